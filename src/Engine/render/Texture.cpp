@@ -1,0 +1,30 @@
+#include "Engine/render/Texture.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, std::string name)
+    : width_(width),
+      height_(height),
+      name_(std::move(name)),
+      pixels_(static_cast<size_t>(width) * height, Color32{0, 0, 0, 0}) {}
+
+Texture::Texture(int width, int height, std::vector<Color32> pixels, std::string name)
+    : width_(width), height_(height), name_(std::move(name)), pixels_(std::move(pixels)) {
+  pixels_.resize(static_cast<size_t>(width) * height);
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const auto white = std::make_shared<Texture>(1, 1, std::vector<Color32>{Color32{}}, "white");
+  return white;
+}
+
+glm::vec4 Sprite::UvRect() const {
+  if (!texture) {
+    return {0, 0, 1, 1};
+  }
+  auto w = static_cast<float>(texture->Width());
+  auto h = static_cast<float>(texture->Height());
+  return {region.x / w, region.y / h, (region.x + region.w) / w, (region.y + region.h) / h};
+}
+
+}  // namespace engine
