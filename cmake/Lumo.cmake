@@ -17,7 +17,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
                                               -Wno-restrict -Wno-dangling-reference)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  target_compile_options(lumo_flags INTERFACE -Wno-missing-field-initializers -Wno-unused-private-field)
+  # libstdc++ 12 calls its own deprecated get_temporary_buffer from std::stable_sort, which clang 19 reports.
+  target_compile_options(lumo_flags INTERFACE -Wno-missing-field-initializers -Wno-unused-private-field
+                                              -Wno-deprecated-declarations)
 endif()
 if(LUMO_SANITIZE)
   set(LUMO_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
