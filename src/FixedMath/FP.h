@@ -1,0 +1,154 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace BattleCore {
+
+// A deterministic fixed-point number: Q32.32 in a signed 64-bit raw value (value = raw / 2^32).
+//
+// Every operation is integer arithmetic and gives the same bits on every compiler and machine:
+// - addition, subtraction and negation wrap (two's complement);
+// - multiplication takes the full 128-bit product, shifts it down (towards minus infinity) and saturates;
+// - division truncates towards zero and saturates; a zero divisor gives MaxValue for a positive dividend,
+//   MinValue for a negative one and 0 for 0;
+// - conversion to an integer floors (towards minus infinity).
+class FP {
+ public:
+  static constexpr int kFractionBits = 32;
+  static constexpr int64_t kOneRaw = int64_t{1} << kFractionBits;
+
+  constexpr FP() = default;
+  // Integers convert exactly (values outside the 32-bit range wrap).
+  constexpr FP(int32_t value) : m_raw(static_cast<int64_t>(static_cast<uint64_t>(value) << kFractionBits)) {}
+  constexpr explicit FP(int64_t value) : m_raw(static_cast<int64_t>(static_cast<uint64_t>(value) << kFractionBits)) {}
+
+  static constexpr FP FromRaw(int64_t raw) {
+    FP result;
+    result.m_raw = raw;
+    return result;
+  }
+  constexpr int64_t RawValue() const { return m_raw; }
+
+  // Exact conversion of a single-precision value: value × 2^32 truncated towards zero, saturated.
+  // NaN gives 0. Integer arithmetic on the value's bits, so the result is the same everywhere.
+  static FP FromFloat(float value);
+  // Decimal text ("0.15", "-2.5", "+3", "12.") straight to FP: value × 2^32 truncated towards zero.
+  // Returns nothing for malformed text, a value outside the range or more than 27 fraction digits.
+  static std::optional<FP> Parse(std::string_view text);
+  // Parse, throwing std::invalid_argument naming the text when it fails.
+  static FP ParseOrThrow(std::string_view text);
+
+  // Presentation only: never feed these back into a battle.
+  float AsFloat() const { return static_cast<float>(AsDouble()); }
+  double AsDouble() const { return static_cast<double>(m_raw) / static_cast<double>(kOneRaw); }
+  // Shortest exact decimal text of the value (for logs and dumps; Parse gives the value back).
+  std::string ToString() const;
+
+  // The largest integer not above the value.
+  constexpr int32_t AsInt() const { return static_cast<int32_t>(m_raw >> kFractionBits); }
+  constexpr int32_t ToInt() const { return AsInt(); }
+  constexpr int64_t AsLong() const { return m_raw >> kFractionBits; }
+
+  static const FP Zero, One, Two, Half, NegativeOne, Ten, EN1, EN2, EN3, EN4, MaxValue, MinValue, Epsilon;
+  static const FP Pi, PiTimes2, PiOver2, PiOver4, Deg2Rad, Rad2Deg;
+
+  friend constexpr auto operator<=>(FP a, FP b) = default;
+  friend constexpr bool operator==(FP a, FP b) = default;
+
+  friend constexpr FP operator+(FP a, FP b) {
+    return FromRaw(static_cast<int64_t>(static_cast<uint64_t>(a.m_raw) + static_cast<uint64_t>(b.m_raw)));
+  }
+  friend constexpr FP operator-(FP a, FP b) {
+    return FromRaw(static_cast<int64_t>(static_cast<uint64_t>(a.m_raw) - static_cast<uint64_t>(b.m_raw)));
+  }
+  friend constexpr FP operator-(FP a) { return FromRaw(static_cast<int64_t>(uint64_t{0} - static_cast<uint64_t>(a.m_raw))); }
+  friend constexpr FP operator*(FP a, FP b) {
+    __int128 product = static_cast<__int128>(a.m_raw) * b.m_raw;
+    return FromRaw(Saturate(product >> kFractionBits));
+  }
+  friend constexpr FP operator/(FP a, FP b) {
+    if (b.m_raw == 0) return a.m_raw > 0 ? FromRaw(INT64_MAX) : a.m_raw < 0 ? FromRaw(INT64_MIN) : FromRaw(0);
+    __int128 quotient = (static_cast<__int128>(a.m_raw) * kOneRaw) / b.m_raw;  // truncates towards zero
+    return FromRaw(Saturate(quotient));
+  }
+  FP& operator+=(FP b) { return *this = *this + b; }
+  FP& operator-=(FP b) { return *this = *this - b; }
+  FP& operator*=(FP b) { return *this = *this * b; }
+  FP& operator/=(FP b) { return *this = *this / b; }
+
+  // Rounding to whole numbers; results saturate at the ends of the range.
+  static FP Floor(FP value) { return FromRaw(value.m_raw & ~(kOneRaw - 1)); }
+  static FP Ceiling(FP value);
+  // Nearest whole number; a tie (x.5) goes to the even neighbour.
+  static FP Round(FP value);
+
+  static FP Abs(FP value) { return value.m_raw < 0 ? -value : value; }  // Abs(MinValue) stays MinValue (wraps)
+  // -1, 0 or 1.
+  static int32_t Sign(FP value) { return value.m_raw > 0 ? 1 : value.m_raw < 0 ? -1 : 0; }
+  static FP Min(FP a, FP b) { return b < a ? b : a; }
+  static FP Max(FP a, FP b) { return a < b ? b : a; }
+  static FP Clamp(FP value, FP min, FP max) { return value < min ? min : (value > max ? max : value); }
+  static FP Clamp01(FP value) { return Clamp(value, FP(0), FP(1)); }
+  static FP Lerp(FP a, FP b, FP t) { return a + (b - a) * Clamp01(t); }
+
+  // The largest FP whose square is not above the value (exact); 0 for a negative value.
+  static FP Sqrt(FP value);
+
+  // Trigonometry from built-in tables (angles in radians). Quarter turns are exact:
+  // Sin(PiOver2) = 1, Sin(Pi) = 0, Cos(Pi) = -1, Atan2(1, 0) = PiOver2, Atan2(0, -1) = Pi.
+  static FP Sin(FP radians);
+  static FP Cos(FP radians);
+  static FP Tan(FP radians);  // Sin / Cos, saturating at the quarter turns
+  static FP FastSin(FP radians) { return Sin(radians); }
+  static FP FastCos(FP radians) { return Cos(radians); }
+  static FP Atan(FP value);
+  // The angle of (x, y) in (-Pi, Pi]; 0 for (0, 0).
+  static FP Atan2(FP y, FP x);
+
+ private:
+  static constexpr int64_t Saturate(__int128 value) {
+    return value > INT64_MAX ? INT64_MAX : (value < INT64_MIN ? INT64_MIN : static_cast<int64_t>(value));
+  }
+
+  int64_t m_raw = 0;
+};
+
+namespace fixed_detail {
+// Floor of the square root of a 128-bit unsigned value (exact).
+uint64_t Isqrt128(unsigned __int128 value);
+// Floor of sqrt(a² + b² + c²) of raw values, without rounding the squares.
+FP ExactLength(int64_t a, int64_t b, int64_t c);
+}  // namespace fixed_detail
+
+}  // namespace BattleCore
+
+namespace BattleCore {
+
+inline const FP FP::Zero = FP::FromRaw(0);
+inline const FP FP::One = FP::FromRaw(FP::kOneRaw);
+inline const FP FP::Two = FP::FromRaw(2 * FP::kOneRaw);
+inline const FP FP::Half = FP::FromRaw(FP::kOneRaw / 2);
+inline const FP FP::NegativeOne = FP::FromRaw(-FP::kOneRaw);
+inline const FP FP::Ten = FP::FromRaw(10 * FP::kOneRaw);
+// One tenth, hundredth, ... of One, divided with truncation.
+inline const FP FP::EN1 = FP::FromRaw(FP::kOneRaw / 10);
+inline const FP FP::EN2 = FP::FromRaw(FP::kOneRaw / 100);
+inline const FP FP::EN3 = FP::FromRaw(FP::kOneRaw / 1000);
+inline const FP FP::EN4 = FP::FromRaw(FP::kOneRaw / 10000);
+inline const FP FP::MaxValue = FP::FromRaw(INT64_MAX);
+inline const FP FP::MinValue = FP::FromRaw(INT64_MIN);
+inline const FP FP::Epsilon = FP::FromRaw(1);
+// The quarter turn is pi / 2 rounded to the nearest raw step; the others are exact multiples of it, so that
+// the trigonometric tables meet the quarter turns exactly.
+inline const FP FP::PiOver2 = FP::FromRaw(6746518852);
+inline const FP FP::Pi = FP::FromRaw(2 * 6746518852);
+inline const FP FP::PiTimes2 = FP::FromRaw(4 * 6746518852);
+inline const FP FP::PiOver4 = FP::FromRaw(6746518852 / 2);
+inline const FP FP::Deg2Rad = FP::FromRaw(74961320);     // pi / 180, truncated
+inline const FP FP::Rad2Deg = FP::FromRaw(246083499207);  // 180 / pi, truncated
+
+}  // namespace BattleCore
