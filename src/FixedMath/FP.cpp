@@ -193,17 +193,21 @@ std::optional<FP> FP::Parse(std::string_view text) {
   size_t pos = 0;
   bool negative = false;
   if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
-  u128 whole = 0, fraction = 0;
+  u128 whole = 0, ignored = 0;
   int wholeDigits = 0, fractionDigits = 0;
   if (!ParseDigits(text, pos, whole, wholeDigits, 38)) return std::nullopt;
+  std::string_view fraction;
   if (pos < text.size() && text[pos] == '.') {
-    ++pos;
-    if (!ParseDigits(text, pos, fraction, fractionDigits, 27)) return std::nullopt;
+    size_t start = ++pos;
+    ParseDigits(text, pos, ignored, fractionDigits, INT32_MAX);
+    fraction = text.substr(start, pos - start);
   }
   if (pos != text.size() || wholeDigits + fractionDigits == 0 || whole > (u128{1} << 31)) return std::nullopt;
-  u128 scale = 1;
-  for (int i = 0; i < fractionDigits; ++i) scale *= 10;
-  u128 magnitude = (whole << kFractionBits) + (fraction << kFractionBits) / scale;
+  // floor(0.d1 d2 ... dn × 2^32): multiply the decimal fraction by 2^32 from its last digit up; the carry
+  // out of the first digit is the result.
+  u128 carry = 0;
+  for (size_t i = fraction.size(); i-- > 0;) carry = (static_cast<u128>(fraction[i] - '0') * kOneRaw + carry) / 10;
+  u128 magnitude = (whole << kFractionBits) + carry;
   if (magnitude > (negative ? (u128{1} << 63) : static_cast<u128>(INT64_MAX))) return std::nullopt;
   return FromRaw(negative ? static_cast<int64_t>(u128{0} - magnitude) : static_cast<int64_t>(magnitude));
 }

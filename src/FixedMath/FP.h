@@ -37,7 +37,7 @@ class FP {
   // NaN gives 0. Integer arithmetic on the value's bits, so the result is the same everywhere.
   static FP FromFloat(float value);
   // Decimal text ("0.15", "-2.5", "+3", "12.") straight to FP: value × 2^32 truncated towards zero.
-  // Returns nothing for malformed text, a value outside the range or more than 27 fraction digits.
+  // Any number of fraction digits is exact. Returns nothing for malformed text or a value outside the range.
   static std::optional<FP> Parse(std::string_view text);
   // Parse, throwing std::invalid_argument naming the text when it fails.
   static FP ParseOrThrow(std::string_view text);

@@ -39,7 +39,8 @@ TSVector TSVector::RotateTowards(const TSVector& current, const TSVector& target
   if (AngleBetweenUnits(from, to) <= maxDegreesDelta) return to * length;
   TSVector axis = Cross(from, to).Normalized();
   if (axis == zero) axis = Cross(from, up) == zero ? right : up;  // opposite directions
-  return RotateAbout(from, axis, maxDegreesDelta * FP::Deg2Rad) * length;
+  // Renormalised, so that turning step by step does not shrink the vector.
+  return RotateAbout(from, axis, maxDegreesDelta * FP::Deg2Rad).Normalized() * length;
 }
 
 bool TSVector::IsSameDir(const TSVector& a, const TSVector& b) { return Dot(a, b) >= FP(96) * FP::EN2; }
