@@ -120,7 +120,7 @@ int64_t AtanRatio(uint64_t small, uint64_t large) {
   return AtanUnit(static_cast<int64_t>((static_cast<u128>(small) << FP::kFractionBits) / large));
 }
 
-uint64_t Magnitude(int64_t raw) { return raw < 0 ? uint64_t{0} - static_cast<uint64_t>(raw) : raw; }
+using fixed_detail::Magnitude;
 
 bool ParseDigits(std::string_view text, size_t& pos, u128& value, int& count, int maxCount) {
   while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
@@ -137,18 +137,20 @@ namespace fixed_detail {
 
 uint64_t Isqrt128(u128 value) {
   if (value == 0) return 0;
-  // The extended-precision root is only a first guess; the integer steps below make the result exact
-  // whatever the guess was.
-  u128 guess = static_cast<u128>(std::sqrt(static_cast<long double>(value)));
-  if (guess > UINT64_MAX) guess = UINT64_MAX;
-  if constexpr (std::numeric_limits<long double>::digits < 64) {
-    if (guess == 0) guess = 1;
-    guess = (guess + value / guess) / 2;
-    if (guess > UINT64_MAX) guess = UINT64_MAX;
+  uint64_t high = static_cast<uint64_t>(value >> 64);
+  // The double root is only a first guess; one Newton step and the integer steps below make the result
+  // exact whatever the guess was.
+  double root = std::sqrt(static_cast<double>(high) * 18446744073709551616.0 + static_cast<double>(static_cast<uint64_t>(value)));
+  uint64_t guess = root >= 18446744073709551615.0 ? UINT64_MAX : static_cast<uint64_t>(root);
+  if (guess == 0) guess = 1;
+  // Below 2^50 the double guess is already within a step or two.
+  if (guess >= (uint64_t{1} << 50) && high < guess) {
+    uint64_t quotient = DivideFits64(value, guess);
+    guess = (guess >> 1) + (quotient >> 1) + (guess & quotient & 1);
   }
-  while (guess * guess > value) --guess;
-  while (guess < UINT64_MAX && (guess + 1) * (guess + 1) <= value) ++guess;
-  return static_cast<uint64_t>(guess);
+  while (static_cast<u128>(guess) * guess > value) --guess;
+  while (guess < UINT64_MAX && static_cast<u128>(guess + 1) * (guess + 1) <= value) ++guess;
+  return guess;
 }
 
 FP ExactLength(int64_t a, int64_t b, int64_t c) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace BattleCore {
 
@@ -70,11 +71,7 @@ class FP {
     __int128 product = static_cast<__int128>(a.m_raw) * b.m_raw;
     return FromRaw(Saturate(product >> kFractionBits));
   }
-  friend constexpr FP operator/(FP a, FP b) {
-    if (b.m_raw == 0) return a.m_raw > 0 ? FromRaw(INT64_MAX) : a.m_raw < 0 ? FromRaw(INT64_MIN) : FromRaw(0);
-    __int128 quotient = (static_cast<__int128>(a.m_raw) * kOneRaw) / b.m_raw;  // truncates towards zero
-    return FromRaw(Saturate(quotient));
-  }
+  friend constexpr FP operator/(FP a, FP b);
   FP& operator+=(FP b) { return *this = *this + b; }
   FP& operator-=(FP b) { return *this = *this - b; }
   FP& operator*=(FP b) { return *this = *this * b; }
@@ -118,11 +115,43 @@ class FP {
 };
 
 namespace fixed_detail {
+// n / d for n < d × 2^64, so that the quotient fits 64 bits.
+constexpr uint64_t DivideFits64(unsigned __int128 n, uint64_t d) {
+#if defined(__x86_64__)
+  if (!std::is_constant_evaluated()) {
+    uint64_t quotient, remainder;
+    asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(static_cast<uint64_t>(n)), "d"(static_cast<uint64_t>(n >> 64)), "rm"(d));
+    return quotient;
+  }
+#endif
+  return static_cast<uint64_t>(n / d);
+}
+
+constexpr uint64_t Magnitude(int64_t raw) {
+  return raw < 0 ? uint64_t{0} - static_cast<uint64_t>(raw) : static_cast<uint64_t>(raw);
+}
+
 // Floor of the square root of a 128-bit unsigned value (exact).
 uint64_t Isqrt128(unsigned __int128 value);
 // Floor of sqrt(a² + b² + c²) of raw values, without rounding the squares.
 FP ExactLength(int64_t a, int64_t b, int64_t c);
 }  // namespace fixed_detail
+
+// Truncating division through the magnitudes; a quotient beyond the range saturates.
+constexpr FP operator/(FP a, FP b) {
+  if (b.m_raw == 0) return a.m_raw > 0 ? FP::FromRaw(INT64_MAX) : a.m_raw < 0 ? FP::FromRaw(INT64_MIN) : FP::FromRaw(0);
+  using u128 = unsigned __int128;
+  bool negative = (a.m_raw < 0) != (b.m_raw < 0);
+  uint64_t divisor = fixed_detail::Magnitude(b.m_raw);
+  u128 dividend = static_cast<u128>(fixed_detail::Magnitude(a.m_raw)) << FP::kFractionBits;
+  if (static_cast<uint64_t>(dividend >> 64) >= divisor) return negative ? FP::FromRaw(INT64_MIN) : FP::FromRaw(INT64_MAX);
+  uint64_t quotient = fixed_detail::DivideFits64(dividend, divisor);
+  if (negative) {
+    return quotient > (uint64_t{1} << 63) ? FP::FromRaw(INT64_MIN)
+                                          : FP::FromRaw(static_cast<int64_t>(uint64_t{0} - quotient));
+  }
+  return quotient > static_cast<uint64_t>(INT64_MAX) ? FP::FromRaw(INT64_MAX) : FP::FromRaw(static_cast<int64_t>(quotient));
+}
 
 }  // namespace BattleCore
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
+
+#include "FixedMath/TSVector2.h"
 
 namespace BattleCore {
 namespace {
@@ -94,6 +97,22 @@ TEST(FPTest, SqrtIsExact) {
     EXPECT_LE(root * root, value) << raw;
     EXPECT_GT((root + 1) * (root + 1), value) << raw;
   }
+}
+
+TEST(FPTest, IntegerRootIsExactOverTheWholeRange) {
+  using u128 = unsigned __int128;
+  std::vector<u128> values = {1, 2, 3, 4, 15, 16, 17, ~u128{0}, ~u128{0} - 1, u128{1} << 127, (u128{1} << 100) - 1};
+  for (uint64_t root : {uint64_t{3037000499}, uint64_t{1} << 50, (uint64_t{1} << 50) + 12345, UINT64_MAX - 1,
+                        uint64_t{0xFFFFFFFFFFF}, uint64_t{0x123456789ABCDEF}}) {
+    u128 square = static_cast<u128>(root) * root;
+    values.insert(values.end(), {square - 1, square, square + 1});
+  }
+  for (u128 value : values) {
+    u128 root = fixed_detail::Isqrt128(value);
+    EXPECT_LE(root * root, value);
+    EXPECT_TRUE(root == UINT64_MAX || (root + 1) * (root + 1) > value);
+  }
+  EXPECT_EQ((TSVector2{FP::MaxValue, FP::MaxValue}.Magnitude()), FP::MaxValue);
 }
 
 TEST(FPTest, ParseGoesStraightToFixedPoint) {
