@@ -51,7 +51,7 @@ constexpr i128 AtanQ62(i128 t) {  // 0 <= t <= 1
   return AtanSeriesQ62(half) + AtanSeriesQ62(u);
 }
 
-constexpr int kSinSteps = 2048;  // samples per quarter turn
+constexpr int kSinSteps = 2048;   // samples per quarter turn
 constexpr int kAtanSteps = 1024;  // samples of atan over [0, 1]
 
 constexpr std::array<int64_t, kSinSteps + 1> MakeSinTable() {
@@ -140,7 +140,8 @@ uint64_t Isqrt128(u128 value) {
   uint64_t high = static_cast<uint64_t>(value >> 64);
   // The double root is only a first guess; one Newton step and the integer steps below make the result
   // exact whatever the guess was.
-  double root = std::sqrt(static_cast<double>(high) * 18446744073709551616.0 + static_cast<double>(static_cast<uint64_t>(value)));
+  double root =
+      std::sqrt(static_cast<double>(high) * 18446744073709551616.0 + static_cast<double>(static_cast<uint64_t>(value)));
   uint64_t guess = root >= 18446744073709551615.0 ? UINT64_MAX : static_cast<uint64_t>(root);
   if (guess == 0) guess = 1;
   // Below 2^50 the double guess is already within a step or two.
@@ -263,7 +264,7 @@ FP FP::Tan(FP radians) { return Sin(radians) / Cos(radians); }
 FP FP::Atan(FP value) {
   uint64_t magnitude = Magnitude(value.m_raw);
   int64_t angle = magnitude <= static_cast<uint64_t>(kOneRaw) ? AtanRatio(magnitude, kOneRaw)
-                                                               : kQuarter - AtanRatio(kOneRaw, magnitude);
+                                                              : kQuarter - AtanRatio(kOneRaw, magnitude);
   return FromRaw(value.m_raw < 0 ? -angle : angle);
 }
 

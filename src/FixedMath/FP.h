@@ -66,7 +66,9 @@ class FP {
   friend constexpr FP operator-(FP a, FP b) {
     return FromRaw(static_cast<int64_t>(static_cast<uint64_t>(a.m_raw) - static_cast<uint64_t>(b.m_raw)));
   }
-  friend constexpr FP operator-(FP a) { return FromRaw(static_cast<int64_t>(uint64_t{0} - static_cast<uint64_t>(a.m_raw))); }
+  friend constexpr FP operator-(FP a) {
+    return FromRaw(static_cast<int64_t>(uint64_t{0} - static_cast<uint64_t>(a.m_raw)));
+  }
   friend constexpr FP operator*(FP a, FP b) {
     __int128 product = static_cast<__int128>(a.m_raw) * b.m_raw;
     return FromRaw(Saturate(product >> kFractionBits));
@@ -120,7 +122,9 @@ constexpr uint64_t DivideFits64(unsigned __int128 n, uint64_t d) {
 #if defined(__x86_64__)
   if (!std::is_constant_evaluated()) {
     uint64_t quotient, remainder;
-    asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(static_cast<uint64_t>(n)), "d"(static_cast<uint64_t>(n >> 64)), "rm"(d));
+    asm("divq %4"
+        : "=a"(quotient), "=d"(remainder)
+        : "a"(static_cast<uint64_t>(n)), "d"(static_cast<uint64_t>(n >> 64)), "rm"(d));
     return quotient;
   }
 #endif
@@ -144,13 +148,15 @@ constexpr FP operator/(FP a, FP b) {
   bool negative = (a.m_raw < 0) != (b.m_raw < 0);
   uint64_t divisor = fixed_detail::Magnitude(b.m_raw);
   u128 dividend = static_cast<u128>(fixed_detail::Magnitude(a.m_raw)) << FP::kFractionBits;
-  if (static_cast<uint64_t>(dividend >> 64) >= divisor) return negative ? FP::FromRaw(INT64_MIN) : FP::FromRaw(INT64_MAX);
+  if (static_cast<uint64_t>(dividend >> 64) >= divisor)
+    return negative ? FP::FromRaw(INT64_MIN) : FP::FromRaw(INT64_MAX);
   uint64_t quotient = fixed_detail::DivideFits64(dividend, divisor);
   if (negative) {
     return quotient > (uint64_t{1} << 63) ? FP::FromRaw(INT64_MIN)
                                           : FP::FromRaw(static_cast<int64_t>(uint64_t{0} - quotient));
   }
-  return quotient > static_cast<uint64_t>(INT64_MAX) ? FP::FromRaw(INT64_MAX) : FP::FromRaw(static_cast<int64_t>(quotient));
+  return quotient > static_cast<uint64_t>(INT64_MAX) ? FP::FromRaw(INT64_MAX)
+                                                     : FP::FromRaw(static_cast<int64_t>(quotient));
 }
 
 }  // namespace BattleCore
@@ -177,7 +183,7 @@ inline const FP FP::PiOver2 = FP::FromRaw(6746518852);
 inline const FP FP::Pi = FP::FromRaw(2 * 6746518852);
 inline const FP FP::PiTimes2 = FP::FromRaw(4 * 6746518852);
 inline const FP FP::PiOver4 = FP::FromRaw(6746518852 / 2);
-inline const FP FP::Deg2Rad = FP::FromRaw(74961320);     // pi / 180, truncated
+inline const FP FP::Deg2Rad = FP::FromRaw(74961320);      // pi / 180, truncated
 inline const FP FP::Rad2Deg = FP::FromRaw(246083499207);  // 180 / pi, truncated
 
 }  // namespace BattleCore

@@ -28,12 +28,13 @@ PhysicsFixture2D& PhysicsBody2D::CreateFixture(FixtureDef2D def) {
 }
 
 void PhysicsBody2D::Synchronize() {
-  for (auto& fixture : m_fixtures) m_world->m_tree.MoveProxy(fixture->m_proxyId, ComputeAABB(fixture->Shape(), m_transform));
+  for (auto& fixture : m_fixtures)
+    m_world->m_tree.MoveProxy(fixture->m_proxyId, ComputeAABB(fixture->Shape(), m_transform));
 }
 
 PhysicsBody2D& PhysicsWorld2D::CreateBody(TSVector2 position, TSVector2 facing, BodyType2D type, void* userData) {
-  m_bodies.push_back(
-      std::unique_ptr<PhysicsBody2D>(new PhysicsBody2D(*this, Transform2D{position, facing.x, facing.y}, type, userData)));
+  m_bodies.push_back(std::unique_ptr<PhysicsBody2D>(
+      new PhysicsBody2D(*this, Transform2D{position, facing.x, facing.y}, type, userData)));
   return *m_bodies.back();
 }
 

@@ -86,7 +86,8 @@ bool AABB2D::SegmentMayHit(TSVector2 p1, TSVector2 p2, FP maxFraction) const {
 
 PolygonShape2D PolygonShape2D::Rectangle(FP halfWidth, FP halfHeight) {
   PolygonShape2D shape;
-  shape.vertices = {{-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, halfHeight}, {-halfWidth, halfHeight}};
+  shape.vertices = {
+      {-halfWidth, -halfHeight}, {halfWidth, -halfHeight}, {halfWidth, halfHeight}, {-halfWidth, halfHeight}};
   shape.normals = {TSVector2::down, TSVector2::right, TSVector2::up, TSVector2::left};
   return shape;
 }
@@ -110,7 +111,8 @@ AABB2D ComputeAABB(const Shape2D& shape, const Transform2D& transform) {
 
 std::optional<ShapeRayHit2D> RayCastShape(const Shape2D& shape, const Transform2D& transform, TSVector2 p1,
                                           TSVector2 p2, FP maxFraction) {
-  if (const auto* circle = std::get_if<CircleShape2D>(&shape)) return RayCastCircle(*circle, transform, p1, p2, maxFraction);
+  if (const auto* circle = std::get_if<CircleShape2D>(&shape))
+    return RayCastCircle(*circle, transform, p1, p2, maxFraction);
   return RayCastPolygon(std::get<PolygonShape2D>(shape), transform, p1, p2, maxFraction);
 }
 

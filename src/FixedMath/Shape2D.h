@@ -15,12 +15,10 @@ struct AABB2D {
   TSVector2 upper;
 
   bool Overlaps(const AABB2D& other) const {
-    return !(other.lower.x > upper.x || other.lower.y > upper.y || lower.x > other.upper.x ||
-             lower.y > other.upper.y);
+    return !(other.lower.x > upper.x || other.lower.y > upper.y || lower.x > other.upper.x || lower.y > other.upper.y);
   }
   bool Contains(const AABB2D& other) const {
-    return lower.x <= other.lower.x && lower.y <= other.lower.y && other.upper.x <= upper.x &&
-           other.upper.y <= upper.y;
+    return lower.x <= other.lower.x && lower.y <= other.lower.y && other.upper.x <= upper.x && other.upper.y <= upper.y;
   }
   AABB2D Union(const AABB2D& other) const {
     return {TSVector2::Min(lower, other.lower), TSVector2::Max(upper, other.upper)};

@@ -2,7 +2,6 @@
 
 namespace BattleCore {
 
-
 FP TSVector2::Magnitude() const { return fixed_detail::ExactLength(x.RawValue(), y.RawValue(), 0); }
 
 TSVector2 TSVector2::Normalized() const {

@@ -22,7 +22,7 @@ struct BinaryCase {
 // Frozen results: every battle depends on these bits.
 TEST(FPTest, ArithmeticGoldenValues) {
   const BinaryCase cases[] = {
-      {'*', 13 * kOne, kOne / 10, 5583457477},  // 13 × 0.1 kept composite: not 1.3's own raw
+      {'*', 13 * kOne, kOne / 10, 5583457477},        // 13 × 0.1 kept composite: not 1.3's own raw
       {'*', -6442450944, 10737418241, -16106127362},  // products floor towards minus infinity
       {'*', -1, 1, -1},
       {'*', int64_t{1} << 62, 4 * kOne, INT64_MAX},  // saturates
@@ -59,9 +59,15 @@ TEST(FPTest, ConstantsAreTruncatedFractions) {
 }
 
 TEST(FPTest, ToIntegerFloors) {
-  const std::pair<int64_t, int32_t> cases[] = {
-      {0, 0}, {kOne / 2, 0}, {-1, -1}, {-kOne / 2, -1}, {-kOne, -1}, {-kOne - 1, -2}, {5 * kOne - 1, 4}, {INT64_MAX, INT32_MAX},
-      {INT64_MIN, INT32_MIN}};
+  const std::pair<int64_t, int32_t> cases[] = {{0, 0},
+                                               {kOne / 2, 0},
+                                               {-1, -1},
+                                               {-kOne / 2, -1},
+                                               {-kOne, -1},
+                                               {-kOne - 1, -2},
+                                               {5 * kOne - 1, 4},
+                                               {INT64_MAX, INT32_MAX},
+                                               {INT64_MIN, INT32_MIN}};
   for (auto [raw, expected] : cases) {
     EXPECT_EQ(FP::FromRaw(raw).AsInt(), expected) << raw;
     EXPECT_EQ(FP::FromRaw(raw).ToInt(), expected) << raw;
@@ -116,17 +122,23 @@ TEST(FPTest, IntegerRootIsExactOverTheWholeRange) {
 }
 
 TEST(FPTest, ParseGoesStraightToFixedPoint) {
-  const std::pair<const char*, int64_t> good[] = {
-      {"0.15", 644245094}, {"-2.5", -10737418240}, {"+3", 3 * kOne}, {"12.", 12 * kOne}, {".5", kOne / 2},
-      {"0.1", 429496729},  {"-2147483648", INT64_MIN}, {"2147483647.99999999976716935634613037109375", INT64_MAX},
-      {"0", 0}, {"0.0000000000000000000000000000000000001", 0}, {"-0.00000000023283064365386962890625", -1}};
+  const std::pair<const char*, int64_t> good[] = {{"0.15", 644245094},
+                                                  {"-2.5", -10737418240},
+                                                  {"+3", 3 * kOne},
+                                                  {"12.", 12 * kOne},
+                                                  {".5", kOne / 2},
+                                                  {"0.1", 429496729},
+                                                  {"-2147483648", INT64_MIN},
+                                                  {"2147483647.99999999976716935634613037109375", INT64_MAX},
+                                                  {"0", 0},
+                                                  {"0.0000000000000000000000000000000000001", 0},
+                                                  {"-0.00000000023283064365386962890625", -1}};
   for (auto [text, raw] : good) {
     auto value = FP::Parse(text);
     ASSERT_TRUE(value.has_value()) << text;
     EXPECT_EQ(value->RawValue(), raw) << text;
   }
-  for (const char* text : {"", "-", ".", "1e5", "1.2.3", " 1", "2147483648", "-2147483648.1", "0x10",
-                           "1.5x"}) {
+  for (const char* text : {"", "-", ".", "1e5", "1.2.3", " 1", "2147483648", "-2147483648.1", "0x10", "1.5x"}) {
     EXPECT_FALSE(FP::Parse(text).has_value()) << text;
   }
   EXPECT_THROW(FP::ParseOrThrow("abc"), std::invalid_argument);

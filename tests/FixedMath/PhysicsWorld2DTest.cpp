@@ -70,7 +70,7 @@ TEST_F(PhysicsWorld2DTest, CircleHitAndStartInside) {
 }
 
 TEST_F(PhysicsWorld2DTest, LayerMaskAndExceptTagFilter) {
-  AddBox({FP(3), FP(0)}, {FP(2), FP(2)}, 5, 3);  // a shield of tag 3
+  AddBox({FP(3), FP(0)}, {FP(2), FP(2)}, 5, 3);                      // a shield of tag 3
   PhysicsBody2D& wall = AddBox({FP(6), FP(0)}, {FP(2), FP(2)}, 37);  // layer 37 & 31 = 5
   EXPECT_EQ(LayerBit(37), 1u << 5);
   EXPECT_EQ(Cast({FP(0), FP(0)}, {FP(10), FP(0)}, LayerBit(4)).fixture, nullptr);
@@ -150,9 +150,9 @@ TEST_F(PhysicsWorld2DTest, TreeQueriesMatchAFullScan) {
 TEST(Shape2DTest, CircleOverlapAgainstBoxes) {
   Transform2D at{{FP(0), FP(0)}, FP::One, FP::Zero};
   Shape2D box = PolygonShape2D::Rectangle(FP(1), FP(1));
-  EXPECT_TRUE(OverlapCircleShape(box, at, {FP(0), FP(0)}, FP::EN1));   // centre inside
-  EXPECT_TRUE(OverlapCircleShape(box, at, {FP(2), FP(0)}, FP(1)));     // touching an edge
-  EXPECT_FALSE(OverlapCircleShape(box, at, {FP(2), FP(2)}, FP(1)));    // corner 1.41 away
+  EXPECT_TRUE(OverlapCircleShape(box, at, {FP(0), FP(0)}, FP::EN1));  // centre inside
+  EXPECT_TRUE(OverlapCircleShape(box, at, {FP(2), FP(0)}, FP(1)));    // touching an edge
+  EXPECT_FALSE(OverlapCircleShape(box, at, {FP(2), FP(2)}, FP(1)));   // corner 1.41 away
   EXPECT_TRUE(OverlapCircleShape(box, at, {FP(2), FP(2)}, FP(3) / FP(2)));
   Shape2D circle = CircleShape2D{FP(1), TSVector2::zero};
   EXPECT_TRUE(OverlapCircleShape(circle, at, {FP(2), FP(0)}, FP(1)));

@@ -50,7 +50,8 @@ TEST(VectorTest, RotateTowardsTurnsByDegrees) {
   for (int step = 1; step < 15; ++step) facing = TSVector::RotateTowards(facing, TSVector::right, stepDegrees);
   EXPECT_NEAR(TSVector::Angle(TSVector::forward, facing).AsDouble(), 90.0, 1e-4);
   // Within the limit it points along the target, keeping its own length.
-  EXPECT_EQ(TSVector::RotateTowards(TSVector::forward * FP(2), TSVector::right * FP(5), FP(90)), TSVector::right * FP(2));
+  EXPECT_EQ(TSVector::RotateTowards(TSVector::forward * FP(2), TSVector::right * FP(5), FP(90)),
+            TSVector::right * FP(2));
   // Opposite directions turn about the vertical axis.
   TSVector turned = TSVector::RotateTowards(TSVector::forward, TSVector::back, FP(90));
   EXPECT_NEAR(turned.x.AsDouble(), 1.0, 1e-6);
@@ -87,7 +88,8 @@ TEST(MathTest, SmoothDampApproachesWithoutOvershoot) {
   EXPECT_LT(value, FP::EN1);
   FP v2 = FP::Zero;
   FP first = TSMath::SmoothDamp(FP(10), FP::Zero, v2, FP::Half, FP::MaxValue, dt);
-  EXPECT_EQ(first.RawValue(), TSMath::SmoothDamp(FP(10), FP::Zero, velocity = FP::Zero, FP::Half, FP::MaxValue, dt).RawValue());
+  EXPECT_EQ(first.RawValue(),
+            TSMath::SmoothDamp(FP(10), FP::Zero, velocity = FP::Zero, FP::Half, FP::MaxValue, dt).RawValue());
   EXPECT_LT(v2, FP::Zero);
 }
 
