@@ -140,15 +140,17 @@ void DynamicTree2D::Query(const AABB2D& box, const std::function<bool(int32_t)>&
   }
 }
 
-void DynamicTree2D::RayCast(TSVector2 p1, TSVector2 p2, FP maxFraction,
-                            const std::function<FP(int32_t, FP)>& visit) const {
+void DynamicTree2D::RayCast(TSVector2 p1, TSVector2 p2, FP maxFraction, const std::function<FP(int32_t, FP)>& visit,
+                            FP radius) const {
+  TSVector2 grow{radius, radius};
   std::vector<int32_t> stack;
   if (m_root != kNull) stack.push_back(m_root);
   while (!stack.empty()) {
     int32_t id = stack.back();
     stack.pop_back();
     const Node& node = m_nodes[id];
-    if (!node.box.SegmentMayHit(p1, p2, maxFraction)) continue;
+    AABB2D box{node.box.lower - grow, node.box.upper + grow};
+    if (!box.SegmentMayHit(p1, p2, maxFraction)) continue;
     if (node.IsLeaf()) {
       FP value = visit(id, maxFraction);
       if (value == FP::Zero) return;

@@ -27,7 +27,9 @@ class DynamicTree2D {
   void Query(const AABB2D& box, const std::function<bool(int32_t)>& visit) const;
   // Calls visit(proxyId, maxFraction) for each leaf whose box the segment p1 → p2 may meet within the current
   // maximum fraction; visit returns the new maximum (0 stops, a negative value leaves it unchanged).
-  void RayCast(TSVector2 p1, TSVector2 p2, FP maxFraction, const std::function<FP(int32_t, FP)>& visit) const;
+  // With a radius the boxes are grown by it, for a swept circle.
+  void RayCast(TSVector2 p1, TSVector2 p2, FP maxFraction, const std::function<FP(int32_t, FP)>& visit,
+               FP radius = FP::Zero) const;
 
   int32_t ProxyCount() const { return m_proxyCount; }
   // The number of levels below the root (0 for an empty tree or a single leaf).

@@ -61,6 +61,21 @@ void PhysicsWorld2D::RayCast(const RayReport& report, TSVector2 p1, TSVector2 p2
   });
 }
 
+void PhysicsWorld2D::CircleCast(const RayReport& report, TSVector2 p1, TSVector2 p2, FP radius, uint32_t layerMask,
+                                int32_t exceptTag) const {
+  m_tree.RayCast(
+      p1, p2, FP::One,
+      [&](int32_t proxyId, FP maxFraction) -> FP {
+        auto& fixture = *static_cast<PhysicsFixture2D*>(m_tree.GetUserData(proxyId));
+        if (!fixture.PassesFilter(layerMask, exceptTag)) return FP::NegativeOne;
+        auto hit = CircleCastShape(fixture.Shape(), fixture.Body().Transform(), p1, p2, radius, maxFraction);
+        if (!hit) return FP::NegativeOne;
+        TSVector2 point = p1 + (p2 - p1) * hit->fraction - hit->normal * radius;
+        return report(fixture, point, hit->normal, hit->fraction);
+      },
+      radius);
+}
+
 void PhysicsWorld2D::QueryAABB(const std::function<bool(PhysicsFixture2D&)>& report, const AABB2D& box,
                                uint32_t layerMask, int32_t exceptTag) const {
   m_tree.Query(box, [&](int32_t proxyId) {

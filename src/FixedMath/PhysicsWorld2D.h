@@ -102,6 +102,10 @@ class PhysicsWorld2D {
   using RayReport = std::function<FP(PhysicsFixture2D&, TSVector2 point, TSVector2 normal, FP fraction)>;
   void RayCast(const RayReport& report, TSVector2 p1, TSVector2 p2, uint32_t layerMask = UINT32_MAX,
                int32_t exceptTag = 0) const;
+  // The same for a circle of `radius` swept from p1 to p2: the fraction of the first contact, the contact point on
+  // the fixture and its normal. Fixtures that the circle overlaps at p1 are not reported.
+  void CircleCast(const RayReport& report, TSVector2 p1, TSVector2 p2, FP radius, uint32_t layerMask = UINT32_MAX,
+                  int32_t exceptTag = 0) const;
   // The fixtures whose boxes overlap `box` and pass the filter; report returns false to stop.
   void QueryAABB(const std::function<bool(PhysicsFixture2D&)>& report, const AABB2D& box,
                  uint32_t layerMask = UINT32_MAX, int32_t exceptTag = 0) const;

@@ -76,6 +76,36 @@ bool OverlapCirclePolygon(const PolygonShape2D& polygon, const Transform2D& tran
   return false;
 }
 
+// The sweep p1 → p1 + d against the polygon grown by `radius`, in the polygon's frame: its edges moved out
+// along their normals, and circles at its corners.
+std::optional<ShapeRayHit2D> SweepGrownPolygon(const PolygonShape2D& polygon, TSVector2 p1, TSVector2 d, FP radius,
+                                               FP maxFraction) {
+  std::optional<ShapeRayHit2D> best;
+  auto keep = [&](FP fraction, TSVector2 normal) {
+    if (fraction >= FP::Zero && fraction <= maxFraction && (!best || fraction < best->fraction)) {
+      best = ShapeRayHit2D{fraction, normal};
+    }
+  };
+  size_t count = polygon.vertices.size();
+  for (size_t i = 0; i < count; ++i) {
+    TSVector2 n = polygon.normals[i];
+    FP denominator = TSVector2::Dot(n, d);
+    if (denominator >= FP::Zero) continue;
+    TSVector2 a = polygon.vertices[i] + n * radius;
+    TSVector2 edge = polygon.vertices[(i + 1) % count] - polygon.vertices[i];
+    FP fraction = TSVector2::Dot(n, a - p1) / denominator;
+    FP along = TSVector2::Dot(p1 + d * fraction - a, edge);
+    if (along >= FP::Zero && along <= TSVector2::Dot(edge, edge)) keep(fraction, n);
+  }
+  Transform2D local;
+  for (const TSVector2& vertex : polygon.vertices) {
+    if (auto hit = RayCastCircle(CircleShape2D{radius, vertex}, local, p1, p1 + d, maxFraction)) {
+      keep(hit->fraction, hit->normal);
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 bool AABB2D::SegmentMayHit(TSVector2 p1, TSVector2 p2, FP maxFraction) const {
@@ -114,6 +144,19 @@ std::optional<ShapeRayHit2D> RayCastShape(const Shape2D& shape, const Transform2
   if (const auto* circle = std::get_if<CircleShape2D>(&shape))
     return RayCastCircle(*circle, transform, p1, p2, maxFraction);
   return RayCastPolygon(std::get<PolygonShape2D>(shape), transform, p1, p2, maxFraction);
+}
+
+std::optional<ShapeRayHit2D> CircleCastShape(const Shape2D& shape, const Transform2D& transform, TSVector2 p1,
+                                             TSVector2 p2, FP radius, FP maxFraction) {
+  if (OverlapCircleShape(shape, transform, p1, radius)) return std::nullopt;
+  if (const auto* circle = std::get_if<CircleShape2D>(&shape)) {
+    return RayCastCircle(CircleShape2D{circle->radius + radius, circle->center}, transform, p1, p2, maxFraction);
+  }
+  TSVector2 localStart = transform.InverseApply(p1);
+  TSVector2 localDelta = transform.InverseApply(p2) - localStart;
+  auto hit = SweepGrownPolygon(std::get<PolygonShape2D>(shape), localStart, localDelta, radius, maxFraction);
+  if (hit) hit->normal = transform.Rotate(hit->normal);
+  return hit;
 }
 
 bool OverlapCircleShape(const Shape2D& shape, const Transform2D& transform, TSVector2 center, FP radius) {

@@ -71,6 +71,10 @@ AABB2D ComputeAABB(const Shape2D& shape, const Transform2D& transform);
 // inside the shape does not hit it.
 std::optional<ShapeRayHit2D> RayCastShape(const Shape2D& shape, const Transform2D& transform, TSVector2 p1,
                                           TSVector2 p2, FP maxFraction);
+// The first contact of a circle of `radius` swept from p1 to p2 with the shape, up to maxFraction; the normal
+// points from the shape to the circle. A circle that starts overlapping the shape does not hit it.
+std::optional<ShapeRayHit2D> CircleCastShape(const Shape2D& shape, const Transform2D& transform, TSVector2 p1,
+                                             TSVector2 p2, FP radius, FP maxFraction);
 // Whether the circle (center, radius) touches or overlaps the shape.
 bool OverlapCircleShape(const Shape2D& shape, const Transform2D& transform, TSVector2 center, FP radius);
 

@@ -147,6 +147,44 @@ TEST_F(PhysicsWorld2DTest, TreeQueriesMatchAFullScan) {
   }
 }
 
+TEST_F(PhysicsWorld2DTest, SweptCircleTouchesEdgesAndCorners) {
+  PhysicsBody2D& box = AddBox({FP(5), FP(0)}, {FP(2), FP(2)}, 1);
+  ClosestHit hit;
+  auto sweep = [&](TSVector2 p1, TSVector2 p2, FP radius) {
+    hit = {};
+    world.CircleCast(
+        [&](PhysicsFixture2D& fixture, TSVector2 point, TSVector2 normal, FP fraction) {
+          hit = {&fixture, point, normal, fraction};
+          return fraction;
+        },
+        p1, p2, radius);
+  };
+  // Face on: the circle stops half a unit before the face x = 4.
+  sweep({FP(0), FP(0)}, {FP(10), FP(0)}, FP::Half);
+  ASSERT_NE(hit.fixture, nullptr);
+  EXPECT_EQ(&hit.fixture->Body(), &box);
+  EXPECT_NEAR(hit.fraction.AsDouble(), 0.35, 1e-8);
+  EXPECT_EQ(hit.normal, TSVector2::left);
+  EXPECT_NEAR(hit.point.x.AsDouble(), 4.0, 1e-8);
+  // Past the corner (4, 1): a ray would miss, the swept circle grazes the corner.
+  sweep({FP(0), FP(3) / FP(2)}, {FP(10), FP(3) / FP(2)}, FP(1));
+  ASSERT_NE(hit.fixture, nullptr);
+  EXPECT_NEAR(hit.point.x.AsDouble(), 4.0, 1e-6);
+  EXPECT_NEAR(hit.point.y.AsDouble(), 1.0, 1e-6);
+  EXPECT_LT(hit.normal.x, FP::Zero);
+  EXPECT_GT(hit.normal.y, FP::Zero);
+  sweep({FP(0), FP(5) / FP(2)}, {FP(10), FP(5) / FP(2)}, FP(1));
+  EXPECT_EQ(hit.fixture, nullptr);
+  // A circle against a circle, and one that starts overlapping.
+  AddCircle({FP(0), FP(10)}, FP(1), 1);
+  sweep({FP(0), FP(5)}, {FP(0), FP(15)}, FP(1));
+  ASSERT_NE(hit.fixture, nullptr);
+  EXPECT_NEAR(hit.fraction.AsDouble(), 0.3, 1e-8);
+  EXPECT_NEAR(hit.point.y.AsDouble(), 9.0, 1e-7);
+  sweep({FP(5), FP(0)}, {FP(10), FP(0)}, FP::Half);
+  EXPECT_EQ(hit.fixture, nullptr);
+}
+
 TEST(Shape2DTest, CircleOverlapAgainstBoxes) {
   Transform2D at{{FP(0), FP(0)}, FP::One, FP::Zero};
   Shape2D box = PolygonShape2D::Rectangle(FP(1), FP(1));
