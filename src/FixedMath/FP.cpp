@@ -135,25 +135,6 @@ bool ParseDigits(std::string_view text, size_t& pos, u128& value, int& count, in
 
 namespace fixed_detail {
 
-uint64_t Isqrt128(u128 value) {
-  if (value == 0) return 0;
-  uint64_t high = static_cast<uint64_t>(value >> 64);
-  // The double root is only a first guess; one Newton step and the integer steps below make the result
-  // exact whatever the guess was.
-  double root =
-      std::sqrt(static_cast<double>(high) * 18446744073709551616.0 + static_cast<double>(static_cast<uint64_t>(value)));
-  uint64_t guess = root >= 18446744073709551615.0 ? UINT64_MAX : static_cast<uint64_t>(root);
-  if (guess == 0) guess = 1;
-  // Below 2^50 the double guess is already within a step or two.
-  if (guess >= (uint64_t{1} << 50) && high < guess) {
-    uint64_t quotient = DivideFits64(value, guess);
-    guess = (guess >> 1) + (quotient >> 1) + (guess & quotient & 1);
-  }
-  while (static_cast<u128>(guess) * guess > value) --guess;
-  while (guess < UINT64_MAX && static_cast<u128>(guess + 1) * (guess + 1) <= value) ++guess;
-  return guess;
-}
-
 FP ExactLength(int64_t a, int64_t b, int64_t c) {
   auto square = [](int64_t v) {
     u128 m = v < 0 ? u128{0} - static_cast<u128>(v) : static_cast<u128>(v);

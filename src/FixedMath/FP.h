@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -136,7 +137,29 @@ constexpr uint64_t Magnitude(int64_t raw) {
 }
 
 // Floor of the square root of a 128-bit unsigned value (exact).
-uint64_t Isqrt128(unsigned __int128 value);
+inline uint64_t Isqrt128(unsigned __int128 value) {
+  using u128 = unsigned __int128;
+  if (value == 0) return 0;
+  uint64_t high = static_cast<uint64_t>(value >> 64);
+  // The double root is only a first guess; a Newton step and the integer steps below make the result exact
+  // whatever the guess was.
+  // Halves converted as signed values where they fit (one instruction each); the low half loses only its last bit.
+  double highPart = high > static_cast<uint64_t>(INT64_MAX) ? static_cast<double>(high)
+                                                            : static_cast<double>(static_cast<int64_t>(high));
+  double root = std::sqrt(highPart * 18446744073709551616.0 +
+                          static_cast<double>(static_cast<int64_t>(static_cast<uint64_t>(value) >> 1)) * 2.0);
+  uint64_t guess = root >= 18446744073709551615.0 ? UINT64_MAX : static_cast<uint64_t>(root);
+  if (guess == 0) guess = 1;
+  // Below 2^50 the double guess is already within a step or two.
+  if (guess >= (uint64_t{1} << 50) && high < guess) {
+    uint64_t quotient = DivideFits64(value, guess);
+    guess = (guess >> 1) + (quotient >> 1) + (guess & quotient & 1);
+  }
+  while (static_cast<u128>(guess) * guess > value) --guess;
+  while (guess < UINT64_MAX && static_cast<u128>(guess + 1) * (guess + 1) <= value) ++guess;
+  return guess;
+}
+
 // Floor of sqrt(a² + b² + c²) of raw values, without rounding the squares.
 FP ExactLength(int64_t a, int64_t b, int64_t c);
 }  // namespace fixed_detail

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "FixedMath/TSMath.h"
 #include "FixedMath/TSQuaternion.h"
+#include "FixedMath/TSRandom.h"
 #include "FixedMath/TSVector.h"
 #include "FixedMath/TSVector2.h"
 
@@ -20,6 +23,24 @@ TEST(VectorTest, NormalizeGoldenValues) {
   EXPECT_EQ((TSVector{FP(0), FP(-5), FP(0)}.Normalized()), TSVector::down);
   // The length is exact even where the squares would overflow FP.
   EXPECT_EQ((TSVector2{FP(60000), FP(80000)}.Magnitude()), FP(100000));
+}
+
+// The fast path of the plane normalisation is exactly the per-component division by the magnitude.
+TEST(VectorTest, NormalizedIsDivisionByTheMagnitude) {
+  TSRandom random(2024u);
+  std::vector<TSVector2> vectors = {{FP::MaxValue, FP::MinValue},
+                                    {FP::MinValue, FP(0)},
+                                    {FP::Epsilon, FP(0)},
+                                    {FP(-1), FP::Epsilon},
+                                    {FP(1 << 30), FP(-(1 << 30))}};
+  for (int i = 0; i < 500; ++i) {
+    FP range = FP(1 << (i % 31));
+    vectors.push_back({random.Next(-range, range), random.Next(-range, range)});
+  }
+  for (const TSVector2& v : vectors) {
+    FP length = v.Magnitude();
+    EXPECT_EQ(v.Normalized(), (TSVector2{v.x / length, v.y / length})) << v.x.ToString() << ", " << v.y.ToString();
+  }
 }
 
 TEST(VectorTest, ProductsAndHelpers) {
