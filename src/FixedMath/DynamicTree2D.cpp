@@ -92,9 +92,7 @@ void DynamicTree2D::InsertLeaf(int32_t leaf) {
   } else {
     m_nodes[oldParent].child2 = newParent;
   }
-  for (int32_t up = oldParent; up != kNull; up = m_nodes[up].parent) {
-    m_nodes[up].box = m_nodes[m_nodes[up].child1].box.Union(m_nodes[m_nodes[up].child2].box);
-  }
+  RefitUpwards(newParent);
 }
 
 void DynamicTree2D::RemoveLeaf(int32_t leaf) {
@@ -115,9 +113,10 @@ void DynamicTree2D::RemoveLeaf(int32_t leaf) {
       m_nodes[grandParent].child2 = sibling;
     }
     m_nodes[sibling].parent = grandParent;
-    for (int32_t up = grandParent; up != kNull; up = m_nodes[up].parent) {
-      m_nodes[up].box = m_nodes[m_nodes[up].child1].box.Union(m_nodes[m_nodes[up].child2].box);
-    }
+    FreeNode(parent);
+    m_nodes[leaf].parent = kNull;
+    RefitUpwards(grandParent);
+    return;
   }
   FreeNode(parent);
   m_nodes[leaf].parent = kNull;
@@ -162,12 +161,56 @@ void DynamicTree2D::RayCast(TSVector2 p1, TSVector2 p2, FP maxFraction, const st
   }
 }
 
-int32_t DynamicTree2D::HeightOf(int32_t id) const {
-  const Node& node = m_nodes[id];
-  if (node.IsLeaf()) return 0;
-  return 1 + std::max(HeightOf(node.child1), HeightOf(node.child2));
+void DynamicTree2D::RefitUpwards(int32_t start) {
+  for (int32_t index = start; index != kNull;) {
+    index = Balance(index);
+    Node& node = m_nodes[index];
+    node.height = 1 + std::max(m_nodes[node.child1].height, m_nodes[node.child2].height);
+    node.box = m_nodes[node.child1].box.Union(m_nodes[node.child2].box);
+    index = node.parent;
+  }
 }
 
-int32_t DynamicTree2D::Height() const { return m_root == kNull ? 0 : HeightOf(m_root); }
+void DynamicTree2D::ReplaceChild(int32_t parent, int32_t oldChild, int32_t newChild) {
+  if (parent == kNull) {
+    m_root = newChild;
+  } else if (m_nodes[parent].child1 == oldChild) {
+    m_nodes[parent].child1 = newChild;
+  } else {
+    m_nodes[parent].child2 = newChild;
+  }
+}
+
+// Lifts the deeper child of `a` above it; returns the node now in a's place.
+int32_t DynamicTree2D::Balance(int32_t a) {
+  if (m_nodes[a].IsLeaf() || m_nodes[a].height < 2) return a;
+  int32_t b = m_nodes[a].child1, c = m_nodes[a].child2;
+  int32_t balance = m_nodes[c].height - m_nodes[b].height;
+  if (balance >= -1 && balance <= 1) return a;
+  bool liftSecond = balance > 1;
+  int32_t up = liftSecond ? c : b;    // the child that moves above a
+  int32_t stay = liftSecond ? b : c;  // a's other child, which stays
+  int32_t f = m_nodes[up].child1, g = m_nodes[up].child2;
+  int32_t keep = m_nodes[f].height > m_nodes[g].height ? f : g;  // stays under `up`
+  int32_t give = keep == f ? g : f;                              // moves under a
+  m_nodes[up].child1 = a;
+  m_nodes[up].parent = m_nodes[a].parent;
+  ReplaceChild(m_nodes[a].parent, a, up);
+  m_nodes[a].parent = up;
+  m_nodes[up].child2 = keep;
+  if (liftSecond) {
+    m_nodes[a].child2 = give;
+  } else {
+    m_nodes[a].child1 = give;
+  }
+  m_nodes[give].parent = a;
+  m_nodes[a].box = m_nodes[stay].box.Union(m_nodes[give].box);
+  m_nodes[a].height = 1 + std::max(m_nodes[stay].height, m_nodes[give].height);
+  m_nodes[up].box = m_nodes[a].box.Union(m_nodes[keep].box);
+  m_nodes[up].height = 1 + std::max(m_nodes[a].height, m_nodes[keep].height);
+  return up;
+}
+
+int32_t DynamicTree2D::Height() const { return m_root == kNull ? 0 : m_nodes[m_root].height; }
 
 }  // namespace BattleCore

@@ -10,8 +10,8 @@ namespace BattleCore {
 
 // A dynamic bounding-volume tree of boxes, the broad phase of the 2D world. Leaves hold the given box
 // enlarged by a small margin, so that the exact shape tests behind it never miss a boundary case.
-// Its shape depends only on the order of insertions and removals, so queries visit leaves in the same
-// order on every machine.
+// It is kept balanced by rotations, so a line of walls does not become a list. Its shape depends only on the order of
+// insertions and removals, so queries visit leaves in the same order on every machine.
 class DynamicTree2D {
  public:
   static constexpr int32_t kNull = -1;
@@ -42,6 +42,7 @@ class DynamicTree2D {
     int32_t parent = kNull;  // the next free node while on the free list
     int32_t child1 = kNull;
     int32_t child2 = kNull;
+    int32_t height = 0;  // 0 for a leaf
     bool IsLeaf() const { return child1 == kNull; }
   };
 
@@ -49,7 +50,10 @@ class DynamicTree2D {
   void FreeNode(int32_t id);
   void InsertLeaf(int32_t leaf);
   void RemoveLeaf(int32_t leaf);
-  int32_t HeightOf(int32_t id) const;
+  // Refits the boxes and heights from `start` up to the root, rotating where one side grew two levels deeper.
+  void RefitUpwards(int32_t start);
+  int32_t Balance(int32_t id);
+  void ReplaceChild(int32_t parent, int32_t oldChild, int32_t newChild);
 
   std::vector<Node> m_nodes;
   int32_t m_root = kNull;

@@ -128,7 +128,7 @@ TEST_F(PhysicsWorld2DTest, TreeQueriesMatchAFullScan) {
   }
   for (int i = 0; i < 300; i += 4) bodies[i]->SetPosition({random.Next(FP(-50), FP(50)), FP(0)});
   for (int i = 1; i < 300; i += 5) world.RemoveBody(*bodies[i]);
-  EXPECT_LT(world.Tree().Height(), 60);
+  EXPECT_LE(world.Tree().Height(), 20);
   for (int q = 0; q < 50; ++q) {
     TSVector2 center{random.Next(FP(-50), FP(50)), random.Next(FP(-50), FP(50))};
     FP radius = random.Next(FP(1), FP(10));
@@ -145,6 +145,18 @@ TEST_F(PhysicsWorld2DTest, TreeQueriesMatchAFullScan) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(found, expected) << q;
   }
+}
+
+TEST_F(PhysicsWorld2DTest, ALineOfWallsStaysShallow) {
+  for (int i = 0; i < 1000; ++i) AddBox({FP(i), FP(0)}, {FP::Half, FP::Half}, 0);
+  EXPECT_LE(world.Tree().Height(), 20);
+  ClosestHit hit = Cast({FP(-10), FP(0)}, {FP(2000), FP(0)});
+  ASSERT_NE(hit.fixture, nullptr);
+  EXPECT_EQ(&hit.fixture->Body(), world.Bodies().front().get());
+  for (int i = 0; i < 1000; i += 2) world.RemoveBody(*world.Bodies()[i / 2]);
+  EXPECT_EQ(world.Tree().ProxyCount(), 500);
+  EXPECT_LE(world.Tree().Height(), 20);
+  EXPECT_EQ(world.OverlapCircle({FP(500), FP(0)}, FP(3)).size(), 4u);  // the odd walls 497 ... 503
 }
 
 TEST_F(PhysicsWorld2DTest, SweptCircleTouchesEdgesAndCorners) {
