@@ -155,6 +155,9 @@ inline uint64_t Isqrt128(unsigned __int128 value) {
     uint64_t quotient = DivideFits64(value, guess);
     guess = (guess >> 1) + (quotient >> 1) + (guess & quotient & 1);
   }
+  // One branch-free step each way settles nearly every case; the loops then almost never run.
+  guess -= static_cast<uint64_t>(static_cast<u128>(guess) * guess > value);
+  guess += static_cast<uint64_t>(guess < UINT64_MAX && static_cast<u128>(guess + 1) * (guess + 1) <= value);
   while (static_cast<u128>(guess) * guess > value) --guess;
   while (guess < UINT64_MAX && static_cast<u128>(guess + 1) * (guess + 1) <= value) ++guess;
   return guess;
