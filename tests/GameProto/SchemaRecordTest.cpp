@@ -1,0 +1,5 @@
+#include <gtest/gtest.h>
+
+#include "GameProtoTest/Quirks.h"
+
+TEST(SchemaRecord, Placeholder) {}
