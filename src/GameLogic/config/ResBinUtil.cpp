@@ -34,8 +34,8 @@ std::optional<std::vector<uint8_t>> ResBinUtil::LoadBytes(const std::string& fil
   return bytes;
 }
 
-void ResBinUtil::ReportRecordFailure(std::string_view fileName, std::string_view type, int code) {
-  BLogger::Fatal("解析资源容器失败: {0}, 类型:{1}, Ret:{2}", fileName, type, PbError::getErrorString(code));
+void ResBinUtil::ReportRecordFailure(std::string_view fileName, std::string_view type, const std::string& code) {
+  BLogger::Fatal("解析资源容器失败: {0}, 类型:{1}, Ret:{2}", fileName, type, code);
 }
 
 void ResBinUtil::ReportLeftOver(std::string_view fullName) { BLogger::Assert(false, "config: {0}", fullName); }

@@ -70,7 +70,7 @@ class ResBinUtil {
 
  private:
   static std::optional<std::vector<uint8_t>> LoadBytes(const std::string& fileName);
-  static void ReportRecordFailure(std::string_view fileName, std::string_view type, int code);
+  static void ReportRecordFailure(std::string_view fileName, std::string_view type, const std::string& code);
   static void ReportLeftOver(std::string_view fullName);
 
   static inline std::shared_ptr<IResBinSource> source_;
@@ -86,10 +86,10 @@ std::optional<std::vector<T>> ResBinUtil::ReadFromBytes(std::string_view fileNam
   std::vector<T> rows;
   for (uint32_t i = 0; i < head->resnum; ++i) {
     T row{};
-    int code = row.unpack(buf);
-    if (code == 0 && buf.ranShort()) code = PbError::PB_ERR_READ_BUFF_INSUFFIX;
-    if (code != 0) {
-      ReportRecordFailure(fileName, T::kName, code);
+    const int code = row.unpack(buf);
+    if (code != 0 || buf.ranShort()) {
+      // A record cut short by the end of the file would read as zeros; it fails the table instead.
+      ReportRecordFailure(fileName, T::kName, code != 0 ? PbError::getErrorString(code) : "PB_ERR_READ_BUFF_INSUFFIX");
       return std::nullopt;
     }
     rows.push_back(std::move(row));
