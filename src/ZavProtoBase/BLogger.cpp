@@ -17,13 +17,20 @@ std::string LocalTime() {
 
 std::string_view BLogger::LevelName(BLogLevel level) {
   switch (level) {
-    case BLogLevel::NONE: return "NONE";
-    case BLogLevel::DEBUG: return "DEBUG";
-    case BLogLevel::INFO: return "INFO";
-    case BLogLevel::WARNING: return "WARNING";
-    case BLogLevel::ERROR: return "ERROR";
-    case BLogLevel::FATAL: return "FATAL";
-    case BLogLevel::ALL: return "ALL";
+    case BLogLevel::NONE:
+      return "NONE";
+    case BLogLevel::DEBUG:
+      return "DEBUG";
+    case BLogLevel::INFO:
+      return "INFO";
+    case BLogLevel::WARNING:
+      return "WARNING";
+    case BLogLevel::ERROR:
+      return "ERROR";
+    case BLogLevel::FATAL:
+      return "FATAL";
+    case BLogLevel::ALL:
+      return "ALL";
   }
   return "NONE";
 }

@@ -123,14 +123,18 @@ Opened Open(uint8_t* data, int32_t buffered, int32_t recvBufferSize, const FastX
 
 std::string Describe(const Opened& o) {
   switch (o.outcome) {
-    case Outcome::InvalidLength: return lumo::Format("invalid pkg buff len: {0}", o.frameLen);
-    case Outcome::InvalidEncLength: return lumo::Format("invalid pkg enc body len: {0}", o.encLen);
+    case Outcome::InvalidLength:
+      return lumo::Format("invalid pkg buff len: {0}", o.frameLen);
+    case Outcome::InvalidEncLength:
+      return lumo::Format("invalid pkg enc body len: {0}", o.encLen);
     case Outcome::CrcMismatch:
       return lumo::Format(o.isXor ? "Simple Pkg Crc not match: {0}, {1}, bodyLen[{2}] Cmd[{3}]"
                                   : "Complex Pkg Crc not match: {0}, {1}, bodyLen[{2}] Cmd[{3}]",
                           o.crc, o.computed, o.encLen, o.cmd);
-    case Outcome::InvalidMagic: return lumo::Format("invalid pkg magic: {0}", o.magic);
-    default: return {};
+    case Outcome::InvalidMagic:
+      return lumo::Format("invalid pkg magic: {0}", o.magic);
+    default:
+      return {};
   }
 }
 

@@ -60,12 +60,12 @@ struct Opened {
   Outcome outcome = Outcome::Wait;
   bool isXor = false;
   int16_t magic = 0;
-  int32_t frameLen = 0;  // the head's PkgLen once read
-  int32_t encLen = 0;    // E, the enciphered length
-  uint32_t crc = 0;      // the frame's checksum field
-  uint32_t computed = 0; // the checksum of the package, 0 when its length does not fit the frame
+  int32_t frameLen = 0;   // the head's PkgLen once read
+  int32_t encLen = 0;     // E, the enciphered length
+  uint32_t crc = 0;       // the frame's checksum field
+  uint32_t computed = 0;  // the checksum of the package, 0 when its length does not fit the frame
   uint16_t cmd = 0;
-  int32_t pkgLen = 0;    // L, the package's own length, valid when Good
+  int32_t pkgLen = 0;  // L, the package's own length, valid when Good
 };
 
 // Looks at the frame at the start of the buffered bytes and, once whole, deciphers it in place and checks it. A

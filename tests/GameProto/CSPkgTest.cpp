@@ -19,8 +19,8 @@ std::vector<uint8_t> Pack(const net::CSPkg& pkg, int expect = 0) {
 TEST(CSPkg, HeartbeatImage) {
   auto pkg = net::BuildCSMsg(net::CSHeatBeatReq{.HeatEchoTime = 1.0f}, 5);
   auto bytes = Pack(pkg);
-  EXPECT_EQ(bytes, (std::vector<uint8_t>{0x32, 0x43, 0x07, 0xD9, 0, 0, 0, 22, 0, 1, 0, 0, 0, 5, 0, 0, 0, 0, 0x3F,
-                                         0x80, 0, 0}));
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{0x32, 0x43, 0x07, 0xD9, 0, 0, 0, 22,   0,    1, 0,
+                                         0,    0,    5,    0,    0, 0, 0, 0x3F, 0x80, 0, 0}));
   EXPECT_EQ(pkg.Head.Ver, 0);  // the head object keeps its own values
   EXPECT_EQ(pkg.Head.PkgLen, 0u);
   EXPECT_EQ(static_cast<int>(net::CmdId::HeatBeatRes), 2010);

@@ -86,8 +86,8 @@ TEST(SchemaRecord, UnionFollowsItsSelector) {
 }
 
 TEST(SchemaRecord, StringArraysSharedCountsAndFieldsNamedAsTheirType) {
-  quirks::Mixed rec{.Inner = {1, "in"}, .Names = {"ab", ""}, .Keys = {1, 2}, .Values = {0.5f, -1}, .Wide = -9,
-                    .Small = -2};
+  quirks::Mixed rec{
+      .Inner = {1, "in"}, .Names = {"ab", ""}, .Keys = {1, 2}, .Values = {0.5f, -1}, .Wide = -9, .Small = -2};
   EXPECT_EQ(rec.NameCnt(), 2);
   EXPECT_EQ(rec.PairCnt(), 2);
   EXPECT_EQ(RoundTrip(rec), rec);
@@ -109,8 +109,10 @@ TEST(SchemaRecord, CountRangeErrors) {
     quirks::FarCount rec;
     PbReadBuf r(c.bytes);
     int got = rec.unpack(r);
-    if (c.result == 0) EXPECT_NE(got, PbError::PB_ERR_REF_LEN_TOO_BIG);
-    else EXPECT_EQ(got, c.result);
+    if (c.result == 0)
+      EXPECT_NE(got, PbError::PB_ERR_REF_LEN_TOO_BIG);
+    else
+      EXPECT_EQ(got, c.result);
   }
   quirks::Mixed unsignedCount;
   std::vector<uint8_t> bytes = Pack(quirks::Inner{});
@@ -136,7 +138,7 @@ TEST(SchemaRecord, TruncatedRecordIsSeen) {
   quirks::FixedAfterCount rec;
   EXPECT_EQ(rec.unpack(r), 0);  // a short number reads as 0, as peers expect of messages
   EXPECT_EQ(rec.Items[2], 0u);
-  EXPECT_TRUE(r.ranShort());    // and readers of whole files refuse it
+  EXPECT_TRUE(r.ranShort());  // and readers of whole files refuse it
   quirks::Inner cut;
   EXPECT_EQ(Unpack({0, 0, 0, 1}, cut), PbError::PB_ERR_STR_LEN_TOO_SMALL);  // a missing string fails
 }
@@ -158,11 +160,12 @@ TEST(SchemaRecord, ProtoResultImages) {
 }
 
 TEST(SchemaRecord, BootyAwardListRoundTrip) {
-  net::CSBootyAwardList list{.AwardItem = {{.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EQUIP),
-                                            .AwardItemID = 1001,
-                                            .AwardItemCnt = 2,
-                                            .AwardItemParam = {5, 0, 0},
-                                            .AwardItemRunParam = {4, 9}}}};
+  net::CSBootyAwardList list{
+      .AwardItem = {{.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EQUIP),
+                     .AwardItemID = 1001,
+                     .AwardItemCnt = 2,
+                     .AwardItemParam = {5, 0, 0},
+                     .AwardItemRunParam = {4, 9}}}};
   EXPECT_EQ(Pack(list).size(), 4u + 8 * 4);
   EXPECT_EQ(RoundTrip(list), list);
 }

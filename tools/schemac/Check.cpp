@@ -13,8 +13,8 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 }
 
 bool LooksLikeFlag(const Field& f) {
-  return f.kind == Kind::U8 && (f.name.rfind("Have", 0) == 0 || f.name.rfind("Has", 0) == 0 ||
-                                f.name.rfind("IsHave", 0) == 0);
+  return f.kind == Kind::U8 &&
+         (f.name.rfind("Have", 0) == 0 || f.name.rfind("Has", 0) == 0 || f.name.rfind("IsHave", 0) == 0);
 }
 
 bool LooksLikeCount(const Field& f) {
@@ -29,9 +29,12 @@ class Checker {
 
   void Run() {
     for (Decl& d : family_.decls) {
-      if (d.what == Decl::Union) Union(d);
-      else if (d.what == Decl::Enum || d.what == Decl::Texts) Enum(d);
-      else Record(d);
+      if (d.what == Decl::Union)
+        Union(d);
+      else if (d.what == Decl::Enum || d.what == Decl::Texts)
+        Enum(d);
+      else
+        Record(d);
     }
   }
 
@@ -113,7 +116,8 @@ class Checker {
   void Selector(Decl& d, size_t i) {
     Field& f = d.fields[i];
     Field* s = Earlier(d, i, f.selector);
-    if (!s || !IsInteger(s->kind) || IsArray(*s)) Fail(f.line, "the selector " + f.selector + " must be an earlier integer");
+    if (!s || !IsInteger(s->kind) || IsArray(*s))
+      Fail(f.line, "the selector " + f.selector + " must be an earlier integer");
   }
 
   void EnumRef(const Field& f) {

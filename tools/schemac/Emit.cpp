@@ -9,31 +9,50 @@ namespace {
 
 const char* CType(Kind k) {
   switch (k) {
-    case Kind::U8: return "uint8_t";
-    case Kind::I16: return "int16_t";
-    case Kind::U16: return "uint16_t";
-    case Kind::I32: return "int32_t";
-    case Kind::U32: return "uint32_t";
-    case Kind::I64: return "int64_t";
-    case Kind::U64: return "uint64_t";
-    case Kind::F32: return "float";
-    case Kind::Str: return "std::string";
-    case Kind::Rec: return "";
+    case Kind::U8:
+      return "uint8_t";
+    case Kind::I16:
+      return "int16_t";
+    case Kind::U16:
+      return "uint16_t";
+    case Kind::I32:
+      return "int32_t";
+    case Kind::U32:
+      return "uint32_t";
+    case Kind::I64:
+      return "int64_t";
+    case Kind::U64:
+      return "uint64_t";
+    case Kind::F32:
+      return "float";
+    case Kind::Str:
+      return "std::string";
+    case Kind::Rec:
+      return "";
   }
   return "";
 }
 
 const char* Codec(Kind k) {
   switch (k) {
-    case Kind::U8: return "UInt8";
-    case Kind::I16: return "Int16";
-    case Kind::U16: return "UInt16";
-    case Kind::I32: return "Int32";
-    case Kind::U32: return "UInt32";
-    case Kind::I64: return "Int64";
-    case Kind::U64: return "UInt64";
-    case Kind::F32: return "Float";
-    default: return "";
+    case Kind::U8:
+      return "UInt8";
+    case Kind::I16:
+      return "Int16";
+    case Kind::U16:
+      return "UInt16";
+    case Kind::I32:
+      return "Int32";
+    case Kind::U32:
+      return "UInt32";
+    case Kind::I64:
+      return "Int64";
+    case Kind::U64:
+      return "UInt64";
+    case Kind::F32:
+      return "Float";
+    default:
+      return "";
   }
 }
 
@@ -51,9 +70,7 @@ class Emitter {
   }
 
  private:
-  std::string Qualified(const std::string& type) const {
-    return "::" + index_.familyOf.at(type)->ns + "::" + type;
-  }
+  std::string Qualified(const std::string& type) const { return "::" + index_.familyOf.at(type)->ns + "::" + type; }
 
   std::string ElemType(const Field& f) const { return f.kind == Kind::Rec ? Qualified(f.typeName) : CType(f.kind); }
 
@@ -82,9 +99,15 @@ class Emitter {
       for (const auto& line : d->doc) h_ << "// " << line << "\n";
       switch (d->what) {
         case Decl::Enum:
-        case Decl::Texts: EnumDecl(*d); break;
-        case Decl::Union: UnionDecl(*d); break;
-        default: RecordDecl(*d); break;
+        case Decl::Texts:
+          EnumDecl(*d);
+          break;
+        case Decl::Union:
+          UnionDecl(*d);
+          break;
+        default:
+          RecordDecl(*d);
+          break;
       }
     }
     h_ << "\n}  // namespace " << family_.ns << "\n";
@@ -259,10 +282,14 @@ class Emitter {
     c_ << "\nvoid " << d.name << "::create() {\n";
     for (const Field& f : d.fields) {
       if (f.kind != Kind::Rec || IsDerived(f)) continue;
-      if (f.isUnion) c_ << "  " << f.name << ".create(" << f.selector << ");\n";
-      else if (f.fixed > 0 || !f.countBy.empty()) c_ << "  for (auto& e : " << f.name << ") e.create();\n";
-      else if (!f.gate.empty()) c_ << "  if (" << f.name << ") " << f.name << "->create();\n";
-      else c_ << "  " << f.name << ".create();\n";
+      if (f.isUnion)
+        c_ << "  " << f.name << ".create(" << f.selector << ");\n";
+      else if (f.fixed > 0 || !f.countBy.empty())
+        c_ << "  for (auto& e : " << f.name << ") e.create();\n";
+      else if (!f.gate.empty())
+        c_ << "  if (" << f.name << ") " << f.name << "->create();\n";
+      else
+        c_ << "  " << f.name << ".create();\n";
     }
     c_ << "}\n";
   }
@@ -318,7 +345,8 @@ class Emitter {
   void PackCountCheck(const Decl& d, const Field& f) {
     const Field& count = FieldOf(d, f.countBy);
     c_ << "  if (" << f.name << ".size() > " << f.cap;
-    if (count.counts.size() > 1 && f.name != count.counts[0]) c_ << " || " << f.name << ".size() != " << count.counts[0] << ".size()";
+    if (count.counts.size() > 1 && f.name != count.counts[0])
+      c_ << " || " << f.name << ".size() != " << count.counts[0] << ".size()";
     c_ << ") return PbError::PB_ERR_REF_LEN_TOO_BIG;\n";
   }
 

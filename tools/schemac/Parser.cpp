@@ -70,7 +70,10 @@ const std::map<std::string, Kind> kWords = {{"u8", Kind::U8},   {"i16", Kind::I1
 
 class Parser {
  public:
-  Parser(const std::string& path, const std::string& text) { family_.path = path; Read(text); }
+  Parser(const std::string& path, const std::string& text) {
+    family_.path = path;
+    Read(text);
+  }
 
   Family Run() {
     for (const Line& l : lines_) l.indented ? Member(l) : Top(l);
@@ -90,8 +93,10 @@ class Parser {
   void Top(const Line& l) {
     if (l.words.empty()) {
       // A comment block directly above a declaration documents it; a blank line ends the block.
-      if (l.comment.empty()) doc_.clear();
-      else doc_.push_back(l.comment);
+      if (l.comment.empty())
+        doc_.clear();
+      else
+        doc_.push_back(l.comment);
       return;
     }
     const auto& w = l.words;
@@ -108,11 +113,16 @@ class Parser {
     doc_.clear();
     if (!l.comment.empty()) d.doc.push_back(l.comment);
     size_t at = 1;
-    if (w[0] == "record") d.what = Decl::Record;
-    else if (w[0] == "table") d.what = Decl::Table;
-    else if (w[0] == "union") d.what = Decl::Union;
-    else if (w[0] == "texts") d.what = Decl::Texts;
-    else if (w[0] == "enum") d.what = Decl::Enum;
+    if (w[0] == "record")
+      d.what = Decl::Record;
+    else if (w[0] == "table")
+      d.what = Decl::Table;
+    else if (w[0] == "union")
+      d.what = Decl::Union;
+    else if (w[0] == "texts")
+      d.what = Decl::Texts;
+    else if (w[0] == "enum")
+      d.what = Decl::Enum;
     else if (w[0] == "message") {
       d.what = Decl::Message;
       if (w.size() < 3) Fail(l.number, "message takes a command id and a name");
@@ -146,9 +156,12 @@ class Parser {
     Decl& d = family_.decls.back();
     switch (d.what) {
       case Decl::Enum:
-      case Decl::Texts: return EnumLine(d, l);
-      case Decl::Union: return UnionLine(d, l);
-      default: return FieldLine(d, l);
+      case Decl::Texts:
+        return EnumLine(d, l);
+      case Decl::Union:
+        return UnionLine(d, l);
+      default:
+        return FieldLine(d, l);
     }
   }
 
@@ -186,11 +199,16 @@ class Parser {
         if (i + 1 >= w.size()) Fail(l.number, "'" + w[i] + "' takes a name");
         return w[++i];
       };
-      if (w[i] == "if") f.gate = next();
-      else if (w[i] == "by") f.selector = next();
-      else if (w[i] == "enum") f.enumName = next();
-      else if (w[i] == "plain") f.plain = true;
-      else Fail(l.number, "unknown word '" + w[i] + "'");
+      if (w[i] == "if")
+        f.gate = next();
+      else if (w[i] == "by")
+        f.selector = next();
+      else if (w[i] == "enum")
+        f.enumName = next();
+      else if (w[i] == "plain")
+        f.plain = true;
+      else
+        Fail(l.number, "unknown word '" + w[i] + "'");
     }
     d.fields.push_back(std::move(f));
   }

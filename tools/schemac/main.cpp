@@ -31,11 +31,16 @@ Options ParseArgs(int argc, char** argv) {
       if (i + 1 >= argc) throw std::runtime_error(a + " takes a value");
       return argv[++i];
     };
-    if (a == "--out") o.out = value();
-    else if (a == "--prefix") o.prefix = value();
-    else if (a == "--root") o.root = value();
-    else if (a == "--commands") o.commands = true;
-    else o.files.emplace_back(a);
+    if (a == "--out")
+      o.out = value();
+    else if (a == "--prefix")
+      o.prefix = value();
+    else if (a == "--root")
+      o.root = value();
+    else if (a == "--commands")
+      o.commands = true;
+    else
+      o.files.emplace_back(a);
   }
   if (o.out.empty() || o.files.empty()) throw std::runtime_error("usage: schemac --out DIR [--prefix P] FILE...");
   return o;

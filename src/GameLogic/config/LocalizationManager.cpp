@@ -4,11 +4,16 @@ namespace LumoGame {
 
 std::string_view LocalAreaName(LocalAreaType area) {
   switch (area) {
-    case LocalAreaType::CN: return "CN";
-    case LocalAreaType::TW: return "TW";
-    case LocalAreaType::US: return "US";
-    case LocalAreaType::INDO: return "INDO";
-    case LocalAreaType::TH: return "TH";
+    case LocalAreaType::CN:
+      return "CN";
+    case LocalAreaType::TW:
+      return "TW";
+    case LocalAreaType::US:
+      return "US";
+    case LocalAreaType::INDO:
+      return "INDO";
+    case LocalAreaType::TH:
+      return "TH";
   }
   return "CN";
 }
@@ -21,11 +26,15 @@ LocalizationManager::LocalizationManager(LocalAreaType area, VoiceSettings voice
 
 LocalizationManager::ResLanguageType LocalizationManager::GetLocalAreaDefaultLanguage() const {
   switch (area_) {
-    case LocalAreaType::TW: return ResLanguageType::RES_LANGUAGE_TYPE_TW;
+    case LocalAreaType::TW:
+      return ResLanguageType::RES_LANGUAGE_TYPE_TW;
     case LocalAreaType::US:
-    case LocalAreaType::INDO: return ResLanguageType::RES_LANGUAGE_TYPE_EN;
-    case LocalAreaType::TH: return ResLanguageType::RES_LANGUAGE_TYPE_TH;
-    default: return ResLanguageType::RES_LANGUAGE_TYPE_CH;
+    case LocalAreaType::INDO:
+      return ResLanguageType::RES_LANGUAGE_TYPE_EN;
+    case LocalAreaType::TH:
+      return ResLanguageType::RES_LANGUAGE_TYPE_TH;
+    default:
+      return ResLanguageType::RES_LANGUAGE_TYPE_CH;
   }
 }
 
@@ -57,9 +66,12 @@ void LocalizationManager::GetMoneyShowText(std::string& showText, const std::str
 
 VoiceInitCfg LocalizationManager::GetVoiceInitCfg() const {
   switch (area_) {
-    case LocalAreaType::TW: return {voice_.tw.key, voice_.tw.secret, 3, 5};
-    case LocalAreaType::US: return {voice_.us.key, voice_.us.secret, 1, 4};
-    default: return {voice_.other.key, voice_.other.secret, 0, 0};
+    case LocalAreaType::TW:
+      return {voice_.tw.key, voice_.tw.secret, 3, 5};
+    case LocalAreaType::US:
+      return {voice_.us.key, voice_.us.secret, 1, 4};
+    default:
+      return {voice_.other.key, voice_.other.secret, 0, 0};
   }
 }
 

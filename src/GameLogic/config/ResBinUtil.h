@@ -23,7 +23,7 @@ struct ResFileHead {
   uint32_t len = 0;      // not used
   uint32_t version = 0;  // not used
   uint32_t resnum = 0;
-  uint32_t crc32 = 0;    // not used; no checksum is computed over the file
+  uint32_t crc32 = 0;  // not used; no checksum is computed over the file
 };
 
 // Where table bytes come from.

@@ -19,7 +19,9 @@ namespace LumoGame {
 
 // Unsigned 64-bit keys, usually two ids joined by Make64Key, hash as high half x 31 + low half.
 struct UlongHash {
-  size_t operator()(uint64_t k) const { return static_cast<uint32_t>(static_cast<uint32_t>(k >> 32) * 31u + static_cast<uint32_t>(k)); }
+  size_t operator()(uint64_t k) const {
+    return static_cast<uint32_t>(static_cast<uint32_t>(k >> 32) * 31u + static_cast<uint32_t>(k));
+  }
 };
 
 template <class K>

@@ -86,8 +86,8 @@ TEST_F(ResTablesTest, UlongKeysThatShareAHash) {
 }
 
 TEST_F(ResTablesTest, LadderSteps) {
-  scope.Put(std::vector<LadderPriceConfig>{{1, 3, 2, 30}, {1, 1, 2, 10}, {1, 2, 2, 20}, {2, 1, 3, 1}, {2, 2, 3, 2},
-                                           {2, 5, 3, 5}});
+  scope.Put(std::vector<LadderPriceConfig>{
+      {1, 3, 2, 30}, {1, 1, 2, 10}, {1, 2, 2, 20}, {2, 1, 3, 1}, {2, 2, 3, 2}, {2, 5, 3, 5}});
   LumoGame::LadderPriceCfgMgr prices;
   EXPECT_EQ(prices.GetLadderPriceCfg(1, 7)->CurrencyNum, 30);
   EXPECT_EQ(prices.GetLadderPriceCfg(1, 0), nullptr);

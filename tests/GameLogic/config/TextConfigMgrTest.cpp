@@ -20,7 +20,8 @@ class TextConfigMgrTest : public ::testing::Test {
                                     {20010027, 1, "{0}W"},
                                     {20010130, 1, "{0}W!"},
                                     {20010040, 0, "T"}};
-    for (int d = 0; d < 10; ++d) rows.push_back({static_cast<uint32_t>(20010030 + d), 0, std::string(1, char('0' + d))});
+    for (int d = 0; d < 10; ++d)
+      rows.push_back({static_cast<uint32_t>(20010030 + d), 0, std::string(1, char('0' + d))});
     scope.Put(rows);
   }
   lumo::test::SourceScope scope;
@@ -48,9 +49,8 @@ TEST_F(TextConfigMgrTest, ResultTexts) {
 
 TEST_F(TextConfigMgrTest, NumbersInWords) {
   TextConfigMgr texts;
-  const std::vector<std::pair<int, std::string>> cases = {{0, "0"},   {7, "7"},    {10, "T"},  {11, "T1"},
-                                                          {19, "T9"}, {20, "2T"},  {35, "3T5"}, {99, "9T9"},
-                                                          {123, "1"}};
+  const std::vector<std::pair<int, std::string>> cases = {{0, "0"},   {7, "7"},    {10, "T"},   {11, "T1"}, {19, "T9"},
+                                                          {20, "2T"}, {35, "3T5"}, {99, "9T9"}, {123, "1"}};
   for (const auto& [n, words] : cases) EXPECT_EQ(texts.NumberToChinese(n), words) << n;
   EXPECT_EQ(texts.NumToChineseLikeYear(2024), "2024");
   EXPECT_EQ(texts.NumToChineseLikeYear(0), "");
