@@ -56,7 +56,9 @@ TEST(SecureFrame, OpensWhatItBuilds) {
     EXPECT_EQ(o.pkgLen, 30);
     EXPECT_EQ(std::vector(frame.begin() + 12, frame.begin() + 42), pkg);
     EXPECT_EQ(frame[10] << 8 | frame[11], 7);  // Seq
-    if (!isXor) EXPECT_EQ(frame.back(), 0);    // the XXTEA frame pads with zeros
+    if (!isXor) {
+      EXPECT_EQ(frame.back(), 0);  // the XXTEA frame pads with zeros
+    }
   }
 }
 
