@@ -169,3 +169,36 @@ TEST(SchemaRecord, BootyAwardListRoundTrip) {
   EXPECT_EQ(Pack(list).size(), 4u + 8 * 4);
   EXPECT_EQ(RoundTrip(list), list);
 }
+
+namespace {
+
+// Collects field names and integer values, as a dump tool would.
+struct Names {
+  std::vector<std::string> seen;
+  template <class T>
+  void operator()(std::string_view name, const T& value) {
+    if constexpr (std::is_integral_v<T>) {
+      seen.push_back(std::string(name) + "=" + std::to_string(value));
+    } else if constexpr (requires { value.visit(*this); }) {
+      seen.push_back(std::string(name) + "{");
+      value.visit(*this);
+    } else {
+      seen.push_back(std::string(name));
+    }
+  }
+};
+
+}  // namespace
+
+TEST(SchemaRecord, VisitGivesEveryDeclaredField) {
+  quirks::Gates gates{.AttachFetched = 1, .Attach = quirks::Inner{5, "x"}, .HasExtra = 0};
+  Names names;
+  gates.visit(names);
+  EXPECT_EQ(names.seen, (std::vector<std::string>{"HaveAttach=1", "AttachFetched=1", "Attach", "HasExtra=0", "Extra{",
+                                                  "Value=0", "Name"}));
+  quirks::Item item{.ItemType = 1};
+  item.create();
+  Names inItem;
+  item.Detail.visit(inItem);
+  EXPECT_EQ(inItem.seen, (std::vector<std::string>{"GoodsDetail{", "GoodsID=0"}));
+}

@@ -176,6 +176,13 @@ class Emitter {
       h_ << "  " << t << "* " << m.name << "() { return std::get_if<" << t << ">(&Member); }\n";
       h_ << "  const " << t << "* " << m.name << "() const { return std::get_if<" << t << ">(&Member); }\n";
     }
+    h_ << "\n  // Calls v(name, member) for the member held, if any.\n  template <class V>\n  void visit(V&& v) const "
+          "{\n"
+       << "    switch (Member.index()) {\n";
+    for (size_t i = 0; i < d.members.size(); ++i)
+      h_ << "      case " << i + 1 << ": return v(\"" << d.members[i].name << "\", std::get<" << i + 1
+         << ">(Member));\n";
+    h_ << "      default: return;\n    }\n  }\n";
     h_ << "\n  void create(int64_t select);\n  int pack(int64_t select, PbWriteBuf& buf) const;\n"
        << "  int unpack(int64_t select, PbReadBuf& buf);\n  bool operator==(const " << d.name
        << "&) const = default;\n};\n";
@@ -192,8 +199,22 @@ class Emitter {
       Note(f);
     }
     Accessors(d);
+    Visit(d);
     h_ << "\n  void create();\n  int pack(PbWriteBuf& buf) const;\n  int unpack(PbReadBuf& buf);\n"
        << "  bool operator==(const " << d.name << "&) const = default;\n};\n";
+  }
+
+  // Every field by its declared name, in wire order, counts and presence bytes included as their values; a
+  // tool that dumps or fills records by name goes through this.
+  void Visit(const Decl& d) {
+    h_ << "\n  template <class V>\n  void visit(V&& v) const {\n";
+    for (const Field& f : d.fields)
+      h_ << "    v(\"" << f.name << "\", " << f.name << (IsDerived(f) ? "()" : "") << ");\n";
+    h_ << "  }\n  // The stored fields alone, writable: counts and presence bytes follow their arrays and records.\n"
+       << "  template <class V>\n  void visitStored(V&& v) {\n";
+    for (const Field& f : d.fields)
+      if (!IsDerived(f)) h_ << "    v(\"" << f.name << "\", " << f.name << ");\n";
+    h_ << "  }\n";
   }
 
   void Note(const Field& f) {
