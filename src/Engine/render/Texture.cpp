@@ -1,15 +1,26 @@
 #include "Engine/render/Texture.h"
 
+#include <atomic>
+
 namespace engine {
+namespace {
+
+uint64_t NextTextureId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+}  // namespace
 
 Texture::Texture(int width, int height, std::string name)
     : width_(width),
       height_(height),
       name_(std::move(name)),
-      pixels_(static_cast<size_t>(width) * height, Color32{0, 0, 0, 0}) {}
+      pixels_(static_cast<size_t>(width) * height, Color32{0, 0, 0, 0}),
+      id_(NextTextureId()) {}
 
 Texture::Texture(int width, int height, std::vector<Color32> pixels, std::string name)
-    : width_(width), height_(height), name_(std::move(name)), pixels_(std::move(pixels)) {
+    : width_(width), height_(height), name_(std::move(name)), pixels_(std::move(pixels)), id_(NextTextureId()) {
   pixels_.resize(static_cast<size_t>(width) * height);
 }
 

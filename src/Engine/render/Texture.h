@@ -29,6 +29,8 @@ class Texture {
   // Pixels changed: the backend uploads them again.
   void MarkChanged() { ++version_; }
   uint64_t Version() const { return version_; }
+  // Unique for the process, so that caches keyed by texture never mistake a new texture at a freed address.
+  uint64_t Id() const { return id_; }
   // Bilinear sampling where true (the default), nearest where false.
   bool Smooth() const { return smooth_; }
   void SetSmooth(bool smooth) { smooth_ = smooth; }
@@ -42,6 +44,7 @@ class Texture {
   std::string name_;
   std::vector<Color32> pixels_;
   uint64_t version_ = 1;
+  uint64_t id_;
   bool smooth_ = true;
 };
 
