@@ -26,6 +26,39 @@ bool IsPng(std::span<const uint8_t> b) {
 
 bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
+uint32_t BigEndian(std::span<const uint8_t> b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = 0; i < bytes; ++i) {
+    v = (v << 8) | b[at + static_cast<size_t>(i)];
+  }
+  return v;
+}
+
+// The size that the header announces, read before decoding so that a hostile header cannot make the decoder
+// allocate gigabytes. Nothing when the header is too short to say.
+std::optional<glm::uvec2> PngSize(std::span<const uint8_t> b) {
+  if (b.size() < 24) {
+    return std::nullopt;
+  }
+  return glm::uvec2(BigEndian(b, 16, 4), BigEndian(b, 20, 4));
+}
+
+std::optional<glm::uvec2> JpegSize(std::span<const uint8_t> b) {
+  size_t at = 2;
+  while (at + 9 < b.size()) {
+    if (b[at] != 0xFF) {
+      return std::nullopt;
+    }
+    uint8_t marker = b[at + 1];
+    bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (startOfFrame) {
+      return glm::uvec2(BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2));
+    }
+    at += 2 + BigEndian(b, at + 2, 2);
+  }
+  return std::nullopt;
+}
+
 ImageError Failed(const std::string& what) { return {what + ": " + SDL_GetError()}; }
 
 }  // namespace
@@ -40,6 +73,10 @@ ImageResult<std::shared_ptr<Texture>> DecodeImage(std::span<const uint8_t> bytes
   }
   if (bytes.size() > static_cast<size_t>(INT32_MAX)) {
     return ImageError{"image is too large"};
+  }
+  if (auto size = png ? PngSize(bytes) : JpegSize(bytes);
+      size && (size->x > kMaxImageSide || size->y > kMaxImageSide)) {
+    return ImageError{"image size is out of range"};
   }
   if (!StartImages()) {
     return Failed("cannot start the image decoders");

@@ -78,6 +78,8 @@ void EventPump::Pump() {
       case SDL_WINDOWEVENT:
         if (window_ != nullptr && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           window_->UpdateScreen();
+        } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+          world_->Quit();
         }
         break;
       case SDL_KEYDOWN:
@@ -99,7 +101,8 @@ void EventPump::Pump() {
         }
         break;
       case SDL_MOUSEWHEEL:
-        Input::OnWheel({e.wheel.preciseX, e.wheel.preciseY});
+        Input::OnWheel(glm::vec2(e.wheel.preciseX, e.wheel.preciseY) *
+                       (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
         break;
       default:
         break;

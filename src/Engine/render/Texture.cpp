@@ -24,6 +24,27 @@ Texture::Texture(int width, int height, std::vector<Color32> pixels, std::string
   pixels_.resize(static_cast<size_t>(width) * height);
 }
 
+Texture::Texture(const Texture& other)
+    : width_(other.width_),
+      height_(other.height_),
+      name_(other.name_),
+      pixels_(other.pixels_),
+      version_(other.version_),
+      id_(NextTextureId()),
+      smooth_(other.smooth_) {}
+
+Texture& Texture::operator=(const Texture& other) {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    name_ = other.name_;
+    pixels_ = other.pixels_;
+    smooth_ = other.smooth_;
+    ++version_;
+  }
+  return *this;
+}
+
 const std::shared_ptr<Texture>& Texture::White() {
   static const auto white = std::make_shared<Texture>(1, 1, std::vector<Color32>{Color32{}}, "white");
   return white;

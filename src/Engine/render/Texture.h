@@ -18,6 +18,9 @@ class Texture {
  public:
   Texture(int width, int height, std::string name = {});
   Texture(int width, int height, std::vector<Color32> pixels, std::string name = {});
+  // A copy is a new texture: it gets its own id, so the backend uploads it separately.
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

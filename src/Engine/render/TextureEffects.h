@@ -2,7 +2,8 @@
 
 // The per-draw looks that the backend bakes into derived copies of a texture: straight alpha for
 // premultiplied images, grey, highlight and outline. Looks are quantised so that an animated highlight
-// reuses a few dozen copies instead of making one per frame.
+// reuses a few dozen copies instead of making one per frame. An outline grows inside the texture's bounds,
+// so images meant to be outlined keep a transparent margin as wide as the outline.
 
 #include <compare>
 #include <cstdint>

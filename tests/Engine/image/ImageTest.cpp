@@ -61,6 +61,13 @@ TEST(ImageTest, BadBytesGiveAClearError) {
   for (size_t i = 40; i < corrupt.size() - 12; i += 3) {
     corrupt[i] ^= 0x5A;
   }
+  std::vector<uint8_t> huge = png;  // the header claims 100000 x 100000 pixels
+  for (size_t i : {16u, 20u}) {
+    huge[i] = 0;
+    huge[i + 1] = 0x01;
+    huge[i + 2] = 0x86;
+    huge[i + 3] = 0xA0;
+  }
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
@@ -71,6 +78,7 @@ TEST(ImageTest, BadBytesGiveAClearError) {
       {"text", {'h', 'e', 'l', 'l', 'o'}, "neither PNG nor JPEG"},
       {"truncated png", truncated, "bad PNG"},
       {"corrupt png", corrupt, "bad PNG"},
+      {"huge png", huge, "size is out of range"},
       {"jpeg header only", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}, "bad JPEG"},
   };
   for (const Case& c : cases) {

@@ -107,6 +107,14 @@ TEST_F(RenderTest, TexturesUploadAgainWhenTheirVersionChanges) {
   EXPECT_EQ(At(*Frame(), 0, 0), kRed) << "unchanged version: the uploaded copy is drawn";
   texture.MarkChanged();
   EXPECT_EQ(At(*Frame(), 0, 0), kGreen);
+
+  // A copy is a texture of its own, even with the same version.
+  auto copy = std::make_shared<Texture>(texture);
+  std::fill(copy->MutablePixels().begin(), copy->MutablePixels().end(), kBlue);
+  AddSprite("copy", kBlack, {20, 0}).SetSprite(SpriteOf(copy));
+  auto frame = Frame();
+  EXPECT_EQ(At(*frame, 0, 0), kGreen);
+  EXPECT_EQ(At(*frame, 20, 0), kBlue);
 }
 
 TEST_F(RenderTest, NineSliceKeepsTheBordersAndStretchesTheMiddle) {
