@@ -49,31 +49,42 @@ Target OpenTarget(const Options& options) {
   return target;
 }
 
+int SaveScreenshot(engine::RenderSystem& render, const std::string& path);
+
 int RunFrames(engine::World& world, engine::RenderSystem& render, const Options& options) {
   int frames = options.frames > 0 ? options.frames : (options.headless ? kDefaultHeadlessFrames : 0);
   if (frames == 0) {
-    world.Run();
-    return 0;
-  }
-  for (int i = 0; i < frames && !world.QuitRequested(); ++i) {
-    if (i == frames - 1 && !options.screenshot.empty()) {
-      render.RequestCapture();
+    if (!options.screenshot.empty()) {
+      // The frame in which quitting was asked for is still drawn: that one is the last.
+      world.AddHook(engine::Phase::BeginFrame, [&world, &render] {
+        if (world.QuitRequested()) {
+          render.RequestCapture();
+        }
+      });
     }
-    world.Step();
+    world.Run();
+  } else {
+    for (int i = 0; i < frames && !world.QuitRequested(); ++i) {
+      if (i == frames - 1 && !options.screenshot.empty()) {
+        render.RequestCapture();
+      }
+      world.Step();
+    }
   }
-  if (options.screenshot.empty()) {
-    return 0;
-  }
+  return options.screenshot.empty() ? 0 : SaveScreenshot(render, options.screenshot);
+}
+
+int SaveScreenshot(engine::RenderSystem& render, const std::string& path) {
   auto frame = render.TakeCapture();
   if (!frame) {
     std::fprintf(stderr, "lumo: the run ended before the last frame; no screenshot\n");
     return 1;
   }
-  if (auto error = engine::SavePng(*frame, options.screenshot)) {
+  if (auto error = engine::SavePng(*frame, path)) {
     std::fprintf(stderr, "lumo: %s\n", error->message.c_str());
     return 1;
   }
-  std::printf("lumo: screenshot saved to %s\n", options.screenshot.c_str());
+  std::printf("lumo: screenshot saved to %s\n", path.c_str());
   return 0;
 }
 
@@ -98,8 +109,9 @@ int main(int argc, char** argv) {
   CLI::App app{"Lumo: the game client"};
   Options options;
   app.add_flag("--headless", options.headless, "Draw off-screen with the software renderer; no window");
-  app.add_option("--frames", options.frames, "Run this many frames on a stepped clock, then exit")
-      ->check(CLI::PositiveNumber);
+  app.add_option("--frames", options.frames,
+                 "Run this many frames on a stepped clock, then exit (headless default: 60)")
+      ->check(CLI::Range(1, 100000000));
   app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file");
   app.add_option("--width", options.width, "Window width (scaled down to fit the display)")
       ->check(CLI::Range(16, 8192));

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Engine/render/MeshRenderer.h"
 #include "Engine/render/RenderFixture.h"
 
 namespace engine {
@@ -196,6 +197,31 @@ TEST_F(RenderTest, InactiveNodesAndDisabledRenderersDrawNothing) {
   AddSprite("disabled", kRed, {0, 0}).SetEnabled(false);
   Frame();
   EXPECT_EQ(render.Stats().triangles, 0);
+}
+
+TEST_F(RenderTest, MeshesDrawTintedVertexColoursAndSkipBadIndices) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}};
+  mesh->colors = {kRed, kRed, kRed, kRed};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  Node& node = world.CreateNode("mesh");
+  node.GetTransform().SetLocalEulerAngles({0, 0, 45});  // turned: drawn as triangles, not as a copy
+  auto& r = node.AddComponent<MeshRenderer>();
+  r.SetMesh(mesh);
+  r.SetTint(Color(1, 1, 1, 0.5f));
+  auto frame = Frame();
+  Color32 c = At(*frame, 0, 0);
+  EXPECT_NEAR(c.r, 128, 2);
+  EXPECT_EQ(c.g, 0);
+  EXPECT_EQ(At(*frame, 13, 0), c) << "the turned square reaches 14 pixels to the side";
+  EXPECT_EQ(At(*frame, 12, 12), kBlack);
+
+  log.ExpectErrors();
+  mesh->triangles = {0, 1, 7};
+  mesh->MarkChanged();
+  Frame();
+  EXPECT_EQ(render.Stats().triangles, 0);
+  EXPECT_TRUE(log.Contains("indices out of range"));
 }
 
 TEST_F(RenderTest, ScreenAndWorldPointsConvertBothWays) {
