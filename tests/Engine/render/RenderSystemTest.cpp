@@ -165,12 +165,18 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderAndOnlyTheLayersTheySee) {
   EXPECT_EQ(At(*Frame(), 0, 0), kRed) << "now the world camera draws last and clears over the overlay";
 }
 
-TEST_F(RenderTest, ClipRectanglesCutRuns) {
+TEST_F(RenderTest, ClipRectanglesCutRunsInWorldAndScreenSpace) {
   DrawList list;
-  DrawState state;
-  state.clip = RectI{0, 0, 32, 64};  // the left half of the frame
-  list.AddQuad(SortKey::Of(0, 0), state, {Vec3(-20, -20, 0), Vec3(20, -20, 0), Vec3(20, 20, 0), Vec3(-20, 20, 0)},
+  DrawState world;
+  world.clip = RectI{0, 0, 32, 64};  // the left half of the frame
+  list.AddQuad(SortKey::Of(0, 0), world, {Vec3(-20, -20, 0), Vec3(20, -20, 0), Vec3(20, 20, 0), Vec3(-20, 20, 0)},
                {0, 0, 1, 1}, kBlue);
+  // Screen-space positions are pixels, y down: this quad covers the top rows, clipped to the right half.
+  DrawState screen;
+  screen.screenSpace = true;
+  screen.clip = RectI{32, 0, 32, 64};
+  list.AddQuad(SortKey::Of(0, 1), screen, {Vec3(0, 8, 0), Vec3(64, 8, 0), Vec3(64, 0, 0), Vec3(0, 0, 0)}, {0, 0, 1, 1},
+               kGreen);
   list.Sort();
   device->BeginFrame();
   device->Clear(colors::Black, {0, 0, kSize, kSize});
@@ -178,6 +184,9 @@ TEST_F(RenderTest, ClipRectanglesCutRuns) {
   auto frame = device->ReadPixels();
   EXPECT_EQ(At(*frame, -10, 0), kBlue);
   EXPECT_EQ(At(*frame, 10, 0), kBlack);
+  EXPECT_EQ(frame->Pixel(40, 2), kGreen);
+  EXPECT_EQ(frame->Pixel(20, 2), kBlack);
+  EXPECT_EQ(frame->Pixel(40, 10), kBlack);
 }
 
 TEST_F(RenderTest, SharedStatesBatchIntoOneDrawCall) {
