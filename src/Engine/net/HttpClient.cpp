@@ -284,7 +284,9 @@ namespace detail {
 std::size_t PollHttp() { return Engine().Poll(); }
 }  // namespace detail
 
-HttpRequestId SendHttp(HttpRequest request, HttpDone done) { return Engine().Start(std::move(request), std::move(done)); }
+HttpRequestId SendHttp(HttpRequest request, HttpDone done) {
+  return Engine().Start(std::move(request), std::move(done));
+}
 
 void CancelHttp(HttpRequestId id) { Engine().Cancel(id); }
 

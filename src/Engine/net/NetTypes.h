@@ -14,14 +14,14 @@ using ByteView = std::span<const std::uint8_t>;
 
 enum class NetErrorKind {
   None,
-  Refused,      // nobody listens there
-  TimedOut,     // the caller's time-out ran out
-  Resolve,      // the host name did not resolve
-  Closed,       // the peer closed the connection
-  Aborted,      // closed by our side while in flight
-  Tls,          // handshake or certificate failure
-  BadUrl,       // a malformed address or a scheme that is not allowed
-  TooLarge,     // the response passed the caller's size cap
+  Refused,   // nobody listens there
+  TimedOut,  // the caller's time-out ran out
+  Resolve,   // the host name did not resolve
+  Closed,    // the peer closed the connection
+  Aborted,   // closed by our side while in flight
+  Tls,       // handshake or certificate failure
+  BadUrl,    // a malformed address or a scheme that is not allowed
+  TooLarge,  // the response passed the caller's size cap
   TooManyRedirects,
   NotConnected,
   Other,

@@ -46,13 +46,9 @@ NetError ToNetError(const boost::system::error_code& error) {
   return {kind, error.value(), error.message()};
 }
 
-Endpoint FromAsio(const asio::ip::tcp::endpoint& endpoint) {
-  return {endpoint.address().to_string(), endpoint.port()};
-}
+Endpoint FromAsio(const asio::ip::tcp::endpoint& endpoint) { return {endpoint.address().to_string(), endpoint.port()}; }
 
-Endpoint FromAsio(const asio::ip::udp::endpoint& endpoint) {
-  return {endpoint.address().to_string(), endpoint.port()};
-}
+Endpoint FromAsio(const asio::ip::udp::endpoint& endpoint) { return {endpoint.address().to_string(), endpoint.port()}; }
 
 asio::ip::udp::endpoint ToUdp(const Endpoint& endpoint) {
   return {asio::ip::make_address(endpoint.address), endpoint.port};

@@ -137,9 +137,8 @@ class WebSocketSession final : public WebSocketClient::Session,
     }
     auto& lowest = beast::get_lowest_layer(*stream_);
     lowest.expires_after(kHandshakeTimeout);
-    lowest.async_connect(results, [self = Self()](const error_code& error, const tcp::endpoint&) {
-      self->OnConnected(error);
-    });
+    lowest.async_connect(results,
+                         [self = Self()](const error_code& error, const tcp::endpoint&) { self->OnConnected(error); });
   }
 
   void OnConnected(const error_code& error) {
@@ -220,13 +219,13 @@ class WebSocketSession final : public WebSocketClient::Session,
     Pending next = queue_.front();
     queue_.pop_front();
     stream_->text(next.text);
-    stream_->async_write(asio::buffer(*next.data), [self = Self(), data = next.data](const error_code& error,
-                                                                                      std::size_t) {
-      self->writing_ = false;
-      if (!self->Failed(error)) {
-        self->WriteNext();
-      }
-    });
+    stream_->async_write(asio::buffer(*next.data),
+                         [self = Self(), data = next.data](const error_code& error, std::size_t) {
+                           self->writing_ = false;
+                           if (!self->Failed(error)) {
+                             self->WriteNext();
+                           }
+                         });
   }
 
   // Reports an error once and drops the connection; true when there was one (or the client was dropped).

@@ -96,8 +96,8 @@ void KeyValueStore::MoveAside(const std::string& why) {
   statements_.reset();
   sqlite3_close(db_);
   db_ = nullptr;
-  LogWarning("the key-value store " + file_.string() + " is unreadable (" + why + "); it is kept as " +
-             file_.string() + ".corrupt and the store starts afresh");
+  LogWarning("the key-value store " + file_.string() + " is unreadable (" + why + "); it is kept as " + file_.string() +
+             ".corrupt and the store starts afresh");
   std::error_code ignored;
   std::filesystem::rename(file_, file_.string() + ".corrupt", ignored);
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {

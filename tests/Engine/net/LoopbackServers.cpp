@@ -5,6 +5,7 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
+#include <unistd.h>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
 #include <boost/asio/ssl.hpp>
@@ -18,7 +19,6 @@
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace engine::net::testing {
 namespace asio = boost::asio;
@@ -61,17 +61,15 @@ TestCertificate MakeCertificate() {
   X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
   X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
   X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
-                             0);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
   X509_set_issuer_name(cert, name);
   X509_set_pubkey(cert, key);
   AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
   AddExtension(cert, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
   X509_sign(cert, key, EVP_sha256());
   WritePem(result.certFile, [&](FILE* file) { return PEM_write_X509(file, cert); });
-  WritePem(result.keyFile, [&](FILE* file) {
-    return PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr);
-  });
+  WritePem(result.keyFile,
+           [&](FILE* file) { return PEM_write_PrivateKey(file, key, nullptr, nullptr, 0, nullptr, nullptr); });
   X509_free(cert);
   EVP_PKEY_free(key);
   return result;
@@ -110,8 +108,8 @@ http::response<http::string_body> Answer(const http::request<http::string_body>&
   } else if (target.rfind("/big/", 0) == 0) {
     response.body() = std::string(std::stoul(target.substr(5)), 'x');
   } else if (target == "/echo") {
-    response.body() = std::string(request.method_string()) + "|" + std::string(request["X-Test"]) + "|" +
-                      request.body();
+    response.body() =
+        std::string(request.method_string()) + "|" + std::string(request["X-Test"]) + "|" + request.body();
   } else {
     response.result(http::status::not_found);
   }
@@ -228,10 +226,11 @@ HttpTestServer::HttpTestServer(bool tls) : tls_(tls), acceptor_(Listen(Io(), por
   }
   asio::ssl::context* context = tlsContext_.get();
   std::string base = Url("");
-  asio::co_spawn(Io(), AcceptLoop(acceptor_, [context, base](tcp::socket socket) {
-                   return HttpSession(std::move(socket), context, base);
-                 }),
-                 asio::detached);
+  asio::co_spawn(
+      Io(),
+      AcceptLoop(acceptor_,
+                 [context, base](tcp::socket socket) { return HttpSession(std::move(socket), context, base); }),
+      asio::detached);
   Start();
 }
 
@@ -242,10 +241,12 @@ std::string HttpTestServer::Url(const std::string& path) const {
 }
 
 TcpEchoServer::TcpEchoServer() : acceptor_(Listen(Io(), port_)) {
-  asio::co_spawn(Io(), AcceptLoop(acceptor_, [this](tcp::socket socket) {
-                   ++accepted_;
-                   return EchoSession(std::move(socket));
-                 }),
+  asio::co_spawn(Io(),
+                 AcceptLoop(acceptor_,
+                            [this](tcp::socket socket) {
+                              ++accepted_;
+                              return EchoSession(std::move(socket));
+                            }),
                  asio::detached);
   Start();
 }
@@ -258,7 +259,8 @@ WebSocketEchoServer::WebSocketEchoServer(bool tls) : tls_(tls), acceptor_(Listen
   }
   asio::ssl::context* context = tlsContext_.get();
   asio::co_spawn(
-      Io(), AcceptLoop(acceptor_, [context](tcp::socket socket) { return WebSocketSession(std::move(socket), context); }),
+      Io(),
+      AcceptLoop(acceptor_, [context](tcp::socket socket) { return WebSocketSession(std::move(socket), context); }),
       asio::detached);
   Start();
 }

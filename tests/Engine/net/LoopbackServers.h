@@ -2,10 +2,10 @@
 
 // Servers that the network tests start on loopback, each on its own thread and a free port.
 
+#include <atomic>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -30,7 +30,8 @@ struct Recorder {
       EXPECT_EQ(std::this_thread::get_id(), caller);
       opened = true;
     });
-    client.SetOnMessage([this](ByteView data, bool text) { messages.emplace_back(std::string(data.begin(), data.end()), text); });
+    client.SetOnMessage(
+        [this](ByteView data, bool text) { messages.emplace_back(std::string(data.begin(), data.end()), text); });
     client.SetOnClose([this](int code, const std::string& reason) { closed.emplace(code, reason); });
     client.SetOnError([this](const NetError& e) { error = e; });
   }
