@@ -85,13 +85,11 @@ class WebSocketSession final : public WebSocketClient::Session,
   }
 
   void Send(std::shared_ptr<Bytes> data, bool text) override {
-    if (state_ != WebSocketState::Open && state_ != WebSocketState::Connecting) {
+    if (state_ != WebSocketState::Open || dropped_) {
       return;
     }
     queue_.push_back({std::move(data), text});
-    if (state_ == WebSocketState::Open) {
-      WriteNext();
-    }
+    WriteNext();
   }
 
   void Close(int code, const std::string& reason) override {
@@ -179,7 +177,6 @@ class WebSocketSession final : public WebSocketClient::Session,
       return;
     }
     ReadNext();
-    WriteNext();
   }
 
   void ReadNext() {

@@ -38,7 +38,7 @@ class WebSocketClient : public lumo::Tracked {
   // Begins connecting to "ws://..." or "wss://..."; any other address reports an error. A connection that was
   // open is dropped without a report.
   void Connect(const std::string& url);
-  // Queued while the connection opens; dropped when it is not open or opening.
+  // Sent as one message, in order, while the connection is open; dropped otherwise.
   void SendBinary(ByteView data);
   void SendText(const std::string& text);
   // Begins a polite close and stops every report.

@@ -28,7 +28,11 @@ std::optional<HttpResponse> Fetch(HttpRequest request) {
   return result;
 }
 
-HttpRequest Get(const std::string& url) { return HttpRequest{.url = url}; }
+HttpRequest Get(const std::string& url) {
+  HttpRequest request;
+  request.url = url;
+  return request;
+}
 
 class HttpClientTest : public ::testing::Test {
  protected:
@@ -52,10 +56,10 @@ TEST_F(HttpClientTest, GetsOverHttpAndHttps) {
 
 TEST_F(HttpClientTest, PostsTheBodyAndHeaders) {
   HttpTestServer server(false);
-  HttpRequest request{.method = "POST",
-                      .url = server.Url("/echo"),
-                      .headers = {{"X-Test", "yes"}, {"Content-Type", "application/x-www-form-urlencoded"}},
-                      .body = EncodeForm({{"name", "a b"}, {"x", "1&2"}})};
+  HttpRequest request = Get(server.Url("/echo"));
+  request.method = "POST";
+  request.headers = {{"X-Test", "yes"}, {"Content-Type", "application/x-www-form-urlencoded"}};
+  request.body = EncodeForm({{"name", "a b"}, {"x", "1&2"}});
   auto response = Fetch(request);
   ASSERT_TRUE(response);
   EXPECT_EQ(response->body, "POST|yes|name=a%20b&x=1%262");
@@ -98,20 +102,22 @@ TEST_F(HttpClientTest, TimesOutAsTheCallerSets) {
   EXPECT_EQ(response->error.kind, NetErrorKind::TimedOut);
 }
 
-TEST_F(HttpClientTest, CapsTheResponseSize) {
+TEST_F(HttpClientTest, CapsTheResponseSizeWithOrWithoutALengthAhead) {
   HttpTestServer server(false);
-  HttpRequest request = Get(server.Url("/big/100000"));
-  request.maxResponseBytes = 1000;
-  auto capped = Fetch(request);
-  ASSERT_TRUE(capped);
-  EXPECT_EQ(capped->error.kind, NetErrorKind::TooLarge);
-  EXPECT_TRUE(capped->body.empty());
+  for (const char* path : {"/big/100000", "/chunked/100000"}) {
+    HttpRequest request = Get(server.Url(path));
+    request.maxResponseBytes = 1000;
+    auto capped = Fetch(request);
+    ASSERT_TRUE(capped);
+    EXPECT_EQ(capped->error.kind, NetErrorKind::TooLarge) << path << ": " << capped->error.message;
+    EXPECT_TRUE(capped->body.empty());
 
-  request.maxResponseBytes = 100000;
-  auto exact = Fetch(request);
-  ASSERT_TRUE(exact);
-  EXPECT_FALSE(exact->error) << exact->error.message;
-  EXPECT_EQ(exact->body.size(), 100000u);
+    request.maxResponseBytes = 100000;
+    auto exact = Fetch(request);
+    ASSERT_TRUE(exact);
+    EXPECT_FALSE(exact->error) << path << ": " << exact->error.message;
+    EXPECT_EQ(exact->body.size(), 100000u);
+  }
 }
 
 TEST_F(HttpClientTest, RejectsAnUntrustedCertificate) {

@@ -1,5 +1,7 @@
 #include "Engine/net/LoopbackServers.h"
 
+#include "Engine/platform/TempFolder.h"
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -50,8 +52,7 @@ void AddExtension(X509* cert, int nid, const char* value) {
 
 TestCertificate MakeCertificate() {
   TestCertificate result;
-  char pattern[] = "/tmp/lumo-cert-XXXXXX";
-  result.folder = mkdtemp(pattern);
+  result.folder = engine::testing::MakeTempFolder("lumo-cert");
   result.certFile = result.folder / "cert.pem";
   result.keyFile = result.folder / "key.pem";
   EVP_PKEY* key = EVP_EC_gen("P-256");
@@ -107,6 +108,10 @@ http::response<http::string_body> Answer(const http::request<http::string_body>&
     response.set(http::field::location, "file:///etc/passwd");
   } else if (target.rfind("/big/", 0) == 0) {
     response.body() = std::string(std::stoul(target.substr(5)), 'x');
+  } else if (target.rfind("/chunked/", 0) == 0) {
+    response.body() = std::string(std::stoul(target.substr(9)), 'x');
+    response.chunked(true);
+    return response;
   } else if (target == "/echo") {
     response.body() =
         std::string(request.method_string()) + "|" + std::string(request["X-Test"]) + "|" + request.body();

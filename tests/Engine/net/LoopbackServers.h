@@ -47,7 +47,8 @@ class ServerThread {
 //   /redirect/N      302 to /redirect/N-1; /redirect/0 answers "arrived"
 //   /to-scheme       302 to a non-http scheme
 //   /slow            never answers
-//   /big/N           200 with N bytes
+//   /big/N           200 with N bytes and their length
+//   /chunked/N       200 with N bytes in chunks, without a length ahead
 //   /echo            200 with the request's method, its X-Test header and its body, as "METHOD|header|body"
 class HttpTestServer : public ServerThread {
  public:

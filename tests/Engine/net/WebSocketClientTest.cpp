@@ -51,7 +51,8 @@ TEST_F(WebSocketClientTest, EchoesBinaryAndTextOverWsAndWss) {
     seen.Attach(client);
     client.Connect(server.Url());
     EXPECT_EQ(client.State(), WebSocketState::Connecting);
-    // Sent while connecting: queued until the connection opens.
+    client.SendText("dropped: not open yet");
+    PollUntil([&] { return seen.opened || seen.error; });
     const std::uint8_t binary[] = {0, 1, 2, 255};
     client.SendBinary(binary);
     client.SendText("hello");
@@ -71,6 +72,7 @@ TEST_F(WebSocketClientTest, ReportsTheServersCloseCodeAndReason) {
   Recorder seen;
   seen.Attach(client);
   client.Connect(server.Url());
+  PollUntil([&] { return seen.opened; });
   client.SendText("close");
   PollUntil([&] { return seen.closed || seen.error; });
   ASSERT_TRUE(seen.closed);
@@ -119,9 +121,11 @@ TEST_F(WebSocketClientTest, ClosingOrDestroyingInsideACallbackIsSafe) {
       }
     });
     client->SetOnClose([&](int, const std::string&) { closedReport = true; });
+    client->SetOnOpen([&] {
+      client->SendText("one");
+      client->SendText("two");
+    });
     client->Connect(server.Url());
-    client->SendText("one");
-    client->SendText("two");
     PollUntil([&] { return messages > 0; });
     for (int i = 0; i < 20; ++i) {
       Poll();
@@ -139,14 +143,11 @@ TEST_F(WebSocketClientTest, SkipsHandlersWhoseOwnerIsGone) {
   WebSocketClient client;
   auto owner = std::make_unique<Owner>();
   int ownedCalls = 0;
-  bool opened = false;
   client.SetOnOpen({owner.get(), [&] { ++ownedCalls; }});
-  client.SetOnMessage([&](ByteView, bool) { opened = true; });
   owner.reset();
   client.Connect(server.Url());
-  client.SendText("x");
-  PollUntil([&] { return opened; });
-  EXPECT_TRUE(opened);
+  PollUntil([&] { return client.State() == WebSocketState::Open; });
+  EXPECT_EQ(client.State(), WebSocketState::Open);
   EXPECT_EQ(ownedCalls, 0);
 }
 

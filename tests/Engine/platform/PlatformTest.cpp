@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "Engine/platform/TempFolder.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -30,12 +32,20 @@ TEST_F(PlatformTest, TheDesktopBuildIsAPcThatIsNotTheEditorAndHasNoSdk) {
 }
 
 TEST_F(PlatformTest, TestsCanPretendToBeAnotherPlatform) {
-  SetFlags({.pc = false, .android = true, .sdk = true, .notchScreen = true});
+  PlatformFlags phone;
+  phone.pc = false;
+  phone.android = true;
+  phone.sdk = true;
+  phone.notchScreen = true;
+  SetFlags(phone);
   EXPECT_TRUE(Flags().android);
   EXPECT_TRUE(Flags().sdk);
   EXPECT_FALSE(Flags().IsPcOrEditor());
   EXPECT_FALSE(Flags().IsDesktop());
-  SetFlags({.pc = false, .editor = true});
+  PlatformFlags editor;
+  editor.pc = false;
+  editor.editor = true;
+  SetFlags(editor);
   EXPECT_TRUE(Flags().IsPcOrEditor());
   EXPECT_FALSE(Flags().IsDesktop());
   ResetFlags();
@@ -54,8 +64,7 @@ TEST_F(PlatformTest, ScreenAndSafeAreaDefaultToTheCanvasAndCanBeSet) {
 }
 
 TEST_F(PlatformTest, TheDataFolderFollowsXdgUnlessSet) {
-  char pattern[] = "/tmp/lumo-data-XXXXXX";
-  std::filesystem::path root = mkdtemp(pattern);
+  std::filesystem::path root = engine::testing::MakeTempFolder("lumo-data");
   const char* old = std::getenv("XDG_DATA_HOME");
   std::string saved = old != nullptr ? old : "";
   setenv("XDG_DATA_HOME", root.c_str(), 1);

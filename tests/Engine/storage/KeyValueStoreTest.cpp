@@ -1,9 +1,11 @@
 #include "Engine/storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include "Engine/platform/TempFolder.h"
 
 #include <chrono>
 #include <fstream>
@@ -17,8 +19,7 @@ namespace {
 class KeyValueStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/lumo-kv-XXXXXX";
-    folder_ = mkdtemp(pattern);
+    folder_ = engine::testing::MakeTempFolder("lumo-kv");
     file_ = folder_ / "prefs.db";
     previousSink_ = SetLogSink([this](LogLevel level, std::string_view message) {
       if (level == LogLevel::Warning) {
