@@ -26,17 +26,9 @@ struct TcpClient::Impl {
   }
 };
 
-namespace {
+using detail::Guarded;
 
-// Runs `fn` only while the operation that was started in generation `generation` is still current.
-template <class Impl, class Fn>
-auto Guarded(std::shared_ptr<Impl> impl, Fn fn) {
-  return [impl, generation = impl->generation, fn = std::move(fn)](auto&&... args) mutable {
-    if (impl->generation == generation) {
-      fn(*impl, std::forward<decltype(args)>(args)...);
-    }
-  };
-}
+namespace {
 
 std::vector<tcp::endpoint> ToTcpList(const std::vector<Endpoint>& endpoints, NetError& error) {
   std::vector<tcp::endpoint> list;
