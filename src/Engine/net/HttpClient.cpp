@@ -42,24 +42,25 @@ class HttpEngine {
       curl_multi_remove_handle(multi_, transfer->easy);
     }
     transfers_.clear();
-    refused_.clear();
+    ready_.clear();
     curl_multi_cleanup(multi_);
   }
 
   HttpRequestId Start(HttpRequest request, HttpDone done);
   void Cancel(HttpRequestId id);
   std::size_t Poll();
-  std::size_t InFlight() const { return transfers_.size() + refused_.size(); }
+  std::size_t InFlight() const { return transfers_.size() + ready_.size(); }
 
  private:
   void Configure(Transfer& transfer);
   std::unique_ptr<Transfer> Take(CURL* easy);
+  void Deliver(std::vector<std::unique_ptr<Transfer>>& finished);
 
   CURLM* multi_ = nullptr;
   HttpRequestId nextId_ = 1;
   std::map<HttpRequestId, std::unique_ptr<Transfer>> transfers_;
-  // Requests refused before they started; reported at the next poll like any other outcome.
-  std::map<HttpRequestId, std::unique_ptr<Transfer>> refused_;
+  // Finished requests still to report: refused before they started, or left over when a callback threw.
+  std::map<HttpRequestId, std::unique_ptr<Transfer>> ready_;
   // Finished requests whose callbacks are running; a cancel among them still takes effect.
   std::vector<std::unique_ptr<Transfer>>* delivering_ = nullptr;
 };
@@ -206,7 +207,7 @@ HttpRequestId HttpEngine::Start(HttpRequest request, HttpDone done) {
   }
   if (refused) {
     transfer->response.error = refused;
-    refused_.emplace(id, std::move(transfer));
+    ready_.emplace(id, std::move(transfer));
     return id;
   }
   Configure(*transfer);
@@ -216,7 +217,7 @@ HttpRequestId HttpEngine::Start(HttpRequest request, HttpDone done) {
 }
 
 void HttpEngine::Cancel(HttpRequestId id) {
-  refused_.erase(id);
+  ready_.erase(id);
   if (delivering_ != nullptr) {
     for (auto& transfer : *delivering_) {
       if (transfer->id == id) {
@@ -243,10 +244,10 @@ std::unique_ptr<Transfer> HttpEngine::Take(CURL* easy) {
 
 std::size_t HttpEngine::Poll() {
   std::vector<std::unique_ptr<Transfer>> finished;
-  for (auto& [id, transfer] : refused_) {
+  for (auto& [id, transfer] : ready_) {
     finished.push_back(std::move(transfer));
   }
-  refused_.clear();
+  ready_.clear();
   int running = 0;
   curl_multi_perform(multi_, &running);
   int left = 0;
@@ -266,16 +267,34 @@ std::size_t HttpEngine::Poll() {
     finished.push_back(std::move(transfer));
   }
   // Callbacks run last, so that one that starts or cancels requests finds the engine in order.
+  Deliver(finished);
+  return finished.size();
+}
+
+// A callback that throws ends only itself: the exception leaves the poll, and the requests that finished with it
+// report at the next poll.
+void HttpEngine::Deliver(std::vector<std::unique_ptr<Transfer>>& finished) {
   delivering_ = &finished;
-  for (auto& transfer : finished) {
-    if (transfer->response.error) {
-      transfer->response.body.clear();
+  std::size_t next = 0;
+  try {
+    for (; next < finished.size(); ++next) {
+      Transfer& transfer = *finished[next];
+      if (transfer.response.error) {
+        transfer.response.body.clear();
+      }
+      HttpDone done = std::move(transfer.done);
+      done(transfer.response);
     }
-    HttpDone done = transfer->done;
-    done(transfer->response);
+  } catch (...) {
+    delivering_ = nullptr;
+    for (std::size_t i = next + 1; i < finished.size(); ++i) {
+      if (finished[i]->done) {
+        ready_.emplace(finished[i]->id, std::move(finished[i]));
+      }
+    }
+    throw;
   }
   delivering_ = nullptr;
-  return finished.size();
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ std::string Message(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
+  std::error_code ignored;
+  std::filesystem::create_directories(file_.parent_path(), ignored);
   if (!Open()) {
     MoveAside(Message(db_));
     if (!Open()) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 
 #include "Engine/net/LoopbackServers.h"
@@ -51,6 +53,9 @@ TEST_F(HttpClientTest, GetsOverHttpAndHttps) {
     EXPECT_FALSE(response->error) << response->error.message;
     EXPECT_EQ(response->status, 200);
     EXPECT_EQ(response->body, "hello");
+    EXPECT_NE(std::find(response->headers.begin(), response->headers.end(),
+                        std::pair<std::string, std::string>("Content-Type", "text/plain")),
+              response->headers.end());
   }
 }
 
@@ -160,6 +165,28 @@ TEST_F(HttpClientTest, ACallbackMayStartAnotherRequest) {
   });
   PollUntil([&] { return !second.empty(); });
   EXPECT_EQ(second, "arrived");
+}
+
+TEST_F(HttpClientTest, AThrowingCallbackDoesNotLoseTheOthers) {
+  HttpTestServer server(false);
+  int reported = 0;
+  for (int i = 0; i < 3; ++i) {
+    SendHttp(Get(server.Url("/hello")), [&](const HttpResponse&) {
+      ++reported;
+      throw std::runtime_error("handler failed");
+    });
+  }
+  int thrown = 0;
+  for (int i = 0; i < 2000 && reported < 3; ++i) {
+    try {
+      Poll();
+    } catch (const std::runtime_error&) {
+      ++thrown;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_EQ(reported, 3);
+  EXPECT_EQ(thrown, 3);
 }
 
 }  // namespace
