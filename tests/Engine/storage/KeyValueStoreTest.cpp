@@ -73,19 +73,30 @@ TEST_F(KeyValueStoreTest, ReplacingAValueChangesItsKind) {
 }
 
 // A child writes two keys that always agree and flushes after each pair; killing it at any moment must leave a
-// file whose keys still agree.
+// file whose keys still agree. The child says when its first pair is on disk, so each kill lands mid-stream.
 TEST_F(KeyValueStoreTest, SurvivesAKillInMidWrite) {
-  for (int delayMs : {30, 90, 170}) {
+  for (int delayMs : {0, 20, 60, 150}) {
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      close(started[0]);
       KeyValueStore store(file_);
       for (std::int64_t i = store.GetInt("counter") + 1;; ++i) {
         store.SetInt("counter", i);
         store.SetString("copy", std::string(1000, 'x') + std::to_string(i));
         store.Flush();
+        if (started[1] >= 0 && write(started[1], "1", 1) == 1) {
+          close(started[1]);
+          started[1] = -1;
+        }
       }
     }
+    close(started[1]);
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    close(started[0]);
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     kill(child, SIGKILL);
     int status = 0;
@@ -95,9 +106,9 @@ TEST_F(KeyValueStoreTest, SurvivesAKillInMidWrite) {
     KeyValueStore store(file_);
     EXPECT_FALSE(store.StartedAfresh());
     std::int64_t counter = store.GetInt("counter");
+    EXPECT_GT(counter, 0);
     EXPECT_EQ(store.GetString("copy"), std::string(1000, 'x') + std::to_string(counter)) << delayMs;
   }
-  EXPECT_GT(KeyValueStore(file_).GetInt("counter"), 0);
 }
 
 TEST_F(KeyValueStoreTest, ACorruptFileStartsAfreshWithAWarning) {
