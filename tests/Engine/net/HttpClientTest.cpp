@@ -150,6 +150,9 @@ TEST_F(HttpClientTest, SkipsCallbacksOfGoneOwnersAndCancelledRequests) {
   HttpRequestId cancelled = SendHttp(Get(server.Url("/hello")), [&](const HttpResponse&) { ++calls; });
   owner.reset();
   CancelHttp(cancelled);
+  // Cancelling its own finished request from inside the callback is harmless.
+  std::shared_ptr<HttpRequestId> self = std::make_shared<HttpRequestId>();
+  *self = SendHttp(Get(server.Url("/hello")), [&, self](const HttpResponse&) { CancelHttp(*self); });
   bool last = false;
   SendHttp(Get(server.Url("/hello")), [&](const HttpResponse&) { last = true; });
   PollUntil([&] { return last && HttpRequestsInFlight() == 0; });
