@@ -26,7 +26,7 @@ struct TcpClient::Impl {
   }
 };
 
-using detail::Guarded;
+using detail::WhileCurrent;
 
 namespace {
 
@@ -55,14 +55,14 @@ void TcpClient::Connect(const std::string& host, std::uint16_t port, ConnectDone
   auto self = impl_;
   impl_->resolver.async_resolve(
       host, std::to_string(port),
-      Guarded(impl_, [self, done](Impl& impl, const boost::system::error_code& error,
-                                  const tcp::resolver::results_type& results) mutable {
+      WhileCurrent(impl_, [self, done](Impl& impl, const boost::system::error_code& error,
+                                       const tcp::resolver::results_type& results) mutable {
         if (error) {
           done(detail::ToNetError(error));
           return;
         }
         asio::async_connect(impl.socket, results,
-                            Guarded(self, [done](Impl& impl, const boost::system::error_code& error, const auto&) {
+                            WhileCurrent(self, [done](Impl& impl, const boost::system::error_code& error, const auto&) {
                               impl.connected = !error;
                               done(detail::ToNetError(error));
                             }));
@@ -77,11 +77,11 @@ void TcpClient::Connect(std::vector<Endpoint> endpoints, ConnectDone done) {
     bad = {NetErrorKind::Resolve, 0, "no address to connect to"};
   }
   if (bad) {
-    asio::post(detail::Io(), Guarded(impl_, [done, bad](Impl&) { done(bad); }));
+    asio::post(detail::Io(), WhileCurrent(impl_, [done, bad](Impl&) { done(bad); }));
     return;
   }
   asio::async_connect(impl_->socket, list,
-                      Guarded(impl_, [done](Impl& impl, const boost::system::error_code& error, const auto&) {
+                      WhileCurrent(impl_, [done](Impl& impl, const boost::system::error_code& error, const auto&) {
                         impl.connected = !error;
                         done(detail::ToNetError(error));
                       }));
@@ -90,16 +90,15 @@ void TcpClient::Connect(std::vector<Endpoint> endpoints, ConnectDone done) {
 void TcpClient::Send(Bytes bytes, SendDone done) {
   auto buffer = std::make_shared<Bytes>(std::move(bytes));
   asio::async_write(impl_->socket, asio::buffer(*buffer),
-                    Guarded(impl_, [buffer, done](Impl&, const boost::system::error_code& error, std::size_t sent) {
-                      done(detail::ToNetError(error), sent);
-                    }));
+                    WhileCurrent(impl_, [buffer, done](Impl&, const boost::system::error_code& error,
+                                                       std::size_t sent) { done(detail::ToNetError(error), sent); }));
 }
 
 void TcpClient::Receive(std::size_t maxBytes, ReceiveDone done) {
   auto buffer = std::make_shared<Bytes>(std::max<std::size_t>(maxBytes, 1));
   impl_->socket.async_read_some(
       asio::buffer(*buffer),
-      Guarded(impl_, [buffer, done](Impl& impl, const boost::system::error_code& error, std::size_t count) {
+      WhileCurrent(impl_, [buffer, done](Impl& impl, const boost::system::error_code& error, std::size_t count) {
         if (error) {
           impl.connected = false;
         }

@@ -32,7 +32,7 @@ bool AddExtraCa(SSL_CTX* context) {
   }
   std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(CaFile().c_str(), "r"), &std::fclose);
   if (!file) {
-    LogWarning("cannot open the CA file " + CaFile());
+    platform::ReportWarning("cannot open the CA file " + CaFile());
     return false;
   }
   X509_STORE* store = SSL_CTX_get_cert_store(context);
@@ -42,7 +42,7 @@ bool AddExtraCa(SSL_CTX* context) {
     X509_free(cert);
   }
   if (added == 0) {
-    LogWarning("no certificate in the CA file " + CaFile());
+    platform::ReportWarning("no certificate in the CA file " + CaFile());
   }
   return added > 0;
 }

@@ -21,7 +21,7 @@ struct UdpSocket::Impl {
   }
 };
 
-using detail::Guarded;
+using detail::WhileCurrent;
 
 namespace {
 
@@ -68,13 +68,13 @@ void UdpSocket::SendTo(const Endpoint& target, Bytes bytes, SendDone done) {
   if (error || !impl_->socket.is_open()) {
     NetError bad = error ? NetError{NetErrorKind::BadUrl, error.value(), "not a numeric address: " + target.address}
                          : NetError{NetErrorKind::NotConnected, 0, "the socket is not open"};
-    asio::post(detail::Io(), Guarded(impl_, [done, bad](Impl&) { done(bad, 0); }));
+    asio::post(detail::Io(), WhileCurrent(impl_, [done, bad](Impl&) { done(bad, 0); }));
     return;
   }
   auto buffer = std::make_shared<Bytes>(std::move(bytes));
   impl_->socket.async_send_to(
       asio::buffer(*buffer), udp::endpoint(address, target.port),
-      Guarded(impl_, [buffer, done](Impl&, const boost::system::error_code& error, std::size_t sent) {
+      WhileCurrent(impl_, [buffer, done](Impl&, const boost::system::error_code& error, std::size_t sent) {
         done(detail::ToNetError(error), sent);
       }));
 }
@@ -84,7 +84,7 @@ void UdpSocket::ReceiveFrom(std::size_t maxBytes, ReceiveDone done) {
   auto sender = std::make_shared<udp::endpoint>();
   impl_->socket.async_receive_from(
       asio::buffer(*buffer), *sender,
-      Guarded(impl_, [buffer, sender, done](Impl&, const boost::system::error_code& error, std::size_t count) {
+      WhileCurrent(impl_, [buffer, sender, done](Impl&, const boost::system::error_code& error, std::size_t count) {
         done(detail::ToNetError(error), ByteView(buffer->data(), error ? 0 : count), detail::FromAsio(*sender));
       }));
 }

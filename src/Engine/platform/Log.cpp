@@ -1,44 +1,43 @@
 #include "Engine/platform/Log.h"
 
 #include <cstdio>
-#include <string>
 #include <utility>
 
-namespace engine {
+namespace engine::platform {
 namespace {
 
-const char* LevelName(LogLevel level) {
+const char* LevelName(ReportLevel level) {
   switch (level) {
-    case LogLevel::Debug:
-      return "DEBUG";
-    case LogLevel::Info:
+    case ReportLevel::Info:
       return "INFO";
-    case LogLevel::Warning:
+    case ReportLevel::Warning:
       return "WARNING";
-    case LogLevel::Error:
+    case ReportLevel::Error:
       return "ERROR";
   }
   return "?";
 }
 
-void DefaultSink(LogLevel level, std::string_view message) {
+void DefaultSink(ReportLevel level, std::string_view message) {
   std::fprintf(stderr, "%s|%.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
 }
 
-LogSink& Sink() {
-  static LogSink sink = DefaultSink;
+ReportSink& Sink() {
+  static ReportSink sink = DefaultSink;
   return sink;
 }
 
 }  // namespace
 
-LogSink SetLogSink(LogSink sink) {
-  // TODO(engine-log): the engine log installs itself here, so these lines reach its subscribers.
-  LogSink previous = std::move(Sink());
-  Sink() = sink ? std::move(sink) : LogSink(DefaultSink);
+ReportSink SetReportSink(ReportSink sink) {
+  ReportSink previous = std::move(Sink());
+  Sink() = sink ? std::move(sink) : ReportSink(DefaultSink);
   return previous;
 }
 
-void Log(LogLevel level, std::string_view message) { Sink()(level, message); }
+void Report(ReportLevel level, std::string_view message) {
+  // TODO(engine-log): write through the engine's log instead, so that its subscribers see these lines too.
+  Sink()(level, message);
+}
 
-}  // namespace engine
+}  // namespace engine::platform

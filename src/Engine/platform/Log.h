@@ -1,26 +1,23 @@
 #pragma once
 
-// The engine's log hook.
-//
-// Engine services report what they recover from (a corrupt store that starts afresh, a refused request) through
-// one sink. Until the engine's own log takes over, the sink is a plain function that a host or a test may replace;
-// the default writes to standard error.
+// Where the engine's services report what they recover from (a corrupt store that starts afresh, a secret service
+// that fails). Until the engine's log takes these lines, they go to one replaceable sink: a plain function that a
+// host or a test may set. The default writes to standard error.
 
 #include <functional>
 #include <string_view>
 
-namespace engine {
+namespace engine::platform {
 
-enum class LogLevel { Debug, Info, Warning, Error };
+enum class ReportLevel { Info, Warning, Error };
 
-using LogSink = std::function<void(LogLevel level, std::string_view message)>;
+using ReportSink = std::function<void(ReportLevel level, std::string_view message)>;
 
 // Replaces the sink; an empty function restores the default. Returns the previous sink.
-LogSink SetLogSink(LogSink sink);
+ReportSink SetReportSink(ReportSink sink);
 
-void Log(LogLevel level, std::string_view message);
+void Report(ReportLevel level, std::string_view message);
+inline void ReportWarning(std::string_view message) { Report(ReportLevel::Warning, message); }
+inline void ReportError(std::string_view message) { Report(ReportLevel::Error, message); }
 
-inline void LogWarning(std::string_view message) { Log(LogLevel::Warning, message); }
-inline void LogError(std::string_view message) { Log(LogLevel::Error, message); }
-
-}  // namespace engine
+}  // namespace engine::platform

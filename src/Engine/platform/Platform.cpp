@@ -136,7 +136,7 @@ std::filesystem::path DataFolder() {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    LogWarning("cannot create the data folder " + folder.string() + ": " + error.message());
+    ReportWarning("cannot create the data folder " + folder.string() + ": " + error.message());
   }
   return folder;
 }

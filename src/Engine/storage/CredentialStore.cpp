@@ -61,7 +61,7 @@ bool Report(GError* error, const char* what) {
   if (error == nullptr) {
     return true;
   }
-  LogWarning(std::string("secret service: cannot ") + what + ": " + error->message);
+  platform::ReportWarning(std::string("secret service: cannot ") + what + ": " + error->message);
   g_error_free(error);
   return false;
 }

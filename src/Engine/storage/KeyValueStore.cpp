@@ -47,8 +47,8 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
   if (!Open()) {
     MoveAside(Message(db_));
     if (!Open()) {
-      LogError("the key-value store " + file_.string() + " cannot be created: " + Message(db_) +
-               "; changes are not kept");
+      platform::ReportError("the key-value store " + file_.string() + " cannot be created: " + Message(db_) +
+                            "; changes are not kept");
       sqlite3_close(db_);
       db_ = nullptr;
       sqlite3_open(":memory:", &db_);
@@ -98,8 +98,8 @@ void KeyValueStore::MoveAside(const std::string& why) {
   statements_.reset();
   sqlite3_close(db_);
   db_ = nullptr;
-  LogWarning("the key-value store " + file_.string() + " is unreadable (" + why + "); it is kept as " + file_.string() +
-             ".corrupt and the store starts afresh");
+  platform::ReportWarning("the key-value store " + file_.string() + " is unreadable (" + why + "); it is kept as " +
+                          file_.string() + ".corrupt and the store starts afresh");
   std::error_code ignored;
   std::filesystem::rename(file_, file_.string() + ".corrupt", ignored);
   for (const char* suffix : {"-wal", "-shm", "-journal"}) {
@@ -122,7 +122,7 @@ bool KeyValueStore::Flush() {
   if (Exec(db_, "COMMIT")) {
     return true;
   }
-  LogWarning("the key-value store " + file_.string() + " could not be written: " + Message(db_));
+  platform::ReportWarning("the key-value store " + file_.string() + " could not be written: " + Message(db_));
   Exec(db_, "ROLLBACK");
   return false;
 }
@@ -189,7 +189,7 @@ void KeyValueStore::Put(const std::string& key, Kind kind, const void* value) {
       break;
   }
   if (sqlite3_step(put) != SQLITE_DONE) {
-    LogWarning("the key-value store could not set " + key + ": " + Message(db_));
+    platform::ReportWarning("the key-value store could not set " + key + ": " + Message(db_));
   }
 }
 

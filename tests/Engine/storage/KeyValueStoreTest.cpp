@@ -21,21 +21,21 @@ class KeyValueStoreTest : public ::testing::Test {
   void SetUp() override {
     folder_ = engine::testing::MakeTempFolder("lumo-kv");
     file_ = folder_ / "prefs.db";
-    previousSink_ = SetLogSink([this](LogLevel level, std::string_view message) {
-      if (level == LogLevel::Warning) {
+    previousSink_ = platform::SetReportSink([this](platform::ReportLevel level, std::string_view message) {
+      if (level == platform::ReportLevel::Warning) {
         warnings_.emplace_back(message);
       }
     });
   }
   void TearDown() override {
-    SetLogSink(previousSink_);
+    platform::SetReportSink(previousSink_);
     std::filesystem::remove_all(folder_);
   }
 
   std::filesystem::path folder_;
   std::filesystem::path file_;
   std::vector<std::string> warnings_;
-  LogSink previousSink_;
+  platform::ReportSink previousSink_;
 };
 
 TEST_F(KeyValueStoreTest, KeepsStringsAndNumbersByKindAcrossReopening) {

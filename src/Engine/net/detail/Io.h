@@ -31,7 +31,7 @@ boost::asio::ip::tcp::endpoint ToTcp(const Endpoint& endpoint);
 // closing a client bumps the generation, and what was in flight then reports nothing. The handler gets the state
 // first; holding it keeps the state alive while the handler runs, even when the client itself is destroyed there.
 template <class State, class Fn>
-auto Guarded(std::shared_ptr<State> state, Fn fn) {
+auto WhileCurrent(std::shared_ptr<State> state, Fn fn) {
   return [state, generation = state->generation, fn = std::move(fn)](auto&&... args) mutable {
     if (state->generation == generation) {
       fn(*state, std::forward<decltype(args)>(args)...);
