@@ -10,6 +10,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/image/Image.h"
 #include "Engine/input/EventPump.h"
+#include "Engine/net/Poll.h"
 #include "Engine/render/RenderDevice.h"
 #include "Engine/render/RenderSystem.h"
 #include "Engine/render/SortingLayers.h"
@@ -98,6 +99,7 @@ int Run(const Options& options) {
   engine::World world;
   Target target = OpenTarget(options);
   engine::EventPump pump(world, target.window.get());
+  engine::net::NetPump net(world);
   engine::RenderSystem render(world, *target.device);
   lumo::desktop::BuildDemoScene(world);
   return RunFrames(world, render, options);
