@@ -31,6 +31,7 @@ TaskHandle TaskHost::StartTask(std::string name, Task task) {
   }
   auto state = std::make_shared<TaskState>();
   state->name = std::move(name);
+  state->where = "task " + state->name;
   state->coroutine = task.Release();
   state->coroutine.promise().state = state.get();
   state->host = this;
@@ -44,7 +45,7 @@ void TaskHost::Resume(const std::shared_ptr<TaskState>& state) {
   state->ready = nullptr;
   state->resuming = true;
   Task::Handle coroutine = state->coroutine;
-  bool ok = Guarded("task " + state->name, [&] {
+  bool ok = Guarded(state->where, [&] {
     coroutine.resume();
     if (auto error = std::exchange(coroutine.promise().error, nullptr)) {
       std::rethrow_exception(error);
@@ -70,7 +71,7 @@ void TaskHost::ResumeDue() {
     }
     bool due = true;
     if (state->ready) {
-      bool ok = Guarded("task " + state->name, [&] { due = state->ready(); });
+      bool ok = Guarded(state->where, [&] { due = state->ready(); });
       if (!ok) {
         Stop(*state);
         continue;

@@ -14,6 +14,7 @@ namespace engine {
 
 struct TaskState {
   std::string name;
+  std::string where;  // "task <name>", for the log
   Task::Handle coroutine;
   TaskHost* host = nullptr;
   WaitCondition ready;

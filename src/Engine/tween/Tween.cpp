@@ -102,7 +102,7 @@ class Tweener : public lumo::Tracked {
     stepping_ = true;
     int64_t frame = Time::FrameCount();
     for (size_t i = 0; i < tweens_.size(); ++i) {
-      std::shared_ptr<TweenState> state = tweens_[i];
+      TweenState* state = tweens_[i].get();  // freed only by Sweep, after this loop
       if (state->done || state->createdFrame >= frame) {
         continue;
       }
