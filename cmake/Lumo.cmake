@@ -25,7 +25,7 @@ if(LUMO_SANITIZE)
 endif()
 if(LUMO_FUZZ)
   # Coverage for the libraries too, or the fuzzers only see their own entry points.
-  target_compile_options(lumo_flags INTERFACE -fsanitize=fuzzer-no-link)
+  list(APPEND LUMO_CXX_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   list(APPEND LUMO_CXX_OPTIONS -O0 -g1)

@@ -87,6 +87,12 @@ TEST_F(TaskTest, ScaledWaitsStopAtTimeScaleZero) {
   EXPECT_EQ(journal, Journal{"resumed"});
 }
 
+TEST_F(TaskTest, RealSecondsIgnoreTheSteppedClock) {
+  host.StartTask("real", Wait(&journal, WaitRealSeconds(3600)));
+  world.Step(240);  // four seconds of game time, a moment of wall time
+  EXPECT_TRUE(journal.empty());
+}
+
 TEST_F(TaskTest, ConditionsAreCheckedOnceAFrame) {
   bool open = false;
   int checks = 0;
@@ -154,6 +160,21 @@ TEST_F(TaskTest, ACompletionResumesItsTaskWithTheValue) {
   journal.clear();
   host.StartTask("done", AwaitReply(&journal, reply));
   EXPECT_EQ(journal, Journal{"got pong"});
+}
+
+Task AwaitSignal(Journal* journal, Completion<> loaded) {
+  co_await loaded;
+  journal->push_back("loaded");
+}
+
+TEST_F(TaskTest, AValuelessCompletionSignalsOnce) {
+  Completion<> loaded;
+  host.StartTask("load", AwaitSignal(&journal, loaded));
+  world.Step();
+  EXPECT_TRUE(journal.empty());
+  loaded.Completer()();
+  world.Step();
+  EXPECT_EQ(journal, Journal{"loaded"});
 }
 
 TEST_F(TaskTest, ACompletionWhoseTaskDiedIsDroppedSafely) {
