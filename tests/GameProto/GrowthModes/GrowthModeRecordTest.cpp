@@ -7,13 +7,13 @@
 
 #include "GameProto/AnyMessage.h"
 #include "GameProto/CommandIds.h"
-#include "GameProto/Costume.h"
-#include "GameProto/Grotto.h"
-#include "GameProto/HeroCard.h"
-#include "GameProto/MartialHall.h"
-#include "GameProto/Pet.h"
-#include "GameProto/Sect.h"
-#include "GameProto/Soul.h"
+#include "GameProto/net/Costume.h"
+#include "GameProto/net/Grotto.h"
+#include "GameProto/net/HeroCard.h"
+#include "GameProto/net/MartialHall.h"
+#include "GameProto/net/Pet.h"
+#include "GameProto/net/Sect.h"
+#include "GameProto/net/Soul.h"
 
 namespace {
 
