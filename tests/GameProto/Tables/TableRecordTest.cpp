@@ -7,8 +7,13 @@
 #include "GameProto/AttrImpact.h"
 #include "GameProto/Booty.h"
 #include "GameProto/Buff.h"
+#include "GameProto/Card.h"
 #include "GameProto/Equip.h"
+#include "GameProto/FaBaoNew.h"
+#include "GameProto/FaBaoTemper.h"
+#include "GameProto/Fashion.h"
 #include "GameProto/GodTree.h"
+#include "GameProto/Head.h"
 #include "GameProto/Horse.h"
 #include "GameProto/SkillGroup.h"
 #include "GameProto/TextDefine.h"
@@ -64,7 +69,20 @@ std::vector<Case> Cases() {
            4 + (4 + 11) + (4 + 11) + (4 + 1) + 4 + 2 * (4 + 1) + 4 + 4 + 4 + 4 + 4 * (attr + 4) + 4 + 1 + 4 + 4 + 4 +
                6 * 8),
       Make("ResBehaviorRule", ResDef::ResBehaviorRule{.ID = 1, .Type = 2, .Param = {3, 4, 5}}, 4 + 4 + 3 * 4),
+      // A head's condition holds three numbers, a frame's two.
       Make("HeadActiveConditionData", ResDef::HeadActiveConditionData{.ArrConditionParam = {3, 9}}, 2 * 4),
+      Make("ActiveConditionData", ResDef::ActiveConditionData{.ArrConditionParam = {3, 9, 1}}, 3 * 4),
+      // 32 bytes of numbers, then four entries of 2 + 1 + 4 x 4 bytes.
+      Make("FaBaoTemperConfig", ResDef::FaBaoTemperConfig{.Type = 1, .TemperItemCnt = 2}, 108),
+      // Every card carries its hundred bond ids, however many are 0.
+      Make("CardConfig", ResDef::CardConfig{.CardId = 9, .YuanfenIDList = {4}},
+           4 + 5 + 1 + 5 + 4 + 4 + 12 + 5 + 5 + 400),
+      // Four demands of a UInt32 and a UInt8, then three attribute records.
+      Make("FaBaoNewSuitConfig",
+           ResDef::FaBaoNewSuitConfig{.SuitID = 2, .UpNeedDemand = {{{.FaBaoID = 7, .FaBaoStar = 3}}}},
+           4 + 5 + 1 + 4 + 1 + 4 * 5 + 3 * attr),
+      Make("FashionYuanfenConfig", ResDef::FashionYuanfenConfig{.YuanfenID = 2, .ImpactType = 1},
+           4 + 5 + 1 + 4 + 4 + 4 * 5 + 1 + 3 * attr),
       // An amount named like a count before a fixed array counts nothing.
       Make("BootyConfig", ResDef::BootyConfig{.BootyID = 5, .ItemType = 2, .ItemCnt = 900, .ItemParam = {1, 2, 3}},
            9 * 4 + 3 * 4 + 4),
