@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "GameProto/AttrImpact.h"
 #include "GameProto/Booty.h"
 #include "GameProto/Buff.h"
 #include "GameProto/Card.h"
@@ -15,6 +14,7 @@
 #include "GameProto/GodTree.h"
 #include "GameProto/Head.h"
 #include "GameProto/Horse.h"
+#include "GameProto/SharedSub.h"
 #include "GameProto/SkillGroup.h"
 #include "GameProto/TextDefine.h"
 
