@@ -101,7 +101,7 @@ std::vector<Case> Cases() {
 
 }  // namespace
 
-TEST(TableRecord, RowsHaveTheirLayoutAndRoundTrip) {
+TEST(ItemTableRecord, RowsHaveTheirLayoutAndRoundTrip) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
     auto bytes = c.pack();
@@ -110,7 +110,7 @@ TEST(TableRecord, RowsHaveTheirLayoutAndRoundTrip) {
   }
 }
 
-TEST(TableRecord, FieldsLieWhereTheFileHasThem) {
+TEST(ItemTableRecord, FieldsLieWhereTheFileHasThem) {
   // A god-tree achievement begins with its sort number; its id is the second field.
   auto achieve = Pack(ResDef::GodTreeAchieveConfig{.SortNO = 7, .ID = 0x01020304});
   EXPECT_EQ(std::vector(achieve.begin(), achieve.begin() + 8), (std::vector<uint8_t>{0, 0, 0, 7, 1, 2, 3, 4}));
@@ -126,7 +126,7 @@ TEST(TableRecord, FieldsLieWhereTheFileHasThem) {
   EXPECT_EQ(back.HighLight.HitFlashColorR, 0.5f);
 }
 
-TEST(TableRecord, TruncatedRowsAreSeen) {
+TEST(ItemTableRecord, TruncatedRowsAreSeen) {
   auto bytes = Pack(SampleEquip());
   ResDef::EquipConfig back;
   // Cut inside a string: the codec fails.
@@ -140,7 +140,7 @@ TEST(TableRecord, TruncatedRowsAreSeen) {
   EXPECT_EQ(back.OpenHoleList[5].OpenLevel, 0);
 }
 
-TEST(TableRecord, StringsKeepTheirBounds) {
+TEST(ItemTableRecord, StringsKeepTheirBounds) {
   ResDef::EquipConfig e = SampleEquip();
   e.Icon = std::string(64, 'x');  // Icon holds at most 63 bytes of text and its zero
   PbWriteBuf w(4096);
