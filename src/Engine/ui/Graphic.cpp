@@ -160,7 +160,7 @@ void Graphic::Collect(DrawContext& context) {
   }
   const Mat4& m = GetTransform().LocalToWorld();
   auto height = static_cast<float>(UiScreen::Size().y);
-  Color tint = Tint();
+  Color tint = Tint() * stateTint_;
   tint.a *= state_->groupAlpha;
   Color32 tint32 = ToColor32(tint);
   static thread_local std::vector<Vertex> scratch;

@@ -70,6 +70,10 @@ class Graphic : public Renderer {
   void SetGrey(bool grey) { MutableEffects().grey = grey; }
   bool Grey() const { return Effects().grey; }
 
+  // A second colour on top of the graphic's own, for the states of a control (pressed, disabled).
+  const Color& StateTint() const { return stateTint_; }
+  void SetStateTint(const Color& c) { stateTint_ = c; }
+
   RectTransform& Rect() const { return RectTransform::Of(GetNode()); }
   // The nearest canvas above, or on, this node.
   Canvas* GetCanvas() const;
@@ -110,6 +114,7 @@ class Graphic : public Renderer {
   Canvas* PreparedCanvas() const;
   mutable Transient<State> state_;
   bool raycastTarget_ = true;
+  Color stateTint_ = colors::White;
 };
 
 // A copy of the mesh behind it, offset and tinted.
