@@ -11,13 +11,9 @@ namespace engine::ui {
 namespace {
 
 template <class T>
-T* EnabledOn(const Node& node) {
-  for (const auto& c : node.Components()) {
-    if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyed() && c->Enabled()) {
-      return typed;
-    }
-  }
-  return nullptr;
+T* EnabledOn(const Node& node, std::vector<T*> UiParts::*list) {
+  const UiParts* parts = RectTransform::PartsOf(node);
+  return parts != nullptr ? UiParts::FirstEnabled(parts->*list) : nullptr;
 }
 
 RectI ToScreenClip(const Rect& world) {
@@ -118,11 +114,11 @@ void Canvas::Prepare(bool force) {
   }
   Inherited inherited;
   for (auto it = above.rbegin(); it != above.rend(); ++it) {
-    if (auto* group = EnabledOn<CanvasGroup>(**it)) {
+    if (auto* group = EnabledOn(**it, &UiParts::canvasGroups)) {
       inherited.alpha = group->IgnoreParentGroups() ? group->Alpha() : inherited.alpha * group->Alpha();
       inherited.blocks = group->BlocksRaycasts() && (group->IgnoreParentGroups() || inherited.blocks);
     }
-    if (auto* mask = EnabledOn<RectMask2D>(**it)) {
+    if (auto* mask = EnabledOn(**it, &UiParts::masks)) {
       RectI clip = mask->ScreenClip();
       inherited.clip = inherited.clip ? inherited.clip->Intersect(clip) : clip;
     }
@@ -136,21 +132,21 @@ void Canvas::Visit(Node& node, Inherited inherited, int& index) {
     return;
   }
   if (&node != &GetNode()) {
-    if (auto* nested = EnabledOn<Canvas>(node); nested != nullptr && nested->SortsAlone()) {
+    if (auto* nested = EnabledOn(node, &UiParts::canvases); nested != nullptr && nested->SortsAlone()) {
       return;
     }
   }
-  if (auto* group = EnabledOn<CanvasGroup>(node)) {
+  if (auto* group = EnabledOn(node, &UiParts::canvasGroups)) {
     inherited.alpha = group->IgnoreParentGroups() ? group->Alpha() : inherited.alpha * group->Alpha();
     inherited.blocks = group->BlocksRaycasts() && (group->IgnoreParentGroups() || inherited.blocks);
   }
-  if (auto* mask = EnabledOn<RectMask2D>(node)) {
+  if (auto* mask = EnabledOn(node, &UiParts::masks)) {
     RectI clip = mask->ScreenClip();
     inherited.clip = inherited.clip ? inherited.clip->Intersect(clip) : clip;
   }
-  for (const auto& c : node.Components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (graphic == nullptr || graphic->IsDestroyed() || !graphic->Enabled()) {
+  const UiParts* parts = RectTransform::PartsOf(node);
+  for (Graphic* graphic : parts != nullptr ? parts->graphics : std::vector<Graphic*>{}) {
+    if (!graphic->Enabled()) {
       continue;
     }
     auto& s = graphic->state_.value;
@@ -171,7 +167,7 @@ void Canvas::Visit(Node& node, Inherited inherited, int& index) {
 
 bool CanvasGroup::AllowsInteraction(const Node& node) {
   for (const Node* n = &node; n != nullptr; n = n->Parent()) {
-    if (auto* group = EnabledOn<CanvasGroup>(*n)) {
+    if (auto* group = EnabledOn(*n, &UiParts::canvasGroups)) {
       if (!group->Interactable()) {
         return false;
       }

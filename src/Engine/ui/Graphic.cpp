@@ -96,8 +96,8 @@ const UiMesh& Graphic::Mesh() {
     ++UiStats::Get().meshRebuilds;
     state_->mesh.Clear();
     PopulateMesh(state_->mesh);
-    for (const auto& c : GetNode().Components()) {
-      if (auto* effect = dynamic_cast<BaseMeshEffect*>(c.get()); effect != nullptr && effect->Enabled()) {
+    for (BaseMeshEffect* effect : Rect().Parts().effects) {
+      if (effect->Enabled()) {
         effect->ModifyMesh(state_->mesh);
       }
     }

@@ -8,25 +8,13 @@
 namespace engine::ui {
 namespace {
 
-// Components of a node of one interface, enabled, in creation order.
-template <class T>
-std::vector<T*> Enabled(const Node& node) {
-  std::vector<T*> out;
-  for (const auto& c : node.Components()) {
-    if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyed() && c->Enabled()) {
-      out.push_back(typed);
-    }
-  }
-  return out;
+bool HasGroup(const RectTransform& rect) {
+  return UiParts::FirstEnabled(rect.Parts().groups) != nullptr;
 }
 
-bool HasGroup(const Node& node) {
-  for (const auto& c : node.Components()) {
-    if (dynamic_cast<LayoutGroup*>(c.get()) != nullptr && !c->IsDestroyed() && c->Enabled()) {
-      return true;
-    }
-  }
-  return false;
+bool HasController(const RectTransform& rect) {
+  const auto& controllers = rect.Parts().controllers;
+  return std::any_of(controllers.begin(), controllers.end(), [](const auto& c) { return c.first->Enabled(); });
 }
 
 // The highest-priority non-negative value among a node's elements; equal priorities take the largest.
@@ -34,7 +22,10 @@ template <class Get>
 float Property(const RectTransform& rect, Get get, float fallback) {
   float value = fallback;
   int priority = INT32_MIN;
-  for (ILayoutElement* e : Enabled<ILayoutElement>(rect.GetNode())) {
+  for (const auto& [component, e] : rect.Parts().elements) {
+    if (!component->Enabled()) {
+      continue;
+    }
     float v = get(*e);
     if (v < 0) {
       continue;
@@ -68,10 +59,10 @@ void Walk(RectTransform& rect, bool postOrder, const std::function<void(RectTran
 }
 
 void Controllers(RectTransform& rect, int axis) {
-  auto controllers = Enabled<ILayoutController>(rect.GetNode());
-  std::stable_partition(controllers.begin(), controllers.end(),
-                        [](ILayoutController* c) { return c->ControlsSelf(); });
-  for (ILayoutController* c : controllers) {
+  for (const auto& [component, c] : rect.Parts().controllers) {
+    if (!component->Enabled()) {
+      continue;
+    }
     ++UiStats::Get().layoutPasses;
     axis == 0 ? c->SetLayoutHorizontal() : c->SetLayoutVertical();
   }
@@ -103,8 +94,8 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
-  for (LayoutElement* e : Enabled<LayoutElement>(rect.GetNode())) {
-    if (e->IgnoreLayout()) {
+  for (LayoutElement* e : rect.Parts().layoutElements) {
+    if (e->Enabled() && e->IgnoreLayout()) {
       return true;
     }
   }
@@ -392,14 +383,14 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
   }
   // The root is the highest ancestor reached through parents that are layout groups.
   RectTransform* root = &rect;
-  for (RectTransform* parent = rect.ParentRect(); parent != nullptr && HasGroup(parent->GetNode());
+  for (RectTransform* parent = rect.ParentRect(); parent != nullptr && HasGroup(*parent);
        parent = parent->ParentRect()) {
     root = parent;
   }
-  if (Enabled<ILayoutController>(root->GetNode()).empty() && root == &rect) {
+  if (root == &rect && !HasController(rect)) {
     // Not part of any layout: only its parent may care, when that is a group (handled above) or a fitter.
     RectTransform* parent = rect.ParentRect();
-    if (parent == nullptr || Enabled<ILayoutController>(parent->GetNode()).empty()) {
+    if (parent == nullptr || !HasController(*parent)) {
       return;
     }
     root = parent;
@@ -435,8 +426,10 @@ void LayoutRebuilder::Rebuild(RectTransform& root) {
   rebuilding_ = true;
   for (int axis = 0; axis < 2; ++axis) {
     Walk(root, true, [axis](RectTransform& r) {
-      for (ILayoutElement* e : Enabled<ILayoutElement>(r.GetNode())) {
-        axis == 0 ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
+      for (const auto& [component, e] : r.Parts().elements) {
+        if (component->Enabled()) {
+          axis == 0 ? e->CalculateLayoutInputHorizontal() : e->CalculateLayoutInputVertical();
+        }
       }
     });
     Walk(root, false, [axis](RectTransform& r) { Controllers(r, axis); });

@@ -1,8 +1,10 @@
 #include "Engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "Engine/ui/Layout.h"
 
 namespace engine::ui {
@@ -64,7 +66,62 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
 
 RectTransform* RectTransform::ParentRect() const {
   Node* parent = GetNode().Parent();
-  return parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+  if (parent != parentNode_.value || (parent != nullptr && parent_->Get() == nullptr)) {
+    parentNode_.value = parent;
+    parent_.value = lumo::Ref<RectTransform>(parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr);
+  }
+  return parent_->Get();
+}
+
+const UiParts* RectTransform::PartsOf(const Node& node) {
+  auto* rect = node.GetComponent<RectTransform>();
+  return rect != nullptr ? &rect->Parts() : nullptr;
+}
+
+const UiParts& RectTransform::Parts() const {
+  UiParts& p = parts_.value;
+  const auto& components = GetNode().Components();
+  bool valid = p.componentCount == components.size() &&
+               std::all_of(p.refs.begin(), p.refs.end(), [](const auto& r) { return r.Get() != nullptr; });
+  if (valid) {
+    return p;
+  }
+  p = UiParts();
+  p.componentCount = components.size();
+  std::vector<std::pair<Component*, ILayoutController*>> others;
+  for (const auto& owned : components) {
+    Component* c = owned.get();
+    if (c->IsDestroyed()) {
+      continue;
+    }
+    bool used = false;
+    auto add = [&]<class T>(std::vector<T*>& list) {
+      if (auto* t = dynamic_cast<T*>(c)) {
+        list.push_back(t);
+        used = true;
+      }
+    };
+    if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
+      p.elements.emplace_back(c, e);
+      used = true;
+    }
+    if (auto* controller = dynamic_cast<ILayoutController*>(c)) {
+      (controller->ControlsSelf() ? p.controllers : others).emplace_back(c, controller);
+      used = true;
+    }
+    add(p.groups);
+    add(p.layoutElements);
+    add(p.graphics);
+    add(p.effects);
+    add(p.canvases);
+    add(p.canvasGroups);
+    add(p.masks);
+    if (used) {
+      p.refs.emplace_back(c);
+    }
+  }
+  p.controllers.insert(p.controllers.end(), others.begin(), others.end());
+  return p;
 }
 
 RectTransform& RectTransform::Of(Node& node) { return node.GetOrAddComponent<RectTransform>(); }

@@ -9,6 +9,7 @@
 // recomputed lazily, only after some rectangle changed.
 
 #include <array>
+#include <vector>
 
 #include "Engine/render/Color.h"
 #include "Engine/scene/Component.h"
@@ -16,6 +17,45 @@
 #include "Engine/ui/UiCommon.h"
 
 namespace engine::ui {
+
+class ILayoutElement;
+class ILayoutController;
+class LayoutGroup;
+class LayoutElement;
+class Graphic;
+class Canvas;
+class CanvasGroup;
+class RectMask2D;
+class BaseMeshEffect;
+
+// The UI components of one node, found once and kept until the node's components change. Callers check
+// `Enabled()` on each.
+struct UiParts {
+  std::vector<std::pair<Component*, ILayoutElement*>> elements;
+  std::vector<std::pair<Component*, ILayoutController*>> controllers;  // fitters first
+  std::vector<LayoutGroup*> groups;
+  std::vector<LayoutElement*> layoutElements;
+  std::vector<Graphic*> graphics;
+  std::vector<BaseMeshEffect*> effects;
+  std::vector<Canvas*> canvases;
+  std::vector<CanvasGroup*> canvasGroups;
+  std::vector<RectMask2D*> masks;
+
+  template <class T>
+  static T* FirstEnabled(const std::vector<T*>& list) {
+    for (T* t : list) {
+      if (t->Enabled()) {
+        return t;
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  friend class RectTransform;
+  size_t componentCount = SIZE_MAX;
+  std::vector<lumo::Ref<Component>> refs;
+};
 
 enum class RectEdge { Left, Right, Top, Bottom };
 
@@ -57,6 +97,9 @@ class RectTransform : public Component {
   bool ContainsScreenPoint(Vec2 screen) const;
 
   RectTransform* ParentRect() const;
+  const UiParts& Parts() const;
+  // The UI parts of a node, or null when it has no rectangle.
+  static const UiParts* PartsOf(const Node& node);
   // The rectangle on a node, made when missing.
   static RectTransform& Of(Node& node);
 
@@ -86,6 +129,9 @@ class RectTransform : public Component {
     Vec2 written{NAN, NAN};  // the local position last written to the transform
   };
   mutable Transient<Cache> cache_;
+  mutable Transient<UiParts> parts_;
+  mutable Transient<lumo::Ref<RectTransform>> parent_;
+  mutable Transient<const Node*> parentNode_;
   static inline uint64_t version_ = 1;
 };
 
