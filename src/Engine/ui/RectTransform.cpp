@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeindex>
+#include <unordered_map>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
@@ -78,6 +80,56 @@ const UiParts* RectTransform::PartsOf(const Node& node) {
   return rect != nullptr ? &rect->Parts() : nullptr;
 }
 
+namespace {
+
+// Where each UI interface sits inside a component of one concrete type, found once per type by casting:
+// the layout of a most-derived type is fixed, so the offsets hold for every object of it.
+struct PartOffsets {
+  static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
+  ptrdiff_t element = kNone, controller = kNone, group = kNone, layoutElement = kNone, graphic = kNone,
+            effect = kNone, canvas = kNone, canvasGroup = kNone, mask = kNone;
+  bool any = false;
+  bool selfController = false;
+};
+
+template <class T>
+ptrdiff_t OffsetOf(Component* c, bool& any) {
+  auto* t = dynamic_cast<T*>(c);
+  if (t == nullptr) {
+    return PartOffsets::kNone;
+  }
+  any = true;
+  return reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c);
+}
+
+const PartOffsets& OffsetsFor(Component* c) {
+  static std::unordered_map<std::type_index, PartOffsets> cache;
+  auto [it, fresh] = cache.try_emplace(std::type_index(typeid(*c)));
+  if (fresh) {
+    PartOffsets& o = it->second;
+    o.element = OffsetOf<ILayoutElement>(c, o.any);
+    o.controller = OffsetOf<ILayoutController>(c, o.any);
+    o.group = OffsetOf<LayoutGroup>(c, o.any);
+    o.layoutElement = OffsetOf<LayoutElement>(c, o.any);
+    o.graphic = OffsetOf<Graphic>(c, o.any);
+    o.effect = OffsetOf<BaseMeshEffect>(c, o.any);
+    o.canvas = OffsetOf<Canvas>(c, o.any);
+    o.canvasGroup = OffsetOf<CanvasGroup>(c, o.any);
+    o.mask = OffsetOf<RectMask2D>(c, o.any);
+    if (auto* controller = dynamic_cast<ILayoutController*>(c)) {
+      o.selfController = controller->ControlsSelf();
+    }
+  }
+  return it->second;
+}
+
+template <class T>
+T* At(Component* c, ptrdiff_t offset) {
+  return offset == PartOffsets::kNone ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + offset);
+}
+
+}  // namespace
+
 const UiParts& RectTransform::Parts() const {
   UiParts& p = parts_.value;
   const auto& components = GetNode().Components();
@@ -94,31 +146,29 @@ const UiParts& RectTransform::Parts() const {
     if (c->IsDestroyed()) {
       continue;
     }
-    bool used = false;
-    auto add = [&]<class T>(std::vector<T*>& list) {
-      if (auto* t = dynamic_cast<T*>(c)) {
+    const PartOffsets& o = OffsetsFor(c);
+    if (!o.any) {
+      continue;
+    }
+    p.refs.emplace_back(c);
+    if (auto* e = At<ILayoutElement>(c, o.element)) {
+      p.elements.emplace_back(c, e);
+    }
+    if (auto* controller = At<ILayoutController>(c, o.controller)) {
+      (o.selfController ? p.controllers : others).emplace_back(c, controller);
+    }
+    auto add = [c]<class T>(std::vector<T*>& list, ptrdiff_t offset) {
+      if (T* t = At<T>(c, offset)) {
         list.push_back(t);
-        used = true;
       }
     };
-    if (auto* e = dynamic_cast<ILayoutElement*>(c)) {
-      p.elements.emplace_back(c, e);
-      used = true;
-    }
-    if (auto* controller = dynamic_cast<ILayoutController*>(c)) {
-      (controller->ControlsSelf() ? p.controllers : others).emplace_back(c, controller);
-      used = true;
-    }
-    add(p.groups);
-    add(p.layoutElements);
-    add(p.graphics);
-    add(p.effects);
-    add(p.canvases);
-    add(p.canvasGroups);
-    add(p.masks);
-    if (used) {
-      p.refs.emplace_back(c);
-    }
+    add(p.groups, o.group);
+    add(p.layoutElements, o.layoutElement);
+    add(p.graphics, o.graphic);
+    add(p.effects, o.effect);
+    add(p.canvases, o.canvas);
+    add(p.canvasGroups, o.canvasGroup);
+    add(p.masks, o.mask);
   }
   p.controllers.insert(p.controllers.end(), others.begin(), others.end());
   return p;
