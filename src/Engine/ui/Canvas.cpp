@@ -11,7 +11,7 @@ namespace engine::ui {
 namespace {
 
 template <class T>
-T* EnabledOn(const Node& node, std::vector<T*> UiParts::*list) {
+T* EnabledOn(const Node& node, std::vector<T*> UiParts::* list) {
   const UiParts* parts = RectTransform::PartsOf(node);
   return parts != nullptr ? UiParts::FirstEnabled(parts->*list) : nullptr;
 }

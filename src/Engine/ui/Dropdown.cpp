@@ -137,7 +137,8 @@ void Dropdown::Show() {
   }
   int order = canvas->SortingCanvas().SortingOrder() + kListOrderAbove;
   blocker_ = lumo::Ref<Node>(MakeBlocker(canvas->RootCanvas().GetNode(), order - 1));
-  Node& list = GetWorld().Clone(tpl->GetNode(), tpl->GetNode().Parent() ? &tpl->GetNode().Parent()->GetTransform() : nullptr);
+  Node& list =
+      GetWorld().Clone(tpl->GetNode(), tpl->GetNode().Parent() ? &tpl->GetNode().Parent()->GetTransform() : nullptr);
   list.SetName("Dropdown List");
   auto& listCanvas = list.GetOrAddComponent<Canvas>();
   listCanvas.SetOverrideSorting(true);

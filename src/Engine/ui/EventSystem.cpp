@@ -58,20 +58,32 @@ bool Takes(const Component& c, EventType type, IEventHandler*& handler) {
   }
   // Only a component that has the typed interface takes the event.
   switch (type) {
-    case EventType::PointerEnter: return dynamic_cast<IPointerEnterHandler*>(handler) != nullptr;
-    case EventType::PointerExit: return dynamic_cast<IPointerExitHandler*>(handler) != nullptr;
-    case EventType::PointerDown: return dynamic_cast<IPointerDownHandler*>(handler) != nullptr;
-    case EventType::PointerUp: return dynamic_cast<IPointerUpHandler*>(handler) != nullptr;
-    case EventType::PointerClick: return dynamic_cast<IPointerClickHandler*>(handler) != nullptr;
+    case EventType::PointerEnter:
+      return dynamic_cast<IPointerEnterHandler*>(handler) != nullptr;
+    case EventType::PointerExit:
+      return dynamic_cast<IPointerExitHandler*>(handler) != nullptr;
+    case EventType::PointerDown:
+      return dynamic_cast<IPointerDownHandler*>(handler) != nullptr;
+    case EventType::PointerUp:
+      return dynamic_cast<IPointerUpHandler*>(handler) != nullptr;
+    case EventType::PointerClick:
+      return dynamic_cast<IPointerClickHandler*>(handler) != nullptr;
     case EventType::InitializePotentialDrag:
       return dynamic_cast<IInitializePotentialDragHandler*>(handler) != nullptr;
-    case EventType::BeginDrag: return dynamic_cast<IBeginDragHandler*>(handler) != nullptr;
-    case EventType::Drag: return dynamic_cast<IDragHandler*>(handler) != nullptr;
-    case EventType::EndDrag: return dynamic_cast<IEndDragHandler*>(handler) != nullptr;
-    case EventType::Drop: return dynamic_cast<IDropHandler*>(handler) != nullptr;
-    case EventType::Scroll: return dynamic_cast<IScrollHandler*>(handler) != nullptr;
-    case EventType::Select: return dynamic_cast<ISelectHandler*>(handler) != nullptr;
-    case EventType::Deselect: return dynamic_cast<IDeselectHandler*>(handler) != nullptr;
+    case EventType::BeginDrag:
+      return dynamic_cast<IBeginDragHandler*>(handler) != nullptr;
+    case EventType::Drag:
+      return dynamic_cast<IDragHandler*>(handler) != nullptr;
+    case EventType::EndDrag:
+      return dynamic_cast<IEndDragHandler*>(handler) != nullptr;
+    case EventType::Drop:
+      return dynamic_cast<IDropHandler*>(handler) != nullptr;
+    case EventType::Scroll:
+      return dynamic_cast<IScrollHandler*>(handler) != nullptr;
+    case EventType::Select:
+      return dynamic_cast<ISelectHandler*>(handler) != nullptr;
+    case EventType::Deselect:
+      return dynamic_cast<IDeselectHandler*>(handler) != nullptr;
   }
   return false;
 }
@@ -142,9 +154,7 @@ void EventSystem::Reset() {
   shift_ = control_ = false;
 }
 
-glm::vec2 EventSystem::ToUi(glm::vec2 window) {
-  return {window.x, static_cast<float>(UiScreen::Size().y) - window.y};
-}
+glm::vec2 EventSystem::ToUi(glm::vec2 window) { return {window.x, static_cast<float>(UiScreen::Size().y) - window.y}; }
 
 PointerEventData& EventSystem::Data(int fingerId) {
   for (auto& d : pointers_) {

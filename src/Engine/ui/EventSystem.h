@@ -67,10 +67,10 @@ class IEventHandler {
   virtual bool WantsEvent(EventType) const { return true; }
 };
 
-#define LUMO_UI_HANDLER(Name, Method)                          \
-  class Name : public virtual IEventHandler {                  \
-   public:                                                     \
-    virtual void Method(PointerEventData& eventData) = 0;      \
+#define LUMO_UI_HANDLER(Name, Method)                     \
+  class Name : public virtual IEventHandler {             \
+   public:                                                \
+    virtual void Method(PointerEventData& eventData) = 0; \
   };
 LUMO_UI_HANDLER(IPointerEnterHandler, OnPointerEnter)
 LUMO_UI_HANDLER(IPointerExitHandler, OnPointerExit)

@@ -234,6 +234,13 @@ void Outline::ModifyMesh(UiMesh& mesh) {
   }
 }
 
+// MeshModifier
+
+void MeshModifier::SetModifier(lumo::Callback<void(UiMesh&)> modifier) {
+  modifier_ = std::move(modifier);
+  Refresh();
+}
+
 // Gradient
 
 void Gradient::SetTop(const Color& c) {

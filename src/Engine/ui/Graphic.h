@@ -154,6 +154,16 @@ class Gradient : public BaseMeshEffect {
   Color top_ = colors::White, bottom_ = colors::White, left_ = colors::White, right_ = colors::White;
 };
 
+// A mesh effect written as a callback, for effects that live in game code.
+class MeshModifier : public BaseMeshEffect {
+ public:
+  void SetModifier(lumo::Callback<void(UiMesh&)> modifier);
+  void ModifyMesh(UiMesh& mesh) override { modifier_(mesh); }
+
+ private:
+  lumo::Callback<void(UiMesh&)> modifier_;
+};
+
 Color32 Multiply(Color32 a, Color32 b);
 
 }  // namespace engine::ui

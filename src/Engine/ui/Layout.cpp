@@ -8,9 +8,7 @@
 namespace engine::ui {
 namespace {
 
-bool HasGroup(const RectTransform& rect) {
-  return UiParts::FirstEnabled(rect.Parts().groups) != nullptr;
-}
+bool HasGroup(const RectTransform& rect) { return UiParts::FirstEnabled(rect.Parts().groups) != nullptr; }
 
 bool HasController(const RectTransform& rect) {
   const auto& controllers = rect.Parts().controllers;
@@ -78,18 +76,21 @@ void LayoutElement::OnDisable() { OnEnable(); }
 // LayoutUtility
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, Axis axis) {
-  return axis == Axis::Horizontal ? Property(rect, [](auto& e) { return e.MinWidth(); }, 0)
+  return axis == Axis::Horizontal ? Property(
+                                        rect, [](auto& e) { return e.MinWidth(); }, 0)
                                   : Property(rect, [](auto& e) { return e.MinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, Axis axis) {
-  float preferred = axis == Axis::Horizontal ? Property(rect, [](auto& e) { return e.PreferredWidth(); }, 0)
+  float preferred = axis == Axis::Horizontal ? Property(
+                                                   rect, [](auto& e) { return e.PreferredWidth(); }, 0)
                                              : Property(rect, [](auto& e) { return e.PreferredHeight(); }, 0);
   return std::max(GetMinSize(rect, axis), preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, Axis axis) {
-  return axis == Axis::Horizontal ? Property(rect, [](auto& e) { return e.FlexibleWidth(); }, 0)
+  return axis == Axis::Horizontal ? Property(
+                                        rect, [](auto& e) { return e.FlexibleWidth(); }, 0)
                                   : Property(rect, [](auto& e) { return e.FlexibleHeight(); }, 0);
 }
 
@@ -272,12 +273,12 @@ glm::ivec2 GridLayoutGroup::CellCounts() const {
   float width = Rect().GetRect().w, height = Rect().GetRect().h;
   int x = 1, y = 1;
   if (cellSize_.x + spacing_.x > 0) {
-    x = std::max(1, static_cast<int>((width - Padding().Horizontal() + spacing_.x + 0.001f) /
-                                     (cellSize_.x + spacing_.x)));
+    x = std::max(1,
+                 static_cast<int>((width - Padding().Horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x)));
   }
   if (cellSize_.y + spacing_.y > 0) {
-    y = std::max(1, static_cast<int>((height - Padding().Vertical() + spacing_.y + 0.001f) /
-                                     (cellSize_.y + spacing_.y)));
+    y = std::max(1,
+                 static_cast<int>((height - Padding().Vertical() + spacing_.y + 0.001f) / (cellSize_.y + spacing_.y)));
   }
   if (startAxis_ == Axis::Horizontal) {
     x = std::min(x, std::max(1, n));
@@ -315,8 +316,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     rows = constraintCount_;
   } else {
     float width = Rect().GetRect().w;
-    int columns = std::max(1, static_cast<int>((width - Padding().Horizontal() + spacing_.x + 0.001f) /
-                                               (cellSize_.x + spacing_.x)));
+    int columns = std::max(
+        1, static_cast<int>((width - Padding().Horizontal() + spacing_.x + 0.001f) / (cellSize_.x + spacing_.x)));
     rows = (n + columns - 1) / columns;
   }
   float height = Padding().Vertical() + (cellSize_.y + spacing_.y) * static_cast<float>(rows) - spacing_.y;
@@ -329,9 +330,8 @@ void GridLayoutGroup::SetCells(int axis) {
   int cornerX = corner % 2, cornerY = corner / 2;
   int perMain = startAxis_ == Axis::Horizontal ? counts.x : counts.y;
   int n = static_cast<int>(children_.size());
-  glm::ivec2 actual = startAxis_ == Axis::Horizontal
-                          ? glm::ivec2(std::clamp(perMain, 1, std::max(1, n)), counts.y)
-                          : glm::ivec2(counts.x, std::clamp(perMain, 1, std::max(1, n)));
+  glm::ivec2 actual = startAxis_ == Axis::Horizontal ? glm::ivec2(std::clamp(perMain, 1, std::max(1, n)), counts.y)
+                                                     : glm::ivec2(counts.x, std::clamp(perMain, 1, std::max(1, n)));
   Vec2 required = Vec2(actual) * (cellSize_ + spacing_) - spacing_;
   float start = StartOffset(axis, required[axis]);
   for (int i = 0; i < n; ++i) {
@@ -370,8 +370,8 @@ void ContentSizeFitter::Fit(int axis) {
   }
   RectTransform& rect = RectTransform::Of(GetNode());
   auto a = static_cast<Axis>(axis);
-  float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, a)
-                                               : LayoutUtility::GetPreferredSize(rect, a);
+  float size =
+      fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, a) : LayoutUtility::GetPreferredSize(rect, a);
   rect.SetSizeWithCurrentAnchors(a, size);
 }
 

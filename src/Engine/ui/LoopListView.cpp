@@ -179,8 +179,7 @@ void LoopListView::UpdateRows() {
       scroll -= step;
       changed = true;
     }
-    while (scroll < rows.front().offset && HasIndex(rows.front().index - 1) &&
-           MakeRow(rows.front().index - 1, true)) {
+    while (scroll < rows.front().offset && HasIndex(rows.front().index - 1) && MakeRow(rows.front().index - 1, true)) {
       scroll = ScrollAmount();
       changed = true;
     }

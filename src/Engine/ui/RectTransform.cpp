@@ -86,8 +86,8 @@ namespace {
 // the layout of a most-derived type is fixed, so the offsets hold for every object of it.
 struct PartOffsets {
   static constexpr ptrdiff_t kNone = PTRDIFF_MIN;
-  ptrdiff_t element = kNone, controller = kNone, group = kNone, layoutElement = kNone, graphic = kNone,
-            effect = kNone, canvas = kNone, canvasGroup = kNone, mask = kNone;
+  ptrdiff_t element = kNone, controller = kNone, group = kNone, layoutElement = kNone, graphic = kNone, effect = kNone,
+            canvas = kNone, canvasGroup = kNone, mask = kNone;
   bool any = false;
   bool selfController = false;
 };

@@ -57,11 +57,21 @@ void Selectable::ApplyState() {
   }
   const Color* c = &colors_.normal;
   switch (CurrentState()) {
-    case State::Normal: c = &colors_.normal; break;
-    case State::Highlighted: c = &colors_.highlighted; break;
-    case State::Pressed: c = &colors_.pressed; break;
-    case State::Selected: c = &colors_.selected; break;
-    case State::Disabled: c = &colors_.disabled; break;
+    case State::Normal:
+      c = &colors_.normal;
+      break;
+    case State::Highlighted:
+      c = &colors_.highlighted;
+      break;
+    case State::Pressed:
+      c = &colors_.pressed;
+      break;
+    case State::Selected:
+      c = &colors_.selected;
+      break;
+    case State::Disabled:
+      c = &colors_.disabled;
+      break;
   }
   g->SetStateTint(glm::clamp(*c * colors_.colorMultiplier, Color(0), Color(1)));
 }

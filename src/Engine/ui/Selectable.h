@@ -166,7 +166,10 @@ class Slider : public Selectable, public IInitializePotentialDragHandler, public
 };
 
 // A handle of `size` (a fraction of the track) at `value` (0..1) along a track.
-class Scrollbar : public Selectable, public IInitializePotentialDragHandler, public IBeginDragHandler, public IDragHandler {
+class Scrollbar : public Selectable,
+                  public IInitializePotentialDragHandler,
+                  public IBeginDragHandler,
+                  public IDragHandler {
  public:
   float Value() const { return value_; }
   void SetValue(float v) { Set(v, true); }

@@ -11,9 +11,9 @@ namespace {
 
 std::optional<Color32> ParseColor(std::string_view value) {
   static const std::pair<std::string_view, uint32_t> kNames[] = {
-      {"black", 0x000000}, {"white", 0xffffff},  {"red", 0xff0000},    {"green", 0x008000}, {"blue", 0x0000ff},
-      {"yellow", 0xffff00}, {"cyan", 0x00ffff},  {"magenta", 0xff00ff}, {"grey", 0x808080}, {"gray", 0x808080},
-      {"orange", 0xffa500}, {"purple", 0x800080}, {"brown", 0xa52a2a},  {"lime", 0x00ff00}};
+      {"black", 0x000000},  {"white", 0xffffff},  {"red", 0xff0000},     {"green", 0x008000}, {"blue", 0x0000ff},
+      {"yellow", 0xffff00}, {"cyan", 0x00ffff},   {"magenta", 0xff00ff}, {"grey", 0x808080},  {"gray", 0x808080},
+      {"orange", 0xffa500}, {"purple", 0x800080}, {"brown", 0xa52a2a},   {"lime", 0x00ff00}};
   for (const auto& [name, rgb] : kNames) {
     if (value == name) {
       return ToColor32(ColorFromRgb(rgb));
@@ -221,9 +221,7 @@ TextLayout TextGenerator::Generate(Font& font, std::string_view text, const Text
   if (settings.bestFit && rect.w > 0 && rect.h > 0) {
     // The largest size in [min, max] whose block fits the rectangle; the smallest when none does.
     int lo = std::max(1, settings.minSize), hi = std::max(lo, settings.maxSize);
-    auto fits = [&](const Measured& t) {
-      return t.height <= rect.h + 0.01f && (wrap || t.width <= rect.w + 0.01f);
-    };
+    auto fits = [&](const Measured& t) { return t.height <= rect.h + 0.01f && (wrap || t.width <= rect.w + 0.01f); };
     size = lo;
     m = Measure(font, Resized(parsed, settings.fontSize, lo), maxWidth, settings.lineSpacing, lo);
     while (lo < hi) {

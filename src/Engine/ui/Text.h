@@ -57,15 +57,14 @@ struct TextLine {
 struct TextLayout {
   std::vector<TextGlyph> glyphs;
   std::vector<TextLine> lines;
-  Vec2 size{0, 0};  // of the whole block
+  Vec2 size{0, 0};   // of the whole block
   int fontSize = 0;  // the size used, after best fit
 };
 
 class TextGenerator {
  public:
   // Lays `text` out in `rect` (local space); a width of 0 or less does not wrap.
-  static TextLayout Generate(Font& font, std::string_view text, const TextSettings& settings,
-                             const engine::Rect& rect);
+  static TextLayout Generate(Font& font, std::string_view text, const TextSettings& settings, const engine::Rect& rect);
   // The characters of `text` with their tags applied (or the text as it stands without rich text).
   static std::vector<TextGlyph> Parse(std::string_view text, bool richText, int fontSize);
 };
@@ -101,7 +100,7 @@ class Text : public Graphic, public ILayoutElement {
 
  private:
   template <class T>
-  void Change(T TextSettings::*field, T value) {
+  void Change(T TextSettings::* field, T value) {
     if (settings_.*field != value) {
       settings_.*field = value;
       Changed();

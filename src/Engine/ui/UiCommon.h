@@ -59,9 +59,9 @@ class UiScreen {
 
 // Counters of the UI's expensive work, for tests and benchmarks: an unchanged screen adds nothing to them.
 struct UiStats {
-  int64_t layoutPasses = 0;    // layout groups and fitters that set their children
-  int64_t textLayouts = 0;     // texts measured or broken into lines
-  int64_t meshRebuilds = 0;    // graphics whose vertices were generated again
+  int64_t layoutPasses = 0;  // layout groups and fitters that set their children
+  int64_t textLayouts = 0;   // texts measured or broken into lines
+  int64_t meshRebuilds = 0;  // graphics whose vertices were generated again
   static UiStats& Get() {
     static UiStats stats;
     return stats;

@@ -112,3 +112,31 @@ TEST_F(UiTest, MasksClipAndNestedMasksIntersect) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(UiTest, GroupsFadeTheirGraphicsAndMeshEffectsRewriteVertices) {
+  Node& panel = Make("panel");
+  panel.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+  auto& image = MakeImage("image", &panel);
+  image.SetColor({1, 0, 0, 1});
+  int calls = 0;
+  image.GetNode().AddComponent<MeshModifier>().SetModifier([&calls](UiMesh& mesh) {
+    ++calls;
+    for (UiVertex& v : mesh.vertices) {
+      v.position *= 2.0f;
+    }
+  });
+  DrawList list;
+  DrawContext context{list, Mat4(1), Mat4(1), Vec3(0), UiScreen::Size(), {}};
+  image.Collect(context);
+  image.Collect(context);
+  EXPECT_EQ(calls, 1);  // the mesh is kept between draws
+  ASSERT_EQ(list.Vertices().size(), 8u);
+  EXPECT_EQ(list.Vertices()[0].color, (Color32{255, 0, 0, 128}));
+  EXPECT_FLOAT_EQ(list.Vertices()[2].position.x - list.Vertices()[0].position.x, 200);
+}
+
+}  // namespace
+}  // namespace engine::ui

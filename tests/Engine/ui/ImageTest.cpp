@@ -51,8 +51,8 @@ TEST_F(UiTest, FilledImagesCoverTheirFillAmount) {
     float area;
   };
   const Case cases[] = {
-      {Image::FillMethod::Horizontal, 0, 0.25f, 5000},  {Image::FillMethod::Vertical, 1, 0.5f, 10000},
-      {Image::FillMethod::Radial360, 0, 0.25f, 5000},   {Image::FillMethod::Radial360, 2, 0.75f, 15000},
+      {Image::FillMethod::Horizontal, 0, 0.25f, 5000}, {Image::FillMethod::Vertical, 1, 0.5f, 10000},
+      {Image::FillMethod::Radial360, 0, 0.25f, 5000},  {Image::FillMethod::Radial360, 2, 0.75f, 15000},
       {Image::FillMethod::Radial180, 0, 0.5f, 10000},  {Image::FillMethod::Radial90, 0, 1.0f, 20000},
       {Image::FillMethod::Radial90, 3, 0.0f, 0},
   };

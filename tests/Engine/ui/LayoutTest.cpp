@@ -47,7 +47,7 @@ TEST_F(UiTest, VerticalGroupWithFitterSizesToWrappedTextAtTheGivenWidth) {
   group.SetChildForceExpandHeight(false);
   column.AddComponent<ContentSizeFitter>().SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
   auto& title = Make("title", &column).AddComponent<Text>();
-  title.SetFontSize(20);  // 10 px a letter: 20 letters a line
+  title.SetFontSize(20);                               // 10 px a letter: 20 letters a line
   title.SetText("one two three four five six seven");  // wraps to two lines at 200
   Node& icon = Make("icon", &column);
   icon.AddComponent<LayoutElement>().SetPreferredHeight(30);
@@ -82,7 +82,7 @@ TEST_F(UiTest, GridPlacesCellsRowByRowWithAFixedColumnCount) {
   EXPECT_FLOAT_EQ(g.h, 6 + 60 * 2 + 5);
   engine::Rect fifth = cells[4]->WorldRect();
   EXPECT_FLOAT_EQ(fifth.w, 80);
-  EXPECT_FLOAT_EQ(fifth.x - g.x, 4 + 90);               // second column
+  EXPECT_FLOAT_EQ(fifth.x - g.x, 4 + 90);                    // second column
   EXPECT_FLOAT_EQ(g.y + g.h - (fifth.y + fifth.h), 6 + 65);  // second row
 }
 

@@ -66,7 +66,7 @@ TEST_F(UiTest, PreferredSizesAreReadableBeforeAnyDraw) {
   text.SetText("abc <size=40>de</size>");  // 4 x 10 + 2 x 20
   EXPECT_FLOAT_EQ(text.PreferredWidth(), 80);
   EXPECT_FLOAT_EQ(text.PreferredHeight(), 50);  // one line at the largest size
-  text.SetText("aaaa bbbb cccc");  // three lines at width 100 without the tag
+  text.SetText("aaaa bbbb cccc");               // three lines at width 100 without the tag
   EXPECT_FLOAT_EQ(text.PreferredWidth(), 140);
   EXPECT_FLOAT_EQ(text.PreferredHeight(), 50);
   text.Rect().SetSizeDelta({50, 20});

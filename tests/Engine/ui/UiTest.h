@@ -50,6 +50,7 @@ class UiTest : public engine::testing::EngineTest {
   UiTest() {
     UiScreen::SetSize({750, 1334});
     Text::SetDefaultFont(font);
+    EventSystem::Current().Reset();
     canvasNode = &world.CreateNode("Canvas");
     canvas = &canvasNode->AddComponent<Canvas>();
     RectTransform::Of(*canvasNode);
