@@ -419,6 +419,9 @@ void InputField::LateUpdate() {
   if (!focused_) {
     return;
   }
+  // The label may have moved or resized since the last edit.
+  LayoutRebuilder::RebuildDirty();
+  UpdateCaret();
   if (Image* caret = caretImage_.Get()) {
     bool on = std::fmod(Time::UnscaledTime() - blinkStart_, 1.0) < 0.5;
     caret->SetEnabled(on && caret_ == anchor_);

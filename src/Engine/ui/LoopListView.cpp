@@ -63,6 +63,10 @@ void LoopListView::InitListView(int count, GetItem onGetItem) {
   content->SetAnchors(vertical ? Vec2(0, 1) : Vec2(0, 0), vertical ? Vec2(1, 1) : Vec2(0, 1));
   content->SetPivot(vertical ? Vec2(0.5f, 1) : Vec2(0, 0.5f));
   content->SetAnchoredPosition({0, 0});
+  // The content spans the view across the list.
+  Vec2 delta = content->SizeDelta();
+  delta[vertical ? 0 : 1] = 0;
+  content->SetSizeDelta(delta);
   scroll.SetHorizontal(!vertical);
   scroll.SetVertical(vertical);
   if (!onGetItem_.IsValid()) {

@@ -287,10 +287,7 @@ TextLayout TextGenerator::Generate(Font& font, std::string_view text, const Text
 
 // Text
 
-std::shared_ptr<Font> Text::DefaultFont() {
-  // TODO(font): fall back to Font::Default() once the font implementation is part of the engine.
-  return defaultFont_;
-}
+std::shared_ptr<Font> Text::DefaultFont() { return defaultFont_ != nullptr ? defaultFont_ : Font::Default(); }
 
 Font* Text::ActiveFont() const {
   if (font_ != nullptr) {

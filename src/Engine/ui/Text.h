@@ -91,7 +91,7 @@ class Text : public Graphic, public ILayoutElement {
   // The layout as drawn in the current rectangle.
   const TextLayout& Layout() const;
 
-  // Font for texts that set none; the window layer sets it at start.
+  // Font for texts that set none; without one, the engine's default font.
   static void SetDefaultFont(std::shared_ptr<Font> font) { defaultFont_ = std::move(font); }
   static std::shared_ptr<Font> DefaultFont();
 

@@ -68,7 +68,10 @@ class LoopListTest : public UiTest {
 
 TEST_F(LoopListTest, DraggingThroughAThousandUnevenRowsKeepsLiveRowsBoundedAndStopsAtTheLast) {
   list->InitListView(1000, [this](LoopListView& v, int i) { return Row(v, i); });
-  EXPECT_EQ(list->ShownItemByIndex(0) != nullptr, true);
+  ASSERT_NE(list->ShownItemByIndex(0), nullptr);
+  // Rows span the view across.
+  EXPECT_FLOAT_EQ(RectTransform::Of(*list->ShownItemByIndex(0)).WorldRect().w,
+                  RectTransform::Of(scroll->GetNode()).WorldRect().w);
   for (int i = 0; i < 200 && LastShownIndex() < 999; ++i) {
     Fling(900);
   }
