@@ -98,6 +98,19 @@ TEST_F(UiTest, ButtonsClickOnlyWhenInteractable) {
   EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(UiTest, TheMouseHoversWhileAFingerLeavesOnRelease) {
+  auto& image = MakeImage("button", nullptr, {200, 80});
+  auto& button = image.GetNode().AddComponent<Button>();
+  auto& events = EventSystem::Current();
+  events.Pointer(-1, PointerPhase::Move, Screen({0, 0}));
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Highlighted);
+  events.Pointer(-1, PointerPhase::Move, Screen({0, 300}));
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Normal);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Normal);
+  EXPECT_FALSE(events.IsPointerOverUi(0));
+}
+
 TEST_F(UiTest, TogglesInAGroupKeepOneOnUnlessSwitchingOffIsAllowed) {
   auto& group = canvasNode->AddComponent<ToggleGroup>();
   std::vector<Toggle*> toggles;

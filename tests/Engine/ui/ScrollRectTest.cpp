@@ -72,5 +72,30 @@ TEST_F(ScrollRectTest, NestedViewsPassDragsAlongTheOtherAxisToTheParent) {
   EXPECT_NEAR(pages.Content()->AnchoredPosition().x, pagesX, 0.01f);
 }
 
+TEST_F(ScrollRectTest, ScrollbarsFollowTheViewAndDragIt) {
+  auto& scroll = MakeView("list", nullptr, {400, 600}, {400, 2400});
+  scroll.SetHorizontal(false);
+  scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+  Node& track = MakeImage("bar", nullptr, {20, 600}).GetNode();
+  RectTransform::Of(track).SetAnchoredPosition({220, 0});
+  Node& area = Make("area", &track);
+  RectTransform::Of(area).Stretch();
+  Node& handle = MakeImage("handle", &area, {0, 0}).GetNode();
+  RectTransform::Of(handle).SetSizeDelta({0, 0});
+  auto& bar = track.AddComponent<Scrollbar>();
+  bar.SetDirection(SlideDirection::BottomToTop);
+  bar.SetHandleRect(&RectTransform::Of(handle));
+  scroll.SetVerticalScrollbar(&bar);
+  scroll.SetVerticalNormalizedPosition(1);
+  world.Step();
+  EXPECT_FLOAT_EQ(bar.Size(), 0.25f);
+  EXPECT_FLOAT_EQ(bar.Value(), 1);
+  EXPECT_FLOAT_EQ(RectTransform::Of(handle).Size().y, 150);
+  // Dragging the handle from the top to the middle of the track scrolls the content halfway.
+  Drag(Screen({220, 225}), Screen({220, 0}), 5);
+  EXPECT_NEAR(bar.Value(), 0.5f, 0.01f);
+  EXPECT_NEAR(scroll.Content()->AnchoredPosition().y, 900, 10);
+}
+
 }  // namespace
 }  // namespace engine::ui
