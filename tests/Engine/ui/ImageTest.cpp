@@ -85,5 +85,15 @@ TEST_F(UiTest, NativeSizeAndPreserveAspect) {
   EXPECT_EQ(raw.Mesh().vertices[0].uv, Vec2(0.5f, 1));  // bottom-left: v grows downwards
 }
 
+TEST_F(UiTest, GradientsTintFromTopToBottom) {
+  auto& image = MakeImage("bar", nullptr, {100, 40});
+  auto& gradient = image.GetNode().AddComponent<Gradient>();
+  gradient.SetTop({1, 0, 0, 1});
+  gradient.SetBottom({0, 0, 1, 1});
+  const UiMesh& mesh = image.Mesh();
+  EXPECT_EQ(mesh.vertices[0].color, (Color32{0, 0, 255, 255}));  // bottom-left
+  EXPECT_EQ(mesh.vertices[1].color, (Color32{255, 0, 0, 255}));  // top-left
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -71,6 +71,8 @@ TEST_F(UiTest, PreferredSizesAreReadableBeforeAnyDraw) {
   EXPECT_FLOAT_EQ(text.PreferredHeight(), 50);
   text.Rect().SetSizeDelta({50, 20});
   EXPECT_FLOAT_EQ(text.PreferredHeight(), 75);
+  text.SetLineSpacing(2);
+  EXPECT_FLOAT_EQ(text.PreferredHeight(), 150);
 }
 
 TEST_F(UiTest, BestFitPicksTheLargestSizeThatFits) {
