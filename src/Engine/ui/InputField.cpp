@@ -27,7 +27,9 @@ void InputField::OnCloned(const CloneMap& map) {
   map.Remap(textComponent_);
   map.Remap(placeholder_);
   map.Remap(caretImage_);
-  map.Remap(selectionImage_);
+  for (auto& s : selectionImages_) {
+    map.Remap(s);
+  }
 }
 
 void InputField::SetTextComponent(Text* text) {
@@ -359,73 +361,98 @@ Image& InputField::MakeMarker(lumo::Ref<Image>& marker, const char* name) {
   return image;
 }
 
+InputField::CaretSpot InputField::Spot(int i) const {
+  const Text& label = *textComponent_.Get();
+  const TextLayout& layout = label.Layout();
+  const engine::Rect& r = label.Rect().GetRect();
+  CaretSpot spot;
+  spot.x = r.x + r.w * AnchorFraction(label.Settings().alignment).x;
+  spot.line = layout.lines.empty() ? -1 : 0;
+  if (layout.glyphs.empty()) {
+    return spot;
+  }
+  const auto count = static_cast<int>(layout.glyphs.size());
+  const TextGlyph& g = layout.glyphs[static_cast<size_t>(std::min(i, count - 1))];
+  spot.line = g.line;
+  if (i < count) {
+    spot.x = g.pen.x;
+  } else if (g.c == U'\n' && static_cast<size_t>(g.line) + 1 < layout.lines.size()) {
+    spot.line = g.line + 1;  // after a final line feed: the start of the empty last line
+  } else {
+    spot.x = g.pen.x + g.advance;
+  }
+  return spot;
+}
+
+engine::Rect InputField::LineBox(int line) const {
+  const Text& label = *textComponent_.Get();
+  const TextLayout& layout = label.Layout();
+  const engine::Rect& r = label.Rect().GetRect();
+  if (line < 0 || static_cast<size_t>(line) >= layout.lines.size()) {
+    float height = static_cast<float>(label.Settings().fontSize) * 1.25f;
+    float top = r.y + r.h - (r.h - height) * (1 - AnchorFraction(label.Settings().alignment).y);
+    return {r.x, top - height, r.w, height};
+  }
+  const TextLine& l = layout.lines[static_cast<size_t>(line)];
+  float start = l.glyphCount > 0 ? layout.glyphs[l.firstGlyph].pen.x
+                                 : r.x + (r.w - l.width) * AnchorFraction(label.Settings().alignment).x;
+  return {start, l.top - l.height, l.width, l.height};
+}
+
+void InputField::Mark(Image& marker, float x0, float x1, const engine::Rect& line) {
+  Vec2 centre = textComponent_->Rect().GetRect().Center();
+  RectTransform& rect = RectTransform::Of(marker.GetNode());
+  rect.SetAnchoredPosition(Vec2(x0, line.y + line.h) - centre);
+  rect.SetSizeDelta({std::max(x1 - x0, 2.0f), line.h});
+  marker.SetEnabled(true);
+}
+
 void InputField::UpdateCaret() {
   Text* label = textComponent_.Get();
   if (label == nullptr) {
     return;
   }
-  if (!focused_) {
-    if (Image* c = caretImage_.Get()) c->SetEnabled(false);
-    if (Image* s = selectionImage_.Get()) s->SetEnabled(false);
-    return;
+  bool caretOn = focused_ && caret_ == anchor_ && BlinkOn();
+  size_t selections = 0;
+  if (caretOn) {
+    CaretSpot spot = Spot(caret_);
+    Image& caret = MakeMarker(caretImage_, "Caret");
+    caret.SetColor(caretColor_);
+    Mark(caret, spot.x - 1, spot.x + 1, LineBox(spot.line));
+  } else if (focused_ && caret_ != anchor_) {
+    // One highlight per line the selection covers.
+    CaretSpot from = Spot(std::min(caret_, anchor_)), to = Spot(std::max(caret_, anchor_));
+    for (int line = from.line; line <= to.line; ++line, ++selections) {
+      engine::Rect box = LineBox(line);
+      float x0 = line == from.line ? from.x : box.x;
+      float x1 = line == to.line ? to.x : box.x + box.w;
+      if (selectionImages_.size() <= selections) {
+        selectionImages_.emplace_back();
+      }
+      Image& marker = MakeMarker(selectionImages_[selections], "Selection");
+      marker.SetColor(selectionColor_);
+      Mark(marker, x0, x1, box);
+    }
   }
-  const TextLayout& layout = label->Layout();
-  const engine::Rect& r = label->Rect().GetRect();
-  Vec2 align = AnchorFraction(label->Settings().alignment);
-  // Where a caret before character `i` stands: x, the line's top and its height.
-  auto place = [&](int i, float& x, float& top, float& height) {
-    height = label->Settings().fontSize * 1.2f;
-    top = r.y + r.h - (r.h - height) * (1 - align.y);
-    x = r.x + r.w * align.x;
-    if (!layout.lines.empty()) {
-      top = layout.lines[0].top;
-      height = layout.lines[0].height;
-    }
-    if (layout.glyphs.empty()) {
-      return;
-    }
-    const auto count = static_cast<int>(layout.glyphs.size());
-    const TextGlyph& g = layout.glyphs[static_cast<size_t>(std::min(i, count - 1))];
-    x = i < count ? g.pen.x : g.pen.x + g.advance;
-    const TextLine& line = layout.lines[static_cast<size_t>(g.line)];
-    top = line.top;
-    height = line.height;
-  };
-  Vec2 centre = r.Center();
-  float x, top, height;
-  place(caret_, x, top, height);
-  Image& caret = MakeMarker(caretImage_, "Caret");
-  caret.SetColor(caretColor_);
-  RectTransform::Of(caret.GetNode()).SetAnchoredPosition(Vec2(x - 1, top) - centre);
-  RectTransform::Of(caret.GetNode()).SetSizeDelta({2, height});
-  Image& selection = MakeMarker(selectionImage_, "Selection");
-  selection.SetColor(selectionColor_);
-  selection.SetEnabled(caret_ != anchor_);
-  if (caret_ != anchor_) {
-    float x0, x1, top0, top1, h0, h1;
-    place(std::min(caret_, anchor_), x0, top0, h0);
-    place(std::max(caret_, anchor_), x1, top1, h1);
-    // A selection over several lines is shown on its first line, to that line's end.
-    if (top1 != top0) {
-      x1 = r.x + r.w;
-    }
-    RectTransform::Of(selection.GetNode()).SetAnchoredPosition(Vec2(x0, top0) - centre);
-    RectTransform::Of(selection.GetNode()).SetSizeDelta({x1 - x0, h0});
+  if (Image* caret = caretImage_.Get(); caret != nullptr && !caretOn) {
+    caret->SetEnabled(false);
   }
-  caret.SetEnabled(caret_ == anchor_);
+  for (size_t i = selections; i < selectionImages_.size(); ++i) {
+    if (Image* image = selectionImages_[i].Get()) {
+      image->SetEnabled(false);
+    }
+  }
 }
+
+bool InputField::BlinkOn() const { return std::fmod(Time::UnscaledTime() - blinkStart_, 1.0) < 0.5; }
 
 void InputField::LateUpdate() {
   if (!focused_) {
     return;
   }
-  // The label may have moved or resized since the last edit.
+  // The label may have moved or resized since the last edit, and the caret blinks.
   LayoutRebuilder::RebuildDirty();
   UpdateCaret();
-  if (Image* caret = caretImage_.Get()) {
-    bool on = std::fmod(Time::UnscaledTime() - blinkStart_, 1.0) < 0.5;
-    caret->SetEnabled(on && caret_ == anchor_);
-  }
 }
 
 }  // namespace engine::ui

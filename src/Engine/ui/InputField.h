@@ -8,6 +8,7 @@
 // may be typed, the character limit caps the length in characters, and a password shows as asterisks.
 
 #include <string>
+#include <vector>
 
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
@@ -74,7 +75,17 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   void DeleteSelection();
   void Changed();
   void UpdateLabel();
+  struct CaretSpot {
+    float x = 0;
+    int line = -1;
+  };
+  // Where a caret before character `i` stands, in the label's local space.
+  CaretSpot Spot(int i) const;
+  // A line's box (x from its first glyph, across its width); a default box for a missing line.
+  engine::Rect LineBox(int line) const;
+  void Mark(Image& marker, float x0, float x1, const engine::Rect& line);
   void UpdateCaret();
+  bool BlinkOn() const;
   int CaretAt(Vec2 screen) const;
   int Length() const;
   Image& MakeMarker(lumo::Ref<Image>& marker, const char* name);
@@ -82,7 +93,8 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   std::string text_;
   lumo::Ref<Text> textComponent_;
   lumo::Ref<Graphic> placeholder_;
-  lumo::Ref<Image> caretImage_, selectionImage_;
+  lumo::Ref<Image> caretImage_;
+  std::vector<lumo::Ref<Image>> selectionImages_;
   ContentType contentType_ = ContentType::Standard;
   LineType lineType_ = LineType::SingleLine;
   int characterLimit_ = 0;

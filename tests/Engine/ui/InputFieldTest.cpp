@@ -98,6 +98,38 @@ TEST_F(InputFieldTest, ContentTypesFilterWhatIsTyped) {
   EXPECT_EQ(input->GetText(), "123");
 }
 
+TEST_F(InputFieldTest, MultiLineFieldsTakeLineFeedsAndHighlightEachSelectedLine) {
+  input->SetLineType(InputField::LineType::MultiLineNewline);
+  label->Rect().SetSizeDelta({380, 200});
+  Tap(Screen({0, 0}));
+  Type("abc");
+  Press(KeyCode::Enter);
+  Type("de");
+  EXPECT_EQ(input->GetText(), "abc\nde");
+  EXPECT_TRUE(input->IsFocused());
+  auto markers = [&] {
+    std::vector<engine::Rect> shown;
+    for (Image* image : label->GetNode().GetComponentsInChildren<Image>()) {
+      if (image->GetNode().Name() == "Selection" && image->Enabled()) {
+        shown.push_back(image->Rect().WorldRect());
+      }
+    }
+    return shown;
+  };
+  EXPECT_TRUE(markers().empty());
+  EventSystem::Current().Key(KeyCode::Control, true);
+  Press(KeyCode::A);
+  EventSystem::Current().Key(KeyCode::Control, false);
+  auto shown = markers();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_FLOAT_EQ(shown[0].w, 3 * 12);  // "abc" at the default size 24: 12 px a letter
+  EXPECT_FLOAT_EQ(shown[1].w, 2 * 12);
+  EXPECT_GT(shown[0].y, shown[1].y);
+  Press(KeyCode::Right);  // collapses to the end
+  EXPECT_TRUE(markers().empty());
+  EXPECT_EQ(input->CaretPosition(), 6);
+}
+
 TEST_F(UiTest, DropdownListsOptionsAndPicksOne) {
   Node& box = MakeImage("dropdown", nullptr, {300, 60}).GetNode();
   auto& caption = Make("label", &box, {280, 50}).AddComponent<Text>();
