@@ -40,6 +40,18 @@ TEST_F(UiTest, SlicedImagesKeepTheirBordersAtAnySize) {
   EXPECT_FLOAT_EQ(Area(image.Mesh()), 300 * 100 - (300 - 24) * (100 - 28));
 }
 
+TEST_F(UiTest, TiledImagesRepeatAndCutTheLastTiles) {
+  auto& image = MakeImage("floor", nullptr, {100, 50});
+  image.SetSprite(MakeSprite(40, 20));
+  image.SetType(Image::Type::Tiled);
+  const UiMesh& mesh = image.Mesh();
+  EXPECT_EQ(mesh.vertices.size(), 9u * 4);  // 3 x 3 tiles, the last column and row cut
+  EXPECT_FLOAT_EQ(Area(mesh), 100 * 50);
+  const UiVertex& topRight = mesh.vertices[mesh.vertices.size() - 2];  // of the last tile
+  EXPECT_EQ(topRight.position, Vec2(50, 25));
+  EXPECT_FLOAT_EQ(topRight.uv.x, 0.5f);  // 20 of the tile's 40 pixels
+}
+
 TEST_F(UiTest, FilledImagesCoverTheirFillAmount) {
   auto& image = MakeImage("bar", nullptr, {200, 100});
   image.SetSprite(MakeSprite(20, 10));
