@@ -163,7 +163,6 @@ class GalleryTest : public engine::testing::EngineTest {
 };
 
 TEST_F(GalleryTest, StockWidgetsDrawAtBothScreenSizes) {
-  log.ExpectErrors();  // the default font may warn when the system has no font files
   Node& cameraNode = world.CreateNode("camera");
   cameraNode.GetTransform().SetPosition({0, 0, -10});
   cameraNode.AddComponent<Camera>().SetBackgroundColor(ColorFromRgb(0x2b3a36));
