@@ -1,6 +1,6 @@
 #pragma once
 
-// Small pieces shared by the UI: listener lists, per-copy caches, the screen size and work counters.
+// What the UI shares: listener lists, per-copy caches, the screen size and work counters.
 
 #include <glm/glm.hpp>
 #include <string_view>
