@@ -38,8 +38,8 @@ void LineRenderer::Collect(DrawContext& context) {
     points[i].width = widthMultiplier_ * widthCurve_.Evaluate(t);
     points[i].color = Tinted(colorGradient_.Evaluate(t));
   }
-  AssignRibbonU(points, textureMode_);
-  AddRibbon(context, KeyFor(context), StateFor(texture_.get()), points, loop_);
+  float closingU = AssignRibbonU(points, textureMode_, loop_);
+  AddRibbon(context, KeyFor(context), StateFor(texture_.get()), points, loop_, closingU);
 }
 
 }  // namespace engine

@@ -69,6 +69,7 @@ void ParticleSystem::PlaySelf() {
     loopTime_ = 0;
     rateAccumulator_ = 0;
     rng_ = settings_.randomSeed != 0 ? settings_.randomSeed : NextAutoSeed();
+    emissionRng_ = rng_ ^ 0xD1B54A32D192ED03ull;
     if (settings_.prewarm && settings_.looping) {
       Simulate(settings_.duration, false);
     }
@@ -129,22 +130,22 @@ void ParticleSystem::Step(float dt) {
 void ParticleSystem::Emission(float dt) {
   double duration = std::max(settings_.duration, 0.01f);
   double remaining = dt;
+  std::vector<double> births;
   while (remaining > 0) {
     double from = loopTime_;
     double segment = std::min(remaining, duration - from);
     double to = from + segment;
     if (settings_.emissionEnabled) {
-      float rate = settings_.rateOverTime.Evaluate(static_cast<float>(from / duration), Random());
-      rateAccumulator_ += std::max(rate, 0.0f) * segment;
-      int count = static_cast<int>(std::floor(rateAccumulator_ + kCountSlack));
-      rateAccumulator_ -= count;
-      // Ages measured to the end of this frame's step.
-      double tail = remaining - segment;
-      for (int i = 0; i < count; ++i) {
-        double born = from + segment * (i + 0.5) / count;
-        EmitOne(static_cast<float>(to - born + tail));
+      births.clear();
+      RateBirths(from, segment, duration, births);
+      BurstBirths(from, to, births);
+      // In birth order, so that the particles and their random draws come out the same however the time is cut.
+      std::stable_sort(births.begin(), births.end());
+      double tail = remaining - segment;  // ages are measured to the end of the whole step
+      for (double born : births) {
+        born = std::clamp(born, from, to);
+        EmitOne(static_cast<float>(to - born + tail), born);
       }
-      EmitBursts(from, to, static_cast<float>(tail));
     }
     remaining -= segment;
     loopTime_ = to;
@@ -159,14 +160,27 @@ void ParticleSystem::Emission(float dt) {
   }
 }
 
-void ParticleSystem::EmitBursts(double from, double to, float tail) {
+void ParticleSystem::RateBirths(double from, double segment, double duration, std::vector<double>& births) {
+  float rate = settings_.rateOverTime.Evaluate(static_cast<float>(from / duration), Random(emissionRng_));
+  if (rate <= 0) {
+    return;
+  }
+  // The n-th particle is born when the running count reaches n.
+  double before = rateAccumulator_;
+  rateAccumulator_ += rate * segment;
+  int count = static_cast<int>(std::floor(rateAccumulator_ + kCountSlack));
+  for (int n = 1; n <= count; ++n) {
+    births.push_back(from + (n - before) / rate);
+  }
+  rateAccumulator_ -= count;
+}
+
+void ParticleSystem::BurstBirths(double from, double to, std::vector<double>& births) const {
   for (const ParticleBurst& burst : settings_.bursts) {
     for (int k = 0; k < std::max(burst.cycles, 1); ++k) {
       double at = burst.time + k * static_cast<double>(burst.interval);
       if (at >= from - kCountSlack && at < to - kCountSlack) {
-        for (int i = 0; i < burst.count; ++i) {
-          EmitOne(static_cast<float>(to - at + tail));
-        }
+        births.insert(births.end(), std::max(burst.count, 0), at);
       }
     }
   }
@@ -174,23 +188,23 @@ void ParticleSystem::EmitBursts(double from, double to, float tail) {
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) {
-    EmitOne(0);
+    EmitOne(0, loopTime_);
   }
 }
 
-void ParticleSystem::EmitOne(float age) {
+void ParticleSystem::EmitOne(float age, double born) {
   if (static_cast<int>(particles_.size()) >= settings_.maxParticles) {
     return;
   }
   const ParticleSettings& s = settings_;
-  float t = static_cast<float>(loopTime_ / std::max(s.duration, 0.01f));
+  float t = static_cast<float>(born / std::max(s.duration, 0.01f));
   Vec3 position(0);
   Vec3 direction(0, 1, 0);
-  float theta = Random() * glm::two_pi<float>();
-  float spread = std::sqrt(Random());
+  float theta = Random(rng_) * glm::two_pi<float>();
+  float spread = std::sqrt(Random(rng_));
   switch (s.shape) {
     case ParticleShape::Point: {
-      float z = Random() * 2 - 1;
+      float z = Random(rng_) * 2 - 1;
       float ring = std::sqrt(std::max(0.0f, 1 - z * z));
       direction = Vec3(ring * std::cos(theta), ring * std::sin(theta), z);
       break;
@@ -201,20 +215,25 @@ void ParticleSystem::EmitOne(float age) {
       break;
     case ParticleShape::Cone: {
       position = Vec3(std::cos(theta), 0, std::sin(theta)) * (s.radius * spread);
-      float tilt = glm::radians(s.angle) * (s.radius > 0 ? spread : Random());
+      float tilt = glm::radians(s.angle) * (s.radius > 0 ? spread : Random(rng_));
       direction = Vec3(std::cos(theta) * std::sin(tilt), std::cos(tilt), std::sin(theta) * std::sin(tilt));
       break;
     }
-    case ParticleShape::Box:
-      position = (Vec3(Random(), Random(), Random()) - 0.5f) * s.boxSize;
+    case ParticleShape::Box: {
+      // One draw a statement: argument order is not fixed, and the draws must be.
+      float x = Random(rng_);
+      float y = Random(rng_);
+      float z = Random(rng_);
+      position = (Vec3(x, y, z) - 0.5f) * s.boxSize;
       break;
+    }
   }
   Particle p;
-  p.lifetime = std::max(s.startLifetime.Evaluate(t, Random()), 1e-4f);
-  float speed = s.startSpeed.Evaluate(t, Random());
-  p.size = s.startSize.Evaluate(t, Random());
-  p.rotation = s.startRotation.Evaluate(t, Random());
-  p.color = s.startColor.Evaluate(t, Random());
+  p.lifetime = std::max(s.startLifetime.Evaluate(t, Random(rng_)), 1e-4f);
+  float speed = s.startSpeed.Evaluate(t, Random(rng_));
+  p.size = s.startSize.Evaluate(t, Random(rng_));
+  p.rotation = s.startRotation.Evaluate(t, Random(rng_));
+  p.color = s.startColor.Evaluate(t, Random(rng_));
   if (s.simulationSpace == SimulationSpace::World) {
     const Transform& transform = GetTransform();
     position = transform.TransformPoint(position);
@@ -236,8 +255,9 @@ void ParticleSystem::Age(float dt) {
   Vec3 gravity = Gravity();
   for (Particle& p : particles_) {
     p.age += dt;
+    // Exact for a constant pull, so that the step length does not change the path.
+    p.position += p.velocity * dt + gravity * (0.5f * dt * dt);
     p.velocity += gravity * dt;
-    p.position += p.velocity * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
 }
@@ -253,9 +273,9 @@ Vec3 ParticleSystem::Gravity() const {
   return down;
 }
 
-float ParticleSystem::Random() {
+float ParticleSystem::Random(uint64_t& state) {
   // splitmix64: small, fast, and the same on every machine.
-  uint64_t z = (rng_ += 0x9E3779B97F4A7C15ull);
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   z ^= z >> 31;

@@ -135,10 +135,12 @@ class ParticleSystem : public Renderer {
   void PlaySelf();
   void Step(float dt);
   void Emission(float dt);
-  void EmitBursts(double from, double to, float tail);
-  void EmitOne(float age);
+  void RateBirths(double from, double segment, double duration, std::vector<double>& births);
+  void BurstBirths(double from, double to, std::vector<double>& births) const;
+  // A particle born at `born` seconds into the loop, `age` seconds ago.
+  void EmitOne(float age, double born);
   void Age(float dt);
-  float Random();
+  static float Random(uint64_t& state);
   Vec3 Gravity() const;
 
   ParticleSettings settings_;
@@ -146,7 +148,8 @@ class ParticleSystem : public Renderer {
   std::vector<Particle> particles_;
   double loopTime_ = 0;
   double rateAccumulator_ = 0;
-  uint64_t rng_ = 0;
+  uint64_t rng_ = 0;          // particles' own draws
+  uint64_t emissionRng_ = 0;  // the emission rate's, apart so that stepping does not shift the particles'
   bool playing_ = false;
   bool emitting_ = false;
 };

@@ -29,7 +29,7 @@ Vec3 Side(const DrawContext& context, const Vec3& position, const Vec3& tangent)
 
 }  // namespace
 
-void AssignRibbonU(std::vector<RibbonPoint>& points, LineTextureMode mode) {
+float AssignRibbonU(std::vector<RibbonPoint>& points, LineTextureMode mode, bool loop) {
   float total = 0;
   for (size_t i = 0; i < points.size(); ++i) {
     if (i > 0) {
@@ -37,15 +37,22 @@ void AssignRibbonU(std::vector<RibbonPoint>& points, LineTextureMode mode) {
     }
     points[i].u = total;
   }
-  if (mode == LineTextureMode::Stretch) {
-    for (auto& p : points) {
-      p.u = total > 0 ? p.u / total : 0;
-    }
+  float closing = total;
+  if (loop && points.size() > 1) {
+    closing += glm::distance(points.back().position, points.front().position);
   }
+  if (mode == LineTextureMode::Stretch) {
+    float length = loop ? closing : total;
+    for (auto& p : points) {
+      p.u = length > 0 ? p.u / length : 0;
+    }
+    closing = 1;
+  }
+  return closing;
 }
 
 void AddRibbon(const DrawContext& context, const SortKey& key, const DrawState& state,
-               const std::vector<RibbonPoint>& points, bool loop) {
+               const std::vector<RibbonPoint>& points, bool loop, float closingU) {
   if (points.size() < 2) {
     return;
   }
@@ -58,7 +65,7 @@ void AddRibbon(const DrawContext& context, const SortKey& key, const DrawState& 
     size_t i = k % points.size();
     const RibbonPoint& p = points[i];
     Vec3 half = Side(context, p.position, Tangent(points, i, loop)) * (p.width * 0.5f);
-    float u = (loop && k == points.size()) ? p.u + glm::distance(points.back().position, p.position) : p.u;
+    float u = k == points.size() ? closingU : p.u;
     vertices.push_back({p.position + half, {u, 0}, p.color});
     vertices.push_back({p.position - half, {u, 1}, p.color});
   }

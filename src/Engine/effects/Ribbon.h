@@ -20,11 +20,13 @@ struct RibbonPoint {
   float u = 0;
 };
 
-// Texture u for each point by `mode`, from the points' positions.
-void AssignRibbonU(std::vector<RibbonPoint>& points, LineTextureMode mode);
+// Texture u for each point by `mode`, from the points' positions. Returns the u at which a loop closes on the
+// first point again (counted in the stretch when `loop`).
+float AssignRibbonU(std::vector<RibbonPoint>& points, LineTextureMode mode, bool loop = false);
 
-// Appends the strip; fewer than two points draw nothing. With `loop` the last point joins the first.
+// Appends the strip; fewer than two points draw nothing. With `loop` the last point joins the first, reaching
+// it at `closingU`.
 void AddRibbon(const DrawContext& context, const SortKey& key, const DrawState& state,
-               const std::vector<RibbonPoint>& points, bool loop);
+               const std::vector<RibbonPoint>& points, bool loop = false, float closingU = 0);
 
 }  // namespace engine

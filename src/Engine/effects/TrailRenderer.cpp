@@ -15,7 +15,10 @@ void TrailRenderer::OnDisable() { hook_.Detach(); }
 
 void TrailRenderer::OnFrame() { Advance(engine::Time::DeltaTime()); }
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+  points_.clear();
+  hasLast_ = false;
+}
 
 void TrailRenderer::SetWidth(float head, float tail) {
   widthMultiplier_ = 1;
@@ -33,8 +36,11 @@ void TrailRenderer::Record() {
     return;
   }
   Vec3 position = GetTransform().Position();
-  if (points_.empty() || glm::distance(points_.back().position, position) >= minVertexDistance_) {
+  // Measured from the last point recorded, even once it has faded: a node at rest leaves no new points.
+  if (!hasLast_ || glm::distance(last_, position) >= minVertexDistance_) {
     points_.push_back({position, clock_});
+    last_ = position;
+    hasLast_ = true;
     hadPoints_ = true;
   }
 }

@@ -71,6 +71,8 @@ class TrailRenderer : public Renderer {
   bool emitting_ = true;
   bool autodestruct_ = false;
   bool hadPoints_ = false;
+  Vec3 last_{0, 0, 0};
+  bool hasLast_ = false;
   float widthMultiplier_ = 0.1f;
   Curve widthCurve_ = Curve::Constant(1);
   Gradient colorGradient_;
