@@ -308,15 +308,19 @@ void ParticleSystem::Collect(DrawContext& context) {
   std::vector<uint32_t> indices;
   vertices.reserve(particles_.size() * 4);
   indices.reserve(particles_.size() * 6);
+  const Mat4& toWorld = transform.LocalToWorld();
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     float size = p.size * (s.sizeOverLifetimeEnabled ? s.sizeOverLifetime.Evaluate(t) : 1);
     Color color = p.color * (s.colorOverLifetimeEnabled ? s.colorOverLifetime.Evaluate(t) : colors::White);
-    Vec3 center = local ? transform.TransformPoint(p.position) : p.position;
-    Vec3 rotatedUp;
-    Vec3 rotatedRight = RotateInPlane(right, up, p.rotation, rotatedUp);
-    Vec3 dx = rotatedRight * (0.5f * size * aspect);
-    Vec3 dy = rotatedUp * (0.5f * size);
+    Vec3 center = local ? Vec3(toWorld * Vec4(p.position, 1)) : p.position;
+    Vec3 dx = right;
+    Vec3 dy = up;
+    if (p.rotation != 0) {
+      dx = RotateInPlane(right, up, p.rotation, dy);
+    }
+    dx *= 0.5f * size * aspect;
+    dy *= 0.5f * size;
     Color32 c = Tinted(color);
     auto base = static_cast<uint32_t>(vertices.size());
     vertices.push_back({center - dx - dy, {uv.x, uv.w}, c});

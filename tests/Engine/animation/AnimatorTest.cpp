@@ -178,6 +178,20 @@ TEST_F(AnimatorTest, RebindStartsOverAndAListenerMayDestroyTheAnimator) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(AnimatorTest, AClonedFighterAnimatesItsOwnSkeleton) {
+  Node& copy = world.Clone(node);
+  auto& copyAnimator = *copy.GetComponent<Animator>();
+  EXPECT_EQ(copyAnimator.Target(), copy.GetComponent<SkeletonRenderer>());
+  copyAnimator.SetBool(kMoving, true);
+  copyAnimator.Play("walk");
+  world.Step(15);
+  const Skeleton& mine = *node.GetComponent<SkeletonRenderer>()->GetSkeleton();
+  const Skeleton& theirs = *copy.GetComponent<SkeletonRenderer>()->GetSkeleton();
+  EXPECT_NEAR(theirs.LocalPose(0).position.x, 0.5f, 1e-3);
+  EXPECT_NEAR(mine.LocalPose(0).position.x, 0, 1e-6);
+  EXPECT_EQ(State(), "idle");
+}
+
 TEST(AnimationData, BadTextIsRejectedWithItsPlace) {
   testing::SpriteBox sprites;
   struct Case {
