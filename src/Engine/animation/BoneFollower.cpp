@@ -10,7 +10,7 @@ int Lookup(const lumo::Ref<SkeletonRenderer>& renderer, std::string_view name) {
   return skeleton != nullptr ? skeleton->FindBone(name) : -1;
 }
 
-// The hook order that puts bone-bound nodes after animation-driven renderers' own late hooks.
+// Bone-bound nodes move before the trails record, so a trail on a hand follows the hand of this frame.
 constexpr int kBoneHookOrder = -100;
 
 }  // namespace

@@ -48,29 +48,44 @@ void SkeletonRenderer::Collect(DrawContext& context) {
   }
   const Mat4& toWorld = GetTransform().LocalToWorld();
   SortKey key = KeyFor(context);
+  // Neighbouring slots that draw from one texture go in as one run. The buffers are kept from call to call.
+  static thread_local std::vector<Vertex> vertices;
+  static thread_local std::vector<uint32_t> indices;
+  vertices.clear();
+  indices.clear();
+  DrawState batch;
+  auto flush = [&] {
+    context.list.Add(key, batch, vertices, indices);
+    vertices.clear();
+    indices.clear();
+  };
+  const Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (int slot = 0; slot < skeleton->SlotCount(); ++slot) {
     const Attachment* attachment = skeleton->SlotAttachment(slot);
-    if (attachment == nullptr) {
+    const Color& color = skeleton->SlotColor(slot);
+    if (attachment == nullptr || color.a <= 0) {
       continue;
     }
-    const Color& color = skeleton->SlotColor(slot);
-    if (color.a <= 0) {
-      continue;
+    const Texture* texture = attachment->sprite ? attachment->sprite->texture.get() : nullptr;
+    DrawState state = StateFor(Drawn(texture));
+    if (!(state == batch)) {
+      flush();
+      batch = state;
     }
     Vec2 size = attachment->Size();
     Vec2 pivot = attachment->sprite ? attachment->sprite->pivot : Vec2(0.5f);
-    glm::mat3 place = skeleton->BoneWorld(Data()->slots[slot].bone) * attachment->offset.Matrix();
-    std::array<Vec3, 4> corners;
-    const Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int i = 0; i < 4; ++i) {
-      Vec2 local = (unit[i] - pivot) * size;
-      glm::vec3 inSkeleton = place * glm::vec3(local, 1);
-      corners[i] = Vec3(toWorld * Vec4(inSkeleton.x, inSkeleton.y, 0, 1));
-    }
-    const Texture* texture = attachment->sprite ? attachment->sprite->texture.get() : nullptr;
     glm::vec4 uv = attachment->sprite ? attachment->sprite->UvRect() : glm::vec4(0, 0, 1, 1);
-    context.list.AddQuad(key, StateFor(Drawn(texture)), corners, uv, Tinted(color));
+    const glm::vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.z, uv.y}, {uv.x, uv.y}};
+    glm::mat3 place = skeleton->BoneWorld(Data()->slots[slot].bone) * attachment->offset.Matrix();
+    Color32 tinted = Tinted(color);
+    auto base = static_cast<uint32_t>(vertices.size());
+    for (int i = 0; i < 4; ++i) {
+      glm::vec3 inSkeleton = place * glm::vec3((unit[i] - pivot) * size, 1);
+      vertices.push_back({Vec3(toWorld * Vec4(inSkeleton.x, inSkeleton.y, 0, 1)), uvs[i], tinted});
+    }
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
+  flush();
 }
 
 void SkeletonAnimation::OnEnable() {

@@ -304,8 +304,11 @@ void ParticleSystem::Collect(DrawContext& context) {
     aspect = static_cast<float>(s.sprite->region.w) / static_cast<float>(s.sprite->region.h);
     uv = s.sprite->UvRect();
   }
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
+  // Kept from call to call: a big system would otherwise allocate its whole mesh each frame.
+  static thread_local std::vector<Vertex> vertices;
+  static thread_local std::vector<uint32_t> indices;
+  vertices.clear();
+  indices.clear();
   vertices.reserve(particles_.size() * 4);
   indices.reserve(particles_.size() * 6);
   const Mat4& toWorld = transform.LocalToWorld();
