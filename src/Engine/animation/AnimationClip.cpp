@@ -115,6 +115,9 @@ void SkeletonPose::ApplyTo(Skeleton& skeleton) const {
 void AnimationClip::Sample(float time, SkeletonPose& pose) const {
   time = std::clamp(time, 0.0f, duration);
   for (const BoneTimeline& timeline : bones) {
+    if (timeline.bone >= static_cast<int>(pose.bones.size())) {
+      continue;  // a clip of another skeleton
+    }
     BonePose& bone = pose.bones[timeline.bone];
     if (!timeline.translate.empty()) {
       bone.position = Linear(timeline.translate, time);
@@ -128,6 +131,9 @@ void AnimationClip::Sample(float time, SkeletonPose& pose) const {
     pose.boneKeyed[timeline.bone] = 1;
   }
   for (const SlotTimeline& timeline : slots) {
+    if (timeline.slot >= static_cast<int>(pose.attachments.size())) {
+      continue;
+    }
     if (!timeline.attachment.empty()) {
       pose.attachments[timeline.slot] = Stepped(timeline.attachment, time);
       pose.attachmentKeyed[timeline.slot] = 1;
