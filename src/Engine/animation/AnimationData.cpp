@@ -1,6 +1,7 @@
 #include "Engine/animation/AnimationData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "Engine/animation/AnimationClip.h"
@@ -279,7 +280,11 @@ void ReadEvents(const Json& events, AnimationClip& clip, const std::string& wher
     if (event.time < 0) {
       Fail(at + ".time", "an event time may not be negative");
     }
-    event.intValue = static_cast<int>(Number(e, "int", 0, at));
+    float intValue = Number(e, "int", 0, at);
+    if (!(std::fabs(intValue) < 2e9f)) {
+      Fail(at + ".int", "out of range");
+    }
+    event.intValue = static_cast<int>(intValue);
     event.floatValue = Number(e, "float", 0, at);
     event.stringValue = Text(e, "string", at, false);
     clip.duration = std::max(clip.duration, event.time);
@@ -458,9 +463,17 @@ void ReadStates(const Json& l, AnimatorLayer& layer, const AnimatorController& c
   }
 }
 
-}  // namespace
+// Any fault of the JSON library's own, as our error.
+template <class Fn>
+auto Guard(Fn&& fn) -> decltype(fn()) {
+  try {
+    return fn();
+  } catch (const Json::exception& e) {
+    throw AnimationDataError(e.what());
+  }
+}
 
-std::shared_ptr<SkeletonData> LoadSkeletonData(std::string_view text, const SpriteResolver& sprites) {
+std::shared_ptr<SkeletonData> ReadSkeletonData(std::string_view text, const SpriteResolver& sprites) {
   Json root = Parse(text);
   AsObject(root, "skeleton");
   auto data = std::make_shared<SkeletonData>();
@@ -471,7 +484,7 @@ std::shared_ptr<SkeletonData> LoadSkeletonData(std::string_view text, const Spri
   return data;
 }
 
-std::shared_ptr<AnimatorController> LoadAnimatorController(std::string_view text) {
+std::shared_ptr<AnimatorController> ReadAnimatorController(std::string_view text) {
   Json root = Parse(text);
   AsObject(root, "controller");
   auto controller = std::make_shared<AnimatorController>();
@@ -496,8 +509,9 @@ std::shared_ptr<AnimatorController> LoadAnimatorController(std::string_view text
   return controller;
 }
 
-FrameClipSet LoadFrameClips(std::string_view text, const SpriteResolver& sprites) {
+FrameClipSet ReadFrameClips(std::string_view text, const SpriteResolver& sprites) {
   Json root = Parse(text);
+  AsObject(root, "frame clips");
   FrameClipSet out;
   const Json clips = AsObject(root.value("clips", Json::object()), "clips");
   for (const auto& [name, c] : clips.items()) {
@@ -525,6 +539,20 @@ FrameClipSet LoadFrameClips(std::string_view text, const SpriteResolver& sprites
     out[name] = std::move(clip);
   }
   return out;
+}
+
+}  // namespace
+
+std::shared_ptr<SkeletonData> LoadSkeletonData(std::string_view text, const SpriteResolver& sprites) {
+  return Guard([&] { return ReadSkeletonData(text, sprites); });
+}
+
+std::shared_ptr<AnimatorController> LoadAnimatorController(std::string_view text) {
+  return Guard([&] { return ReadAnimatorController(text); });
+}
+
+FrameClipSet LoadFrameClips(std::string_view text, const SpriteResolver& sprites) {
+  return Guard([&] { return ReadFrameClips(text, sprites); });
 }
 
 }  // namespace engine

@@ -209,6 +209,8 @@ TEST(AnimationData, BadTextIsRejectedWithItsPlace) {
       {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [{"time": 1}, {"time": 0}]}}}}})",
        "animations.x.bones.a.rotate[1].time: keys must be in time order"},
       {R"({"bones": [{"name": "a", "x": "far"}]})", "bones[0].x: expected a number"},
+      {R"({"bones": [{"name": "a"}], "animations": {"x": {"events": [{"name": "e", "int": 1e12}]}}})",
+       "events[0].int: out of range"},
   };
   for (const Case& c : skeletons) {
     SCOPED_TRACE(c.text);
@@ -218,6 +220,9 @@ TEST(AnimationData, BadTextIsRejectedWithItsPlace) {
     } catch (const AnimationDataError& e) {
       EXPECT_THAT(e.what(), ::testing::HasSubstr(c.message));
     }
+  }
+  for (const char* text : {"0", R"({"clips": {"run": {"fps": 0}}})", R"({"clips": {"run": {"frames": [1]}}})"}) {
+    EXPECT_THROW(LoadFrameClips(text, sprites.Resolver()), AnimationDataError) << text;
   }
   const Case controllers[] = {
       {R"({"layers": []})", "at least one layer"},
