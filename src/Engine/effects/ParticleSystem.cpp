@@ -31,8 +31,10 @@ Vec3 RotateInPlane(const Vec3& right, const Vec3& up, float degrees, Vec3& outUp
 
 }  // namespace
 
-void ParticleSystem::Awake() {
-  if (settings_.playOnAwake) {
+void ParticleSystem::Start() {
+  // Just before the first frame, so that settings made after the component was added count; a system that
+  // was played, stopped or simulated by then is left as it was told.
+  if (settings_.playOnAwake && !controlled_) {
     PlaySelf();
   }
 }
@@ -54,6 +56,7 @@ std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
 
 void ParticleSystem::Play(bool withChildren) {
   for (ParticleSystem* system : Systems(withChildren)) {
+    system->controlled_ = true;
     system->PlaySelf();
   }
 }
@@ -78,6 +81,7 @@ void ParticleSystem::PlaySelf() {
 
 void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   for (ParticleSystem* system : Systems(withChildren)) {
+    system->controlled_ = true;
     system->playing_ = false;
     system->emitting_ = false;
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) {
@@ -94,6 +98,7 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Simulate(float seconds, bool withChildren, bool restart) {
   for (ParticleSystem* system : Systems(withChildren)) {
+    system->controlled_ = true;
     if (restart) {
       system->playing_ = false;
       system->emitting_ = false;

@@ -50,8 +50,8 @@ struct ParticleSettings {
   // Main
   float duration = 5;  // one loop, seconds
   bool looping = true;
-  bool prewarm = false;  // a looping system starts as if it had run one loop
-  bool playOnAwake = true;
+  bool prewarm = false;     // a looping system starts as if it had run one loop
+  bool playOnAwake = true;  // starts just before its first frame, unless told otherwise by then
   MinMaxCurve startLifetime = 5;
   MinMaxCurve startSpeed = 5;
   MinMaxCurve startSize = 1;
@@ -125,7 +125,7 @@ class ParticleSystem : public Renderer {
   void Collect(DrawContext& context) override;
 
  protected:
-  void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -152,6 +152,7 @@ class ParticleSystem : public Renderer {
   uint64_t emissionRng_ = 0;  // the emission rate's, apart so that stepping does not shift the particles'
   bool playing_ = false;
   bool emitting_ = false;
+  bool controlled_ = false;  // played, stopped or simulated by a caller
 };
 
 }  // namespace engine

@@ -136,6 +136,20 @@ TEST_F(ParticleTest, PrewarmStopClearAndTheParticleCap) {
   EXPECT_EQ(quiet.ParticleCount(), 30);
 }
 
+TEST_F(ParticleTest, PlayOnAwakeStartsWithTheSettingsOfTheFirstFrame) {
+  auto& system = Make("burst");
+  system.Settings().bursts = {{0, 3}};
+  system.Settings().prewarm = true;  // set after the component was added, before its first frame
+  system.Settings().duration = 1;
+  auto& held = Make("held");
+  held.Settings().bursts = {{0, 3}};
+  held.Stop();
+  world.Step();
+  EXPECT_EQ(system.ParticleCount(), 6);  // the prewarmed loop's burst and the first frame's
+  EXPECT_EQ(held.ParticleCount(), 0);
+  EXPECT_FALSE(held.IsPlaying());
+}
+
 TEST_F(ParticleTest, ChildSystemsPlayAndStopWithTheirParent) {
   auto& parent = Make("effect");
   auto& child = Make("sparks", &parent.GetTransform());
