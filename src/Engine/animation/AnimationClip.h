@@ -85,6 +85,8 @@ class ClipCursor {
   void Advance(float seconds, std::vector<const AnimationEvent*>& fired);
 
   const AnimationClip* Clip() const { return clip_; }
+  // Plays another clip from the same time.
+  void SetClip(const AnimationClip* clip) { clip_ = clip; }
   bool Loop() const { return loop_; }
   // Seconds since start, not wrapped.
   double Elapsed() const { return time_; }

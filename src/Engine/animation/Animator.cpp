@@ -108,6 +108,19 @@ void Animator::FindTarget() {
   }
 }
 
+void Animator::Retarget() {
+  FindTarget();
+  for (int l = 0; l < LayerCount(); ++l) {
+    LayerState& layer = layers_[l];
+    if (layer.state >= 0) {
+      layer.cursor.SetClip(clips_[l][layer.state].get());
+    }
+    if (layer.next >= 0) {
+      layer.nextCursor.SetClip(clips_[l][layer.next].get());
+    }
+  }
+}
+
 void Animator::Reset() {
   values_.clear();
   layers_.clear();
@@ -402,7 +415,7 @@ void Animator::Pose() {
     return;
   }
   if (&skeleton->Data() != boundData_) {
-    FindTarget();  // the skeleton was given new data: its clips index other bones
+    Retarget();  // the skeleton was given new data: its clips index other bones
   }
   const SkeletonData& data = skeleton->Data();
   auto sampleLayer = [&](int l, SkeletonPose& out) {

@@ -104,6 +104,8 @@ class Animator : public Component {
   void OnFrame();
   void Reset();
   void FindTarget();
+  // Finds the skeleton and its clips again, keeping states, times and parameters.
+  void Retarget();
   ClipCursor CursorFor(int layer, int state, float normalizedTime) const;
   float StateSpeed(const AnimatorState& state) const;
   void StepLayer(int layer, float dt, std::vector<const AnimationEvent*>& fired);

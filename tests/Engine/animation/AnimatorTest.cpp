@@ -178,6 +178,21 @@ TEST_F(AnimatorTest, RebindStartsOverAndAListenerMayDestroyTheAnimator) {
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(AnimatorTest, AModelLoadedLaterKeepsTheStateAndParameters) {
+  Node& late = world.CreateNode("late");
+  auto& renderer = late.AddComponent<SkeletonRenderer>();
+  auto& lateAnimator = late.AddComponent<Animator>();
+  lateAnimator.SetController(controller);
+  lateAnimator.SetBool(kMoving, true);
+  lateAnimator.Advance(0.2f);  // nothing to pose yet, but the state machine runs
+  lateAnimator.Advance(0.2f);
+  EXPECT_EQ(lateAnimator.GetCurrentStateInfo(0).name, "walk");
+  renderer.SetSkeletonData(data);
+  lateAnimator.Advance(0.05f);
+  EXPECT_GT(renderer.GetSkeleton()->LocalPose(0).position.x, 0);
+  EXPECT_TRUE(lateAnimator.GetBool(kMoving));
+}
+
 TEST_F(AnimatorTest, AClonedFighterAnimatesItsOwnSkeleton) {
   Node& copy = world.Clone(node);
   auto& copyAnimator = *copy.GetComponent<Animator>();
