@@ -7,28 +7,37 @@ set(LUMO_LAYERS
     Support FixedMath Engine ZavProtoBase GameProto BattleCore ZavGameLib GameBase GameComponents GameNative
     GameLogic Desktop)
 
-add_library(lumo_flags INTERFACE)
-target_compile_options(lumo_flags INTERFACE -Wall -Wextra -Werror -Wno-unused-parameter -fwrapv)
-target_compile_definitions(lumo_flags INTERFACE _GLIBCXX_ASSERTIONS)
-target_link_options(lumo_flags INTERFACE -fuse-ld=mold)
+# Every compile option that changes what the standard headers mean goes into LUMO_CXX_OPTIONS, because the
+# precompiled standard headers are built with exactly these.
+set(LUMO_CXX_OPTIONS -Wall -Wextra -Werror -Wno-unused-parameter -fwrapv -pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports false positives in the standard library at -O2.
-  target_compile_options(lumo_flags INTERFACE -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
-                                              -Wno-restrict -Wno-dangling-reference)
+  list(APPEND LUMO_CXX_OPTIONS -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict
+       -Wno-dangling-reference -Wno-use-after-free)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # libstdc++ 12 calls its own deprecated get_temporary_buffer from std::stable_sort, which clang 19 reports.
-  target_compile_options(lumo_flags INTERFACE -Wno-missing-field-initializers -Wno-unused-private-field
-                                              -Wno-deprecated-declarations)
+  list(APPEND LUMO_CXX_OPTIONS -Wno-missing-field-initializers -Wno-unused-private-field -Wno-deprecated-declarations)
 endif()
 if(LUMO_SANITIZE)
   set(LUMO_SAN_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
-  target_compile_options(lumo_flags INTERFACE ${LUMO_SAN_FLAGS})
-  target_link_options(lumo_flags INTERFACE ${LUMO_SAN_FLAGS})
+  list(APPEND LUMO_CXX_OPTIONS ${LUMO_SAN_FLAGS})
+endif()
+if(LUMO_FUZZ)
+  # Coverage for the libraries too, or the fuzzers only see their own entry points.
+  list(APPEND LUMO_CXX_OPTIONS -fsanitize=fuzzer-no-link)
 endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  target_compile_options(lumo_flags INTERFACE -O0 -g1)
+  list(APPEND LUMO_CXX_OPTIONS -O0 -g1)
 endif()
+
+add_library(lumo_flags INTERFACE)
+target_compile_options(lumo_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${LUMO_CXX_OPTIONS}>)
+target_compile_definitions(lumo_flags INTERFACE _GLIBCXX_ASSERTIONS)
+target_link_options(lumo_flags INTERFACE -fuse-ld=mold -pthread ${LUMO_SAN_FLAGS})
+
+include(${CMAKE_CURRENT_LIST_DIR}/StdPch.cmake)
+lumo_prepare_std_pch()
 
 function(_lumo_layer_index out name)
   list(FIND LUMO_LAYERS ${name} idx)
@@ -53,6 +62,7 @@ function(lumo_library layer)
   set(target lumo_${layer})
   if(sources)
     add_library(${target} STATIC ${sources})
+    lumo_use_std_pch(${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC lumo_flags ${ARG_LIBS})
     foreach(dep IN LISTS ARG_DEPS)
@@ -78,6 +88,7 @@ function(lumo_test layer)
   string(TOLOWER ${layer} lower)
   set(target lumo-test-${lower})
   add_executable(${target} ${sources})
+  lumo_use_std_pch(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE lumo_${layer} lumo_testmain ${ARG_LIBS})
   add_test(NAME ${layer} COMMAND ${target})

@@ -1,0 +1,78 @@
+#include "GameLogic/config/LocalizationManager.h"
+
+namespace LumoGame {
+
+std::string_view LocalAreaName(LocalAreaType area) {
+  switch (area) {
+    case LocalAreaType::CN:
+      return "CN";
+    case LocalAreaType::TW:
+      return "TW";
+    case LocalAreaType::US:
+      return "US";
+    case LocalAreaType::INDO:
+      return "INDO";
+    case LocalAreaType::TH:
+      return "TH";
+  }
+  return "CN";
+}
+
+LocalizationManager::LocalizationManager(LocalAreaType area, VoiceSettings voice,
+                                         std::function<void(int32_t)> saveLanguage)
+    : area_(area), voice_(std::move(voice)), saveLanguage_(std::move(saveLanguage)) {
+  SetCurrentLanguageType(GetLocalAreaDefaultLanguage());
+}
+
+LocalizationManager::ResLanguageType LocalizationManager::GetLocalAreaDefaultLanguage() const {
+  switch (area_) {
+    case LocalAreaType::TW:
+      return ResLanguageType::RES_LANGUAGE_TYPE_TW;
+    case LocalAreaType::US:
+    case LocalAreaType::INDO:
+      return ResLanguageType::RES_LANGUAGE_TYPE_EN;
+    case LocalAreaType::TH:
+      return ResLanguageType::RES_LANGUAGE_TYPE_TH;
+    default:
+      return ResLanguageType::RES_LANGUAGE_TYPE_CH;
+  }
+}
+
+void LocalizationManager::SetCurrentLanguageType(ResLanguageType language) {
+  if (language == m_currentLanguageType) return;
+  m_currentLanguageType = language;
+  if (saveLanguage_) saveLanguage_(static_cast<int32_t>(language));
+  m_needTranslate = language != ResLanguageType::RES_LANGUAGE_TYPE_CH;
+  if (m_needTranslate) m_atlasDict.Init([](const ResDef::UIAtlasConvConfig& r) { return r.SpriteName; });
+}
+
+std::optional<std::string> LocalizationManager::TryGetTranslateAtlas(const std::string& sprite) {
+  if (const auto* row = m_atlasDict.Find(sprite)) return row->LocaleSprite;
+  return std::nullopt;
+}
+
+bool LocalizationManager::IsDollarPrice(std::string_view info) const {
+  if (info.empty()) return true;
+  const size_t bar = info.find('|');
+  if (bar == std::string_view::npos || info.find('|', bar + 1) != std::string_view::npos) return true;
+  return info.substr(0, bar) != LocalAreaName(area_);
+}
+
+void LocalizationManager::GetMoneyShowText(std::string& showText, const std::string& showPrice1,
+                                           const std::string& showPrice2, std::string_view sdkCountryInfo) const {
+  if (area_ == LocalAreaType::CN) return;
+  showText = IsDollarPrice(sdkCountryInfo) ? showPrice1 : showPrice2;
+}
+
+VoiceInitCfg LocalizationManager::GetVoiceInitCfg() const {
+  switch (area_) {
+    case LocalAreaType::TW:
+      return {voice_.tw.key, voice_.tw.secret, 3, 5};
+    case LocalAreaType::US:
+      return {voice_.us.key, voice_.us.secret, 1, 4};
+    default:
+      return {voice_.other.key, voice_.other.secret, 0, 0};
+  }
+}
+
+}  // namespace LumoGame

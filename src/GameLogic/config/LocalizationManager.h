@@ -1,0 +1,72 @@
+#pragma once
+
+// The display language, chosen from the build's local area, and what depends on it: translated sprites, the
+// choice of price text, and the voice service's start settings.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "GameLogic/config/ResTables.h"
+#include "GameProto/Text.h"
+
+namespace LumoGame {
+
+enum class LocalAreaType : int32_t { CN = 0, TW = 1, US = 2, INDO = 3, TH = 4 };
+
+std::string_view LocalAreaName(LocalAreaType area);
+
+struct VoiceInitCfg {
+  std::string voiceKey;
+  std::string voiceSecret;
+  int32_t serverZone = 0;
+  int32_t speechLanguage = 0;
+};
+
+// The voice service's application key and secret of each area group; settings of the build.
+struct VoiceKeys {
+  std::string key, secret;
+};
+struct VoiceSettings {
+  VoiceKeys tw, us, other;
+};
+
+class LocalizationManager {
+ public:
+  enum class ResLanguageType : int32_t {
+    RES_LANGUAGE_TYPE_CH = 0,
+    RES_LANGUAGE_TYPE_TW = 1,
+    RES_LANGUAGE_TYPE_EN = 2,
+    RES_LANGUAGE_TYPE_TH = 3,
+    RES_LANGUAGE_TYPE_MAX = 4,
+  };
+
+  // saveLanguage stores the language number under "Select_Language_Type" of the common flags.
+  LocalizationManager(LocalAreaType area, VoiceSettings voice, std::function<void(int32_t)> saveLanguage);
+
+  ResLanguageType CurrentLanguageType() const { return m_currentLanguageType; }
+  void SetCurrentLanguageType(ResLanguageType language);
+  bool NeedTranslate() const { return m_needTranslate; }
+  ResLanguageType GetLocalAreaDefaultLanguage() const;
+
+  // The translated sprite's name, when the sprite has one.
+  std::optional<std::string> TryGetTranslateAtlas(const std::string& sprite);
+  // No translated resource paths are registered, so every path comes back as it is.
+  const std::string& GetResTransPath(const std::string& path) const { return path; }
+  // sdkCountryInfo is the platform's "area|rest" text, empty without an SDK.
+  bool IsDollarPrice(std::string_view sdkCountryInfo) const;
+  void GetMoneyShowText(std::string& showText, const std::string& showPrice1, const std::string& showPrice2,
+                        std::string_view sdkCountryInfo) const;
+  VoiceInitCfg GetVoiceInitCfg() const;
+
+ private:
+  LocalAreaType area_;
+  VoiceSettings voice_;
+  std::function<void(int32_t)> saveLanguage_;
+  ResLanguageType m_currentLanguageType = ResLanguageType::RES_LANGUAGE_TYPE_MAX;
+  bool m_needTranslate = false;
+  ResDictionary<std::string, ResDef::UIAtlasConvConfig> m_atlasDict;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,191 @@
+#pragma once
+
+// Lazily loaded keyed tables. A feature's configuration manager binds each table to its key converters; the file
+// is read on the first access, once, whatever the outcome, and the rows then live as long as the table.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "GameLogic/config/ResBinUtil.h"
+#include "Support/Format.h"
+#include "Support/OrderedMap.h"
+
+namespace LumoGame {
+
+// Unsigned 64-bit keys, usually two ids joined by Make64Key, hash as high half x 31 + low half.
+struct UlongHash {
+  size_t operator()(uint64_t k) const {
+    return static_cast<uint32_t>(static_cast<uint32_t>(k >> 32) * 31u + static_cast<uint32_t>(k));
+  }
+};
+
+template <class K>
+using KeyHash = std::conditional_t<std::is_same_v<K, uint64_t>, UlongHash, std::hash<K>>;
+
+template <class T>
+class ResDataBase {
+ public:
+  virtual ~ResDataBase() = default;
+
+  // All rows in file order; empty when the load failed.
+  std::span<const T> RawList() {
+    CheckLoad();
+    return listValid_ ? std::span<const T>(rows_) : std::span<const T>();
+  }
+
+ protected:
+  // Whether Init ran; a table that was never bound reads nothing.
+  virtual bool Bound() const = 0;
+  // Builds the class's own view of the rows; false when the rows are not to be listed.
+  virtual bool Build() = 0;
+
+  void CheckLoad() {
+    if (m_loaded) return;
+    m_loaded = true;
+    if (!Bound()) return;
+    auto rows = ResBinUtil::ReadResBin<T>();
+    if (!rows) return;
+    rows_ = std::move(*rows);
+    listValid_ = Build();
+  }
+
+  [[noreturn]] static void Missing(const std::string& key) {
+    throw std::out_of_range(lumo::Format("table {0} has no row {1}", T::kName, key));
+  }
+
+  std::vector<T> rows_;
+  bool m_loaded = false;
+  bool listValid_ = false;
+};
+
+// One row per key.
+template <class K, class T>
+class ResDictionary : public ResDataBase<T> {
+ public:
+  using Map = lumo::OrderedMap<K, const T*, KeyHash<K>>;
+
+  void Init(std::function<K(const T&)> convKey) { m_convKey = std::move(convKey); }
+  const Map& Data() {
+    this->CheckLoad();
+    return m_data;
+  }
+  const T* Find(const K& key) {
+    auto* found = Data().Find(key);
+    return found ? *found : nullptr;
+  }
+  const T& At(const K& key) {
+    if (const T* row = Find(key)) return *row;
+    this->Missing(lumo::FormatValue(lumo::FormatArg(key), ""));
+  }
+
+ protected:
+  bool Bound() const override { return static_cast<bool>(m_convKey); }
+  // A repeated key stops the read there; the rows before it stay reachable, the list is empty.
+  bool Build() override {
+    for (size_t i = 0; i < this->rows_.size(); ++i) {
+      const T& row = this->rows_[i];
+      const K key = m_convKey(row);
+      if (!m_data.TryAdd(key, &row).second) {
+        BLogger::EditorFatal("配置表: {0} 第{1}行 有重复键值: {2} ", T::kName, i + 1, key);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::function<K(const T&)> m_convKey;
+  Map m_data;
+};
+
+// The rows of each key, in file order.
+template <class K, class T>
+class ResDictionaryList : public ResDataBase<T> {
+ public:
+  using Map = lumo::OrderedMap<K, std::vector<const T*>, KeyHash<K>>;
+
+  void Init(std::function<K(const T&)> convKey) { m_convKey = std::move(convKey); }
+  const Map& Data() {
+    this->CheckLoad();
+    return m_data;
+  }
+  const std::vector<const T*>* Find(const K& key) { return Data().Find(key); }
+  const std::vector<const T*>& At(const K& key) {
+    if (auto* rows = Find(key)) return *rows;
+    this->Missing(lumo::FormatValue(lumo::FormatArg(key), ""));
+  }
+
+ protected:
+  bool Bound() const override { return static_cast<bool>(m_convKey); }
+  bool Build() override {
+    for (const T& row : this->rows_) m_data[m_convKey(row)].push_back(&row);
+    return true;
+  }
+
+  std::function<K(const T&)> m_convKey;
+  Map m_data;
+};
+
+// One row per pair of keys.
+template <class K1, class K2, class T>
+class ResDictionary2 : public ResDataBase<T> {
+ public:
+  using Inner = lumo::OrderedMap<K2, const T*, KeyHash<K2>>;
+  using Map = lumo::OrderedMap<K1, Inner, KeyHash<K1>>;
+
+  void Init(std::function<K1(const T&)> convKey1, std::function<K2(const T&)> convKey2) {
+    m_convKey1 = std::move(convKey1);
+    m_convKey2 = std::move(convKey2);
+  }
+  const Map& Data() {
+    this->CheckLoad();
+    return m_data;
+  }
+  const T* Find(const K1& key1, const K2& key2) {
+    const Inner* inner = Data().Find(key1);
+    const T* const* row = inner ? inner->Find(key2) : nullptr;
+    return row ? *row : nullptr;
+  }
+  const T& At(const K1& key1, const K2& key2) {
+    if (const T* row = Find(key1, key2)) return *row;
+    this->Missing(lumo::Format("{0}, {1}", key1, key2));
+  }
+
+ protected:
+  bool Bound() const override { return m_convKey1 && m_convKey2; }
+  bool Build() override {
+    for (const T& row : this->rows_) {
+      const K1 k1 = m_convKey1(row);
+      const K2 k2 = m_convKey2(row);
+      if (!m_data[k1].TryAdd(k2, &row).second) {
+        BLogger::Warning("配置表: {0} 有重复键值: {1}, {2}", T::kName, k1, k2);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  std::function<K1(const T&)> m_convKey1;
+  std::function<K2(const T&)> m_convKey2;
+  Map m_data;
+};
+
+// The rows in file order.
+template <class T>
+class ResList : public ResDataBase<T> {
+ public:
+  void Init() { bound_ = true; }
+  std::span<const T> Data() { return this->RawList(); }
+
+ protected:
+  bool Bound() const override { return bound_; }
+  bool Build() override { return true; }
+
+  bool bound_ = false;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "GameLogic/config/LocalizationManager.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "TableFixture.h"
+
+using LumoGame::TextConfigMgr;
+using ResDef::TextConfig;
+using ResDef::TextDefine;
+
+namespace {
+
+class TextConfigMgrTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BLogger::SetLevel(20);
+    std::vector<TextConfig> rows = {{1, 1, "<cid=3>Gold</cid> x{0}"},
+                                    {2, 0, "<cid=1>a</cid>-<cid=2>b</cid>|<cid=>c</cid>|<cid=1>x\ny</cid>"},
+                                    {3, 2, "{0} and {1}"},
+                                    {20010027, 1, "{0}W"},
+                                    {20010130, 1, "{0}W!"},
+                                    {20010040, 0, "T"}};
+    for (int d = 0; d < 10; ++d)
+      rows.push_back({static_cast<uint32_t>(20010030 + d), 0, std::string(1, char('0' + d))});
+    scope.Put(rows);
+  }
+  lumo::test::SourceScope scope;
+};
+
+}  // namespace
+
+TEST_F(TextConfigMgrTest, LookupAndMarkup) {
+  TextConfigMgr texts;
+  EXPECT_EQ(texts.GetText(5), "id:5");
+  EXPECT_EQ(texts.GetText(-1), "id:-1");
+  EXPECT_EQ(texts.GetText(1, {5}), "Gold x5");
+  EXPECT_EQ(texts.GetText(2), "a-b|c|<cid=1>x\ny</cid>");
+  EXPECT_EQ(texts.GetText(3, {1}), "{0} and {1}");  // wrong argument count: unformatted
+  EXPECT_EQ(texts.GetText(TextDefine::ID_LABEL_TEN), "T");
+}
+
+TEST_F(TextConfigMgrTest, ResultTexts) {
+  TextConfigMgr texts;
+  EXPECT_EQ(texts.GetText(net::ProtoResult{}), "");
+  EXPECT_EQ(texts.GetText(net::ProtoResult{.Ret = 999}), "Error msg not in textConf, id:999");
+  EXPECT_EQ(texts.GetText(net::ProtoResult{.Ret = 1, .Params = {"7"}}), "<cid=3>Gold</cid> x7");
+  EXPECT_EQ(texts.GetText(net::ProtoResult{.Ret = 3, .Params = {"7"}}), "{0} and {1}");
+}
+
+TEST_F(TextConfigMgrTest, NumbersInWords) {
+  TextConfigMgr texts;
+  const std::vector<std::pair<int, std::string>> cases = {{0, "0"},   {7, "7"},    {10, "T"},   {11, "T1"}, {19, "T9"},
+                                                          {20, "2T"}, {35, "3T5"}, {99, "9T9"}, {123, "1"}};
+  for (const auto& [n, words] : cases) EXPECT_EQ(texts.NumberToChinese(n), words) << n;
+  EXPECT_EQ(texts.NumToChineseLikeYear(2024), "2024");
+  EXPECT_EQ(texts.NumToChineseLikeYear(0), "");
+}
+
+TEST_F(TextConfigMgrTest, TenThousands) {
+  TextConfigMgr texts;
+  EXPECT_EQ(texts.GetThousandFormatStr(100000), "100000");
+  EXPECT_EQ(texts.GetThousandFormatStr(100001), "10W");
+  EXPECT_EQ(texts.GetMillionFormatStr(1000001), "100W");
+  EXPECT_EQ(texts.GetThousandFormatStr(123456, 100000, 2), "12.34W!");
+  EXPECT_EQ(texts.GetThousandFormatStr(120000, 100000, 2), "12W!");
+  EXPECT_EQ(texts.GetThousandFormatStr(100500, 100000, 3), "10.050W!");
+  EXPECT_EQ(LumoGame::G::R("Win {0}"), "Win {0}");
+  EXPECT_EQ(LumoGame::G::R("Win {0}", 3), "Win 3");
+}
+
+TEST(LocalizationManager, AreasDecideLanguageVoiceAndPrices) {
+  using L = LumoGame::LocalizationManager;
+  using A = LumoGame::LocalAreaType;
+  LumoGame::VoiceSettings voice{{"twk", "tws"}, {"usk", "uss"}, {"k", "s"}};
+  std::vector<int32_t> saved;
+  L cn(A::CN, voice, [&](int32_t v) { saved.push_back(v); });
+  EXPECT_FALSE(cn.NeedTranslate());
+  EXPECT_FALSE(cn.TryGetTranslateAtlas("x"));
+  EXPECT_EQ(saved, std::vector<int32_t>{0});
+  std::string text = "orig";
+  cn.GetMoneyShowText(text, "$1", "1B", "");
+  EXPECT_EQ(text, "orig");
+
+  L tw(A::TW, voice, nullptr);
+  EXPECT_EQ(tw.CurrentLanguageType(), L::ResLanguageType::RES_LANGUAGE_TYPE_TW);
+  EXPECT_EQ(tw.GetVoiceInitCfg().serverZone, 3);
+  EXPECT_EQ(tw.GetVoiceInitCfg().speechLanguage, 5);
+  EXPECT_EQ(tw.GetVoiceInitCfg().voiceKey, "twk");
+  L indo(A::INDO, voice, nullptr);
+  EXPECT_EQ(indo.CurrentLanguageType(), L::ResLanguageType::RES_LANGUAGE_TYPE_EN);
+  EXPECT_EQ(indo.GetVoiceInitCfg().serverZone, 0);
+
+  L us(A::US, voice, nullptr);
+  for (auto [info, dollar] : std::vector<std::pair<const char*, bool>>{
+           {"US|1", false}, {"CN|1", true}, {"US", true}, {"US|1|2", true}, {"", true}})
+    EXPECT_EQ(us.IsDollarPrice(info), dollar) << info;
+}
+
+TEST(LocalizationManager, TranslatedSprites) {
+  lumo::test::SourceScope scope;
+  scope.Put(std::vector<ResDef::UIAtlasConvConfig>{{"a", "btn_ok", "a_en", "btn_ok_en"}});
+  LumoGame::LocalizationManager en(LumoGame::LocalAreaType::US, {}, nullptr);
+  EXPECT_EQ(en.TryGetTranslateAtlas("btn_ok"), "btn_ok_en");
+  EXPECT_FALSE(en.TryGetTranslateAtlas("other"));
+  EXPECT_EQ(en.GetResTransPath("fx/a"), "fx/a");
+}

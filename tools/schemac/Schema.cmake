@@ -1,0 +1,26 @@
+# lumo_schema(<target> PREFIX <dir name> [COMMANDS] FILES <schema files>...)
+# Runs schemac over the files into <build>/generated/<prefix>/ and adds the generated sources to <target>.
+# The generated folder's parent is put on the target's include path, so code includes "<prefix>/<Family>.h".
+function(lumo_schema target)
+  cmake_parse_arguments(ARG "COMMANDS" "PREFIX" "FILES" ${ARGN})
+  set(root ${CMAKE_BINARY_DIR}/generated)
+  set(out ${root}/${ARG_PREFIX})
+  set(outputs)
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(stem ${file} NAME_WE)
+    list(APPEND outputs ${out}/${stem}.h ${out}/${stem}.cpp)
+  endforeach()
+  set(flags)
+  if(ARG_COMMANDS)
+    list(APPEND outputs ${out}/CommandIds.h ${out}/CommandTable.cpp)
+    set(flags --commands)
+  endif()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND schemac --out ${out} --prefix ${ARG_PREFIX} --root ${PROJECT_SOURCE_DIR} ${flags} ${ARG_FILES}
+    DEPENDS schemac ${ARG_FILES}
+    COMMENT "Compiling the ${ARG_PREFIX} schema"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${outputs})
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()

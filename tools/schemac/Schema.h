@@ -1,0 +1,92 @@
+#pragma once
+
+// The schema model: what the parser reads from a schema file and the emitter turns into C++.
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace schemac {
+
+enum class Kind { U8, I16, U16, I32, U32, I64, U64, F32, Str, Rec };
+
+struct Field {
+  std::string name;
+  Kind kind = Kind::U8;
+  int strMax = 0;        // String (max N)
+  std::string typeName;  // a record or union
+  int fixed = 0;         // N x X
+  std::string countBy;   // up to cap x X, count in countBy
+  int cap = 0;
+  std::string gate;      // coded only while the presence byte gate is 1
+  std::string selector;  // a union selected by this field
+  std::string enumName;  // the enumeration the value belongs to
+  bool plain = false;    // named like a count or presence byte, but counts and gates nothing
+  std::string doc;
+  int line = 0;
+
+  // Filled in by the checker.
+  std::vector<std::string> counts;  // arrays this field counts
+  std::string gates;                // the record this presence byte gates
+  bool isUnion = false;
+};
+
+struct UnionMember {
+  long long select = 0;
+  std::string name;
+  std::string type;
+};
+
+struct EnumEntry {
+  std::string name;
+  long long value = 0;
+  std::string doc;
+};
+
+struct Decl {
+  enum What { Record, Message, Table, Union, Enum, Texts } what = Record;
+  std::string name;
+  int cmd = 0;
+  std::string member;      // the name of a message's command
+  std::string underlying;  // enumerations
+  std::vector<std::string> doc;
+  std::vector<Field> fields;
+  std::vector<UnionMember> members;
+  std::vector<EnumEntry> entries;
+  int line = 0;
+};
+
+struct Family {
+  std::string name;  // the file's stem; names the generated header
+  std::string path;
+  std::string ns = "net";
+  std::vector<Decl> decls;
+};
+
+class SchemaError : public std::runtime_error {
+ public:
+  SchemaError(const std::string& path, int line, const std::string& what)
+      : std::runtime_error(path + ":" + std::to_string(line) + ": " + what) {}
+};
+
+Family ParseFamily(const std::string& path, const std::string& text);
+
+// Where each record, union and enumeration is declared, across all families.
+struct Index {
+  std::map<std::string, const Decl*> decls;
+  std::map<std::string, const Family*> familyOf;
+};
+
+Index BuildIndex(const std::vector<Family>& families);
+void Check(Family& family, const Index& index);
+
+struct Output {
+  std::string header;
+  std::string source;
+};
+
+Output EmitFamily(const Family& family, const Index& index, const std::string& includePrefix);
+Output EmitCommandTable(const std::vector<Family>& families, const std::string& includePrefix);
+
+}  // namespace schemac
