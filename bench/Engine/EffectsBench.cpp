@@ -23,7 +23,7 @@ void Particles10k(benchmark::State& state) {
   s.colorOverLifetimeEnabled = true;
   s.colorOverLifetime = Gradient::Between(Color(1, 0.8f, 0.2f, 1), Color(1, 0.2f, 0, 0));
   s.sizeOverLifetimeEnabled = true;
-  s.sizeOverLifetime = Curve::Linear(1, 0.2f);
+  s.sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0.2f);
   system.Simulate(2.5f, false, true);
   DrawList list;
   DrawContext context{list, Mat4(1), Mat4(1), Vec3(0, 0, -10), glm::ivec2(750, 1334), SortKey()};

@@ -243,7 +243,7 @@ void AddSparks(engine::World& world, Vec3 at) {
   s.colorOverLifetime =
       engine::Gradient({{0, Color(1, 0.95f, 0.6f, 1)}, {1, Color(1, 0.45f, 0.1f, 1)}}, {{0, 0}, {0.15f, 1}, {1, 0}});
   s.sizeOverLifetimeEnabled = true;
-  s.sizeOverLifetime = engine::Curve::Linear(1, 0.4f);
+  s.sizeOverLifetime = engine::AnimationCurve::Linear(0, 1, 1, 0.4f);
   s.sprite = SpriteOf(Disc(32, 0.6f));
   sparks.SetBlend(engine::BlendMode::Additive);
   sparks.SetSortingOrder(1);

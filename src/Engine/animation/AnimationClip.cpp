@@ -10,9 +10,8 @@ namespace {
 
 // The keys around `time`, and how far between them it lies.
 template <class V>
-size_t Locate(const std::vector<Keyframe<V>>& keys, float time, float& f) {
-  auto next =
-      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<V>& k) { return t < k.time; });
+size_t Locate(const std::vector<ClipKey<V>>& keys, float time, float& f) {
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const ClipKey<V>& k) { return t < k.time; });
   if (next == keys.begin()) {
     f = 0;
     return 0;
@@ -28,7 +27,7 @@ size_t Locate(const std::vector<Keyframe<V>>& keys, float time, float& f) {
 }
 
 template <class V>
-V Linear(const std::vector<Keyframe<V>>& keys, float time) {
+V Linear(const std::vector<ClipKey<V>>& keys, float time) {
   float f = 0;
   size_t i = Locate(keys, time, f);
   if (f == 0 || i + 1 >= keys.size()) {
@@ -38,7 +37,7 @@ V Linear(const std::vector<Keyframe<V>>& keys, float time) {
 }
 
 template <class V>
-const V& Stepped(const std::vector<Keyframe<V>>& keys, float time) {
+const V& Stepped(const std::vector<ClipKey<V>>& keys, float time) {
   float f = 0;
   return keys[Locate(keys, time, f)].value;
 }

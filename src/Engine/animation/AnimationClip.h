@@ -24,22 +24,22 @@ struct AnimationEvent {
 };
 
 template <class V>
-struct Keyframe {
+struct ClipKey {
   float time = 0;
   V value{};
 };
 
 struct BoneTimeline {
   int bone = 0;
-  std::vector<Keyframe<Vec2>> translate;
-  std::vector<Keyframe<float>> rotate;
-  std::vector<Keyframe<Vec2>> scale;
+  std::vector<ClipKey<Vec2>> translate;
+  std::vector<ClipKey<float>> rotate;
+  std::vector<ClipKey<Vec2>> scale;
 };
 
 struct SlotTimeline {
   int slot = 0;
-  std::vector<Keyframe<std::string>> attachment;
-  std::vector<Keyframe<Color>> color;
+  std::vector<ClipKey<std::string>> attachment;
+  std::vector<ClipKey<Color>> color;
 };
 
 // A skeleton's pose being built: values and which of them some clip keyed.

@@ -198,8 +198,8 @@ void ReadSkins(const Json& root, SkeletonData& data, const SpriteResolver& sprit
 }
 
 template <class V, class Read>
-std::vector<Keyframe<V>> ReadKeys(const Json& j, const std::string& where, float& duration, Read read) {
-  std::vector<Keyframe<V>> keys;
+std::vector<ClipKey<V>> ReadKeys(const Json& j, const std::string& where, float& duration, Read read) {
+  std::vector<ClipKey<V>> keys;
   const Json& list = AsArray(j, where);
   for (size_t i = 0; i < list.size(); ++i) {
     std::string at = where + "[" + std::to_string(i) + "]";

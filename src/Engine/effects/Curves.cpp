@@ -28,20 +28,6 @@ void SortByTime(std::vector<Key>& keys) {
 
 }  // namespace
 
-Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) { SortByTime(keys_); }
-
-void Curve::AddKey(float time, float value) {
-  keys_.push_back({time, value});
-  SortByTime(keys_);
-}
-
-float Curve::Evaluate(float time) const {
-  if (keys_.empty()) {
-    return 0;
-  }
-  return Sample(keys_, time, [](const Key& k) { return k.value; });
-}
-
 Gradient::Gradient(std::vector<ColorKey> colorKeys, std::vector<AlphaKey> alphaKeys)
     : colorKeys_(std::move(colorKeys)), alphaKeys_(std::move(alphaKeys)) {
   SortByTime(colorKeys_);
@@ -71,7 +57,7 @@ MinMaxCurve MinMaxCurve::Range(float min, float max) {
   return c;
 }
 
-MinMaxCurve MinMaxCurve::FromCurve(engine::Curve curve, float multiplier) {
+MinMaxCurve MinMaxCurve::FromCurve(AnimationCurve curve, float multiplier) {
   MinMaxCurve c(multiplier);
   c.mode_ = Mode::Curve;
   c.curve_ = std::move(curve);

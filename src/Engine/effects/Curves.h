@@ -1,42 +1,19 @@
 #pragma once
 
-// Values that change over a normalized time 0..1: the curves and gradients of particles, trails and lines.
-//
-// Both interpolate linearly between keys and hold the first and last key outside them. A `MinMaxCurve` and a
-// `MinMaxGradient` are what particle settings take: a constant, a random pick between two constants, or a curve
-// (or gradient) sampled at the particle's normalized age.
+// Values that change over a normalized time 0..1 for particles, trails and lines: colour gradients, and the
+// settings that take a constant, a random pick between two constants, or a curve (or gradient) sampled at the
+// particle's normalized age. Curves are the engine's keyed `AnimationCurve`.
 
 #include <cstdint>
 #include <vector>
 
 #include "Engine/render/Color.h"
+#include "Engine/tween/Curve.h"
 
 namespace engine {
 
-// A piecewise linear curve; keys are kept sorted by time.
-class Curve {
- public:
-  struct Key {
-    float time = 0;
-    float value = 0;
-  };
-
-  Curve() = default;
-  explicit Curve(std::vector<Key> keys);
-  static Curve Constant(float value) { return Curve({{0, value}}); }
-  static Curve Linear(float from, float to) { return Curve({{0, from}, {1, to}}); }
-
-  void AddKey(float time, float value);
-  const std::vector<Key>& Keys() const { return keys_; }
-  bool Empty() const { return keys_.empty(); }
-  // 0 for an empty curve.
-  float Evaluate(float time) const;
-
- private:
-  std::vector<Key> keys_;
-};
-
-// Colour keys and alpha keys, interpolated apart so that a fade can be authored without touching the hue.
+// Colour keys and alpha keys, linear between keys and held beyond them, interpolated apart so that a fade can be
+// authored without touching the hue.
 class Gradient {
  public:
   struct ColorKey {
@@ -70,7 +47,7 @@ class MinMaxCurve {
   MinMaxCurve(float constant = 0) : min_(constant), max_(constant) {}  // NOLINT(google-explicit-constructor)
   static MinMaxCurve Range(float min, float max);
   // The curve's value times `multiplier`.
-  static MinMaxCurve FromCurve(Curve curve, float multiplier = 1);
+  static MinMaxCurve FromCurve(AnimationCurve curve, float multiplier = 1);
 
   Mode GetMode() const { return mode_; }
   // `time` is normalized 0..1; `random` 0..1 picks between the constants.
@@ -82,7 +59,7 @@ class MinMaxCurve {
   Mode mode_ = Mode::Constant;
   float min_ = 0;
   float max_ = 0;
-  engine::Curve curve_;
+  AnimationCurve curve_;
 };
 
 class MinMaxGradient {

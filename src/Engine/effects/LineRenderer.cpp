@@ -22,7 +22,7 @@ void LineRenderer::SetPositions(std::span<const Vec3> positions) {
 
 void LineRenderer::SetWidth(float start, float end) {
   widthMultiplier_ = 1;
-  widthCurve_ = Curve::Linear(start, end);
+  widthCurve_ = AnimationCurve::Linear(0, start, 1, end);
 }
 
 void LineRenderer::Collect(DrawContext& context) {

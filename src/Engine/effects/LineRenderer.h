@@ -34,8 +34,8 @@ class LineRenderer : public Renderer {
 
   float WidthMultiplier() const { return widthMultiplier_; }
   void SetWidthMultiplier(float width) { widthMultiplier_ = width; }
-  const Curve& WidthCurve() const { return widthCurve_; }
-  void SetWidthCurve(Curve curve) { widthCurve_ = std::move(curve); }
+  const AnimationCurve& WidthCurve() const { return widthCurve_; }
+  void SetWidthCurve(AnimationCurve curve) { widthCurve_ = std::move(curve); }
   void SetWidth(float start, float end);
   const Gradient& ColorGradient() const { return colorGradient_; }
   void SetColorGradient(Gradient gradient) { colorGradient_ = std::move(gradient); }
@@ -53,7 +53,7 @@ class LineRenderer : public Renderer {
   bool useWorldSpace_ = true;
   bool loop_ = false;
   float widthMultiplier_ = 0.1f;
-  Curve widthCurve_ = Curve::Constant(1);
+  AnimationCurve widthCurve_ = AnimationCurve::Constant(0, 1, 1);
   Gradient colorGradient_;
   LineTextureMode textureMode_ = LineTextureMode::Stretch;
   std::shared_ptr<Texture> texture_;

@@ -77,7 +77,7 @@ struct ParticleSettings {
   bool colorOverLifetimeEnabled = false;
   Gradient colorOverLifetime;
   bool sizeOverLifetimeEnabled = false;
-  Curve sizeOverLifetime;
+  AnimationCurve sizeOverLifetime;
 
   // Rendering
   ParticleRenderMode renderMode = ParticleRenderMode::Billboard;

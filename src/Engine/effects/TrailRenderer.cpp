@@ -22,7 +22,7 @@ void TrailRenderer::Clear() {
 
 void TrailRenderer::SetWidth(float head, float tail) {
   widthMultiplier_ = 1;
-  widthCurve_ = Curve::Linear(head, tail);
+  widthCurve_ = AnimationCurve::Linear(0, head, 1, tail);
 }
 
 void TrailRenderer::Advance(float seconds) {

@@ -39,7 +39,7 @@ class TrailRenderer : public Renderer {
 
   float WidthMultiplier() const { return widthMultiplier_; }
   void SetWidthMultiplier(float width) { widthMultiplier_ = width; }
-  void SetWidthCurve(Curve curve) { widthCurve_ = std::move(curve); }
+  void SetWidthCurve(AnimationCurve curve) { widthCurve_ = std::move(curve); }
   void SetWidth(float head, float tail);
   const Gradient& ColorGradient() const { return colorGradient_; }
   void SetColorGradient(Gradient gradient) { colorGradient_ = std::move(gradient); }
@@ -74,7 +74,7 @@ class TrailRenderer : public Renderer {
   Vec3 last_{0, 0, 0};
   bool hasLast_ = false;
   float widthMultiplier_ = 0.1f;
-  Curve widthCurve_ = Curve::Constant(1);
+  AnimationCurve widthCurve_ = AnimationCurve::Constant(0, 1, 1);
   Gradient colorGradient_;
   LineTextureMode textureMode_ = LineTextureMode::Stretch;
   std::shared_ptr<Texture> texture_;

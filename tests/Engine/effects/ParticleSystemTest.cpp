@@ -190,7 +190,7 @@ TEST_F(ParticleTest, QuadsFaceTheCameraWithSizeAndColourOverLifetime) {
   s.startLifetime = 1;
   s.startColor = Color(1, 0, 0, 1);
   s.sizeOverLifetimeEnabled = true;
-  s.sizeOverLifetime = Curve::Linear(1, 0);
+  s.sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0);
   s.colorOverLifetimeEnabled = true;
   s.colorOverLifetime = Gradient::Between(Color(1, 1, 1, 1), Color(1, 1, 1, 0));
   system.Emit(1);
