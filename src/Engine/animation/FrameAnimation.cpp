@@ -4,6 +4,7 @@
 
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
+#include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/Node.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ bool FrameAnimation::Play(std::string_view name) {
   time_ = 0;
   frame_ = 0;
   playing_ = true;
+  Show();
   return true;
 }
 
@@ -47,6 +49,7 @@ void FrameAnimation::Advance(float seconds) {
   }
   time_ += std::max(seconds * speed_, 0.0f);
   frame_ = clip_->FrameAt(time_);
+  Show();
   if (!clip_->loop && time_ >= clip_->Duration()) {
     playing_ = false;
     std::shared_ptr<const FrameClip> finished = clip_;
@@ -54,25 +57,12 @@ void FrameAnimation::Advance(float seconds) {
   }
 }
 
-void FrameAnimation::Collect(DrawContext& context) {
+void FrameAnimation::Show() {
   SpritePtr sprite = CurrentSprite();
-  if (!sprite) {
-    return;
+  auto& renderer = GetNode().GetOrAddComponent<SpriteRenderer>();
+  if (renderer.GetSprite() != sprite) {
+    renderer.SetSprite(std::move(sprite));
   }
-  float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100;
-  Vec2 size = Vec2(static_cast<float>(sprite->region.w), static_cast<float>(sprite->region.h)) / ppu;
-  Vec2 pivot = sprite->pivot;
-  const Transform& transform = GetTransform();
-  std::array<Vec3, 4> corners;
-  const Vec2 unit[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  for (int i = 0; i < 4; ++i) {
-    Vec2 local = (unit[i] - pivot) * size;
-    if (flipX_) {
-      local.x = -local.x;
-    }
-    corners[i] = transform.TransformPoint(Vec3(local, 0));
-  }
-  context.list.AddQuad(KeyFor(context), StateFor(sprite->texture.get()), corners, sprite->UvRect(), Tinted());
 }
 
 }  // namespace engine

@@ -1,10 +1,10 @@
 #pragma once
 
-// Sprite-sequence animation: a node that shows one sprite of a named sequence at a time.
+// Sprite-sequence animation: a node whose sprite renderer shows one sprite of a named sequence at a time.
 //
 // A `FrameClip` is a list of sprites shown at a fixed rate; a looping clip starts again after its last frame,
-// any other clip stops on it and reports that it finished. `FrameAnimation` draws the current frame as a quad
-// in the node's x/y plane, sized by the sprite's pixels per unit and placed by its pivot.
+// any other clip stops on it and reports that it finished. `FrameAnimation` puts the current frame on the
+// `SpriteRenderer` of its node, adding one when the node has none.
 
 #include <memory>
 #include <string>
@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "Engine/animation/PhaseHook.h"
-#include "Engine/render/Renderer.h"
+#include "Engine/render/Texture.h"
+#include "Engine/scene/Component.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ struct FrameClip {
 
 using FrameClipSet = std::unordered_map<std::string, std::shared_ptr<const FrameClip>>;
 
-class FrameAnimation : public Renderer {
+class FrameAnimation : public Component {
  public:
   void SetClips(FrameClipSet clips) { clips_ = std::move(clips); }
   const FrameClipSet& Clips() const { return clips_; }
@@ -44,15 +45,11 @@ class FrameAnimation : public Renderer {
 
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
-  bool FlipX() const { return flipX_; }
-  void SetFlipX(bool flip) { flipX_ = flip; }
   // Called when a clip that does not loop shows its last frame for its full time.
   lumo::Callback<void(const FrameClip&)> onFinished;
 
   // Moves on by `seconds` times the speed.
   void Advance(float seconds);
-
-  void Collect(DrawContext& context) override;
 
  protected:
   void OnEnable() override;
@@ -60,6 +57,7 @@ class FrameAnimation : public Renderer {
 
  private:
   void OnFrame();
+  void Show();
 
   PhaseHook hook_;
   FrameClipSet clips_;
@@ -68,7 +66,6 @@ class FrameAnimation : public Renderer {
   int frame_ = 0;
   float speed_ = 1;
   bool playing_ = false;
-  bool flipX_ = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "Engine/EngineTest.h"
 #include "Engine/animation/Fixtures.h"
 #include "Engine/animation/FrameAnimation.h"
+#include "Engine/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -37,11 +38,7 @@ TEST_F(EngineTest, FrameAnimationLoopsOrStopsOnItsLastFrame) {
   EXPECT_FALSE(anim.IsPlaying());
   EXPECT_EQ(finished, (std::vector<std::string>{"death"}));
 
-  testing::TestCamera camera;
-  anim.Collect(camera.context);
-  ASSERT_EQ(camera.list.Runs().size(), 1u);
-  EXPECT_EQ(camera.list.Runs()[0].state.texture->Name(), "die2");
-  EXPECT_FLOAT_EQ(camera.list.Vertices()[1].position.x - camera.list.Vertices()[0].position.x, 1.0f);
+  EXPECT_EQ(anim.GetNode().GetComponent<SpriteRenderer>()->GetSprite()->name, "die2");  // on show
 }
 
 }  // namespace
