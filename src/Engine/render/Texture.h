@@ -18,6 +18,9 @@ class Texture {
  public:
   Texture(int width, int height, std::string name = {});
   Texture(int width, int height, std::vector<Color32> pixels, std::string name = {});
+  // A copy is a new texture: it gets its own id, so the backend uploads it separately.
+  Texture(const Texture& other);
+  Texture& operator=(const Texture& other);
 
   int Width() const { return width_; }
   int Height() const { return height_; }
@@ -29,6 +32,8 @@ class Texture {
   // Pixels changed: the backend uploads them again.
   void MarkChanged() { ++version_; }
   uint64_t Version() const { return version_; }
+  // Unique for the process, so that caches keyed by texture never mistake a new texture at a freed address.
+  uint64_t Id() const { return id_; }
   // Bilinear sampling where true (the default), nearest where false.
   bool Smooth() const { return smooth_; }
   void SetSmooth(bool smooth) { smooth_ = smooth; }
@@ -42,6 +47,7 @@ class Texture {
   std::string name_;
   std::vector<Color32> pixels_;
   uint64_t version_ = 1;
+  uint64_t id_;
   bool smooth_ = true;
 };
 

@@ -31,10 +31,11 @@ constexpr int kPhaseCount = 7;
 
 enum class TimeKind { Scaled, Unscaled, Real };
 
-class World {
+// Tracked, so that services kept per world can tell when it is gone.
+class World : public lumo::Tracked {
  public:
   World();
-  ~World();
+  ~World() override;
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 

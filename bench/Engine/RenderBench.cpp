@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "Engine/render/Camera.h"
+#include "Engine/render/RenderDevice.h"
+#include "Engine/render/RenderSystem.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "Engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture> Disc(int size, Color32 c) {
+  auto t = std::make_shared<Texture>(size, size);
+  float r = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      float dx = x + 0.5f - r;
+      float dy = y + 0.5f - r;
+      t->SetPixel(x, y, dx * dx + dy * dy <= r * r ? c : Color32{0, 0, 0, 0});
+    }
+  }
+  return t;
+}
+
+// 2,000 sprites on four layers and four textures, spread over a portrait screen: collected, sorted and drawn
+// with the software renderer each frame.
+void BM_Sprites2000(benchmark::State& state) {
+  SortingLayers::Set({"MapBackground", "Shadow", "Actor", "Default"});
+  const char* layers[] = {"MapBackground", "Shadow", "Actor", "Default"};
+  World world;
+  auto device = RenderDevice::Offscreen(750, 1334);
+  RenderSystem render(world, *device);
+  Node& cameraNode = world.CreateNode("camera");
+  cameraNode.GetTransform().SetPosition({0, 0, -10});
+  cameraNode.AddComponent<Camera>().SetOrthographicSize(6.67f);
+  std::vector<SpritePtr> sprites;
+  for (Color32 c : {Color32{255, 0, 0, 255}, Color32{0, 255, 0, 255}, Color32{0, 0, 255, 255}, Color32{}}) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->texture = Disc(48, c);
+    sprite->region = {0, 0, 48, 48};
+    sprites.push_back(sprite);
+  }
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> x(-3.75f, 3.75f);
+  std::uniform_real_distribution<float> y(-6.67f, 6.67f);
+  for (int i = 0; i < 2000; ++i) {
+    Node& node = world.CreateNode("sprite");
+    glm::vec3 at{x(random), y(random), 0};
+    node.GetTransform().SetPosition(at);
+    auto& r = node.AddComponent<SpriteRenderer>();
+    r.SetSprite(sprites[static_cast<size_t>(i) % sprites.size()]);
+    r.SetSortingLayerName(layers[i % 4]);
+    r.SetSortingOrder(static_cast<int>(-at.y * 10));
+  }
+  for (auto _ : state) {
+    world.Step();
+  }
+  state.counters["drawCalls"] = render.Stats().drawCalls;
+  state.counters["triangles"] = render.Stats().triangles;
+}
+BENCHMARK(BM_Sprites2000)->Name("Render/Sprites2000")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,207 @@
+#include "Desktop/DemoScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "Engine/core/Time.h"
+#include "Engine/render/Camera.h"
+#include "Engine/render/MeshRenderer.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "Engine/render/TextMesh.h"
+#include "Engine/scene/World.h"
+
+namespace lumo::desktop {
+namespace {
+
+using engine::Color;
+using engine::Color32;
+using engine::Node;
+using engine::Texture;
+using engine::Vec3;
+
+constexpr float kPixelsPerUnit = 100;
+constexpr float kPi = 3.14159265f;
+
+// A white disc with a soft edge: tinted, it is a body, a shadow or a glow.
+std::shared_ptr<Texture> Disc(int size, float softness) {
+  auto t = std::make_shared<Texture>(size, size, "disc");
+  float r = size / 2.0f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+      float a = std::clamp((1 - d) / softness, 0.0f, 1.0f);
+      t->SetPixel(x, y, Color32{255, 255, 255, static_cast<uint8_t>(a * 255)});
+    }
+  }
+  return t;
+}
+
+// A panel with a gold frame and a jade fill, cut for nine-slice drawing.
+std::shared_ptr<Texture> Panel(int size, int frame) {
+  auto t = std::make_shared<Texture>(size, size, "panel");
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      int edge = std::min({x, y, size - 1 - x, size - 1 - y});
+      Color32 c = edge < 2       ? Color32{60, 40, 20, 255}
+                  : edge < frame ? Color32{214, 170, 80, 255}
+                                 : Color32{46, 110, 96, 235};
+      t->SetPixel(x, y, c);
+    }
+  }
+  return t;
+}
+
+// Ink-wash ground: soft bands and a faint grid.
+std::shared_ptr<Texture> Ground(int w, int h) {
+  auto t = std::make_shared<Texture>(w, h, "ground");
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float band = 0.5f + 0.5f * std::sin(y * 0.05f + std::sin(x * 0.03f) * 2);
+      bool grid = x % 50 == 0 || y % 50 == 0;
+      auto v = static_cast<uint8_t>(70 + band * 30 + (grid ? 18 : 0));
+      t->SetPixel(x, y, Color32{static_cast<uint8_t>(v - 10), v, static_cast<uint8_t>(v - 25), 255});
+    }
+  }
+  return t;
+}
+
+engine::SpritePtr SpriteOf(std::shared_ptr<Texture> texture, glm::vec4 border = {0, 0, 0, 0}) {
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->texture = texture;
+  sprite->region = {0, 0, texture->Width(), texture->Height()};
+  sprite->border = border;
+  sprite->pixelsPerUnit = kPixelsPerUnit;
+  return sprite;
+}
+
+// Turns its node at a steady rate, to show that frames move.
+class Spinner : public engine::Component {
+ public:
+  explicit Spinner(float degreesPerSecond = 45) : speed_(degreesPerSecond) {}
+
+ protected:
+  void Update() override { GetTransform().Rotate(Vec3(0, 0, speed_ * engine::Time::DeltaTime())); }
+
+ private:
+  float speed_;
+};
+
+engine::SpriteRenderer& AddSprite(Node& node, engine::SpritePtr sprite, const char* layer, int order) {
+  auto& r = node.AddComponent<engine::SpriteRenderer>();
+  r.SetSprite(std::move(sprite));
+  r.SetSortingLayerName(layer);
+  r.SetSortingOrder(order);
+  return r;
+}
+
+void AddCamera(engine::World& world) {
+  Node& node = world.CreateNode("Main Camera");
+  node.GetTransform().SetPosition(Vec3(0, 0, -10));
+  auto& camera = node.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(13.34f / 2);
+  camera.SetBackgroundColor(engine::ColorFromRgb(0x1d2a2a));
+}
+
+void AddGround(engine::World& world) {
+  Node& node = world.CreateNode("Ground");
+  AddSprite(node, SpriteOf(Ground(750, 1334)), "MapBackground", 0);
+}
+
+// An actor: a shadow under it, a body and a head, sorted by how low it stands.
+void AddActor(engine::World& world, engine::Transform* parent, const char* name, glm::vec2 at, uint32_t rgb,
+              const std::shared_ptr<Texture>& disc) {
+  Node& actor = world.CreateNode(name, parent);
+  actor.GetTransform().SetLocalPosition(Vec3(at, 0));
+  int order = static_cast<int>(std::floor(-at.y * 10));
+  Node& shadow = world.CreateNode("shadow", &actor.GetTransform());
+  shadow.GetTransform().SetLocalPosition(Vec3(0, -0.45f, 0));
+  shadow.GetTransform().SetLocalScale(Vec3(1.1f, 0.35f, 1));
+  AddSprite(shadow, SpriteOf(disc), "Shadow", 0).SetColor(Color(0, 0, 0, 0.45f));
+  Node& body = world.CreateNode("body", &actor.GetTransform());
+  body.GetTransform().SetLocalScale(Vec3(0.8f, 1.0f, 1));
+  AddSprite(body, SpriteOf(disc), "Actor", order).SetColor(engine::ColorFromRgb(rgb));
+  Node& head = world.CreateNode("head", &actor.GetTransform());
+  head.GetTransform().SetLocalPosition(Vec3(0, 0.55f, 0));
+  head.GetTransform().SetLocalScale(Vec3(0.45f, 0.45f, 1));
+  AddSprite(head, SpriteOf(disc), "Actor", order + 1).SetColor(engine::ColorFromRgb(0xf1d3b3));
+}
+
+void AddActors(engine::World& world) {
+  auto disc = Disc(128, 0.08f);
+  Node& map = world.CreateNode("Actors");
+  AddActor(world, &map.GetTransform(), "swordsman", {-1.6f, -1.0f}, 0x2f6fb0, disc);
+  AddActor(world, &map.GetTransform(), "monk", {-0.9f, -1.6f}, 0xc9772a, disc);
+  AddActor(world, &map.GetTransform(), "archer", {1.4f, -0.6f}, 0x3f8f4f, disc);
+  AddActor(world, &map.GetTransform(), "bandit", {1.0f, -1.3f}, 0x8a2d3b, disc);
+  // TODO(animation): a skeleton actor with an animator playing its idle clip joins the map here.
+}
+
+void AddGlow(engine::World& world) {
+  Node& glow = world.CreateNode("Glow");
+  glow.GetTransform().SetPosition(Vec3(0, 1.2f, 0));
+  glow.GetTransform().SetLocalScale(Vec3(3, 3, 1));
+  auto& r = AddSprite(glow, SpriteOf(Disc(128, 1.0f)), "Default", 0);
+  r.SetColor(Color(1.0f, 0.75f, 0.3f, 0.8f));
+  r.SetBlend(engine::BlendMode::Additive);
+  // TODO(particles): a particle system of sparks rising from the glow joins here.
+}
+
+// A fan mesh that turns: the shape skill ranges use.
+void AddFan(engine::World& world) {
+  Node& node = world.CreateNode("Fan");
+  node.GetTransform().SetPosition(Vec3(0, -3.6f, 0));
+  auto mesh = std::make_shared<engine::Mesh>();
+  const int segments = 24;
+  mesh->positions.push_back({0, 0, 0});
+  mesh->colors.push_back({255, 230, 140, 200});
+  for (int i = 0; i <= segments; ++i) {
+    float a = (-30 + 60.0f * i / segments) * kPi / 180 + kPi / 2;
+    mesh->positions.push_back({std::cos(a) * 1.6f, std::sin(a) * 1.6f, 0});
+    mesh->colors.push_back({255, 140, 60, 40});
+  }
+  for (uint32_t i = 1; i <= segments; ++i) {
+    mesh->triangles.insert(mesh->triangles.end(), {0, i, i + 1});
+  }
+  auto& r = node.AddComponent<engine::MeshRenderer>();
+  r.SetMesh(mesh);
+  r.SetSortingLayerName("Shadow");
+  r.SetSortingOrder(1);
+  node.AddComponent<Spinner>(40.0f);
+}
+
+engine::TextMesh& AddText(engine::World& world, engine::Transform* parent, const char* text, glm::vec2 at, int size,
+                          uint32_t rgb) {
+  Node& node = world.CreateNode("Text", parent);
+  node.GetTransform().SetLocalPosition(Vec3(at, 0));
+  auto& t = node.AddComponent<engine::TextMesh>();
+  t.SetText(text);
+  t.SetFontSize(size);
+  t.SetColor(engine::ColorFromRgb(rgb));
+  t.SetSortingOrder(10);
+  return t;
+}
+
+void AddPanel(engine::World& world) {
+  Node& panel = world.CreateNode("Panel");
+  panel.GetTransform().SetPosition(Vec3(0, 4.4f, 0));
+  auto& r = AddSprite(panel, SpriteOf(Panel(48, 12), {16, 16, 16, 16}), "Default", 5);
+  r.SetDrawMode(engine::SpriteDrawMode::Sliced);
+  r.SetSize({6.2f, 2.6f});
+  AddText(world, &panel.GetTransform(), "Lumo", {0, 0.55f}, 72, 0xf6e7c1);
+  AddText(world, &panel.GetTransform(), "江湖路远 · 武林风云 ⚔️🐉", {0, -0.45f}, 36, 0xffffff);
+  AddText(world, &panel.GetTransform(), "engine demo", {0, -1.0f}, 24, 0xd6aa50);
+}
+
+}  // namespace
+
+void BuildDemoScene(engine::World& world) {
+  AddCamera(world);
+  AddGround(world);
+  AddActors(world);
+  AddFan(world);
+  AddGlow(world);
+  AddPanel(world);
+}
+
+}  // namespace lumo::desktop

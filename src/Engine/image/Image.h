@@ -1,0 +1,34 @@
+#pragma once
+
+// Decoding PNG and JPEG bytes into textures, and encoding textures (or a frame) as PNG.
+//
+// Bad or truncated bytes give an error that says what went wrong; they never crash.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Engine/render/Texture.h"
+
+namespace engine {
+
+struct ImageError {
+  std::string message;
+};
+
+template <class T>
+using ImageResult = std::variant<T, ImageError>;
+
+// Largest width or height accepted, so that a hostile header cannot ask for gigabytes.
+constexpr int kMaxImageSide = 16384;
+
+ImageResult<std::shared_ptr<Texture>> DecodeImage(std::span<const uint8_t> bytes, std::string name = {});
+ImageResult<std::vector<uint8_t>> EncodePng(const Texture& texture);
+// Writes a PNG file; the error names the path.
+std::optional<ImageError> SavePng(const Texture& texture, const std::string& path);
+
+}  // namespace engine

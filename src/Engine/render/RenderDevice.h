@@ -1,0 +1,63 @@
+#pragma once
+
+// The drawing backend: turns sorted draw lists into pixels.
+//
+// One code path serves both cases. In a window the device draws with the window's renderer (hardware where
+// there is one); headless, it draws with the software renderer into an off-screen surface. Either way the
+// geometry goes through textured, coloured triangles, so a headless frame looks like a windowed one and a
+// screenshot is the frame read back.
+//
+// Textures are uploaded on first use and again when their version changes. Grey, highlight, outline and
+// premultiplied alpha are drawn from derived textures, cached per source texture and version; the tint is the
+// vertex colour.
+
+#include <cstdint>
+#include <memory>
+
+#include "Engine/render/Color.h"
+#include "Engine/render/DrawList.h"
+#include "Engine/render/Texture.h"
+#include "Engine/scene/Transform.h"
+
+namespace engine {
+
+class Window;
+
+struct FrameStats {
+  int drawCalls = 0;  // batches: runs of one draw state
+  int triangles = 0;
+};
+
+class RenderDevice {
+ public:
+  // Draws into `window`; throws std::runtime_error when no renderer can be made.
+  static std::unique_ptr<RenderDevice> ForWindow(Window& window);
+  // Draws into an off-screen RGBA image of this size.
+  static std::unique_ptr<RenderDevice> Offscreen(int width, int height);
+  ~RenderDevice();
+
+  // Pixels of the output; a window's may change between frames.
+  glm::ivec2 OutputSize() const;
+  // Starts a frame: resets the statistics and drops derived textures unused for a while.
+  void BeginFrame();
+  // Fills `area` (output pixels, top-left origin) with a colour, blending nothing.
+  void Clear(const Color& color, const RectI& area);
+  // Draws a sorted list; world-space runs go through `viewProjection` into `viewport`.
+  void Draw(const DrawList& list, const Mat4& viewProjection, const RectI& viewport);
+  // Shows the frame in the window (nothing headless).
+  void Present();
+  // The frame drawn so far.
+  std::shared_ptr<Texture> ReadPixels();
+
+  const FrameStats& Stats() const { return stats_; }
+  // Textures currently held on the device, derived ones included.
+  size_t CachedTextureCount() const;
+
+ private:
+  struct Impl;
+  explicit RenderDevice(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+  FrameStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "Engine/render/RenderSystem.h"
+
+#include "Engine/core/Log.h"
+#include "Engine/render/Camera.h"
+#include "Engine/render/Renderer.h"
+#include "Engine/scene/Node.h"
+#include "Engine/scene/World.h"
+#include "Engine/window/Screen.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(World& world, RenderDevice& device) : world_(&world), device_(&device) {
+  hook_ = world.AddHook(Phase::Draw, lumo::Callback<void()>(this, &RenderSystem::DrawFrame));
+}
+
+RenderSystem::~RenderSystem() {
+  if (World::Exists() && &World::Current() == world_) {
+    world_->RemoveHook(hook_);
+  }
+}
+
+void RenderSystem::DrawFrame() {
+  glm::ivec2 size = device_->OutputSize();
+  Screen::Set(size, Screen::Dpi());
+  device_->BeginFrame();
+  std::vector<Camera*> cameras = Camera::AllCameras();
+  if (cameras.empty()) {
+    device_->Clear(colors::Black, {0, 0, size.x, size.y});
+  }
+  for (Camera* camera : cameras) {
+    DrawCamera(*camera);
+  }
+  stats_ = device_->Stats();
+  if (captureRequested_) {
+    captureRequested_ = false;
+    capture_ = device_->ReadPixels();
+  }
+  device_->Present();
+}
+
+void RenderSystem::DrawCamera(Camera& camera) {
+  glm::ivec2 size = device_->OutputSize();
+  RectI viewport = camera.PixelRect(size);
+  if (camera.ClearFlags() == CameraClear::SolidColor) {
+    device_->Clear(camera.BackgroundColor(), viewport);
+  }
+  list_.Clear();
+  DrawContext context{
+      list_, camera.ViewMatrix(), camera.ViewProjection(size), camera.GetTransform().Position(), size, SortKey()};
+  for (Node* root : world_->Roots()) {
+    Walk(*root, camera, context);
+  }
+  list_.Sort();
+  device_->Draw(list_, context.viewProjection, viewport);
+}
+
+void RenderSystem::Walk(Node& node, const Camera& camera, DrawContext& context) {
+  if (!node.ActiveSelf() || node.IsDestroyed()) {
+    return;
+  }
+  SortKey outer = context.group;
+  if (auto* group = node.GetComponent<SortingGroup>(); group != nullptr && group->Enabled()) {
+    context.group = outer.Nested(SortingLayers::Rank(group->SortingLayerId()), group->SortingOrder());
+  }
+  if (camera.Sees(node.Layer())) {
+    for (const auto& component : node.Components()) {
+      auto* renderer = dynamic_cast<Renderer*>(component.get());
+      if (renderer != nullptr && renderer->Enabled() && !renderer->IsDestroyed()) {
+        Guarded("renderer collect", [&] { renderer->Collect(context); });
+      }
+    }
+  }
+  Transform& t = node.GetTransform();
+  for (size_t i = 0; i < t.ChildCount(); ++i) {
+    Walk(t.GetChild(i)->GetNode(), camera, context);
+  }
+  context.group = outer;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+// Draws the world each frame: in the Draw phase, for each camera in depth order, it walks the hierarchy,
+// nests sorting groups into sort-key levels, collects every visible renderer on a layer the camera sees,
+// sorts the list and hands it to the device; then it presents the frame.
+
+#include <memory>
+
+#include "Engine/render/DrawList.h"
+#include "Engine/render/RenderDevice.h"
+#include "Support/Ref.h"
+
+namespace engine {
+
+class Camera;
+class Node;
+class World;
+struct DrawContext;
+
+class RenderSystem : public lumo::Tracked {
+ public:
+  RenderSystem(World& world, RenderDevice& device);
+  ~RenderSystem() override;
+
+  // Draws every camera now: what the Draw hook does.
+  void DrawFrame();
+  // Draws one camera into the device's current frame.
+  void DrawCamera(Camera& camera);
+
+  // Reads the next drawn frame back before it is presented (a presented window frame is gone).
+  void RequestCapture() { captureRequested_ = true; }
+  // The captured frame, once there is one; taking it clears it.
+  std::shared_ptr<Texture> TakeCapture() { return std::move(capture_); }
+
+  // Totals of the last frame.
+  const FrameStats& Stats() const { return stats_; }
+  RenderDevice& Device() { return *device_; }
+  // The last camera's list, sorted (for tests and tools).
+  const DrawList& LastList() const { return list_; }
+
+ private:
+  void Walk(Node& node, const Camera& camera, DrawContext& context);
+
+  World* world_;
+  RenderDevice* device_;
+  DrawList list_;
+  FrameStats stats_;
+  std::shared_ptr<Texture> capture_;
+  bool captureRequested_ = false;
+  int hook_ = 0;
+};
+
+}  // namespace engine

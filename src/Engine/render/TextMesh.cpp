@@ -1,0 +1,94 @@
+#include "Engine/render/TextMesh.h"
+
+#include <algorithm>
+
+#include "Support/Utf8.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::u32string> Lines(const std::string& text) {
+  std::vector<std::u32string> lines(1);
+  for (char32_t c : lumo::utf8::ToUtf32(text)) {
+    if (c == U'\n') {
+      lines.emplace_back();
+    } else if (c != U'\r') {
+      lines.back().push_back(c);
+    }
+  }
+  return lines;
+}
+
+float LineWidth(Font& font, const std::u32string& line, int size) {
+  float width = 0;
+  for (size_t i = 0; i < line.size(); ++i) {
+    width += font.Metrics(line[i], size).advance;
+    if (i + 1 < line.size()) {
+      width += font.Kerning(line[i], line[i + 1], size);
+    }
+  }
+  return width;
+}
+
+}  // namespace
+
+Font& TextMesh::UsedFont() {
+  if (!font_) {
+    font_ = Font::Default();
+  }
+  return *font_;
+}
+
+Vec2 TextMesh::MeasurePixels() {
+  Font& font = UsedFont();
+  float width = 0;
+  auto lines = Lines(text_);
+  for (const auto& line : lines) {
+    width = std::max(width, LineWidth(font, line, fontSize_));
+  }
+  return {width, font.LineHeight(fontSize_) * static_cast<float>(lines.size())};
+}
+
+void TextMesh::Collect(DrawContext& context) {
+  if (text_.empty()) {
+    return;
+  }
+  Font& font = UsedFont();
+  auto lines = Lines(text_);
+  float lineHeight = font.LineHeight(fontSize_);
+  float ascent = font.Ascent(fontSize_);
+  float blockHeight = lineHeight * static_cast<float>(lines.size());
+  int column = static_cast<int>(anchor_) % 3;
+  int row = static_cast<int>(anchor_) / 3;
+  // Pen origin of the first baseline, in font pixels with y up, relative to the anchor.
+  float top = row == 0 ? 0 : row == 1 ? blockHeight / 2 : blockHeight;
+  Mat4 m = GetTransform().LocalToWorld();
+  float k = characterSize_;
+  auto at = [&](float x, float y) { return Vec3(m * Vec4(x * k, y * k, 0, 1)); };
+  Color32 plain = Tinted(color_);
+  Color32 colourGlyph = Tinted(Color(1, 1, 1, color_.a));
+  SortKey key = KeyFor(context);
+  for (size_t l = 0; l < lines.size(); ++l) {
+    const auto& line = lines[l];
+    float width = LineWidth(font, line, fontSize_);
+    float x = column == 0 ? 0 : column == 1 ? -width / 2 : -width;
+    float baseline = top - ascent - lineHeight * static_cast<float>(l);
+    for (size_t i = 0; i < line.size(); ++i) {
+      GlyphMetrics g = font.Metrics(line[i], fontSize_);
+      if (g.width > 0 && g.height > 0) {
+        GlyphImage image = font.Image(line[i], fontSize_);
+        if (image.atlas != nullptr) {
+          float x0 = x + g.bearingX;
+          float y1 = baseline + g.bearingY;
+          float x1 = x0 + static_cast<float>(g.width);
+          float y0 = y1 - static_cast<float>(g.height);
+          context.list.AddQuad(key, StateFor(image.atlas), {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)}, image.uv,
+                               image.colour ? colourGlyph : plain);
+        }
+      }
+      x += g.advance + (i + 1 < line.size() ? font.Kerning(line[i], line[i + 1], fontSize_) : 0);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,135 @@
+#include "Engine/window/Window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <stdexcept>
+
+#include "Engine/window/Screen.h"
+#include "Engine/window/WindowNative.h"
+
+namespace engine {
+
+struct Window::Impl {
+  SDL_Window* window = nullptr;
+  ~Impl() {
+    if (window != nullptr) {
+      SDL_DestroyWindow(window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+};
+
+struct WindowAccess {
+  static SDL_Window* Native(Window& w) { return w.impl_->window; }
+};
+
+namespace {
+
+std::map<uint32_t, Window*>& Windows() {
+  static std::map<uint32_t, Window*> windows;
+  return windows;
+}
+
+glm::ivec2 FitToDisplay(glm::ivec2 size) {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return size;
+  }
+  // Leave room for the title bar and borders.
+  float scale = std::min({1.0f, usable.w * 0.95f / static_cast<float>(size.x), usable.h * 0.9f / size.y});
+  return {std::max(1, static_cast<int>(size.x * scale)), std::max(1, static_cast<int>(size.y * scale))};
+}
+
+}  // namespace
+
+bool InitSdl(uint32_t flags) { return SDL_InitSubSystem(flags) == 0; }
+
+SDL_Window* NativeWindow(Window& window) { return WindowAccess::Native(window); }
+
+Window* WindowOf(uint32_t windowId) {
+  auto found = Windows().find(windowId);
+  return found == Windows().end() ? nullptr : found->second;
+}
+
+bool Window::DisplayAvailable(std::string* reason) {
+  bool named = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!named && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+    if (reason != nullptr) {
+      *reason = "no display: DISPLAY and WAYLAND_DISPLAY are not set";
+    }
+    return false;
+  }
+  if (!InitSdl(SDL_INIT_VIDEO)) {
+    if (reason != nullptr) {
+      *reason = std::string("no display: ") + SDL_GetError();
+    }
+    return false;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return true;
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+  if (!InitSdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
+    throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+  }
+  glm::ivec2 size = options.fitToDisplay ? FitToDisplay(options.size) : options.size;
+  uint32_t flags = SDL_WINDOW_SHOWN;
+  flags |= options.resizable ? SDL_WINDOW_RESIZABLE : 0;
+  flags |= options.highDpi ? SDL_WINDOW_ALLOW_HIGHDPI : 0;
+  auto impl = std::make_unique<Impl>();
+  impl->window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (impl->window == nullptr) {
+    std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("cannot open the window: " + error);
+  }
+  std::unique_ptr<Window> window(new Window(std::move(impl)));
+  Windows()[SDL_GetWindowID(window->impl_->window)] = window.get();
+  window->UpdateScreen();
+  return window;
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Window::~Window() { Windows().erase(SDL_GetWindowID(impl_->window)); }
+
+glm::ivec2 Window::Size() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(impl_->window, &size.x, &size.y);
+  return size;
+}
+
+void Window::SetSize(glm::ivec2 size) {
+  SDL_SetWindowSize(impl_->window, size.x, size.y);
+  UpdateScreen();
+}
+
+glm::ivec2 Window::DrawableSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSizeInPixels(impl_->window, &size.x, &size.y);
+  return size;
+}
+
+float Window::Dpi() const {
+  float ddpi = 0;
+  int display = std::max(0, SDL_GetWindowDisplayIndex(impl_->window));
+  if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0) {
+    return 96 * PixelScale().x;
+  }
+  return ddpi;
+}
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(impl_->window, title.c_str()); }
+
+glm::vec2 Window::PixelScale() const {
+  glm::vec2 points = Size();
+  glm::vec2 pixels = DrawableSize();
+  return {points.x > 0 ? pixels.x / points.x : 1, points.y > 0 ? pixels.y / points.y : 1};
+}
+
+void Window::UpdateScreen() const { Screen::Set(DrawableSize(), Dpi()); }
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/image/Image.h"
+
+namespace engine {
+namespace {
+
+Texture Pattern(int w, int h) {
+  Texture t(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      t.SetPixel(
+          x, y,
+          Color32{static_cast<uint8_t>(x * 40), static_cast<uint8_t>(y * 30), 200, static_cast<uint8_t>(255 - x * 10)});
+    }
+  }
+  return t;
+}
+
+std::vector<uint8_t> Png(const Texture& t) { return std::get<std::vector<uint8_t>>(EncodePng(t)); }
+
+TEST(ImageTest, PngRoundTripKeepsEveryPixel) {
+  Texture original = Pattern(5, 7);
+  auto decoded = DecodeImage(Png(original), "pattern");
+  ASSERT_TRUE(std::holds_alternative<std::shared_ptr<Texture>>(decoded)) << std::get<ImageError>(decoded).message;
+  const Texture& t = *std::get<std::shared_ptr<Texture>>(decoded);
+  EXPECT_EQ(t.Width(), 5);
+  EXPECT_EQ(t.Height(), 7);
+  EXPECT_EQ(t.Name(), "pattern");
+  EXPECT_EQ(t.Pixels(), original.Pixels());
+}
+
+TEST(ImageTest, JpegDecodesToNearlyTheSameColours) {
+  Texture solid(16, 16, std::vector<Color32>(256, Color32{200, 40, 60, 255}));
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(solid.MutablePixels().data(), 16, 16, 32, 64, SDL_PIXELFORMAT_RGBA32);
+  std::string path = (std::filesystem::temp_directory_path() / "lumo-image-test.jpg").string();
+  ASSERT_EQ(IMG_SaveJPG(s, path.c_str(), 95), 0) << SDL_GetError();
+  SDL_FreeSurface(s);
+  std::ifstream file(path, std::ios::binary);
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), {});
+  std::filesystem::remove(path);
+  auto decoded = DecodeImage(bytes);
+  ASSERT_TRUE(std::holds_alternative<std::shared_ptr<Texture>>(decoded)) << std::get<ImageError>(decoded).message;
+  Color32 c = std::get<std::shared_ptr<Texture>>(decoded)->Pixel(8, 8);
+  EXPECT_NEAR(c.r, 200, 6);
+  EXPECT_NEAR(c.g, 40, 6);
+  EXPECT_NEAR(c.b, 60, 6);
+  EXPECT_EQ(c.a, 255);
+}
+
+TEST(ImageTest, BadBytesGiveAClearError) {
+  std::vector<uint8_t> png = Png(Pattern(8, 8));
+  std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2));
+  std::vector<uint8_t> corrupt = png;
+  for (size_t i = 40; i < corrupt.size() - 12; i += 3) {
+    corrupt[i] ^= 0x5A;
+  }
+  std::vector<uint8_t> huge = png;  // the header claims 100000 x 100000 pixels
+  for (size_t i : {16u, 20u}) {
+    huge[i] = 0;
+    huge[i + 1] = 0x01;
+    huge[i + 2] = 0x86;
+    huge[i + 3] = 0xA0;
+  }
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty", {}, "image is empty"},
+      {"text", {'h', 'e', 'l', 'l', 'o'}, "neither PNG nor JPEG"},
+      {"truncated png", truncated, "bad PNG"},
+      {"corrupt png", corrupt, "bad PNG"},
+      {"huge png", huge, "size is out of range"},
+      {"jpeg header only", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}, "bad JPEG"},
+  };
+  for (const Case& c : cases) {
+    auto result = DecodeImage(c.bytes);
+    ASSERT_TRUE(std::holds_alternative<ImageError>(result)) << c.name;
+    EXPECT_NE(std::get<ImageError>(result).message.find(c.message), std::string::npos)
+        << c.name << ": " << std::get<ImageError>(result).message;
+  }
+}
+
+TEST(ImageTest, SavingToAMissingFolderNamesThePath) {
+  auto error = SavePng(Pattern(2, 2), "/no/such/folder/shot.png");
+  ASSERT_TRUE(error);
+  EXPECT_NE(error->message.find("/no/such/folder/shot.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include <gmock/gmock.h>
+
+#include "Engine/render/MeshRenderer.h"
+#include "Engine/render/RenderFixture.h"
+
+namespace engine {
+namespace {
+
+using testing::RenderTest;
+using namespace testing;  // colours and helpers
+
+TEST_F(RenderTest, LayersThenOrdersThenHierarchyDecideWhatIsOnTop) {
+  AddSprite("actor", kRed, {-16, 0}).SetSortingLayerName("Actor");
+  AddSprite("shadow", kBlue, {-16, 0}).SetSortingLayerName("Shadow");  // later, but on a layer further back
+  AddSprite("low", kRed, {16, 0}).SetSortingOrder(5);
+  AddSprite("high", kGreen, {16, 0}).SetSortingOrder(4);
+  AddSprite("first", kRed, {0, 20});
+  AddSprite("second", kBlue, {0, 20});  // equal keys: the later one in the hierarchy draws on top
+  auto frame = Frame();
+  EXPECT_EQ(At(*frame, -16, 0), kRed);
+  EXPECT_EQ(At(*frame, 16, 0), kRed);
+  EXPECT_EQ(At(*frame, 0, 20), kBlue);
+  EXPECT_EQ(At(*frame, 0, -28), kBlack) << "the camera clears to its background";
+}
+
+TEST_F(RenderTest, SortingGroupsSortTheirSubtreeAsOneItem) {
+  Node& back = world.CreateNode("back");
+  back.AddComponent<SortingGroup>().SetSortingOrder(0);
+  Node& front = world.CreateNode("front");
+  front.AddComponent<SortingGroup>().SetSortingOrder(1);
+  AddSprite("inFront", kBlue, {0, 0}, {16, 16}, &front.GetTransform()).SetSortingOrder(-100);
+  AddSprite("inBack", kRed, {0, 0}, {16, 16}, &back.GetTransform()).SetSortingOrder(100);
+  // A group nested in the back group still sorts inside it, behind everything of the front group.
+  Node& inner = world.CreateNode("inner", &back.GetTransform());
+  inner.AddComponent<SortingGroup>().SetSortingOrder(50);
+  AddSprite("nested", kGreen, {8, 0}, {16, 16}, &inner.GetTransform()).SetSortingOrder(1000);
+  AddSprite("nestedOverInBack", kGreen, {-8, 0}, {4, 4}, &back.GetTransform()).SetSortingOrder(200);
+  auto frame = Frame();
+  EXPECT_EQ(At(*frame, 0, 0), kBlue);
+  EXPECT_EQ(At(*frame, 12, 0), kGreen) << "outside the front group's sprite the nested one shows";
+  EXPECT_EQ(At(*frame, -8, 0), kBlue);
+}
+
+TEST_F(RenderTest, BlendModesMixWithWhatIsBehind) {
+  struct Case {
+    BlendMode blend;
+    Color32 over;
+    Color32 expected;
+  };
+  const Case cases[] = {
+      {BlendMode::Alpha, {0, 255, 0, 128}, {127, 128, 0, 255}},
+      {BlendMode::Additive, {0, 255, 0, 255}, {255, 255, 0, 255}},
+      {BlendMode::Multiply, {128, 255, 255, 255}, {128, 0, 0, 255}},
+      {BlendMode::Premultiplied, {0, 128, 0, 128}, {127, 128, 0, 255}},
+  };
+  int x = -24;
+  for (const Case& c : cases) {
+    AddSprite("under", kRed, {x, 0}, {8, 8});
+    AddSprite("over", c.over, {x, 0}, {8, 8}).SetBlend(c.blend);
+    x += 16;
+  }
+  auto frame = Frame();
+  x = -24;
+  for (const Case& c : cases) {
+    Color32 got = At(*frame, x, 0);
+    EXPECT_NEAR(got.r, c.expected.r, 2) << static_cast<int>(c.blend);
+    EXPECT_NEAR(got.g, c.expected.g, 2) << static_cast<int>(c.blend);
+    EXPECT_NEAR(got.b, c.expected.b, 2) << static_cast<int>(c.blend);
+    x += 16;
+  }
+}
+
+TEST_F(RenderTest, TintGreyHighlightAndOutlineChangeTheLook) {
+  auto& tinted = AddSprite("tinted", {255, 255, 255, 255}, {-20, 0}, {8, 8});
+  tinted.SetTint(Color(0, 0, 1, 1));
+  AddSprite("grey", kRed, {-4, 0}, {8, 8}).MutableEffects().grey = true;
+  AddSprite("flash", kRed, {12, 0}, {8, 8}).MutableEffects().highlight = 1;
+  // An outline grows from the alpha edge: transparent texture pixels next to the image take its colour.
+  auto ring = Solid(8, 8, Color32{0, 0, 0, 0});
+  for (int y = 2; y < 6; ++y) {
+    for (int x = 2; x < 6; ++x) {
+      ring->SetPixel(x, y, kRed);
+    }
+  }
+  Node& node = world.CreateNode("outlined");
+  node.GetTransform().SetPosition({0, 20, 0});
+  auto& outlined = node.AddComponent<SpriteRenderer>();
+  outlined.SetSprite(SpriteOf(ring));
+  outlined.MutableEffects().outline = Color(0, 1, 0, 1);
+  outlined.MutableEffects().outlineWidth = 1;
+  auto frame = Frame();
+  EXPECT_EQ(At(*frame, -20, 0), kBlue);
+  Color32 grey = At(*frame, -4, 0);
+  EXPECT_NEAR(grey.r, 76, 2);
+  EXPECT_EQ(grey.r, grey.g);
+  EXPECT_EQ(grey.g, grey.b);
+  EXPECT_EQ(At(*frame, 12, 0), (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(At(*frame, 0, 20), kRed);
+  EXPECT_EQ(At(*frame, -3, 20), kGreen);  // texture column 1: the outline
+  EXPECT_EQ(At(*frame, -4, 20), kBlack);  // column 0: beyond it
+}
+
+TEST_F(RenderTest, TexturesUploadAgainWhenTheirVersionChanges) {
+  auto& sprite = AddSprite("s", kRed, {0, 0});
+  EXPECT_EQ(At(*Frame(), 0, 0), kRed);
+  auto& texture = const_cast<Texture&>(*sprite.GetSprite()->texture);
+  std::fill(texture.MutablePixels().begin(), texture.MutablePixels().end(), kGreen);
+  EXPECT_EQ(At(*Frame(), 0, 0), kRed) << "unchanged version: the uploaded copy is drawn";
+  texture.MarkChanged();
+  EXPECT_EQ(At(*Frame(), 0, 0), kGreen);
+
+  // A copy is a texture of its own, even with the same version.
+  auto copy = std::make_shared<Texture>(texture);
+  std::fill(copy->MutablePixels().begin(), copy->MutablePixels().end(), kBlue);
+  AddSprite("copy", kBlack, {20, 0}).SetSprite(SpriteOf(copy));
+  auto frame = Frame();
+  EXPECT_EQ(At(*frame, 0, 0), kGreen);
+  EXPECT_EQ(At(*frame, 20, 0), kBlue);
+}
+
+TEST_F(RenderTest, NineSliceKeepsTheBordersAndStretchesTheMiddle) {
+  auto panel = Solid(8, 8, kRed);
+  for (int y = 2; y < 6; ++y) {
+    for (int x = 2; x < 6; ++x) {
+      panel->SetPixel(x, y, kGreen);
+    }
+  }
+  Node& node = world.CreateNode("panel");
+  auto& r = node.AddComponent<SpriteRenderer>();
+  r.SetSprite(SpriteOf(panel, {2, 2, 2, 2}));
+  r.SetDrawMode(SpriteDrawMode::Sliced);
+  r.SetSize({40, 20});
+  auto frame = Frame();
+  // The panel spans x -20..19 and y -10..9.
+  for (int x : {-20, -19, 18, 19}) {
+    EXPECT_EQ(At(*frame, x, 0), kRed) << x;
+  }
+  for (int x : {-18, 0, 17}) {
+    EXPECT_EQ(At(*frame, x, 0), kGreen) << x;
+  }
+  EXPECT_EQ(At(*frame, 0, -10), kRed);
+  EXPECT_EQ(At(*frame, 0, 9), kRed);
+  EXPECT_EQ(At(*frame, 0, -8), kGreen);
+  EXPECT_EQ(At(*frame, -21, 0), kBlack);
+}
+
+TEST_F(RenderTest, CamerasDrawInDepthOrderAndOnlyTheLayersTheySee) {
+  auto& hidden = AddSprite("ui", kGreen, {0, 0});
+  hidden.GetNode().SetLayer(5);
+  AddSprite("world", kRed, {0, 0}, {32, 32});
+  camera->SetCullingMask(~(1u << 5));
+  EXPECT_EQ(At(*Frame(), 0, 0), kRed);
+
+  Node& overlay = world.CreateNode("overlay camera");
+  overlay.GetTransform().SetPosition({0, 0, -10});
+  auto& second = overlay.AddComponent<Camera>();
+  second.SetOrthographicSize(kSize / 2.0f);
+  second.SetDepth(1);
+  second.SetClearFlags(CameraClear::Nothing);
+  second.SetCullingMask(1u << 5);
+  auto frame = Frame();
+  EXPECT_EQ(At(*frame, 0, 0), kGreen);
+  EXPECT_EQ(At(*frame, 12, 0), kRed) << "the second camera does not clear";
+  camera->SetDepth(2);
+  EXPECT_EQ(At(*Frame(), 0, 0), kRed) << "now the world camera draws last and clears over the overlay";
+}
+
+TEST_F(RenderTest, ClipRectanglesCutRunsInWorldAndScreenSpace) {
+  DrawList list;
+  DrawState world;
+  world.clip = RectI{0, 0, 32, 64};  // the left half of the frame
+  list.AddQuad(SortKey::Of(0, 0), world, {Vec3(-20, -20, 0), Vec3(20, -20, 0), Vec3(20, 20, 0), Vec3(-20, 20, 0)},
+               {0, 0, 1, 1}, kBlue);
+  // Screen-space positions are pixels, y down: this quad covers the top rows, clipped to the right half.
+  DrawState screen;
+  screen.screenSpace = true;
+  screen.clip = RectI{32, 0, 32, 64};
+  list.AddQuad(SortKey::Of(0, 1), screen, {Vec3(0, 8, 0), Vec3(64, 8, 0), Vec3(64, 0, 0), Vec3(0, 0, 0)}, {0, 0, 1, 1},
+               kGreen);
+  list.Sort();
+  device->BeginFrame();
+  device->Clear(colors::Black, {0, 0, kSize, kSize});
+  device->Draw(list, camera->ViewProjection({kSize, kSize}), {0, 0, kSize, kSize});
+  auto frame = device->ReadPixels();
+  EXPECT_EQ(At(*frame, -10, 0), kBlue);
+  EXPECT_EQ(At(*frame, 10, 0), kBlack);
+  EXPECT_EQ(frame->Pixel(40, 2), kGreen);
+  EXPECT_EQ(frame->Pixel(20, 2), kBlack);
+  EXPECT_EQ(frame->Pixel(40, 10), kBlack);
+}
+
+TEST_F(RenderTest, SharedStatesBatchIntoOneDrawCall) {
+  auto texture = Solid(4, 4, kRed);
+  for (int i = 0; i < 3; ++i) {
+    Node& node = world.CreateNode("s");
+    node.AddComponent<SpriteRenderer>().SetSprite(SpriteOf(texture));
+  }
+  AddSprite("other texture", kBlue, {20, 0});
+  Frame();
+  EXPECT_EQ(render.Stats().drawCalls, 2);
+  EXPECT_EQ(render.Stats().triangles, 8);
+}
+
+TEST_F(RenderTest, InactiveNodesAndDisabledRenderersDrawNothing) {
+  AddSprite("off", kRed, {0, 0}).GetNode().SetActive(false);
+  AddSprite("disabled", kRed, {0, 0}).SetEnabled(false);
+  Frame();
+  EXPECT_EQ(render.Stats().triangles, 0);
+}
+
+TEST_F(RenderTest, MeshesDrawTintedVertexColoursAndSkipBadIndices) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions = {{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}};
+  mesh->colors = {kRed, kRed, kRed, kRed};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  Node& node = world.CreateNode("mesh");
+  node.GetTransform().SetLocalEulerAngles({0, 0, 45});  // turned: drawn as triangles, not as a copy
+  auto& r = node.AddComponent<MeshRenderer>();
+  r.SetMesh(mesh);
+  r.SetTint(Color(1, 1, 1, 0.5f));
+  auto frame = Frame();
+  Color32 c = At(*frame, 0, 0);
+  EXPECT_NEAR(c.r, 128, 2);
+  EXPECT_EQ(c.g, 0);
+  EXPECT_EQ(At(*frame, 13, 0), c) << "the turned square reaches 14 pixels to the side";
+  EXPECT_EQ(At(*frame, 12, 12), kBlack);
+
+  log.ExpectErrors();
+  mesh->triangles = {0, 1, 7};
+  mesh->MarkChanged();
+  Frame();
+  EXPECT_EQ(render.Stats().triangles, 0);
+  EXPECT_TRUE(log.Contains("indices out of range"));
+}
+
+TEST_F(RenderTest, ScreenAndWorldPointsConvertBothWays) {
+  glm::ivec2 screen{kSize, kSize};
+  camera->GetTransform().SetPosition({5, 0, -10});
+  Vec3 p = camera->WorldToScreenPoint({5, 0, 0}, screen);
+  EXPECT_FLOAT_EQ(p.x, 32);
+  EXPECT_FLOAT_EQ(p.y, 32);
+  EXPECT_FLOAT_EQ(p.z, 10);
+  Vec3 back = camera->ScreenToWorldPoint({0, 64, 10}, screen);
+  EXPECT_NEAR(back.x, 5 - 32, 1e-4);
+  EXPECT_NEAR(back.y, 32, 1e-4);
+  EXPECT_NEAR(back.z, 0, 1e-4);
+
+  camera->SetOrthographic(false);
+  camera->SetFieldOfView(90);
+  Ray ray = camera->ScreenPointToRay({64, 32}, screen);
+  EXPECT_NEAR(ray.direction.x, std::sqrt(0.5f), 1e-4);
+  EXPECT_NEAR(ray.direction.z, std::sqrt(0.5f), 1e-4);
+  Vec3 hit = camera->ScreenToWorldPoint({64, 32, 10}, screen);
+  EXPECT_NEAR(hit.x, 15, 1e-3) << "z is along the camera's forward axis";
+  Vec3 round = camera->WorldToScreenPoint(hit, screen);
+  EXPECT_NEAR(round.x, 64, 1e-3);
+  EXPECT_NEAR(round.y, 32, 1e-3);
+}
+
+}  // namespace
+}  // namespace engine

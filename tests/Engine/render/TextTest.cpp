@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "Engine/render/Fonts.h"
+#include "Engine/render/GlyphAtlas.h"
+#include "Engine/render/RenderFixture.h"
+#include "Engine/render/TextMesh.h"
+
+namespace engine {
+namespace {
+
+using testing::RenderTest;
+
+TEST(FontTest, MetricsCoverLatinChineseAndEmojiWithoutRasterising) {
+  auto font = Font::Default();
+  struct Case {
+    char32_t c;
+    float minAdvance, maxAdvance;
+  };
+  const Case cases[] = {{U'A', 10, 24}, {U'i', 3, 14}, {U'武', 28, 34}, {U'🐉', 28, 40}};
+  for (const Case& c : cases) {
+    GlyphMetrics m = font->Metrics(c.c, 32);
+    EXPECT_TRUE(m.found) << static_cast<uint32_t>(c.c);
+    EXPECT_GE(m.advance, c.minAdvance) << static_cast<uint32_t>(c.c);
+    EXPECT_LE(m.advance, c.maxAdvance) << static_cast<uint32_t>(c.c);
+    EXPECT_GT(m.width, 0);
+    EXPECT_GT(m.height, 0);
+    EXPECT_GT(m.bearingY, 0) << "ink rises above the baseline";
+  }
+  EXPECT_GT(font->Metrics(U'A', 64).advance, font->Metrics(U'A', 32).advance * 1.8f);
+  EXPECT_FALSE(font->Metrics(U'\U000F0000', 32).found) << "private-use plane: no face has it";
+  EXPECT_GT(font->LineHeight(32), font->Ascent(32));
+  EXPECT_GT(font->Descent(32), 0);
+}
+
+TEST(FontTest, GlyphImagesKeepEmojiColoursAndTintTheRest) {
+  auto font = Font::Default();
+  GlyphImage letter = font->Image(U'W', 40);
+  GlyphImage dragon = font->Image(U'🐉', 40);
+  ASSERT_NE(letter.atlas, nullptr);
+  ASSERT_NE(dragon.atlas, nullptr);
+  EXPECT_FALSE(letter.colour);
+  EXPECT_TRUE(dragon.colour);
+  EXPECT_LT(letter.uv.x, letter.uv.z);
+  EXPECT_LT(letter.uv.y, letter.uv.w);
+}
+
+TEST(FontTest, MissingFilesFallBackToTheBoxFontWithAWarning) {
+  testing::LogCapture log;
+  auto font = LoadFont({"no/such/ui.ttf", "no/such/emoji.ttf"});
+  EXPECT_TRUE(log.Contains("warning: UI font \"no/such/ui.ttf\" is missing"));
+  EXPECT_EQ(font->Name(), "box");
+  GlyphMetrics m = font->Metrics(U'A', 20);
+  EXPECT_FALSE(m.found);
+  EXPECT_GT(m.width, 0);
+  EXPECT_NE(font->Image(U'A', 20).atlas, nullptr);
+}
+
+TEST(GlyphAtlasTest, GrowsAndKeepsEarlierGlyphsInPlace) {
+  GlyphAtlas atlas(16, 128);
+  std::vector<Color32> red(100, Color32{255, 0, 0, 255});
+  auto first = atlas.Add(10, 10, red);
+  ASSERT_TRUE(first);
+  std::optional<RectI> last;
+  for (int i = 0; i < 8; ++i) {
+    last = atlas.Add(10, 10, red);
+    ASSERT_TRUE(last) << i;
+  }
+  EXPECT_GT(atlas.Current().Width() * atlas.Current().Height(), 16 * 16);
+  EXPECT_EQ(atlas.Current().Pixel(first->x, first->y), (Color32{255, 0, 0, 255}));
+  EXPECT_FALSE(atlas.Add(200, 10, std::vector<Color32>(2000))) << "wider than the largest atlas";
+}
+
+TEST_F(RenderTest, WorldTextDrawsAtItsAnchorInItsColour) {
+  Node& node = world.CreateNode("text");
+  auto& text = node.AddComponent<TextMesh>();
+  text.SetText("HH\nHH");
+  text.SetFontSize(16);
+  text.SetCharacterSize(1);
+  text.SetColor(Color(0, 1, 0, 1));
+  text.SetAnchor(TextAnchor::LowerLeft);
+  auto frame = Frame();
+  int lit = 0;
+  int wrongSide = 0;
+  for (int y = -32; y < 32; ++y) {
+    for (int x = -32; x < 32; ++x) {
+      Color32 c = At(*frame, x, y);
+      if (c.g > 128 && c.r == 0) {
+        ++lit;
+        wrongSide += (x < 0 || y < 0) ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(lit, 40);
+  EXPECT_EQ(wrongSide, 0) << "lower-left anchored text lies up and to the right of its node";
+  Vec2 size = text.MeasurePixels();
+  EXPECT_GT(size.x, 16);
+  EXPECT_GT(size.y, 30);
+}
+
+}  // namespace
+}  // namespace engine
