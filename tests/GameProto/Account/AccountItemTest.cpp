@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../WireBytes.h"
-#include "GameProto/Account.h"
-#include "GameProto/Bag.h"
-#include "GameProto/Equip.h"
-#include "GameProto/RoleDetail.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
+#include "GameProto/net/Equip.h"
+#include "GameProto/net/RoleDetail.h"
 
 namespace {
 
@@ -147,7 +147,14 @@ TEST(RoleDetailMessages, PublicRoleDataBlocksAreAlwaysPresent) {
   net::CSPublicRoleData data;
   data.EquipData.EquipList = {Equipment(1)};
   data.AttrData.MaxHP = 10;
-  EXPECT_EQ(wire::RoundTrip(data), data);
+  data.WingData.WingID = 3;
+  data.FaBaoData.FaBaoList.resize(2);
+  data.FaBaoData.FaBaoList[1].FaBaoType = 40;
+  auto back = wire::RoundTrip(data);
+  EXPECT_EQ(back, data);
+  EXPECT_EQ(back.FaBaoData.FaBaoList[1].FaBaoType, 40u);
+  data.FaBaoData.FaBaoList.resize(33);
+  wire::Pack(data, PbError::PB_ERR_REF_LEN_TOO_BIG);
   EXPECT_EQ(wire::Pack(net::CSJingMaiData{.Score = 3, .IsOpen = 1}), Writer().i32(3).u8(1).bytes());
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../WireBytes.h"
-#include "GameProto/Battle.h"
-#include "GameProto/Level.h"
-#include "GameProto/LevelFlow.h"
+#include "GameProto/net/Battle.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
 
 namespace {
 

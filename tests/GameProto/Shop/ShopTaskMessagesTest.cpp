@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../WireBytes.h"
-#include "GameProto/Shop.h"
-#include "GameProto/Task.h"
+#include "GameProto/net/Shop.h"
+#include "GameProto/net/Task.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../WireBytes.h"
-#include "GameProto/Chat.h"
-#include "GameProto/Friend.h"
-#include "GameProto/Head.h"
-#include "GameProto/Mail.h"
-#include "GameProto/Rank.h"
+#include "GameProto/net/Chat.h"
+#include "GameProto/net/Friend.h"
+#include "GameProto/net/Head.h"
+#include "GameProto/net/Mail.h"
+#include "GameProto/net/Rank.h"
 
 namespace {
 
