@@ -53,7 +53,7 @@ Bytes Mutated(const Bytes& image, std::mt19937& rng) {
 
 TEST(GrowthModeCommands, EveryCommandHasItsRecord) {
   // 581 commands; the three PvP commands that carry matched players and rank entries wait for those records.
-  EXPECT_EQ(KnownCommands().size(), 578u);
+  EXPECT_EQ(KnownCommands().size(), 581u);
   for (uint16_t id : {4803, 5102, 6613, 9097, 9098, 13302, 14010}) EXPECT_NE(net::MakeMessage(id), nullptr) << id;
   for (uint16_t id : {5203, 5205, 6614, 9303, 4260}) {  // ids the protocol leaves out
     EXPECT_EQ(net::MakeMessage(id), nullptr) << id;
