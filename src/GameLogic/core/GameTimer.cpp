@@ -76,6 +76,17 @@ void GameTimerList::Clear() {
 
 // --- GameTimerMgr ---
 
+GameTimerMgr::~GameTimerMgr() {
+  for (GameTimerList* list :
+       {&m_runningList, &m_frameUpdateList, &m_frameLateUpdateList, &m_frameOnceUpdateList, &m_unscaleRunningList}) {
+    while (GameTimer* timer = list->m_head) {
+      GameTimerPtr keep = timer->m_serviceShare;
+      list->Remove(timer);
+      Die(*timer);
+    }
+  }
+}
+
 GameTimerPtr GameTimerMgr::NewTimer(std::string source, Action callback, GameTimerType type) {
   auto timer = std::make_shared<GameTimer>();
   timer->m_sourceName = std::move(source);
@@ -163,15 +174,19 @@ void GameTimerMgr::CreateLoopFrameLateTimer(GameTimerPtr& handle, std::string so
   }
 }
 
+// A timer that a running pass holds keeps its callback until the pass lets go of it: the callback may be the
+// one that is running.
 void GameTimerMgr::DoDestroy(GameTimer& timer) {
   timer.m_destroyed = true;
-  timer.m_callAction = Action();
+  if (!timer.m_inExeQueue) {
+    timer.m_callAction = Action();
+  }
 }
 
 // Marks the timer dead and drops the service's share; the caller keeps the timer alive through the call.
 void GameTimerMgr::Die(GameTimer& timer) {
-  DoDestroy(timer);
   timer.m_inExeQueue = false;
+  DoDestroy(timer);
   timer.m_serviceShare.reset();
 }
 
@@ -296,6 +311,7 @@ void GameTimerMgr::RunFrameList(GameTimerList& list) {
 void GameTimerMgr::FinishFrameTimer(GameTimer& timer, GameTimerList& list) {
   timer.m_inExeQueue = false;
   if (timer.m_destroyed) {
+    DoDestroy(timer);
     list.Remove(&timer);
     timer.m_serviceShare.reset();
   }

@@ -85,6 +85,12 @@ class GameTimerMgr : public BehaviourSingleton<GameTimerMgr> {
  public:
   using Action = lumo::Callback<void()>;
 
+  GameTimerMgr() = default;
+  GameTimerMgr(const GameTimerMgr&) = delete;
+  GameTimerMgr& operator=(const GameTimerMgr&) = delete;
+  // Lets go of every timer still pending; handles stay valid and read dead.
+  ~GameTimerMgr() override;
+
   GameTimerPtr CreateOnceTimer(std::string source, float seconds, Action callback);
   GameTimerPtr CreateUnscaleOnceTimer(std::string source, float seconds, Action callback);
   // The repeating forms refuse, with a report, a handle that still holds a live timer.
