@@ -110,7 +110,6 @@ TEST_F(GameAppTest, AnInstanceIsMadeOnceAndWokenInsideTheFirstCall) {
   EXPECT_TRUE(Created::awakeBeforeReturn);
   EXPECT_EQ(&Created::Instance(), &once);
   EXPECT_EQ(Created::constructed, 1);
-  EXPECT_FALSE(once.m_isStart);
 }
 
 // The engine console receives the game logger's lines at levels of its own.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,15 @@ class ZEventDispatcherTest : public ::testing::Test {
 };
 
 TEST(StringIdTest, IdsCountFromFirstUseAndMapBack) {
-  int32_t first = StringId::StringToHash("ICommUI.ShowWaitUI#ids");
-  EXPECT_EQ(StringId::StringToHash("ICommUI.ShowWaitUI#ids"), first);
-  int32_t upper = StringId::StringToHash("ICOMMUI.SHOWWAITUI#ids");
+  static int run = 0;
+  std::string text = "ICommUI.ShowWaitUI#" + std::to_string(++run);
+  int32_t first = StringId::StringToHash(text);
+  EXPECT_EQ(first, StringId::LastId());
+  EXPECT_EQ(StringId::StringToHash(text), first);
+  for (char& c : text) c = static_cast<char>(std::toupper(c));
+  int32_t upper = StringId::StringToHash(text);
   EXPECT_EQ(upper, first + 1);
-  EXPECT_EQ(StringId::LastId(), upper);
-  EXPECT_EQ(StringId::HashToString(first), "ICommUI.ShowWaitUI#ids");
+  EXPECT_EQ(StringId::HashToString(first), "ICommUI.ShowWaitUI#" + std::to_string(run));
   EXPECT_EQ(StringId::HashToString(0), "");
   EXPECT_EQ(StringId::HashToString(StringId::LastId() + 1), "");
 }

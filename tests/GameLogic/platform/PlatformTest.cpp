@@ -123,7 +123,10 @@ TEST_F(PlatformTest, TheSkillEditorFlagIsOnlyOnInTheEditor) {
 TEST_F(PlatformTest, SyncLoadsAreRefusedOnlyInTheEditorsWebSimulation) {
   EXPECT_TRUE(ZResources::IsCanSyncLoad("UI/Main"));
   engine::platform::SetFlags({.pc = false, .editor = true, .web = true});
+  BLogger::SetLevel(4);
   EXPECT_FALSE(ZResources::IsCanSyncLoad("UI/Main"));
+  BLogger::SetLevel(20);
+  EXPECT_THROW(ZResources::IsCanSyncLoad("UI/Main"), BFatalError);
   GameCoreConfig::UseAssetBundle = true;
   EXPECT_TRUE(ZResources::IsCanSyncLoad("UI/Main"));
   GameCoreConfig::UseAssetBundle = false;
