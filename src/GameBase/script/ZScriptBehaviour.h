@@ -47,6 +47,8 @@ class IScriptBehaviour {
   virtual IEffectDestroy* GetEffectDestroyCmpt(engine::Node* object) = 0;
 };
 
+// TODO(effects): ScriptBehaviourImp, which finds LineRenderController, ComplexLineRenderController,
+// LocalTrailRender and EffectDestroyCtr, is installed at start once those components exist.
 class ZScriptBehaviour : public BaseClsTemplate<IScriptBehaviour> {
  public:
   static ILineRenderController* GetLineRenderCmpt(engine::Node* object, bool includeChild) {
