@@ -34,7 +34,7 @@ std::string MiniGameAudioPlayData::GetMiniGameAudioSrc() const {
 std::function<void()> MiniGameAudioPlayData::Bound(void (MiniGameAudioPlayData::*handler)()) {
   uint32_t gid = AudioGID;
   return [this, gid, handler] {
-    if (AudioGID == gid) (this->*handler)();
+    if (m_isCreateAudio && AudioGID == gid) (this->*handler)();
   };
 }
 

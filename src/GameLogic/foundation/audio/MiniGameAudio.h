@@ -69,7 +69,7 @@ class MiniGameAudioPlayData : public BaseAudioPlayData {
 
  private:
   // Host callbacks name the audio id they were made for; one that arrives after the play data went back to its
-  // pool (and took a new id) is dropped.
+  // pool is dropped.
   std::function<void()> Bound(void (MiniGameAudioPlayData::*handler)());
 
   bool m_isCreateAudio = false;

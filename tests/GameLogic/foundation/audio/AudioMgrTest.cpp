@@ -10,9 +10,12 @@
 #include "Engine/audio/Audio.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "FakeResources.h"
+#include "GameComponents/json/JsonImp.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/MiniGameAudio.h"
+#include "GameLogic/platform/MiniGameLib.h"
 
 namespace LumoGame {
 namespace {
@@ -334,6 +337,100 @@ TEST_F(AudioMgrTest, SoundButtonsPlayTheirSounds) {
   ASSERT_EQ(group->PlayList().size(), before + 1);
   EXPECT_EQ(group->PlayList().back()->GetAudioItem()->m_audioResId, SysSoundBtnClick);
   game.StopAudioClip(group->PlayList().back()->AudioGID);
+}
+
+// The web edition: the host plays the sounds.
+class MiniGameHost : public IMiniGameHost, public IMiniGameAudioHost {
+ public:
+  struct Audio {
+    std::string src;
+    bool loop = false;
+    float volume = 0;
+    int plays = 0;
+    MiniGameAudioCallbacks callbacks;
+  };
+  std::map<uint32_t, Audio> audios;
+
+  bool IsMiniGame() override { return true; }
+  std::string GetStorageSync(const std::string&) override { return ""; }
+  void SetStorageSync(const std::string&, const std::string&) override {}
+  void CreateAudio(const std::string& src, uint32_t gid, bool loop, float volume,
+                   MiniGameAudioCallbacks callbacks) override {
+    audios[gid] = {src, loop, volume, 0, std::move(callbacks)};
+  }
+  void PlayAudioByGID(uint32_t gid) override { ++audios.at(gid).plays; }
+  void SetAudioVolumeByGID(uint32_t gid, float volume) override {
+    if (audios.contains(gid)) audios[gid].volume = volume;
+  }
+  bool HasAudio(uint32_t gid) override { return audios.contains(gid); }
+  void DestroyAudioByGID(uint32_t gid) override { audios.erase(gid); }
+};
+
+class MiniGameAudioTest : public AudioMgrTest {
+ protected:
+  void SetUp() override {
+    AudioMgrTest::SetUp();
+    settings();  // loaded before the host's storage takes over
+    ZJson::RegistImp(std::make_shared<JsonImp>());
+    res->texts["Config/AudioCfg"] = R"({"click":"audio/click.mp3"})";
+    MiniGameLib::RegistImp(host);
+    MiniGameAudioLib::RegistImp(host);
+  }
+  void TearDown() override {
+    MiniGameLib::RegistImp(nullptr);
+    MiniGameAudioLib::RegistImp(nullptr);
+    ZJson::RegistImp(nullptr);
+    AudioMgrTest::TearDown();
+  }
+  std::shared_ptr<MiniGameHost> host = std::make_shared<MiniGameHost>();
+};
+
+TEST_F(MiniGameAudioTest, TheHostPlaysMappedSourcesAndReportsTheirEnd) {
+  uint32_t id = mgr.PlayUISoundEffect(SysSoundClick);
+  ASSERT_NE(id, 0u);
+  auto* playData = dynamic_cast<MiniGameAudioPlayData*>(Find(id));
+  ASSERT_NE(playData, nullptr);
+  ASSERT_TRUE(host->audios.contains(id));
+  EXPECT_EQ(host->audios[id].src, "audio/click.mp3");
+  EXPECT_FALSE(host->audios[id].loop);
+  EXPECT_FLOAT_EQ(host->audios[id].volume, 0.5f);
+  EXPECT_EQ(host->audios[id].plays, 1);
+  EXPECT_EQ(playData->Status(), AudioPlayStatus::Loading);
+
+  mgr.StopOrStartAllUIEffect(true);
+  EXPECT_FLOAT_EQ(host->audios[id].volume, 0);
+  mgr.StopOrStartAllUIEffect(false);
+  EXPECT_FLOAT_EQ(host->audios[id].volume, 0.5f);
+
+  host->audios[id].callbacks.onCanplay();
+  EXPECT_EQ(playData->Status(), AudioPlayStatus::Playing);
+  auto ended = host->audios[id].callbacks.onEnded;
+  ended();
+  EXPECT_EQ(playData->Status(), AudioPlayStatus::Finish);
+  Frame();
+  EXPECT_FALSE(host->audios.contains(id));  // released and destroyed in the host
+  ended();                                  // a late callback for an old id changes nothing
+  EXPECT_EQ(playData->Status(), AudioPlayStatus::Init);
+
+  // Unmapped names go to the host unchanged; a sound that never becomes playable ends after 2 s.
+  uint32_t other = mgr.PlayUISoundEffect(kLimited);
+  EXPECT_EQ(host->audios[other].src, "short");
+  Frame(60 * 2 + 5);
+  EXPECT_FALSE(host->audios.contains(other));
+}
+
+TEST_F(MiniGameAudioTest, MusicLoopsInTheHostAndWaitsForItsLoad) {
+  mgr.PlayUiBgm(kMusic);
+  BaseAudioPlayData* music = mgr.BgmGroup().Slot(AudioBgType::AudioBgUI)->PlayData;
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(host->audios.at(music->AudioGID).loop);
+  Frame(60 * 3);
+  EXPECT_EQ(music->Status(), AudioPlayStatus::Loading);
+
+  settings()[2] = 0;
+  uint32_t id = mgr.PlayUISoundEffect(SysSoundClick);
+  EXPECT_FALSE(host->audios.contains(id));  // the sound switch is off: nothing is created
+  EXPECT_EQ(Find(id)->Status(), AudioPlayStatus::Finish);
 }
 
 }  // namespace
