@@ -14,14 +14,17 @@ std::vector<ZCollider*>& Registry() {
   return live;
 }
 
+// Like the engine casts, a shape that already holds the origin is not hit. Measured from the closest approach,
+// which stays exact for origins far from the shape.
 bool RaySphere(const engine::Vec3& origin, const engine::Vec3& dir, const engine::Vec3& c, float r, float& t) {
-  engine::Vec3 m = origin - c;
-  float b = glm::dot(m, dir);
-  float cc = glm::dot(m, m) - r * r;
-  if (cc > 0 && b > 0) return false;
-  float disc = b * b - cc;
+  engine::Vec3 m = c - origin;
+  if (glm::dot(m, m) <= r * r) return false;
+  float along = glm::dot(m, dir);
+  if (along < 0) return false;
+  engine::Vec3 off = m - dir * along;
+  float disc = r * r - glm::dot(off, off);
   if (disc < 0) return false;
-  t = std::max(0.0f, -b - std::sqrt(disc));
+  t = along - std::sqrt(disc);
   return true;
 }
 
@@ -60,6 +63,7 @@ bool ZBoxCollider::Cast(const engine::Vec3& origin, const engine::Vec3& dir, flo
                         RaycastHit& hit) const {
   engine::Vec3 half = glm::abs(size * GetTransform().LossyScale()) * 0.5f + castRadius;
   engine::Vec3 c = GetTransform().TransformPoint(center);
+  if (glm::all(glm::lessThanEqual(glm::abs(origin - c), half))) return false;  // starts inside
   float tMin = 0;
   float tMax = maxDistance;
   int axis = -1;
