@@ -5,11 +5,15 @@
 #include <random>
 #include <regex>
 
+#include "Engine/animation/Animator.h"
 #include "Engine/audio/AudioMixer.h"
 #include "Engine/core/Time.h"
+#include "Engine/effects/ParticleSystem.h"
+#include "Engine/input/Input.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/World.h"
+#include "Engine/ui/EventSystem.h"
 #include "Support/Utf8.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -94,6 +98,56 @@ engine::Vec2 ZEngineUtil::RandomInsideCircle(float radius) {
 engine::Vec2 ZEngineUtil::RandomOnCircle(float radius) {
   float angle = RandomRangeFloat(0, 6.2831853f);
   return engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
+}
+
+void ZEngineUtil::UnscaleUpdate(engine::Node* node, float deltaTime) {
+  UnscaleUpdateAnimator(node, deltaTime);
+  UnscaleUpdateParticle(node, deltaTime);
+}
+
+void ZEngineUtil::UnscaleUpdateAnimator(engine::Node* node, float deltaTime) {
+  if (node == nullptr) return;
+  for (engine::Animator* animator : node->GetComponentsInChildren<engine::Animator>()) {
+    UnscaleUpdateAnimator(animator, deltaTime);
+  }
+}
+
+void ZEngineUtil::UnscaleUpdateAnimator(engine::Animator* animator, float deltaTime) {
+  if (animator != nullptr && animator->IsActiveAndEnabled()) animator->Advance(deltaTime);
+}
+
+void ZEngineUtil::UnscaleUpdateParticle(engine::Node* node, float deltaTime) {
+  if (node == nullptr) return;
+  for (engine::ParticleSystem* particles : node->GetComponentsInChildren<engine::ParticleSystem>()) {
+    UnscaleUpdateParticle(particles, deltaTime);
+  }
+}
+
+void ZEngineUtil::UnscaleUpdateParticle(engine::ParticleSystem* particleSystem, float deltaTime) {
+  if (particleSystem != nullptr && particleSystem->GetNode().ActiveInHierarchy()) {
+    particleSystem->Simulate(deltaTime, true, false);
+  }
+}
+
+void ZEngineUtil::SetPressAction(engine::Node* node, std::function<void()> upAction, std::function<void()> downAction,
+                                 std::function<void()> clickAction) {
+  if (node == nullptr) return;
+  auto& trigger = node->GetOrAddComponent<engine::ui::EventTrigger>();
+  auto entry = [](std::function<void()> action) {
+    return engine::ui::EventTrigger::Listener([action = std::move(action)](engine::ui::PointerEventData&) {
+      if (action) action();
+    });
+  };
+  trigger.Add(engine::ui::EventType::PointerDown, entry(std::move(upAction)));
+  trigger.Add(engine::ui::EventType::PointerUp, entry(std::move(downAction)));
+  trigger.Add(engine::ui::EventType::PointerClick, entry(std::move(clickAction)));
+}
+
+std::optional<engine::Touch> ZEngineUtil::GetTouchByFingerId(int fingerId) {
+  for (const engine::Touch& touch : engine::Input::Touches()) {
+    if (touch.fingerId == fingerId) return touch;
+  }
+  return std::nullopt;
 }
 
 engine::AudioMixerGroup* ZEngineUtil::AudioMixerFindMatchingGroups(engine::AudioMixer* mixer, std::string_view path) {

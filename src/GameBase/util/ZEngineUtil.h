@@ -5,6 +5,7 @@
 // functions whose results the game keeps (the text hash keys client save data).
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,8 +15,11 @@
 #include "Engine/scene/World.h"
 
 namespace engine {
+class Animator;
 class AudioMixer;
 class AudioMixerGroup;
+class ParticleSystem;
+struct Touch;
 }  // namespace engine
 
 namespace LumoGame {
@@ -58,6 +62,18 @@ class ZEngineUtil {
   static float RandomRangeFloat(float min, float max);
   static engine::Vec2 RandomInsideCircle(float radius);
   static engine::Vec2 RandomOnCircle(float radius);
+
+  // Screens that stay up while game time is stopped move their animations and particles on by hand.
+  static void UnscaleUpdate(engine::Node* node, float deltaTime);
+  static void UnscaleUpdateAnimator(engine::Node* node, float deltaTime);
+  static void UnscaleUpdateAnimator(engine::Animator* animator, float deltaTime);
+  static void UnscaleUpdateParticle(engine::Node* node, float deltaTime);
+  static void UnscaleUpdateParticle(engine::ParticleSystem* particleSystem, float deltaTime);
+  // Pointer-down runs the first action, pointer-up the second, click the third; each call adds a set.
+  static void SetPressAction(engine::Node* node, std::function<void()> upAction, std::function<void()> downAction,
+                             std::function<void()> clickAction);
+  // The first current touch of the finger.
+  static std::optional<engine::Touch> GetTouchByFingerId(int fingerId);
 
   // The one group matching the path, or null with a warning.
   static engine::AudioMixerGroup* AudioMixerFindMatchingGroups(engine::AudioMixer* mixer, std::string_view path);

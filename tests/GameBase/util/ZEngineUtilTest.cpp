@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/EngineTest.h"
+#include "Engine/input/Input.h"
+#include "Engine/ui/EventSystem.h"
 
 using LumoGame::ZBitConverter;
 using LumoGame::ZEngineUtil;
@@ -81,4 +83,19 @@ TEST_F(ZEngineUtilNodes, SetLayerSkipsTheIgnoredLayerButVisitsItsChildren) {
   EXPECT_EQ(below.Layer(), 3);
   ZEngineUtil::SetLayer(&root, 5, 0);
   EXPECT_EQ(kept.Layer(), 5);
+}
+
+TEST_F(ZEngineUtilNodes, PressActionsAndTouches) {
+  engine::Node& button = world.CreateNode("button");
+  std::vector<std::string> calls;
+  ZEngineUtil::SetPressAction(
+      &button, [&calls] { calls.push_back("down"); }, [&calls] { calls.push_back("up"); }, nullptr);
+  auto* trigger = button.GetComponent<engine::ui::EventTrigger>();
+  ASSERT_NE(trigger, nullptr);
+  engine::ui::PointerEventData data;
+  trigger->OnPointerDown(data);
+  trigger->OnPointerUp(data);
+  trigger->OnPointerClick(data);  // no click action: nothing
+  EXPECT_EQ(calls, (std::vector<std::string>{"down", "up"}));
+  EXPECT_FALSE(ZEngineUtil::GetTouchByFingerId(0));
 }
