@@ -20,8 +20,16 @@ std::shared_ptr<engine::AnimatorController> Controller() {
                             {"hit", AnimatorParameterType::Trigger}}) {
     c->parameters.push_back({name, Hash(name), type, 0});
   }
-  c->layers.push_back({"Base", 1, 0, {{"idle", Hash("idle")}}, {}});
-  c->layers.push_back({"Upper", 0, 0, {{"idle", Hash("idle")}}, {}});
+  engine::AnimatorState idle;
+  idle.name = "idle";
+  idle.hash = Hash("idle");
+  for (auto [name, weight] : {std::pair{"Base", 1.0f}, {"Upper", 0.0f}}) {
+    engine::AnimatorLayer layer;
+    layer.name = name;
+    layer.defaultWeight = weight;
+    layer.states = {idle};
+    c->layers.push_back(layer);
+  }
   return c;
 }
 
