@@ -100,6 +100,14 @@ engine::Vec2 ZEngineUtil::RandomOnCircle(float radius) {
   return engine::Vec2(std::cos(angle), std::sin(angle)) * radius;
 }
 
+void ZEngineUtil::SetAnimatorController(engine::Node* node,
+                                        std::shared_ptr<const engine::AnimatorController> controller) {
+  if (node == nullptr) return;
+  engine::Animator* animator = node->GetComponentInChildren<engine::Animator>(false);
+  if (animator == nullptr) animator = node->GetComponentInChildren<engine::Animator>(true);
+  if (animator != nullptr) animator->SetController(std::move(controller));
+}
+
 void ZEngineUtil::UnscaleUpdate(engine::Node* node, float deltaTime) {
   UnscaleUpdateAnimator(node, deltaTime);
   UnscaleUpdateParticle(node, deltaTime);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 
 namespace engine {
 class Animator;
+struct AnimatorController;
 class AudioMixer;
 class AudioMixerGroup;
 class ParticleSystem;
@@ -62,6 +64,11 @@ class ZEngineUtil {
   static float RandomRangeFloat(float min, float max);
   static engine::Vec2 RandomInsideCircle(float radius);
   static engine::Vec2 RandomOnCircle(float radius);
+
+  // The first animator of the node or its active descendants (else any descendant) takes the controller.
+  // TODO(resources): the forms that load the controller by path, synchronously or with an operation token, once
+  // the resource facade is reachable from this library.
+  static void SetAnimatorController(engine::Node* node, std::shared_ptr<const engine::AnimatorController> controller);
 
   // Screens that stay up while game time is stopped move their animations and particles on by hand.
   static void UnscaleUpdate(engine::Node* node, float deltaTime);

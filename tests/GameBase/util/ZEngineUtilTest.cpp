@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/EngineTest.h"
+#include "Engine/animation/Animator.h"
 #include "Engine/input/Input.h"
 #include "Engine/ui/EventSystem.h"
 
@@ -98,4 +99,20 @@ TEST_F(ZEngineUtilNodes, PressActionsAndTouches) {
   trigger->OnPointerClick(data);  // no click action: nothing
   EXPECT_EQ(calls, (std::vector<std::string>{"down", "up"}));
   EXPECT_FALSE(ZEngineUtil::GetTouchByFingerId(0));
+}
+
+TEST_F(ZEngineUtilNodes, ControllerGoesToTheFirstActiveAnimator) {
+  engine::Node& model = world.CreateNode("model");
+  engine::Node& hidden = world.CreateNode("hidden", &model.GetTransform());
+  engine::Node& shown = world.CreateNode("shown", &model.GetTransform());
+  auto& first = hidden.AddComponent<engine::Animator>();
+  auto& second = shown.AddComponent<engine::Animator>();
+  hidden.SetActive(false);
+  auto controller = std::make_shared<engine::AnimatorController>();
+  ZEngineUtil::SetAnimatorController(&model, controller);
+  EXPECT_EQ(second.Controller(), controller);
+  EXPECT_EQ(first.Controller(), nullptr);
+  shown.SetActive(false);
+  ZEngineUtil::SetAnimatorController(&model, controller);  // none active: the first one at all
+  EXPECT_EQ(first.Controller(), controller);
 }
