@@ -66,7 +66,8 @@ int CheckAgainstList(const std::vector<Family>& families, const CommandList& lis
       if (it == list.byId.end()) throw SchemaError(f.path, d.line, "command " + id + " is not in " + list.path);
       const Listed& c = it->second;
       if (c.record != d.name)
-        throw SchemaError(f.path, d.line, "command " + id + " carries " + c.record + " in " + list.path + ", not " + d.name);
+        throw SchemaError(f.path, d.line,
+                          "command " + id + " carries " + c.record + " in " + list.path + ", not " + d.name);
       if (c.member != d.member)
         throw SchemaError(f.path, d.line,
                           "command " + id + " is named " + c.member + " in " + list.path + ", not " + d.member);

@@ -11,9 +11,7 @@ ZavWebSocketWrap::ZavWebSocketWrap(int recvBuffLen) : m_appRecvBuff(recvBuffLen,
 
 ZavWebSocketWrap::~ZavWebSocketWrap() = default;
 
-bool ZavWebSocketWrap::Connected() const {
-  return m_socket && m_socket->State() == engine::net::WebSocketState::Open;
-}
+bool ZavWebSocketWrap::Connected() const { return m_socket && m_socket->State() == engine::net::WebSocketState::Open; }
 
 bool ZavWebSocketWrap::ConnectSocket(const std::string& address, int timeout, int tries) {
   if (tries < 1) {

@@ -17,11 +17,9 @@ class HttpConnection : public engine::Component {
   // The single instance, on a persistent node "_HttpConnection"; null without a world.
   static HttpConnection* Instance();
 
-  void Request(const std::string& url, std::optional<HttpForm> form, CallBack callback, float timeout,
-               bool recordLog);
+  void Request(const std::string& url, std::optional<HttpForm> form, CallBack callback, float timeout, bool recordLog);
   // The parameters' query text is appended to the URL, and their form is sent.
-  void Request(const std::string& url, const HttpRequestParam* param, CallBack callback, float timeout,
-               bool recordLog);
+  void Request(const std::string& url, const HttpRequestParam* param, CallBack callback, float timeout, bool recordLog);
 
   // The URL as it may be logged: without its query, which can carry a password or a token.
   static std::string LoggedUrl(const std::string& url);

@@ -60,8 +60,8 @@ bool NetClient::SendMsg(const PbWriteBuf& buff, bool simpleEnc) {
   }
   const int16_t seq = m_encSeq;
   m_encSeq = static_cast<int16_t>(m_encSeq + 1);
-  const auto frame = simpleEnc ? SecureFrame::BuildXor(pkg, seq, m_simpleEncKey)
-                               : SecureFrame::BuildXxtea(pkg, seq, GetEncodeKey());
+  const auto frame =
+      simpleEnc ? SecureFrame::BuildXor(pkg, seq, m_simpleEncKey) : SecureFrame::BuildXxtea(pkg, seq, GetEncodeKey());
   return m_socket->Send(frame.data(), 0, static_cast<int>(frame.size()));
 }
 

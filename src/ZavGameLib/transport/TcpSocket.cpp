@@ -178,8 +178,8 @@ void TcpSocket::RetryConnect() {
 bool TcpSocket::CheckConnectTimeout() {
   if (m_connnecTimeout <= 0 || !m_connectPending || m_currTime <= m_lastConnectTime + m_connnecTimeout) return true;
   const bool retry = m_currConnectNum < m_connectRetryMaxNum;
-  BLogger::Warning("connect timeout: {0} need retry:{1}, last connect time: {2}", m_currTime - m_lastConnectTime,
-                   retry, m_lastConnectTime);
+  BLogger::Warning("connect timeout: {0} need retry:{1}, last connect time: {2}", m_currTime - m_lastConnectTime, retry,
+                   m_lastConnectTime);
   if (retry) {
     RetryConnect();
     return false;
@@ -268,9 +268,8 @@ void TcpSocket::ProcessRecv() {
   }
   m_IsRecving = true;
   const int id = mSocketId;
-  mSocket->Receive(m_sockRecvBuffer.size(), {this, [this, id](const NetError& e, engine::net::ByteView data) {
-                                               RecvCallBack(id, e, data);
-                                             }});
+  mSocket->Receive(m_sockRecvBuffer.size(),
+                   {this, [this, id](const NetError& e, engine::net::ByteView data) { RecvCallBack(id, e, data); }});
 }
 
 void TcpSocket::ConnectComplete(int socketId, const NetError& error) {

@@ -21,7 +21,13 @@ namespace engine::net {
 class TcpClient;
 }
 
-enum class SocketState { StateInit = 0, StateConnecting = 1, StateConnected = 2, StateShutDown = 3, StateSocketError = 4 };
+enum class SocketState {
+  StateInit = 0,
+  StateConnecting = 1,
+  StateConnected = 2,
+  StateShutDown = 3,
+  StateSocketError = 4
+};
 
 enum class SocketEventType { EventConnected = 0, EventConnectFail = 1, EventDisconnected = 2 };
 
@@ -56,6 +62,8 @@ class TcpSocket : public lumo::Tracked {
   const std::string& LastErrDesc() const { return m_sErrorString; }
   SocketState State() const { return m_eState; }
   void RegEventHandle(SockEventDelegate handler) { m_eventHandler.push_back(std::move(handler)); }
+  // Received bytes waiting for the frame layer.
+  int ReceivedBytes() const { return m_appRecvBuff.GetDataLen(); }
 
   virtual bool ConnectSocket(const std::string& server, int port, int iTimeout, int retryNum);
   void Close() { Reset(); }
