@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "GameNative/transport/ClientWebSocket.h"
+#include "GameNative/transport/NetClient.h"
+#include "Loopback.h"
+#include "WebServers.h"
+
+using namespace transport_test;
+
+namespace {
+
+NetClientConfig Config() {
+  NetClientConfig config;
+  config.encKey = kKey;
+  return config;
+}
+
+bool SendPackage(NetClient& client, const Bytes& pkg) {
+  PbWriteBuf writer(static_cast<int32_t>(pkg.size()));
+  for (uint8_t b : pkg) writer.writeUInt8(b);
+  return client.SendMsg(writer, false);
+}
+
+struct WebSocketTransport : ::testing::Test {
+  void Connect(const WebSocketSplitEchoServer& server) {
+    ASSERT_TRUE(client.Connect(server.Host(), server.Port()));
+    ASSERT_TRUE(PumpUntil(client, [&] { return client.ClientState() == GameClientConnState::StatusConnected; }));
+  }
+  Recorder recorder;
+  NetClient client{&recorder, std::make_unique<ClientWebSocket>(), Config()};
+};
+
+// The server echoes each frame in two messages, so every package is also put back together from a split stream.
+TEST_F(WebSocketTransport, FramesTravelAsMessagesAndAreReadAsAStream) {
+  WebSocketSplitEchoServer server;
+  Connect(server);
+  ASSERT_TRUE(SendPackage(client, Package(2009, 30, 1)));
+  ASSERT_TRUE(SendPackage(client, Package(2009, 50, 2)));
+  ASSERT_TRUE(PumpUntil(client, [&] { return recorder.packages.size() == 2; }));
+  EXPECT_EQ(recorder.packages[0], Package(2009, 30, 1));
+  EXPECT_EQ(recorder.packages[1], Package(2009, 50, 2));
+}
+
+TEST_F(WebSocketTransport, ALastFrameFollowedAtOnceByACloseIsStillDelivered) {
+  WebSocketSplitEchoServer server(1);
+  Connect(server);
+  ASSERT_TRUE(SendPackage(client, Package(2008, 40, 4)));
+  ASSERT_TRUE(PumpUntil(client, [&] { return client.ClientState() == GameClientConnState::StatusClosed; }));
+  ASSERT_EQ(recorder.packages.size(), 1u);
+  EXPECT_EQ(recorder.packages[0], Package(2008, 40, 4));
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"connected", "closed 2 closed by server"}));
+  EXPECT_FALSE(client.Socket().IsConnected());
+}
+
+TEST_F(WebSocketTransport, SendingWhileNotOpenIsReportedAsNotSent) {
+  EXPECT_FALSE(SendPackage(client, Package(2009, 20)));
+}
+
+TEST_F(WebSocketTransport, ARefusedConnectionIsAConnectFailure) {
+  ASSERT_TRUE(client.Connect("ws://127.0.0.1", ClosedPort()));
+  ASSERT_TRUE(PumpUntil(client, [&] { return client.ClientState() == GameClientConnState::StatusConnectFail; }));
+  ASSERT_EQ(recorder.events.size(), 1u);
+  EXPECT_EQ(recorder.events[0].rfind("fail 1 errcode:-1, err: ", 0), 0u) << recorder.events[0];
+}
+
+TEST(ClientWebSocketTest, AddressTakesThePortUnlessSecureOn443) {
+  EXPECT_EQ(ClientWebSocket::Address("wss://game.example", 443), "wss://game.example");
+  EXPECT_EQ(ClientWebSocket::Address("wss://game.example", 8443), "wss://game.example:8443");
+  EXPECT_EQ(ClientWebSocket::Address("ws://game.example", 443), "ws://game.example:443");
+}
+
+TEST(ClientWebSocketTest, UdpIsNotSupported) {
+  ClientWebSocket socket;
+  EXPECT_FALSE(socket.SendUdpTypeData(nullptr, 0, 0));
+  WXUdpSocket udp;
+  EXPECT_THROW(udp.Send(nullptr, 0, 0), std::runtime_error);
+}
+
+}  // namespace
