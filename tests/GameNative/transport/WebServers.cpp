@@ -85,9 +85,8 @@ void HttpTestServer::Serve(tcp::socket& socket) {
     while (!Stopping()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return;
   }
-  http::response<http::string_body> response{target == "/error" ? http::status::internal_server_error
-                                                                : http::status::ok,
-                                             request.version()};
+  http::response<http::string_body> response{
+      target == "/error" ? http::status::internal_server_error : http::status::ok, request.version()};
   response.body() = target == "/echo" ? request.body() : target == "/hello" ? "hello" : "no";
   response.keep_alive(false);
   response.prepare_payload();
