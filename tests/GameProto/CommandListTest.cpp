@@ -11,13 +11,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct SchemacRun {
   int status;
   std::string output;
 };
 
 // Compiles one schema text with the real compiler, checked against the given command list.
-Run CompileAgainst(const std::string& schema, const std::string& list) {
+SchemacRun CompileAgainst(const std::string& schema, const std::string& list) {
   const fs::path dir = fs::temp_directory_path() / ("command-list-test-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   std::ofstream(dir / "Sample.schema") << schema;
@@ -25,7 +25,7 @@ Run CompileAgainst(const std::string& schema, const std::string& list) {
   const std::string cmd = std::string(LUMO_SCHEMAC) + " --out " + (dir / "out").string() + " --commands" +
                           " --command-list " + (dir / "Commands.list").string() + " " +
                           (dir / "Sample.schema").string() + " 2>&1";
-  Run run{0, {}};
+  SchemacRun run{0, {}};
   FILE* pipe = ::popen(cmd.c_str(), "r");
   char buf[512];
   while (pipe && fgets(buf, sizeof buf, pipe)) run.output += buf;
@@ -55,19 +55,19 @@ TEST(CommandList, DeclaredMessagesMustAgreeWithTheList) {
       {"message 2010 CSHeatBeatRes member HeartBeatRes\n  X u8\n", "is named HeatBeatRes"},
   };
   for (const auto& c : cases) {
-    const Run run = CompileAgainst(c.schema, kList);
+    const SchemacRun run = CompileAgainst(c.schema, kList);
     EXPECT_NE(run.status, 0) << c.schema;
     EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
   }
 }
 
 TEST(CommandList, ListedCommandsWithoutARecordAreOneSummaryLine) {
-  const Run run = CompileAgainst(
+  const SchemacRun run = CompileAgainst(
       "message 10308 CSReceiveSuperValueFundAwardReq member ReveiveSuperValueFundAwardReq\n  X u8\n", kList);
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "schemac: 2 listed commands have no record yet\n");
 
-  const Run whole = CompileAgainst("message 2009 CSHeatBeatReq\n  X u8\nmessage 2010 CSHeatBeatRes\n  X u8\n",
+  const SchemacRun whole = CompileAgainst("message 2009 CSHeatBeatReq\n  X u8\nmessage 2010 CSHeatBeatRes\n  X u8\n",
                                    "2009 CSHeatBeatReq\n2010 CSHeatBeatRes\n");
   EXPECT_EQ(whole.status, 0) << whole.output;
   EXPECT_EQ(whole.output, "");
@@ -85,7 +85,7 @@ TEST(CommandList, RefusesAMalformedList) {
       {"2009 CSHeatBeatReq name X\n", "expected 'ID Record'"},
   };
   for (const auto& c : cases) {
-    const Run run = CompileAgainst("message 2009 CSHeatBeatReq\n  X u8\n", c.list);
+    const SchemacRun run = CompileAgainst("message 2009 CSHeatBeatReq\n  X u8\n", c.list);
     EXPECT_NE(run.status, 0) << c.list;
     EXPECT_NE(run.output.find(c.error), std::string::npos) << run.output;
   }
