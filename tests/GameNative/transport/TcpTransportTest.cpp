@@ -57,7 +57,9 @@ TEST_F(TcpTransport, AFrameArrivingByteByByteIsHandedOverOnceAfterItsLastByte) {
   for (size_t i = 0; i < frame.size(); ++i) {
     server.Send({frame[i]});
     PumpFor(client, 3);
-    if (i + 1 < frame.size()) ASSERT_TRUE(recorder.packages.empty()) << "after byte " << i;
+    if (i + 1 < frame.size()) {
+      ASSERT_TRUE(recorder.packages.empty()) << "after byte " << i;
+    }
   }
   ASSERT_TRUE(PumpUntil(client, [&] { return !recorder.packages.empty(); }));
   PumpFor(client, 5);
