@@ -63,6 +63,24 @@ TEST_F(WebSocketTransport, ARefusedConnectionIsAConnectFailure) {
   EXPECT_EQ(recorder.events[0].rfind("fail 1 errcode:-1, err: ", 0), 0u) << recorder.events[0];
 }
 
+// A TCP server that never answers the handshake: every try times out, and a new connect has all its tries again.
+TEST(WebSocketTimeout, EachTryIsMadeThenTheFailureIsReported) {
+  TcpTestServer silent;
+  Recorder recorder;
+  NetClientConfig config = Config();
+  config.connTimeout = 1;
+  config.connRetryMaxNum = 2;
+  NetClient client{&recorder, std::make_unique<ClientWebSocket>(), config};
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(client.Connect("ws://127.0.0.1", silent.Port()));
+    for (int i = 0; i < 5000 && client.ClientState() == GameClientConnState::StatusConnect; ++i) PumpFor(client, 1);
+    EXPECT_EQ(client.ClientState(), GameClientConnState::StatusConnectFail);
+    EXPECT_EQ(silent.Accepted(), 2 * round);
+    ASSERT_EQ(recorder.events.size(), static_cast<size_t>(round));
+    EXPECT_EQ(recorder.events.back(), "fail 1 errcode:-1, err: connect time out");
+  }
+}
+
 TEST(ClientWebSocketTest, AddressTakesThePortUnlessSecureOn443) {
   EXPECT_EQ(ClientWebSocket::Address("wss://game.example", 443), "wss://game.example");
   EXPECT_EQ(ClientWebSocket::Address("wss://game.example", 8443), "wss://game.example:8443");
