@@ -68,7 +68,7 @@ TEST(CommandList, ListedCommandsWithoutARecordAreOneSummaryLine) {
   EXPECT_EQ(run.output, "schemac: 2 listed commands have no record yet\n");
 
   const SchemacRun whole = CompileAgainst("message 2009 CSHeatBeatReq\n  X u8\nmessage 2010 CSHeatBeatRes\n  X u8\n",
-                                   "2009 CSHeatBeatReq\n2010 CSHeatBeatRes\n");
+                                          "2009 CSHeatBeatReq\n2010 CSHeatBeatRes\n");
   EXPECT_EQ(whole.status, 0) << whole.output;
   EXPECT_EQ(whole.output, "");
 }

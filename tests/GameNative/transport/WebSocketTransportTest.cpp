@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
+#include "Engine/net/Poll.h"
+
 #include "GameNative/transport/ClientWebSocket.h"
 #include "GameNative/transport/NetClient.h"
 #include "Loopback.h"
@@ -79,6 +84,31 @@ TEST(WebSocketTimeout, EachTryIsMadeThenTheFailureIsReported) {
     ASSERT_EQ(recorder.events.size(), static_cast<size_t>(round));
     EXPECT_EQ(recorder.events.back(), "fail 1 errcode:-1, err: connect time out");
   }
+}
+
+// A message that does not fit the ring would leave a gap in the stream, so the connection ends with an error.
+TEST(WebSocketWrap, AMessageTooLargeForTheRingEndsTheConnection) {
+  WebSocketSplitEchoServer server;
+  ZavWebSocketWrap wrap(64);
+  std::vector<SocketEventType> events;
+  lumo::Tracked owner;
+  wrap.RegEventHandle({&owner, [&](ZavWebSocketWrap&, const CSocketEventParam& p) { events.push_back(p.type); }});
+  auto pump = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      engine::net::Poll();
+      wrap.Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  };
+  ASSERT_TRUE(wrap.ConnectSocket(server.Host() + ":" + std::to_string(server.Port()), 5, 1));
+  ASSERT_TRUE(pump([&] { return wrap.Connected(); }));
+  const Bytes message(100, 7);  // echoed as 50 and 50 bytes: the second does not fit
+  ASSERT_TRUE(wrap.Send(message.data(), 0, 100));
+  ASSERT_TRUE(pump([&] { return events.size() == 2; }));
+  EXPECT_EQ(events[1], SocketEventType::EventDisconnected);
+  EXPECT_FALSE(wrap.Connected());
+  EXPECT_EQ(wrap.State(), SocketState::StateInit);
 }
 
 TEST(ClientWebSocketTest, AddressTakesThePortUnlessSecureOn443) {
