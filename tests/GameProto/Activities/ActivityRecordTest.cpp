@@ -14,6 +14,7 @@
 #include "GameProto/net/ActivityFund.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityLuckyBag.h"
+#include "GameProto/net/ActivityPeakDraw.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
 #include "GameProto/net/ActivitySuperMonthCard.h"
@@ -149,6 +150,12 @@ TEST(ActivityRecord, WireImages) {
       {"month cards without cards", Pack(net::CSNotifySuperMonthCardData{}).size(), 9},
       {"month card choice", Pack(net::CSSuperMonthCardChooseBootyReq{}).size(), 16},
       {"credit entry", Pack(net::CSAstrologyCreditDataEntry{}).size(), 6},
+      {"peak draw state with both lists empty", Pack(net::CSNotifyPeakActData{}).size(), 20},
+      // Only the festival edition of a cumulative level carries a title.
+      {"regular consume level", Pack(net::CSCumuConsumeActEntry{}).size(), 4 + 1 + 4 + 4},
+      {"festival consume level", Pack(net::CSFestCumuConsumeActEntry{}).size(), 4 + 1 + 4 + 4 + 5},
+      {"regular charge level", Pack(net::CSCumuChargeActEntry{}).size(), 4 + 4},
+      {"festival charge level", Pack(net::CSFestCumuChargeActEntry{}).size(), 4 + 4 + 5},
       {"draw request", Pack(net::CSAstrologyActDrawReq{}).size(), 1},
       {"time luck click", Pack(net::CSTimeLuckActClickReq{}).size(), 1},
       {"three prize choices", Pack(net::CSTimeLuckActChooseAwardReq{.ChooseDataList = {{}, {}, {}}}).size(), 4 + 8 * 3},
