@@ -13,6 +13,7 @@
 #include "GameProto/net/EventIslandGift.h"
 #include "GameProto/net/EventJiangHuBoard.h"
 #include "GameProto/net/EventShare.h"
+#include "GameProto/net/EventThreeDay.h"
 #include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/EventXinChunWish.h"
 #include "GameProto/net/OfferAdvert.h"
@@ -139,12 +140,34 @@ TEST(EventOfferRecord, WireImages) {
   // An advertisement type: four numbers, five fixed numbers, an empty award list, a byte and sixteen empty strings.
   EXPECT_EQ(Pack(net::CSAdConfigEntry{}).size(), 16u + 20u + 4u + 1u + 16u * 5u);
 
+  // The three-day configuration with nothing in it: the top layer, three empty strings and eight empty counts.
+  EXPECT_EQ(Pack(net::CSNotifyThreeDayActConfig{}).size(), 4u + 3u * 5u + 8u * 4u);
+
+  // The share configuration always carries its four platforms, each with an empty address and award list.
+  EXPECT_EQ(Pack(net::CSShareTextConfigData{}).size(), 4u + 5u + 4u + 5u + 4u * (5u + 4u + 4u + 4u));
+
   // A 16-bit count and a 16-bit day: one entry of day 2 in state 1 with no award.
   net::CSGetDailySignActDataRes sign{.TotalSignAwardBootyList = {{.Day = 2, .State = 1}}};
   Bytes expect(16, 0);
   expect.insert(expect.end(), {0, 1, 0, 2, 1, 0, 0, 0, 0});
   EXPECT_EQ(Pack(sign), expect);
 }
+
+namespace {
+
+// The scratch state with twenty recharge milestones read before the count of the next list fails.
+int SecondCountAfterAFullList() {
+  net::CSSendScratchTicketData full{.ChargeAwardData = std::vector<net::CSScratchTicketChargeAwardEntry>(20)};
+  Bytes bytes = Pack(full);
+  bytes[bytes.size() - 5] = 21;  // the use-award count, before the current day
+  net::CSSendScratchTicketData rec;
+  PbReadBuf r(bytes);
+  const int result = rec.unpack(r);
+  EXPECT_EQ(r.getLeftSize(), 4u);  // everything up to the failing count was read
+  return result;
+}
+
+}  // namespace
 
 TEST(EventOfferRecord, CountAndLengthErrors) {
   constexpr int kNegative = PbError::PB_ERR_REF_LEN_TOO_SMALL, kTooBig = PbError::PB_ERR_REF_LEN_TOO_BIG;
@@ -163,8 +186,8 @@ TEST(EventOfferRecord, CountAndLengthErrors) {
        kNegative},
       {"16-bit count 11 of 10", UnpackFresh<net::CSGetDailySignActDataRes>(Concat({signHead, {0, 0, 0, 0, 0, 11}})),
        kTooBig},
-      {"second count after a full first list", UnpackFresh<net::CSUseScratchCardRes>({0, 0, 0, 0, 0, 0, 0, 0, 4}),
-       kTooBig},
+      {"cards 4 of 3 after the result", UnpackFresh<net::CSUseScratchCardRes>({0, 0, 0, 0, 0, 0, 0, 0, 4}), kTooBig},
+      {"second count 21 after twenty entries of the first", SecondCountAfterAFullList(), kTooBig},
       {"award lists per day 11 of 10", UnpackFresh<net::CSXianJieActSignCfgEntry>({0, 0, 0, 1, 0, 0, 0, 11}), kTooBig},
       {"string length above its capacity",
        UnpackFresh<net::CSFestivalSignActCfgEntry>({0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 65}),
