@@ -10,7 +10,7 @@
 
 // Commands whose union member is not named after their record: the protocol spells these differently.
 bool NamedApart(uint16_t cmd) {
-  static const std::set<uint16_t> kIrregular = {10308, 10309, 10312, 10313, 10590, 10591};
+  static const std::set<uint16_t> kIrregular = {8402, 10308, 10309, 10312, 10313, 10590, 10591};
   return kIrregular.contains(cmd);
 }
 
