@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 
 #include "Engine/content/ContentBuilder.h"
@@ -40,7 +41,12 @@ int main(int argc, char** argv) {
               << ms.count() << " ms\n";
     return 0;
   } catch (const engine::content::ContentError& e) {
-    std::cerr << "content/" << e.what() << "\n";
+    // Paths as the source folder was given, so that editors can jump to the line.
+    std::cerr << (std::filesystem::path(source) / e.File()).generic_string();
+    if (e.Line() > 0) {
+      std::cerr << ":" << e.Line();
+    }
+    std::cerr << ": error: " << e.Reason() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "lumo-content: " << e.what() << "\n";
   }

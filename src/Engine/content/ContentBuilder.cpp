@@ -154,14 +154,19 @@ bool ContentBuilder::BuildJob(const Job& job) {
   fs::path staging = out_ / ".staging" / job.step->Name() / (job.group.empty() ? "_root" : job.group);
   fs::remove_all(staging);
   fs::create_directories(staging);
-  job.step->Run(StepJob{.group = job.group, .inputs = job.inputs, .outDir = staging});
+  try {
+    job.step->Run(StepJob{.group = job.group, .inputs = job.inputs, .outDir = staging});
+  } catch (...) {
+    fs::remove_all(out_ / ".staging");
+    throw;
+  }
 
   Stamp stamp{.hash = job.hash, .outputs = FilesUnder(staging)};
   for (const auto& f : stamp.outputs) {
     fs::create_directories((target / f).parent_path());
     fs::rename(staging / f, target / f);
   }
-  fs::remove_all(staging);
+  fs::remove_all(out_ / ".staging");
   if (old) {
     std::vector<std::string> gone;
     for (const auto& f : old->outputs) {

@@ -90,8 +90,12 @@ void AddWordsAndFields(Recipe& r, const std::vector<std::string>& tokens, size_t
   }
 }
 
-Recipe ParseTop(const std::vector<std::string>& tokens, const std::string& file, int lineNo) {
+Recipe ParseTop(std::vector<std::string> tokens, const std::string& file, int lineNo) {
   Recipe r{.file = file, .line = lineNo};
+  if (tokens[0].size() > 1 && tokens[0].back() == ':') {  // "name: kind" reads as "name : kind"
+    tokens[0].pop_back();
+    tokens.insert(tokens.begin() + 1, ":");
+  }
   if (tokens.size() < 3 || tokens[1] != ":") {
     throw ContentError(file, lineNo, "expected 'name : kind ...'");
   }

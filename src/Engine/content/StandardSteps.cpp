@@ -1,11 +1,13 @@
 #include "Engine/content/ContentBuilder.h"
+#include "Engine/content/SoundStep.h"
+#include "Engine/content/SpriteStep.h"
 
 namespace engine::content {
 
 ContentBuilder MakeContentBuilder(std::filesystem::path source, std::filesystem::path out) {
   ContentBuilder builder(std::move(source), std::move(out));
-  // TODO(sprites): the sprite and atlas step joins here.
-  // TODO(sounds): the sound step joins here.
+  builder.AddStep(std::make_unique<SpriteStep>());
+  builder.AddStep(std::make_unique<SoundStep>());
   return builder;
 }
 
