@@ -143,7 +143,8 @@ std::vector<AtlasEntry> ReadAtlasIndex(std::string_view text, const std::string&
     if (r.kind != "sprite") {
       in.Fail("expected a sprite line");
     }
-    AtlasEntry e{.name = r.name};
+    AtlasEntry e;
+    e.name = r.name;
     e.page = in.Integer("page", 0, 0, 1000);
     std::vector<double> rect = in.Numbers("rect", {0}, 4, 0, kAtlasMaxSide);
     e.rect = {int(rect[0]), int(rect[1]), int(rect[2]), int(rect[3])};

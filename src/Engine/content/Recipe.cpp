@@ -91,7 +91,9 @@ void AddWordsAndFields(Recipe& r, const std::vector<std::string>& tokens, size_t
 }
 
 Recipe ParseTop(std::vector<std::string> tokens, const std::string& file, int lineNo) {
-  Recipe r{.file = file, .line = lineNo};
+  Recipe r;
+  r.file = file;
+  r.line = lineNo;
   if (tokens[0].size() > 1 && tokens[0].back() == ':') {  // "name: kind" reads as "name : kind"
     tokens[0].pop_back();
     tokens.insert(tokens.begin() + 1, ":");
@@ -109,7 +111,10 @@ Recipe ParseTop(std::vector<std::string> tokens, const std::string& file, int li
 }
 
 Recipe ParsePart(const std::vector<std::string>& tokens, const std::string& file, int lineNo) {
-  Recipe r{.file = file, .line = lineNo, .kind = tokens[0]};
+  Recipe r;
+  r.file = file;
+  r.line = lineNo;
+  r.kind = tokens[0];
   AddWordsAndFields(r, tokens, 1);
   return r;
 }

@@ -22,7 +22,8 @@ void ReadPlacement(RecipeReader& in, SpriteImage& s) {
 
 SpriteImage MakeSprite(const Recipe& recipe) {
   RecipeReader in(recipe);
-  SpriteImage s{.name = recipe.name};
+  SpriteImage s;
+  s.name = recipe.name;
   try {
     if (recipe.kind == "svg") {
       SvgDocument doc = MakeSvg(in);
