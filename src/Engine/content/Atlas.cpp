@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <numeric>
 #include <stdexcept>
 
@@ -157,6 +159,24 @@ std::vector<AtlasEntry> ReadAtlasIndex(std::string_view text, const std::string&
     out.push_back(e);
   }
   return out;
+}
+
+bool HasBuiltSprite(const std::filesystem::path& outRoot, std::string_view name) {
+  size_t slash = name.rfind('/');
+  std::string group(slash == std::string_view::npos ? std::string_view() : name.substr(0, slash));
+  std::string local(slash == std::string_view::npos ? name : name.substr(slash + 1));
+  std::filesystem::path index = outRoot / group / kAtlasIndexFile;
+  std::ifstream in(index, std::ios::binary);
+  if (!in) {
+    return false;
+  }
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (const AtlasEntry& e : ReadAtlasIndex(text, index.string())) {
+    if (e.name == local) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace engine::content

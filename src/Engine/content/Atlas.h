@@ -6,6 +6,7 @@
 //   panel : sprite page=0 rect=0,0,64,64 pivot=0.5,0.5 border=16,16,16,16 ppu=100
 // with `rect` in pixels of the page (y down). Page n is the image "atlas-<n>.png" beside the index.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,9 +36,15 @@ constexpr int kAtlasMaxSide = 2048;
 // its edge so that filtering never samples a neighbour. Throws std::runtime_error for a sprite too large.
 Atlas PackAtlas(const std::vector<SpriteImage>& sprites, const std::string& name);
 
+// The atlas index of a group, beside its pages.
+inline constexpr const char* kAtlasIndexFile = "atlas.index";
 std::string PageFileName(int page);
 std::string WriteAtlasIndex(const Atlas& atlas);
 // Throws ContentError (with `file`) for an index that is not well formed.
 std::vector<AtlasEntry> ReadAtlasIndex(std::string_view text, const std::string& file);
+
+// Whether the sprite step has built the sprite "group/name" into the output folder `outRoot`: for later steps
+// that refuse a reference to a missing sprite. Reads only the group's index.
+bool HasBuiltSprite(const std::filesystem::path& outRoot, std::string_view name);
 
 }  // namespace engine::content

@@ -131,13 +131,19 @@ std::vector<ContentBuilder::Job> ContentBuilder::PlanJobs() const {
     }
   }
   std::vector<Job> out;
+  std::map<std::string, uint64_t> stepHashes;  // all groups of a step together
   for (auto& [key, job] : jobs) {
     job.hash = kFnvOffset;
     Mix(job.hash, job.step->Name() + "#" + std::to_string(job.step->Version()));
+    for (const std::string& read : job.step->Reads()) {
+      auto found = stepHashes.find(read);
+      Mix(job.hash, read + "#" + std::to_string(found == stepHashes.end() ? 0 : found->second));
+    }
     for (const SourceFile& f : job.inputs) {
       Mix(job.hash, f.relative);
       Mix(job.hash, ReadSource(f));
     }
+    Mix(stepHashes.try_emplace(job.step->Name(), kFnvOffset).first->second, std::to_string(job.hash));
     out.push_back(std::move(job));
   }
   return out;
@@ -155,7 +161,7 @@ bool ContentBuilder::BuildJob(const Job& job) {
   fs::remove_all(staging);
   fs::create_directories(staging);
   try {
-    job.step->Run(StepJob{.group = job.group, .inputs = job.inputs, .outDir = staging});
+    job.step->Run(StepJob{.group = job.group, .inputs = job.inputs, .outDir = staging, .outRoot = out_});
   } catch (...) {
     fs::remove_all(out_ / ".staging");
     throw;

@@ -1,7 +1,5 @@
 #include "Engine/content/ContentLibrary.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -9,7 +7,6 @@
 
 #include "Engine/audio/AudioClip.h"
 #include "Engine/content/Atlas.h"
-#include "Engine/content/SpriteStep.h"
 #include "Engine/image/Image.h"
 
 namespace engine {

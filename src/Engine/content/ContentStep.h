@@ -21,6 +21,8 @@ struct StepJob {
   std::vector<SourceFile> inputs;  // in order of their relative paths
   // A fresh, empty folder. What the step writes here becomes <out>/<group>/ once it succeeds.
   std::filesystem::path outDir;
+  // The whole output folder, which holds what the steps this one reads from (`Reads`) have built.
+  std::filesystem::path outRoot;
 };
 
 class ContentStep {
@@ -30,6 +32,9 @@ class ContentStep {
   // Raised when the same sources would give different output, so that old output is rebuilt.
   virtual int Version() const = 0;
   virtual bool Accepts(const std::string& relative) const = 0;
+  // Names of the earlier steps whose outputs this one checks (a layout naming sprites reads "sprites"): when
+  // their sources change, this step's groups are built again.
+  virtual std::vector<std::string> Reads() const { return {}; }
   // The group of a source, which is also its output folder: its folder under the content folder, with a last
   // "art" folder dropped ("ui/art/theme.sprites" belongs to "ui").
   virtual std::string GroupOf(const std::string& relative) const;

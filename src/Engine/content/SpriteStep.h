@@ -14,7 +14,4 @@ class SpriteStep final : public ExtensionStep {
   void Run(const StepJob& job) const override;
 };
 
-// The atlas index of a group, beside its pages.
-inline constexpr const char* kAtlasIndexFile = "atlas.index";
-
 }  // namespace engine::content

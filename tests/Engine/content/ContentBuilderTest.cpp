@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/content/Atlas.h"
 #include "Engine/content/ContentError.h"
 #include "Engine/content/ContentFixture.h"
 
@@ -109,6 +110,47 @@ TEST_F(ContentBuilderTest, StepsArePluggable) {
   builder.AddStep(std::make_unique<CountStep>());
   EXPECT_EQ(builder.Build().built, (Labels{"sprites demo", "sprites ui", "sounds ui", "count ui"}));
   EXPECT_EQ(Read(out / "ui/count.txt"), "2");
+}
+
+// A later step that names sprites: each line of a `.uses` file is a sprite that must exist.
+class UsesStep final : public content::ExtensionStep {
+ public:
+  UsesStep() : ExtensionStep(".uses") {}
+  std::string Name() const override { return "uses"; }
+  int Version() const override { return 1; }
+  std::vector<std::string> Reads() const override { return {"sprites"}; }
+  void Run(const content::StepJob& job) const override {
+    for (const auto& file : job.inputs) {
+      for (const content::Recipe& r : content::ParseRecipes(content::ReadSource(file), file.relative)) {
+        if (!content::HasBuiltSprite(job.outRoot, r.kind)) {
+          throw ContentError(r.file, r.line, "missing sprite '" + r.kind + "'");
+        }
+      }
+    }
+    content::WriteOutput(job.outDir / "uses.ok", "", 0);
+  }
+};
+
+TEST_F(ContentBuilderTest, AStepThatReadsSpritesRefusesAMissingOneAndFollowsTheirChanges) {
+  Write("shop/shop.uses", "bg : ui/panel\nicon : demo/disc\n");
+  auto build = [&] {
+    content::ContentBuilder builder = content::MakeContentBuilder(source, out);
+    builder.AddStep(std::make_unique<UsesStep>());
+    return builder.Build();
+  };
+  EXPECT_EQ(build().built.back(), "uses shop");
+  EXPECT_TRUE(build().built.empty());
+
+  // The sprite goes: the unchanged file that names it is checked again, and refused.
+  Write("demo/demo.sprites", "dot : svg circle d=16\n");
+  try {
+    build();
+    ADD_FAILURE() << "the missing sprite passed";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.File(), "shop/shop.uses");
+    EXPECT_EQ(e.Line(), 2);
+    EXPECT_EQ(e.Reason(), "missing sprite 'demo/disc'");
+  }
 }
 
 }  // namespace
