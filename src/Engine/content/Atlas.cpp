@@ -104,7 +104,8 @@ Atlas PackAtlas(const std::vector<SpriteImage>& sprites, const std::string& name
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return sprites[a].pixels->Height() > sprites[b].pixels->Height(); });
-  ShelfPacker packer(PageWidth(sprites));
+  int width = PageWidth(sprites);
+  ShelfPacker packer(width);
   std::vector<Placement> places(sprites.size());
   for (size_t i : order) {
     places[i] = packer.Place(sprites[i].pixels->Width() + 2 * kGap, sprites[i].pixels->Height() + 2 * kGap);
@@ -112,9 +113,8 @@ Atlas PackAtlas(const std::vector<SpriteImage>& sprites, const std::string& name
   Atlas atlas;
   std::vector<int> heights = packer.Heights();
   for (size_t p = 0; p < heights.size(); ++p) {
-    int w = PageWidth(sprites);
     atlas.pages.push_back(std::make_shared<Texture>(
-        w, heights[p], std::vector<Color32>(static_cast<size_t>(w) * heights[p], {0, 0, 0, 0}),
+        width, heights[p], std::vector<Color32>(static_cast<size_t>(width) * heights[p], {0, 0, 0, 0}),
         name + "/" + PageFileName(static_cast<int>(p))));
   }
   for (size_t i = 0; i < sprites.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "Engine/content/ContentBuilder.h"
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <map>
 #include <set>
@@ -48,11 +49,16 @@ std::optional<Stamp> ReadStamp(const fs::path& path) {
   if (!(in >> hex)) {
     return std::nullopt;
   }
-  s.hash = std::stoull(hex, nullptr, 16);
+  // A damaged stamp only means that the group is built again.
+  auto [end, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), s.hash, 16);
+  if (ec != std::errc() || end != hex.data() + hex.size()) {
+    return std::nullopt;
+  }
   std::string line;
   std::getline(in, line);
   while (std::getline(in, line)) {
-    if (!line.empty()) {
+    // Outputs lie inside their group's folder; anything else is damage, and is never deleted.
+    if (!line.empty() && !fs::path(line).is_absolute() && line.find("..") == std::string::npos) {
       s.outputs.push_back(line);
     }
   }
