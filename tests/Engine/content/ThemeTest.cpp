@@ -53,7 +53,7 @@ class ThemeTest : public EngineTest {
 
   // Nine-slice sprites are drawn stretched, to show that their corners hold; the rest at their size, fitted.
   void AddCell(const SpritePtr& sprite, int index) {
-    float cx = std::floor((index % kColumns + 0.5f) * kCellW);
+    float cx = (index % kColumns + 0.5f) * kCellW;
     float cy = kTop + (index / kColumns) * kCellH + 40;
     Node& node = world.CreateNode(sprite->name);
     node.GetTransform().SetPosition(At(cx, cy));
