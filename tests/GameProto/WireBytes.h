@@ -76,4 +76,23 @@ T RoundTrip(const T& rec) {
   return back;
 }
 
+// Unpacks bytes into a fresh record, returning the result code.
+template <class T>
+int UnpackFresh(const Bytes& bytes) {
+  T rec;
+  return Unpack(bytes, rec);
+}
+
+// Packs, unpacks into a fresh record and checks that everything came back, whole and alone.
+template <class T>
+void ExpectRoundTrip(const T& rec) {
+  Bytes bytes = Pack(rec);
+  PbReadBuf r(bytes);
+  T back;
+  EXPECT_EQ(back.unpack(r), 0) << T::kName;
+  EXPECT_EQ(r.getLeftSize(), 0) << T::kName;
+  EXPECT_FALSE(r.ranShort()) << T::kName;
+  EXPECT_EQ(back, rec) << T::kName;
+}
+
 }  // namespace wire
