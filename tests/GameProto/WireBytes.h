@@ -95,4 +95,22 @@ void ExpectRoundTrip(const T& rec) {
   EXPECT_EQ(back, rec) << T::kName;
 }
 
+// One row of a table of decoding limits: these bytes, read as this record, give this result.
+struct UnpackCase {
+  const char* what;
+  Bytes bytes;
+  int (*unpack)(const Bytes&);
+  int result;
+};
+
+template <class T>
+int UnpackAs(const Bytes& bytes) {
+  T rec;
+  return Unpack(bytes, rec);
+}
+
+inline void ExpectResults(std::initializer_list<UnpackCase> cases) {
+  for (const auto& c : cases) EXPECT_EQ(c.unpack(c.bytes), c.result) << c.what;
+}
+
 }  // namespace wire
