@@ -37,7 +37,7 @@ struct DateTime {
 
 struct DateFormatParam {
   uint32_t mask = 0;  // 1 year, 2 month, 4 day, 8 hour, 16 minute, 32 second
-  std::string strYear, strMonth, strDay, strHour, strMin, strSec;
+  std::string strYear{}, strMonth{}, strDay{}, strHour{}, strMin{}, strSec{};
   bool numToChinese = false;
 };
 
