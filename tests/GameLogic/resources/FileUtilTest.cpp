@@ -88,6 +88,16 @@ TEST(ZResourcesTest, WithoutAnImplementationCallsGiveNeutralAnswers) {
   EXPECT_FALSE(ZResources::IsGoPoolEnable());
   EXPECT_EQ(ZResources::GetCacheResourceCount(), 0);
   EXPECT_EQ(ZResources::LoadStreamTextAsset("a.txt"), std::nullopt);
+  bool curveCalled = false;
+  ZResources::LoadAnimationCurveAsync("Curve/x",
+                                      [&](const engine::AnimationCurve* curve) { curveCalled = curve == nullptr; });
+  EXPECT_TRUE(curveCalled);
+}
+
+TEST(ZResourcesTest, FacingForwardIsTheIdentityRotation) {
+  Placement facing = Placement::Facing({1, 2, 3}, {0, 0, 1});
+  EXPECT_NEAR(facing.localRot.w, 1, 1e-6);
+  EXPECT_NEAR(facing.localRot.y, 0, 1e-6);
 }
 
 }  // namespace
