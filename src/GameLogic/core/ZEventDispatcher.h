@@ -94,9 +94,9 @@ class ZEventDispatcher {
   static bool AddListener(int32_t eventType, const ZEventHandler<A...>& handler) {
     return Record(eventType).AddHandler(handler);
   }
-  template <class Owner, class Base, class... A>
-  static bool AddListener(int32_t eventType, Owner* owner, void (Base::*member)(A...)) {
-    return AddListener(eventType, ZEventHandler<A...>(owner, member));
+  template <class Owner, class Base, class... B>
+  static bool AddListener(int32_t eventType, Owner* owner, void (Base::*member)(B...)) {
+    return AddListener(eventType, MakeEventHandler(owner, member));
   }
 
   template <class... A>
@@ -105,9 +105,9 @@ class ZEventDispatcher {
       record->RmvHandler(handler);
     }
   }
-  template <class Owner, class Base, class... A>
-  static void RemoveListener(int32_t eventType, Owner* owner, void (Base::*member)(A...)) {
-    RemoveListener(eventType, ZEventHandler<A...>(owner, member));
+  template <class Owner, class Base, class... B>
+  static void RemoveListener(int32_t eventType, Owner* owner, void (Base::*member)(B...)) {
+    RemoveListener(eventType, MakeEventHandler(owner, member));
   }
 
   // The argument types must be exactly those of the id's handlers; otherwise no handler runs.
