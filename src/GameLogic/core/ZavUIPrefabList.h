@@ -6,6 +6,7 @@
 // The window makes the widgets (`CreateWidgetByPrefab<T>(template, parent, visible)`), a widget is shown and
 // hidden with `SetActive` and filled with `Refresh(value)`.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
