@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "GameProto/Common.h"
+#include "GameProto/net/Common.h"
 
 namespace {
 

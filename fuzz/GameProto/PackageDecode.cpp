@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "GameProto/CSPkg.h"
-#include "GameProto/Common.h"
+#include "GameProto/net/Common.h"
 
 namespace {
 

@@ -4,7 +4,13 @@
 #include <cmath>
 #include <memory>
 
+#include "Engine/animation/AnimationData.h"
+#include "Engine/animation/Animator.h"
+#include "Engine/animation/BoneFollower.h"
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/core/Time.h"
+#include "Engine/effects/ParticleSystem.h"
+#include "Engine/effects/TrailRenderer.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/MeshRenderer.h"
 #include "Engine/render/SpriteRenderer.h"
@@ -23,35 +29,6 @@ using engine::Vec3;
 constexpr float kPixelsPerUnit = 100;
 constexpr float kPi = 3.14159265f;
 
-// A white disc with a soft edge: tinted, it is a body, a shadow or a glow.
-std::shared_ptr<Texture> Disc(int size, float softness) {
-  auto t = std::make_shared<Texture>(size, size, "disc");
-  float r = size / 2.0f;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
-      float a = std::clamp((1 - d) / softness, 0.0f, 1.0f);
-      t->SetPixel(x, y, Color32{255, 255, 255, static_cast<uint8_t>(a * 255)});
-    }
-  }
-  return t;
-}
-
-// A panel with a gold frame and a jade fill, cut for nine-slice drawing.
-std::shared_ptr<Texture> Panel(int size, int frame) {
-  auto t = std::make_shared<Texture>(size, size, "panel");
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      int edge = std::min({x, y, size - 1 - x, size - 1 - y});
-      Color32 c = edge < 2       ? Color32{60, 40, 20, 255}
-                  : edge < frame ? Color32{214, 170, 80, 255}
-                                 : Color32{46, 110, 96, 235};
-      t->SetPixel(x, y, c);
-    }
-  }
-  return t;
-}
-
 // Ink-wash ground: soft bands and a faint grid.
 std::shared_ptr<Texture> Ground(int w, int h) {
   auto t = std::make_shared<Texture>(w, h, "ground");
@@ -66,11 +43,14 @@ std::shared_ptr<Texture> Ground(int w, int h) {
   return t;
 }
 
-engine::SpritePtr SpriteOf(std::shared_ptr<Texture> texture, glm::vec4 border = {0, 0, 0, 0}) {
+// The demo's sprites come from content/demo/: a white disc tinted into bodies, heads and shadows, a glow and a
+// framed panel.
+engine::SpritePtr DemoSprite(const char* name) { return engine::ContentLibrary::Default().Sprite(name); }
+
+engine::SpritePtr SpriteOf(std::shared_ptr<Texture> texture) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->texture = texture;
   sprite->region = {0, 0, texture->Width(), texture->Height()};
-  sprite->border = border;
   sprite->pixelsPerUnit = kPixelsPerUnit;
   return sprite;
 }
@@ -110,41 +90,147 @@ void AddGround(engine::World& world) {
 
 // An actor: a shadow under it, a body and a head, sorted by how low it stands.
 void AddActor(engine::World& world, engine::Transform* parent, const char* name, glm::vec2 at, uint32_t rgb,
-              const std::shared_ptr<Texture>& disc) {
+              const engine::SpritePtr& disc) {
   Node& actor = world.CreateNode(name, parent);
   actor.GetTransform().SetLocalPosition(Vec3(at, 0));
   int order = static_cast<int>(std::floor(-at.y * 10));
   Node& shadow = world.CreateNode("shadow", &actor.GetTransform());
   shadow.GetTransform().SetLocalPosition(Vec3(0, -0.45f, 0));
   shadow.GetTransform().SetLocalScale(Vec3(1.1f, 0.35f, 1));
-  AddSprite(shadow, SpriteOf(disc), "Shadow", 0).SetColor(Color(0, 0, 0, 0.45f));
+  AddSprite(shadow, disc, "Shadow", 0).SetColor(Color(0, 0, 0, 0.45f));
   Node& body = world.CreateNode("body", &actor.GetTransform());
   body.GetTransform().SetLocalScale(Vec3(0.8f, 1.0f, 1));
-  AddSprite(body, SpriteOf(disc), "Actor", order).SetColor(engine::ColorFromRgb(rgb));
+  AddSprite(body, disc, "Actor", order).SetColor(engine::ColorFromRgb(rgb));
   Node& head = world.CreateNode("head", &actor.GetTransform());
   head.GetTransform().SetLocalPosition(Vec3(0, 0.55f, 0));
   head.GetTransform().SetLocalScale(Vec3(0.45f, 0.45f, 1));
-  AddSprite(head, SpriteOf(disc), "Actor", order + 1).SetColor(engine::ColorFromRgb(0xf1d3b3));
+  AddSprite(head, disc, "Actor", order + 1).SetColor(engine::ColorFromRgb(0xf1d3b3));
+}
+
+// A blade: steel with a bright edge, pointing along +x.
+std::shared_ptr<Texture> Blade(int w, int h) {
+  auto t = std::make_shared<Texture>(w, h, "blade");
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      float across = std::abs(y + 0.5f - h / 2.0f) / (h / 2.0f);
+      auto v = static_cast<uint8_t>(255 - across * 90);
+      t->SetPixel(x, y, Color32{v, v, static_cast<uint8_t>(std::min(255, v + 20)), 255});
+    }
+  }
+  return t;
+}
+
+// The swordsman's recipe: bones, slots back to front, the default skin, and an idle that swings the sword.
+constexpr const char* kSwordsmanSkeleton = R"({
+  "bones": [
+    {"name": "root"},
+    {"name": "torso", "parent": "root"},
+    {"name": "head", "parent": "torso", "y": 0.55},
+    {"name": "shoulder", "parent": "torso", "x": 0.3, "y": 0.2},
+    {"name": "arm", "parent": "shoulder", "rotation": 40},
+    {"name": "hand", "parent": "arm", "x": 0.42},
+    {"name": "tip", "parent": "hand", "x": 1.0}
+  ],
+  "slots": [
+    {"name": "shadow", "bone": "root", "attachment": "shadow", "color": "#00000073"},
+    {"name": "body", "bone": "torso", "attachment": "body", "color": "#6b4aa8"},
+    {"name": "head", "bone": "head", "attachment": "head", "color": "#f1d3b3"},
+    {"name": "blade", "bone": "hand", "attachment": "blade"},
+    {"name": "arm", "bone": "arm", "attachment": "arm", "color": "#4c3380"}
+  ],
+  "skins": {"default": {
+    "shadow": {"shadow": {"sprite": "disc", "y": -0.45, "width": 1.4, "height": 0.45}},
+    "body": {"body": {"sprite": "disc", "width": 1.0, "height": 1.28}},
+    "head": {"head": {"sprite": "disc", "width": 0.58, "height": 0.58}},
+    "blade": {"blade": {"sprite": "blade", "x": 0.5, "width": 1.0, "height": 0.1}},
+    "arm": {"arm": {"sprite": "disc", "x": 0.21, "width": 0.52, "height": 0.2}}
+  }},
+  "animations": {"idle": {
+    "duration": 1.2,
+    "bones": {
+      "torso": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.6, "angle": -4}, {"time": 1.2, "angle": 0}]},
+      "head": {"translate": [{"time": 0, "y": 0.55}, {"time": 0.6, "y": 0.59}, {"time": 1.2, "y": 0.55}]},
+      "arm": {"rotate": [{"time": 0, "angle": 70}, {"time": 0.5, "angle": -60}, {"time": 1.2, "angle": 70}]}
+    }
+  }}
+})";
+
+constexpr const char* kSwordsmanController = R"({
+  "layers": [{"name": "Base", "states": [{"name": "idle", "clip": "idle"}]}]
+})";
+
+// A skeleton actor playing its idle through an animator, with a trail behind the sword's tip.
+void AddSkeletonActor(engine::World& world, engine::Transform* parent, glm::vec2 at,
+                      const engine::SpritePtr& discSprite) {
+  engine::SpritePtr bladeSprite = SpriteOf(Blade(128, 16));
+  auto data = engine::LoadSkeletonData(kSwordsmanSkeleton, [&](std::string_view name) {
+    return name == "blade" ? bladeSprite : name == "disc" ? discSprite : nullptr;
+  });
+  Node& actor = world.CreateNode("swordmaster", parent);
+  actor.GetTransform().SetLocalPosition(Vec3(at, 0));
+  auto& skeleton = actor.AddComponent<engine::SkeletonRenderer>();
+  skeleton.SetSkeletonData(data);
+  skeleton.SetSortingLayerName("Actor");
+  skeleton.SetSortingOrder(static_cast<int>(std::floor(-at.y * 10)));
+  actor.AddComponent<engine::Animator>().SetController(engine::LoadAnimatorController(kSwordsmanController));
+
+  Node& tip = world.CreateNode("sword tip");
+  auto& follower = tip.AddComponent<engine::BoneFollower>();
+  follower.SetSkeleton(&skeleton);
+  follower.SetBone("tip");
+  auto& trail = tip.AddComponent<engine::TrailRenderer>();
+  trail.SetTime(0.3f);
+  trail.SetMinVertexDistance(0.04f);
+  trail.SetWidth(0.22f, 0);
+  trail.SetColorGradient(engine::Gradient::Between(Color(0.75f, 0.9f, 1, 0.9f), Color(0.3f, 0.6f, 1, 0)));
+  trail.SetBlend(engine::BlendMode::Additive);
+  trail.SetSortingLayerName("Actor");
+  trail.SetSortingOrder(skeleton.SortingOrder() + 1);
 }
 
 void AddActors(engine::World& world) {
-  auto disc = Disc(128, 0.08f);
+  engine::SpritePtr disc = DemoSprite("demo/disc");
   Node& map = world.CreateNode("Actors");
   AddActor(world, &map.GetTransform(), "swordsman", {-1.6f, -1.0f}, 0x2f6fb0, disc);
   AddActor(world, &map.GetTransform(), "monk", {-0.9f, -1.6f}, 0xc9772a, disc);
   AddActor(world, &map.GetTransform(), "archer", {1.4f, -0.6f}, 0x3f8f4f, disc);
   AddActor(world, &map.GetTransform(), "bandit", {1.0f, -1.3f}, 0x8a2d3b, disc);
-  // TODO(animation): a skeleton actor with an animator playing its idle clip joins the map here.
+  AddSkeletonActor(world, &map.GetTransform(), {1.3f, -2.5f}, disc);
+}
+
+// Sparks rising from the glow and fading from gold to ember.
+void AddSparks(engine::World& world, Vec3 at) {
+  Node& node = world.CreateNode("Sparks");
+  node.GetTransform().SetPosition(at - Vec3(0, 0.6f, 0));
+  auto& sparks = node.AddComponent<engine::ParticleSystem>();
+  auto& s = sparks.Settings();
+  s.shape = engine::ParticleShape::Cone;
+  s.radius = 0.9f;
+  s.angle = 20;
+  s.rateOverTime = 30;
+  s.startLifetime = engine::MinMaxCurve::Range(1.2f, 2.2f);
+  s.startSpeed = engine::MinMaxCurve::Range(0.5f, 1.3f);
+  s.startSize = engine::MinMaxCurve::Range(0.06f, 0.16f);
+  s.gravityModifier = -0.03f;
+  s.prewarm = true;
+  s.colorOverLifetimeEnabled = true;
+  s.colorOverLifetime =
+      engine::Gradient({{0, Color(1, 0.95f, 0.6f, 1)}, {1, Color(1, 0.45f, 0.1f, 1)}}, {{0, 0}, {0.15f, 1}, {1, 0}});
+  s.sizeOverLifetimeEnabled = true;
+  s.sizeOverLifetime = engine::AnimationCurve::Linear(0, 1, 1, 0.4f);
+  s.sprite = DemoSprite("demo/disc");
+  sparks.SetBlend(engine::BlendMode::Additive);
+  sparks.SetSortingOrder(1);
 }
 
 void AddGlow(engine::World& world) {
   Node& glow = world.CreateNode("Glow");
   glow.GetTransform().SetPosition(Vec3(0, 1.2f, 0));
   glow.GetTransform().SetLocalScale(Vec3(3, 3, 1));
-  auto& r = AddSprite(glow, SpriteOf(Disc(128, 1.0f)), "Default", 0);
+  auto& r = AddSprite(glow, DemoSprite("demo/glow"), "Default", 0);
   r.SetColor(Color(1.0f, 0.75f, 0.3f, 0.8f));
   r.SetBlend(engine::BlendMode::Additive);
-  // TODO(particles): a particle system of sparks rising from the glow joins here.
+  AddSparks(world, glow.GetTransform().Position());
 }
 
 // A fan mesh that turns: the shape skill ranges use.
@@ -185,7 +271,7 @@ engine::TextMesh& AddText(engine::World& world, engine::Transform* parent, const
 void AddPanel(engine::World& world) {
   Node& panel = world.CreateNode("Panel");
   panel.GetTransform().SetPosition(Vec3(0, 4.4f, 0));
-  auto& r = AddSprite(panel, SpriteOf(Panel(48, 12), {16, 16, 16, 16}), "Default", 5);
+  auto& r = AddSprite(panel, DemoSprite("demo/panel"), "Default", 5);
   r.SetDrawMode(engine::SpriteDrawMode::Sliced);
   r.SetSize({6.2f, 2.6f});
   AddText(world, &panel.GetTransform(), "Lumo", {0, 0.55f}, 72, 0xf6e7c1);

@@ -4,7 +4,7 @@
 
 #include "GameProto/CSPkg.h"
 #include "GameProto/CommandIds.h"
-#include "GameProto/Heartbeat.h"
+#include "GameProto/net/Heartbeat.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "GameProto/Common.h"
-#include "GameProtoTest/Quirks.h"
+#include "GameProto/net/Common.h"
+#include "GameProtoTest/schema/Quirks.h"
 
 namespace {
 

@@ -42,7 +42,7 @@ class Checker {
   [[noreturn]] void Fail(int line, const std::string& what) { throw SchemaError(family_.path, line, what); }
 
   const Decl* Find(const std::string& name) const {
-    auto it = index_.decls.find(name);
+    auto it = index_.decls.find(index_.Key(name, family_.ns));
     return it == index_.decls.end() ? nullptr : it->second;
   }
 
@@ -150,8 +150,10 @@ Index BuildIndex(const std::vector<Family>& families) {
   std::map<std::string, std::string> members;
   for (const Family& fam : families) {
     for (const Decl& d : fam.decls) {
-      if (!index.decls.emplace(d.name, &d).second) throw SchemaError(fam.path, d.line, "repeated name " + d.name);
-      index.familyOf[d.name] = &fam;
+      std::string key = fam.ns + "::" + d.name;
+      if (!index.decls.emplace(key, &d).second) throw SchemaError(fam.path, d.line, "repeated name " + d.name);
+      index.familyOf[key] = &fam;
+      index.namespacesOf[d.name].push_back(fam.ns);
       if (d.what != Decl::Message) continue;
       if (!cmds.emplace(d.cmd, d.name).second)
         throw SchemaError(fam.path, d.line, "command " + std::to_string(d.cmd) + " is also " + cmds[d.cmd]);

@@ -70,7 +70,8 @@ class Emitter {
   }
 
  private:
-  std::string Qualified(const std::string& type) const { return "::" + index_.familyOf.at(type)->ns + "::" + type; }
+  std::string Qualified(const std::string& type) const { return "::" + FamilyOf(type)->ns + "::" + type; }
+  const Family* FamilyOf(const std::string& type) const { return index_.familyOf.at(index_.Key(type, family_.ns)); }
 
   std::string ElemType(const Field& f) const { return f.kind == Kind::Rec ? Qualified(f.typeName) : CType(f.kind); }
 
@@ -116,8 +117,8 @@ class Emitter {
   std::set<std::string> ForeignFamilies() const {
     std::set<std::string> out;
     auto use = [&](const std::string& type) {
-      const Family* f = index_.familyOf.at(type);
-      if (f != &family_) out.insert(f->name);
+      const Family* f = FamilyOf(type);
+      if (f != &family_) out.insert(f->file);
     };
     for (const Decl& d : family_.decls) {
       for (const Field& f : d.fields) {
@@ -137,7 +138,7 @@ class Emitter {
       if (done.count(d.name)) return;
       if (!busy.insert(d.name).second) throw SchemaError(family_.path, d.line, d.name + " contains itself");
       auto dep = [&](const std::string& type) {
-        if (index_.familyOf.at(type) == &family_) visit(*index_.decls.at(type));
+        if (FamilyOf(type) == &family_) visit(*index_.decls.at(index_.Key(type, family_.ns)));
       };
       for (const Field& f : d.fields)
         if (f.kind == Kind::Rec) dep(f.typeName);
@@ -244,7 +245,7 @@ class Emitter {
 
   void Source() {
     c_ << "// Generated from " << family_.path << " by schemac. Do not edit.\n";
-    c_ << "#include \"" << prefix_ << "/" << family_.name << ".h\"\n\n";
+    c_ << "#include \"" << prefix_ << "/" << family_.file << ".h\"\n\n";
     if (HasMessages()) c_ << "#include <memory>\n\n#include \"GameProto/AnyMessage.h\"\n\n";
     c_ << "namespace " << family_.ns << " {\n";
     for (const Decl& d : family_.decls) {

@@ -59,7 +59,8 @@ struct Decl {
 };
 
 struct Family {
-  std::string name;  // the file's stem; names the generated header
+  std::string name;  // the file's stem, for generated identifiers
+  std::string file;  // the schema file's folder and stem ("net/Grotto"); names the generated header
   std::string path;
   std::string ns = "net";
   std::vector<Decl> decls;
@@ -74,9 +75,21 @@ class SchemaError : public std::runtime_error {
 Family ParseFamily(const std::string& path, const std::string& text);
 
 // Where each record, union and enumeration is declared, across all families.
+// Declarations by namespace-qualified name ("net::CSRoleInfo"). A name is looked up in the asking family's
+// namespace first, then in the one other namespace that declares it, so the same name may live in two namespaces.
 struct Index {
   std::map<std::string, const Decl*> decls;
   std::map<std::string, const Family*> familyOf;
+  std::map<std::string, std::vector<std::string>> namespacesOf;
+
+  // The qualified key for `name` as seen from namespace `from`; the bare name when nothing declares it.
+  std::string Key(const std::string& name, const std::string& from) const {
+    auto it = namespacesOf.find(name);
+    if (it == namespacesOf.end()) return name;
+    for (const auto& ns : it->second)
+      if (ns == from) return ns + "::" + name;
+    return it->second.front() + "::" + name;
+  }
 };
 
 Index BuildIndex(const std::vector<Family>& families);

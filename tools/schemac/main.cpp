@@ -86,6 +86,8 @@ int Run(const Options& o) {
   for (const auto& path : o.files) {
     auto family = schemac::ParseFamily(Shown(o, path), ReadFile(path));
     family.name = path.stem().string();
+    // Families of different folders may share a name, so the generated files keep the folder.
+    family.file = path.parent_path().filename().string() + "/" + family.name;
     families.push_back(std::move(family));
   }
   const auto index = schemac::BuildIndex(families);
@@ -94,8 +96,9 @@ int Run(const Options& o) {
   fs::create_directories(o.out);
   for (const auto& f : families) {
     auto out = schemac::EmitFamily(f, index, o.prefix);
-    WriteIfChanged(o.out / (f.name + ".h"), out.header);
-    WriteIfChanged(o.out / (f.name + ".cpp"), out.source);
+    fs::create_directories((o.out / f.file).parent_path());
+    WriteIfChanged(o.out / (f.file + ".h"), out.header);
+    WriteIfChanged(o.out / (f.file + ".cpp"), out.source);
   }
   if (o.commands) {
     auto out = schemac::EmitCommandTable(families, o.prefix);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "GameLogic/config/ResTables.h"
-#include "GameProto/Text.h"
+#include "GameProto/res/Text.h"
 
 namespace LumoGame {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "GameLogic/config/ResTables.h"
-#include "GameProto/Param.h"
+#include "GameProto/res/Param.h"
 
 namespace LumoGame {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "GameLogic/config/ResTables.h"
-#include "GameProto/Common.h"
-#include "GameProto/Text.h"
-#include "GameProto/TextDefine.h"
+#include "GameProto/net/Common.h"
+#include "GameProto/res/Text.h"
+#include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
 
 namespace LumoGame {

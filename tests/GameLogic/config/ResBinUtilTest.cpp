@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/config/ResBinUtil.h"
-#include "GameProto/Param.h"
-#include "GameProto/Text.h"
+#include "GameProto/res/Param.h"
+#include "GameProto/res/Text.h"
 #include "TableFixture.h"
 
 using LumoGame::ResBinUtil;

@@ -2,8 +2,8 @@
 
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResTables.h"
-#include "GameProto/Param.h"
-#include "GameProto/Text.h"
+#include "GameProto/res/Param.h"
+#include "GameProto/res/Text.h"
 #include "TableFixture.h"
 
 using ResDef::LadderPriceConfig;

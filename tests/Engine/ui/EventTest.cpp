@@ -1,0 +1,160 @@
+#include "Engine/ui/Selectable.h"
+#include "UiTest.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::UiTest;
+
+// Notes the pointer events it hears.
+struct Recorder : Component, IPointerDownHandler, IPointerUpHandler, IPointerClickHandler {
+  explicit Recorder(std::vector<std::string>* journal = nullptr) : journal(journal) {}
+  std::vector<std::string>* journal;
+  void OnPointerDown(PointerEventData&) override { Note("down"); }
+  void OnPointerUp(PointerEventData&) override { Note("up"); }
+  void OnPointerClick(PointerEventData&) override { Note("click"); }
+  void Note(const char* what) { journal->push_back(GetNode().Name() + "." + what); }
+};
+
+TEST_F(UiTest, RaycastsStopAtNearlyClearImagesAndPassThroughWhereAsked) {
+  auto& back = MakeImage("back", nullptr, {300, 300});
+  auto& glass = MakeImage("glass", nullptr, {300, 300});
+  glass.SetAlpha(0.01f);
+  Vec2 centre = Screen({0, 0});
+  EXPECT_EQ(EventSystem::Current().Raycast({centre.x, UiScreen::Size().y - centre.y}), &glass);
+
+  struct Case {
+    const char* what;
+    std::function<void()> apply;
+    Graphic* hit;
+  };
+  auto& group = glass.GetNode().AddComponent<CanvasGroup>();
+  const Case cases[] = {
+      {"raycast target off", [&] { glass.SetRaycastTarget(false); }, &back},
+      {"group lets pointers through", [&] { glass.SetRaycastTarget(true), group.SetBlocksRaycasts(false); }, &back},
+      {"invisible group still blocks", [&] { group.SetBlocksRaycasts(true), group.SetAlpha(0); }, &glass},
+      {"inactive", [&] { glass.GetNode().SetActive(false); }, &back},
+  };
+  for (const Case& c : cases) {
+    c.apply();
+    std::vector<std::string> journal;
+    Graphic* hit = EventSystem::Current().Raycast({centre.x, UiScreen::Size().y - centre.y});
+    EXPECT_EQ(hit, c.hit) << c.what;
+  }
+}
+
+TEST_F(UiTest, ClicksBubbleToTheNearestHandlerAndADragCancelsTheClick) {
+  std::vector<std::string> journal;
+  Node& card = Make("card", nullptr, {300, 300});
+  card.AddComponent<Recorder>(&journal);
+  Node& icon = MakeImage("icon", &card, {100, 100}).GetNode();  // no handler of its own
+  // A scroll view above takes drags, so a drag on the card is possible.
+  canvasNode->AddComponent<EventTrigger>().Add(EventType::Drag, [](PointerEventData&) {});
+
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"card.down", "card.up", "card.click"}));
+
+  journal.clear();
+  Drag(Screen({0, 0}), Screen({0, 40}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"card.down", "card.up"}));
+
+  journal.clear();
+  // A small wobble under the threshold is still a click.
+  auto& events = EventSystem::Current();
+  events.Pointer(0, PointerPhase::Down, Screen({0, 0}));
+  events.Pointer(0, PointerPhase::Move, Screen({3, 4}));
+  events.Pointer(0, PointerPhase::Up, Screen({3, 4}));
+  EXPECT_EQ(journal.back(), "card.click");
+
+  journal.clear();
+  // Released elsewhere: no click.
+  events.Pointer(1, PointerPhase::Down, Screen({0, 0}));
+  events.Pointer(1, PointerPhase::Up, Screen({0, 500}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"card.down", "card.up"}));
+  (void)icon;
+}
+
+TEST_F(UiTest, ButtonsClickOnlyWhenInteractable) {
+  auto& image = MakeImage("button", nullptr, {200, 80});
+  auto& button = image.GetNode().AddComponent<Button>();
+  int clicks = 0;
+  button.OnClick().AddListener([&clicks] { ++clicks; });
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(clicks, 1);
+
+  auto& events = EventSystem::Current();
+  events.Pointer(0, PointerPhase::Down, Screen({0, 0}));
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Pressed);
+  EXPECT_EQ(image.StateTint(), button.Colors().pressed);
+  events.Pointer(0, PointerPhase::Up, Screen({0, 0}));
+  EXPECT_EQ(clicks, 2);
+
+  button.SetInteractable(false);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(image.StateTint(), button.Colors().disabled);
+  button.SetInteractable(true);
+  image.GetNode().AddComponent<CanvasGroup>().SetInteractable(false);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(UiTest, TheMouseHoversWhileAFingerLeavesOnRelease) {
+  auto& image = MakeImage("button", nullptr, {200, 80});
+  auto& button = image.GetNode().AddComponent<Button>();
+  auto& events = EventSystem::Current();
+  events.Pointer(-1, PointerPhase::Move, Screen({0, 0}));
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Highlighted);
+  events.Pointer(-1, PointerPhase::Move, Screen({0, 300}));
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Normal);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(button.CurrentState(), Selectable::State::Normal);
+  EXPECT_FALSE(events.IsPointerOverUi(0));
+}
+
+TEST_F(UiTest, TogglesInAGroupKeepOneOnUnlessSwitchingOffIsAllowed) {
+  auto& group = canvasNode->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  for (int i = 0; i < 3; ++i) {
+    auto& image = MakeImage("tab" + std::to_string(i), nullptr, {100, 50});
+    RectTransform::Of(image.GetNode()).SetAnchoredPosition({i * 120.0f, 0});
+    auto& toggle = image.GetNode().AddComponent<Toggle>();
+    toggle.SetGroup(&group);
+    toggles.push_back(&toggle);
+  }
+  toggles[0]->SetIsOn(true);
+  Tap(Screen({120, 0}));
+  EXPECT_FALSE(toggles[0]->IsOn());
+  EXPECT_TRUE(toggles[1]->IsOn());
+  Tap(Screen({120, 0}));
+  EXPECT_TRUE(toggles[1]->IsOn());  // the last one on stays on
+  group.SetAllowSwitchOff(true);
+  Tap(Screen({120, 0}));
+  EXPECT_FALSE(group.AnyTogglesOn());
+}
+
+TEST_F(UiTest, SlidersFollowTheDragInWholeNumbers) {
+  Node& track = Make("slider", nullptr, {200, 20});
+  track.AddComponent<Image>();
+  Node& fillArea = Make("fillArea", &track);
+  RectTransform::Of(fillArea).Stretch();
+  Node& fill = Make("fill", &fillArea);
+  RectTransform::Of(fill).SetSizeDelta({0, 0});
+  auto& slider = track.AddComponent<Slider>();
+  slider.SetFillRect(&RectTransform::Of(fill));
+  slider.SetMinValue(0);
+  slider.SetMaxValue(10);
+  slider.SetWholeNumbers(true);
+  std::vector<float> values;
+  slider.OnValueChanged().AddListener([&values](float v) { values.push_back(v); });
+  Drag(Screen({-100, 0}), Screen({-27, 0}), 4);  // 73 of 200 along: 3.65, rounds to 4
+  EXPECT_FLOAT_EQ(slider.Value(), 4);
+  EXPECT_FLOAT_EQ(RectTransform::Of(fill).Size().x, 80);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+  EXPECT_EQ(values.back(), 4);
+  slider.SetDirection(SlideDirection::RightToLeft);
+  Tap(Screen({95, 0}));  // near the right end, which is the start
+  EXPECT_FLOAT_EQ(slider.Value(), 0);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,101 @@
+#include "Engine/ui/ScrollRect.h"
+#include "UiTest.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::UiTest;
+
+class ScrollRectTest : public UiTest {
+ protected:
+  // A view of 400 x 600 with content 400 x 2000, anchored at the top.
+  ScrollRect& MakeView(const std::string& name, Node* parent, Vec2 viewSize, Vec2 contentSize) {
+    Node& view = MakeImage(name, parent, viewSize).GetNode();
+    view.AddComponent<RectMask2D>();
+    auto& scroll = view.AddComponent<ScrollRect>();
+    auto& content = RectTransform::Of(Make(name + "Content", &view, contentSize));
+    content.SetAnchors({0, 1}, {0, 1});
+    content.SetPivot({0, 1});
+    scroll.SetContent(&content);
+    return scroll;
+  }
+};
+
+TEST_F(ScrollRectTest, InertiaCarriesAFlingAndTheElasticEdgeReturns) {
+  auto& scroll = MakeView("list", nullptr, {400, 600}, {400, 2000});
+  scroll.SetHorizontal(false);
+  RectTransform& content = *scroll.Content();
+  Drag(Screen({0, -200}), Screen({0, 200}), 5);  // up 400 in five frames: fast
+  float released = content.AnchoredPosition().y;
+  EXPECT_NEAR(released, 400, 1);
+  EXPECT_GT(scroll.Velocity().y, 1000);
+  world.Step(30);
+  EXPECT_GT(content.AnchoredPosition().y, released + 100);  // coasted on
+  world.Step(600);
+  EXPECT_EQ(scroll.Velocity(), Vec2(0, 0));
+  EXPECT_NEAR(content.AnchoredPosition().y, 1400, 0.5f);  // came back to the bottom edge: 2000 - 600
+  EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 0, 1e-3f);
+  scroll.SetVerticalNormalizedPosition(1);
+  EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01f);
+}
+
+TEST_F(ScrollRectTest, ClampedViewsNeverPassTheirEdgesAndTheWheelScrolls) {
+  auto& scroll = MakeView("list", nullptr, {400, 600}, {400, 2000});
+  scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+  scroll.SetHorizontal(false);
+  scroll.SetScrollSensitivity(50);
+  RectTransform& content = *scroll.Content();
+  Drag(Screen({0, 100}), Screen({0, -200}), 5);  // pulled down past the top
+  EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01f);
+  EventSystem::Current().Scroll(Screen({0, 0}), {0, -2});  // wheel down: content moves up
+  EXPECT_NEAR(content.AnchoredPosition().y, 100, 0.01f);
+  EventSystem::Current().Scroll(Screen({0, 0}), {0, 10});
+  EXPECT_NEAR(content.AnchoredPosition().y, 0, 0.01f);
+}
+
+TEST_F(ScrollRectTest, NestedViewsPassDragsAlongTheOtherAxisToTheParent) {
+  auto& pages = MakeView("pages", nullptr, {400, 600}, {1200, 600});
+  pages.SetVertical(false);
+  auto& list = MakeView("list", &pages.Content()->GetNode(), {400, 600}, {400, 2000});
+  RectTransform::Of(list.GetNode()).SetAnchors({0, 1}, {0, 1});
+  RectTransform::Of(list.GetNode()).SetPivot({0, 1});
+  list.SetHorizontal(false);
+
+  Drag(Screen({100, 0}), Screen({-100, 0}), 5);  // sideways: the pages move
+  EXPECT_NEAR(pages.Content()->AnchoredPosition().x, -200, 1);
+  EXPECT_NEAR(list.Content()->AnchoredPosition().y, 0, 0.01f);
+  pages.StopMovement();
+  float pagesX = pages.Content()->AnchoredPosition().x;
+
+  Drag(Screen({-150, -100}), Screen({-150, 100}), 5);  // upwards on the list: the list moves
+  EXPECT_NEAR(list.Content()->AnchoredPosition().y, 200, 1);
+  EXPECT_NEAR(pages.Content()->AnchoredPosition().x, pagesX, 0.01f);
+}
+
+TEST_F(ScrollRectTest, ScrollbarsFollowTheViewAndDragIt) {
+  auto& scroll = MakeView("list", nullptr, {400, 600}, {400, 2400});
+  scroll.SetHorizontal(false);
+  scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+  Node& track = MakeImage("bar", nullptr, {20, 600}).GetNode();
+  RectTransform::Of(track).SetAnchoredPosition({220, 0});
+  Node& area = Make("area", &track);
+  RectTransform::Of(area).Stretch();
+  Node& handle = MakeImage("handle", &area, {0, 0}).GetNode();
+  RectTransform::Of(handle).SetSizeDelta({0, 0});
+  auto& bar = track.AddComponent<Scrollbar>();
+  bar.SetDirection(SlideDirection::BottomToTop);
+  bar.SetHandleRect(&RectTransform::Of(handle));
+  scroll.SetVerticalScrollbar(&bar);
+  scroll.SetVerticalNormalizedPosition(1);
+  world.Step();
+  EXPECT_FLOAT_EQ(bar.Size(), 0.25f);
+  EXPECT_FLOAT_EQ(bar.Value(), 1);
+  EXPECT_FLOAT_EQ(RectTransform::Of(handle).Size().y, 150);
+  // Dragging the handle from the top to the middle of the track scrolls the content halfway.
+  Drag(Screen({220, 225}), Screen({220, 0}), 5);
+  EXPECT_NEAR(bar.Value(), 0.5f, 0.01f);
+  EXPECT_NEAR(scroll.Content()->AnchoredPosition().y, 900, 10);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,124 @@
+#include "UiTest.h"
+
+namespace engine::ui {
+namespace {
+
+using testing::UiTest;
+
+std::string LineText(const TextLayout& layout, size_t line) {
+  std::u32string out;
+  const TextLine& l = layout.lines[line];
+  for (size_t i = l.firstGlyph; i < l.firstGlyph + l.glyphCount; ++i) {
+    out += layout.glyphs[i].c;
+  }
+  return lumo::utf8::FromUtf32(out);
+}
+
+std::vector<std::string> Lines(const TextLayout& layout) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    out.push_back(LineText(layout, i));
+  }
+  return out;
+}
+
+TEST(TextGenerator, WrapsLatinAtSpacesAndChineseAnywhere) {
+  testing::FixedFont font;
+  TextSettings settings;
+  settings.fontSize = 20;  // Latin 10 px, CJK 20 px
+  struct Case {
+    const char* text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"hello world again", 120, {"hello world ", "again"}},
+      {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},  // a word longer than the line is cut
+      {"你好世界朋友", 60, {"你好世", "界朋友"}},
+      {"ab 你好世界", 60, {"ab 你", "好世界"}},
+      {"one\ntwo", 500, {"one", "two"}},
+  };
+  for (const Case& c : cases) {
+    TextLayout layout = TextGenerator::Generate(font, c.text, settings, {0, 0, c.width, 1000});
+    EXPECT_EQ(Lines(layout), c.lines) << c.text;
+  }
+}
+
+TEST(TextGenerator, TagsSetColourAndSizeAndBrokenTagsStayText) {
+  auto glyphs = TextGenerator::Parse("a<color=#ff0000>b<size=40>c</size></color>d<b>e</b>", true, 20);
+  ASSERT_EQ(glyphs.size(), 5u);
+  EXPECT_FALSE(glyphs[0].color);
+  EXPECT_EQ(glyphs[1].color, (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(glyphs[2].size, 40);
+  EXPECT_EQ(glyphs[2].color, (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(glyphs[3].size, 20);
+  EXPECT_FALSE(glyphs[3].color);
+  EXPECT_TRUE(glyphs[4].bold);
+  EXPECT_EQ(TextGenerator::Parse("<color=#zz>x", true, 20).size(), 12u);  // all visible
+  EXPECT_EQ(TextGenerator::Parse("<size=5", true, 20).size(), 7u);
+  EXPECT_EQ(TextGenerator::Parse("<color=red>x", false, 20).size(), 12u);  // rich text off
+  EXPECT_EQ(TextGenerator::Parse("<color=#11223380>x", true, 20)[0].color, (Color32{0x11, 0x22, 0x33, 0x80}));
+}
+
+TEST_F(UiTest, PreferredSizesAreReadableBeforeAnyDraw) {
+  auto& text = Make("label", nullptr, {100, 20}).AddComponent<Text>();
+  text.SetFontSize(20);
+  text.SetText("abc <size=40>de</size>");  // 4 x 10 + 2 x 20
+  EXPECT_FLOAT_EQ(text.PreferredWidth(), 80);
+  EXPECT_FLOAT_EQ(text.PreferredHeight(), 50);  // one line at the largest size
+  text.SetText("aaaa bbbb cccc");               // three lines at width 100 without the tag
+  EXPECT_FLOAT_EQ(text.PreferredWidth(), 140);
+  EXPECT_FLOAT_EQ(text.PreferredHeight(), 50);
+  text.Rect().SetSizeDelta({50, 20});
+  EXPECT_FLOAT_EQ(text.PreferredHeight(), 75);
+  text.SetLineSpacing(2);
+  EXPECT_FLOAT_EQ(text.PreferredHeight(), 150);
+}
+
+TEST_F(UiTest, BestFitPicksTheLargestSizeThatFits) {
+  auto& text = Make("label", nullptr, {200, 50}).AddComponent<Text>();
+  text.SetText("aaaaaaaaaaaaaaaaaaaa");  // 20 letters
+  text.SetHorizontalOverflow(TextSettings::Wrap::Overflow);
+  text.SetBestFit(true, 8, 40);
+  EXPECT_EQ(text.Layout().fontSize, 20);  // 20 x 10 = 200 wide
+  text.SetText("aaaa");
+  EXPECT_EQ(text.Layout().fontSize, 40);  // capped by height: 40 x 1.25 = 50
+  text.SetText(std::string(100, 'a'));
+  EXPECT_EQ(text.Layout().fontSize, 8);  // nothing fits: the minimum
+}
+
+TEST_F(UiTest, AlignmentPlacesLinesInTheRectangle) {
+  auto& text = Make("label", nullptr, {200, 100}).AddComponent<Text>();
+  text.SetFontSize(20);
+  text.SetText("abcd");  // 40 wide, 25 high
+  struct Case {
+    TextAnchor anchor;
+    float x, top;
+  };
+  for (Case c : {Case{TextAnchor::UpperLeft, -100, 50}, Case{TextAnchor::MiddleCenter, -20, 12.5f},
+                 Case{TextAnchor::LowerRight, 60, -25}}) {
+    text.SetAlignment(c.anchor);
+    const TextLayout& layout = text.Layout();
+    EXPECT_FLOAT_EQ(layout.glyphs[0].pen.x, c.x);
+    EXPECT_FLOAT_EQ(layout.lines[0].top, c.top);
+  }
+}
+
+TEST_F(UiTest, EmojiKeepTheirColoursAndEffectsAddCopiesBehind) {
+  auto& text = Make("label", nullptr, {400, 100}).AddComponent<Text>();
+  text.SetText("<color=#00ff00>a\U0001F600</color>");
+  const UiMesh& plain = text.Mesh();
+  ASSERT_EQ(plain.vertices.size(), 8u);
+  EXPECT_EQ(plain.vertices[0].color, (Color32{0, 255, 0, 255}));
+  EXPECT_EQ(plain.vertices[4].color, (Color32{}));  // the emoji is not tinted by the tag
+  text.GetNode().AddComponent<Outline>();
+  text.GetNode().AddComponent<Shadow>();
+  const UiMesh& outlined = text.Mesh();
+  EXPECT_EQ(outlined.vertices.size(), 8u * 5 * 2);  // outline: four copies; shadow: one copy of all that
+  // The copies come first and take the effect colour; the text itself is last.
+  EXPECT_EQ(outlined.vertices.front().color, (Color32{0, 0, 0, 128}));
+  EXPECT_EQ(outlined.vertices[outlined.vertices.size() - 8].color, (Color32{0, 255, 0, 255}));
+}
+
+}  // namespace
+}  // namespace engine::ui

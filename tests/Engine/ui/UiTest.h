@@ -1,0 +1,95 @@
+#pragma once
+
+// A fixed-metrics font and a canvas fixture for the UI tests.
+
+#include <memory>
+#include <string>
+
+#include "Engine/EngineTest.h"
+#include "Engine/render/Font.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/Text.h"
+#include "Support/Utf8.h"
+
+namespace engine::ui::testing {
+
+// Every Latin character is half the pixel size wide, every CJK character and emoji a full size; a line is
+// 1.25 sizes high. Spaces advance like letters and have no bitmap.
+class FixedFont : public Font {
+ public:
+  FixedFont() : atlas_(std::make_shared<Texture>(4, 4, "glyphs")) {}
+  const std::string& Name() const override { return name_; }
+  GlyphMetrics Metrics(char32_t c, int size) override {
+    GlyphMetrics m;
+    bool wide = lumo::utf8::IsCjk(c) || c >= 0x1F000;
+    m.advance = wide ? static_cast<float>(size) : static_cast<float>(size) / 2;
+    m.found = true;
+    if (c != U' ') {
+      m.width = static_cast<int>(m.advance);
+      m.height = size;
+      m.bearingY = static_cast<float>(size) * 0.8f;
+    }
+    return m;
+  }
+  GlyphImage Image(char32_t c, int) override { return {atlas_.get(), {0, 0, 1, 1}, c >= 0x1F000}; }
+  float Kerning(char32_t, char32_t, int) override { return 0; }
+  float Ascent(int size) override { return static_cast<float>(size); }
+  float Descent(int size) override { return static_cast<float>(size) / 4; }
+  float LineHeight(int size) override { return static_cast<float>(size) * 1.25f; }
+
+ private:
+  std::string name_ = "fixed";
+  std::shared_ptr<Texture> atlas_;
+};
+
+class UiTest : public engine::testing::EngineTest {
+ protected:
+  UiTest() {
+    UiScreen::SetSize({750, 1334});
+    Text::SetDefaultFont(font);
+    EventSystem::Current().Reset();
+    canvasNode = &world.CreateNode("Canvas");
+    canvas = &canvasNode->AddComponent<Canvas>();
+    RectTransform::Of(*canvasNode);
+    canvas->Prepare(true);
+  }
+  ~UiTest() override { Text::SetDefaultFont(nullptr); }
+
+  // A node with a rectangle under `parent` (the canvas by default).
+  Node& Make(const std::string& name, Node* parent = nullptr, Vec2 size = {100, 100}) {
+    Node& node = world.CreateNode(name, &(parent != nullptr ? *parent : *canvasNode).GetTransform());
+    RectTransform::Of(node).SetSizeDelta(size);
+    return node;
+  }
+  Image& MakeImage(const std::string& name, Node* parent = nullptr, Vec2 size = {100, 100}) {
+    return Make(name, parent, size).AddComponent<Image>();
+  }
+  // Window pixels (y down) of a point given in canvas units from the canvas centre.
+  Vec2 Screen(Vec2 canvasPoint) const {
+    Vec2 screen(UiScreen::Size());
+    Vec2 ui = screen / 2.0f + canvasPoint * canvas->ScaleFactor();
+    return {ui.x, screen.y - ui.y};
+  }
+  void Tap(Vec2 window) {
+    EventSystem::Current().Pointer(0, PointerPhase::Down, window);
+    EventSystem::Current().Pointer(0, PointerPhase::Up, window);
+  }
+  void Drag(Vec2 from, Vec2 to, int steps = 10) {
+    auto& events = EventSystem::Current();
+    events.Pointer(0, PointerPhase::Down, from);
+    for (int i = 1; i <= steps; ++i) {
+      events.Pointer(0, PointerPhase::Move, from + (to - from) * (static_cast<float>(i) / steps));
+      world.Step();
+    }
+    events.Pointer(0, PointerPhase::Up, to);
+  }
+
+  std::shared_ptr<FixedFont> font = std::make_shared<FixedFont>();
+  Node* canvasNode = nullptr;
+  Canvas* canvas = nullptr;
+};
+
+}  // namespace engine::ui::testing
