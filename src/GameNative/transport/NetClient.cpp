@@ -117,7 +117,7 @@ void NetClient::RemoveFront(int32_t length) {
 void NetClient::OnInvalidFrame(const SecureFrame::Opened& opened) {
   m_socket->Shutdown();
   OnDisconnect(GameClientDisconnReason::ReasonInvalidPkg);
-  BLogger::Fatal("{0}, last cmd[{1}]", SecureFrame::Describe(opened), m_lastPrevCmdId);
+  BLogger::Fatal("{0}", SecureFrame::Describe(opened));
 }
 
 void NetClient::OnSocketEvent(ClientSocketEventType type) {
