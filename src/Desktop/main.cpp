@@ -11,10 +11,12 @@
 #include "Engine/image/Image.h"
 #include "Engine/input/EventPump.h"
 #include "Engine/net/Poll.h"
+#include "Engine/physics/Physics.h"
 #include "Engine/render/RenderDevice.h"
 #include "Engine/render/RenderSystem.h"
 #include "Engine/render/SortingLayers.h"
 #include "Engine/scene/World.h"
+#include "Engine/ui/UiInputBridge.h"
 #include "Engine/window/Screen.h"
 #include "Engine/window/Window.h"
 
@@ -100,6 +102,8 @@ int Run(const Options& options) {
   Target target = OpenTarget(options);
   engine::EventPump pump(world, target.window.get());
   engine::net::NetPump net(world);
+  engine::ui::UiInputBridge uiInput(world);
+  engine::TriggerSystem triggers(world);
   engine::RenderSystem render(world, *target.device);
   lumo::desktop::BuildDemoScene(world);
   return RunFrames(world, render, options);

@@ -82,18 +82,18 @@ class GameEvent {
   static bool AddListener(int32_t eventType, const ZEventHandler<A...>& handler) {
     return ZEventDispatcher::AddListener(eventType, handler);
   }
-  template <class Owner, class Base, class... A>
-  static bool AddListener(int32_t eventType, Owner* owner, void (Base::*member)(A...)) {
-    return ZEventDispatcher::AddListener(eventType, ZEventHandler<A...>(owner, member));
+  template <class Owner, class Base, class... B>
+  static bool AddListener(int32_t eventType, Owner* owner, void (Base::*member)(B...)) {
+    return ZEventDispatcher::AddListener(eventType, MakeEventHandler(owner, member));
   }
 
   template <class... A>
   static void RemoveListener(int32_t eventType, const ZEventHandler<A...>& handler) {
     ZEventDispatcher::RemoveListener(eventType, handler);
   }
-  template <class Owner, class Base, class... A>
-  static void RemoveListener(int32_t eventType, Owner* owner, void (Base::*member)(A...)) {
-    ZEventDispatcher::RemoveListener(eventType, ZEventHandler<A...>(owner, member));
+  template <class Owner, class Base, class... B>
+  static void RemoveListener(int32_t eventType, Owner* owner, void (Base::*member)(B...)) {
+    ZEventDispatcher::RemoveListener(eventType, MakeEventHandler(owner, member));
   }
 
   static ZEventMgr& Mgr();

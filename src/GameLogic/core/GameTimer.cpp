@@ -264,10 +264,11 @@ void GameTimerMgr::RunTimeList(GameTimerList& list, float now) {
         GameTimer* next = rest->m_next;
         rest->m_next = rest->m_prev = nullptr;
         rest->m_ownList = nullptr;
-        rest->m_inExeQueue = false;
         if (rest->m_destroyed) {
-          GameTimerPtr dropped = std::move(rest->m_serviceShare);
+          GameTimerPtr keep = rest->m_serviceShare;
+          Die(*rest);
         } else {
+          rest->m_inExeQueue = false;
           list.AddSorted(rest, rest->m_triggerTime);
         }
         rest = next;

@@ -16,11 +16,6 @@ std::unordered_map<int32_t, std::unique_ptr<ZEventDelegateData>>& Records() {
 
 }  // namespace
 
-std::vector<ZEventDelegateData*>& ZEventDispatcher::Dense() {
-  static std::vector<ZEventDelegateData*> dense;
-  return dense;
-}
-
 ZEventDelegateData* ZEventDispatcher::FindSparse(int32_t eventType) {
   if (eventType >= 0 && eventType < kDenseLimit) {
     return nullptr;  // would be in the dense table
@@ -36,7 +31,7 @@ ZEventDelegateData& ZEventDispatcher::Record(int32_t eventType) {
   auto& slot = Records()[eventType];
   slot = std::make_unique<ZEventDelegateData>(eventType);
   if (eventType >= 0 && eventType < kDenseLimit) {
-    auto& dense = Dense();
+    auto& dense = s_dense;
     if (dense.size() <= static_cast<size_t>(eventType)) {
       dense.resize(static_cast<size_t>(eventType) + 1, nullptr);
     }

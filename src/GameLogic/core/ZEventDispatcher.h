@@ -94,9 +94,9 @@ class ZEventDispatcher {
   static bool AddListener(int32_t eventType, const ZEventHandler<A...>& handler) {
     return Record(eventType).AddHandler(handler);
   }
-  template <class Owner, class Base, class... A>
-  static bool AddListener(int32_t eventType, Owner* owner, void (Base::*member)(A...)) {
-    return AddListener(eventType, ZEventHandler<A...>(owner, member));
+  template <class Owner, class Base, class... B>
+  static bool AddListener(int32_t eventType, Owner* owner, void (Base::*member)(B...)) {
+    return AddListener(eventType, MakeEventHandler(owner, member));
   }
 
   template <class... A>
@@ -105,9 +105,9 @@ class ZEventDispatcher {
       record->RmvHandler(handler);
     }
   }
-  template <class Owner, class Base, class... A>
-  static void RemoveListener(int32_t eventType, Owner* owner, void (Base::*member)(A...)) {
-    RemoveListener(eventType, ZEventHandler<A...>(owner, member));
+  template <class Owner, class Base, class... B>
+  static void RemoveListener(int32_t eventType, Owner* owner, void (Base::*member)(B...)) {
+    RemoveListener(eventType, MakeEventHandler(owner, member));
   }
 
   // The argument types must be exactly those of the id's handlers; otherwise no handler runs.
@@ -132,8 +132,8 @@ class ZEventDispatcher {
 
   // The record of an id, or null when nobody ever listened to it.
   static ZEventDelegateData* Find(int32_t eventType) {
-    if (eventType >= 0 && static_cast<size_t>(eventType) < Dense().size()) {
-      return Dense()[static_cast<size_t>(eventType)];
+    if (eventType >= 0 && static_cast<size_t>(eventType) < s_dense.size()) {
+      return s_dense[static_cast<size_t>(eventType)];
     }
     return FindSparse(eventType);
   }
@@ -141,7 +141,8 @@ class ZEventDispatcher {
  private:
   static ZEventDelegateData& Record(int32_t eventType);
   static ZEventDelegateData* FindSparse(int32_t eventType);
-  static std::vector<ZEventDelegateData*>& Dense();
+  // Records by id for the small ids that StringId hands out; constant-initialised, so no guard on the hot path.
+  static inline std::vector<ZEventDelegateData*> s_dense;
   static void ReportMismatch(int32_t eventType);
 };
 

@@ -14,13 +14,19 @@
 
 namespace LumoGame {
 
+// A handler's signature is the plain types of its parameters: a member taking `const std::string&` listens to
+// sends of a `std::string`. Parameters are by value or by const reference.
 template <class... A>
 class ZEventHandler {
+  static_assert((std::is_same_v<A, std::decay_t<A>> && ...), "event handler types are plain value types");
+
  public:
-  template <class Owner, class Base>
-    requires std::is_base_of_v<Base, Owner>
-  ZEventHandler(Owner* owner, void (Base::*member)(A...)) : obj_(static_cast<Base*>(owner)) {
-    using Member = void (Base::*)(A...);
+  template <class Owner, class Base, class... B>
+    requires std::is_base_of_v<Base, Owner> && (std::is_same_v<A, std::decay_t<B>> && ...)
+  ZEventHandler(Owner* owner, void (Base::*member)(B...)) : obj_(static_cast<Base*>(owner)) {
+    static_assert(((!std::is_reference_v<B> || std::is_const_v<std::remove_reference_t<B>>) && ...),
+                  "an event handler takes its arguments by value or by const reference");
+    using Member = void (Base::*)(B...);
     static_assert(sizeof(Member) <= sizeof(key_));
     std::memcpy(key_, &member, sizeof(Member));
     thunk_ = &MemberThunk<Base, Member>;
@@ -86,9 +92,9 @@ class ZEventHandler {
 };
 
 // The handler of a member function, with its signature taken from the function.
-template <class Owner, class Base, class... A>
-ZEventHandler<A...> MakeEventHandler(Owner* owner, void (Base::*member)(A...)) {
-  return ZEventHandler<A...>(owner, member);
+template <class Owner, class Base, class... B>
+ZEventHandler<std::decay_t<B>...> MakeEventHandler(Owner* owner, void (Base::*member)(B...)) {
+  return ZEventHandler<std::decay_t<B>...>(owner, member);
 }
 
 }  // namespace LumoGame

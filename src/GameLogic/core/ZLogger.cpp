@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -21,6 +22,13 @@ std::string LocalTime() {
 }
 
 float SecondsSinceStart() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
+
+// General number format: up to seven significant digits, no fixed number of decimals.
+std::string GeneralFloat(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  return buf;
+}
 
 }  // namespace
 
@@ -65,7 +73,7 @@ void ZLogger::Log(ZLogLevel level, std::string_view format, const Args& args) {
   if (!handler_) {
     return;
   }
-  std::string line = lumo::Format("{0}|{1}|{2}|", LevelName(level), SecondsSinceStart(), LocalTime());
+  std::string line = lumo::Format("{0}|{1}|{2}|", LevelName(level), GeneralFloat(SecondsSinceStart()), LocalTime());
   line += lumo::FormatList(format, args);
   handler_->Log(ZLogEvent{level, std::move(line), SecondsSinceStart()});
 }

@@ -53,6 +53,20 @@ std::optional<std::string> ZResources::LoadTextResource(const std::string& path)
   return text->Text();
 }
 
+std::optional<engine::AnimationCurve> ZResources::LoadAnimationCurve(const std::string& path) {
+  auto asset = LoadResourceAsset<AnimCurveAsset>(path);
+  if (!asset) return std::nullopt;
+  return asset->m_curve;
+}
+
+void ZResources::LoadAnimationCurveAsync(const std::string& path,
+                                         std::function<void(const engine::AnimationCurve*)> loaded) {
+  LoadResourceAssetAsync(path, typeid(AnimCurveAsset), [loaded = std::move(loaded)](AssetPtr asset) {
+    auto curve = std::dynamic_pointer_cast<AnimCurveAsset>(asset);
+    if (loaded) loaded(curve ? &curve->m_curve : nullptr);
+  });
+}
+
 engine::Node* ZResources::AllocGameObject(const std::string& resPath, engine::Transform* parent,
                                           const std::optional<Placement>& placement) {
   if (!m_imp || !IsCanSyncLoad(resPath)) {
@@ -143,5 +157,14 @@ void ZResources::SetMaxResourceLoadNum(int maxLoadNum) {
   if (m_imp) m_imp->SetMaxResourceLoadNum(maxLoadNum);
 }
 int ZResources::GetMaxResourceLoadNum() { return m_imp ? m_imp->GetMaxResourceLoadNum() : 0; }
+void ZResources::LoadScene(const std::string& sceneName, bool persist) {
+  if (m_imp) m_imp->LoadScene(sceneName, persist);
+}
+void ZResources::LoadSceneAsync(const std::string& sceneName, std::function<void(float)> sceneProgress,
+                                std::function<void()> onLoaded) {
+  if (m_imp) m_imp->LoadSceneAsync(sceneName, std::move(sceneProgress), std::move(onLoaded));
+}
+int ZResources::GetScriptMemUsed() { return m_imp ? m_imp->GetScriptMemUsed() : 0; }
+bool ZResources::IsScriptGcRunning() { return m_imp && m_imp->IsScriptGcRunning(); }
 
 }  // namespace LumoGame

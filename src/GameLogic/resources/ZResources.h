@@ -11,12 +11,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "Engine/scene/Transform.h"
+#include "Engine/tween/Curve.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace engine {
-class Node;
 class Object;
-class Transform;
 }  // namespace engine
 
 namespace LumoGame {
@@ -38,9 +38,20 @@ class TextAsset : public ResourceAsset {
   std::string m_text;
 };
 
+// A curve asset.
+class AnimCurveAsset : public ResourceAsset {
+ public:
+  engine::AnimationCurve m_curve;
+};
+
+// A place relative to the parent.
 struct Placement {
-  float localPos[3] = {0, 0, 0};
-  float localRot[4] = {0, 0, 0, 1};  // quaternion x, y, z, w
+  engine::Vec3 localPos{0, 0, 0};
+  engine::Quat localRot{1, 0, 0, 0};
+  // Facing `forward`, with the world's up as up.
+  static Placement Facing(const engine::Vec3& localPos, const engine::Vec3& forward) {
+    return Placement{localPos, engine::rotation::LookRotation(forward)};
+  }
 };
 
 class IResources {
@@ -84,10 +95,15 @@ class IResources {
   virtual void ClearAllDelayDestroy() = 0;
   virtual int GetCacheResourceCount() = 0;
   virtual void SeeAllAssetBundle() = 0;
+  virtual void LoadScene(const std::string& sceneName, bool persist) = 0;
+  virtual void LoadSceneAsync(const std::string& sceneName, std::function<void(float)> sceneProgress,
+                              std::function<void()> onLoaded) = 0;
+  virtual int GetScriptMemUsed() = 0;
+  virtual bool IsScriptGcRunning() = 0;
 };
 
 // TODO(resources): ResourcesImp over the bundle loader, cache and object pool, and EditorNotRunResourcesImp,
-// installed by the boot layer's library set-up.
+// installed by the boot layer's library set-up; the cancel handle of asynchronous loads (BAsyncOper).
 class ZResources : public BaseClsTemplate<IResources> {
  public:
   // Null unless the synchronous-load gate passes, or when the asset is not a T.
@@ -102,6 +118,11 @@ class ZResources : public BaseClsTemplate<IResources> {
   // Without an implementation `onLoaded` runs at once.
   static void PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded);
   static std::optional<std::string> LoadTextResource(const std::string& path);
+  static std::optional<engine::AnimationCurve> LoadAnimationCurve(const std::string& path);
+  // `loaded` gets null when nothing or no curve came.
+  static void LoadAnimationCurveAsync(const std::string& path,
+                                      std::function<void(const engine::AnimationCurve*)> loaded);
+  // TODO(resources): FindShader and LoadAudioMixer, with the asset kinds of the resource layer.
 
   static engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
                                        const std::optional<Placement>& placement = std::nullopt);
@@ -145,6 +166,11 @@ class ZResources : public BaseClsTemplate<IResources> {
   static void SetPersistPoolMaxCount(int count);
   static void SetMaxResourceLoadNum(int maxLoadNum);
   static int GetMaxResourceLoadNum();
+  static void LoadScene(const std::string& sceneName, bool persist);
+  static void LoadSceneAsync(const std::string& sceneName, std::function<void(float)> sceneProgress,
+                             std::function<void()> onLoaded);
+  static int GetScriptMemUsed();
+  static bool IsScriptGcRunning();
 
   // Refused only in the editor's simulation of the web edition, for a path no preload batch announced.
   static bool IsCanSyncLoad(const std::string& resPath);

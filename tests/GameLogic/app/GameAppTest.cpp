@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,11 @@ TEST(ZLoggerTest, LinesCarryLevelSecondsAndTwelveHourTime) {
   EXPECT_TRUE(line.ends_with("|hello 5"));
   // "WARNING|<seconds>|yy-MM-dd hh:mm:ss|hello 5"
   size_t date = line.find('|', 8) + 1;
+  std::string seconds = line.substr(8, date - 9);
+  size_t first = seconds.find_first_of("123456789");
+  size_t digits = 0;
+  for (size_t i = first; i < seconds.size() && seconds[i] != 'e'; ++i) digits += std::isdigit(seconds[i]) ? 1 : 0;
+  EXPECT_LE(digits, 7u) << seconds;
   int hour = std::stoi(line.substr(date + 9, 2));
   EXPECT_GE(hour, 1);
   EXPECT_LE(hour, 12);

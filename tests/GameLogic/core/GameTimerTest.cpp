@@ -134,6 +134,19 @@ TEST_F(GameTimerTest, AThrowingCallbackLeavesTheRestForTheNextPass) {
   EXPECT_EQ(calls_, (std::vector<std::string>{"later"}));
 }
 
+TEST_F(GameTimerTest, ATimerKilledBeforeAFailureStaysDead) {
+  GameTimerPtr victim = mgr_.CreateOnceTimer("t", 0.1f, Note("victim"));
+  mgr_.CreateOnceTimer("t", 0.05f, [&] {
+    mgr_.DestroyTimer(victim);
+    throw std::runtime_error("boom");
+  });
+  GameTime::time = GameTime::unscaledTime = 0.1f;
+  EXPECT_THROW(mgr_.Update(), std::runtime_error);
+  Frame();
+  EXPECT_TRUE(calls_.empty());
+  EXPECT_EQ(mgr_.GetAllLoopTimerCount(), 0);
+}
+
 TEST_F(GameTimerTest, TickCatchesUpOneIntervalPerCall) {
   int ticks = 0;
   GameTimerTick tick(1, [&] { ++ticks; });

@@ -19,6 +19,7 @@ struct Listener : lumo::Tracked {
   void OnEvent() { calls->push_back(name); }
   void OnValue(int32_t v) { calls->push_back(name + std::to_string(v)); }
   void OnPair(uint32_t a, const std::string* b) { calls->push_back(name + std::to_string(a) + *b); }
+  void OnText(const std::string& text) { calls->push_back(name + text); }
   std::string name;
   std::vector<std::string>* calls;
 };
@@ -76,6 +77,28 @@ TEST_F(ZEventDispatcherTest, SameMethodOnTwoObjectsIsTwoHandlers) {
   ZEventDispatcher::AddListener(id, &b_, &Listener::OnPair);
   ZEventDispatcher::Send(id, uint32_t{3}, &text);
   EXPECT_EQ(calls_, (std::vector<std::string>{"A3x", "B3x"}));
+}
+
+TEST_F(ZEventDispatcherTest, FourArgumentsReachTheHandlerUnchanged) {
+  enum class FuncType : int32_t { Shop = 7 };
+  int32_t id = NewId();
+  std::string seen;
+  ZEventDispatcher::AddListener(
+      id, ZEventHandler<uint32_t, FuncType, FuncType, int32_t>(&a_, [&](uint32_t a, FuncType b, FuncType c, int32_t d) {
+        seen = lumo::Format("{0} {1} {2} {3}", a, static_cast<int32_t>(b), static_cast<int32_t>(c), d);
+      }));
+  ZEventDispatcher::Send(id, uint32_t{4000000000u}, FuncType::Shop, FuncType::Shop, int32_t{-1});
+  EXPECT_EQ(seen, "4000000000 7 7 -1");
+}
+
+TEST_F(ZEventDispatcherTest, ConstReferenceParametersListenToPlainValues) {
+  int32_t id = NewId();
+  ZEventDispatcher::AddListener(id, &a_, &Listener::OnText);
+  ZEventDispatcher::Send(id, std::string("hi"));
+  EXPECT_EQ(calls_, (std::vector<std::string>{"Ahi"}));
+  ZEventDispatcher::RemoveListener(id, &a_, &Listener::OnText);
+  ZEventDispatcher::Send(id, std::string("again"));
+  EXPECT_EQ(calls_.size(), 1u);
 }
 
 TEST_F(ZEventDispatcherTest, RemovingAnUnknownHandlerReportsOnlyForAKnownId) {
