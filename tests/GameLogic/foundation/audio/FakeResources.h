@@ -82,6 +82,10 @@ class FakeResources : public IResources {
   void ClearAllDelayDestroy() override {}
   int GetCacheResourceCount() override { return 0; }
   void SeeAllAssetBundle() override {}
+  void LoadScene(const std::string&, bool) override {}
+  void LoadSceneAsync(const std::string&, std::function<void(float)>, std::function<void()>) override {}
+  int GetScriptMemUsed() override { return 0; }
+  bool IsScriptGcRunning() override { return false; }
 };
 
 }  // namespace LumoGame::testing
