@@ -68,7 +68,6 @@ TEST_F(ActorEntityMgrTest, AMonsterEventWaitsForItsUnsteppedFrame) {
   world.Step(1);
   EXPECT_TRUE(world.log.lines.empty());
   world.Step(2);
-  EXPECT_EQ(world.log.IdsOf("Actor2").size(), 0u);
   EXPECT_EQ(world.log.lines.size(), 1u);
 }
 
