@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PbReadBuf reader(data, static_cast<int32_t>(size));
   InputCmdDataSet set;
   if (!set.FromSerilizeData(reader)) return 0;
-  PbWriteBuf writer(1 << 22);
+  static PbWriteBuf writer(1 << 22);
+  writer.clearUsedData();
   int32_t moves = 0;
   if (!set.ToSerilizeData(writer, moves)) return 0;  // a record may hold what cannot be written back (type > 15)
   PbReadBuf again(writer.getBeginPtr(), writer.getUsedSize());

@@ -8,6 +8,13 @@
 
 namespace BattleCore {
 
+// An actor's attributes.
+// TODO(actors): the other 48 attributes and their modifiers.
+struct ActorAttrData {
+  int32_t MaxHP = 0;
+  bool operator==(const ActorAttrData&) const = default;
+};
+
 // TODO(actors): the setters that raise ActorHpChg, ActorMpChg and ActorShiledChanged, the HP share, the
 // attribute data and the transformation forms.
 class ActorData {
@@ -22,7 +29,7 @@ class ActorData {
   int32_t TotalReliveCnt = 0;
   int32_t Exp = 0;
   int32_t ExpLevel = 0;
-  int32_t MaxHP = 0;
+  ActorAttrData m_attrData;
 };
 
 }  // namespace BattleCore

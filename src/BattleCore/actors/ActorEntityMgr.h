@@ -39,8 +39,19 @@ class ActorEntityMgr : public BattleSystem {
   uint32_t m_nextActorId = 1;
 };
 
-// Actor state kept for the bullets and hits of gone actors.
-// TODO(actors): the snapshots themselves.
-class ActorSnapshotMgr : public BattleSystem {};
+// A gone actor's state, kept for its bullets and hits.
+struct ActorSnapshot {
+  uint32_t actorId = 0;
+  ActorAttrData attrData;
+  ActorEntitySide actorEntitySide = ActorEntitySide::SideNone;
+  TSVector currPos;
+  TSVector currForward;
+};
+
+// TODO(actors): taking, sharing and dropping the snapshots.
+class ActorSnapshotMgr : public BattleSystem {
+ public:
+  std::vector<std::unique_ptr<ActorSnapshot>> m_snapShotList;
+};
 
 }  // namespace BattleCore
