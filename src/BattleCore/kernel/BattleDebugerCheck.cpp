@@ -15,12 +15,14 @@ using Result = BattleDebugerCheckResult;
 
 std::string_view ResultName(Result result) {
   static constexpr std::string_view kNames[] = {
-      "CheckOK",        "ActorIsNUll",      "ActorDieState",     "ActorDestroyState",  "ActorSide",
-      "ActorHP",        "ActorMaxHP",       "ActorPos",          "ActorForward",       "ActorMgrActorCnt",
-      "ActorMgrActorId", "ActorRandomSkillData", "BulletCnt",    "BulletIsNull",       "BulletPos",
-      "BulletForward",  "BulletSkill",      "SnapshotCnt",       "SnapshotIsNull",     "SnapshotPos",
-      "SnapshotForward", "SnapshotActorId", "SnapshotActorSide", "SnapshotActorMaxHP", "ActorExp",
-      "ActorExpLevel",  "ActorMP",          "PlayerKillMonster", "PlayerDamage",       "PlayerDamageCnt"};
+      "CheckOK",         "ActorIsNUll",      "ActorDieState",     "ActorDestroyState",
+      "ActorSide",       "ActorHP",          "ActorMaxHP",        "ActorPos",
+      "ActorForward",    "ActorMgrActorCnt", "ActorMgrActorId",   "ActorRandomSkillData",
+      "BulletCnt",       "BulletIsNull",     "BulletPos",         "BulletForward",
+      "BulletSkill",     "SnapshotCnt",      "SnapshotIsNull",    "SnapshotPos",
+      "SnapshotForward", "SnapshotActorId",  "SnapshotActorSide", "SnapshotActorMaxHP",
+      "ActorExp",        "ActorExpLevel",    "ActorMP",           "PlayerKillMonster",
+      "PlayerDamage",    "PlayerDamageCnt"};
   auto i = static_cast<size_t>(result);
   return i < std::size(kNames) ? kNames[i] : std::string_view("Unknown");
 }
