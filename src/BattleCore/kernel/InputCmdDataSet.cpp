@@ -110,7 +110,7 @@ bool InputCmdDataPlayerSet::ReadMoveNodes(PbReadBuf& reader, const InputMoveFram
   const BattleFrameCmd move = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_MOVE);
   for (int32_t node = 0; reader.getLeftSize() > 0 && node < head.NodeCount; ++node) {
     InputMoveFrameNode nodeHead;
-    if (nodeHead.unpack(reader) != 0) return false;
+    if (nodeHead.unpack(reader) != 0 || reader.ranShort()) return false;
     for (uint32_t j = 0; j < nodeHead.FrameCount; ++j) {
       uint16_t degree = 0;
       if (reader.readUInt16(degree) != 0 || reader.ranShort()) return false;
