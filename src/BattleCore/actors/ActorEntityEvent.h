@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -22,28 +23,22 @@ class BattleContext;
 // The type-erased handler of one registration; it knows the exact argument types it takes.
 class ActorEventHandlerBase {
  public:
-  explicit ActorEventHandlerBase(const void* signature) : m_signature(signature) {}
+  explicit ActorEventHandlerBase(const std::type_info& signature) : m_signature(signature) {}
   virtual ~ActorEventHandlerBase() = default;
   virtual bool Same(const ActorEventHandlerBase& other) const = 0;
-  const void* Signature() const { return m_signature; }
+  bool Takes(const std::type_info& signature) const { return m_signature == signature; }
 
  private:
-  const void* m_signature;
-};
-
-template <class... A>
-struct ActorEventSignature {
-  static constexpr char kId = 0;
-  static const void* Id() { return &kId; }
+  const std::type_info& m_signature;
 };
 
 template <class... A>
 class ActorEventHandler final : public ActorEventHandlerBase {
  public:
   explicit ActorEventHandler(lumo::Callback<void(A...)> callback)
-      : ActorEventHandlerBase(ActorEventSignature<A...>::Id()), m_callback(std::move(callback)) {}
+      : ActorEventHandlerBase(typeid(void(A...))), m_callback(std::move(callback)) {}
   bool Same(const ActorEventHandlerBase& other) const override {
-    return other.Signature() == Signature() && static_cast<const ActorEventHandler&>(other).m_callback == m_callback;
+    return other.Takes(typeid(void(A...))) && static_cast<const ActorEventHandler&>(other).m_callback == m_callback;
   }
   const lumo::Callback<void(A...)>& Callback() const { return m_callback; }
 
@@ -93,7 +88,7 @@ class ActorEntityEventDispatcher {
     // clear does; so the walk also stops at the list's end.
     for (size_t i = 0; i < count && i < list->size(); ++i) {
       const ActorEventHandlerBase& handler = *(*list)[i]->callback;
-      if (handler.Signature() != ActorEventSignature<A...>::Id()) {
+      if (!handler.Takes(typeid(void(A...)))) {
         BLogger::EditorFatal("Invalid event data type: {0}", static_cast<int32_t>(eEventId));
         continue;
       }
