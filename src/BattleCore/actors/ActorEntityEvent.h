@@ -4,6 +4,7 @@
 // actor's changes through it; listeners run inside the send, in a fixed order that the server's re-run of a battle
 // depends on: new listeners go last, and a removal outside a send moves the last listener into the gap.
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -46,21 +47,6 @@ class ActorEventHandler final : public ActorEventHandlerBase {
   lumo::Callback<void(A...)> m_callback;
 };
 
-// One registration, pooled by the battle's context.
-class EventRegInfo : public FMemPoolObject {
- public:
-  void InitFromPool() override { Destroy(); }
-  void Destroy() override {
-    callback.reset();
-    owner = nullptr;
-    deleted = false;
-  }
-
-  std::unique_ptr<ActorEventHandlerBase> callback;
-  const void* owner = nullptr;
-  bool deleted = false;
-};
-
 class ActorEntityEventDispatcher {
  public:
   explicit ActorEntityEventDispatcher(BattleContext& context) : m_context(context) {}
@@ -87,7 +73,7 @@ class ActorEntityEventDispatcher {
     // An inner send of the same event never shortens the list (its clean-up waits for this one), but a full
     // clear does; so the walk also stops at the list's end.
     for (size_t i = 0; i < count && i < list->size(); ++i) {
-      const ActorEventHandlerBase& handler = *(*list)[i]->callback;
+      const ActorEventHandlerBase& handler = HandlerOf(*(*list)[i]);
       if (!handler.Takes(typeid(void(A...)))) {
         BLogger::EditorFatal("Invalid event data type: {0}", static_cast<int32_t>(eEventId));
         continue;
@@ -103,6 +89,11 @@ class ActorEntityEventDispatcher {
 
  private:
   using RegList = std::vector<std::unique_ptr<EventRegInfo>>;
+  using HandlerPtr = std::shared_ptr<ActorEventHandlerBase>;
+
+  static const ActorEventHandlerBase& HandlerOf(const EventRegInfo& info) {
+    return **std::any_cast<HandlerPtr>(&info.callback);
+  }
 
   void AddHandler(ActorEntityEventType id, std::unique_ptr<ActorEventHandlerBase> handler, const void* owner);
   void RemoveHandler(ActorEntityEventType id, const ActorEventHandlerBase& probe);
