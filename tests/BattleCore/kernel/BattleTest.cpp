@@ -189,7 +189,7 @@ TEST_F(BattleTest, DestroyingUnderARunningJobReportsAndWaits) {
   h->step.SchedureFrameJob(true);  // held on its worker
   ASSERT_TRUE(h->step.IsNeedWaitPrevFrameJob());
   std::thread releaser([&] {
-    while (driver.fatalErrors.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (driver.FatalCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     executor->release = true;
   });
   BattleCoreMgr::DestroyBattle(h->battle);
