@@ -1,5 +1,7 @@
 #include "GameLogic/config/ResBinUtil.h"
 
+#include "GameLogic/core/ZLogger.h"
+
 namespace LumoGame {
 
 std::optional<ResFileHead> ResBinUtil::ParseHead(PbReadBuf& buf) {
@@ -25,8 +27,7 @@ std::optional<std::vector<uint8_t>> ResBinUtil::LoadBytes(const std::string& fil
   const std::string path = "Config/ResBin/" + fileName;
   auto bytes = source_ ? source_->LoadResourceAsset(path) : std::nullopt;
   if (!bytes) {
-    // TODO(logger): the game logger takes these lines once it exists.
-    BLogger::Warning("加载配置失败: {0}", fileName);
+    ZLogger::Warning("加载配置失败: {0}", fileName);
     return std::nullopt;
   }
   // The decoded rows are all that is kept; the resource is released at once.

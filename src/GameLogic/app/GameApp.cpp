@@ -1,0 +1,141 @@
+#include "GameLogic/app/GameApp.h"
+
+#include "GameLogic/core/BehaviourSingleSystem.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/resources/GameCoreConfig.h"
+#include "GameLogic/resources/ZResources.h"
+
+namespace LumoGame {
+
+void GameApp::Init() {
+  m_listLogicMgr.clear();
+  ZResources::InitCacheConfig();
+  ZResources::SetGoPoolEnable(true);
+  GameCoreConfig::PersistCachePoolCount = 100;
+  ZResources::SetPoolFullLog(false);
+  if (ZavPlatform::IsEditorPlatform()) {
+    ZLogger::UpdateLogLevel();
+  }
+  RegistAllSystem();
+  InitSystemSetting();
+}
+
+// The engine has no automatic synchronisation of physics transforms to turn off.
+void GameApp::InitSystemSetting() {}
+
+// Taking each instance creates the system just before its OnInit.
+void GameApp::RegistAllSystem() {
+  // TODO(battle): AddLogicSys(CameraFirstLateUpdate::Instance());
+  AddLogicSys(BehaviourSingleSystem::Instance());
+  // TODO(console): AddLogicSys(DebugSys::Instance());
+  AddLogicSys(XGPhysicsSys::Instance());
+  // TODO(ui): AddLogicSys(UISys::Instance());
+  // TODO(login): AddLogicSys(DataCenterSys::Instance());
+  // TODO(audio): AddLogicSys(AudioSys::Instance());
+  // TODO(shader-preload): AddLogicSys(ShaderVariantPreloadMgr::Instance());
+  // TODO(battle-view): AddLogicSys(EffectSys::Instance());
+  // TODO(battle-view): AddLogicSys(ActorManager::Instance());
+  // TODO(battle-view): AddLogicSys(CollectItemMgr::Instance());
+  // TODO(input): AddLogicSys(InPutSys::Instance());
+  // TODO(battle): AddLogicSys(BattleSys::Instance());
+  // TODO(battle): AddLogicSys(BattleCoreSys::Instance());
+  // TODO(social): AddLogicSys(ChatSys::Instance());
+  // TODO(social): AddLogicSys(FriendMgr::Instance());
+  // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
+  // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
+  // TODO(social): AddLogicSys(HeadDataMgr::Instance());
+  // TODO(battle): AddLogicSys(LevelEmjioDataMgr::Instance());
+  // TODO(growth): AddLogicSys(HorseSys::Instance());
+  // TODO(growth): AddLogicSys(SoulSys::Instance());
+  // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
+  // TODO(welfare): AddLogicSys(SuperVipDataMgr::Instance());
+  // TODO(festival): AddLogicSys(FireworksDataMgr::Instance());
+  // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
+  // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
+  // TODO(growth): AddLogicSys(DanYaoDataMgr::Instance());
+  // TODO(battle): AddLogicSys(PvpSys::Instance());
+  // TODO(battle): AddLogicSys(PvpDataMgr::Instance());
+  // TODO(model): AddLogicSys(PlayerRankDataMgr::Instance());
+  // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());
+  // TODO(growth): AddLogicSys(JingMaiSys::Instance());
+  // TODO(growth): AddLogicSys(LingGenSysMgr::Instance());
+  // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
+  // TODO(welfare): AddLogicSys(SevenDayHappyDataMgr::Instance());
+  // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
+  // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
+  // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
+  // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
+  // TODO(home): AddLogicSys(BeginnerGuideDataMgr::Instance());
+  // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
+  // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
+  // TODO(growth): AddLogicSys(WenZhangDataMgr::Instance());
+  // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
+  // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
+  // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
+  // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
+  // TODO(home): AddLogicSys(TourDataMgr::Instance());
+  // TODO(battle-view): AddLogicSys(FrameSpriteManager::Instance());
+  // TODO(battle-screens): AddLogicSys(PlotDataMgr::Instance());
+  // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
+  // TODO(lottery): AddLogicSys(ThemeShopDataMgr::Instance());
+  // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
+  // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
+  // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
+  // TODO(welfare): AddLogicSys(SuperMonthCardDataMgr::Instance());
+  // TODO(treasures): AddLogicSys(FaBaoNewDataMgr::Instance());
+  // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
+  // TODO(welfare): AddLogicSys(TimeLimitBootyDataMgr::Instance());
+  // TODO(martial-arts): AddLogicSys(ShenJiDataMgr::Instance());
+  // TODO(martial-arts): AddLogicSys(ZhenFaDataMgr::Instance());
+  // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
+  // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
+  if (GameRuntime::IsSkillEditor()) {
+    // TODO(battle-view): AddLogicSys(SkillEditorCameraMgr::Instance());
+  }
+}
+
+bool GameApp::AddLogicSys(ILogicSys& system) {
+  for (ILogicSys* existing : m_listLogicMgr) {
+    if (existing == &system) {
+      ZLogger::Fatal("Repeat add logic system: {0}", system.SystemName());
+      return false;
+    }
+  }
+  if (system.OnInit()) {
+    m_listLogicMgr.push_back(&system);
+    return true;
+  }
+  ZLogger::EditorFatal("{0} Init failed", system.SystemName());
+  return false;
+}
+
+// The count is taken when the pass begins.
+template <class Hook>
+void GameApp::Pass(Hook hook) {
+  size_t count = m_listLogicMgr.size();
+  for (size_t i = 0; i < count; ++i) {
+    hook(*m_listLogicMgr[i]);
+  }
+}
+
+void GameApp::Start() {
+  Pass([](ILogicSys& s) { s.OnStart(); });
+}
+void GameApp::Update() {
+  Pass([](ILogicSys& s) { s.OnUpdate(); });
+}
+void GameApp::LateUpdate() {
+  Pass([](ILogicSys& s) { s.OnLateUpdate(); });
+}
+void GameApp::FixedUpdate() {
+  Pass([](ILogicSys& s) { s.OnFixedUpdate(); });
+}
+void GameApp::Destroy() {
+  Pass([](ILogicSys& s) { s.OnDestroy(); });
+}
+void GameApp::RoleLogout() {
+  Pass([](ILogicSys& s) { s.OnRoleLogout(); });
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,83 @@
+#include "GameLogic/app/GameLogicMain.h"
+
+#include <memory>
+
+#include "GameLogic/app/GameApp.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameLogHandler.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/platform/ZPlatform.h"
+#include "ZavProtoBase/BLogger.h"
+
+namespace LumoGame {
+
+void GameLogicMain::InitOnce(bool skillEditor) {
+  m_init = true;
+  GameRuntime::SetIsSkillEditor(skillEditor);
+  InitLog();
+  GameEvent::Init();
+  GameApp::Instance().Init();
+}
+
+// The boot layer installs the platform implementation first; a start without it gets the engine's flags.
+void InstallPlatformIfMissing() {
+  if (ZPlatform::Imp() == nullptr) {
+    ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
+  }
+}
+
+bool GameLogicMain::Init() {
+  InstallPlatformIfMissing();
+  ZavPlatform::Init();
+  GameTime::StartFrame();
+  if (!m_init) {
+    InitOnce(false);
+  }
+  // TODO(login): LoginSys::Instance(), then GameEvent::Get<ILoginUI>()->ShowMainLogin() opens the main login.
+  return true;
+}
+
+bool GameLogicMain::InitInSkillEditorMode() {
+  InstallPlatformIfMissing();
+  ZavPlatform::Init();
+  GameTime::StartFrame();
+  if (!m_init) {
+    InitOnce(true);
+  }
+  return true;
+}
+
+void GameLogicMain::InitLog() {
+  ZLogger::SetEditorMode(ZavPlatform::IsEditorPlatform());
+  ZLogger::SetLevel(20);
+  BLogger::SetLevel(20);  // TODO(foundation): through ZEngineUtil::SetBLogLevel
+  ZLogger::SetLogHandler(std::make_shared<GameLogHandler>());
+}
+
+void GameLogicMain::Start() {
+  GameTime::StartFrame();
+  GameApp::Instance().Start();
+}
+
+void GameLogicMain::Update() {
+  GameTime::StartFrame();
+  GameApp::Instance().Update();
+}
+
+void GameLogicMain::LateUpdate() {
+  GameTime::StartFrame();
+  GameApp::Instance().LateUpdate();
+}
+
+void GameLogicMain::FixedUpdate() {
+  GameTime::StartFrame();
+  GameApp::Instance().FixedUpdate();
+}
+
+void GameLogicMain::Destroy() {
+  GameTime::StartFrame();
+  GameApp::Instance().Destroy();
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,145 @@
+#include "GameLogic/core/ZLogger.h"
+
+#include <execinfo.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "Engine/core/Time.h"
+
+namespace LumoGame {
+namespace {
+
+// "yy-MM-dd hh:mm:ss": the hour on the 12-hour clock, with no AM or PM marker.
+std::string LocalTime() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%y-%m-%d %I:%M:%S", &tm);
+  return buf;
+}
+
+float SecondsSinceStart() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
+
+// General number format: up to seven significant digits, no fixed number of decimals.
+std::string GeneralFloat(float value) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(value));
+  return buf;
+}
+
+}  // namespace
+
+std::string_view ZLogger::LevelName(ZLogLevel level) {
+  switch (level) {
+    case ZLogLevel::NONE:
+      return "NONE";
+    case ZLogLevel::DEBUG:
+      return "DEBUG";
+    case ZLogLevel::INFO:
+      return "INFO";
+    case ZLogLevel::WARNING:
+      return "WARNING";
+    case ZLogLevel::ERROR:
+      return "ERROR";
+    case ZLogLevel::FATAL:
+      return "FATAL";
+    case ZLogLevel::ALL:
+      return "ALL";
+  }
+  return "NONE";
+}
+
+void ZLogger::SetLevel(uint32_t level) {
+  level_ = level;
+  Log(ZLogLevel::NONE, "ZLogger set log level to {0}", {level});
+  m_levelDebug = level & 1;
+  m_levelInfo = level & 2;
+  m_levelWarning = level & 4;
+  m_levelError = level & 8;
+  m_levelFatal = level & 16;
+}
+
+void ZLogger::SetLogHandler(std::shared_ptr<IZLogHandler> handler) {
+  if (!handler) {
+    throw std::invalid_argument("log handler is null");
+  }
+  handler_ = std::move(handler);
+}
+
+void ZLogger::Log(ZLogLevel level, std::string_view format, const Args& args) {
+  if (!handler_) {
+    return;
+  }
+  std::string line = lumo::Format("{0}|{1}|{2}|", LevelName(level), GeneralFloat(SecondsSinceStart()), LocalTime());
+  line += lumo::FormatList(format, args);
+  handler_->Log(ZLogEvent{level, std::move(line), SecondsSinceStart()});
+}
+
+void ZLogger::WarningList(std::string_view format, const Args& args) {
+  if (m_levelWarning) {
+    Log(ZLogLevel::WARNING, format, args);
+  }
+}
+
+void ZLogger::FatalList(std::string_view format, const Args& args) {
+  if (!m_levelFatal) {
+    return;
+  }
+  Log(ZLogLevel::FATAL, format, args);
+  throw ZFatalError(lumo::FormatList(format, args));
+}
+
+void ZLogger::EditorFatalList(std::string_view format, const Args& args) {
+  if (m_editorMode) {
+    FatalList(format, args);
+  } else {
+    WarningList(format, args);
+  }
+}
+
+std::string ZLogger::StackTrace() {
+  void* frames[32];
+  int count = backtrace(frames, 32);
+  char** names = backtrace_symbols(frames, count);
+  std::string trace;
+  // Frame 0 is this function.
+  for (int i = 1; names != nullptr && i < count; ++i) {
+    trace += names[i];
+    trace += '\n';
+  }
+  std::free(names);  // NOLINT(cppcoreguidelines-no-malloc): allocated by backtrace_symbols
+  return trace;
+}
+
+void ZLogger::Assert(bool condition) {
+  if (!condition && m_levelFatal) {
+    FatalList("assert failed\n" + StackTrace(), {});
+  }
+}
+
+void ZLogger::Assert(bool condition, std::string_view errFormat) {
+  if (!condition && m_levelFatal) {
+    FatalList(std::string(errFormat) + "\n" + StackTrace(), {});
+  }
+}
+
+void ZLogger::AssertArgs(std::string_view errFormat, const Args& args) {
+  std::string text = lumo::FormatList("assert failed: " + std::string(errFormat), args);
+  FatalList(text + "\n" + StackTrace(), {});
+}
+
+void ZLogger::EditorAssert(bool condition) {
+  if (!condition) {
+    EditorFatalList("assert failed\n" + StackTrace(), {});
+  }
+}
+
+void ZLogger::EditorAssertArgs(std::string_view errFormat, const Args& args) {
+  std::string text = lumo::FormatList("assert failed: " + std::string(errFormat), args);
+  EditorFatalList(text + "\n" + StackTrace(), {});
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,57 @@
+#include "GameLogic/resources/StringUtility.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace LumoGame {
+
+size_t StringUtility::strlen(const std::vector<uint8_t>& bytes) {
+  auto zero = std::find(bytes.begin(), bytes.end(), uint8_t{0});
+  return static_cast<size_t>(zero - bytes.begin());
+}
+
+std::string StringUtility::UTF8BytesToString(const std::vector<uint8_t>& bytes) {
+  return std::string(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(strlen(bytes)));
+}
+
+std::string StringUtility::RemoveUtf8Bom(std::string_view text) {
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
+  while (text.ends_with(kBom)) text.remove_suffix(kBom.size());
+  return std::string(text);
+}
+
+std::string CommHelper::FormatResourcePath(std::string_view strFileName) {
+  std::string path(strFileName);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  constexpr std::string_view kRoot = "Resources/";
+  size_t root = path.find(kRoot);
+  if (root == std::string::npos) {
+    return path;
+  }
+  path.erase(0, root + kRoot.size());
+  size_t dot = path.rfind('.');
+  if (dot != std::string::npos) {
+    path.erase(dot);
+  }
+  return path;
+}
+
+void CommonHelper::DeleteDirectory(const std::string& path) {
+  namespace fs = std::filesystem;
+  for (const auto& entry : fs::directory_iterator(path)) {
+    if (entry.is_directory()) {
+      DeleteDirectory(entry.path().string());
+    }
+  }
+  std::error_code error;
+  fs::remove_all(path, error);
+  if (error == std::errc::io_error || error == std::errc::permission_denied) {
+    fs::remove_all(path);  // the second failure passes to the caller
+  } else if (error) {
+    throw fs::filesystem_error("delete directory", path, error);
+  }
+}
+
+}  // namespace LumoGame
