@@ -36,7 +36,7 @@ engine::Task EffectBenchmarkRunner::Run(std::vector<lumo::Ref<engine::Node>> lis
   m_effectCount = static_cast<int32_t>(listEffect.size());
   m_listResult.clear();
   for (size_t i = 0; i < listEffect.size() && !m_needStop; ++i) {
-    m_listResult.push_back(EffectBenchmarkResult{.m_template = listEffect[i]});
+    m_listResult.emplace_back().m_template = listEffect[i];
     co_await Test(m_listResult.size() - 1, testParam);
     m_currProgress = static_cast<float>(i) / static_cast<float>(listEffect.size());
   }
