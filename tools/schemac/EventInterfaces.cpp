@@ -109,8 +109,9 @@ class Parser {
     current_->events.push_back(std::move(e));
   }
 
-  // `Name(arg kind, ...)` a method; `Name id` an id without one; `Name opens` or `Name opens(args)` an id
-  // without a method that opens a window and is sent by whoever opens it.
+  // `Name(arg kind, ...)` a method; `Name id` an id without one, `Name id(args)` the same with the arguments its
+  // listeners take; `Name opens` or `Name opens(args)` an id without a method that opens a window and is sent by
+  // whoever opens it.
   Event ParseEvent(const std::string& body, int number) {
     Event e;
     e.line = number;
@@ -119,14 +120,12 @@ class Parser {
     const auto w = SplitWords(head);
     if (w.empty() || !IsName(w[0])) throw SchemaError(path_, number, "expected an event name: " + body);
     e.name = w[0];
-    if (w.size() == 2 && w[1] == "id" && open == std::string::npos) {
+    if (w.size() == 2 && w[1] == "id") {
       e.what = Event::IdOnly;
-      return e;
-    }
-    if (w.size() == 2 && w[1] == "opens") {
+    } else if (w.size() == 2 && w[1] == "opens") {
       e.what = Event::Opener;
     } else if (w.size() != 1 || open == std::string::npos) {
-      throw SchemaError(path_, number, "expected Name(args), Name id or Name opens: " + body);
+      throw SchemaError(path_, number, "expected Name(args), Name id[(args)] or Name opens[(args)]: " + body);
     }
     if (open != std::string::npos) e.args = Args(body.substr(open), number);
     return e;
@@ -328,11 +327,11 @@ class Emitter {
     h << "struct " << i_.name << "_Event {\n  static const int32_t* Ids();\n\n";
     for (size_t n = 0; n < i_.events.size(); ++n) {
       const Event& e = i_.events[n];
-      const char* type = e.what == Event::IdOnly   ? "ZEventIdOnly"
-                         : e.what == Event::Opener ? "ZEventOpener"
-                                                   : "ZEventId";
+      // An id without a method may still name the arguments its listeners take; nothing sends it.
+      const bool untyped = e.what == Event::IdOnly && e.args.empty();
+      const char* type = untyped ? "ZEventIdOnly" : e.what == Event::Opener ? "ZEventOpener" : "ZEventId";
       h << "  static constexpr " << type;
-      if (e.what != Event::IdOnly) h << "<" << Plain(e) << ">";
+      if (!untyped) h << "<" << Plain(e) << ">";
       h << " " << e.name << "{&Ids, " << n << "};\n";
     }
     h << "};\n\n";

@@ -7,6 +7,7 @@
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IDiyTreasuryUI.h"
 #include "GameLogic/events/IFaBaoNewUI.h"
 #include "GameLogic/events/IMenPaiLogic.h"
 #include "GameLogic/events/IPetUI.h"
@@ -28,6 +29,7 @@ struct Probe : lumo::Tracked {
   void OnGiftByNonConstRef(uint32_t itemId, uint32_t npcId, net::CSMenPaiSendNpcGiftRes& msg) {}
   void OnTab(EnumSummonUITabType tab) { values.push_back(static_cast<uint32_t>(tab)); }
   void OnText(const std::string& text) { texts.push_back(text); }
+  void OnAwards(const std::vector<net::CSBootyAwardItem>& awards) {}
 
   int calls = 0;
   std::vector<uint32_t> values;
@@ -62,6 +64,9 @@ static_assert(!kAdds<IMenPaiLogic_Event::OnSendNpcGiftSucc, decltype(&Probe::OnG
 // Only the openers of windows are sent by id; every other event goes through its interface's proxy.
 static_assert(kSends<ISpiritUI_Event::ShowSpiritUI>);
 static_assert(!kSends<ISummonUI_Event::RefreshAll>);
+// An id without a method may name its listeners' arguments; it is still never sent.
+static_assert(kAdds<IDiyTreasuryUI_Event::ShowDiyTreasuryGetAwardUI, decltype(&Probe::OnAwards)>);
+static_assert(!kSends<IDiyTreasuryUI_Event::ShowDiyTreasuryGetAwardUI>);
 
 class EventInterfaceTest : public ::testing::Test {
  protected:
