@@ -7,6 +7,7 @@
 #include "Engine/animation/AnimationData.h"
 #include "Engine/animation/Animator.h"
 #include "Engine/animation/BoneFollower.h"
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/core/Time.h"
 #include "Engine/effects/ParticleSystem.h"
 #include "Engine/effects/TrailRenderer.h"
@@ -28,35 +29,6 @@ using engine::Vec3;
 constexpr float kPixelsPerUnit = 100;
 constexpr float kPi = 3.14159265f;
 
-// A white disc with a soft edge: tinted, it is a body, a shadow or a glow.
-std::shared_ptr<Texture> Disc(int size, float softness) {
-  auto t = std::make_shared<Texture>(size, size, "disc");
-  float r = size / 2.0f;
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
-      float a = std::clamp((1 - d) / softness, 0.0f, 1.0f);
-      t->SetPixel(x, y, Color32{255, 255, 255, static_cast<uint8_t>(a * 255)});
-    }
-  }
-  return t;
-}
-
-// A panel with a gold frame and a jade fill, cut for nine-slice drawing.
-std::shared_ptr<Texture> Panel(int size, int frame) {
-  auto t = std::make_shared<Texture>(size, size, "panel");
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      int edge = std::min({x, y, size - 1 - x, size - 1 - y});
-      Color32 c = edge < 2       ? Color32{60, 40, 20, 255}
-                  : edge < frame ? Color32{214, 170, 80, 255}
-                                 : Color32{46, 110, 96, 235};
-      t->SetPixel(x, y, c);
-    }
-  }
-  return t;
-}
-
 // Ink-wash ground: soft bands and a faint grid.
 std::shared_ptr<Texture> Ground(int w, int h) {
   auto t = std::make_shared<Texture>(w, h, "ground");
@@ -71,11 +43,14 @@ std::shared_ptr<Texture> Ground(int w, int h) {
   return t;
 }
 
-engine::SpritePtr SpriteOf(std::shared_ptr<Texture> texture, glm::vec4 border = {0, 0, 0, 0}) {
+// The demo's sprites come from content/demo/: a white disc tinted into bodies, heads and shadows, a glow and a
+// framed panel.
+engine::SpritePtr DemoSprite(const char* name) { return engine::ContentLibrary::Default().Sprite(name); }
+
+engine::SpritePtr SpriteOf(std::shared_ptr<Texture> texture) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->texture = texture;
   sprite->region = {0, 0, texture->Width(), texture->Height()};
-  sprite->border = border;
   sprite->pixelsPerUnit = kPixelsPerUnit;
   return sprite;
 }
@@ -115,21 +90,21 @@ void AddGround(engine::World& world) {
 
 // An actor: a shadow under it, a body and a head, sorted by how low it stands.
 void AddActor(engine::World& world, engine::Transform* parent, const char* name, glm::vec2 at, uint32_t rgb,
-              const std::shared_ptr<Texture>& disc) {
+              const engine::SpritePtr& disc) {
   Node& actor = world.CreateNode(name, parent);
   actor.GetTransform().SetLocalPosition(Vec3(at, 0));
   int order = static_cast<int>(std::floor(-at.y * 10));
   Node& shadow = world.CreateNode("shadow", &actor.GetTransform());
   shadow.GetTransform().SetLocalPosition(Vec3(0, -0.45f, 0));
   shadow.GetTransform().SetLocalScale(Vec3(1.1f, 0.35f, 1));
-  AddSprite(shadow, SpriteOf(disc), "Shadow", 0).SetColor(Color(0, 0, 0, 0.45f));
+  AddSprite(shadow, disc, "Shadow", 0).SetColor(Color(0, 0, 0, 0.45f));
   Node& body = world.CreateNode("body", &actor.GetTransform());
   body.GetTransform().SetLocalScale(Vec3(0.8f, 1.0f, 1));
-  AddSprite(body, SpriteOf(disc), "Actor", order).SetColor(engine::ColorFromRgb(rgb));
+  AddSprite(body, disc, "Actor", order).SetColor(engine::ColorFromRgb(rgb));
   Node& head = world.CreateNode("head", &actor.GetTransform());
   head.GetTransform().SetLocalPosition(Vec3(0, 0.55f, 0));
   head.GetTransform().SetLocalScale(Vec3(0.45f, 0.45f, 1));
-  AddSprite(head, SpriteOf(disc), "Actor", order + 1).SetColor(engine::ColorFromRgb(0xf1d3b3));
+  AddSprite(head, disc, "Actor", order + 1).SetColor(engine::ColorFromRgb(0xf1d3b3));
 }
 
 // A blade: steel with a bright edge, pointing along +x.
@@ -186,8 +161,7 @@ constexpr const char* kSwordsmanController = R"({
 
 // A skeleton actor playing its idle through an animator, with a trail behind the sword's tip.
 void AddSkeletonActor(engine::World& world, engine::Transform* parent, glm::vec2 at,
-                      const std::shared_ptr<Texture>& disc) {
-  engine::SpritePtr discSprite = SpriteOf(disc);
+                      const engine::SpritePtr& discSprite) {
   engine::SpritePtr bladeSprite = SpriteOf(Blade(128, 16));
   auto data = engine::LoadSkeletonData(kSwordsmanSkeleton, [&](std::string_view name) {
     return name == "blade" ? bladeSprite : name == "disc" ? discSprite : nullptr;
@@ -215,7 +189,7 @@ void AddSkeletonActor(engine::World& world, engine::Transform* parent, glm::vec2
 }
 
 void AddActors(engine::World& world) {
-  auto disc = Disc(128, 0.08f);
+  engine::SpritePtr disc = DemoSprite("demo/disc");
   Node& map = world.CreateNode("Actors");
   AddActor(world, &map.GetTransform(), "swordsman", {-1.6f, -1.0f}, 0x2f6fb0, disc);
   AddActor(world, &map.GetTransform(), "monk", {-0.9f, -1.6f}, 0xc9772a, disc);
@@ -244,7 +218,7 @@ void AddSparks(engine::World& world, Vec3 at) {
       engine::Gradient({{0, Color(1, 0.95f, 0.6f, 1)}, {1, Color(1, 0.45f, 0.1f, 1)}}, {{0, 0}, {0.15f, 1}, {1, 0}});
   s.sizeOverLifetimeEnabled = true;
   s.sizeOverLifetime = engine::AnimationCurve::Linear(0, 1, 1, 0.4f);
-  s.sprite = SpriteOf(Disc(32, 0.6f));
+  s.sprite = DemoSprite("demo/disc");
   sparks.SetBlend(engine::BlendMode::Additive);
   sparks.SetSortingOrder(1);
 }
@@ -253,7 +227,7 @@ void AddGlow(engine::World& world) {
   Node& glow = world.CreateNode("Glow");
   glow.GetTransform().SetPosition(Vec3(0, 1.2f, 0));
   glow.GetTransform().SetLocalScale(Vec3(3, 3, 1));
-  auto& r = AddSprite(glow, SpriteOf(Disc(128, 1.0f)), "Default", 0);
+  auto& r = AddSprite(glow, DemoSprite("demo/glow"), "Default", 0);
   r.SetColor(Color(1.0f, 0.75f, 0.3f, 0.8f));
   r.SetBlend(engine::BlendMode::Additive);
   AddSparks(world, glow.GetTransform().Position());
@@ -297,7 +271,7 @@ engine::TextMesh& AddText(engine::World& world, engine::Transform* parent, const
 void AddPanel(engine::World& world) {
   Node& panel = world.CreateNode("Panel");
   panel.GetTransform().SetPosition(Vec3(0, 4.4f, 0));
-  auto& r = AddSprite(panel, SpriteOf(Panel(48, 12), {16, 16, 16, 16}), "Default", 5);
+  auto& r = AddSprite(panel, DemoSprite("demo/panel"), "Default", 5);
   r.SetDrawMode(engine::SpriteDrawMode::Sliced);
   r.SetSize({6.2f, 2.6f});
   AddText(world, &panel.GetTransform(), "Lumo", {0, 0.55f}, 72, 0xf6e7c1);

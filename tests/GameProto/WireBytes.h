@@ -76,4 +76,41 @@ T RoundTrip(const T& rec) {
   return back;
 }
 
+// Unpacks bytes into a fresh record, returning the result code.
+template <class T>
+int UnpackFresh(const Bytes& bytes) {
+  T rec;
+  return Unpack(bytes, rec);
+}
+
+// Packs, unpacks into a fresh record and checks that everything came back, whole and alone.
+template <class T>
+void ExpectRoundTrip(const T& rec) {
+  Bytes bytes = Pack(rec);
+  PbReadBuf r(bytes);
+  T back;
+  EXPECT_EQ(back.unpack(r), 0) << T::kName;
+  EXPECT_EQ(r.getLeftSize(), 0) << T::kName;
+  EXPECT_FALSE(r.ranShort()) << T::kName;
+  EXPECT_EQ(back, rec) << T::kName;
+}
+
+// One row of a table of decoding limits: these bytes, read as this record, give this result.
+struct UnpackCase {
+  const char* what;
+  Bytes bytes;
+  int (*unpack)(const Bytes&);
+  int result;
+};
+
+template <class T>
+int UnpackAs(const Bytes& bytes) {
+  T rec;
+  return Unpack(bytes, rec);
+}
+
+inline void ExpectResults(std::initializer_list<UnpackCase> cases) {
+  for (const auto& c : cases) EXPECT_EQ(c.unpack(c.bytes), c.result) << c.what;
+}
+
 }  // namespace wire

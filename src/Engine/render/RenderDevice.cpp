@@ -228,8 +228,13 @@ bool IsUprightQuad(const std::vector<SDL_Vertex>& v, const int* t) {
 void RenderDevice::Impl::CopyQuad(SDL_Texture* texture, const int* t) {
   const SDL_Vertex& a = vertices[t[0]];
   const SDL_Vertex& c = vertices[t[2]];
-  SDL_FRect dst{std::min(a.position.x, c.position.x), std::min(a.position.y, c.position.y),
-                std::abs(c.position.x - a.position.x), std::abs(c.position.y - a.position.y)};
+  // Edges round to whole pixels, so that quads sharing an edge (the nine cells of a sliced sprite) meet without
+  // a gap: the copy would round position and size apart.
+  float x0 = std::round(std::min(a.position.x, c.position.x));
+  float y0 = std::round(std::min(a.position.y, c.position.y));
+  float x1 = std::round(std::max(a.position.x, c.position.x));
+  float y1 = std::round(std::max(a.position.y, c.position.y));
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
   if (dst.w <= 0 || dst.h <= 0) {
     return;
   }

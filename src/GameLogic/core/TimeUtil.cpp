@@ -131,13 +131,13 @@ std::string TimeUtil::GetFormatTime(double seconds, FormatTimeType type, const s
     case FormatTimeType::SecMillType:
       return D2(secs) + sep + D2(millis / 10);
     case FormatTimeType::DayHourMinType:
-      return Text(ResDef::TextDefine::ID_TIME_DAY_HOUR_MIN, {days, D2(hours), D2(minutes)});
+      return Text(ResDef::TextDefine::ID_LABEL_DAY_HOUR_MIN_TEXT, {days, D2(hours), D2(minutes)});
     case FormatTimeType::DayHourMinSecType:
-      return Text(ResDef::TextDefine::ID_TIME_DAY_HOUR_MIN_SEC, {days, D2(hours), D2(minutes), D2(secs)});
+      return Text(ResDef::TextDefine::ID_LABEL_DAY_HOUR_MIN_SEC_TEXT, {days, D2(hours), D2(minutes), D2(secs)});
     case FormatTimeType::ChineseHourMinType:
-      return Text(ResDef::TextDefine::ID_TIME_CHINESE_HOUR_MIN, {D2(days * 24 + hours), D2(minutes)});
+      return Text(ResDef::TextDefine::ID_LABEL_COMMON_HOUR_MIN_TEXT, {D2(days * 24 + hours), D2(minutes)});
     case FormatTimeType::ChineseDayHourMinSecType:
-      return Text(ResDef::TextDefine::ID_TIME_CHINESE_DAY_HOUR_MIN_SEC, {days, D2(hours), D2(minutes), D2(secs)});
+      return Text(ResDef::TextDefine::ID_LABEL_CHINESE_DAY_HOUR_MIN_SEC_TEXT, {days, D2(hours), D2(minutes), D2(secs)});
     case FormatTimeType::DayToHourMinSecType:
       return D2(days * 24 + hours) + sep + D2(minutes) + sep + D2(secs);
   }
@@ -227,16 +227,16 @@ std::string TimeUtil::GetSpanTimeFormat(uint32_t time) {
   // A time still to come would wrap the unsigned span to tens of thousands of days.
   uint32_t span = now > time ? static_cast<uint32_t>(now - time) : 0;
   if (span <= 59) {
-    return Text(ResDef::TextDefine::ID_TIME_SPAN_JUST_NOW);
+    return Text(ResDef::TextDefine::ID_LABEL_TIME_SPAN_SECOND);
   }
   if (span <= 3599) {
-    return Text(ResDef::TextDefine::ID_TIME_SPAN_MINUTES, {span / 60});
+    return Text(ResDef::TextDefine::ID_LABEL_TIME_SPAN_MINUTE, {span / 60});
   }
   if (span < 86400) {
     uint32_t hours = span / 3600;
-    return Text(ResDef::TextDefine::ID_TIME_SPAN_HOURS, {hours, hours % 60});
+    return Text(ResDef::TextDefine::ID_LABEL_TIME_SPAN_HOUR, {hours, hours % 60});
   }
-  return Text(ResDef::TextDefine::ID_TIME_SPAN_DAYS, {span / 86400});
+  return Text(ResDef::TextDefine::ID_LABEL_TIME_SPAN_DAY, {span / 86400});
 }
 
 }  // namespace LumoGame

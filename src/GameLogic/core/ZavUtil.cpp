@@ -16,7 +16,7 @@
 namespace LumoGame {
 
 std::string ZavUtil::NoResponseTip(std::string_view typeName) {
-  return TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_TIP_MSG_NO_RESPONSE) + std::string(typeName);
+  return TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_LABEL_NETWORK_ERROR) + std::string(typeName);
 }
 
 bool ZavUtil::CheckHaveError(int32_t result, bool havePackage, std::string_view typeName) {

@@ -159,43 +159,31 @@ TEST(RoleDetailMessages, PublicRoleDataBlocksAreAlwaysPresent) {
 }
 
 TEST(AccountMessages, CountLimits) {
-  struct Case {
-    const char* what;
-    Bytes bytes;
-    int (*unpack)(const Bytes&);
-    int result;
-  };
   const int tooBig = PbError::PB_ERR_REF_LEN_TOO_BIG, tooSmall = PbError::PB_ERR_REF_LEN_TOO_SMALL;
-  auto as = [](auto rec) {
-    return +[](const Bytes& b) {
-      decltype(rec) r;
-      return wire::Unpack(b, r);
-    };
-  };
-  const Case cases[] = {
-      {"privileges 65", Writer().u32(65), as(net::CSNotifyPrivilegeData{}), tooBig},
-      {"privileges unsigned", Writer().u32(0xFFFFFFFF), as(net::CSNotifyPrivilegeData{}), tooBig},
-      {"bag 1025", Writer().u8(0).i32(1025), as(net::CSBagData{}), tooBig},
-      {"bag -1", Writer().u8(0).i32(-1), as(net::CSBagData{}), tooSmall},
-      {"equip 7", Writer().u8(0).i32(7), as(net::CSEquipData{}), tooBig},
-      {"chapters 51", Writer().i32(51), as(net::CSLevelData{}), tooBig},
-      {"chapter levels 51", Writer().i32(1).u8(0).i32(51), as(net::CSUnLockChapterInfo{}), tooBig},
-      {"boxes 9", Writer().i32(9), as(net::CSBuyBoxData{}), tooBig},
-      {"kv items 101", Writer().u8(101), as(net::CSActorAttrKvData{}), tooBig},
-      {"kv floats 101", Writer().u8(0).u8(101), as(net::CSActorAttrKvData{}), tooBig},
-      {"costumes 201", Writer().i32(201), as(net::CSFashionData{}), tooBig},
-      {"functions 151", Writer().i32(151), as(net::CSGuideFuncOpenedRes{}), tooBig},
-      {"functions -1", Writer().i32(-1), as(net::CSGuideFuncOpenedRes{}), tooSmall},
-      {"use params 11", Writer().u32(0).u32(0).u32(0).u32(11), as(net::CSItemUseReq{}), tooBig},
-      {"sell 33", Writer().u16(33), as(net::CSItemSellReq{}), tooBig},
-      {"sell -1 (i16)", Writer().u16(0xFFFF), as(net::CSItemSellReq{}), tooSmall},
-      {"stones 9", Writer().u32(0).i32(9), as(net::CSEquipDetail{}), tooBig},
-      {"stones -1", Writer().u32(0).i32(-1), as(net::CSEquipDetail{}), tooSmall},
-      {"extra attrs 5", Writer().u8(5), as(net::CSExtraAttrData{}), tooBig},
-      {"box rates 21", Writer().raw(wire::Pack(net::ProtoResult{})).u32(0).u32(21), as(net::CSClickBoxItemRes{}),
+  wire::ExpectResults({
+      {"privileges 65", Writer().u32(65), wire::UnpackAs<net::CSNotifyPrivilegeData>, tooBig},
+      {"privileges unsigned", Writer().u32(0xFFFFFFFF), wire::UnpackAs<net::CSNotifyPrivilegeData>, tooBig},
+      {"bag 1025", Writer().u8(0).i32(1025), wire::UnpackAs<net::CSBagData>, tooBig},
+      {"bag -1", Writer().u8(0).i32(-1), wire::UnpackAs<net::CSBagData>, tooSmall},
+      {"equip 7", Writer().u8(0).i32(7), wire::UnpackAs<net::CSEquipData>, tooBig},
+      {"chapters 51", Writer().i32(51), wire::UnpackAs<net::CSLevelData>, tooBig},
+      {"chapter levels 51", Writer().i32(1).u8(0).i32(51), wire::UnpackAs<net::CSUnLockChapterInfo>, tooBig},
+      {"boxes 9", Writer().i32(9), wire::UnpackAs<net::CSBuyBoxData>, tooBig},
+      {"kv items 101", Writer().u8(101), wire::UnpackAs<net::CSActorAttrKvData>, tooBig},
+      {"kv floats 101", Writer().u8(0).u8(101), wire::UnpackAs<net::CSActorAttrKvData>, tooBig},
+      {"costumes 201", Writer().i32(201), wire::UnpackAs<net::CSFashionData>, tooBig},
+      {"functions 151", Writer().i32(151), wire::UnpackAs<net::CSGuideFuncOpenedRes>, tooBig},
+      {"functions -1", Writer().i32(-1), wire::UnpackAs<net::CSGuideFuncOpenedRes>, tooSmall},
+      {"use params 11", Writer().u32(0).u32(0).u32(0).u32(11), wire::UnpackAs<net::CSItemUseReq>, tooBig},
+      {"sell 33", Writer().u16(33), wire::UnpackAs<net::CSItemSellReq>, tooBig},
+      {"sell -1 (i16)", Writer().u16(0xFFFF), wire::UnpackAs<net::CSItemSellReq>, tooSmall},
+      {"stones 9", Writer().u32(0).i32(9), wire::UnpackAs<net::CSEquipDetail>, tooBig},
+      {"stones -1", Writer().u32(0).i32(-1), wire::UnpackAs<net::CSEquipDetail>, tooSmall},
+      {"extra attrs 5", Writer().u8(5), wire::UnpackAs<net::CSExtraAttrData>, tooBig},
+      {"box rates 21", Writer().raw(wire::Pack(net::ProtoResult{})).u32(0).u32(21),
+       wire::UnpackAs<net::CSClickBoxItemRes>, tooBig},
+      {"booty rows 31", Writer().raw(wire::Pack(net::ProtoResult{})).u32(31), wire::UnpackAs<net::CSGetBootyCfgRes>,
        tooBig},
-      {"booty rows 31", Writer().raw(wire::Pack(net::ProtoResult{})).u32(31), as(net::CSGetBootyCfgRes{}), tooBig},
-      {"decompose 65", Writer().i32(65), as(net::CSEquipDecomposeReq{}), tooBig},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.unpack(c.bytes), c.result) << c.what;
+      {"decompose 65", Writer().i32(65), wire::UnpackAs<net::CSEquipDecomposeReq>, tooBig},
+  });
 }

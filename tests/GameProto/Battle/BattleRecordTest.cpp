@@ -388,36 +388,24 @@ TEST(LevelMessages, VerifyRecordIsTheBattleFile) {
 }
 
 TEST(LevelMessages, CountLimits) {
-  struct Case {
-    const char* what;
-    Bytes bytes;
-    int (*unpack)(const Bytes&);
-    int result;
-  };
   const int tooBig = PbError::PB_ERR_REF_LEN_TOO_BIG, tooSmall = PbError::PB_ERR_REF_LEN_TOO_SMALL;
-  auto as = [](auto rec) {
-    return +[](const Bytes& b) {
-      decltype(rec) r;
-      return wire::Unpack(b, r);
-    };
-  };
   const Bytes ok = wire::Pack(net::ProtoResult{});
-  const Case cases[] = {
-      {"attr players 4", Writer().i32(4), as(net::CSNotifyLevelAttrKvData{}), tooBig},
-      {"attr players -1", Writer().i32(-1), as(net::CSNotifyLevelAttrKvData{}), tooSmall},
-      {"attr items 65", Writer().u64(1).u8(65), as(net::CSNotifyLevelAttrKvDataEntry{}), tooBig},
-      {"team 4", Writer().i32(0).i32(0).u8(4), as(net::CSNotifyTeamPlayerData{}), tooBig},
-      {"team 255, unsigned", Writer().i32(0).i32(0).u8(255), as(net::CSNotifyTeamPlayerData{}), tooBig},
-      {"learnt skills 51", Writer().u64(1).i32(51), as(net::CSNotifyLearnSkill{}), tooBig},
-      {"invited 101", Writer().i32(101), as(net::CSInviteFriendBattleReq{}), tooBig},
-      {"emotes 101", Writer().u32(101), as(net::CSNotifyGifData{}), tooBig},
-      {"bosses 13", Writer().i32(0).i32(0).i32(13), as(net::CSNotifyWorldBossData{}), tooBig},
-      {"result players 7", Writer().raw(ok).u32(0).u8(0).u32(0).i32(0).i32(7), as(net::CSFinLevelRes{}), tooBig},
-      {"boss skills 21", Writer().zeros(40).i32(21), as(net::CSBattleLevelWorldBossData{}), tooBig},
-      {"hall units 7", Writer().u64(0).i32(7), as(net::CSBattleLevelWuGuanData{}), tooBig},
-      {"grotto buffs 11", Writer().zeros(12).u32(11), as(net::CSBattleLevelMysticalGrottoData{}), tooBig},
-      {"snapshot players 7", Writer().i32(0).i32(7), as(net::CSBattlePlayerRunCheckData{}), tooBig},
-      {"snapshot players -1", Writer().i32(0).i32(-1), as(net::CSBattlePlayerRunCheckData{}), tooSmall},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.unpack(c.bytes), c.result) << c.what;
+  wire::ExpectResults({
+      {"attr players 4", Writer().i32(4), wire::UnpackAs<net::CSNotifyLevelAttrKvData>, tooBig},
+      {"attr players -1", Writer().i32(-1), wire::UnpackAs<net::CSNotifyLevelAttrKvData>, tooSmall},
+      {"attr items 65", Writer().u64(1).u8(65), wire::UnpackAs<net::CSNotifyLevelAttrKvDataEntry>, tooBig},
+      {"team 4", Writer().i32(0).i32(0).u8(4), wire::UnpackAs<net::CSNotifyTeamPlayerData>, tooBig},
+      {"team 255, unsigned", Writer().i32(0).i32(0).u8(255), wire::UnpackAs<net::CSNotifyTeamPlayerData>, tooBig},
+      {"learnt skills 51", Writer().u64(1).i32(51), wire::UnpackAs<net::CSNotifyLearnSkill>, tooBig},
+      {"invited 101", Writer().i32(101), wire::UnpackAs<net::CSInviteFriendBattleReq>, tooBig},
+      {"emotes 101", Writer().u32(101), wire::UnpackAs<net::CSNotifyGifData>, tooBig},
+      {"bosses 13", Writer().i32(0).i32(0).i32(13), wire::UnpackAs<net::CSNotifyWorldBossData>, tooBig},
+      {"result players 7", Writer().raw(ok).u32(0).u8(0).u32(0).i32(0).i32(7), wire::UnpackAs<net::CSFinLevelRes>,
+       tooBig},
+      {"boss skills 21", Writer().zeros(40).i32(21), wire::UnpackAs<net::CSBattleLevelWorldBossData>, tooBig},
+      {"hall units 7", Writer().u64(0).i32(7), wire::UnpackAs<net::CSBattleLevelWuGuanData>, tooBig},
+      {"grotto buffs 11", Writer().zeros(12).u32(11), wire::UnpackAs<net::CSBattleLevelMysticalGrottoData>, tooBig},
+      {"snapshot players 7", Writer().i32(0).i32(7), wire::UnpackAs<net::CSBattlePlayerRunCheckData>, tooBig},
+      {"snapshot players -1", Writer().i32(0).i32(-1), wire::UnpackAs<net::CSBattlePlayerRunCheckData>, tooSmall},
+  });
 }

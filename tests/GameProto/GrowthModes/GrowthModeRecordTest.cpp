@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../WireBytes.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,32 +19,11 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-template <class T>
-Bytes Pack(const T& rec, int expect = 0) {
-  PbWriteBuf w(1 << 16);
-  EXPECT_EQ(rec.pack(w), expect) << T::kName;
-  return {w.used().begin(), w.used().end()};
-}
-
-template <class T>
-int Unpack(const Bytes& bytes, T& into) {
-  PbReadBuf r(bytes);
-  return into.unpack(r);
-}
-
-// Packs, unpacks into a fresh record and checks that everything came back and nothing was left over.
-template <class T>
-void ExpectRoundTrip(const T& rec) {
-  Bytes bytes = Pack(rec);
-  PbReadBuf r(bytes);
-  T back;
-  EXPECT_EQ(back.unpack(r), 0) << T::kName;
-  EXPECT_EQ(r.getLeftSize(), 0) << T::kName;
-  EXPECT_FALSE(r.ranShort()) << T::kName;
-  EXPECT_EQ(back, rec) << T::kName;
-}
+using wire::Bytes;
+using wire::ExpectRoundTrip;
+using wire::Pack;
+using wire::Unpack;
+using wire::UnpackFresh;
 
 net::CSBootyAwardList Award(int32_t id, int32_t count) {
   return {.AwardItem = {{.AwardItemType = 1, .AwardItemID = id, .AwardItemCnt = count}}};
@@ -124,15 +105,7 @@ TEST(GrowthModeRecord, FixedArraysTravelWhole) {
   EXPECT_EQ(Pack(net::CSWuGuanSetBattleSlotReq{}), Bytes(6 * 8, 0));
 }
 
-namespace {
-
-template <class T>
-int UnpackFresh(const Bytes& bytes) {
-  T rec;
-  return Unpack(bytes, rec);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(GrowthModeRecord, CountAndPresenceRangeErrors) {
   struct Case {

@@ -77,37 +77,24 @@ TEST(TaskMessages, GiftCodeAndTaskLists) {
 }
 
 TEST(ShopTaskMessages, CountLimits) {
-  struct Case {
-    const char* what;
-    Bytes bytes;
-    int (*unpack)(const Bytes&);
-    int result;
-  };
   const int tooBig = PbError::PB_ERR_REF_LEN_TOO_BIG, tooSmall = PbError::PB_ERR_REF_LEN_TOO_SMALL;
-  auto as = [](auto rec) {
-    return +[](const Bytes& b) {
-      decltype(rec) r;
-      return wire::Unpack(b, r);
-    };
-  };
   const Bytes ok = wire::Pack(net::ProtoResult{});
-  const Case cases[] = {
-      {"charge data 200", Writer().i32(0).u16(200).zeros(200 * 17), as(net::CSChargeDataRes{}), 0},
-      {"charge data 201", Writer().i32(0).u16(201), as(net::CSChargeDataRes{}), tooBig},
-      {"charge data -1", Writer().i32(0).u16(0xFFFF), as(net::CSChargeDataRes{}), tooSmall},
-      {"goods 129", Writer().raw(ok).u32(129), as(net::CSQueryGoodsInfoRes{}), tooBig},
-      {"shop items 513", Writer().raw(ok).u8(1).i32(513), as(net::CSGetShopItemRes{}), tooBig},
-      {"shop items -1", Writer().raw(ok).u8(1).i32(-1), as(net::CSGetShopItemRes{}), tooSmall},
-      {"quick config 129", Writer().u32(129), as(net::CSQuickBuyConfigNotify{}), tooBig},
-      {"quick bought 129", Writer().u32(129), as(net::CSQuickBuyData{}), tooBig},
-      {"target gifts 51", Writer().u8(0).u32(51), as(net::CSNotifyTargetGiftData{}), tooBig},
-      {"exchange items 513", Writer().u16(513), as(net::CSExchangeShopAllItemData{}), tooBig},
-      {"red dots 1025", Writer().i32(1025), as(net::CSNotifyRedNodeData{}), tooBig},
-      {"activities 65", Writer().i32(65), as(net::CSNotifyActivityOpenConfig{}), tooBig},
-      {"stages 11", Writer().u8(0).u32(11), as(net::CSNotifyTaskData{}), tooBig},
-      {"tasks 513", Writer().u8(0).u32(0).u32(513), as(net::CSNotifyTaskData{}), tooBig},
-      {"task config -1", Writer().u8(0).i32(-1), as(net::CSTaskConfigData{}), tooSmall},
-      {"achievements 351", Writer().u8(1).i32(351), as(net::CSAchieveNotifyRes{}), tooBig},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.unpack(c.bytes), c.result) << c.what;
+  wire::ExpectResults({
+      {"charge data 200", Writer().i32(0).u16(200).zeros(200 * 17), wire::UnpackAs<net::CSChargeDataRes>, 0},
+      {"charge data 201", Writer().i32(0).u16(201), wire::UnpackAs<net::CSChargeDataRes>, tooBig},
+      {"charge data -1", Writer().i32(0).u16(0xFFFF), wire::UnpackAs<net::CSChargeDataRes>, tooSmall},
+      {"goods 129", Writer().raw(ok).u32(129), wire::UnpackAs<net::CSQueryGoodsInfoRes>, tooBig},
+      {"shop items 513", Writer().raw(ok).u8(1).i32(513), wire::UnpackAs<net::CSGetShopItemRes>, tooBig},
+      {"shop items -1", Writer().raw(ok).u8(1).i32(-1), wire::UnpackAs<net::CSGetShopItemRes>, tooSmall},
+      {"quick config 129", Writer().u32(129), wire::UnpackAs<net::CSQuickBuyConfigNotify>, tooBig},
+      {"quick bought 129", Writer().u32(129), wire::UnpackAs<net::CSQuickBuyData>, tooBig},
+      {"target gifts 51", Writer().u8(0).u32(51), wire::UnpackAs<net::CSNotifyTargetGiftData>, tooBig},
+      {"exchange items 513", Writer().u16(513), wire::UnpackAs<net::CSExchangeShopAllItemData>, tooBig},
+      {"red dots 1025", Writer().i32(1025), wire::UnpackAs<net::CSNotifyRedNodeData>, tooBig},
+      {"activities 65", Writer().i32(65), wire::UnpackAs<net::CSNotifyActivityOpenConfig>, tooBig},
+      {"stages 11", Writer().u8(0).u32(11), wire::UnpackAs<net::CSNotifyTaskData>, tooBig},
+      {"tasks 513", Writer().u8(0).u32(0).u32(513), wire::UnpackAs<net::CSNotifyTaskData>, tooBig},
+      {"task config -1", Writer().u8(0).i32(-1), wire::UnpackAs<net::CSTaskConfigData>, tooSmall},
+      {"achievements 351", Writer().u8(1).i32(351), wire::UnpackAs<net::CSAchieveNotifyRes>, tooBig},
+  });
 }

@@ -106,39 +106,26 @@ TEST(HeadMessages, HeadStateRoundTrips) {
 }
 
 TEST(SocialMessages, CountLimits) {
-  struct Case {
-    const char* what;
-    Bytes bytes;
-    int (*unpack)(const Bytes&);
-    int result;
-  };
   const int tooBig = PbError::PB_ERR_REF_LEN_TOO_BIG, tooSmall = PbError::PB_ERR_REF_LEN_TOO_SMALL;
-  auto as = [](auto rec) {
-    return +[](const Bytes& b) {
-      decltype(rec) r;
-      return wire::Unpack(b, r);
-    };
-  };
   const Bytes ok = wire::Pack(net::ProtoResult{});
-  const Case cases[] = {
-      {"rank 129", Writer().raw(ok).i32(101).u8(129), as(net::CSGetPlayerRankRes{}), tooBig},
-      {"spec params 5", Writer().u8(0).u16(0).u16(0).u16(0).i32(5), as(net::CSSelfInfo{}), tooBig},
-      {"spec params -1", Writer().u8(0).u16(0).u16(0).u16(0).i32(-1), as(net::CSSelfInfo{}), tooSmall},
-      {"mails 51", Writer().i32(51), as(net::CSMailQueryListRes{}), tooBig},
-      {"mails -1", Writer().i32(-1), as(net::CSMailGetAllAttachRes{}), tooSmall},
-      {"friends 201", Writer().u8(0).u16(0).u16(0).u16(201), as(net::CSFriendDataRes{}), tooBig},
-      {"search 21", Writer().raw(ok).u8(21), as(net::CSFriendSearchRes{}), tooBig},
-      {"recommend 11", Writer().raw(ok).u8(11), as(net::CSFriendRecommendRes{}), tooBig},
-      {"stamina 31", Writer().u8(0).u8(31), as(net::CSFriendTiLiListRes{}), tooBig},
-      {"applications 51", Writer().u8(0).u8(51), as(net::CSFriendApplyListRes{}), tooBig},
-      {"black list 51", Writer().u32(51), as(net::CSQueryBlackListDataRes{}), tooBig},
-      {"online 21", Writer().raw(ok).u8(21), as(net::CSRefreshOnlineListRes{}), tooBig},
-      {"invite 201", Writer().raw(ok).u16(201), as(net::CSFriendInviteDataRes{}), tooBig},
-      {"chat items 11", Writer().raw(ok).u8(0).u8(11), as(net::CSChatNotifySpeak{}), tooBig},
-      {"offline 21", Writer().u32(21), as(net::CSNotifyOfflineSpeakData{}), tooBig},
-      {"broad params 9", Writer().u8(0).i32(0).i32(0).u8(9), as(net::CSNewBroadcastNotifyRes{}), tooBig},
-      {"photos 6", Writer().u32(6), as(net::CSGetHeadInfoRes{}), tooBig},
-      {"heads 101", Writer().u32(0).u64(0).u32(101), as(net::CSGetHeadInfoRes{}), tooBig},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.unpack(c.bytes), c.result) << c.what;
+  wire::ExpectResults({
+      {"rank 129", Writer().raw(ok).i32(101).u8(129), wire::UnpackAs<net::CSGetPlayerRankRes>, tooBig},
+      {"spec params 5", Writer().u8(0).u16(0).u16(0).u16(0).i32(5), wire::UnpackAs<net::CSSelfInfo>, tooBig},
+      {"spec params -1", Writer().u8(0).u16(0).u16(0).u16(0).i32(-1), wire::UnpackAs<net::CSSelfInfo>, tooSmall},
+      {"mails 51", Writer().i32(51), wire::UnpackAs<net::CSMailQueryListRes>, tooBig},
+      {"mails -1", Writer().i32(-1), wire::UnpackAs<net::CSMailGetAllAttachRes>, tooSmall},
+      {"friends 201", Writer().u8(0).u16(0).u16(0).u16(201), wire::UnpackAs<net::CSFriendDataRes>, tooBig},
+      {"search 21", Writer().raw(ok).u8(21), wire::UnpackAs<net::CSFriendSearchRes>, tooBig},
+      {"recommend 11", Writer().raw(ok).u8(11), wire::UnpackAs<net::CSFriendRecommendRes>, tooBig},
+      {"stamina 31", Writer().u8(0).u8(31), wire::UnpackAs<net::CSFriendTiLiListRes>, tooBig},
+      {"applications 51", Writer().u8(0).u8(51), wire::UnpackAs<net::CSFriendApplyListRes>, tooBig},
+      {"black list 51", Writer().u32(51), wire::UnpackAs<net::CSQueryBlackListDataRes>, tooBig},
+      {"online 21", Writer().raw(ok).u8(21), wire::UnpackAs<net::CSRefreshOnlineListRes>, tooBig},
+      {"invite 201", Writer().raw(ok).u16(201), wire::UnpackAs<net::CSFriendInviteDataRes>, tooBig},
+      {"chat items 11", Writer().raw(ok).u8(0).u8(11), wire::UnpackAs<net::CSChatNotifySpeak>, tooBig},
+      {"offline 21", Writer().u32(21), wire::UnpackAs<net::CSNotifyOfflineSpeakData>, tooBig},
+      {"broad params 9", Writer().u8(0).i32(0).i32(0).u8(9), wire::UnpackAs<net::CSNewBroadcastNotifyRes>, tooBig},
+      {"photos 6", Writer().u32(6), wire::UnpackAs<net::CSGetHeadInfoRes>, tooBig},
+      {"heads 101", Writer().u32(0).u64(0).u32(101), wire::UnpackAs<net::CSGetHeadInfoRes>, tooBig},
+  });
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../WireBytes.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,17 +22,13 @@
 
 namespace {
 
+using wire::Unpack;
+
 template <class T>
 std::vector<uint8_t> Pack(const T& rec) {
   PbWriteBuf w(1 << 16);
   EXPECT_EQ(rec.pack(w), 0);
   return {w.used().begin(), w.used().end()};
-}
-
-template <class T>
-int Unpack(const std::vector<uint8_t>& bytes, T& into) {
-  PbReadBuf r(bytes);
-  return into.unpack(r);
 }
 
 std::vector<uint8_t> Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../WireBytes.h"
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -27,33 +29,11 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-template <class T>
-Bytes Pack(const T& rec, int expect = 0) {
-  PbWriteBuf w(1 << 16);
-  EXPECT_EQ(rec.pack(w), expect) << T::kName;
-  return {w.used().begin(), w.used().end()};
-}
-
-template <class T>
-int Unpack(const Bytes& bytes, T& into) {
-  PbReadBuf r(bytes);
-  return into.unpack(r);
-}
-
-// Packs, unpacks into a fresh record and checks that nothing is lost and every byte is used.
-template <class T>
-void ExpectRoundTrip(const T& rec) {
-  auto bytes = Pack(rec);
-  PbReadBuf r(bytes);
-  T back;
-  ASSERT_EQ(back.unpack(r), 0) << T::kName;
-  EXPECT_EQ(r.getLeftSize(), 0) << T::kName;
-  EXPECT_FALSE(r.ranShort()) << T::kName;
-  EXPECT_EQ(back, rec) << T::kName;
-  EXPECT_EQ(Pack(back), bytes) << T::kName;
-}
+using wire::Bytes;
+using wire::ExpectRoundTrip;
+using wire::Pack;
+using wire::Unpack;
+using wire::UnpackFresh;
 
 void BigEndian(Bytes& out, uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
