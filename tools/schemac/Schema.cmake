@@ -30,3 +30,27 @@ function(lumo_schema target)
   target_sources(${target} PRIVATE ${outputs})
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# lumo_event_schema(<target> PREFIX <include dir> FILES <schema files>...)
+# Runs schemac --events over the event-interface files into <build>/generated/<prefix>/: one header and one source
+# per interface (a file that declares only types gives none) and EventProxyList.h/.cpp.
+function(lumo_event_schema target)
+  cmake_parse_arguments(ARG "" "PREFIX;TYPES" "FILES" ${ARGN})
+  set(root ${CMAKE_BINARY_DIR}/generated)
+  set(out ${root}/${ARG_PREFIX})
+  set(outputs ${out}/EventProxyList.h ${out}/EventProxyList.cpp)
+  foreach(file IN LISTS ARG_FILES)
+    get_filename_component(stem ${file} NAME_WE)
+    if(NOT stem STREQUAL ARG_TYPES)
+      list(APPEND outputs ${out}/${stem}.h ${out}/${stem}.cpp)
+    endif()
+  endforeach()
+  add_custom_command(
+    OUTPUT ${outputs}
+    COMMAND schemac --events --out ${out} --prefix ${ARG_PREFIX} --root ${PROJECT_SOURCE_DIR} ${ARG_FILES}
+    DEPENDS schemac ${ARG_FILES}
+    COMMENT "Compiling the event interfaces"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${outputs})
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()

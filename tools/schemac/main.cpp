@@ -5,12 +5,14 @@
 // A generated file is written only when its content changes, so a schema edit rebuilds only what it touches.
 // --commands also writes CommandIds.h and CommandTable.cpp, which know every command of the given families.
 // --command-list checks every declared message against the protocol's list of commands.
+// --events reads event-interface files instead: one header and source per interface, and EventProxyList.*.
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "EventInterfaces.h"
 #include "Schema.h"
 
 namespace fs = std::filesystem;
@@ -21,6 +23,7 @@ struct Options {
   fs::path out, root, commandList;
   std::string prefix = "GameProto";
   bool commands = false;
+  bool events = false;
   std::vector<fs::path> files;
 };
 
@@ -42,6 +45,8 @@ Options ParseArgs(int argc, char** argv) {
       o.commandList = value();
     else if (a == "--commands")
       o.commands = true;
+    else if (a == "--events")
+      o.events = true;
     else
       o.files.emplace_back(a);
   }
@@ -74,6 +79,16 @@ std::string Shown(const Options& o, const fs::path& p) {
   return o.root.empty() ? p.filename().string() : fs::relative(p, o.root).generic_string();
 }
 
+int RunEvents(const Options& o) {
+  schemac::events::EventSchema schema;
+  for (const auto& path : o.files) schemac::events::ParseEvents(Shown(o, path), ReadFile(path), schema);
+  schemac::events::CheckEvents(schema);
+  fs::create_directories(o.out);
+  for (const auto& [name, text] : schemac::events::EmitEvents(schema, o.prefix).files)
+    WriteIfChanged(o.out / name, text);
+  return 0;
+}
+
 // Families arrive one by one, so a listed command without a record is counted, not refused.
 void CheckCommands(const Options& o, const std::vector<schemac::Family>& families) {
   const auto list = schemac::ParseCommandList(Shown(o, o.commandList), ReadFile(o.commandList));
@@ -82,6 +97,7 @@ void CheckCommands(const Options& o, const std::vector<schemac::Family>& familie
 }
 
 int Run(const Options& o) {
+  if (o.events) return RunEvents(o);
   std::vector<schemac::Family> families;
   for (const auto& path : o.files) {
     auto family = schemac::ParseFamily(Shown(o, path), ReadFile(path));

@@ -33,7 +33,7 @@ struct HttpResponse {
   int status = 0;  // the last response's status; 0 when none arrived
   HttpHeaders headers;
   // The raw bytes of the body, as text or, for an image, to be decoded.
-  // TODO(images): the image loader's "GET decoded as an image" decodes these bytes into a texture.
+  // The image loader decodes these bytes into a texture.
   std::string body;
   std::string finalUrl;  // after redirects
 };
