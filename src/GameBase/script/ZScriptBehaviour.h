@@ -47,8 +47,8 @@ class IScriptBehaviour {
   virtual IEffectDestroy* GetEffectDestroyCmpt(engine::Node* object) = 0;
 };
 
-// TODO(effects): ScriptBehaviourImp, which finds LineRenderController, ComplexLineRenderController,
-// LocalTrailRender and EffectDestroyCtr, is installed at start once those components exist.
+// Its implementation, `ScriptBehaviourImp` in GameComponents, is installed at start.
+// TODO(boot): install ScriptBehaviourImp with the other facades' implementations.
 class ZScriptBehaviour : public BaseClsTemplate<IScriptBehaviour> {
  public:
   static ILineRenderController* GetLineRenderCmpt(engine::Node* object, bool includeChild) {

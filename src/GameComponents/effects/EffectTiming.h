@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/scene/Component.h"
+#include "GameBase/script/ZScriptBehaviour.h"
 #include "GameComponents/ObjectList.h"
 #include "Support/Callback.h"
 #include "Support/Ref.h"
@@ -46,12 +47,6 @@ class EffectTimeDelay : public engine::Component {
 
   bool m_trigger = false;  // never cleared, so a disable after any fire puts the target back
   bool m_waitFrame = false;
-};
-
-class IEffectDestroy {
- public:
-  virtual ~IEffectDestroy() = default;
-  virtual void DelayDestroy() = 0;
 };
 
 // Lets an effect fade out: hides some parts at once, stops emission, plays end animations; enabling the effect

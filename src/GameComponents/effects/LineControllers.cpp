@@ -116,9 +116,9 @@ void LocalTrailRender::Start() {
   RefreshFadeSpeed();
 }
 
-void LocalTrailRender::SetAnchorTransform(engine::Node* trans) {
-  m_anchorTrans = trans;
-  if (trans != nullptr) m_anchorRotate = trans->GetTransform().Rotation();
+void LocalTrailRender::SetAnchorTransform(engine::Transform* trans) {
+  m_anchorTrans = trans != nullptr ? &trans->GetNode() : nullptr;
+  if (trans != nullptr) m_anchorRotate = trans->Rotation();
   RefreshLineSpaceMode();
   Reset();
 }

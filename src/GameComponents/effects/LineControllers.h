@@ -8,6 +8,7 @@
 
 #include "Engine/scene/Component.h"
 #include "Engine/scene/Transform.h"
+#include "GameBase/script/ZScriptBehaviour.h"
 #include "Support/Ref.h"
 
 namespace engine {
@@ -15,21 +16,6 @@ class LineRenderer;
 }
 
 namespace LumoGame {
-
-class ILineRenderController {
- public:
-  virtual ~ILineRenderController() = default;
-  virtual void SetPosition(const engine::Vec3& head, const engine::Vec3& tail) = 0;
-  virtual void BeginSetPoint() = 0;
-  virtual void AddPoint(const engine::Vec3& pos) = 0;
-  virtual void EndSetPoint() = 0;
-};
-
-class ILocalTrailRender {
- public:
-  virtual ~ILocalTrailRender() = default;
-  virtual void SetAnchorTransform(engine::Node* trans) = 0;
-};
 
 class LineRenderController : public engine::Component, public ILineRenderController {
  public:
@@ -97,7 +83,7 @@ class LocalTrailRender : public engine::Component, public ILocalTrailRender {
   void Start() override;
   void LateUpdate() override;
   void OnDisable() override;
-  void SetAnchorTransform(engine::Node* trans) override;
+  void SetAnchorTransform(engine::Transform* trans) override;
 
   lumo::Ref<engine::Node> objToFollow;
   float m_time = 0.3f;

@@ -112,7 +112,7 @@ TEST_F(LocalTrailTest, AnAnchorEmptiesTheTrailAndSwitchesItToLocalSpace) {
   ASSERT_GT(Line().PositionCount(), 0);
   Node& carrier = world.CreateNode("carrier");
   carrier.GetTransform().SetPosition({10, 0, 0});
-  render->SetAnchorTransform(&carrier);
+  render->SetAnchorTransform(&carrier.GetTransform());
   EXPECT_EQ(Line().PositionCount(), 0);
   EXPECT_FALSE(Line().UseWorldSpace());
   ExpectNear(trail.GetTransform().Position(), {10, 0, 0});
