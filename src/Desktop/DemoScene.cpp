@@ -107,72 +107,17 @@ void AddActor(engine::World& world, engine::Transform* parent, const char* name,
   AddSprite(head, disc, "Actor", order + 1).SetColor(engine::ColorFromRgb(0xf1d3b3));
 }
 
-// A blade: steel with a bright edge, pointing along +x.
-std::shared_ptr<Texture> Blade(int w, int h) {
-  auto t = std::make_shared<Texture>(w, h, "blade");
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      float across = std::abs(y + 0.5f - h / 2.0f) / (h / 2.0f);
-      auto v = static_cast<uint8_t>(255 - across * 90);
-      t->SetPixel(x, y, Color32{v, v, static_cast<uint8_t>(std::min(255, v + 20)), 255});
-    }
-  }
-  return t;
-}
-
-// The swordsman's recipe: bones, slots back to front, the default skin, and an idle that swings the sword.
-constexpr const char* kSwordsmanSkeleton = R"({
-  "bones": [
-    {"name": "root"},
-    {"name": "torso", "parent": "root"},
-    {"name": "head", "parent": "torso", "y": 0.55},
-    {"name": "shoulder", "parent": "torso", "x": 0.3, "y": 0.2},
-    {"name": "arm", "parent": "shoulder", "rotation": 40},
-    {"name": "hand", "parent": "arm", "x": 0.42},
-    {"name": "tip", "parent": "hand", "x": 1.0}
-  ],
-  "slots": [
-    {"name": "shadow", "bone": "root", "attachment": "shadow", "color": "#00000073"},
-    {"name": "body", "bone": "torso", "attachment": "body", "color": "#6b4aa8"},
-    {"name": "head", "bone": "head", "attachment": "head", "color": "#f1d3b3"},
-    {"name": "blade", "bone": "hand", "attachment": "blade"},
-    {"name": "arm", "bone": "arm", "attachment": "arm", "color": "#4c3380"}
-  ],
-  "skins": {"default": {
-    "shadow": {"shadow": {"sprite": "disc", "y": -0.45, "width": 1.4, "height": 0.45}},
-    "body": {"body": {"sprite": "disc", "width": 1.0, "height": 1.28}},
-    "head": {"head": {"sprite": "disc", "width": 0.58, "height": 0.58}},
-    "blade": {"blade": {"sprite": "blade", "x": 0.5, "width": 1.0, "height": 0.1}},
-    "arm": {"arm": {"sprite": "disc", "x": 0.21, "width": 0.52, "height": 0.2}}
-  }},
-  "animations": {"idle": {
-    "duration": 1.2,
-    "bones": {
-      "torso": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.6, "angle": -4}, {"time": 1.2, "angle": 0}]},
-      "head": {"translate": [{"time": 0, "y": 0.55}, {"time": 0.6, "y": 0.59}, {"time": 1.2, "y": 0.55}]},
-      "arm": {"rotate": [{"time": 0, "angle": 70}, {"time": 0.5, "angle": -60}, {"time": 1.2, "angle": 70}]}
-    }
-  }}
-})";
-
-constexpr const char* kSwordsmanController = R"({
-  "layers": [{"name": "Base", "states": [{"name": "idle", "clip": "idle"}]}]
-})";
-
 // A skeleton actor playing its idle through an animator, with a trail behind the sword's tip.
-void AddSkeletonActor(engine::World& world, engine::Transform* parent, glm::vec2 at,
-                      const engine::SpritePtr& discSprite) {
-  engine::SpritePtr bladeSprite = SpriteOf(Blade(128, 16));
-  auto data = engine::LoadSkeletonData(kSwordsmanSkeleton, [&](std::string_view name) {
-    return name == "blade" ? bladeSprite : name == "disc" ? discSprite : nullptr;
-  });
+// Its bones, skin and idle are content/demo/anim/swordsman.skeleton; its states swordsman.controller.
+void AddSkeletonActor(engine::World& world, engine::Transform* parent, glm::vec2 at) {
+  auto& content = engine::ContentLibrary::Default();
   Node& actor = world.CreateNode("swordmaster", parent);
   actor.GetTransform().SetLocalPosition(Vec3(at, 0));
   auto& skeleton = actor.AddComponent<engine::SkeletonRenderer>();
-  skeleton.SetSkeletonData(data);
+  skeleton.SetSkeletonData(content.Skeleton("demo/swordsman"));
   skeleton.SetSortingLayerName("Actor");
   skeleton.SetSortingOrder(static_cast<int>(std::floor(-at.y * 10)));
-  actor.AddComponent<engine::Animator>().SetController(engine::LoadAnimatorController(kSwordsmanController));
+  actor.AddComponent<engine::Animator>().SetController(content.Controller("demo/swordsman"));
 
   Node& tip = world.CreateNode("sword tip");
   auto& follower = tip.AddComponent<engine::BoneFollower>();
@@ -195,7 +140,7 @@ void AddActors(engine::World& world) {
   AddActor(world, &map.GetTransform(), "monk", {-0.9f, -1.6f}, 0xc9772a, disc);
   AddActor(world, &map.GetTransform(), "archer", {1.4f, -0.6f}, 0x3f8f4f, disc);
   AddActor(world, &map.GetTransform(), "bandit", {1.0f, -1.3f}, 0x8a2d3b, disc);
-  AddSkeletonActor(world, &map.GetTransform(), {1.3f, -2.5f}, disc);
+  AddSkeletonActor(world, &map.GetTransform(), {1.3f, -2.5f});
 }
 
 // Sparks rising from the glow and fading from gold to ember.

@@ -1,5 +1,8 @@
 #include "Engine/content/ContentLibrary.h"
 
+#include "Engine/animation/AnimationData.h"
+#include "Engine/content/AnimationStep.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -133,6 +136,55 @@ std::shared_ptr<AudioClip> ContentLibrary::Sound(std::string_view name) {
   }
   sounds_.emplace(std::string(name), clip);
   return clip;
+}
+
+namespace {
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Reads and caches one text asset of a group's anim/ folder.
+template <class T, class Load>
+std::shared_ptr<T> AnimAsset(std::map<std::string, std::shared_ptr<T>, std::less<>>& cache,
+                             const std::filesystem::path& root, std::string_view name, const char* extension,
+                             const char* what, Load load) {
+  if (auto found = cache.find(name); found != cache.end()) {
+    return found->second;
+  }
+  auto [group, local] = Split(name);
+  std::filesystem::path path = root / group / "anim" / (local + extension);
+  if (!std::filesystem::exists(path)) {
+    throw std::runtime_error("unknown " + std::string(what) + " \"" + std::string(name) + "\" (content in " +
+                             root.string() + ")");
+  }
+  std::shared_ptr<T> asset = load(ReadText(path));
+  cache.emplace(std::string(name), asset);
+  return asset;
+}
+
+}  // namespace
+
+std::shared_ptr<SkeletonData> ContentLibrary::Skeleton(std::string_view name) {
+  CheckName(name, "skeleton");
+  return AnimAsset(skeletons_, root_, name, content::kSkeletonExtension, "skeleton", [this](const std::string& text) {
+    return LoadSkeletonData(text, [this](std::string_view sprite) { return Sprite(sprite); });
+  });
+}
+
+std::shared_ptr<AnimatorController> ContentLibrary::Controller(std::string_view name) {
+  CheckName(name, "controller");
+  return AnimAsset(controllers_, root_, name, content::kControllerExtension, "controller",
+                   [](const std::string& text) { return LoadAnimatorController(text); });
+}
+
+std::shared_ptr<const FrameClipSet> ContentLibrary::FrameClips(std::string_view name) {
+  CheckName(name, "frame clips");
+  return AnimAsset(frames_, root_, name, content::kFramesExtension, "frame clips", [this](const std::string& text) {
+    return std::make_shared<const FrameClipSet>(
+        LoadFrameClips(text, [this](std::string_view sprite) { return Sprite(sprite); }));
+  });
 }
 
 }  // namespace engine

@@ -13,11 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/animation/FrameAnimation.h"
 #include "Engine/render/Texture.h"
 
 namespace engine {
 
 class AudioClip;
+class SkeletonData;
+struct AnimatorController;
 
 class ContentLibrary {
  public:
@@ -40,6 +43,12 @@ class ContentLibrary {
   // Throws std::runtime_error for an unknown sound.
   std::shared_ptr<AudioClip> Sound(std::string_view name);
 
+  // Skeletons, animator controllers and frame clips of a group's anim/ folder ("demo/swordsman"), read once and
+  // shared. Sprites inside them are named in full ("demo/disc"). Throw std::runtime_error when unknown or damaged.
+  std::shared_ptr<SkeletonData> Skeleton(std::string_view name);
+  std::shared_ptr<AnimatorController> Controller(std::string_view name);
+  std::shared_ptr<const FrameClipSet> FrameClips(std::string_view name);
+
  private:
   struct Group {
     bool loaded = false;
@@ -51,6 +60,9 @@ class ContentLibrary {
   std::filesystem::path root_;
   std::map<std::string, Group, std::less<>> groups_;
   std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> sounds_;
+  std::map<std::string, std::shared_ptr<SkeletonData>, std::less<>> skeletons_;
+  std::map<std::string, std::shared_ptr<AnimatorController>, std::less<>> controllers_;
+  std::map<std::string, std::shared_ptr<const FrameClipSet>, std::less<>> frames_;
 };
 
 }  // namespace engine

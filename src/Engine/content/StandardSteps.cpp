@@ -1,3 +1,4 @@
+#include "Engine/content/AnimationStep.h"
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/SoundStep.h"
 #include "Engine/content/SpriteStep.h"
@@ -8,6 +9,7 @@ ContentBuilder MakeContentBuilder(std::filesystem::path source, std::filesystem:
   ContentBuilder builder(std::move(source), std::move(out));
   builder.AddStep(std::make_unique<SpriteStep>());
   builder.AddStep(std::make_unique<SoundStep>());
+  builder.AddStep(std::make_unique<AnimationStep>());
   return builder;
 }
 
