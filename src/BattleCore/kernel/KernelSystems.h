@@ -7,6 +7,7 @@
 
 #include "BattleCore/kernel/BattleSystem.h"
 #include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
+#include "BattleCore/kernel/grid/LevelMapGridLinkMgr.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
 #include "FixedMath/TSVector2.h"
 
@@ -16,9 +17,6 @@ class ActorEntity;
 
 // TODO(movement): movement agents.
 class MoveAgentMgr : public BattleSystem {};
-
-// TODO(grid): grid links and casts.
-class LevelMapGridLinkMgr : public BattleSystem {};
 
 // TODO(camera): the battle camera.
 class BattleCameraMgr : public BattleSystem {};
