@@ -27,7 +27,10 @@ class ClockDriver : public IBattleCoreDriver {
   float GetEngineTime() override { return realTime; }
   float GetEngineRealTime() override { return realTime; }
   int32_t GetEngineFrameCount() override { return frameCount; }
-  int32_t NameToLayer(const std::string&) override { return 0; }
+  // Distinct ids, stable whichever test asks first: the layer ids are cached for the process.
+  int32_t NameToLayer(const std::string& name) override {
+    return static_cast<int32_t>(std::hash<std::string>{}(name) % 31) + 1;
+  }
   void ReportException(const std::string&, const std::string&) override {}
   void OnFatalError(const std::string&) override {}
 
