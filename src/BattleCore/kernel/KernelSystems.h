@@ -6,19 +6,15 @@
 #include <cstdint>
 
 #include "BattleCore/kernel/BattleSystem.h"
+#include "BattleCore/kernel/camera/BattleCameraMgr.h"
 #include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 #include "BattleCore/kernel/grid/LevelMapGridLinkMgr.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
+#include "BattleCore/kernel/move/MoveAgent.h"
 #include "FixedMath/TSVector2.h"
 
 namespace BattleCore {
 
 class ActorEntity;
-
-// TODO(movement): movement agents.
-class MoveAgentMgr : public BattleSystem {};
-
-// TODO(camera): the battle camera.
-class BattleCameraMgr : public BattleSystem {};
 
 }  // namespace BattleCore

@@ -40,8 +40,7 @@ void ActorBoxOverlapInput::Set(const TSVector& center, FP width, FP length, TSVe
   for (size_t i = 0; i < 4; ++i) m_vert[i] = Plane(center + rot * offsets[i]);
 }
 
-void ActorSpherecastInput::Set(const TSVector& start, FP radius, const TSVector& dir, FP distance,
-                               bool isSimpleWorld) {
+void ActorSpherecastInput::Set(const TSVector& start, FP radius, const TSVector& dir, FP distance, bool isSimpleWorld) {
   TSVector end = start + dir.Normalized() * distance;
   TSVector center = (start + end) * FP::Half;
   FP length = isSimpleWorld ? distance + FP::Two * radius : distance;

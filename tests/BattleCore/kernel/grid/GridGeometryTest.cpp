@@ -12,8 +12,8 @@ FP D(const char* text) { return FP::ParseOrThrow(text); }
 TSVector2 V(const char* x, const char* y) { return {D(x), D(y)}; }
 
 TEST(GridGeometryTest, CellsOfHalfUnitsBelongToTheNeighbourFartherFromZero) {
-  const std::pair<const char*, int32_t> cases[] = {{"0.24", 0}, {"0.25", 1},  {"-0.25", -1}, {"-0.24", 0},
-                                                   {"0.74", 1}, {"0.75", 2},  {"-0.75", -2}, {"100", 200}};
+  const std::pair<const char*, int32_t> cases[] = {{"0.24", 0}, {"0.25", 1}, {"-0.25", -1}, {"-0.24", 0},
+                                                   {"0.74", 1}, {"0.75", 2}, {"-0.75", -2}, {"100", 200}};
   for (auto [pos, cell] : cases) {
     int32_t grid = 99;
     LevelMapGrid2dMgr::GetGridPos(FP::Half, D(pos), grid);

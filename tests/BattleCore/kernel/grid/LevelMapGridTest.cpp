@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorTestSupport.h"
 #include "BattleCore/kernel/grid/ActorPhysics.h"
 #include "BattleCore/kernel/grid/GridActorResult.h"
 #include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 #include "BattleCore/kernel/grid/LevelMapGridLinkMgr.h"
 #include "BattleCore/levels/CollectItemEntity.h"
-#include "BattleCore/actors/ActorTestSupport.h"
 
 namespace BattleCore {
 namespace {

@@ -34,7 +34,9 @@ class RelayStandIn {
   uint16_t Port() const { return m_socket.LocalEndpoint()->port; }
 
   void Send(const CSRelayPkg& pkg) { SendRaw(Pack(pkg)); }
-  void SendRaw(const Bytes& bytes) { m_socket.SendTo(*m_client, bytes, [](const NetError&, std::size_t) {}); }
+  void SendRaw(const Bytes& bytes) {
+    m_socket.SendTo(*m_client, bytes, [](const NetError&, std::size_t) {});
+  }
   // The same datagram from another port of the same host.
   void SendFromStranger(const CSRelayPkg& pkg) {
     m_stranger.SendTo(*m_client, Pack(pkg), [](const NetError&, std::size_t) {});
@@ -81,8 +83,8 @@ CSRelayPkg JoinAnswer(uint32_t ret = 0, CSRelayRoomInfo room = Room()) {
 
 CSRelayPkg ReadyAnswer(int32_t status, uint32_t clientFrame, uint32_t serverFrame) {
   CSRelayPkg pkg = FProtoUtil::CreateRelayPkg(7);
-  *pkg.Body.ReadyBattleRes() = {.RoomInfo = Room(), .Status = status, .ClientFrameId = clientFrame,
-                                .ServerFrameId = serverFrame};
+  *pkg.Body.ReadyBattleRes() = {
+      .RoomInfo = Room(), .Status = status, .ClientFrameId = clientFrame, .ServerFrameId = serverFrame};
   return pkg;
 }
 
@@ -142,8 +144,6 @@ class BattleClientTest : public ::testing::Test {
   BattleClient client;
   std::vector<std::pair<ClientSocketEventType, int32_t>> events;
 };
-
-
 
 TEST_F(BattleClientTest, JoinsReadiesAndAcknowledgesFrames) {
   ASSERT_TRUE(client.Connect(1.0f / 60, &queue, "127.0.0.1", relay.Port(), kRoomId, kRoomSeq, kRoleId, 2));
