@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "BattleCore/FakeDriver.h"
 #include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/grid/ActorEntityLayer.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
-#include "BattleCore/FakeDriver.h"
-#include "BattleCore/kernel/BattleContext.h"
 
 namespace BattleCore {
 namespace {
@@ -80,10 +80,14 @@ TEST(ActorEntityLayerTest, BulletsSeeTheShieldsOfTheSidesTheyFight) {
   };
   const auto pvp5 = static_cast<ActorEntitySide>(5);
   const Case cases[] = {
-      {{true, false, ActorEntitySide::SideAtk}, atk, 0}, {{true, true, pvp5}, atk, 3},
-      {{false, false, ActorEntitySide::SideDef}, def, 0}, {{false, false, ActorEntitySide::SideAtk}, atk, 0},
-      {{false, false, pvp5}, 0, 0},                      {{false, true, ActorEntitySide::SideAtk}, def, 0},
-      {{false, true, ActorEntitySide::SideDef}, atk, 0}, {{false, true, pvp5}, atk, 3},
+      {{true, false, ActorEntitySide::SideAtk}, atk, 0},
+      {{true, true, pvp5}, atk, 3},
+      {{false, false, ActorEntitySide::SideDef}, def, 0},
+      {{false, false, ActorEntitySide::SideAtk}, atk, 0},
+      {{false, false, pvp5}, 0, 0},
+      {{false, true, ActorEntitySide::SideAtk}, def, 0},
+      {{false, true, ActorEntitySide::SideDef}, atk, 0},
+      {{false, true, pvp5}, atk, 3},
   };
   for (const Case& c : cases) {
     int32_t tag = -1;
