@@ -3,6 +3,7 @@
 // The schema model: what the parser reads from a schema file and the emitter turns into C++.
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -99,6 +100,24 @@ struct Output {
   std::string header;
   std::string source;
 };
+
+// One command of the protocol's command list.
+struct Listed {
+  int id = 0;
+  std::string record;
+  std::string member;  // the command's name: the record's without "CS" unless the list names it
+  int line = 0;
+};
+
+struct CommandList {
+  std::string path;
+  std::map<int, Listed> byId;
+};
+
+CommandList ParseCommandList(const std::string& path, const std::string& text);
+// Throws at the first declared message that the list lacks or names otherwise; returns how many listed commands
+// no family declares yet.
+int CheckAgainstList(const std::vector<Family>& families, const CommandList& list);
 
 Output EmitFamily(const Family& family, const Index& index, const std::string& includePrefix);
 Output EmitCommandTable(const std::vector<Family>& families, const std::string& includePrefix);

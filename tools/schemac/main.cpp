@@ -1,9 +1,10 @@
 // schemac: compiles the schema files into one header and one source per family.
 //
-//   schemac --out DIR --prefix GameProto [--commands] [--root DIR] FILE.schema...
+//   schemac --out DIR --prefix GameProto [--commands] [--command-list FILE] [--root DIR] FILE.schema...
 //
 // A generated file is written only when its content changes, so a schema edit rebuilds only what it touches.
 // --commands also writes CommandIds.h and CommandTable.cpp, which know every command of the given families.
+// --command-list checks every declared message against the protocol's list of commands.
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
-  fs::path out, root;
+  fs::path out, root, commandList;
   std::string prefix = "GameProto";
   bool commands = false;
   std::vector<fs::path> files;
@@ -37,6 +38,8 @@ Options ParseArgs(int argc, char** argv) {
       o.prefix = value();
     else if (a == "--root")
       o.root = value();
+    else if (a == "--command-list")
+      o.commandList = value();
     else if (a == "--commands")
       o.commands = true;
     else
@@ -71,6 +74,13 @@ std::string Shown(const Options& o, const fs::path& p) {
   return o.root.empty() ? p.filename().string() : fs::relative(p, o.root).generic_string();
 }
 
+// Families arrive one by one, so a listed command without a record is counted, not refused.
+void CheckCommands(const Options& o, const std::vector<schemac::Family>& families) {
+  const auto list = schemac::ParseCommandList(Shown(o, o.commandList), ReadFile(o.commandList));
+  const int missing = schemac::CheckAgainstList(families, list);
+  if (missing > 0) std::cout << "schemac: " << missing << " listed commands have no record yet\n";
+}
+
 int Run(const Options& o) {
   std::vector<schemac::Family> families;
   for (const auto& path : o.files) {
@@ -82,6 +92,7 @@ int Run(const Options& o) {
   }
   const auto index = schemac::BuildIndex(families);
   for (auto& f : families) schemac::Check(f, index);
+  if (!o.commandList.empty()) CheckCommands(o, families);
   fs::create_directories(o.out);
   for (const auto& f : families) {
     auto out = schemac::EmitFamily(f, index, o.prefix);

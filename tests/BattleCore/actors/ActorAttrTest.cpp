@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ActorTestSupport.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "GameProto/battle/ActorAttr.h"
@@ -131,6 +132,25 @@ TEST_F(ActorDataAttrTest, BaseSetsWaitForARefreshAndRuntimeSetsApplyAtOnce) {
   buffs.SetDirty();  // no longer registered: no effect
   data().RefreshAttr();
   EXPECT_EQ(data().AttrData().Damage, FP(10));
+}
+
+TEST_F(ActorDataAttrTest, DirectHealingStopsAtTheMaximumAndDamageHasNoImpact) {
+  SkillImpactType kind{};
+  actor.Event().AddEventListener(
+      ActorEntityEventType::SkillImpacted,
+      lumo::Callback<void(ActorEntity*, DamageInfo&, SkillImpactData*, SkillImpactSource*)>(
+          [&](ActorEntity* caster, DamageInfo&, SkillImpactData* impact, SkillImpactSource* source) {
+            kind = impact->m_ImpactType;
+            EXPECT_EQ(caster, &actor);
+            EXPECT_EQ(source, nullptr);
+          }),
+      nullptr);
+  ActorEntityHelper::DirectAddHp(actor, 500);
+  EXPECT_EQ(kind, SkillImpactType::ADD_HP);
+  ActorEntityHelper::DirectAddHp(actor, -30);
+  EXPECT_EQ(kind, SkillImpactType::IMPACT_NONE);
+  EXPECT_EQ(applier->asked, (std::vector<int32_t>{200, -30}));
+  EXPECT_EQ(data().HP(), 970);
 }
 
 }  // namespace

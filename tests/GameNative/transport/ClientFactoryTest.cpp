@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/net/Poll.h"
+#include "Engine/scene/World.h"
+#include "GameBase/transport/GameClient.h"
+#include "GameNative/transport/ClientWebSocket.h"
+#include "GameNative/transport/GameClientImp.h"
+#include "Loopback.h"
+
+using namespace transport_test;
+
+namespace {
+
+NetClientConfig SessionConfig() {
+  NetClientConfig config;
+  config.m_sendBuffSize = 307200;
+  config.m_recvBuffSize = 512000;
+  config.encKey = kKey;
+  return config;
+}
+
+class ClientFactory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    factory = GameClientFactoryImp::Instance();
+    ASSERT_NE(factory, nullptr);
+    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory, [](IGameClientFactory*) {}));
+  }
+  void TearDown() override { ZGameClientFactory::RegistImp(nullptr); }
+
+  bool StepUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 2000 && !done(); ++i) {
+      world.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return done();
+  }
+
+  engine::World world;
+  engine::net::NetPump pump{world};
+  GameClientFactoryImp* factory = nullptr;
+};
+
+TEST(ClientFactoryFacade, WithoutAFactoryNothingIsMade) {
+  EXPECT_EQ(ZGameClientFactory::CreateTcpClient(NetClientConfig{}), nullptr);
+  ZGameClientFactory::FreeClient(nullptr);
+}
+
+TEST_F(ClientFactory, EveryClientIsPumpedEachFrameAndTheLastHandlerRegisteredIsCalled) {
+  TcpTestServer server;
+  auto first = ZGameClientFactory::CreateTcpClient(SessionConfig());
+  auto second = ZGameClientFactory::CreateTcpClient(SessionConfig());
+  ASSERT_TRUE(first && second);
+  int connected = 0;
+  std::vector<std::string> closed;
+  first->RegEventConnected([&] { ++connected; });
+  second->RegEventConnected([&] { ++connected; });
+  first->RegEventClosed([&](int, const std::string&) { closed.push_back("replaced"); });
+  first->RegEventClosed([&](int code, const std::string& text) { closed.push_back(std::to_string(code) + text); });
+  ASSERT_TRUE(first->Connect("127.0.0.1", server.Port()));
+  ASSERT_TRUE(StepUntil([&] { return connected == 1 && server.Accepted() == 1; }));
+  ASSERT_TRUE(second->Connect("127.0.0.1", server.Port()));
+  ASSERT_TRUE(StepUntil([&] { return connected == 2; }));
+
+  // The server keeps only its latest connection: the first client's is closed.
+  ASSERT_TRUE(StepUntil([&] { return server.Accepted() == 2 && !closed.empty(); }));
+  EXPECT_EQ(closed, (std::vector<std::string>{"2closed by server"}));
+
+  ZGameClientFactory::FreeClient(second.get());
+  EXPECT_EQ(factory->ClientCount(), 1u);
+}
+
+TEST_F(ClientFactory, ASessionSizedClientSendsABattleResultInOneFrame) {
+  TcpTestServer server;
+  auto connection = ZGameClientFactory::CreateTcpClient(SessionConfig());
+  bool connected = false;
+  connection->RegEventConnected([&] { connected = true; });
+  ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port()));
+  ASSERT_TRUE(StepUntil([&] { return connected; }));
+  const Bytes pkg = Package(4254, 204800, 5);
+  PbWriteBuf writer(static_cast<int32_t>(pkg.size()));
+  for (uint8_t b : pkg) writer.writeUInt8(b);
+  ASSERT_TRUE(connection->SendCsMsg(writer, false));
+  ASSERT_TRUE(StepUntil([&] { return server.Received().size() >= XxteaFrame(pkg).size(); }));
+  EXPECT_EQ(OpenFrames(server.Received()), std::vector<Bytes>{pkg});
+}
+
+TEST_F(ClientFactory, TheWebEditionMakesWebSocketClients) {
+  factory->SetWebEdition(true);
+  auto connection = ZGameClientFactory::CreateTcpClient(SessionConfig());
+  auto* client = static_cast<GameClientImp*>(connection->innerClient());
+  EXPECT_NE(dynamic_cast<ClientWebSocket*>(&client->Client().Socket()), nullptr);
+  EXPECT_EQ(ZGameClientFactory::CreateKcpClient(SessionConfig()), nullptr);
+}
+
+}  // namespace
