@@ -15,7 +15,7 @@
 namespace BattleCore {
 
 class ActorEntity;
-class ActorSnapshot;
+struct ActorSnapshot;
 
 // An optional limit on each side of the plane: left and right on x, up and down on the plane's second axis
 // (world z). A limit of 0 is no limit.
