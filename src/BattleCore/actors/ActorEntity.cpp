@@ -1,4 +1,5 @@
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/kernel/grid/ActorEntityLayer.h"
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
@@ -205,8 +206,10 @@ void ActorEntity::RefreshColliderVisible() {
 }
 
 void ActorEntity::RefreshMoveColliderMask() {
-  // TODO(physics): the mask is ActorEntityLayer.GetActorWalkColliderLayerMask(CanIgnoreBox(), CanIgnoreWater());
-  // store it and, when it changed, SendMoveColliderChanged.
+  int32_t mask = ActorEntityLayer::GetActorWalkColliderLayerMask(CanIgnoreBox(), CanIgnoreWater());
+  if (mask == m_moveColliderMask) return;
+  m_moveColliderMask = mask;
+  ActorEntityEventHelper::SendMoveColliderChanged(*this);
 }
 
 bool ActorEntity::InitModelAttr(uint32_t modelId) {

@@ -1,4 +1,5 @@
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/kernel/grid/ActorPhysics.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ ActorEntityMgr::~ActorEntityMgr() = default;
 
 bool ActorEntityMgr::OnInit() {
   // TODO(grid): take the reusable GridListCollectActorResult from its pool.
-  // TODO(physics): create ActorPhysics for this manager.
+  m_physics = std::make_unique<ActorPhysics>(*this);
   return true;
 }
 
@@ -148,7 +149,9 @@ void ActorEntityMgr::OnDestroy() {
   m_listResult.Clear();
   m_owned.clear();
   m_released.clear();
-  // TODO(grid): return the grid result to its pool. TODO(physics): destroy ActorPhysics.
+  // TODO(grid): return the grid result to its pool.
+  if (m_physics) m_physics->Destroy();
+  m_physics.reset();
 }
 
 void ActorEntityMgr::OnActorDied(ActorEntity& actor) {

@@ -23,6 +23,8 @@
 
 namespace BattleCore {
 
+class ActorPhysics;
+
 // The number of side slots (SideNone to SideNpc).
 inline constexpr int32_t kActorSideCount = 21;
 
@@ -101,8 +103,11 @@ class ActorEntityMgr : public BattleSystem {
   ActorCallbackList<ActorEntity*, ActorEntity*, const ActorList*> OnActorKillAction;
 
   std::vector<PlayerEntity*> m_listPlayer;
+  // The exact actor queries of this battle.
+  ActorPhysics* Physics() const { return m_physics.get(); }
 
  private:
+  std::unique_ptr<ActorPhysics> m_physics;
   std::unique_ptr<ActorEntity> MakeKind(ActorEntityType type);
   void StepActors(bool job);
   void CheckDiedActors();

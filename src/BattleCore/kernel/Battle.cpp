@@ -147,7 +147,12 @@ float Battle::TimeFloat() const { return m_context.time.AsFloat(); }
 
 bool Battle::Raycast(const TSVector2& origin, FP height, const TSVector2& direction, FP maxDistance, int32_t layerMask,
                      TSVector& hitPoint, TSVector& hitNormal) {
-  // TODO(physics): the ray against the static world.
+  PhyHitInfo hit;
+  if (m_context.world && m_context.world->Raycast(origin, height, direction, maxDistance, layerMask, hit, 0)) {
+    hitPoint = hit.point;
+    hitNormal = hit.normal;
+    return true;
+  }
   hitPoint = TSVector::zero;
   hitNormal = TSVector::forward;
   return false;

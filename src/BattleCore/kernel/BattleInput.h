@@ -67,6 +67,7 @@ class BattleRuntimeInput : public BattleInput {
   void SendActorOperateOrderCmd(ActorEntity* actor, uint32_t id, uint32_t operateType, FP param1, FP param2, FP param3);
 
   bool IsTouching() const { return m_currTouch; }
+  uint16_t CurrDirDegree100() const { return m_currDirDegree100; }
 
  private:
   template <class Fill>

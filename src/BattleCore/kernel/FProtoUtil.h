@@ -11,6 +11,8 @@
 
 namespace BattleCore {
 
+struct CSRelayPkg;
+
 class FProtoUtil {
  public:
   static constexpr int32_t kCopyBufferSize = 1048576;
@@ -18,6 +20,8 @@ class FProtoUtil {
   // A new command of the type with its payload member made.
   static BattleFrameCmd BuildFrameCmdData(FrameCmdType type);
   static BattleFrameCmd BuildFrameCmdData(uint8_t type);
+  // A relay package with its head and the body member of the command made (relay/CSRelayPkg.h).
+  static CSRelayPkg CreateRelayPkg(uint8_t cmdId);
 
   // A deep copy through the codec; nothing when either step reports an error (records over 1 MiB included).
   template <class T>

@@ -1,0 +1,44 @@
+#pragma once
+
+// The cell maps and the box table of the collision grid.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "BattleCore/kernel/grid/GridResults.h"
+
+namespace BattleCore {
+
+class LevelMapGrid2dData {
+ public:
+  // Stores the box under its id and files it in its cells; a repeated id is reported and left unindexed.
+  void AddPhyObj(std::unique_ptr<LevelMapGrid2dObj> obj);
+  // Unfiles and forgets the box; the box itself is handed back for its pool. Nothing for an unknown id.
+  std::unique_ptr<LevelMapGrid2dObj> RmvPhyObj(uint64_t objUid);
+  void AddToGrid(LevelMapGrid2dObj& obj);
+  void RmvFromGrid(const LevelMapGrid2dObj& obj);
+  LevelMapGrid2dObj* TryGetObjById(uint64_t uid) const;
+
+  void GetGridObjs(uint64_t gridKey, GridListCollectObjResult& resultList) const;
+  void GetActorGridObjs(uint64_t gridKey, GridListCollectActorResult& resultList) const;
+  bool IsBlock(uint64_t gridKey, int32_t layerMask) const;
+  void Clear();
+
+  size_t CellCount() const { return m_gridKey2ObjKey.size(); }
+  size_t ActorCellCount() const { return m_gridKeyActorObjKey.size(); }
+  const std::vector<LMGSameLayerObjList>* CellLayers(uint64_t gridKey) const;
+
+ private:
+  void AddToCell(uint64_t key, LevelMapGrid2dObj& obj);
+  void RmvFromCell(uint64_t key, const LevelMapGrid2dObj& obj);
+
+  // Per cell, one list per layer present, in the order the layers first appeared there.
+  std::unordered_map<uint64_t, std::vector<LMGSameLayerObjList>> m_gridKey2ObjKey;
+  // Per cell, the actors whose box covers it, in order of insertion.
+  std::unordered_map<uint64_t, std::vector<ActorEntity*>> m_gridKeyActorObjKey;
+  std::unordered_map<uint64_t, std::unique_ptr<LevelMapGrid2dObj>> m_phyObjDic;
+};
+
+}  // namespace BattleCore
