@@ -113,5 +113,4 @@ std::string_view Trim(std::string_view s) {
   return s;
 }
 
-
 }  // namespace lumo::tables

@@ -96,8 +96,8 @@ long long CheckTextId(long long id, long long min, unsigned long long max) {
 void CheckString(std::string_view cell, int bound) {
   // The wire length counts the closing zero byte.
   if (bound > 0 && cell.size() + 1 > static_cast<size_t>(bound)) {
-    throw CellError("the text is " + std::to_string(cell.size()) + " bytes long; at most " +
-                    std::to_string(bound - 1) + " fit");
+    throw CellError("the text is " + std::to_string(cell.size()) + " bytes long; at most " + std::to_string(bound - 1) +
+                    " fit");
   }
   if (cell.find('\0') != std::string_view::npos) throw CellError("the text holds a zero byte");
 }
@@ -112,7 +112,8 @@ int16_t CountArguments(std::string_view text) {
     }
     size_t j = i + 1;
     int n = 0;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])) && n < 1000) n = n * 10 + (text[j++] - '0');
+    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j])) && n < 1000)
+      n = n * 10 + (text[j++] - '0');
     if (j == i + 1 || j >= text.size() || (text[j] != '}' && text[j] != ':')) continue;
     highest = std::max(highest, n);
     i = j;

@@ -78,7 +78,8 @@ class TableJob {
       if (d.words.empty()) throw TableSourceError(source.relative, d.line, "#key needs column names, or 'none'");
       std::vector<std::string> key = d.words == std::vector<std::string>{"none"} ? std::vector<std::string>{} : d.words;
       for (const auto& column : key) {
-        if (!Known(column)) throw TableSourceError(source.relative, d.line, "the key names an unknown column '" + column + "'");
+        if (!Known(column))
+          throw TableSourceError(source.relative, d.line, "the key names an unknown column '" + column + "'");
       }
       if (keyFrom_.empty()) {
         key_ = key;
@@ -106,7 +107,8 @@ class TableJob {
         throw TableSourceError(source.relative, row.line, ColumnText(i, column) + ": " + why);
       };
       if (column.empty()) fail("a column needs a name");
-      if (name_ == "TextConfig" && column == "ArgNum") fail("the argument count is counted from Content's placeholders");
+      if (name_ == "TextConfig" && column == "ArgNum")
+        fail("the argument count is counted from Content's placeholders");
       if (!Known(column)) fail("no field of " + name_ + " has this name");
       if (!seen.insert(column).second) fail("the column is given twice");
       header.push_back(column);
