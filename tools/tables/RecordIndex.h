@@ -72,6 +72,8 @@ class RecordIndex {
  public:
   // The index of the whole schema.
   static const RecordIndex& All();
+  // Changes whenever a table family of the schema changes, so that built tables can tell they are stale.
+  static uint32_t TableSchemaHash();
 
   void AddTable(TableType type);
   void AddMessage(MessageType type);

@@ -5,25 +5,7 @@
 
 namespace lumo::tables {
 
-int Version() {
-  // FNV-1a over every table's name and columns.
-  uint32_t h = 2166136261u;
-  auto mix = [&h](const std::string& s) {
-    for (unsigned char c : s + '\n') h = (h ^ c) * 16777619u;
-  };
-  const RecordIndex& index = RecordIndex::All();
-  for (const auto& [name, type] : index.Tables()) {
-    mix(name);
-    const auto rows = type.rows(index);
-    for (const auto& column : rows->Columns()) mix(column);
-  }
-  return static_cast<int>(h & 0x7fffffff);
-}
-
-int TableStep::Version() const {
-  static const int version = lumo::tables::Version();
-  return version;
-}
+int TableStep::Version() const { return static_cast<int>(RecordIndex::TableSchemaHash() & 0x7fffffff); }
 
 bool TableStep::Accepts(const std::string& relative) const {
   const std::string suffix = ".csv";
