@@ -1,6 +1,7 @@
 // The kernel's tables hold fixed-point fields: compiled straight from decimals, dumped as the raw value.
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "FixedMath/FP.h"
 #include "tables/RecordTypes.h"

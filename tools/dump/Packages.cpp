@@ -44,7 +44,11 @@ std::string ToHex(std::span<const uint8_t> bytes) {
   return hex;
 }
 
-std::string Error(const std::string& why) { return tables::DumpJson(tables::Json{{"Error", why}}); }
+std::string Error(const std::string& why) {
+  std::string out = "{\"Error\":";
+  tables::AppendJsonString(out, why);
+  return out + "}";
+}
 
 }  // namespace
 
@@ -60,8 +64,9 @@ std::string DumpPackageLine(const tables::RecordIndex& index, std::string_view h
   // A battle result is the largest package, up to 204,800 bytes.
   PbWriteBuf out(1 << 20);
   if (const int code = pkg.pack(out); code != 0) return Error("repacking: " + PbError::getErrorString(code));
-  return "{\"Record\":" + tables::DumpJson(tables::Json(type->name)) + ",\"Fields\":" + type->fields(pkg.Body) +
-         ",\"Repacked\":\"" + ToHex(out.used()) + "\"}";
+  std::string line = "{\"Record\":";
+  tables::AppendJsonString(line, type->name);
+  return line + ",\"Fields\":" + type->fields(pkg.Body) + ",\"Repacked\":\"" + ToHex(out.used()) + "\"}";
 }
 
 }  // namespace lumo::dump

@@ -1,18 +1,58 @@
 #include "tables/RecordTypes.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "Support/Utf8.h"
 
 namespace lumo::tables {
 
-double ShortFloat(float f) {
-  char text[32];
-  auto [end, ec] = std::to_chars(text, text + sizeof text, f);
-  double d = f;
-  if (ec == std::errc()) std::from_chars(text, end, d);
-  return d;
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  for (size_t pos = 0; pos < text.size();) {
+    const char32_t c = utf8::Next(text, pos);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char escape[8];
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          out += escape;
+        } else {
+          utf8::Append(out, c);
+        }
+    }
+  }
+  out += '"';
 }
 
-std::string DumpJson(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+void AppendJsonFloat(std::string& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  char text[32];
+  auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  out.append(text, end);
+}
+
+void AppendJsonInteger(std::string& out, int64_t value) { out += std::to_string(value); }
+void AppendJsonUnsigned(std::string& out, uint64_t value) { out += std::to_string(value); }
 
 std::vector<uint8_t> TableFileOf(uint32_t rows, std::span<const uint8_t> records) {
   PbWriteBuf w(static_cast<int32_t>(20 + records.size()));

@@ -3,8 +3,6 @@
 // The handlers of one record type, made from its generated code: `visit` walks fields by declared name for JSON,
 // `visitStored` reaches every stored field for filling by column name.
 
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <charconv>
 #include <concepts>
@@ -21,8 +19,6 @@
 #include "tables/RecordIndex.h"
 
 namespace lumo::tables {
-
-using Json = nlohmann::ordered_json;
 
 template <class T>
 concept Visitable = requires(const T& t) { t.visit([](std::string_view, const auto&) {}); };
@@ -49,51 +45,73 @@ template <class E>
 struct IsOptional<std::optional<E>> : std::true_type {};
 
 // ---- JSON ----
+// Written by hand rather than through a JSON library: this header is compiled once per schema family.
 
-// The float's shortest decimal form, so 0.1f prints as 0.1 and not as the double nearest to it.
-double ShortFloat(float f);
+// A JSON string; malformed UTF-8 shows as replacement characters.
+void AppendJsonString(std::string& out, std::string_view text);
+// The float's shortest decimal form, so 0.1f prints as 0.1; not-a-number and infinities print as null.
+void AppendJsonFloat(std::string& out, float value);
+void AppendJsonInteger(std::string& out, int64_t value);
+void AppendJsonUnsigned(std::string& out, uint64_t value);
 
 template <class T>
-Json RecordJson(const T& record);
+void AppendRecordJson(std::string& out, const T& record);
 
 template <class T>
-Json ToJson(const T& value) {
+void AppendJson(std::string& out, const T& value) {
   if constexpr (std::is_same_v<T, float>) {
-    return ShortFloat(value);
+    AppendJsonFloat(out, value);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    AppendJsonInteger(out, value);
   } else if constexpr (std::is_integral_v<T>) {
-    return value;
+    AppendJsonUnsigned(out, value);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    return value;
+    AppendJsonString(out, value);
   } else if constexpr (FixedPoint<T>) {
-    return value.RawValue();
+    AppendJsonInteger(out, value.RawValue());
   } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
-    Json list = Json::array();
-    for (const auto& e : value) list.push_back(ToJson(e));
-    return list;
+    out += '[';
+    for (size_t i = 0; i < value.size(); ++i) {
+      if (i > 0) out += ',';
+      AppendJson(out, value[i]);
+    }
+    out += ']';
   } else {
     static_assert(Visitable<T>, "a field kind the dump does not know");
-    return RecordJson(value);
+    AppendRecordJson(out, value);
   }
 }
 
 // A record, or a union as an object with its one member. Counts and presence bytes appear as their values; a
 // gated record that is absent is left out.
 template <class T>
-Json RecordJson(const T& record) {
-  Json object = Json::object();
+void AppendRecordJson(std::string& out, const T& record) {
+  out += '{';
+  bool first = true;
   record.visit([&](std::string_view name, const auto& value) {
     using V = std::remove_cvref_t<decltype(value)>;
     if constexpr (IsOptional<V>::value) {
-      if (value) object[std::string(name)] = ToJson(*value);
+      if (!value) return;
+    }
+    if (!first) out += ',';
+    first = false;
+    AppendJsonString(out, name);
+    out += ':';
+    if constexpr (IsOptional<V>::value) {
+      AppendJson(out, *value);
     } else {
-      object[std::string(name)] = ToJson(value);
+      AppendJson(out, value);
     }
   });
-  return object;
+  out += '}';
 }
 
-// Text of invalid UTF-8 is shown with replacement characters rather than refused.
-std::string DumpJson(const Json& json);
+template <class T>
+std::string RecordJson(const T& record) {
+  std::string out;
+  AppendRecordJson(out, record);
+  return out;
+}
 
 // ---- Table files ----
 
@@ -279,9 +297,12 @@ TableType TableTypeOf() {
   return {NamespaceOf<T>(), std::string(T::kName),
           [](const RecordIndex& index) -> std::unique_ptr<TableRows> { return std::make_unique<RowsOf<T>>(index); },
           [](std::span<const uint8_t> bytes) {
-            Json rows = Json::array();
-            for (const auto& row : DecodeTable<T>(bytes)) rows.push_back(RecordJson(row));
-            return DumpJson(rows);
+            std::string out = "[";
+            for (const auto& row : DecodeTable<T>(bytes)) {
+              if (out.size() > 1) out += ',';
+              AppendRecordJson(out, row);
+            }
+            return out + "]";
           }};
 }
 
@@ -289,7 +310,7 @@ template <class T>
 MessageType MessageTypeOf() {
   return {T::kCmd, std::string(T::kName), [](const net::CSPkgBody& body) {
             const T* record = body.Get<T>();
-            return record ? DumpJson(RecordJson(*record)) : std::string("{}");
+            return record ? RecordJson(*record) : std::string("{}");
           }};
 }
 
