@@ -175,7 +175,11 @@ std::vector<TableOutput> CompileTables(const RecordIndex& index, const std::vect
   for (const auto& [name, list] : byTable) {
     TableJob job(index, name, list.front()->relative);
     for (const TableSource* s : list) job.Add(*s);
-    for (auto& out : job.Outputs()) outputs.push_back(std::move(out));
+    try {
+      for (auto& out : job.Outputs()) outputs.push_back(std::move(out));
+    } catch (const CellError& e) {
+      throw TableSourceError(list.front()->relative, 0, e.what());
+    }
   }
   return outputs;
 }
