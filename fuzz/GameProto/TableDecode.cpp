@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameLogic/config/ResBinUtil.h"
@@ -25,6 +27,26 @@ std::vector<uint8_t> Repack(const std::vector<T>& rows) {
   return {w.used().begin(), w.used().end()};
 }
 
+// The codec takes a text's last zero byte for its terminator when packing, so a decoded text that holds zero
+// bytes comes back shorter; texts of real tables hold none.
+template <class T>
+bool HoldsZeroByte(const T& value) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    return value.find('\0') != std::string::npos;
+  } else if constexpr (requires { value.visit([](std::string_view, const auto&) {}); }) {
+    bool zero = false;
+    value.visit([&](std::string_view, const auto& field) { zero = zero || HoldsZeroByte(field); });
+    return zero;
+  } else if constexpr (requires { value.begin(); }) {
+    for (const auto& e : value) {
+      if (HoldsZeroByte(e)) return true;
+    }
+    return false;
+  } else {
+    return false;
+  }
+}
+
 template <class T>
 void Table(std::span<const uint8_t> bytes) {
   std::optional<std::vector<T>> rows;
@@ -33,7 +55,7 @@ void Table(std::span<const uint8_t> bytes) {
   } catch (const BFatalError&) {
     return;  // a bad record or left-over bytes: refused, which is the point
   }
-  if (!rows) return;
+  if (!rows || HoldsZeroByte(*rows)) return;
   const auto again = LumoGame::ResBinUtil::ReadFromBytes<T>(T::kName, Repack(*rows));
   // Compared as bytes, since a float field may hold a NaN, which never equals itself.
   if (!again || Repack(*again) != Repack(*rows)) std::abort();
