@@ -1,4 +1,4 @@
-// lumo-content: builds the content folder (sprites, atlases, sounds) into the build's content folder.
+// lumo-content: builds the content folder (sprites, atlases, sounds, tables) into the build's content folder.
 //
 // Run by the build before the programs and tests that read content. Only groups whose sources changed are
 // built again; a mistake is reported as "file:line: reason" and leaves the last good output in place.
@@ -11,6 +11,7 @@
 
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/ContentError.h"
+#include "steps/TableStep.h"
 
 int main(int argc, char** argv) {
   CLI::App app{"Builds the game's content from its text recipes."};
@@ -24,7 +25,9 @@ int main(int argc, char** argv) {
 
   auto start = std::chrono::steady_clock::now();
   try {
-    engine::content::BuildReport report = engine::content::MakeContentBuilder(source, out).Build();
+    auto builder = engine::content::MakeContentBuilder(source, out);
+    builder.AddStep(std::make_unique<lumo::tables::TableStep>());
+    engine::content::BuildReport report = builder.Build();
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     for (const auto& label : report.built) {
       std::cout << "lumo-content: built " << label << "\n";
