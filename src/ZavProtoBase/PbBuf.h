@@ -4,12 +4,31 @@
 // in the same order. Text travels as UTF-8 behind an Int32 length that counts a terminating zero byte.
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "ZavProtoBase/PbError.h"
+
+namespace pb {
+
+// Host order to big-endian and back; one instruction where the compiler has one.
+template <class U>
+constexpr U ToBigEndian(U u) {
+  if constexpr (sizeof(U) == 1) {
+    return u;
+  } else if constexpr (sizeof(U) == 2) {
+    return static_cast<U>(__builtin_bswap16(u));
+  } else if constexpr (sizeof(U) == 4) {
+    return static_cast<U>(__builtin_bswap32(u));
+  } else {
+    return static_cast<U>(__builtin_bswap64(u));
+  }
+}
+
+}  // namespace pb
 
 class PbWriteBuf {
  public:
@@ -65,9 +84,8 @@ class PbWriteBuf {
   }
   template <class T>
   void store(T v, int32_t pos) {
-    using U = std::make_unsigned_t<T>;
-    U u = static_cast<U>(v);
-    for (size_t i = 0; i < sizeof(T); ++i) begin_[pos + i] = static_cast<uint8_t>(u >> (8 * (sizeof(T) - 1 - i)));
+    auto u = pb::ToBigEndian(static_cast<std::make_unsigned_t<T>>(v));
+    std::memcpy(begin_ + pos, &u, sizeof(T));
   }
 
   std::vector<uint8_t> owned_;
@@ -113,7 +131,16 @@ class PbReadBuf {
 
   template <class T>
   int readInt(T& d) {
-    int r = readAt(d, position_);
+    // The common case, with the whole value there, reads it in one go; short and null buffers take the slow way.
+    const int32_t pos = position_;
+    if (begin_ != nullptr && pos >= 0 && length_ - pos >= static_cast<int32_t>(sizeof(T))) [[likely]] {
+      std::make_unsigned_t<T> u;
+      std::memcpy(&u, begin_ + pos, sizeof(T));
+      position_ = pos + static_cast<int32_t>(sizeof(T));
+      d = static_cast<T>(pb::ToBigEndian(u));
+      return 0;
+    }
+    int r = readAt(d, pos);
     if (r == 0 && !lastShort_) position_ += sizeof(T);
     return r;
   }
@@ -128,10 +155,9 @@ class PbReadBuf {
       lastShort_ = ranShort_ = true;
       return PbError::PB_ERR_READ_BUFF_INSUFFIX;
     }
-    using U = std::make_unsigned_t<T>;
-    U u = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) u = static_cast<U>((u << 8) | begin_[pos + i]);
-    d = static_cast<T>(u);
+    std::make_unsigned_t<T> u;
+    std::memcpy(&u, begin_ + pos, sizeof(T));
+    d = static_cast<T>(pb::ToBigEndian(u));
     return 0;
   }
 
