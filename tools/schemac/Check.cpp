@@ -5,7 +5,7 @@
 namespace schemac {
 namespace {
 
-bool IsInteger(Kind k) { return k != Kind::F32 && k != Kind::Str && k != Kind::Rec; }
+bool IsInteger(Kind k) { return k != Kind::F32 && k != Kind::Fp && k != Kind::Str && k != Kind::Rec; }
 bool IsArray(const Field& f) { return f.fixed > 0 || !f.countBy.empty(); }
 
 bool EndsWith(const std::string& s, const std::string& tail) {

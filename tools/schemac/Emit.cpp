@@ -25,6 +25,8 @@ const char* CType(Kind k) {
       return "uint64_t";
     case Kind::F32:
       return "float";
+    case Kind::Fp:
+      return "::BattleCore::FP";
     case Kind::Str:
       return "std::string";
     case Kind::Rec:
@@ -51,6 +53,8 @@ const char* Codec(Kind k) {
       return "UInt64";
     case Kind::F32:
       return "Float";
+    case Kind::Fp:
+      return "Fp";
     default:
       return "";
   }
@@ -92,6 +96,7 @@ class Emitter {
     h_ << "// Generated from " << family_.path << " by schemac. Do not edit.\n#pragma once\n\n";
     for (const char* inc : {"array", "cstdint", "optional", "string", "string_view", "variant", "vector"})
       h_ << "#include <" << inc << ">\n";
+    if (UsesFp()) h_ << "\n#include \"FixedMath/FP.h\"";
     h_ << "\n#include \"ZavProtoBase/PbBuf.h\"\n";
     for (const auto& dep : ForeignFamilies()) h_ << "#include \"" << prefix_ << "/" << dep << ".h\"\n";
     h_ << "\nnamespace " << family_.ns << " {\n";
@@ -112,6 +117,13 @@ class Emitter {
       }
     }
     h_ << "\n}  // namespace " << family_.ns << "\n";
+  }
+
+  bool UsesFp() const {
+    for (const Decl& d : family_.decls)
+      for (const Field& f : d.fields)
+        if (f.kind == Kind::Fp) return true;
+    return false;
   }
 
   std::set<std::string> ForeignFamilies() const {
@@ -319,12 +331,16 @@ class Emitter {
   static std::string Put(const Field& f, const std::string& v) {
     if (f.kind == Kind::Rec) return v + ".pack(buf)";
     if (f.kind == Kind::Str) return "buf.writeString(" + v + ", " + std::to_string(f.strMax) + ")";
+    if (f.kind == Kind::Fp) return "buf.writeInt64(" + v + ".RawValue())";
     return std::string("buf.write") + Codec(f.kind) + "(" + v + ")";
   }
 
   static std::string Get(const Field& f, const std::string& v) {
     if (f.kind == Kind::Rec) return v + ".unpack(buf)";
     if (f.kind == Kind::Str) return "buf.readString(" + v + ", " + std::to_string(f.strMax) + ")";
+    if (f.kind == Kind::Fp)
+      return "[&] { int64_t raw = 0; int rc = buf.readInt64(raw); " + v +
+             " = ::BattleCore::FP::FromRaw(raw); return rc; }()";
     return std::string("buf.read") + Codec(f.kind) + "(" + v + ")";
   }
 

@@ -66,7 +66,7 @@ bool IsName(const std::string& s) {
 
 const std::map<std::string, Kind> kWords = {{"u8", Kind::U8},   {"i16", Kind::I16}, {"u16", Kind::U16},
                                             {"i32", Kind::I32}, {"u32", Kind::U32}, {"i64", Kind::I64},
-                                            {"u64", Kind::U64}, {"f32", Kind::F32}};
+                                            {"u64", Kind::U64}, {"f32", Kind::F32}, {"fp", Kind::Fp}};
 
 class Parser {
  public:

@@ -10,7 +10,8 @@
 
 namespace schemac {
 
-enum class Kind { U8, I16, U16, I32, U32, I64, U64, F32, Str, Rec };
+// Fp is the battle's fixed-point number, coded as its raw signed 64-bit value.
+enum class Kind { U8, I16, U16, I32, U32, I64, U64, F32, Fp, Str, Rec };
 
 struct Field {
   std::string name;

@@ -1,0 +1,94 @@
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+
+namespace BattleCore {
+
+const BattlePvpPlayerInfo* BattlePvpLevelData::GetPlayerBattleInfo(uint64_t roleId) const {
+  for (const auto& info : PlayerBattleInfos)
+    if (info.RoleId == roleId) return &info;
+  return nullptr;
+}
+
+namespace {
+
+void FillPlayer(BattlePlayRuntimeData& entry, const PlayerEntity& player) {
+  const ActorData& data = player.Data();
+  entry.m_roleID = player.m_roleId;
+  entry.m_actorID = player.ActorID();
+  entry.m_HP = data.m_hp;
+  entry.m_MP = data.m_mp;
+  entry.m_autoReliveNum = data.AutoReliveCnt;
+  entry.m_totalReliveNum = data.TotalReliveCnt;
+  entry.NoDeathCount = data.m_noDeathCount;
+  entry.Shield = data.m_shiled;
+  entry.TotalUseZhaoShiNum = data.m_totalUseZhaoShiNum;
+  entry.m_killMonsterNum = player.m_killMonsterNumber;
+  entry.m_damage = player.m_realTotalDamage;
+  entry.m_maxDamageCount = player.RealTotalDamageCnt;
+  // TODO(actors): the booty component's gold and award list, and the skill data entries.
+}
+
+void FillModeExtras(BattlePlayRuntimeData& entry, const PlayerEntity& player, BattleLevelLogic* logic) {
+  entry.HavePvpExtraData = false;
+  entry.HaveWuJinLevelData = false;
+  entry.HaveWorldBossLevelData = false;
+  entry.HaveWuGuanLevelData = false;
+  if (!logic) return;
+  if (logic->m_levelLogicType == LevelLogicType::PVPLevelType) {
+    BattleLogicData* data = logic->GetBattleLogicData();
+    const BattlePvpPlayerInfo* info =
+        data && data->HavePvpLevelData ? data->m_battlePvpLevelData.GetPlayerBattleInfo(player.m_roleId) : nullptr;
+    if (info) {
+      entry.HavePvpExtraData = true;
+      entry.m_pvpExtraData = {.KillCnt = info->BattleRecore.KillCnt,
+                              .DiedCnt = info->BattleRecore.DiedCnt,
+                              .Level = info->Level,
+                              .LastKillTime = (info->BattleRecore.LastKillTime * FP(1000)).AsInt(),
+                              .AssistCnt = info->BattleRecore.AssistKillCnt};
+    }
+  }
+  if (logic->m_levelLogicType == LevelLogicType::WuJinLevelType) {
+    entry.HaveWuJinLevelData = true;
+    entry.m_wujinExtraData = {.Wave = logic->GetCurWave(),
+                              .ReRandomSkillCount = logic->GetCurReRandomSkillCount(),
+                              .CurLevelPlayerWaveCount = logic->GetCurLevelPlayWaveCount()};
+  }
+  if (logic->m_levelLogicType == LevelLogicType::WorldBossLevelType) {
+    entry.HaveWorldBossLevelData = true;
+    entry.m_worldBossExtraData.m_skillDatas = logic->GetWorldBossReRollSkills(player.m_roleId);
+  }
+  if (logic->m_levelLogicType == LevelLogicType::WuGuanZhengBaLevelType && logic->GetWuGuanZhengBaParam()) {
+    entry.HaveWuGuanLevelData = true;
+    // TODO(levels): copy the rival, the units and the ratios of the martial-hall parameters.
+  }
+}
+
+}  // namespace
+
+void BattleRuntimeCheckSnap::Refresh(Battle& battle) {
+  m_playerCount = 0;
+  BattleContext& context = battle.Context();
+  ActorEntityMgr* actors = context.actorMgr;
+  if (!actors) return;
+  for (PlayerEntity* player : actors->m_listPlayer) {
+    if (m_playerCount >= kMaxPlayers) break;
+    BattlePlayRuntimeData& entry = m_playerData[m_playerCount];
+    FillPlayer(entry, *player);
+    FillModeExtras(entry, *player, battle.Logic());
+    entry.HaveMysticalGrottoData = false;
+    entry.HaveXianDaoLevelData = false;
+    ++m_playerCount;
+  }
+  m_monsterCount = 0;
+  if (const auto* defenders = actors->GetAllActorsBySide(ActorEntitySide::SideDef)) {
+    for (const ActorEntity* actor : *defenders)
+      if (!actor->IsDestroyed() && !actor->IsDead() && actor->ActorType() == ActorEntityType::eMonster)
+        ++m_monsterCount;
+  }
+}
+
+}  // namespace BattleCore
