@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
@@ -134,11 +136,11 @@ void BattleCmdMoveRun::OnRun(ActorEntity* actor) {
   if (!actor) return;
   m_actor = actor;
   FP theta = FP(Data().MoveDegree) * FP::EN2 * FP::Deg2Rad;
-  ActorEntityEventHelper::SendCtrlMoveDir(*actor, true, TSVector2(FP::Cos(theta), FP::Sin(theta)));
+  ActorEntityEventHelper::SendCtrlMove(*actor, true, TSVector2(FP::Cos(theta), FP::Sin(theta)));
 }
 
 void BattleCmdMoveRun::OnClear() {
-  if (m_actor) ActorEntityEventHelper::SendCtrlMoveDir(*m_actor, false, TSVector2::zero);
+  if (m_actor) ActorEntityEventHelper::SendCtrlMove(*m_actor, false, TSVector2::zero);
   m_actor = nullptr;
 }
 
@@ -173,8 +175,8 @@ void BattleCmdSetWorldBossHP::OnRun(ActorEntity* actor) {
       continue;
     }
     if (monster->MonsterID() != Data().CurBossId || !monster->IsWorldBoss()) continue;
-    ActorEntityEventHelper::SendUpdateWorldBossHP(*monster, Data().CurrHP, Data().CurrHPCount);
-    BLogger::Info("set world boss hp: {0}, new hp:{1}", Data().CurrHP, monster->Data().m_hp);
+    ActorEntityEventHelper::SetWorldBossHp(*monster, Data().CurrHP, Data().CurrHPCount);
+    BLogger::Info("set world boss hp: {0}, new hp:{1}", Data().CurrHP, monster->Data().HP());
     return;
   }
 }
@@ -184,11 +186,11 @@ void BattleCmdSelectRandomSkill::OnRun(ActorEntity* actor) {
 }
 
 void BattleCmdBianShen::OnRun(ActorEntity* actor) {
-  if (actor) ActorEntityEventHelper::SendBianShenStart(*actor, Data().BianShenType);
+  if (actor) ActorEntityEventHelper::SetActorBianShenStart(*actor, Data().BianShenType);
 }
 
 void BattleCmdSummonPetRun::OnRun(ActorEntity* actor) {
-  if (actor) ActorEntityEventHelper::SendSummonPet(*actor);
+  if (actor) ActorEntityEventHelper::SendActorSummonPet(*actor);
 }
 
 void BattleCmdSelectBoxSkill::OnRun(ActorEntity* actor) {
@@ -209,8 +211,8 @@ void BattleCmdTeammateFinLevel::OnRun(ActorEntity* actor) {
   if (!Logic(*this) || !Context().actorMgr) return;
   PlayerEntity* player = Context().actorMgr->FindPlayerEntityByRoleId(Data().RoleID);
   if (!player) return;
-  player->Data().m_hp = 0;
-  player->Data().m_hpCount = 0;
+  player->Data().SetHP(0);
+  player->Data().SetHpCount(0);
   ActorEntityEventHelper::SendStateEvent(*player, ActorStateEvent::Actor_Die);
 }
 

@@ -1,5 +1,7 @@
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
@@ -19,15 +21,15 @@ void FillPlayer(BattlePlayRuntimeData& entry, const PlayerEntity& player) {
   const ActorData& data = player.Data();
   entry.m_roleID = player.m_roleId;
   entry.m_actorID = player.ActorID();
-  entry.m_HP = data.m_hp;
-  entry.m_MP = data.m_mp;
+  entry.m_HP = data.HP();
+  entry.m_MP = data.MP();
   entry.m_autoReliveNum = data.AutoReliveCnt;
   entry.m_totalReliveNum = data.TotalReliveCnt;
-  entry.NoDeathCount = data.m_noDeathCount;
-  entry.Shield = data.m_shiled;
-  entry.TotalUseZhaoShiNum = data.m_totalUseZhaoShiNum;
+  entry.NoDeathCount = data.NoDeathCount();
+  entry.Shield = data.Shield();
+  entry.TotalUseZhaoShiNum = data.TotalUseZhaoShiNum();
   entry.m_killMonsterNum = player.m_killMonsterNumber;
-  entry.m_damage = player.m_realTotalDamage;
+  entry.m_damage = player.RealTotalDamage();
   entry.m_maxDamageCount = player.RealTotalDamageCnt;
   // TODO(actors): the booty component's gold and award list, and the skill data entries.
 }
@@ -86,7 +88,7 @@ void BattleRuntimeCheckSnap::Refresh(Battle& battle) {
   m_monsterCount = 0;
   if (const auto* defenders = actors->GetAllActorsBySide(ActorEntitySide::SideDef)) {
     for (const ActorEntity* actor : *defenders)
-      if (!actor->IsDestroyed() && !actor->IsDead() && actor->ActorType() == ActorEntityType::eMonster)
+      if (!actor->IsDestroyed() && !actor->IsDied() && actor->ActorType() == ActorEntityType::eMonster)
         ++m_monsterCount;
   }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
@@ -38,10 +39,12 @@ class TestLevelLogic : public BattleLevelLogic {
 
  protected:
   bool OnStart(uint32_t levelId, const StartLevelParam& startParam) override {
-    auto& actor = Context().actorMgr->AddActorEntity(
-        std::make_unique<PlayerEntity>(Context(), ActorEntitySide::SideAtk, 1000 + levelId));
-    player = static_cast<PlayerEntity*>(&actor);
-    Context().input->CreatePlayerCmdMgr(actor.ActorID());
+    auto build = std::make_shared<PlayerCreateParam>();
+    build->roleId = 1000 + levelId;
+    auto* actor = Context().actorMgr->CreateActorEntity(
+        ActorEntityCreateData::CreatePlayerCreateData(Context(), build, ActorEntitySide::SideAtk), true);
+    player = static_cast<PlayerEntity*>(actor);
+    Context().input->CreatePlayerCmdMgr(actor->ActorID());
     Context().timerMgr->CreateLoopTimer(tick, "tick", FP::Half,
                                         FTimerAction([this] { draws.push_back(-Context().random.Next(0, 1000)); }));
     return true;

@@ -106,11 +106,11 @@ TEST_F(BattleTest, RunnersReachTheLogicAndQueuesKeepOneMove) {
   h.input.SetInputMoveCmd(player, true, 100);
   h.input.AddInputCmd(FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_STOP_MOVE), player);
   h.input.TeammateFinLevelCmd(player, player->m_roleId);
-  player->Data().m_hp = 50;
+  player->Data().SetHP(50);
   h.step.StepNext();
   EXPECT_EQ(gm, (std::vector<std::string>{"10", "20"}));
   EXPECT_EQ(h.logic->skills, std::vector<uint32_t>{5});
-  EXPECT_EQ(player->Data().m_hp, 0);
+  EXPECT_EQ(player->Data().HP(), 0);
 
   const auto& frame = h.battle->InputSet().m_allPlayerSet.at(0)->m_frameData.at(0);
   ASSERT_TRUE(frame.m_moveCmd);

@@ -1,0 +1,270 @@
+#include "BattleCore/actors/ActorEntity.h"
+
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityCreateData.h"
+#include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorSM.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/ParamConfigMgr.h"
+
+namespace BattleCore {
+
+bool ActorEntitySideFilter::IsMatch(ActorEntitySide side) const {
+  if (MatchAllSide) return true;
+  if (side == ActorEntitySide::SideNone) return false;
+  return m_filterEnemy ? side != m_side : side == m_side;
+}
+
+int32_t ActorEntitySideFilter::GetExceptTag() const {
+  const auto side = static_cast<int32_t>(m_side);
+  if (m_filterEnemy && side >= static_cast<int32_t>(ActorEntitySide::SidePvp1) && side <= 18) return side - 2;
+  return 0;
+}
+
+BattleContext& ActorEntityCmpt::Context() const { return m_actor->Context(); }
+
+void ActorEntityCmpt::BeforeAddToActor(ActorEntity& actor) {
+  m_actor = &actor;
+  m_callStart = false;
+  Awake();
+}
+
+void ActorEntityCmpt::CallStart() {
+  if (m_callStart) return;
+  m_callStart = true;
+  Start();
+}
+
+void ActorEntityCmpt::CallFixedUpdate(FP deltaTime) {
+  CallStart();
+  FixedUpdate(deltaTime);
+}
+
+void ActorEntityCmpt::CallJobUpdate(FP deltaTime) {
+  if (m_callStart) JobUpdate(deltaTime);
+}
+
+void ActorEntityCmpt::Destroy() {
+  if (m_calledOnDestroy || m_actor == nullptr || m_actor->IsDestroyed()) return;
+  m_calledOnDestroy = true;
+  OnDestroy();
+}
+
+ActorEntity::ActorEntity(BattleContext& context)
+    : Entity(context),
+      m_configData(std::make_unique<ActorConfigData>()),
+      m_event(std::make_unique<ActorEntityEventDispatcher>(context)) {}
+
+ActorEntity::~ActorEntity() = default;
+
+bool ActorEntity::Equals(const ActorEntity* other) const {
+  return other == this || (m_isDestroyed && other == nullptr);
+}
+
+void ActorEntity::SetBaseData(uint32_t actorID, ActorEntitySide side) {
+  m_actorID = actorID;
+  m_actorEntitySide = side;
+}
+
+bool ActorEntity::Create(std::unique_ptr<ActorEntityCreateData> createData) {
+  m_createData = std::move(createData);
+  if (m_createData->m_hasBornPos) transform->SetInitPos(m_createData->m_bornPos, m_createData->m_bornForward);
+  BaseInit();
+  if (!OnCreate(*m_createData)) return false;
+  if (!BaseAfterInit()) return false;
+  RefreshMoveColliderMask();
+  RefreshColliderVisible();
+  CreateVisual();
+  for (size_t i = 0; i < m_listCmpt.size(); ++i) m_listCmpt[i]->OnVisualReady();
+  AfterCreated();
+  if (!m_activeSelf) SetActiveSelf(true);
+  return true;
+}
+
+void ActorEntity::BaseInit() {
+  m_actorData = AddCmpt<ActorData>();
+  m_visualRuntime = std::make_unique<ActorVisualRuntime>(*this);
+}
+
+bool ActorEntity::BaseAfterInit() {
+  SM = AddCmpt<ActorSM>();
+  if (!OnInitActorAttr()) return false;
+  m_actorData->RefreshAttr();
+  if (m_actorData->HP() == 0 && m_currState != ActorStateID::Die) SetInitHP();
+  // TODO(skills): add BuffManger and keep it as BuffMgr.
+  // TODO(drops): add EntityDummyPoint and keep it as DmPoint.
+  return OnEnterMap();
+}
+
+void ActorEntity::SetInitHP() {
+  const ActorAttrData& attrs = m_actorData->AttrData();
+  m_actorData->SetHP(attrs.MaxHP);
+  if (m_actorData->HpCount() != attrs.HpCount) m_actorData->SetHpCount(attrs.HpCount);
+}
+
+ActorEntityCmpt* ActorEntity::FindCmpt(const std::string& name) const {
+  auto it = m_mapCmpt.find(name);
+  return it == m_mapCmpt.end() ? nullptr : it->second;
+}
+
+void ActorEntity::AttachCmpt(std::unique_ptr<ActorEntityCmpt> cmpt, const std::string& name) {
+  ActorEntityCmpt& added = *cmpt;
+  added.BeforeAddToActor(*this);
+  m_listCmpt.push_back(std::move(cmpt));
+  m_mapCmpt[name] = &added;
+  if (visual != nullptr) added.OnVisualReady();
+}
+
+void ActorEntity::CallFixedUpdate(FP deltaTime) {
+  if (m_isDestroyed || m_isDestroyAlling) return;
+  // By index: a component added during the pass is visited in the same pass.
+  for (size_t i = 0; i < m_listCmpt.size(); ++i) m_listCmpt[i]->CallFixedUpdate(deltaTime);
+}
+
+void ActorEntity::CallJobUpdate(FP deltaTime) {
+  if (m_isDestroyed || m_isDestroyAlling) return;
+  for (size_t i = 0; i < m_listCmpt.size(); ++i) m_listCmpt[i]->CallJobUpdate(deltaTime);
+}
+
+void ActorEntity::Destroy() {
+  if (m_isDestroyed || m_isDestroyAlling) return;
+  m_isDestroyAlling = true;
+  OnDestroy();
+  for (size_t i = m_listCmpt.size(); i-- > 0;) m_listCmpt[i]->Destroy();
+  for (size_t i = m_listCmpt.size(); i-- > 0;) FreeCmpt(*m_listCmpt[i]);
+  // The components' memory goes with the actor object; the lists stop naming them now.
+  m_releasedCmpt.insert(m_releasedCmpt.end(), std::make_move_iterator(m_listCmpt.begin()),
+                        std::make_move_iterator(m_listCmpt.end()));
+  m_listCmpt.clear();
+  m_mapCmpt.clear();
+  m_event->DestroyAllEventListener();
+  if (m_createData) ActorEntityCreateData::Free(Context(), std::move(m_createData));
+  m_isDestroyed = true;
+  m_isDestroyAlling = false;
+  Expire();
+  DestoryVisual();
+}
+
+void ActorEntity::Relive() {
+  m_isDestroyed = false;
+  OnRelive();
+}
+
+void ActorEntity::SetCurrState(ActorStateID state) {
+  if (state == m_currState) return;
+  const ActorStateID old = m_currState;
+  m_currState = state;
+  OnStateChanged(old, state);
+}
+
+void ActorEntity::OnStateChanged(ActorStateID oldState, ActorStateID newState) {
+  ActorEntityEventHelper::SendStateChanged(*this, oldState, newState);
+  SendVisualEvent(ACTOR_STATE_CHANGE);
+  if (oldState == ActorStateID::Die || newState == ActorStateID::Die) RefreshColliderVisible();
+  if (oldState == ActorStateID::Die && newState == ActorStateID::Idle && m_randomSkillCmpt != nullptr) {
+    // TODO(skills): m_randomSkillCmpt->ResetAllSkill().
+  }
+}
+
+const TSVector& ActorEntity::Position() const { return transform->position(); }
+
+void ActorEntity::SetPosition(const TSVector& pos) { transform->position(pos); }
+
+const TSVector& ActorEntity::Forward() const { return transform->forward(); }
+
+void ActorEntity::SetForward(const TSVector& forward) { transform->forward(forward); }
+
+void ActorEntity::SetScale(FP scale) {
+  transform->SetScale(scale);
+  m_configData->ActorScale(scale);
+}
+
+void ActorEntity::SetTarget(ActorEntity* target) {
+  if (ActorEquals(target, m_target.Get())) return;
+  m_target = target;
+  SendVisualEvent(ACTOR_TARGET_CHANGE);
+}
+
+void ActorEntity::SetActiveSelf(bool value) {
+  if (value == m_activeSelf) return;
+  m_activeSelf = value;
+  SendVisualEvent(ACTOR_SELF_ACTIVE);
+}
+
+void ActorEntity::RefreshColliderVisible() {
+  bool visible;
+  if (m_currState == ActorStateID::Die) {
+    visible = false;
+  } else {
+    // TODO(skills): the buff component's collider-visible flag when there is one.
+    visible = !m_configData->m_defaultNoCollider;
+  }
+  if (visible == m_colliderEnable) return;
+  m_colliderEnable = visible;
+  ActorEntityEventHelper::SendActorColliderEnableChange(*this);
+}
+
+void ActorEntity::RefreshMoveColliderMask() {
+  // TODO(physics): the mask is ActorEntityLayer.GetActorWalkColliderLayerMask(CanIgnoreBox(), CanIgnoreWater());
+  // store it and, when it changed, SendMoveColliderChanged.
+}
+
+bool ActorEntity::InitModelAttr(uint32_t modelId) {
+  // TODO(monster): copy the BattleCore.ModelConfigMgr row of modelId into ConfigData.
+  return false;
+}
+
+bool ActorEntity::CanIgnoreBox() const {
+  // TODO(skills): the buff component's walk-on-box flag.
+  return false;
+}
+
+bool ActorEntity::CanIgnoreWater() const {
+  // TODO(skills): the buff component's walk-on-water flag.
+  return false;
+}
+
+void ActorEntity::AddSkillCaster() {
+  // TODO(skills): add SkillCaster, then RandomSkillCmpt, and keep both.
+}
+
+bool ActorEntity::IsSkillInCD(uint32_t skillId) const {
+  // TODO(skills): the skill caster's answer.
+  return false;
+}
+
+FP ActorEntity::GetSkillCD(uint32_t skillId) const {
+  // TODO(skills): the skill caster's answer.
+  return FP::Zero;
+}
+
+FP ActorEntity::GetSkillCDPercent(uint32_t skillId) const {
+  // TODO(skills): the skill caster's answer.
+  return FP::Zero;
+}
+
+bool ActorEntity::IsBianShenState() const {
+  // TODO(skills): the buff component's BUFF_STATE_BIANSHENS.
+  return false;
+}
+
+bool ActorEntity::CheckSetBuffStateId(int32_t id) const {
+  // TODO(skills): the buff component's buff state id.
+  return false;
+}
+
+void ActorEntity::SumSkillDamage(const SkillImpactSource* source, int32_t damage) {
+  SetRealTotalDamage(m_realTotalDamage + damage);
+  // TODO(skills): pass (source, damage) to the random-skill component's per-skill damage records.
+}
+
+void ActorEntity::SetRealTotalDamage(int32_t value) {
+  const int32_t recordMax = ParamConfigMgr::Instance().GetIntParam(FuncIdDef::RecordMaxDamage);
+  m_realTotalDamage = value;
+  if (value > recordMax) {
+    m_realTotalDamage = value - recordMax;
+    ++RealTotalDamageCnt;
+  }
+}
+
+}  // namespace BattleCore

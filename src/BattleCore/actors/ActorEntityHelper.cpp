@@ -1,0 +1,47 @@
+#include "BattleCore/actors/ActorEntityHelper.h"
+
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/skills/SkillImpact.h"
+
+namespace BattleCore {
+
+bool ActorEntityHelper::IsDied(const ActorEntity* actor) { return IsNoneActor(actor) || actor->IsDied(); }
+
+bool ActorEntityHelper::IsPlayerActor(const ActorEntity* actor) {
+  return !IsNoneActor(actor) && actor->ActorType() == ActorEntityType::eGamePlayer;
+}
+
+bool ActorEntityHelper::CanBeSelectAsTarget(const ActorEntity* actor) {
+  if (IsDied(actor)) return false;
+  switch (actor->ActorType()) {
+    case ActorEntityType::ePet:
+    case ActorEntityType::eShadowPlayer:
+    case ActorEntityType::eShenJi:
+      return false;
+    default:
+      break;
+  }
+  // TODO(monster): false for a monster whose configuration row has CantBeSelect 1.
+  return actor->ColliderEnable();
+}
+
+bool ActorEntityHelper::TryMoveState(ActorEntity& actor) {
+  if (actor.CurrState() == ActorStateID::Move) return true;
+  ActorEntityEventHelper::SendStateEvent(actor, ActorStateEvent::Actor_Move);
+  return actor.CurrState() == ActorStateID::Move;
+}
+
+void ActorEntityHelper::DirectAddHp(ActorEntity& actor, int32_t num) {
+  // One damage and one impact record per battle serve every call; only what is set here changes between calls.
+  auto& records = actor.Context().actorMgr->DirectAddHpRecord();
+  records.impact.m_ImpactType = num >= 1 ? SkillImpactType::ADD_HP : SkillImpactType::IMPACT_NONE;
+  const ActorData& data = actor.Data();
+  num = std::min(num, data.AttrData().MaxHP - data.HP());
+  records.damage.damage = -num;
+  ActorEntityEventHelper::SendSkillImpacted(actor, &actor, records.damage, &records.impact, nullptr);
+}
+
+}  // namespace BattleCore

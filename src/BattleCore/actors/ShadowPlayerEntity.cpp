@@ -1,0 +1,146 @@
+#include "BattleCore/actors/ShadowPlayerEntity.h"
+
+#include <algorithm>
+
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityCreateData.h"
+#include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/actors/PlayerEntity.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/ParamConfigMgr.h"
+
+namespace BattleCore {
+
+ShadowActionData::ShadowActionData(ShadowActionType type, FP time) : actionType(type), Time(time) {
+  switch (type) {
+    case ShadowActionType::Skill:
+      SkillParam = std::make_unique<ShadowActionSkillParam>();
+      break;
+    case ShadowActionType::State:
+      StateParam = std::make_unique<ShadowActionStateParam>();
+      break;
+    case ShadowActionType::Trans:
+      TransParam = std::make_unique<ShadowActionTransParam>();
+      break;
+  }
+}
+
+bool ShadowActionData::CheckValid() const {
+  switch (actionType) {
+    case ShadowActionType::Skill:
+      return SkillParam != nullptr;
+    case ShadowActionType::State:
+      return StateParam != nullptr;
+    case ShadowActionType::Trans:
+      return TransParam != nullptr;
+  }
+  return false;
+}
+
+void ShadowPlayerMoveCmpt::SetPos(const TSVector& pos) { m_actor->transform->position(pos); }
+
+void ShadowPlayerMoveCmpt::SetForward(const TSVector& forward) { m_actor->transform->forward(forward); }
+
+void ShadowActionCtrlCmpt::CheckAction(FP gapTime) {
+  m_tempDeleteList.clear();
+  const FP now = Context().time;
+  for (const auto& action : m_actionDatas) {
+    // Strictly older than the gap: an action recorded at t runs after t + gap, never at it.
+    if (now - action->Time <= gapTime) break;
+    RunAction(*action);
+    m_tempDeleteList.push_back(action.get());
+  }
+  std::erase_if(m_actionDatas, [&](const auto& action) {
+    return std::find(m_tempDeleteList.begin(), m_tempDeleteList.end(), action.get()) != m_tempDeleteList.end();
+  });
+  m_tempDeleteList.clear();
+}
+
+bool ShadowActionCtrlCmpt::RunAction(const ShadowActionData& data) {
+  switch (data.actionType) {
+    case ShadowActionType::Skill:
+      // TODO(skills): SkillCaster.PlaySkillToDestPosition(GetSkillByIdx(0), data.SkillParam->destPosition).
+      break;
+    case ShadowActionType::State:
+      if (data.StateParam) SendStateEvent(data);
+      break;
+    case ShadowActionType::Trans:
+      if (!data.TransParam || m_actor->CurrState() == ActorStateID::Skill) break;
+      if (ShadowPlayerMoveCmpt* move = GetMoveCmpt()) {
+        move->SetPos(data.TransParam->pos);
+        move->SetForward(data.TransParam->forward);
+      }
+      break;
+  }
+  return false;
+}
+
+void ShadowActionCtrlCmpt::SendStateEvent(const ShadowActionData& data) {
+  switch (static_cast<ActorStateID>(data.StateParam->newVal)) {
+    case ActorStateID::Move:
+      ActorEntityEventHelper::SendStateEvent(*m_actor, ActorStateEvent::Actor_Move);
+      break;
+    case ActorStateID::Idle:
+      ActorEntityEventHelper::SendStateEvent(*m_actor, ActorStateEvent::Actor_Arrived);
+      break;
+    default:
+      break;
+  }
+}
+
+ShadowPlayerMoveCmpt* ShadowActionCtrlCmpt::GetMoveCmpt() {
+  if (m_moveCmpt == nullptr && !IsNoneActor(m_actor)) m_moveCmpt = m_actor->GetCmpt<ShadowPlayerMoveCmpt>();
+  return m_moveCmpt;
+}
+
+uint32_t ShadowPlayerEntity::GetAITaskID() const {
+  return static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(FuncIdDef::ShadowPlayerAIID));
+}
+
+ActorEntity* ShadowPlayerEntity::GetOwnerEntity() { return m_ownerEntity.Get(); }
+
+void ShadowPlayerEntity::SetOwnerEntity(PlayerEntity* owner) { m_ownerEntity = owner; }
+
+bool ShadowPlayerEntity::OnCreate(ActorEntityCreateData& createData) {
+  const uint32_t weaponId = createData.m_playerParam ? createData.m_playerParam->weaponID : 0;
+  if (weaponId == 0) return true;
+  // TODO(growth tables): the equipment row (ItemConfigMgr.GetEquipCfg) and the weapon skill row of its
+  // EquipModelID (GetWeaponConfig, "invalid weapon confg, weapon type: {0}, WeaponId:{1}" when missing) give
+  // m_weaponSkillId and m_attackID; the weapon model row (ModelConfigMgr.GetWeaponModelConfig) the bullet and
+  // hit paths. Without the equipment row creation fails.
+  return false;
+}
+
+bool ShadowPlayerEntity::OnInitActorAttr() {
+  const PlayerCreateParam* param = CreateData()->m_playerParam.get();
+  if (param != nullptr) Data().BaseData().Set(param->ShadowData.CurShadowEntry.m_attrData);
+  Data().RefreshAttr();
+  const bool female = param != nullptr && param->bodyType == 2;
+  const auto bodyParam = female ? FuncIdDef::FemaleDefaultBodyID : FuncIdDef::MaleDefaultBodyID;
+  const auto modelId = static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(bodyParam));
+  // TODO(growth tables): fail without the equipment row of weaponID; m_weaponType is its WeaponType.
+  InitModelAttr(modelId);
+  return false;
+}
+
+bool ShadowPlayerEntity::OnEnterMap() {
+  // TODO(AI): add AICmpt first.
+  AddCmpt<ShadowPlayerMoveCmpt>();
+  AddCmpt<ActorAddMpCmpt>();
+  AddSkillCaster();
+  // TODO(skills): the caster's sub-skill manager with the main skill (m_attackID, m_mainBulletPath,
+  // m_mainHitPath), and the caster's main skill id m_attackID.
+  ActionCtrlCmpt = AddCmpt<ShadowActionCtrlCmpt>();
+  return true;
+}
+
+void ShadowPlayerEntity::AfterCreated() {
+  // TODO(skills): buff 13020 with no caster; then the spirit's skills, star row and sub-skills (growth tables).
+}
+
+void ShadowPlayerEntity::RecordOwnerAction(std::unique_ptr<ShadowActionData> data) {
+  if (ActionCtrlCmpt != nullptr) ActionCtrlCmpt->AddAction(std::move(data));
+}
+
+}  // namespace BattleCore

@@ -1,0 +1,49 @@
+#include "BattleCore/actors/TeamGainCmpt.h"
+
+#include "BattleCore/actors/ActorEntityHelper.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+
+namespace BattleCore {
+
+void TeamGainCmpt::Awake() {
+  m_isTriggerGain = false;
+  // TODO(levels): from the level's base row (m_curLevelBaseCfg): TeamDisX, TeamDisY and AddBuff.
+  CheckTeamGain();
+}
+
+// The first other living player within both distances (inclusive), in list order.
+ActorEntity* TeamGainCmpt::FindPartner() const {
+  const TSVector& own = m_actor->Position();
+  for (PlayerEntity* player : Context().actorMgr->GetPlayerEntityList()) {
+    if (player->ActorID() == m_actor->ActorID() || ActorEntityHelper::IsDied(player)) continue;
+    const TSVector& other = player->Position();
+    if (FP::Abs(other.x - own.x) <= m_teamPlayerDisX && FP::Abs(other.z - own.z) <= m_teamPlayerDisZ) return player;
+  }
+  return nullptr;
+}
+
+void TeamGainCmpt::CheckTeamGain() {
+  if (m_actor->IsDied() || m_addBuff == 0 || Context().actorMgr == nullptr ||
+      Context().actorMgr->GetPlayerEntityList().size() < 2)
+    return;
+  ActorEntity* partner = FindPartner();
+  if (partner != nullptr) m_teamEntity = partner;
+  if (partner != nullptr && m_isTriggerGain) return;
+  if (partner == nullptr && !m_isTriggerGain) return;
+  m_isTriggerGain = partner != nullptr;
+  // TODO(skills): BuffManger.AddBuff(m_addBuff, own actor, false, 0) when turned on, RmvBuff(m_addBuff) when off.
+  // On a flip to off the partner asked is the one last found.
+  if (auto* teammate = dynamic_cast<PlayerEntity*>(m_teamEntity.Get())) {
+    if (auto* gain = teammate->GetCmpt<TeamGainCmpt>()) gain->CheckTeamGain();
+  }
+  if (BattleLevelLogic* logic = Context().logic) {
+    auto param = std::make_shared<BattleTeamGainParam>();
+    param->needChange = m_isTriggerGain;
+    if (auto* own = dynamic_cast<PlayerEntity*>(m_actor)) param->roleid = own->m_roleId;
+    logic->SendVisualEvent(ACTOR_TEAM_GAIN_EFFECT, std::shared_ptr<const VisualParamObject>(param));
+  }
+}
+
+}  // namespace BattleCore

@@ -1,0 +1,148 @@
+#include "BattleCore/actors/ActorEntityMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorTestSupport.h"
+
+namespace BattleCore::test {
+namespace {
+
+// Logs each of its actor's steps as "<actor id>:<step in raw FP>".
+class StepLog : public ActorEntityCmpt {
+ public:
+  void FixedUpdate(FP dt) override {
+    steps->push_back(std::to_string(m_actor->ActorID()) + ":" + std::to_string(dt.RawValue()));
+    if (onStep) onStep();
+  }
+  std::vector<std::string>* steps = nullptr;
+  std::function<void()> onStep;
+};
+
+class ActorEntityMgrTest : public ::testing::Test {
+ protected:
+  StepLog& Log(ActorEntity& actor) {
+    auto* log = actor.AddCmpt<StepLog>();
+    log->steps = &steps;
+    return *log;
+  }
+  ActorBattle world{true};
+  ActorEntityMgr& mgr = world.Mgr();
+  std::vector<std::string> steps;
+};
+
+TEST_F(ActorEntityMgrTest, PlayersStepEveryFrameAndTheOthersOnAlternateFrames) {
+  ActorEntity* monster2 = world.Monster();
+  ActorEntity* monster3 = world.Monster();
+  PlayerEntity* player = world.Player();
+  ASSERT_EQ(monster2->ActorID(), 2u);  // the first id given is 2
+  ASSERT_EQ(monster3->ActorID(), 3u);
+  Log(*monster2), Log(*monster3), Log(*player);
+  const std::string dt = std::to_string(world.context->deltaTime.RawValue());
+  const std::string dt2 = std::to_string((world.context->deltaTime * FP::Two).RawValue());
+  world.Step(1);
+  EXPECT_EQ(steps, (std::vector<std::string>{"2:" + dt2, "4:" + dt}));
+  steps.clear();
+  world.Step(2);
+  EXPECT_EQ(steps, (std::vector<std::string>{"3:" + dt2, "4:" + dt}));
+}
+
+TEST_F(ActorEntityMgrTest, AnActorCreatedDuringTheWalkIsSteppedInIt) {
+  PlayerEntity* player = world.Player();  // id 2
+  ActorEntity* spawned = nullptr;
+  Log(*player).onStep = [&] {
+    if (spawned) return;
+    spawned = world.Monster();  // id 3: stepped on even frames
+    Log(*spawned);
+  };
+  world.Step(2);
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[1].substr(0, 2), "3:");
+}
+
+TEST_F(ActorEntityMgrTest, AMonsterEventWaitsForItsUnsteppedFrame) {
+  ActorEntity* monster = world.Monster();  // id 2: stepped on odd frames, flushed on even ones
+  monster->FlushVisualEvent();
+  world.log.lines.clear();
+  Log(*monster).onStep = [&] { monster->SetActiveSelf(!monster->ActiveSelf()); };
+  world.Step(1);
+  EXPECT_TRUE(world.log.lines.empty());
+  world.Step(2);
+  EXPECT_EQ(world.log.IdsOf("Actor2").size(), 0u);
+  EXPECT_EQ(world.log.lines.size(), 1u);
+}
+
+TEST_F(ActorEntityMgrTest, DeadMonstersGoWhenTheirWaitIsOverAndPlayersStay) {
+  ActorEntity* quick = world.Monster();
+  ActorEntity* slow = world.Monster();
+  PlayerEntity* player = world.Player();
+  std::vector<uint32_t> destroyed;
+  struct Watcher : lumo::Tracked {
+  } watcher;
+  mgr.OnActorDestory.Add({&watcher, [&](ActorEntity* actor) { destroyed.push_back(actor->ActorID()); }});
+  slow->ConfigData().m_diedDestroyTime = FP(1);
+  world.context->time = FP::Zero;
+  for (ActorEntity* actor : {quick, slow, static_cast<ActorEntity*>(player)})
+    ActorEntityEventHelper::SendStateEvent(*actor, ActorStateEvent::Actor_Die);
+  EXPECT_EQ(mgr.DiedActors().size(), 2u);
+  world.Step(1);
+  EXPECT_EQ(destroyed, std::vector<uint32_t>{quick->ActorID()});
+  world.Step(29);  // battle time just below 1 s
+  EXPECT_EQ(destroyed.size(), 1u);
+  EXPECT_NE(mgr.GetActorById(slow->ActorID()), nullptr);
+  world.Step(31);
+  EXPECT_EQ(destroyed, (std::vector<uint32_t>{2, 3}));
+  EXPECT_EQ(mgr.GetActorById(3), nullptr);
+  EXPECT_EQ(mgr.GetAllActorsBySide(ActorEntitySide::SideDef)->size(), 0u);
+  EXPECT_EQ(mgr.Actors(), (ActorList{player}));
+  EXPECT_TRUE(player->IsDied());
+}
+
+TEST_F(ActorEntityMgrTest, NearestFirstBreaksTiesByActorId) {
+  ActorEntity* far = world.Monster();
+  ActorEntity* tieHigh = world.Monster();
+  ActorEntity* tieLow = world.Monster();
+  ActorEntity* friendly = world.Monster(ActorEntitySide::SideAtk);
+  far->SetPosition(TSVector(FP(5), FP::Zero, FP::Zero));
+  tieHigh->SetPosition(TSVector(FP::Zero, FP::Zero, FP(2)));
+  tieLow->SetPosition(TSVector(FP(2), FP::Zero, FP::Zero));
+  friendly->SetPosition(TSVector::zero);
+  const ActorEntitySideFilter enemies(ActorEntitySide::SideAtk, true);
+  // Ids 2 (far), 3 and 4 tie at distance 2: 3 before 4.
+  EXPECT_EQ(mgr.FindNearActorBySide(TSVector::zero, enemies, FP::Zero, 10, nullptr, true),
+            (ActorList{tieHigh, tieLow, far}));
+  EXPECT_EQ(mgr.FindNearActorBySide(TSVector::zero, enemies, FP(-3), 2, nullptr, true), (ActorList{tieHigh, tieLow}));
+  // Within 3 (strictly below 9 squared), skipping an ignored actor.
+  EXPECT_EQ(mgr.FindNearActorBySide(TSVector::zero, enemies, FP(3), 10, tieHigh, true), (ActorList{tieLow}));
+  EXPECT_EQ(mgr.FindNearActorBySide(TSVector::zero, enemies, FP(2), 10, nullptr, true), ActorList{});
+  EXPECT_EQ(mgr.FindNearActor(TSVector::zero, enemies, FP::NegativeOne, 1, nullptr, true), (ActorList{tieHigh}));
+}
+
+TEST_F(ActorEntityMgrTest, AClosePlayerAtDistanceZeroCountsAsNotFound) {
+  ActorEntity* monster = world.Monster();
+  PlayerEntity* onTop = world.Player(1);
+  PlayerEntity* away = world.Player(2);
+  PlayerEntity* farther = world.Player(3);
+  away->SetPosition(TSVector(FP(4), FP::Zero, FP::Zero));
+  farther->SetPosition(TSVector(FP(6), FP::Zero, FP::Zero));
+  EXPECT_EQ(mgr.GetClosePlayer(*monster), away);
+  EXPECT_EQ(mgr.GetClosePlayer(*monster, *away), farther);
+  ActorEntityEventHelper::SendStateEvent(*away, ActorStateEvent::Actor_Die);
+  EXPECT_EQ(mgr.GetClosePlayer(*monster), farther);
+  EXPECT_NE(onTop, nullptr);
+}
+
+TEST_F(ActorEntityMgrTest, LookupsByRoleIdAndType) {
+  PlayerEntity* player = world.Player(77);
+  EXPECT_EQ(mgr.FindPlayerEntityByRoleId(77), player);
+  EXPECT_EQ(mgr.FindPlayerEntityByRoleId(78), nullptr);
+  EXPECT_FALSE(mgr.IsMultiPlayer());
+  // A type without a kind gives none and still uses its id up.
+  EXPECT_EQ(mgr.CreateActorEntity(
+                ActorEntityCreateData::CreatePetCreateData(*world.context, nullptr, ActorEntitySide::SideAtk), false),
+            nullptr);
+  EXPECT_EQ(world.Monster()->ActorID(), 4u);
+}
+
+}  // namespace
+}  // namespace BattleCore::test
