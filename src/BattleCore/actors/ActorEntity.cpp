@@ -1,5 +1,7 @@
 #include "BattleCore/actors/ActorEntity.h"
 
+#include "BattleCore/actors/kinds/MonsterCfgMgr.h"
+
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
@@ -210,8 +212,18 @@ void ActorEntity::RefreshMoveColliderMask() {
 }
 
 bool ActorEntity::InitModelAttr(uint32_t modelId) {
-  // TODO(monster): copy the BattleCore.ModelConfigMgr row of modelId into ConfigData.
-  return false;
+  const ModelConfig* row = ModelConfigMgr::Instance().GetModelConfig(modelId);
+  if (!row) return false;
+  ActorConfigData& config = ConfigData();
+  config.m_baseMoveSpeed = row->BaseMoveSpeed;
+  config.CapusRadius(row->CapsuleRadius);
+  config.WalkRadius(row->WalkRadius);
+  config.CapusHeight(row->CapsuleHeight);
+  config.m_moveRotSpeed = row->MoveRotSpeed;
+  config.m_aimRotSpeed = row->ShootRotSpeed;
+  config.m_appearAnimaTime = row->AppearAnimaTime;
+  config.m_isOverlapByAABB = row->IsOverlapByAABB == 1;
+  return true;
 }
 
 bool ActorEntity::CanIgnoreBox() const {

@@ -1,5 +1,7 @@
 #include "BattleCore/actors/ShadowPlayerEntity.h"
 
+#include "BattleCore/actors/ai/AICmpt.h"
+
 #include <algorithm>
 
 #include "BattleCore/actors/ActorData.h"
@@ -125,7 +127,7 @@ bool ShadowPlayerEntity::OnInitActorAttr() {
 }
 
 bool ShadowPlayerEntity::OnEnterMap() {
-  // TODO(AI): add AICmpt first.
+  AddCmpt<AICmpt>();
   AddCmpt<ShadowPlayerMoveCmpt>();
   AddCmpt<ActorAddMpCmpt>();
   AddSkillCaster();
