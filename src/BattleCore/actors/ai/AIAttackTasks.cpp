@@ -1,7 +1,7 @@
 // The AI's cast, wait and target tasks.
 
-#include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/ActorEntityHelper.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/ShadowPlayerEntity.h"
 #include "BattleCore/actors/ai/AIHelper.h"
 #include "BattleCore/actors/ai/AITasks.h"
@@ -78,8 +78,8 @@ void AIAttackAttackLockDir::OnInit() {
 
 void AIAttackAttackLockDir::OnEnter() {
   if (m_skillIdx == 0 || !m_owner->GetSkillCaster()) return;
-  if (!AIHelper::GetRandomForward(Context(), m_minDegree, m_maxDegree, m_owner->Position(), m_tmpVec,
-                                  m_minMoveDistance, FP(m_maxRetryCnt)))
+  if (!AIHelper::GetRandomForward(Context(), m_minDegree, m_maxDegree, m_owner->Position(), m_tmpVec, m_minMoveDistance,
+                                  FP(m_maxRetryCnt)))
     return;
   m_owner->SetForward(m_tmpVec);
   CastByIndex(*m_owner, m_skillIdx);
@@ -157,8 +157,7 @@ bool AIPlaySkillByDistanceTask::Check() {
   m_curPlayNoTargetNeedKeep = false;
   if (ActorEntityHelper::IsDied(m_owner)) return false;
   ActorEntity& owner = *m_owner;
-  auto found = Context().actorMgr->FindNearActor(owner.Position(), m_enemySideFilter, m_maxDistance, 5, nullptr,
-                                                 false);
+  auto found = Context().actorMgr->FindNearActor(owner.Position(), m_enemySideFilter, m_maxDistance, 5, nullptr, false);
   if (!found || found->empty()) {
     if (m_keepCurrent) {
       m_curPlayNoTargetNeedKeep = true;

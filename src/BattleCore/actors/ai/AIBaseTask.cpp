@@ -52,27 +52,48 @@ void AIBaseTask::BuildChildren(std::vector<uint32_t>& ancestors) {
 
 std::unique_ptr<AIBaseTask> AIBaseTask::MakeTask(AITaskType type) {
   switch (type) {
-    case AITaskType::MoveToPosType: return std::make_unique<AIMoveTask>();
-    case AITaskType::AttackType: return std::make_unique<AIAttackTask>();
-    case AITaskType::WaitType: return std::make_unique<AIWaitTask>();
-    case AITaskType::MoveFollowType: return std::make_unique<AIMoveFollowTask>();
-    case AITaskType::AttackSelectPos: return std::make_unique<AIAttackSelectPosTask>();
-    case AITaskType::AttackLockDir: return std::make_unique<AIAttackAttackLockDir>();
-    case AITaskType::PetAttackTask: return std::make_unique<AIPetAttackTask>();
-    case AITaskType::PetFollowTask: return std::make_unique<AIPetFollowTask>();
-    case AITaskType::MoveByDir: return std::make_unique<AIMoveByDirTask>();
-    case AITaskType::MoveReoundDir: return std::make_unique<AIMoveReboundDirTask>();
-    case AITaskType::PlayerAttackTask: return std::make_unique<AIPlayerAttackTask>();
-    case AITaskType::SelectTargetTask: return std::make_unique<AISelectTargetTask>();
-    case AITaskType::ShadowPlayerTask: return std::make_unique<AIShadowPlayerTask>();
-    case AITaskType::MoveFixDirDistance: return std::make_unique<AIMoveFixDirDistanceTask>();
-    case AITaskType::CheckBattleIsEnd: return std::make_unique<AICheckBattleIsEnd>();
-    case AITaskType::PlayerNoTargetAttackTask: return std::make_unique<PlayerNoTargetAttackTask>();
-    case AITaskType::ChargeToPlayerAI: return std::make_unique<AIChargeToPlayerAITask>();
-    case AITaskType::BasedPlayerDistance: return std::make_unique<AIBasedPlayerDistanceTask>();
-    case AITaskType::PlaySkillByDistance: return std::make_unique<AIPlaySkillByDistanceTask>();
-    case AITaskType::SequeneceType: return std::make_unique<AISequeneceTask>();
-    case AITaskType::RandomSelectType: return std::make_unique<AIRandomSelectTask>();
+    case AITaskType::MoveToPosType:
+      return std::make_unique<AIMoveTask>();
+    case AITaskType::AttackType:
+      return std::make_unique<AIAttackTask>();
+    case AITaskType::WaitType:
+      return std::make_unique<AIWaitTask>();
+    case AITaskType::MoveFollowType:
+      return std::make_unique<AIMoveFollowTask>();
+    case AITaskType::AttackSelectPos:
+      return std::make_unique<AIAttackSelectPosTask>();
+    case AITaskType::AttackLockDir:
+      return std::make_unique<AIAttackAttackLockDir>();
+    case AITaskType::PetAttackTask:
+      return std::make_unique<AIPetAttackTask>();
+    case AITaskType::PetFollowTask:
+      return std::make_unique<AIPetFollowTask>();
+    case AITaskType::MoveByDir:
+      return std::make_unique<AIMoveByDirTask>();
+    case AITaskType::MoveReoundDir:
+      return std::make_unique<AIMoveReboundDirTask>();
+    case AITaskType::PlayerAttackTask:
+      return std::make_unique<AIPlayerAttackTask>();
+    case AITaskType::SelectTargetTask:
+      return std::make_unique<AISelectTargetTask>();
+    case AITaskType::ShadowPlayerTask:
+      return std::make_unique<AIShadowPlayerTask>();
+    case AITaskType::MoveFixDirDistance:
+      return std::make_unique<AIMoveFixDirDistanceTask>();
+    case AITaskType::CheckBattleIsEnd:
+      return std::make_unique<AICheckBattleIsEnd>();
+    case AITaskType::PlayerNoTargetAttackTask:
+      return std::make_unique<PlayerNoTargetAttackTask>();
+    case AITaskType::ChargeToPlayerAI:
+      return std::make_unique<AIChargeToPlayerAITask>();
+    case AITaskType::BasedPlayerDistance:
+      return std::make_unique<AIBasedPlayerDistanceTask>();
+    case AITaskType::PlaySkillByDistance:
+      return std::make_unique<AIPlaySkillByDistanceTask>();
+    case AITaskType::SequeneceType:
+      return std::make_unique<AISequeneceTask>();
+    case AITaskType::RandomSelectType:
+      return std::make_unique<AIRandomSelectTask>();
   }
   return nullptr;
 }

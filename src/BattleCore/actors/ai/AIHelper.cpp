@@ -115,7 +115,8 @@ bool AIHelper::InsideWaveBorder(const AIWaveBorder& border, const TSVector& pos)
   }
   if (border.areaType == 2) {
     // InsideSize around the centre; the second axis is tested like the first.
-    return border.insideX - (pos.x - border.centre.x) > FP::Half && border.insideY - (pos.z - border.centre.z) > FP::Half;
+    return border.insideX - (pos.x - border.centre.x) > FP::Half &&
+           border.insideY - (pos.z - border.centre.z) > FP::Half;
   }
   return true;
 }

@@ -37,8 +37,8 @@ void AIMoveTask::OnInit() {
 void AIMoveTask::OnEnter() {
   ActorEntity& owner = *m_owner;
   if (AIHelper::GetRandomMovePos(Context(), AgentOf(owner), m_minVal, m_maxVal, owner.Position(),
-                                 owner.ConfigData().RuntimeWalkRadius, m_tmpPos, m_minMoveDistance,
-                                 FP(m_maxRetryCnt), true))
+                                 owner.ConfigData().RuntimeWalkRadius, m_tmpPos, m_minMoveDistance, FP(m_maxRetryCnt),
+                                 true))
     MoveTo(owner, m_tmpPos, WanderStop(owner));
 }
 
@@ -94,8 +94,7 @@ void AIMoveByDirTask::OnUpdate() {
 void AIMoveReboundDirTask::OnInit() { m_moveDir = AIHelper::ForwardTurnedBy(P(0)); }
 
 void AIMoveReboundDirTask::OnEnter() {
-  AIHelper::GetMovePosByDir(Context(), m_owner->Position(), m_moveDir, m_tmpPos, kDirMoveDistance, FP::Half, true,
-                            0);
+  AIHelper::GetMovePosByDir(Context(), m_owner->Position(), m_moveDir, m_tmpPos, kDirMoveDistance, FP::Half, true, 0);
   MoveTo(*m_owner, m_tmpPos, FP::Zero);
 }
 

@@ -30,8 +30,7 @@ void ActorHatredCmpt::Awake() {
 
 void ActorHatredCmpt::OnDestroy() {
   if (m_subscribed && Context().actorMgr)
-    Context().actorMgr->OnActorDieAction.Remove(
-        lumo::Callback<void(ActorEntity*)>(this, &ActorHatredCmpt::OnActorDie));
+    Context().actorMgr->OnActorDieAction.Remove(lumo::Callback<void(ActorEntity*)>(this, &ActorHatredCmpt::OnActorDie));
   m_subscribed = false;
   auto& pool = Context().Pools().Pool<HatredData>();
   for (auto& [id, data] : m_hatredDataDict) pool.Free(std::move(data));
