@@ -9,6 +9,7 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityCmpt.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/kinds/PetCfgMgr.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Support/OrderedMap.h"
