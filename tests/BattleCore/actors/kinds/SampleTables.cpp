@@ -158,8 +158,9 @@ void Serve(FakeDriver& driver) {
   files["SummonSkillConfig"] =
       TableFile(std::vector{SummonSkillConfig{1, 1, 1, 7101}, SummonSkillConfig{1, 2, 1, 7102}});
   files["SummonAwakeConfig"] = TableFile(std::vector{SummonAwakeConfig{1, 1, 0, 2, 31}});
-  files["EquipConfig"] =
-      TableFile(std::vector{EquipConfig{.ItemID = kSampleWeapon, .EquipModelID = 60, .WeaponType = 1}});
+  // Row 0 stands for "no weapon": a build without one still needs an equipment row to create its player.
+  files["EquipConfig"] = TableFile(
+      std::vector{EquipConfig{.ItemID = 0}, EquipConfig{.ItemID = kSampleWeapon, .EquipModelID = 60, .WeaponType = 1}});
   files["WeaponSkillConfig"] =
       TableFile(std::vector{WeaponSkillConfig{.ModelID = 60, .ActiveSkillID = 6001, .AttackSkillID = 6002}});
   files["WeaponClothModelConfig"] = TableFile(std::vector{WeaponClothModelConfig{60, "bullet/sword", "hit/sword"}});
