@@ -1,5 +1,6 @@
 #include "BattleCore/actors/ActorEntity.h"
 
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 
 #include "BattleCore/actors/ActorData.h"
@@ -94,7 +95,7 @@ bool ActorEntity::BaseAfterInit() {
   m_actorData->RefreshAttr();
   if (m_actorData->HP() == 0 && m_currState != ActorStateID::Die) SetInitHP();
   // TODO(skills): add BuffManger and keep it as BuffMgr.
-  // TODO(drops): add EntityDummyPoint and keep it as DmPoint.
+  DmPoint = AddCmpt<EntityDummyPoint>();
   return OnEnterMap();
 }
 
@@ -278,5 +279,7 @@ void ActorEntity::SetRealTotalDamage(int32_t value) {
     ++RealTotalDamageCnt;
   }
 }
+
+ActorBootyCmpt* ActorEntity::GetBootyMgr() const { return GetCmpt<ActorBootyCmpt>(); }
 
 }  // namespace BattleCore

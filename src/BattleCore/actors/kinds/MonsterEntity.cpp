@@ -6,6 +6,7 @@
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/ai/ActorHatredCmpt.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
@@ -124,7 +125,7 @@ bool MonsterEntity::OnEnterMap() {
   // TODO(movement): the agent's flock and push settings (parameters 97, 98, 99 and 113) and the move component's
   // CanBlockOther, CanPushOtherEnemy (CanPushPlayer) and NeedFlockWithSelfSide (NeedFlock).
   ActorEntityEventHelper::SendCanMoveChanged(*this);
-  // TODO(wave): add ActorWaveCmpt.
+  AddCmpt<ActorWaveCmpt>();
   AddGridRecord();
   BattleLevelLogic* logic = Context().logic;
   if (!Context().IsSkillEditor && logic && logic->m_levelLogicType == LevelLogicType::WorldBossLevelType &&

@@ -7,6 +7,7 @@
 #include "BattleCore/actors/ShadowPlayerEntity.h"
 #include "BattleCore/actors/TeamGainCmpt.h"
 #include "BattleCore/actors/ai/AICmpt.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/BianShenCmpt.h"
 #include "BattleCore/actors/kinds/GrowthCfgMgr.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
@@ -119,10 +120,10 @@ bool PlayerEntity::OnEnterMap() {
   // TODO(movement): add ActorMoveCmpt as the move component.
   if (!Context().IsSkillEditor) {
     AddCmpt<AICmpt>();
-    // TODO(drops): ActorBootyCmpt.
+    AddCmpt<ActorBootyCmpt>();
     AddCmpt<ActorAddMpCmpt>();
     AddCmpt<PlayerActionRelayCmpt>();
-    // TODO(drops): ActorCollectCmpt.
+    AddCmpt<ActorCollectCmpt>();
     m_petMgr = AddCmpt<PetMgrCmpt>();
     m_teamGainCmpt = AddCmpt<TeamGainCmpt>();
     if (!Context().IsPvpBattle) AddCmpt<BianShenCmpt>();
