@@ -39,6 +39,11 @@ class FakeDriver : public IBattleCoreDriver {
     fatalErrors.push_back(message);
   }
 
+  size_t FatalCount() {
+    std::lock_guard lock(m_mutex);
+    return fatalErrors.size();
+  }
+
   std::map<std::string, std::vector<uint8_t>> files;
   std::atomic<float> engineTime = 0;
   std::vector<std::string> layerRequests;

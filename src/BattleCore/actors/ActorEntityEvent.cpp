@@ -41,12 +41,11 @@ const char* EventName(ActorEntityEventType id) {
 void ActorEntityEventDispatcher::AddHandler(ActorEntityEventType id, std::unique_ptr<ActorEventHandlerBase> handler,
                                             const void* owner) {
   RegList& list = m_dictAllEventListener[static_cast<int32_t>(id)];
-  auto found = std::find_if(list.begin(), list.end(), [&](const auto& info) { return info->callback->Same(*handler); });
+  auto found =
+      std::find_if(list.begin(), list.end(), [&](const auto& info) { return HandlerOf(*info).Same(*handler); });
   if (found == list.end()) {
     auto info = m_context.Pools().Pool<EventRegInfo>().Alloc();
-    info->callback = std::move(handler);
-    info->owner = owner;
-    info->deleted = false;
+    info->Init(HandlerPtr(std::move(handler)), owner);
     list.push_back(std::move(info));
     return;
   }
@@ -64,7 +63,7 @@ void ActorEntityEventDispatcher::RemoveHandler(ActorEntityEventType id, const Ac
   auto it = m_dictAllEventListener.find(key);
   if (it == m_dictAllEventListener.end()) return;
   RegList& list = it->second;
-  auto found = std::find_if(list.begin(), list.end(), [&](const auto& info) { return info->callback->Same(probe); });
+  auto found = std::find_if(list.begin(), list.end(), [&](const auto& info) { return HandlerOf(*info).Same(probe); });
   if (found == list.end()) return;
   if (IsProcessing(key)) {
     (*found)->deleted = true;
@@ -89,8 +88,9 @@ void ActorEntityEventDispatcher::EndSend(ActorEntityEventType id) {
   auto key = static_cast<int32_t>(id);
   if (!m_processEevent.empty()) m_processEevent.pop_back();
   if (--m_sendDepth == 0) {
-    for (auto& info : m_retired) m_context.Pools().Pool<EventRegInfo>().Free(std::move(info));
+    RegList retired = std::move(m_retired);
     m_retired.clear();
+    for (auto& info : retired) Free(std::move(info));
   }
   // A nested send of the same event leaves the deferred removals to the outermost one, which is still walking.
   if (IsProcessing(key)) return;
@@ -125,6 +125,7 @@ void ActorEntityEventDispatcher::Free(std::unique_ptr<EventRegInfo> info) {
     m_retired.push_back(std::move(info));
     return;
   }
+  info->callback.reset();
   m_context.Pools().Pool<EventRegInfo>().Free(std::move(info));
 }
 

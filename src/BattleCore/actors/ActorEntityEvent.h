@@ -4,9 +4,11 @@
 // actor's changes through it; listeners run inside the send, in a fixed order that the server's re-run of a battle
 // depends on: new listeners go last, and a removal outside a send moves the last listener into the gap.
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -22,48 +24,27 @@ class BattleContext;
 // The type-erased handler of one registration; it knows the exact argument types it takes.
 class ActorEventHandlerBase {
  public:
-  explicit ActorEventHandlerBase(const void* signature) : m_signature(signature) {}
+  explicit ActorEventHandlerBase(const std::type_info& signature) : m_signature(signature) {}
   virtual ~ActorEventHandlerBase() = default;
   virtual bool Same(const ActorEventHandlerBase& other) const = 0;
-  const void* Signature() const { return m_signature; }
+  bool Takes(const std::type_info& signature) const { return m_signature == signature; }
 
  private:
-  const void* m_signature;
-};
-
-template <class... A>
-struct ActorEventSignature {
-  static constexpr char kId = 0;
-  static const void* Id() { return &kId; }
+  const std::type_info& m_signature;
 };
 
 template <class... A>
 class ActorEventHandler final : public ActorEventHandlerBase {
  public:
   explicit ActorEventHandler(lumo::Callback<void(A...)> callback)
-      : ActorEventHandlerBase(ActorEventSignature<A...>::Id()), m_callback(std::move(callback)) {}
+      : ActorEventHandlerBase(typeid(void(A...))), m_callback(std::move(callback)) {}
   bool Same(const ActorEventHandlerBase& other) const override {
-    return other.Signature() == Signature() && static_cast<const ActorEventHandler&>(other).m_callback == m_callback;
+    return other.Takes(typeid(void(A...))) && static_cast<const ActorEventHandler&>(other).m_callback == m_callback;
   }
   const lumo::Callback<void(A...)>& Callback() const { return m_callback; }
 
  private:
   lumo::Callback<void(A...)> m_callback;
-};
-
-// One registration, pooled by the battle's context.
-class EventRegInfo : public FMemPoolObject {
- public:
-  void InitFromPool() override { Destroy(); }
-  void Destroy() override {
-    callback.reset();
-    owner = nullptr;
-    deleted = false;
-  }
-
-  std::unique_ptr<ActorEventHandlerBase> callback;
-  const void* owner = nullptr;
-  bool deleted = false;
 };
 
 class ActorEntityEventDispatcher {
@@ -92,8 +73,8 @@ class ActorEntityEventDispatcher {
     // An inner send of the same event never shortens the list (its clean-up waits for this one), but a full
     // clear does; so the walk also stops at the list's end.
     for (size_t i = 0; i < count && i < list->size(); ++i) {
-      const ActorEventHandlerBase& handler = *(*list)[i]->callback;
-      if (handler.Signature() != ActorEventSignature<A...>::Id()) {
+      const ActorEventHandlerBase& handler = HandlerOf(*(*list)[i]);
+      if (!handler.Takes(typeid(void(A...)))) {
         BLogger::EditorFatal("Invalid event data type: {0}", static_cast<int32_t>(eEventId));
         continue;
       }
@@ -108,6 +89,11 @@ class ActorEntityEventDispatcher {
 
  private:
   using RegList = std::vector<std::unique_ptr<EventRegInfo>>;
+  using HandlerPtr = std::shared_ptr<ActorEventHandlerBase>;
+
+  static const ActorEventHandlerBase& HandlerOf(const EventRegInfo& info) {
+    return **std::any_cast<HandlerPtr>(&info.callback);
+  }
 
   void AddHandler(ActorEntityEventType id, std::unique_ptr<ActorEventHandlerBase> handler, const void* owner);
   void RemoveHandler(ActorEntityEventType id, const ActorEventHandlerBase& probe);

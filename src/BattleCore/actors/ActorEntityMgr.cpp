@@ -147,7 +147,7 @@ void ActorEntityMgr::CheckDiedActors() {
 void ActorEntityMgr::FreeReleased() { m_released.clear(); }
 
 void ActorEntityMgr::OnDestroy() {
-  for (ActorEntity* actor : m_listActor) actor->Destroy();
+  for (size_t i = 0; i < m_listActor.size(); ++i) m_listActor[i]->Destroy();
   m_listActor.clear();
   m_actorPool.clear();
   m_listPlayer.clear();

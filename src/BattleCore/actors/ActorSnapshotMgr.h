@@ -20,8 +20,7 @@ namespace BattleCore {
 class ActorEntity;
 class BattleContext;
 
-class ActorSnapshot : public FMemPoolObject {
- public:
+struct ActorSnapshot : public FMemPoolObject {
   // Takes a fresh attribute record from the context's pool; Release gives it back.
   void Bind(BattleContext& context);
   void Release(BattleContext& context);

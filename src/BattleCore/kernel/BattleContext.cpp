@@ -56,7 +56,7 @@ void BattleContextGlobalAttr::Refresh() {
     if (entry.m_type == BattleContextAttrType::ContextAttrBulletSpeed) {
       m_attrData.m_bulletDecSpeed += entry.m_val;
     } else {
-      BLogger::EditorFatal("invalid context attr type: {0}", static_cast<int32_t>(entry.m_type));
+      BLogger::EditorFatal("ïnvalid context attr type: {0}", static_cast<int32_t>(entry.m_type));
     }
   }
 }

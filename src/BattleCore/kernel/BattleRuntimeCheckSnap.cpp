@@ -31,7 +31,8 @@ void FillPlayer(BattlePlayRuntimeData& entry, const PlayerEntity& player) {
   entry.m_killMonsterNum = player.m_killMonsterNumber;
   entry.m_damage = player.RealTotalDamage();
   entry.m_maxDamageCount = player.RealTotalDamageCnt;
-  // TODO(actors): the booty component's gold and award list, and the skill data entries.
+  // TODO(drops): the booty component's gold and final award list (ActorBootyCmpt.FinalBootyAward).
+  // TODO(skills): the actor's skill data entries (ActorEntity.GetSkillData).
 }
 
 void FillModeExtras(BattlePlayRuntimeData& entry, const PlayerEntity& player, BattleLevelLogic* logic) {

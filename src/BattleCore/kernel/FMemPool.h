@@ -6,6 +6,7 @@
 // stack. A pool registers with its context's `FMemPoolMgr` on first use; destroying a battle empties every
 // registered stack, in first-use order.
 
+#include <any>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -149,6 +150,25 @@ class FMemPoolMgr {
   std::vector<std::unique_ptr<FMemPoolBase>> m_listPool;
   std::unordered_map<std::type_index, size_t> m_index;
   std::unordered_map<std::type_index, std::shared_ptr<void>> m_dataPools;
+};
+
+// A pooled listener record of the actor event bus.
+class EventRegInfo : public FMemPoolObject {
+ public:
+  void Init(std::any cb, const void* registeredBy) {
+    callback = std::move(cb);
+    owner = registeredBy;
+    deleted = false;
+  }
+  void InitFromPool() override {
+    callback.reset();
+    owner = nullptr;
+    deleted = false;
+  }
+
+  std::any callback;  // a callback of any signature
+  const void* owner = nullptr;
+  bool deleted = false;  // withdrawn while events are being dispatched
 };
 
 // One process-wide instance of a stateless or read-only service, created on first use.

@@ -13,6 +13,12 @@ constexpr uint32_t kMaxNodeFrames = 65535;
 constexpr int32_t kNodeHeadSize = 6;
 constexpr size_t kStepPlayers = 6;
 constexpr size_t kStepCmds = 10;
+
+InputCmdFrameData Frame(uint32_t frameId) {
+  InputCmdFrameData frame;
+  frame.m_frameId = frameId;
+  return frame;
+}
 }  // namespace
 
 // ---- one player
@@ -45,7 +51,7 @@ int32_t InputCmdDataPlayerSet::OtherCmdCount() const {
 
 void InputCmdDataPlayerSet::AddCmd(BattleFrameCmd cmd) {
   if (!m_currFrame) {
-    m_frameData.push_back(InputCmdFrameData{.m_frameId = m_currFrameId});
+    m_frameData.push_back(Frame(m_currFrameId));
     m_currFrame = &m_frameData.back();
   }
   if (cmd.Type == static_cast<uint8_t>(FrameCmdType::FRAME_CMD_MOVE)) {
@@ -110,11 +116,12 @@ bool InputCmdDataPlayerSet::ReadMoveNodes(PbReadBuf& reader, const InputMoveFram
   const BattleFrameCmd move = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_MOVE);
   for (int32_t node = 0; reader.getLeftSize() > 0 && node < head.NodeCount; ++node) {
     InputMoveFrameNode nodeHead;
-    if (nodeHead.unpack(reader) != 0) return false;
+    if (nodeHead.unpack(reader) != 0 || reader.ranShort()) return false;
     for (uint32_t j = 0; j < nodeHead.FrameCount; ++j) {
       uint16_t degree = 0;
       if (reader.readUInt16(degree) != 0 || reader.ranShort()) return false;
-      InputCmdFrameData frame{.m_frameId = nodeHead.StartFrame + j, .m_moveCmd = move};
+      InputCmdFrameData frame = Frame(nodeHead.StartFrame + j);
+      frame.m_moveCmd = move;
       frame.m_moveCmd->Data.Move()->MoveDegree = degree;
       m_frameData.push_back(std::move(frame));
     }
@@ -125,8 +132,7 @@ bool InputCmdDataPlayerSet::ReadMoveNodes(PbReadBuf& reader, const InputMoveFram
 void InputCmdDataPlayerSet::InsertOtherCmd(const BattleOtherFrameCmd& cmd) {
   auto it = std::find_if(m_frameData.begin(), m_frameData.end(),
                          [&](const InputCmdFrameData& f) { return f.m_frameId >= cmd.FrameID; });
-  if (it == m_frameData.end() || it->m_frameId != cmd.FrameID)
-    it = m_frameData.insert(it, InputCmdFrameData{.m_frameId = cmd.FrameID});
+  if (it == m_frameData.end() || it->m_frameId != cmd.FrameID) it = m_frameData.insert(it, Frame(cmd.FrameID));
   it->m_listOtherCmd.push_back(cmd.CmdData);
 }
 

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -102,8 +103,12 @@ class ResDataBase {
 void ReportDuplicateKey(std::string_view typeName, size_t row, const std::string& key);
 void ReportDuplicateKeyPair(std::string_view typeName, const std::string& key1, const std::string& key2);
 
+// Tables keyed by 64-bit values hash with the grid's comparer.
+template <class K>
+using ResKeyHash = std::conditional_t<std::is_same_v<K, uint64_t>, UlongGridEqualityComparer, std::hash<K>>;
+
 // Key → row.
-template <class K, class T, class Hash = std::hash<K>>
+template <class K, class T, class Hash = ResKeyHash<K>>
 class ResDictionary : public ResDataBase<T> {
  public:
   void Init(std::function<K(const T&)> convKey, std::string fileName = {}) {

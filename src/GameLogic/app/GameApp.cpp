@@ -3,6 +3,7 @@
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
 
@@ -32,7 +33,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(XGPhysicsSys::Instance());
   // TODO(ui): AddLogicSys(UISys::Instance());
   // TODO(login): AddLogicSys(DataCenterSys::Instance());
-  // TODO(audio): AddLogicSys(AudioSys::Instance());
+  AddLogicSys(AudioSys::Instance());
   // TODO(shader-preload): AddLogicSys(ShaderVariantPreloadMgr::Instance());
   // TODO(battle-view): AddLogicSys(EffectSys::Instance());
   // TODO(battle-view): AddLogicSys(ActorManager::Instance());

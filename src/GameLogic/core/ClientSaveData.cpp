@@ -1,5 +1,7 @@
 #include "GameLogic/core/ClientSaveData.h"
 
+#include "GameBase/util/ZEngineUtil.h"
+
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -10,20 +12,6 @@
 #include "Support/Utf8.h"
 
 namespace LumoGame {
-
-int32_t GetHashCodeByString(std::string_view text) {
-  std::u16string units = lumo::utf8::ToUtf16(text);
-  uint32_t h1 = 5381;
-  uint32_t h2 = 5381;
-  for (size_t i = 0; i < units.size() && units[i] != 0; i += 2) {
-    h1 = (h1 * 33) ^ units[i];
-    if (i + 1 >= units.size() || units[i + 1] == 0) {
-      break;
-    }
-    h2 = (h2 * 33) ^ units[i + 1];
-  }
-  return static_cast<int32_t>(h1 + h2 * 1566083941u);
-}
 
 // --- ClientDataJson ---
 
@@ -139,7 +127,7 @@ engine::storage::KeyValueStore& ClientSaveData::Store() {
 void ClientSaveData::SetStore(std::shared_ptr<engine::storage::KeyValueStore> store) { StoreSlot() = std::move(store); }
 
 std::string ClientSaveData::DataKey(std::string_view className, bool perRole) const {
-  std::string key = std::to_string(GetHashCodeByString(engine::platform::DataFolder().string()));
+  std::string key = std::to_string(ZEngineUtil::GetHashCodeByString(engine::platform::DataFolder().string()));
   key += engine::platform::DeviceId();
   key += className;
   if (perRole) {

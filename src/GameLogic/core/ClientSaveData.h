@@ -20,9 +20,6 @@ class KeyValueStore;
 
 namespace LumoGame {
 
-// The base library's 32-bit text hash over UTF-16 units; it keys the save data, so it must match bit for bit.
-int32_t GetHashCodeByString(std::string_view text);
-
 // One JSON object of a record: members in the order written, each with its exact kind.
 class ClientDataJson {
  public:

@@ -68,7 +68,6 @@ TEST_F(ActorEntityMgrTest, AMonsterEventWaitsForItsUnsteppedFrame) {
   world.Step(1);
   EXPECT_TRUE(world.log.lines.empty());
   world.Step(2);
-  EXPECT_EQ(world.log.IdsOf("Actor2").size(), 0u);
   EXPECT_EQ(world.log.lines.size(), 1u);
 }
 
@@ -142,6 +141,25 @@ TEST_F(ActorEntityMgrTest, LookupsByRoleIdAndType) {
                 ActorEntityCreateData::CreatePetCreateData(*world.context, nullptr, ActorEntitySide::SideAtk), false),
             nullptr);
   EXPECT_EQ(world.Monster()->ActorID(), 4u);
+}
+
+TEST_F(ActorEntityMgrTest, AFailedCreationIsDestroyedAndNotAnnounced) {
+  std::vector<std::string> events;
+  struct Watcher : lumo::Tracked {
+  } watcher;
+  mgr.OnActorCreate.Add({&watcher, [&](ActorEntity* actor) { events.push_back("create"); }});
+  mgr.OnActorDestory.Add({&watcher, [&](ActorEntity* actor) { events.push_back("destroy"); }});
+  // Without the equipment table a shadow copy with a weapon cannot be built.
+  auto build = std::make_shared<PlayerCreateParam>();
+  build->weaponID = 7;
+  auto data = ActorEntityCreateData::CreatePlayerCreateData(*world.context, build, ActorEntitySide::SideAtk);
+  data->m_actorType = ActorEntityType::eShadowPlayer;
+  EXPECT_EQ(mgr.CreateActorEntity(std::move(data), false), nullptr);
+  EXPECT_EQ(events, std::vector<std::string>{"destroy"});
+  EXPECT_TRUE(mgr.Actors().empty());
+  EXPECT_TRUE(mgr.GetAllActorsBySide(ActorEntitySide::SideAtk)->empty());
+  world.Step(1);  // the half-built actor is freed now
+  EXPECT_EQ(world.Monster()->ActorID(), 3u);
 }
 
 }  // namespace

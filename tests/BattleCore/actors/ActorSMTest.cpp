@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ActorTestSupport.h"
 
 namespace BattleCore::test {
@@ -152,6 +153,14 @@ TEST_F(ActorSMTest, AppearLastsOneAndAHalfSeconds) {
   RunFor(1);
   EXPECT_EQ(actor.CurrState(), S::Idle);
   EXPECT_FALSE(actor.IsDied());
+}
+
+TEST_F(ActorSMTest, TryMoveStateAsksOnlyWhenNotMoving) {
+  EXPECT_TRUE(ActorEntityHelper::TryMoveState(actor));
+  EXPECT_TRUE(ActorEntityHelper::TryMoveState(actor));
+  EXPECT_EQ(log->changes.size(), 1u);
+  Send(T::Actor_Enter_Stun);
+  EXPECT_FALSE(ActorEntityHelper::TryMoveState(actor));
 }
 
 }  // namespace

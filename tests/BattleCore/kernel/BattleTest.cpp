@@ -186,12 +186,10 @@ TEST_F(BattleTest, DestroyingUnderARunningJobReportsAndWaits) {
   auto executor = std::make_shared<HeldExecutor>();
   auto h = std::make_unique<BattleHarness<>>(1, true, executor);
   h->step.StepNext();
-  h->step.StepNext();  // a second frame cannot run before the first one's job is scheduled
-  EXPECT_EQ(h->step.CurrFrameId(), 2u);
-  h->step.SchedureFrameJob(true);
+  h->step.SchedureFrameJob(true);  // held on its worker
   ASSERT_TRUE(h->step.IsNeedWaitPrevFrameJob());
   std::thread releaser([&] {
-    while (driver.fatalErrors.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (driver.FatalCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     executor->release = true;
   });
   BattleCoreMgr::DestroyBattle(h->battle);
@@ -199,6 +197,18 @@ TEST_F(BattleTest, DestroyingUnderARunningJobReportsAndWaits) {
   EXPECT_EQ(h->step.JobStatus(), BattleJobStatus::StatusFin);
   EXPECT_EQ(driver.fatalErrors, std::vector<std::string>{"Destory Battle failed, SyncWaitForDestroy timeout"});
   h->battle = nullptr;
+}
+
+TEST_F(BattleTest, SteppingPastAFrameWithoutItsJobIsReportedOnce) {
+  BattleHarness<> h(1);
+  h.step.StepNext();
+  h.step.SchedureFrameJob(false);
+  h.step.StepNext();  // frame 2's job is never scheduled
+  h.step.StepNext();
+  h.step.StepNext();
+  EXPECT_EQ(h.step.CurrFrameId(), 2u);
+  ASSERT_EQ(driver.fatalErrors.size(), 1u);
+  EXPECT_EQ(driver.fatalErrors[0], "invalid job frameId: 1, Current frameId :2, JobStatus: 3, BattleFin:False");
 }
 
 TEST_F(BattleTest, LayerIdsAreAskedOnceByTheirNames) {

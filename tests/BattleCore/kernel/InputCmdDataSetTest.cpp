@@ -133,6 +133,15 @@ TEST(InputCmdDataSet, TruncatedRecordsAreRefused) {
   }
 }
 
+// A node head cut short must not be taken as an empty node, or a huge node count never ends the read.
+TEST(InputCmdDataSet, AShortNodeHeadIsRefused) {
+  const std::vector<uint8_t> bytes = {0,    0,    0,    1,    0, 0, 0, 1, 1,      // head, one player
+                                      0,    0,    0,    7,    0, 0, 0, 0,         // actor 7, no other commands
+                                      0x7F, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xAB};  // 2^31 - 1 nodes, one byte
+  InputCmdDataSet set;
+  EXPECT_FALSE(Read(bytes, set));
+}
+
 TEST(InputCmdDataSet, MoreThanSixHundredOtherCommandsCannotBeSaved) {
   InputCmdDataSet set;
   for (uint32_t f = 1; f <= 600; ++f) Record(set, f, 1, {Skill(f)});

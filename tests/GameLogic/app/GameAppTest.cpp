@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/scene/World.h"
+
 #include <cctype>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ class GameAppTest : public ::testing::Test {
  protected:
   void SetUp() override { g_calls.clear(); }
   std::shared_ptr<testing::RecordingLogHandler> log_ = testing::InstallRecordingLog();
+  engine::World world_;  // the audio system makes its nodes when it starts
   GameApp app_;
 };
 
@@ -179,6 +182,7 @@ TEST(ZLoggerTest, AssertsAndFatalsFollowTheSwitches) {
 
 // The process-wide start-up runs once; later calls only take the snapshot (and show the login again).
 TEST(GameLogicMainTest, InitSetsUpOnceAndEntryPointsTakeTheSnapshot) {
+  engine::World world;
   engine::Time::Reset();
   engine::Time::BeginFrame(0.25f);
   EXPECT_TRUE(GameLogicMain::Init());

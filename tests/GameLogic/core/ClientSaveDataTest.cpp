@@ -1,3 +1,4 @@
+#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/core/ClientSaveData.h"
 
 #include <gtest/gtest.h>
@@ -45,13 +46,14 @@ class ClientSaveDataTest : public ::testing::Test {
 };
 
 TEST(TextHashTest, MatchesTheBaseLibraryHash) {
-  EXPECT_EQ(GetHashCodeByString("abc"), 1099313834);
-  EXPECT_EQ(GetHashCodeByString(std::string("ab\0c", 4)), GetHashCodeByString("ab"));
-  EXPECT_EQ(GetHashCodeByString(""), static_cast<int32_t>(5381u + 5381u * 1566083941u));
+  EXPECT_EQ(ZEngineUtil::GetHashCodeByString("abc"), 1099313834);
+  EXPECT_EQ(ZEngineUtil::GetHashCodeByString(std::string("ab\0c", 4)), ZEngineUtil::GetHashCodeByString("ab"));
+  EXPECT_EQ(ZEngineUtil::GetHashCodeByString(""), static_cast<int32_t>(5381u + 5381u * 1566083941u));
 }
 
 TEST_F(ClientSaveDataTest, KeysJoinPathHashDeviceClassAndRole) {
-  std::string device = std::to_string(GetHashCodeByString(folder_.string())) + engine::platform::DeviceId();
+  std::string device =
+      std::to_string(ZEngineUtil::GetHashCodeByString(folder_.string())) + engine::platform::DeviceId();
   EXPECT_EQ(data_->GetDataKey<CommFlagSaveData>(), device + "CommFlagSaveData");
   EXPECT_EQ(data_->GetDataKey<ActorSaveData>(), device + "ActorSaveData1001");
 }

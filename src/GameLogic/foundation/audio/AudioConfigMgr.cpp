@@ -1,0 +1,42 @@
+#include "GameLogic/foundation/audio/AudioConfigMgr.h"
+
+#include "GameBase/util/ZEngineUtil.h"
+
+namespace LumoGame {
+
+void SoundItemConfig::AddSound(const ResDef::SoundBaseConfig& row) {
+  if (m_listList.empty()) m_mode = static_cast<ResDef::SoundPlayMode>(row.PlayerMode);
+  m_listList.push_back(row);
+}
+
+AudioConfigMgr::AudioConfigMgr() {
+  if (auto rows = ResBinUtil::ReadResBin<ResDef::SoundBaseConfig>()) {
+    for (const auto& row : *rows) {
+      auto [item, added] = m_soundBaseConfig.TryAdd(row.SoundID, SoundItemConfig(row.SoundID));
+      item->AddSound(row);
+    }
+  }
+  m_allHitMatList.Init([](const ResDef::SoundSkillHitMatConfig& row) {
+    return ResBinUtil::Make64Key(static_cast<uint32_t>(row.SkillMatId), static_cast<uint32_t>(row.TargetMatId));
+  });
+}
+
+SoundItemConfig* AudioConfigMgr::GetSoundItemCfg(int32_t soundID) { return m_soundBaseConfig.Find(soundID); }
+
+int32_t AudioConfigMgr::GetHitSoundId(int32_t skillMatId, int32_t targetMatId) {
+  uint64_t key = ResBinUtil::Make64Key(static_cast<uint32_t>(skillMatId), static_cast<uint32_t>(targetMatId));
+  const auto* rows = m_allHitMatList.Find(key);
+  if (rows == nullptr || rows->empty()) return 0;
+  uint64_t total = 0;
+  for (const auto* row : *rows) total += row->PlayWeight;
+  if (total == 0) return 0;
+  // TODO(core): ZavUtil.RandomItem once the small helpers exist; this is the same weighted pick.
+  auto roll = static_cast<uint64_t>(ZEngineUtil::RandomRangeFloat(0, 1) * static_cast<float>(total));
+  for (const auto* row : *rows) {
+    if (roll < row->PlayWeight) return row->SoundID;
+    roll -= row->PlayWeight;
+  }
+  return rows->back()->SoundID;
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,151 @@
+#pragma once
+
+// The kinds and ids of the game's sound: mixer channels, play states, effect groups, music kinds, sound-button
+// kinds and the sound ids that the UI and battle code name.
+
+#include <cstdint>
+
+namespace LumoGame {
+
+// The channel a sound plays on: each routes into one group of the mixer resource.
+enum class GameAudioMixType : int32_t {
+  None = 0,
+  LevelBgm = 1,
+  UIBgm = 2,
+  NpcTalk = 3,
+  HeroTalk = 4,
+  Skill = 5,
+  SceneSound = 6,
+  UIButton = 7,
+  UIEffect = 8,
+  TypeMax = 9,
+};
+
+enum class AudioPlayStatus : int32_t { Init = 0, WaitNextLoop = 1, Loading = 2, Playing = 3, Pause = 4, Finish = 5 };
+
+enum class AudioEffectGroupType : int32_t { UIEffect = 1, WorldEffect = 2, GroupMax = 3 };
+
+enum class AudioBgType : int32_t { AudioBgNone = 0, AudioBgLevel = 1, AudioBgUI = 2, AudioBgMax = 3 };
+
+enum class UIButtonSoundType : int32_t {
+  SOUND_TYPE_NONE = 0,
+  SOUND_TYPE_CLICK = 1,
+  SOUND_TYPE_CLICK_BTN = 2,
+  SOUND_TYPE_CLOSE_BTN = 3,
+  SOUND_TYPE_PAY_BTN = 4,
+};
+
+// Sound ids of the sound table that code names; callers pass other ids too.
+enum SysEffectSoundID : int32_t {
+  SysSoundClick = 235,
+  SysSoundSelectSkill1,
+  SysSoundSelectSkill2,
+  SysSoundMainUIClick,
+  SysSoundBtnClick,
+  SysSoundSelectChapter,
+  SysSoundLevelUp1,
+  SysSoundLevelUp2,
+  SysSoundZhuangPan,
+  SysSoundTanlentRandom,
+  SysSoundTanlentChoose,
+  SysSoundTanlentShow,
+  SysSoundEquipClick,
+  SysSoundEquipCombound,
+  SysSoundMove,
+  SysSoundGetGold,
+  SysSoundGetDiamond,
+  SysSoundOpenDoor,
+  SysSoundBattleResultFail,
+  SysSoundBattleResultWin,
+  SysSoundGetLevelBooty,
+  SysSoundPopWindow,
+  SysSoundPopWindowLoop,
+  SysSoundOpenShopBox,
+  SysSoundOpenShopBoxLoop,
+  SysSoundFuncOpen,
+  SysSoundFuncOpenLoop,
+  SysSoundDropLevelBooty,
+  SysSoundInsideLvUp,
+  SysSoundTakeCardOne,
+  SysSoundTakeCardOneReward,
+  SysSoundTakeCardFive,
+  SysSoundTakeCardFiveReward,
+  SysSoundShuangXiuUI,
+  SysSoundHuntXiuLian,
+  SysSoundHuntBreak,
+  SysSoundEquipDecompose,
+  SysSoundStoneInstall,
+  SysSoundPopFashionActiveUI,
+  SysSoundFashionActiveUILoop,
+  SysSoundPopPetCompoundUI,
+  SysSoundPetCompoundUILoop,
+  SysSoundEquipLvUp,
+  SysSoundPetLvUp,
+  SysSoundWuXueLvUp,
+  SysSoundEquipReforge,
+  SysSoundWuXueActive,
+  SysSoundEnterMenPai,
+  SysSoundOpenShopBox2,
+  SysSoundItemDecompose,
+  SysSoundStoneCombound,
+  SysSoundCardActive,
+  SysSoundCardDecompose,
+  SysSoundGetRewardUI,
+  SysSoundMoveA,
+  SysSoundMoveB,
+  SysSoundPowerUp,
+  SysSoundActivityBtn,
+  SysSoundBackBtn,
+  SysSoundBossDiaoluo,
+  SysSoundItemDiaoluo,
+  SysSoundNoBossJinbiDiaoluo,
+  SysSoundPlayerAppear,
+  SysSoundClickBattleStart,
+  SysSoundShowEquipProTipsUI,
+  SysSoundSwitchTab,
+  SysSoundFriendUI,
+  SysSoundForbidden,
+  SysSoundEquipWeapon,
+  SysSoundSlideChapter,
+  SysSoundPlayerOnHit,
+  SysSoundReviveCountDown,
+  SysSoundAwardTotem,
+  SysSoundExchangeUI,
+  SysSoundPlayerRevive,
+  SysSoundDonateSuccess,
+  SysSoundMainLevelSeaWave,
+  SysSoundBattleClickBianShen,
+  SysSoundBattleClickSummon,
+  SysSoundClickFirstCharge,
+  SysSoundLoginStartGame,
+  SysSoundJinBi1,
+  SysSoundJinBi2,
+  SysSoundJinBi3,
+  SysSoundYuYeZi1,
+  SysSoundYuYeZi2,
+  SysSoundYuYeZi3,
+  SysSoundBattleXuanJiNeng,
+  SysSoundBattleZhuanPanZg,
+  SysSoundBattleZhuanPanYh,
+  SysSoundBattleZhuanPanHd,
+  SysSoundBattleZhuanPanXd,
+  SysSoundBattleZhuanPanSzg,
+  SysSoundBattleZhuanPanSyh,
+  SysSoundBattleZhuanPanWyh,
+  SysSoundBattleJingYan = 501,
+  SysSoundBattleShengJi,
+  SysSoundBattleYuJing,
+  SysSoundDecompose,
+  SysSoundCompound,
+  SysSoundFightUp,
+  SysSoundSoulStart,
+  SysSoundSoulEnd,
+  SysSoundBattleAppear,
+  SysSoundStartFerry,
+  SysSoundFerrySuccess,
+  SysSoundFerryFailed,
+};
+
+static_assert(SysSoundBattleZhuanPanWyh == 329 && SysSoundFerryFailed == 512);
+
+}  // namespace LumoGame

@@ -1,0 +1,93 @@
+#pragma once
+
+// Sound in the web edition: the mini-game host plays it. A play data asks the host to create an audio under its
+// audio id with a source and a volume, to play it, to change its volume and to destroy it; the host's callbacks
+// move its status. Sound names map to the host's sources through the JSON object "Config/AudioCfg".
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "GameLogic/core/Singleton.h"
+#include "GameLogic/foundation/audio/AudioPlayData.h"
+#include "ZavProtoBase/BLogger.h"
+
+namespace LumoGame {
+
+struct MiniGameAudioCallbacks {
+  std::function<void()> onCanplay;
+  std::function<void()> onEnded;
+  std::function<void()> onError;
+};
+
+// The host's audio service.
+class IMiniGameAudioHost {
+ public:
+  virtual ~IMiniGameAudioHost() = default;
+  virtual void CreateAudio(const std::string& src, uint32_t gid, bool loop, float volume,
+                           MiniGameAudioCallbacks callbacks) = 0;
+  virtual void PlayAudioByGID(uint32_t gid) = 0;
+  virtual void SetAudioVolumeByGID(uint32_t gid, float volume) = 0;
+  virtual bool HasAudio(uint32_t gid) = 0;
+  virtual void DestroyAudioByGID(uint32_t gid) = 0;
+};
+
+class MiniGameAudioLib : public BaseClsTemplate<IMiniGameAudioHost> {
+ public:
+  static void CreateAudio(const std::string& src, uint32_t gid, bool loop, float volume,
+                          MiniGameAudioCallbacks callbacks) {
+    if (m_imp) m_imp->CreateAudio(src, gid, loop, volume, std::move(callbacks));
+  }
+  static void PlayAudioByGID(uint32_t gid) {
+    if (m_imp) m_imp->PlayAudioByGID(gid);
+  }
+  static void SetAudioVolumeByGID(uint32_t gid, float volume) {
+    if (m_imp) m_imp->SetAudioVolumeByGID(gid, volume);
+  }
+  static bool HasAudio(uint32_t gid) { return m_imp && m_imp->HasAudio(gid); }
+  static void DestroyAudioByGID(uint32_t gid) {
+    if (m_imp) m_imp->DestroyAudioByGID(gid);
+  }
+};
+
+class MiniGameAudioPlayData : public BaseAudioPlayData {
+ public:
+  void InitFromPool() override;
+  void Destroy() override;
+  void Update() override;
+  void Play(GameAudioMixType mixType, SoundItemConfig* audioConfig) override;
+  void SetMute(bool mute) override;
+  void SetVolumeRatio(float ratio) override;
+  void PlaySound() override;
+
+  std::string GetMiniGameAudioSrc() const;
+  void OnCanplayCallback();
+  void OnEndedCallback();
+  void OnErrorCallback();
+  float NowVolume() const { return m_nowVolume; }
+
+ private:
+  // Host callbacks name the audio id they were made for; one that arrives after the play data went back to its
+  // pool is dropped.
+  std::function<void()> Bound(void (MiniGameAudioPlayData::*handler)());
+
+  bool m_isCreateAudio = false;
+  float m_nowVolume = 1;
+};
+
+class MiniGameAudioTempHelper : public Singleton<MiniGameAudioTempHelper> {
+ public:
+  MiniGameAudioTempHelper() { ReadConfig(); }
+
+  void ReadConfig();
+  // The mapped source, or the name itself; "" for an empty name.
+  std::string GetAudioName(const std::string& name) const;
+
+  static constexpr const char* ConfigPath = "Config/AudioCfg";
+
+ private:
+  std::map<std::string, std::string> m_audioMap;
+};
+
+}  // namespace LumoGame
