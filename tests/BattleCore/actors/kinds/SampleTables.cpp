@@ -86,7 +86,7 @@ std::vector<AITaskConfig> AIRows() {
 }
 
 MonsterCfg Monster(uint32_t id, uint32_t ai, int32_t hatredId = 0) {
-  MonsterCfg row{.MonsterID = id, .ModelID = id == kPlainMonster ? 0u : 10u, .Type = 1, .Hp = 1000, .HpCount = 1};
+  MonsterCfg row{.MonsterID = id, .ModelID = id <= kPlainMonster ? 0u : 10u, .Type = 1, .Hp = 1000, .HpCount = 1};
   row.Atk = 50;
   row.MoveSpeed = FP(2);
   row.Skills = {4001, 4002, 0, 0};
@@ -103,7 +103,13 @@ std::vector<MonsterCfg> MonsterRows() {
   boss.Hp = 10000;
   boss.DefaultAttr[0] = {.DataType = 10, .AddType = 1, .Value = FP::EN1};
   boss.AddAttr[0] = {.DataType = 10, .AddType = 1, .Value = FP::EN1};
-  return {Monster(kPlainMonster, 0), Monster(kMeleeMonster, 300), Monster(kRangedMonster, 310), boss,
+  // Monsters 1 and 2 are the plain monsters of the kernel's own tests.
+  return {Monster(1, 0),
+          Monster(2, 0),
+          Monster(kPlainMonster, 0),
+          Monster(kMeleeMonster, 300),
+          Monster(kRangedMonster, 310),
+          boss,
           Monster(kCyclicMonster, 900)};
 }
 
@@ -141,10 +147,12 @@ void Serve(FakeDriver& driver) {
       HatredDistanceConfig{.ID = 1, .DistanceMinVal = FP::Zero, .DistanceMaxVal = FP(5), .DistanceParam = FP(2)},
       HatredDistanceConfig{.ID = 2, .DistanceMinVal = FP(5), .DistanceMaxVal = FP(10), .DistanceParam = FP::One},
       HatredDistanceConfig{.ID = 3, .DistanceMinVal = FP(10), .DistanceMaxVal = FP(20), .DistanceParam = FP::Half}});
-  files["FuncParamConfig"] =
-      TableFile(std::vector{Param(FuncIdDef::PlayerAIID, FP(360)), Param(FuncIdDef::ShadowPlayerAIID, FP(350)),
-                            Param(FuncIdDef::ActorHatredUpdateTime, FP::One),
-                            Param(FuncIdDef::MaleDefaultBodyID, FP(1)), Param(FuncIdDef::FemaleDefaultBodyID, FP(1))});
+  // One parameter table serves the whole process: ids 1, 2 and 500 are those of the kernel's table tests.
+  files["FuncParamConfig"] = TableFile(std::vector{
+      Param(FuncIdDef(1), FP(11) / FP(4)), Param(FuncIdDef(2), -FP::Half), Param(FuncIdDef::BattleVersion, FP(3)),
+      Param(FuncIdDef::BattleVersion, FP(7)), Param(FuncIdDef::PlayerAIID, FP(360)),
+      Param(FuncIdDef::ShadowPlayerAIID, FP(350)), Param(FuncIdDef::ActorHatredUpdateTime, FP::One),
+      Param(FuncIdDef::MaleDefaultBodyID, FP(1)), Param(FuncIdDef::FemaleDefaultBodyID, FP(1))});
   files["PetBaseConfig"] =
       TableFile(std::vector{PetBaseConfig{.PetID = kSamplePet, .ModelID = 20, .AITaskID = 340, .MoveSpeed = FP(3)}});
   files["PetUpQualityConfig"] =
