@@ -16,16 +16,16 @@ class MoveAgent;
 
 // What a cast against the scene colliders hit.
 struct AIRayHit {
-  TSVector point;
-  TSVector normal;
-  FP distance;
+  TSVector point{};
+  TSVector normal{};
+  FP distance{};
 };
 
 // The wave border a level's waves recorded: its centre and the born pool's area.
 struct AIWaveBorder {
-  TSVector centre;
+  TSVector centre{};
   uint8_t areaType = 0;
-  FP insideX, insideY, outsideX, outsideY;
+  FP insideX{}, insideY{}, outsideX{}, outsideY{};
 };
 
 class AIHelper {

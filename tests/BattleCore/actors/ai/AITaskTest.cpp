@@ -93,7 +93,9 @@ TEST_F(AITaskTest, ASequenceAdvancesOneChildPerUpdate) {
     }
     seq->Update();
     EXPECT_EQ(seq->IsRunning(), loop);
-    if (loop) EXPECT_EQ(sequence.m_index, 1);  // child 0 again
+    if (loop) {
+      EXPECT_EQ(sequence.m_index, 1);  // child 0 again
+    }
   }
 }
 
