@@ -45,6 +45,18 @@ TEST_F(DropsTest, GoldCountsTheMoneyBonusAndEndsAsOneRowInTheAward) {
   EXPECT_EQ(award[1].ItemID, 300);
 }
 
+TEST_F(DropsTest, ThePickRangeGrowsWithTheAttributeUpToEleven) {
+  for (auto [bonus, range] : {std::pair{FP::Half, FP(3)}, std::pair{FP(10), FP(11)}}) {
+    auto build = std::make_shared<PlayerCreateParam>();
+    build->HP = 100;
+    build->m_baseAttrData.PickUpRange = bonus;
+    auto* player = world.Mgr().CreateActorEntity(
+        ActorEntityCreateData::CreatePlayerCreateData(*world.context, build, ActorEntitySide::SideAtk), true);
+    ASSERT_NE(player->GetCmpt<ActorCollectCmpt>(), nullptr);
+    EXPECT_EQ(player->GetCmpt<ActorCollectCmpt>()->PickRange(), range);  // 2 × (1 + bonus), at most 11
+  }
+}
+
 TEST_F(DropsTest, AWaveMonsterDiesOnceItsLifeTimeIsOver) {
   auto param = std::make_shared<MonsterCreateParam>();
   param->m_lifeTIme = FP(5);
