@@ -104,6 +104,14 @@ TEST_F(KindsTest, HpBandsSwitchTheMonstersAIAndSkillsInTableOrder) {
   EXPECT_EQ(boss->GetCmpt<AICmpt>()->Root()->Cfg().ID, 330u);
 }
 
+TEST_F(KindsTest, AWorldBossWithoutHPDiesAtTheNextFrame) {
+  MonsterEntity* boss = Monster(kWorldBoss);
+  ASSERT_NE(boss, nullptr);
+  EXPECT_FALSE(boss->IsDied());
+  world.Step(1);
+  EXPECT_TRUE(boss->IsDied());
+}
+
 TEST_F(KindsTest, InTheSkillEditorAMonsterHasNeitherAINorHatred) {
   world.context->IsSkillEditor = true;
   MonsterEntity* boss = Monster(kBossMonster);

@@ -104,7 +104,11 @@ std::vector<MonsterCfg> MonsterRows() {
   boss.DefaultAttr[0] = {.DataType = 10, .AddType = 1, .Value = FP::EN1};
   boss.AddAttr[0] = {.DataType = 10, .AddType = 1, .Value = FP::EN1};
   // Monsters 1 and 2 are the plain monsters of the kernel's own tests.
-  return {Monster(1, 0),
+  auto worldBoss = Monster(kWorldBoss, 0);
+  worldBoss.IsWorldBoss = 1;
+  worldBoss.Hp = 0;
+  return {worldBoss,
+          Monster(1, 0),
           Monster(2, 0),
           Monster(kPlainMonster, 0),
           Monster(kMeleeMonster, 300),
