@@ -1,5 +1,7 @@
 #include "BattleCore/actors/ActorData.h"
 
+#include "BattleCore/actors/kinds/MonsterEntity.h"
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -228,8 +230,7 @@ void ActorAddMpCmpt::OnKillEntity(ActorEntity* killed) {
   if (m_actor->IsDied()) return;
   ActorEntity* receiver = MpReceiver(m_actor);
   if (receiver == nullptr) return;
-  // TODO(monster): the killed monster's AddMP from its configuration row (MonsterEntity).
-  const FP addMp = FP::Zero;
+  const FP addMp = static_cast<MonsterEntity*>(killed)->Cfg().AddMP;
   const FP gain = addMp * (FP::One + m_actor->Data().AttrData().ExtraMpRatio);
   ActorData& data = receiver->Data();
   data.SetMP(FP::Min(data.MP() + gain, data.AttrData().MaxMP));

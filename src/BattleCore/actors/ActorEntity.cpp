@@ -1,6 +1,9 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/kernel/grid/ActorEntityLayer.h"
 
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
+#include "BattleCore/actors/kinds/MonsterCfgMgr.h"
+
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
@@ -93,7 +96,7 @@ bool ActorEntity::BaseAfterInit() {
   m_actorData->RefreshAttr();
   if (m_actorData->HP() == 0 && m_currState != ActorStateID::Die) SetInitHP();
   // TODO(skills): add BuffManger and keep it as BuffMgr.
-  // TODO(drops): add EntityDummyPoint and keep it as DmPoint.
+  DmPoint = AddCmpt<EntityDummyPoint>();
   return OnEnterMap();
 }
 
@@ -213,8 +216,18 @@ void ActorEntity::RefreshMoveColliderMask() {
 }
 
 bool ActorEntity::InitModelAttr(uint32_t modelId) {
-  // TODO(monster): copy the BattleCore.ModelConfigMgr row of modelId into ConfigData.
-  return false;
+  const ModelConfig* row = ModelConfigMgr::Instance().GetModelConfig(modelId);
+  if (!row) return false;
+  ActorConfigData& config = ConfigData();
+  config.m_baseMoveSpeed = row->BaseMoveSpeed;
+  config.CapusRadius(row->CapsuleRadius);
+  config.WalkRadius(row->WalkRadius);
+  config.CapusHeight(row->CapsuleHeight);
+  config.m_moveRotSpeed = row->MoveRotSpeed;
+  config.m_aimRotSpeed = row->ShootRotSpeed;
+  config.m_appearAnimaTime = row->AppearAnimaTime;
+  config.m_isOverlapByAABB = row->IsOverlapByAABB == 1;
+  return true;
 }
 
 bool ActorEntity::CanIgnoreBox() const {
@@ -269,5 +282,7 @@ void ActorEntity::SetRealTotalDamage(int32_t value) {
     ++RealTotalDamageCnt;
   }
 }
+
+ActorBootyCmpt* ActorEntity::GetBootyMgr() const { return GetCmpt<ActorBootyCmpt>(); }
 
 }  // namespace BattleCore

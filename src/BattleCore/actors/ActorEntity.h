@@ -26,6 +26,7 @@
 
 namespace BattleCore {
 
+class ActorBootyCmpt;
 class ActorEntityCreateData;
 class ActorMoveCmpt;
 class ActorSM;
@@ -139,7 +140,7 @@ class ActorEntity : public Entity {
   bool IsSkillInCD(uint32_t skillId) const;
   FP GetSkillCD(uint32_t skillId) const;
   FP GetSkillCDPercent(uint32_t skillId) const;
-  // TODO(drops): GetBootyMgr(), the actor's ActorBootyCmpt.
+  ActorBootyCmpt* GetBootyMgr() const;
   bool IsBianShenState() const;
   bool CheckSetBuffStateId(int32_t id) const;
 

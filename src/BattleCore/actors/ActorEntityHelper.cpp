@@ -3,6 +3,7 @@
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/SkillImpact.h"
 
@@ -24,7 +25,8 @@ bool ActorEntityHelper::CanBeSelectAsTarget(const ActorEntity* actor) {
     default:
       break;
   }
-  // TODO(monster): false for a monster whose configuration row has CantBeSelect 1.
+  if (auto* monster = dynamic_cast<const MonsterEntity*>(actor); monster && monster->Cfg().CantBeSelect == 1)
+    return false;
   return actor->ColliderEnable();
 }
 

@@ -7,6 +7,9 @@
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ShadowPlayerEntity.h"
+#include "BattleCore/actors/kinds/NpcEntity.h"
+#include "BattleCore/actors/kinds/PetEntity.h"
+#include "BattleCore/actors/kinds/SummonPetEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 
@@ -37,8 +40,13 @@ std::unique_ptr<ActorEntity> ActorEntityMgr::MakeKind(ActorEntityType type) {
       return std::make_unique<MonsterEntity>(context);
     case ActorEntityType::eShadowPlayer:
       return std::make_unique<ShadowPlayerEntity>(context);
-    // TODO(pets): PetEntity (3) and SummonPetEntity (5).
-    // TODO(npc): NpcEntity for NPCs (6) and ShenJi (7), keeping the type it was created with.
+    case ActorEntityType::ePet:
+      return std::make_unique<PetEntity>(context);
+    case ActorEntityType::eSummonPet:
+      return std::make_unique<SummonPetEntity>(context);
+    case ActorEntityType::eNpc:
+    case ActorEntityType::eShenJi:
+      return std::make_unique<NpcEntity>(context);
     default:
       return nullptr;
   }
@@ -275,7 +283,13 @@ void ActorEntityMgr::ResetPlayerPos(const lumo::Callback<void()>& callback) {
 }
 
 void ActorEntityMgr::ResetPetPos() {
-  // TODO(pets): put every pet of every player's pet component at its owner's position plus its birth offset.
+  for (PlayerEntity* player : m_listPlayer) {
+    auto* pets = player->GetCmpt<PetMgrCmpt>();
+    if (player->IsDestroyed() || !pets) continue;
+    for (const auto& pet : pets->Pets())
+      if (PetEntity* alive = pet.Get(); alive && alive->CreateData())
+        alive->SetPosition(player->Position() + alive->CreateData()->m_bornPos);
+  }
 }
 
 }  // namespace BattleCore

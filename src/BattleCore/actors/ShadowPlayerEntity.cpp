@@ -1,5 +1,9 @@
 #include "BattleCore/actors/ShadowPlayerEntity.h"
 
+#include "BattleCore/actors/ai/AICmpt.h"
+#include "BattleCore/actors/kinds/GrowthCfgMgr.h"
+#include "BattleCore/actors/kinds/MonsterCfgMgr.h"
+
 #include <algorithm>
 
 #include "BattleCore/actors/ActorData.h"
@@ -105,11 +109,22 @@ void ShadowPlayerEntity::SetOwnerEntity(PlayerEntity* owner) { m_ownerEntity = o
 bool ShadowPlayerEntity::OnCreate(ActorEntityCreateData& createData) {
   const uint32_t weaponId = createData.m_playerParam ? createData.m_playerParam->weaponID : 0;
   if (weaponId == 0) return true;
-  // TODO(growth tables): the equipment row (ItemConfigMgr.GetEquipCfg) and the weapon skill row of its
-  // EquipModelID (GetWeaponConfig, "invalid weapon confg, weapon type: {0}, WeaponId:{1}" when missing) give
-  // m_weaponSkillId and m_attackID; the weapon model row (ModelConfigMgr.GetWeaponModelConfig) the bullet and
-  // hit paths. Without the equipment row creation fails.
-  return false;
+  auto& items = ItemConfigMgr::Instance();
+  const EquipConfig* equip = items.GetEquipCfg(weaponId);
+  if (equip == nullptr) return false;
+  const WeaponSkillConfig* weapon = items.GetWeaponConfig(equip->EquipModelID);
+  if (weapon == nullptr) {
+    BLogger::EditorFatal("invalid weapon confg, weapon type: {0}, WeaponId:{1}", equip->WeaponType, weaponId);
+    return false;
+  }
+  m_weaponSkillId = weapon->ActiveSkillID;
+  m_attackID = weapon->ActiveSkillID;
+  if (const WeaponClothModelConfig* look = ModelConfigMgr::Instance().GetWeaponModelConfig(equip->EquipModelID)) {
+    m_weaponBulletPath = look->WeaponBullet;
+    m_mainBulletPath = look->WeaponBullet;
+    m_mainHitPath = look->WeaponHitPath;
+  }
+  return true;
 }
 
 bool ShadowPlayerEntity::OnInitActorAttr() {
@@ -119,13 +134,15 @@ bool ShadowPlayerEntity::OnInitActorAttr() {
   const bool female = param != nullptr && param->bodyType == 2;
   const auto bodyParam = female ? FuncIdDef::FemaleDefaultBodyID : FuncIdDef::MaleDefaultBodyID;
   const auto modelId = static_cast<uint32_t>(ParamConfigMgr::Instance().GetIntParam(bodyParam));
-  // TODO(growth tables): fail without the equipment row of weaponID; m_weaponType is its WeaponType.
+  const EquipConfig* equip = ItemConfigMgr::Instance().GetEquipCfg(param != nullptr ? param->weaponID : 0);
+  if (equip == nullptr) return false;
+  m_weaponType = equip->WeaponType;
   InitModelAttr(modelId);
-  return false;
+  return true;
 }
 
 bool ShadowPlayerEntity::OnEnterMap() {
-  // TODO(AI): add AICmpt first.
+  AddCmpt<AICmpt>();
   AddCmpt<ShadowPlayerMoveCmpt>();
   AddCmpt<ActorAddMpCmpt>();
   AddSkillCaster();

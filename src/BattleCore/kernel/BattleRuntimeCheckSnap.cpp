@@ -1,4 +1,5 @@
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
@@ -31,7 +32,10 @@ void FillPlayer(BattlePlayRuntimeData& entry, const PlayerEntity& player) {
   entry.m_killMonsterNum = player.m_killMonsterNumber;
   entry.m_damage = player.RealTotalDamage();
   entry.m_maxDamageCount = player.RealTotalDamageCnt;
-  // TODO(drops): the booty component's gold and final award list (ActorBootyCmpt.FinalBootyAward).
+  if (ActorBootyCmpt* booty = player.GetBootyMgr()) {
+    entry.m_bootAwardCfgs = std::make_shared<std::vector<BootyConfig>>(booty->FinalBootyAward());
+    entry.m_gold = static_cast<uint64_t>(booty->Gold);
+  }
   // TODO(skills): the actor's skill data entries (ActorEntity.GetSkillData).
 }
 

@@ -11,11 +11,11 @@
 
 #include "BattleCore/kernel/BattleTypes.h"
 #include "FixedMath/FP.h"
+#include "GameProto/battle/Booty.h"
 
 namespace BattleCore {
 
 class Battle;
-struct BootyConfig;
 struct GodTreeParam;
 struct MysticalGrottoCsParam;
 struct PlayerCreateParam;
@@ -120,7 +120,7 @@ struct BattlePlayRuntimeData {
   uint64_t m_gold = 0;
   uint64_t m_killMonsterNum = 0;
   int32_t TotalUseZhaoShiNum = 0;
-  std::shared_ptr<std::vector<const BootyConfig*>> m_bootAwardCfgs;
+  std::shared_ptr<std::vector<BootyConfig>> m_bootAwardCfgs;
   std::shared_ptr<std::vector<SkillData>> m_levelSkillParam;
   bool HavePvpExtraData = false;
   BattlePlayRuntimePvpExtraData m_pvpExtraData;

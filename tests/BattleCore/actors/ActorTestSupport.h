@@ -71,6 +71,7 @@ struct ActorBattle {
   PlayerEntity* Player(uint64_t roleId = 1) {
     auto build = std::make_shared<PlayerCreateParam>();
     build->roleId = roleId;
+    build->HP = 1000;  // a build without HP starts dead
     return static_cast<PlayerEntity*>(Mgr().CreateActorEntity(
         ActorEntityCreateData::CreatePlayerCreateData(*context, build, ActorEntitySide::SideAtk), true));
   }

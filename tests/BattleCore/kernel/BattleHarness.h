@@ -40,6 +40,7 @@ class TestLevelLogic : public BattleLevelLogic {
  protected:
   bool OnStart(uint32_t levelId, const StartLevelParam& startParam) override {
     auto build = std::make_shared<PlayerCreateParam>();
+    build->HP = 1000;  // a build without HP starts dead
     build->roleId = 1000 + levelId;
     auto* actor = Context().actorMgr->CreateActorEntity(
         ActorEntityCreateData::CreatePlayerCreateData(Context(), build, ActorEntitySide::SideAtk), true);

@@ -1,0 +1,208 @@
+#include "BattleCore/actors/kinds/MonsterEntity.h"
+
+#include <string>
+
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ai/AICmpt.h"
+#include "BattleCore/actors/ai/ActorHatredCmpt.h"
+#include "BattleCore/actors/kinds/ActorDropCmpts.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/skills/SkillServices.h"
+
+namespace BattleCore {
+
+namespace {
+
+bool IsSet(uint8_t flag) { return flag == 1; }
+
+}  // namespace
+
+bool MonsterEntity::OnCreate(ActorEntityCreateData& createData) {
+  m_cfg = MonsterCfgMgr::Instance().GetMonsterCfg(createData.m_monsterID);
+  if (!m_cfg) return false;
+  m_transformConfigs = MonsterCfgMgr::Instance().GetMonsterTransformConfigs(createData.m_monsterID);
+  m_actorName = std::to_string(createData.m_monsterID);
+  return true;
+}
+
+MonsterCreateParam* MonsterEntity::CreateParam() const {
+  return CreateData() ? CreateData()->m_monsterParam.get() : nullptr;
+}
+
+TSVector MonsterEntity::BornCentrePos() const {
+  const MonsterCreateParam* param = CreateParam();
+  return param ? param->m_bronCentrPos : TSVector::zero;
+}
+
+bool MonsterEntity::IsRealMonster() const {
+  const auto type = static_cast<MonsterType>(m_cfg->Type);
+  return type == MonsterType::MonsterNormalType || type == MonsterType::MonsterBossType;
+}
+
+uint32_t MonsterEntity::GetSkillByIdx(int32_t idx) const {
+  const auto& skills = m_curTransCfg ? m_curTransCfg->Skills : m_cfg->Skills;
+  if (idx < 0 || idx >= static_cast<int32_t>(skills.size())) return 0;
+  return skills[idx];
+}
+
+uint32_t MonsterEntity::GetAITaskID() const { return Context().IsSkillEditor ? EditorAiID : m_cfg->AITaskID; }
+
+bool MonsterEntity::OnInitActorAttr() {
+  ScaleBaseAttrs();
+  RegisterImpactSets();
+  InitModelAttr(m_cfg->ModelID);
+  ActorConfigData& config = ConfigData();
+  config.m_diedDestroyTime = m_cfg->DiedDestroyTime;
+  config.m_noMove = IsSet(m_cfg->NoMove);
+  config.m_noPushMoved = IsSet(m_cfg->NoPushMoved);
+  config.m_hasColliderDamage = IsSet(m_cfg->CanColliderDamage);
+  // TODO(skills): config.m_colliderDamageAttr = m_cfg->ColliderDamage.
+  return true;
+}
+
+void MonsterEntity::ScaleBaseAttrs() {
+  ActorAttrData& base = Data().BaseData();
+  // TODO(levels): outside the skill editor, with the level's base row: MaxHP = max(1, floor(Hp × (1 + HpAddRate)))
+  // and Damage = Atk × (1 + AttackAddRate).
+  base.MaxHP = m_cfg->Hp;
+  base.Damage = FP(m_cfg->Atk);
+  base.HpCount = m_cfg->HpCount;
+  const MonsterCreateParam* param = CreateParam();
+  // Both wave rates must be set; one of them at 0 leaves both values unscaled.
+  if (param && param->m_hpAddRate != FP::Zero && param->m_atkAddRate != FP::Zero) {
+    base.MaxHP = (FP(base.MaxHP) * param->m_hpAddRate).AsInt();
+    base.Damage = FP((base.Damage * param->m_atkAddRate).AsInt());
+  }
+  base.MoveSpeed = m_cfg->MoveSpeed;
+}
+
+void MonsterEntity::RegisterImpactSets() {
+  auto& pool = Context().Pools().Pool<ActorAttrImpactMgr>();
+  auto makeSet = [&](const char* name) {
+    auto set = pool.Alloc();
+    set->Init(name);
+    return set;
+  };
+  if (m_cfg->DefaultAttr[0].DataType != 0) {
+    auto set = makeSet("MonsterDefault");
+    for (const auto& impact : m_cfg->DefaultAttr)
+      if (impact.DataType != 0) set->AddAttrImpact(impact);
+    Data().RegAttrImpact(std::move(set));
+  }
+  auto extra = makeSet("MonsterExtAddAttr");
+  for (const auto& impact : m_cfg->AddAttr)
+    if (impact.DataType != 0) extra->AddAttrImpact(impact);
+  Data().RegAttrImpact(std::move(extra));
+  if (const MonsterCreateParam* param = CreateParam()) {
+    // With the row's own entry this makes a damage reduction end at the wave's rate times its value.
+    auto scaled = makeSet("MonsterParamAddAttr");
+    const FP rate = FP::Max(FP::Zero, param->m_damageReduceRate) - FP::One;
+    for (const auto& impact : m_cfg->AddAttr) {
+      if (impact.DataType == 0) continue;
+      const auto type = static_cast<ActorAttrDataType>(impact.DataType);
+      const FP value = type == ActorAttrDataType::DamageReduce ? rate * impact.Value : FP::Zero;
+      scaled->AddAttrImpact(type, static_cast<ActorAttrAddType>(impact.AddType), value);
+    }
+    Data().RegAttrImpact(std::move(scaled));
+  }
+  // TODO(levels): the sets "LevelAddAttrToMonster", "WuGuanLevelAddAttrToMonster",
+  // "MysticalGrottoAddAttrToMonster" and "GodTreeLevelAddAttrToMonster" from the level and mode parameters.
+}
+
+bool MonsterEntity::OnEnterMap() {
+  ApplyConfigFlags();
+  // TODO(movement): add ActorMoveCmpt as the move component.
+  AddSkillCaster();
+  if (!Context().IsSkillEditor) {
+    m_curAICmpt = AddCmpt<AICmpt>();
+    if (const HatredConfig* hatred = MonsterCfgMgr::Instance().GetHatredCfg(m_cfg->HatredId))
+      if (auto* cmpt = AddCmpt<ActorHatredCmpt>()) cmpt->InitCmpt(*hatred);
+  }
+  // TODO(skills): add SkillEntityImpactCmpt and InitMonster with the row.
+  // TODO(movement): the agent's flock and push settings (parameters 97, 98, 99 and 113) and the move component's
+  // CanBlockOther, CanPushOtherEnemy (CanPushPlayer) and NeedFlockWithSelfSide (NeedFlock).
+  ActorEntityEventHelper::SendCanMoveChanged(*this);
+  AddCmpt<ActorWaveCmpt>();
+  AddGridRecord();
+  BattleLevelLogic* logic = Context().logic;
+  if (!Context().IsSkillEditor && logic && logic->m_levelLogicType == LevelLogicType::WorldBossLevelType &&
+      IsWorldBoss())
+    ActorEntityEventHelper::SendStateEvent(*this, ActorStateEvent::Actor_EnterAppear);
+  return true;
+}
+
+void MonsterEntity::ApplyConfigFlags() {
+  ActorConfigData& config = ConfigData();
+  if (IsSet(m_cfg->NoMove)) config.m_noMove = true;
+  if (IsSet(m_cfg->NoPushMoved)) config.m_noPushMoved = true;
+  config.m_isFly = IsSet(m_cfg->IsFly);
+  config.m_diedDestroyTime = m_cfg->DiedDestroyTime;
+}
+
+void MonsterEntity::AddGridRecord() {
+  // TODO(physics): the collision-grid record: BattleLayer.ColliderSceneBoxLayer for a fence, else
+  // ActorAtkLayer for side 1 and 3 to 18 and ActorDefLayer for side 2, with size (2 × RuntimeCapusRadius,
+  // RuntimeCapusHegiht), foot radius RuntimeWalkRadius and tag 0.
+}
+
+void MonsterEntity::AfterCreated() {
+  if (m_cfg->AttachSkill != 0)
+    if (SkillCaster* caster = GetSkillCaster()) caster->PlaySkill(m_cfg->AttachSkill, false, true, false);
+  // TODO(levels): in a world-boss level, SetWorldBossAttr with BattleWorldBossLevelLogic.GetWorldBossParam.
+  if (IsWorldBoss() && Data().HP() < 1) StartSelfDeathTimer();
+  // TODO(skills): when BornBuffID[0] is not 0, BuffManger.AddBuff of both born buffs with the monster as caster.
+}
+
+void MonsterEntity::StartSelfDeathTimer() {
+  FTimerMgr* timers = Context().timerMgr;
+  if (!timers) return;
+  timers->DestroyTimer(m_selfDiedTimer);
+  m_selfDiedTimer = timers->CreateOnceFrameTimer("boss self destroy", FTimerAction(this, &MonsterEntity::OnSelfDied));
+}
+
+void MonsterEntity::OnSelfDied() { ActorEntityEventHelper::SendStateEvent(*this, ActorStateEvent::Actor_Die); }
+
+void MonsterEntity::SetInitHP() {
+  ActorEntity::SetInitHP();
+  m_BossLastUpdateHP = Data().HP();
+  m_BossLastUpdateHPCnt = Data().HpCount();
+}
+
+void MonsterEntity::OnCheckHpPercentChange() {
+  if (!m_transformConfigs) return;
+  const FP fraction = Data().HpPercent();
+  for (const MonsterTransformConfig* row : *m_transformConfigs) {
+    if (row == m_curTransCfg) continue;
+    if (row->MinHPPercent <= fraction && fraction < row->MaxHPPercent) {
+      EnterTransform(*row);
+      return;
+    }
+  }
+}
+
+void MonsterEntity::EnterTransform(const MonsterTransformConfig& row) {
+  m_curTransCfg = &row;
+  // The first HP is set while the monster is created, before its AI exists, and the skill editor has no AI:
+  // the AI switch is skipped then.
+  if (m_curAICmpt) m_curAICmpt->ChangeAI(row.MonsterAI);
+  // TODO(skills): BuffManger.RmvBuff of every non-zero RmvBuffs, then AddBuff of every non-zero Buffs (no caster).
+}
+
+void MonsterEntity::SetAICmptState(bool start) {
+  if (!m_curAICmpt) return;
+  if (start) {
+    m_curAICmpt->Resume();
+  } else {
+    m_curAICmpt->PauseAI();
+  }
+}
+
+void MonsterEntity::OnDestroy() {
+  // TODO(physics): EntityTransform.DisableGridRecord.
+  if (Context().timerMgr) Context().timerMgr->DestroyTimer(m_selfDiedTimer);
+}
+
+}  // namespace BattleCore

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "../ActorTestSupport.h"
+#include "BattleCore/actors/ai/AIHelper.h"
+
+namespace BattleCore::test {
+namespace {
+
+TEST(AIHelperTest, RetryCountsAreClampedToOneToFourAttempts) {
+  EXPECT_EQ(AIHelper::Attempts(FP::Zero), 1);
+  EXPECT_EQ(AIHelper::Attempts(FP(3) + FP::Half), 3);
+  EXPECT_EQ(AIHelper::Attempts(FP(9)), 4);
+}
+
+TEST(AIHelperTest, OnlyALoneMapBorderIsTested) {
+  const FP ten = FP(10), five = FP(5);
+  struct Case {
+    FP p2, p3, x, z;
+    bool inside;
+  };
+  for (Case c : {Case{FP::Zero, FP::Zero, FP(11), FP::Zero, false}, Case{FP::Zero, FP::Zero, FP(-11), FP(40), false},
+                 Case{FP::Zero, FP::Zero, FP(9), FP(40), true}, Case{five, -five, FP(11), FP(40), true}}) {
+    EXPECT_EQ(AIHelper::InsideMapBorderParam(ten, -ten, c.p2, c.p3, TSVector(c.x, FP::Zero, c.z)), c.inside)
+        << c.x.AsInt() << "," << c.z.AsInt();
+  }
+  EXPECT_FALSE(AIHelper::InsideMapBorderParam(FP::Zero, FP::Zero, five, -five, TSVector(FP::Zero, FP::Zero, FP(6))));
+}
+
+TEST(AIHelperTest, WaveBordersKeepAMarginInside) {
+  AIWaveBorder circle{.areaType = 3, .outsideX = FP(6), .outsideY = FP(4)};  // radius 5
+  EXPECT_TRUE(AIHelper::InsideWaveBorder(circle, TSVector(FP(3), FP::Zero, FP::Zero)));
+  EXPECT_FALSE(AIHelper::InsideWaveBorder(circle, TSVector(FP(4), FP::Zero, FP::Zero)));  // 1 from the edge
+  AIWaveBorder rect{.areaType = 2, .insideX = FP(3), .insideY = FP(2)};
+  EXPECT_TRUE(AIHelper::InsideWaveBorder(rect, TSVector(FP(2), FP::Zero, FP::One)));
+  EXPECT_FALSE(AIHelper::InsideWaveBorder(rect, TSVector(FP::Zero, FP::Zero, FP(2))));
+  EXPECT_TRUE(AIHelper::InsideWaveBorder(AIWaveBorder{.areaType = 5}, TSVector(FP(99), FP::Zero, FP::Zero)));
+}
+
+TEST(AIHelperTest, ASearchWithoutAFreeDistanceTakesItsFirstDraw) {
+  ActorBattle world;
+  TSRandom expected = world.context->random;
+  TSVector forward;
+  EXPECT_TRUE(AIHelper::GetRandomForward(*world.context, FP::Zero, FP(90), TSVector::zero, forward, FP::Zero, FP(3)));
+  EXPECT_EQ(forward, AIHelper::ForwardTurnedBy(expected.Next(FP::Zero, FP(90))));
+  EXPECT_EQ(world.context->random, expected);  // one draw only
+
+  TSVector dir = TSVector::forward, pos;
+  EXPECT_TRUE(AIHelper::GetMovePosByDir(*world.context, TSVector(FP::One, FP(3), FP::Zero), dir, pos, FP(4), FP::Half,
+                                        true, 0));
+  EXPECT_EQ(pos, TSVector(FP::One, FP::Zero, FP(4)));  // on the ground, the full distance
+  EXPECT_EQ(dir, TSVector::forward);
+}
+
+}  // namespace
+}  // namespace BattleCore::test
