@@ -39,11 +39,24 @@ bool AcceptBundleKey(const std::string& key, const char* file) {
 
 engine::Task AsyncTextFileSet::StartLoad(std::vector<std::string> fileList, std::vector<std::string> canIgnorFile) {
   m_loadError.clear();
-  for (const std::string& name : fileList) {
-    std::string errInfo;
-    Set(name, AssetBundleFileMgr::Instance().ReadTextFile(name, errInfo));
-  }
+  for (const std::string& name : fileList) Set(name, ReadEncTextFile(name));
   co_return;
+}
+
+std::optional<std::vector<uint8_t>> AsyncTextFileSet::ReadEncFile(const std::string& fileName) {
+  std::string errInfo;
+  return AssetBundleFileMgr::Instance().ReadNormalFile(fileName, errInfo);
+}
+
+std::optional<std::string> AsyncTextFileSet::ReadEncTextFile(const std::string& fileName) {
+  std::optional<std::vector<uint8_t>> bytes = ReadEncFile(fileName);
+  if (!bytes) return std::nullopt;
+  return std::string(bytes->begin(), bytes->end());
+}
+
+AssetBundleRuleMgr& AssetBundleRuleMgr::Instance() {
+  static AssetBundleRuleMgr instance;
+  return instance;
 }
 
 const std::string* AsyncTextFileSet::GetFileContent(const std::string& fileName) const {
@@ -65,7 +78,8 @@ engine::Task AssetBundleDepend::Init() {
   co_await engine::NextFrame();
   Clear();
   m_fileSet = AsyncTextFileSet();
-  co_await m_fileSet.StartLoad(IndexFiles(), {kResourcesDir, kNeverExpire});
+  std::vector<std::string> maySkip = {kResourcesDir, kNeverExpire};
+  co_await m_fileSet.StartLoad(IndexFiles(), std::move(maySkip));
   if (!m_fileSet.error().empty()) co_return;
   Parse(m_fileSet);
 }

@@ -4,6 +4,7 @@
 // directory bundles, the bundles that never expire and the shader assets. Read once when the loader starts.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,11 +22,30 @@ class AsyncTextFileSet {
   void Set(const std::string& fileName, std::optional<std::string> text) { m_allFileData[fileName] = std::move(text); }
   const std::string* GetFileContent(const std::string& fileName) const;
   const std::string& error() const { return m_loadError; }
+  static std::optional<std::vector<uint8_t>> ReadEncFile(const std::string& fileName);
+  static std::optional<std::string> ReadEncTextFile(const std::string& fileName);
   void SetLoadError(const std::string& fileName, std::string error) { m_loadError = std::move(error); }
 
  private:
   std::map<std::string, std::optional<std::string>> m_allFileData;
   std::string m_loadError;
+};
+
+// The base of the content build's packing rules, registered by the boot code; nothing here reads them.
+class AssetBundleRule {
+ public:
+  virtual ~AssetBundleRule() = default;
+};
+
+class AssetBundleRuleMgr {
+ public:
+  static AssetBundleRuleMgr& Instance();
+  void Reset() { m_listRule.clear(); }
+  void AddBundleRule(std::shared_ptr<AssetBundleRule> rule) { m_listRule.push_back(std::move(rule)); }
+  size_t Count() const { return m_listRule.size(); }
+
+ private:
+  std::vector<std::shared_ptr<AssetBundleRule>> m_listRule;
 };
 
 class AssetBundleDepend {

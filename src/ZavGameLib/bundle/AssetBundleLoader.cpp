@@ -166,10 +166,15 @@ engine::Task AssetBundleLoader::LoadAssetBundleAsync(std::string abPath, AssetBu
   }
   size_t total = queue.size();
   std::set<std::string> added;
+  lumo::Ref<AssetBundlePool> alive(pool);  // the stack item dies with its pool
   while (!queue.empty()) {
     CheckLoadingQueue(stackItem, queue, intervalDur, added, loadAsFast, 0);
     progress.Invoke(float(total - queue.size()) / float(total));
     if (!queue.empty()) co_await engine::NextFrame();
+    if (!alive) {
+      for (const AsyncLoadNodePtr& node : queue) FreeLoadingNode(node);
+      co_return;
+    }
   }
   pool->PopAbStatck(stackItem);
   loadedAction.Invoke(abPath, GetAssetBundle(abPath));

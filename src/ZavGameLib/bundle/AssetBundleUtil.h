@@ -61,6 +61,7 @@ class AssetBundleUtil {
   }
   static bool IsShaderFile(std::string_view path);
   static std::string GetShaderBundlePath() { return "direv_shader"; }
+  static std::string GetStartupPreloadWebGLGroupName() { return "zav_start_webgl_key"; }
 
   // A name that names one file of a folder and nothing else: no separator, no "." or "..", no control byte.
   // Bundle keys and index entries come from downloaded content, so only such names may reach a path.

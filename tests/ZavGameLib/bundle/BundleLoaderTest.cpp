@@ -156,3 +156,12 @@ TEST_F(BundleLoaderTest, ADamagedBundleIsRefusedWithItsReasonOnBothPaths) {
   EXPECT_EQ(record->Count("load assetbundle broken failed: bundle truncated"), 2);
   EXPECT_EQ(pool->GetAllAssetBundleCount(), 1);
 }
+
+TEST_F(BundleLoaderTest, ALoadWhosePoolIsDestroyedEndsWithoutCallingBack) {
+  std::map<std::string, std::shared_ptr<AssetBundle>> delivered;
+  LoadAsync("a", delivered);
+  world.Destroy(pool->GetNode());
+  for (int frame = 0; frame < 20; ++frame) world.Step();
+  EXPECT_TRUE(delivered.empty());
+  loader->SetPool(nullptr);
+}
