@@ -1,0 +1,76 @@
+#pragma once
+
+// A loaded bundle: its container opened, its assets taken out by name and type. Assets are shared, so unloading
+// the bundle keeps every asset already taken out of it usable.
+
+#include <future>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ZavGameLib/bundle/BundleArchive.h"
+#include "ZavProtoBase/FastXXTEA.h"
+
+namespace ZavGame {
+
+struct BundleAsset {
+  std::string name;
+  std::string type;
+  std::vector<uint8_t> bytes;
+};
+using BundleAssetPtr = std::shared_ptr<const BundleAsset>;
+
+class AssetBundle {
+ public:
+  explicit AssetBundle(BundleArchive archive) : m_archive(std::move(archive)) {}
+
+  static std::shared_ptr<AssetBundle> LoadFromMemory(std::vector<uint8_t> bytes, std::string& error);
+  static std::shared_ptr<AssetBundle> LoadFromFile(const std::string& path, std::string& error);
+  // Reads an enciphered file whole and deciphers it before opening.
+  static std::shared_ptr<AssetBundle> LoadFromEncipheredFile(const std::string& path, const FastXXTEA::Key& key,
+                                                             std::string& error);
+
+  // The asset of that name and type, the same object on every call; null when absent or unreadable (logged).
+  BundleAssetPtr LoadAsset(const std::string& name, const std::string& type);
+  // Every asset of a type, in table order.
+  std::vector<BundleAssetPtr> LoadAllAssets(const std::string& type);
+  std::vector<std::string> GetAllAssetNames() const;
+  // Drops the container; assets already taken out stay alive with their holders.
+  void Unload();
+  bool IsUnloaded() const { return !m_archive.has_value(); }
+
+ private:
+  std::optional<BundleArchive> m_archive;
+  std::map<std::pair<std::string, std::string>, BundleAssetPtr> m_loaded;
+};
+
+// Deciphers a bundle file's bytes in place: every whole 16-byte block, which is all of a padded container.
+void DecipherBundleBytes(std::vector<uint8_t>& bytes, const FastXXTEA::Key& key);
+
+// A bundle being opened on a worker thread; the main thread polls `isDone` once a frame.
+class AssetBundleCreateRequest {
+ public:
+  static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(std::string path,
+                                                                     std::optional<FastXXTEA::Key> key);
+  static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(std::vector<uint8_t> bytes);
+  ~AssetBundleCreateRequest();
+
+  bool isDone();
+  // Both valid once done: the bundle, or none and the reason.
+  std::shared_ptr<AssetBundle> assetBundle();
+  const std::string& error();
+
+ private:
+  struct Result {
+    std::shared_ptr<AssetBundle> bundle;
+    std::string error;
+  };
+  void Settle();
+
+  std::future<Result> m_future;
+  std::optional<Result> m_result;
+};
+
+}  // namespace ZavGame

@@ -1,0 +1,91 @@
+#pragma once
+
+// The bundle index: which bundles each bundle needs first, which bundle holds a resource, the resource names of
+// directory bundles, the bundles that never expire and the shader assets. Read once when the loader starts.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/tasks/Task.h"
+
+namespace ZavGame {
+
+// The texts of the index files of one read, each possibly missing.
+class AsyncTextFileSet {
+ public:
+  // Reads every file through the bundle file system; a missing file is stored as none, not an error.
+  engine::Task StartLoad(std::vector<std::string> fileList, std::vector<std::string> canIgnorFile);
+  void Set(const std::string& fileName, std::optional<std::string> text) { m_allFileData[fileName] = std::move(text); }
+  const std::string* GetFileContent(const std::string& fileName) const;
+  const std::string& error() const { return m_loadError; }
+  static std::optional<std::vector<uint8_t>> ReadEncFile(const std::string& fileName);
+  static std::optional<std::string> ReadEncTextFile(const std::string& fileName);
+  void SetLoadError(const std::string& fileName, std::string error) { m_loadError = std::move(error); }
+
+ private:
+  std::map<std::string, std::optional<std::string>> m_allFileData;
+  std::string m_loadError;
+};
+
+// The base of the content build's packing rules, registered by the boot code; nothing here reads them.
+class AssetBundleRule {
+ public:
+  virtual ~AssetBundleRule() = default;
+};
+
+class AssetBundleRuleMgr {
+ public:
+  static AssetBundleRuleMgr& Instance();
+  void Reset() { m_listRule.clear(); }
+  void AddBundleRule(std::shared_ptr<AssetBundleRule> rule) { m_listRule.push_back(std::move(rule)); }
+  size_t Count() const { return m_listRule.size(); }
+
+ private:
+  std::vector<std::shared_ptr<AssetBundleRule>> m_listRule;
+};
+
+class AssetBundleDepend {
+ public:
+  static AssetBundleDepend& Instance();
+
+  // Waits one frame, reads the index files and parses them.
+  engine::Task Init();
+  // Parses the texts of a read; the index counts as initialised afterwards.
+  void Parse(const AsyncTextFileSet& files);
+  bool IsInited() const { return m_inited; }
+
+  const std::vector<std::string>* GetAssetDeps(const std::string& key) const;
+  const std::vector<std::string>& GetAssetAllDeps(const std::string& key);
+  std::vector<std::string> CalcAssetAllDeps(const std::string& key) const;
+  std::optional<std::string> GetOwnerAbHashPathFromResourcePath(const std::string& resPath) const;
+  const std::vector<std::string>* GetIncResourceNameListInAb(const std::string& key) const;
+  bool IsNeverExpireAb(const std::string& key) const { return m_neverExpireAbSet.count(key) > 0; }
+  std::optional<std::string> GetShaderFileName(const std::string& shaderName) const;
+  const std::string* ReadTextFile(const std::string& fileName) const { return m_fileSet.GetFileContent(fileName); }
+  void PrintShaderDebug() const;
+
+  static const std::vector<std::string>& IndexFiles();
+
+ private:
+  void Clear();
+  void ParseResources(const std::string* text);
+  void ParseDeps(const std::string* text);
+  void ParseResourcesDir(const std::string* text);
+  void ParseNeverExpire(const std::string* text);
+  void ParseShaderPathInfo(const std::string* text);
+
+  std::map<std::string, std::vector<std::string>> m_allDepends;
+  std::map<std::string, std::vector<std::string>> m_allNestDeps;
+  std::map<std::string, std::string> m_mapAsset2AbHash;
+  std::map<std::string, std::vector<std::string>> m_mapResourceDirList;
+  std::set<std::string> m_neverExpireAbSet;
+  std::map<std::string, std::string> m_mapShaderNameInfo;
+  bool m_inited = false;
+  AsyncTextFileSet m_fileSet;
+};
+
+}  // namespace ZavGame

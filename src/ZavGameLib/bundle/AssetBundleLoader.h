@@ -1,0 +1,121 @@
+#pragma once
+
+// Loads bundles with every bundle they depend on, in the order of our own index, and binds each into the pool.
+// Synchronous loads walk the dependencies depth first; asynchronous ones request every missing bundle at once
+// and check the requests each frame within a time budget. A bundle that several loads need is requested once.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Engine/tasks/Task.h"
+#include "Support/Callback.h"
+#include "ZavGameLib/base/BBehaviourSingleton.h"
+#include "ZavGameLib/bundle/AssetBundle.h"
+#include "ZavGameLib/bundle/AssetBundlePool.h"
+#include "ZavGameLib/bundle/AssetBundleUtil.h"
+
+namespace ZavGame {
+
+class VfsSystem;
+
+using AssetBundleProgress = lumo::Callback<void(float)>;
+using AssetBundleLoaded = lumo::Callback<void(const std::string&, std::shared_ptr<AssetBundle>)>;
+
+enum class AsyncLoadNodeState {
+  StateInit = 0,
+  StateAsyncLoad = 1,
+  StateWaitConfirmRetry = 2,
+  StateCancelRetry = 3,
+  StateConfirmRetry = 4,
+  StateDestroy = 5
+};
+
+// One bundle of an asynchronous load; a follower waits for the master that already loads the same bundle.
+class AsyncLoadNode {
+ public:
+  explicit AsyncLoadNode(std::string abPath) : m_abPath(std::move(abPath)) {}
+  explicit AsyncLoadNode(std::shared_ptr<AsyncLoadNode> master) : m_masterNode(master), m_abPath(master->m_abPath) {}
+
+  const std::shared_ptr<AssetBundleCreateRequest>& CreateRequest() const { return m_createRequest; }
+  void SetCreateRequest(std::shared_ptr<AssetBundleCreateRequest> request) { m_createRequest = std::move(request); }
+  void Dispose();
+  bool IsDestory() const { return m_state == AsyncLoadNodeState::StateDestroy; }
+
+  std::shared_ptr<AsyncLoadNode> m_masterNode;
+  std::string m_abPath;
+  double m_startTime = 0;
+  std::string m_debugFrom;
+  std::shared_ptr<AssetBundleCreateRequest> m_createRequest;
+  AsyncLoadNodeState m_state = AsyncLoadNodeState::StateInit;
+  std::string m_wwwUrl;
+  int32_t m_retryCount = 0;
+};
+using AsyncLoadNodePtr = std::shared_ptr<AsyncLoadNode>;
+
+// Turns a bundle key into a load from the address the bundle file system gives; enciphered files are read whole
+// and deciphered, on both paths.
+class AssetBundleWWWLoader {
+ public:
+  void Init();
+  std::shared_ptr<AssetBundle> StartSyncLoad(const std::string& abPath);
+  std::shared_ptr<AssetBundleCreateRequest> StartAsyncLoad(const std::string& abPath, std::string& wwwUrl);
+  std::shared_ptr<AssetBundle> LoadEncAssetBudnle(const std::string& fileName);
+
+ private:
+  VfsSystem* m_vfsSystem = nullptr;
+};
+
+class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
+ public:
+  static constexpr float kDefaultBudget = 1.0f / 60;
+
+  // The pool the loader binds into; the pool's own single instance unless one is given.
+  void SetPool(AssetBundlePool* pool) {
+    m_pool = pool ? lumo::Ref<AssetBundlePool>(pool) : lumo::Ref<AssetBundlePool>();
+  }
+  AssetBundlePool* Pool();
+
+  engine::Task Init(bool traceMd5);
+  bool IsInited() const { return m_bInited; }
+
+  bool SyncLoadAllDependAsset(const std::string& assetMd5Path, AssetBundleLoadFromType fromType,
+                              const std::string& fromSource, bool persist);
+  bool DoLoadAllDependsAsset(AssetBundleLoadStackItem* stackItem, const std::string& assetMd5Path,
+                             std::set<std::string>& mapMerge, bool persist, const std::string& debugFrom);
+  std::shared_ptr<AssetBundle> CreateAssetBundle(const std::string& assetMd5Path);
+  std::shared_ptr<AssetBundle> FastCreateAssetBundle(const std::string& assetMd5Path);
+
+  engine::TaskHandle StartLoadAssetBundleAsync(const std::string& abPath, AssetBundleProgress progress,
+                                               AssetBundleLoaded loadedAction, const std::string& debugFrom,
+                                               bool loadAsFast);
+  engine::Task LoadAssetBundleAsync(std::string abPath, AssetBundleProgress progress, AssetBundleLoaded loadedAction,
+                                    float intervalDur, std::string debugFrom, bool loadAsFast);
+  void CheckLoadingQueue(AssetBundleLoadStackItem* stackItem, std::vector<AsyncLoadNodePtr>& loadingQueue,
+                         float maxInterval, std::set<std::string>& newAddAbSet, bool loadAsFast,
+                         int maxCheckLoadingCount);
+  int CheckLoadNode(AssetBundleLoadStackItem* stackItem, AsyncLoadNode& loadNode, std::set<std::string>& newAddAbSet);
+  AsyncLoadNodePtr AllocLoadingNode(const std::string& abPath, const std::string& debugFrom);
+  void FreeLoadingNode(const AsyncLoadNodePtr& node);
+
+  std::vector<std::string> GetAbAllDependList(const std::string& assetMd5Path);
+  bool IsAllDependAbLoaded(const std::string& assetMd5Path);
+  std::shared_ptr<AssetBundle> GetAssetBundle(const std::string& assetMd5Path);
+  bool IsCompressTypeAb(const std::string& abMd5Path);
+  bool IsCanFastCreateAb(const std::string& abMd5Path) { return !IsCompressTypeAb(abMd5Path); }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  bool m_bInited = false;
+  std::set<std::string> m_syncReadAbMerge;
+  AssetBundleWWWLoader m_wwwLoader;
+  std::map<std::string, AsyncLoadNodePtr> m_masterLoadingNode;
+  lumo::Ref<AssetBundlePool> m_pool;
+};
+
+}  // namespace ZavGame
