@@ -123,7 +123,7 @@ float CameraFollowAgent::GetCurrentCamDistance(const engine::Vec3& lookAt) const
   return cam ? glm::length(cam->Position() - lookAt) : 0;
 }
 
-bool CameraFollowAgent::IsIgnorColliderTag(const ZCollider& collider) const {
+bool CameraFollowAgent::IsIgnorColliderTag(const engine::Collider& collider) const {
   return std::find(m_ignorTag.begin(), m_ignorTag.end(), collider.Tag()) != m_ignorTag.end();
 }
 
