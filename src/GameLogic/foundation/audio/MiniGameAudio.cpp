@@ -65,15 +65,7 @@ void MiniGameAudioPlayData::PlaySound() {
 
 void MiniGameAudioPlayData::OnCanplayCallback() { SetStatus(AudioPlayStatus::Playing); }
 
-void MiniGameAudioPlayData::OnEndedCallback() {
-  if (!IsLoopMode()) {
-    SetStatus(AudioPlayStatus::Finish);
-  } else if (m_currSound != nullptr && m_currSound->EndPauseTime > 0.001f) {
-    SetStatus(AudioPlayStatus::WaitNextLoop);
-  } else {
-    PlaySound();
-  }
-}
+void MiniGameAudioPlayData::OnEndedCallback() { OnAudioPlayEnd(); }
 
 void MiniGameAudioPlayData::OnErrorCallback() { SetStatus(AudioPlayStatus::Finish); }
 
