@@ -1,17 +1,8 @@
 #include "ZavProtoBase/BLogger.h"
 
-#include <ctime>
-
 namespace {
 
-std::string LocalTime() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%y-%m-%d %H:%M:%S", &tm);
-  return buf;
-}
+std::string LocalTime() { return LogLocalTime("%y-%m-%d %H:%M:%S"); }
 
 }  // namespace
 

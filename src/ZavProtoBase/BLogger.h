@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Support/Format.h"
-#include "ZavProtoBase/LogLevel.h"
+#include "ZavProtoBase/LogCommon.h"
 
 using BLogLevel = LogLevel;
 

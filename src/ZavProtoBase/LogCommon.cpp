@@ -1,4 +1,6 @@
-#include "ZavProtoBase/LogLevel.h"
+#include "ZavProtoBase/LogCommon.h"
+
+#include <ctime>
 
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
@@ -27,4 +29,13 @@ LogLevelSwitches LogLevelSwitches::FromMask(uint32_t mask) {
           .warning = on(LogLevel::WARNING),
           .error = on(LogLevel::ERROR),
           .fatal = on(LogLevel::FATAL)};
+}
+
+std::string LogLocalTime(const char* pattern) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char buf[64];
+  size_t n = std::strftime(buf, sizeof buf, pattern, &tm);
+  return std::string(buf, n);
 }

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "Engine/core/Time.h"
 
@@ -12,14 +11,7 @@ namespace LumoGame {
 namespace {
 
 // "yy-MM-dd hh:mm:ss": the hour on the 12-hour clock, with no AM or PM marker.
-std::string LocalTime() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%y-%m-%d %I:%M:%S", &tm);
-  return buf;
-}
+std::string LocalTime() { return LogLocalTime("%y-%m-%d %I:%M:%S"); }
 
 float SecondsSinceStart() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
 

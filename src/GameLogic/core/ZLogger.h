@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Support/Format.h"
-#include "ZavProtoBase/LogLevel.h"
+#include "ZavProtoBase/LogCommon.h"
 
 namespace LumoGame {
 
