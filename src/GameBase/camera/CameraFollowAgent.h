@@ -14,9 +14,6 @@
 
 namespace LumoGame {
 
-// Critically damped smoothing toward a target over `smoothTime`, keeping `velocity` between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-
 struct ClipPlaneVertexes {
   engine::Vec3 UpperLeft{0, 0, 0};
   engine::Vec3 UpperRight{0, 0, 0};
