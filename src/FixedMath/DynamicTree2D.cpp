@@ -116,16 +116,17 @@ void DynamicTree2D::RemoveLeaf(int32_t leaf) {
   m_nodes[leaf].parent = kNull;
 }
 
-void DynamicTree2D::Query(const AABB2D& box, const std::function<bool(int32_t)>& visit) const {
+template <class Enter, class Leaf>
+void DynamicTree2D::Walk(const Enter& enter, const Leaf& leaf) const {
   std::vector<int32_t> stack;
   if (m_root != kNull) stack.push_back(m_root);
   while (!stack.empty()) {
     int32_t id = stack.back();
     stack.pop_back();
     const Node& node = m_nodes[id];
-    if (!node.box.Overlaps(box)) continue;
+    if (!enter(node)) continue;
     if (node.IsLeaf()) {
-      if (!visit(id)) return;
+      if (!leaf(id)) return;
     } else {
       stack.push_back(node.child2);
       stack.push_back(node.child1);
@@ -133,26 +134,24 @@ void DynamicTree2D::Query(const AABB2D& box, const std::function<bool(int32_t)>&
   }
 }
 
+void DynamicTree2D::Query(const AABB2D& box, const std::function<bool(int32_t)>& visit) const {
+  Walk([&](const Node& node) { return node.box.Overlaps(box); }, visit);
+}
+
 void DynamicTree2D::RayCast(TSVector2 p1, TSVector2 p2, FP maxFraction, const std::function<FP(int32_t, FP)>& visit,
                             FP radius) const {
   TSVector2 grow{radius, radius};
-  std::vector<int32_t> stack;
-  if (m_root != kNull) stack.push_back(m_root);
-  while (!stack.empty()) {
-    int32_t id = stack.back();
-    stack.pop_back();
-    const Node& node = m_nodes[id];
+  auto enter = [&](const Node& node) {
     AABB2D box{node.box.lower - grow, node.box.upper + grow};
-    if (!box.SegmentMayHit(p1, p2, maxFraction)) continue;
-    if (node.IsLeaf()) {
-      FP value = visit(id, maxFraction);
-      if (value == FP::Zero) return;
-      if (value > FP::Zero) maxFraction = FP::Min(maxFraction, value);
-    } else {
-      stack.push_back(node.child2);
-      stack.push_back(node.child1);
-    }
-  }
+    return box.SegmentMayHit(p1, p2, maxFraction);
+  };
+  auto leaf = [&](int32_t id) {
+    FP value = visit(id, maxFraction);
+    if (value == FP::Zero) return false;
+    if (value > FP::Zero) maxFraction = FP::Min(maxFraction, value);
+    return true;
+  };
+  Walk(enter, leaf);
 }
 
 void DynamicTree2D::RefitUpwards(int32_t start) {

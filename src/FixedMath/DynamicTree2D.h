@@ -54,6 +54,10 @@ class DynamicTree2D {
   void RefitUpwards(int32_t start);
   int32_t Balance(int32_t id);
   void ReplaceChild(int32_t parent, int32_t oldChild, int32_t newChild);
+  // Depth first, first child before second, into the nodes that enter(node) admits; leaf(proxyId) returns false
+  // to stop.
+  template <class Enter, class Leaf>
+  void Walk(const Enter& enter, const Leaf& leaf) const;
 
   std::vector<Node> m_nodes;
   int32_t m_root = kNull;

@@ -1,48 +1,15 @@
 #include "ZavProtoBase/BLogger.h"
 
-#include <ctime>
-
 namespace {
 
-std::string LocalTime() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%y-%m-%d %H:%M:%S", &tm);
-  return buf;
-}
+std::string LocalTime() { return LogLocalTime("%y-%m-%d %H:%M:%S"); }
 
 }  // namespace
-
-std::string_view BLogger::LevelName(BLogLevel level) {
-  switch (level) {
-    case BLogLevel::NONE:
-      return "NONE";
-    case BLogLevel::DEBUG:
-      return "DEBUG";
-    case BLogLevel::INFO:
-      return "INFO";
-    case BLogLevel::WARNING:
-      return "WARNING";
-    case BLogLevel::ERROR:
-      return "ERROR";
-    case BLogLevel::FATAL:
-      return "FATAL";
-    case BLogLevel::ALL:
-      return "ALL";
-  }
-  return "NONE";
-}
 
 void BLogger::SetLevel(uint32_t level) {
   level_ = level;
   Log(BLogLevel::NONE, "set log level to {0}", {level});
-  debug_ = level & 1;
-  info_ = level & 2;
-  warning_ = level & 4;
-  error_ = level & 8;
-  fatal_ = level & 16;
+  on_ = LogLevelSwitches::FromMask(level);
 }
 
 void BLogger::SetLogHandler(std::shared_ptr<BIZLogHandler> handler) {
@@ -58,7 +25,7 @@ void BLogger::Log(BLogLevel level, std::string_view format, const std::vector<lu
 }
 
 void BLogger::FatalList(std::string_view format, const std::vector<lumo::FormatArg>& args) {
-  if (!fatal_) return;
+  if (!on_.fatal) return;
   Log(BLogLevel::FATAL, format, args);
   throw BFatalError("fatal error:" + lumo::FormatList(format, args));
 }
@@ -66,11 +33,11 @@ void BLogger::FatalList(std::string_view format, const std::vector<lumo::FormatA
 std::string BLogger::AssertText(const std::string& what) { return "assert failed: " + what; }
 
 void BLogger::Assert(bool expr) {
-  if (!expr && fatal_) FatalList("assert failed", {});
+  if (!expr && on_.fatal) FatalList("assert failed", {});
 }
 
 void BLogger::Assert(bool expr, std::string_view text) {
-  if (!expr && fatal_) FatalList(AssertText(std::string(text)), {});
+  if (!expr && on_.fatal) FatalList(AssertText(std::string(text)), {});
 }
 
 void BLogger::EditorAssert(bool expr) {

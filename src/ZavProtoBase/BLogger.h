@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "Support/Format.h"
+#include "ZavProtoBase/LogCommon.h"
 
-enum class BLogLevel : uint8_t { NONE = 0, DEBUG = 1, INFO = 2, WARNING = 4, ERROR = 8, FATAL = 16, ALL = 31 };
+using BLogLevel = LogLevel;
 
 struct BLogEvent {
   BLogLevel Level = BLogLevel::NONE;
@@ -41,11 +42,11 @@ class BLogger {
 
   template <class... A>
   static void Info(std::string_view format, A&&... args) {
-    if (info_) Log(BLogLevel::INFO, format, {lumo::FormatArg(std::forward<A>(args))...});
+    if (on_.info) Log(BLogLevel::INFO, format, {lumo::FormatArg(std::forward<A>(args))...});
   }
   template <class... A>
   static void Warning(std::string_view format, A&&... args) {
-    if (warning_) Log(BLogLevel::WARNING, format, {lumo::FormatArg(std::forward<A>(args))...});
+    if (on_.warning) Log(BLogLevel::WARNING, format, {lumo::FormatArg(std::forward<A>(args))...});
   }
   template <class... A>
   static void Fatal(std::string_view format, A&&... args) {
@@ -62,7 +63,7 @@ class BLogger {
   static void Assert(bool expr, std::string_view text);
   template <class A0, class... A>
   static void Assert(bool expr, std::string_view format, A0&& a0, A&&... args) {
-    if (!expr && fatal_)
+    if (!expr && on_.fatal)
       FatalList(AssertText(lumo::Format(format, std::forward<A0>(a0), std::forward<A>(args)...)), {});
   }
   static void EditorAssert(bool expr);
@@ -72,7 +73,7 @@ class BLogger {
   }
 
   static void Log(BLogLevel level, std::string_view format, const std::vector<lumo::FormatArg>& args);
-  static std::string_view LevelName(BLogLevel level);
+  static std::string_view LevelName(BLogLevel level) { return LogLevelName(level); }
 
  private:
   static void FatalList(std::string_view format, const std::vector<lumo::FormatArg>& args);
@@ -80,7 +81,7 @@ class BLogger {
 
   static inline uint32_t level_ = 31;
   static inline std::shared_ptr<BIZLogHandler> handler_;
-  static inline bool debug_ = false, info_ = false, warning_ = false, error_ = false, fatal_ = false;
+  static inline LogLevelSwitches on_;
 };
 
 // The one installed implementation behind a static facade; facades do nothing while the slot is empty.

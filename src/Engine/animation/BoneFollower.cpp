@@ -15,31 +15,33 @@ constexpr int kBoneHookOrder = -100;
 
 }  // namespace
 
-void BoneFollower::SetSkeleton(SkeletonRenderer* skeleton) {
+void BoneBinding::SetSkeleton(SkeletonRenderer* skeleton) {
   skeleton_ = skeleton;
-  bone_ = Lookup(skeleton_, boneName_);
+  Relookup();
 }
 
-bool BoneFollower::SetBone(std::string_view name) {
+bool BoneBinding::SetBone(std::string_view name) {
   boneName_ = std::string(name);
-  bone_ = Lookup(skeleton_, boneName_);
+  Relookup();
   return bone_ >= 0;
 }
 
-bool BoneFollower::Valid() const { return skeleton_ && skeleton_->GetSkeleton() != nullptr && bone_ >= 0; }
+void BoneBinding::Relookup() { bone_ = Lookup(skeleton_, boneName_); }
 
-void BoneFollower::OnEnable() {
-  hook_.Attach(GetWorld(), Phase::LateUpdate, lumo::Callback<void()>(this, &BoneFollower::Follow), kBoneHookOrder);
+void BoneBinding::OnEnable() {
+  hook_.Attach(GetWorld(), Phase::LateUpdate, lumo::Callback<void()>(this, &BoneBinding::Act), kBoneHookOrder);
 }
 
-void BoneFollower::OnDisable() { hook_.Detach(); }
+void BoneBinding::OnDisable() { hook_.Detach(); }
+
+bool BoneFollower::Valid() const { return skeleton_ && skeleton_->GetSkeleton() != nullptr && bone_ >= 0; }
 
 void BoneFollower::Follow() {
   if (!Valid()) {
     return;
   }
   if (bone_ >= skeleton_->GetSkeleton()->BoneCount()) {
-    bone_ = Lookup(skeleton_, boneName_);
+    Relookup();
     if (bone_ < 0) {
       return;
     }
@@ -61,22 +63,10 @@ void BoneFollower::Follow() {
   }
 }
 
-bool BoneOverride::SetBone(std::string_view name) {
-  boneName_ = std::string(name);
-  bone_ = Lookup(skeleton_, boneName_);
-  return bone_ >= 0;
-}
-
 bool BoneOverride::Bound() const {
   const Skeleton* skeleton = skeleton_ ? skeleton_->GetSkeleton() : nullptr;
   return skeleton != nullptr && bone_ >= 0 && bone_ < skeleton->BoneCount();
 }
-
-void BoneOverride::OnEnable() {
-  hook_.Attach(GetWorld(), Phase::LateUpdate, lumo::Callback<void()>(this, &BoneOverride::Apply), kBoneHookOrder);
-}
-
-void BoneOverride::OnDisable() { hook_.Detach(); }
 
 void BoneOverride::SetBoneLocalPosition(Vec2 p) {
   if (!Bound()) {

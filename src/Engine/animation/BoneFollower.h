@@ -14,13 +14,33 @@
 
 namespace engine {
 
-class BoneFollower : public Component {
+// A component tied to one bone of a skeleton by name; it acts after each frame's late update.
+class BoneBinding : public Component {
  public:
   SkeletonRenderer* Target() const { return skeleton_.Get(); }
   void SetSkeleton(SkeletonRenderer* skeleton);
-  // False, and the follower idle, for a bone the skeleton lacks.
+  // False, and the component idle, for a bone the skeleton lacks.
   bool SetBone(std::string_view name);
   const std::string& BoneName() const { return boneName_; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnCloned(const CloneMap& map) override { map.Remap(skeleton_); }
+  virtual void Act() = 0;
+  // Finds the bone again by name, as the skeleton may have been rebuilt.
+  void Relookup();
+
+  lumo::Ref<SkeletonRenderer> skeleton_;
+  std::string boneName_;
+  int bone_ = -1;
+
+ private:
+  PhaseHook hook_;
+};
+
+class BoneFollower : public BoneBinding {
+ public:
   bool Valid() const;
 
   bool followRotation = true;
@@ -32,25 +52,14 @@ class BoneFollower : public Component {
   void Follow();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnCloned(const CloneMap& map) override { map.Remap(skeleton_); }
-
- private:
-  PhaseHook hook_;
-  lumo::Ref<SkeletonRenderer> skeleton_;
-  std::string boneName_;
-  int bone_ = -1;
+  void Act() override { Follow(); }
 };
 
 enum class BoneOverrideMode : uint8_t { Follow, Override };
 
-class BoneOverride : public Component {
+class BoneOverride : public BoneBinding {
  public:
-  void SetSkeleton(SkeletonRenderer* skeleton) { skeleton_ = skeleton; }
-  bool SetBone(std::string_view name);
   bool Bound() const;
-  const std::string& BoneName() const { return boneName_; }
 
   BoneOverrideMode mode = BoneOverrideMode::Follow;
   bool position = true;
@@ -62,15 +71,7 @@ class BoneOverride : public Component {
   void Apply();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnCloned(const CloneMap& map) override { map.Remap(skeleton_); }
-
- private:
-  PhaseHook hook_;
-  lumo::Ref<SkeletonRenderer> skeleton_;
-  std::string boneName_;
-  int bone_ = -1;
+  void Act() override { Apply(); }
 };
 
 }  // namespace engine

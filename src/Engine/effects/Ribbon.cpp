@@ -76,4 +76,18 @@ void AddRibbon(const DrawContext& context, const SortKey& key, const DrawState& 
   context.list.Add(key, state, vertices, indices);
 }
 
+void RibbonRenderer::SetWidth(float start, float end) {
+  widthMultiplier_ = 1;
+  widthCurve_ = AnimationCurve::Linear(0, start, 1, end);
+}
+
+RibbonPoint RibbonRenderer::PointAt(const Vec3& position, float t) const {
+  return {position, widthMultiplier_ * widthCurve_.Evaluate(t), Tinted(colorGradient_.Evaluate(t))};
+}
+
+void RibbonRenderer::DrawRibbon(DrawContext& context, std::vector<RibbonPoint>& points, bool loop) {
+  float closingU = AssignRibbonU(points, textureMode_, loop);
+  AddRibbon(context, KeyFor(context), StateFor(texture_.get()), points, loop, closingU);
+}
+
 }  // namespace engine

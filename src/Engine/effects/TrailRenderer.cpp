@@ -20,11 +20,6 @@ void TrailRenderer::Clear() {
   hasLast_ = false;
 }
 
-void TrailRenderer::SetWidth(float head, float tail) {
-  widthMultiplier_ = 1;
-  widthCurve_ = AnimationCurve::Linear(0, head, 1, tail);
-}
-
 void TrailRenderer::Advance(float seconds) {
   clock_ += seconds;
   Record();
@@ -59,7 +54,7 @@ void TrailRenderer::Collect(DrawContext& context) {
   ribbon.reserve(points_.size() + 1);
   auto add = [&](const Vec3& position, double birth) {
     float t = time_ > 0 ? static_cast<float>((clock_ - birth) / time_) : 1;
-    ribbon.push_back({position, widthMultiplier_ * widthCurve_.Evaluate(t), Tinted(colorGradient_.Evaluate(t))});
+    ribbon.push_back(PointAt(position, t));
   };
   // Head first: the node itself, when it has moved on from the newest point.
   Vec3 head = GetTransform().Position();
@@ -69,8 +64,7 @@ void TrailRenderer::Collect(DrawContext& context) {
   for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
     add(it->position, it->birth);
   }
-  AssignRibbonU(ribbon, textureMode_);
-  AddRibbon(context, KeyFor(context), StateFor(texture_.get()), ribbon, false);
+  DrawRibbon(context, ribbon, false);
 }
 
 }  // namespace engine

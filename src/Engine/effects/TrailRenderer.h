@@ -7,16 +7,13 @@
 // and colour run over the trail from the head (0, the node) to the tail (1, the oldest point).
 
 #include <deque>
-#include <memory>
 
 #include "Engine/animation/PhaseHook.h"
-#include "Engine/effects/Curves.h"
 #include "Engine/effects/Ribbon.h"
-#include "Engine/render/Renderer.h"
 
 namespace engine {
 
-class TrailRenderer : public Renderer {
+class TrailRenderer : public RibbonRenderer {
  public:
   struct Point {
     Vec3 position;
@@ -36,16 +33,6 @@ class TrailRenderer : public Renderer {
   void SetAutodestruct(bool on) { autodestruct_ = on; }
   // Drops every recorded point.
   void Clear();
-
-  float WidthMultiplier() const { return widthMultiplier_; }
-  void SetWidthMultiplier(float width) { widthMultiplier_ = width; }
-  void SetWidthCurve(AnimationCurve curve) { widthCurve_ = std::move(curve); }
-  void SetWidth(float head, float tail);
-  const Gradient& ColorGradient() const { return colorGradient_; }
-  void SetColorGradient(Gradient gradient) { colorGradient_ = std::move(gradient); }
-  LineTextureMode TextureMode() const { return textureMode_; }
-  void SetTextureMode(LineTextureMode mode) { textureMode_ = mode; }
-  void SetTexture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); }
 
   const std::deque<Point>& Points() const { return points_; }
   int PositionCount() const { return static_cast<int>(points_.size()); }
@@ -73,11 +60,6 @@ class TrailRenderer : public Renderer {
   bool hadPoints_ = false;
   Vec3 last_{0, 0, 0};
   bool hasLast_ = false;
-  float widthMultiplier_ = 0.1f;
-  AnimationCurve widthCurve_ = AnimationCurve::Constant(0, 1, 1);
-  Gradient colorGradient_;
-  LineTextureMode textureMode_ = LineTextureMode::Stretch;
-  std::shared_ptr<Texture> texture_;
 };
 
 }  // namespace engine

@@ -15,19 +15,21 @@ float MaxScale(const Transform& t) {
   return std::max({s.x, s.y, s.z});
 }
 
-// The nearest t >= 0 where the ray meets a sphere; 0 when it starts inside; negative when it misses.
+// The nearest t >= 0 where the ray meets a sphere; 0 when it starts inside; negative when it misses. Measured
+// from the closest approach, which stays exact for origins far from the sphere.
 float RaySphere(const Vec3& origin, const Vec3& dir, const Vec3& center, float radius) {
-  Vec3 m = origin - center;
-  float c = glm::dot(m, m) - radius * radius;
-  if (c <= 0) {
+  Vec3 m = center - origin;
+  float r2 = radius * radius;
+  if (glm::dot(m, m) <= r2) {
     return 0;
   }
-  float b = glm::dot(m, dir);
-  float disc = b * b - c;
-  if (b > 0 || disc < 0) {
+  float along = glm::dot(m, dir);
+  Vec3 off = m - dir * along;
+  float disc = r2 - glm::dot(off, off);
+  if (along < 0 || disc < 0) {
     return -1;
   }
-  return -b - std::sqrt(disc);
+  return along - std::sqrt(disc);
 }
 
 // The nearest t >= 0 where the ray meets the side of the cylinder between a and b; negative when it misses.

@@ -6,6 +6,8 @@
 // Shapes follow their node's world pose; a non-uniform scale stretches boxes fully and spheres and capsules by
 // their largest axis. The battle itself never uses these: it has its own fixed-point world.
 
+#include <string>
+
 #include "Engine/scene/Component.h"
 #include "Engine/scene/Transform.h"
 
@@ -20,6 +22,9 @@ class Collider : public Component {
   void SetTrigger(bool trigger) { isTrigger_ = trigger; }
   const Vec3& Center() const { return center_; }
   void SetCenter(const Vec3& center) { center_ = center; }
+  // A label that callers use to tell kinds of obstacle apart; casts do not read it.
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
 
   // The ray's first hit at a distance within [0, maxDistance], or a negative number. The ray's direction is unit
   // length; `inflate` grows the shape by a radius (for sphere casts).
@@ -36,6 +41,7 @@ class Collider : public Component {
 
  private:
   Vec3 center_{0, 0, 0};
+  std::string tag_ = "Untagged";
   bool isTrigger_ = false;
 };
 

@@ -30,8 +30,11 @@ bool Counts(const Collider& c, uint32_t layerMask, QueryTriggerInteraction trigg
          (triggers == QueryTriggerInteraction::UseGlobal && State().queriesHitTriggers);
 }
 
+// Whether the shape, grown by `radius`, already holds the point.
+bool Holds(const Collider& c, const Vec3& p, float radius) { return glm::length(c.ClosestPoint(p) - p) <= radius; }
+
 std::optional<RaycastHit> Cast(const Vec3& origin, const Vec3& direction, float maxDistance, float radius,
-                               uint32_t layerMask, QueryTriggerInteraction triggers) {
+                               uint32_t layerMask, QueryTriggerInteraction triggers, StartInside inside) {
   float length = glm::length(direction);
   if (length < 1e-9f || maxDistance < 0) {
     return std::nullopt;
@@ -43,6 +46,9 @@ std::optional<RaycastHit> Cast(const Vec3& origin, const Vec3& direction, float 
       continue;
     }
     float t = c->Intersect(origin, dir, maxDistance, radius);
+    if (t == 0 && inside == StartInside::Skip && Holds(*c, origin, radius)) {
+      continue;
+    }
     if (t >= 0 && (!best || t < best->distance)) {
       best = RaycastHit{origin + dir * t, t, c};
     }
@@ -68,17 +74,19 @@ bool Overlaps(const Collider& a, const Collider& b) {
 }  // namespace
 
 std::optional<RaycastHit> Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                           uint32_t layerMask, QueryTriggerInteraction triggers) {
-  return Cast(origin, direction, maxDistance, 0, layerMask, triggers);
+                                           uint32_t layerMask, QueryTriggerInteraction triggers, StartInside inside) {
+  return Cast(origin, direction, maxDistance, 0, layerMask, triggers, inside);
 }
 
-std::optional<RaycastHit> Physics::Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask) {
-  return Cast(start, end - start, glm::length(end - start), 0, layerMask, QueryTriggerInteraction::UseGlobal);
+std::optional<RaycastHit> Physics::Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask,
+                                            StartInside inside) {
+  return Cast(start, end - start, glm::length(end - start), 0, layerMask, QueryTriggerInteraction::UseGlobal, inside);
 }
 
 std::optional<RaycastHit> Physics::SphereCast(const Vec3& origin, float radius, const Vec3& direction,
-                                              float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers) {
-  return Cast(origin, direction, maxDistance, std::max(0.0f, radius), layerMask, triggers);
+                                              float maxDistance, uint32_t layerMask, QueryTriggerInteraction triggers,
+                                              StartInside inside) {
+  return Cast(origin, direction, maxDistance, std::max(0.0f, radius), layerMask, triggers, inside);
 }
 
 std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, uint32_t layerMask,

@@ -15,6 +15,9 @@ class World;
 // Whether trigger colliders count for a cast: the default (they do not), never, or always.
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
+// Whether a shape that already holds a cast's start is hit at distance 0, or passed over as if absent.
+enum class StartInside { Hit, Skip };
+
 struct RaycastHit {
   Vec3 point{0, 0, 0};
   float distance = 0;
@@ -27,13 +30,16 @@ class Physics {
  public:
   static std::optional<RaycastHit> Raycast(const Vec3& origin, const Vec3& direction, float maxDistance,
                                            uint32_t layerMask = kAllLayers,
-                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
-  static std::optional<RaycastHit> Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask = kAllLayers);
+                                           QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                           StartInside inside = StartInside::Hit);
+  static std::optional<RaycastHit> Linecast(const Vec3& start, const Vec3& end, uint32_t layerMask = kAllLayers,
+                                            StartInside inside = StartInside::Hit);
   // The first collider that a sphere of `radius` moving along the ray touches; the point is where the sphere's
   // centre stops.
   static std::optional<RaycastHit> SphereCast(const Vec3& origin, float radius, const Vec3& direction,
                                               float maxDistance, uint32_t layerMask = kAllLayers,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+                                              StartInside inside = StartInside::Hit);
   static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, uint32_t layerMask = kAllLayers,
                                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
   // Whether triggers count when a cast says UseGlobal. Off by default.

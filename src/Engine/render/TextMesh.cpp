@@ -58,10 +58,9 @@ void TextMesh::Collect(DrawContext& context) {
   float lineHeight = font.LineHeight(fontSize_);
   float ascent = font.Ascent(fontSize_);
   float blockHeight = lineHeight * static_cast<float>(lines.size());
-  int column = static_cast<int>(anchor_) % 3;
-  int row = static_cast<int>(anchor_) / 3;
+  glm::vec2 anchor = AnchorFraction(anchor_);
   // Pen origin of the first baseline, in font pixels with y up, relative to the anchor.
-  float top = row == 0 ? 0 : row == 1 ? blockHeight / 2 : blockHeight;
+  float top = (1 - anchor.y) * blockHeight;
   Mat4 m = GetTransform().LocalToWorld();
   float k = characterSize_;
   auto at = [&](float x, float y) { return Vec3(m * Vec4(x * k, y * k, 0, 1)); };
@@ -71,7 +70,7 @@ void TextMesh::Collect(DrawContext& context) {
   for (size_t l = 0; l < lines.size(); ++l) {
     const auto& line = lines[l];
     float width = LineWidth(font, line, fontSize_);
-    float x = column == 0 ? 0 : column == 1 ? -width / 2 : -width;
+    float x = -anchor.x * width;
     float baseline = top - ascent - lineHeight * static_cast<float>(l);
     for (size_t i = 0; i < line.size(); ++i) {
       GlyphMetrics g = font.Metrics(line[i], fontSize_);

@@ -8,20 +8,9 @@
 
 #include "Engine/render/Font.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/render/TextAnchor.h"
 
 namespace engine {
-
-enum class TextAnchor : uint8_t {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 class TextMesh : public Renderer {
  public:

@@ -2,30 +2,12 @@
 
 #include <cmath>
 
+#include "Engine/core/SmoothDamp.h"
 #include "Engine/core/Time.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Layout.h"
 
 namespace engine::ui {
-namespace {
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  float omega = 2 / smoothTime;
-  float x = omega * dt;
-  float exp = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target;
-  float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * exp;
-  float result = target + (change + temp) * exp;
-  if ((target - current > 0) == (result > target)) {
-    result = target;
-    velocity = dt > 0 ? (result - target) / dt : 0;
-  }
-  return result;
-}
-
-}  // namespace
 
 RectTransform& ScrollRect::Viewport() const {
   if (RectTransform* v = viewport_.Get()) {

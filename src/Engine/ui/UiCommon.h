@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/core/Log.h"
+#include "Engine/render/TextAnchor.h"
 #include "Support/Callback.h"
 
 namespace engine::ui {
@@ -68,25 +69,6 @@ struct UiStats {
   }
   static void Reset() { Get() = UiStats(); }
 };
-
-// Nine places in a rectangle, row by row from the top.
-enum class TextAnchor {
-  UpperLeft,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight
-};
-
-// 0, 0.5 or 1 along x (left to right) and y (bottom to top).
-inline glm::vec2 AnchorFraction(TextAnchor anchor) {
-  int i = static_cast<int>(anchor);
-  return {(i % 3) * 0.5f, 1.0f - (i / 3) * 0.5f};
-}
 
 enum class Axis { Horizontal = 0, Vertical = 1 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
+#include "Engine/core/SmoothDamp.h"
 #include "Engine/core/Time.h"
 #include "Engine/scene/Node.h"
 #include "Engine/window/Screen.h"
@@ -11,22 +12,7 @@
 
 namespace LumoGame {
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-  smoothTime = std::max(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * deltaTime;
-  float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target;
-  float temp = (velocity + omega * change) * deltaTime;
-  velocity = (velocity - omega * temp) * exp;
-  float output = target + (change + temp) * exp;
-  // Never overshoots the target.
-  if ((target - current > 0) == (output > target)) {
-    output = target;
-    velocity = deltaTime > 0 ? (output - target) / deltaTime : 0;
-  }
-  return output;
-}
+using engine::SmoothDamp;
 
 void CameraView::SetCamera(engine::Transform* cameraTrans, engine::Camera* camera) {
   m_cameraTranform = cameraTrans;
@@ -123,7 +109,7 @@ float CameraFollowAgent::GetCurrentCamDistance(const engine::Vec3& lookAt) const
   return cam ? glm::length(cam->Position() - lookAt) : 0;
 }
 
-bool CameraFollowAgent::IsIgnorColliderTag(const ZCollider& collider) const {
+bool CameraFollowAgent::IsIgnorColliderTag(const engine::Collider& collider) const {
   return std::find(m_ignorTag.begin(), m_ignorTag.end(), collider.Tag()) != m_ignorTag.end();
 }
 

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "Engine/render/Camera.h"
-#include "GameBase/physics/ZCollider.h"
+#include "GameBase/physics/ZPhysics.h"
 #include "Support/Ref.h"
 
 namespace LumoGame {
-
-// Critically damped smoothing toward a target over `smoothTime`, keeping `velocity` between calls.
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 struct ClipPlaneVertexes {
   engine::Vec3 UpperLeft{0, 0, 0};
@@ -75,7 +72,7 @@ class CameraFollowAgent {
   float GetCurrentCamDistance(const engine::Vec3& lookAt) const;
   // -1 when nothing blocks, else the distance from `from` at which the camera must stand.
   float CheckCameraClipPlane(const engine::Vec3& from, const engine::Vec3& to) const;
-  bool IsIgnorColliderTag(const ZCollider& collider) const;
+  bool IsIgnorColliderTag(const engine::Collider& collider) const;
   void GetDesiredPosition(const engine::Vec3& lookAt);
   void UpdateCameraPosition(const engine::Vec3& lookAt);
 

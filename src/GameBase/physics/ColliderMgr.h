@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "GameBase/physics/ZCollider.h"
-#include "Support/Ref.h"
+#include "Engine/physics/Collider.h"
+#include "Engine/scene/Component.h"
 
 namespace LumoGame {
 
@@ -32,11 +32,11 @@ class CapsuleColliderBehaviour : public engine::Component {
   void OnDestroy() override { ColliderMgr::Instance().RmvCapsuleCollider(this); }
 };
 
-// Watches the trigger colliders of its node on each fixed step: another collider whose node enters one of them
-// raises enter, one that stays raises stay, one that leaves raises exit.
-class PhysicsTriggerBehaviour : public engine::Component {
+// Forwards the engine's trigger events of its node (another collider entering, staying in or leaving a trigger
+// volume) to the handlers that code registers.
+class PhysicsTriggerBehaviour : public engine::Component, public engine::ITriggerHandler {
  public:
-  using Handler = std::function<void(ZCollider*)>;
+  using Handler = std::function<void(engine::Collider*)>;
 
   int AddTriggerEnter(Handler h) { return Add(m_triggerEnter, std::move(h)); }
   int AddTriggerExit(Handler h) { return Add(m_triggerExit, std::move(h)); }
@@ -47,7 +47,9 @@ class PhysicsTriggerBehaviour : public engine::Component {
   void RemoveTriggerStay(int id) { Remove(m_triggerStay, id); }
 
  protected:
-  void FixedUpdate() override;
+  void OnTriggerEnter(engine::Collider& other) override { Raise(m_triggerEnter, &other); }
+  void OnTriggerStay(engine::Collider& other) override { Raise(m_triggerStay, &other); }
+  void OnTriggerExit(engine::Collider& other) override { Raise(m_triggerExit, &other); }
 
  private:
   using List = std::vector<std::pair<int, Handler>>;
@@ -55,11 +57,9 @@ class PhysicsTriggerBehaviour : public engine::Component {
   static void Remove(List& list, int id) {
     std::erase_if(list, [id](const auto& entry) { return entry.first == id; });
   }
-  static void Raise(const List& list, ZCollider* other);
-  bool Inside(const ZCollider& other) const;
+  static void Raise(const List& list, engine::Collider* other);
 
   List m_triggerEnter, m_triggerExit, m_triggerStay;
-  std::vector<lumo::Ref<ZCollider>> m_inside;
   int m_nextId = 0;
 };
 

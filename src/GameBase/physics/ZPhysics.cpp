@@ -1,31 +1,15 @@
 #include "GameBase/physics/ZPhysics.h"
 
 #include <algorithm>
-#include <glm/glm.hpp>
-
-#include "Engine/scene/Node.h"
 
 namespace LumoGame {
 namespace {
 
-bool Cast(const engine::Vec3& origin, const engine::Vec3& dir, float maxDistance, float radius, uint32_t mask,
-          QueryTriggerInteraction trigger, RaycastHit& best) {
-  float length = glm::length(dir);
-  if (length <= 0 || maxDistance < 0) return false;
-  engine::Vec3 unit = dir / length;
-  bool found = false;
-  for (ZCollider* collider : ZCollider::Live()) {
-    if (((mask >> collider->GetNode().Layer()) & 1u) == 0) continue;
-    if (collider->IsTrigger() && trigger == QueryTriggerInteraction::Ignore) continue;
-    RaycastHit hit;
-    if (!collider->Cast(origin, unit, maxDistance, radius, hit)) continue;
-    if (!found || hit.distance < best.distance) {
-      hit.collider = collider;
-      best = hit;
-      found = true;
-    }
-  }
-  return found;
+constexpr auto kSkip = engine::StartInside::Skip;
+
+bool Keep(const std::optional<RaycastHit>& found, RaycastHit& hit) {
+  if (found) hit = *found;
+  return found.has_value();
 }
 
 }  // namespace
@@ -36,8 +20,7 @@ bool ZPhysics::LinecastCheck(const engine::Vec3& startPos, const engine::Vec3& e
 }
 
 bool ZPhysics::Linecast(const engine::Vec3& startPos, const engine::Vec3& endPos, RaycastHit& hit, uint32_t layerMask) {
-  engine::Vec3 d = endPos - startPos;
-  return Cast(startPos, d, glm::length(d), 0, layerMask, QueryTriggerInteraction::UseGlobal, hit);
+  return Keep(engine::Physics::Linecast(startPos, endPos, layerMask, kSkip), hit);
 }
 
 bool ZPhysics::Linecast(const engine::Vec3& startPos, const engine::Vec3& endPos, uint32_t layerMask,
@@ -50,12 +33,12 @@ bool ZPhysics::Linecast(const engine::Vec3& startPos, const engine::Vec3& endPos
 
 bool ZPhysics::Raycast(const engine::Vec3& origin, const engine::Vec3& direction, RaycastHit& hitInfo,
                        float maxDistance, uint32_t layerMask, QueryTriggerInteraction trigger) {
-  return Cast(origin, direction, maxDistance, 0, layerMask, trigger, hitInfo);
+  return Keep(engine::Physics::Raycast(origin, direction, maxDistance, layerMask, trigger, kSkip), hitInfo);
 }
 
 bool ZPhysics::SphereCast(const engine::Vec3& origin, float radius, const engine::Vec3& dir, RaycastHit& hitInfo,
                           float maxDistance, uint32_t layerMask, QueryTriggerInteraction trigger) {
-  return Cast(origin, dir, maxDistance, radius, layerMask, trigger, hitInfo);
+  return Keep(engine::Physics::SphereCast(origin, radius, dir, maxDistance, layerMask, trigger, kSkip), hitInfo);
 }
 
 bool ZPhysics::SphereOrLineCast(const engine::Vec3& origin, float radius, const engine::Vec3& dir, RaycastHit& hitInfo,

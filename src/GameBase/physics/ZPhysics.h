@@ -1,16 +1,17 @@
 #pragma once
 
-// Line, ray and sphere casts against the foundation's colliders, with layer masks, and the cast that finds the
-// ground under a point. Directions need not be unit length.
+// Line, ray and sphere casts against the engine's colliders, with layer masks, and the cast that finds the
+// ground under a point. Directions need not be unit length. A shape that already holds a cast's start is not hit,
+// so an actor's own volume never blocks its casts.
 
 #include <cstdint>
 
-#include "GameBase/physics/ZCollider.h"
+#include "Engine/physics/Physics.h"
 
 namespace LumoGame {
 
-// Whether trigger colliders count: the global default (they do), never, or always.
-enum class QueryTriggerInteraction : uint8_t { UseGlobal = 0, Ignore = 1, Collide = 2 };
+using engine::QueryTriggerInteraction;
+using engine::RaycastHit;
 
 class ZPhysics {
  public:

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/core/Singleton.h"
 #include "Support/TypeName.h"
 
 namespace LumoGame {
@@ -29,17 +29,8 @@ class ILogicSys {
 };
 
 template <class T>
-class BaseLogicSys : public ILogicSys {
+class BaseLogicSys : public ILogicSys, public Singleton<T> {
  public:
-  static T& Instance() {
-    if (sInstance == nullptr) {
-      sInstance = new T();  // owned for the life of the process
-      ZLogger::Assert(sInstance != nullptr);
-    }
-    return *sInstance;
-  }
-  static bool HasInstance() { return sInstance != nullptr; }
-
   void OnRoleLogout() override {}
   bool OnInit() override { return true; }
   void OnStart() override {}
@@ -53,9 +44,6 @@ class BaseLogicSys : public ILogicSys {
     size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
   }
-
- private:
-  static inline T* sInstance = nullptr;
 };
 
 // Takes part in the list and does nothing in any hook.

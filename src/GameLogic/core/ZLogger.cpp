@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 #include "Engine/core/Time.h"
 
@@ -12,14 +11,7 @@ namespace LumoGame {
 namespace {
 
 // "yy-MM-dd hh:mm:ss": the hour on the 12-hour clock, with no AM or PM marker.
-std::string LocalTime() {
-  std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%y-%m-%d %I:%M:%S", &tm);
-  return buf;
-}
+std::string LocalTime() { return LogLocalTime("%y-%m-%d %I:%M:%S"); }
 
 float SecondsSinceStart() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
 
@@ -32,34 +24,10 @@ std::string GeneralFloat(float value) {
 
 }  // namespace
 
-std::string_view ZLogger::LevelName(ZLogLevel level) {
-  switch (level) {
-    case ZLogLevel::NONE:
-      return "NONE";
-    case ZLogLevel::DEBUG:
-      return "DEBUG";
-    case ZLogLevel::INFO:
-      return "INFO";
-    case ZLogLevel::WARNING:
-      return "WARNING";
-    case ZLogLevel::ERROR:
-      return "ERROR";
-    case ZLogLevel::FATAL:
-      return "FATAL";
-    case ZLogLevel::ALL:
-      return "ALL";
-  }
-  return "NONE";
-}
-
 void ZLogger::SetLevel(uint32_t level) {
   level_ = level;
   Log(ZLogLevel::NONE, "ZLogger set log level to {0}", {level});
-  m_levelDebug = level & 1;
-  m_levelInfo = level & 2;
-  m_levelWarning = level & 4;
-  m_levelError = level & 8;
-  m_levelFatal = level & 16;
+  m_level = LogLevelSwitches::FromMask(level);
 }
 
 void ZLogger::SetLogHandler(std::shared_ptr<IZLogHandler> handler) {
@@ -79,13 +47,13 @@ void ZLogger::Log(ZLogLevel level, std::string_view format, const Args& args) {
 }
 
 void ZLogger::WarningList(std::string_view format, const Args& args) {
-  if (m_levelWarning) {
+  if (m_level.warning) {
     Log(ZLogLevel::WARNING, format, args);
   }
 }
 
 void ZLogger::FatalList(std::string_view format, const Args& args) {
-  if (!m_levelFatal) {
+  if (!m_level.fatal) {
     return;
   }
   Log(ZLogLevel::FATAL, format, args);
@@ -115,13 +83,13 @@ std::string ZLogger::StackTrace() {
 }
 
 void ZLogger::Assert(bool condition) {
-  if (!condition && m_levelFatal) {
+  if (!condition && m_level.fatal) {
     FatalList("assert failed\n" + StackTrace(), {});
   }
 }
 
 void ZLogger::Assert(bool condition, std::string_view errFormat) {
-  if (!condition && m_levelFatal) {
+  if (!condition && m_level.fatal) {
     FatalList(std::string(errFormat) + "\n" + StackTrace(), {});
   }
 }

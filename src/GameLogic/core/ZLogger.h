@@ -14,10 +14,11 @@
 #include <vector>
 
 #include "Support/Format.h"
+#include "ZavProtoBase/LogCommon.h"
 
 namespace LumoGame {
 
-enum class ZLogLevel : uint8_t { NONE = 0, DEBUG = 1, INFO = 2, WARNING = 4, ERROR = 8, FATAL = 16, ALL = 31 };
+using ZLogLevel = LogLevel;
 
 struct ZLogEvent {
   ZLogLevel Level = ZLogLevel::NONE;
@@ -73,7 +74,7 @@ class ZLogger {
   static void Assert(bool condition, std::string_view errFormat);
   template <class A0, class... A>
   static void Assert(bool condition, std::string_view errFormat, A0&& a0, A&&... args) {
-    if (!condition && m_levelFatal) {
+    if (!condition && m_level.fatal) {
       AssertArgs(errFormat, {lumo::FormatArg(std::forward<A0>(a0)), lumo::FormatArg(std::forward<A>(args))...});
     }
   }
@@ -89,7 +90,7 @@ class ZLogger {
   // On PC or in the editor: level 20 while the log is closed, else 31.
   static void UpdateLogLevel();
 
-  static std::string_view LevelName(ZLogLevel level);
+  static std::string_view LevelName(ZLogLevel level) { return LogLevelName(level); }
   // The call stack of the caller, one frame a line.
   static std::string StackTrace();
 
@@ -103,8 +104,7 @@ class ZLogger {
 
   static inline uint32_t level_ = 31;
   static inline std::shared_ptr<IZLogHandler> handler_;
-  static inline bool m_levelDebug = false, m_levelInfo = false, m_levelError = false, m_levelWarning = false,
-                     m_levelFatal = false;
+  static inline LogLevelSwitches m_level;
   static inline bool m_editorMode = false;
 };
 

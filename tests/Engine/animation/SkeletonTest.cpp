@@ -142,6 +142,12 @@ TEST_F(SkeletonTest, BoneOverrideFollowsOrDrivesItsBone) {
   world.Step();
   EXPECT_THAT(renderer.GetSkeleton()->LocalPose(1).position, Near(Vec2(0.5f, 0.25f)));
   EXPECT_THAT(renderer.GetSkeleton()->LocalPose(1).scale, Near(Vec2(2, 2)));
+
+  // A bone named before the skeleton is given binds when it arrives.
+  auto& late = world.CreateNode("late").AddComponent<BoneOverride>();
+  EXPECT_FALSE(late.SetBone("hip"));
+  late.SetSkeleton(&renderer);
+  EXPECT_TRUE(late.Bound());
 }
 
 TEST_F(SkeletonTest, ClipsInterpolateBetweenKeys) {

@@ -59,6 +59,32 @@ TEST_F(PhysicsTest, SphereCastsAndTriggerSettings) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 8}, 1.4f, kAllLayers, QueryTriggerInteraction::Collide).empty());
 }
 
+TEST_F(PhysicsTest, CastsMayPassOverShapesHoldingTheirStart) {
+  auto& around = Make<SphereCollider>("around", {0, 0, 0.5f});  // radius 0.5: holds the origin
+  auto& ahead = Make<BoxCollider>("ahead", {0, 0, 5});
+  auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &around);
+  EXPECT_EQ(hit->distance, 0);
+  hit = Physics::Raycast({0, 0, 0}, {0, 0, 1}, 50, kAllLayers, QueryTriggerInteraction::UseGlobal, StartInside::Skip);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, &ahead);
+  EXPECT_NEAR(hit->distance, 4.5f, 1e-4f);
+  // A sphere cast's start counts as held when the grown shape holds it: the ball already touches the box.
+  hit = Physics::SphereCast({0, 0, 3.8f}, 0.8f, {0, 0, 1}, 50, kAllLayers, QueryTriggerInteraction::UseGlobal,
+                            StartInside::Skip);
+  EXPECT_FALSE(hit);
+  EXPECT_FALSE(Physics::Linecast({0, 0, 0.2f}, {0, 0, 3}, kAllLayers, StartInside::Skip));
+  EXPECT_TRUE(Physics::Linecast({0, 0, -1}, {0, 0, 3}, kAllLayers, StartInside::Skip));
+}
+
+TEST_F(PhysicsTest, ASphereFarDownTheRayIsMetAtItsSurface) {
+  Make<SphereCollider>("ground", {0, -1, 0}).SetRadius(1);
+  auto hit = Physics::Raycast({0, 10001, 0}, {0, -1, 0}, 20002);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.y, 0, 1e-3f);
+}
+
 struct TriggerJournal : Component, ITriggerHandler {
   explicit TriggerJournal(std::vector<std::string>* journal) : journal(journal) {}
   std::vector<std::string>* journal;

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Engine/EngineTest.h"
-#include "GameBase/physics/ZCollider.h"
+#include "Engine/physics/Collider.h"
 
+using engine::BoxCollider;
 using LumoGame::CameraFollowAgent;
 using LumoGame::CameraSmooth;
-using LumoGame::ZBoxCollider;
 
 namespace {
 
@@ -37,11 +37,11 @@ class CameraFollowTest : public engine::testing::EngineTest {
     return agent.LateUpdate();
   }
 
-  ZBoxCollider& Wall(float z) {
+  BoxCollider& Wall(float z) {
     engine::Node& wall = world.CreateNode("wall");
-    auto& box = wall.AddComponent<ZBoxCollider>();
-    box.center = engine::Vec3(0, 0, z);
-    box.size = engine::Vec3(100, 100, 0.2f);
+    auto& box = wall.AddComponent<BoxCollider>();
+    box.SetCenter(engine::Vec3(0, 0, z));
+    box.SetSize(engine::Vec3(100, 100, 0.2f));
     world.Step();  // enabled and registered
     return box;
   }
@@ -69,7 +69,7 @@ TEST_F(CameraFollowTest, EasesOutToTheDesiredDistanceLessTheNearPlane) {
 }
 
 TEST_F(CameraFollowTest, AWallOnTheCentreLinePullsTheCameraInAtOnce) {
-  ZBoxCollider& glass = Wall(-3);
+  BoxCollider& glass = Wall(-3);
   glass.SetTag("Glass");
   agent.AddColliderIgnorTag("Glass");
   float eased = Frame();
@@ -83,11 +83,11 @@ TEST_F(CameraFollowTest, AWallOnTheCentreLinePullsTheCameraInAtOnce) {
 
 TEST_F(CameraFollowTest, AFloorUnderTheLowerCornersDoesNotShortenTheDistance) {
   engine::Node& floor = world.CreateNode("floor");
-  auto& box = floor.AddComponent<ZBoxCollider>();
+  auto& box = floor.AddComponent<BoxCollider>();
   // Below the centre line and the upper corners, above the lower ones.
   float h = agent.View().halfPlaneHeight;
-  box.center = engine::Vec3(0, -h - 0.5f * h, -6);
-  box.size = engine::Vec3(100, h, 4);
+  box.SetCenter(engine::Vec3(0, -h - 0.5f * h, -6));
+  box.SetSize(engine::Vec3(100, h, 4));
   world.Step();
   EXPECT_LT(agent.CheckCameraClipPlane(engine::Vec3(0, 0, 0), engine::Vec3(0, 0, -10)), 0);
 }

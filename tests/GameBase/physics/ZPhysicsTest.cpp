@@ -10,12 +10,12 @@ namespace {
 
 class ZPhysicsTest : public engine::testing::EngineTest {
  protected:
-  ZSphereCollider& Sphere(engine::Vec3 at, float radius, int layer = 0) {
+  engine::SphereCollider& Sphere(engine::Vec3 at, float radius, int layer = 0) {
     engine::Node& node = world.CreateNode("sphere");
     node.SetLayer(layer);
     node.GetTransform().SetPosition(at);
-    auto& sphere = node.AddComponent<ZSphereCollider>();
-    sphere.radius = radius;
+    auto& sphere = node.AddComponent<engine::SphereCollider>();
+    sphere.SetRadius(radius);
     return sphere;
   }
 };
@@ -24,7 +24,7 @@ TEST_F(ZPhysicsTest, CastsHonourMasksAndTriggers) {
   engine::Vec3 hit;
   EXPECT_FALSE(ZPhysics::Linecast({0, 0, 0}, {0, 0, 10}, 0xFFFFFFFFu, hit));
   EXPECT_EQ(hit, engine::Vec3(0, 0, 0));
-  ZSphereCollider& sphere = Sphere({0, 0, 5}, 1, 3);
+  engine::SphereCollider& sphere = Sphere({0, 0, 5}, 1, 3);
   EXPECT_TRUE(ZPhysics::Linecast({0, 0, 0}, {0, 0, 10}, 0xFFFFFFFFu, hit));
   EXPECT_NEAR(hit.z, 4, 1e-5f);
   EXPECT_FALSE(ZPhysics::LinecastCheck({0, 0, 0}, {0, 0, 10}, ~(1u << 3)));
@@ -32,13 +32,14 @@ TEST_F(ZPhysicsTest, CastsHonourMasksAndTriggers) {
   sphere.SetTrigger(true);
   RaycastHit info;
   EXPECT_FALSE(ZPhysics::Raycast({0, 0, 0}, {0, 0, 1}, info, 10, 0xFFFFFFFFu, QueryTriggerInteraction::Ignore));
-  EXPECT_TRUE(ZPhysics::Raycast({0, 0, 0}, {0, 0, 1}, info, 10, 0xFFFFFFFFu));
+  EXPECT_FALSE(ZPhysics::Raycast({0, 0, 0}, {0, 0, 1}, info, 10, 0xFFFFFFFFu));  // the engine's default
+  EXPECT_TRUE(ZPhysics::Raycast({0, 0, 0}, {0, 0, 1}, info, 10, 0xFFFFFFFFu, QueryTriggerInteraction::Collide));
   EXPECT_EQ(info.collider, &sphere);
 }
 
 TEST_F(ZPhysicsTest, ActorCastNeverReportsANegativeDistance) {
   float dist = -1;
-  ZSphereCollider& far = Sphere({0, ZMoveUtil::MoveCheckHeight, 2}, 0.1f);
+  engine::SphereCollider& far = Sphere({0, ZMoveUtil::MoveCheckHeight, 2}, 0.1f);
   EXPECT_TRUE(ZPhysics::SphereOrLineCastForActor({0, 7, 0}, 0.5f, {0, 3, 1}, dist, 5, 0xFFFFFFFFu));
   EXPECT_NEAR(dist, 1.4f, 1e-4f);  // the sphere cast, on the ground plane
   EXPECT_FALSE(ZPhysics::SphereOrLineCastForActor({0, 0, 0}, 0.5f, {0, 0, -1}, dist, 5, 0xFFFFFFFFu));

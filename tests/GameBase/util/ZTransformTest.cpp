@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/EngineTest.h"
-#include "GameBase/physics/ZCollider.h"
+#include "Engine/physics/Collider.h"
 
 namespace LumoGame {
 namespace {
@@ -23,12 +23,14 @@ TEST_F(ZTransformTest, ChildPathsAndComponentsByPath) {
   EXPECT_EQ(ComponentPathHelper::GetChildPath(r, &outside.GetTransform()), "");
   EXPECT_EQ(ComponentPathHelper::GetChildPath(r, r), "");
 
-  auto* added = ComponentPathHelper::RelativePathToComponent<ZSphereCollider>(&root.GetTransform(), "child/grand");
+  auto* added =
+      ComponentPathHelper::RelativePathToComponent<engine::SphereCollider>(&root.GetTransform(), "child/grand");
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(&added->GetNode(), &grandchild);
-  EXPECT_EQ(ComponentPathHelper::RelativePathToComponent<ZSphereCollider>(&root.GetTransform(), "child/none"), nullptr);
-  auto& far = outside.AddComponent<ZSphereCollider>();
-  std::vector<ZSphereCollider*> list{added, nullptr, &far};
+  EXPECT_EQ(ComponentPathHelper::RelativePathToComponent<engine::SphereCollider>(&root.GetTransform(), "child/none"),
+            nullptr);
+  auto& far = outside.AddComponent<engine::SphereCollider>();
+  std::vector<engine::SphereCollider*> list{added, nullptr, &far};
   EXPECT_EQ(ComponentPathHelper::ComponentToRelativePath(&root.GetTransform(), list),
             std::vector<std::string>{"child/grand"});
 }
@@ -43,9 +45,9 @@ TEST_F(ZTransformTest, VectorHelpers) {
 
 TEST_F(ZTransformTest, FlatMeshOnFlatGroundSitsJustAboveTheRoot) {
   engine::Node& ground = world.CreateNode("ground");
-  auto& box = ground.AddComponent<ZBoxCollider>();
-  box.size = engine::Vec3(100, 1, 100);
-  box.center = engine::Vec3(0, 1.5f, 0);  // top face at y = 2
+  auto& box = ground.AddComponent<engine::BoxCollider>();
+  box.SetSize(engine::Vec3(100, 1, 100));
+  box.SetCenter(engine::Vec3(0, 1.5f, 0));  // top face at y = 2
   root.GetTransform().SetPosition(engine::Vec3(0, 2, 0));
   world.Step();
   engine::Mesh mesh;

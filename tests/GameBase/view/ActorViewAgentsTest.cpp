@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/EngineTest.h"
+#include "Engine/physics/Physics.h"
 #include "GameBase/physics/ColliderMgr.h"
 
 namespace LumoGame {
@@ -147,17 +148,18 @@ TEST_F(ActorViewAgentsTest, CapsulesAndTriggers) {
   world.Destroy(capsule);
   EXPECT_EQ(static_cast<int>(ColliderMgr::Instance().GetCapsuleList().size()), before);
 
+  engine::TriggerSystem triggers(world);
   engine::Node& zone = world.CreateNode("zone");
-  auto& volume = zone.AddComponent<ZSphereCollider>();
-  volume.radius = 1;
+  auto& volume = zone.AddComponent<engine::SphereCollider>();
+  volume.SetRadius(1);
   volume.SetTrigger(true);
   auto& trigger = zone.AddComponent<PhysicsTriggerBehaviour>();
   std::vector<std::string> seen;
-  trigger.AddTriggerEnter([&seen](ZCollider*) { seen.push_back("enter"); });
-  int stay = trigger.AddTriggerStay([&seen](ZCollider*) { seen.push_back("stay"); });
-  trigger.AddTriggerExit([&seen](ZCollider*) { seen.push_back("exit"); });
+  trigger.AddTriggerEnter([&seen](engine::Collider*) { seen.push_back("enter"); });
+  int stay = trigger.AddTriggerStay([&seen](engine::Collider*) { seen.push_back("stay"); });
+  trigger.AddTriggerExit([&seen](engine::Collider*) { seen.push_back("exit"); });
   engine::Node& ball = world.CreateNode("ball");
-  ball.AddComponent<ZSphereCollider>();
+  ball.AddComponent<engine::SphereCollider>();
   ball.GetTransform().SetPosition(engine::Vec3(0, 0, 5));
   engine::Time::SetFixedDeltaTime(1.0f / 60);
   world.Step();

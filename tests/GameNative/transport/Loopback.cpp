@@ -39,57 +39,24 @@ std::vector<Bytes> OpenFrames(const Bytes& bytes, std::vector<int16_t>* seqs) {
   return out;
 }
 
-TcpTestServer::TcpTestServer(int readDelayMs)
-    : acceptor_(io_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)), readDelayMs_(readDelayMs) {
-  port_ = acceptor_.local_endpoint().port();
-  acceptThread_ = std::thread([this] { AcceptLoop(); });
-}
-
-TcpTestServer::~TcpTestServer() {
-  stop_ = true;
+void TcpTestServer::OnAccept(const std::shared_ptr<tcp::socket>& socket) {
+  std::lock_guard lock(mutex_);
   boost::system::error_code ec;
-  tcp::socket wake(io_);  // a blocked accept does not notice the acceptor closing
-  wake.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port_), ec);
-  acceptThread_.join();
-  acceptor_.close(ec);
-  {
-    std::lock_guard lock(mutex_);
-    for (auto& socket : all_) socket->shutdown(tcp::socket::shutdown_both, ec);
-  }
-  for (auto& t : readers_) t.join();
+  if (current_) current_->shutdown(tcp::socket::shutdown_both, ec);
+  current_ = socket;
+  received_.clear();
 }
 
-void TcpTestServer::AcceptLoop() {
-  while (!stop_) {
-    auto socket = std::make_shared<tcp::socket>(io_);
-    boost::system::error_code ec;
-    acceptor_.accept(*socket, ec);
-    if (ec || stop_) return;
-    socket->set_option(tcp::no_delay(true), ec);
-    {
-      std::lock_guard lock(mutex_);
-      if (current_) current_->shutdown(tcp::socket::shutdown_both, ec);
-      current_ = socket;
-      all_.push_back(socket);
-      received_.clear();
-      ++accepted_;
-      readers_.emplace_back([this, socket] { ReadLoop(socket); });
-    }
-    changed_.notify_all();
-  }
-}
-
-void TcpTestServer::ReadLoop(std::shared_ptr<tcp::socket> socket) {
+void TcpTestServer::Serve(tcp::socket& socket) {
   uint8_t buf[4096];
   for (;;) {
     boost::system::error_code ec;
-    const size_t n = socket->read_some(asio::buffer(buf, readDelayMs_ ? 1024 : sizeof buf), ec);
+    const size_t n = socket.read_some(asio::buffer(buf, readDelayMs_ ? 1024 : sizeof buf), ec);
     if (ec) return;
     {
       std::lock_guard lock(mutex_);
-      if (socket == current_) received_.insert(received_.end(), buf, buf + n);
+      if (&socket == current_.get()) received_.insert(received_.end(), buf, buf + n);
     }
-    changed_.notify_all();
     if (readDelayMs_) std::this_thread::sleep_for(std::chrono::milliseconds(readDelayMs_));
   }
 }

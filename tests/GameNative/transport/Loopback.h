@@ -2,18 +2,15 @@
 
 // Loopback servers for the transport tests, each on threads of its own, and a client-side event recorder.
 
-#include <atomic>
-#include <boost/asio/ip/tcp.hpp>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameNative/transport/NetClient.h"
+#include "WebServers.h"
 
 namespace transport_test {
 
@@ -29,33 +26,23 @@ Bytes Package(uint16_t cmd, int32_t n, uint8_t fill = 0);
 std::vector<Bytes> OpenFrames(const Bytes& bytes, std::vector<int16_t>* seqs = nullptr);
 
 // A TCP server that takes one connection at a time and records what it reads.
-class TcpTestServer {
+class TcpTestServer : public ThreadedServer {
  public:
-  explicit TcpTestServer(int readDelayMs = 0);
-  ~TcpTestServer();
-  uint16_t Port() const { return port_; }
-  int Accepted() const { return accepted_; }
+  explicit TcpTestServer(int readDelayMs = 0) : readDelayMs_(readDelayMs) { Start(); }
+  ~TcpTestServer() override { Stop(); }
   void Send(const Bytes& bytes);
   void CloseConnection();
   Bytes Received();
 
  private:
-  void AcceptLoop();
-  void ReadLoop(std::shared_ptr<boost::asio::ip::tcp::socket> socket);
+  // A new connection replaces the current one, and what was read starts again.
+  void OnAccept(const std::shared_ptr<boost::asio::ip::tcp::socket>& socket) override;
+  void Serve(boost::asio::ip::tcp::socket& socket) override;
 
-  boost::asio::io_context io_;
-  boost::asio::ip::tcp::acceptor acceptor_;
-  uint16_t port_ = 0;
   int readDelayMs_;
-  std::atomic<int> accepted_ = 0;
-  std::atomic<bool> stop_ = false;
   std::mutex mutex_;
-  std::condition_variable changed_;
   std::shared_ptr<boost::asio::ip::tcp::socket> current_;
-  std::vector<std::shared_ptr<boost::asio::ip::tcp::socket>> all_;
   Bytes received_;
-  std::thread acceptThread_;
-  std::vector<std::thread> readers_;
 };
 
 // Records the frame layer's events and the packages it hands over.

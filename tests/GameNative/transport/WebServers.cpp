@@ -43,6 +43,7 @@ void ThreadedServer::AcceptLoop() {
     acceptor_.accept(*socket, ec);
     if (ec || stop_) return;
     socket->set_option(tcp::no_delay(true), ec);
+    OnAccept(socket);
     ++accepted_;
     std::lock_guard lock(mutex_);
     sockets_.push_back(socket);

@@ -24,6 +24,8 @@ class ThreadedServer {
  protected:
   void Start();
   void Stop();
+  // Runs on the accepting thread, before the connection is counted and served.
+  virtual void OnAccept(const std::shared_ptr<boost::asio::ip::tcp::socket>& socket) {}
   virtual void Serve(boost::asio::ip::tcp::socket& socket) = 0;
   bool Stopping() const { return stop_; }
 

@@ -218,7 +218,7 @@ void AudioPlayData::Update() {
   }
 }
 
-void AudioPlayData::OnAudioPlayEnd() {
+void BaseAudioPlayData::OnAudioPlayEnd() {
   if (!IsLoopMode()) {
     SetStatus(AudioPlayStatus::Finish);
   } else if (m_currSound != nullptr && m_currSound->EndPauseTime > 0.001f) {

@@ -50,6 +50,8 @@ class BaseAudioPlayData {
   void SetStatus(AudioPlayStatus status);
   float StatusTime() const { return m_statusTime; }
   bool IsLoopMode() const;
+  // At the end of a play: finished, waiting for the next loop, or at once playing again.
+  void OnAudioPlayEnd();
   const ResDef::SoundBaseConfig* CurrSound() const { return m_currSound; }
   bool Mute() const { return m_mute; }
   float VolumeRatio() const { return m_volumeRatio; }
@@ -82,7 +84,6 @@ class AudioPlayData : public BaseAudioPlayData {
   // Toggles: pauses a playing source, resumes any other.
   void SetPause(bool pause) override;
 
-  void OnAudioPlayEnd();
   void OnAudioClipLoaded(uint32_t operId, const AssetPtr& clipObj);
   engine::AudioSource* GetOrCreateAudioSource();
   engine::AudioSource* Source() const { return m_audioSource.Get(); }

@@ -15,7 +15,7 @@ void MiniGameAudioPlayData::InitFromPool() {
 }
 
 void MiniGameAudioPlayData::Destroy() {
-  MiniGameAudioLib::DestroyAudioByGID(AudioGID);
+  MiniGameLib::DestroyAudioByGID(AudioGID);
   BaseAudioPlayData::Destroy();
   SetStatus(AudioPlayStatus::Init);
   m_isCreateAudio = false;
@@ -54,26 +54,18 @@ void MiniGameAudioPlayData::PlaySound() {
     SetStatus(AudioPlayStatus::Loading);
     m_isCreateAudio = true;
     m_nowVolume = m_currSound->Volume * m_volumeRatio;
-    MiniGameAudioLib::CreateAudio(
+    MiniGameLib::CreateAudio(
         GetMiniGameAudioSrc(), AudioGID, IsBGM, m_nowVolume,
         {Bound(&MiniGameAudioPlayData::OnCanplayCallback), Bound(&MiniGameAudioPlayData::OnEndedCallback),
          Bound(&MiniGameAudioPlayData::OnErrorCallback)});
   }
-  MiniGameAudioLib::SetAudioVolumeByGID(AudioGID, m_nowVolume);
-  MiniGameAudioLib::PlayAudioByGID(AudioGID);
+  MiniGameLib::SetAudioVolumeByGID(AudioGID, m_nowVolume);
+  MiniGameLib::PlayAudioByGID(AudioGID);
 }
 
 void MiniGameAudioPlayData::OnCanplayCallback() { SetStatus(AudioPlayStatus::Playing); }
 
-void MiniGameAudioPlayData::OnEndedCallback() {
-  if (!IsLoopMode()) {
-    SetStatus(AudioPlayStatus::Finish);
-  } else if (m_currSound != nullptr && m_currSound->EndPauseTime > 0.001f) {
-    SetStatus(AudioPlayStatus::WaitNextLoop);
-  } else {
-    PlaySound();
-  }
-}
+void MiniGameAudioPlayData::OnEndedCallback() { OnAudioPlayEnd(); }
 
 void MiniGameAudioPlayData::OnErrorCallback() { SetStatus(AudioPlayStatus::Finish); }
 
@@ -81,7 +73,7 @@ void MiniGameAudioPlayData::Update() {
   float now = GameTime::time;
   switch (m_status) {
     case AudioPlayStatus::Playing:
-      if (!MiniGameAudioLib::HasAudio(AudioGID)) SetStatus(AudioPlayStatus::Finish);
+      if (!MiniGameLib::HasAudio(AudioGID)) SetStatus(AudioPlayStatus::Finish);
       break;
     case AudioPlayStatus::Loading:
       if (!IsBGM && now > m_statusTime + 2) SetStatus(AudioPlayStatus::Finish);
@@ -100,14 +92,14 @@ void MiniGameAudioPlayData::Update() {
 
 void MiniGameAudioPlayData::SetMute(bool mute) {
   m_mute = mute;
-  MiniGameAudioLib::SetAudioVolumeByGID(AudioGID, mute ? 0 : m_nowVolume);
+  MiniGameLib::SetAudioVolumeByGID(AudioGID, mute ? 0 : m_nowVolume);
 }
 
 void MiniGameAudioPlayData::SetVolumeRatio(float ratio) {
   m_volumeRatio = ratio;
   if (m_currSound == nullptr) return;
   m_nowVolume = m_currSound->Volume * ratio;
-  MiniGameAudioLib::SetAudioVolumeByGID(AudioGID, m_mute ? 0 : m_nowVolume);
+  MiniGameLib::SetAudioVolumeByGID(AudioGID, m_mute ? 0 : m_nowVolume);
 }
 
 void MiniGameAudioTempHelper::ReadConfig() {

@@ -11,45 +11,10 @@
 
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/foundation/audio/AudioPlayData.h"
+#include "GameLogic/platform/MiniGameLib.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
-
-struct MiniGameAudioCallbacks {
-  std::function<void()> onCanplay;
-  std::function<void()> onEnded;
-  std::function<void()> onError;
-};
-
-// The host's audio service.
-class IMiniGameAudioHost {
- public:
-  virtual ~IMiniGameAudioHost() = default;
-  virtual void CreateAudio(const std::string& src, uint32_t gid, bool loop, float volume,
-                           MiniGameAudioCallbacks callbacks) = 0;
-  virtual void PlayAudioByGID(uint32_t gid) = 0;
-  virtual void SetAudioVolumeByGID(uint32_t gid, float volume) = 0;
-  virtual bool HasAudio(uint32_t gid) = 0;
-  virtual void DestroyAudioByGID(uint32_t gid) = 0;
-};
-
-class MiniGameAudioLib : public BaseClsTemplate<IMiniGameAudioHost> {
- public:
-  static void CreateAudio(const std::string& src, uint32_t gid, bool loop, float volume,
-                          MiniGameAudioCallbacks callbacks) {
-    if (m_imp) m_imp->CreateAudio(src, gid, loop, volume, std::move(callbacks));
-  }
-  static void PlayAudioByGID(uint32_t gid) {
-    if (m_imp) m_imp->PlayAudioByGID(gid);
-  }
-  static void SetAudioVolumeByGID(uint32_t gid, float volume) {
-    if (m_imp) m_imp->SetAudioVolumeByGID(gid, volume);
-  }
-  static bool HasAudio(uint32_t gid) { return m_imp && m_imp->HasAudio(gid); }
-  static void DestroyAudioByGID(uint32_t gid) {
-    if (m_imp) m_imp->DestroyAudioByGID(gid);
-  }
-};
 
 class MiniGameAudioPlayData : public BaseAudioPlayData {
  public:

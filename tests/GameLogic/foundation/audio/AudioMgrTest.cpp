@@ -340,7 +340,7 @@ TEST_F(AudioMgrTest, SoundButtonsPlayTheirSounds) {
 }
 
 // The web edition: the host plays the sounds.
-class MiniGameHost : public IMiniGameHost, public IMiniGameAudioHost {
+class MiniGameHost : public IMiniGameHost {
  public:
   struct Audio {
     std::string src;
@@ -374,11 +374,9 @@ class MiniGameAudioTest : public AudioMgrTest {
     ZJson::RegistImp(std::make_shared<JsonImp>());
     res->texts["Config/AudioCfg"] = R"({"click":"audio/click.mp3"})";
     MiniGameLib::RegistImp(host);
-    MiniGameAudioLib::RegistImp(host);
   }
   void TearDown() override {
     MiniGameLib::RegistImp(nullptr);
-    MiniGameAudioLib::RegistImp(nullptr);
     ZJson::RegistImp(nullptr);
     AudioMgrTest::TearDown();
   }
