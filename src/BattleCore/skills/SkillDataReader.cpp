@@ -51,4 +51,13 @@ void Read(const JsonNode& node, TSVector& out, const std::string& path) {
   }
 }
 
+void Read(const JsonNode& node, TSVector2& out, const std::string& path) {
+  ExpectKind(node, JsonNode::Kind::Object, path);
+  for (const auto& [key, value] : node.members) {
+    FP* axis = key == "x" ? &out.x : key == "y" ? &out.y : nullptr;
+    if (axis == nullptr) Fail(path, "unknown field \"" + key + "\"");
+    Read(value, *axis, path + "." + key);
+  }
+}
+
 }  // namespace BattleCore::skill_data

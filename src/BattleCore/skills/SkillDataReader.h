@@ -16,6 +16,7 @@
 #include "BattleCore/skills/SkillJson.h"
 #include "FixedMath/FP.h"
 #include "FixedMath/TSVector.h"
+#include "FixedMath/TSVector2.h"
 
 namespace BattleCore::skill_data {
 
@@ -27,6 +28,7 @@ void Read(const JsonNode& node, bool& out, const std::string& path);
 void Read(const JsonNode& node, FP& out, const std::string& path);
 void Read(const JsonNode& node, std::string& out, const std::string& path);
 void Read(const JsonNode& node, TSVector& out, const std::string& path);
+void Read(const JsonNode& node, TSVector2& out, const std::string& path);
 
 template <std::integral T>
   requires(!std::same_as<T, bool>)
@@ -72,6 +74,16 @@ void Read(const JsonNode& node, std::vector<std::shared_ptr<R>>& out, const std:
     ReadRecord(node.items[i], *record, path + "[" + std::to_string(i) + "]");
     out.push_back(std::move(record));
   }
+}
+
+// An array of values; null leaves it empty.
+template <class T>
+void Read(const JsonNode& node, std::vector<T>& out, const std::string& path) {
+  out.clear();
+  if (node.kind == JsonNode::Kind::Null) return;
+  ExpectKind(node, JsonNode::Kind::Array, path);
+  out.resize(node.items.size());
+  for (size_t i = 0; i < node.items.size(); ++i) Read(node.items[i], out[i], path + "[" + std::to_string(i) + "]");
 }
 
 // A fixed-size array: exactly as many entries as the record holds.

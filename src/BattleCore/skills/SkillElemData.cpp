@@ -1,4 +1,4 @@
-#include "BattleCore/skills/SkillDispData.h"
+#include "BattleCore/skills/SkillElemData.h"
 
 namespace BattleCore {
 
