@@ -4,6 +4,10 @@
 // them; the actors' event bus hands them to the listeners of the hit.
 
 #include <cstdint>
+#include <memory>
+
+#include "BattleCore/skills/SkillDataBase.h"
+#include "FixedMath/FP.h"
 
 namespace BattleCore {
 
@@ -18,6 +22,27 @@ enum class SkillImpactType : int32_t {
   HIT_MOVE = 7,
   HIT_MOVE_NO_IMPACT = 8,
 };
+
+enum class SkillHitDamageType : int32_t { Bullet = 0, BodyCollider = 1, Machine = 2 };
+enum class HitType : int32_t { NOT_HIT_EFF = 0, HIT_NUM_KILL = 1 };
+enum class HitBackDir : int32_t { HIT_BACK_CASTER = 0, HIT_BACK_IMPACT_POINT = 1 };
+enum class SkillImpactMoveType : int32_t { MOVE_TO_CENTER = 0, MOVE_BACK_TO_CENTER = 1 };
+enum class SkillImpactAudioMatType : int32_t {
+  AudioMatNone = 0,
+  AudioMatNormal = 1,
+  AudioMatJian = 2,
+  AudioMatNu = 3,
+  AudioMatShan = 4,
+  AudioMatFeiDao = 5,
+  AudioCustomId = 6,
+};
+
+std::span<const EnumName<SkillImpactType>> EnumNames(SkillImpactType);
+std::span<const EnumName<SkillHitDamageType>> EnumNames(SkillHitDamageType);
+std::span<const EnumName<HitType>> EnumNames(HitType);
+std::span<const EnumName<HitBackDir>> EnumNames(HitBackDir);
+std::span<const EnumName<SkillImpactMoveType>> EnumNames(SkillImpactMoveType);
+std::span<const EnumName<SkillImpactAudioMatType>> EnumNames(SkillImpactAudioMatType);
 
 // Flags that the damage listeners set while one hit is processed.
 struct DamageRuntimeOption {
@@ -37,8 +62,70 @@ struct DamageInfo {
   DamageRuntimeOption m_runtimeOption;
 };
 
-struct SkillImpactData {
-  SkillImpactType m_ImpactType = SkillImpactType::NORMAL_HIT;
+// How a hit moves its target toward or away from the hit's centre.
+class SkillImpactMoveData : public ZDataPropertyBase {
+ public:
+  SkillImpactMoveType m_moveType = SkillImpactMoveType::MOVE_TO_CENTER;
+  FP m_moveDist = 1;
+  FP m_moveTime = FP::EN1 * 2;
+  FP m_moveAccTime = 1;
+
+  void Clone(const ZDataPropertyBase& source) override { *this = CloneSource<SkillImpactMoveData>(source); }
+  template <class V>
+  void Fields(V& v) {
+    v("m_moveType", m_moveType), v("m_moveDist", m_moveDist), v("m_moveTime", m_moveTime);
+    v("m_moveAccTime", m_moveAccTime);
+  }
+};
+
+class SkillImpactAudioData : public ZDataPropertyBase {
+ public:
+  SkillImpactAudioMatType m_audioMatType = SkillImpactAudioMatType::AudioMatNone;
+  int32_t m_customAudioMatId = 10;
+
+  void Clone(const ZDataPropertyBase& source) override { *this = CloneSource<SkillImpactAudioData>(source); }
+  template <class V>
+  void Fields(V& v) {
+    v("m_audioMatType", m_audioMatType), v("m_customAudioMatId", m_customAudioMatId);
+  }
+};
+
+// What a hit does to its target.
+struct SkillImpactData : public ZDataPropertyBase {
+ public:
+  SkillHitDamageType m_damageType = SkillHitDamageType::Bullet;
+  SkillImpactType m_ImpactType = SkillImpactType::HIT_RECOVERY;
+  HitType m_hitType = HitType::NOT_HIT_EFF;
+  uint32_t m_HitNum = 0;
+  FP m_impcatMinInteravl = FP::EN1;
+  int32_t m_shootId = 0;  // follow-ups and rule events with this shoot id react to these shots
+  HitBackDir m_backDir = HitBackDir::HIT_BACK_IMPACT_POINT;
+  FP m_backOffDist = 0;
+  FP m_backInternalTime = FP::EN1;
+  FP m_backOffTime = FP::EN1 * 2;
+  FP m_backAccTime = 0;
+  FP m_backOffInterval = FP::EN1 * 2;
+  std::shared_ptr<SkillImpactMoveData> m_moveData = std::make_shared<SkillImpactMoveData>();
+  int32_t m_damageIndex = 0;
+  FP m_damageRatio = 1;
+  FP m_fiveEleDamageRatio = 1;
+  std::shared_ptr<SkillImpactAudioData> m_impactAudio = std::make_shared<SkillImpactAudioData>();
+  bool m_damageWhenCasterDeath = false;
+  FP m_shareFireInterval = 0;
+
+  // Keeps its own minimum interval, back-off interval, move data, damage index and shared fire interval.
+  void Clone(const ZDataPropertyBase& source) override;
+  template <class V>
+  void Fields(V& v) {
+    v("m_damageType", m_damageType), v("m_ImpactType", m_ImpactType), v("m_hitType", m_hitType);
+    v("m_HitNum", m_HitNum), v("m_impcatMinInteravl", m_impcatMinInteravl), v("m_shootId", m_shootId);
+    v("m_backDir", m_backDir), v("m_backOffDist", m_backOffDist), v("m_backInternalTime", m_backInternalTime);
+    v("m_backOffTime", m_backOffTime), v("m_backAccTime", m_backAccTime);
+    v("m_backOffInterval", m_backOffInterval), v("m_moveData", m_moveData), v("m_damageIndex", m_damageIndex);
+    v("m_damageRatio", m_damageRatio), v("m_fiveEleDamageRatio", m_fiveEleDamageRatio);
+    v("m_impactAudio", m_impactAudio), v("m_damageWhenCasterDeath", m_damageWhenCasterDeath);
+    v("m_shareFireInterval", m_shareFireInterval);
+  }
 };
 
 // The skill or buff that dealt a hit.

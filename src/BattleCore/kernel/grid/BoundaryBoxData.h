@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleCore/skills/SkillImpact.h"
 #include "FixedMath/FP.h"
 #include "FixedMath/TSVector.h"
 #include "FixedMath/TSVector2.h"
@@ -71,8 +72,6 @@ struct LevelColliderData {
   uint32_t m_levelId = 0;  // the map id
   std::vector<LevelCollider> m_collider;
 };
-
-enum class SkillHitDamageType : int32_t { Bullet = 0, BodyCollider = 1, Machine = 2 };
 
 // A skill hit on an actor; kept by its user for reuse.
 struct HitInfo {
