@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "FixedMath/FP.h"
+#include "GameProto/battle/SkillDamage.h"
 
 namespace BattleCore {
 
@@ -26,15 +27,6 @@ enum class WeaponType : int32_t {
   WeaponNu = 2,
   WeaponShan = 3,
   WeaponFeiDao = 4,
-};
-
-// The damage term embedded in skill and buff rows. AttrType picks the formula; Param3 is carried but unused.
-struct SkillAttrDamageData {
-  int32_t MagicType = 0;
-  int32_t AttrType = 0;
-  FP Param1;
-  FP Param2;
-  FP Param3;
 };
 
 // One hit: the skill, the attacker (or the snapshot it left behind), the target and the kind of contact.
