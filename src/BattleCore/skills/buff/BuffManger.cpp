@@ -68,7 +68,7 @@ void BufferItem::DestroyDurTimer() {
 
 void BufferItem::SetDurtime(FP duration) {
   DestroyDurTimer();
-  if (HasStateRule(BuffConfigMgr::Instance().GetBuffForbidRule(m_baseConfig->State.StateID)))
+  if (HasStateRule(m_buffMgr->Tables().GetBuffForbidRule(m_baseConfig->State.StateID)))
     duration = FP::Max(FP::Zero, duration * (FP::One - m_statusResistanceVal));
   if (m_baseConfig->TimeType == 0)
     m_durTimer = Context().timerMgr->CreateOnceTimer("BuffExpire", duration,
@@ -173,7 +173,7 @@ bool BuffManger::AddBuff(int32_t buffId, ActorEntity* caster, bool fromRandomSki
     if (item->ReplaceAdd(stackNum)) RefreshBuffAttr();
     return true;
   }
-  const BuffConfigClient* config = BuffConfigMgr::Instance().GetBuffConfig(buffId);
+  const BuffConfigClient* config = Tables().GetBuffConfig(buffId);
   if (config == nullptr) return false;
   // A buff whose creation adds itself again would create itself without end: the inner add is refused.
   if (std::find(m_creating.begin(), m_creating.end(), buffId) != m_creating.end()) {
@@ -301,7 +301,7 @@ void BuffManger::NotifyBuffStateChange(int32_t stateId, bool set) {
 }
 
 void BuffManger::ApplyStateRules(bool& move, bool& skill, bool& damage, bool& water, bool& box, bool& collider) const {
-  const BuffConfigMgr& tables = BuffConfigMgr::Instance();
+  const BuffConfigMgr& tables = Tables();
   for (int32_t id = 1; id < kBuffStateCount; ++id) {
     if (!m_buffState[id]) continue;
     const BuffStateForbidRule* rule = tables.GetBuffForbidRule(id);

@@ -114,6 +114,9 @@ class BuffManger : public ActorEntityCmpt {
   void UpdateBuffState();
 
   const std::vector<std::unique_ptr<BufferItem>>& Buffs() const { return m_listBuff; }
+  // The buff tables: the process's own unless a test hands in others before the first buff.
+  const BuffConfigMgr& Tables() const { return m_tables != nullptr ? *m_tables : BuffConfigMgr::Instance(); }
+  void SetTables(const BuffConfigMgr& tables) { m_tables = &tables; }
   const BuffStateMgr& StateMgr() const { return m_stateMgr; }
 
   BuffMangerVisualInter VisualInter;
@@ -145,6 +148,7 @@ class BuffManger : public ActorEntityCmpt {
   int32_t m_nextAdjustHandle = 1;
   ActorAttrImpactMgr* m_impactMgr = nullptr;
   std::unique_ptr<ActorAttrImpactMgr> m_ownImpactMgr;
+  const BuffConfigMgr* m_tables = nullptr;
   std::vector<int32_t> m_creating;  // buff ids whose creation is under way
 };
 

@@ -5,6 +5,7 @@
 #include "BattleCore/actors/ActorSnapshotMgr.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/skills/buff/BuffManger.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -33,8 +34,9 @@ void SkillDamageHelper::CalWeaponDamage(const HitInfo& hitInfo, DamageInfo& info
   if (info.magicType != 0 && attacker != nullptr) ratio = ratio * GetMagicRatio(*attacker, info.magicType);
 
   FP p1 = damageAttr.Param1;
-  // TODO(buffs): with a live attacker that has a buff manager,
-  // p1 = BuffManger.ProcessSkillAttr(hitInfo.skillID, ActorAttrDataType::SkillDamageRatio, p1).
+  if (hitInfo.sourceActor != nullptr && hitInfo.sourceActor->BuffMgr != nullptr)
+    hitInfo.sourceActor->BuffMgr->ProcessSkillAttr(hitInfo.skillID,
+                                                   static_cast<int32_t>(ActorAttrDataType::SkillDamageRatio), p1);
   ActorEntity& target = *hitInfo.targetActor;
   const FP additive = FloorFP(damageAttr.Param2);
   switch (damageAttr.AttrType) {
@@ -85,8 +87,10 @@ void SkillDamageHelper::DoCalcWeaponDamage(ActorEntity* sourceActor, ActorEntity
 
   FP atk = S.Damage;
   FP crit = S.CritAtkRatio;
-  // TODO(buffs): with a live attacker, atk += FP(BuffManger.ProcessAtkVal(target)) and
-  // crit += BuffManger.ProcessCritRatio(target) of the attacker, in that order (the first may draw).
+  if (sourceActor != nullptr && sourceActor->BuffMgr != nullptr) {
+    atk = atk + FP(sourceActor->BuffMgr->ProcessAtkVal(&targetActor));  // its functions may draw
+    crit = crit + sourceActor->BuffMgr->ProcessCritRatio(&targetActor);
+  }
   if (TestRate(crit)) {
     atk = FloorFP(atk * (FP::One + S.CritAtkMulti));
     info.isCrit = true;
@@ -157,12 +161,11 @@ void SkillDamageHelper::AddBuff(ActorEntity* target, ActorEntity* caster, int32_
     return;
   }
   if (target == nullptr || target->BuffMgr == nullptr) return;
-  // TODO(buffs): target->BuffMgr->AddBuff(buffID, caster, false, stackCount, 0).
+  target->BuffMgr->AddBuff(buffID, caster, false, stackCount, FP::Zero);
 }
 
 bool SkillDamageHelper::RefusesDamage(const ActorEntity& target) {
-  // TODO(buffs): true when the target has a buff manager and its CanBeDamaged() is false.
-  return false;
+  return target.BuffMgr != nullptr && !target.BuffMgr->CanBeDamaged();
 }
 
 FP SkillDamageHelper::WeaponBonus(const ActorEntity* sourceActor, const ActorAttrData& attr) {

@@ -3,6 +3,8 @@
 // Buff table files built in memory for the buff tests.
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "GameProto/battle/Buff.h"
@@ -35,6 +37,46 @@ inline BuffAttrConfig LevelRow(int32_t id, int32_t stack, FP durTime = FP(5)) {
   row.StackNum = stack;
   row.DurTime = durTime;
   return row;
+}
+
+}  // namespace BattleCore::test
+
+namespace BattleCore::test {
+
+inline BuffStateForbidRule RuleRow(int32_t state) {
+  BuffStateForbidRule row{};
+  row.StateID = state;
+  return row;
+}
+
+// The buffs of the buff manager's tests.
+//   1 refused when present, 2 restarts, 3 extends (all 5 s); 4 stacks three levels of +10 Damage each, for ever;
+//   5 and 6 set state 5 (no move, no collider) with parameters 1 and 2; 7 sleeps; 8 state 3 (shortened by
+//   resistance) for 10 s; 9 state 9 (forced collider); 10 state 6 (no skill, no damage).
+inline void InstallBuffTables(std::map<std::string, std::vector<uint8_t>>& files) {
+  std::vector<BuffConfig> buffs = {BuffRow(1, 0, 1),    BuffRow(2, 0, 0),    BuffRow(3, 0, 2),    BuffRow(4, 1, 3),
+                                   BuffRow(5, 1, 0, 5), BuffRow(6, 1, 0, 5), BuffRow(7, 1, 0, 7), BuffRow(8, 0, 0, 3),
+                                   BuffRow(9, 1, 0, 9), BuffRow(10, 1, 0, 6)};
+  buffs[4].State.StateParam = FP(1);
+  buffs[5].State.StateParam = FP(2);
+  std::vector<BuffAttrConfig> levels;
+  for (int32_t id : {1, 2, 3, 5, 6, 7, 9, 10}) levels.push_back(LevelRow(id, 1));
+  levels.push_back(LevelRow(8, 1, FP(10)));
+  for (int32_t stack = 1; stack <= 3; ++stack) {
+    BuffAttrConfig level = LevelRow(4, stack);
+    level.AttrData[0] = ResAttrImpactData{.DataType = 2, .AddType = 1, .Value = FP(10 * stack)};
+    levels.push_back(level);
+  }
+  std::vector<BuffStateForbidRule> rules = {RuleRow(3), RuleRow(5), RuleRow(6), RuleRow(9)};
+  rules[0].AffectedByResistance = 1;
+  rules[1].MoveForbid = 1;
+  rules[1].NoCollider = 1;
+  rules[2].SkillForbid = 1;
+  rules[2].DamageForbid = 1;
+  rules[3].ForceCollider = 1;
+  files["BuffConfig"] = TableFile(buffs);
+  files["BuffAttrConfig"] = TableFile(levels);
+  files["BuffStateForbidRule"] = TableFile(rules);
 }
 
 }  // namespace BattleCore::test
