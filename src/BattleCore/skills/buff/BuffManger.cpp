@@ -30,6 +30,7 @@ struct EntityBuffVisualBind : VisualParamObject {
 
 // ---- BufferItem ----
 
+BufferItem::BufferItem() : m_dot(std::make_unique<BuffDot>()) {}
 BufferItem::~BufferItem() = default;
 
 BattleContext& BufferItem::Context() const { return m_buffMgr->Context(); }
@@ -46,15 +47,15 @@ void BufferItem::Create(ActorEntity* target, ActorEntity* caster, BuffManger& bu
   m_statusResistanceVal = target != nullptr ? target->Data().AttrData().StatusResistance : FP::Zero;
   if (m_baseConfig->TimeType == 0) SetDurtime(m_attrConfig->DurTime);
   m_promteVal = promoteVal;
-  // TODO(damage over time): BuffDot.Init with m_attrConfig->DotDamageData and DotTickConfig, which ticks at once
-  // when TickWhenAdd is set.
+  m_dot->Init(*this, target, caster, buffId, m_attrConfig->DotDamageData, m_attrConfig->DotTickConfig, fromRandomSkill,
+              promoteVal);
   // TODO(buff functions): with FuncData.FuncId >= 1, BuffFuncFactory.CreateFunc, then Create(this, target,
   // FuncData), which calls its OnCreate.
 }
 
 void BufferItem::Destroy() {
   DestroyDurTimer();
-  // TODO(damage over time): BuffDot.Destroy.
+  m_dot->Destroy();
   // TODO(buff functions): the function's OnDestroy.
   m_clientConfig = nullptr;
   m_baseConfig = nullptr;
@@ -87,12 +88,12 @@ bool BufferItem::ReplaceAdd(int32_t stackNum) {
     default:
       BuffStackNum = stackNum >= 1 ? stackNum : BuffStackNum + 1;
       m_attrConfig = m_clientConfig->FindAttr(BuffStackNum);
-      // TODO(damage over time): BuffDot.RefreshAttr with the new row.
+      m_dot->RefreshAttr(m_attrConfig->DotDamageData, m_attrConfig->DotTickConfig, m_promteVal);
       // TODO(buff functions): UpdateAttrOnStackChanged with the new row's FuncData.
       levelChanged = true;
       break;
   }
-  // TODO(damage over time): one tick at once (Dot) when m_attrConfig->DotTickConfig.TickWhenAdd is set.
+  if (m_attrConfig->DotTickConfig.TickWhenAdd != 0) m_dot->Dot();
   return levelChanged;
 }
 

@@ -14,6 +14,7 @@
 #include "BattleCore/actors/ActorEntityCmpt.h"
 #include "BattleCore/kernel/FTimerMgr.h"
 #include "BattleCore/skills/buff/BuffConfigMgr.h"
+#include "BattleCore/skills/buff/BuffDot.h"
 #include "BattleCore/skills/buff/BuffState.h"
 #include "FixedMath/TSVector.h"
 
@@ -37,6 +38,7 @@ struct BuffMangerVisualInter {
 // One buff on an actor.
 class BufferItem : public lumo::Tracked {
  public:
+  BufferItem();
   ~BufferItem() override;
 
   void Create(ActorEntity* target, ActorEntity* caster, BuffManger& buffMgr, int32_t buffId,
@@ -58,6 +60,7 @@ class BufferItem : public lumo::Tracked {
   bool m_fromRandomSkill = false;
   FTimerSlot m_durTimer;
   BuffManger* m_buffMgr = nullptr;
+  std::unique_ptr<BuffDot> m_dot;  // made once, kept across the item's reuse
   FP m_promteVal;
   FP m_statusResistanceVal;
 

@@ -67,6 +67,23 @@ inline void InstallBuffTables(std::map<std::string, std::vector<uint8_t>>& files
     level.AttrData[0] = ResAttrImpactData{.DataType = 2, .AddType = 1, .Value = FP(10 * stack)};
     levels.push_back(level);
   }
+  // Damage over time: 11 half the carrier's maximum HP a second; 12 a 100 tick through the defences; 13 three
+  // no-death charges, no tick; 14 ticks half the maximum HP at once and then ends.
+  auto dot = [&](int32_t id, int32_t kind, FP p1, FP p2, uint8_t whenAdd, uint8_t removeAfter) {
+    buffs.push_back(BuffRow(id, 1, 3));
+    BuffAttrConfig level = LevelRow(id, 1);
+    level.DotDamageData = SkillAttrDamageData{.MagicType = 0, .AttrType = kind, .Param1 = p1, .Param2 = p2};
+    level.DotTickConfig = BuffDotTickConfig{.TickTime = FP(1), .TickWhenAdd = whenAdd, .RemoveAfterDot = removeAfter};
+    levels.push_back(level);
+    BuffAttrConfig second = level;
+    second.StackNum = 2;
+    second.DotDamageData.Param1 = FP::One;
+    levels.push_back(second);
+  };
+  dot(11, 3, FP::Half, FP(0), 0, 0);
+  dot(12, 1, FP(1), FP(100), 0, 0);
+  dot(13, 9, FP(3), FP(0), 0, 0);
+  dot(14, 3, FP::Half, FP(0), 1, 1);
   std::vector<BuffStateForbidRule> rules = {RuleRow(3), RuleRow(5), RuleRow(6), RuleRow(9)};
   rules[0].AffectedByResistance = 1;
   rules[1].MoveForbid = 1;
