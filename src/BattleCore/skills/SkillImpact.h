@@ -71,12 +71,17 @@ struct DamageInfo {
 
 struct SkillImpactData {
   SkillImpactType m_ImpactType = SkillImpactType::NORMAL_HIT;
+  int32_t m_shootId = 0;  // follow-up triggers pick the hits of their shoot id
 };
 
 // The skill or buff that dealt a hit.
 struct SkillImpactSource {
   uint32_t m_skillId = 0;
   int32_t m_buffId = 0;
+  void Clear() {
+    m_skillId = 0;
+    m_buffId = 0;
+  }
 };
 
 }  // namespace BattleCore
