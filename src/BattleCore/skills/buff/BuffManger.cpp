@@ -49,14 +49,19 @@ void BufferItem::Create(ActorEntity* target, ActorEntity* caster, BuffManger& bu
   m_promteVal = promoteVal;
   m_dot->Init(*this, target, caster, buffId, m_attrConfig->DotDamageData, m_attrConfig->DotTickConfig, fromRandomSkill,
               promoteVal);
-  // TODO(buff functions): with FuncData.FuncId >= 1, BuffFuncFactory.CreateFunc, then Create(this, target,
-  // FuncData), which calls its OnCreate.
+  if (m_attrConfig->FuncData.FuncId >= 1 && target != nullptr) {
+    m_buffFunc = BuffFuncFactory::CreateFunc(m_attrConfig->FuncData.FuncId);
+    if (m_buffFunc) m_buffFunc->Create(*this, *target, m_attrConfig->FuncData);
+  }
 }
 
 void BufferItem::Destroy() {
   DestroyDurTimer();
   m_dot->Destroy();
-  // TODO(buff functions): the function's OnDestroy.
+  if (m_buffFunc) {
+    m_buffFunc->Destroy();
+    m_buffFunc.reset();
+  }
   m_clientConfig = nullptr;
   m_baseConfig = nullptr;
   m_attrConfig = nullptr;
@@ -89,7 +94,7 @@ bool BufferItem::ReplaceAdd(int32_t stackNum) {
       BuffStackNum = stackNum >= 1 ? stackNum : BuffStackNum + 1;
       m_attrConfig = m_clientConfig->FindAttr(BuffStackNum);
       m_dot->RefreshAttr(m_attrConfig->DotDamageData, m_attrConfig->DotTickConfig, m_promteVal);
-      // TODO(buff functions): UpdateAttrOnStackChanged with the new row's FuncData.
+      if (m_buffFunc) m_buffFunc->UpdateAttrOnStackChanged(m_attrConfig->FuncData);
       levelChanged = true;
       break;
   }
@@ -272,13 +277,13 @@ void BuffManger::RemoveCritAdjustFunc(int32_t handle) {
 }
 
 void BuffManger::ProcessSkillAttr(uint32_t skillId, int32_t attrType, FP& value) const {
-  // TODO(buff functions): every buff with a function, in list order: CalNewAddSkillAttr(skillId, attrType & 0xFF,
-  // value).
+  for (const auto& item : m_listBuff)
+    if (item->m_buffFunc) item->m_buffFunc->CalNewAddSkillAttr(skillId, attrType & 0xFF, value);
 }
 
 bool BuffManger::CheckWindBuffEffect(TSVector& dir, FP& speed) const {
-  // TODO(buff functions): from the newest buff to the oldest, the first whose function's CheckSpeedChangeByScene
-  // answers true.
+  for (auto it = m_listBuff.rbegin(); it != m_listBuff.rend(); ++it)
+    if ((*it)->m_buffFunc && (*it)->m_buffFunc->CheckSpeedChangeByScene(dir, speed)) return true;
   return false;
 }
 

@@ -15,6 +15,7 @@
 #include "BattleCore/kernel/FTimerMgr.h"
 #include "BattleCore/skills/buff/BuffConfigMgr.h"
 #include "BattleCore/skills/buff/BuffDot.h"
+#include "BattleCore/skills/buff/BuffFunc.h"
 #include "BattleCore/skills/buff/BuffState.h"
 #include "FixedMath/TSVector.h"
 
@@ -61,6 +62,7 @@ class BufferItem : public lumo::Tracked {
   FTimerSlot m_durTimer;
   BuffManger* m_buffMgr = nullptr;
   std::unique_ptr<BuffDot> m_dot;  // made once, kept across the item's reuse
+  std::unique_ptr<BuffBaseFunc> m_buffFunc;
   FP m_promteVal;
   FP m_statusResistanceVal;
 

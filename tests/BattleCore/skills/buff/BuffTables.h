@@ -2,6 +2,7 @@
 
 // Buff table files built in memory for the buff tests.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -84,6 +85,23 @@ inline void InstallBuffTables(std::map<std::string, std::vector<uint8_t>>& files
   dot(12, 1, FP(1), FP(100), 0, 0);
   dot(13, 9, FP(3), FP(0), 0, 0);
   dot(14, 3, FP::Half, FP(0), 1, 1);
+  // Functions: 20 no death, 21 shield, 22 adds buff 4 when hit, 23 adds buff 4 every third monster kill and then
+  // ends itself, 24 a certain +100 % attack + 5 against targets at or below half HP; 26 adds buff 27 when hit,
+  // and 27 ticks at once when added.
+  auto func = [&](int32_t id, int32_t type, std::array<uint32_t, 4> params) {
+    buffs.push_back(BuffRow(id, 1, 3));
+    BuffAttrConfig level = LevelRow(id, 1);
+    level.FuncData.FuncId = type;
+    for (size_t i = 0; i < 4; ++i) level.FuncData.FuncParam[i] = params[i];
+    levels.push_back(level);
+  };
+  func(20, 5, {0, 0, 0, 0});
+  func(21, 6, {0, 0, 0, 0});
+  func(22, 2, {4, 0, 0, 0});
+  func(23, 16, {3, 4, 23, 0});
+  func(24, 1, {5000, 20000, 10000, 5});
+  func(26, 2, {27, 0, 0, 0});
+  dot(27, 3, FP::Half, FP(0), 1, 0);
   std::vector<BuffStateForbidRule> rules = {RuleRow(3), RuleRow(5), RuleRow(6), RuleRow(9)};
   rules[0].AffectedByResistance = 1;
   rules[1].MoveForbid = 1;
