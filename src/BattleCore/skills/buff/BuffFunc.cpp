@@ -181,6 +181,77 @@ class BuffFuncKillEnemyAddBuff : public BuffBaseFunc {
   uint32_t m_count = 0;
 };
 
+// Slows the battle's bullets for the buff level's duration; the slow-down keeps its own time.
+class BuffDecMonsterBulletFunc : public BuffBaseFunc {
+ public:
+  void OnCreate() override {
+    const FP dur = m_buffItem->m_attrConfig->DurTime;
+    if (dur <= FP::Zero) {
+      BLogger::EditorFatal("invalid dec monster buff config");
+      return;
+    }
+    const FP value = Ratio(0);
+    if (BattleContextGlobalAttr* global = Context().globalAttr)
+      global->AddAttrData(BattleContextAttrType::ContextAttrBulletSpeed, value, dur);
+    BLogger::Info("BuffID[{0}] add global dec bullet speed: {1}, durTime:{2}", m_buffItem->BuffID, value.AsDouble(),
+                  dur.AsDouble());
+  }
+};
+
+// While the owner stands idle a buff is added at each interval; leaving idle removes it.
+class BuffIdleAddBuff : public BuffBaseFunc {
+ public:
+  void OnCreate() override {
+    m_owner->Event().AddEventListener(E::ActorStateChanged, Listener(), this);
+    if (m_owner->CurrState() == ActorStateID::Idle) StartTimer();
+  }
+  void OnDestroy() override {
+    m_owner->Event().RemoveEventListener(E::ActorStateChanged, Listener());
+    Context().timerMgr->DestroyTimer(m_timer);
+  }
+
+ private:
+  lumo::Callback<void(ActorStateID, ActorStateID)> Listener() {
+    return lumo::Callback<void(ActorStateID, ActorStateID)>(this, &BuffIdleAddBuff::OnStateChange);
+  }
+  void StartTimer() {
+    if (!FTimer::IsNull(m_timer)) return;
+    Context().timerMgr->CreateLoopTimer(m_timer, "add buff func tick", FP(static_cast<int64_t>(P(0))),
+                                        FTimerAction(this, &BuffIdleAddBuff::Tick));
+  }
+  void OnStateChange(ActorStateID oldState, ActorStateID newState) {
+    if (newState == ActorStateID::Idle) {
+      StartTimer();
+    } else if (oldState == ActorStateID::Idle) {
+      Context().timerMgr->DestroyTimer(m_timer);
+      if (m_owner->BuffMgr != nullptr) m_owner->BuffMgr->RmvBuff(static_cast<int32_t>(P(1)));
+    }
+  }
+  void Tick() { AddOwnerBuff(static_cast<int32_t>(P(1))); }
+  FTimerSlot m_timer;
+};
+
+// While the owner's MP share lies in a range, every MP change adds a buff again; nothing is removed.
+class BuffMpRangeActiveBuffFunc : public BuffBaseFunc {
+ public:
+  void OnCreate() override {
+    m_low = Ratio(0);
+    m_high = Ratio(1);
+    m_owner->Event().AddEventListener(E::ActorMpChg, Listener(), this);
+    OnMpChange();
+  }
+  void OnDestroy() override { m_owner->Event().RemoveEventListener(E::ActorMpChg, Listener()); }
+
+ private:
+  lumo::Callback<void()> Listener() { return lumo::Callback<void()>(this, &BuffMpRangeActiveBuffFunc::OnMpChange); }
+  void OnMpChange() {
+    const ActorData& data = m_owner->Data();
+    const FP share = data.MP() / data.AttrData().MaxMP;
+    if (m_low <= share && share <= m_high) AddOwnerBuff(static_cast<int32_t>(P(2)));
+  }
+  FP m_low, m_high;
+};
+
 }  // namespace
 
 BattleContext& BuffBaseFunc::Context() const { return m_owner->Context(); }
@@ -211,6 +282,12 @@ std::unique_ptr<BuffBaseFunc> BuffFuncFactory::CreateFunc(int32_t funcType) {
       return std::make_unique<BuffHittedAddBuffFunc>();
     case BuffFuncType::FuncHpBelowTriggeAddBuff:
       return std::make_unique<BuffHpBelowTriggeAddBuffFunc>();
+    case BuffFuncType::FuncDecMonsterBulletSpeed:
+      return std::make_unique<BuffDecMonsterBulletFunc>();
+    case BuffFuncType::FuncIdleAddBuf:
+      return std::make_unique<BuffIdleAddBuff>();
+    case BuffFuncType::FuncMpRangeActiveBuff:
+      return std::make_unique<BuffMpRangeActiveBuffFunc>();
     case BuffFuncType::FuncKeepNoDeath:
       return std::make_unique<BuffKeepNoDeathFunc>();
     case BuffFuncType::FuncShieldDamage:
@@ -219,9 +296,8 @@ std::unique_ptr<BuffBaseFunc> BuffFuncFactory::CreateFunc(int32_t funcType) {
       return std::make_unique<BuffTargetHpBelowAddCriptFunc>();
     case BuffFuncType::BuffFuncKillEnemyAddBuff:
       return std::make_unique<BuffFuncKillEnemyAddBuff>();
-    // TODO(buff functions): 4 bullet slow-down, 7 miss counter-attack, 9 idle buff, 10 MP-range buff,
-    // 11 transformation count, 12 MP per special move, 13 skill attributes, 14 skill replacement,
-    // 15 additional skill and 17 wind.
+    // TODO(buff functions): 7 miss counter-attack, 11 transformation count, 12 MP per special move,
+    // 13 skill attributes, 14 skill replacement, 15 additional skill and 17 wind.
     default:
       return nullptr;
   }

@@ -119,5 +119,18 @@ TEST_F(BuffFuncTest, ABuffWhoseFirstTickAddsItselfIsAddedOnce) {
   EXPECT_EQ(buffs->Buffs().size(), 2u);
 }
 
+TEST_F(BuffFuncTest, EveryMpChangeInsideTheRangeAddsTheBuffAgain) {
+  owner.Data().BaseData().MaxMP = FP(10);
+  owner.Data().MarkBaseImpactDirty();
+  owner.Data().SetMP(FP(2));
+  ASSERT_TRUE(buffs->AddBuff(28, nullptr, false, 0));
+  EXPECT_EQ(buffs->GetBuffStackNum(4), 0);
+  owner.Data().SetMP(FP(6));
+  owner.Data().SetMP(FP(8));
+  EXPECT_EQ(buffs->GetBuffStackNum(4), 2);
+  owner.Data().SetMP(FP(1));  // leaving the range removes nothing
+  EXPECT_EQ(buffs->GetBuffStackNum(4), 2);
+}
+
 }  // namespace
 }  // namespace BattleCore

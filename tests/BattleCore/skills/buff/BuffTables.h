@@ -101,6 +101,7 @@ inline void InstallBuffTables(std::map<std::string, std::vector<uint8_t>>& files
   func(23, 16, {3, 4, 23, 0});
   func(24, 1, {5000, 20000, 10000, 5});
   func(26, 2, {27, 0, 0, 0});
+  func(28, 10, {5000, 10000, 4, 0});  // 28 adds buff 4 on every MP change while MP is half full or more
   dot(27, 3, FP::Half, FP(0), 1, 0);
   std::vector<BuffStateForbidRule> rules = {RuleRow(3), RuleRow(5), RuleRow(6), RuleRow(9)};
   rules[0].AffectedByResistance = 1;
