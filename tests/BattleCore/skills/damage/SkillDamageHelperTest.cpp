@@ -129,8 +129,12 @@ TEST_F(SkillDamageHelperTest, RollsStopTheComputationWhereTheyHit) {
     EXPECT_EQ(DrawsSince(before), c.draws);
     EXPECT_EQ(info.isMiss, c.miss);
     EXPECT_EQ(info.isHeadShot, c.headShotHit);
-    if (c.miss) EXPECT_EQ(info.damage, 0);
-    if (c.headShotHit) EXPECT_EQ(info.damage, 321);
+    if (c.miss) {
+      EXPECT_EQ(info.damage, 0);
+    }
+    if (c.headShotHit) {
+      EXPECT_EQ(info.damage, 321);
+    }
     EXPECT_FALSE(info.isDead);
   }
 }
