@@ -230,7 +230,9 @@ void ActorAddMpCmpt::OnKillEntity(ActorEntity* killed) {
   if (m_actor->IsDied()) return;
   ActorEntity* receiver = MpReceiver(m_actor);
   if (receiver == nullptr) return;
-  const FP addMp = static_cast<MonsterEntity*>(killed)->Cfg().AddMP;
+  auto* monster = dynamic_cast<MonsterEntity*>(killed);
+  if (monster == nullptr) return;  // a monster-typed actor without a monster row gives nothing
+  const FP addMp = monster->Cfg().AddMP;
   const FP gain = addMp * (FP::One + m_actor->Data().AttrData().ExtraMpRatio);
   ActorData& data = receiver->Data();
   data.SetMP(FP::Min(data.MP() + gain, data.AttrData().MaxMP));

@@ -4,6 +4,8 @@
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 
+#include "BattleCore/skills/buff/BuffManger.h"
+
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
@@ -95,7 +97,7 @@ bool ActorEntity::BaseAfterInit() {
   if (!OnInitActorAttr()) return false;
   m_actorData->RefreshAttr();
   if (m_actorData->HP() == 0 && m_currState != ActorStateID::Die) SetInitHP();
-  // TODO(skills): add BuffManger and keep it as BuffMgr.
+  BuffMgr = AddCmpt<BuffManger>();
   DmPoint = AddCmpt<EntityDummyPoint>();
   return OnEnterMap();
 }
@@ -200,8 +202,7 @@ void ActorEntity::RefreshColliderVisible() {
   if (m_currState == ActorStateID::Die) {
     visible = false;
   } else {
-    // TODO(skills): the buff component's collider-visible flag when there is one.
-    visible = !m_configData->m_defaultNoCollider;
+    visible = BuffMgr != nullptr ? BuffMgr->IsColliderVisible() : !m_configData->m_defaultNoCollider;
   }
   if (visible == m_colliderEnable) return;
   m_colliderEnable = visible;
@@ -230,15 +231,9 @@ bool ActorEntity::InitModelAttr(uint32_t modelId) {
   return true;
 }
 
-bool ActorEntity::CanIgnoreBox() const {
-  // TODO(skills): the buff component's walk-on-box flag.
-  return false;
-}
+bool ActorEntity::CanIgnoreBox() const { return BuffMgr != nullptr && BuffMgr->CanWalkOnBox(); }
 
-bool ActorEntity::CanIgnoreWater() const {
-  // TODO(skills): the buff component's walk-on-water flag.
-  return false;
-}
+bool ActorEntity::CanIgnoreWater() const { return BuffMgr != nullptr && BuffMgr->CanWalkOnWater(); }
 
 void ActorEntity::AddSkillCaster() {
   // TODO(skills): add SkillCaster, then RandomSkillCmpt, and keep both.
@@ -260,14 +255,10 @@ FP ActorEntity::GetSkillCDPercent(uint32_t skillId) const {
 }
 
 bool ActorEntity::IsBianShenState() const {
-  // TODO(skills): the buff component's BUFF_STATE_BIANSHENS.
-  return false;
+  return BuffMgr != nullptr && BuffMgr->IsBuffStateSet(BuffStateID::BUFF_STATE_BIANSHENS);
 }
 
-bool ActorEntity::CheckSetBuffStateId(int32_t id) const {
-  // TODO(skills): the buff component's buff state id.
-  return false;
-}
+bool ActorEntity::CheckSetBuffStateId(int32_t id) const { return BuffMgr != nullptr && BuffMgr->IsBuffStateSet(id); }
 
 void ActorEntity::SumSkillDamage(const SkillImpactSource* source, int32_t damage) {
   SetRealTotalDamage(m_realTotalDamage + damage);

@@ -1,5 +1,7 @@
 #include "BattleCore/actors/TeamGainCmpt.h"
 
+#include "BattleCore/skills/buff/BuffManger.h"
+
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/BattleContext.h"
@@ -33,7 +35,12 @@ void TeamGainCmpt::CheckTeamGain() {
   if (partner != nullptr && m_isTriggerGain) return;
   if (partner == nullptr && !m_isTriggerGain) return;
   m_isTriggerGain = partner != nullptr;
-  // TODO(skills): BuffManger.AddBuff(m_addBuff, own actor, false, 0) when turned on, RmvBuff(m_addBuff) when off.
+  if (BuffManger* buffs = m_actor->BuffMgr) {
+    if (m_isTriggerGain)
+      buffs->AddBuff(m_addBuff, m_actor, false, 0);
+    else
+      buffs->RmvBuff(m_addBuff);
+  }
   // On a flip to off the partner asked is the one last found.
   if (auto* teammate = dynamic_cast<PlayerEntity*>(m_teamEntity.Get())) {
     if (auto* gain = teammate->GetCmpt<TeamGainCmpt>()) gain->CheckTeamGain();

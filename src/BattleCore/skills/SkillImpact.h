@@ -8,6 +8,7 @@
 
 #include "BattleCore/skills/SkillDataBase.h"
 #include "FixedMath/FP.h"
+#include "FixedMath/TSVector.h"
 
 namespace BattleCore {
 
@@ -44,22 +45,51 @@ std::span<const EnumName<HitBackDir>> EnumNames(HitBackDir);
 std::span<const EnumName<SkillImpactMoveType>> EnumNames(SkillImpactMoveType);
 std::span<const EnumName<SkillImpactAudioMatType>> EnumNames(SkillImpactAudioMatType);
 
-// Flags that the damage listeners set while one hit is processed.
+// The kind of element that dealt a hit.
+enum class DamageSourceType : int32_t {
+  SourceNone = 0,
+  SourceBullet = 1,
+  SourceLightChain = 2,
+  SourceShootPoint = 3,
+  SourceBuffer = 4,
+};
+
+// HP that the damage listeners took out of one hit while the target processed it, for the damage numbers.
 struct DamageRuntimeOption {
-  bool m_noDeathBlock = false;
-  bool m_hitShield = false;
+  int32_t m_noDeathBlock = 0;  // withheld by a no-death buff
+  int32_t m_hitShield = 0;     // absorbed by a shield
   void Reset() {
-    m_noDeathBlock = false;
-    m_hitShield = false;
+    m_noDeathBlock = 0;
+    m_hitShield = 0;
   }
 };
 
-// One hit's result; a negative damage heals.
-// TODO(skills): the critical, miss, block, magic and direction parts of the damage computation.
+// One hit's result; a negative damage heals, a positive addMP makes it an MP gain. Hitting elements keep one and
+// reuse it: Reset keeps the direction, the centre distance, the source kind and the damage ratio they set.
 struct DamageInfo {
   int32_t damage = 0;
+  FP addMP;
+  bool isCrit = false;
+  bool isMiss = false;
+  bool isHeadShot = false;
+  bool isBlockDamage = false;
   bool isDead = false;
+  int32_t magicType = 0;
+  TSVector impactDir;
+  FP damageToCenterDist;
+  int32_t sourceType = static_cast<int32_t>(DamageSourceType::SourceNone);
   DamageRuntimeOption m_runtimeOption;
+  FP m_damageRatio = FP::One;
+  FP m_casterAtk;
+
+  void Reset() {
+    damage = 0;
+    addMP = FP::Zero;
+    magicType = 0;
+    isCrit = isMiss = isHeadShot = isBlockDamage = isDead = false;
+    m_runtimeOption.Reset();
+    m_casterAtk = FP::Zero;
+  }
 };
 
 // How a hit moves its target toward or away from the hit's centre.
@@ -132,6 +162,10 @@ struct SkillImpactData : public ZDataPropertyBase {
 struct SkillImpactSource {
   uint32_t m_skillId = 0;
   int32_t m_buffId = 0;
+  void Clear() {
+    m_skillId = 0;
+    m_buffId = 0;
+  }
 };
 
 }  // namespace BattleCore

@@ -4,18 +4,11 @@
 
 #include <cstdint>
 
+#include "BattleCore/skills/damage/SkillDamageHelper.h"
+
 namespace BattleCore {
 
 class BattleContext;
-
-// TODO(skills): the damage formulas.
-class SkillDamageHelper {
- public:
-  explicit SkillDamageHelper(BattleContext& context) : m_context(context) {}
-
- private:
-  BattleContext& m_context;
-};
 
 // TODO(skills): shooting and target picks.
 class SkillShootUtil {

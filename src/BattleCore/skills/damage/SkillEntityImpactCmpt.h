@@ -1,0 +1,48 @@
+#pragma once
+
+// Applies the hits an actor receives: MP gains, damage over several HP bars, the minimum interval between hits
+// on players, the damage-processing notification through which buffs change a hit, deaths and kill credit.
+
+#include <cstdint>
+#include <functional>
+
+#include "BattleCore/actors/ActorEntityCmpt.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/skills/SkillImpact.h"
+#include "FixedMath/FP.h"
+
+namespace BattleCore {
+
+// What the presentation hooks onto an actor's hits.
+struct SkillEntityImpactVisualInter {
+  std::function<void(uint32_t, const DamageInfo&, const SkillImpactData*, const SkillImpactSource*)> OnSkillImpact;
+};
+
+class SkillEntityImpactCmpt : public ActorEntityCmpt {
+ public:
+  void Awake() override;
+  void OnDestroy() override;
+  void OnVisualReady() override;
+
+  void InitPlayer();
+  void InitMonster(bool noBackOff) { m_enableBackoff = !noBackOff; }
+
+  void OnSkillImpact(ActorEntity* caster, DamageInfo& damage, SkillImpactData* impactData, SkillImpactSource* source);
+  void ProcessAddMp(DamageInfo& damage);
+  void ProcessDamage(ActorEntity* caster, DamageInfo& damage, SkillImpactData* impactData, SkillImpactSource* source);
+
+  bool m_enableBackoff = true;
+  FP m_minImpactDurTime;
+  FP m_lastImpactTime;
+  ActorList assistList;
+  ActorEntity* m_caster = nullptr;
+  SkillEntityImpactVisualInter m_visualInter;
+
+ private:
+  void ApplyLethal(ActorEntity* caster, DamageInfo& damage, int32_t hp1, int32_t overflow);
+  void CreditKill(ActorEntity* caster, SkillImpactData* impactData, SkillImpactSource* source);
+  void ProcessImpactEffect(DamageInfo& damage, SkillImpactData* impactData, ActorEntity* caster,
+                           SkillImpactSource* source);
+};
+
+}  // namespace BattleCore
