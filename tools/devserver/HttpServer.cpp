@@ -61,10 +61,13 @@ Response Answer(const Router& router, const Request& request, bool valid, const 
   }
 }
 
-// One line a request. The query is left out: later services take credentials in it.
-std::string LogLine(const tcp::endpoint& peer, const Request& request, const Response& response) {
-  return peer.address().to_string() + " " + request.method + " " + request.path + " " +
-         std::to_string(response.status) + " " + std::to_string(response.body.size());
+// One line a request, with the path as it came (still escaped, so a decoded line break cannot split the line).
+// The query is left out: later services take credentials in it.
+std::string LogLine(const tcp::endpoint& peer, const http::request<http::string_body>& wire, const Response& response) {
+  std::string target(wire.target());
+  return peer.address().to_string() + " " + std::string(wire.method_string()) + " " +
+         target.substr(0, target.find('?')) + " " + std::to_string(response.status) + " " +
+         std::to_string(response.body.size());
 }
 
 awaitable<void> Session(beast::tcp_stream stream, const Router& router, const LogSink& log) {
@@ -80,7 +83,7 @@ awaitable<void> Session(beast::tcp_stream stream, const Router& router, const Lo
     bool valid = false;
     Request request = ToRequest(wire, local, valid);
     Response response = Answer(router, request, valid, log);
-    log(LogLine(peer, request, response));
+    log(LogLine(peer, wire, response));
     auto out = ToWire(response, wire);
     if (wire.method() == http::verb::head) {
       http::response_serializer<http::string_body> head(out);

@@ -217,10 +217,12 @@ TEST_F(DevServerTest, PathsOutsideThePublishFolderAreRefused) {
 TEST_F(DevServerTest, LogsOneLineARequestWithoutTheQuery) {
   Fetch(Url("/version?ver=1.0.3.57&channel=pc"));
   Fetch(Url("/content/missing.bytes"));
+  Fetch(Url("/content/a%0Ab"));  // an escaped line break stays escaped
   auto lines = LogLines();
-  ASSERT_EQ(lines.size(), 2u);
+  ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].rfind("127.0.0.1 GET /version 200 ", 0), 0u) << lines[0];
   EXPECT_EQ(lines[1], "127.0.0.1 GET /content/missing.bytes 404 10");
+  EXPECT_EQ(lines[2], "127.0.0.1 GET /content/a%0Ab 404 10");
 }
 
 std::vector<asio::ip::address> NonLoopbackAddresses() {
