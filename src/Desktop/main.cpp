@@ -28,6 +28,8 @@ struct Options {
   std::string screenshot;
   int width = 750;
   int height = 1334;
+  // TODO(boot): the version check asks this server, and content downloads come from the address it answers.
+  std::string server;
 };
 
 // Headless runs without --frames stop after this many.
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(16, 8192));
   app.add_option("--height", options.height, "Window height (scaled down to fit the display)")
       ->check(CLI::Range(16, 8192));
+  app.add_option("--server", options.server,
+                 "The address of the game's services, such as the development server's (http://127.0.0.1:PORT)");
   CLI11_PARSE(app, argc, argv);
   try {
     return Run(options);

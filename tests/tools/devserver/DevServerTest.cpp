@@ -1,0 +1,284 @@
+#include "devserver/DevServer.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/write.hpp>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
+
+#include "Engine/net/HttpClient.h"
+#include "Engine/net/Poll.h"
+#include "ZavProtoBase/Crc32.h"
+
+namespace devserver {
+namespace {
+namespace fs = std::filesystem;
+namespace asio = boost::asio;
+using asio::ip::tcp;
+using nlohmann::json;
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::uint32_t Crc(const std::string& bytes) {
+  return Crc32::ComputeChecksum({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+}
+
+// A published version as the content builder lays it out: the root index, one index file, and an archive per
+// content file, each under its entry's path.
+struct PublishFolder {
+  fs::path base =
+      fs::temp_directory_path() / ("lumo-devserver-" + std::to_string(::getpid()) + "-" +
+                                   std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::path root = base / "publish";
+  std::string archive = std::string("7z\xBC\xAF\x27\x1C\0\x04 archive bytes", 22);
+  std::string index;
+
+  PublishFolder() {
+    index = json{{"list", {{{"path", "hero.png"}, {"md5", "abc"}, {"size", archive.size()}, {"crc", 77}}}}}.dump();
+    WriteFile(root / "hero.png", archive);
+    WriteFile(root / "ui.bytes", index);
+    Publish("57");
+    WriteFile(base / "secret.txt", "outside");
+  }
+  ~PublishFolder() { fs::remove_all(base); }
+
+  void Publish(const std::string& version) {
+    json entry{{"path", "ui.bytes"}, {"md5", "def"}, {"size", index.size()}, {"crc", Crc(index)}};
+    WriteFile(root / "root.bytes", json{{"ver", version}, {"plat", "linux"}, {"script", 0}, {"list", {entry}}}.dump());
+  }
+};
+
+class DevServerTest : public ::testing::Test {
+ protected:
+  DevServerTest() : server_(Options(), [this](const std::string& line) { Log(line); }) { server_.Http().Start(); }
+
+  DevServerOptions Options() const {
+    DevServerOptions options;
+    options.publishFolder = publish_.root;
+    options.version.appVersion = "1.0.3";
+    return options;
+  }
+
+  void Log(const std::string& line) {
+    std::lock_guard lock(logMutex_);
+    log_.push_back(line);
+  }
+  std::vector<std::string> LogLines() {
+    std::lock_guard lock(logMutex_);
+    return log_;
+  }
+
+  std::string Url(const std::string& target) { return server_.Http().BaseUrl() + target; }
+
+  // Through the engine's HTTP client, polled as the game polls it.
+  engine::net::HttpResponse Fetch(const std::string& url) {
+    std::optional<engine::net::HttpResponse> result;
+    engine::net::HttpRequest request;
+    request.url = url;
+    engine::net::SendHttp(request, [&](const engine::net::HttpResponse& response) { result = response; });
+    for (int i = 0; i < 2000 && !result; ++i) {
+      engine::net::Poll();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(result) << url;
+    return result.value_or(engine::net::HttpResponse{});
+  }
+
+  json CheckVersion(const std::string& query) {
+    auto response = Fetch(Url("/version?" + query));
+    EXPECT_EQ(response.status, 200) << query;
+    return json::parse(response.body, nullptr, false);
+  }
+
+  // A request written by hand, since an HTTP client tidies ".." out of its paths before sending.
+  int RawStatus(const std::string& method, const std::string& target) {
+    asio::io_context io;
+    tcp::socket socket(io);
+    socket.connect(tcp::endpoint(asio::ip::address_v4::loopback(), server_.Http().Port()));
+    asio::write(socket, asio::buffer(method + " " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n"));
+    std::string reply;
+    boost::system::error_code error;
+    asio::read(socket, asio::dynamic_buffer(reply), error);
+    return reply.size() > 12 ? std::stoi(reply.substr(9, 3)) : 0;
+  }
+
+  PublishFolder publish_;
+  std::mutex logMutex_;
+  std::vector<std::string> log_;
+  DevServer server_;
+};
+
+TEST_F(DevServerTest, VersionCheckAnswersByTheClientsVersion) {
+  struct Case {
+    std::string query;
+    int update;
+    bool hasErr;
+  };
+  const Case cases[] = {
+      {"channel=pc&ver=1.0.3.57&script=0&stage=0&repairClient=0&pid=0&haveHotNativeLib=0", 0, false},
+      {"channel=pc&ver=1.0.3.56&script=0&stage=0&repairClient=0&pid=0&haveHotNativeLib=0", 1, false},
+      {"ver=1.0.3", 1, false},                    // no content version yet
+      {"ver=1.0.3.57&repairClient=1", 1, false},  // a repair fetches whatever differs
+      {"ver=2.0.0.57", 3, true},                  // another program version
+      {"ver=1.0.30.57", 3, true},
+      {"channel=pc", 3, true},  // no version at all
+  };
+  for (const Case& c : cases) {
+    json reply = CheckVersion(c.query);
+    ASSERT_TRUE(reply.is_object()) << c.query;
+    EXPECT_EQ(reply["update"], c.update) << c.query;
+    EXPECT_EQ(reply["version"], "57") << c.query;
+    EXPECT_EQ(reply["asseturl"], Url("/content")) << c.query;
+    EXPECT_EQ(reply["name"], "lumo-devserver");
+    EXPECT_EQ(reply.contains("err") && reply["err"].is_string() && !reply["err"].get<std::string>().empty(), c.hasErr)
+        << c.query;
+  }
+}
+
+TEST_F(DevServerTest, VersionCheckSeesANewPublishAtOnce) {
+  EXPECT_EQ(CheckVersion("ver=1.0.3.57")["update"], 0);
+  publish_.Publish("58");
+  json reply = CheckVersion("ver=1.0.3.57");
+  EXPECT_EQ(reply["update"], 1);
+  EXPECT_EQ(reply["version"], "58");
+  EXPECT_EQ(CheckVersion("ver=1.0.3.58")["update"], 0);
+
+  fs::remove(publish_.root / "root.bytes");  // nothing published: nothing to fetch
+  EXPECT_EQ(CheckVersion("ver=1.0.3.57")["update"], 0);
+}
+
+TEST_F(DevServerTest, IndexesAndFilesDownloadWithTheirChecksums) {
+  auto root = Fetch(Url("/content/root.bytes"));
+  ASSERT_EQ(root.status, 200);
+  json rootIndex = json::parse(root.body, nullptr, false);
+  ASSERT_TRUE(rootIndex.is_object());
+  EXPECT_EQ(rootIndex["ver"], "57");
+  for (const json& indexEntry : rootIndex["list"]) {
+    auto index = Fetch(Url("/content/" + indexEntry["path"].get<std::string>()));
+    ASSERT_EQ(index.status, 200);
+    EXPECT_EQ(Crc(index.body), indexEntry["crc"].get<std::uint32_t>());
+    json fileIndex = json::parse(index.body);
+    for (const json& fileEntry : fileIndex["list"]) {
+      auto file = Fetch(Url("/content/" + fileEntry["path"].get<std::string>()));
+      ASSERT_EQ(file.status, 200);
+      EXPECT_EQ(file.body, publish_.archive);  // binary, NUL included
+      EXPECT_EQ(file.body.size(), fileEntry["size"].get<std::size_t>());
+    }
+  }
+}
+
+TEST_F(DevServerTest, PathsOutsideThePublishFolderAreRefused) {
+  fs::create_directories(publish_.root / "sub");
+  WriteFile(publish_.root / "sub" / "inner.bytes", "inner");
+  fs::create_symlink(publish_.base / "secret.txt", publish_.root / "link-out");
+  fs::create_directory_symlink(publish_.base, publish_.root / "dir-out");
+  fs::create_symlink(publish_.root / "hero.png", publish_.root / "link-in");
+  struct Case {
+    std::string target;
+    int status;
+  };
+  const Case cases[] = {
+      {"/content/sub/inner.bytes", 200},
+      {"/content/link-in", 200},  // a link that stays inside is fine
+      {"/content/../secret.txt", 404},
+      {"/content/%2e%2e/secret.txt", 404},
+      {"/content/sub/../../secret.txt", 404},
+      {"/content/sub/../hero.png", 404},  // no dot segments at all
+      {"/content//etc/passwd", 404},
+      {"/content/%2Fetc%2Fpasswd", 404},
+      {"/content/link-out", 404},
+      {"/content/dir-out/secret.txt", 404},
+      {"/content/sub", 404},
+      {"/content/missing.bytes", 404},
+      {"/content/a%00b", 400},
+      {"/content/a%zz", 400},
+      {"/elsewhere", 404},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RawStatus("GET", c.target), c.status) << c.target;
+  }
+  EXPECT_EQ(RawStatus("POST", "/content/hero.png"), 405);
+}
+
+TEST_F(DevServerTest, LogsOneLineARequestWithoutTheQuery) {
+  Fetch(Url("/version?ver=1.0.3.57&channel=pc"));
+  Fetch(Url("/content/missing.bytes"));
+  Fetch(Url("/content/a%0Ab"));  // an escaped line break stays escaped
+  auto lines = LogLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("127.0.0.1 GET /version 200 ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1], "127.0.0.1 GET /content/missing.bytes 404 10");
+  EXPECT_EQ(lines[2], "127.0.0.1 GET /content/a%0Ab 404 10");
+}
+
+std::vector<asio::ip::address> NonLoopbackAddresses() {
+  std::vector<asio::ip::address> result;
+  ifaddrs* list = nullptr;
+  if (getifaddrs(&list) != 0) {
+    return result;
+  }
+  for (ifaddrs* item = list; item != nullptr; item = item->ifa_next) {
+    if (item->ifa_addr == nullptr) continue;
+    if (item->ifa_addr->sa_family == AF_INET) {
+      auto* in = reinterpret_cast<sockaddr_in*>(item->ifa_addr);
+      asio::ip::address_v4 address(ntohl(in->sin_addr.s_addr));
+      if (!address.is_loopback()) result.push_back(address);
+    } else if (item->ifa_addr->sa_family == AF_INET6) {
+      auto* in6 = reinterpret_cast<sockaddr_in6*>(item->ifa_addr);
+      asio::ip::address_v6::bytes_type bytes;
+      std::copy(std::begin(in6->sin6_addr.s6_addr), std::end(in6->sin6_addr.s6_addr), bytes.begin());
+      asio::ip::address_v6 address(bytes, in6->sin6_scope_id);
+      if (!address.is_loopback()) result.push_back(address);
+    }
+  }
+  freeifaddrs(list);
+  return result;
+}
+
+TEST_F(DevServerTest, ListensOnLoopbackOnly) {
+  auto endpoints = server_.Http().Endpoints();
+  ASSERT_FALSE(endpoints.empty());
+  for (const auto& endpoint : endpoints) {
+    EXPECT_TRUE(endpoint.address().is_loopback()) << endpoint.address().to_string();
+    EXPECT_EQ(endpoint.port(), server_.Http().Port());
+    if (endpoint.address().is_v6()) {
+      EXPECT_EQ(Fetch("http://[::1]:" + std::to_string(endpoint.port()) + "/content/root.bytes").status, 200);
+    }
+  }
+  // Whatever other addresses this machine has, the port is closed on them.
+  for (const auto& address : NonLoopbackAddresses()) {
+    asio::io_context io;
+    tcp::socket socket(io);
+    boost::system::error_code error;
+    socket.connect(tcp::endpoint(address, server_.Http().Port()), error);
+    EXPECT_TRUE(error) << "reached the server on " << address.to_string();
+  }
+}
+
+TEST(DevServerStartTest, AMissingPublishFolderIsAClearError) {
+  DevServerOptions options;
+  options.publishFolder = fs::temp_directory_path() / "lumo-devserver-no-such-folder";
+  try {
+    DevServer server(options, [](const std::string&) {});
+    FAIL() << "started without a publish folder";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("does not exist"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace devserver

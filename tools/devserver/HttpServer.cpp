@@ -1,0 +1,208 @@
+#include "devserver/HttpServer.h"
+
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+
+namespace devserver {
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::awaitable;
+using asio::use_awaitable;
+using asio::ip::tcp;
+
+namespace {
+
+constexpr std::size_t kMaxRequestBody = 1024 * 1024;
+constexpr auto kIdleTimeout = std::chrono::seconds(60);
+constexpr int kBindAttempts = 20;
+
+std::string HostText(const tcp::endpoint& endpoint) {
+  auto address = endpoint.address();
+  return address.is_v6() ? "[" + address.to_string() + "]" : address.to_string();
+}
+
+Request ToRequest(const http::request<http::string_body>& wire, const tcp::endpoint& local, bool& valid) {
+  Request request;
+  request.method = std::string(wire.method_string());
+  request.body = wire.body();
+  request.baseUrl = "http://" + HostText(local) + ":" + std::to_string(local.port());
+  valid = ParseTarget(std::string(wire.target()), request.path, request.query);
+  return request;
+}
+
+http::response<http::string_body> ToWire(const Response& response, const http::request<http::string_body>& wire) {
+  http::response<http::string_body> out(static_cast<http::status>(response.status), wire.version());
+  out.set(http::field::server, "lumo-devserver");
+  out.set(http::field::content_type, response.contentType);
+  out.keep_alive(wire.keep_alive());
+  out.body() = response.body;
+  out.prepare_payload();
+  return out;
+}
+
+Response Answer(const Router& router, const Request& request, bool valid, const LogSink& log) {
+  if (!valid) {
+    return Response::Text(400, "malformed request target");
+  }
+  try {
+    return router.Dispatch(request);
+  } catch (const std::exception& e) {
+    log("error in " + request.method + " " + request.path + ": " + e.what());
+    return Response::Text(500, "internal error");
+  }
+}
+
+// One line a request, with the path as it came (still escaped, so a decoded line break cannot split the line).
+// The query is left out: later services take credentials in it.
+std::string LogLine(const tcp::endpoint& peer, const http::request<http::string_body>& wire, const Response& response) {
+  std::string target(wire.target());
+  return peer.address().to_string() + " " + std::string(wire.method_string()) + " " +
+         target.substr(0, target.find('?')) + " " + std::to_string(response.status) + " " +
+         std::to_string(response.body.size());
+}
+
+awaitable<void> Session(beast::tcp_stream stream, const Router& router, const LogSink& log) {
+  tcp::endpoint local = stream.socket().local_endpoint();
+  tcp::endpoint peer = stream.socket().remote_endpoint();
+  beast::flat_buffer buffer;
+  for (;;) {
+    http::request_parser<http::string_body> parser;
+    parser.body_limit(kMaxRequestBody);
+    stream.expires_after(kIdleTimeout);
+    co_await http::async_read(stream, buffer, parser, use_awaitable);
+    const auto& wire = parser.get();
+    bool valid = false;
+    Request request = ToRequest(wire, local, valid);
+    Response response = Answer(router, request, valid, log);
+    log(LogLine(peer, wire, response));
+    auto out = ToWire(response, wire);
+    if (wire.method() == http::verb::head) {
+      http::response_serializer<http::string_body> head(out);
+      co_await http::async_write_header(stream, head, use_awaitable);
+    } else {
+      co_await http::async_write(stream, out, use_awaitable);
+    }
+    if (!wire.keep_alive()) {
+      stream.socket().shutdown(tcp::socket::shutdown_send);
+      co_return;
+    }
+  }
+}
+
+}  // namespace
+
+void LogToStdout(const std::string& line) {
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+}
+
+HttpServer::HttpServer(Router router, std::uint16_t port, LogSink log)
+    : router_(std::move(router)), log_(std::move(log)) {
+  Listen(port);
+  for (auto& acceptor : acceptors_) {
+    Accept(*acceptor);
+  }
+}
+
+HttpServer::~HttpServer() { Stop(); }
+
+// A free port is taken on 127.0.0.1 first; ::1 then needs the same port, which another program may hold, so a
+// few free ports are tried.
+void HttpServer::Listen(std::uint16_t port) {
+  for (int attempt = 0; attempt < (port == 0 ? kBindAttempts : 1); ++attempt) {
+    if (TryListen(port)) {
+      return;
+    }
+  }
+  throw std::runtime_error("cannot listen on loopback port " + std::to_string(port));
+}
+
+bool HttpServer::TryListen(std::uint16_t port) {
+  acceptors_.clear();
+  beast::error_code error;
+  auto v4 = std::make_unique<tcp::acceptor>(io_);
+  tcp::endpoint v4End(asio::ip::address_v4::loopback(), port);
+  v4->open(v4End.protocol(), error);
+  if (!error) v4->set_option(asio::socket_base::reuse_address(true), error);
+  if (!error) v4->bind(v4End, error);
+  if (!error) v4->listen(asio::socket_base::max_listen_connections, error);
+  if (error) {
+    return false;
+  }
+  port_ = v4->local_endpoint().port();
+  acceptors_.push_back(std::move(v4));
+
+  auto v6 = std::make_unique<tcp::acceptor>(io_);
+  tcp::endpoint v6End(asio::ip::address_v6::loopback(), port_);
+  v6->open(v6End.protocol(), error);
+  if (error) {
+    return true;  // no IPv6 on this machine: 127.0.0.1 alone
+  }
+  v6->set_option(asio::ip::v6_only(true), error);
+  v6->set_option(asio::socket_base::reuse_address(true), error);
+  v6->bind(v6End, error);
+  if (error == boost::system::errc::address_not_available) {
+    return true;  // IPv6 without a loopback address
+  }
+  if (!error) v6->listen(asio::socket_base::max_listen_connections, error);
+  if (error) {
+    return false;
+  }
+  acceptors_.push_back(std::move(v6));
+  return true;
+}
+
+void HttpServer::Accept(tcp::acceptor& acceptor) {
+  acceptor.async_accept([this, &acceptor](beast::error_code error, tcp::socket socket) {
+    if (error == asio::error::operation_aborted) {
+      return;
+    }
+    if (!error) {
+      asio::co_spawn(io_, Session(beast::tcp_stream(std::move(socket)), router_, log_), [](std::exception_ptr) {});
+    }
+    Accept(acceptor);
+  });
+}
+
+std::vector<tcp::endpoint> HttpServer::Endpoints() const {
+  std::vector<tcp::endpoint> result;
+  for (const auto& acceptor : acceptors_) {
+    result.push_back(acceptor->local_endpoint());
+  }
+  return result;
+}
+
+std::string HttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+void HttpServer::Run() { io_.run(); }
+
+void HttpServer::StopOnSignals() {
+  signals_ = std::make_unique<asio::signal_set>(io_, SIGINT, SIGTERM);
+  signals_->async_wait([this](beast::error_code error, int) {
+    if (!error) {
+      io_.stop();
+    }
+  });
+}
+
+void HttpServer::Start() {
+  thread_ = std::thread([this] { io_.run(); });
+}
+
+void HttpServer::Stop() {
+  io_.stop();
+  if (thread_.joinable()) {
+    thread_.join();
+  }
+}
+
+}  // namespace devserver
