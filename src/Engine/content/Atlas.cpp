@@ -1,0 +1,161 @@
+#include "Engine/content/Atlas.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <stdexcept>
+
+#include "Support/Format.h"
+
+namespace engine::content {
+namespace {
+
+constexpr int kGap = 2;  // pixels between sprites; the first one repeats the sprite's edge
+
+int PageWidth(const std::vector<SpriteImage>& sprites) {
+  long area = 0;
+  int widest = 0;
+  for (const auto& s : sprites) {
+    area += static_cast<long>(s.pixels->Width() + 2 * kGap) * (s.pixels->Height() + 2 * kGap);
+    widest = std::max(widest, s.pixels->Width() + 2 * kGap);
+  }
+  int w = 256;
+  while (w < kAtlasMaxSide && (static_cast<long>(w) * w < area * 5 / 4 || w < widest)) {
+    w *= 2;
+  }
+  return w;
+}
+
+struct Placement {
+  int page = 0;
+  int x = 0, y = 0;
+};
+
+class ShelfPacker {
+ public:
+  explicit ShelfPacker(int width) : width_(width) {}
+
+  Placement Place(int w, int h) {
+    if (w > width_ || h > kAtlasMaxSide) {
+      throw std::runtime_error(lumo::Format("a sprite of {0} x {1} does not fit an atlas page", w, h));
+    }
+    if (x_ + w > width_) {
+      NextShelf();
+    }
+    if (y_ + h > kAtlasMaxSide) {
+      heights_.push_back(y_ + shelf_);
+      ++page_;
+      x_ = y_ = shelf_ = 0;
+    }
+    Placement p{page_, x_, y_};
+    x_ += w;
+    shelf_ = std::max(shelf_, h);
+    return p;
+  }
+
+  // Used height of each page, rounded up to a multiple of four.
+  std::vector<int> Heights() const {
+    std::vector<int> out = heights_;
+    out.push_back(y_ + shelf_);
+    for (int& h : out) h = std::max(4, (h + 3) / 4 * 4);
+    return out;
+  }
+
+ private:
+  void NextShelf() {
+    y_ += shelf_;
+    x_ = shelf_ = 0;
+  }
+
+  int width_;
+  int page_ = 0;
+  int x_ = 0, y_ = 0, shelf_ = 0;
+  std::vector<int> heights_;
+};
+
+void Blit(Texture& page, const Texture& image, int x0, int y0) {
+  int w = image.Width(), h = image.Height();
+  // The gap's inner ring repeats the edge pixels.
+  for (int y = -1; y <= h; ++y) {
+    for (int x = -1; x <= w; ++x) {
+      page.SetPixel(x0 + x, y0 + y, image.Pixel(std::clamp(x, 0, w - 1), std::clamp(y, 0, h - 1)));
+    }
+  }
+}
+
+std::string Nums(std::initializer_list<double> values) {
+  std::string out;
+  for (double v : values) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    out += (out.empty() ? "" : ",") + std::string(buf);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string PageFileName(int page) { return "atlas-" + std::to_string(page) + ".png"; }
+
+Atlas PackAtlas(const std::vector<SpriteImage>& sprites, const std::string& name) {
+  std::vector<size_t> order(sprites.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return sprites[a].pixels->Height() > sprites[b].pixels->Height(); });
+  ShelfPacker packer(PageWidth(sprites));
+  std::vector<Placement> places(sprites.size());
+  for (size_t i : order) {
+    places[i] = packer.Place(sprites[i].pixels->Width() + 2 * kGap, sprites[i].pixels->Height() + 2 * kGap);
+  }
+  Atlas atlas;
+  std::vector<int> heights = packer.Heights();
+  for (size_t p = 0; p < heights.size(); ++p) {
+    int w = PageWidth(sprites);
+    atlas.pages.push_back(std::make_shared<Texture>(
+        w, heights[p], std::vector<Color32>(static_cast<size_t>(w) * heights[p], {0, 0, 0, 0}),
+        name + "/" + PageFileName(static_cast<int>(p))));
+  }
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const SpriteImage& s = sprites[i];
+    RectI rect{places[i].x + kGap, places[i].y + kGap, s.pixels->Width(), s.pixels->Height()};
+    Blit(*atlas.pages[places[i].page], *s.pixels, rect.x, rect.y);
+    atlas.entries.push_back({s.name, places[i].page, rect, s.pivot, s.border, s.pixelsPerUnit});
+  }
+  return atlas;
+}
+
+std::string WriteAtlasIndex(const Atlas& atlas) {
+  std::string out = "# Built by lumo-content: where each sprite lies in the atlas pages.\n";
+  for (const AtlasEntry& e : atlas.entries) {
+    out += e.name + " : sprite page=" + std::to_string(e.page) +
+           " rect=" + Nums({double(e.rect.x), double(e.rect.y), double(e.rect.w), double(e.rect.h)}) +
+           " pivot=" + Nums({e.pivot.x, e.pivot.y}) +
+           " border=" + Nums({e.border.x, e.border.y, e.border.z, e.border.w}) + " ppu=" + Nums({e.pixelsPerUnit}) +
+           "\n";
+  }
+  return out;
+}
+
+std::vector<AtlasEntry> ReadAtlasIndex(std::string_view text, const std::string& file) {
+  std::vector<AtlasEntry> out;
+  for (const Recipe& r : ParseRecipes(text, file)) {
+    RecipeReader in(r);
+    if (r.kind != "sprite") {
+      in.Fail("expected a sprite line");
+    }
+    AtlasEntry e{.name = r.name};
+    e.page = in.Integer("page", 0, 0, 1000);
+    std::vector<double> rect = in.Numbers("rect", {0}, 4, 0, kAtlasMaxSide);
+    e.rect = {int(rect[0]), int(rect[1]), int(rect[2]), int(rect[3])};
+    std::vector<double> pivot = in.Numbers("pivot", {0.5}, 2, 0, 1);
+    e.pivot = {float(pivot[0]), float(pivot[1])};
+    std::vector<double> b = in.Numbers("border", {0}, 4, 0, kAtlasMaxSide);
+    e.border = {float(b[0]), float(b[1]), float(b[2]), float(b[3])};
+    e.pixelsPerUnit = float(in.Number("ppu", 100, 0.01, 10000));
+    in.Finish(0);
+    out.push_back(e);
+  }
+  return out;
+}
+
+}  // namespace engine::content

@@ -1,0 +1,43 @@
+#pragma once
+
+// Sprite atlases: sprites packed into a few page images, and the index that says where each one is.
+//
+// The index is text in the recipe format, one sprite a line:
+//   panel : sprite page=0 rect=0,0,64,64 pivot=0.5,0.5 border=16,16,16,16 ppu=100
+// with `rect` in pixels of the page (y down). Page n is the image "atlas-<n>.png" beside the index.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/content/SpriteImage.h"
+
+namespace engine::content {
+
+struct AtlasEntry {
+  std::string name;
+  int page = 0;
+  RectI rect;
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec4 border{0, 0, 0, 0};
+  float pixelsPerUnit = 100;
+};
+
+struct Atlas {
+  std::vector<std::shared_ptr<Texture>> pages;
+  std::vector<AtlasEntry> entries;
+};
+
+// The largest page side; a sprite larger than this cannot be packed.
+constexpr int kAtlasMaxSide = 2048;
+
+// Packs sprites into pages in shelves, tallest first, with a gap around each sprite whose inner pixel repeats
+// its edge so that filtering never samples a neighbour. Throws std::runtime_error for a sprite too large.
+Atlas PackAtlas(const std::vector<SpriteImage>& sprites, const std::string& name);
+
+std::string PageFileName(int page);
+std::string WriteAtlasIndex(const Atlas& atlas);
+// Throws ContentError (with `file`) for an index that is not well formed.
+std::vector<AtlasEntry> ReadAtlasIndex(std::string_view text, const std::string& file);
+
+}  // namespace engine::content

@@ -1,0 +1,141 @@
+#include "Engine/content/ContentLibrary.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "Engine/audio/AudioClip.h"
+#include "Engine/content/Atlas.h"
+#include "Engine/content/SpriteStep.h"
+#include "Engine/image/Image.h"
+
+namespace engine {
+namespace {
+
+// "ui/panel" is group "ui" and name "panel"; a name without a group is in the root group.
+std::pair<std::string, std::string> Split(std::string_view name) {
+  size_t slash = name.rfind('/');
+  if (slash == std::string_view::npos) {
+    return {"", std::string(name)};
+  }
+  return {std::string(name.substr(0, slash)), std::string(name.substr(slash + 1))};
+}
+
+// Names come from code and templates; they may not climb out of the content folder.
+void CheckName(std::string_view name, const char* what) {
+  bool bad = name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos ||
+             name.find('\\') != std::string_view::npos;
+  if (bad) {
+    throw std::runtime_error(std::string("bad ") + what + " name \"" + std::string(name) + "\"");
+  }
+}
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    throw std::runtime_error("cannot read " + path.string());
+  }
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(std::filesystem::path root) : root_(std::move(root)) {}
+
+std::filesystem::path ContentLibrary::DefaultRoot() {
+  if (const char* dir = std::getenv("LUMO_CONTENT_DIR"); dir != nullptr && *dir != 0) {
+    return dir;
+  }
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path("content") : exe.parent_path().parent_path() / "content";
+}
+
+ContentLibrary& ContentLibrary::Default() {
+  static ContentLibrary library(DefaultRoot());
+  return library;
+}
+
+ContentLibrary::Group& ContentLibrary::LoadGroup(const std::string& group) {
+  Group& g = groups_[group];
+  if (g.loaded) {
+    return g;
+  }
+  g.loaded = true;
+  std::filesystem::path folder = root_ / group;
+  std::filesystem::path indexPath = folder / content::kAtlasIndexFile;
+  if (!std::filesystem::exists(indexPath)) {
+    return g;
+  }
+  std::vector<uint8_t> index = ReadBytes(indexPath);
+  std::vector<content::AtlasEntry> entries = content::ReadAtlasIndex(
+      std::string_view(reinterpret_cast<const char*>(index.data()), index.size()), indexPath.string());
+  std::map<int, std::shared_ptr<Texture>> pages;
+  for (const content::AtlasEntry& e : entries) {
+    std::shared_ptr<Texture>& page = pages[e.page];
+    if (!page) {
+      std::string pageName = group + "/" + content::PageFileName(e.page);
+      auto decoded = DecodeImage(ReadBytes(folder / content::PageFileName(e.page)), pageName);
+      if (auto* error = std::get_if<ImageError>(&decoded)) {
+        throw std::runtime_error("atlas page " + pageName + ": " + error->message);
+      }
+      page = std::get<std::shared_ptr<Texture>>(decoded);
+    }
+    if (e.rect.x + e.rect.w > page->Width() || e.rect.y + e.rect.h > page->Height()) {
+      throw std::runtime_error("sprite \"" + group + "/" + e.name + "\" lies outside its atlas page");
+    }
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = group.empty() ? e.name : group + "/" + e.name;
+    sprite->texture = page;
+    sprite->region = e.rect;
+    sprite->pivot = e.pivot;
+    sprite->border = e.border;
+    sprite->pixelsPerUnit = e.pixelsPerUnit;
+    g.order.push_back(sprite->name);
+    g.sprites[e.name] = std::move(sprite);
+  }
+  return g;
+}
+
+SpritePtr ContentLibrary::FindSprite(std::string_view name) {
+  CheckName(name, "sprite");
+  auto [group, local] = Split(name);
+  Group& g = LoadGroup(group);
+  auto found = g.sprites.find(local);
+  return found == g.sprites.end() ? nullptr : found->second;
+}
+
+SpritePtr ContentLibrary::Sprite(std::string_view name) {
+  if (SpritePtr sprite = FindSprite(name)) {
+    return sprite;
+  }
+  throw std::runtime_error("unknown sprite \"" + std::string(name) + "\" (content in " + root_.string() + ")");
+}
+
+std::vector<std::string> ContentLibrary::SpriteNames(std::string_view group) {
+  return LoadGroup(std::string(group)).order;
+}
+
+std::shared_ptr<AudioClip> ContentLibrary::Sound(std::string_view name) {
+  CheckName(name, "sound");
+  if (auto found = sounds_.find(name); found != sounds_.end()) {
+    return found->second;
+  }
+  auto [group, local] = Split(name);
+  std::filesystem::path path = root_ / group / "sounds" / (local + ".wav");
+  if (!std::filesystem::exists(path)) {
+    throw std::runtime_error("unknown sound \"" + std::string(name) + "\" (content in " + root_.string() + ")");
+  }
+  std::vector<uint8_t> bytes = ReadBytes(path);
+  std::shared_ptr<AudioClip> clip = AudioClip::FromMemory(bytes, std::string(name));
+  if (!clip) {
+    throw std::runtime_error("sound \"" + std::string(name) + "\" cannot be played");
+  }
+  sounds_.emplace(std::string(name), clip);
+  return clip;
+}
+
+}  // namespace engine

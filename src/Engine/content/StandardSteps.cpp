@@ -1,0 +1,14 @@
+#include "Engine/content/ContentBuilder.h"
+#include "Engine/content/SoundStep.h"
+#include "Engine/content/SpriteStep.h"
+
+namespace engine::content {
+
+ContentBuilder MakeContentBuilder(std::filesystem::path source, std::filesystem::path out) {
+  ContentBuilder builder(std::move(source), std::move(out));
+  builder.AddStep(std::make_unique<SpriteStep>());
+  builder.AddStep(std::make_unique<SoundStep>());
+  return builder;
+}
+
+}  // namespace engine::content
