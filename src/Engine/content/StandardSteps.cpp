@@ -1,6 +1,7 @@
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/SoundStep.h"
 #include "Engine/content/SpriteStep.h"
+#include "Engine/template/TemplateStep.h"
 
 namespace engine::content {
 
@@ -8,6 +9,7 @@ ContentBuilder MakeContentBuilder(std::filesystem::path source, std::filesystem:
   ContentBuilder builder(std::move(source), std::move(out));
   builder.AddStep(std::make_unique<SpriteStep>());
   builder.AddStep(std::make_unique<SoundStep>());
+  builder.AddStep(std::make_unique<tpl::TemplateStep>());
   return builder;
 }
 
