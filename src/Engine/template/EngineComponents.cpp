@@ -52,6 +52,7 @@ void RegisterGraphics(ComponentRegistry& r) {
       .Number("fill", [](Image& i, float v) { i.SetFillAmount(v); })
       .Integer("fillOrigin", [](Image& i, int v) { i.SetFillOrigin(v); })
       .Flag("preserveAspect", [](Image& i, bool v) { i.SetPreserveAspect(v); })
+      .Flag("fillCenter", [](Image& i, bool v) { i.SetFillCenter(v); })
       .Number("pixelsPerUnit", [](Image& i, float v) { i.SetPixelsPerUnitMultiplier(v); });
 
   auto text = Register<Text>(r, "Text");

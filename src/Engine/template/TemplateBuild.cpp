@@ -312,13 +312,15 @@ class Builder {
       return;
     }
     auto& element = rect.GetNode().GetOrAddComponent<LayoutElement>();
+    // Along the flow a size is kept; across it, it is only preferred, so that a row or column never grows
+    // wider than its parent for the sake of one child.
     if (w != nullptr) {
       element.SetPreferredWidth(size.x);
-      element.SetMinWidth(size.x);
+      element.SetMinWidth(parentFlow == Flow::Row ? size.x : -1);
     }
     if (h != nullptr) {
       element.SetPreferredHeight(size.y);
-      element.SetMinHeight(size.y);
+      element.SetMinHeight(parentFlow == Flow::Col ? size.y : -1);
     }
     // Only `grow` takes the spare room along the flow, whatever the node's own children would ask for.
     float flexible = spec.Has("grow") ? 1 : 0;

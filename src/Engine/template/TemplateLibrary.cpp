@@ -11,6 +11,8 @@
 #include "Engine/template/ComponentRegistry.h"
 #include "Engine/template/TemplateBuild.h"
 #include "Engine/template/TemplateResolve.h"
+#include "Engine/ui/Canvas.h"
+#include "Engine/ui/Layout.h"
 
 namespace engine::tpl {
 
@@ -150,6 +152,12 @@ Node& TemplateLibrary::Prototype(const std::string& name) {
 Node& TemplateLibrary::Instantiate(std::string_view name, Transform* parent) {
   Get(name);
   Node& copy = World::Current().Clone(Prototype(std::string(name)), parent);
+  // The prototype was laid out on the shelf; the copy lays out again in its new parent's rectangle.
+  if (auto* canvas = copy.GetComponentInParent<ui::Canvas>(); canvas != nullptr && parent != nullptr) {
+    // The canvas fits the screen first, so that the copy's first layout has its real size.
+    canvas->RootCanvas().Prepare();
+    ui::LayoutRebuilder::ForceRebuildLayoutImmediate(ui::RectTransform::Of(copy));
+  }
   return copy;
 }
 

@@ -139,6 +139,24 @@ void PlaceText(NodeSpec& node) {
   node.text.clear();
 }
 
+// Names a path look-up sees under `node`: through unnamed wrappers, with the first segment of slashed names.
+void CheckNames(const NodeSpec& node, std::map<std::string, const NodeSpec*, std::less<>>& names) {
+  for (const NodeSpec& child : node.children) {
+    if (child.name.empty()) {
+      CheckNames(child, names);
+      continue;
+    }
+    std::string_view first = FirstSegment(child.name);
+    bool plain = first.size() == child.name.size();
+    auto found = names.find(first);
+    if (found != names.end() && (plain || found->second != nullptr) && child.repeat == 1) {
+      Fail(child, "duplicate name '" + std::string(first) + "'");
+    }
+    // A slashed name's intermediate node may be shared; a plain name may not.
+    names[std::string(first)] = plain ? &child : nullptr;
+  }
+}
+
 class Resolver {
  public:
   explicit Resolver(const TemplateLookup& lookup) : lookup_(lookup) {}
@@ -160,6 +178,9 @@ class Resolver {
       if (stock == nullptr) {
         Fail(spec, "unknown stock part '" + base + "'");
       }
+      // Children merge by name into the stock part, so two of the same name would silently become one.
+      std::map<std::string, const NodeSpec*, std::less<>> own;
+      CheckNames(spec, own);
       out = Resolve(*stock, depth + 1);
       out.name = spec.name;
       out.base = base;
@@ -324,24 +345,6 @@ class Checker {
       if (field->second.kind == FieldKind::Sprite) {
         CheckSprite(node, value);
       }
-    }
-  }
-
-  // Names a path look-up sees under `node`: through unnamed wrappers, with the first segment of slashed names.
-  static void CheckNames(const NodeSpec& node, std::map<std::string, const NodeSpec*, std::less<>>& names) {
-    for (const NodeSpec& child : node.children) {
-      if (child.name.empty()) {
-        CheckNames(child, names);
-        continue;
-      }
-      std::string_view first = FirstSegment(child.name);
-      bool plain = first.size() == child.name.size();
-      auto found = names.find(first);
-      if (found != names.end() && (plain || found->second != nullptr) && child.repeat == 1) {
-        Fail(child, "duplicate name '" + std::string(first) + "'");
-      }
-      // A slashed name's intermediate node may be shared; a plain name may not.
-      names[std::string(first)] = plain ? &child : nullptr;
     }
   }
 

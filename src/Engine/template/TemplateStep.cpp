@@ -24,23 +24,36 @@ void AddSpriteNames(const content::SourceFile& file, std::set<std::string, std::
   }
 }
 
-}  // namespace
-
-bool TemplateStep::Accepts(const std::string& relative) const {
-  return relative.ends_with(".ui") || relative.ends_with(".sprites");
+// Every sprite recipe of the content folder that `file` lies in.
+std::set<std::string, std::less<>> SpriteNames(const content::SourceFile& file) {
+  std::filesystem::path root = file.path;
+  for (auto depth = std::ranges::count(file.relative, '/'); depth >= 0; --depth) {
+    root = root.parent_path();
+  }
+  std::set<std::string, std::less<>> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".sprites") {
+      content::SourceFile recipe{entry.path(), std::filesystem::relative(entry.path(), root).generic_string()};
+      AddSpriteNames(recipe, names);
+    }
+  }
+  return names;
 }
 
+}  // namespace
+
+bool TemplateStep::Accepts(const std::string& relative) const { return relative.ends_with(".ui"); }
+
 void TemplateStep::Run(const content::StepJob& job) const {
-  std::set<std::string, std::less<>> sprites;
+  if (job.inputs.empty()) {
+    return;
+  }
+  std::set<std::string, std::less<>> sprites = SpriteNames(job.inputs.front());
   TemplateLibrary library([](std::string_view) { return SpritePtr(); });
   std::vector<std::pair<const content::SourceFile*, std::string>> templates;
   for (const content::SourceFile& file : job.inputs) {
-    if (file.relative.ends_with(".sprites")) {
-      AddSpriteNames(file, sprites);
-    } else {
-      templates.emplace_back(&file, content::ReadSource(file));
-      library.AddText(templates.back().second, file.relative);
-    }
+    templates.emplace_back(&file, content::ReadSource(file));
+    library.AddText(templates.back().second, file.relative);
   }
   library.Check([&sprites](std::string_view name) { return sprites.contains(name); });
   for (const auto& [file, text] : templates) {

@@ -12,7 +12,7 @@ class TemplateStep final : public content::ContentStep {
  public:
   std::string Name() const override { return "templates"; }
   int Version() const override { return 1; }
-  // Templates, and the sprite recipes they are checked against.
+  // Templates; the sprite recipes they are checked against are read from the same content folder.
   bool Accepts(const std::string& relative) const override;
   // All templates build as one group, since any of them may inherit any stock part.
   std::string GroupOf(const std::string&) const override { return "templates"; }

@@ -45,6 +45,10 @@ Node& UiDriver::Find(std::string_view path) const {
 }
 
 glm::vec2 UiDriver::WindowPoint(const Node& node) const {
+  // Layouts settle before the next draw; a finger aims at where things are drawn.
+  for (ui::Canvas* canvas : ui::Canvas::SortingCanvases()) {
+    canvas->Prepare(true);
+  }
   auto* rect = node.GetComponent<ui::RectTransform>();
   if (rect == nullptr) {
     throw DriverError("'" + node.Name() + "' is not a UI node");
@@ -58,9 +62,6 @@ void UiDriver::CheckReachable(const Node& node, std::string_view path, glm::vec2
     throw DriverError(Where(path) + " is hidden");
   }
   glm::vec2 screen(window.x, static_cast<float>(ui::UiScreen::Size().y) - window.y);
-  for (ui::Canvas* canvas : ui::Canvas::SortingCanvases()) {
-    canvas->Prepare(true);
-  }
   ui::Graphic* hit = ui::EventSystem::Current().Raycast(screen);
   if (hit == nullptr) {
     throw DriverError(Where(path) + " takes no touches: nothing is hit at its centre");
@@ -70,20 +71,33 @@ void UiDriver::CheckReachable(const Node& node, std::string_view path, glm::vec2
   }
 }
 
+glm::vec2 UiDriver::SettledPoint(const Node& node) {
+  // A player touches what has stopped moving: what was opened this frame gets laid out first.
+  glm::vec2 point = WindowPoint(node);
+  for (int frame = 0; frame < kSettleFrames; ++frame) {
+    Step();
+    glm::vec2 next = WindowPoint(node);
+    if (next == point) {
+      break;
+    }
+    point = next;
+  }
+  return point;
+}
+
 void UiDriver::Tap(std::string_view path) {
   Node& node = Find(path);
-  glm::vec2 point = WindowPoint(node);
+  glm::vec2 point = SettledPoint(node);
   CheckReachable(node, path, point);
   auto& events = ui::EventSystem::Current();
   events.Pointer(0, ui::PointerPhase::Down, point);
-  Step();
   events.Pointer(0, ui::PointerPhase::Up, point);
   Step();
 }
 
 void UiDriver::Drag(std::string_view path, glm::vec2 delta, int steps) {
   Node& node = Find(path);
-  glm::vec2 from = WindowPoint(node);
+  glm::vec2 from = SettledPoint(node);
   CheckReachable(node, path, from);
   glm::vec2 windowDelta(delta.x, -delta.y);
   auto& events = ui::EventSystem::Current();

@@ -37,7 +37,8 @@ class UiDriver {
   void Step(int frames = 1);
   // A node by path from a root ("Canvas/SummonUI/m_btnClose"); throws when there is none.
   Node& Find(std::string_view path) const;
-  // Presses and releases at the centre of the node. Throws when it is hidden or another graphic covers it.
+  // Presses and releases at the centre of the node, once it has stopped moving. Throws when it is hidden or
+  // another graphic covers it.
   void Tap(std::string_view path);
   // Presses at the node's centre, moves by `delta` (screen pixels, y up) over `steps` frames and releases.
   void Drag(std::string_view path, glm::vec2 delta, int steps = 10);
@@ -52,6 +53,8 @@ class UiDriver {
   std::shared_ptr<Texture> Screenshot(const std::string& name, glm::ivec2 size = {750, 1334});
 
  private:
+  static constexpr int kSettleFrames = 10;
+  glm::vec2 SettledPoint(const Node& node);
   void CheckReachable(const Node& node, std::string_view path, glm::vec2 window) const;
 
   World& world_;

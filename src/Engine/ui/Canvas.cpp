@@ -95,10 +95,11 @@ void Canvas::Prepare(bool force) {
     SortingCanvas().Prepare(force);
     return;
   }
-  LayoutRebuilder::RebuildDirty();
+  // Fitting first, so that layouts rebuilt now see the screen's size.
   if (IsRootCanvas()) {
     FitScreen();
   }
+  LayoutRebuilder::RebuildDirty();
   if (!force && preparedFrame_.value == Time::FrameCount() && preparedVersion_.value == RectTransform::Version() &&
       serial_.value != 0) {
     return;

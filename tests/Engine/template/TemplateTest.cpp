@@ -170,6 +170,9 @@ template Panel w=400 h=300 col pad=10 gap=5
   EXPECT_EQ(size("m_imgRight"), Vec2(320, 50));
   Rect pinned = ui::RectTransform::Of(FindNode(panel, "m_imgPinned")).WorldRect();
   Rect whole = ui::RectTransform::Of(panel).WorldRect();
+  Rect left = ui::RectTransform::Of(FindNode(panel, "m_imgLeft")).WorldRect();
+  EXPECT_NEAR(left.x, whole.x + 10 * canvas->ScaleFactor(), 0.01f);
+  EXPECT_NEAR(left.y + left.h, whole.y + whole.h - (10 + 40 + 5 + 180 + 5) * canvas->ScaleFactor(), 0.01f);
   EXPECT_NEAR(pinned.x + pinned.w, whole.x + whole.w - 4 * canvas->ScaleFactor(), 0.01f);
 }
 
