@@ -186,7 +186,12 @@ void RegisterEffects(ComponentRegistry& r) {
                 p.Settings().colorOverLifetime = engine::Gradient::Between(colors::White, c);
               })
       .Number("rate", [](ParticleSystem& p, float v) { p.Settings().rateOverTime = v; })
-      .Integer("burst", [](ParticleSystem& p, int v) { p.Settings().bursts = {ParticleBurst{.time = 0, .count = v}}; })
+      .Integer("burst",
+               [](ParticleSystem& p, int v) {
+                 ParticleBurst burst;
+                 burst.count = v;
+                 p.Settings().bursts = {burst};
+               })
       .Number("gravity", [](ParticleSystem& p, float v) { p.Settings().gravityModifier = v; })
       .Integer("max", [](ParticleSystem& p, int v) { p.Settings().maxParticles = v; })
       .Integer("seed", [](ParticleSystem& p, int v) { p.Settings().randomSeed = static_cast<uint32_t>(v); })

@@ -82,7 +82,13 @@ void Canvas::FitScreen() {
   float scale = ScaleFactor();
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetPivot({0.5f, 0.5f});
-  rect.SetSizeDelta(screen / scale);
+  if (rect.SizeDelta() != screen / scale) {
+    rect.SetSizeDelta(screen / scale);
+    // A new screen size changes every stretched rectangle, so the layouts under the canvas run again.
+    for (LayoutGroup* group : GetNode().GetComponentsInChildren<LayoutGroup>()) {
+      LayoutRebuilder::MarkLayoutForRebuild(RectTransform::Of(group->GetNode()));
+    }
+  }
   rect.SetAnchoredPosition(screen / 2.0f);
   Transform& t = GetTransform();
   if (t.LocalScale() != Vec3(scale, scale, 1)) {
