@@ -19,7 +19,7 @@ template Row h=120 row pad=12 gap=12 +Image
     m_textDesc "Defeat ten bandits" small
     m_goBar h=20 +Image
       m_imgFill +Image type=filled fill=0.4
-  m_btnGo w=140 h=64 +Image +Button
+  m_goGo w=140 h=64 +Image +Button
     m_textLabel "Go" center
 template Panel w=700 h=1200 col gap=8 pad=16 +Image
   m_itemRow : Row *30
