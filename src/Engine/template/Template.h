@@ -22,13 +22,13 @@
 
 namespace engine::tpl {
 
-struct ComponentSpec {
+struct TemplateComponent {
   std::string type;
   lumo::OrderedMap<std::string, std::string> fields;
   int line = 0;
 };
 
-struct NodeSpec {
+struct TemplateNode {
   std::string name;  // empty for an unnamed wrapper
   std::string base;  // the stock part it inherits, or empty
   std::string text;
@@ -36,8 +36,8 @@ struct NodeSpec {
   int repeat = 1;
   std::vector<std::string> words;                   // row, col, grow, hidden, proto, h2, wrap ...
   lumo::OrderedMap<std::string, std::string> keys;  // w= h= gap= pad= at= grid= sprite= ...
-  std::vector<ComponentSpec> components;
-  std::vector<NodeSpec> children;
+  std::vector<TemplateComponent> components;
+  std::vector<TemplateNode> children;
   std::string file;
   int line = 0;
 
@@ -47,7 +47,7 @@ struct NodeSpec {
 
 struct Template {
   std::string name;
-  NodeSpec root;  // its name is the template's name
+  TemplateNode root;  // its name is the template's name
 };
 
 // Parses a template file. Throws content::ContentError naming the file and line of the first mistake: bad

@@ -34,13 +34,13 @@ std::vector<float> Numbers(std::string_view text) {
   return out;
 }
 
-float KeyNumber(const NodeSpec& spec, std::string_view key, float fallback) {
+float KeyNumber(const TemplateNode& spec, std::string_view key, float fallback) {
   const std::string* v = spec.Key(key);
   return v != nullptr ? Numbers(*v)[0] : fallback;
 }
 
 // pad=all, pad=x,y or pad=left,top,right,bottom.
-RectOffset Padding(const NodeSpec& spec) {
+RectOffset Padding(const TemplateNode& spec) {
   const std::string* v = spec.Key("pad");
   if (v == nullptr) {
     return {};
@@ -56,7 +56,7 @@ RectOffset Padding(const NodeSpec& spec) {
   return {i(n[0]), i(n[2]), i(n[1]), i(n[3])};
 }
 
-Flow FlowOf(const NodeSpec& spec) {
+Flow FlowOf(const TemplateNode& spec) {
   if (spec.Key("grid") != nullptr) {
     return Flow::Grid;
   }
@@ -94,7 +94,7 @@ class Builder {
   Builder(World& world, const ComponentRegistry& registry, const TemplateBuildContext& context)
       : world_(world), registry_(registry), context_(context) {}
 
-  Node& Build(const NodeSpec& root, Transform* parent) {
+  Node& Build(const TemplateNode& root, Transform* parent) {
     Node& node = Make(root, root.name, parent, Flow::Free, RectOffset{});
     for (auto& apply : deferred_) {
       apply();
@@ -103,10 +103,10 @@ class Builder {
   }
 
  private:
-  void Children(const NodeSpec& spec, Node& node) {
+  void Children(const TemplateNode& spec, Node& node) {
     Flow flow = FlowOf(spec);
     RectOffset pad = flow == Flow::Free ? Padding(spec) : RectOffset{};
-    for (const NodeSpec& child : spec.children) {
+    for (const TemplateNode& child : spec.children) {
       for (int i = 1; i <= child.repeat; ++i) {
         std::string name = child.repeat > 1 && !child.name.empty() ? child.name + std::to_string(i) : child.name;
         Node& parent = Intermediate(node, name);
@@ -132,7 +132,7 @@ class Builder {
     return *current;
   }
 
-  Node& Make(const NodeSpec& spec, const std::string& name, Transform* parent, Flow parentFlow, RectOffset pad) {
+  Node& Make(const TemplateNode& spec, const std::string& name, Transform* parent, Flow parentFlow, RectOffset pad) {
     Node& node = world_.CreateNode(name, parent);
     auto& rect = RectTransform::Of(node);
     AddKind(spec, node);
@@ -147,7 +147,7 @@ class Builder {
     return node;
   }
 
-  void AddKind(const NodeSpec& spec, Node& node) {
+  void AddKind(const TemplateNode& spec, Node& node) {
     std::string_view kind = KindComponent(spec);
     if (kind == "Text") {
       StyleText(spec, node.GetOrAddComponent<Text>());
@@ -158,7 +158,7 @@ class Builder {
     }
   }
 
-  static void StyleText(const NodeSpec& spec, Text& text) {
+  static void StyleText(const TemplateNode& spec, Text& text) {
     text.SetRaycastTarget(false);
     text.SetColor(theme::kPaper);
     text.SetFontSize(theme::kBody);
@@ -199,8 +199,8 @@ class Builder {
     }
   }
 
-  void AddComponents(const NodeSpec& spec, Node& node) {
-    for (const ComponentSpec& c : spec.components) {
+  void AddComponents(const TemplateNode& spec, Node& node) {
+    for (const TemplateComponent& c : spec.components) {
       const ComponentInfo* info = registry_.Find(c.type);
       if (info == nullptr) {
         throw content::ContentError(spec.file, spec.line, "unknown component '+" + c.type + "'");
@@ -227,7 +227,7 @@ class Builder {
     }
   }
 
-  void ApplyGraphicKeys(const NodeSpec& spec, Node& node) {
+  void ApplyGraphicKeys(const TemplateNode& spec, Node& node) {
     auto* graphic = node.GetComponent<Graphic>();
     if (graphic == nullptr) {
       return;
@@ -249,7 +249,7 @@ class Builder {
     }
   }
 
-  void AddLayout(const NodeSpec& spec, Node& node) {
+  void AddLayout(const TemplateNode& spec, Node& node) {
     Flow flow = FlowOf(spec);
     if (flow == Flow::Row || flow == Flow::Col) {
       HorizontalOrVerticalLayoutGroup& group =
@@ -281,7 +281,7 @@ class Builder {
   }
 
   // cell=w,h, or the size of the grid's first child.
-  static Vec2 CellSize(const NodeSpec& spec) {
+  static Vec2 CellSize(const TemplateNode& spec) {
     if (const std::string* cell = spec.Key("cell")) {
       auto n = Numbers(*cell);
       return {n[0], n[1]};
@@ -289,11 +289,11 @@ class Builder {
     if (spec.children.empty()) {
       return {100, 100};
     }
-    const NodeSpec& first = spec.children.front();
+    const TemplateNode& first = spec.children.front();
     return {KeyNumber(first, "w", 100), KeyNumber(first, "h", 100)};
   }
 
-  void Size(const NodeSpec& spec, RectTransform& rect, Flow parentFlow, RectOffset pad) {
+  void Size(const TemplateNode& spec, RectTransform& rect, Flow parentFlow, RectOffset pad) {
     const std::string* w = spec.Key("w");
     const std::string* h = spec.Key("h");
     Vec2 size(w != nullptr ? Numbers(*w)[0] : 100, h != nullptr ? Numbers(*h)[0] : 100);
@@ -329,7 +329,7 @@ class Builder {
 
   // Out of any flow, a node stretches over its parent (inside the parent's padding) on each axis it is not
   // given a size for, and is centred on the others; `fit` pins a column to the top and a row to the left.
-  static void FreeSize(const NodeSpec& spec, RectTransform& rect, bool hasW, bool hasH, Vec2 size, RectOffset pad) {
+  static void FreeSize(const TemplateNode& spec, RectTransform& rect, bool hasW, bool hasH, Vec2 size, RectOffset pad) {
     Vec2 min(hasW ? 0.5f : 0, hasH ? 0.5f : 0);
     Vec2 max(hasW ? 0.5f : 1, hasH ? 0.5f : 1);
     Vec2 pivot(0.5f, 0.5f);
@@ -360,7 +360,7 @@ class Builder {
 
 }  // namespace
 
-Node& BuildTemplate(const NodeSpec& resolved, Transform* parent, const TemplateBuildContext& context) {
+Node& BuildTemplate(const TemplateNode& resolved, Transform* parent, const TemplateBuildContext& context) {
   return Builder(World::Current(), ComponentRegistry::Default(), context).Build(resolved, parent);
 }
 

@@ -21,6 +21,6 @@ struct TemplateBuildContext {
 
 // The nodes of `resolved` under `parent`, in the current world. Throws content::ContentError naming the line
 // of a field that cannot be applied (a node path that leads nowhere).
-Node& BuildTemplate(const NodeSpec& resolved, Transform* parent, const TemplateBuildContext& context);
+Node& BuildTemplate(const TemplateNode& resolved, Transform* parent, const TemplateBuildContext& context);
 
 }  // namespace engine::tpl

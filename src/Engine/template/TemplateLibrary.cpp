@@ -47,7 +47,7 @@ TemplateLibrary& TemplateLibrary::Default() {
 void TemplateLibrary::AddText(std::string_view text, const std::string& file) {
   for (Template& t : ParseTemplates(text, file)) {
     if (auto found = entries_.find(t.name); found != entries_.end()) {
-      const NodeSpec& first = found->second.source.root;
+      const TemplateNode& first = found->second.source.root;
       throw content::ContentError(
           file, t.root.line,
           "duplicate template '" + t.name + "', first at " + first.file + ":" + std::to_string(first.line));
@@ -110,11 +110,11 @@ const TemplateLibrary::Entry& TemplateLibrary::Get(std::string_view name) const 
   return found->second;
 }
 
-NodeSpec TemplateLibrary::Resolved(std::string_view name) const {
-  const NodeSpec& root = Get(name).source.root;
+TemplateNode TemplateLibrary::Resolved(std::string_view name) const {
+  const TemplateNode& root = Get(name).source.root;
   // The template's own root inherits its stock part by the header's ": Stock", never by its name's prefix.
-  NodeSpec spec = root;
-  return Resolve(spec, [this](std::string_view stock) -> const NodeSpec* {
+  TemplateNode spec = root;
+  return Resolve(spec, [this](std::string_view stock) -> const TemplateNode* {
     auto found = entries_.find(stock);
     return found == entries_.end() ? nullptr : &found->second.source.root;
   });
@@ -129,7 +129,7 @@ SpritePtr TemplateLibrary::Sprite(std::string_view name) const {
 }
 
 Node& TemplateLibrary::Build(std::string_view name, Transform* parent) {
-  NodeSpec resolved = Resolved(name);
+  TemplateNode resolved = Resolved(name);
   TemplateBuildContext context{[this](std::string_view sprite) { return Sprite(sprite); }};
   return BuildTemplate(resolved, parent, context);
 }

@@ -51,7 +51,7 @@ class TemplateLibrary {
   bool Has(std::string_view name) const;
   std::vector<std::string> Names() const;
   // The template with its stock parts merged in. Throws for an unknown template.
-  NodeSpec Resolved(std::string_view name) const;
+  TemplateNode Resolved(std::string_view name) const;
 
   // A new copy of template `name` under `parent` (null: a root), active. Throws std::runtime_error for an
   // unknown template, and content::ContentError for one that does not check.

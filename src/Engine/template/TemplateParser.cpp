@@ -87,7 +87,7 @@ class Parser {
   std::vector<Template> Parse() {
     std::vector<Template> out;
     // The open nodes, outermost first; depth i lies at indentation 2 * i.
-    std::vector<NodeSpec*> open;
+    std::vector<TemplateNode*> open;
     int lineNumber = 0;
     for (size_t start = 0; start <= text_.size();) {
       size_t end = std::min(text_.find('\n', start), text_.size());
@@ -103,7 +103,7 @@ class Parser {
   }
 
  private:
-  void ParseLine(std::string_view line, int number, std::vector<Template>& out, std::vector<NodeSpec*>& open) {
+  void ParseLine(std::string_view line, int number, std::vector<Template>& out, std::vector<TemplateNode*>& open) {
     LineReader reader(file_, number);
     size_t indent = line.find_first_not_of(' ');
     if (indent == std::string_view::npos || line[indent] == '#') {
@@ -129,7 +129,7 @@ class Parser {
       reader.Fail("indented more than one level below the line above");
     }
     open.resize(depth);
-    NodeSpec& parent = *open.back();
+    TemplateNode& parent = *open.back();
     parent.children.push_back(ParseNode(tokens, reader, number, false));
     open.push_back(&parent.children.back());
   }
@@ -148,8 +148,8 @@ class Parser {
     return t;
   }
 
-  NodeSpec ParseNode(const std::vector<Token>& tokens, const LineReader& reader, int number, bool header) {
-    NodeSpec node;
+  TemplateNode ParseNode(const std::vector<Token>& tokens, const LineReader& reader, int number, bool header) {
+    TemplateNode node;
     node.file = file_;
     node.line = number;
     size_t i = 0;
@@ -167,7 +167,7 @@ class Parser {
       node.base = tokens[i + 1].text;
       i += 2;
     }
-    ComponentSpec* component = nullptr;
+    TemplateComponent* component = nullptr;
     for (; i < tokens.size(); ++i) {
       const Token& token = tokens[i];
       if (token.quoted) {
@@ -180,7 +180,7 @@ class Parser {
         if (token.text.size() < 2) {
           reader.Fail("expected a component name after '+'");
         }
-        node.components.push_back(ComponentSpec{token.text.substr(1), {}, number});
+        node.components.push_back(TemplateComponent{token.text.substr(1), {}, number});
         component = &node.components.back();
       } else if (size_t eq = token.text.find('='); eq != std::string::npos && eq > 0) {
         std::string key = token.text.substr(0, eq);
@@ -235,9 +235,9 @@ class Parser {
 
 }  // namespace
 
-bool NodeSpec::Has(std::string_view word) const { return std::ranges::find(words, word) != words.end(); }
+bool TemplateNode::Has(std::string_view word) const { return std::ranges::find(words, word) != words.end(); }
 
-const std::string* NodeSpec::Key(std::string_view key) const { return keys.Find(std::string(key)); }
+const std::string* TemplateNode::Key(std::string_view key) const { return keys.Find(std::string(key)); }
 
 std::vector<Template> ParseTemplates(std::string_view text, const std::string& file) {
   return Parser(text, file).Parse();

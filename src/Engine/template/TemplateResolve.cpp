@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kMaxDepth = 24;
 
-[[noreturn]] void Fail(const NodeSpec& spec, const std::string& reason) {
+[[noreturn]] void Fail(const TemplateNode& spec, const std::string& reason) {
   throw content::ContentError(spec.file, spec.line, reason);
 }
 
@@ -27,12 +27,12 @@ std::string_view LastSegment(std::string_view name) {
 }
 
 // The first node under `root` (not `root` itself), depth first, that matches.
-NodeSpec* FindBelow(NodeSpec& root, const std::function<bool(const NodeSpec&)>& match) {
-  for (NodeSpec& child : root.children) {
+TemplateNode* FindBelow(TemplateNode& root, const std::function<bool(const TemplateNode&)>& match) {
+  for (TemplateNode& child : root.children) {
     if (match(child)) {
       return &child;
     }
-    if (NodeSpec* found = FindBelow(child, match)) {
+    if (TemplateNode* found = FindBelow(child, match)) {
       return found;
     }
   }
@@ -40,12 +40,12 @@ NodeSpec* FindBelow(NodeSpec& root, const std::function<bool(const NodeSpec&)>& 
 }
 
 // The shallowest match under `root`, breadth first: a part's own label before the labels of parts inside it.
-NodeSpec* FindNearest(NodeSpec& root, const std::function<bool(const NodeSpec&)>& match) {
-  std::vector<NodeSpec*> level = {&root};
+TemplateNode* FindNearest(TemplateNode& root, const std::function<bool(const TemplateNode&)>& match) {
+  std::vector<TemplateNode*> level = {&root};
   while (!level.empty()) {
-    std::vector<NodeSpec*> next;
-    for (NodeSpec* node : level) {
-      for (NodeSpec& child : node->children) {
+    std::vector<TemplateNode*> next;
+    for (TemplateNode* node : level) {
+      for (TemplateNode& child : node->children) {
         if (match(child)) {
           return &child;
         }
@@ -57,12 +57,12 @@ NodeSpec* FindNearest(NodeSpec& root, const std::function<bool(const NodeSpec&)>
   return nullptr;
 }
 
-bool SetsLayout(const NodeSpec& spec) {
+bool SetsLayout(const TemplateNode& spec) {
   return spec.Has("row") || spec.Has("col") || spec.Has("stack") || spec.Key("grid") != nullptr;
 }
 
 // Lays `src`'s own settings over `dst`: layout replaces layout, other words add, keys and fields override.
-void Overlay(NodeSpec& dst, const NodeSpec& src) {
+void Overlay(TemplateNode& dst, const TemplateNode& src) {
   if (SetsLayout(src)) {
     std::erase_if(dst.words, [](const std::string& w) { return w == "row" || w == "col" || w == "stack"; });
     dst.keys.Erase("grid");
@@ -75,8 +75,8 @@ void Overlay(NodeSpec& dst, const NodeSpec& src) {
   for (const auto& [key, value] : src.keys) {
     dst.keys.Set(key, value);
   }
-  for (const ComponentSpec& component : src.components) {
-    auto same = std::ranges::find(dst.components, component.type, &ComponentSpec::type);
+  for (const TemplateComponent& component : src.components) {
+    auto same = std::ranges::find(dst.components, component.type, &TemplateComponent::type);
     if (same == dst.components.end()) {
       dst.components.push_back(component);
     } else {
@@ -96,13 +96,13 @@ void Overlay(NodeSpec& dst, const NodeSpec& src) {
 
 // Keys that are not node keys name a slot of the stock part: `fill=m_imgProgressBar` renames the node marked
 // `slot=fill`.
-void ApplySlots(NodeSpec& node) {
+void ApplySlots(TemplateNode& node) {
   std::vector<std::string> used;
   for (const auto& [key, value] : node.keys) {
     if (IsNodeKey(key)) {
       continue;
     }
-    NodeSpec* slot = FindBelow(node, [&](const NodeSpec& s) {
+    TemplateNode* slot = FindBelow(node, [&](const TemplateNode& s) {
       const std::string* name = s.Key("slot");
       return name != nullptr && *name == key;
     });
@@ -118,17 +118,17 @@ void ApplySlots(NodeSpec& node) {
 }
 
 // A quoted text on a node that is not a text labels its slot=text node, or else its first text.
-void PlaceText(NodeSpec& node) {
+void PlaceText(TemplateNode& node) {
   if (!node.hasText || KindComponent(node) == "Text" ||
-      std::ranges::any_of(node.components, [](const ComponentSpec& c) { return c.type == "Text"; })) {
+      std::ranges::any_of(node.components, [](const TemplateComponent& c) { return c.type == "Text"; })) {
     return;
   }
-  NodeSpec* target = FindNearest(node, [](const NodeSpec& s) {
+  TemplateNode* target = FindNearest(node, [](const TemplateNode& s) {
     const std::string* slot = s.Key("slot");
     return slot != nullptr && *slot == "text";
   });
   if (target == nullptr) {
-    target = FindBelow(node, [](const NodeSpec& s) { return KindComponent(s) == "Text"; });
+    target = FindBelow(node, [](const TemplateNode& s) { return KindComponent(s) == "Text"; });
   }
   if (target == nullptr) {
     Fail(node, "the text \"" + node.text + "\" has no text node to go to");
@@ -140,8 +140,8 @@ void PlaceText(NodeSpec& node) {
 }
 
 // Names a path look-up sees under `node`: through unnamed wrappers, with the first segment of slashed names.
-void CheckNames(const NodeSpec& node, std::map<std::string, const NodeSpec*, std::less<>>& names) {
-  for (const NodeSpec& child : node.children) {
+void CheckNames(const TemplateNode& node, std::map<std::string, const TemplateNode*, std::less<>>& names) {
+  for (const TemplateNode& child : node.children) {
     if (child.name.empty()) {
       CheckNames(child, names);
       continue;
@@ -161,25 +161,25 @@ class Resolver {
  public:
   explicit Resolver(const TemplateLookup& lookup) : lookup_(lookup) {}
 
-  NodeSpec Resolve(const NodeSpec& spec, int depth) {
+  TemplateNode Resolve(const TemplateNode& spec, int depth) {
     if (depth > kMaxDepth) {
       Fail(spec, "stock parts nest too deep: does '" + spec.base + "' inherit itself?");
     }
     std::string base = BaseOf(spec);
-    NodeSpec out;
+    TemplateNode out;
     if (base.empty()) {
       out = spec;
       out.children.clear();
-      for (const NodeSpec& child : spec.children) {
+      for (const TemplateNode& child : spec.children) {
         out.children.push_back(Resolve(child, depth + 1));
       }
     } else {
-      const NodeSpec* stock = lookup_(base);
+      const TemplateNode* stock = lookup_(base);
       if (stock == nullptr) {
         Fail(spec, "unknown stock part '" + base + "'");
       }
       // Children merge by name into the stock part, so two of the same name would silently become one.
-      std::map<std::string, const NodeSpec*, std::less<>> own;
+      std::map<std::string, const TemplateNode*, std::less<>> own;
       CheckNames(spec, own);
       out = Resolve(*stock, depth + 1);
       out.name = spec.name;
@@ -188,7 +188,7 @@ class Resolver {
       // The node's own text and slots go to the stock part's nodes before its children join them.
       ApplySlots(out);
       PlaceText(out);
-      for (const NodeSpec& child : spec.children) {
+      for (const TemplateNode& child : spec.children) {
         MergeChild(out, child, depth + 1);
       }
     }
@@ -198,7 +198,7 @@ class Resolver {
   }
 
  private:
-  std::string BaseOf(const NodeSpec& spec) const {
+  std::string BaseOf(const TemplateNode& spec) const {
     if (!spec.base.empty()) {
       return spec.base;
     }
@@ -208,11 +208,11 @@ class Resolver {
 
   // A child of a node that inherits a stock part overrides the stock node of its name, or else joins the
   // stock part's content node.
-  void MergeChild(NodeSpec& out, const NodeSpec& child, int depth) {
-    NodeSpec* target =
-        child.name.empty() ? nullptr : FindBelow(out, [&](const NodeSpec& s) { return s.name == child.name; });
+  void MergeChild(TemplateNode& out, const TemplateNode& child, int depth) {
+    TemplateNode* target =
+        child.name.empty() ? nullptr : FindBelow(out, [&](const TemplateNode& s) { return s.name == child.name; });
     if (target == nullptr) {
-      NodeSpec* content = FindBelow(out, [](const NodeSpec& s) { return s.Has("content"); });
+      TemplateNode* content = FindBelow(out, [](const TemplateNode& s) { return s.Has("content"); });
       (content != nullptr ? *content : out).children.push_back(Resolve(child, depth));
       return;
     }
@@ -223,7 +223,7 @@ class Resolver {
     Overlay(*target, child);
     ApplySlots(*target);
     PlaceText(*target);
-    for (const NodeSpec& grandchild : child.children) {
+    for (const TemplateNode& grandchild : child.children) {
       MergeChild(*target, grandchild, depth + 1);
     }
   }
@@ -237,7 +237,7 @@ class Checker {
   Checker(const ComponentRegistry& registry, const std::function<bool(std::string_view)>& knownSprite)
       : registry_(registry), knownSprite_(knownSprite) {}
 
-  void Check(const NodeSpec& node) {
+  void Check(const TemplateNode& node) {
     for (const std::string& word : node.words) {
       if (!IsNodeWord(word)) {
         Fail(node, "unknown word '" + word + "'");
@@ -246,22 +246,22 @@ class Checker {
     for (const auto& [key, value] : node.keys) {
       CheckKey(node, key, value);
     }
-    for (const ComponentSpec& component : node.components) {
+    for (const TemplateComponent& component : node.components) {
       CheckComponent(node, component);
     }
     if (node.hasText && KindComponent(node) != "Text" &&
-        std::ranges::none_of(node.components, [](const ComponentSpec& c) { return c.type == "Text"; })) {
+        std::ranges::none_of(node.components, [](const TemplateComponent& c) { return c.type == "Text"; })) {
       Fail(node, "the text \"" + node.text + "\" has no text node to go to");
     }
-    std::map<std::string, const NodeSpec*, std::less<>> names;
+    std::map<std::string, const TemplateNode*, std::less<>> names;
     CheckNames(node, names);
-    for (const NodeSpec& child : node.children) {
+    for (const TemplateNode& child : node.children) {
       Check(child);
     }
   }
 
  private:
-  void CheckKey(const NodeSpec& node, const std::string& key, const std::string& value) {
+  void CheckKey(const TemplateNode& node, const std::string& key, const std::string& value) {
     auto numbers = [&](size_t minCount, size_t maxCount) { return Numbers(node, key, value, minCount, maxCount); };
     if (key == "w" || key == "h" || key == "gap" || key == "size" || key == "alpha" || key == "grid") {
       numbers(1, 1);
@@ -284,7 +284,7 @@ class Checker {
     }
   }
 
-  static std::vector<double> Numbers(const NodeSpec& node, const std::string& key, std::string_view value,
+  static std::vector<double> Numbers(const TemplateNode& node, const std::string& key, std::string_view value,
                                      size_t minCount, size_t maxCount) {
     std::vector<double> out;
     FieldInfo number{FieldKind::Number, {}, nullptr};
@@ -304,7 +304,7 @@ class Checker {
     return out;
   }
 
-  static void CheckAt(const NodeSpec& node, std::string_view value) {
+  static void CheckAt(const TemplateNode& node, std::string_view value) {
     size_t comma = value.find(',');
     std::string_view first = value.substr(0, comma);
     if (!first.empty() && std::isalpha(static_cast<unsigned char>(first[0])) != 0) {
@@ -321,13 +321,13 @@ class Checker {
     Numbers(node, "at", value, 2, 2);
   }
 
-  void CheckSprite(const NodeSpec& node, const std::string& name) {
+  void CheckSprite(const TemplateNode& node, const std::string& name) {
     if (knownSprite_ && !knownSprite_(name)) {
       Fail(node, "unknown sprite '" + name + "'");
     }
   }
 
-  void CheckComponent(const NodeSpec& node, const ComponentSpec& spec) {
+  void CheckComponent(const TemplateNode& node, const TemplateComponent& spec) {
     const ComponentInfo* info = registry_.Find(spec.type);
     if (info == nullptr) {
       Fail(node, "unknown component '+" + spec.type + "'");
@@ -354,14 +354,16 @@ class Checker {
 
 }  // namespace
 
-std::string_view KindComponent(const NodeSpec& spec) {
+std::string_view KindComponent(const TemplateNode& spec) {
   const NamePrefix* prefix = PrefixOf(LastSegment(spec.name));
   return prefix != nullptr && prefix->component != nullptr ? prefix->component : "";
 }
 
-NodeSpec Resolve(const NodeSpec& spec, const TemplateLookup& lookup) { return Resolver(lookup).Resolve(spec, 0); }
+TemplateNode Resolve(const TemplateNode& spec, const TemplateLookup& lookup) {
+  return Resolver(lookup).Resolve(spec, 0);
+}
 
-void CheckResolved(const NodeSpec& root, const ComponentRegistry& registry,
+void CheckResolved(const TemplateNode& root, const ComponentRegistry& registry,
                    const std::function<bool(std::string_view)>& knownSprite) {
   Checker(registry, knownSprite).Check(root);
 }

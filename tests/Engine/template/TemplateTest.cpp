@@ -54,10 +54,10 @@ class TemplateTest : public ui::testing::UiTest {
 TEST_F(TemplateTest, ParsesNodesWordsKeysAndComponents) {
   auto templates = ParseTemplates(kTasks, "Tasks.ui");
   ASSERT_EQ(templates.size(), 1u);
-  const NodeSpec& root = templates[0].root;
+  const TemplateNode& root = templates[0].root;
   EXPECT_EQ(root.base, "Dialog");
   EXPECT_EQ(root.text, "Sect tasks");
-  const NodeSpec& card = root.children[0].children[0];
+  const TemplateNode& card = root.children[0].children[0];
   EXPECT_EQ(card.name, "m_itemTask");
   EXPECT_TRUE(card.Has("proto"));
   EXPECT_EQ(card.children[0].name, "");  // the unnamed column
