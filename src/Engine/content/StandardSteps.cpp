@@ -2,6 +2,7 @@
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/SoundStep.h"
 #include "Engine/content/SpriteStep.h"
+#include "Engine/template/TemplateStep.h"
 
 namespace engine::content {
 
@@ -10,6 +11,7 @@ ContentBuilder MakeContentBuilder(std::filesystem::path source, std::filesystem:
   builder.AddStep(std::make_unique<SpriteStep>());
   builder.AddStep(std::make_unique<SoundStep>());
   builder.AddStep(std::make_unique<AnimationStep>());
+  builder.AddStep(std::make_unique<tpl::TemplateStep>());
   return builder;
 }
 

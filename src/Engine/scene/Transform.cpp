@@ -128,16 +128,26 @@ Transform* Transform::Find(std::string_view path) const {
     if (name.empty()) {
       continue;
     }
-    const Transform* next = nullptr;
-    for (const Transform* child : current->children_) {
-      if (!child->node_->IsDestroyed() && child->node_->Name() == name) {
-        next = child;
-        break;
-      }
-    }
-    current = next;
+    current = current->FindChild(name);
   }
   return const_cast<Transform*>(current);
+}
+
+const Transform* Transform::FindChild(std::string_view name) const {
+  for (const Transform* child : children_) {
+    if (!child->node_->IsDestroyed() && child->node_->Name() == name) {
+      return child;
+    }
+  }
+  // Children without a name are layout wrappers: their children count as this node's for look-up.
+  for (const Transform* child : children_) {
+    if (!child->node_->IsDestroyed() && child->node_->Name().empty()) {
+      if (const Transform* found = child->FindChild(name)) {
+        return found;
+      }
+    }
+  }
+  return nullptr;
 }
 
 std::string Transform::Path() const {

@@ -55,6 +55,7 @@ class Transform {
   bool IsChildOf(const Transform& ancestor) const;
   Transform& Root();
   // The descendant at a relative path of child names joined by "/", or null. An empty path is this transform.
+  // Children with an empty name are looked through, so layout wrappers never change a path.
   Transform* Find(std::string_view path) const;
   // The full path from the root, for messages: "Canvas/Dialog/m_btnClose".
   std::string Path() const;
@@ -98,6 +99,7 @@ class Transform {
   uint64_t Version() const;
 
  private:
+  const Transform* FindChild(std::string_view name) const;
   friend class Node;
   friend class World;
 

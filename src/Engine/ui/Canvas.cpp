@@ -82,7 +82,13 @@ void Canvas::FitScreen() {
   float scale = ScaleFactor();
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetPivot({0.5f, 0.5f});
-  rect.SetSizeDelta(screen / scale);
+  if (rect.SizeDelta() != screen / scale) {
+    rect.SetSizeDelta(screen / scale);
+    // A new screen size changes every stretched rectangle, so the layouts under the canvas run again.
+    for (LayoutGroup* group : GetNode().GetComponentsInChildren<LayoutGroup>()) {
+      LayoutRebuilder::MarkLayoutForRebuild(RectTransform::Of(group->GetNode()));
+    }
+  }
   rect.SetAnchoredPosition(screen / 2.0f);
   Transform& t = GetTransform();
   if (t.LocalScale() != Vec3(scale, scale, 1)) {
@@ -95,10 +101,11 @@ void Canvas::Prepare(bool force) {
     SortingCanvas().Prepare(force);
     return;
   }
-  LayoutRebuilder::RebuildDirty();
+  // Fitting first, so that layouts rebuilt now see the screen's size.
   if (IsRootCanvas()) {
     FitScreen();
   }
+  LayoutRebuilder::RebuildDirty();
   if (!force && preparedFrame_.value == Time::FrameCount() && preparedVersion_.value == RectTransform::Version() &&
       serial_.value != 0) {
     return;

@@ -222,7 +222,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     float inner = size - padding;
     for (RectTransform* child : ordered) {
       Sizes s = ChildSizes(*child, axis);
-      float required = std::clamp(inner, s.min, s.flexible > 0 ? size : s.preferred);
+      // The minimum wins over a smaller preferred or available size.
+      float required = std::max(s.min, std::min(inner, s.flexible > 0 ? size : s.preferred));
       float start = StartOffset(axis, required);
       if (control_[axis]) {
         SetChildAlongAxis(*child, axis, start, required);
