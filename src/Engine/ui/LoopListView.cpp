@@ -155,6 +155,9 @@ void LoopListView::RecycleAll() {
   rows_->clear();
 }
 
+// Pixels of slack between taking a row out and putting it back, against rounding at the edge.
+constexpr float kHysteresis = 0.5f;
+
 void LoopListView::UpdateRows() {
   if (updating_ || !onGetItem_.IsValid() || Scroll().Content() == nullptr) {
     return;
@@ -171,7 +174,9 @@ void LoopListView::UpdateRows() {
     float scroll = ScrollAmount();
     // Rows wholly before the view go back to the pool, and the rest move up to the content's start; but not
     // while the view reaches past the last row, where an elastic edge will pull them back into sight.
-    while (rows.size() > 1 && rows.front().offset + rows.front().size < scroll &&
+    // A row leaves only when the gap after it is out of sight too, and by more than the hysteresis, so that
+    // taking it out never brings the view back in front of the next one (which would add it again, for ever).
+    while (rows.size() > 1 && rows.front().offset + rows.front().size + spacing_ + kHysteresis < scroll &&
            rows.back().offset + rows.back().size >= scroll + view) {
       float step = rows.front().size + spacing_;
       Recycle(rows.front());
@@ -187,7 +192,8 @@ void LoopListView::UpdateRows() {
       scroll = ScrollAmount();
       changed = true;
     }
-    while (rows.size() > 1 && rows.back().offset > scroll + view && rows.front().offset <= scroll) {
+    while (rows.size() > 1 && rows.back().offset - spacing_ - kHysteresis > scroll + view &&
+           rows.front().offset <= scroll) {
       Recycle(rows.back());
       rows.pop_back();
       changed = true;

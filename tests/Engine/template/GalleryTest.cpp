@@ -103,11 +103,15 @@ TEST_F(TemplateGalleryTest, SampleDialogShowsAThousandRowListWithFewLiveRows) {
   Node& list = FindNode(dialog, "m_goBody/m_goList");
   FillTasks(list, 1000);
   auto& view = *list.GetComponent<ui::LoopListView>();
-  // TODO(ui): dragging this list hangs in the recycling list's row update (rows filled with texts of
-  // different widths); the drag through the list belongs here once that is mended.
   driver.Step(2);
   EXPECT_GT(view.ShownItemCount(), 2);
   EXPECT_LE(view.ShownItemCount(), 8);
+  for (int i = 0; i < 6; ++i) {
+    driver.Drag(list.GetTransform().Path(), {0, 600});
+    driver.Step(30);
+    EXPECT_LE(view.ShownItemCount(), 8);
+  }
+  EXPECT_EQ(view.ShownItemByIndex(0), nullptr) << "the drags moved down the list";
   EXPECT_EQ(FindNode(dialog, "m_goTitle/m_textTitle").GetComponent<ui::Text>()->GetText(), "Sect tasks");
   driver.Screenshot("sample-list-dialog");
 }
