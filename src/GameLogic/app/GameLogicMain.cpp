@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameLogHandler.h"
@@ -51,7 +52,7 @@ bool GameLogicMain::InitInSkillEditorMode() {
 void GameLogicMain::InitLog() {
   ZLogger::SetEditorMode(ZavPlatform::IsEditorPlatform());
   ZLogger::SetLevel(20);
-  BLogger::SetLevel(20);  // TODO(foundation): through ZEngineUtil::SetBLogLevel
+  ZEngineUtil::SetBLogLevel(20);
   ZLogger::SetLogHandler(std::make_shared<GameLogHandler>());
 }
 

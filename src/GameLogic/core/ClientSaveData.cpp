@@ -271,7 +271,7 @@ void ZLogger::UpdateLogLevel() {
   uint32_t level = IsCloseLog() ? 20 : 31;
   Log(ZLogLevel::NONE, "UpdateLogLevel to {0}", {level});
   SetLevel(level);
-  BLogger::SetLevel(level);  // TODO(foundation): through ZEngineUtil::SetBLogLevel
+  ZEngineUtil::SetBLogLevel(level);
 }
 
 }  // namespace LumoGame

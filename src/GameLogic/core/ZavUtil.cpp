@@ -1,5 +1,7 @@
 #include "GameLogic/core/ZavUtil.h"
 
+#include "GameBase/util/ZEngineUtil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -58,14 +60,7 @@ void ZavUtil::SetLayer(engine::Transform* goTrans, int32_t layer, int32_t childL
 
 void ZavUtil::CollectGC() { ZResources::CollectGC(); }
 
-int32_t ZavUtil::RandomRangeInt(int32_t min, int32_t max) {
-  // TODO(foundation): ZEngineUtil::RandomRangeInt, the engine's random numbers.
-  static std::mt19937 engine{std::random_device{}()};
-  if (max <= min) {
-    return min;
-  }
-  return std::uniform_int_distribution<int32_t>(min, max - 1)(engine);
-}
+int32_t ZavUtil::RandomRangeInt(int32_t min, int32_t max) { return ZEngineUtil::RandomRangeInt(min, max); }
 
 std::vector<size_t> ZavUtil::RandomPositions(const std::vector<uint32_t>& weights, uint32_t randomNum, bool isPutBack) {
   std::vector<uint32_t> sums;  // running sums; 0 marks an item out of play
