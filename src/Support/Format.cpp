@@ -11,7 +11,7 @@ namespace {
 struct Placeholder {
   size_t index = 0;
   int alignment = 0;
-  std::string_view spec;
+  std::string_view specifier;
   size_t end = 0;  // one past the closing brace
 };
 
@@ -24,7 +24,7 @@ std::optional<int> ParseInt(std::string_view text) {
   return value;
 }
 
-// Parses "{index[,alignment][:spec]}" starting at the opening brace.
+// Parses "{index[,alignment][:specifier]}" starting at the opening brace.
 std::optional<Placeholder> ParsePlaceholder(std::string_view pattern, size_t open) {
   size_t close = pattern.find('}', open + 1);
   if (close == std::string_view::npos) {
@@ -35,7 +35,7 @@ std::optional<Placeholder> ParsePlaceholder(std::string_view pattern, size_t ope
   out.end = close + 1;
   size_t colon = body.find(':');
   if (colon != std::string_view::npos) {
-    out.spec = body.substr(colon + 1);
+    out.specifier = body.substr(colon + 1);
     body = body.substr(0, colon);
   }
   size_t comma = body.find(',');
@@ -109,13 +109,13 @@ std::string Shortest(double v) {
 }
 
 // Custom patterns: '0' is a required digit, '#' an optional one, '.' the point, ',' grouping, '%' percent.
-std::string Custom(double v, std::string_view spec) {
-  if (spec.find('%') != std::string_view::npos) {
+std::string Custom(double v, std::string_view specifier) {
+  if (specifier.find('%') != std::string_view::npos) {
     v *= 100;
   }
-  size_t point = spec.find('.');
-  std::string_view intPart = spec.substr(0, point);
-  std::string_view fracPart = point == std::string_view::npos ? std::string_view() : spec.substr(point + 1);
+  size_t point = specifier.find('.');
+  std::string_view intPart = specifier.substr(0, point);
+  std::string_view fracPart = point == std::string_view::npos ? std::string_view() : specifier.substr(point + 1);
   int required = 0;
   int optional = 0;
   for (char c : fracPart) {
@@ -153,7 +153,7 @@ std::string Custom(double v, std::string_view spec) {
     body = "0";
   }
   std::string suffix;
-  for (char c : spec) {
+  for (char c : specifier) {
     if (c != '0' && c != '#' && c != '.' && c != ',') {
       suffix += c;
     }
@@ -241,25 +241,25 @@ std::string Standard(const FormatArg::Value& value, char kind, std::optional<int
 
 }  // namespace
 
-std::string FormatValue(const FormatArg& arg, std::string_view spec) {
+std::string FormatValue(const FormatArg& arg, std::string_view specifier) {
   const auto& value = arg.Get();
-  if (spec.empty() || std::holds_alternative<std::string>(value)) {
+  if (specifier.empty() || std::holds_alternative<std::string>(value)) {
     return PlainForm(value);
   }
-  char kind = spec[0];
+  char kind = specifier[0];
   bool letter = (kind >= 'A' && kind <= 'Z') || (kind >= 'a' && kind <= 'z');
   if (letter) {
     std::optional<int> precision;
-    if (spec.size() > 1) {
-      precision = ParseInt(spec.substr(1));
+    if (specifier.size() > 1) {
+      precision = ParseInt(specifier.substr(1));
       if (!precision || *precision < 0 || *precision > 99) {
-        return Custom(AsDouble(value), spec);
+        return Custom(AsDouble(value), specifier);
       }
     }
     std::string out = Standard(value, kind, precision);
-    return out.empty() ? Custom(AsDouble(value), spec) : out;
+    return out.empty() ? Custom(AsDouble(value), specifier) : out;
   }
-  return Custom(AsDouble(value), spec);
+  return Custom(AsDouble(value), specifier);
 }
 
 std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& args) {
@@ -276,7 +276,7 @@ std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& a
     if (c == '{') {
       auto placeholder = ParsePlaceholder(pattern, i);
       if (placeholder && placeholder->index < args.size()) {
-        std::string text = FormatValue(args[placeholder->index], placeholder->spec);
+        std::string text = FormatValue(args[placeholder->index], placeholder->specifier);
         size_t width = static_cast<size_t>(std::abs(placeholder->alignment));
         if (text.size() < width) {
           std::string pad(width - text.size(), ' ');

@@ -40,7 +40,7 @@ class FormatArg {
 };
 
 // Formats one value with a format specifier such as "D2" or "0.0"; an empty one gives the plain form.
-std::string FormatValue(const FormatArg& arg, std::string_view spec);
+std::string FormatValue(const FormatArg& arg, std::string_view specifier);
 
 std::string FormatList(std::string_view pattern, const std::vector<FormatArg>& args);
 

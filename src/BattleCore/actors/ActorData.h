@@ -14,6 +14,7 @@
 
 #include "BattleCore/actors/ActorAttr.h"
 #include "BattleCore/actors/ActorEntityCmpt.h"
+#include "BattleCore/actors/DummyPoint.h"
 #include "FixedMath/FP.h"
 
 namespace BattleCore {
@@ -161,69 +162,6 @@ class ActorAddMpCmpt : public ActorEntityCmpt {
 
  private:
   void OnKillEntity(ActorEntity* killed);
-};
-
-// The model attach points; a point's name is the model's bone or child object of that name.
-enum class DummyPoint : int32_t {
-  DM_NONE,
-  DM_ACTOR_S_BREAST,
-  DM_ACTOR_S_HEAD,
-  DM_ACTOR_S_ROOT,
-  DM_ACTOR_HEAD,
-  DM_ACTOR_BREAST,
-  DM_ACTOR_ROOT,
-  DM_ACTOR_L_WEAPON,
-  DM_ACTOR_R_WEAPON,
-  DM_ACTOR_BIND,
-  DM_HORSE_ACTOR,
-  DM_ACTOR_WING,
-  DM_ACTOR_CHIBANG,
-  DM_ACTOR_L_FOOT,
-  DM_ACTOR_R_FOOT,
-  DM_ACTOR_L_HAND,
-  DM_ACTOR_R_HAND,
-  DM_HORSE_ROOT,
-  DM_HORSE_HEAD,
-  DM_HORSE_L_YANJING,
-  DM_HORSE_R_YANJING,
-  DM_HORSE_L_FOOT,
-  DM_HORSE_R_FOOT,
-  DM_HORSE_L_HAND,
-  DM_HORSE_R_HAND,
-  DM_HORSE_BOZI,
-  DM_HORSE_WEIBA_A,
-  DM_HORSE_WEIBA_B,
-  DM_HORSE_WEIBA_C,
-  DM_HORSE_WEIBA_D,
-  DM_HORSE_BREAST,
-  DM_ACTOR_WING_1,
-  DM_ACTOR_WING_2,
-  DM_ACTOR_WING_3,
-  DM_ACTOR_WING_4,
-  DM_ACTOR_WING_5,
-  DM_ACTOR_WING_6,
-  DM_ACTOR_FABAO_1,
-  DM_ACTOR_FABAO_2,
-  DM_ACTOR_FABAO_3,
-  DM_ACTOR_FABAO_4,
-  DM_ACTOR_FABAO_5,
-  DM_ACTOR_FABAO_6,
-  DM_ACTOR_WEIBA_1,
-  DM_ACTOR_WEIBA_2,
-  DM_ACTOR_L_WEIBA_1,
-  DM_ACTOR_L_WEIBA_2,
-  DM_ACTOR_L_WEIBA_3,
-  DM_ACTOR_L_WEIBA_4,
-  DM_HORSE_L_ARMROOT,
-  DM_HORSE_R_ARMROOT,
-  DM_HORSE_R_SHOULDER,
-  DM_HORSE_L_SHOULDER,
-  DM_ACTOR_S_ROOT_HORSE,
-  DM_ACTOR_R_WEIBA_1,
-  DM_ACTOR_R_WEIBA_2,
-  DM_ACTOR_R_WEIBA_3,
-  DM_ACTOR_R_WEIBA_4,
-  DM_MAX
 };
 
 class AvatarDefine {

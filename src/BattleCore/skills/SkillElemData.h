@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleCore/actors/DummyPoint.h"
 #include "BattleCore/skills/SkillDataBase.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "FixedMath/FP.h"
@@ -100,68 +101,6 @@ enum class SkillMoveDestType : int32_t {
   SKILL_MOVE_AWAY = 2,
   SKILL_MOVE_SELF_RANDE = 3,
   SKILL_MOVE_TO_CASTER = 4,
-};
-// Attach points of an actor's model, numbered in this order.
-enum class DummyPoint : int32_t {
-  DM_NONE,
-  DM_ACTOR_S_BREAST,
-  DM_ACTOR_S_HEAD,
-  DM_ACTOR_S_ROOT,
-  DM_ACTOR_HEAD,
-  DM_ACTOR_BREAST,
-  DM_ACTOR_ROOT,
-  DM_ACTOR_L_WEAPON,
-  DM_ACTOR_R_WEAPON,
-  DM_ACTOR_BIND,
-  DM_HORSE_ACTOR,
-  DM_ACTOR_WING,
-  DM_ACTOR_CHIBANG,
-  DM_ACTOR_L_FOOT,
-  DM_ACTOR_R_FOOT,
-  DM_ACTOR_L_HAND,
-  DM_ACTOR_R_HAND,
-  DM_HORSE_ROOT,
-  DM_HORSE_HEAD,
-  DM_HORSE_L_YANJING,
-  DM_HORSE_R_YANJING,
-  DM_HORSE_L_FOOT,
-  DM_HORSE_R_FOOT,
-  DM_HORSE_L_HAND,
-  DM_HORSE_R_HAND,
-  DM_HORSE_BOZI,
-  DM_HORSE_WEIBA_A,
-  DM_HORSE_WEIBA_B,
-  DM_HORSE_WEIBA_C,
-  DM_HORSE_WEIBA_D,
-  DM_HORSE_BREAST,
-  DM_ACTOR_WING_1,
-  DM_ACTOR_WING_2,
-  DM_ACTOR_WING_3,
-  DM_ACTOR_WING_4,
-  DM_ACTOR_WING_5,
-  DM_ACTOR_WING_6,
-  DM_ACTOR_FABAO_1,
-  DM_ACTOR_FABAO_2,
-  DM_ACTOR_FABAO_3,
-  DM_ACTOR_FABAO_4,
-  DM_ACTOR_FABAO_5,
-  DM_ACTOR_FABAO_6,
-  DM_ACTOR_WEIBA_1,
-  DM_ACTOR_WEIBA_2,
-  DM_ACTOR_L_WEIBA_1,
-  DM_ACTOR_L_WEIBA_2,
-  DM_ACTOR_L_WEIBA_3,
-  DM_ACTOR_L_WEIBA_4,
-  DM_HORSE_L_ARMROOT,
-  DM_HORSE_R_ARMROOT,
-  DM_HORSE_R_SHOULDER,
-  DM_HORSE_L_SHOULDER,
-  DM_ACTOR_S_ROOT_HORSE,
-  DM_ACTOR_R_WEIBA_1,
-  DM_ACTOR_R_WEIBA_2,
-  DM_ACTOR_R_WEIBA_3,
-  DM_ACTOR_R_WEIBA_4,
-  DM_MAX,
 };
 
 std::span<const EnumName<SkillElemTriggerType>> EnumNames(SkillElemTriggerType);

@@ -34,14 +34,14 @@ std::vector<float> Numbers(std::string_view text) {
   return out;
 }
 
-float KeyNumber(const TemplateNode& spec, std::string_view key, float fallback) {
-  const std::string* v = spec.Key(key);
+float KeyNumber(const TemplateNode& source, std::string_view key, float fallback) {
+  const std::string* v = source.Key(key);
   return v != nullptr ? Numbers(*v)[0] : fallback;
 }
 
 // pad=all, pad=x,y or pad=left,top,right,bottom.
-RectOffset Padding(const TemplateNode& spec) {
-  const std::string* v = spec.Key("pad");
+RectOffset Padding(const TemplateNode& source) {
+  const std::string* v = source.Key("pad");
   if (v == nullptr) {
     return {};
   }
@@ -56,14 +56,14 @@ RectOffset Padding(const TemplateNode& spec) {
   return {i(n[0]), i(n[2]), i(n[1]), i(n[3])};
 }
 
-Flow FlowOf(const TemplateNode& spec) {
-  if (spec.Key("grid") != nullptr) {
+Flow FlowOf(const TemplateNode& source) {
+  if (source.Key("grid") != nullptr) {
     return Flow::Grid;
   }
-  if (spec.Has("row")) {
+  if (source.Has("row")) {
     return Flow::Row;
   }
-  return spec.Has("col") ? Flow::Col : Flow::Free;
+  return source.Has("col") ? Flow::Col : Flow::Free;
 }
 
 // at=[corner,]x,y: anchors and pivot at the corner of the parent, moved by x,y.
@@ -103,10 +103,10 @@ class Builder {
   }
 
  private:
-  void Children(const TemplateNode& spec, Node& node) {
-    Flow flow = FlowOf(spec);
-    RectOffset pad = flow == Flow::Free ? Padding(spec) : RectOffset{};
-    for (const TemplateNode& child : spec.children) {
+  void Children(const TemplateNode& source, Node& node) {
+    Flow flow = FlowOf(source);
+    RectOffset pad = flow == Flow::Free ? Padding(source) : RectOffset{};
+    for (const TemplateNode& child : source.children) {
       for (int i = 1; i <= child.repeat; ++i) {
         std::string name = child.repeat > 1 && !child.name.empty() ? child.name + std::to_string(i) : child.name;
         Node& parent = Intermediate(node, name);
@@ -132,25 +132,25 @@ class Builder {
     return *current;
   }
 
-  Node& Make(const TemplateNode& spec, const std::string& name, Transform* parent, Flow parentFlow, RectOffset pad) {
+  Node& Make(const TemplateNode& source, const std::string& name, Transform* parent, Flow parentFlow, RectOffset pad) {
     Node& node = world_.CreateNode(name, parent);
     auto& rect = RectTransform::Of(node);
-    AddKind(spec, node);
-    AddComponents(spec, node);
-    ApplyGraphicKeys(spec, node);
-    AddLayout(spec, node);
-    Size(spec, rect, parentFlow, pad);
-    if (spec.Has("hidden") || spec.Has("proto")) {
+    AddKind(source, node);
+    AddComponents(source, node);
+    ApplyGraphicKeys(source, node);
+    AddLayout(source, node);
+    Size(source, rect, parentFlow, pad);
+    if (source.Has("hidden") || source.Has("proto")) {
       node.SetActive(false);
     }
-    Children(spec, node);
+    Children(source, node);
     return node;
   }
 
-  void AddKind(const TemplateNode& spec, Node& node) {
-    std::string_view kind = KindComponent(spec);
+  void AddKind(const TemplateNode& source, Node& node) {
+    std::string_view kind = KindComponent(source);
     if (kind == "Text") {
-      StyleText(spec, node.GetOrAddComponent<Text>());
+      StyleText(source, node.GetOrAddComponent<Text>());
     } else if (kind == "Image") {
       node.GetOrAddComponent<Image>();
     } else if (kind == "RawImage") {
@@ -158,7 +158,7 @@ class Builder {
     }
   }
 
-  static void StyleText(const TemplateNode& spec, Text& text) {
+  static void StyleText(const TemplateNode& source, Text& text) {
     text.SetRaycastTarget(false);
     text.SetColor(theme::kPaper);
     text.SetFontSize(theme::kBody);
@@ -174,47 +174,47 @@ class Builder {
                     {"h3", theme::kH3},
                     {"body", theme::kBody},
                     {"small", theme::kSmall}}) {
-      if (spec.Has(s.word)) {
+      if (source.Has(s.word)) {
         text.SetFontSize(s.size);
       }
     }
-    if (spec.Has("h1")) {
+    if (source.Has("h1")) {
       text.SetColor(theme::kGold);
     }
-    if (spec.Has("wrap")) {
+    if (source.Has("wrap")) {
       text.SetHorizontalOverflow(TextSettings::Wrap::Wrap);
       text.SetAlignment(TextAnchor::UpperLeft);
     }
-    if (spec.Has("center")) {
-      text.SetAlignment(spec.Has("wrap") ? TextAnchor::UpperCenter : TextAnchor::MiddleCenter);
+    if (source.Has("center")) {
+      text.SetAlignment(source.Has("wrap") ? TextAnchor::UpperCenter : TextAnchor::MiddleCenter);
     }
-    if (spec.Has("right")) {
-      text.SetAlignment(spec.Has("wrap") ? TextAnchor::UpperRight : TextAnchor::MiddleRight);
+    if (source.Has("right")) {
+      text.SetAlignment(source.Has("wrap") ? TextAnchor::UpperRight : TextAnchor::MiddleRight);
     }
-    if (spec.hasText) {
-      text.SetText(spec.Has("bold") ? "<b>" + spec.text + "</b>" : spec.text);
+    if (source.hasText) {
+      text.SetText(source.Has("bold") ? "<b>" + source.text + "</b>" : source.text);
     }
-    if (const std::string* size = spec.Key("size")) {
+    if (const std::string* size = source.Key("size")) {
       text.SetFontSize(static_cast<int>(Numbers(*size)[0]));
     }
   }
 
-  void AddComponents(const TemplateNode& spec, Node& node) {
-    for (const TemplateComponent& c : spec.components) {
+  void AddComponents(const TemplateNode& source, Node& node) {
+    for (const TemplateComponent& c : source.components) {
       const ComponentInfo* info = registry_.Find(c.type);
       if (info == nullptr) {
-        throw content::ContentError(spec.file, spec.line, "unknown component '+" + c.type + "'");
+        throw content::ContentError(source.file, source.line, "unknown component '+" + c.type + "'");
       }
       Component& component = info->attach(node);
       lumo::Ref<Component> ref(&component);
       for (const auto& [field, text] : c.fields) {
         const FieldInfo& f = info->fields.at(field);
         FieldValue value = ComponentRegistry::Parse(f, text);
-        auto apply = [this, &spec, &f, value, ref, &node] {
+        auto apply = [this, &source, &f, value, ref, &node] {
           try {
             f.apply(*ref, value, ApplyContext{context_.sprite, node});
           } catch (const std::exception& e) {
-            throw content::ContentError(spec.file, spec.line, e.what());
+            throw content::ContentError(source.file, source.line, e.what());
           }
         };
         // Node paths point anywhere in the tree, so they wait until it is whole.
@@ -227,12 +227,12 @@ class Builder {
     }
   }
 
-  void ApplyGraphicKeys(const TemplateNode& spec, Node& node) {
+  void ApplyGraphicKeys(const TemplateNode& source, Node& node) {
     auto* graphic = node.GetComponent<Graphic>();
     if (graphic == nullptr) {
       return;
     }
-    if (const std::string* sprite = spec.Key("sprite")) {
+    if (const std::string* sprite = source.Key("sprite")) {
       if (auto* image = dynamic_cast<Image*>(graphic)) {
         SpritePtr s = context_.sprite(*sprite);
         if (s->HasBorder() && image->GetType() == Image::Type::Simple) {
@@ -241,38 +241,38 @@ class Builder {
         image->SetSprite(std::move(s));
       }
     }
-    if (const std::string* colour = spec.Key("color")) {
+    if (const std::string* colour = source.Key("color")) {
       graphic->SetColor(*ParseThemeColour(*colour));
     }
-    if (const std::string* alpha = spec.Key("alpha")) {
+    if (const std::string* alpha = source.Key("alpha")) {
       graphic->SetAlpha(Numbers(*alpha)[0]);
     }
   }
 
-  void AddLayout(const TemplateNode& spec, Node& node) {
-    Flow flow = FlowOf(spec);
+  void AddLayout(const TemplateNode& source, Node& node) {
+    Flow flow = FlowOf(source);
     if (flow == Flow::Row || flow == Flow::Col) {
       HorizontalOrVerticalLayoutGroup& group =
           flow == Flow::Row ? static_cast<HorizontalOrVerticalLayoutGroup&>(node.AddComponent<HorizontalLayoutGroup>())
                             : node.AddComponent<VerticalLayoutGroup>();
-      group.SetPadding(Padding(spec));
-      group.SetSpacing(KeyNumber(spec, "gap", 0));
+      group.SetPadding(Padding(source));
+      group.SetSpacing(KeyNumber(source, "gap", 0));
       group.SetChildForceExpandWidth(flow == Flow::Col);
       group.SetChildForceExpandHeight(flow == Flow::Row);
-      bool centre = spec.Has("center");
+      bool centre = source.Has("center");
       group.SetChildAlignment(flow == Flow::Row ? (centre ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft)
                                                 : (centre ? TextAnchor::MiddleCenter : TextAnchor::UpperCenter));
     } else if (flow == Flow::Grid) {
       auto& grid = node.AddComponent<GridLayoutGroup>();
       grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
-      grid.SetConstraintCount(static_cast<int>(KeyNumber(spec, "grid", 1)));
-      grid.SetPadding(Padding(spec));
-      float gap = KeyNumber(spec, "gap", 0);
+      grid.SetConstraintCount(static_cast<int>(KeyNumber(source, "grid", 1)));
+      grid.SetPadding(Padding(source));
+      float gap = KeyNumber(source, "gap", 0);
       grid.SetSpacing({gap, gap});
       grid.SetChildAlignment(TextAnchor::UpperCenter);
-      grid.SetCellSize(CellSize(spec));
+      grid.SetCellSize(CellSize(source));
     }
-    if (spec.Has("fit") && flow != Flow::Free) {
+    if (source.Has("fit") && flow != Flow::Free) {
       auto& fitter = node.AddComponent<ContentSizeFitter>();
       auto preferred = ContentSizeFitter::FitMode::PreferredSize;
       (flow == Flow::Row ? static_cast<void>(fitter.SetHorizontalFit(preferred))
@@ -281,23 +281,23 @@ class Builder {
   }
 
   // cell=w,h, or the size of the grid's first child.
-  static Vec2 CellSize(const TemplateNode& spec) {
-    if (const std::string* cell = spec.Key("cell")) {
+  static Vec2 CellSize(const TemplateNode& source) {
+    if (const std::string* cell = source.Key("cell")) {
       auto n = Numbers(*cell);
       return {n[0], n[1]};
     }
-    if (spec.children.empty()) {
+    if (source.children.empty()) {
       return {100, 100};
     }
-    const TemplateNode& first = spec.children.front();
+    const TemplateNode& first = source.children.front();
     return {KeyNumber(first, "w", 100), KeyNumber(first, "h", 100)};
   }
 
-  void Size(const TemplateNode& spec, RectTransform& rect, Flow parentFlow, RectOffset pad) {
-    const std::string* w = spec.Key("w");
-    const std::string* h = spec.Key("h");
+  void Size(const TemplateNode& source, RectTransform& rect, Flow parentFlow, RectOffset pad) {
+    const std::string* w = source.Key("w");
+    const std::string* h = source.Key("h");
     Vec2 size(w != nullptr ? Numbers(*w)[0] : 100, h != nullptr ? Numbers(*h)[0] : 100);
-    if (const std::string* at = spec.Key("at")) {
+    if (const std::string* at = source.Key("at")) {
       if (parentFlow != Flow::Free) {
         rect.GetNode().AddComponent<LayoutElement>().SetIgnoreLayout(true);
       }
@@ -305,7 +305,7 @@ class Builder {
       return;
     }
     if (parentFlow == Flow::Free) {
-      FreeSize(spec, rect, w != nullptr, h != nullptr, size, pad);
+      FreeSize(source, rect, w != nullptr, h != nullptr, size, pad);
       return;
     }
     if (parentFlow == Flow::Grid) {
@@ -323,20 +323,21 @@ class Builder {
       element.SetMinHeight(parentFlow == Flow::Col ? size.y : -1);
     }
     // Only `grow` takes the spare room along the flow, whatever the node's own children would ask for.
-    float flexible = spec.Has("grow") ? 1 : 0;
+    float flexible = source.Has("grow") ? 1 : 0;
     (parentFlow == Flow::Col ? element.SetFlexibleHeight(flexible) : element.SetFlexibleWidth(flexible));
   }
 
   // Out of any flow, a node stretches over its parent (inside the parent's padding) on each axis it is not
   // given a size for, and is centred on the others; `fit` pins a column to the top and a row to the left.
-  static void FreeSize(const TemplateNode& spec, RectTransform& rect, bool hasW, bool hasH, Vec2 size, RectOffset pad) {
+  static void FreeSize(const TemplateNode& source, RectTransform& rect, bool hasW, bool hasH, Vec2 size,
+                       RectOffset pad) {
     Vec2 min(hasW ? 0.5f : 0, hasH ? 0.5f : 0);
     Vec2 max(hasW ? 0.5f : 1, hasH ? 0.5f : 1);
     Vec2 pivot(0.5f, 0.5f);
-    Flow flow = FlowOf(spec);
-    if (spec.Has("fit") && flow == Flow::Col) {
+    Flow flow = FlowOf(source);
+    if (source.Has("fit") && flow == Flow::Col) {
       min.y = max.y = pivot.y = 1;
-    } else if (spec.Has("fit") && flow == Flow::Row) {
+    } else if (source.Has("fit") && flow == Flow::Row) {
       min.x = max.x = pivot.x = 0;
     }
     rect.SetAnchors(min, max);
@@ -346,7 +347,7 @@ class Builder {
     rect.SetSizeDelta(delta);
     Vec2 shift(hasW ? 0 : static_cast<float>(pad.left - pad.right) / 2,
                hasH ? 0 : static_cast<float>(pad.bottom - pad.top) / 2);
-    if (spec.Has("fit") && flow == Flow::Col) {
+    if (source.Has("fit") && flow == Flow::Col) {
       shift.y = -static_cast<float>(pad.top);
     }
     rect.SetAnchoredPosition(shift);

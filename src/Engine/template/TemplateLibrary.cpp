@@ -113,8 +113,8 @@ const TemplateLibrary::Entry& TemplateLibrary::Get(std::string_view name) const 
 TemplateNode TemplateLibrary::Resolved(std::string_view name) const {
   const TemplateNode& root = Get(name).source.root;
   // The template's own root inherits its stock part by the header's ": Stock", never by its name's prefix.
-  TemplateNode spec = root;
-  return Resolve(spec, [this](std::string_view stock) -> const TemplateNode* {
+  TemplateNode tnode = root;
+  return Resolve(tnode, [this](std::string_view stock) -> const TemplateNode* {
     auto found = entries_.find(stock);
     return found == entries_.end() ? nullptr : &found->second.source.root;
   });

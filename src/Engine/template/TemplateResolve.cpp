@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kMaxDepth = 24;
 
-[[noreturn]] void Fail(const TemplateNode& spec, const std::string& reason) {
-  throw content::ContentError(spec.file, spec.line, reason);
+[[noreturn]] void Fail(const TemplateNode& source, const std::string& reason) {
+  throw content::ContentError(source.file, source.line, reason);
 }
 
 std::string_view FirstSegment(std::string_view name) { return name.substr(0, name.find('/')); }
@@ -57,8 +57,8 @@ TemplateNode* FindNearest(TemplateNode& root, const std::function<bool(const Tem
   return nullptr;
 }
 
-bool SetsLayout(const TemplateNode& spec) {
-  return spec.Has("row") || spec.Has("col") || spec.Has("stack") || spec.Key("grid") != nullptr;
+bool SetsLayout(const TemplateNode& source) {
+  return source.Has("row") || source.Has("col") || source.Has("stack") || source.Key("grid") != nullptr;
 }
 
 // Lays `src`'s own settings over `dst`: layout replaces layout, other words add, keys and fields override.
@@ -161,34 +161,34 @@ class Resolver {
  public:
   explicit Resolver(const TemplateLookup& lookup) : lookup_(lookup) {}
 
-  TemplateNode Resolve(const TemplateNode& spec, int depth) {
+  TemplateNode Resolve(const TemplateNode& source, int depth) {
     if (depth > kMaxDepth) {
-      Fail(spec, "stock parts nest too deep: does '" + spec.base + "' inherit itself?");
+      Fail(source, "stock parts nest too deep: does '" + source.base + "' inherit itself?");
     }
-    std::string base = BaseOf(spec);
+    std::string base = BaseOf(source);
     TemplateNode out;
     if (base.empty()) {
-      out = spec;
+      out = source;
       out.children.clear();
-      for (const TemplateNode& child : spec.children) {
+      for (const TemplateNode& child : source.children) {
         out.children.push_back(Resolve(child, depth + 1));
       }
     } else {
       const TemplateNode* stock = lookup_(base);
       if (stock == nullptr) {
-        Fail(spec, "unknown stock part '" + base + "'");
+        Fail(source, "unknown stock part '" + base + "'");
       }
       // Children merge by name into the stock part, so two of the same name would silently become one.
       std::map<std::string, const TemplateNode*, std::less<>> own;
-      CheckNames(spec, own);
+      CheckNames(source, own);
       out = Resolve(*stock, depth + 1);
-      out.name = spec.name;
+      out.name = source.name;
       out.base = base;
-      Overlay(out, spec);
+      Overlay(out, source);
       // The node's own text and slots go to the stock part's nodes before its children join them.
       ApplySlots(out);
       PlaceText(out);
-      for (const TemplateNode& child : spec.children) {
+      for (const TemplateNode& child : source.children) {
         MergeChild(out, child, depth + 1);
       }
     }
@@ -198,11 +198,11 @@ class Resolver {
   }
 
  private:
-  std::string BaseOf(const TemplateNode& spec) const {
-    if (!spec.base.empty()) {
-      return spec.base;
+  std::string BaseOf(const TemplateNode& source) const {
+    if (!source.base.empty()) {
+      return source.base;
     }
-    const NamePrefix* prefix = PrefixOf(spec.name);
+    const NamePrefix* prefix = PrefixOf(source.name);
     return prefix != nullptr && prefix->stock != nullptr ? prefix->stock : "";
   }
 
@@ -327,20 +327,20 @@ class Checker {
     }
   }
 
-  void CheckComponent(const TemplateNode& node, const TemplateComponent& spec) {
-    const ComponentInfo* info = registry_.Find(spec.type);
+  void CheckComponent(const TemplateNode& node, const TemplateComponent& source) {
+    const ComponentInfo* info = registry_.Find(source.type);
     if (info == nullptr) {
-      Fail(node, "unknown component '+" + spec.type + "'");
+      Fail(node, "unknown component '+" + source.type + "'");
     }
-    for (const auto& [name, value] : spec.fields) {
+    for (const auto& [name, value] : source.fields) {
       auto field = info->fields.find(name);
       if (field == info->fields.end()) {
-        Fail(node, "unknown field '" + name + "' of +" + spec.type);
+        Fail(node, "unknown field '" + name + "' of +" + source.type);
       }
       try {
         ComponentRegistry::Parse(field->second, value);
       } catch (const std::invalid_argument& e) {
-        Fail(node, "+" + spec.type + " " + name + "=: " + e.what());
+        Fail(node, "+" + source.type + " " + name + "=: " + e.what());
       }
       if (field->second.kind == FieldKind::Sprite) {
         CheckSprite(node, value);
@@ -354,13 +354,13 @@ class Checker {
 
 }  // namespace
 
-std::string_view KindComponent(const TemplateNode& spec) {
-  const NamePrefix* prefix = PrefixOf(LastSegment(spec.name));
+std::string_view KindComponent(const TemplateNode& source) {
+  const NamePrefix* prefix = PrefixOf(LastSegment(source.name));
   return prefix != nullptr && prefix->component != nullptr ? prefix->component : "";
 }
 
-TemplateNode Resolve(const TemplateNode& spec, const TemplateLookup& lookup) {
-  return Resolver(lookup).Resolve(spec, 0);
+TemplateNode Resolve(const TemplateNode& source, const TemplateLookup& lookup) {
+  return Resolver(lookup).Resolve(source, 0);
 }
 
 void CheckResolved(const TemplateNode& root, const ComponentRegistry& registry,

@@ -110,8 +110,8 @@ TEST(SocialMessages, CountLimits) {
   const Bytes ok = wire::Pack(net::ProtoResult{});
   wire::ExpectResults({
       {"rank 129", Writer().raw(ok).i32(101).u8(129), wire::UnpackAs<net::CSGetPlayerRankRes>, tooBig},
-      {"spec params 5", Writer().u8(0).u16(0).u16(0).u16(0).i32(5), wire::UnpackAs<net::CSSelfInfo>, tooBig},
-      {"spec params -1", Writer().u8(0).u16(0).u16(0).u16(0).i32(-1), wire::UnpackAs<net::CSSelfInfo>, tooSmall},
+      {"SpecParam 5", Writer().u8(0).u16(0).u16(0).u16(0).i32(5), wire::UnpackAs<net::CSSelfInfo>, tooBig},
+      {"SpecParam -1", Writer().u8(0).u16(0).u16(0).u16(0).i32(-1), wire::UnpackAs<net::CSSelfInfo>, tooSmall},
       {"mails 51", Writer().i32(51), wire::UnpackAs<net::CSMailQueryListRes>, tooBig},
       {"mails -1", Writer().i32(-1), wire::UnpackAs<net::CSMailGetAllAttachRes>, tooSmall},
       {"friends 201", Writer().u8(0).u16(0).u16(0).u16(201), wire::UnpackAs<net::CSFriendDataRes>, tooBig},
