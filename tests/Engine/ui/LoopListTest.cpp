@@ -118,5 +118,17 @@ TEST_F(LoopListTest, JumpAndRefreshShowTheRequestedRows) {
   EXPECT_NEAR(GapBelowLastRow(), 0, 1);
 }
 
+TEST_F(LoopListTest, AGrowingViewIsFilledOnTheNextFrame) {
+  list->InitListView(300, [this](LoopListView& v, int i) { return Row(v, i); });
+  RectTransform& view = RectTransform::Of(scroll->GetNode());
+  auto bottomOfRows = [&] { return RectTransform::Of(*list->ShownItemByIndex(LastShownIndex())).WorldRect().y; };
+  ASSERT_LE(bottomOfRows(), view.WorldRect().y);
+  int shown = list->ShownItemCount();
+  view.SetSizeDelta({400, 2400});
+  world.Step();
+  EXPECT_GT(list->ShownItemCount(), shown);
+  EXPECT_LE(bottomOfRows(), view.WorldRect().y);
+}
+
 }  // namespace
 }  // namespace engine::ui
