@@ -1,6 +1,10 @@
 #include "GameLogic/foundation/audio/AudioConfigMgr.h"
 
+#include <functional>
+#include <type_traits>
+
 #include "GameBase/util/ZEngineUtil.h"
+#include "GameLogic/core/ZavUtil.h"
 
 namespace LumoGame {
 
@@ -27,16 +31,10 @@ int32_t AudioConfigMgr::GetHitSoundId(int32_t skillMatId, int32_t targetMatId) {
   uint64_t key = ResBinUtil::Make64Key(static_cast<uint32_t>(skillMatId), static_cast<uint32_t>(targetMatId));
   const auto* rows = m_allHitMatList.Find(key);
   if (rows == nullptr || rows->empty()) return 0;
-  uint64_t total = 0;
-  for (const auto* row : *rows) total += row->PlayWeight;
-  if (total == 0) return 0;
-  // TODO(core): ZavUtil.RandomItem once the small helpers exist; this is the same weighted pick.
-  auto roll = static_cast<uint64_t>(ZEngineUtil::RandomRangeFloat(0, 1) * static_cast<float>(total));
-  for (const auto* row : *rows) {
-    if (roll < row->PlayWeight) return row->SoundID;
-    roll -= row->PlayWeight;
-  }
-  return rows->back()->SoundID;
+  using Row = std::decay_t<decltype(rows->front())>;
+  std::function<uint32_t(const Row&)> weight = [](const Row& row) { return row->PlayWeight; };
+  auto picked = ZavUtil::RandomItem(*rows, 1, weight, false);
+  return picked.empty() ? 0 : picked.front()->SoundID;
 }
 
 }  // namespace LumoGame

@@ -338,7 +338,8 @@ void AudioMgr::Update() {
 }
 
 BaseAudioPlayData* AudioMgr::CreateAudioPlayData() {
-  // TODO(core): GameMemPool once the object pools exist; these pools keep every play data for the process.
+  // Not the game's object pools: those hand objects out owned by the caller, while the manager and its groups hold
+  // play data by plain pointer, so these pools own every play data for the process instead.
   if (MiniGameLib::IsMiniGame()) return AudioPlayDataPool<MiniGameAudioPlayData>::Alloc();
   return AudioPlayDataPool<AudioPlayData>::Alloc();
 }
