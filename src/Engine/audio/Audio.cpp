@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,6 +31,23 @@ AudioState& State() {
   return state;
 }
 
+// Filled on the audio thread after each mix, read on the main thread.
+std::atomic<uint64_t> g_mixedFrames{0};
+std::atomic<int32_t> g_mixedPeak{0};
+
+void MeasureMix(void*, Uint8* stream, int len) {
+  const auto* samples = reinterpret_cast<const int16_t*>(stream);
+  int count = len / static_cast<int>(sizeof(int16_t));
+  int32_t peak = 0;
+  for (int i = 0; i < count; ++i) {
+    peak = std::max(peak, std::abs(static_cast<int32_t>(samples[i])));
+  }
+  g_mixedFrames += static_cast<uint64_t>(count / 2);
+  int32_t seen = g_mixedPeak.load();
+  while (peak > seen && !g_mixedPeak.compare_exchange_weak(seen, peak)) {
+  }
+}
+
 bool OpenDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warningf("audio: no sound device ({0}); playing silently", SDL_GetError());
@@ -39,6 +59,7 @@ bool OpenDevice() {
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
+  Mix_SetPostMix(&MeasureMix, nullptr);
   Mix_AllocateChannels(kFirstChannelCount);
   State().owners.assign(kFirstChannelCount, nullptr);
   return true;
@@ -63,6 +84,7 @@ void Audio::Close() {
   auto& state = State();
   if (state.device) {
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -79,6 +101,13 @@ void Audio::EnsureOpen() {
   if (!State().open) {
     Open();
   }
+}
+
+Audio::MixedOutput Audio::TakeMixedOutput() {
+  MixedOutput out;
+  out.frames = g_mixedFrames.exchange(0);
+  out.peak = static_cast<float>(g_mixedPeak.exchange(0)) / 32768.0f;
+  return out;
 }
 
 float Audio::Volume() { return State().volume; }

@@ -4,6 +4,8 @@
 // asked for). Either way sources keep their state on the engine's clock, so a game without a device, or a test,
 // sees sounds start, loop and end as they would with one.
 
+#include <cstdint>
+
 namespace engine {
 
 enum class AudioOutput {
@@ -26,6 +28,14 @@ class Audio {
   // The master volume (linear, 0 to 1) applied to every source.
   static float Volume();
   static void SetVolume(float volume);
+
+  // What the mixer has handed the device since the last call: the sample frames mixed and the loudest sample, as a
+  // fraction of full scale. Nothing is mixed without a device.
+  struct MixedOutput {
+    uint64_t frames = 0;
+    float peak = 0;
+  };
+  static MixedOutput TakeMixedOutput();
 };
 
 }  // namespace engine

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "../../config/TableFixture.h"
 #include "Engine/EngineTest.h"
@@ -27,8 +31,9 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int width) {
   for (int i = 0; i < width; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
-// A 16-bit mono tone at 22050 Hz.
-std::vector<uint8_t> ToneWav(float seconds) {
+// A 16-bit mono tone at 22050 Hz; with `level`, a flat signal at that sample value instead, whose copies add up
+// exactly in the mixed output.
+std::vector<uint8_t> ToneWav(float seconds, int16_t level = 0) {
   const uint32_t rate = 22050;
   auto samples = static_cast<uint32_t>(seconds * rate);
   std::vector<uint8_t> wav = {'R', 'I', 'F', 'F'};
@@ -40,11 +45,13 @@ std::vector<uint8_t> ToneWav(float seconds) {
   for (char c : std::string("data")) wav.push_back(static_cast<uint8_t>(c));
   PutLe(wav, samples * 2, 4);
   for (uint32_t i = 0; i < samples; ++i) {
-    PutLe(wav, static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.06))), 2);
+    auto sample = level != 0 ? level : static_cast<int16_t>(8000 * std::sin(i * 0.06));
+    PutLe(wav, static_cast<uint16_t>(sample), 2);
   }
   return wav;
 }
 
+constexpr int32_t kFlat = 241;     // one-shot, at most two at once, a flat signal
 constexpr int32_t kLimited = 240;  // one-shot, at most two at once
 constexpr int32_t kSequence = 300;
 constexpr int32_t kLoop = 301;
@@ -59,6 +66,7 @@ const std::vector<SoundBaseConfig>& Rows() {
       {SysSoundClick, mode(M::SOUND_PLAY_ONCE), "click", 0.5f, 0, 1},
       {SysSoundBtnClick, mode(M::SOUND_PLAY_ONCE), "click", 0.8f, 0, 1},
       {kLimited, mode(M::SOUND_PLAY_ONCE), "short", 1, 0, 2},
+      {kFlat, mode(M::SOUND_PLAY_ONCE), "flat", 1, 0, 2},
       {kSequence, mode(M::SOUND_PLAY_LOOP_SEQ), "a", 1, 0.5f, 1},
       {kLoop, mode(M::SOUND_PLAY_LOOP_RANDOM), "short", 1, 0, 1},
       {kSequence, mode(M::SOUND_PLAY_ONCE), "b", 1, 0.5f, 9},  // a later row keeps the item's mode and limit
@@ -88,13 +96,16 @@ class AudioMgrTest : public engine::testing::EngineTest {
     ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(folder / "prefs.sqlite"));
   }
 
+  virtual engine::AudioOutput Output() const { return engine::AudioOutput::Silent; }
+
   void SetUp() override {
     engine::Time::Reset();
-    engine::Audio::Open(engine::AudioOutput::Silent);
+    engine::Audio::Open(Output());
     tables.Put(Rows());
     tables.Put(std::vector<SoundSkillHitMatConfig>{{1, 2, 0, 50}, {1, 2, 3, 51}, {1, 3, 1, 52}});
     for (const char* name : {"click", "a", "b", "c"}) Clip(name, 0.3f);
     Clip("short", 0.1f);
+    res->assets["flat"] = std::make_shared<AudioClipAsset>(engine::AudioClip::FromMemory(ToneWav(0.6f, 6000), "flat"));
     Clip("music", 5);
     res->assets["Media/AudioMix/AudioMix"] =
         std::make_shared<AudioMixerAsset>(engine::AudioMixer::Parse("AudioMix", kMixer));
@@ -365,6 +376,61 @@ class MiniGameHost : public IMiniGameHost {
   bool HasAudio(uint32_t gid) override { return audios.contains(gid); }
   void DestroyAudioByGID(uint32_t gid) override { audios.erase(gid); }
 };
+
+// The same manager on a real mixer, whose output goes to a file through SDL's disk driver, so that what is heard
+// is measured rather than inferred from the sources' state.
+class AudioMixOutputTest : public AudioMgrTest {
+ protected:
+  engine::AudioOutput Output() const override {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", MixFile().c_str(), 1);
+    return engine::AudioOutput::Device;
+  }
+  void TearDown() override {
+    AudioMgrTest::TearDown();
+    unsetenv("SDL_AUDIODRIVER");
+    std::filesystem::remove(MixFile());
+  }
+  static std::string MixFile() { return (std::filesystem::path(::testing::TempDir()) / "lumo-mix.raw").string(); }
+
+  // Plays on for `seconds` of mixed sound (the disk driver mixes in real time) and gives the loudest sample.
+  float Listen(float seconds) {
+    const auto wanted = static_cast<uint64_t>(seconds * 44100);
+    uint64_t frames = 0;
+    float peak = 0;
+    for (int tries = 0; frames < wanted && tries < 400; ++tries) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      Frame();
+      auto mixed = engine::Audio::TakeMixedOutput();
+      frames += mixed.frames;
+      peak = std::max(peak, mixed.peak);
+    }
+    EXPECT_GE(frames, wanted) << "the mixer stopped";
+    return peak;
+  }
+};
+
+TEST_F(AudioMixOutputTest, SoundsAreHeardWithinTheirGroupLimit) {
+  ASSERT_TRUE(engine::Audio::HasDevice());
+  EXPECT_LT(Listen(0.1f), 0.001f);  // silence before anything plays
+
+  ASSERT_NE(mgr.PlayUISoundEffect(kFlat), 0u);
+  float one = Listen(0.3f);
+  EXPECT_GT(one, 0.05f);
+  Listen(0.5f);  // the clip ends
+  EXPECT_LT(Listen(0.1f), 0.001f);
+
+  // Three plays with room for two: the mix is twice one play, not three times.
+  EXPECT_NE(mgr.PlayUISoundEffect(kFlat), 0u);
+  EXPECT_NE(mgr.PlayUISoundEffect(kFlat), 0u);
+  EXPECT_EQ(mgr.PlayUISoundEffect(kFlat), 0u);
+  EXPECT_NEAR(Listen(0.3f), 2 * one, 0.1f * one);
+  Listen(0.5f);
+
+  settings()[2] = 0;  // the sound switch off: nothing reaches the mix
+  mgr.PlayUISoundEffect(kFlat);
+  EXPECT_LT(Listen(0.3f), 0.001f);
+}
 
 class MiniGameAudioTest : public AudioMgrTest {
  protected:
