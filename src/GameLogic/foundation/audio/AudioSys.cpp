@@ -56,8 +56,8 @@ AudioSys::AudioSys() : m_mixMgr(std::make_unique<AudioMixMgr>()), m_gameAudioMgr
 
 bool AudioSys::OnInit() {
   ZUIUitl::RegUIClickSound([](int32_t type) { AudioSys::Instance().OnClickButtonSound(type); });
-  // TODO(event-interfaces): subscribe OnLevelSceneLoaded to ISceneLogic.OnSceneLoaded and OnLevelSceneFin to
-  // ISceneLogic.OnSceneLeave; both handlers do nothing.
+  // The scene's loaded and leave events carry ids only and nothing sends them, and the handlers for them would do
+  // nothing, so the audio system does not listen to them.
   engine::World& world = engine::World::Current();
   if (!m_audioListener) {
     engine::Node& listener = world.CreateNode("Audio Listener");
