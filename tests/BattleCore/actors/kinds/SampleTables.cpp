@@ -9,6 +9,7 @@
 #include "BattleCore/actors/kinds/GrowthCfgMgr.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/actors/kinds/PetCfgMgr.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "GameProto/battle/FuncParam.h"
@@ -220,6 +221,12 @@ void InstallSampleTables() {
   items.GetEquipCfg(0), items.GetWeaponConfig(0), items.GetFashionUpQualityConfig(0, 0);
   auto& forms = BianShenCfgMgr::Instance();
   forms.GetBianShenBaseConfig(0), forms.GetBianShenSkillIDConfig(0), forms.GetBianShenUpStarLvConfig(0, 0);
+  // The layer ids are the order in which the names are first asked; asking them all now, in one order, keeps the
+  // collision layers of every battle of this process the same whichever test runs first.
+  for (int32_t (*layer)() : {&BattleLayer::WalkerLayer, &BattleLayer::BounderLayer, &BattleLayer::ColliderSceneBoxLayer,
+                             &BattleLayer::ColliderSceneWater, &BattleLayer::ActorAtkLayer, &BattleLayer::ActorDefLayer,
+                             &BattleLayer::ColliderAtkBox, &BattleLayer::ColliderDefBox})
+    layer();
   BattleContext::Driver(previous);
 }
 

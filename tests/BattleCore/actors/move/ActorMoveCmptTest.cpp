@@ -6,7 +6,9 @@
 #include "../kinds/SampleTables.h"
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/move/ActorMoveCmpt.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 
 namespace BattleCore::test {
@@ -14,8 +16,7 @@ namespace {
 
 FP D(const char* text) { return FP::ParseOrThrow(text); }
 TSVector P(const char* x, const char* z) { return {D(x), FP::Zero, D(z)}; }
-constexpr int32_t kWall = 3;
-constexpr int32_t kActorBox = 4;
+int32_t WallLayer() { return BattleLayer::BounderLayer(); }
 
 class ActorMoveCmptTest : public testing::Test {
  protected:
@@ -30,17 +31,18 @@ class ActorMoveCmptTest : public testing::Test {
     actor->Data().MarkBaseImpactDirty();
     actor->Data().RefreshAttr();
     actor->transform->DisableGridRecord();
-    actor->transform->EnableGridRecord(TSVector2(D("0.5"), D("0.5")), FP::Zero, kActorBox, 0);
+    actor->transform->EnableGridRecord(TSVector2(D("0.5"), D("0.5")), FP::Zero,
+                                       ActorEntityHelper::SideGridLayer(actor->Side()), 0);
     actor->transform->UpdateGrid();
     ActorMoveCmpt& move = *actor->MoveCmpt;
-    move.Agent()->Param().colliderMask = 1 << kWall;
     move.Agent()->Param().checkWallRadius = D("0.3");
     return *actor;
   }
   ActorEntity& Player(const TSVector& at) { return Place(battle.Player(++m_roles), at); }
   ActorEntity& Monster(const TSVector& at) { return Place(battle.Monster(), at); }
   void Wall(const char* x, const char* z, const char* w, const char* h) {
-    battle.context->levelMapGrid2dMgr->AddBoxCollider(TSVector2(D(x), D(z)), TSVector2(D(w), D(h)), kWall, 0, nullptr);
+    battle.context->levelMapGrid2dMgr->AddBoxCollider(TSVector2(D(x), D(z)), TSVector2(D(w), D(h)), WallLayer(), 0,
+                                                      nullptr);
   }
   // One frame as the stepper runs it: the systems, then the frame's job.
   void Frame() {
@@ -89,7 +91,9 @@ TEST_F(ActorMoveCmptTest, APathIsWalkedInTheJobAndAnnouncedByTheNextUpdate) {
     Frame();
     ++frames;
     if (frames <= 2) Raws(player, raws);
-    if (player.MoveCmpt->HaveTargetPos()) EXPECT_EQ(player.CurrState(), ActorStateID::Move);
+    if (player.MoveCmpt->HaveTargetPos()) {
+      EXPECT_EQ(player.CurrState(), ActorStateID::Move);
+    }
   }
   Raws(player, raws);
   // Golden values: the first two steps and the stop within 0.1 of the point, after 23 frames.
