@@ -108,6 +108,8 @@ std::vector<MonsterCfg> MonsterRows() {
   auto worldBoss = Monster(kWorldBoss, 0);
   worldBoss.IsWorldBoss = 1;
   worldBoss.Hp = 0;
+  auto noTurn = Monster(kNoTurnMonster, 0);
+  noTurn.NoTurn = 1;
   return {worldBoss,
           Monster(1, 0),
           Monster(2, 0),
@@ -115,7 +117,8 @@ std::vector<MonsterCfg> MonsterRows() {
           Monster(kMeleeMonster, 300),
           Monster(kRangedMonster, 310),
           boss,
-          Monster(kCyclicMonster, 900)};
+          Monster(kCyclicMonster, 900),
+          noTurn};
 }
 
 std::vector<MonsterTransformConfig> TransformRows() {

@@ -105,6 +105,21 @@ TEST_F(ActorMoveCmptTest, APathIsWalkedInTheJobAndAnnouncedByTheNextUpdate) {
   EXPECT_EQ(player.CurrState(), ActorStateID::Idle);
 }
 
+TEST_F(ActorMoveCmptTest, AMonsterThatNeverTurnsWalksFacingAhead) {
+  ActorEntity& still = Place(
+      battle.Mgr().CreateActorEntity(
+          ActorEntityCreateData::CreateMonsterCreateData(*battle.context, kNoTurnMonster, ActorEntitySide::SideDef),
+          false),
+      P("0", "0"));
+  ActorEntity& turning = Monster(P("5", "0"));
+  ASSERT_TRUE(still.MoveCmpt->StartMoveToPos(P("-3", "0"), D("0.1")));
+  ASSERT_TRUE(turning.MoveCmpt->StartMoveToPos(P("8", "0"), D("0.1")));
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_LT(still.Position().x, FP::Zero);
+  EXPECT_EQ(still.Forward(), TSVector::forward);
+  EXPECT_EQ(turning.Forward(), TSVector::right);
+}
+
 TEST_F(ActorMoveCmptTest, AnOrderToWhereTheActorStandsArrivesAtOnce) {
   ActorEntity& player = Player(P("1", "1"));
   EXPECT_TRUE(player.MoveCmpt->StartMoveToPos(P("1", "1"), D("0.1")));
