@@ -162,7 +162,11 @@ void ActorMoveCmpt::SetAnimSpeedScale() {
 }
 
 void ActorMoveCmpt::OnCanBePushMoveChanged() {
-  if (m_agent && m_actor->BuffMgr) m_agent->m_canBePushMoved = m_actor->BuffMgr->CanBePushMoved();
+  if (!m_agent) return;
+  // Without buffs nothing forbids moving, and the configuration alone decides.
+  const ActorConfigData& config = m_actor->ConfigData();
+  m_agent->m_canBePushMoved =
+      m_actor->BuffMgr ? m_actor->BuffMgr->CanBePushMoved() : !config.m_noMove && !config.m_noPushMoved;
 }
 
 void ActorMoveCmpt::OnMoveColliderChanged() {
