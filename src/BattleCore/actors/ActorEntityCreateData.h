@@ -49,7 +49,7 @@ class ActorEntityCreateData : public FMemPoolObject {
   ActorEntityType m_actorType{};
   std::shared_ptr<PlayerCreateParam> m_playerParam;
   uint32_t m_monsterID = 0;
-  // TODO(monster): the monster and NPC parameters go back to their own pools.
+  // Shared with the spawner, which may keep them for its next wave; released when the description is freed.
   std::shared_ptr<MonsterCreateParam> m_monsterParam;
   std::shared_ptr<NpcCreateParam> m_npcParam;
   std::shared_ptr<PetCreateParam> m_petParam;

@@ -4,6 +4,7 @@
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/kinds/MonsterEntity.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/SkillImpact.h"
 
@@ -44,6 +45,23 @@ void ActorEntityHelper::DirectAddHp(ActorEntity& actor, int32_t num) {
   num = std::min(num, data.AttrData().MaxHP - data.HP());
   records.damage.damage = -num;
   ActorEntityEventHelper::SendSkillImpacted(actor, &actor, records.damage, &records.impact, nullptr);
+}
+
+int32_t ActorEntityHelper::SideGridLayer(ActorEntitySide side) {
+  const auto value = static_cast<int32_t>(side);
+  if (side == ActorEntitySide::SideAtk) return BattleLayer::ActorAtkLayer();
+  if (side == ActorEntitySide::SideDef) return BattleLayer::ActorDefLayer();
+  if (value >= static_cast<int32_t>(ActorEntitySide::SidePvp1) &&
+      value < static_cast<int32_t>(ActorEntitySide::SidePvpMax))
+    return BattleLayer::ActorAtkLayer();
+  return 0;
+}
+
+void ActorEntityHelper::EnableGridRecord(ActorEntity& actor, int32_t layer) {
+  if (layer == 0) return;
+  const ActorConfigData& config = actor.ConfigData();
+  actor.transform->EnableGridRecord(TSVector2(FP(2) * config.RuntimeCapusRadius, config.RuntimeCapusHegiht),
+                                    config.RuntimeWalkRadius, layer, 0);
 }
 
 }  // namespace BattleCore

@@ -12,6 +12,10 @@
 #include "BattleCore/actors/kinds/SummonPetEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/kernel/grid/GridActorResult.h"
+#include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
+#include "BattleCore/kernel/grid/LevelMapGridLinkMgr.h"
 
 namespace BattleCore {
 
@@ -26,7 +30,7 @@ ActorEntityMgr::ActorEntityMgr() = default;
 ActorEntityMgr::~ActorEntityMgr() = default;
 
 bool ActorEntityMgr::OnInit() {
-  // TODO(grid): take the reusable GridListCollectActorResult from its pool.
+  m_listActorResult = std::make_unique<GridListCollectActorResult>();
   m_physics = std::make_unique<ActorPhysics>(*this);
   return true;
 }
@@ -157,7 +161,7 @@ void ActorEntityMgr::OnDestroy() {
   m_listResult.Clear();
   m_owned.clear();
   m_released.clear();
-  // TODO(grid): return the grid result to its pool.
+  m_listActorResult.reset();
   if (m_physics) m_physics->Destroy();
   m_physics.reset();
 }
@@ -230,9 +234,28 @@ std::optional<ActorList> ActorEntityMgr::FindNearActor(const TSVector& centerPos
                                                        bool forSkillTarget) {
   if (Context().IsSkillEditor || distance == FP::NegativeOne)
     return FindNearActorBySide(centerPos, side, distance, targetNum, ignoreActor, forSkillTarget);
-  // TODO(grid): the ring search of the collision grid (rings = distance / cell x, collected with
-  // LevelMapGridLinkMgr.GetNeighbourActor until targetNum are found, sorted nearest first).
-  return std::nullopt;
+  return FindNearActorByGrid(centerPos, side, distance, targetNum, forSkillTarget);
+}
+
+// Rings of cells around the centre, one more each time, until enough actors are found; the rings decide, not the
+// distance itself.
+std::optional<ActorList> ActorEntityMgr::FindNearActorByGrid(const TSVector& centerPos,
+                                                             const ActorEntitySideFilter& side, FP distance,
+                                                             int32_t targetNum, bool forSkillTarget) {
+  BattleContext& context = Context();
+  if (!context.levelMapGrid2dMgr || !context.levelMapGridLinkMgr || !m_listActorResult) return std::nullopt;
+  const TSVector2 cell = context.levelMapGrid2dMgr->gridSize();
+  const int32_t rings = (distance / cell.x).AsInt();
+  GridListCollectActorResult& result = *m_listActorResult;
+  result.Clear(side);
+  result.ForSkillTarget = forSkillTarget;
+  const TSVector2 centre(centerPos.x, centerPos.z);
+  for (int32_t i = 1; i <= rings && static_cast<int32_t>(result.ListActor.size()) < targetNum; ++i)
+    context.levelMapGridLinkMgr->GetNeighbourActor(centre, cell * FP(i), &result);
+  SortActorEntityByFindNearest(result.ListActor, centerPos);
+  if (result.ListActor.empty()) return std::nullopt;
+  const size_t count = std::min(result.ListActor.size(), static_cast<size_t>(std::max(targetNum, 0)));
+  return ActorList(result.ListActor.begin(), result.ListActor.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 ActorList ActorEntityMgr::FindNearActorBySide(const TSVector& centerPos, const ActorEntitySideFilter& side, FP distance,
@@ -258,9 +281,19 @@ std::optional<ActorList> ActorEntityMgr::FindNearActorByScreen(const ActorEntity
   if (Context().IsSkillEditor && castActor != nullptr)
     return FindNearActorBySide(castActor->Position(), side, FP::NegativeOne, targetNum, nullptr, true);
   if (IsNoneActor(castActor)) return std::nullopt;
-  // TODO(camera): the actors of the matching sides inside the caster's camera box (BattleCameraMgr), in side
-  // order, then list order, until targetNum are found.
-  return std::nullopt;
+  BattleCameraMgr* cameras = Context().battle ? Context().battle->CameraMgr : nullptr;
+  BattleCameraEntity* camera = cameras ? cameras->GetBattleCameraEntity(castActor->ActorID()) : nullptr;
+  if (camera == nullptr) return std::nullopt;
+  ActorList found;
+  for (size_t i = 0; i < m_listSide.size() && static_cast<int32_t>(found.size()) < targetNum; ++i) {
+    if (!side.IsMatch(static_cast<ActorEntitySide>(i))) continue;
+    for (ActorEntity* actor : m_listSide[i]) {
+      if (static_cast<int32_t>(found.size()) >= targetNum) break;
+      if (ActorEntityHelper::CanBeSelectAsTarget(actor) && camera->CheckPosInBox(actor->Position(), false))
+        found.push_back(actor);
+    }
+  }
+  return found;
 }
 
 // Nearer first; equal distances by ActorID. The order is total, so the sort's stability does not matter.

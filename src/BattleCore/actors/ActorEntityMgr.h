@@ -24,6 +24,7 @@
 namespace BattleCore {
 
 class ActorPhysics;
+struct GridListCollectActorResult;
 
 // The number of side slots (SideNone to SideNpc).
 inline constexpr int32_t kActorSideCount = 21;
@@ -107,7 +108,11 @@ class ActorEntityMgr : public BattleSystem {
   ActorPhysics* Physics() const { return m_physics.get(); }
 
  private:
+  std::optional<ActorList> FindNearActorByGrid(const TSVector& centerPos, const ActorEntitySideFilter& side,
+                                               FP distance, int32_t targetNum, bool forSkillTarget);
+
   std::unique_ptr<ActorPhysics> m_physics;
+  std::unique_ptr<GridListCollectActorResult> m_listActorResult;
   std::unique_ptr<ActorEntity> MakeKind(ActorEntityType type);
   void StepActors(bool job);
   void CheckDiedActors();

@@ -143,7 +143,12 @@ bool ShadowPlayerEntity::OnInitActorAttr() {
 
 bool ShadowPlayerEntity::OnEnterMap() {
   AddCmpt<AICmpt>();
-  AddCmpt<ShadowPlayerMoveCmpt>();
+  if (ShadowPlayerMoveCmpt* move = AddCmpt<ShadowPlayerMoveCmpt>()) {
+    MoveCmpt = move;
+    move->CanPushOtherEnemy(false);
+    move->CanBlockOther(false);
+    move->NeedFlockWithSelfSide(false);
+  }
   AddCmpt<ActorAddMpCmpt>();
   AddSkillCaster();
   // TODO(skills): the caster's sub-skill manager with the main skill (m_attackID, m_mainBulletPath,

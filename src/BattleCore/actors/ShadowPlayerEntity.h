@@ -11,6 +11,7 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityCmpt.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "FixedMath/FP.h"
 #include "FixedMath/TSVector.h"
 
@@ -46,9 +47,9 @@ class ShadowActionData {
   std::unique_ptr<ShadowActionTransParam> TransParam;
 };
 
-// Writes the shadow's place directly: the shadow is put where its owner was, without movement or collision.
-// TODO(movement): derive from ActorMoveCmpt once it exists, with pushing, blocking and flocking switched off.
-class ShadowPlayerMoveCmpt : public ActorEntityCmpt {
+// The shadow's move component, with two writes of its own: the shadow is put where its owner was, without movement
+// or collision.
+class ShadowPlayerMoveCmpt : public ActorMoveCmpt {
  public:
   void SetPos(const TSVector& pos);
   void SetForward(const TSVector& forward);

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/actors/kinds/GrowthCfgMgr.h"
+#include "BattleCore/actors/kinds/MonsterCfgMgr.h"
+#include "BattleCore/actors/kinds/PetCfgMgr.h"
+
 namespace BattleCore {
 
 namespace {
@@ -48,7 +53,10 @@ void BattleCacheHelper::CollectMonsterMeta(BattleCacheMetaData& meta, uint32_t l
 
 void BattleCacheHelper::CollectMonster(BattleCacheMetaData& meta, uint32_t monsterId) {
   if (monsterId == 0 || !m_mergeMonsterId.insert(monsterId).second) return;
-  // TODO(actors): the monster's model id and skills, from BattleCore.MonsterCfgMgr.GetMonsterCfg.
+  const MonsterCfg* row = MonsterCfgMgr::Instance().GetMonsterCfg(monsterId);
+  if (row == nullptr) return;
+  meta.AddModelId(row->ModelID);
+  for (uint32_t skillId : row->Skills) CollectSkillCache(meta, skillId);
 }
 
 void BattleCacheHelper::CollectSkillCache(BattleCacheMetaData& meta, uint32_t skillId) {
@@ -63,7 +71,12 @@ void BattleCacheHelper::CollectSkillDispCache(BattleCacheMetaData& meta, uint32_
 }
 
 void BattleCacheHelper::CollectPlayerMeta(BattleCacheMetaData& meta, const PlayerCreateParam& build) {
-  // TODO(actors): the summons' models (awakened first) and the selected random-skill libraries.
+  SummonConfigMgr& summons = SummonConfigMgr::Instance();
+  for (const PlayerSummonElemData& summon : build.summonData.m_elemDatas) {
+    const uint32_t awake = summons.GetAwakeModelID(summon.SummonID, summon.AwakeType, summon.AwakeLevel);
+    meta.AddModelId(awake != 0 ? awake : summons.GetBaseModelID(summon.SummonID));
+  }
+  for (uint32_t libraryId : build.SelectSkillList) CollectSkillByLibraryId(meta, libraryId);
 }
 
 void BattleCacheHelper::CollectSkillByLibraryId(BattleCacheMetaData& meta, uint32_t libraryId) {
@@ -72,7 +85,14 @@ void BattleCacheHelper::CollectSkillByLibraryId(BattleCacheMetaData& meta, uint3
 
 void BattleCacheHelper::CollectPlayerWeaponMeta(BattleCacheMetaData& meta, uint32_t weaponId, uint32_t modelId) {
   if (weaponId == 0) return;
-  // TODO(actors): the weapon's active skill and bullet path, from BattleCore.ItemConfigMgr and ModelConfigMgr.
+  ItemConfigMgr& items = ItemConfigMgr::Instance();
+  const EquipConfig* equip = items.GetEquipCfg(weaponId);
+  if (equip == nullptr) return;
+  const WeaponSkillConfig* skill = items.GetWeaponConfig(equip->EquipModelID);
+  const WeaponClothModelConfig* look = ModelConfigMgr::Instance().GetWeaponModelConfig(equip->EquipModelID);
+  const uint32_t activeSkill = skill ? skill->ActiveSkillID : 0;
+  if (activeSkill != 0) CollectSkillMeta(meta, activeSkill);
+  if (look != nullptr) meta.AddTemplatePath(look->WeaponBullet);
 }
 
 }  // namespace BattleCore

@@ -29,6 +29,8 @@ SkillConfigMgr::SkillConfigMgr() {
   m_dictGCDCfgs.Init([](const GCDConfig& r) { return r.ID; });
   m_dictWeaponSkillConfig.Init([](const WeaponSkillConfig& r) { return r.ModelID; });
   m_dictSkillEffectFuncCfg.Init([](const SkillEffectFuncConfg& r) { return r.EffectID; });
+  m_dictFaBaoNewUpStarCfg.Init([](const FaBaoNewUpStarConfig& r) { return r.FaBaoID; },
+                               [](const FaBaoNewUpStarConfig& r) { return r.Star; });
   BuildSubSkillAttrIndex();
 }
 

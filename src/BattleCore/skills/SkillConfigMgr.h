@@ -55,7 +55,11 @@ class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
     return m_dictSkillEffectFuncCfg.TryGetValue(effectId);
   }
   // TODO(random skills): the random-skill library, pool and group-bank lookups with their records.
-  // TODO(actors): GetSkillEffectId over the treasure star table of the actors' records.
+  // The skill of a treasure at a star, or 0 without a row.
+  uint32_t GetSkillEffectId(uint32_t faBaoId, uint8_t faBaoStar) {
+    const FaBaoNewUpStarConfig* row = m_dictFaBaoNewUpStarCfg.TryGetValue(faBaoId, faBaoStar);
+    return row ? row->SkillID : 0;
+  }
 
   // The row's display id, or 0 without a row.
   uint32_t GetSkillDispIdBySkillId(uint32_t skillId);
@@ -70,6 +74,7 @@ class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
   ResDictionary<uint32_t, GCDConfig> m_dictGCDCfgs;
   ResDictionary<uint32_t, WeaponSkillConfig> m_dictWeaponSkillConfig;
   ResDictionaryList<uint32_t, SkillEffectFuncConfg> m_dictSkillEffectFuncCfg;
+  ResDictionary2<uint32_t, uint8_t, FaBaoNewUpStarConfig> m_dictFaBaoNewUpStarCfg;
   std::unordered_map<uint32_t, SubSkillAttrData> m_dictSubAttrData;
 };
 

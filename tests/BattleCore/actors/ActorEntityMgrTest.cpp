@@ -4,6 +4,7 @@
 
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorTestSupport.h"
+#include "BattleCore/kernel/camera/BattleCameraMgr.h"
 
 namespace BattleCore::test {
 namespace {
@@ -115,6 +116,37 @@ TEST_F(ActorEntityMgrTest, NearestFirstBreaksTiesByActorId) {
   EXPECT_EQ(mgr.FindNearActorBySide(TSVector::zero, enemies, FP(3), 10, tieHigh, true), (ActorList{tieLow}));
   EXPECT_EQ(mgr.FindNearActorBySide(TSVector::zero, enemies, FP(2), 10, nullptr, true), ActorList{});
   EXPECT_EQ(mgr.FindNearActor(TSVector::zero, enemies, FP::NegativeOne, 1, nullptr, true), (ActorList{tieHigh}));
+}
+
+// The grid search widens ring by ring until enough are found; the rings decide, not the distance itself.
+TEST_F(ActorEntityMgrTest, TheGridSearchTakesRingsUntilEnoughAreFound) {
+  ActorEntity* near = world.Monster();
+  ActorEntity* mid = world.Monster();
+  ActorEntity* far = world.Monster();
+  near->SetPosition(TSVector(FP::Half, FP::Zero, FP::Zero));
+  mid->SetPosition(TSVector(FP::Zero, FP::Zero, FP(-2)));
+  far->SetPosition(TSVector(FP(9), FP::Zero, FP::Zero));
+  for (ActorEntity* actor : {near, mid, far}) actor->transform->UpdateGrid();
+  const ActorEntitySideFilter enemies(ActorEntitySide::SideAtk, true);
+  EXPECT_EQ(mgr.FindNearActor(TSVector::zero, enemies, FP(3), 10, nullptr, true), (ActorList{near, mid}));
+  EXPECT_EQ(mgr.FindNearActor(TSVector::zero, enemies, FP(3), 1, nullptr, true), (ActorList{near}));
+  // The last ring is a box as wide as the distance (plus a cell each side): at 9 away, 12 misses and 20 finds.
+  EXPECT_EQ(mgr.FindNearActor(TSVector::zero, enemies, FP(12), 10, nullptr, true), (ActorList{near, mid}));
+  EXPECT_EQ(mgr.FindNearActor(TSVector::zero, enemies, FP(20), 10, nullptr, true), (ActorList{near, mid, far}));
+  EXPECT_EQ(mgr.FindNearActor(TSVector(FP(50), FP::Zero, FP::Zero), enemies, FP(3), 10, nullptr, true), std::nullopt);
+}
+
+TEST_F(ActorEntityMgrTest, TheScreenSearchTakesTheActorsInTheCastersCameraBox) {
+  PlayerEntity* player = world.Player();
+  ActorEntity* seen = world.Monster();
+  ActorEntity* outside = world.Monster();
+  seen->SetPosition(TSVector(FP(2), FP::Zero, FP(3)));
+  outside->SetPosition(TSVector(FP(20), FP::Zero, FP::Zero));
+  const ActorEntitySideFilter enemies(ActorEntitySide::SideAtk, true);
+  EXPECT_EQ(mgr.FindNearActorByScreen(player, enemies, 10), std::nullopt);  // no camera yet
+  world.battle->CameraMgr->AddCameraBox(player);
+  EXPECT_EQ(mgr.FindNearActorByScreen(player, enemies, 10), (ActorList{seen}));
+  EXPECT_EQ(mgr.FindNearActorByScreen(player, enemies, 0), ActorList{});
 }
 
 TEST_F(ActorEntityMgrTest, AClosePlayerAtDistanceZeroCountsAsNotFound) {

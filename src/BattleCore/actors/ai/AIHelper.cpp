@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "BattleCore/kernel/BattleContext.h"
-#include "FixedMath/TSQuaternion.h"
+#include "BattleCore/kernel/camera/TSQuaternionUtil.h"
+#include "BattleCore/kernel/grid/ActorEntityLayer.h"
+#include "BattleCore/kernel/grid/PhyWorld.h"
+#include "BattleCore/kernel/move/MoveAgent.h"
 
 namespace BattleCore {
 
@@ -17,12 +20,7 @@ TSVector PlaneOffset(FP angle, FP dist) { return TSVector(FP::Cos(angle), FP::Ze
 
 int32_t AIHelper::Attempts(FP retryCnt) { return std::clamp(retryCnt.AsInt(), 1, 4); }
 
-TSVector AIHelper::ForwardTurnedBy(FP degree) {
-  // TODO(camera): TSQuaternionUtil.RotateYAxis, which this mirrors.
-  const FP half = degree * FP::Deg2Rad / FP(2);
-  const TSQuaternion rotation(FP::Zero, FP::Sin(half), FP::Zero, FP::Cos(half));
-  return rotation * TSVector::forward;
-}
+TSVector AIHelper::ForwardTurnedBy(FP degree) { return TSQuaternionUtil::RotateYAxis(TSVector::forward, degree); }
 
 bool AIHelper::GetRandomForward(BattleContext& context, FP minDegree, FP maxDegree, const TSVector& startPos,
                                 TSVector& forward, FP minDistance, FP retryCnt) {
@@ -81,9 +79,8 @@ bool AIHelper::GetRandomMovePos(BattleContext& context, MoveAgent* moveAgent, FP
     TSVector candidate(startPos.x + offset.x, startPos.y, startPos.z + offset.z);
     bool usable = true;
     if (md > FP::Zero) {
-      if (auto hit = CheckIsColliderWall(moveAgent, startPos, offset, radius)) {
-        const TSVector toHit = hit->point - startPos;
-        if (toHit.SqrMagnitude() < md * md) {
+      if (auto hit = CheckIsColliderWall(moveAgent, startPos, offset, dist, radius)) {
+        if (hit->distanceSqr < md * md) {
           usable = false;
         } else {
           candidate = TSVector(hit->point.x, startPos.y, hit->point.z);
@@ -143,15 +140,23 @@ bool AIHelper::GetMovePosByDir(BattleContext& context, const TSVector& startPos,
 
 std::optional<AIRayHit> AIHelper::Raycast(BattleContext& context, const TSVector& start, const TSVector& dir,
                                           FP distance) {
-  // TODO(physics): PhyWorld.Raycast of the battle's world with ActorEntityLayer.GetAllSceneColliderLayerMask()
-  // and no excepted tag; until the level's colliders exist nothing is hit.
-  return std::nullopt;
+  if (!context.world) return std::nullopt;
+  PhyHitInfo hit;
+  if (!context.world->Raycast(start, dir, distance, ActorEntityLayer::GetAllSceneColliderLayerMask(), hit, 0))
+    return std::nullopt;
+  return AIRayHit{hit.point, hit.normal, hit.distance, hit.distance * hit.distance};
 }
 
 std::optional<AIRayHit> AIHelper::CheckIsColliderWall(MoveAgent* moveAgent, const TSVector& start,
-                                                      const TSVector& offset, FP radius) {
-  // TODO(movement): MoveAgent.CheckIsColliderWall with the circle moved along offset and the scene-collider mask.
-  return std::nullopt;
+                                                      const TSVector& offset, FP dist, FP radius) {
+  if (moveAgent == nullptr) return std::nullopt;
+  TSVector from = start;
+  GridHitInfo hit;
+  if (!moveAgent->CheckIsColliderWall(from, offset, radius, dist, ActorEntityLayer::GetAllSceneColliderLayerMask(),
+                                      hit))
+    return std::nullopt;
+  const TSVector point(hit.point.x, start.y, hit.point.y);
+  return AIRayHit{point, TSVector(hit.normal.x, FP::Zero, hit.normal.y), FP::Zero, hit.distanceSqr};
 }
 
 bool AIHelper::LevelAccepts(BattleContext& context, const TSVector& pos) {
@@ -159,9 +164,6 @@ bool AIHelper::LevelAccepts(BattleContext& context, const TSVector& pos) {
   return true;
 }
 
-FP AIHelper::GroundHeight() {
-  // TODO(movement): MoveUtil.GroundHeight.
-  return FP::Zero;
-}
+FP AIHelper::GroundHeight() { return MoveUtil::GroundHeight; }
 
 }  // namespace BattleCore

@@ -19,6 +19,7 @@ struct AIRayHit {
   TSVector point{};
   TSVector normal{};
   FP distance{};
+  FP distanceSqr{};
 };
 
 // The wave border a level's waves recorded: its centre and the born pool's area.
@@ -58,7 +59,7 @@ class AIHelper {
   static std::optional<AIRayHit> Raycast(BattleContext& context, const TSVector& start, const TSVector& dir,
                                          FP distance);
   static std::optional<AIRayHit> CheckIsColliderWall(MoveAgent* moveAgent, const TSVector& start,
-                                                     const TSVector& offset, FP radius);
+                                                     const TSVector& offset, FP dist, FP radius);
   static bool LevelAccepts(BattleContext& context, const TSVector& pos);
   static FP GroundHeight();
 };

@@ -6,6 +6,7 @@
 #include "BattleCore/actors/ai/AIHelper.h"
 #include "BattleCore/actors/ai/AITasks.h"
 #include "BattleCore/actors/kinds/MonsterEntity.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 
 namespace BattleCore {
@@ -20,8 +21,8 @@ void MoveTo(ActorEntity& actor, const TSVector& pos, FP stop) {
   ActorEntityEventHelper::SendCtrlMoveToPos(actor, pos, stop);
 }
 
-// TODO(movement): the actor's movement agent (ActorMoveCmpt.Agent), for the wall tests of wandering moves.
-MoveAgent* AgentOf(ActorEntity& actor) { return nullptr; }
+// The actor's movement agent, for the wall tests of wandering moves; none without a move component.
+MoveAgent* AgentOf(ActorEntity& actor) { return actor.MoveCmpt ? actor.MoveCmpt->Agent() : nullptr; }
 
 FP WanderStop(const ActorEntity& actor) { return actor.ConfigData().RuntimeCapusRadius + FP::EN1; }
 

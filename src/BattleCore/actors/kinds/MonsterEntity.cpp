@@ -4,9 +4,12 @@
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/ai/ActorHatredCmpt.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
@@ -114,7 +117,7 @@ void MonsterEntity::RegisterImpactSets() {
 
 bool MonsterEntity::OnEnterMap() {
   ApplyConfigFlags();
-  // TODO(movement): add ActorMoveCmpt as the move component.
+  MoveCmpt = AddCmpt<ActorMoveCmpt>();
   AddSkillCaster();
   if (!Context().IsSkillEditor) {
     m_curAICmpt = AddCmpt<AICmpt>();
@@ -122,9 +125,7 @@ bool MonsterEntity::OnEnterMap() {
       if (auto* cmpt = AddCmpt<ActorHatredCmpt>()) cmpt->InitCmpt(*hatred);
   }
   // TODO(skills): add SkillEntityImpactCmpt and InitMonster with the row.
-  // TODO(movement): the agent's flock and push settings (parameters 97, 98, 99 and 113) and the move component's
-  // CanBlockOther, CanPushOtherEnemy (CanPushPlayer) and NeedFlockWithSelfSide (NeedFlock).
-  ActorEntityEventHelper::SendCanMoveChanged(*this);
+  SetMoveAgentParam();
   AddCmpt<ActorWaveCmpt>();
   AddGridRecord();
   BattleLevelLogic* logic = Context().logic;
@@ -142,10 +143,27 @@ void MonsterEntity::ApplyConfigFlags() {
   config.m_diedDestroyTime = m_cfg->DiedDestroyTime;
 }
 
+void MonsterEntity::SetMoveAgentParam() {
+  MoveAgent* agent = MoveCmpt ? MoveCmpt->Agent() : nullptr;
+  const ParamConfigMgr& params = ParamConfigMgr::Instance();
+  if (agent) {
+    agent->m_needFlockWithEnemy = false;
+    agent->m_pushOtherEnemyScale = params.GetFloatParam(FuncIdDef::MonsterPushPlayerSpeedScale);
+  }
+  ActorEntityEventHelper::SendCanMoveChanged(*this);
+  if (!agent) return;
+  // Parameter 97 (FlockStatusDistScale) has no use in the agent's flocking and is not read.
+  agent->m_flockSlowScale = params.GetFloatParam(FuncIdDef::FlockSlowScale);
+  agent->m_flockSlowDurTime = params.GetFloatParam(FuncIdDef::FlockSlowDurTime);
+  MoveCmpt->CanBlockOther(true);
+  if (IsSet(m_cfg->CanPushPlayer)) MoveCmpt->CanPushOtherEnemy(true);
+  if (IsSet(m_cfg->NeedFlock)) MoveCmpt->NeedFlockWithSelfSide(true);
+}
+
 void MonsterEntity::AddGridRecord() {
-  // TODO(physics): the collision-grid record: BattleLayer.ColliderSceneBoxLayer for a fence, else
-  // ActorAtkLayer for side 1 and 3 to 18 and ActorDefLayer for side 2, with size (2 × RuntimeCapusRadius,
-  // RuntimeCapusHegiht), foot radius RuntimeWalkRadius and tag 0.
+  const bool fence = m_cfg->Type == static_cast<uint8_t>(MonsterType::MonsterFenceType);
+  ActorEntityHelper::EnableGridRecord(
+      *this, fence ? BattleLayer::ColliderSceneBoxLayer() : ActorEntityHelper::SideGridLayer(Side()));
 }
 
 void MonsterEntity::AfterCreated() {
@@ -201,7 +219,7 @@ void MonsterEntity::SetAICmptState(bool start) {
 }
 
 void MonsterEntity::OnDestroy() {
-  // TODO(physics): EntityTransform.DisableGridRecord.
+  transform->DisableGridRecord();
   if (Context().timerMgr) Context().timerMgr->DestroyTimer(m_selfDiedTimer);
 }
 

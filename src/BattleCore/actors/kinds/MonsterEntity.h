@@ -81,6 +81,7 @@ class MonsterEntity : public ActorEntity {
   void RegisterImpactSets();
   void ApplyConfigFlags();
   void AddGridRecord();
+  void SetMoveAgentParam();
   void StartSelfDeathTimer();
   void OnSelfDied();
   void EnterTransform(const MonsterTransformConfig& row);

@@ -5,7 +5,9 @@
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ai/AICmpt.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 
 namespace BattleCore {
@@ -50,11 +52,10 @@ bool NpcEntity::OnInitActorAttr() {
 }
 
 bool NpcEntity::OnEnterMap() {
-  // TODO(movement): a ShenJi machine gets ActorMoveCmpt (blocking others, pushing enemies, flocking with its side,
-  // never pushed), then ColliderDamageCmpt and SkillEntityImpactCmpt (TODO(skills)).
+  if (ActorType() == ActorEntityType::eShenJi) AddShenJiMove();
   if (HaveSkill()) AddSkillCaster();
   if (m_aiTaskId != 0) AICmptRef = AddCmpt<AICmpt>();
-  // TODO(physics): the collision-grid record for sides 1 to 18.
+  ActorEntityHelper::EnableGridRecord(*this, ActorEntityHelper::SideGridLayer(Side()));
   if (m_haveLifeCycle && FTimer::IsNull(m_lifeTimer) && Context().timerMgr)
     m_lifeTimer = Context().timerMgr->CreateOnceTimer("NpcSelfLifeTimer," + GetActorName(), m_lifeTime,
                                                       FTimerAction(this, &NpcEntity::DestroySelfByTimerEnd));
@@ -79,8 +80,17 @@ void NpcEntity::ClearTimer() {
   if (!FTimer::IsNull(m_lifeTimer) && Context().timerMgr) Context().timerMgr->DestroyTimer(m_lifeTimer);
 }
 
-void NpcEntity::RemoveColliderInfo() {
-  // TODO(physics): EntityTransform.DisableGridRecord.
+void NpcEntity::RemoveColliderInfo() { transform->DisableGridRecord(); }
+
+void NpcEntity::AddShenJiMove() {
+  // A machine blocks others and pushes enemies, flocks with its side and is never pushed.
+  MoveCmpt = AddCmpt<ActorMoveCmpt>();
+  // TODO(skills): ColliderDamageCmpt and SkillEntityImpactCmpt.
+  if (!MoveCmpt) return;
+  MoveCmpt->CanBlockOther(true);
+  MoveCmpt->CanPushOtherEnemy(true);
+  if (MoveCmpt->Agent()) MoveCmpt->Agent()->m_canBePushMoved = false;
+  MoveCmpt->NeedFlockWithSelfSide(true);
 }
 
 void NpcEntity::OnDestroy() {

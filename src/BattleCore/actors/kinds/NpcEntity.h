@@ -66,6 +66,7 @@ class NpcEntity : public ActorEntity {
   AICmpt* AICmptRef = nullptr;
 
  private:
+  void AddShenJiMove();
   uint32_t m_aiTaskId = 0;
   int32_t m_actorType = static_cast<int32_t>(ActorEntityType::eNpc);
   lumo::Ref<ActorEntity> m_ownActor;

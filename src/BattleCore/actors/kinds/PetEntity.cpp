@@ -3,9 +3,11 @@
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/ai/AICmpt.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/SkillServices.h"
 #include "ZavProtoBase/BLogger.h"
@@ -35,10 +37,14 @@ bool PetEntity::OnInitActorAttr() {
 }
 
 bool PetEntity::OnEnterMap() {
-  // TODO(movement): add ActorMoveCmpt as the move component, with CanBlockOther and NeedFlockWithSelfSide set.
+  MoveCmpt = AddCmpt<ActorMoveCmpt>();
   AddSkillCaster();
   AddCmpt<AICmpt>();
-  // TODO(physics): the collision-grid record, as for the player.
+  if (MoveCmpt) {
+    MoveCmpt->CanBlockOther(true);
+    MoveCmpt->NeedFlockWithSelfSide(true);
+  }
+  ActorEntityHelper::EnableGridRecord(*this, ActorEntityHelper::SideGridLayer(Side()));
   return true;
 }
 
@@ -50,9 +56,7 @@ void PetEntity::AfterCreated() {
   if (SkillCaster* caster = GetSkillCaster()) caster->PlaySkill(m_skillID, false, true, false);
 }
 
-void PetEntity::OnDestroy() {
-  // TODO(physics): EntityTransform.DisableGridRecord.
-}
+void PetEntity::OnDestroy() { transform->DisableGridRecord(); }
 
 void PetEntity::SetOwnerEntity(ActorEntity* playerEntity) {
   m_ownerEntity = playerEntity;

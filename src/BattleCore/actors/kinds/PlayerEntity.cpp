@@ -4,6 +4,7 @@
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ShadowPlayerEntity.h"
 #include "BattleCore/actors/TeamGainCmpt.h"
 #include "BattleCore/actors/ai/AICmpt.h"
@@ -12,6 +13,7 @@
 #include "BattleCore/actors/kinds/GrowthCfgMgr.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/actors/kinds/PetEntity.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/EntityVisual.h"
@@ -117,7 +119,7 @@ void PlayerEntity::SetBianShenData(const std::vector<std::shared_ptr<BianShenEnt
 }
 
 bool PlayerEntity::OnEnterMap() {
-  // TODO(movement): add ActorMoveCmpt as the move component.
+  MoveCmpt = AddCmpt<ActorMoveCmpt>();
   if (!Context().IsSkillEditor) {
     AddCmpt<AICmpt>();
     AddCmpt<ActorBootyCmpt>();
@@ -133,10 +135,9 @@ bool PlayerEntity::OnEnterMap() {
   HandelFaBaoSkillBuffFunc();
   ChangeMainSkill(m_originSkillId, 0, m_originBulletPath, m_originHitPath);
   // TODO(skills): SkillEntityImpactCmpt with InitPlayer, and ColliderDamageCmpt.
-  // TODO(movement): the agent flocks with enemies and pushes them at parameter 112; the move component pushes
-  // enemies and blocks others, and does not flock with its own side.
+  SetMoveAgentParam();
   ConfigData().m_isFly = false;
-  // TODO(physics): the collision-grid record: ActorAtkLayer for side 1 and 3 to 18, ActorDefLayer for side 2.
+  ActorEntityHelper::EnableGridRecord(*this, ActorEntityHelper::SideGridLayer(Side()));
   return true;
 }
 
@@ -334,8 +335,16 @@ void PlayerEntity::OnRelive() {
   if (m_petMgr) m_petMgr->OnActorPet();
 }
 
-void PlayerEntity::OnDestroy() {
-  // TODO(physics): EntityTransform.DisableGridRecord.
+void PlayerEntity::OnDestroy() { transform->DisableGridRecord(); }
+
+void PlayerEntity::SetMoveAgentParam() {
+  if (!MoveCmpt || !MoveCmpt->Agent()) return;
+  MoveAgent& agent = *MoveCmpt->Agent();
+  agent.m_needFlockWithEnemy = true;
+  agent.m_pushOtherEnemyScale = ParamConfigMgr::Instance().GetFloatParam(FuncIdDef::PlayerPushMonsterSpeedScale);
+  MoveCmpt->CanPushOtherEnemy(true);
+  MoveCmpt->CanBlockOther(true);
+  MoveCmpt->NeedFlockWithSelfSide(false);
 }
 
 void PlayerActionRelayCmpt::Awake() {

@@ -64,6 +64,7 @@ class PlayerEntity : public ActorEntity {
   // Fills the four transformation slots; forms past the fourth are left out.
   void SetBianShenData(const std::vector<std::shared_ptr<BianShenEntry>>& list);
   void HandelFaBaoSkillBuffFunc();
+  void SetMoveAgentParam();
   void HandelFaBaoSkillBuffFuncBySkillId();
   void FaBaoLearnEffectBuffFuncInfo(uint32_t faBaoId, uint32_t faBaoStar);
   void FaBaoLearnEffectSkill(uint32_t faBaoId, uint32_t faBaoStar);

@@ -5,6 +5,7 @@
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/kinds/PetCfgMgr.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 
 namespace BattleCore {
@@ -35,7 +36,7 @@ bool SummonPetEntity::OnInitActorAttr() {
 }
 
 bool SummonPetEntity::OnEnterMap() {
-  // TODO(movement): add ActorMoveCmpt as the move component.
+  MoveCmpt = AddCmpt<ActorMoveCmpt>();
   AddSkillCaster();
   AddCmpt<AICmpt>();
   AddCmpt<ActorAddMpCmpt>();

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleTypes.h"
 #include "BattleCore/kernel/grid/BoundaryBoxData.h"
@@ -18,11 +20,21 @@ void CameraBox::Init(BattleCameraMgr& mgr, ActorEntity& followEntity) {
   m_target = lumo::Ref<ActorEntity>(&followEntity);
   ActorId = followEntity.ActorID();
   m_centerPos = followEntity.Position();
-  // TODO(actors): a player's build carries the device screen; a screen relatively taller than the design screen
-  // keeps the design width and shows more height. Until the build has it every camera shows the design screen.
   FP k = FP::One;
   m_initWidth = BattleCameraMgr::DesignWidth;
   m_initHeight = BattleCameraMgr::DesignHeight;
+  // A player's build carries the device screen: the box keeps the design width and shows the screen's height
+  // for it. A build without a screen size shows the design screen.
+  const ActorEntityCreateData* created = followEntity.CreateData();
+  const PlayerCreateParam* build = created ? created->m_playerParam.get() : nullptr;
+  if (build && build->ScreenData.m_screenWidth > 0 && build->ScreenData.m_screenHeight > 0) {
+    const FP w = FP(build->ScreenData.m_screenWidth) * FP::EN2;
+    const FP h = FP(build->ScreenData.m_screenHeight) * FP::EN2;
+    k = (BattleCameraMgr::DesignWidth / BattleCameraMgr::DesignHeight) / (w / h);
+    const FP s = (h / FP(2)) / BattleCameraMgr::DesignOrthographicSize;
+    m_initWidth = (w / s) * k;
+    m_initHeight = (h / s) * k;
+  }
   m_width = m_initWidth;
   m_height = m_initHeight;
   m_initOrthographicSize = BattleCameraMgr::DesignOrthographicSize * k;

@@ -4,6 +4,7 @@
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/Entity.h"
 #include "BattleCore/kernel/grid/ActorPhysics.h"
@@ -27,6 +28,13 @@ TSVector Level(TSVector v) {
   return v;
 }
 
+// A monster whose row says it never turns while walking.
+bool NeverTurns(const ActorEntity& actor) {
+  if (actor.ActorType() != ActorEntityType::eMonster) return false;
+  const MonsterCfg* row = MonsterCfgMgr::Instance().GetMonsterCfg(actor.ActorCfgID());
+  return row != nullptr && row->NoTurn == 1;
+}
+
 }  // namespace
 
 const FP MoveAgent::MinFlockDot = SquaredCos(MinFlockDegree);
@@ -44,6 +52,7 @@ void MoveAgent::Init(ActorEntity& actor, ActorEntitySide battleSide, const Actor
   m_battleSide = battleSide;
   m_enemySide = enemySide;
   m_canBePushMoved = true;
+  m_noTurn = NeverTurns(actor);
   m_agentMgr = actor.Context().agentMgr;
   if (m_agentMgr) m_agentMgr->AddAgent(*this);
 }

@@ -94,8 +94,7 @@ class MoveAgent {
   bool m_needFlockWithSelfSide = false;
   FP m_flockSlowScale = FP::Half;
   FP m_flockSlowDurTime = FP(2) * FP::EN1;
-  // Set for monsters whose row says they never turn while walking.
-  // TODO(actors): the monster kind sets it from its row's NoTurn at Init.
+  // Set at Init for monsters whose row says they never turn while walking.
   bool m_noTurn = false;
 
  private:

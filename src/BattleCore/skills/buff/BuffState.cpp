@@ -2,6 +2,7 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
@@ -82,12 +83,21 @@ void BuffStateBigger::SetScale(FP scale) {
   m_actor->SetScale(scale);
 }
 
+// A confused actor runs the AI tree the buff names, and its own again afterwards.
 void BuffStateConfusion::OnEnter(FP param) {
-  // TODO(ai): with the actor's AI component: PauseAI, ChangeAI(floor(param)), Resume.
+  if (AICmpt* ai = m_actor->GetCmpt<AICmpt>()) {
+    ai->PauseAI();
+    ai->ChangeAI(static_cast<uint32_t>(param.AsInt()));
+    ai->Resume();
+  }
 }
 
 void BuffStateConfusion::OnLeave() {
-  // TODO(ai): with the actor's AI component: PauseAI, ChangeAI(m_actor->GetAITaskID()), Resume.
+  if (AICmpt* ai = m_actor->GetCmpt<AICmpt>()) {
+    ai->PauseAI();
+    ai->ChangeAI(m_actor->GetAITaskID());
+    ai->Resume();
+  }
 }
 
 void BuffStateMgr::InitAllState(ActorEntity& actor) {

@@ -26,12 +26,10 @@ struct EntityBindSkillImpactParam : VisualParamObject {
 void SkillEntityImpactCmpt::Awake() {
   AddEventListener(ActorEntityEventType::SkillImpacted, &SkillEntityImpactCmpt::OnSkillImpact);
   // TODO(world boss): for a world-boss monster also listen to UpdateWorldBossHP with OnUpdateWorldBossHP.
-  // TODO(movement): take the actor's ActorMoveCmpt for knock-backs and pulls.
+  m_moveCmpt = m_actor->MoveCmpt;
 }
 
-void SkillEntityImpactCmpt::OnDestroy() {
-  // TODO(movement): destroy the "BackOff" move timer.
-}
+void SkillEntityImpactCmpt::OnDestroy() { StopBackOff(); }
 
 void SkillEntityImpactCmpt::OnVisualReady() {
   m_actor->SendVisualEvent(ACTOR_BIND_SKILLIMPACT, std::make_shared<const EntityBindSkillImpactParam>(&m_visualInter),
@@ -136,8 +134,17 @@ void SkillEntityImpactCmpt::CreditKill(ActorEntity* caster, SkillImpactData* imp
 
 void SkillEntityImpactCmpt::ProcessImpactEffect(DamageInfo& damage, SkillImpactData* impactData, ActorEntity* caster,
                                                 SkillImpactSource* source) {
-  // TODO(movement): knock-backs (a kill, or HIT_BACKOFF with damage) and pulls (HIT_MOVE with damage,
-  // HIT_MOVE_NO_IMPACT without) through the movement component; an actor without one moves not at all.
+  if (impactData == nullptr) return;
+  const SkillImpactType type = impactData->m_ImpactType;
+  if (damage.isDead) {
+    OnHitBackOffEffect(damage, *impactData, caster, source);
+  } else if (damage.damage < 1) {
+    if (type == SkillImpactType::HIT_MOVE_NO_IMPACT && m_enableBackoff) OnImpactHitMove(damage, *impactData);
+  } else if (type == SkillImpactType::HIT_MOVE) {
+    OnImpactHitMove(damage, *impactData);
+  } else if (type == SkillImpactType::HIT_BACKOFF) {
+    OnHitBackOffEffect(damage, *impactData, caster, source);
+  }
 }
 
 }  // namespace BattleCore

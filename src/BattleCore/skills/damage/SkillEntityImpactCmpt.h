@@ -8,6 +8,8 @@
 
 #include "BattleCore/actors/ActorEntityCmpt.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
+#include "BattleCore/kernel/FTimerMgr.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "FixedMath/FP.h"
 
@@ -43,6 +45,27 @@ class SkillEntityImpactCmpt : public ActorEntityCmpt {
   void CreditKill(ActorEntity* caster, SkillImpactData* impactData, SkillImpactSource* source);
   void ProcessImpactEffect(DamageInfo& damage, SkillImpactData* impactData, ActorEntity* caster,
                            SkillImpactSource* source);
+
+  // Knock-backs and pulls, played frame by frame through the movement component.
+  void OnHitBackOffEffect(DamageInfo& damage, SkillImpactData& impactData, ActorEntity* caster,
+                          SkillImpactSource* source);
+  void OnImpactHitMove(DamageInfo& damage, SkillImpactData& impactData);
+  void StartDisplayBackOffEffect(const TSVector& dir, FP dist, FP durTime, FP minInterval, FP accelTime,
+                                 bool forceMove);
+  void DisplayBackOff();
+  void StopBackOff();
+
+  ActorMoveCmpt* m_moveCmpt = nullptr;
+  FP m_backOffInternalTime;
+  FP m_backOffStartTime;
+  FP m_lastBackoffTime;
+  FTimerSlot m_backoffTimer;
+  TSVector m_backDir;
+  FP m_backOffEndTime;
+  FP m_backOffSpeed;
+  FP m_accelerate;
+  FP m_deAccelerate;
+  FP m_accelEndTime;
 };
 
 }  // namespace BattleCore

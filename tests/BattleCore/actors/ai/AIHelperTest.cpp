@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "../ActorTestSupport.h"
 #include "BattleCore/actors/ai/AIHelper.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 
 namespace BattleCore::test {
 namespace {
@@ -49,6 +54,39 @@ TEST(AIHelperTest, ASearchWithoutAFreeDistanceTakesItsFirstDraw) {
                                         true, 0));
   EXPECT_EQ(pos, TSVector(FP::One, FP::Zero, FP(4)));  // on the ground, the full distance
   EXPECT_EQ(dir, TSVector::forward);
+}
+
+TEST(AIHelperTest, TurnsAboutTheVerticalAxisGoClockwiseFromAhead) {
+  const TSVector right = AIHelper::ForwardTurnedBy(FP(90));
+  EXPECT_LT(FP::Abs(right.x - FP::One), FP::EN4);
+  EXPECT_LT(FP::Abs(right.z), FP::EN4);
+  EXPECT_EQ(AIHelper::ForwardTurnedBy(FP::Zero), TSVector::forward);
+}
+
+// A wander inside a walled yard ends at the wall it would cross, or not at all when the wall is too near.
+TEST(AIHelperTest, WanderingStopsAtTheWallInTheWay) {
+  ActorBattle world;
+  ActorEntity* walker = world.Player();
+  walker->SetPosition(TSVector::zero);
+  auto* grid = world.context->levelMapGrid2dMgr;
+  const int32_t wall = BattleLayer::BounderLayer();
+  // Thick walls, 2.5 to 8.5 from the centre: the grid tests boxes by their corners and the end circle, so a thin
+  // wall would be passed through.
+  for (const auto& [x, z, w, h] :
+       {std::array{0, 11, 40, 12}, std::array{0, -11, 40, 12}, std::array{11, 0, 12, 40}, std::array{-11, 0, 12, 40}})
+    grid->AddBoxCollider(TSVector2(FP(x) * FP::Half, FP(z) * FP::Half), TSVector2(FP(w) * FP::Half, FP(h) * FP::Half),
+                         wall, 0, nullptr);
+  MoveAgent* agent = walker->MoveCmpt->Agent();
+  TSVector pos;
+  ASSERT_TRUE(AIHelper::GetRandomMovePos(*world.context, agent, FP(6), FP(7), TSVector::zero, FP::Half, pos, FP::One,
+                                         FP(4), false));
+  EXPECT_LT(FP::Abs(pos.x), FP(3));  // short of the wall by about the radius
+  EXPECT_LT(FP::Abs(pos.z), FP(3));
+  EXPECT_GT(TSVector::Distance(pos, TSVector::zero), FP::One);
+
+  EXPECT_FALSE(AIHelper::GetRandomMovePos(*world.context, agent, FP(6), FP(7), TSVector::zero, FP::Half, pos, FP(5),
+                                          FP(4), false));
+  EXPECT_EQ(pos, TSVector::zero);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(AISampleTreesTest, TheRangedMonsterPicksItsTargetAndActsByDistance) {
   EXPECT_TRUE(static_cast<AIPlaySkillByDistanceTask&>(*sequence.Children()[2]).m_curPlayNoTargetNeedKeep);
 }
 
-TEST_F(AISampleTreesTest, APetOutOfReachRunsToItsMasterAtEveryUpdate) {
+TEST_F(AISampleTreesTest, APetOutOfReachRunsToItsMaster) {
   auto build = std::make_shared<PlayerCreateParam>();
   build->HP = 100;
   auto pet = std::make_shared<PetCreateParam>();
@@ -85,7 +85,10 @@ TEST_F(AISampleTreesTest, APetOutOfReachRunsToItsMasterAtEveryUpdate) {
   RecordMoves(*companion);
   auto* ai = companion->GetCmpt<AICmpt>();
   for (int i = 0; i < 4; ++i) ai->FixedUpdate(FP::One);
-  ASSERT_EQ(moves.size(), 3u);  // the first update only enters the follow
+  // The first update only enters the follow and the second orders the run; the third finds the pet walking,
+  // orders once more and ends the task, so the fourth enters it again.
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(companion->CurrState(), ActorStateID::Move);
   for (const Move& move : moves) {
     EXPECT_EQ(move.pos, player->Position());
     EXPECT_EQ(move.stop, FP::One);  // the inner distance

@@ -9,6 +9,7 @@
 #include "BattleCore/actors/kinds/GrowthCfgMgr.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/actors/kinds/PetCfgMgr.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "GameProto/battle/FuncParam.h"
@@ -107,6 +108,8 @@ std::vector<MonsterCfg> MonsterRows() {
   auto worldBoss = Monster(kWorldBoss, 0);
   worldBoss.IsWorldBoss = 1;
   worldBoss.Hp = 0;
+  auto noTurn = Monster(kNoTurnMonster, 0);
+  noTurn.NoTurn = 1;
   return {worldBoss,
           Monster(1, 0),
           Monster(2, 0),
@@ -114,7 +117,8 @@ std::vector<MonsterCfg> MonsterRows() {
           Monster(kMeleeMonster, 300),
           Monster(kRangedMonster, 310),
           boss,
-          Monster(kCyclicMonster, 900)};
+          Monster(kCyclicMonster, 900),
+          noTurn};
 }
 
 std::vector<MonsterTransformConfig> TransformRows() {
@@ -152,12 +156,15 @@ void Serve(FakeDriver& driver) {
       HatredDistanceConfig{.ID = 2, .DistanceMinVal = FP(5), .DistanceMaxVal = FP(10), .DistanceParam = FP::One},
       HatredDistanceConfig{.ID = 3, .DistanceMinVal = FP(10), .DistanceMaxVal = FP(20), .DistanceParam = FP::Half}});
   // One parameter table serves the whole process: ids 1, 2 and 500 are those of the kernel's table tests.
-  files["FuncParamConfig"] =
-      TableFile(std::vector{Param(FuncIdDef(1), FP(11) / FP(4)), Param(FuncIdDef(2), -FP::Half),
-                            Param(FuncIdDef::BattleVersion, FP(3)), Param(FuncIdDef::BattleVersion, FP(7)),
-                            Param(FuncIdDef::PlayerAIID, FP(360)), Param(FuncIdDef::ShadowPlayerAIID, FP(350)),
-                            Param(FuncIdDef::ActorHatredUpdateTime, FP::One), Param(FuncIdDef::ActorPickRange, FP(2)),
-                            Param(FuncIdDef::MaleDefaultBodyID, FP(1)), Param(FuncIdDef::FemaleDefaultBodyID, FP(1))});
+  files["FuncParamConfig"] = TableFile(
+      std::vector{Param(FuncIdDef(1), FP(11) / FP(4)), Param(FuncIdDef(2), -FP::Half),
+                  Param(FuncIdDef::BattleVersion, FP(3)), Param(FuncIdDef::BattleVersion, FP(7)),
+                  Param(FuncIdDef::PlayerAIID, FP(360)), Param(FuncIdDef::ShadowPlayerAIID, FP(350)),
+                  Param(FuncIdDef::ActorHatredUpdateTime, FP::One), Param(FuncIdDef::ActorPickRange, FP(2)),
+                  Param(FuncIdDef::MaleDefaultBodyID, FP(1)), Param(FuncIdDef::FemaleDefaultBodyID, FP(1)),
+                  Param(FuncIdDef::FlockSlowDurTime, Fp(0.2)), Param(FuncIdDef::FlockSlowScale, FP::Half),
+                  Param(FuncIdDef::CheckWallDist, Fp(0.1)), Param(FuncIdDef::PlayerPushMonsterSpeedScale, FP::Half),
+                  Param(FuncIdDef::MonsterPushPlayerSpeedScale, Fp(0.25))});
   files["PetBaseConfig"] =
       TableFile(std::vector{PetBaseConfig{.PetID = kSamplePet, .ModelID = 20, .AITaskID = 340, .MoveSpeed = FP(3)}});
   files["PetUpQualityConfig"] =
@@ -217,6 +224,12 @@ void InstallSampleTables() {
   items.GetEquipCfg(0), items.GetWeaponConfig(0), items.GetFashionUpQualityConfig(0, 0);
   auto& forms = BianShenCfgMgr::Instance();
   forms.GetBianShenBaseConfig(0), forms.GetBianShenSkillIDConfig(0), forms.GetBianShenUpStarLvConfig(0, 0);
+  // The layer ids are the order in which the names are first asked; asking them all now, in one order, keeps the
+  // collision layers of every battle of this process the same whichever test runs first.
+  for (int32_t (*layer)() : {&BattleLayer::WalkerLayer, &BattleLayer::BounderLayer, &BattleLayer::ColliderSceneBoxLayer,
+                             &BattleLayer::ColliderSceneWater, &BattleLayer::ActorAtkLayer, &BattleLayer::ActorDefLayer,
+                             &BattleLayer::ColliderAtkBox, &BattleLayer::ColliderDefBox})
+    layer();
   BattleContext::Driver(previous);
 }
 

@@ -43,6 +43,34 @@ class BattleCameraTest : public ::testing::Test {
   uint32_t m_frame = 0;
 };
 
+// A phone relatively taller than the design screen keeps the design width and shows more height; a build without a
+// screen size shows the design screen.
+TEST_F(BattleCameraTest, TheBoxFollowsTheShapeOfThePlayersScreen) {
+  struct Case {
+    int32_t width, height;
+    FP boxHeight;
+  };
+  const Case cases[] = {
+      {750, 1334, BattleCameraMgr::DesignHeight},
+      {1080, 2340, D("16.25")},
+      {0, 0, BattleCameraMgr::DesignHeight},
+  };
+  uint64_t role = 0;
+  for (const Case& c : cases) {
+    auto build = std::make_shared<PlayerCreateParam>();
+    build->roleId = ++role;
+    build->HP = 100;
+    build->ScreenData.m_screenWidth = c.width;
+    build->ScreenData.m_screenHeight = c.height;
+    ActorEntity* player = battle.Mgr().CreateActorEntity(
+        ActorEntityCreateData::CreatePlayerCreateData(*battle.context, build, ActorEntitySide::SideAtk), true);
+    Cameras().AddCameraBox(player);
+    const CameraBox& box = Cameras().GetBattleCameraEntity(player->ActorID())->Box();
+    EXPECT_LT(FP::Abs(box.m_initWidth - BattleCameraMgr::DesignWidth), D("0.001")) << c.width;
+    EXPECT_LT(FP::Abs(box.m_initHeight - c.boxHeight), D("0.001")) << c.width;
+  }
+}
+
 TEST_F(BattleCameraTest, TrailsARunnerByAtMostHalfAUnitAndConvergesOnAStill) {
   PlayerEntity* player = battle.Player();
   BattleCameraEntity& camera = Follow(player, {FP::Zero, FP::Zero, FP::Zero, FP::Zero});

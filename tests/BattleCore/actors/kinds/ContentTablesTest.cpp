@@ -1,0 +1,80 @@
+// The actors' sample tables of the game's content, as the content build compiled them: every row decodes, the AI
+// trees of the sample actors reach every task kind and name only rows that exist.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "BattleCore/FakeDriver.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/ResBinUtil.h"
+#include "GameProto/battle/AITask.h"
+#include "GameProto/battle/Companion.h"
+#include "GameProto/battle/FuncParam.h"
+#include "GameProto/battle/Monster.h"
+
+namespace BattleCore::test {
+namespace {
+
+// Serves the compiled battle tables next to the test program's build.
+class ContentDriver : public FakeDriver {
+ public:
+  std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+    const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    std::ifstream in(dir / "content/tables/ResBin_fp" / (fileName + ".bytes"), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+class ContentTablesTest : public testing::Test {
+ protected:
+  ContentTablesTest() : m_previous(BattleContext::Driver()) { BattleContext::Driver(&m_driver); }
+  ~ContentTablesTest() override { BattleContext::Driver(m_previous); }
+
+  template <class T>
+  std::vector<T> Rows() {
+    auto rows = ResBinUtil::ReadResBin<T>();
+    EXPECT_TRUE(rows.has_value()) << T::kName;
+    return rows.value_or(std::vector<T>{});
+  }
+
+ private:
+  ContentDriver m_driver;
+  IBattleCoreDriver* m_previous;
+};
+
+TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
+  std::map<uint32_t, AITaskConfig> tasks;
+  for (const auto& row : Rows<AITaskConfig>()) tasks[row.ID] = row;
+  std::vector<uint32_t> roots;
+  for (const auto& monster : Rows<MonsterCfg>()) roots.push_back(monster.AITaskID);
+  for (const auto& row : Rows<MonsterTransformConfig>()) roots.push_back(row.MonsterAI);
+  for (const auto& pet : Rows<PetBaseConfig>()) roots.push_back(pet.AITaskID);
+  for (const auto& param : Rows<FuncParamConfig>())
+    if (param.FuncID == 50 || param.FuncID == 219) roots.push_back(static_cast<uint32_t>(param.FuncVal.AsInt()));
+
+  std::set<uint32_t> types, seen;
+  std::vector<uint32_t> open = roots;
+  while (!open.empty()) {
+    const uint32_t id = open.back();
+    open.pop_back();
+    if (!seen.insert(id).second) continue;
+    auto it = tasks.find(id);
+    ASSERT_NE(it, tasks.end()) << "AI row " << id << " is named but missing";
+    types.insert(it->second.Type);
+    for (uint32_t child : it->second.SubAIList)
+      if (child != 0) open.push_back(child);
+  }
+  std::set<uint32_t> all{101, 102};
+  for (uint32_t type = 1; type <= 19; ++type) all.insert(type);
+  EXPECT_EQ(types, all);
+  EXPECT_EQ(seen.size(), tasks.size());  // no row is left unreached
+}
+
+}  // namespace
+}  // namespace BattleCore::test
