@@ -15,9 +15,6 @@ constexpr int kPending = 0, kDone = 1, kFailed = -1;
 
 double RealTime() { return engine::Time::RealtimeSinceStartup(); }
 
-// TODO(resources): MapMd5Name turns keys into readable names through the name map.
-const std::string& MapMd5Name(const std::string& key) { return key; }
-
 }  // namespace
 
 void AsyncLoadNode::Dispose() {
@@ -91,8 +88,8 @@ engine::Task AssetBundleLoader::Init(bool traceMd5) {
   m_wwwLoader.Init();
   AssetBundleEncMgr::Instance().Reload();
   co_await LoadAssetBundleAsync(AssetBundleUtil::GetShaderBundlePath(), {}, {}, 0, "", true);
-  // TODO(resources): warm every shader when InitWarmupShader is set and DisableWarmupShader is clear.
-  // TODO(resources): with traceMd5, read the name map "md5map.bytes".
+  if (GameCoreConfig::InitWarmupShader && !GameCoreConfig::DisableWarmupShader) WarmupAllShaders();
+  if (traceMd5) LoadMd5Map();
   m_bInited = true;
 }
 

@@ -9,14 +9,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Engine/tasks/Task.h"
 #include "Support/Callback.h"
 #include "ZavGameLib/base/BBehaviourSingleton.h"
+#include "ZavGameLib/base/BTimerTick.h"
 #include "ZavGameLib/bundle/AssetBundle.h"
 #include "ZavGameLib/bundle/AssetBundlePool.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
+#include "ZavGameLib/resources/ResourceAsset.h"
 
 namespace ZavGame {
 
@@ -107,6 +110,38 @@ class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
   bool IsCompressTypeAb(const std::string& abMd5Path);
   bool IsCanFastCreateAb(const std::string& abMd5Path) { return !IsCompressTypeAb(abMd5Path); }
 
+  // Resources: the bundle that holds a resource path, loaded with its dependencies, and the asset taken out of it
+  // by the part of the path after its last "/".
+  AssetPtr LoadResource(const std::string& requestAsset, std::type_index type, bool logNotFound);
+  template <class T>
+  std::shared_ptr<T> LoadResource(const std::string& requestAsset, bool logNotFound) {
+    return std::dynamic_pointer_cast<T>(LoadResource(requestAsset, typeid(T), logNotFound));
+  }
+  // The assets of a directory bundle, one per name of its list (null where absent); none when it did not load.
+  std::optional<std::vector<AssetPtr>> LoadAllResource(const std::string& requestAsset, std::type_index type);
+  engine::TaskHandle StartLoadResourceAsync(const std::string& resPath, std::type_index type,
+                                            AssetBundleProgress progress, std::function<void(AssetPtr)> loadedAction,
+                                            const BAsyncOper* oper);
+  engine::Task LoadResoruceAsync(std::string resPath, std::type_index type, AssetBundleProgress progress,
+                                 std::function<void(AssetPtr)> loadedAction, BAsyncOperWatch oper);
+  void AddResourceLoadingList(const std::string& resPath);
+  void RemoveResourceLoadingList(const std::string& resPath);
+  int GetAsyncLoadingResourceCount() const { return int(m_listResourceLoadingQueue.size()); }
+  bool IsHaveLoadingTask() const { return !m_listResourceLoadingQueue.empty(); }
+  static std::string GetResourceFileName(const std::string& resPath);
+  // Reads an asset of a held bundle as its kind; null when absent or unreadable.
+  AssetPtr ReadAsset(const std::string& abKey, const std::string& name, std::type_index type);
+
+  std::shared_ptr<ShaderAsset> FindShader(const std::string& shaderName);
+  void WarmupAllShaders();
+  bool LoadMd5Map();
+  // The path a key was made from, for logs; the key itself when the name map does not know it.
+  static std::string MapMd5Name(const std::string& md5);
+
+  bool IsResourceAbExist(const std::string& resPath);
+  bool IsAssetBundleExist(const std::string& assetMd5Path);
+  bool IsSceneAbExist(const std::string& sceneName);
+
  protected:
   void OnDestroy() override;
 
@@ -116,6 +151,12 @@ class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
   AssetBundleWWWLoader m_wwwLoader;
   std::map<std::string, AsyncLoadNodePtr> m_masterLoadingNode;
   lumo::Ref<AssetBundlePool> m_pool;
+
+  std::map<std::string, std::shared_ptr<ShaderAsset>> m_abShaderMap;
+  bool m_allShaderMapWarmup = false;
+  static inline std::map<std::string, std::string> m_md5Map;
+  std::vector<std::string> m_listResourceLoadingQueue;
+  std::multiset<std::string> m_resourceLoadingMap;
 };
 
 }  // namespace ZavGame

@@ -23,6 +23,10 @@ struct GameCoreConfig {
   // The text with which the content build enciphers the listed bundles: 20 printable ASCII characters. It comes
   // from the packaged configuration; until it is set, enciphered bundles are refused.
   static inline std::string AssetBundleCipherKey;
+  static inline int PersistCachePoolCount = 30;
+  static inline int ResourceMaxAsyncLoadNum = 5;
+  static inline bool EnableResourceAsyncLimit = true;
+  static inline bool RunWebGLMode = false;
 };
 
 // The head of the content index.
