@@ -27,6 +27,10 @@ struct GameCoreConfig {
   static inline int ResourceMaxAsyncLoadNum = 5;
   static inline bool EnableResourceAsyncLimit = true;
   static inline bool RunWebGLMode = false;
+  static inline bool RunInstant = false;
+  static inline int WebGLAssetBundleRetryCount = 2;
+  static inline float WebGLAssetBundleLoadTimeout = 20;
+  static inline float WebGLAssetBundleFailConfirmTimeout = 20;
 };
 
 // The head of the content index.
@@ -105,6 +109,8 @@ class AssetBundleUtil {
   static bool IsLoadResourceFromAssetBundle(const std::string&) { return GameCoreConfig::UseAssetBundle; }
   static bool IsLoadSceneFromAssetBundle(const std::string&) { return GameCoreConfig::UseAssetBundle; }
   static bool IsLoadShaderFromAssetBundle() { return GameCoreConfig::UseAssetBundle; }
+  // The web edition, where every bundle is downloaded; tests reach it through the engine's platform flags.
+  static bool IsWebGLPlatform();
 
  private:
   static inline std::string m_externAssetBundleDir;
