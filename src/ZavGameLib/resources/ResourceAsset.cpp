@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "Engine/animation/AnimationData.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -30,6 +31,15 @@ AssetPtr ReadCurve(const AssetSource& source) {
     asset->m_curve.AddKey(time, value);
   }
   return asset;
+}
+
+AssetPtr ReadController(const AssetSource& source) {
+  try {
+    return std::make_shared<AnimatorControllerAsset>(engine::LoadAnimatorController(TextOf(source.bytes)));
+  } catch (const engine::AnimationDataError& e) {
+    BLogger::Warning("animator controller {0} does not read: {1}", source.name, e.what());
+    return nullptr;
+  }
 }
 
 AssetPtr ReadShader(const AssetSource& source) { return std::make_shared<ShaderAsset>(source.name); }
@@ -102,6 +112,7 @@ AssetKinds::AssetKinds() {
   Register({typeid(ObjectTemplate), AssetEntryType::kTemplate, {".ui"}, &ReadTemplate});
   Register({typeid(ShaderAsset), AssetEntryType::kShader, {".shader"}, &ReadShader});
   Register({typeid(AnimCurveAsset), AssetEntryType::kCurve, {".curve"}, &ReadCurve});
+  Register({typeid(AnimatorControllerAsset), AssetEntryType::kController, {".controller"}, &ReadController});
 }
 
 AssetKinds& AssetKinds::Default() {

@@ -17,6 +17,7 @@
 #include "Support/Ref.h"
 
 namespace engine {
+struct AnimatorController;
 class Node;
 class Transform;
 }  // namespace engine
@@ -58,6 +59,17 @@ class TextAsset : public ResourceAsset {
 class AnimCurveAsset : public ResourceAsset {
  public:
   engine::AnimationCurve m_curve;
+};
+
+// An animator controller read from its text form.
+class AnimatorControllerAsset : public ResourceAsset {
+ public:
+  explicit AnimatorControllerAsset(std::shared_ptr<const engine::AnimatorController> controller)
+      : m_controller(std::move(controller)) {}
+  const std::shared_ptr<const engine::AnimatorController>& Controller() const { return m_controller; }
+
+ private:
+  std::shared_ptr<const engine::AnimatorController> m_controller;
 };
 
 // A shader by name; the draw list needs nothing more than its identity.
@@ -134,6 +146,7 @@ inline constexpr const char* kTemplate = "GameObject";
 inline constexpr const char* kTemplateFile = "TemplateFile";
 inline constexpr const char* kShader = "Shader";
 inline constexpr const char* kCurve = "AnimationCurve";
+inline constexpr const char* kController = "AnimatorController";
 }  // namespace AssetEntryType
 
 }  // namespace ZavGame
