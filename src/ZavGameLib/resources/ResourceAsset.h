@@ -113,6 +113,8 @@ struct AssetSource {
   const std::vector<uint8_t>& bytes;
   AssetBundle* bundle = nullptr;
   std::vector<std::shared_ptr<AssetBundle>> depends;
+  // The resource path of a loose file (empty for a bundle entry).
+  std::string resPath;
 };
 
 // One kind: the entry type under which bundles store it, the extensions of its loose files, and the reader.
