@@ -10,8 +10,8 @@
 #include "BattleCore/kernel/KernelSystems.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
-#include "BattleCore/skills/BulletMgr.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
