@@ -12,6 +12,7 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -201,7 +202,8 @@ void BattleCoreMgr::DestroyBattle(Battle* battle) {
   BattleContext& context = battle->Context();
   battle->Destroy();
   context.Pools().ClearAllPool();
-  // TODO(skills): SkillShootPointNumRecordPool.Clear and SkillRepeatMgr.Clear, once they exist.
+  SkillShootPointNumRecordPool::Clear(context);
+  // TODO(follow-ups): SkillRepeatMgr.Clear.
 }
 
 void BattleCoreMgr::ClearLevelCache() {
