@@ -10,29 +10,38 @@
 #include "BattleCore/skills/caster/SkillCaster.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
 #include "Support/Format.h"
+#include "Support/TypeName.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
 
 namespace {
 
-// A failing presentation callback is reported to the host and logged; the battle goes on.
-void CallVisual(const std::function<void(uint32_t)>& callback, uint32_t handleGID, const char* name, uint32_t skillId) {
-  if (!callback) return;
+void CallVisual(const std::function<void(uint32_t)>& callback, SkillElementHandle& handle, const char* name) {
+  if (callback) GuardVisualCall(handle, name, [&] { callback(handle.m_handleGID); });
+}
+
+}  // namespace
+
+void GuardVisualCall(const SkillElementHandle& handle, const char* name, const std::function<void()>& call) {
   try {
-    callback(handleGID);
+    call();
   } catch (const std::exception& e) {
-    std::string title = lumo::Format("[Exception]SkillPlayVisualInterface.{0}. skillId:{1}.", name, skillId);
+    std::string title = lumo::Format("[Exception]SkillPlayVisualInterface.{0}. skillId:{1}.", name, handle.m_skillId);
     if (IBattleCoreDriver* driver = BattleContext::Driver()) driver->ReportException(title, e.what());
     BLogger::Warning("{0}||{1}", title, e.what());
   }
 }
 
-}  // namespace
-
 uint32_t SkillElementHandle::NextHandleGID() {
   static std::atomic<uint32_t> s_nextHandleGID = 1;
   return s_nextHandleGID.fetch_add(1, std::memory_order_relaxed);
+}
+
+std::string SkillElementHandle::HandleName() const {
+  std::string name = lumo::TypeName(typeid(*this));
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 BattleContext& SkillElementHandle::Context() const { return m_casterActor.Get()->Context(); }
@@ -75,18 +84,16 @@ SkillRepeatMgr* SkillElementHandle::GetRepeatTrigger() const {
 }
 
 void NotifyVisualHandleStart(SkillElementHandle& handle) {
-  if (SkillPlayData* play = handle.PlayData())
-    CallVisual(play->VisualInterface.OnHandleStart, handle.m_handleGID, "OnHandleStart", handle.m_skillId);
+  if (SkillPlayData* play = handle.PlayData()) CallVisual(play->VisualInterface.OnHandleStart, handle, "OnHandleStart");
 }
 
 void NotifyVisualHandleStop(SkillElementHandle& handle) {
-  if (SkillPlayData* play = handle.PlayData())
-    CallVisual(play->VisualInterface.OnHandleStop, handle.m_handleGID, "OnHandleStop", handle.m_skillId);
+  if (SkillPlayData* play = handle.PlayData()) CallVisual(play->VisualInterface.OnHandleStop, handle, "OnHandleStop");
 }
 
 void NotifyVisualHandleDestroy(SkillElementHandle& handle) {
   if (SkillPlayData* play = handle.PlayData())
-    CallVisual(play->VisualInterface.OnHandleDestroy, handle.m_handleGID, "OnHandleDestroy", handle.m_skillId);
+    CallVisual(play->VisualInterface.OnHandleDestroy, handle, "OnHandleDestroy");
 }
 
 }  // namespace BattleCore

@@ -5,11 +5,12 @@
 // only move forward, so a handle runs at most once per play.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 
-#include "BattleCore/skills/SkillElemData.h"
+#include "BattleCore/skills/SkillDispData.h"
 #include "GameProto/battle/SkillConfig.h"
 #include "Support/Ref.h"
 
@@ -29,9 +30,10 @@ enum class SkillElementStatus : int32_t {
 // The skill row's damage attributes, as handles and bullets read them.
 using SkillDamageAttrs = std::span<const SkillAttrDamageData>;
 
-class SkillElementHandle {
+// Tracked, so timer callbacks bound to a handle lapse once it is gone.
+class SkillElementHandle : public lumo::Tracked {
  public:
-  virtual ~SkillElementHandle() = default;
+  ~SkillElementHandle() override = default;
 
   // The caster actor's battle context.
   virtual BattleContext& Context() const;
@@ -55,8 +57,8 @@ class SkillElementHandle {
   ActorEntity* CasterActor() const { return m_casterActor.Get(); }
   uint32_t HandleGID() const { return m_handleGID; }
   SkillPlayData* PlayData() const { return m_playData; }
-  // The class name used in configuration warnings.
-  virtual std::string HandleName() const = 0;
+  // The class name, for configuration warnings.
+  std::string HandleName() const;
 
   uint32_t m_handleGID = 0;
   uint32_t m_skillId = 0;
@@ -98,6 +100,9 @@ class SkillShootBaseHandle : public SkillTemplateHandle<T> {
  public:
   using SkillTemplateHandle<T>::SkillTemplateHandle;
 };
+
+// Runs a presentation callback for the handle; a failure is reported to the host and logged, and the battle goes on.
+void GuardVisualCall(const SkillElementHandle& handle, const char* name, const std::function<void()>& call);
 
 // Reports a handle's start, stop and destruction to the play's presentation callbacks.
 void NotifyVisualHandleStart(SkillElementHandle& handle);
