@@ -13,6 +13,7 @@
 #include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
 #include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -169,6 +170,8 @@ void Battle::Destroy() {
     m_context.logic = nullptr;
   }
   for (auto& system : m_listSystem) system->Destroy();
+  // The actors and bullets are gone; follow-up managers still waiting for bullets go down with the timers alive.
+  SkillRepeatMgr::Clear(m_context);
   m_listSystem.clear();
   if (m_context.world) m_context.world->Destroy();
 }
@@ -203,7 +206,6 @@ void BattleCoreMgr::DestroyBattle(Battle* battle) {
   battle->Destroy();
   context.Pools().ClearAllPool();
   SkillShootPointNumRecordPool::Clear(context);
-  // TODO(follow-ups): SkillRepeatMgr.Clear.
 }
 
 void BattleCoreMgr::ClearLevelCache() {
