@@ -1,6 +1,8 @@
 #include "BattleCore/skills/caster/SkillElemHandleFactory.h"
 
 #include "BattleCore/skills/caster/HeroSkillPreviewCtrl.h"
+#include "BattleCore/skills/elements/SkillBulletHandle.h"
+#include "BattleCore/skills/elements/SkillShootPointHandle.h"
 
 namespace BattleCore {
 
@@ -15,7 +17,8 @@ void Add(Table& table) {
 
 Table BuildTable() {
   Table table;
-  // TODO(bullets): the bullet and shoot-point handles.
+  Add<SkillElemBullet, SkillBulletHandle>(table);
+  Add<SkillElemShootPoint, SkillShootPointHandle>(table);
   return table;
 }
 
