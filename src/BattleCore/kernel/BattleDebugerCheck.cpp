@@ -5,8 +5,8 @@
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/skills/BulletMgr.h"
 #include "BattleCore/skills/RandomSkillCmpt.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
