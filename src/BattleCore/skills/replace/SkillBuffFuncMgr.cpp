@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
 #include "BattleCore/skills/caster/SkillCaster.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 
@@ -106,7 +108,7 @@ void SkillBuffFuncMgr::RemoveSkillAdditionalByFatherSkill(uint32_t fatherSkillId
   for (uint32_t subSkillId : list) {
     const SkillBaseConfg* row = SkillConfigMgr::Instance().GetSkillBaseConfig(subSkillId);
     if (!row || row->SkillType == 0) continue;
-    // TODO(bullets): BulletMgr.ForceDestroySkillBullet(actor id, subSkillId).
+    if (BulletMgr* bullets = actor->Context().bulletMgr) bullets->ForceDestroySkillBullet(actor->ActorID(), subSkillId);
     if (!caster) continue;
     caster->StopAttachSkill(subSkillId);
     if (SkillRepeatMgr* repeat = caster->RepeatTriggerMgr()) repeat->DestroyRepeatSkill(subSkillId);
