@@ -83,7 +83,7 @@ std::map<uint32_t, std::shared_ptr<SkillDispData>> Displays() {
   displays[kJump] = jump;
   auto summon = Display(Anim(FP::One));
   auto call = From<SkillElemSummonNpc>(FP::Zero, FP::Zero);
-  call->m_npcResID = kPlainMonster;
+  call->m_npcResID = kMeleeMonster;
   call->m_summonNpcCount = 2;
   call->m_range = FP::One;
   summon->m_allElemSummonNpc.push_back(call);

@@ -24,7 +24,7 @@ enum TestSkill : uint32_t {
   kNearest = 1004,       // aims at the nearest enemy
   kRotate = 1005,        // turns toward the nearest enemy at 180 degrees a second for 2 s
   kJump = 1006,          // jumps to the nearest enemy over 1 s with gravity 8
-  kSummon = 1007,        // calls two plain monsters within 1
+  kSummon = 1007,        // calls two melee monsters within 1
   kAttach = 1008,        // attached: a sound that runs until stopped; costs 5 MP, 3 s cooldown
   kBadElement = 1009,    // a forward dash without speed (left out) beside its animation
   kBuff = 1010,          // adds buff 2 to the caster at 0
