@@ -110,7 +110,7 @@ TEST_F(SkillCasterTest, StopSkillStopsTheCurrentPlayAndTheActorLeavesItsSkillSta
 TEST_F(SkillCasterTest, ManaAndCooldownGateCheckedRequests) {
   b.GiveMp(FP(5));
   b.caster->PlaySkill(kPlain, false, true, true);
-  EXPECT_EQ(Current(), nullptr);  // 5 MP, the skill costs 10
+  EXPECT_EQ(Current(), nullptr);                    // 5 MP, the skill costs 10
   b.caster->PlaySkill(kPlain, false, false, true);  // unchecked: played and paid, down to the floor
   ASSERT_NE(Current(), nullptr);
   EXPECT_EQ(b.player->Data().MP(), FP::Zero);

@@ -138,10 +138,11 @@ void InstallSkillTables() {
   static bool installed = false;
   if (installed) return;
   installed = true;
-  host.files["SkillBaseConfg"] = Table(std::vector{
-      Row(kPlain, 0, 10, 10), Row(kFree, 0, 0, 10), Row(kTimeline), Row(kNearest, 0, 0, 0, 1), Row(kRotate, 0, 0, 0, 1),
-      Row(kJump, 0, 0, 0, 1), Row(kSummon), Row(kAttach, 1, 5, 3), Row(kBadElement), Row(kBuff), Row(kRandom, 0, 0, 0, 3),
-      Row(kLeastHp, 0, 0, 0, 2), Row(kMain), Row(kNoDisplay), Row(kWaiting), Row(kAttachNoCd, 1)});
+  host.files["SkillBaseConfg"] =
+      Table(std::vector{Row(kPlain, 0, 10, 10), Row(kFree, 0, 0, 10), Row(kTimeline), Row(kNearest, 0, 0, 0, 1),
+                        Row(kRotate, 0, 0, 0, 1), Row(kJump, 0, 0, 0, 1), Row(kSummon), Row(kAttach, 1, 5, 3),
+                        Row(kBadElement), Row(kBuff), Row(kRandom, 0, 0, 0, 3), Row(kLeastHp, 0, 0, 0, 2), Row(kMain),
+                        Row(kNoDisplay), Row(kWaiting), Row(kAttachNoCd, 1)});
   host.displays = Displays();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&host);
@@ -149,7 +150,8 @@ void InstallSkillTables() {
   SkillConfigMgr& tables = SkillConfigMgr::Instance();
   tables.GetSkillBaseConfig(0), tables.GetSubSkillConfig(0), tables.GetSkillGCDCfg(0);
   tables.GetWeaponSkillConfig(0), tables.GetSkillEffectFuncCfgs(0);
-  for (const auto& [id, disp] : host.displays) SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(id));
+  for (const auto& [id, disp] : host.displays)
+    SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(id));
   BattleContext::Driver(previous);
 }
 

@@ -11,6 +11,7 @@
 #include "BattleCore/skills/elements/SkillAnimationHandle.h"
 #include "BattleCore/skills/elements/SkillBuffHandle.h"
 #include "BattleCore/skills/elements/SkillLightChainHandle.h"
+#include "BattleCore/skills/elements/SkillRuleEventHandle.h"
 
 namespace BattleCore {
 namespace {
@@ -71,8 +72,8 @@ TEST(SkillVisualHandlesTest, PresentationFollowsEachHandleFromCreationToDestruct
   uint32_t frame = 0;
   while (b.world.context->time < FP(2)) b.world.Step(++frame);
   // The sound runs at 0.5 for one step, the effect after the animation; both are destroyed with the play.
-  EXPECT_EQ(b.log, (std::vector<std::string>{"effect", "sound", "start", "stop", "start", "stop", "destroy",
-                                             "destroy"}));
+  EXPECT_EQ(b.log,
+            (std::vector<std::string>{"effect", "sound", "start", "stop", "start", "stop", "destroy", "destroy"}));
 }
 
 TEST(SkillVisualHandlesTest, FailingCallbackIsReportedAndTheSkillGoesOn) {
@@ -146,6 +147,49 @@ TEST(SkillLightChainHandleTest, OnlyChainsFromTheCasterAreBuilt) {
   EXPECT_EQ(field, "m_chainData.m_position.m_type");
   elem->m_chainData->m_position->m_type = SkillElemPositionType::FromCaster;
   EXPECT_EQ(handle.CheckElementConfig(field), "");
+}
+
+// The draws of the battle's generator made by one step.
+int32_t DrawsOfStep(SkillBattle& b) {
+  TSRandom before = b.world.context->random;
+  b.Step();
+  for (int32_t n = 0; n < 16; ++n) {
+    TSRandom probe = before;
+    for (int32_t i = 0; i < n; ++i) probe.NextUInt();
+    if (probe.NextUInt() == TSRandom(b.world.context->random).NextUInt()) return n;
+  }
+  return -1;
+}
+
+TEST(SkillRuleEventHandleTest, LoopingSelfTriggerFiresByTheReducedIntervalUntilItsTickCount) {
+  SkillBattle b;
+  b.player->Data().BaseData().SkillCDReduceRatio = FP::EN2 * 25;
+  b.player->Data().MarkBaseImpactDirty();
+  auto elem = std::make_shared<SkillElemRuleEvent>();
+  elem->m_eventType = SkillRuleEventType::RuleSelfTrigger;
+  SkillRuleEventSelfTrigger& self = *elem->m_selfTriggerEvent;
+  self.m_loopType = SkillSelfTriggerLoopType::Loop;
+  self.m_intervalTime = FP(2);
+  self.m_tickCount = 3;
+  self.m_runWhenTrigger = true;
+  self.m_randomRate = FP::One - FP::EN4;  // every trigger makes one draw, which passes
+  b.caster->PlaySkill(kWaiting, false, false, false);
+  SkillPlayData& play = *b.caster->CurrPlayData();
+  ASSERT_EQ(DrawsOfStep(b), 0);  // nothing else in this battle draws
+  SkillRuleEventHandle handle(elem);
+  handle.Init(play, {});
+  TSRandom before = b.world.context->random;
+  handle.Start(play, SkillTriggleEvent::TimeEvent);
+  EXPECT_NE(before.NextUInt(), TSRandom(b.world.context->random).NextUInt());  // the first trigger, at once
+  const FP start = b.world.context->time;
+  std::vector<FP> triggers;
+  while (b.world.context->time < start + FP(6)) {
+    if (DrawsOfStep(b) == 1) triggers.push_back(b.world.context->time - start);
+  }
+  // Waits of 2 × (1 − 0.25) s, measured from the step of the previous trigger; three triggers in all.
+  ASSERT_EQ(triggers.size(), 2u);
+  EXPECT_NEAR(triggers[0].AsDouble(), 1.5, 0.034);
+  EXPECT_NEAR(triggers[1].AsDouble(), 3.0, 0.067);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(SkillSummonNpcHandleTest, SummonsMonstersOfTheCasterSideWithTwoDrawsEach) {
     const ActorEntity& summoned = *side[before + static_cast<size_t>(i)];
     EXPECT_EQ(summoned.ActorType(), ActorEntityType::eMonster);
     EXPECT_EQ(summoned.Position(), TSVector(v.x, FP::Zero, v.y));  // no walls in this battle
-    EXPECT_EQ(summoned.Target(), nullptr);  // only summons of the defending side aim at a player
+    EXPECT_EQ(summoned.Target(), nullptr);                         // only summons of the defending side aim at a player
   }
   EXPECT_EQ(b.world.context->random.NextUInt(), expected.NextUInt());
 }
