@@ -146,10 +146,8 @@ void InstallSkillTables() {
   host.displays = Displays();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&host);
-  // Every table loads now, while these files are served.
-  SkillConfigMgr& tables = SkillConfigMgr::Instance();
-  tables.GetSkillBaseConfig(0), tables.GetSubSkillConfig(0), tables.GetSkillGCDCfg(0);
-  tables.GetWeaponSkillConfig(0), tables.GetSkillEffectFuncCfgs(0);
+  // The skill rows load now, while they are served; the other skill tables stay for their own tests to serve.
+  SkillConfigMgr::Instance().GetSkillBaseConfig(0);
   for (const auto& [id, disp] : host.displays)
     SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(id));
   BattleContext::Driver(previous);
