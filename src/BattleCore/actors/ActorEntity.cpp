@@ -5,6 +5,7 @@
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
@@ -236,22 +237,18 @@ bool ActorEntity::CanIgnoreBox() const { return BuffMgr != nullptr && BuffMgr->C
 bool ActorEntity::CanIgnoreWater() const { return BuffMgr != nullptr && BuffMgr->CanWalkOnWater(); }
 
 void ActorEntity::AddSkillCaster() {
-  // TODO(skills): add SkillCaster, then RandomSkillCmpt, and keep both.
+  m_skillCaster = AddCmpt<SkillCaster>();
+  // TODO(random skills): then RandomSkillCmpt, kept as m_randomSkillCmpt.
 }
 
-bool ActorEntity::IsSkillInCD(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return false;
-}
+bool ActorEntity::IsSkillInCD(uint32_t skillId) const { return m_skillCaster && m_skillCaster->IsSkillInCD(skillId); }
 
 FP ActorEntity::GetSkillCD(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return FP::Zero;
+  return m_skillCaster ? m_skillCaster->GetSkillCD(skillId) : FP::Zero;
 }
 
 FP ActorEntity::GetSkillCDPercent(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return FP::Zero;
+  return m_skillCaster ? m_skillCaster->GetSkillCDPercent(skillId) : FP::Zero;
 }
 
 bool ActorEntity::IsBianShenState() const {
