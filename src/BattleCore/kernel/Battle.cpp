@@ -10,8 +10,9 @@
 #include "BattleCore/kernel/KernelSystems.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
-#include "BattleCore/skills/BulletMgr.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -204,7 +205,7 @@ void BattleCoreMgr::DestroyBattle(Battle* battle) {
   BattleContext& context = battle->Context();
   battle->Destroy();
   context.Pools().ClearAllPool();
-  // TODO(skills): SkillShootPointNumRecordPool.Clear, once it exists.
+  SkillShootPointNumRecordPool::Clear(context);
 }
 
 void BattleCoreMgr::ClearLevelCache() {

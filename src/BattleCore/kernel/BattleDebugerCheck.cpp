@@ -5,7 +5,7 @@
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/skills/BulletMgr.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
