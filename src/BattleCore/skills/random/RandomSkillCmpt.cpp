@@ -10,8 +10,11 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/SkillImpact.h"
-#include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
+#include "BattleCore/skills/replace/SkillBuffFuncMgr.h"
 
 namespace BattleCore {
 
@@ -132,7 +135,7 @@ void RandomSkillCmpt::Apply(RandomSkillData& data, const RandomSkillLibraryConfi
       break;
     case RandomSkillType::SubSkillIDType:
       data.m_skillID = cfg.SkillID;
-      // TODO(skills): the caster's SubSkillMgr.AddSubSkillId(SkillID).
+      if (SubSkillMgr* subSkills = Caster()->GetSubSkillMgr()) subSkills->AddSubSkillId(cfg.SkillID);
       break;
     case RandomSkillType::BuffIDType:
       data.m_buffID = cfg.BuffID;
@@ -151,12 +154,14 @@ void RandomSkillCmpt::Apply(RandomSkillData& data, const RandomSkillLibraryConfi
 // ---- attached skills
 
 uint32_t RandomSkillCmpt::AttachSkillOf(const RandomSkillLibraryConfig& cfg, bool needSkillRow) const {
-  uint32_t id = static_cast<uint32_t>(cfg.SkillID);
-  // TODO(skills): when the caster's SkillBuffFuncMgr reports the attached skill (ID, Level) as replaced
-  // (CheckCurSkillIsSkillReplace), its GetNewSkillIdFromAttachSkill, with needSkillRow only when that id has a
-  // skill row.
-  (void)needSkillRow;
-  return id;
+  const uint32_t id = static_cast<uint32_t>(cfg.SkillID);
+  SkillCaster* caster = Caster();
+  const SkillBuffFuncMgr* replace = caster != nullptr ? caster->GetSkillBuffFuncMgr() : nullptr;
+  const auto level = static_cast<uint32_t>(cfg.Level);
+  if (replace == nullptr || !replace->CheckCurSkillIsSkillReplace(SkillType::ATTACH_SKILL, cfg.ID, level)) return id;
+  const uint32_t newId = replace->GetNewSkillIdFromAttachSkill(cfg.ID, level);
+  if (needSkillRow && SkillConfigMgr::Instance().GetSkillBaseConfig(newId) == nullptr) return id;
+  return newId;
 }
 
 int32_t RandomSkillCmpt::HandelPlaySkillEvent(const RandomSkillLibraryConfig& cfg) {
@@ -168,9 +173,12 @@ int32_t RandomSkillCmpt::HandelPlaySkillEvent(const RandomSkillLibraryConfig& cf
 void RandomSkillCmpt::HandelRemoveSkillEvent(const RandomSkillLibraryConfig& cfg, bool needRvmSkillAdd) {
   const uint32_t id = AttachSkillOf(cfg, false);
   ForceDestroySkillBullet(id);
-  // TODO(skills): SkillCaster.StopAttachSkill(id), its follow-up manager's DestroyRepeatSkill(id) and, with
-  // needRvmSkillAdd, SkillBuffFuncMgr.RemoveSkillAdditionalByFatherSkill(id).
-  (void)needRvmSkillAdd;
+  SkillCaster* caster = Caster();
+  if (caster == nullptr) return;
+  caster->StopAttachSkill(id);
+  if (SkillRepeatMgr* repeat = caster->RepeatTriggerMgr()) repeat->DestroyRepeatSkill(id);
+  if (SkillBuffFuncMgr* replace = caster->GetSkillBuffFuncMgr(); replace != nullptr && needRvmSkillAdd)
+    replace->RemoveSkillAdditionalByFatherSkill(id);
 }
 
 void RandomSkillCmpt::HandelRemoveSkillEvent(uint32_t skillId, uint32_t skillLv, bool needRvmSkillAdd) {
@@ -179,8 +187,7 @@ void RandomSkillCmpt::HandelRemoveSkillEvent(uint32_t skillId, uint32_t skillLv,
 }
 
 void RandomSkillCmpt::ForceDestroySkillBullet(uint32_t skillId) {
-  // TODO(bullets): BulletMgr.ForceDestroySkillBullet(ActorID, skillId).
-  (void)skillId;
+  if (BulletMgr* bullets = Context().bulletMgr) bullets->ForceDestroySkillBullet(m_actor->ActorID(), skillId);
 }
 
 // ---- removing, death and revival
@@ -199,7 +206,10 @@ void RandomSkillCmpt::RemoveLibrarySkill(uint32_t libSkillId, int32_t level) {
       HandelRemoveSkillEvent(*cfg, true);
       break;
     case RandomSkillType::SubSkillIDType:
-      // TODO(skills): the caster's SubSkillMgr.LoseSubSkill(SkillID), then ApplyAllSubSkill.
+      if (SubSkillMgr* subSkills = Caster()->GetSubSkillMgr()) {
+        subSkills->LoseSubSkill(static_cast<uint32_t>(cfg->SkillID));
+        subSkills->ApplyAllSubSkill();
+      }
       break;
     case RandomSkillType::BuffIDType:
       if (m_actor->BuffMgr != nullptr) m_actor->BuffMgr->RmvBuff(cfg->BuffID);
@@ -239,10 +249,9 @@ void RandomSkillCmpt::ResetAllSkill() {
   std::vector<SkillDataPtr> parked = std::move(*m_deathLearnSkillsList);
   m_deathLearnSkillsList->clear();
   for (const SkillDataPtr& data : parked) {
-    if (const RandomSkillLibraryConfig* cfg = Row(data->m_randomSkillId, data->m_level)) {
-      // TODO(bullets): BulletMgr.RemoveForceDestroySkillBullet(ActorID, cfg->SkillID).
-      (void)cfg;
-    }
+    const RandomSkillLibraryConfig* cfg = Row(data->m_randomSkillId, data->m_level);
+    if (cfg != nullptr && Context().bulletMgr != nullptr)
+      Context().bulletMgr->RemoveForceDestroySkillBullet(m_actor->ActorID(), static_cast<uint32_t>(cfg->SkillID));
     ProcessLibrarySkillByRelive(data->m_randomSkillId, data->m_level);
   }
 }
