@@ -5,6 +5,7 @@
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 #include "BattleCore/actors/ActorData.h"
@@ -237,23 +238,18 @@ bool ActorEntity::CanIgnoreBox() const { return BuffMgr != nullptr && BuffMgr->C
 bool ActorEntity::CanIgnoreWater() const { return BuffMgr != nullptr && BuffMgr->CanWalkOnWater(); }
 
 void ActorEntity::AddSkillCaster() {
-  // TODO(skills): add SkillCaster and keep it; the random skills come after it.
+  m_skillCaster = AddCmpt<SkillCaster>();
   m_randomSkillCmpt = AddCmpt<RandomSkillCmpt>();
 }
 
-bool ActorEntity::IsSkillInCD(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return false;
-}
+bool ActorEntity::IsSkillInCD(uint32_t skillId) const { return m_skillCaster && m_skillCaster->IsSkillInCD(skillId); }
 
 FP ActorEntity::GetSkillCD(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return FP::Zero;
+  return m_skillCaster ? m_skillCaster->GetSkillCD(skillId) : FP::Zero;
 }
 
 FP ActorEntity::GetSkillCDPercent(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return FP::Zero;
+  return m_skillCaster ? m_skillCaster->GetSkillCDPercent(skillId) : FP::Zero;
 }
 
 bool ActorEntity::IsBianShenState() const {

@@ -46,9 +46,13 @@ bool PetEntity::OnEnterMap() {
 void PetEntity::AfterCreated() {
   const PetCreateParam& param = Param();
   m_skillID = PetCfgMgr::Instance().GetSkillID(param.m_petID, param.m_quality);
-  // TODO(skills): CreateSubSkillMgr, SubSkillMgr.SetMainSkillId(m_skillID, no paths), SkillCaster.MainSkillId and
-  // SubSkillMgr.ApplyAllSubSkill.
-  if (SkillCaster* caster = GetSkillCaster()) caster->PlaySkill(m_skillID, false, true, false);
+  if (SkillCaster* caster = GetSkillCaster()) {
+    caster->CreateSubSkillMgr();
+    caster->GetSubSkillMgr()->SetMainSkillId(m_skillID, "", "");
+    caster->MainSkillId(m_skillID);
+    caster->GetSubSkillMgr()->ApplyAllSubSkill();
+    caster->PlaySkill(m_skillID, false, true, false);
+  }
 }
 
 void PetEntity::OnDestroy() {
@@ -95,7 +99,10 @@ void PetMgrCmpt::FreePets() {
 }
 
 void PetMgrCmpt::ProcessLearnSkill() {
-  // TODO(skills): SubSkillMgr.ApplyAllSubSkill on every pet's caster, in list order.
+  for (auto& pet : m_petList) {
+    SkillCaster* caster = pet.Get() ? pet.Get()->GetSkillCaster() : nullptr;
+    if (caster && caster->GetSubSkillMgr()) caster->GetSubSkillMgr()->ApplyAllSubSkill();
+  }
 }
 
 void PetMgrCmpt::RefreshPetSkill() {

@@ -130,7 +130,7 @@ bool PlayerEntity::OnEnterMap() {
     if (!Context().IsPvpBattle) AddCmpt<BianShenCmpt>();
   }
   AddSkillCaster();
-  // TODO(skills): SkillCaster.CreateSubSkillMgr.
+  if (SkillCaster* caster = CasterOf(*this)) caster->CreateSubSkillMgr();
   HandelFaBaoSkillBuffFunc();
   ChangeMainSkill(m_originSkillId, 0, m_originBulletPath, m_originHitPath);
   // TODO(skills): SkillEntityImpactCmpt with InitPlayer, and ColliderDamageCmpt.
@@ -160,7 +160,11 @@ void PlayerEntity::ChangeMainSkill(uint32_t mainSkillId, uint32_t attackSkillId,
   m_curSkillID = mainSkillId;
   m_curBulletPath = mainBulletPath;
   m_curHitPath = mainHitPath;
-  // TODO(skills): SubSkillMgr.SetMainSkillId(mainSkillId, mainBulletPath, mainHitPath) and SkillCaster.MainSkillId.
+  if (SkillCaster* caster = CasterOf(*this)) {
+    if (SubSkillMgr* subSkills = caster->GetSubSkillMgr())
+      subSkills->SetMainSkillId(mainSkillId, mainBulletPath, mainHitPath);
+    caster->MainSkillId(mainSkillId);
+  }
   if (m_curAttackSkillId != 0) RemoveSkill(m_curAttackSkillId);
   m_curAttackSkillId = attackSkillId;
   BattleLevelLogic* logic = Context().logic;
@@ -219,7 +223,8 @@ void PlayerEntity::ProcessLearnSkill() {
   const PlayerCreateParam* build = Build();
   if (!build || build->SelectSkillList.empty()) return;
   for (uint32_t id : build->SelectSkillList) LearnSkill(id);
-  // TODO(skills): SubSkillMgr.ApplyAllSubSkill of the player's caster.
+  if (SkillCaster* caster = CasterOf(*this); caster && caster->GetSubSkillMgr())
+    caster->GetSubSkillMgr()->ApplyAllSubSkill();
   if (m_petMgr) m_petMgr->ProcessLearnSkill();
 }
 
@@ -350,8 +355,7 @@ void PlayerEntity::OnDestroy() {
 
 void PlayerActionRelayCmpt::Awake() {
   if (m_actor->ActorType() != ActorEntityType::eGamePlayer) return;
-  // TODO(skills): UseActiveSkill (24): unless isZhaoShi or without a destination, every shadow gets a Skill action
-  // stamped with the battle time whose destPosition is the event's destPos.
+  AddEventListener(ActorEntityEventType::UseActiveSkill, &PlayerActionRelayCmpt::OnUseActiveSkill);
   AddEventListener(ActorEntityEventType::ActorStateChanged, &PlayerActionRelayCmpt::OnStateChanged);
 }
 
@@ -364,6 +368,18 @@ void PlayerActionRelayCmpt::FixedUpdate(FP deltaTime) {
     action->TransParam = std::make_unique<ShadowActionTransParam>();
     action->TransParam->pos = m_actor->Position();
     action->TransParam->forward = m_actor->Forward();
+    ctrl->AddAction(std::move(action));
+  }
+}
+
+void PlayerActionRelayCmpt::OnUseActiveSkill(uint32_t skillId, const UseActiveSkillEventParam& param) {
+  if (param.isZhaoShi || !param.haveDest) return;
+  for (ShadowPlayerEntity* shadow : static_cast<PlayerEntity*>(m_actor)->m_shadowPlayerList) {
+    auto* ctrl = shadow->GetCmpt<ShadowActionCtrlCmpt>();
+    if (!ctrl) continue;
+    auto action = std::make_unique<ShadowActionData>(ShadowActionType::Skill, Context().time);
+    action->SkillParam = std::make_unique<ShadowActionSkillParam>();
+    action->SkillParam->destPosition = param.destPos;
     ctrl->AddAction(std::move(action));
   }
 }

@@ -11,6 +11,7 @@
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/caster/SkillElemHandleFactory.h"
 #include "BattleCore/skills/elements/SkillAnimationHandle.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "BattleCore/skills/replace/SkillBuffFuncMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -27,7 +28,7 @@ SkillCaster::SkillCaster() = default;
 SkillCaster::~SkillCaster() = default;
 
 void SkillCaster::Awake() {
-  // TODO(follow-ups): m_repeatSkillMgr = the follow-up manager of this actor.
+  m_repeatSkillMgr = SkillRepeatMgr::Create(*m_actor);
   m_buffMgr = m_actor->BuffMgr;
   m_moveCmpt = m_actor->MoveCmpt;
   m_mainSkillId = 0;
@@ -37,7 +38,11 @@ void SkillCaster::Awake() {
 }
 
 void SkillCaster::OnVisualReady() {
-  // TODO(follow-ups): raise ACTOR_SKILL_CREATE_REPEAT_MGR with the follow-up manager's visual interface.
+  if (!m_repeatSkillMgr) return;
+  auto* param = EntityVisualEventParam::CreateEventParam<EntityVisualSkillRepeatMgrParam>(
+      Context(), ACTOR_SKILL_CREATE_REPEAT_MGR);
+  param->visualInter = &m_repeatSkillMgr->VisualInter;
+  m_actor->SendVisualEvent(ACTOR_SKILL_CREATE_REPEAT_MGR, PooledVisualParam{param}, true, false);
 }
 
 void SkillCaster::FixedUpdate(FP deltaTime) {
@@ -47,21 +52,24 @@ void SkillCaster::FixedUpdate(FP deltaTime) {
 
 void SkillCaster::OnDestroy() {
   StopAllSkill();
-  // TODO(follow-ups): the follow-up manager's DestoryFromActor.
+  if (m_repeatSkillMgr) {
+    m_repeatSkillMgr->DestoryFromActor();
+    m_repeatSkillMgr = nullptr;
+  }
   m_skillCDMap.clear();
   if (m_skillBuffFuncMgr) m_skillBuffFuncMgr->Destroy();
 }
 
 void SkillCaster::OnActorStateChange(ActorStateID oldState, ActorStateID newState) {
   if (newState != ActorStateID::Die) return;
-  // TODO(follow-ups): the follow-up manager's TriggleKilledByOtherEvent.
+  if (m_repeatSkillMgr) m_repeatSkillMgr->TriggleKilledByOtherEvent();
   if (m_actor->ActorType() == ActorEntityType::eMonster && Context().actorSnapshotMgr)
     Context().actorSnapshotMgr->CheckNeedActorSnapshotByDestroy(m_actor);
 }
 
 void SkillCaster::OnSkillImpact(ActorEntity* caster, DamageInfo& damage, SkillImpactData* impactData,
                                 SkillImpactSource* source) {
-  // TODO(follow-ups): the follow-up manager's TriggerOnHittedEvent(damage).
+  if (m_repeatSkillMgr) m_repeatSkillMgr->TriggerOnHittedEvent(damage);
 }
 
 // ---- playing
@@ -83,7 +91,7 @@ void SkillCaster::PlaySkill(uint32_t skillId, bool forceCaster, bool checkCd, bo
 void SkillCaster::PlayAttachSkill(uint32_t skillId, const SkillBaseConfg& config) {
   CostMpAndAddCD(config);
   if (CheckAttachSkillExist(skillId)) {
-    // TODO(follow-ups): the follow-up manager's AddRepeatSkillStack(skillId).
+    if (m_repeatSkillMgr) m_repeatSkillMgr->AddRepeatSkillStack(skillId);
     return;
   }
   auto play = AllocPlayData(skillId, config, SkillType::ATTACH_SKILL);
@@ -187,7 +195,8 @@ void SkillCaster::DoPlaySkill(std::unique_ptr<SkillPlayData> owned, const SkillB
     play.SetDestPosition(target->Position());
   }
   BuildSkillElemHandle(play, SkillDamageAttrs(config.AttrDamageData));
-  // TODO(follow-ups): the follow-up manager's CreateRepeatSkill(skill id, display id, display data, config).
+  if (m_repeatSkillMgr && play.m_dispData)
+    m_repeatSkillMgr->CreateRepeatSkill(play.m_skillId, play.m_skillDispId, *play.m_dispData, config);
   play.m_startTime = Context().time;
   const bool attach = play.m_skillType == SkillType::ATTACH_SKILL;
   if (attach) {
@@ -214,7 +223,7 @@ void SkillCaster::StartActivePlay(SkillPlayData& play, bool isZhaoShi) {
     play.TryGetDestPosition(dest);
   } else {
     play.Status(SkillPlayStatus::PlayingFront);
-    // TODO(follow-ups): the follow-up manager's TriggerPlaySkillEvent(play).
+    if (m_repeatSkillMgr) m_repeatSkillMgr->TriggerPlaySkillEvent(play.m_skillId, play);
   }
   m_tempUseSkillEventParam.isZhaoShi = isZhaoShi;
   m_tempUseSkillEventParam.haveDest = aim;
@@ -455,7 +464,7 @@ void SkillCaster::UpdateAimRotate(SkillPlayData& play) {
 void SkillCaster::EndAim(SkillPlayData& play) {
   play.Status(SkillPlayStatus::PlayingFront);
   play.m_startTime = Context().time;
-  // TODO(follow-ups): the follow-up manager's TriggerPlaySkillEvent(play).
+  if (m_repeatSkillMgr) m_repeatSkillMgr->TriggerPlaySkillEvent(play.m_skillId, play);
 }
 
 void SkillCaster::FinishCurrSkill() {
@@ -553,7 +562,7 @@ void SkillCaster::MainSkillId(uint32_t skillId) {
   if (skillId == m_mainSkillId) return;
   m_mainSkillId = skillId;
   m_mainSkillBaseDurTime = SkillConfigMgr::Instance().GetSkillBaseDurTime(skillId);
-  // TODO(follow-ups): store the id as the follow-up manager's main skill id.
+  if (m_repeatSkillMgr) m_repeatSkillMgr->m_mainSkillId = skillId;
 }
 
 void SkillCaster::CreateSubSkillMgr() {
@@ -561,7 +570,7 @@ void SkillCaster::CreateSubSkillMgr() {
 }
 
 void SkillCaster::ReloadSkillDisp(uint32_t skillId) {
-  // TODO(follow-ups): the follow-up manager's DestroyRepeatSkill(skillId).
+  if (m_repeatSkillMgr) m_repeatSkillMgr->DestroyRepeatSkill(skillId);
 }
 
 std::shared_ptr<SkillDispData> SkillCaster::GetSkillDispData(int32_t skillDispId) const {

@@ -28,6 +28,7 @@ class ActorMoveCmpt;
 class BuffManger;
 class SkillBuffFuncMgr;
 class SkillRepeatMgr;
+struct SkillRepeatVisualInterface;
 struct DamageInfo;
 struct SkillImpactData;
 struct SkillImpactSource;
@@ -51,6 +52,12 @@ struct UseActiveSkillEventParam {
   bool isZhaoShi = false;  // the skill came from a player's press
   bool haveDest = false;
   TSVector destPos;
+};
+
+// The payload of ACTOR_SKILL_CREATE_REPEAT_MGR: where the presentation hooks onto the actor's follow-ups.
+class EntityVisualSkillRepeatMgrParam : public VisualParamObject {
+ public:
+  SkillRepeatVisualInterface* visualInter = nullptr;
 };
 
 // The pending command of the skill preview.
@@ -103,7 +110,7 @@ class SkillCaster : public ActorEntityCmpt {
   // The sub-skill manager's merged main display for that id, else the shared display cache.
   std::shared_ptr<SkillDispData> GetSkillDispData(int32_t skillDispId) const;
 
-  SkillRepeatMgr* RepeatTriggerMgr() const { return m_repeatSkillMgr.get(); }
+  SkillRepeatMgr* RepeatTriggerMgr() const { return m_repeatSkillMgr; }
   SkillBuffFuncMgr* GetSkillBuffFuncMgr() const { return m_skillBuffFuncMgr.get(); }
   const std::vector<std::unique_ptr<SkillPlayData>>& RunPlays() const { return m_listRunPlay; }
   const std::map<uint32_t, SkillCDInfo>& SkillCDMap() const { return m_skillCDMap; }
@@ -158,7 +165,7 @@ class SkillCaster : public ActorEntityCmpt {
   std::vector<std::unique_ptr<SkillPlayData>> m_listRunPlay;  // in the order they were started
   SkillPlayData* m_currPlayData = nullptr;                    // the active play in its aim or front phase
   SkillPlayCmdData m_waitNextSkillPlayData;
-  std::shared_ptr<SkillRepeatMgr> m_repeatSkillMgr;  // outlives the actor while its bullets fly
+  SkillRepeatMgr* m_repeatSkillMgr = nullptr;  // owned by the battle; outlives the actor while its bullets fly
   uint32_t m_mainSkillId = 0;
   FP m_mainSkillBaseDurTime;
   std::unique_ptr<SubSkillMgr> m_subSkillMgr;

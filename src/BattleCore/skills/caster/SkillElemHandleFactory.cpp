@@ -1,6 +1,16 @@
 #include "BattleCore/skills/caster/SkillElemHandleFactory.h"
 
-#include "BattleCore/skills/caster/HeroSkillPreviewCtrl.h"
+#include "BattleCore/skills/elements/SkillAnimationHandle.h"
+#include "BattleCore/skills/elements/SkillBuffHandle.h"
+#include "BattleCore/skills/elements/SkillClearHandle.h"
+#include "BattleCore/skills/elements/SkillEffectHandle.h"
+#include "BattleCore/skills/elements/SkillLightChainHandle.h"
+#include "BattleCore/skills/elements/SkillLineEffectHandle.h"
+#include "BattleCore/skills/elements/SkillRotateHandle.h"
+#include "BattleCore/skills/elements/SkillRuleEventHandle.h"
+#include "BattleCore/skills/elements/SkillSoundHandle.h"
+#include "BattleCore/skills/elements/SkillSummonNpcHandle.h"
+#include "BattleCore/skills/elements/SkillTranslateHandle.h"
 
 namespace BattleCore {
 
@@ -15,7 +25,18 @@ void Add(Table& table) {
 
 Table BuildTable() {
   Table table;
-  // TODO(bullets): the bullet and shoot-point handles.
+  Add<SkillElemAnimation, SkillAnimationHandle>(table);
+  Add<SkillElemRuleEvent, SkillRuleEventHandle>(table);
+  // TODO(bullets): the shoot-point and bullet handles.
+  Add<SkillElemTranslate, SkillTranslateHandle>(table);
+  Add<SkillElemBuff, SkillBuffHandle>(table);
+  Add<SkillElemRotate, SkillRotateHandle>(table);
+  Add<SkillElemSummonNpc, SkillSummonNpcHandle>(table);
+  Add<SkillElemLightChain, SkillLightChainHandle>(table);
+  Add<SkillElemEffect, SkillEffectHandle>(table);
+  Add<SkillElemLineEffect, SkillLineEffectHandle>(table);
+  Add<SkillElemSound, SkillSoundHandle>(table);
+  Add<SkillElemClear, SkillClearHandle>(table);
   return table;
 }
 

@@ -44,11 +44,12 @@ std::string SkillElementHandle::HandleName() const {
   return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
-BattleContext& SkillElementHandle::Context() const { return m_casterActor.Get()->Context(); }
+BattleContext& SkillElementHandle::Context() const { return *m_context; }
 
 void SkillElementHandle::Init(SkillPlayData& play, SkillDamageAttrs damageAttr) {
   m_handleGID = NextHandleGID();
   m_casterActor = play.CasterActor();
+  m_context = &play.Context();
   m_damageAttr = damageAttr;
   m_playData = &play;
   m_skillId = play.m_skillId;

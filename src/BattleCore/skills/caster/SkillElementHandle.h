@@ -78,6 +78,7 @@ class SkillElementHandle : public lumo::Tracked {
 
   SkillElementStatus m_status = SkillElementStatus::ELEM_STATUS_INIT;
   lumo::Ref<ActorEntity> m_casterActor;
+  BattleContext* m_context = nullptr;
 };
 
 // A handle over one element record of type T; the element's own triggers start and stop it.

@@ -2,6 +2,7 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
 
 namespace BattleCore {
 
@@ -15,8 +16,8 @@ void SkillClearComm::Trigger(ActorEntity* caster) {
 }
 
 void SkillClearComm::ClearBullet(ActorEntity* caster) {
-  if (IsNoneActor(caster)) return;
-  // TODO(bullets): BulletMgr.ClearFlyBulletBySide(caster side).
+  if (IsNoneActor(caster) || !Context().bulletMgr) return;
+  Context().bulletMgr->ClearFlyBulletBySide(caster->Side());
 }
 
 }  // namespace BattleCore

@@ -5,6 +5,7 @@
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/move/MoveAgent.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
 
 namespace BattleCore {
@@ -36,12 +37,11 @@ void SkillLightChainHandle::DestroySeqTimer() {
 }
 
 void SkillLightChainHandle::CreateBulletInst(SkillPlayData& play, SkillDamageAttrs damageAttr) {
-  const SkillElemLightChain& elem = ElemData();
   ActorEntity* target = play.TargetActor();
-  if (elem.m_chainData->m_position->m_targetType == SkillLightChainFireTarget::SkillLockTarget &&
+  if (ElemData().m_chainData->m_position->m_targetType == SkillLightChainFireTarget::SkillLockTarget &&
       ActorEntityHelper::IsDied(target))
     return;
-  CreateBullet(Context(), m_skillId, elem, damageAttr, CasterActor(), target, TSVector::zero, nullptr);
+  CreateBullet(Context(), m_skillId, m_elemData, damageAttr, CasterActor(), target, TSVector::zero, nullptr);
 }
 
 TSVector SkillLightChainHandle::ChainCentre(const SkillLightChainPosition& pos, ActorEntity* caster,
@@ -64,21 +64,28 @@ TSVector SkillLightChainHandle::ChainCentre(const SkillLightChainPosition& pos, 
   return centre;
 }
 
-void SkillLightChainHandle::CreateChain(BattleContext& context, const SkillElemLightChain& elem, ActorEntity* caster,
-                                        ActorEntity* target, const TSVector& hitPos, ActorEntity* firstSelectActor) {
-  // TODO(bullets): BulletMgr.CreateLightChainBullet with the base record of BulletMgr.CreateBaseParam(caster,
-  // skill id, damage attributes) and CreatLightChainBulletParam.CreateParam(elem): initPos = hitPos,
-  // target, firstSelectActor, damage ratio 1.
+void SkillLightChainHandle::CreateChain(const CreateBulletBaseParam& base,
+                                        const std::shared_ptr<const SkillElemLightChain>& elem, ActorEntity* target,
+                                        const TSVector& hitPos, ActorEntity* firstSelectActor) {
+  CreatLightChainBulletParam param = CreatLightChainBulletParam::CreateParam(elem);
+  param.initPos = hitPos;
+  param.target = target;
+  param.firstSelectActor = firstSelectActor;
+  param.damageRatio = FP::One;
+  base.bulletMgr->CreateLightChainBullet(base, param);
 }
 
-void SkillLightChainHandle::CreateBullet(BattleContext& context, uint32_t skillId, const SkillElemLightChain& elem,
+void SkillLightChainHandle::CreateBullet(BattleContext& context, uint32_t skillId,
+                                         const std::shared_ptr<const SkillElemLightChain>& elem,
                                          SkillDamageAttrs damageAttr, ActorEntity* caster, ActorEntity* target,
                                          const TSVector& hitPos, const ActorEntity* ignoreActor) {
-  const SkillLightChainPosition& pos = *elem.m_chainData->m_position;
+  if (!context.bulletMgr || !elem) return;
+  const CreateBulletBaseParam base = context.bulletMgr->CreateBaseParam(caster, skillId, damageAttr);
+  const SkillLightChainPosition& pos = *elem->m_chainData->m_position;
   const bool parallelRandom = pos.m_selectTargetMode == SkillLightChainSelectTargetMode::Parallel &&
                               pos.m_targetType == SkillLightChainFireTarget::RandomTarget;
   if (!parallelRandom) {
-    CreateChain(context, elem, caster, target, hitPos, nullptr);
+    CreateChain(base, elem, target, hitPos, nullptr);
     return;
   }
   if (IsNoneActor(caster)) return;
@@ -93,7 +100,7 @@ void SkillLightChainHandle::CreateBullet(BattleContext& context, uint32_t skillI
     ActorEntity* actor = m_listResult.Current();
     if (ActorEquals(actor, ignoreActor)) continue;
     if (limited && TSVector::DistanceSquare(centre, actor->Position()) > limit) continue;
-    CreateChain(context, elem, caster, target, hitPos, actor);
+    CreateChain(base, elem, target, hitPos, actor);
     if (pos.m_maxSelectTargetCount >= 1 && ++made >= pos.m_maxSelectTargetCount) break;
   }
   m_listResult.Clear();

@@ -6,6 +6,7 @@
 
 #include "BattleCore/kernel/FCollections.h"
 #include "BattleCore/kernel/FTimerMgr.h"
+#include "BattleCore/skills/bullet/BulletParams.h"
 #include "BattleCore/skills/caster/SkillElementHandle.h"
 #include "FixedMath/TSVector.h"
 
@@ -17,9 +18,10 @@ class SkillLightChainHandle : public SkillShootBaseHandle<SkillElemLightChain> {
 
   std::string CheckElementConfig(std::string& errorField) const override;
   // One chain, or with parallel random targets one chain per enemy near the centre.
-  static void CreateBullet(BattleContext& context, uint32_t skillId, const SkillElemLightChain& elem,
-                           SkillDamageAttrs damageAttr, ActorEntity* caster, ActorEntity* target,
-                           const TSVector& hitPos, const ActorEntity* ignoreActor);
+  static void CreateBullet(BattleContext& context, uint32_t skillId,
+                           const std::shared_ptr<const SkillElemLightChain>& elem, SkillDamageAttrs damageAttr,
+                           ActorEntity* caster, ActorEntity* target, const TSVector& hitPos,
+                           const ActorEntity* ignoreActor);
   void CreateBulletInst(SkillPlayData& play, SkillDamageAttrs damageAttr);
   void FireForFullSeq();
   void DestroySeqTimer();
@@ -33,7 +35,7 @@ class SkillLightChainHandle : public SkillShootBaseHandle<SkillElemLightChain> {
  private:
   static TSVector ChainCentre(const SkillLightChainPosition& pos, ActorEntity* caster, ActorEntity* target,
                               const TSVector& hitPos);
-  static void CreateChain(BattleContext& context, const SkillElemLightChain& elem, ActorEntity* caster,
+  static void CreateChain(const CreateBulletBaseParam& base, const std::shared_ptr<const SkillElemLightChain>& elem,
                           ActorEntity* target, const TSVector& hitPos, ActorEntity* firstSelectActor);
 
   int32_t m_seqFireIndex = 0;

@@ -2,16 +2,10 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/skills/bullet/TSQuaternionUtil.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
 
 namespace BattleCore {
-
-TSVector RotateYAxis(const TSVector& v, FP degrees) {
-  const FP rad = degrees * FP::Deg2Rad;
-  const FP s = FP::Sin(rad);
-  const FP c = FP::Cos(rad);
-  return TSVector(v.x * c + v.z * s, v.y, v.z * c - v.x * s);
-}
 
 void SkillRotateHandle::OnStart(SkillPlayData& play, SkillTriggleEvent eventType) {
   const SkillElemRotate& elem = ElemData();
@@ -64,7 +58,7 @@ void SkillRotateHandle::StepCurveRotate() {
   ActorEntity* caster = CasterActor();
   if (IsNoneActor(caster) || !m_cureve) return;
   const FP degrees = m_cureve->Evaluate((Context().time - m_startTime) / m_durTime) * FP(360);
-  caster->SetForward(RotateYAxis(m_startForward, degrees));
+  caster->SetForward(TSQuaternionUtil::RotateYAxis(m_startForward, degrees));
 }
 
 }  // namespace BattleCore

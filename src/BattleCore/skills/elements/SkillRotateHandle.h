@@ -35,7 +35,4 @@ class SkillRotateHandle : public SkillTemplateHandle<SkillElemRotate> {
   FP m_maxRotateRad;  // radians per second; negative turns at once
 };
 
-// The vector turned about the vertical axis by the angle in degrees (positive turns forward toward right).
-TSVector RotateYAxis(const TSVector& v, FP degrees);
-
 }  // namespace BattleCore

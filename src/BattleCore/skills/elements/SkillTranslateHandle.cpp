@@ -5,6 +5,7 @@
 #include "BattleCore/kernel/move/MoveAgent.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -120,7 +121,8 @@ void SkillTranslateHandle::StartJump(FP time) {
   ActorEntity* caster = CasterActor();
   m_targetPos.y = MoveUtil::GroundHeight;
   caster->SetTranslatePos(m_targetPos);
-  // TODO(follow-ups): the follow-up manager's TriggerTranslateStartEvent(skill id, m_translateId).
+  if (SkillRepeatMgr* repeat = GetRepeatTrigger())
+    repeat->TriggerTranslateStartEvent(m_skillId, Param(ElemData()).m_translateId);
   m_jumpNeedCheckCollider = NeedCheckColliderWhenJump() && !CheckPosCanWalk(m_targetPos);
   m_totalTime = time;
   Context().timerMgr->CreateLoopFrameTimer(m_transTimer, "TranslateJump",
@@ -192,7 +194,8 @@ void SkillTranslateHandle::StopTranslate(bool fromStop) {
   MoveToGround();
   ActorEntity* caster = CasterActor();
   if (IsJump() && caster && caster->BuffMgr) caster->BuffMgr->SetTranslateState(false);
-  // TODO(follow-ups): the follow-up manager's TriggerTranslateFinEvent(skill id, m_translateId).
+  if (SkillRepeatMgr* repeat = GetRepeatTrigger())
+    repeat->TriggerTranslateFinEvent(m_skillId, Param(ElemData()).m_translateId);
 }
 
 void SkillTranslateHandle::OnDestroy() {
