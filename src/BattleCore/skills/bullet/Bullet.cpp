@@ -13,6 +13,7 @@
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -32,7 +33,7 @@ void Bullet::InitFromPool() {
   m_skillId = 0;
   m_shootId = 0;
   m_casterSide = ActorEntitySide::SideNone;
-  m_repeatMgr = nullptr;
+  m_repeatMgr.Reset();
   m_caster.Reset();
   m_lockTarget.Reset();
   m_sceneLayerMask = 0;
@@ -46,9 +47,10 @@ void Bullet::InitFromPool() {
 void Bullet::Destroy() {
   OnDestroy();
   if (m_addRepeatMgrBulletCnt) {
-    // TODO(follow-ups): m_repeatMgr->DecBulletCnt().
+    if (SkillRepeatMgr* mgr = m_repeatMgr.Get()) mgr->DecBulletCnt();
     m_addRepeatMgrBulletCnt = false;
   }
+  m_repeatMgr.Reset();
   if (HasContext()) ClearWhenInPool();
   m_ownBulletMgr = nullptr;
   m_listInHitActor.clear();
@@ -66,8 +68,12 @@ bool Bullet::BaseCreate(const CreateBulletBaseParam& baseParam) {
   m_needDelayDestroyTime = FP::Zero;
   m_source.m_skillId = baseParam.skillId;
   m_waitFree = false;
-  // TODO(follow-ups): m_repeatMgr = the caster's SkillCaster repeat manager, then AddBulletCnt().
-  m_addRepeatMgrBulletCnt = true;
+  SkillCaster* skillCaster = caster->GetSkillCaster();
+  m_repeatMgr = skillCaster ? skillCaster->RepeatTriggerMgr() : nullptr;
+  if (SkillRepeatMgr* mgr = m_repeatMgr.Get()) {
+    mgr->AddBulletCnt();
+    m_addRepeatMgrBulletCnt = true;
+  }
   m_casterActorId = caster->ActorID();
   m_skillId = baseParam.skillId;
   m_shootId = baseParam.shootId;

@@ -16,6 +16,7 @@
 #include "BattleCore/kernel/grid/PhyWorld.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/bullet/BulletParams.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "Support/Ref.h"
 
 namespace BattleCore {
@@ -53,7 +54,7 @@ class Bullet : public Entity, public FMemPoolObject {
   void SetDelayDestroyTime(FP time) { m_needDelayDestroyTime = time; }
   FP GetDelayDestroyTime() const { return m_needDelayDestroyTime; }
   uint32_t CasterActorId() const { return m_casterActorId; }
-  SkillRepeatMgr* RepeatMgr() const { return m_repeatMgr; }
+  SkillRepeatMgr* RepeatMgr() const { return m_repeatMgr.Get(); }
   // The skill's damage term of an impact, or none (logged with the skill) when the index is outside the row.
   const SkillAttrDamageData* DamageAttr(int32_t damageIndex) const {
     return DamageAttrAt(m_damageAttr, m_skillId, damageIndex);
@@ -72,12 +73,14 @@ class Bullet : public Entity, public FMemPoolObject {
   lumo::Ref<ActorEntity> m_lockTarget;
   uint32_t m_casterActorId = 0;
   bool m_addRepeatMgrBulletCnt = false;
-  SkillRepeatMgr* m_repeatMgr = nullptr;
+  lumo::Ref<SkillRepeatMgr> m_repeatMgr;
   std::vector<SkillAttrDamageData> m_damageAttr;
   SkillImpactSource m_source;
   FP m_pvpBulletDisapperTime;
   FP m_needDelayDestroyTime;
   bool m_waitFree = false;
+  // How many bullets of this frame's update pass led to this one (0 outside the pass); reset after each frame.
+  int32_t m_followUpDepth = 0;
 
  protected:
   // One new actor per test: an actor staying inside the cast is reported once.

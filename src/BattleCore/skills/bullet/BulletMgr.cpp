@@ -9,6 +9,7 @@
 #include "BattleCore/skills/bullet/LightChainBullet.h"
 #include "BattleCore/skills/bullet/RayBullet.h"
 #include "BattleCore/skills/bullet/ShootPointBullet.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -150,14 +151,22 @@ CreateBulletBaseParam BulletMgr::CreateBaseParam(ActorEntity* caster, uint32_t s
 }
 
 SkillRepeatMgr* BulletMgr::GetRepeatMgr(const CreateBulletBaseParam& baseParam) const {
-  // TODO(follow-ups): the caster's SkillCaster repeat manager, or null when absent or flagged destroyed.
-  return nullptr;
+  SkillCaster* skillCaster = baseParam.caster ? baseParam.caster->GetSkillCaster() : nullptr;
+  SkillRepeatMgr* mgr = skillCaster ? skillCaster->RepeatTriggerMgr() : nullptr;
+  return mgr && !mgr->IsDestroyed() ? mgr : nullptr;
 }
 
 bool BulletMgr::HasLiveRepeatMgr(const CreateBulletBaseParam& baseParam) const {
-  // TODO(follow-ups): GetRepeatMgr(baseParam) != nullptr; until then a live caster stands in for its manager.
-  if (baseParam.caster && !baseParam.caster->IsDestroyed()) return true;
+  if (GetRepeatMgr(baseParam)) return true;
   BLogger::EditorWarning("SkillId[{0}] repeat mgr is destroy", baseParam.skillId);
+  return false;
+}
+
+bool BulletMgr::CanCreate(const CreateBulletBaseParam& baseParam) const {
+  if (!HasLiveRepeatMgr(baseParam)) return false;
+  if (m_updatingDepth < kMaxFollowUpDepth) return true;
+  BLogger::Warning("bullet follow-ups of skill {0} form a cycle: cut after {1} in one frame", baseParam.skillId,
+                   kMaxFollowUpDepth);
   return false;
 }
 
@@ -168,20 +177,21 @@ T* BulletMgr::AddCreated(std::unique_ptr<T> bullet, const CreateBulletBaseParam&
     return nullptr;
   }
   T* raw = bullet.get();
+  raw->m_followUpDepth = m_updatingDepth + 1;
   m_listBullet.push_back(std::move(bullet));
   return raw;
 }
 
 void BulletMgr::CreateFlyBullet(const CreateBulletBaseParam& baseParam, const CreatFlyBulletParam& flyParam,
                                 const CreateBulletCallBack& callback) {
-  if (!HasLiveRepeatMgr(baseParam)) return;
+  if (!CanCreate(baseParam)) return;
   FlyBullet* bullet = AddCreated(BulletFactory::CreateFlyBulletObejct(Context()), baseParam, flyParam);
   if (bullet && callback) callback(SkillBulletType::FlyBullet, bullet);
 }
 
 void BulletMgr::CreateRayBullet(const CreateBulletBaseParam& baseParam, const CreateRayBulletParam& rayParam,
                                 const CreateBulletCallBack& callback) {
-  if (!HasLiveRepeatMgr(baseParam)) return;
+  if (!CanCreate(baseParam)) return;
   RayBullet* bullet = AddCreated(BulletFactory::CreateRayBulletObject(Context()), baseParam, rayParam);
   if (bullet && callback) callback(SkillBulletType::RayBullet, bullet);
 }
@@ -207,7 +217,7 @@ ShootPointBullet* BulletMgr::CreateShootPointBullet(const CreateBulletBaseParam&
 ShootPointBullet* BulletMgr::DoCreateShootPointBullet(const CreateBulletBaseParam& baseParam,
                                                       CreateShootPointBulletParam param, FP damageRatio,
                                                       FP fiveDamageRatio) {
-  if (!HasLiveRepeatMgr(baseParam)) return nullptr;
+  if (!CanCreate(baseParam)) return nullptr;
   auto bullet = BulletFactory::CreateShootPointBulletObject(Context());
   bullet->SetDamageRatio(damageRatio, fiveDamageRatio);
   const SkillShootPointPosition& pos = *param.elemData->m_position;
@@ -220,7 +230,7 @@ ShootPointBullet* BulletMgr::DoCreateShootPointBullet(const CreateBulletBasePara
 
 void BulletMgr::CreateLightChainBullet(const CreateBulletBaseParam& baseParam,
                                        const CreatLightChainBulletParam& lightParam) {
-  if (!HasLiveRepeatMgr(baseParam)) return;
+  if (!CanCreate(baseParam)) return;
   AddCreated(BulletFactory::CreateLightChainBullet(Context()), baseParam, lightParam);
 }
 
@@ -265,7 +275,10 @@ void BulletMgr::FixedUpdate() {
     const uint32_t actorId = bullet.CasterActorId();
     const uint32_t skillId = bullet.m_skillId;
     const bool forced = m_destroySkillBulletDataMgr.CheckDataExist(actorId, skillId);
-    if (!forced && bullet.Update(now, step)) continue;
+    m_updatingDepth = bullet.m_followUpDepth;
+    const bool keep = !forced && bullet.Update(now, step);
+    m_updatingDepth = -1;
+    if (keep) continue;
     // Swap-removal: the former last bullet takes this slot and is updated in this same frame.
     std::unique_ptr<Bullet> ended = std::move(m_listBullet[i]);
     m_listBullet[i] = std::move(m_listBullet.back());
@@ -279,7 +292,10 @@ void BulletMgr::FixedUpdate() {
 }
 
 void BulletMgr::FlushVisuals() {
-  for (auto& bullet : m_listBullet) bullet->FlushVisualEvent();
+  for (auto& bullet : m_listBullet) {
+    bullet->m_followUpDepth = 0;
+    bullet->FlushVisualEvent();
+  }
 }
 
 void BulletMgr::DoDestroyBullet(std::unique_ptr<Bullet> bullet) {

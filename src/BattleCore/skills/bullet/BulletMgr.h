@@ -55,6 +55,10 @@ struct BulletFactory {
 
 class BulletMgr : public BattleSystem {
  public:
+  // Follow-up bullets made by hits are updated in the frame they are made; a chain deeper than this within one
+  // frame can only be a cycle of follow-ups, and is cut.
+  static constexpr int32_t kMaxFollowUpDepth = 32;
+
   BulletMgr();
   ~BulletMgr() override;
 
@@ -96,6 +100,8 @@ class BulletMgr : public BattleSystem {
 
  private:
   bool HasLiveRepeatMgr(const CreateBulletBaseParam& baseParam) const;
+  // The repeat manager test, then the follow-up depth bound.
+  bool CanCreate(const CreateBulletBaseParam& baseParam) const;
   ShootPointBullet* DoCreateShootPointBullet(const CreateBulletBaseParam& baseParam, CreateShootPointBulletParam param,
                                              FP damageRatio, FP fiveDamageRatio);
   template <class T, class P>
@@ -103,6 +109,8 @@ class BulletMgr : public BattleSystem {
   FP SlowedStep(FP dt) const;
   void DoDestroyBullet(std::unique_ptr<Bullet> bullet);
   void FlushVisuals();
+
+  int32_t m_updatingDepth = -1;  // the depth of the bullet being updated; -1 outside the update pass
 };
 
 }  // namespace BattleCore

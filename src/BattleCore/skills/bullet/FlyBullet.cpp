@@ -184,7 +184,7 @@ void FlyBullet::InitShootPointFunc(const CreatFlyBulletParam& flyParam, FP now) 
   const SkillBulletTestParam& test = *m_elemData->m_bulletTestParam;
   m_hasShootPointFunc = test.m_hasShootPoint;
   if (!m_hasShootPointFunc) return;
-  m_shootPointFunc.Init(Context(), m_skillId, m_damageAttr, m_repeatMgr, GetCaster(), m_elemData->m_impactData,
+  m_shootPointFunc.Init(Context(), m_skillId, m_damageAttr, RepeatMgr(), GetCaster(), m_elemData->m_impactData,
                         test.m_shootTestParam, test.m_shootFireCount, nullptr, m_damageRatio, m_fiveEleDamageRatio);
   m_shootPointFunc.SetPosition(transform->m_position);
   m_shootPointFunc.SetForward(transform->m_forward);

@@ -163,7 +163,7 @@ bool FlyBullet::ProcessHitScene(const TSVector& startPos, const TSVector& checkD
   const int32_t n = m_hitSceneCount;
   m_hitSceneCount = n + 1;
   if (Data().m_sceneReflectCount < n + 1) {
-    // TODO(follow-ups): m_repeatMgr->TriggerHitSceneEvent(m_skillId, m_shootId, currFlyDir, hit).
+    if (SkillRepeatMgr* mgr = RepeatMgr()) mgr->TriggerHitSceneEvent(m_skillId, m_shootId, currFlyDir, hit);
     return false;
   }
   currFlyDir = TSVector::Reflect(checkDir, hit.normal).Normalized();
@@ -195,8 +195,10 @@ void FlyBullet::OnHitTarget(const TSVector& flyDir, ActorEntity& actor) {
     Context().damageHelper->CalWeaponDamage(m_hitInfo, *info, m_damageRatio, *attr, m_fiveEleDamageRatio);
   }
   info->m_damageRatio = m_damageRatio;
-  // TODO(follow-ups): SkillTriggleShootData(actor, m_shootId, flyDir, info) with m_bulletHitPos = the bullet's
-  // position and m_isFromFlyObjHit, to m_repeatMgr->TriggerShootEvent(m_skillId, shootData).
+  SkillTriggleShootData shootData(&actor, m_shootId, flyDir, info);
+  shootData.m_bulletHitPos = transform->m_position;
+  shootData.m_isFromFlyObjHit = true;
+  if (SkillRepeatMgr* mgr = RepeatMgr()) mgr->TriggerShootEvent(m_skillId, shootData);
   if (impact.m_backDir == HitBackDir::HIT_BACK_IMPACT_POINT)
     info->impactDir = flyDir;
   else
@@ -227,9 +229,9 @@ ActorEntity* FlyBullet::FindNextNearEnemyActor(ActorEntity& centerActor, FP maxD
 
 void FlyBullet::ProcessFlyOutRange(const TSVector& currFlyDir) {
   if (Data().m_outRangeAction != SkillBulletOutRangeAction::ActionHitScene) return;
-  // TODO(follow-ups): m_repeatMgr->TriggerHitSceneEvent(m_skillId, m_shootId, currFlyDir, transform position,
-  // -currFlyDir, BattleLayer::WalkerLayer()).
-  (void)currFlyDir;
+  if (SkillRepeatMgr* mgr = RepeatMgr())
+    mgr->TriggerHitSceneEvent(m_skillId, m_shootId, currFlyDir, transform->m_position, -currFlyDir,
+                              BattleLayer::WalkerLayer());
 }
 
 }  // namespace BattleCore

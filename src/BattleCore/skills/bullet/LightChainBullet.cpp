@@ -237,7 +237,8 @@ void LightChainBullet::OnHitTarget(ActorEntity& actor, const TSVector& dir) {
     m_hitInfo.skillID = m_skillId;
     Context().damageHelper->CalWeaponDamage(m_hitInfo, *info, m_damageRatio, *attr, FP::One);
   }
-  // TODO(follow-ups): m_repeatMgr->TriggerShootEvent(m_skillId, SkillTriggleShootData(actor, m_shootId, dir, info)).
+  SkillTriggleShootData shootData(&actor, m_shootId, dir, info);
+  if (SkillRepeatMgr* mgr = RepeatMgr()) mgr->TriggerShootEvent(m_skillId, shootData);
   if (!info) return;
   info->impactDir = dir;
   ActorEntityEventHelper::SendSkillImpacted(actor, caster, *info, const_cast<SkillImpactData*>(&impact), &m_source);

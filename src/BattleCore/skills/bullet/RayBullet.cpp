@@ -50,7 +50,7 @@ bool RayBullet::Create(const CreateBulletBaseParam& baseParam, const CreateRayBu
     m_testParam->m_rect->m_width = m_testParam->m_dynamicRay->m_width;
   m_hasShootPointFunc = test.m_hasShootPoint;
   if (m_hasShootPointFunc) {
-    m_shootPointFunc.Init(Context(), m_skillId, m_damageAttr, m_repeatMgr, caster, elem.m_impactData, m_testParam,
+    m_shootPointFunc.Init(Context(), m_skillId, m_damageAttr, RepeatMgr(), caster, elem.m_impactData, m_testParam,
                           test.m_shootFireCount, nullptr, FP::One, FP::One);
     m_shootPointLimit = &m_shootPointFunc.m_limit;
     RefreshShootPointParam();
@@ -117,8 +117,7 @@ void RayBullet::MoveSource(TSVector& head) {
 }
 
 bool RayBullet::ProcessHitScene(const PhyHitInfo& hit, const TSVector& currFlyDir) {
-  // TODO(follow-ups): m_repeatMgr->TriggerHitSceneEvent(m_skillId, m_shootId, currFlyDir, hit).
-  (void)hit, (void)currFlyDir;
+  if (SkillRepeatMgr* mgr = RepeatMgr()) mgr->TriggerHitSceneEvent(m_skillId, m_shootId, currFlyDir, hit);
   return true;
 }
 

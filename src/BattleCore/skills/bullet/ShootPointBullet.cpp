@@ -57,7 +57,7 @@ bool ShootPointBullet::Create(const CreateBulletBaseParam& baseParam, const Crea
     m_shiledFunc.Init(Context(), m_skillId, elem.m_shootTestParam, layer, tag);
     m_func = &m_shiledFunc;
   } else {
-    m_damageFunc.Init(Context(), m_skillId, baseParam.attrData, m_repeatMgr, caster, elem.m_impactData,
+    m_damageFunc.Init(Context(), m_skillId, baseParam.attrData, RepeatMgr(), caster, elem.m_impactData,
                       elem.m_shootTestParam, elem.m_shootFireCount, param.shareLimit, m_damageRatio, m_fiveDamageRatio);
     m_func = &m_damageFunc;
     m_func->SetTargetType(elem.m_targetType);

@@ -154,15 +154,12 @@ void ShootPointDamageFunc::AddDamage(ActorEntity& target, ActorEntity* caster, S
     isDead = data->m_damageInfo.isDead;
     m_listDamage.push_back(std::move(data));
   }
-  // TODO(follow-ups): m_shootData.AddTarget(&target, isMiss, isDead, dir, m_damageRatio, m_fiveDamageRatio).
-  (void)isMiss, (void)isDead;
-  m_shootTargetCount += 1;
+  m_shootData.AddTarget(&target, isMiss, isDead, dir, m_damageRatio, m_fiveDamageRatio);
 }
 
 void ShootPointDamageFunc::TriggerFire(int32_t shootId, const ActorEntitySideFilter& side) {
   m_listHit.clear();
-  // TODO(follow-ups): m_shootData.Reset(shootId).
-  m_shootTargetCount = 0;
+  m_shootData.Reset(shootId);
   ActorEntity* caster = Caster();
   SkillImpactType impactType = m_impactData->m_ImpactType;
   const ActorSnapshot* snapshot = nullptr;
@@ -198,9 +195,10 @@ void ShootPointDamageFunc::TriggerFire(int32_t shootId, const ActorEntitySideFil
         m_impactData->m_backDir == HitBackDir::HIT_BACK_IMPACT_POINT ? target->Position() - m_center : m_center - cp;
     AddDamage(*target, caster, impactType, snapshot, attr, PlaneDir(raw));
   }
-  if (m_shootTargetCount < 1) return;
-  // TODO(follow-ups): m_shootData.m_bulletHitPos = m_center, m_isFromFlyObjHit = true, then
-  // m_repeatMgr->TriggerShootEvent(m_skillId, m_shootData).
+  if (!m_shootData.IsHaveTargetData()) return;
+  m_shootData.m_bulletHitPos = m_center;
+  m_shootData.m_isFromFlyObjHit = true;
+  if (SkillRepeatMgr* mgr = m_repeatMgr.Get()) mgr->TriggerShootEvent(m_skillId, m_shootData);
   for (auto& data : m_listDamage) {
     m_curHitCount += 1;
     ActorEntityEventHelper::SendSkillImpacted(*data->m_target, caster, data->m_damageInfo,
@@ -211,7 +209,7 @@ void ShootPointDamageFunc::TriggerFire(int32_t shootId, const ActorEntitySideFil
 
 void ShootPointDamageFunc::Destroy() {
   m_limit.Destroy();
-  m_repeatMgr = nullptr;
+  m_repeatMgr.Reset();
   m_skillId = 0;
   m_shareLimit = nullptr;
   if (m_needSnapshot) {

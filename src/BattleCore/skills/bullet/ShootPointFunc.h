@@ -13,6 +13,8 @@
 #include "BattleCore/skills/SkillBulletDisp.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
+#include "BattleCore/skills/repeat/SkillRepeatData.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "FixedMath/TSVector.h"
 #include "FixedMath/TSVector2.h"
 #include "GameProto/battle/SkillDamage.h"
@@ -89,7 +91,7 @@ class ShootPointDamageFunc : public IShootPointFunc {
   int32_t m_maxFireCount = 0;
   uint32_t m_curMaxHitCount = 0;
   FP m_scaleNum;
-  SkillRepeatMgr* m_repeatMgr = nullptr;
+  lumo::Ref<SkillRepeatMgr> m_repeatMgr;
   lumo::Ref<ActorEntity> m_caster;
   uint32_t m_skillId = 0;
   std::vector<SkillAttrDamageData> m_damageAttr;
@@ -101,7 +103,7 @@ class ShootPointDamageFunc : public IShootPointFunc {
   bool m_needSnapshot = false;
   HitInfo m_hitInfo;
   std::vector<std::unique_ptr<ShootPointTargetData>> m_listDamage;
-  int32_t m_shootTargetCount = 0;  // targets of the last fire
+  SkillTriggleShootData m_shootData;
   bool m_curSkillNotEffectByAttr = false;
 };
 

@@ -2,12 +2,14 @@
 
 #include "BattleCore/skills/elements/SkillAnimationHandle.h"
 #include "BattleCore/skills/elements/SkillBuffHandle.h"
+#include "BattleCore/skills/elements/SkillBulletHandle.h"
 #include "BattleCore/skills/elements/SkillClearHandle.h"
 #include "BattleCore/skills/elements/SkillEffectHandle.h"
 #include "BattleCore/skills/elements/SkillLightChainHandle.h"
 #include "BattleCore/skills/elements/SkillLineEffectHandle.h"
 #include "BattleCore/skills/elements/SkillRotateHandle.h"
 #include "BattleCore/skills/elements/SkillRuleEventHandle.h"
+#include "BattleCore/skills/elements/SkillShootPointHandle.h"
 #include "BattleCore/skills/elements/SkillSoundHandle.h"
 #include "BattleCore/skills/elements/SkillSummonNpcHandle.h"
 #include "BattleCore/skills/elements/SkillTranslateHandle.h"
@@ -27,7 +29,8 @@ Table BuildTable() {
   Table table;
   Add<SkillElemAnimation, SkillAnimationHandle>(table);
   Add<SkillElemRuleEvent, SkillRuleEventHandle>(table);
-  // TODO(bullets): the shoot-point and bullet handles.
+  Add<SkillElemShootPoint, SkillShootPointHandle>(table);
+  Add<SkillElemBullet, SkillBulletHandle>(table);
   Add<SkillElemTranslate, SkillTranslateHandle>(table);
   Add<SkillElemBuff, SkillBuffHandle>(table);
   Add<SkillElemRotate, SkillRotateHandle>(table);
