@@ -37,7 +37,7 @@ std::optional<std::string> SkillRepeatLightChainHandle::CheckElementConfig(std::
 }
 
 void SkillRepeatLightChainHandle::Fire(ActorEntity* caster, ActorEntity* target, const ActorEntity* ignore) const {
-  SkillLightChainHandle::CreateBullet(Context(), m_skillId, ElemData(), m_damageAttr, caster, target, TSVector::zero,
+  SkillLightChainHandle::CreateBullet(Context(), m_skillId, m_elemData, m_damageAttr, caster, target, TSVector::zero,
                                       ignore);
 }
 
