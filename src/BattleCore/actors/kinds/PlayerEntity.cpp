@@ -19,6 +19,8 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/damage/ColliderDamageCmpt.h"
+#include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -133,7 +135,8 @@ bool PlayerEntity::OnEnterMap() {
   if (SkillCaster* caster = CasterOf(*this)) caster->CreateSubSkillMgr();
   HandelFaBaoSkillBuffFunc();
   ChangeMainSkill(m_originSkillId, 0, m_originBulletPath, m_originHitPath);
-  // TODO(skills): SkillEntityImpactCmpt with InitPlayer, and ColliderDamageCmpt.
+  if (auto* impact = AddCmpt<SkillEntityImpactCmpt>()) impact->InitPlayer();
+  AddCmpt<ColliderDamageCmpt>();
   // TODO(movement): the agent flocks with enemies and pushes them at parameter 112; the move component pushes
   // enemies and blocks others, and does not flock with its own side.
   ConfigData().m_isFly = false;

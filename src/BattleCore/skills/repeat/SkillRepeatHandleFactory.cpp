@@ -2,6 +2,7 @@
 
 #include "BattleCore/skills/SkillDispData.h"
 #include "BattleCore/skills/repeat/SkillElementRepeatHandle.h"
+#include "BattleCore/skills/repeat/SkillRepeatBulletHandle.h"
 #include "BattleCore/skills/repeat/SkillRepeatHandles.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "BattleCore/skills/repeat/SkillRepeatTranslateHandle.h"
@@ -24,7 +25,7 @@ void SkillRepeatHandleFactory::Build(const SkillDispData& dispData, const AddHan
   // TODO(follow-ups): SkillRepeatRuleEventHandle for m_allRuleEvent, first.
   // TODO(bullets): SkillRepeatShootPointHandle for m_allElemShootPoint.
   AddHandles<SkillRepeatAnimationHandle>(dispData.m_allElemAnimation, add);
-  // TODO(bullets): SkillRepeatBulletHandle for m_allElemBullet.
+  AddHandles<SkillRepeatBulletHandle>(dispData.m_allElemBullet, add);
   AddHandles<SkillRepeatTranslateHandle>(dispData.m_allElemTranslate, add);
   AddHandles<SkillRepeatBuffHandle>(dispData.m_allElemBuff, add);
   AddHandles<SkillRepeatSoundHandle>(dispData.m_allElemSound, add);
