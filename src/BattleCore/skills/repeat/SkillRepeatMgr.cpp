@@ -141,6 +141,7 @@ std::vector<SkillElementRepeatHandle*>* SkillRepeatPlayData::ListOf(SkillRepeatT
 }
 
 void SkillRepeatPlayData::AddElementHandle(std::unique_ptr<SkillElementRepeatHandle> handle) {
+  handle->m_skillId = m_skillId;  // for the check's messages; Init binds the rest
   std::string errorField;
   if (auto error = handle->CheckElementConfig(errorField)) {
     BLogger::EditorWarning("skill elemnet config[{0}] error: {1}, RandomSkillLibraryId[{2}]", handle->HandleName(),
