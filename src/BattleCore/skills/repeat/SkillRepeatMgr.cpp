@@ -8,6 +8,7 @@
 #include "BattleCore/kernel/grid/PhyWorld.h"
 #include "BattleCore/skills/SkillDispData.h"
 #include "BattleCore/skills/SkillImpact.h"
+#include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
 #include "BattleCore/skills/repeat/SkillRepeatHandleFactory.h"
 #include "BattleCore/skills/repeat/SkillRepeatVisual.h"
 #include "ZavProtoBase/BLogger.h"
@@ -250,11 +251,11 @@ void SkillRepeatPlayData::Destroy() {
   m_listSelfTriggerHandle.clear();
   m_listStartBattleHandle.clear();
   m_listTranslateStartHandle.clear();
-  m_shareShootlimit.reset();
+  if (m_shareShootlimit) m_repeatMgr->RetireShareLimit(std::move(m_shareShootlimit));
 }
 
 SkillShootPointNumLimit* SkillRepeatPlayData::TryGetOrCreateShareLimit(FP hitDurTime) {
-  // TODO(bullets): make the shared limit (SkillShootPointNumLimit) with hitDurTime on first demand.
+  if (!m_shareShootlimit) m_shareShootlimit = std::make_shared<SkillShootPointNumLimit>(Context(), hitDurTime);
   return m_shareShootlimit.get();
 }
 
@@ -287,6 +288,16 @@ void SkillRepeatMgr::CreateRepeatSkill(uint32_t skillId, int32_t skillDispId, co
 void SkillRepeatMgr::BuildElemHandle(SkillRepeatPlayData& record, const SkillDispData& dispData) {
   SkillRepeatHandleFactory::Build(
       dispData, [&](std::unique_ptr<SkillElementRepeatHandle> handle) { record.AddElementHandle(std::move(handle)); });
+}
+
+void SkillRepeatMgr::RetireShareLimit(std::shared_ptr<SkillShootPointNumLimit> limit) {
+  m_retiredLimits.push_back(std::move(limit));
+}
+
+void SkillRepeatMgr::AddBulletCnt() {
+  // Without bullets in flight nothing refers to the limits of destroyed records any more.
+  if (m_bulletRefCount == 0) m_retiredLimits.clear();
+  ++m_bulletRefCount;
 }
 
 void SkillRepeatMgr::AddRepeatSkillStack(uint32_t skillId) {
