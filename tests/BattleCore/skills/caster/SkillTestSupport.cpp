@@ -110,6 +110,12 @@ std::map<uint32_t, std::shared_ptr<SkillDispData>> Displays() {
   auto waiting = Display(Anim(FP::One));
   waiting->m_allElemSound.push_back(std::make_shared<SkillElemSound>());  // start trigger NoneEvent
   displays[kWaiting] = waiting;
+  auto chain = Display(Anim(FP::One));
+  auto lightning = From<SkillElemLightChain>(FP::Zero, FP::One);
+  lightning->m_chainData->m_seqTimeBulletNum = 2;
+  lightning->m_chainData->m_seqTimeBulletInterval = FP::EN1;
+  chain->m_allElemLightChain.push_back(lightning);
+  displays[kLightChain] = chain;
   return displays;
 }
 
@@ -142,7 +148,7 @@ void InstallSkillTables() {
       Table(std::vector{Row(kPlain, 0, 10, 10), Row(kFree, 0, 0, 10), Row(kTimeline), Row(kNearest, 0, 0, 0, 1),
                         Row(kRotate, 0, 0, 0, 1), Row(kJump, 0, 0, 0, 1), Row(kSummon), Row(kAttach, 1, 5, 3),
                         Row(kBadElement), Row(kBuff), Row(kRandom, 0, 0, 0, 3), Row(kLeastHp, 0, 0, 0, 2), Row(kMain),
-                        Row(kNoDisplay), Row(kWaiting), Row(kAttachNoCd, 1)});
+                        Row(kNoDisplay), Row(kWaiting), Row(kAttachNoCd, 1), Row(kLightChain, 0, 0, 0, 1)});
   host.displays = Displays();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&host);

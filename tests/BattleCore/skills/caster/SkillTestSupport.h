@@ -34,6 +34,7 @@ enum TestSkill : uint32_t {
   kNoDisplay = 1014,   // its display does not exist
   kWaiting = 1015,     // animation 1 s and a sound that never starts
   kAttachNoCd = 1016,  // attached, no cost and no cooldown
+  kLightChain = 1017,  // a chain at the nearest enemy, then two more 0.1 s apart
 };
 
 // Installs the rows and displays; the first call does the work.
