@@ -5,6 +5,7 @@
 #include "BattleCore/skills/repeat/SkillRepeatBulletHandle.h"
 #include "BattleCore/skills/repeat/SkillRepeatHandles.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
+#include "BattleCore/skills/repeat/SkillRepeatRuleEventHandle.h"
 #include "BattleCore/skills/repeat/SkillRepeatTranslateHandle.h"
 
 namespace BattleCore {
@@ -22,7 +23,7 @@ void AddHandles(const SkillElemList<T>& list, const SkillRepeatHandleFactory::Ad
 }  // namespace
 
 void SkillRepeatHandleFactory::Build(const SkillDispData& dispData, const AddHandle& add) {
-  // TODO(follow-ups): SkillRepeatRuleEventHandle for m_allRuleEvent, first.
+  AddHandles<SkillRepeatRuleEventHandle>(dispData.m_allRuleEvent, add);
   // TODO(bullets): SkillRepeatShootPointHandle for m_allElemShootPoint.
   AddHandles<SkillRepeatAnimationHandle>(dispData.m_allElemAnimation, add);
   AddHandles<SkillRepeatBulletHandle>(dispData.m_allElemBullet, add);

@@ -141,6 +141,7 @@ std::vector<SkillElementRepeatHandle*>* SkillRepeatPlayData::ListOf(SkillRepeatT
 }
 
 void SkillRepeatPlayData::AddElementHandle(std::unique_ptr<SkillElementRepeatHandle> handle) {
+  handle->m_skillId = m_skillId;  // for the check's messages; Init binds the rest
   std::string errorField;
   if (auto error = handle->CheckElementConfig(errorField)) {
     BLogger::EditorWarning("skill elemnet config[{0}] error: {1}, RandomSkillLibraryId[{2}]", handle->HandleName(),
@@ -519,16 +520,16 @@ void SkillRepeatMgrList::Retire(std::unique_ptr<SkillRepeatPlayData> record, FP 
 
 void SkillRepeatMgrList::FreeDestroyed(FP now) {
   std::erase_if(m_retiredRecords, [&](const RetiredRecord& r) { return r.time < now; });
-  std::erase_if(m_allMgr, [&](const auto& mgr) {
-    // Its records retire with it, so they must go first.
-    return mgr->m_destroy && mgr->m_destroyTime < now && mgr->m_listRepeat.empty();
-  });
+  // Its records retire with it, so they go first; and a manager whose actor is still there may still be known to
+  // that actor's caster.
+  std::erase_if(m_allMgr,
+                [&](const auto& mgr) { return mgr->m_destroy && mgr->m_destroyTime < now && !mgr->m_ownActor; });
 }
 
 void SkillRepeatMgrList::FreeAll() {
-  // Only destroyed managers: a live one still belongs to an actor that has not gone.
+  // Only destroyed managers of actors that have gone: the others are still known to their actors.
   m_retiredRecords.clear();
-  std::erase_if(m_allMgr, [](const auto& mgr) { return mgr->m_destroy; });
+  std::erase_if(m_allMgr, [](const auto& mgr) { return mgr->m_destroy && !mgr->m_ownActor; });
 }
 
 }  // namespace BattleCore
