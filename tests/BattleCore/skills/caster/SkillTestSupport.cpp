@@ -5,6 +5,7 @@
 #include "BattleCore/FakeDriver.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/kinds/SampleTables.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 
@@ -139,10 +140,10 @@ class SkillTablesEnvironment : public testing::Environment {
 
 }  // namespace
 
-void InstallSkillTables() {
+IBattleCoreDriver& InstallSkillTables() {
   static SkillHost host;
   static bool installed = false;
-  if (installed) return;
+  if (installed) return host;
   installed = true;
   host.files["SkillBaseConfg"] =
       Table(std::vector{Row(kPlain, 0, 10, 10), Row(kFree, 0, 0, 10), Row(kTimeline), Row(kNearest, 0, 0, 0, 1),
@@ -156,11 +157,22 @@ void InstallSkillTables() {
   SkillConfigMgr::Instance().GetSkillBaseConfig(0);
   for (const auto& [id, disp] : host.displays)
     SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(id));
+  // The layers resolve once per process too; resolved here, every layer gets an id of its own whichever test
+  // casts first.
+  BattleLayer::WalkerLayer(), BattleLayer::BounderLayer(), BattleLayer::ColliderSceneBoxLayer();
+  BattleLayer::ColliderSceneWater(), BattleLayer::ActorAtkLayer(), BattleLayer::ActorDefLayer();
+  BattleLayer::ColliderAtkBox(), BattleLayer::ColliderDefBox();
   BattleContext::Driver(previous);
+  return host;
 }
 
+SkillBattle::HostScope::HostScope() : previous(BattleContext::Driver()) {
+  BattleContext::Driver(&InstallSkillTables());
+}
+
+SkillBattle::HostScope::~HostScope() { BattleContext::Driver(previous); }
+
 SkillBattle::SkillBattle() {
-  InstallSkillTables();
   player = world.Player();
   caster = player ? player->GetSkillCaster() : nullptr;
 }
