@@ -116,7 +116,8 @@ void PetMgrCmpt::RefreshPetSkill() {
     PetEntity* alive = pet.Get();
     if (alive == nullptr) continue;
     if (RandomSkillCmpt* random = alive->GetRandomSkillCmpt()) random->ProcessLibrarySkill(skillId, false);
-    // TODO(skills): SubSkillMgr.ApplyAllSubSkill of the pet's caster.
+    SkillCaster* caster = alive->GetSkillCaster();
+    if (caster && caster->GetSubSkillMgr()) caster->GetSubSkillMgr()->ApplyAllSubSkill();
   }
 }
 

@@ -51,6 +51,7 @@ class FlyBullet : public Bullet {
   const TSVector& BezierFirstPoint() const { return m_firstPoint; }
   const TSVector& BezierSecondPoint() const { return m_secondPoint; }
   FP FlyDistance() const { return m_flyDistance; }
+  FP ShootRange() const { return m_shootRange; }
 
  private:
   void InitState(const CreatFlyBulletParam& flyParam, FP now);

@@ -44,10 +44,10 @@ class BulletWorld : public lumo::Tracked {
     if (!actor.GetSkillCaster()) actor.m_skillCaster = actor.AddCmpt<SkillCaster>();
   }
 
+  // A monster whose body of 1 x 1 is centred on pos: its foot lies half a unit below it on the plane.
   ActorEntity* MonsterAt(const TSVector& pos, ActorEntitySide side = ActorEntitySide::SideDef) {
     ActorEntity* monster = battle.Monster(side);
-    monster->SetPosition(pos);
-    // A body of 1 x 1 in the collision grid.
+    monster->SetPosition(pos - TSVector(FP::Zero, FP::Zero, FP::Half));
     monster->ConfigData().RuntimeCapusRadius = FP::Half;
     monster->ConfigData().RuntimeCapusHegiht = FP::One;
     monster->transform->EnableGridRecord(TSVector2(FP::One, FP::One), FP::Zero, BattleLayer::ActorDefLayer(), 0);
@@ -65,8 +65,8 @@ class BulletWorld : public lumo::Tracked {
 
   // A wall of the level's border layer, as a box on the ground plane.
   void WallAt(const TSVector2& center, const TSVector2& size) {
-    walls.push_back(battle.context->world->AddBoxCollider("wall", center, TSVector2(FP::Zero, FP::One), size,
-                                                          BattleLayer::BounderLayer(), BodyType2D::Static, 0));
+    walls.push_back(battle.context->world->AddBoxCollider("wall", center, TSVector2::right, size,
+                                                          BattleLayer::BounderLayer(), BodyType2D::Dynamic, 0));
   }
 
   void Step(int32_t frames = 1) {
