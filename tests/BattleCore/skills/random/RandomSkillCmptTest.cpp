@@ -7,6 +7,7 @@
 #include "BattleCore/actors/ActorTestSupport.h"
 #include "BattleCore/actors/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleCacheHelper.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/buff/BuffTables.h"
 #include "BattleCore/skills/caster/SkillCaster.h"
@@ -213,6 +214,16 @@ TEST_F(RandomSkillCmptTest, ActorsWithoutACasterLearnNothing) {
   cmpt->StopAllSkill();
   cmpt->ResetAllSkill();
   EXPECT_TRUE(cmpt->GetLevelCacheSkill().empty());
+}
+
+TEST(RandomSkillPreload, ALibraryBringsItsBuffs) {
+  BattleCacheMetaData meta;
+  BattleCacheHelper::BeginCollect();
+  BattleCacheHelper::CollectSkillByLibraryId(meta, kBuffLib);
+  BattleCacheHelper::CollectSkillByLibraryId(meta, kAttachLib);  // skills only
+  BattleCacheHelper::CollectSkillByLibraryId(meta, kMissing);
+  BattleCacheHelper::EndCollect();
+  EXPECT_EQ(meta.m_buffList, (std::vector<int32_t>{2}));
 }
 
 }  // namespace
