@@ -6,6 +6,7 @@
 
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/caster/SkillCaster.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
@@ -169,7 +170,7 @@ void ActorEntity::OnStateChanged(ActorStateID oldState, ActorStateID newState) {
   SendVisualEvent(ACTOR_STATE_CHANGE);
   if (oldState == ActorStateID::Die || newState == ActorStateID::Die) RefreshColliderVisible();
   if (oldState == ActorStateID::Die && newState == ActorStateID::Idle && m_randomSkillCmpt != nullptr) {
-    // TODO(skills): m_randomSkillCmpt->ResetAllSkill().
+    m_randomSkillCmpt->ResetAllSkill();
   }
 }
 
@@ -238,7 +239,7 @@ bool ActorEntity::CanIgnoreWater() const { return BuffMgr != nullptr && BuffMgr-
 
 void ActorEntity::AddSkillCaster() {
   m_skillCaster = AddCmpt<SkillCaster>();
-  // TODO(random skills): then RandomSkillCmpt, kept as m_randomSkillCmpt.
+  m_randomSkillCmpt = AddCmpt<RandomSkillCmpt>();
 }
 
 bool ActorEntity::IsSkillInCD(uint32_t skillId) const { return m_skillCaster && m_skillCaster->IsSkillInCD(skillId); }
@@ -259,7 +260,7 @@ bool ActorEntity::CheckSetBuffStateId(int32_t id) const { return BuffMgr != null
 
 void ActorEntity::SumSkillDamage(const SkillImpactSource* source, int32_t damage) {
   SetRealTotalDamage(m_realTotalDamage + damage);
-  // TODO(skills): pass (source, damage) to the random-skill component's per-skill damage records.
+  if (m_randomSkillCmpt != nullptr) m_randomSkillCmpt->AddSkillDamgeByDamageSource(source, damage);
 }
 
 void ActorEntity::SetRealTotalDamage(int32_t value) {

@@ -7,6 +7,8 @@
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/skills/damage/ColliderDamageCmpt.h"
+#include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
 
 namespace BattleCore {
 
@@ -51,7 +53,11 @@ bool NpcEntity::OnInitActorAttr() {
 
 bool NpcEntity::OnEnterMap() {
   // TODO(movement): a ShenJi machine gets ActorMoveCmpt (blocking others, pushing enemies, flocking with its side,
-  // never pushed), then ColliderDamageCmpt and SkillEntityImpactCmpt (TODO(skills)).
+  // never pushed) before the two below.
+  if (ActorType() == ActorEntityType::eShenJi) {
+    AddCmpt<ColliderDamageCmpt>();
+    AddCmpt<SkillEntityImpactCmpt>();
+  }
   if (HaveSkill()) AddSkillCaster();
   if (m_aiTaskId != 0) AICmptRef = AddCmpt<AICmpt>();
   // TODO(physics): the collision-grid record for sides 1 to 18.

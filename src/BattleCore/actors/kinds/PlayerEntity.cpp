@@ -19,6 +19,9 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/damage/ColliderDamageCmpt.h"
+#include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -132,7 +135,8 @@ bool PlayerEntity::OnEnterMap() {
   if (SkillCaster* caster = CasterOf(*this)) caster->CreateSubSkillMgr();
   HandelFaBaoSkillBuffFunc();
   ChangeMainSkill(m_originSkillId, 0, m_originBulletPath, m_originHitPath);
-  // TODO(skills): SkillEntityImpactCmpt with InitPlayer, and ColliderDamageCmpt.
+  if (auto* impact = AddCmpt<SkillEntityImpactCmpt>()) impact->InitPlayer();
+  AddCmpt<ColliderDamageCmpt>();
   // TODO(movement): the agent flocks with enemies and pushes them at parameter 112; the move component pushes
   // enemies and blocks others, and does not flock with its own side.
   ConfigData().m_isFly = false;
@@ -172,13 +176,18 @@ void PlayerEntity::ChangeMainSkill(uint32_t mainSkillId, uint32_t attackSkillId,
 }
 
 bool PlayerEntity::LearnSkill(uint32_t skillId) {
-  // TODO(skills): at the held level + 1 (1 when not held), RandomSkillCmpt.ProcessLibrarySkill(skillId, false)
-  // when SkillConfigMgr.GetRandomSkillLibraryConfigById has that level's row.
-  return false;
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr) return false;
+  const int32_t next = random->GetSkillLv(skillId) + 1;
+  if (SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, next) == nullptr) return false;
+  return random->ProcessLibrarySkill(skillId, false);
 }
 
 void PlayerEntity::LearnSkill(uint32_t skillId, int32_t level) {
-  // TODO(skills): RandomSkillCmpt.ProcessLibrarySkill(skillId, level, false) when that level's library row exists.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr || SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, level) == nullptr)
+    return;
+  random->ProcessLibrarySkill(skillId, level, false);
 }
 
 void PlayerEntity::LearnSkills(const std::vector<EndlessSkillData>& list) {
@@ -196,7 +205,7 @@ void PlayerEntity::ProcessWeaponAttackSkill() {
 }
 
 void PlayerEntity::LearnFiveElemSkill(uint32_t librarySkillId, bool needRecord, bool forceCalcByClient) {
-  // TODO(skills): RandomSkillCmpt.ProcessLibrarySkill(librarySkillId, forceCalcByClient).
+  if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->ProcessLibrarySkill(librarySkillId, forceCalcByClient);
   if (needRecord) Data().AddLearnFiveElemSkillId(librarySkillId);
 }
 
@@ -206,7 +215,11 @@ void PlayerEntity::LearnBianShenSkill(uint32_t skillId, bool needRecord, bool fo
 }
 
 void PlayerEntity::RemoveSkill(uint32_t skillId) {
-  // TODO(skills): RandomSkillCmpt.RemoveLibrarySkill(skillId) when it holds the skill at a level with a row.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  const RandomSkillData* held = random != nullptr ? random->GetSkillData(skillId) : nullptr;
+  if (held == nullptr || SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, held->m_level) == nullptr)
+    return;
+  random->RemoveLibrarySkill(skillId);
 }
 
 void PlayerEntity::ProcessLearnSkill() {
@@ -314,8 +327,8 @@ const lumo::OrderedMap<uint32_t, SkillDamageCache>* PlayerEntity::GetPetDamages(
 void PlayerEntity::SumSkillDamage(const SkillImpactSource* source, int32_t damage) {
   SetRealTotalDamage(RealTotalDamage() + damage);
   if (!source) return;
-  // TODO(skills): without a RandomSkillCmpt stop; stop too when AddSkillDamgeByDamageSource books the hit on a
-  // learnt library skill.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr || random->AddSkillDamgeByDamageSource(source, damage)) return;
   GetSkillDataByDamageSource(source->m_skillId, source->m_buffId).AddDamage(damage);
 }
 
@@ -332,7 +345,7 @@ void PlayerEntity::CheckTeamGain() {
 
 void PlayerEntity::OnDie() {
   if (m_petMgr) m_petMgr->FreePets();
-  // TODO(skills): RandomSkillCmpt.StopAllSkill.
+  if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->StopAllSkill();
 }
 
 void PlayerEntity::OnRelive() {

@@ -2,7 +2,11 @@
 
 #include "BattleCore/skills/SkillDispData.h"
 #include "BattleCore/skills/repeat/SkillElementRepeatHandle.h"
+#include "BattleCore/skills/repeat/SkillRepeatBulletHandle.h"
+#include "BattleCore/skills/repeat/SkillRepeatHandles.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
+#include "BattleCore/skills/repeat/SkillRepeatRuleEventHandle.h"
+#include "BattleCore/skills/repeat/SkillRepeatTranslateHandle.h"
 
 namespace BattleCore {
 
@@ -19,10 +23,18 @@ void AddHandles(const SkillElemList<T>& list, const SkillRepeatHandleFactory::Ad
 }  // namespace
 
 void SkillRepeatHandleFactory::Build(const SkillDispData& dispData, const AddHandle& add) {
-  // TODO(follow-ups): the handles of the rule events, shoot points, animations, bullets, moves, buffs, sounds,
-  // effects, summons, light chains, clears and hidden objects, in that order.
-  (void)dispData;
-  (void)add;
+  AddHandles<SkillRepeatRuleEventHandle>(dispData.m_allRuleEvent, add);
+  // TODO(bullets): SkillRepeatShootPointHandle for m_allElemShootPoint.
+  AddHandles<SkillRepeatAnimationHandle>(dispData.m_allElemAnimation, add);
+  AddHandles<SkillRepeatBulletHandle>(dispData.m_allElemBullet, add);
+  AddHandles<SkillRepeatTranslateHandle>(dispData.m_allElemTranslate, add);
+  AddHandles<SkillRepeatBuffHandle>(dispData.m_allElemBuff, add);
+  AddHandles<SkillRepeatSoundHandle>(dispData.m_allElemSound, add);
+  AddHandles<SkillRepeatEffectHandle>(dispData.m_allElemEffect, add);
+  AddHandles<SkillRepeatSummonNpcHandle>(dispData.m_allElemSummonNpc, add);
+  AddHandles<SkillRepeatLightChainHandle>(dispData.m_allElemLightChain, add);
+  AddHandles<SkillRepeatClearHandle>(dispData.m_allElemClear, add);
+  AddHandles<SkillRepeatHideObjHandle>(dispData.m_AllElemHideObj, add);
 }
 
 }  // namespace BattleCore

@@ -8,6 +8,7 @@
 #include "BattleCore/kernel/grid/PhyWorld.h"
 #include "BattleCore/skills/SkillDispData.h"
 #include "BattleCore/skills/SkillImpact.h"
+#include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
 #include "BattleCore/skills/repeat/SkillRepeatHandleFactory.h"
 #include "BattleCore/skills/repeat/SkillRepeatVisual.h"
 #include "ZavProtoBase/BLogger.h"
@@ -140,6 +141,7 @@ std::vector<SkillElementRepeatHandle*>* SkillRepeatPlayData::ListOf(SkillRepeatT
 }
 
 void SkillRepeatPlayData::AddElementHandle(std::unique_ptr<SkillElementRepeatHandle> handle) {
+  handle->m_skillId = m_skillId;  // for the check's messages; Init binds the rest
   std::string errorField;
   if (auto error = handle->CheckElementConfig(errorField)) {
     BLogger::EditorWarning("skill elemnet config[{0}] error: {1}, RandomSkillLibraryId[{2}]", handle->HandleName(),
@@ -250,11 +252,11 @@ void SkillRepeatPlayData::Destroy() {
   m_listSelfTriggerHandle.clear();
   m_listStartBattleHandle.clear();
   m_listTranslateStartHandle.clear();
-  m_shareShootlimit.reset();
+  if (m_shareShootlimit) m_repeatMgr->RetireShareLimit(std::move(m_shareShootlimit));
 }
 
 SkillShootPointNumLimit* SkillRepeatPlayData::TryGetOrCreateShareLimit(FP hitDurTime) {
-  // TODO(bullets): make the shared limit (SkillShootPointNumLimit) with hitDurTime on first demand.
+  if (!m_shareShootlimit) m_shareShootlimit = std::make_shared<SkillShootPointNumLimit>(Context(), hitDurTime);
   return m_shareShootlimit.get();
 }
 
@@ -287,6 +289,16 @@ void SkillRepeatMgr::CreateRepeatSkill(uint32_t skillId, int32_t skillDispId, co
 void SkillRepeatMgr::BuildElemHandle(SkillRepeatPlayData& record, const SkillDispData& dispData) {
   SkillRepeatHandleFactory::Build(
       dispData, [&](std::unique_ptr<SkillElementRepeatHandle> handle) { record.AddElementHandle(std::move(handle)); });
+}
+
+void SkillRepeatMgr::RetireShareLimit(std::shared_ptr<SkillShootPointNumLimit> limit) {
+  m_retiredLimits.push_back(std::move(limit));
+}
+
+void SkillRepeatMgr::AddBulletCnt() {
+  // Without bullets in flight nothing refers to the limits of destroyed records any more.
+  if (m_bulletRefCount == 0) m_retiredLimits.clear();
+  ++m_bulletRefCount;
 }
 
 void SkillRepeatMgr::AddRepeatSkillStack(uint32_t skillId) {
@@ -508,16 +520,16 @@ void SkillRepeatMgrList::Retire(std::unique_ptr<SkillRepeatPlayData> record, FP 
 
 void SkillRepeatMgrList::FreeDestroyed(FP now) {
   std::erase_if(m_retiredRecords, [&](const RetiredRecord& r) { return r.time < now; });
-  std::erase_if(m_allMgr, [&](const auto& mgr) {
-    // Its records retire with it, so they must go first.
-    return mgr->m_destroy && mgr->m_destroyTime < now && mgr->m_listRepeat.empty();
-  });
+  // Its records retire with it, so they go first; and a manager whose actor is still there may still be known to
+  // that actor's caster.
+  std::erase_if(m_allMgr,
+                [&](const auto& mgr) { return mgr->m_destroy && mgr->m_destroyTime < now && !mgr->m_ownActor; });
 }
 
 void SkillRepeatMgrList::FreeAll() {
-  // Only destroyed managers: a live one still belongs to an actor that has not gone.
+  // Only destroyed managers of actors that have gone: the others are still known to their actors.
   m_retiredRecords.clear();
-  std::erase_if(m_allMgr, [](const auto& mgr) { return mgr->m_destroy; });
+  std::erase_if(m_allMgr, [](const auto& mgr) { return mgr->m_destroy && !mgr->m_ownActor; });
 }
 
 }  // namespace BattleCore

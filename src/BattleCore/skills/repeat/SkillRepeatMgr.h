@@ -124,8 +124,10 @@ class SkillRepeatMgr : public lumo::Tracked {
   void RmvGlobalHitteddHandle(SkillElementRepeatHandle& handle);
 
   static bool CheckElementCondition(const SkillElemData& elem);
+  // Keeps the shared limit of a destroyed record while bullets that may use it fly.
+  void RetireShareLimit(std::shared_ptr<SkillShootPointNumLimit> limit);
   // Bullets of this actor, counted by the bullet manager while they live.
-  void AddBulletCnt() { ++m_bulletRefCount; }
+  void AddBulletCnt();
   void DecBulletCnt() { --m_bulletRefCount; }
   // The actor is going: destroyed now without bullets in flight, else once the last one is gone.
   void DestoryFromActor();
@@ -163,6 +165,7 @@ class SkillRepeatMgr : public lumo::Tracked {
   BattleContext& m_context;
   SkillGCDMgr m_gcdMgr;
   FP m_destroyTime;
+  std::vector<std::shared_ptr<SkillShootPointNumLimit>> m_retiredLimits;
 };
 
 // The follow-up managers of one battle, with the ones that wait for their bullets and the battle's handle ids.

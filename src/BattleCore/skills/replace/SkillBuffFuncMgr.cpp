@@ -69,9 +69,9 @@ uint32_t SkillBuffFuncMgr::GetOldSkillIdBySkillType(SkillType skillType, uint32_
     case SkillType::ATTACH_SKILL: {
       auto it = m_dictAttachSkillNewIndex.find(newSkillId);
       if (it == m_dictAttachSkillNewIndex.end()) return 0;
-      // TODO(random skills): the SkillID of the library row (it->second.SkillID, it->second.SkillLv) from
-      // SkillConfigMgr.GetRandomSkillLibraryConfigById; 0 without a row.
-      return 0;
+      const RandomSkillLibraryConfig* row = SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(
+          it->second.SkillID, static_cast<int32_t>(it->second.SkillLv));
+      return row != nullptr ? static_cast<uint32_t>(row->SkillID) : 0;
     }
     case SkillType::ACTIVE_SKILL: {
       auto it = m_dictActiveSkillNewIndex.find(newSkillId);

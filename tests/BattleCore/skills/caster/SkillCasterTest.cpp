@@ -279,6 +279,18 @@ TEST_F(SkillCasterTest, AdditionalSkillsFireWithTheSkillAndWithItsReplacement) {
   EXPECT_FALSE(b.caster->CheckAttachSkillExist(kAttachNoCd));
 }
 
+TEST_F(SkillCasterTest, CasterDestroyedInMidSkillStopsItsPlaysAndTimers) {
+  b.MonsterAt(TSVector(FP(10), FP::Zero, FP::Zero));
+  b.caster->PlaySkill(kRotate, false, false, false);  // a per-step timer bound to a handle
+  b.caster->PlaySkill(kAttachNoCd, false, false, false);
+  b.Step();
+  ASSERT_EQ(b.caster->RunPlays().size(), 2u);
+  const std::vector<int32_t> before = PlayEvents();
+  ASSERT_TRUE(b.world.Mgr().DestroyActor(*b.player));
+  for (int i = 0; i < 5; ++i) b.Step();  // the timers of the destroyed handles are gone
+  EXPECT_EQ(before, (std::vector<int32_t>{ACTOR_SKILL_PLAY, ACTOR_SKILL_PLAY}));
+}
+
 TEST_F(SkillCasterTest, InvalidElementIsLeftOutOfTheTimeline) {
   b.caster->PlaySkill(kBadElement, false, false, false);
   ASSERT_NE(Current(), nullptr);

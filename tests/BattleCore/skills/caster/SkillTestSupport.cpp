@@ -5,6 +5,7 @@
 #include "BattleCore/FakeDriver.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/kinds/SampleTables.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 
@@ -110,6 +111,12 @@ std::map<uint32_t, std::shared_ptr<SkillDispData>> Displays() {
   auto waiting = Display(Anim(FP::One));
   waiting->m_allElemSound.push_back(std::make_shared<SkillElemSound>());  // start trigger NoneEvent
   displays[kWaiting] = waiting;
+  auto chain = Display(Anim(FP::One));
+  auto lightning = From<SkillElemLightChain>(FP::Zero, FP::One);
+  lightning->m_chainData->m_seqTimeBulletNum = 2;
+  lightning->m_chainData->m_seqTimeBulletInterval = FP::EN1;
+  chain->m_allElemLightChain.push_back(lightning);
+  displays[kLightChain] = chain;
   return displays;
 }
 
@@ -133,16 +140,16 @@ class SkillTablesEnvironment : public testing::Environment {
 
 }  // namespace
 
-void InstallSkillTables() {
+IBattleCoreDriver& InstallSkillTables() {
   static SkillHost host;
   static bool installed = false;
-  if (installed) return;
+  if (installed) return host;
   installed = true;
   host.files["SkillBaseConfg"] =
       Table(std::vector{Row(kPlain, 0, 10, 10), Row(kFree, 0, 0, 10), Row(kTimeline), Row(kNearest, 0, 0, 0, 1),
                         Row(kRotate, 0, 0, 0, 1), Row(kJump, 0, 0, 0, 1), Row(kSummon), Row(kAttach, 1, 5, 3),
                         Row(kBadElement), Row(kBuff), Row(kRandom, 0, 0, 0, 3), Row(kLeastHp, 0, 0, 0, 2), Row(kMain),
-                        Row(kNoDisplay), Row(kWaiting), Row(kAttachNoCd, 1)});
+                        Row(kNoDisplay), Row(kWaiting), Row(kAttachNoCd, 1), Row(kLightChain, 0, 0, 0, 1)});
   host.displays = Displays();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&host);
@@ -150,11 +157,22 @@ void InstallSkillTables() {
   SkillConfigMgr::Instance().GetSkillBaseConfig(0);
   for (const auto& [id, disp] : host.displays)
     SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(id));
+  // The layers resolve once per process too; resolved here, every layer gets an id of its own whichever test
+  // casts first.
+  BattleLayer::WalkerLayer(), BattleLayer::BounderLayer(), BattleLayer::ColliderSceneBoxLayer();
+  BattleLayer::ColliderSceneWater(), BattleLayer::ActorAtkLayer(), BattleLayer::ActorDefLayer();
+  BattleLayer::ColliderAtkBox(), BattleLayer::ColliderDefBox();
   BattleContext::Driver(previous);
+  return host;
 }
 
+SkillBattle::HostScope::HostScope() : previous(BattleContext::Driver()) {
+  BattleContext::Driver(&InstallSkillTables());
+}
+
+SkillBattle::HostScope::~HostScope() { BattleContext::Driver(previous); }
+
 SkillBattle::SkillBattle() {
-  InstallSkillTables();
   player = world.Player();
   caster = player ? player->GetSkillCaster() : nullptr;
 }

@@ -11,6 +11,7 @@
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorTestSupport.h"
 #include "BattleCore/actors/PlayerEntity.h"
+#include "BattleCore/kernel/IBattleCoreDriver.h"
 #include "BattleCore/skills/SkillDispData.h"
 #include "BattleCore/skills/caster/SkillCaster.h"
 
@@ -34,12 +35,14 @@ enum TestSkill : uint32_t {
   kNoDisplay = 1014,   // its display does not exist
   kWaiting = 1015,     // animation 1 s and a sound that never starts
   kAttachNoCd = 1016,  // attached, no cost and no cooldown
+  kLightChain = 1017,  // a chain at the nearest enemy, then two more 0.1 s apart
 };
 
-// Installs the rows and displays; the first call does the work.
-void InstallSkillTables();
+// Installs the rows and displays; the first call does the work. Returns the host that serves them.
+IBattleCoreDriver& InstallSkillTables();
 
 // A kernel battle with the skill tables, a player on the attacking side and the caster at hand.
+// The host stays registered for the battle's life, so that the layers of casts resolve as in a game.
 struct SkillBattle {
   SkillBattle();
 
@@ -52,6 +55,14 @@ struct SkillBattle {
   ActorEntity* MonsterAt(const TSVector& pos);
   void GiveMp(FP mp, FP maxMp = FP(100));
 
+  // Registers the skill host and puts the previous one back after the battle is gone.
+  struct HostScope {
+    HostScope();
+    ~HostScope();
+    HostScope(const HostScope&) = delete;
+    HostScope& operator=(const HostScope&) = delete;
+    IBattleCoreDriver* previous;
+  } host;
   ActorBattle world{true};
   PlayerEntity* player = nullptr;
   SkillCaster* caster = nullptr;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
 #include "BattleCore/skills/caster/SkillTestSupport.h"
 
 namespace BattleCore {
@@ -64,6 +67,27 @@ TEST(SkillSummonNpcHandleTest, SummonsMonstersOfTheCasterSideWithTwoDrawsEach) {
     EXPECT_EQ(summoned.Target(), nullptr);                         // only summons of the defending side aim at a player
   }
   EXPECT_EQ(b.world.context->random.NextUInt(), expected.NextUInt());
+}
+
+TEST(SkillLightChainHandleTest, FiresAtTheLockedTargetThenOnItsSequence) {
+  SkillBattle b;
+  b.MonsterAt(TSVector(FP(3), FP::Zero, FP::Zero));
+  const auto& bullets = b.world.context->bulletMgr->GetBulletsForDebug();
+  b.caster->PlaySkill(kLightChain, false, false, false);
+  EXPECT_EQ(bullets.size(), 1u);
+  std::set<const Bullet*> seen;
+  while (b.world.context->time < FP::EN1 * 5) {  // chains live longer than this
+    for (const auto& bullet : bullets) seen.insert(bullet.get());
+    b.Step();
+  }
+  EXPECT_EQ(seen.size(), 3u);  // the first, then one every 0.1 s for the sequence count of 2
+}
+
+TEST(SkillLightChainHandleTest, LockTargetChainWithoutTargetFiresNothing) {
+  SkillBattle b;  // no enemy, no target
+  b.caster->PlaySkill(kLightChain, false, false, false);
+  b.RunTo(FP::EN1 * 5);
+  EXPECT_TRUE(b.world.context->bulletMgr->GetBulletsForDebug().empty());
 }
 
 }  // namespace
