@@ -122,11 +122,16 @@ TEST_F(SkillRepeatMgrTest, EachEventKindReachesItsOwnList) {
   mgr->TriggerSelfEvent(kSkill, 6);
   mgr->TriggerHitSceneEvent(kSkill, 2, TSVector::zero);  // a ground hit always passes
   mgr->TriggerHitSceneEvent(kSkill, 2, TSVector::forward, TSVector::zero, TSVector::up, BattleLayer::BounderLayer());
+  mgr->TriggerHitSceneEvent(kSkill, 2, TSVector::forward, TSVector::zero, TSVector::up, 99);  // no known layer
   mgr->TriggerHitSceneEvent(kSkill, 2, TSVector::forward, TSVector::zero, TSVector::up,
                             BattleLayer::ColliderSceneBoxLayer());
-  EXPECT_EQ(calls, (std::vector<std::string>{"move start", "move end", "self",
-                                             "scene " + std::to_string(BattleLayer::WalkerLayer()),
-                                             "scene " + std::to_string(BattleLayer::ColliderSceneBoxLayer())}));
+  // Layer ids come from the host once per process; a wall passes only where it shares the ground's id.
+  std::vector<std::string> expected = {"move start", "move end", "self",
+                                       "scene " + std::to_string(BattleLayer::WalkerLayer())};
+  if (BattleLayer::BounderLayer() == BattleLayer::WalkerLayer())
+    expected.push_back("scene " + std::to_string(BattleLayer::BounderLayer()));
+  expected.push_back("scene " + std::to_string(BattleLayer::ColliderSceneBoxLayer()));
+  EXPECT_EQ(calls, expected);
   EXPECT_EQ(mgr->FindRepeatPlayData(kSkill)->m_listHandle.size(), 5u);
 }
 
