@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "BattleCore/actors/ActorSM.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/skills/caster/SkillElementHandle.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "BattleCore/skills/replace/SkillBuffFuncMgr.h"
 #include "SkillTestSupport.h"
 
@@ -289,6 +292,15 @@ TEST_F(SkillCasterTest, CasterDestroyedInMidSkillStopsItsPlaysAndTimers) {
   ASSERT_TRUE(b.world.Mgr().DestroyActor(*b.player));
   for (int i = 0; i < 5; ++i) b.Step();  // the timers of the destroyed handles are gone
   EXPECT_EQ(before, (std::vector<int32_t>{ACTOR_SKILL_PLAY, ACTOR_SKILL_PLAY}));
+}
+
+TEST_F(SkillCasterTest, ResultSnapshotCarriesThePlayersSkillList) {
+  ASSERT_NE(b.player->GetRandomSkillCmpt(), nullptr);  // added beside the caster
+  const BattleRuntimeCheckSnap& snap = b.world.battle->GetCurrSnap();
+  ASSERT_EQ(snap.m_playerCount, 1);
+  ASSERT_NE(snap.m_playerData[0].m_levelSkillParam, nullptr);
+  EXPECT_EQ(snap.m_playerData[0].m_levelSkillParam->size(),
+            b.player->GetRandomSkillCmpt()->GetLevelCacheSkill().size());
 }
 
 TEST_F(SkillCasterTest, InvalidElementIsLeftOutOfTheTimeline) {
