@@ -4,6 +4,7 @@
 
 #include "BattleCore/skills/bullet/BulletTestSupport.h"
 #include "BattleCore/skills/bullet/FlyBullet.h"
+#include "BattleCore/skills/bullet/LightChainBullet.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 
 namespace BattleCore {
@@ -71,6 +72,22 @@ TEST_F(SkillRepeatBulletHandleTest, FromEachTargetTowardTheNearestOtherEnemy) {
   ASSERT_EQ(Bullets(), 1u);
   Shoot({missed, hit});  // now the lone hit one finds the other
   EXPECT_EQ(Bullets(), 2u);
+}
+
+TEST_F(SkillRepeatBulletHandleTest, LightChainsStartAtEachPassingTarget) {
+  auto chain = std::make_shared<SkillElemLightChain>();
+  chain->m_triggerType = SkillElemTriggerType::TriggerTypeRepeat;
+  chain->m_triggleRepeat->m_eventType = SkillRepeatTriggleEvent::ShootEvent;
+  chain->m_triggleRepeat->m_shootId = 1;
+  chain->m_triggleRepeat->m_isMissTriggle = false;
+  chain->m_impactData->m_shootId = 5;
+  SkillDispData disp;
+  disp.m_allElemLightChain.push_back(chain);
+  SkillBaseConfg row{};
+  row.SkillID = kSkill;
+  repeat->CreateRepeatSkill(kSkill, 0, disp, row);
+  Shoot({world.MonsterAt(XZ("3", "0")), world.MonsterAt(XZ("4", "0")), world.MonsterAt(XZ("5", "0"))});
+  EXPECT_EQ(world.BulletsOf<LightChainBullet>().size(), 2u);
 }
 
 TEST_F(SkillRepeatBulletHandleTest, AFollowUpThatWouldTriggerItselfIsNotBuilt) {

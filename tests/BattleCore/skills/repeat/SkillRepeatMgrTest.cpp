@@ -249,6 +249,43 @@ TEST_F(SkillRepeatMgrTest, TheDyingOwnerStillHearsItsDeath) {
   EXPECT_EQ(calls, (std::vector<std::string>{"self"}));
 }
 
+TEST_F(SkillRepeatMgrTest, AFailingCallbackIsReportedAndTheOtherTargetsStillHear) {
+  SkillDispData disp;
+  disp.m_allElemEffect.push_back(Follow<SkillElemEffect>(E::ShootEvent, 1));
+  Build(kSkill, disp);
+  int32_t heard = 0;
+  mgr->VisualInter.OnShootTarget = [&](uint32_t, uint32_t, const SkillShootTargetData&) {
+    if (++heard == 1) throw std::runtime_error("no effect");
+  };
+  SkillTriggleShootData shot;
+  shot.Reset(1);
+  shot.AddTarget(enemy, false, false, TSVector::forward, FP::One, FP::One);
+  shot.AddTarget(owner, false, false, TSVector::forward, FP::One, FP::One);
+  mgr->TriggerShootEvent(kSkill, shot);
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(driver.exceptions,
+            (std::vector<std::string>{"[Exception]SkillRepeatVisualInterface.OnShootTarget. skillId:700.|no effect"}));
+}
+
+TEST_F(SkillRepeatMgrTest, SummonsComeAroundEachTargetOfTheirShootId) {
+  SkillDispData disp;
+  auto summon = Follow<SkillElemSummonNpc>(E::ShootEvent, 2);
+  summon->m_shootID = FP(2);
+  summon->m_npcResID = 101;  // the sample melee monster
+  summon->m_summonNpcCount = 1;
+  summon->m_range = FP::One;
+  disp.m_allElemSummonNpc.push_back(summon);
+  Build(kSkill, disp);
+  const size_t before = world.Mgr().Actors().size();
+  SkillTriggleShootData shot;
+  shot.Reset(2);
+  shot.AddTarget(enemy, false, false, TSVector::forward, FP::One, FP::One);
+  shot.AddTarget(enemy, true, false, TSVector::forward, FP::One, FP::One);  // no trigger filter
+  mgr->TriggerShootEvent(kSkill, shot);
+  ASSERT_EQ(world.Mgr().Actors().size(), before + 2);
+  EXPECT_EQ(world.Mgr().Actors().back()->Side(), owner->Side());
+}
+
 TEST_F(SkillRepeatMgrTest, BuffFollowUpsStackAsOftenAsTheAttachedSkillWasPlayed) {
   SkillDispData disp;
   auto stack = Follow<SkillElemBuff>(E::ShootEvent, 1);
