@@ -68,7 +68,9 @@ class BuffSkillFuncTest : public ::testing::Test {
   ~BuffSkillFuncTest() override { BattleCoreMgr::RegDriver(nullptr); }
 
   void SpecialMove(bool isZhaoShi = true) {
-    ActorEntityEventHelper::SendUseActiveSkill(*player, test::kPlain, UseActiveSkillEventParam{.isZhaoShi = isZhaoShi});
+    UseActiveSkillEventParam param;
+    param.isZhaoShi = isZhaoShi;
+    ActorEntityEventHelper::SendUseActiveSkill(*player, test::kPlain, param);
   }
   SkillBuffFuncMgr& Registry() const { return *player->GetSkillCaster()->GetSkillBuffFuncMgr(); }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleCore/FakeDriver.h"
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorTestSupport.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
@@ -10,6 +12,7 @@
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/buff/BuffTables.h"
 #include "BattleCore/skills/caster/SkillCaster.h"
+#include "BattleCore/skills/caster/SkillPlayData.h"
 #include "BattleCore/skills/repeat/SkillRepeatTranslateHandle.h"
 
 namespace BattleCore {
@@ -198,6 +201,89 @@ TEST_F(SkillRepeatMgrTest, HitsTakenHonourTheMissAndHealFlags) {
   heal.damage = -5;
   mgr->TriggerOnHittedEvent(heal);
   EXPECT_EQ(calls.size(), 3u);
+}
+
+// Rules that raise a self event, one per trigger, so that the effect on that self id shows which were called.
+SkillDispData SelfRaisers(std::initializer_list<std::pair<std::shared_ptr<SkillElemRuleEvent>, int32_t>> rules) {
+  SkillDispData disp;
+  for (const auto& [rule, selfId] : rules) {
+    rule->m_eventType = SkillRuleEventType::RuleSelfTrigger;
+    rule->m_selfTriggerEvent->m_triggerSelfId = selfId;
+    disp.m_allRuleEvent.push_back(rule);
+    auto effect = Follow<SkillElemEffect>(E::TriggerSelf);
+    effect->m_triggleRepeat->m_triggerSelfId = selfId;
+    disp.m_allElemEffect.push_back(effect);
+  }
+  return disp;
+}
+
+TEST_F(SkillRepeatMgrTest, PlaysOfTheMainSkillAndOfOthersReachDifferentHandles) {
+  constexpr auto kGlobal = SkillElemTriggerType::TriggerGlobalRepeat;
+  auto onMain = Follow<SkillElemRuleEvent>(E::PlaySkill, 0, kGlobal);
+  auto onOthers = Follow<SkillElemRuleEvent>(E::PlaySkill, 0, kGlobal);
+  onOthers->m_triggleRepeat->m_useSkillTrigger = true;
+  Build(kSkill, SelfRaisers({{onMain, 1}, {onOthers, 2}}));
+  std::vector<int32_t> selfIds;
+  mgr->VisualInter.OnSelfTrigger = [&](uint32_t handleId, uint32_t) {
+    selfIds.push_back(static_cast<int32_t>(handleId));
+  };
+  const auto& handles = mgr->FindRepeatPlayData(kSkill)->m_listHandle;
+  const uint32_t mainEffect = handles[2]->m_handleGID;
+  const uint32_t otherEffect = handles[3]->m_handleGID;
+  mgr->m_mainSkillId = kMain;
+  SkillPlayData play;
+  mgr->TriggerPlaySkillEvent(kMain, play);
+  mgr->TriggerPlaySkillEvent(kOther, play);
+  mgr->TriggerPlaySkillEvent(kSkill, play);  // a handle never hears its own skill
+  EXPECT_EQ(selfIds, (std::vector<int32_t>{static_cast<int32_t>(mainEffect), static_cast<int32_t>(otherEffect)}));
+}
+
+TEST_F(SkillRepeatMgrTest, TheDyingOwnerStillHearsItsDeath) {
+  auto onDeath = Follow<SkillElemRuleEvent>(E::KilledByOther, 0, SkillElemTriggerType::TriggerGlobalRepeat);
+  // Of its own skill only: such a handle is listed nowhere and never called.
+  auto never = Follow<SkillElemRuleEvent>(E::KilledByOther);
+  Build(kSkill, SelfRaisers({{onDeath, 1}, {never, 2}}));
+  owner->Data().SetHP(0);
+  ActorEntityEventHelper::SendStateEvent(*owner, ActorStateEvent::Actor_Die);
+  ASSERT_TRUE(owner->IsDied());
+  EXPECT_EQ(calls, (std::vector<std::string>{"self"}));
+}
+
+TEST_F(SkillRepeatMgrTest, AFailingCallbackIsReportedAndTheOtherTargetsStillHear) {
+  SkillDispData disp;
+  disp.m_allElemEffect.push_back(Follow<SkillElemEffect>(E::ShootEvent, 1));
+  Build(kSkill, disp);
+  int32_t heard = 0;
+  mgr->VisualInter.OnShootTarget = [&](uint32_t, uint32_t, const SkillShootTargetData&) {
+    if (++heard == 1) throw std::runtime_error("no effect");
+  };
+  SkillTriggleShootData shot;
+  shot.Reset(1);
+  shot.AddTarget(enemy, false, false, TSVector::forward, FP::One, FP::One);
+  shot.AddTarget(owner, false, false, TSVector::forward, FP::One, FP::One);
+  mgr->TriggerShootEvent(kSkill, shot);
+  EXPECT_EQ(heard, 2);
+  EXPECT_EQ(driver.exceptions,
+            (std::vector<std::string>{"[Exception]SkillRepeatVisualInterface.OnShootTarget. skillId:700.|no effect"}));
+}
+
+TEST_F(SkillRepeatMgrTest, SummonsComeAroundEachTargetOfTheirShootId) {
+  SkillDispData disp;
+  auto summon = Follow<SkillElemSummonNpc>(E::ShootEvent, 2);
+  summon->m_shootID = FP(2);
+  summon->m_npcResID = 101;  // the sample melee monster
+  summon->m_summonNpcCount = 1;
+  summon->m_range = FP::One;
+  disp.m_allElemSummonNpc.push_back(summon);
+  Build(kSkill, disp);
+  const size_t before = world.Mgr().Actors().size();
+  SkillTriggleShootData shot;
+  shot.Reset(2);
+  shot.AddTarget(enemy, false, false, TSVector::forward, FP::One, FP::One);
+  shot.AddTarget(enemy, true, false, TSVector::forward, FP::One, FP::One);  // no trigger filter
+  mgr->TriggerShootEvent(kSkill, shot);
+  ASSERT_EQ(world.Mgr().Actors().size(), before + 2);
+  EXPECT_EQ(world.Mgr().Actors().back()->Side(), owner->Side());
 }
 
 TEST_F(SkillRepeatMgrTest, BuffFollowUpsStackAsOftenAsTheAttachedSkillWasPlayed) {
