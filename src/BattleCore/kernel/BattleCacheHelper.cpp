@@ -6,6 +6,8 @@
 #include "BattleCore/actors/kinds/GrowthCfgMgr.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/actors/kinds/PetCfgMgr.h"
+#include "BattleCore/skills/SkillConfigMgr.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
 
@@ -80,7 +82,21 @@ void BattleCacheHelper::CollectPlayerMeta(BattleCacheMetaData& meta, const Playe
 }
 
 void BattleCacheHelper::CollectSkillByLibraryId(BattleCacheMetaData& meta, uint32_t libraryId) {
-  // TODO(skills): the library rows' skills and buffs.
+  const auto* rows = SkillConfigMgr::Instance().GetRandomSkillLibrarysById(libraryId);
+  if (rows == nullptr) return;
+  for (const RandomSkillLibraryConfig* row : *rows) {
+    switch (static_cast<RandomSkillType>(row->FuncType)) {
+      case RandomSkillType::AttachSkillIDType:
+      case RandomSkillType::SubSkillIDType:
+        CollectSkillCache(meta, static_cast<uint32_t>(row->SkillID));
+        break;
+      case RandomSkillType::BuffIDType:
+        meta.AddBuff(row->BuffID);
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 void BattleCacheHelper::CollectPlayerWeaponMeta(BattleCacheMetaData& meta, uint32_t weaponId, uint32_t modelId) {

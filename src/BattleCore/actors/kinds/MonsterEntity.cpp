@@ -14,6 +14,7 @@
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
 
 namespace BattleCore {
 
@@ -62,7 +63,7 @@ bool MonsterEntity::OnInitActorAttr() {
   config.m_noMove = IsSet(m_cfg->NoMove);
   config.m_noPushMoved = IsSet(m_cfg->NoPushMoved);
   config.m_hasColliderDamage = IsSet(m_cfg->CanColliderDamage);
-  // TODO(skills): config.m_colliderDamageAttr = m_cfg->ColliderDamage.
+  config.m_colliderDamageAttr = m_cfg->ColliderDamage;
   return true;
 }
 
@@ -124,7 +125,7 @@ bool MonsterEntity::OnEnterMap() {
     if (const HatredConfig* hatred = MonsterCfgMgr::Instance().GetHatredCfg(m_cfg->HatredId))
       if (auto* cmpt = AddCmpt<ActorHatredCmpt>()) cmpt->InitCmpt(*hatred);
   }
-  // TODO(skills): add SkillEntityImpactCmpt and InitMonster with the row.
+  if (auto* impact = AddCmpt<SkillEntityImpactCmpt>()) impact->InitMonster(IsSet(m_cfg->NoBackOff));
   SetMoveAgentParam();
   AddCmpt<ActorWaveCmpt>();
   AddGridRecord();
