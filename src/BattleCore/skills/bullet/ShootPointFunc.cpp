@@ -9,9 +9,9 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
+#include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/bullet/Bullet.h"
-#include "BattleCore/skills/bullet/ShootPointAreaTest.h"
 #include "BattleCore/skills/damage/SkillDamageHelper.h"
 
 namespace BattleCore {
@@ -174,7 +174,7 @@ void ShootPointDamageFunc::TriggerFire(int32_t shootId, const ActorEntitySideFil
   }
   if (IsNoneActor(caster)) caster = nullptr;
   const FP gain = GetAttrUpdateVal(Attr(attrs, ActorAttrDataType::SkillAttckRangeEnhance));
-  CheckShootPointTarget(*m_context, m_center, m_forward, *m_testParam, side, m_listHit, gain);
+  m_context->shootUtil->CheckShootPointTarget(m_center, m_forward, *m_testParam, side, m_listHit, gain);
   const SkillAttrDamageData* attr = Bullet::DamageAttrAt(m_damageAttr, m_skillId, m_impactData->m_damageIndex);
   if (!attr) impactType = SkillImpactType::IMPACT_NONE;
   m_listDamage.clear();

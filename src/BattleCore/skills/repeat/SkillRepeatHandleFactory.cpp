@@ -6,6 +6,7 @@
 #include "BattleCore/skills/repeat/SkillRepeatHandles.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "BattleCore/skills/repeat/SkillRepeatRuleEventHandle.h"
+#include "BattleCore/skills/repeat/SkillRepeatShootPointHandle.h"
 #include "BattleCore/skills/repeat/SkillRepeatTranslateHandle.h"
 
 namespace BattleCore {
@@ -24,7 +25,7 @@ void AddHandles(const SkillElemList<T>& list, const SkillRepeatHandleFactory::Ad
 
 void SkillRepeatHandleFactory::Build(const SkillDispData& dispData, const AddHandle& add) {
   AddHandles<SkillRepeatRuleEventHandle>(dispData.m_allRuleEvent, add);
-  // TODO(bullets): SkillRepeatShootPointHandle for m_allElemShootPoint.
+  AddHandles<SkillRepeatShootPointHandle>(dispData.m_allElemShootPoint, add);
   AddHandles<SkillRepeatAnimationHandle>(dispData.m_allElemAnimation, add);
   AddHandles<SkillRepeatBulletHandle>(dispData.m_allElemBullet, add);
   AddHandles<SkillRepeatTranslateHandle>(dispData.m_allElemTranslate, add);

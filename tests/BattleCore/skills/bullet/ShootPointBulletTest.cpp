@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/bullet/BulletTestSupport.h"
 #include "BattleCore/skills/bullet/FlyBullet.h"
-#include "BattleCore/skills/bullet/ShootPointAreaTest.h"
 #include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
 
 namespace BattleCore {
@@ -187,15 +187,15 @@ TEST_F(ShootPointBulletTest, TheAreaTestGrowsItsRangeButNotItsAngleAndIgnoresTin
   std::vector<ActorEntity*> found;
   TSVector center = TSVector::zero;
   const auto enemies = ActorEntitySideFilter(ActorEntitySide::SideAtk, true);
-  CheckShootPointTarget(*world.battle.context, center, TSVector::right, test, enemies, found, FP::Zero);
+  world.battle.context->shootUtil->CheckShootPointTarget(center, TSVector::right, test, enemies, found, FP::Zero);
   EXPECT_TRUE(found.empty());
   EXPECT_EQ(center, TSVector::zero);
-  CheckShootPointTarget(*world.battle.context, center, TSVector::right, test, enemies, found, FP::Half);
+  world.battle.context->shootUtil->CheckShootPointTarget(center, TSVector::right, test, enemies, found, FP::Half);
   EXPECT_EQ(found.size(), 1u);
-  CheckShootPointTarget(*world.battle.context, center, TSVector::forward, test, enemies, found, FP::Half);
+  world.battle.context->shootUtil->CheckShootPointTarget(center, TSVector::forward, test, enemies, found, FP::Half);
   EXPECT_TRUE(found.empty());  // the sector looks away
   test.m_centerParam->m_distance = FP::One;
-  CheckShootPointTarget(*world.battle.context, center, TSVector::right, test, enemies, found, FP::Zero);
+  world.battle.context->shootUtil->CheckShootPointTarget(center, TSVector::right, test, enemies, found, FP::Zero);
   EXPECT_EQ(center, TSVector::right);
   EXPECT_EQ(found.size(), 1u);
 }
