@@ -31,6 +31,8 @@ class BattleWorldBossLevelLogic : public WuJinLevelLogic {
   bool OnStart(uint32_t levelId, const StartLevelParam& startParam) override;
   void OnGameStart() override;
   void OnUpdate() override;
+  void OnDestroy() override;
+  void BeforePlayerAppear(PlayerEntity& player) override;
 
   std::shared_ptr<PlayerCreateParam> m_curPlayer;
   FP m_lastConsumTime;

@@ -72,6 +72,8 @@ class NormalLevelLogic : public BattleLevelLogic {
   bool CheckTimeOver();
   // Creates the players of the start data at the given positions; the callback sees each one.
   void CreatePlayers(bool atBornPos, bool syncInitSkills);
+  // Runs for each created player before it appears.
+  virtual void BeforePlayerAppear(PlayerEntity& player) {}
   void StartAutoRelive(ActorEntity& actor);
   void SubscribeActorEvents();
   void UnsubscribeActorEvents();

@@ -24,6 +24,12 @@ struct LearnSkillParam : VisualParamObject {
   std::vector<int32_t> SkillList;
 };
 
+// Skills the player learnt from a roll (LEVEL_PLAYER_LEARN_SKILLS).
+struct LearnSkillsParam : VisualParamObject {
+  uint64_t RoleId = 0;
+  std::vector<EndlessSkillData> SkillList;
+};
+
 class WuJinLevelLogic : public NormalLevelLogic {
  public:
   WuJinLevelLogic();
@@ -52,12 +58,15 @@ class WuJinLevelLogic : public NormalLevelLogic {
   void OnDestroy() override;
   void OnActorDie(ActorEntity& actor) override;
 
-  // Keeps the best level of each skill of a roll, in first-seen order.
+  // Keeps the best level of each skill of a roll, in first-seen order; an empty roll keeps the previous one.
   void HandleRandomSkill(uint32_t rollGid, const std::vector<LevelBoxSkillData>* roll);
+  // The start choice: shown, and confirmed by a timer unless the player confirms first.
+  void BeginStartChoice(int32_t waitSeconds);
+  void EndStartChoice();
+  void SendRoll();
   void LearnSkills();
   void SetActorStartLevel();
   PlayerEntity* FirstPlayer() const;
-  void BeginStartChoice(FP waitSeconds);
 
   FTimerSlot m_randomSkillTimer;
   std::shared_ptr<BattleRollSkillEventParam> m_cacheSkillParam;
