@@ -24,7 +24,7 @@ struct CollectBootyEntry {
 class LevelBootyHelper {
  public:
   // Drop tables nest through items at most this deep; a deeper (cyclic) table is cut and logged.
-  static constexpr int32_t kMaxBootyDepth = 16;
+  static constexpr int32_t kMaxBootyDepth = 8;
 
   // Appends the drawn rows to result, in draw order.
   template <class T, class Weight, class PutBack>

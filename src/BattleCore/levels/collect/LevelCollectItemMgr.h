@@ -84,11 +84,12 @@ class LevelCollectItemMgr {
   // True when the new item is to be created.
   bool TryMergeCollectItem(const CollectItemConfig& cfg, const TSVector& dropPos, ActorEntity& fromActor);
   void CollectMergeGroups(const std::vector<CollectItemEntity*>& list, const CollectItemConfig& cfg);
-  void RemoveFromUpdateList(CollectItemEntity* item);
 
   BattleLevelLogic* m_logic;
   uint32_t m_gid = 0;
   std::vector<std::unique_ptr<CollectItemEntity>> m_itemList;
+  // Items taken off the map wait here until the next update, as a merge or a collection may still hold them.
+  std::vector<std::unique_ptr<CollectItemEntity>> m_destroyedItems;
   std::vector<CollectItemEntity*> m_needUpdateItemList;
   FP m_beginTime;
   bool m_timerRunning = false;  // m_beginTime is NaN while stopped
@@ -97,7 +98,6 @@ class LevelCollectItemMgr {
   int32_t m_allExpMaxNum = 0;
   int32_t m_GridExpMaxNum = 0;
   std::vector<MergeItemInfo> MergeItemInfos;
-  std::vector<const CollectItemPoolConfig*> m_poolScratch;
 };
 
 }  // namespace BattleCore
