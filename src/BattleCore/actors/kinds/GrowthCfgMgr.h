@@ -10,7 +10,7 @@
 #include "BattleCore/kernel/ResBinUtil.h"
 #include "FixedMath/FP.h"
 #include "GameProto/battle/Growth.h"
-#include "GameProto/battle/MapItem.h"
+#include "GameProto/battle/TongRen.h"
 
 namespace BattleCore {
 

@@ -1,8 +1,8 @@
 #include "BattleCore/levels/booty/LevelBootyHelper.h"
 
 #include "BattleCore/actors/kinds/GrowthCfgMgr.h"
-#include "ZavProtoBase/BLogger.h"
 #include "BattleCore/levels/booty/BootyCfgMgr.h"
+#include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
 
@@ -59,7 +59,9 @@ std::vector<const BootyConfig*> LevelBootyHelper::RandomBooty(BattleContext& con
     if (first.AwardCnt < 0) BLogger::Warning("booty table {0} has a negative award count {1}", bootyId, first.AwardCnt);
     RandomItem(
         context, *rows, count,
-        [level](const BootyConfig* row) { return InLevelRange(*row, level) ? static_cast<uint32_t>(row->RandParam) : 0u; },
+        [level](const BootyConfig* row) {
+          return InLevelRange(*row, level) ? static_cast<uint32_t>(row->RandParam) : 0u;
+        },
         [putBack](const BootyConfig*) { return putBack; }, result);
   }
   return result;

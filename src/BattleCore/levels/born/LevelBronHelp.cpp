@@ -30,21 +30,21 @@ TSVector Ground(FP x, FP z) { return TSVector(x, FP::Zero, z); }
 
 void LevelBronHelp::Init(uint32_t bronPosId, FP monsterNum, uint32_t bronRecordPosId, uint32_t poolID) {
   m_monsterNum = monsterNum;
-  if (!levelBaseConfig) levelBaseConfig = m_ownLogic->m_curLevelBaseCfg;
-  if (const BornPoolConfig* row = LevelCfgMgr::Instance().GetBronPoolConfig(bronPosId)) {
-    m_bornCfg = *row;
-  } else {
-    m_bornCfg = BornPoolConfig{};
-    m_bornCfg.AreaType = static_cast<uint8_t>(BornAreaTyte::BORN_POS_POINT);
-    m_bornCfg.DistributeByte = static_cast<uint32_t>(BornDistributeByte::BORN_DISTRIBUTE_BY_RANDOM);
+  if (!levelBaseConfig) levelBaseConfig = m_ownLogic->GetCurLevelBaseCfg();
+  m_bornCfg = LevelCfgMgr::Instance().GetBronPoolConfig(bronPosId);
+  if (!m_bornCfg) {
+    m_defaultBornCfg = BornPoolConfig{};
+    m_defaultBornCfg.AreaType = static_cast<uint8_t>(BornAreaTyte::BORN_POS_POINT);
+    m_defaultBornCfg.DistributeByte = static_cast<uint32_t>(BornDistributeByte::BORN_DISTRIBUTE_BY_RANDOM);
+    m_bornCfg = &m_defaultBornCfg;
   }
   m_bronRecordPosId = bronRecordPosId;
   m_poolId = poolID;
-  m_isFollowGetPlayerPos = m_bornCfg.IsFollowGetPlayerPos == kFollowPlayer;
+  m_isFollowGetPlayerPos = m_bornCfg->IsFollowGetPlayerPos == kFollowPlayer;
   m_indexByPlayer.clear();
   m_listBronPos.clear();
-  m_CurType = m_bornCfg.AreaType;
-  m_distributeByte = static_cast<int32_t>(m_bornCfg.DistributeByte);
+  m_CurType = m_bornCfg->AreaType;
+  m_distributeByte = static_cast<int32_t>(m_bornCfg->DistributeByte);
   const FP* border = levelBaseConfig ? levelBaseConfig->MapBorderParam.data() : nullptr;
   m_leftX = border ? border[0] : FP::Zero;
   m_rightX = border ? border[1] : FP::Zero;
@@ -108,10 +108,10 @@ void LevelBronHelp::CalculateAllPos(TSVector p) {
 }
 
 void LevelBronHelp::CheckRecordPosBronPoint(TSVector& p) {
-  LevelMonsterMgr* waves = m_ownLogic->m_monsterMgr;
+  LevelMonsterMgr* waves = m_ownLogic->GetCurLevelMonsterMgr();
   if (m_bronRecordPosId == 0 || m_poolId == 0 || !waves) return;
-  if (m_bronRecordPosId == 1) waves->m_recPos = p;
-  if (m_bronRecordPosId == 2) p = waves->m_recPos;
+  if (m_bronRecordPosId == 1) waves->RecordPosBronPoint(p);
+  if (m_bronRecordPosId == 2) p = waves->GetRecordPosBronPoint();
   if (m_bronRecordPosId == 3) p = GetMapFixBronPoint(p);
 }
 
@@ -123,18 +123,18 @@ TSVector LevelBronHelp::GetMapFixBronPoint(const TSVector& p) const {
 
 TSVector LevelBronHelp::AreaCenter(const TSVector& p) {
   const TSVector o = m_isFollowGetPlayerPos ? TSVector::zero : p;
-  m_CurCenterPos = Ground(o.x + m_bornCfg.CenterPos.X, o.z + m_bornCfg.CenterPos.Y);
+  m_CurCenterPos = Ground(o.x + m_bornCfg->CenterPos.X, o.z + m_bornCfg->CenterPos.Y);
   return m_CurCenterPos;
 }
 
 void LevelBronHelp::CalculatePoint(const TSVector& p) { m_listBronPos.push_back(AreaCenter(p)); }
 
 void LevelBronHelp::CalculateFixedPoint() {
-  m_CurCenterPos = Ground(m_bornCfg.CenterPos.X, m_bornCfg.CenterPos.Y);
+  m_CurCenterPos = Ground(m_bornCfg->CenterPos.X, m_bornCfg->CenterPos.Y);
   m_listBronPos.push_back(m_CurCenterPos);
 }
 
-bool LevelBronHelp::IsRandomSpread() const { return (m_bornCfg.DistributeByte | 2u) == 3u; }
+bool LevelBronHelp::IsRandomSpread() const { return (m_bornCfg->DistributeByte | 2u) == 3u; }
 
 void LevelBronHelp::CalculateBox(const TSVector& p) {
   const TSVector c = AreaCenter(p);
@@ -147,8 +147,8 @@ void LevelBronHelp::CalculateBox(const TSVector& p) {
 
 void LevelBronHelp::CalculateRandomBox(const TSVector& c) {
   TSRandom& random = m_ownLogic->Context().random;
-  const FP iX = m_bornCfg.InsideSize.X, iY = m_bornCfg.InsideSize.Y;
-  const FP oX = m_bornCfg.OutsideSize.X, oY = m_bornCfg.OutsideSize.Y;
+  const FP iX = m_bornCfg->InsideSize.X, iY = m_bornCfg->InsideSize.Y;
+  const FP oX = m_bornCfg->OutsideSize.X, oY = m_bornCfg->OutsideSize.Y;
   const FP n = m_monsterNum < FP(4) ? FP::One : m_monsterNum / FP(4);
   for (int64_t i = 0; FP(i) < n; ++i) {
     if (CurBoundTYpe != kNoUpDown) {
@@ -171,19 +171,20 @@ void LevelBronHelp::CalculateRandomBox(const TSVector& c) {
 
 // The X sizes bound the z offsets of the upper and lower bands, the Y sizes the x offsets, as the rows were made.
 void LevelBronHelp::CalculateEvenBox(const TSVector& c) {
-  const FP iX = m_bornCfg.InsideSize.X, iY = m_bornCfg.InsideSize.Y;
-  const FP oX = m_bornCfg.OutsideSize.X, oY = m_bornCfg.OutsideSize.Y;
-  const FP g = m_bornCfg.Gap;
+  const FP iX = m_bornCfg->InsideSize.X, iY = m_bornCfg->InsideSize.Y;
+  const FP oX = m_bornCfg->OutsideSize.X, oY = m_bornCfg->OutsideSize.Y;
+  const FP g = m_bornCfg->Gap;
   if (g <= FP::Zero) {
-    BLogger::Warning("born pool {0}: an evenly spread box needs a positive Gap, not {1}", m_bornCfg.PoolID, g);
+    BLogger::Warning("born pool {0}: an evenly spread box needs a positive Gap, not {1}", m_bornCfg->PoolID,
+                     g.ToString());
     return;
   }
   int64_t steps = 0;
   auto budget = [&] {
     if (++steps <= kMaxEvenSteps) return true;
     if (steps == kMaxEvenSteps + 1)
-      BLogger::Warning("born pool {0}: the Gap {1} spreads more than {2} places; cut there", m_bornCfg.PoolID, g,
-                       kMaxEvenSteps);
+      BLogger::Warning("born pool {0}: the Gap {1} spreads more than {2} places; cut there", m_bornCfg->PoolID,
+                       g.ToString(), kMaxEvenSteps);
     return false;
   };
   if (CurBoundTYpe != kNoLeftRight) {
@@ -209,7 +210,7 @@ void LevelBronHelp::CalculateEvenBox(const TSVector& c) {
 
 void LevelBronHelp::CalculateCircle(const TSVector& p) {
   const TSVector c = AreaCenter(p);
-  const FP rho = m_bornCfg.OutsideSize.X;
+  const FP rho = m_bornCfg->OutsideSize.X;
   TSRandom& random = m_ownLogic->Context().random;
   if (IsRandomSpread()) {
     for (int64_t i = 0; FP(i) < m_monsterNum; ++i) {
@@ -231,7 +232,7 @@ void LevelBronHelp::CalculateCircle(const TSVector& p) {
 
 void LevelBronHelp::CalculateRing(const TSVector& p) {
   const TSVector c = AreaCenter(p);
-  const FP inner = m_bornCfg.InsideSize.X, outer = m_bornCfg.OutsideSize.X;
+  const FP inner = m_bornCfg->InsideSize.X, outer = m_bornCfg->OutsideSize.X;
   TSRandom& random = m_ownLogic->Context().random;
   if (IsRandomSpread()) {
     for (int64_t i = 0; FP(i) < m_monsterNum; ++i) {
@@ -256,19 +257,19 @@ void LevelBronHelp::CalculateRing(const TSVector& p) {
 }
 
 void LevelBronHelp::SetFenceNeededBornInfo() {
-  if (LevelMonsterMgr* waves = m_ownLogic->m_monsterMgr; waves && m_bornCfg.isBlock == kFence)
+  if (LevelMonsterMgr* waves = m_ownLogic->GetCurLevelMonsterMgr(); waves && m_bornCfg->isBlock == kFence)
     waves->SetLevelWavesBorder(m_CurCenterPos, m_bornCfg);
 }
 
 void LevelBronHelp::ClearFenceNeededBornInfo() {
-  if (LevelMonsterMgr* waves = m_ownLogic->m_monsterMgr; waves && m_bornCfg.isBlock == kFence)
+  if (LevelMonsterMgr* waves = m_ownLogic->GetCurLevelMonsterMgr(); waves && m_bornCfg->isBlock == kFence)
     waves->ClearLevelWavesBorder(m_bornCfg);
 }
 
 bool LevelBronHelp::DetermineTheSafetyZone(ActorEntity& actor, TSVector& pos) {
   TSVector moved;
   int32_t code = CheckPosIsSafe(pos, moved, actor);
-  if (m_bornCfg.DistributeByte == static_cast<uint32_t>(BornDistributeByte::BORN_DISTRIBUTE_BY_RANDOM))
+  if (m_bornCfg->DistributeByte == static_cast<uint32_t>(BornDistributeByte::BORN_DISTRIBUTE_BY_RANDOM))
     code = CheckIsInOtherPlayerArea(actor, moved, code);
   if (m_CurType == static_cast<int32_t>(BornAreaTyte::BORN_POS_FIXED_POINT)) return true;
   if (code == 1) return true;
@@ -293,7 +294,7 @@ int32_t LevelBronHelp::CheckPosIsSafe(const TSVector& pos, TSVector& moved, Acto
   auto xIn = [&] { return minX < a && a < maxX; };
   auto zIn = [&] { return minZ < b && b < maxZ; };
   TSRandom& random = actor.Context().random;
-  const bool refuse = m_bornCfg.DistributeByte == static_cast<uint32_t>(BornDistributeByte::BORN_DISTRIBUTE_BY_BLANCE);
+  const bool refuse = m_bornCfg->DistributeByte == static_cast<uint32_t>(BornDistributeByte::BORN_DISTRIBUTE_BY_BLANCE);
   const FP L = m_leftX, R = m_rightX, U = m_upY, D = m_downY;
   if (m_CheckIsBox && camera && camera->CheckPosInBox(pos, false)) {
     a = FP::Min(minX, maxX);

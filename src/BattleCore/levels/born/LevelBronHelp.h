@@ -41,6 +41,8 @@ class LevelBronHelp {
   static constexpr size_t kMaxEvenPositions = 10000;
 
   explicit LevelBronHelp(BattleLevelLogic& ownLogic) : m_ownLogic(&ownLogic) {}
+  LevelBronHelp(const LevelBronHelp&) = delete;
+  LevelBronHelp& operator=(const LevelBronHelp&) = delete;
 
   void Init(uint32_t bronPosId, FP monsterNum, uint32_t bronRecordPosId, uint32_t poolID);
   // Near a player: true when pos may be used. pos keeps the caller's value while there is no candidate.
@@ -76,7 +78,8 @@ class LevelBronHelp {
   bool AddEvenPosition(FP x, FP z);
 
   BattleLevelLogic* m_ownLogic;
-  BornPoolConfig m_bornCfg;
+  const BornPoolConfig* m_bornCfg = &m_defaultBornCfg;
+  BornPoolConfig m_defaultBornCfg;  // a point at the centre, spread at random: the row of an unknown pool
   const LevelBaseConfig* levelBaseConfig = nullptr;
   std::vector<TSVector> m_listBronPos;
   std::unordered_map<uint64_t, int32_t> m_indexByPlayer;

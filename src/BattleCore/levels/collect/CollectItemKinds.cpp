@@ -90,7 +90,7 @@ void CollectItemBoxEntity::OnCollectSucc(ActorEntity& actor) {
   if (m_skillLearnNum == 0 || !logic) return;
   for (size_t i = 0; i < Players(*this).size(); ++i)
     if (PlayerEntity* player = Players(*this)[i]; ActorEntityHelper::IsPlayerActor(player))
-      logic->TriggerBoxRandomSkillEvent(player->m_roleId, static_cast<int32_t>(m_skillLearnNum));
+      logic->TriggerBoxRandomSkillEvent(player->m_roleId, m_skillLearnNum);
 }
 
 void CollectItemHuLuEntity::OnCollectSucc(ActorEntity& actor) {

@@ -73,8 +73,7 @@ std::vector<const CollectItemPoolConfig*> LevelCollectItemHelp::GetRandomItemPar
 }
 
 std::unique_ptr<CollectItemEntity> LevelCollectItemHelp::CreateCollectItemEntityByType(BattleContext& context,
-                                                                                       uint32_t gid,
-                                                                                       int32_t funcType) {
+                                                                                       uint32_t gid, int32_t funcType) {
   switch (static_cast<CollectItemFuncType>(funcType)) {
     case CollectItemFuncType::AddExp:
       return std::make_unique<CollectItemExpEntity>(context, gid);

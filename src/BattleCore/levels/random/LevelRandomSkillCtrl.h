@@ -15,6 +15,7 @@
 
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/kernel/EntityVisual.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "FixedMath/FP.h"
 #include "Support/Callback.h"
 
@@ -32,16 +33,6 @@ struct RandomSkillBoxParam {
 struct RandomSkillParam {
   RandomSkillEventType Type = RandomSkillEventType::RandomSkillNormal;
   RandomSkillBoxParam boxParam;
-};
-
-// The level-up offer (LEVEL_START_LEVEL_EVENT).
-struct LevelEventParam : VisualParamObject {
-  uint64_t RoleId = 0;
-  uint32_t GID = 0;
-  std::vector<int32_t> SkillList;
-  int32_t skillCount = 0;
-  uint32_t canLearnNum = 1;
-  uint32_t stageId = 0;
 };
 
 // The box offer (LEVEL_PLAYER_LEARN_BOX_SKILL); an id may be listed once per level it raises.
