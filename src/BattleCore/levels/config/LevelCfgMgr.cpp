@@ -13,6 +13,13 @@ LevelCfgMgr::LevelCfgMgr() {
   m_trBaseCfgDic.Init([](const TongRenBaseConfig& row) { return row.WaveID; });
   m_viewChgCfgDic.Init([](const ViewChangeConfig& row) { return row.ViewChgID; });
   m_tongRenParams.Init([](const TongRenZhenParamConfig& row) { return row.ParamID; });
+  m_dictLevelCfg.Init([](const MapConfig& row) { return row.MapID; });
+  m_mapGroupDicList.Init([](const MapGroupConfig& row) { return row.MapGroupId; });
+  m_dicBornPools.Init([](const BornPoolConfig& row) { return row.PoolID; });
+  m_lvUpDictionary.Init([](const BattleLvUpConfig& row) { return row.UpLevelID; },
+                        [](const BattleLvUpConfig& row) { return row.Lv; });
+  m_playerBornPosCfg.Init([](const PlayerBornPosConfig& row) { return row.ID; },
+                          [](const PlayerBornPosConfig& row) { return row.Num; });
 }
 
 int32_t LevelCfgMgr::GetWuJinStartLv(int32_t waveID) {

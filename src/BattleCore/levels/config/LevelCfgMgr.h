@@ -17,7 +17,10 @@
 #include "BattleCore/kernel/grid/BoundaryBoxData.h"
 #include "FixedMath/FP.h"
 #include "FixedMath/TSVector2.h"
+#include "GameProto/battle/BattleLvUp.h"
+#include "GameProto/battle/Born.h"
 #include "GameProto/battle/Level.h"
+#include "GameProto/battle/MapPiece.h"
 #include "GameProto/battle/TongRen.h"
 #include "GameProto/battle/ViewChange.h"
 
@@ -52,9 +55,15 @@ class LevelCfgMgr : public FSingleton<LevelCfgMgr> {
   int32_t GetWuJinStartLv(int32_t waveID);
   // The value of an endless-mode parameter; 0 without a row.
   int32_t GetWuJinParam(int32_t type);
-  // TODO(levels): GetMapCfg (MapConfig by MapID), GetMapGroupCfgs (MapGroupConfig list by MapGroupId),
-  // GetBronPoolConfig (BornPoolConfig by PoolID), GetLvUpConfig (BattleLvUpConfig by UpLevelID, Lv) and
-  // GetPlayerBornPosConfig (PlayerBornPosConfig by ID, Num), once the map, born and experience records exist.
+  const MapConfig* GetMapCfg(uint32_t mapID) { return m_dictLevelCfg.TryGetValue(mapID); }
+  const std::vector<const MapGroupConfig*>* GetMapGroupCfgs(uint32_t groupId) {
+    return m_mapGroupDicList.TryGetValue(groupId);
+  }
+  const BornPoolConfig* GetBronPoolConfig(uint32_t id) { return m_dicBornPools.TryGetValue(id); }
+  const BattleLvUpConfig* GetLvUpConfig(uint32_t pool, int32_t lv) { return m_lvUpDictionary.TryGetValue(pool, lv); }
+  const PlayerBornPosConfig* GetPlayerBornPosConfig(uint32_t id, int32_t playerNum) {
+    return m_playerBornPosCfg.TryGetValue(id, playerNum);
+  }
 
  private:
   ResDictionary<uint32_t, LevelBaseConfig> m_dictLevelBaseCfg;
@@ -64,6 +73,11 @@ class LevelCfgMgr : public FSingleton<LevelCfgMgr> {
   ResDictionary<int32_t, TongRenBaseConfig> m_trBaseCfgDic;
   ResDictionary<uint32_t, ViewChangeConfig> m_viewChgCfgDic;
   ResDictionary<uint32_t, TongRenZhenParamConfig> m_tongRenParams;
+  ResDictionary<uint32_t, MapConfig> m_dictLevelCfg;
+  ResDictionaryList<uint32_t, MapGroupConfig> m_mapGroupDicList;
+  ResDictionary<uint32_t, BornPoolConfig> m_dicBornPools;
+  ResDictionary2<uint32_t, int32_t, BattleLvUpConfig> m_lvUpDictionary;
+  ResDictionary2<uint32_t, int32_t, PlayerBornPosConfig> m_playerBornPosCfg;
 };
 
 // One monster of a map piece.
