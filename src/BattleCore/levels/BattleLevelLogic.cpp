@@ -12,7 +12,13 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/levels/born/LevelBronHelp.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
+#include "BattleCore/levels/logic/BattleMysticalGrottoLevelLogic.h"
+#include "BattleCore/levels/logic/BattleSkillEditorLogic.h"
+#include "BattleCore/levels/logic/BattleWorldBossLevelLogic.h"
+#include "BattleCore/levels/logic/BattleWuGuanLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "BattleCore/skills/RandomSkillCmpt.h"
 #include "BattleCore/skills/SkillServices.h"
@@ -23,9 +29,22 @@ namespace BattleCore {
 
 std::unique_ptr<BattleLevelLogic> BattleLevelLogic::Create(LevelLogicType type) {
   switch (type) {
-    // TODO(levels): NormalLevelLogic (1), WuJinLevelLogic (3), BattleWorldBossLevelLogic (4),
-    // BattleWuGuanLevelLogic (5), BattleMysticalGrottoLevelLogic (6), BattleXianDaoLevelLogic (7),
-    // BattleGodTreeLevelLogic (8), BattleSkillEditorLogic (99).
+    case LevelLogicType::NormalLevelType:
+      return std::make_unique<NormalLevelLogic>();
+    case LevelLogicType::WuJinLevelType:
+      return std::make_unique<WuJinLevelLogic>();
+    case LevelLogicType::WorldBossLevelType:
+      return std::make_unique<BattleWorldBossLevelLogic>();
+    case LevelLogicType::WuGuanZhengBaLevelType:
+      return std::make_unique<BattleWuGuanLevelLogic>();
+    case LevelLogicType::MysticalGrottoLevelType:
+      return std::make_unique<BattleMysticalGrottoLevelLogic>();
+    case LevelLogicType::XianDaoXunDanLevelType:
+      return std::make_unique<BattleXianDaoLevelLogic>();
+    case LevelLogicType::GodTreeLevelType:
+      return std::make_unique<BattleGodTreeLevelLogic>();
+    case LevelLogicType::SkillEditorType:
+      return std::make_unique<BattleSkillEditorLogic>();
     default:
       return nullptr;
   }

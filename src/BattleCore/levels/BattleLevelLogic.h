@@ -28,6 +28,7 @@ class LevelExpCalc;
 class LevelItemEntity;
 class LevelLogicInfo;
 class LevelMonsterMgr;
+class LevelPlayerBornPosMgr;
 class PlayerEntity;
 class ActorAttrData;
 struct LevelBaseConfig;
@@ -193,7 +194,7 @@ class BattleLevelLogic : public Entity {
   StartLevelParam m_startParam;
   const LevelBaseConfig* m_curLevelBaseCfg = nullptr;
   std::unique_ptr<LevelMonsterMgr> m_monsterMgr;
-  // TODO(levels): m_playerBornPosMgr, the LevelPlayerBornPosMgr of the modes that use one.
+  std::unique_ptr<LevelPlayerBornPosMgr> m_playerBornPosMgr;
   LevelStatus m_levelStatus = LevelStatus::levelInit;
   BattleLogicData m_battleLogicData;
   int32_t m_curWave = 0;

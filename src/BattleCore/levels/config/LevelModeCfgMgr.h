@@ -59,8 +59,6 @@ enum class GodTreeFuncID : int32_t {
   CREATE_TA_POS_Y_OFFSET = 14,
 };
 
-enum class GodTreePositionPlanType : int32_t { GODTREE_PLAN_NONPUBLIC = 1, GODTREE_PLAN_PUBLIC = 2 };
-
 class GodTreeConfigMgr : public FSingleton<GodTreeConfigMgr> {
  public:
   GodTreeConfigMgr();

@@ -6,6 +6,8 @@
 
 namespace BattleCore {
 
+struct SkillEditorRunParam;
+
 class BattleSkillEditorLogic : public BattleLevelLogic {
  public:
   BattleSkillEditorLogic() { m_levelLogicType = LevelLogicType::SkillEditorType; }
@@ -18,6 +20,10 @@ class BattleSkillEditorLogic : public BattleLevelLogic {
 
  protected:
   bool OnStart(uint32_t levelId, const StartLevelParam& startParam) override;
+
+  ActorEntity* CreateCasterActor(const SkillEditorRunParam& param);
+  // The square of 8 units around the caster in which its bullets fly.
+  std::pair<TSVector2, TSVector2> Square() const;
 
   ActorEntity* m_caster = nullptr;
 };

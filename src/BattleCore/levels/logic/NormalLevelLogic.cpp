@@ -14,7 +14,13 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/born/LevelBronHelp.h"
+#include "BattleCore/levels/collect/LevelCollectItemMgr.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
+#include "BattleCore/levels/items/LevelItemMgr.h"
+#include "BattleCore/levels/map/LevelMapCtrl.h"
+#include "BattleCore/levels/random/LevelExpCalc.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -40,37 +46,74 @@ bool NormalLevelLogic::RequireLevelRow(uint32_t levelId) const {
 
 // Lifecycle.
 
+void NormalLevelLogic::CreateMapCtrl() { m_mapCtrl = std::make_unique<LevelMapCtrl>(Context()); }
+void NormalLevelLogic::CreateItemMgr() { m_itemMgr = std::make_unique<LevelItemMgr>(*this); }
+void NormalLevelLogic::CreateCollectItemMgr() { m_collectItemMgr = std::make_unique<LevelCollectItemMgr>(*this); }
+void NormalLevelLogic::CreateRandomSkillCtrl() { m_randomSkillCtrl = std::make_unique<LevelRandomSkillCtrl>(*this); }
+void NormalLevelLogic::CreateBornPosMgr() { m_playerBornPosMgr = std::make_unique<LevelPlayerBornPosMgr>(); }
+
+void NormalLevelLogic::CreateExpCalc() {
+  m_levelExpCalc = std::make_unique<LevelExpCalc>(this);
+  m_levelExpCalc->Init(LevelExpCalc::ExpChangeCallBack(this, &NormalLevelLogic::OnExpChange));
+}
+
+void NormalLevelLogic::StartLevelParts(uint32_t levelId) {
+  if (m_mapCtrl) {
+    m_mapCtrl->Init(levelId);
+    m_mapCtrl->SetMapItemBuilder(m_itemMgr.get());
+  }
+  if (m_randomSkillCtrl)
+    m_randomSkillCtrl->Init(m_levelBaseConfig->RandomSkiilPoolID, m_levelBaseConfig->RandomSupplySkiilPoolID,
+                            LevelRandomSkillCtrl::SendLogicEventFunc(
+                                this, [this](int32_t eventId, VisualEventParam param, bool canMerge, bool syncSend) {
+                                  SendVisualEvent(eventId, std::move(param), canMerge, syncSend);
+                                }));
+  m_monsterMgr->Init(levelId);
+  if (m_collectItemMgr) {
+    m_collectItemMgr->Init(levelId);
+    m_collectItemMgr->BeginTimer();
+  }
+}
+
+void NormalLevelLogic::StartCamera() {
+  if (BattleCameraMgr* camera = OwnBattle().CameraMgr)
+    camera->Start(this, m_mapCtrl ? &m_mapCtrl->ViewBoxData() : nullptr);
+}
+
+void NormalLevelLogic::OnExpChange(ActorEntity& actor, const ExpParam& param) {
+  auto event = std::make_shared<ExpParam>(param);
+  SendVisualEvent(LEVEL_PLAYER_LV_EXP_CHANGE, std::shared_ptr<const VisualParamObject>(event), false);
+  actor.Data().SetExpLevel(param.newLv);
+  actor.Data().SetExp(param.newExp);
+  for (int32_t i = 0; i < param.newLv - param.oldLv; ++i) TriggerRandomSkillEvent(param.roleId);
+}
+
 bool NormalLevelLogic::OnInit() {
   m_battleLogicData.HavePvpLevelData = false;
   m_monsterMgr = std::make_unique<LevelMonsterMgr>(*this);
-  // TODO(levels): create LevelItemMgr, LevelMapCtrl (with the context), LevelCollectItemMgr, LevelRandomSkillCtrl
-  // and LevelPlayerBornPosMgr, in this order.
+  CreateItemMgr();
+  CreateMapCtrl();
+  CreateCollectItemMgr();
+  CreateRandomSkillCtrl();
+  CreateBornPosMgr();
   SubscribeActorEvents();
   DoOnInit();
   return true;
 }
 
-void NormalLevelLogic::DoOnInit() {
-  // TODO(levels): create LevelExpCalc and install OnExpChange as its callback.
-}
+void NormalLevelLogic::DoOnInit() { CreateExpCalc(); }
 
 bool NormalLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam) {
   if (!RequireLevelRow(levelId)) return false;
   m_levelBaseConfig = m_curLevelBaseCfg;
   m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
-  // TODO(levels): m_mapCtrl.Init(LevelID) with m_itemMgr as its map-item builder; m_randomSkillCtrl.Init with
-  // RandomSkiilPoolID, RandomSupplySkiilPoolID and this logic's visual-event sender.
-  m_monsterMgr->Init(levelId);
-  // TODO(levels): m_collectItemMgr.Init(levelId) and BeginTimer().
+  StartLevelParts(levelId);
   DoOnStart();
   return true;
 }
 
 void NormalLevelLogic::OnGameStart() {
-  // TODO(levels): BattleCameraMgr.Start with this logic and the map controller's view boundary.
-  if (BattleCameraMgr* camera = OwnBattle().CameraMgr) camera->Start(this, nullptr);
-  // TODO(levels): m_playerBornPosMgr.InitLevel(PlayerBornPosId, player count); each player then starts at
-  // GetPlayerBornPos(i).
+  StartCamera();
   CreatePlayers(true, true);
   m_monsterMgr->StartSpawn(1);
 }
@@ -78,16 +121,18 @@ void NormalLevelLogic::OnGameStart() {
 void NormalLevelLogic::CreatePlayers(bool atBornPos, bool syncInitSkills) {
   BattleContext& context = Context();
   const int32_t count = m_startParam.GetPlayerCnt();
+  const bool born = atBornPos && m_playerBornPosMgr;
+  if (born) m_playerBornPosMgr->InitLevel(m_levelBaseConfig->PlayerBornPosId, count);
   for (int32_t i = 0; i < count; ++i) {
     auto data = ActorEntityCreateData::CreatePlayerCreateData(context, m_startParam.GetPlayerParam(i),
                                                               ActorEntitySide::SideAtk);
-    data->SetBornPos(TSVector::zero, TSVector::forward);
+    data->SetBornPos(born ? m_playerBornPosMgr->GetPlayerBornPos(i) : TSVector::zero, TSVector::forward);
     auto* player = dynamic_cast<PlayerEntity*>(context.actorMgr->CreateActorEntity(std::move(data), true));
     if (!player) continue;
     BeforePlayerAppear(*player);
     if (auto* pets = player->GetCmpt<PetMgrCmpt>()) pets->RefreshPetSkill();
     ActorEntityEventHelper::SendStateEvent(*player, ActorStateEvent::Actor_EnterAppear);
-    // TODO(levels): m_mapCtrl.BindPlayer(player).
+    if (m_mapCtrl) m_mapCtrl->BindPlayer(player);
     if (BattleCameraMgr* camera = OwnBattle().CameraMgr) camera->AddCameraBox(player);
     if (syncInitSkills) SyncPlayerSkillByInitSkillCntAttr(*player);
   }
@@ -111,25 +156,32 @@ void NormalLevelLogic::OnUpdate() {
 }
 
 void NormalLevelLogic::StepLevelParts() {
-  // TODO(levels): m_itemMgr.Update and m_mapCtrl.Update.
+  if (m_itemMgr) m_itemMgr->Update();
+  if (m_mapCtrl) m_mapCtrl->Update();
   m_monsterMgr->OnUpdate();
-  // TODO(levels): m_collectItemMgr.OnUpdate and m_randomSkillCtrl.OnUpdate.
+  if (m_collectItemMgr) m_collectItemMgr->OnUpdate();
+  if (m_randomSkillCtrl) m_randomSkillCtrl->OnUpdate();
 }
 
 void NormalLevelLogic::OnAfterBattleEnd() {
   auto& params = ParamConfigMgr::Instance();
   FTimerMgr& timers = *Context().timerMgr;
   m_ColletPickEndDelayTime = timers.CreateOnceTimer(
-      "LevelEndAllItemFlyVisuall", params.GetFloatParam(FuncIdDef::ColletPickEndDelayTime), FTimerAction(this, [] {
-        // TODO(levels): m_collectItemMgr.LevelEndAllItemFlyVisuall().
+      "LevelEndAllItemFlyVisuall", params.GetFloatParam(FuncIdDef::ColletPickEndDelayTime), FTimerAction(this, [this] {
+        if (m_collectItemMgr) m_collectItemMgr->LevelEndAllItemFlyVisuall();
       }));
   m_battleEndDelayTime = timers.CreateOnceTimer("OnAfterBattleEndTimer", params.GetFloatParam(FuncIdDef::BattleEndTime),
                                                 FTimerAction(this, [this] { SendEndEvent(); }));
 }
 
 void NormalLevelLogic::OnDestroy() {
-  // TODO(levels): destroy m_mapCtrl; m_itemMgr.DestroyAll; m_collectItemMgr.StopTimer and DestroyAll.
+  if (m_mapCtrl) m_mapCtrl->Destroy();
   if (m_monsterMgr) m_monsterMgr->DestroyAll();
+  if (m_itemMgr) m_itemMgr->DestroyAll();
+  if (m_collectItemMgr) {
+    m_collectItemMgr->StopTimer();
+    m_collectItemMgr->DestroyAll();
+  }
   m_battleLogicData.Reset();
   DestroyTimers();
   UnsubscribeActorEvents();
@@ -164,7 +216,8 @@ void NormalLevelLogic::OnActorCreate(ActorEntity& actor) { m_monsterMgr->OnActor
 
 void NormalLevelLogic::OnActorDie(ActorEntity& actor) {
   if (!ActorEntityHelper::IsPlayerActor(&actor)) {
-    // TODO(levels): m_itemMgr.OnActorDie and m_collectItemMgr.OnActorDie first.
+    if (m_itemMgr) m_itemMgr->OnActorDie(actor);
+    if (m_collectItemMgr) m_collectItemMgr->OnActorDie(actor);
     m_monsterMgr->OnActorDie(actor);
     return;
   }
@@ -239,39 +292,51 @@ void NormalLevelLogic::SyncPlayerSkillByInitSkillCntAttr(PlayerEntity& player) {
 
 // Random skills.
 
-LevelExpCalc* NormalLevelLogic::GetExpCalc() {
-  // TODO(levels): m_levelExpCalc.
-  return nullptr;
-}
+LevelExpCalc* NormalLevelLogic::GetExpCalc() { return m_levelExpCalc.get(); }
 
 void NormalLevelLogic::ClientLearnSkill(uint64_t roleId, int32_t skillId) {
   SyncPlayerSkillImpl(roleId, static_cast<uint32_t>(skillId));
 }
 
 void NormalLevelLogic::TriggerRandomSkillEvent(uint64_t roleID) {
-  // TODO(levels): m_randomSkillCtrl.RequestRandomSkill(roleID, RandomSkillParam of Type RandomSkillNormal).
+  if (!m_randomSkillCtrl) return;
+  m_randomSkillCtrl->RequestRandomSkill(roleID, RandomSkillParam{.Type = RandomSkillEventType::RandomSkillNormal});
 }
 
 void NormalLevelLogic::TriggerBoxRandomSkillEvent(uint64_t roleID, uint32_t learnNum) {
-  // TODO(levels): m_randomSkillCtrl.RequestRandomSkill(roleID, RandomSkillParam of Type RandomSkillBox with
-  // boxParam.learnNum = learnNum).
+  if (!m_randomSkillCtrl) return;
+  RandomSkillParam param{.Type = RandomSkillEventType::RandomSkillBox};
+  param.boxParam.learnNum = static_cast<int32_t>(learnNum);
+  m_randomSkillCtrl->RequestRandomSkill(roleID, param);
 }
 
 void NormalLevelLogic::SelectClientRandomSkill(ActorEntity& actor, uint32_t gid, int32_t skillId) {
-  if (!ActorEntityHelper::IsPlayerActor(&actor)) return;
-  // TODO(levels): if m_randomSkillCtrl.CheckSkillEvent(roleId, gid, skillId, true): ClientLearnSkill(roleId,
-  // skillId); then CheckWaitingList(roleId).
+  if (!ActorEntityHelper::IsPlayerActor(&actor) || !m_randomSkillCtrl) return;
+  const uint64_t roleId = RoleIdOf(actor);
+  if (m_randomSkillCtrl->CheckSkillEvent(roleId, gid, skillId, true)) {
+    ClientLearnSkill(roleId, skillId);
+    m_randomSkillCtrl->CheckWaitingList(roleId);
+  } else {
+    OnRefusedPick(actor, gid, skillId);
+  }
 }
 
 void NormalLevelLogic::SelectClientBoxRandomSkill(ActorEntity& actor, uint32_t boxGid, int32_t skillCount) {
-  if (!ActorEntityHelper::IsPlayerActor(&actor)) return;
-  // TODO(levels): if m_randomSkillCtrl.CheckBoxSkillEvent(roleId, boxGid, true, ids): ClientLearnSkill for each
-  // id in order; then CheckWaitingList(roleId).
+  if (!ActorEntityHelper::IsPlayerActor(&actor) || !m_randomSkillCtrl) return;
+  const uint64_t roleId = RoleIdOf(actor);
+  std::vector<int32_t> ids;
+  if (!m_randomSkillCtrl->CheckBoxSkillEvent(roleId, boxGid, true, ids)) return;
+  for (int32_t id : ids) ClientLearnSkill(roleId, id);
+  m_randomSkillCtrl->CheckWaitingList(roleId);
 }
 
 void NormalLevelLogic::ClientReRandomSkill(ActorEntity& actor, uint32_t gid) {
-  if (!ActorEntityHelper::IsPlayerActor(&actor)) return;
-  // TODO(levels): when m_randomSkillCtrl.CheckReRandomSkillEvent(roleId, gid) accepts, TriggerRandomSkillEvent.
+  if (!ActorEntityHelper::IsPlayerActor(&actor) || !m_randomSkillCtrl) return;
+  const uint64_t roleId = RoleIdOf(actor);
+  if (m_randomSkillCtrl->CheckReRandomSkillEvent(roleId, gid)) {
+    TriggerRandomSkillEvent(roleId);
+    return;
+  }
   BLogger::Warning("ClientReRandomSkill error! name:{0}, get gid:{1}", actor.GetActorName(), gid);
 }
 
@@ -291,7 +356,8 @@ int32_t NormalLevelLogic::GetMaxLearnSkillCount(int32_t type) {
 }
 
 std::optional<std::vector<int32_t>> NormalLevelLogic::GetPlayerSkillLibraryList(uint64_t roleId) {
-  // TODO(levels): the RandomSkillLibraryId of m_randomSkillCtrl.GetPlayerSkillLibraryList(roleId, false, scratch).
+  // TODO(skills): the RandomSkillLibraryId of each row of m_randomSkillCtrl.GetPlayerSkillLibraryList(roleId, false,
+  // scratch), once the random-skill record exists; null when it gives none.
   return std::nullopt;
 }
 
@@ -308,22 +374,18 @@ void NormalLevelLogic::TriggerSkillEvent(ActorEntity& actor, uint32_t skill) {
 }
 
 void NormalLevelLogic::CollectItem(ActorEntity& actor, int32_t num, const std::vector<uint32_t>& types) {
-  // TODO(levels): m_collectItemMgr.CollectItem(actor, num, types).
+  if (m_collectItemMgr) m_collectItemMgr->CollectItem(&actor, num, types);
 }
 
 void NormalLevelLogic::DestroyItem(LevelItemEntity& item) {
-  // TODO(levels): m_itemMgr.DestroyItem(item).
+  if (m_itemMgr) m_itemMgr->DestroyItem(item);
 }
 
 LevelItemEntity* NormalLevelLogic::GetItemEntityByCfgId(uint32_t cfgId) {
-  // TODO(levels): m_itemMgr.GetItemEntityByCfgId(cfgId).
-  return nullptr;
+  return m_itemMgr ? m_itemMgr->GetItemEntityByCfgId(cfgId) : nullptr;
 }
 
-TSVector2 NormalLevelLogic::GetRangeConfig() {
-  // TODO(levels): m_mapCtrl.GetRangeConfig().
-  return TSVector2::zero;
-}
+TSVector2 NormalLevelLogic::GetRangeConfig() { return m_mapCtrl ? m_mapCtrl->GetRangeConfig() : TSVector2::zero; }
 
 void NormalLevelLogic::JumpWave(int32_t index) {
   if (m_monsterMgr) m_monsterMgr->ToWaveMonsterByIndex(index);
@@ -334,8 +396,8 @@ bool NormalLevelLogic::IsMultiPlayer() const { return Context().actorMgr && Cont
 // View bounds of bullets.
 
 std::pair<TSVector2, TSVector2> NormalLevelLogic::ViewRect(const TSVector2& pos, uint32_t castActorId) {
-  // TODO(levels): m_mapCtrl.GetMapLimitPos(pos, castActorId, false) and (..., true).
-  return {TSVector2::zero, TSVector2::zero};
+  if (!m_mapCtrl) return {TSVector2::zero, TSVector2::zero};
+  return {m_mapCtrl->GetMapLimitPos(pos, castActorId, false), m_mapCtrl->GetMapLimitPos(pos, castActorId, true)};
 }
 
 bool NormalLevelLogic::IsBulletInView(FP bulletX, FP bulletY, FP casterX, FP casterY, uint32_t castActorId) {
@@ -347,6 +409,11 @@ bool NormalLevelLogic::GetIntersectionPoint(const TSVector2& pointOne, const TSV
                                             const TSVector2& castVector, uint32_t castActorId,
                                             TSVector& reflectNormal) {
   auto [min, max] = ViewRect(castVector, castActorId);
+  return CrossViewEdge(pointOne, pointTwo, min, max, reflectNormal);
+}
+
+bool NormalLevelLogic::CrossViewEdge(const TSVector2& pointOne, const TSVector2& pointTwo, const TSVector2& min,
+                                     const TSVector2& max, TSVector& reflectNormal) {
   const TSVector2 p1(min.x, min.y), p2(min.x, max.y), p3(max.x, max.y), p4(max.x, min.y);
   const struct {
     TSVector2 from, to;

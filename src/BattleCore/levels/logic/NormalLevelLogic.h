@@ -15,6 +15,11 @@
 namespace BattleCore {
 
 class ActorEntity;
+class LevelCollectItemMgr;
+class LevelItemMgr;
+class LevelMapCtrl;
+class LevelRandomSkillCtrl;
+struct ExpParam;
 
 class NormalLevelLogic : public BattleLevelLogic {
  public:
@@ -51,6 +56,10 @@ class NormalLevelLogic : public BattleLevelLogic {
 
   // The segment test of the view bounds; every product and quotient in the order written.
   static bool IsLineIntersection(const TSVector2& a, const TSVector2& b, const TSVector2& c, const TSVector2& d);
+  // The first edge of the rectangle, in the order left, top, right, bottom, that the segment crosses: its inward
+  // normal, or zero when it crosses none.
+  static bool CrossViewEdge(const TSVector2& pointOne, const TSVector2& pointTwo, const TSVector2& min,
+                            const TSVector2& max, TSVector& reflectNormal);
   FP BattleEndTime() const { return m_battleEndTime; }
 
  protected:
@@ -65,15 +74,28 @@ class NormalLevelLogic : public BattleLevelLogic {
 
   virtual void OnActorCreate(ActorEntity& actor);
   virtual void OnActorDie(ActorEntity& actor);
+  void OnExpChange(ActorEntity& actor, const ExpParam& param);
+  // The parts each mode has; the mode's OnInit makes them in its order.
+  void CreateMapCtrl();
+  void CreateItemMgr();
+  void CreateCollectItemMgr();
+  void CreateExpCalc();
+  void CreateRandomSkillCtrl();
+  void CreateBornPosMgr();
+  // The map, the offers, the waves and the collectibles of the level row, as the normal level starts them.
+  void StartLevelParts(uint32_t levelId);
+  void StartCamera();
+  // Players at their start positions (or at the origin), appearing, bound to the map and followed by the camera.
   // Steps the level's parts while a player lives.
   void StepLevelParts();
   bool AnyPlayerAlive() const;
   // Ends the battle by time once the limit passed; true when it did.
   bool CheckTimeOver();
-  // Creates the players of the start data at the given positions; the callback sees each one.
   void CreatePlayers(bool atBornPos, bool syncInitSkills);
   // Runs for each created player before it appears.
   virtual void BeforePlayerAppear(PlayerEntity& player) {}
+  // A pick the offers refused; the grotto logs it.
+  virtual void OnRefusedPick(ActorEntity& actor, uint32_t gid, int32_t skillId) {}
   void StartAutoRelive(ActorEntity& actor);
   void SubscribeActorEvents();
   void UnsubscribeActorEvents();
@@ -84,8 +106,11 @@ class NormalLevelLogic : public BattleLevelLogic {
   std::pair<TSVector2, TSVector2> ViewRect(const TSVector2& pos, uint32_t castActorId);
 
   const LevelBaseConfig* m_levelBaseConfig = nullptr;
-  // TODO(levels): m_mapCtrl (LevelMapCtrl), m_collectItemMgr (LevelCollectItemMgr), m_itemMgr (LevelItemMgr),
-  // m_levelExpCalc (LevelExpCalc) and m_randomSkillCtrl (LevelRandomSkillCtrl).
+  std::unique_ptr<LevelMapCtrl> m_mapCtrl;
+  std::unique_ptr<LevelCollectItemMgr> m_collectItemMgr;
+  std::unique_ptr<LevelItemMgr> m_itemMgr;
+  std::unique_ptr<LevelExpCalc> m_levelExpCalc;
+  std::unique_ptr<LevelRandomSkillCtrl> m_randomSkillCtrl;
   FTimerSlot m_autoReliveTimer;
   FP m_battleEndTime;
   FTimerSlot m_battleEndDelayTime;

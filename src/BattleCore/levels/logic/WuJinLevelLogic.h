@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "BattleCore/levels/logic/NormalLevelLogic.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 
 namespace BattleCore {
-
-// A start roll of skills (LEVEL_START_ROLL_SKILL).
-struct BattleRollSkillEventParam : VisualParamObject {
-  uint32_t RollSkillEventGID = 0;
-  std::vector<LevelBoxSkillData> SkillList;
-};
 
 // Skills the player learnt at once (LEVEL_PLAYER_LEARN_SKILL, LEVEL_PLAYER_LEARN_SKILLS).
 struct LearnSkillParam : VisualParamObject {

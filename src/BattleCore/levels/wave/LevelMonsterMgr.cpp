@@ -13,6 +13,7 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/levels/wave/WaveRefresh.h"
+#include "GameProto/battle/Born.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -415,8 +416,7 @@ ActorEntity* LevelMonsterMgr::GetMonsterByCfgID(uint32_t id) const {
 }
 
 void LevelMonsterMgr::ClearLevelWavesBorder(const BornPoolConfig* bornConfig) {
-  // TODO(levels): compare the recorded pool's PoolID with bornConfig's once BornPoolConfig exists.
-  if (RecordedBornConfig && bornConfig && RecordedBornConfig == bornConfig) {
+  if (RecordedBornConfig && bornConfig && RecordedBornConfig->PoolID == bornConfig->PoolID) {
     RecordedCenterPos = TSVector::zero;
     RecordedBornConfig = nullptr;
   }

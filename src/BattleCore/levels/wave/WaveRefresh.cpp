@@ -58,7 +58,8 @@ void WaveRefresh::InitFromPool() {
 void WaveRefresh::Destroy() {
   m_startRuning = false;
   m_monster.clear();
-  // TODO(levels): LevelBronHelp.Destroy of the single finder, which is then dropped.
+  if (m_bornHelp) m_bornHelp->Destroy();
+  m_bornHelp.reset();
   m_CurBronBossData.reset();
   m_curMonsterIndex = 0;
   Unsubscribe();
@@ -68,7 +69,8 @@ void WaveRefresh::Destroy() {
 void WaveRefresh::Create(BattleLevelLogic& logic, uint32_t gid) {
   m_ownLogic = &logic;
   m_gid = gid;
-  // TODO(levels): make the two LevelBronHelp finders (single players and pairs) for the logic.
+  m_bornHelp = std::make_unique<LevelBronHelp>(logic);
+  m_bornHelpTeam = std::make_unique<LevelBronHelp>(logic);
   if (ActorEntityMgr* actors = logic.Context().actorMgr) {
     actors->OnActorDieAction.Add(lumo::Callback<void(ActorEntity*)>(this, &WaveRefresh::OnActorDieAction));
     m_subscribed = true;
@@ -111,8 +113,8 @@ bool WaveRefresh::Init(const LevelWaveConfig& curWaveBaseConfig, uint32_t poolId
   m_monsterNumMax = FP(pool.MonsterNum);
   m_teamPlayerDisX = pool.TeamDisX;
   m_teamPlayerDisY = pool.TeamDisY;
-  // TODO(levels): m_bornHelp.Init(BornPosID, m_monsterNumMax, MonsterBornPos, poolId) and
-  // m_bornHelpTeam.Init(TeamBornPosID, m_monsterNumMax, MonsterBornPos, poolId).
+  m_bornHelp->Init(pool.BornPosID, m_monsterNumMax, pool.MonsterBornPos, poolId);
+  m_bornHelpTeam->Init(pool.TeamBornPosID, m_monsterNumMax, pool.MonsterBornPos, poolId);
   return true;
 }
 
@@ -164,7 +166,7 @@ void WaveRefresh::OnUpdate() {
     if (context.time >= m_waitBossBronTime) {
       if (m_CurBronBossData) {
         std::unique_ptr<BossBronData> boss = std::move(m_CurBronBossData);
-        BronMonster(std::move(boss->m_data), boss->m_pos, boss->m_targer);
+        BronMonster(std::move(boss->m_data), boss->m_pos, boss->m_targer.Get());
         m_ownLogic->SendVisualEvent(LEVEL_BOSS_SHOW_POS, {}, true);
       } else {
         m_IsBronBoss = false;
@@ -205,8 +207,11 @@ void WaveRefresh::SpawnMonster() {
   for (size_t i = 0; i < players.size(); ++i) {
     PlayerEntity* p = players[i];
     if (IsGoneActor(p)) continue;
-    // TODO(levels): with SheerMonsterNum 1, m_bornHelp.GetBronVector(p, boxFlag, point, center) gives a point:
-    // SpawnMonsterNormal(entry, point, center, *p, cfg) and the whole step ends.
+    TSVector point, center;
+    if (m_curWaveConfig->SheerMonsterNum == 1 && m_bornHelp->GetBronVector(*p, point, center, boxFlag)) {
+      SpawnMonsterNormal(entry, point, center, *p, cfg);
+      return;
+    }
     for (size_t j = i + 1; j < players.size(); ++j) {
       PlayerEntity* q = players[j];
       if (IsGoneActor(q)) continue;
@@ -215,25 +220,31 @@ void WaveRefresh::SpawnMonster() {
       if (FP::Abs(qp.x - pp.x) <= m_teamPlayerDisX && FP::Abs(qp.z - pp.z) <= m_teamPlayerDisY)
         SpawnForPair(entry, *p, *q, boxFlag, cfg);
     }
-    if (std::find(m_roleSpawnMonsterCache.begin(), m_roleSpawnMonsterCache.end(), p->ActorID()) !=
-        m_roleSpawnMonsterCache.end())
-      continue;
-    // TODO(levels): m_bornHelp.GetBronVector(p, boxFlag, point, center) gives the point of p's own monster:
-    // SpawnMonsterNormal(entry, point, center, *p, cfg).
+    const bool served = std::find(m_roleSpawnMonsterCache.begin(), m_roleSpawnMonsterCache.end(), p->ActorID()) !=
+                        m_roleSpawnMonsterCache.end();
+    if (!served && m_bornHelp->GetBronVector(*p, point, center, boxFlag))
+      SpawnMonsterNormal(entry, point, center, *p, cfg);
   }
 }
 
-bool WaveRefresh::SpawnForPair(const WaveMonsterConfig& entry, PlayerEntity& p, PlayerEntity& q, bool boxFlag,
+void WaveRefresh::SpawnForPair(const WaveMonsterConfig& entry, PlayerEntity& p, PlayerEntity& q, bool boxFlag,
                                const MonsterCfg* cfg) {
   const TSVector& pp = p.Position();
   const TSVector& qp = q.Position();
   const TSVector mid = pp + (qp - pp).Normalized() * (TSVector::Distance(pp, qp) * FP::EN1 * FP(5));
-  // TODO(levels): m_bornHelpTeam.GetBronVector(p, mid, boxFlag, point, center) gives the pair's point; then the
-  // nearer player is the target, an exact tie is decided by context.random.Next(FP(-1), FP(1)) < 0 (p) or q.
-  static_cast<void>(mid);
+  TSVector point, center;
+  if (m_bornHelpTeam->GetBronVector(p, mid, point, center, boxFlag)) {
+    const FP d1 = TSVector::Distance(pp, point);
+    const FP d2 = TSVector::Distance(qp, point);
+    PlayerEntity* target = &q;
+    if (d1 < d2)
+      target = &p;
+    else if (d1 == d2 && m_ownLogic->Context().random.Next(-FP::One, FP::One) < FP::Zero)
+      target = &p;
+    SpawnMonsterNormal(entry, point, center, *target, cfg);
+  }
   m_roleSpawnMonsterCache.push_back(p.ActorID());
   m_roleSpawnMonsterCache.push_back(q.ActorID());
-  return false;
 }
 
 void WaveRefresh::SpawnMonsterNormal(const WaveMonsterConfig& entry, const TSVector& point, const TSVector& center,
@@ -270,10 +281,7 @@ void WaveRefresh::SpawnMonsterNormal(const WaveMonsterConfig& entry, const TSVec
   show->Pos = point;
   m_ownLogic->SendVisualEvent(LEVEL_BOSS_SHOW_POS, PooledVisualParam{show}, false);
   m_waitBossBronTime = context.time + model->ShowEffTime;
-  m_CurBronBossData = std::make_unique<BossBronData>();
-  m_CurBronBossData->m_data = std::move(data);
-  m_CurBronBossData->m_pos = point;
-  m_CurBronBossData->m_targer = &target;
+  m_CurBronBossData = std::make_unique<BossBronData>(std::move(data), point, &target);
 }
 
 void WaveRefresh::BronMonster(std::unique_ptr<ActorEntityCreateData> data, const TSVector& point, ActorEntity* target) {

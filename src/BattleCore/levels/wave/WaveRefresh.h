@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BattleCore/kernel/FMemPool.h"
+#include "BattleCore/levels/born/LevelBronHelp.h"
 #include "FixedMath/FP.h"
 #include "FixedMath/TSVector.h"
 #include "GameProto/battle/Level.h"
@@ -22,13 +23,6 @@ class ActorEntityCreateData;
 class BattleLevelLogic;
 class PlayerEntity;
 struct MonsterCfg;
-
-// A boss waiting for its landing effect to end.
-struct BossBronData {
-  std::unique_ptr<ActorEntityCreateData> m_data;
-  TSVector m_pos;
-  ActorEntity* m_targer = nullptr;
-};
 
 class WaveRefresh : public FMemPoolObject, public lumo::Tracked {
  public:
@@ -63,7 +57,7 @@ class WaveRefresh : public FMemPoolObject, public lumo::Tracked {
   bool DeadCountReached() const;
   void RunSpawnPass();
   void SpawnMonster();
-  bool SpawnForPair(const WaveMonsterConfig& entry, PlayerEntity& p, PlayerEntity& q, bool boxFlag,
+  void SpawnForPair(const WaveMonsterConfig& entry, PlayerEntity& p, PlayerEntity& q, bool boxFlag,
                     const MonsterCfg* cfg);
   void SpawnMonsterNormal(const WaveMonsterConfig& entry, const TSVector& point, const TSVector& center,
                           ActorEntity& target, const MonsterCfg* cfg);
@@ -90,7 +84,8 @@ class WaveRefresh : public FMemPoolObject, public lumo::Tracked {
   int32_t m_hesmonsterNumMax = 0;
   FP m_oneFrameCreateNum = FP(20);
   FP m_dynamicMonsterMaxNum = FP(20);
-  // TODO(levels): m_bornHelp and m_bornHelpTeam, the LevelBronHelp finders of single players and pairs.
+  std::unique_ptr<LevelBronHelp> m_bornHelp;
+  std::unique_ptr<LevelBronHelp> m_bornHelpTeam;
   FP m_dynamicLoopNum;
   int32_t m_dieMonsterCount = 0;
   bool m_isKillMonsterById = false;
