@@ -14,9 +14,9 @@
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
-#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
