@@ -32,12 +32,6 @@ struct PlayerTianGongData {
   TianGongEntry CurTianGongEntry;
 };
 
-struct ZhaoShiEntry {
-  int32_t m_id = 0;
-  int32_t m_level = 0;
-  uint32_t m_skillID = 0;
-};
-
 struct FaBaoEntry {
   uint32_t FaBaoID = 0;
   uint32_t Star = 0;

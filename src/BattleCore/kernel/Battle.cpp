@@ -12,6 +12,7 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/BulletMgr.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -168,6 +169,8 @@ void Battle::Destroy() {
     m_context.logic = nullptr;
   }
   for (auto& system : m_listSystem) system->Destroy();
+  // The actors and bullets are gone; follow-up managers still waiting for bullets go down with the timers alive.
+  SkillRepeatMgr::Clear(m_context);
   m_listSystem.clear();
   if (m_context.world) m_context.world->Destroy();
 }
@@ -201,7 +204,7 @@ void BattleCoreMgr::DestroyBattle(Battle* battle) {
   BattleContext& context = battle->Context();
   battle->Destroy();
   context.Pools().ClearAllPool();
-  // TODO(skills): SkillShootPointNumRecordPool.Clear and SkillRepeatMgr.Clear, once they exist.
+  // TODO(skills): SkillShootPointNumRecordPool.Clear, once it exists.
 }
 
 void BattleCoreMgr::ClearLevelCache() {

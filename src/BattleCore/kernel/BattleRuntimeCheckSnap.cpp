@@ -8,6 +8,7 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
 
@@ -37,7 +38,8 @@ void FillPlayer(BattlePlayRuntimeData& entry, const PlayerEntity& player) {
     entry.m_bootAwardCfgs = std::make_shared<std::vector<BootyConfig>>(booty->FinalBootyAward());
     entry.m_gold = static_cast<uint64_t>(booty->Gold);
   }
-  // TODO(skills): the actor's skill data entries (ActorEntity.GetSkillData).
+  if (const RandomSkillCmpt* skills = player.GetRandomSkillCmpt())
+    entry.m_levelSkillParam = std::make_shared<std::vector<SkillData>>(skills->GetLevelCacheSkill());
 }
 
 void FillModeExtras(BattlePlayRuntimeData& entry, const PlayerEntity& player, BattleLevelLogic* logic) {

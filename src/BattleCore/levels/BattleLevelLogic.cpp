@@ -20,9 +20,9 @@
 #include "BattleCore/levels/logic/BattleWorldBossLevelLogic.h"
 #include "BattleCore/levels/logic/BattleWuGuanLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
-#include "BattleCore/skills/RandomSkillCmpt.h"
 #include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -207,7 +207,7 @@ int32_t BattleLevelLogic::GetPlayerSkillLevel(uint64_t roleID, uint32_t skillID)
   PlayerEntity* player = FindPlayer(roleID);
   if (!player || !player->GetRandomSkillCmpt()) return 0;
   for (const auto& learnt : player->GetRandomSkillCmpt()->m_learnSkillsList)
-    if (learnt.m_randomSkillId == skillID) return learnt.m_level;
+    if (learnt->m_randomSkillId == skillID) return learnt->m_level;
   return 0;
 }
 

@@ -29,6 +29,11 @@ SkillConfigMgr::SkillConfigMgr() {
   m_dictGCDCfgs.Init([](const GCDConfig& r) { return r.ID; });
   m_dictWeaponSkillConfig.Init([](const WeaponSkillConfig& r) { return r.ModelID; });
   m_dictSkillEffectFuncCfg.Init([](const SkillEffectFuncConfg& r) { return r.EffectID; });
+  m_dictRandomSkillLibrary.Init([](const RandomSkillLibraryConfig& r) { return r.ID; },
+                                [](const RandomSkillLibraryConfig& r) { return r.Level; });
+  m_dictRandomSkillLibraryList.Init([](const RandomSkillLibraryConfig& r) { return r.ID; });
+  m_dictRandomSkillCfg.Init([](const RandomSkillConfig& r) { return r.RandomSkiilPoolID; });
+  m_dictGroupSkillBank.Init([](const GroupSkillBankConfig& r) { return r.GroupID; });
   BuildSubSkillAttrIndex();
 }
 

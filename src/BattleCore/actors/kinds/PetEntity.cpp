@@ -8,6 +8,7 @@
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -101,8 +102,15 @@ void PetMgrCmpt::RefreshPetSkill() {
   // The refresh reads a pet parameter from its own actor's creation data, which a player's does not carry.
   const auto* createData = m_actor->CreateData();
   if (!createData || !createData->m_petParam) return;
-  // TODO(skills): with GetSkillID of that parameter and its level-1 library row, every pet learns the library
-  // skill (RandomSkillCmpt.ProcessLibrarySkill) and re-applies its sub-skills.
+  const PetCreateParam& param = *createData->m_petParam;
+  const uint32_t skillId = PetCfgMgr::Instance().GetSkillID(param.m_petID, param.m_quality);
+  if (SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, 1) == nullptr) return;
+  for (auto& pet : m_petList) {
+    PetEntity* alive = pet.Get();
+    if (alive == nullptr) continue;
+    if (RandomSkillCmpt* random = alive->GetRandomSkillCmpt()) random->ProcessLibrarySkill(skillId, false);
+    // TODO(skills): SubSkillMgr.ApplyAllSubSkill of the pet's caster.
+  }
 }
 
 void PetMgrCmpt::SumPetSkillDamage(uint32_t pet, const SkillImpactSource* source, int32_t damage) {

@@ -19,6 +19,7 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -168,13 +169,18 @@ void PlayerEntity::ChangeMainSkill(uint32_t mainSkillId, uint32_t attackSkillId,
 }
 
 bool PlayerEntity::LearnSkill(uint32_t skillId) {
-  // TODO(skills): at the held level + 1 (1 when not held), RandomSkillCmpt.ProcessLibrarySkill(skillId, false)
-  // when SkillConfigMgr.GetRandomSkillLibraryConfigById has that level's row.
-  return false;
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr) return false;
+  const int32_t next = random->GetSkillLv(skillId) + 1;
+  if (SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, next) == nullptr) return false;
+  return random->ProcessLibrarySkill(skillId, false);
 }
 
 void PlayerEntity::LearnSkill(uint32_t skillId, int32_t level) {
-  // TODO(skills): RandomSkillCmpt.ProcessLibrarySkill(skillId, level, false) when that level's library row exists.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr || SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, level) == nullptr)
+    return;
+  random->ProcessLibrarySkill(skillId, level, false);
 }
 
 void PlayerEntity::LearnSkills(const std::vector<EndlessSkillData>& list) {
@@ -192,7 +198,7 @@ void PlayerEntity::ProcessWeaponAttackSkill() {
 }
 
 void PlayerEntity::LearnFiveElemSkill(uint32_t librarySkillId, bool needRecord, bool forceCalcByClient) {
-  // TODO(skills): RandomSkillCmpt.ProcessLibrarySkill(librarySkillId, forceCalcByClient).
+  if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->ProcessLibrarySkill(librarySkillId, forceCalcByClient);
   if (needRecord) Data().AddLearnFiveElemSkillId(librarySkillId);
 }
 
@@ -202,7 +208,11 @@ void PlayerEntity::LearnBianShenSkill(uint32_t skillId, bool needRecord, bool fo
 }
 
 void PlayerEntity::RemoveSkill(uint32_t skillId) {
-  // TODO(skills): RandomSkillCmpt.RemoveLibrarySkill(skillId) when it holds the skill at a level with a row.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  const RandomSkillData* held = random != nullptr ? random->GetSkillData(skillId) : nullptr;
+  if (held == nullptr || SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, held->m_level) == nullptr)
+    return;
+  random->RemoveLibrarySkill(skillId);
 }
 
 void PlayerEntity::ProcessLearnSkill() {
@@ -309,8 +319,8 @@ const lumo::OrderedMap<uint32_t, SkillDamageCache>* PlayerEntity::GetPetDamages(
 void PlayerEntity::SumSkillDamage(const SkillImpactSource* source, int32_t damage) {
   SetRealTotalDamage(RealTotalDamage() + damage);
   if (!source) return;
-  // TODO(skills): without a RandomSkillCmpt stop; stop too when AddSkillDamgeByDamageSource books the hit on a
-  // learnt library skill.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr || random->AddSkillDamgeByDamageSource(source, damage)) return;
   GetSkillDataByDamageSource(source->m_skillId, source->m_buffId).AddDamage(damage);
 }
 
@@ -327,7 +337,7 @@ void PlayerEntity::CheckTeamGain() {
 
 void PlayerEntity::OnDie() {
   if (m_petMgr) m_petMgr->FreePets();
-  // TODO(skills): RandomSkillCmpt.StopAllSkill.
+  if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->StopAllSkill();
 }
 
 void PlayerEntity::OnRelive() {

@@ -99,8 +99,8 @@ class LevelMapCtrl : public Entity {
 
  private:
   void UpdateMapInfo();
-  void RemovePass(uint32_t actorId, TSVector2 p, bool& changed);
-  void CreatePass(uint32_t actorId, TSVector2 p, bool& changed);
+  void RemovePass(uint32_t actorId, TSVector2 p, bool emptyView, bool& changed);
+  void CreatePass(uint32_t actorId, TSVector2 p, bool emptyView, bool& changed);
   void CreateMapData(int32_t x, int32_t y);
   std::unique_ptr<OneMapData> GetNewRandomMap();
   void AddMapData(std::unique_ptr<OneMapData> piece, int32_t x, int32_t y);

@@ -22,7 +22,11 @@
 namespace BattleCore {
 
 class BattleLevelLogic;
+class PlayerEntity;
+class RandomSkillCmpt;
+class TakenSkills;
 struct RandomSkillConfig;
+struct RandomSkillLibraryConfig;
 
 enum class RandomSkillEventType : int32_t { RandomSkillNormal = 1, RandomSkillBox = 2, RandomSkillShop = 3 };
 
@@ -79,8 +83,9 @@ class LevelRandomSkillCtrl {
   using SendLogicEventFunc =
       lumo::Callback<void(int32_t eventId, VisualEventParam param, bool canMerge, bool syncSend)>;
   using WeightFunc = std::function<uint32_t(const RandomSkillConfig&)>;
-  // The most iterations one fill or roll may make before it gives up (a pool that can never fill its count).
-  static constexpr int32_t kMaxFillIterations = 1000;
+  using RowList = std::vector<const RandomSkillConfig*>;
+  // The weight of every draw: the row's level-up weight.
+  static uint32_t Weight(const RandomSkillConfig& row);
 
   explicit LevelRandomSkillCtrl(BattleLevelLogic& owner) : m_owner(&owner) {}
 
@@ -104,8 +109,21 @@ class LevelRandomSkillCtrl {
   void Resend(PlayerRandomSkillData& data);
   std::shared_ptr<LevelEventParam> GetLvUpRandomSkillParam(uint64_t roleId, int32_t count);
   std::shared_ptr<LevelBoxEventParam> GetBoxSkillParam(uint64_t roleId, const RandomSkillParam& param);
+  using PickedMap = std::unordered_map<uint32_t, int32_t>;
+
   void UpdateRandomSkillParam(uint64_t roleId, int32_t count, bool IsChooseLeard, bool OnlyChooseOnce,
                               LevelEventParam& param);
+  PlayerEntity* FindPlayer(uint64_t roleId) const;
+  RowList GetPlayerLearnSkillList(uint64_t roleId, RowList& superList);
+  static bool KeepLibraryRow(const RandomSkillConfig& row, const RandomSkillCmpt& held, bool IsRemoveSuper,
+                             RowList& superList);
+  void RandomLibraryListToParam(uint64_t roleId, PickedMap& picked, const RowList& candidates, LevelEventParam& param,
+                                int32_t count, bool OnlyChooseOnce, const RowList& superList);
+  void RollRejected(int32_t passes, RowList& rejected, const WeightFunc& weight, TakenSkills& taken);
+  static bool DependsTaken(const RandomSkillLibraryConfig& lib, const TakenSkills& taken);
+  static void RemoveConsumed(const RandomSkillLibraryConfig& lib, TakenSkills& taken);
+  static int32_t GetSkillTypeCount(const TakenSkills& taken, uint8_t type);
+  void HandleEndlessSkillPool(RowList& pool, const TakenSkills& taken);
   void Send(int32_t eventId, std::shared_ptr<const VisualParamObject> param);
 
   uint32_t m_idCnt = 1;
