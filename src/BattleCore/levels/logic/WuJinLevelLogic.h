@@ -10,14 +10,9 @@
 
 #include "BattleCore/levels/logic/NormalLevelLogic.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
-
-// Skills the player learnt at once (LEVEL_PLAYER_LEARN_SKILL, LEVEL_PLAYER_LEARN_SKILLS).
-struct LearnSkillParam : VisualParamObject {
-  uint64_t RoleId = 0;
-  std::vector<int32_t> SkillList;
-};
 
 // Skills the player learnt from a roll (LEVEL_PLAYER_LEARN_SKILLS).
 struct LearnSkillsParam : VisualParamObject {
@@ -59,6 +54,8 @@ class WuJinLevelLogic : public NormalLevelLogic {
   void BeginStartChoice(int32_t waitSeconds);
   void EndStartChoice();
   void SendRoll();
+  // Start rolls weight each row by its level-up weight.
+  static uint32_t LevelUpWeight(const RandomSkillConfig& row);
   void LearnSkills();
   void SetActorStartLevel();
   PlayerEntity* FirstPlayer() const;
