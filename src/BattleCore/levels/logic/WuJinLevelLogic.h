@@ -10,14 +10,9 @@
 
 #include "BattleCore/levels/logic/NormalLevelLogic.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
-
-// Skills the player learnt at once (LEVEL_PLAYER_LEARN_SKILL, LEVEL_PLAYER_LEARN_SKILLS).
-struct LearnSkillParam : VisualParamObject {
-  uint64_t RoleId = 0;
-  std::vector<int32_t> SkillList;
-};
 
 // Skills the player learnt from a roll (LEVEL_PLAYER_LEARN_SKILLS).
 struct LearnSkillsParam : VisualParamObject {
