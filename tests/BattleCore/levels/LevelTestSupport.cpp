@@ -66,7 +66,7 @@ class LevelTablesEnvironment : public testing::Environment {
 
 }  // namespace
 
-int32_t RecordingVisual::Count(int32_t eventId) const {
+int32_t LevelEventVisual::Count(int32_t eventId) const {
   int32_t n = 0;
   for (const auto& event : events) n += event.first == eventId;
   return n;
@@ -79,6 +79,7 @@ bool LevelTestLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam
     build->HP = 1000;
     build->roleId = 100 + i;
     build->playerLv = builds[i].level;
+    build->m_baseAttrData.AddExpRatio = builds[i].addExpRatio;
     auto data = ActorEntityCreateData::CreatePlayerCreateData(context, build, ActorEntitySide::SideAtk);
     data->SetBornPos(builds[i].pos, TSVector::forward);
     auto* player = static_cast<PlayerEntity*>(context.actorMgr->CreateActorEntity(std::move(data), true));
@@ -179,7 +180,7 @@ void LevelTestBattle::Record(EntityTypeDefine type) {
   context->visualFactory.RegVisualFactory(
       id,
       [this, id](int32_t, Entity& entity) -> IEntityVisual* {
-        m_ownedVisuals.push_back(std::make_unique<RecordingVisual>(entity));
+        m_ownedVisuals.push_back(std::make_unique<LevelEventVisual>(entity));
         m_visuals[id].push_back(m_ownedVisuals.back().get());
         return m_ownedVisuals.back().get();
       },

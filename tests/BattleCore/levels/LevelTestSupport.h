@@ -57,9 +57,9 @@ class LevelTestDriver : public FakeDriver {
 };
 
 // A visual that keeps the ids and payloads of the events it receives.
-class RecordingVisual : public IEntityVisual {
+class LevelEventVisual : public IEntityVisual {
  public:
-  explicit RecordingVisual(Entity& entity) : m_entity(entity) {}
+  explicit LevelEventVisual(Entity& entity) : m_entity(entity) {}
   void OnEntityEvent(int32_t eventId) override {
     events.emplace_back(eventId, m_entity.EventParam().GetCurrentParam(eventId));
   }
@@ -74,6 +74,7 @@ class RecordingVisual : public IEntityVisual {
 struct LevelTestPlayer {
   TSVector pos;
   int32_t level = 1;
+  FP addExpRatio;
 };
 
 class LevelTestLogic : public BattleLevelLogic {
@@ -125,7 +126,7 @@ class LevelTestBattle {
   void StepTo(FP seconds);
   ActorEntity* AddMonster(const TSVector& pos, std::shared_ptr<MonsterCreateParam> param = nullptr);
   // The recording visuals of the map, its items, the collectibles and the players, in creation order.
-  std::vector<RecordingVisual*>& Visuals(EntityTypeDefine type) { return m_visuals[static_cast<int32_t>(type)]; }
+  std::vector<LevelEventVisual*>& Visuals(EntityTypeDefine type) { return m_visuals[static_cast<int32_t>(type)]; }
 
   LevelTestDriver driver;
   IBattleCoreDriver* previousDriver = nullptr;
@@ -139,8 +140,8 @@ class LevelTestBattle {
  private:
   void Record(EntityTypeDefine type);
 
-  std::map<int32_t, std::vector<RecordingVisual*>> m_visuals;
-  std::vector<std::unique_ptr<RecordingVisual>> m_ownedVisuals;
+  std::map<int32_t, std::vector<LevelEventVisual*>> m_visuals;
+  std::vector<std::unique_ptr<LevelEventVisual>> m_ownedVisuals;
 };
 
 }  // namespace BattleCore::test
