@@ -157,7 +157,8 @@ void Serve(FakeDriver& driver) {
                             Param(FuncIdDef::BattleVersion, FP(3)), Param(FuncIdDef::BattleVersion, FP(7)),
                             Param(FuncIdDef::PlayerAIID, FP(360)), Param(FuncIdDef::ShadowPlayerAIID, FP(350)),
                             Param(FuncIdDef::ActorHatredUpdateTime, FP::One), Param(FuncIdDef::ActorPickRange, FP(2)),
-                            Param(FuncIdDef::MaleDefaultBodyID, FP(1)), Param(FuncIdDef::FemaleDefaultBodyID, FP(1))});
+                            Param(FuncIdDef::MaleDefaultBodyID, FP(1)), Param(FuncIdDef::FemaleDefaultBodyID, FP(1)),
+                            Param(FuncIdDef::MergeMaxNum, FP(12)), Param(FuncIdDef::MergeGridNum, FP(10))});
   files["PetBaseConfig"] =
       TableFile(std::vector{PetBaseConfig{.PetID = kSamplePet, .ModelID = 20, .AITaskID = 340, .MoveSpeed = FP(3)}});
   files["PetUpQualityConfig"] =
