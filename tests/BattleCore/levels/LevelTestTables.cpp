@@ -1,10 +1,11 @@
 #include "LevelTestTables.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include <thread>
 
-#include "../actors/kinds/SampleTables.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/levels/config/LevelModeCfgMgr.h"
@@ -12,11 +13,17 @@
 #include "GameProto/battle/Level.h"
 #include "GameProto/battle/LevelModes.h"
 #include "GameProto/battle/TongRen.h"
+#include "LevelTestSupport.h"
 
 namespace BattleCore::test {
 
+// The actor samples, served to every test of this executable.
+void InstallSampleTables();
+
 namespace {
 
+constexpr uint32_t kPlainMonster = kLevelTestMonster;
+constexpr uint32_t kBossMonster = 103;  // the actor samples' boss
 constexpr uint32_t kShortPool = 12;
 constexpr uint32_t kBornPool = 31;
 constexpr uint32_t kPlainList = 21;
@@ -69,31 +76,34 @@ std::vector<WavePoolConfig> PoolRows() {
           Pool(43, kBossList, 1, 1, FP::One),  Pool(44, kPlainList, 1, 1, FP::One)};
 }
 
-void Serve(FakeDriver& driver) {
-  auto& files = driver.files;
-  files["LevelBaseConfig"] = TableFile(
-      std::vector{Level(kWaveLevel, 60), Level(kTimeLevel, 2), Level(kEndlessLevel, 60), Level(kMissingPool, 60),
-                  Level(kWuGuanLevel, 60), Level(kGodTreeLevel, 60), Level(kBossLevel, 300)});
-  files["LevelWaveConfig"] = TableFile(WaveRows());
-  files["WavePoolConfig"] = TableFile(PoolRows());
-  files["WaveMonsterConfig"] =
-      TableFile(std::vector{WaveMonsterConfig{.PoolID = kPlainList, .MonsterID = kPlainMonster},
-                            WaveMonsterConfig{.PoolID = kBossList, .MonsterID = kBossMonster}});
-  BornPoolConfig born{.PoolID = kBornPool, .AreaType = 5};
-  born.CenterPos = {.X = FP(3), .Y = FP(4)};
-  files["BornPoolConfig"] = TableFile(std::vector{born});
-  files["TongRenZhenParamConfig"] = TableFile(std::vector{TongRenZhenParamConfig{.ParamID = 6, .ParamValue = 2}});
-  files["TongRenBaseConfig"] = TableFile(std::vector{TongRenBaseConfig{.LevelID = 0, .WaveID = 1, .Level = 0}});
-  // Units 1 (slot type 1, wave pool 41), 2 (slot type 2, pool 42) and 3 (slot type 1, the boss pool 43).
-  files["WuGuanUnitConfig"] =
-      TableFile(std::vector{WuGuanUnitConfig{1, 1, 41}, WuGuanUnitConfig{2, 2, 42}, WuGuanUnitConfig{3, 1, 43}});
-  WuGuanDefenceSlotWaveWeightConfig type1{.UnitType = 1}, type2{.UnitType = 2};
-  type1.WaveWeightList = {0, 5, 5, 0, 0, 0};
-  type2.WaveWeightList = {3, 0, 0, 0, 0, 0};
-  files["WuGuanDefenceSlotWaveWeightConfig"] = TableFile(std::vector{type1, type2});
-  files["WuGuanParamConfig"] = TableFile(std::vector{WuGuanParamConfig{23, 44}, WuGuanParamConfig{16, 5}});
-  files["GodTreeParamConfig"] = TableFile(std::vector{GodTreeParamConfig{6, FP(50)}});
+WuGuanDefenceSlotWaveWeightConfig SlotWeights(int32_t type, std::array<uint32_t, 6> weights) {
+  WuGuanDefenceSlotWaveWeightConfig row{.UnitType = type};
+  for (size_t i = 0; i < weights.size(); ++i) row.WaveWeightList[i] = weights[i];
+  return row;
 }
+
+BornPoolConfig FixedPoint(uint32_t id, FP x, FP z) {
+  BornPoolConfig row{.PoolID = id, .AreaType = 5};
+  row.CenterPos = {.X = x, .Y = z};
+  return row;
+}
+
+// The rows join the level tests' shared tables, which load once before the first test.
+[[maybe_unused]] const bool kRows =
+    AddLevelRows(std::vector{Level(kWaveLevel, 60), Level(kTimeLevel, 2), Level(kEndlessLevel, 60),
+                             Level(kMissingPool, 60), Level(kWuGuanLevel, 60), Level(kGodTreeLevel, 60),
+                             Level(kBossLevel, 300)}) &&
+    AddLevelRows(WaveRows()) && AddLevelRows(PoolRows()) &&
+    AddLevelRows(std::vector{WaveMonsterConfig{.PoolID = kPlainList, .MonsterID = kPlainMonster},
+                             WaveMonsterConfig{.PoolID = kBossList, .MonsterID = kBossMonster}}) &&
+    AddLevelRows(std::vector{FixedPoint(kBornPool, FP(3), FP(4))}) &&
+    AddLevelRows(std::vector{TongRenZhenParamConfig{.ParamID = 6, .ParamValue = 2}}) &&
+    AddLevelRows(std::vector{TongRenBaseConfig{.LevelID = 0, .WaveID = 1, .Level = 0}}) &&
+    // Units 1 (slot type 1, wave pool 41), 2 (slot type 2, pool 42) and 3 (slot type 1, the boss pool 43).
+    AddLevelRows(std::vector{WuGuanUnitConfig{1, 1, 41}, WuGuanUnitConfig{2, 2, 42}, WuGuanUnitConfig{3, 1, 43}}) &&
+    AddLevelRows(std::vector{SlotWeights(1, {0, 5, 5, 0, 0, 0}), SlotWeights(2, {3, 0, 0, 0, 0, 0})}) &&
+    AddLevelRows(std::vector{WuGuanParamConfig{23, 44}, WuGuanParamConfig{16, 5}}) &&
+    AddLevelRows(std::vector{GodTreeParamConfig{6, FP(50)}});
 
 class LevelTablesEnvironment : public testing::Environment {
  public:
@@ -106,18 +116,17 @@ class LevelTablesEnvironment : public testing::Environment {
 }  // namespace
 
 void InstallLevelTables() {
-  static FakeDriver driver;
   static bool installed = false;
   if (installed) return;
   installed = true;
   InstallSampleTables();
-  Serve(driver);
+  LevelTestDriver driver;
+  driver.files = LevelTestFiles();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&driver);
-  // Every table loads now, while these files are served.
+  // The mode tables load now, while the rows are served; the level tables load with the shared ones.
   auto& levels = LevelCfgMgr::Instance();
-  levels.GetLevelBaseCfg(0), levels.GetLevelWaves(0), levels.GetWavePoolConfig(0), levels.GetWaveMonsterList(0);
-  levels.GetBronPoolConfig(0), levels.GetWuJinParam(0), levels.GetWuJinStartLv(0), levels.GetViewChangeCfg(0);
+  levels.GetLevelBaseCfg(0), levels.GetWuJinParam(0), levels.GetWuJinStartLv(0);
   auto& wuGuan = WuGuanZhengBaCfgMgr::Instance();
   wuGuan.GetUnitWaveID(0), wuGuan.GetDefenceSlotWaveWeight(0, 0), wuGuan.GetWuGuanRandomSkillConfigs();
   auto& godTree = GodTreeConfigMgr::Instance();
