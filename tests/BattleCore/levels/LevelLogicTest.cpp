@@ -12,6 +12,7 @@
 #include "BattleCore/levels/logic/NormalLevelLogic.h"
 #include "BattleCore/levels/logic/WuJinLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "LevelTestSupport.h"
 #include "LevelTestTables.h"
 
 namespace BattleCore::test {
@@ -50,6 +51,33 @@ TEST(LevelLogicTest, WavesSpawnHoldTheNextRowUntilKilledAndTheLastWaveWins) {
   EXPECT_EQ(b.Logic().GetCurLevelMonsterMgr()->GetCurLevelPlayWaveCount(), 1);
   b.Frames(3);
   EXPECT_EQ(b.log->endReason, static_cast<int32_t>(BattleEndReason::Reason_KillAllMonster));
+}
+
+TEST(LevelLogicTest, AResetWaveInATwoPlayerLevelMakesASpawnerPerPlayerAndKeepsTheLast) {
+  LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kResetLevel, 2));
+  ASSERT_TRUE(b.started);
+  b.Frames(2);
+  // Both players are put back and each creation reports the wave (the merged event shows the second); only the
+  // last spawner runs, so one monster comes.
+  EXPECT_EQ(b.log->waveCounts, std::vector<int32_t>{2});
+  EXPECT_EQ(b.Logic().GetCurLevelMonsterMgr()->GetEndlessWaveCount(), 2);
+  EXPECT_EQ(b.Logic().GetCurLevelMonsterMgr()->Gid, 2u);
+  EXPECT_EQ(b.Monsters().size(), 1u);
+  b.Frames(90);  // the two-second wave ends and is freed; the spawner left behind stays harmless
+  EXPECT_EQ(b.Logic().GetCurLevelMonsterMgr()->GetCurLevelPlayWaveCount(), 1);
+}
+
+TEST(LevelLogicTest, APlainMonsterLaterInThePassCancelsTheBossWhoseLandingWasShown) {
+  LevelBattle b(LevelBattle::Param(LT::NormalLevelType, kBossPassLevel));
+  ASSERT_TRUE(b.started);
+  b.Frames(2);
+  EXPECT_EQ(b.log->Count(LEVEL_BOSS_SHOW_POS), 1u);
+  b.Frames(70);  // two more passes, a second apart
+  // Every pass shows the boss's landing, then the plain monster cancels it: only plain monsters come.
+  EXPECT_EQ(b.log->Count(LEVEL_BOSS_SHOW_POS), 3u);
+  const auto monsters = b.Monsters();
+  EXPECT_EQ(monsters.size(), 3u);
+  for (ActorEntity* monster : monsters) EXPECT_EQ(monster->ActorCfgID(), kLevelTestMonster);
 }
 
 TEST(LevelLogicTest, TheTimeLimitEndsTheLevelAtItsSecond) {

@@ -28,6 +28,7 @@ constexpr uint32_t kShortPool = 12;
 constexpr uint32_t kBornPool = 31;
 constexpr uint32_t kPlainList = 21;
 constexpr uint32_t kBossList = 22;
+constexpr uint32_t kBossThenPlain = 23;
 
 LevelBaseConfig Level(uint32_t id, int32_t timeLimit) { return {.LevelID = id, .TimeLimit = timeLimit}; }
 
@@ -64,6 +65,10 @@ std::vector<LevelWaveConfig> WaveRows() {
       Wave(kWuGuanLevel, 3, 43, FP::Zero, 1), Wave(kWuGuanLevel, 4, 44, FP::Zero, 1),
       Wave(kGodTreeLevel, 1, kShortPool, FP::Zero, 1), Wave(kGodTreeLevel, kRestWaveId, kShortPool, FP::One, 2),
       Wave(kGodTreeLevel, 3, kShortPool, FP(2), 1), Wave(kBossLevel, 1, kShortPool, FP::Zero, 1)};
+  LevelWaveConfig reset = Wave(kResetLevel, 1, kShortPool, FP::Zero, 1);
+  reset.WaveType = 4;
+  rows.push_back(reset);
+  rows.push_back(Wave(kBossPassLevel, 1, 13, FP::Zero, 1));
   for (uint32_t wave = 1; wave <= 5; ++wave)
     rows.push_back(Wave(kEndlessLevel, wave, kShortPool, FP(static_cast<int32_t>(wave - 1)), 1));
   rows[8].IsReposeWave = 1;
@@ -71,9 +76,10 @@ std::vector<LevelWaveConfig> WaveRows() {
 }
 
 std::vector<WavePoolConfig> PoolRows() {
-  return {Pool(11, kPlainList, 3, 2, FP(100)), Pool(kShortPool, kPlainList, 1, 1, FP(2)),
-          Pool(41, kPlainList, 1, 1, FP::One), Pool(42, kPlainList, 1, 1, FP::One),
-          Pool(43, kBossList, 1, 1, FP::One),  Pool(44, kPlainList, 1, 1, FP::One)};
+  return {Pool(11, kPlainList, 3, 2, FP(100)),     Pool(kShortPool, kPlainList, 1, 1, FP(2)),
+          Pool(41, kPlainList, 1, 1, FP::One),     Pool(42, kPlainList, 1, 1, FP::One),
+          Pool(43, kBossList, 1, 1, FP::One),      Pool(44, kPlainList, 1, 1, FP::One),
+          Pool(13, kBossThenPlain, 10, 2, FP(100))};
 }
 
 WuGuanDefenceSlotWaveWeightConfig SlotWeights(int32_t type, std::array<uint32_t, 6> weights) {
@@ -92,10 +98,12 @@ BornPoolConfig FixedPoint(uint32_t id, FP x, FP z) {
 [[maybe_unused]] const bool kRows =
     AddLevelRows(std::vector{Level(kWaveLevel, 60), Level(kTimeLevel, 2), Level(kEndlessLevel, 60),
                              Level(kMissingPool, 60), Level(kWuGuanLevel, 60), Level(kGodTreeLevel, 60),
-                             Level(kBossLevel, 300)}) &&
+                             Level(kBossLevel, 300), Level(kResetLevel, 60), Level(kBossPassLevel, 60)}) &&
     AddLevelRows(WaveRows()) && AddLevelRows(PoolRows()) &&
     AddLevelRows(std::vector{WaveMonsterConfig{.PoolID = kPlainList, .MonsterID = kPlainMonster},
-                             WaveMonsterConfig{.PoolID = kBossList, .MonsterID = kBossMonster}}) &&
+                             WaveMonsterConfig{.PoolID = kBossList, .MonsterID = kBossMonster},
+                             WaveMonsterConfig{.PoolID = kBossThenPlain, .MonsterID = kBossMonster},
+                             WaveMonsterConfig{.PoolID = kBossThenPlain, .MonsterID = kPlainMonster}}) &&
     AddLevelRows(std::vector{FixedPoint(kBornPool, FP(3), FP(4))}) &&
     AddLevelRows(std::vector{TongRenZhenParamConfig{.ParamID = 6, .ParamValue = 2}}) &&
     AddLevelRows(std::vector{TongRenBaseConfig{.LevelID = 0, .WaveID = 1, .Level = 0}}) &&
