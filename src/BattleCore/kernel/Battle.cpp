@@ -10,6 +10,7 @@
 #include "BattleCore/kernel/KernelSystems.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/skills/BulletMgr.h"
 #include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
@@ -207,9 +208,7 @@ void BattleCoreMgr::DestroyBattle(Battle* battle) {
   // TODO(skills): SkillShootPointNumRecordPool.Clear, once it exists.
 }
 
-void BattleCoreMgr::ClearLevelCache() {
-  // TODO(levels): BattleLevelConfigMgr.ClearCache.
-}
+void BattleCoreMgr::ClearLevelCache() { BattleLevelConfigMgr::Instance().ClearCache(); }
 
 int32_t BattleCoreMgr::GetBattleVersion() { return ParamConfigMgr::Instance().GetIntParam(FuncIdDef::BattleVersion); }
 

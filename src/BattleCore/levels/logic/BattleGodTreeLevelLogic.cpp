@@ -65,7 +65,7 @@ void BattleGodTreeLevelLogic::OnGameStart() {
   AddAllPlayMoney(0);
   if (BattleCameraMgr* camera = OwnBattle().CameraMgr) {
     const int32_t view = GodTreeConfigMgr::Instance().GetIntParam(GodTreeFuncID::DEF_RAISE_VIEW_VAL);
-    camera->ChangeLevelView(LevelCfgMgr::Instance().GetViewChangeCfg(static_cast<uint32_t>(view)));
+    camera->ChangeLevelView(static_cast<uint32_t>(view));
   }
   LearnGodTreeSkills();
   m_monsterMgr->StartSpawn(1);

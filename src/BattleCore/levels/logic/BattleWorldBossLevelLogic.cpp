@@ -9,7 +9,10 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/collect/LevelCollectItemMgr.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
+#include "BattleCore/levels/map/LevelMapCtrl.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "ZavProtoBase/BLogger.h"
@@ -29,8 +32,7 @@ bool BattleWorldBossLevelLogic::OnStart(uint32_t levelId, const StartLevelParam&
   m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
   const WorldBossParam* param = startParam.m_worldBossParam.get();
   if (param) m_lastConsumTime = FP(static_cast<int64_t>(param->BattleTime));
-  // TODO(levels): m_mapCtrl.Init, m_randomSkillCtrl.Init and m_collectItemMgr.Init/BeginTimer as the normal level.
-  m_monsterMgr->Init(levelId);
+  StartLevelParts(levelId);
   if (param) {
     // Counts from the server are clamped at 0: a negative start level or re-roll count means none.
     m_reRandomSkillCount = std::max(param->WorldBossBuyReRandSkillCnt, 0);
@@ -40,8 +42,7 @@ bool BattleWorldBossLevelLogic::OnStart(uint32_t levelId, const StartLevelParam&
 }
 
 void BattleWorldBossLevelLogic::OnGameStart() {
-  // TODO(levels): BattleCameraMgr.Start with the map controller; m_playerBornPosMgr.InitLevel and born positions.
-  if (BattleCameraMgr* camera = OwnBattle().CameraMgr) camera->Start(this, nullptr);
+  StartCamera();
   CreatePlayers(true, false);
   m_curPlayer = m_startParam.GetPlayerParam(0);
   m_cacheSkillParam->SkillList.clear();
@@ -78,8 +79,11 @@ void BattleWorldBossLevelLogic::OnDestroy() {
 }
 
 void BattleWorldBossLevelLogic::RandomStartSkillList() {
-  // TODO(levels): the roll of m_randomSkillCtrl.SpecialLevelRandomSkillParam(m_curPlayer's role id, m_startLevel,
-  // weight by LevelUpRandomWeight, no supply skills), handed to HandleRandomSkill.
+  if (m_randomSkillCtrl && m_curPlayer) {
+    const BattleRollSkillEventParam roll =
+        m_randomSkillCtrl->SpecialLevelRandomSkillParam(m_curPlayer->roleId, m_startLevel, LevelUpWeight, false);
+    HandleRandomSkill(roll.RollSkillEventGID, &roll.SkillList);
+  }
   SendRoll();
 }
 
@@ -97,8 +101,9 @@ void BattleWorldBossLevelLogic::OnUpdate() {
     return;
   }
   if (!AnyPlayerAlive()) return;
-  // TODO(levels): m_mapCtrl.Update first and m_collectItemMgr.OnUpdate after the waves.
+  if (m_mapCtrl) m_mapCtrl->Update();
   m_monsterMgr->OnUpdate();
+  if (m_collectItemMgr) m_collectItemMgr->OnUpdate();
 }
 
 FP BattleWorldBossLevelLogic::GetCurBattleLimitTime() const {

@@ -22,6 +22,7 @@
 #include "BattleCore/levels/random/LevelExpCalc.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "GameProto/battle/RandomSkill.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -356,9 +357,13 @@ int32_t NormalLevelLogic::GetMaxLearnSkillCount(int32_t type) {
 }
 
 std::optional<std::vector<int32_t>> NormalLevelLogic::GetPlayerSkillLibraryList(uint64_t roleId) {
-  // TODO(skills): the RandomSkillLibraryId of each row of m_randomSkillCtrl.GetPlayerSkillLibraryList(roleId, false,
-  // scratch), once the random-skill record exists; null when it gives none.
-  return std::nullopt;
+  if (!m_randomSkillCtrl) return std::nullopt;
+  std::vector<const RandomSkillConfig*> scratch;
+  const auto rows = m_randomSkillCtrl->GetPlayerSkillLibraryList(roleId, false, scratch);
+  if (rows.empty()) return std::nullopt;
+  std::vector<int32_t> ids;
+  for (const RandomSkillConfig* row : rows) ids.push_back(row->RandomSkillLibraryId);
+  return ids;
 }
 
 // Forwarding.

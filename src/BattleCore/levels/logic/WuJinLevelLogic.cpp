@@ -9,12 +9,20 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/collect/LevelCollectItemMgr.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
+#include "BattleCore/levels/map/LevelMapCtrl.h"
+#include "BattleCore/levels/random/LevelExpCalc.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "GameProto/battle/RandomSkill.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
+
+uint32_t WuJinLevelLogic::LevelUpWeight(const RandomSkillConfig& row) {
+  return static_cast<uint32_t>(row.LevelUpRandomWeight);
+}
 
 WuJinLevelLogic::WuJinLevelLogic() : m_cacheSkillParam(std::make_shared<BattleRollSkillEventParam>()) {
   m_levelLogicType = LevelLogicType::WuJinLevelType;
@@ -23,8 +31,11 @@ WuJinLevelLogic::WuJinLevelLogic() : m_cacheSkillParam(std::make_shared<BattleRo
 bool WuJinLevelLogic::OnInit() {
   m_battleLogicData.HavePvpLevelData = false;
   m_monsterMgr = std::make_unique<LevelMonsterMgr>(*this);
-  // TODO(levels): create LevelItemMgr, LevelMapCtrl, LevelCollectItemMgr, LevelExpCalc (with OnExpChange) and
-  // LevelRandomSkillCtrl, in this order; this mode has no LevelPlayerBornPosMgr.
+  CreateItemMgr();
+  CreateMapCtrl();
+  CreateCollectItemMgr();
+  CreateExpCalc();
+  CreateRandomSkillCtrl();
   SubscribeActorEvents();
   return true;
 }
@@ -33,8 +44,7 @@ bool WuJinLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startPara
   if (!RequireLevelRow(levelId)) return false;
   m_levelBaseConfig = m_curLevelBaseCfg;
   m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
-  // TODO(levels): m_mapCtrl.Init, m_randomSkillCtrl.Init and m_collectItemMgr.Init/BeginTimer as the normal level.
-  m_monsterMgr->Init(levelId);
+  StartLevelParts(levelId);
   if (const WuJingParam* param = startParam.m_WuJingParam.get()) {
     // The server's entry wave is clamped to the first row: below it the waves would start before their list.
     m_curWave = param->BeginWave == 0 ? 1 : param->BeginWave;
@@ -48,8 +58,7 @@ bool WuJinLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startPara
 }
 
 void WuJinLevelLogic::OnGameStart() {
-  // TODO(levels): BattleCameraMgr.Start with the map controller's view boundary.
-  if (BattleCameraMgr* camera = OwnBattle().CameraMgr) camera->Start(this, nullptr);
+  StartCamera();
   CreatePlayers(false, false);
   m_startLevel = LevelCfgMgr::Instance().GetWuJinStartLv(m_curWave);
   if (m_startLevel == 0) {
@@ -78,8 +87,11 @@ void WuJinLevelLogic::SendRoll() {
 }
 
 void WuJinLevelLogic::RandomStartSkillList() {
-  // TODO(levels): the roll of m_randomSkillCtrl.SpecialLevelRandomSkillParam(first player's role id,
-  // m_startLevel, weight by LevelUpRandomWeight, no supply skills), handed to HandleRandomSkill.
+  if (m_randomSkillCtrl && m_startParam.GetPlayerCnt() > 0) {
+    const BattleRollSkillEventParam roll = m_randomSkillCtrl->SpecialLevelRandomSkillParam(
+        m_startParam.GetPlayerParam(0)->roleId, m_startLevel, LevelUpWeight, false);
+    HandleRandomSkill(roll.RollSkillEventGID, &roll.SkillList);
+  }
   SendRoll();
 }
 
@@ -138,7 +150,9 @@ void WuJinLevelLogic::SetActorStartLevel() {
   if (!player) return;
   player->Data().SetExpLevel(m_startLevel);
   player->Data().SetExp(0);
-  // TODO(levels): queue LEVEL_PLAYER_LV_EXP_CHANGE with an ExpParam whose newLv is m_startLevel, not mergeable.
+  auto param = std::make_shared<ExpParam>();
+  param->newLv = m_startLevel;
+  SendVisualEvent(LEVEL_PLAYER_LV_EXP_CHANGE, std::shared_ptr<const VisualParamObject>(param), false);
 }
 
 void WuJinLevelLogic::ClientLearnSkill(uint64_t roleId, int32_t skillId) {
@@ -170,8 +184,10 @@ void WuJinLevelLogic::OnUpdate() {
     return;
   }
   if (!AnyPlayerAlive()) return;
-  // TODO(levels): m_mapCtrl.Update first; m_collectItemMgr.OnUpdate and m_randomSkillCtrl.OnUpdate after the waves.
+  if (m_mapCtrl) m_mapCtrl->Update();
   m_monsterMgr->OnUpdate();
+  if (m_collectItemMgr) m_collectItemMgr->OnUpdate();
+  if (m_randomSkillCtrl) m_randomSkillCtrl->OnUpdate();
 }
 
 void WuJinLevelLogic::OnDestroy() {
@@ -181,7 +197,7 @@ void WuJinLevelLogic::OnDestroy() {
 
 void WuJinLevelLogic::OnActorDie(ActorEntity& actor) {
   if (!ActorEntityHelper::IsPlayerActor(&actor)) {
-    // TODO(levels): m_collectItemMgr.OnActorDie first.
+    if (m_collectItemMgr) m_collectItemMgr->OnActorDie(actor);
     m_monsterMgr->OnActorDie(actor);
     return;
   }

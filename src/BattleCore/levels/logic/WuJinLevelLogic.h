@@ -54,6 +54,8 @@ class WuJinLevelLogic : public NormalLevelLogic {
   void BeginStartChoice(int32_t waitSeconds);
   void EndStartChoice();
   void SendRoll();
+  // Start rolls weight each row by its level-up weight.
+  static uint32_t LevelUpWeight(const RandomSkillConfig& row);
   void LearnSkills();
   void SetActorStartLevel();
   PlayerEntity* FirstPlayer() const;

@@ -179,8 +179,7 @@ void LevelWave::CreateCurWave(FP time) {
                      m_curWaveConfig->LevelID, m_curWaveConfig->WaveID, m_curWaveConfig->WavePoolID);
   m_wave->Start();
   m_monsterMgr->TriggerWaveEvent(time, m_curWaveConfig->WaveType);
-  if (BattleCameraMgr* camera = m_ownLogic->OwnBattle().CameraMgr)
-    camera->ChangeLevelView(LevelCfgMgr::Instance().GetViewChangeCfg(m_curWaveConfig->ViewChgID));
+  if (BattleCameraMgr* camera = m_ownLogic->OwnBattle().CameraMgr) camera->ChangeLevelView(m_curWaveConfig->ViewChgID);
 }
 
 void LevelWave::FinishSpawner() {

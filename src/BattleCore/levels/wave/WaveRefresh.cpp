@@ -134,6 +134,8 @@ FP WaveRefresh::GetCurWaveDieMonstePercent() const {
 bool WaveRefresh::DeadCountReached() const { return FP(m_dieMonsterCount) >= m_monsterNumMax; }
 
 bool WaveRefresh::Finish() {
+  // A wave whose pool or monster list is missing cannot spawn: it ends at once.
+  if (!m_curWaveConfig) return true;
   const uint8_t endType = m_curWaveBaseConfig ? m_curWaveBaseConfig->EndType : 0;
   if (!m_isTriggerTimeOverEvent && TimeOver())
     m_isTriggerTimeOverEvent = endType == kEndTypeTimeOverEvent ? m_ownLogic->OnDoTimeOverEvent() : true;
