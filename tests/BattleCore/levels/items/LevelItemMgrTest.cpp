@@ -227,3 +227,28 @@ TEST(LevelItemMgrTest, ABrokenPropReturnsOnlyAfterItsRebirthTime) {
 
 }  // namespace
 }  // namespace BattleCore::test
+
+namespace BattleCore::test {
+namespace {
+
+TEST(LevelItemMgrTest, ABuildSlotServesItsOwnerAndAPublicOneOnlyWithABuilding) {
+  LevelTestBattle h(kLevel);
+  h.Step();
+  MapItemBedEntity* slot = Find<MapItemBedEntity>(h, kBed);
+  ASSERT_NE(slot, nullptr);
+  PlayerEntity* player = h.logic->players[0];
+  EXPECT_FALSE(slot->CheckCanOperate(player));  // no plan row has named an owner
+  slot->UpdateDataInfo(GodTreePositionPlanType::GODTREE_PLAN_PUBLIC, GodTreePositionPlayerType::GODTREE_PLAYER_CAPTAIN);
+  EXPECT_TRUE(slot->CheckIsOwnActor(player));
+  EXPECT_FALSE(slot->CheckCanOperate(player));
+  slot->SetHaveBuilding(true);
+  EXPECT_TRUE(slot->CheckCanOperate(player));
+  slot->SetHaveBuilding(false);
+  EXPECT_FALSE(slot->CheckCanOperate(player));
+  slot->UpdateDataInfo(GodTreePositionPlanType::GODTREE_PLAN_NONPUBLIC,
+                       GodTreePositionPlayerType::GODTREE_PLAYER_MEMBER_ONE);
+  EXPECT_TRUE(slot->CheckCanOperate(player));  // a non-public plan keeps the owner it had
+}
+
+}  // namespace
+}  // namespace BattleCore::test
