@@ -31,6 +31,12 @@ std::shared_ptr<LevelData> LevelTestDriver::LoadLevelData(const std::string& pat
 
 namespace {
 
+// The actors' movement files them in the collision grid; these tests do it themselves, so that the items' box
+// searches find them.
+void FileInGrid(ActorEntity& actor) {
+  actor.transform->EnableGridRecord(TSVector2(FP::Half, FP::Half), FP::Zero, BattleLayer::ColliderDefBox(), 0);
+}
+
 // Loads every table the level parts read while the test rows are served; the buff samples come along, as the
 // process's buff tables may first load here.
 void LoadLevelTables() {
@@ -66,6 +72,12 @@ class LevelTablesEnvironment : public testing::Environment {
 
 }  // namespace
 
+void PlaceCornerAt(ActorEntity& actor, TSVector2 point) {
+  ActorConfigData& config = actor.ConfigData();
+  const FP offset = config.CollideOffset() - config.RuntimeCapusHegiht * FP::Half;
+  actor.SetPosition(TSVector(point.x + config.RuntimeCapusRadius, FP::Zero, point.y - offset));
+}
+
 int32_t LevelEventVisual::Count(int32_t eventId) const {
   int32_t n = 0;
   for (const auto& event : events) n += event.first == eventId;
@@ -84,6 +96,7 @@ bool LevelTestLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam
     data->SetBornPos(builds[i].pos, TSVector::forward);
     auto* player = static_cast<PlayerEntity*>(context.actorMgr->CreateActorEntity(std::move(data), true));
     context.input->CreatePlayerCmdMgr(player->ActorID());
+    FileInGrid(*player);
     players.push_back(player);
   }
   map = std::make_unique<LevelMapCtrl>(context);
@@ -172,7 +185,9 @@ ActorEntity* LevelTestBattle::AddMonster(const TSVector& pos, std::shared_ptr<Mo
   auto data =
       ActorEntityCreateData::CreateMonsterCreateData(*context, param, kLevelTestMonster, ActorEntitySide::SideDef);
   data->SetBornPos(pos, TSVector::forward);
-  return context->actorMgr->CreateActorEntity(std::move(data), false);
+  ActorEntity* monster = context->actorMgr->CreateActorEntity(std::move(data), false);
+  if (monster) FileInGrid(*monster);
+  return monster;
 }
 
 void LevelTestBattle::Record(EntityTypeDefine type) {

@@ -71,6 +71,9 @@ class LevelEventVisual : public IEntityVisual {
   Entity& m_entity;
 };
 
+// Moves the actor so that a corner of its hit box lies on the point: box searches find an actor by the corners.
+void PlaceCornerAt(ActorEntity& actor, TSVector2 point);
+
 struct LevelTestPlayer {
   TSVector pos;
   int32_t level = 1;

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityHelper.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/grid/ActorPhysics.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/buff/BuffState.h"
 
@@ -290,8 +293,7 @@ void TeleporterPos::CheckTeleport() {
 
 void MapItemBedEntity::OnInit() {
   if (!m_data.m_Params.empty()) m_index = m_data.m_Params[0].AsInt();
-  // TODO(levels): when the level logic is the god tree's, BattleGodTreeLevelLogic.AddMapItemBedEntity(this), which
-  // calls UpdateDataInfo with the slot's plan row.
+  if (auto* godTree = dynamic_cast<BattleGodTreeLevelLogic*>(Logic())) godTree->AddMapItemBedEntity(this);
 }
 
 void MapItemBedEntity::UpdateDataInfo(GodTreePositionPlanType planType, GodTreePositionPlayerType playerType) {
@@ -302,8 +304,13 @@ void MapItemBedEntity::UpdateDataInfo(GodTreePositionPlanType planType, GodTreeP
 
 void MapItemBedEntity::UpdateOwnEntity() {
   if (m_positionPlanType == GodTreePositionPlanType::GODTREE_PLAN_NONPUBLIC) return;
-  // TODO(levels): each player of the player list whose GodTreeData.TeamIndex + 1 equals m_positionPlayerType
-  // becomes m_ownEntity, the last match winning.
+  const auto& players = Context().actorMgr->GetPlayerEntityList();
+  for (size_t i = 0; i < players.size(); ++i) {
+    const ActorEntityCreateData* data = players[i]->CreateData();
+    if (!data || !data->m_playerParam) continue;
+    if (data->m_playerParam->GodTreeData.TeamIndex + 1 == static_cast<int32_t>(m_positionPlayerType))
+      m_ownEntity = players[i];
+  }
 }
 
 bool MapItemBedEntity::CheckCanOperate(ActorEntity* actor) const {

@@ -139,7 +139,7 @@ void RandomSkillCmpt::Apply(RandomSkillData& data, const RandomSkillLibraryConfi
       if (buffs != nullptr) buffs->AddBuff(cfg.BuffID, m_actor, rule.fromRandomSkill, 0);
       break;
     case RandomSkillType::RewardIDType:
-      // TODO(levels): the drop component's OnActorDrop(RewardID, true), every row of that drop table.
+      if (ActorBootyCmpt* booty = m_actor->GetBootyMgr()) booty->OnActorDrop(cfg.RewardID, true);
       break;
     default:
       break;
