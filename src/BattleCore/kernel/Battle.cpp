@@ -10,6 +10,7 @@
 #include "BattleCore/kernel/KernelSystems.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/skills/SkillServices.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
 #include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
@@ -208,9 +209,7 @@ void BattleCoreMgr::DestroyBattle(Battle* battle) {
   SkillShootPointNumRecordPool::Clear(context);
 }
 
-void BattleCoreMgr::ClearLevelCache() {
-  // TODO(levels): BattleLevelConfigMgr.ClearCache.
-}
+void BattleCoreMgr::ClearLevelCache() { BattleLevelConfigMgr::Instance().ClearCache(); }
 
 int32_t BattleCoreMgr::GetBattleVersion() { return ParamConfigMgr::Instance().GetIntParam(FuncIdDef::BattleVersion); }
 

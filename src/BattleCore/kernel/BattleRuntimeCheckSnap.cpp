@@ -7,6 +7,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
@@ -71,8 +72,15 @@ void FillModeExtras(BattlePlayRuntimeData& entry, const PlayerEntity& player, Ba
     entry.m_worldBossExtraData.m_skillDatas = logic->GetWorldBossReRollSkills(player.m_roleId);
   }
   if (logic->m_levelLogicType == LevelLogicType::WuGuanZhengBaLevelType && logic->GetWuGuanZhengBaParam()) {
+    const WuGuanZhengBaParam& param = *logic->GetWuGuanZhengBaParam();
     entry.HaveWuGuanLevelData = true;
-    // TODO(levels): copy the rival, the units and the ratios of the martial-hall parameters.
+    entry.m_wuGuanExtraData = {
+        .RivalRoleID = param.RivalRoleID,
+        .BattleUnitNum = param.BattleUnitNum,
+        .BattleUnitList = std::make_shared<std::vector<WuGuanBattleUnitEntry>>(param.BattleUnitList),
+        .AtkAddRatio = param.AtkAddRatio,
+        .HPAddRatio = param.HPAddRatio,
+        .ReduceDamageRatio = param.ReduceDamageRatio};
   }
 }
 

@@ -142,7 +142,7 @@ void RandomSkillCmpt::Apply(RandomSkillData& data, const RandomSkillLibraryConfi
       if (buffs != nullptr) buffs->AddBuff(cfg.BuffID, m_actor, rule.fromRandomSkill, 0);
       break;
     case RandomSkillType::RewardIDType:
-      // TODO(levels): the drop component's OnActorDrop(RewardID, true), every row of that drop table.
+      if (ActorBootyCmpt* booty = m_actor->GetBootyMgr()) booty->OnActorDrop(cfg.RewardID, true);
       break;
     default:
       break;
@@ -284,8 +284,8 @@ bool RandomSkillCmpt::IsDependPlayerSkillHandBook(uint32_t libSkillId) const {
 bool RandomSkillCmpt::IsMaxLearnSkillByType(uint8_t clasifyType) const {
   const auto count = std::count_if(m_learnSkillsList.begin(), m_learnSkillsList.end(),
                                    [&](const SkillDataPtr& data) { return data->m_clasifyType == clasifyType; });
-  // TODO(levels): the level logic's GetMaxLearnSkillCount(class) as the limit.
-  const int64_t limit = 0;
+  BattleLevelLogic* logic = Context().logic;
+  const int64_t limit = logic ? logic->GetMaxLearnSkillCount(clasifyType) : 0;
   return count >= limit;
 }
 
