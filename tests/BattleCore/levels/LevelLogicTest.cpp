@@ -157,7 +157,8 @@ TEST(LevelLogicTest, AnEndlessEntryWaveBelowOneStartsAtTheFirstWave) {
 
 TEST(LevelLogicTest, TheWorldBossFightsOnlyForTheTimeThatIsLeft) {
   StartLevelParam param = LevelBattle::Param(LT::WorldBossLevelType, kBossLevel);
-  param.m_worldBossParam = std::make_shared<WorldBossParam>(WorldBossParam{.BattleTime = 280});
+  param.m_worldBossParam = std::make_shared<WorldBossParam>();
+  param.m_worldBossParam->BattleTime = 280;
   param.GetPlayerParam(0)->WorldBossSelectSkillList = {{.SkillID = 5, .SkillLv = 1}};
   LevelBattle b(param);
   ASSERT_TRUE(b.started);

@@ -301,12 +301,15 @@ void NormalLevelLogic::ClientLearnSkill(uint64_t roleId, int32_t skillId) {
 
 void NormalLevelLogic::TriggerRandomSkillEvent(uint64_t roleID) {
   if (!m_randomSkillCtrl) return;
-  m_randomSkillCtrl->RequestRandomSkill(roleID, RandomSkillParam{.Type = RandomSkillEventType::RandomSkillNormal});
+  RandomSkillParam param;
+  param.Type = RandomSkillEventType::RandomSkillNormal;
+  m_randomSkillCtrl->RequestRandomSkill(roleID, param);
 }
 
 void NormalLevelLogic::TriggerBoxRandomSkillEvent(uint64_t roleID, uint32_t learnNum) {
   if (!m_randomSkillCtrl) return;
-  RandomSkillParam param{.Type = RandomSkillEventType::RandomSkillBox};
+  RandomSkillParam param;
+  param.Type = RandomSkillEventType::RandomSkillBox;
   param.boxParam.learnNum = static_cast<int32_t>(learnNum);
   m_randomSkillCtrl->RequestRandomSkill(roleID, param);
 }
