@@ -1,0 +1,229 @@
+#include "Package.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "GameLogic/boot/FixedLut.h"
+#include "ZavGameLib/bundle/AssetBundleUtil.h"
+#include "ZavGameLib/bundle/BundleArchive.h"
+#include "ZavProtoBase/Crc32.h"
+
+namespace lumo::content {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kFixLut = "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab";
+constexpr const char* kBundleIndex = "index_bundles.bytes";
+constexpr const char* kConfigIndex = "index_config.bytes";
+
+std::vector<uint8_t> ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.generic_string());
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const fs::path& path, std::span<const uint8_t> bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.generic_string());
+}
+
+void WriteText(const fs::path& path, const std::string& text) {
+  WriteAll(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+// The files of a folder, by path relative to it, in a fixed order.
+std::vector<std::string> FilesUnder(const fs::path& root) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), root).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The groups of the built content: its top-level folders, each packed into one bundle named after it.
+std::vector<std::string> Groups(const fs::path& built) {
+  std::vector<std::string> groups;
+  for (const auto& entry : fs::directory_iterator(built)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_directory() && !name.starts_with(".")) groups.push_back(name);
+  }
+  std::sort(groups.begin(), groups.end());
+  return groups;
+}
+
+std::string TypeOf(const std::string& path) {
+  std::string ext = fs::path(path).extension().string();
+  return ext.empty() ? "bytes" : ext.substr(1);
+}
+
+json PackBundles(const fs::path& built, const fs::path& abDir, std::vector<std::string>& bundleFiles) {
+  json resources = json::object();
+  for (const std::string& group : Groups(built)) {
+    ZavGame::BundleArchiveWriter writer;
+    json assets = json::array();
+    for (const std::string& file : FilesUnder(built / group)) {
+      std::string name = group + "/" + file;
+      writer.Add(name, TypeOf(file), ReadAll(built / group / file));
+      assets.push_back(name);
+    }
+    const std::string bundleFile = ZavGame::AssetBundleUtil::GetAssetBundleFileName(group);
+    WriteAll(abDir / bundleFile, writer.Finish());
+    bundleFiles.push_back(bundleFile);
+    resources[group] = std::move(assets);
+  }
+  // The loader opens the shader bundle at start; the software renderer has no shaders, so it holds none.
+  const std::string shaderBundle =
+      ZavGame::AssetBundleUtil::GetAssetBundleFileName(ZavGame::AssetBundleUtil::GetShaderBundlePath());
+  WriteAll(abDir / shaderBundle, ZavGame::BundleArchiveWriter().Finish());
+  bundleFiles.push_back(shaderBundle);
+  return resources;
+}
+
+// Templates name sprites of every art group, so their bundle needs those first.
+json Dependencies(const json& resources) {
+  json deps = json::object();
+  for (const auto& [group, assets] : resources.items()) deps[group] = json::array();
+  if (deps.contains("templates")) {
+    for (const auto& [group, assets] : resources.items()) {
+      if (group != "templates" && group != "tables") deps["templates"].push_back(group);
+    }
+  }
+  return deps;
+}
+
+json Entry(const fs::path& abDir, const std::string& path) {
+  std::vector<uint8_t> bytes = ReadAll(abDir / path);
+  return json{{"path", path},
+              {"md5", ZavGame::AssetBundleUtil::Md5Sum(std::span<const uint8_t>(bytes))},
+              {"size", bytes.size()},
+              {"crc", Crc32::ComputeChecksum(bytes)},
+              {"com", 0},
+              {"down", 1}};
+}
+
+void WriteIndex(const fs::path& abDir, const std::string& name, const std::vector<std::string>& files) {
+  json list = json::array();
+  for (const std::string& file : files) list.push_back(Entry(abDir, file));
+  WriteText(abDir / name, json{{"list", list}}.dump(1));
+}
+
+void CopyStartupTables(const fs::path& built, const fs::path& package) {
+  const fs::path tables = built / "tables" / "ResBin";
+  std::vector<uint8_t> texts = ReadAll(tables / "BootTextConfig.bytes");
+  WriteAll(package / "ResBin" / "StartupTextConfig.bytes", texts);
+  WriteAll(package / "ResBin" / "BootTextConfig.bytes", texts);
+  WriteAll(package / "ResBin" / "BootColorConfig.bytes", ReadAll(tables / "BootColorConfig.bytes"));
+}
+
+void WriteConfig(const fs::path& package, const PackageOptions& options) {
+  json config{{"channel", options.channel},
+              {"verurl", options.verUrl},
+              {"version", options.appVersion},
+              {"stage", 0},
+              {"hide_fps", 1},
+              {"local_area_name", "US"}};
+  WriteText(package / "Config.bytes", config.dump(1));
+}
+
+}  // namespace
+
+void WritePackage(const fs::path& built, const fs::path& package, const PackageOptions& options) {
+  if (!ZavGame::AssetBundleUtil::IsPlainFileName(options.contentVersion))
+    throw std::runtime_error("bad content version " + options.contentVersion);
+  fs::remove_all(package);
+  const fs::path abDir = package / "ab";
+  std::vector<std::string> contentFiles;
+  json resources = PackBundles(built, abDir, contentFiles);
+  std::map<std::string, std::string> indexFiles = {{"resources.bytes", resources.dump()},
+                                                   {"deps.bytes", Dependencies(resources).dump()},
+                                                   {"resources_dir.bytes", "{}"},
+                                                   {"shader_path_info.bytes", "{}"},
+                                                   {"never_expire.bytes", ""},
+                                                   {"need_persist_assetbundle.bytes", "ui\n"},
+                                                   {"cab_list.bytes", ""}};
+  std::vector<std::string> configFiles;
+  for (const auto& [name, text] : indexFiles) {
+    WriteText(abDir / name, text);
+    if (name != "cab_list.bytes") configFiles.push_back(name);
+  }
+  WriteAll(abDir / kFixLut, LumoGame::FixedLut::Serialize());
+  configFiles.push_back(kFixLut);
+  WriteIndex(abDir, kBundleIndex, contentFiles);
+  WriteIndex(abDir, kConfigIndex, configFiles);
+  json rootList = json::array({Entry(abDir, kBundleIndex), Entry(abDir, kConfigIndex)});
+  json root{{"ver", options.contentVersion}, {"plat", options.channel}, {"script", 0}, {"list", rootList}};
+  const std::string rootText = root.dump(1);
+  WriteText(abDir / "root.bytes", rootText);
+  WriteText(abDir / "asset_time.bytes", ZavGame::AssetBundleUtil::Md5Sum(std::string_view(rootText)));
+  CopyStartupTables(built, package);
+  WriteConfig(package, options);
+}
+
+namespace {
+
+struct WriterFree {
+  void operator()(archive* a) const { archive_write_free(a); }
+};
+
+// One 7z archive holding the file under its name.
+void Write7z(const fs::path& source, const std::string& name, const fs::path& target) {
+  std::vector<uint8_t> bytes = ReadAll(source);
+  std::unique_ptr<archive, WriterFree> writer(archive_write_new());
+  if (archive_write_set_format_7zip(writer.get()) != ARCHIVE_OK ||
+      archive_write_open_filename(writer.get(), target.c_str()) != ARCHIVE_OK)
+    throw std::runtime_error("cannot write " + target.generic_string());
+  archive_entry* entry = archive_entry_new();
+  archive_entry_set_pathname(entry, name.c_str());
+  archive_entry_set_filetype(entry, AE_IFREG);
+  archive_entry_set_perm(entry, 0644);
+  archive_entry_set_size(entry, static_cast<la_int64_t>(bytes.size()));
+  bool ok = archive_write_header(writer.get(), entry) == ARCHIVE_OK &&
+            archive_write_data(writer.get(), bytes.data(), bytes.size()) == static_cast<la_ssize_t>(bytes.size());
+  archive_entry_free(entry);
+  if (!ok || archive_write_close(writer.get()) != ARCHIVE_OK)
+    throw std::runtime_error("cannot write " + target.generic_string());
+}
+
+std::vector<std::string> ListedPaths(const fs::path& indexFile) {
+  std::vector<uint8_t> bytes = ReadAll(indexFile);
+  json index = json::parse(bytes.begin(), bytes.end());
+  std::vector<std::string> paths;
+  for (const json& entry : index.at("list")) {
+    std::string path = entry.at("path").get<std::string>();
+    if (!ZavGame::AssetBundleUtil::IsPlainFileName(path)) throw std::runtime_error("bad path in index: " + path);
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+}  // namespace
+
+void PublishPackage(const fs::path& package, const fs::path& publish) {
+  const fs::path abDir = package / "ab";
+  // Written beside the folder and swapped in at the end, so the server never offers half a version.
+  const fs::path staging = publish.parent_path() / (publish.filename().string() + ".staging");
+  fs::remove_all(staging);
+  fs::create_directories(staging);
+  fs::copy_file(abDir / "root.bytes", staging / "root.bytes");
+  for (const std::string& index : ListedPaths(abDir / "root.bytes")) {
+    fs::copy_file(abDir / index, staging / index);
+    for (const std::string& file : ListedPaths(abDir / index)) Write7z(abDir / file, file, staging / file);
+  }
+  fs::remove_all(publish);
+  fs::rename(staging, publish);
+}
+
+}  // namespace lumo::content
