@@ -385,6 +385,8 @@ engine::Task DIrevStartup::DelayLoadScene() {
   BTickWatcher watch;
   ReportStartupEvent("event_start_enter_game");
   ZavGame::AssetBundleFileMgr::Instance().RegCustomCreateVfs(&VfsDesktopCreateAbSystem);
+  // A boot after an update in the same process must see the files it installed.
+  ZavGame::AssetBundleFileMgr::Instance().ClearFileExistCache();
   auto* loader = ZavGame::AssetBundleLoader::Instance();
   if (loader) co_await loader->Init(true);
   if (!loader || !loader->IsInited()) {
