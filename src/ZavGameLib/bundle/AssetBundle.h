@@ -55,6 +55,9 @@ class AssetBundleCreateRequest {
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(std::string path,
                                                                      std::optional<FastXXTEA::Key> key);
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(std::vector<uint8_t> bytes);
+  // A download of the web edition; done once the answer came or the time-out passed.
+  static std::shared_ptr<AssetBundleCreateRequest> LoadFromWebAsync(std::string url, std::optional<FastXXTEA::Key> key,
+                                                                    float timeoutSeconds);
   ~AssetBundleCreateRequest();
 
   bool isDone();
@@ -70,6 +73,7 @@ class AssetBundleCreateRequest {
   void Settle();
 
   std::future<Result> m_future;
+  std::shared_ptr<std::optional<Result>> m_download;
   std::optional<Result> m_result;
 };
 
