@@ -64,9 +64,20 @@ std::vector<std::string> Groups(const fs::path& built) {
   return groups;
 }
 
+// Entry types as the resource layer reads them: texts, template files, and otherwise the file's extension.
 std::string TypeOf(const std::string& path) {
   std::string ext = fs::path(path).extension().string();
-  return ext.empty() ? "bytes" : ext.substr(1);
+  if (ext.empty() || ext == ".bytes" || ext == ".txt" || ext == ".json" || ext == ".index") return "TextAsset";
+  if (ext == ".ui") return "TemplateFile";
+  return ext.substr(1);
+}
+
+// The resource path by which the game asks for a built file: tables as "Config/ResBin/<Table>", any other file
+// as its group and path without the extension.
+std::string ResourcePathOf(const std::string& group, const std::string& file) {
+  fs::path path = fs::path(group) / file;
+  if (group == "tables") path = fs::path("Config") / file;
+  return path.replace_extension().generic_string();
 }
 
 json PackBundles(const fs::path& built, const fs::path& abDir, std::vector<std::string>& bundleFiles) {
@@ -75,15 +86,26 @@ json PackBundles(const fs::path& built, const fs::path& abDir, std::vector<std::
     ZavGame::BundleArchiveWriter writer;
     json assets = json::array();
     for (const std::string& file : FilesUnder(built / group)) {
-      std::string name = group + "/" + file;
-      writer.Add(name, TypeOf(file), ReadAll(built / group / file));
-      assets.push_back(name);
+      if (file.starts_with("ResBin_fp/")) continue;  // the battle kernel's copies travel with the server's build
+      std::string name = fs::path(file).stem().string();
+      if (!writer.Add(name, TypeOf(file), ReadAll(built / group / file)))
+        throw std::runtime_error("two files of group " + group + " are both named " + name);
+      assets.push_back(ResourcePathOf(group, file));
     }
     const std::string bundleFile = ZavGame::AssetBundleUtil::GetAssetBundleFileName(group);
     WriteAll(abDir / bundleFile, writer.Finish());
     bundleFiles.push_back(bundleFile);
     resources[group] = std::move(assets);
   }
+  // The start scene's bundle: the scene itself is built by the compiled-in logic, so the bundle only marks it
+  // as content that the boot loads (and that an update can replace).
+  ZavGame::BundleArchiveWriter scene;
+  const std::string sceneText = "SceneMain";
+  scene.Add("SceneMain", "Scene", std::span(reinterpret_cast<const uint8_t*>(sceneText.data()), sceneText.size()));
+  const std::string sceneKey =
+      ZavGame::AssetBundleUtil::GetPathHash(ZavGame::AssetBundleUtil::NormalScenePath("SceneMain"));
+  WriteAll(abDir / ZavGame::AssetBundleUtil::GetAssetBundleFileName(sceneKey), scene.Finish());
+  bundleFiles.push_back(ZavGame::AssetBundleUtil::GetAssetBundleFileName(sceneKey));
   // The loader opens the shader bundle at start; the software renderer has no shaders, so it holds none.
   const std::string shaderBundle =
       ZavGame::AssetBundleUtil::GetAssetBundleFileName(ZavGame::AssetBundleUtil::GetShaderBundlePath());
@@ -144,6 +166,7 @@ void WritePackage(const fs::path& built, const fs::path& package, const PackageO
   if (!ZavGame::AssetBundleUtil::IsPlainFileName(options.contentVersion))
     throw std::runtime_error("bad content version " + options.contentVersion);
   fs::remove_all(package);
+  ZavGame::AssetBundleUtil::m_abHashMd5 = false;  // bundle keys as the boot names them
   const fs::path abDir = package / "ab";
   std::vector<std::string> contentFiles;
   json resources = PackBundles(built, abDir, contentFiles);

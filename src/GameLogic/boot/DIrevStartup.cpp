@@ -22,6 +22,7 @@
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
+#include "ZavGameLib/resources/SceneLoader.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
@@ -400,15 +401,26 @@ engine::Task DIrevStartup::DelayLoadScene() {
     ShowText("进入游戏失败(need_persist_assetbundle)");
     co_return;
   }
-  ReportStartupEvent("event_preload_config", Fixed(watch.ElapseTime(), 3));
-  // The start scene is built in code; its main component hands over to the game logic.
-  // TODO(resources): load the start scene's bundles through EngineSceneLoader.LoadSceneAsync with the progress
-  // from 30 % to 100 %, and stop at text 1029 when the scene loader reports an error.
-  ShowText(Texts().GetText(T::ID_STARTUP_GAME_ETNERING) + "30%");
-  SetProgress(30, 100, false);
-  ShowProgressBar(true);
-  if (!GetNode().GetWorld().LoadScene(m_startScene)) {
-    QuitOnConfirm(Texts().Get(T::ID_STARTUP_ENTER_GAME_FAILED, "unknown scene " + m_startScene));
+  ShowProgressBar(false);
+  BTickWatcher step;
+  ReportStartupEvent("event_preload_config", Fixed(step.ElapseTime(), 3));
+  step.Refresh();
+  const float basePercent = 0.3f;
+  lumo::Ref<DIrevStartup> self(this);
+  auto progress = [self, basePercent](float p) {
+    if (!self) return;
+    float value = basePercent + (1 - basePercent) * p;
+    self->ShowText(Texts().GetText(T::ID_STARTUP_GAME_ETNERING) + std::to_string(static_cast<int>(value * 100)) + "%");
+    self->SetProgress(static_cast<uint32_t>(value * 100), 100, false);
+  };
+  // The load belongs to the persistent loader, so that it outlives this scene, which it replaces.
+  engine::TaskHandle load = loader->GetNode().GetOrAddComponent<engine::TaskHost>().StartTask(
+      "LoadSceneAsync", ZavGame::EngineSceneLoader::LoadSceneAsync(m_startScene, progress, nullptr));
+  co_await load;
+  ReportStartupEvent("event_load_scene0", Fixed(step.ElapseTime(), 3));
+  ZavGame::SceneAssetLoader& scenes = ZavGame::SceneAssetLoader::Instance();
+  if (scenes.haveError()) {
+    QuitOnConfirm(Texts().Get(T::ID_STARTUP_ENTER_GAME_FAILED, scenes.lastError().value_or("")));
     co_return;
   }
   ReportStartupEvent("event_end_enter_game", Fixed(watch.ElapseTime(), 3));

@@ -24,7 +24,9 @@
 #include "GameLogic/boot/FixedLut.h"
 #include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/resources/ZFileUtil.h"
+#include "GameLogic/resources/ZResources.h"
 #include "GameNative/transport/GameClientImp.h"
 #include "GameNative/transport/HttpConnection.h"
 #include "GameNative/zip/XZipFile.h"
@@ -55,7 +57,9 @@ void BaseLibMgr::InitLib() {
   m_inited = true;
   BLogger::SetLogHandler(std::make_shared<EngineLogHandler>());
   BLogger::SetLevel(31);
-  // TODO(resources): ZResources::RegistImp(std::make_shared<ResourcesImp>()).
+  StreamingAssets::SetPath(
+      ReleaseUtil::GetStreamingAssetsDir().substr(0, ReleaseUtil::GetStreamingAssetsDir().size() - 1));
+  ZResources::RegistImp(std::make_shared<ResourcesImp>());
   ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
   ZJson::RegistImp(std::make_shared<JsonImp>());
   if (ZPlatform::Imp() == nullptr) ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());

@@ -7,6 +7,7 @@
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameProto/res/Boot.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
+#include "ZavGameLib/resources/XResource.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
@@ -17,6 +18,16 @@ std::optional<std::vector<T>> ReadPackagedTable(const std::string& fileName) {
   auto bytes = ZavGame::AssetBundleUtil::ReadFile(ReleaseUtil::GetStreamingAssetsDir() + "ResBin/" + fileName);
   if (!bytes) return std::nullopt;
   auto rows = ResBinUtil::ReadFromBytes<T>(fileName, *bytes);
+  if (!rows || rows->empty()) return std::nullopt;
+  return rows;
+}
+
+// A table of the bundles, once they are mounted.
+template <class T>
+std::optional<std::vector<T>> ReadResourceTable(const std::string& path) {
+  auto bytes = ZavGame::XResource::LoadBin(path, false);
+  if (!bytes) return std::nullopt;
+  auto rows = ResBinUtil::ReadFromBytes<T>(T::kName, *bytes);
   if (!rows || rows->empty()) return std::nullopt;
   return rows;
 }
@@ -70,13 +81,14 @@ BootTextConfigMgr& BootTextConfigMgr::Instance() {
 void BootTextConfigMgr::Reload() {
   m_texts.clear();
   m_colors.clear();
-  // TODO(resources): read "Config/ResBin/BootTextConfig" through XResource.LoadBin when the packaged file has no rows.
-  if (auto rows = ReadPackagedTable<ResDef::BootTextConfig>("BootTextConfig.bytes")) {
+  auto rows = ReadPackagedTable<ResDef::BootTextConfig>("BootTextConfig.bytes");
+  if (!rows) rows = ReadResourceTable<ResDef::BootTextConfig>("Config/ResBin/BootTextConfig");
+  if (rows) {
     for (auto& row : *rows) m_texts[static_cast<int32_t>(row.ID)] = TextConfigItem{row.ArgNum, std::move(row.Content)};
   } else {
     BLogger::Warning("read boot text config failed");
   }
-  if (auto colors = ReadPackagedTable<ResDef::BootColorConfig>("BootColorConfig.bytes")) {
+  if (auto colors = ReadResourceTable<ResDef::BootColorConfig>("Config/ResBin/BootColorConfig")) {
     for (auto& row : *colors) m_colors[row.ID] = row.Color;
   } else {
     BLogger::Warning("read boot color config failed");

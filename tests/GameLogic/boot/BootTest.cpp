@@ -202,7 +202,7 @@ class BootTest : public ::testing::Test {
     auto bytes = ZavGame::AssetBundleFileMgr::Instance().ReadNormalFile(group + ".ab", error);
     if (!bytes) return "<no bundle: " + error + ">";
     auto archive = ZavGame::BundleArchive::Parse(*bytes, error);
-    const ZavGame::BundleEntry* entry = archive ? archive->Find(group + "/notice.txt", "txt") : nullptr;
+    const ZavGame::BundleEntry* entry = archive ? archive->Find("notice", "TextAsset") : nullptr;
     if (!entry) return "<no notice>";
     auto text = archive->Extract(*entry, error);
     return text ? std::string(text->begin(), text->end()) : "<unreadable>";
