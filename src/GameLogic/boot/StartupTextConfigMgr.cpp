@@ -88,7 +88,9 @@ void BootTextConfigMgr::Reload() {
   } else {
     BLogger::Warning("read boot text config failed");
   }
-  if (auto colors = ReadResourceTable<ResDef::BootColorConfig>("Config/ResBin/BootColorConfig")) {
+  auto colors = ReadPackagedTable<ResDef::BootColorConfig>("BootColorConfig.bytes");
+  if (!colors) colors = ReadResourceTable<ResDef::BootColorConfig>("Config/ResBin/BootColorConfig");
+  if (colors) {
     for (auto& row : *colors) m_colors[row.ID] = row.Color;
   } else {
     BLogger::Warning("read boot color config failed");

@@ -297,6 +297,9 @@ TEST_F(BootTest, HostileUpdatesChangeNothingInstalled) {
     const char* name;
     std::function<void(const fs::path&)> tamper;
   } cases[] = {
+      {"a broken root index",
+       [](const fs::path& publish) { WriteText(publish / "root.bytes", R"({"ver":"2","list":[{"path":"x"}]})"); }},
+      {"a missing index file", [](const fs::path& publish) { fs::remove(publish / "index_bundles.bytes"); }},
       {"path traversal",
        [](const fs::path& publish) {
          RewriteBundleIndex(publish, [](json& index) { index["list"][0]["path"] = "../../evil.ab"; });
@@ -333,6 +336,18 @@ TEST_F(BootTest, HostileUpdatesChangeNothingInstalled) {
     EXPECT_FALSE(fs::exists(base / "evil.ab"));
     AssetVersionMgr::MaxUnpackedFileSize = 256ull << 20;
   }
+}
+
+TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
+  fs::path package = base / "package-broken";
+  fs::copy(Package("1"), package, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  WriteText(package / "Config.bytes", "{broken");
+  ReleaseUtil::SetStreamingAssetsDir(package.string());
+  StartProgram();
+  ASSERT_TRUE(StepUntil([this] { return DialogShown(); }, 50));
+  EXPECT_NE(Screen()->Confirm()->Content().find("parse config json error"), std::string::npos);
+  engine::testing::UiDriver(*world).Screenshot("startup-dialog");
+  EXPECT_TRUE(Requests().empty());
 }
 
 TEST_F(BootTest, AnExtraArchiveMemberIsNeverUnpacked) {
