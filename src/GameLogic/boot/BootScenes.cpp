@@ -7,6 +7,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/boot/DIrevStartup.h"
 #include "GameLogic/boot/GameMain.h"
+#include "GameLogic/boot/ObbMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -35,6 +36,14 @@ void BuildSceneRelease(engine::World& world) {
   screen.AddComponent<DIrevStartup>();
 }
 
+void BuildSceneObbDownload(engine::World& world) {
+  EnsureBackgroundCamera(world);
+  engine::Node& canvas = CreateCanvas(world);
+  engine::tpl::TemplateLibrary::Default()
+      .Instantiate("ObbDownload", &canvas.GetTransform())
+      .AddComponent<ObbDownBehaviour>();
+}
+
 void BuildSceneMain(engine::World& world) {
   EnsureBackgroundCamera(world);
   CreateCanvas(world);
@@ -46,6 +55,7 @@ void BuildSceneMain(engine::World& world) {
 void RegisterBootScenes(engine::World& world) {
   world.RegisterScene(DIrevStartup::kSceneName, &BuildSceneRelease);
   world.RegisterScene(GameMain::kSceneName, &BuildSceneMain);
+  world.RegisterScene("Scene_obbdownload", &BuildSceneObbDownload);
 }
 
 }  // namespace LumoGame

@@ -14,6 +14,7 @@
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/boot/BootLayouts.h"
 #include "GameLogic/boot/GameMain.h"
+#include "GameLogic/boot/ObbMgr.h"
 #include "GameLogic/boot/ReleaseConfirmBehaviour.h"
 #include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/boot/StartupTextConfigMgr.h"
@@ -207,7 +208,10 @@ engine::Task DIrevStartup::GameStartup() {
   AssetBundlePrepare& prepare = AssetBundlePrepare::Instance();
   co_await prepare.CheckNeedPrepare();
   ShowText(Texts().GetText(T::ID_STARTUP_GAME_ETNERING));
-  // Expansion files exist only in phone packages; a desktop package never sets their version.
+  if (BaseConfigInfo::enableObbSplitMode() && ObbMgr::Instance().IsNeedDownloadObb()) {
+    GetNode().GetWorld().LoadScene("Scene_obbdownload");
+    co_return;
+  }
   BTickWatcher watch;
   bool reported = !prepare.IsHaveErr() && prepare.NeedPrepare();
   if (reported) ReportStartupEvent("event_start_unpack");

@@ -65,6 +65,7 @@ class XMiniZipFile : public XZipFile {
   bool IsFileExist(const std::string& fileName) override { return m_mapEntry.contains(fileName); }
   void Dispose() override;
   int32_t EntryCount() const { return m_entryCount; }
+  int32_t Handle() const { return m_zipFileHandle; }
 
  private:
   void BuildEntryMap();

@@ -11,15 +11,18 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "Engine/image/Image.h"
 #include "Engine/net/Poll.h"
 #include "Engine/scene/World.h"
 #include "Engine/testing/UiDriver.h"
+#include "Engine/ui/Image.h"
 #include "GameLogic/boot/AssetBundlePrepare.h"
 #include "GameLogic/boot/AssetUpdater.h"
 #include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/boot/BootScenes.h"
 #include "GameLogic/boot/DIrevStartup.h"
+#include "GameLogic/boot/DownloadUIBase.h"
 #include "GameLogic/boot/GameMain.h"
 #include "GameLogic/boot/ReleaseConfirmBehaviour.h"
 #include "GameLogic/boot/ReleaseUtil.h"
@@ -348,6 +351,32 @@ TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
   EXPECT_NE(Screen()->Confirm()->Content().find("parse config json error"), std::string::npos);
   engine::testing::UiDriver(*world).Screenshot("startup-dialog");
   EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(BootTest, WebPicturesDownloadOnceAndTheLastFiveStayInMemory) {
+  auto texture = std::make_shared<engine::Texture>(4, 2);
+  auto png = std::get<std::vector<uint8_t>>(engine::EncodePng(*texture));
+  for (int i = 0; i < 6; ++i)
+    WriteText(PublishDir() / ("pic" + std::to_string(i) + ".png"), std::string(png.begin(), png.end()));
+  engine::Node& node = world->CreateNode("picture");
+  auto& image = node.AddComponent<engine::ui::Image>();
+  auto* pictures = AsyncImageDownloadBehaviour::Instance();
+  auto url = [](int i) { return server->Http().BaseUrl() + "/content/pic" + std::to_string(i) + ".png"; };
+  Requests();
+  for (int i = 0; i < 6; ++i) {
+    image.SetSprite(nullptr);
+    pictures->SetAsyncImage(url(i), &image);
+    ASSERT_TRUE(StepUntil([&] { return image.GetSprite() != nullptr; }, 2000)) << i;
+    EXPECT_EQ(image.GetSprite()->region.w, 4);
+  }
+  EXPECT_EQ(Requests().size(), 6u);
+  pictures->SetAsyncImage(url(1), &image);  // still in memory
+  pictures->SetAsyncImage(url(0), &image);  // its slot went to the sixth
+  StepUntil([] { return false; }, 50);
+  EXPECT_EQ(Requests(), std::vector<std::string>{"GET /content/pic0.png"});
+  pictures->SetAsyncImage("file:///etc/hostname", &image);
+  EXPECT_TRUE(Requests().empty());
+  world->Destroy(node);
 }
 
 TEST_F(BootTest, AnExtraArchiveMemberIsNeverUnpacked) {
