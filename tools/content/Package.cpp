@@ -53,77 +53,25 @@ std::vector<std::string> FilesUnder(const fs::path& root) {
   return files;
 }
 
-// The groups of the built content: its top-level folders, each packed into one bundle named after it.
-std::vector<std::string> Groups(const fs::path& built) {
-  std::vector<std::string> groups;
-  for (const auto& entry : fs::directory_iterator(built)) {
-    std::string name = entry.path().filename().string();
-    if (entry.is_directory() && !name.starts_with(".")) groups.push_back(name);
+// The bundles and the bundle index that the content build packed into <built>/bundles, and the start scene's
+// bundle: the scene itself is built by the compiled-in logic, so its bundle only marks it as content that the
+// boot loads and that an update can replace.
+void CopyBundles(const fs::path& built, const fs::path& abDir, std::vector<std::string>& bundleFiles,
+                 std::vector<std::string>& indexFiles) {
+  const fs::path bundles = built / "bundles";
+  if (!fs::is_directory(bundles)) throw std::runtime_error("no bundles in " + bundles.generic_string());
+  for (const std::string& file : FilesUnder(bundles)) {
+    if (!ZavGame::AssetBundleUtil::IsPlainFileName(file)) continue;
+    WriteAll(abDir / file, ReadAll(bundles / file));
+    (file.ends_with(".ab") ? bundleFiles : indexFiles).push_back(file);
   }
-  std::sort(groups.begin(), groups.end());
-  return groups;
-}
-
-// Entry types as the resource layer reads them: texts, template files, and otherwise the file's extension.
-std::string TypeOf(const std::string& path) {
-  std::string ext = fs::path(path).extension().string();
-  if (ext.empty() || ext == ".bytes" || ext == ".txt" || ext == ".json" || ext == ".index") return "TextAsset";
-  if (ext == ".ui") return "TemplateFile";
-  return ext.substr(1);
-}
-
-// The resource path by which the game asks for a built file: tables as "Config/ResBin/<Table>", any other file
-// as its group and path without the extension.
-std::string ResourcePathOf(const std::string& group, const std::string& file) {
-  fs::path path = fs::path(group) / file;
-  if (group == "tables") path = fs::path("Config") / file;
-  return path.replace_extension().generic_string();
-}
-
-json PackBundles(const fs::path& built, const fs::path& abDir, std::vector<std::string>& bundleFiles) {
-  json resources = json::object();
-  for (const std::string& group : Groups(built)) {
-    ZavGame::BundleArchiveWriter writer;
-    json assets = json::array();
-    for (const std::string& file : FilesUnder(built / group)) {
-      if (file.starts_with("ResBin_fp/")) continue;  // the battle kernel's copies travel with the server's build
-      std::string name = fs::path(file).stem().string();
-      if (!writer.Add(name, TypeOf(file), ReadAll(built / group / file)))
-        throw std::runtime_error("two files of group " + group + " are both named " + name);
-      assets.push_back(ResourcePathOf(group, file));
-    }
-    const std::string bundleFile = ZavGame::AssetBundleUtil::GetAssetBundleFileName(group);
-    WriteAll(abDir / bundleFile, writer.Finish());
-    bundleFiles.push_back(bundleFile);
-    resources[group] = std::move(assets);
-  }
-  // The start scene's bundle: the scene itself is built by the compiled-in logic, so the bundle only marks it
-  // as content that the boot loads (and that an update can replace).
   ZavGame::BundleArchiveWriter scene;
   const std::string sceneText = "SceneMain";
   scene.Add("SceneMain", "Scene", std::span(reinterpret_cast<const uint8_t*>(sceneText.data()), sceneText.size()));
-  const std::string sceneKey =
-      ZavGame::AssetBundleUtil::GetPathHash(ZavGame::AssetBundleUtil::NormalScenePath("SceneMain"));
-  WriteAll(abDir / ZavGame::AssetBundleUtil::GetAssetBundleFileName(sceneKey), scene.Finish());
-  bundleFiles.push_back(ZavGame::AssetBundleUtil::GetAssetBundleFileName(sceneKey));
-  // The loader opens the shader bundle at start; the software renderer has no shaders, so it holds none.
-  const std::string shaderBundle =
-      ZavGame::AssetBundleUtil::GetAssetBundleFileName(ZavGame::AssetBundleUtil::GetShaderBundlePath());
-  WriteAll(abDir / shaderBundle, ZavGame::BundleArchiveWriter().Finish());
-  bundleFiles.push_back(shaderBundle);
-  return resources;
-}
-
-// Templates name sprites of every art group, so their bundle needs those first.
-json Dependencies(const json& resources) {
-  json deps = json::object();
-  for (const auto& [group, assets] : resources.items()) deps[group] = json::array();
-  if (deps.contains("templates")) {
-    for (const auto& [group, assets] : resources.items()) {
-      if (group != "templates" && group != "tables") deps["templates"].push_back(group);
-    }
-  }
-  return deps;
+  const std::string sceneFile = ZavGame::AssetBundleUtil::GetAssetBundleFileName(
+      ZavGame::AssetBundleUtil::GetPathHash(ZavGame::AssetBundleUtil::NormalScenePath("SceneMain")));
+  WriteAll(abDir / sceneFile, scene.Finish());
+  bundleFiles.push_back(sceneFile);
 }
 
 json Entry(const fs::path& abDir, const std::string& path) {
@@ -166,22 +114,14 @@ void WritePackage(const fs::path& built, const fs::path& package, const PackageO
   if (!ZavGame::AssetBundleUtil::IsPlainFileName(options.contentVersion))
     throw std::runtime_error("bad content version " + options.contentVersion);
   fs::remove_all(package);
-  ZavGame::AssetBundleUtil::m_abHashMd5 = false;  // bundle keys as the boot names them
+  ZavGame::AssetBundleUtil::m_abHashMd5 = false;  // the start scene's key as the boot names it
   const fs::path abDir = package / "ab";
   std::vector<std::string> contentFiles;
-  json resources = PackBundles(built, abDir, contentFiles);
-  std::map<std::string, std::string> indexFiles = {{"resources.bytes", resources.dump()},
-                                                   {"deps.bytes", Dependencies(resources).dump()},
-                                                   {"resources_dir.bytes", "{}"},
-                                                   {"shader_path_info.bytes", "{}"},
-                                                   {"never_expire.bytes", ""},
-                                                   {"need_persist_assetbundle.bytes", "ui\n"},
-                                                   {"cab_list.bytes", ""}};
   std::vector<std::string> configFiles;
-  for (const auto& [name, text] : indexFiles) {
-    WriteText(abDir / name, text);
-    if (name != "cab_list.bytes") configFiles.push_back(name);
-  }
+  CopyBundles(built, abDir, contentFiles, configFiles);
+  WriteText(abDir / "need_persist_assetbundle.bytes", "ui\n");
+  configFiles.push_back("need_persist_assetbundle.bytes");
+  WriteText(abDir / "cab_list.bytes", "");
   WriteAll(abDir / kFixLut, LumoGame::FixedLut::Serialize());
   configFiles.push_back(kFixLut);
   WriteIndex(abDir, kBundleIndex, contentFiles);

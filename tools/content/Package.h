@@ -3,9 +3,9 @@
 // Packing built content for the program and publishing it for download.
 //
 // A package holds what ships beside the program: the configuration Config.bytes, the start-up text tables under
-// ResBin/, and under ab/ one bundle per content group with the bundle index, the content index (root.bytes and
-// its index files, every entry with its MD5, size and CRC-32), the cab list, the resident list, the fixed-point
-// table and the build stamp asset_time.bytes.
+// ResBin/, and under ab/ the bundles and bundle index that the content build packed, the start scene's bundle,
+// the content index (root.bytes and its index files, every entry with its MD5, size and CRC-32), the cab list,
+// the resident list, the fixed-point table and the build stamp asset_time.bytes.
 //
 // A publish folder holds one version as the version server offers it: root.bytes, its index files, and one 7z
 // archive for each content file, each under its entry's path.

@@ -1,4 +1,5 @@
-// lumo-content: builds the content folder (sprites, atlases, sounds, tables) into the build's content folder.
+// lumo-content: builds the content folder (sprites, atlases, sounds, tables) into the build's content folder,
+// and packs what it built into bundles.
 //
 // Run by the build before the programs and tests that read content. Only groups whose sources changed are
 // built again; a mistake is reported as "file:line: reason" and leaves the last good output in place.
@@ -12,6 +13,7 @@
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/ContentError.h"
 #include "Package.h"
+#include "steps/BundlePacker.h"
 #include "steps/TableStep.h"
 
 int main(int argc, char** argv) {
@@ -57,6 +59,11 @@ int main(int argc, char** argv) {
     }
     for (const auto& label : report.removed) {
       std::cout << "lumo-content: removed " << label << "\n";
+    }
+    lumo::content::PackReport packed = lumo::content::PackBundles(source, out);
+    if (verbose || packed.written > 0 || packed.removed > 0) {
+      std::cout << "lumo-content: " << packed.bundles << " bundles, " << packed.written << " files written, "
+                << packed.removed << " removed\n";
     }
     std::cout << "lumo-content: " << report.built.size() << " built, " << report.skipped.size() << " up to date in "
               << ms.count() << " ms\n";

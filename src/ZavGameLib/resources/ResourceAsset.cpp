@@ -3,10 +3,12 @@
 #include <set>
 #include <sstream>
 
+#include "Engine/animation/AnimationData.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "ZavGameLib/bundle/AssetBundle.h"
+#include "ZavGameLib/resources/ContentAssets.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace ZavGame {
@@ -32,6 +34,15 @@ AssetPtr ReadCurve(const AssetSource& source) {
   return asset;
 }
 
+AssetPtr ReadController(const AssetSource& source) {
+  try {
+    return std::make_shared<AnimatorControllerAsset>(engine::LoadAnimatorController(TextOf(source.bytes)));
+  } catch (const engine::AnimationDataError& e) {
+    BLogger::Warning("animator controller {0} does not read: {1}", source.name, e.what());
+    return nullptr;
+  }
+}
+
 AssetPtr ReadShader(const AssetSource& source) { return std::make_shared<ShaderAsset>(source.name); }
 
 // Templates read out of bundles share one library, so that a template finds the stock parts that a bundle it
@@ -51,7 +62,12 @@ class BundleTemplates {
   }
 
  private:
-  std::shared_ptr<engine::tpl::TemplateLibrary> m_library = std::make_shared<engine::tpl::TemplateLibrary>();
+  std::shared_ptr<engine::tpl::TemplateLibrary> m_library =
+      std::make_shared<engine::tpl::TemplateLibrary>([](std::string_view name) {
+        engine::SpritePtr sprite = FindContentSprite(name);
+        if (!sprite) throw std::runtime_error("unknown sprite \"" + std::string(name) + "\"");
+        return sprite;
+      });
   std::set<std::string> m_added;
 };
 
@@ -59,7 +75,14 @@ class BundleTemplates {
 // its dependencies. As a loose file, the template is one of the built content's.
 AssetPtr ReadTemplate(const AssetSource& source) {
   if (source.bundle == nullptr) {
-    auto& library = engine::tpl::TemplateLibrary::Default();
+    engine::tpl::TemplateLibrary* found = nullptr;
+    try {
+      found = &engine::tpl::TemplateLibrary::Default();
+    } catch (const std::exception& e) {
+      BLogger::Warning("the built templates do not read: {0}", e.what());
+      return nullptr;
+    }
+    auto& library = *found;
     if (!library.Has(source.name)) return nullptr;
     // The default library lives for the process.
     std::shared_ptr<engine::tpl::TemplateLibrary> shared(&library, [](engine::tpl::TemplateLibrary*) {});
@@ -102,6 +125,8 @@ AssetKinds::AssetKinds() {
   Register({typeid(ObjectTemplate), AssetEntryType::kTemplate, {".ui"}, &ReadTemplate});
   Register({typeid(ShaderAsset), AssetEntryType::kShader, {".shader"}, &ReadShader});
   Register({typeid(AnimCurveAsset), AssetEntryType::kCurve, {".curve"}, &ReadCurve});
+  Register({typeid(AnimatorControllerAsset), AssetEntryType::kController, {".controller"}, &ReadController});
+  RegisterContentKinds(*this);
 }
 
 AssetKinds& AssetKinds::Default() {

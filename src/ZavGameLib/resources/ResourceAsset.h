@@ -17,6 +17,7 @@
 #include "Support/Ref.h"
 
 namespace engine {
+struct AnimatorController;
 class Node;
 class Transform;
 }  // namespace engine
@@ -60,6 +61,17 @@ class AnimCurveAsset : public ResourceAsset {
   engine::AnimationCurve m_curve;
 };
 
+// An animator controller read from its text form.
+class AnimatorControllerAsset : public ResourceAsset {
+ public:
+  explicit AnimatorControllerAsset(std::shared_ptr<const engine::AnimatorController> controller)
+      : m_controller(std::move(controller)) {}
+  const std::shared_ptr<const engine::AnimatorController>& Controller() const { return m_controller; }
+
+ private:
+  std::shared_ptr<const engine::AnimatorController> m_controller;
+};
+
 // A shader by name; the draw list needs nothing more than its identity.
 class ShaderAsset : public ResourceAsset {
  public:
@@ -101,6 +113,8 @@ struct AssetSource {
   const std::vector<uint8_t>& bytes;
   AssetBundle* bundle = nullptr;
   std::vector<std::shared_ptr<AssetBundle>> depends;
+  // The resource path of a loose file (empty for a bundle entry).
+  std::string resPath;
 };
 
 // One kind: the entry type under which bundles store it, the extensions of its loose files, and the reader.
@@ -134,6 +148,7 @@ inline constexpr const char* kTemplate = "GameObject";
 inline constexpr const char* kTemplateFile = "TemplateFile";
 inline constexpr const char* kShader = "Shader";
 inline constexpr const char* kCurve = "AnimationCurve";
+inline constexpr const char* kController = "AnimatorController";
 }  // namespace AssetEntryType
 
 }  // namespace ZavGame

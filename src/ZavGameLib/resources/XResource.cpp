@@ -20,27 +20,27 @@ bool UseBundles() { return GameCoreConfig::UseAssetBundle; }
 
 XGoPoolMgr* PoolMgr() { return UBehhaviourRoot::IsPlaying() ? XGoPoolMgr::Instance() : nullptr; }
 
-AssetPtr ReadLoose(const std::filesystem::path& file, const std::string& name, const AssetKind& kind) {
+AssetPtr ReadLoose(const std::filesystem::path& file, const std::string& resPath, const std::string& name,
+                   const AssetKind& kind) {
   std::string error;
   std::optional<std::vector<uint8_t>> bytes = AssetBundleUtil::ReadFile(file.string(), error);
   if (!bytes) return nullptr;
-  AssetPtr asset = kind.read(AssetSource{name, *bytes});
+  AssetPtr asset = kind.read(AssetSource{name, *bytes, nullptr, {}, resPath});
   if (asset) asset->SetAssetName(name);
   return asset;
 }
 
 AssetPtr LoadLoose(const std::string& resPath, const AssetKind& kind) {
   std::string name = AssetBundleLoader::GetResourceFileName(resPath);
-  if (kind.extensions.empty()) return kind.read(AssetSource{name, {}});
   for (const std::string& extension : kind.extensions) {
     std::filesystem::path file = std::filesystem::path(ResourceFolder::Root()) / (resPath + extension);
     std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return ReadLoose(file, name, kind);
+    if (std::filesystem::is_regular_file(file, error)) return ReadLoose(file, resPath, name, kind);
   }
-  // Kinds that the built content serves by name (templates) answer without a file.
-  if (kind.type == typeid(ObjectTemplate)) {
+  // Kinds that the built content serves by name (templates, sprites) answer without a file of their own.
+  if (kind.type == typeid(ObjectTemplate) || kind.extensions.empty()) {
     static const std::vector<uint8_t> kNone;
-    return kind.read(AssetSource{name, kNone});
+    return kind.read(AssetSource{name, kNone, nullptr, {}, resPath});
   }
   return nullptr;
 }

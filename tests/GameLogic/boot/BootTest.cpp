@@ -29,6 +29,7 @@
 #include "GameLogic/boot/StartupTextConfigMgr.h"
 #include "GameNative/zip/ArchiveTestFiles.h"
 #include "Package.h"
+#include "steps/BundlePacker.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 #include "ZavGameLib/bundle/BundleArchive.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
@@ -65,6 +66,12 @@ std::map<std::string, std::string> Snapshot(const fs::path& dir) {
 }
 
 fs::path BuiltContent() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "content"; }
+
+fs::path SourceContent() {
+  const char* source = std::getenv("LUMO_SOURCE_DIR");
+  fs::path root = source ? fs::path(source) : fs::canonical("/proc/self/exe").parent_path() / "../../..";
+  return root / "content";
+}
 
 class BootTest : public ::testing::Test {
  protected:
@@ -108,6 +115,7 @@ class BootTest : public ::testing::Test {
     fs::copy(BuiltContent(), built, fs::copy_options::recursive);
     for (const char* group : {"boot", "demo"}) WriteText(built / group / "notice.txt", "Version one");
     for (const std::string& group : changedGroups) WriteText(built / group / "notice.txt", notice);
+    lumo::content::PackBundles(SourceContent(), built);
     lumo::content::PackageOptions options;
     options.contentVersion = version;
     lumo::content::WritePackage(built, Package(version), options);
