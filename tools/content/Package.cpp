@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/boot/FixedLut.h"
@@ -114,11 +114,13 @@ void WritePackage(const fs::path& built, const fs::path& package, const PackageO
   if (!ZavGame::AssetBundleUtil::IsPlainFileName(options.contentVersion))
     throw std::runtime_error("bad content version " + options.contentVersion);
   fs::remove_all(package);
-  ZavGame::AssetBundleUtil::m_abHashMd5 = false;  // the start scene's key as the boot names it
   const fs::path abDir = package / "ab";
   std::vector<std::string> contentFiles;
   std::vector<std::string> configFiles;
+  // The start scene's key as the boot names it, with MD5 keys off.
+  const bool md5Keys = std::exchange(ZavGame::AssetBundleUtil::m_abHashMd5, false);
   CopyBundles(built, abDir, contentFiles, configFiles);
+  ZavGame::AssetBundleUtil::m_abHashMd5 = md5Keys;
   WriteText(abDir / "need_persist_assetbundle.bytes", "ui\n");
   configFiles.push_back("need_persist_assetbundle.bytes");
   WriteText(abDir / "cab_list.bytes", "");

@@ -29,12 +29,12 @@
 #include "GameLogic/boot/StartupTextConfigMgr.h"
 #include "GameNative/zip/ArchiveTestFiles.h"
 #include "Package.h"
-#include "steps/BundlePacker.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 #include "ZavGameLib/bundle/BundleArchive.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
 #include "ZavProtoBase/Crc32.h"
 #include "devserver/DevServer.h"
+#include "steps/BundlePacker.h"
 
 namespace LumoGame {
 namespace {
@@ -115,6 +115,7 @@ class BootTest : public ::testing::Test {
     fs::copy(BuiltContent(), built, fs::copy_options::recursive);
     for (const char* group : {"boot", "demo"}) WriteText(built / group / "notice.txt", "Version one");
     for (const std::string& group : changedGroups) WriteText(built / group / "notice.txt", notice);
+    ZavGame::AssetBundleUtil::m_abHashMd5 = true;  // as the content build packs
     lumo::content::PackBundles(SourceContent(), built);
     lumo::content::PackageOptions options;
     options.contentVersion = version;
