@@ -16,7 +16,12 @@ DownloadMgr::DownloadMgr(int onceDownloadCount, int maxRetryCount, CompleteCallb
 
 void DownloadMgr::AddDownload(const std::string& urlPath, const std::string& localFilePath, int contentSize,
                               int priority, std::function<bool(const std::string&)> checker) {
-  DownloadInfo info{urlPath, localFilePath, contentSize, priority, std::move(checker)};
+  DownloadInfo info;
+  info.urlPath = urlPath;
+  info.localFilePath = localFilePath;
+  info.contentSize = contentSize;
+  info.priority = priority;
+  info.checker = std::move(checker);
   {
     std::lock_guard lock(m_infoLock);
     if (!m_dicInfo.emplace(localFilePath, info).second) {
