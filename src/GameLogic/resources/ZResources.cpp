@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "GameLogic/foundation/audio/AudioAssets.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/StringUtility.h"
@@ -78,7 +79,9 @@ std::shared_ptr<ShaderAsset> ZResources::FindShader(const std::string& shaderNam
   return m_imp ? m_imp->FindShader(shaderName) : nullptr;
 }
 
-AssetPtr ZResources::LoadAudioMixer(const std::string& path) { return LoadResourceAsset(path, typeid(AnyAsset)); }
+std::shared_ptr<AudioMixerAsset> ZResources::LoadAudioMixer(const std::string& path) {
+  return LoadResourceAsset<AudioMixerAsset>(path);
+}
 
 engine::Node* ZResources::AllocGameObject(const std::string& resPath, engine::Transform* parent,
                                           const std::optional<Placement>& placement) {

@@ -23,6 +23,8 @@ class Object;
 
 namespace LumoGame {
 
+class AudioMixerAsset;
+
 // The asset kinds of the resource layer.
 using ZavGame::AnimCurveAsset;
 using ZavGame::AnyAsset;
@@ -129,8 +131,7 @@ class ZResources : public BaseClsTemplate<IResources> {
                                       std::function<void(const engine::AnimationCurve*)> loaded,
                                       const BAsyncOper* oper = nullptr);
   static std::shared_ptr<ShaderAsset> FindShader(const std::string& shaderName);
-  // The mixer kind is the audio's (AudioMixerAsset); it comes as any asset of the path.
-  static AssetPtr LoadAudioMixer(const std::string& path);
+  static std::shared_ptr<AudioMixerAsset> LoadAudioMixer(const std::string& path);
 
   static engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
                                        const std::optional<Placement>& placement = std::nullopt);

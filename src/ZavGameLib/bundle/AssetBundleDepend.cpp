@@ -46,31 +46,39 @@ engine::Task AsyncTextFileSet::StartLoad(std::vector<std::string> fileList, std:
     for (const std::string& name : fileList) Set(name, ReadEncTextFile(name));
     co_return;
   }
-  for (const std::string& name : fileList) {
-    auto download = std::make_shared<std::optional<engine::net::HttpResponse>>();
+  // What lives across a suspension is declared outside the loop.
+  auto download = std::make_shared<std::optional<engine::net::HttpResponse>>();
+  std::optional<std::string> url;
+  for (size_t at = 0; at < fileList.size(); ++at) {
+    const std::string name = fileList[at];
+    download->reset();
     std::string hash128;
     VfsSystem* vfs = AssetBundleFileMgr::Instance().GetVfsSystem();
-    std::optional<std::string> url = vfs ? vfs->GetWWWPath(name, hash128) : std::nullopt;
+    url = vfs ? vfs->GetWWWPath(name, hash128) : std::nullopt;
     if (url) {
       engine::net::HttpRequest request;
       request.url = *url;
       request.timeoutSeconds = GameCoreConfig::WebGLAssetBundleLoadTimeout;
       engine::net::SendHttp(std::move(request),
                             engine::net::HttpDone([download](const engine::net::HttpResponse& r) { *download = r; }));
-      co_await engine::WaitUntil([download] { return download->has_value(); });
+      while (!download->has_value()) co_await engine::NextFrame();
     }
-    bool ok = download->has_value() && !(*download)->error && (*download)->status == 200;
-    if (ok) {
-      Set(name, (*download)->body);
-      continue;
-    }
-    Set(name, std::nullopt);
-    bool maySkip = std::find(canIgnorFile.begin(), canIgnorFile.end(), name) != canIgnorFile.end();
-    if (!maySkip && (!download->has_value() || (*download)->status != 404)) {
-      SetLoadError(name, "download " + name + " failed" + (url ? ": " + *url : ""));
+    if (!StoreDownload(fileList[at], *download, canIgnorFile)) {
+      SetLoadError(fileList[at], "download " + fileList[at] + " failed" + (url ? ": " + *url : ""));
       co_return;
     }
   }
+}
+
+bool AsyncTextFileSet::StoreDownload(const std::string& name, const std::optional<engine::net::HttpResponse>& download,
+                                     const std::vector<std::string>& canIgnorFile) {
+  if (download && !download->error && download->status == 200) {
+    Set(name, download->body);
+    return true;
+  }
+  Set(name, std::nullopt);
+  bool maySkip = std::find(canIgnorFile.begin(), canIgnorFile.end(), name) != canIgnorFile.end();
+  return maySkip || (download && download->status == 404);
 }
 
 std::optional<std::vector<uint8_t>> AsyncTextFileSet::ReadEncFile(const std::string& fileName) {

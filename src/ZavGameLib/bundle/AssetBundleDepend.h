@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/net/HttpClient.h"
 #include "Engine/tasks/Task.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 
@@ -40,6 +41,13 @@ class AsyncTextFileSet {
   static constexpr const char* kPreloadWebGL = "preload_webgl.bytes";
   void SetLoadError(const std::string& fileName, std::string error) { m_loadError = std::move(error); }
 
+ private:
+  // Keeps a downloaded text; false for a failed download of a file that may not be skipped (a missing file is
+  // not a failure).
+  bool StoreDownload(const std::string& name, const std::optional<engine::net::HttpResponse>& download,
+                     const std::vector<std::string>& canIgnorFile);
+
+ public:
  private:
   std::map<std::string, std::optional<std::string>> m_allFileData;
   std::string m_loadError;

@@ -37,7 +37,7 @@ AssetPtr ReadCurve(const AssetSource& source) {
 AssetPtr ReadController(const AssetSource& source) {
   try {
     return std::make_shared<AnimatorControllerAsset>(engine::LoadAnimatorController(TextOf(source.bytes)));
-  } catch (const engine::AnimationDataError& e) {
+  } catch (const std::exception& e) {
     BLogger::Warning("animator controller {0} does not read: {1}", source.name, e.what());
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include "Engine/net/Poll.h"
 #include "Engine/platform/Platform.h"
 #include "GameLogic/resources/WebGLHelperImp.h"
+#include "ZavGameLib/bundle/ZavWebGLFileCache.h"
 
 using namespace ZavGame;
 using namespace LumoGame;
@@ -128,6 +129,25 @@ TEST_F(WebPreloadTest, GivingUpFinishesTheBatchWithoutTheBundle) {
   EXPECT_EQ(record->Count("confirm cancel failed loading"), 1);
   EXPECT_FALSE(ZWebGLHelper::IsCurrInPreload("Config/d"));
   EXPECT_TRUE(ZWebGLHelper::IsCurrInPreload("Config/a"));
+}
+
+TEST_F(WebPreloadTest, DownloadedTextsAreKeptUntilFetchedAndAFailedLoadKeepsNothing) {
+  ZavWebGLFileCache::AllowRecreate();
+  ZavWebGLFileCache* cache = ZavWebGLFileCache::Instance();
+  auto& host = cache->GetNode().AddComponent<engine::TaskHost>();
+  engine::TaskHandle load = host.StartTask("load", cache->StartLoad({"deps.bytes", "extra.bytes"}, {"extra.bytes"}));
+  ASSERT_TRUE(StepUntil([&] { return !load.IsRunning(); }));
+  EXPECT_FALSE(cache->error());
+  EXPECT_EQ(cache->FetchFileContent("deps.bytes"), R"({"texts":["shared"],"more":["shared"]})");
+  EXPECT_EQ(cache->FetchFileContent("deps.bytes"), std::nullopt);  // fetched once
+  EXPECT_EQ(cache->FetchFileContent("extra.bytes"), std::nullopt);
+
+  server->FailNext("resources.bytes", 1);
+  load = host.StartTask("load", cache->StartLoad({"deps.bytes", "resources.bytes"}, {}));
+  ASSERT_TRUE(StepUntil([&] { return !load.IsRunning(); }));
+  ASSERT_TRUE(cache->error());
+  EXPECT_NE(cache->error()->find("resources.bytes"), std::string::npos);
+  EXPECT_EQ(cache->FetchFileContent("deps.bytes"), std::nullopt);
 }
 
 }  // namespace
