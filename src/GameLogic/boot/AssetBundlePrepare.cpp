@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/boot/StartupUI.h"
 #include "GameLogic/platform/ZPlatform.h"
@@ -128,7 +129,7 @@ engine::Task AssetBundlePrepare::PrepareIndexFile() {
   if (!CopyPackaged("cab_list.bytes", dest)) co_return;
   const std::string rootPath = dest + "root.bytes";
   std::string error;
-  auto list = AssetBundleUtil::ParseAssetMd5List(rootPath, AssetBundleUtil::ReadTextFile(rootPath), error);
+  auto list = ParsePlainAssetMd5List(rootPath, AssetBundleUtil::ReadTextFile(rootPath), error);
   if (!list) {
     m_error = "ParseAssetMd5List " + rootPath + " failed";
     co_return;
@@ -137,7 +138,7 @@ engine::Task AssetBundlePrepare::PrepareIndexFile() {
   for (const auto& entry : *list) {
     const std::string path = dest + *entry.m_md5FilePath;
     std::string readError;
-    if (!AssetBundleUtil::ParseAssetMd5List(path, AssetBundleUtil::ReadTextFile(path), readError)) {
+    if (!ParsePlainAssetMd5List(path, AssetBundleUtil::ReadTextFile(path), readError)) {
       m_error = "read index file failed:" + path;
       co_return;
     }

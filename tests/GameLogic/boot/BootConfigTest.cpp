@@ -151,6 +151,17 @@ TEST_F(LocalIndexTest, ARepeatedIndexPathIsAnErrorThatStopsTheStart) {
   EXPECT_EQ(versions().LocalIndexList().size(), 2u);
 }
 
+TEST(ParsePlainAssetMd5ListTest, APathThatIsNotAPlainFileNameRefusesTheList) {
+  for (const char* path : {"../evil.ab", "sub/a.ab", "..", ".", "", "a\\b"}) {
+    std::string error;
+    std::string text = R"({"list":[{"path":"ok.ab","size":1},{"path":")" + std::string(path) + R"(","size":1}]})";
+    EXPECT_FALSE(ParsePlainAssetMd5List("u", text, error)) << path;
+    EXPECT_FALSE(error.empty()) << path;
+  }
+  std::string error;
+  EXPECT_TRUE(ParsePlainAssetMd5List("u", R"({"list":[{"path":"ok.ab","size":1}]})", error));
+}
+
 TEST_F(LocalIndexTest, AMissingOrVersionlessRootIsAnError) {
   EXPECT_FALSE(versions().ReadBaseInfo());
   EXPECT_EQ(versions().error().rfind("Read file failed: ", 0), 0u);
