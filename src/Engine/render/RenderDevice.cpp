@@ -129,8 +129,8 @@ std::unique_ptr<RenderDevice> RenderDevice::ForWindow(Window& window) {
   auto impl = std::make_unique<Impl>();
   impl->window = NativeWindow(window);
   impl->vSyncCount = QualitySettings::VSyncCount();
-  impl->renderer = SDL_CreateRenderer(impl->window, -1,
-                                      SDL_RENDERER_ACCELERATED | (impl->vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0));
+  impl->renderer = SDL_CreateRenderer(
+      impl->window, -1, SDL_RENDERER_ACCELERATED | (impl->vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (impl->renderer == nullptr) {
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   }
