@@ -194,8 +194,11 @@ class UIWindowBase : public UIBase {
   void AddUIEffect(UIEffectGo* effect);
   void DestroyUIEffect(UIEffectGo* effect);
   const std::vector<UIEffectGo*>& UIEffects() const { return m_listEffectGo; }
+  // How the effect layer destroys an effect that an element drops (set once by the effect helper).
+  static void SetEffectDestroyer(std::function<void(UIEffectGo*)> destroyer);
 
-  GameCoroutine StartCoroutine(std::string name, engine::Task routine);
+  // Null when the element has no root to bind the task to.
+  std::optional<GameCoroutine> StartCoroutine(std::string name, engine::Task routine);
   void StopCoroutine(GameCoroutine& cort);
 
   void SetFit(engine::ui::RectTransform* rect, bool reverseFit = true, float spacing = 0, bool bottomFit = false,
@@ -297,6 +300,8 @@ class UIWindowBase : public UIBase {
   virtual void OnHidden() {}
   virtual void OnSortingOrderChg() {}
   virtual void CustomAddPreloadResource() {}
+  // For the framework: runs at the end of Destroy.
+  virtual void OnFreed() {}
 
   UIManager* UIMgr() const;
   void MarkListChanged();
@@ -327,6 +332,8 @@ class UIWindowBase : public UIBase {
  private:
   template <class T>
   T* Finish(std::unique_ptr<T> widget, bool created);
+  static std::function<void(UIEffectGo*)>& EffectDestroyer();
+  static void DestroyEffectHook(UIEffectGo* effect);
   [[noreturn]] void BindFailed(std::string_view path, std::string_view what) const;
   struct Countdown;
   void TickCountdowns();

@@ -112,8 +112,11 @@ class UIManager : public lumo::Tracked {
   void ResortStackUI(UIWindowStack& stack, int32_t start);
   void ShowTopUI(UIWindowStack& stack);
   void DestroyWindowObject(UIWindow* window);
-  // Takes a window that failed to load or be created out of every table; it is freed at the end of the frame.
+  // Takes a window out of every table (its name, its id, its stack); it is freed at the end of the frame. A
+  // window that failed to load or be created goes this way too, so that its class can be opened again.
   void Unregister(UIWindow* window);
+  // Called by a window whose Destroy ran, whoever called it.
+  void OnWindowFreed(UIWindow* window);
   UIWindow* Register(std::unique_ptr<UIWindow> window, const std::string& name);
   const std::string& PrefabPath(const std::string& name);
   void MarkDirty();
@@ -122,7 +125,9 @@ class UIManager : public lumo::Tracked {
   lumo::Ref<engine::Node> m_uiManagerGo;
   lumo::Ref<engine::Camera> m_uiCamera;
   lumo::Ref<engine::ui::Canvas> m_canvas;
-  std::map<uint32_t, std::unique_ptr<UIWindow>> m_allWindow;
+  std::map<uint32_t, UIWindow*> m_allWindow;
+  // Every window the manager made, registered or still to be freed at the end of the frame.
+  std::vector<std::unique_ptr<UIWindow>> m_ownedWindows;
   std::array<UIWindowStack, 3> m_listWindowStack;
   std::unordered_map<std::string, UIWindow*> m_typeToInst;
   std::unordered_map<std::string, std::string> m_uiType2PrefabPath;

@@ -57,6 +57,8 @@ class UIWindow : public UIWindowBase {
   bool m_ignoreStackTopShow = false;
 
  private:
+  friend class UIManager;
+  void OnFreed() override;
   void SetModalState(ModalType type);
   void SetBackgroundBlur(bool needBlur);
   void TranslateSprites();
