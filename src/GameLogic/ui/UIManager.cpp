@@ -46,7 +46,11 @@ void UIManager::Create() {
   root->GetWorld().MarkPersistent(*root);
   m_uiManagerGo = root;
   if (engine::Node* cameraNode = root->Find("Camera")) {
-    m_uiCamera = &cameraNode->GetOrAddComponent<engine::Camera>();
+    if (cameraNode->GetComponent<engine::Camera>() == nullptr) {
+      cameraNode->GetTransform().SetPosition({0, 0, -10});
+      cameraNode->AddComponent<engine::Camera>().SetBackgroundColor(engine::ColorFromRgb(0x1b2624));
+    }
+    m_uiCamera = cameraNode->GetComponent<engine::Camera>();
   }
   m_canvas = root->GetComponentInChildren<engine::ui::Canvas>(true);
   engine::Transform* canvasTrans = CanvasTrans();
