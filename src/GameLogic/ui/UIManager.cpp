@@ -27,6 +27,11 @@ int32_t UIWindowStack::FindIndex(uint32_t windowId) const {
   return found == m_windowList.end() ? -1 : static_cast<int32_t>(found - m_windowList.begin());
 }
 
+engine::Transform* UIWindowStack::ParentTrans() const {
+  engine::Node* node = m_parentNode.Get();
+  return node == nullptr ? nullptr : &node->GetTransform();
+}
+
 UIManager::UIManager() = default;
 
 UIManager::~UIManager() {
@@ -54,11 +59,15 @@ void UIManager::Create() {
   }
   m_canvas = root->GetComponentInChildren<engine::ui::Canvas>(true);
   engine::Transform* canvasTrans = CanvasTrans();
+  lumo::Ref<engine::Node> canvasNode;
+  if (canvasTrans != nullptr) {
+    canvasNode = &canvasTrans->GetNode();
+  }
   static constexpr int32_t kBase[] = {1000, 2000, 3000};
   for (size_t i = 0; i < m_listWindowStack.size(); ++i) {
     m_listWindowStack[i].m_stackIndex = static_cast<WindowStackIndex>(i);
     m_listWindowStack[i].m_baseOrder = kBase[i];
-    m_listWindowStack[i].m_parentTrans = canvasTrans;
+    m_listWindowStack[i].m_parentNode = canvasNode;
   }
   // TODO(ui-model): the UI model camera manager (UIActorCameraMgr) comes with the model views in windows.
   UpdateDesignScale();
@@ -120,7 +129,18 @@ const std::string& UIManager::PrefabPath(const std::string& name) {
   return path;
 }
 
+bool UIManager::CanOpen() { return engine::World::Exists(); }
+
+void UIManager::EnsureRoot() {
+  if (m_uiManagerGo || !engine::World::Exists()) {
+    return;
+  }
+  CloseAllWindow(true);
+  Create();
+}
+
 UIWindow* UIManager::Register(std::unique_ptr<UIWindow> window, const std::string& name) {
+  EnsureRoot();
   UIWindow* raw = window.get();
   raw->m_name = name;
   m_ownedWindows.push_back(std::move(window));
@@ -171,7 +191,7 @@ UIWindowStack& UIManager::GetUIWindowStack(const UIWindow& window) {
 bool UIManager::CreateWindowByType(UIWindow* window, const std::string& name) {
   const std::string& path = PrefabPath(name);
   UIWindowStack& stack = GetUIWindowStack(*window);
-  engine::Node* root = UIRes::Alloc(path, stack.m_parentTrans);
+  engine::Node* root = UIRes::Alloc(path, stack.ParentTrans());
   if (root == nullptr) {
     Unregister(window);
     ZLogger::Fatal("CreateWindowByType failed, typeName:{0}, load prefab failed: {1}", name, path);
@@ -210,7 +230,7 @@ void UIManager::CreateWindowByTypeAsync(UIWindow* window, const std::string& nam
       comm->ShowAsyncWaitUI(name);
     }
   }
-  window->CreateUIAsync(path, stack.m_parentTrans, [this, window, name, onCreated](engine::Node* root) {
+  window->CreateUIAsync(path, stack.ParentTrans(), [this, window, name, onCreated](engine::Node* root) {
     root->SetName(name);
     root->GetTransform().SetLocalPosition({0, 0, 0});
     root->GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));

@@ -39,7 +39,9 @@ class UIWindowStack {
   WindowStackIndex m_stackIndex = WindowStackIndex::StackNormal;
   int32_t m_baseOrder = 2000;
   std::vector<uint32_t> m_windowList;  // bottom first
-  engine::Transform* m_parentTrans = nullptr;
+  // Where its windows' nodes go (the canvas for all three); null once the UI root is gone.
+  engine::Transform* ParentTrans() const;
+  lumo::Ref<engine::Node> m_parentNode;
 };
 
 class UIManager : public lumo::Tracked {
@@ -83,6 +85,8 @@ class UIManager : public lumo::Tracked {
   UIWindowStack& GetUIWindowStack(const UIWindow& window);
   const UIWindowStack& Stack(WindowStackIndex index) const { return m_listWindowStack[static_cast<size_t>(index)]; }
   void CloseAllWindow(bool isLogout);
+  // Windows need a running world; without one nothing opens.
+  static bool CanOpen();
   UIWindow* GetCurTopWindow();
   std::string GetLogReportWindowName();
   const std::vector<UIWindow*>& GetAllWindowList();
@@ -118,6 +122,8 @@ class UIManager : public lumo::Tracked {
   // Called by a window whose Destroy ran, whoever called it.
   void OnWindowFreed(UIWindow* window);
   UIWindow* Register(std::unique_ptr<UIWindow> window, const std::string& name);
+  // Makes the UI root again when its world went (a new world in tools and tests); the old windows go with it.
+  void EnsureRoot();
   const std::string& PrefabPath(const std::string& name);
   void MarkDirty();
   void UpdateDesignScale();
@@ -143,6 +149,9 @@ class UIManager : public lumo::Tracked {
 
 template <class T>
 T* UIManager::ShowWindow() {
+  if (!CanOpen()) {
+    return nullptr;
+  }
   const std::string name = UIClassName<T>();
   if (auto* existing = dynamic_cast<T*>(GetUIWindowByType(name))) {
     ShowWindow(existing);
@@ -160,6 +169,10 @@ T* UIManager::ShowWindow() {
 
 template <class T>
 void UIManager::ShowWindowAsync(lumo::Callback<void(T*)> onOpened, bool showWait) {
+  if (!CanOpen()) {
+    onOpened(nullptr);
+    return;
+  }
   const std::string name = UIClassName<T>();
   if (ZUIDependForceSync(name)) {
     T* window = ShowWindow<T>();
