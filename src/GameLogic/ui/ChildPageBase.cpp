@@ -89,6 +89,12 @@ void SwitchTabItem::CreateDefaultRedNote() {
 SwitchPageMgr::SwitchPageMgr(engine::Transform* tabGrid, engine::Transform* childPageParent, UIWindowBase* window)
     : m_uiWindow(window), m_tabGrid(tabGrid), m_childPageParent(childPageParent) {}
 
+SwitchPageMgr::~SwitchPageMgr() {
+  for (auto& [name, page] : m_childPageDic) {
+    page->Destroy();
+  }
+}
+
 void SwitchPageMgr::ZLoggerEditorFatalNoPrefab(const std::string& name) {
   ZLogger::EditorFatal("CreatTabByPrefab failed, prefab is null: {0}", name);
 }

@@ -74,7 +74,10 @@ class SwitchPageMgr {
   static constexpr int32_t kNoTab = -100;
 
   SwitchPageMgr(engine::Transform* tabGrid, engine::Transform* childPageParent, UIWindowBase* window);
-  virtual ~SwitchPageMgr() = default;
+  // The manager owns its pages; any still standing leave their window here.
+  virtual ~SwitchPageMgr();
+  SwitchPageMgr(const SwitchPageMgr&) = delete;
+  SwitchPageMgr& operator=(const SwitchPageMgr&) = delete;
 
   template <class T>
   void BindChildPage(int32_t tabId, const std::string& label) {
