@@ -205,13 +205,32 @@ bool UIManager::CreateWindowByType(UIWindow* window, const std::string& name) {
   root->GetTransform().SetLocalScale({1, 1, 1});
   m_allWindow[window->WindowId()] = window;
   MarkDirty();
-  if (!window->Create(this, root)) {
+  if (!CreateOrForget(window, root)) {
     ZLogger::Warning("window create failed, typeName:{0}", name);
     UIRes::Release(*root);
     Unregister(window);
     return false;
   }
   return true;
+}
+
+bool UIManager::CreateOrForget(UIWindow* window, engine::Node* root) {
+  try {
+    return window->Create(this, root);
+  } catch (...) {
+    // A window that throws while it is made (a missing node) is taken out whole before the error goes on.
+    const std::string name = window->name();
+    UIRes::Release(*root);
+    if (!window->IsFreed()) {
+      window->m_ownUIManager = nullptr;
+      Unregister(window);
+      window->Destroy();
+    }
+    if (auto* comm = GameEvent::Get<ICommUI>()) {
+      comm->RemoveAsyncWaitRecord(name);
+    }
+    throw;
+  }
 }
 
 void UIManager::CreateWindowByTypeAsync(UIWindow* window, const std::string& name, bool showWait,
@@ -235,8 +254,7 @@ void UIManager::CreateWindowByTypeAsync(UIWindow* window, const std::string& nam
     root->GetTransform().SetLocalPosition({0, 0, 0});
     root->GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     root->GetTransform().SetLocalScale({1, 1, 1});
-    window->m_destroyed = true;  // not yet bound: Create binds the root
-    if (!window->Create(this, root)) {
+    if (!CreateOrForget(window, root)) {
       ZLogger::Warning("window create failed, typeName:{0}", name);
       UIRes::Release(*root);
       if (auto* comm = GameEvent::Get<ICommUI>()) {

@@ -113,6 +113,7 @@ class UIManager : public lumo::Tracked {
   void CreateWindowByTypeAsync(UIWindow* window, const std::string& name, bool showWait,
                                std::function<void(UIWindow*)> onCreated);
   void ShowWindow(UIWindow* window);
+  bool CreateOrForget(UIWindow* window, engine::Node* root);
   void ResortStackUI(UIWindowStack& stack, int32_t start);
   void ShowTopUI(UIWindowStack& stack);
   void DestroyWindowObject(UIWindow* window);

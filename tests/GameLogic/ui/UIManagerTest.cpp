@@ -163,17 +163,16 @@ TEST_F(UIManagerTest, StacksNumberTheirWindowsInStepsOfFifty) {
 TEST_F(UIManagerTest, HooksRunInOrderAndSortingWaitsForTheNextShow) {
   WinA* a = mgr().ShowWindow<WinA>();
   EXPECT_EQ(journal, (std::vector<std::string>{"TestWinA.ScriptGenerator", "TestWinA.BindMemberProperty",
-                                               "TestWinA.RegisterEvent", "TestWinA.OnCreate",
-                                               "TestWinA.OnFirstVisible", "TestWinA.OnSortingOrderChg",
-                                               "TestWinA.OnVisible"}));
+                                               "TestWinA.RegisterEvent", "TestWinA.OnCreate", "TestWinA.OnFirstVisible",
+                                               "TestWinA.OnSortingOrderChg", "TestWinA.OnVisible"}));
   journal.clear();
   a->Show(true);  // already visible: nothing
   a->Show(false);
   a->SetSortingOrder(2400);
   a->SetSortingOrder(2400);
   a->Show(true);
-  EXPECT_EQ(journal, (std::vector<std::string>{"TestWinA.OnHidden", "TestWinA.OnSortingOrderChg",
-                                               "TestWinA.OnVisible"}));
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"TestWinA.OnHidden", "TestWinA.OnSortingOrderChg", "TestWinA.OnVisible"}));
 }
 
 TEST_F(UIManagerTest, AFullScreenWindowHidesOnlyTheWindowsUnderItInItsStack) {

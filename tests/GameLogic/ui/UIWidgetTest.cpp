@@ -140,8 +140,8 @@ TEST_F(UIWidgetTest, ARebindReplacesTheCallbackAndTheParameters) {
   std::vector<std::string> calls;
   item->BindClickEvent(nullptr, 1);
   item->BindClickEvent([&](UILoopItemWidget& i) { calls.push_back("first"); }, 2);
-  item->BindClickEvent([&](UILoopItemWidget& i) { calls.push_back(std::to_string(std::any_cast<int>(i.EventParam1()))); },
-                       3);
+  item->BindClickEvent(
+      [&](UILoopItemWidget& i) { calls.push_back(std::to_string(std::any_cast<int>(i.EventParam1()))); }, 3);
   driver.Step(2);
   driver.Tap(testing::UITest::PathOf("WidgetHostUI", "m_goGrid/m_goItem"));
   EXPECT_EQ(calls, (std::vector<std::string>{"3"}));
@@ -151,13 +151,12 @@ TEST_F(UIWidgetTest, ARecycledRowKeepsItsWidget) {
   ListWidget* list = host->CreateWidget<ListWidget>("m_goList");
   ASSERT_NE(list, nullptr);
   std::vector<int32_t> shown;
-  list->LoopRectView()->InitListView(
-      40, {list, [list, &shown](engine::ui::LoopListView&, int index) -> engine::Node* {
-             TestRow* row = list->CreateItem();
-             row->UpdateItem(index);
-             shown.push_back(index);
-             return row->gameObject();
-           }});
+  list->LoopRectView()->InitListView(40, {list, [list, &shown](engine::ui::LoopListView&, int index) -> engine::Node* {
+                                            TestRow* row = list->CreateItem();
+                                            row->UpdateItem(index);
+                                            shown.push_back(index);
+                                            return row->gameObject();
+                                          }});
   driver.Step(3);
   size_t made = list->GetItemList().size();
   EXPECT_GT(made, 0u);
@@ -178,7 +177,8 @@ TEST_F(UIWidgetTest, TabsMakePagesOnFirstSelectionAndShareOneObjectPerClass) {
   pages.BindChildPage<TestPage<kTwo>>(2, "Both");
   pages.BindChildPage<TestPage<kTwo>>(3, "Two");
   std::vector<std::string> switches;
-  pages.AddSwitchAction([&](int32_t from, int32_t to) { switches.push_back(std::to_string(from) + ">" + std::to_string(to)); });
+  pages.AddSwitchAction(
+      [&](int32_t from, int32_t to) { switches.push_back(std::to_string(from) + ">" + std::to_string(to)); });
   EXPECT_EQ(pages.GetCurShowType(), SwitchPageMgr::kNoTab);
   pages.SetShareParam(0, std::string("shared"));
   pages.CreatTabByType<TestTab>(1, false);
@@ -187,9 +187,9 @@ TEST_F(UIWidgetTest, TabsMakePagesOnFirstSelectionAndShareOneObjectPerClass) {
   pages.SwichPage(2);
   pages.SwichPage(2);
   EXPECT_EQ(switches, (std::vector<std::string>{"-100>1", "1>2", "2>2"}));
-  EXPECT_EQ(pageLog.lines, (std::vector<std::string>{"TestPageOne.create", "TestPageOne.showed -100>1",
-                                                     "TestPageTwo.create", "TestPageOne.showed 1>2",
-                                                     "TestPageTwo.showed 1>2"}));
+  EXPECT_EQ(pageLog.lines,
+            (std::vector<std::string>{"TestPageOne.create", "TestPageOne.showed -100>1", "TestPageTwo.create",
+                                      "TestPageOne.showed 1>2", "TestPageTwo.showed 1>2"}));
   auto* one = pages.GetChildPage<TestPage<kOne>>();
   ASSERT_NE(one->ShareData1(), nullptr);
   EXPECT_EQ(std::any_cast<std::string>(*one->ShareData1()), "shared");
