@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "Engine/platform/TempFolder.h"
 #include "Engine/platform/Platform.h"
+#include "Engine/platform/TempFolder.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ChooseItem.h"
@@ -42,9 +42,7 @@ class ChooseTest : public UITest {
     return mgr().GetWindow<CommonChooseUI>();
   }
   // A real tap on a row's tick; the rows share the prototype's name, so the node is found through the window.
-  void Tick(CommonChooseUI& window, size_t row) {
-    TapAt(driver.WindowPoint(window.Items()[row]->Require("m_btnGou")));
-  }
+  void Tick(CommonChooseUI& window, size_t row) { TapAt(driver.WindowPoint(window.Items()[row]->Require("m_btnGou"))); }
 
   std::filesystem::path folder;
   std::vector<int32_t> chosen;

@@ -37,9 +37,7 @@ class ConfirmDialogTest : public UITest {
     GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
     driver.Step(12);
   }
-  static std::string Button(int i) {
-    return PathOf("ButtonTipTitleConfirmUI", "bkg/BtnGrid/btn" + std::to_string(i));
-  }
+  static std::string Button(int i) { return PathOf("ButtonTipTitleConfirmUI", "bkg/BtnGrid/btn" + std::to_string(i)); }
   std::string Label(int i) {
     return driver.Find(Button(i) + "/ContainerDesc/Text_ValName").GetComponent<engine::ui::Text>()->GetText();
   }
