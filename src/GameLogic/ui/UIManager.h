@@ -24,6 +24,9 @@ class Camera;
 namespace net {
 struct ProtoResult;
 }
+namespace ResDef {
+enum class TextDefine : int32_t;
+}
 
 namespace LumoGame {
 
@@ -96,9 +99,11 @@ class UIManager : public lumo::Tracked {
 
   static void ShowTipMsg(const std::string& text);
   static void ShowTipMsg(int32_t textId);
+  static void ShowTipMsg(ResDef::TextDefine textId) { ShowTipMsg(static_cast<int32_t>(textId)); }
   static void ShowTipMsg(int32_t textId, const std::vector<std::string>& args);
   static void ShowTipMsg(const net::ProtoResult& result);
   static void ShowErrTips(const std::string& text);
+  // TODO(debug-console): ShowLogUI(text) opens the developer log window LogUI on a PC or in the editor.
 
   engine::Transform* CanvasTrans() const;
   engine::Node* Root() const { return m_uiManagerGo.Get(); }
