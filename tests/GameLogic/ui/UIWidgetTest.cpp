@@ -5,6 +5,7 @@
 
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"
 #include "GameLogic/ui/UITestSupport.h"
@@ -202,6 +203,21 @@ TEST_F(UIWidgetTest, TabsMakePagesOnFirstSelectionAndShareOneObjectPerClass) {
   driver.Step(2);
   driver.Tap(testing::UITest::PathOf("WidgetHostUI", "m_goTabs/TestTab/NoSelectNode"));
   EXPECT_EQ(pages.GetCurShowType(), 1);
+}
+
+TEST_F(UIWidgetTest, ACountdownShowsTheTimeLeftAndEndsOnce) {
+  EXPECT_EQ(UIWindowBase::FormatCountdown(3 * 3600 + 4 * 60 + 5), "03:04:05");
+  EXPECT_EQ(UIWindowBase::FormatCountdown(-7), "00:00:00");
+  auto* text = Node("m_goItem/m_textName").GetComponent<engine::ui::Text>();
+  int ended = 0;
+  host->StartCountdown(*text, TimeUtil::GetServerSeconds() + 3600, "Ends in {0}");
+  EXPECT_TRUE(text->GetText().starts_with("Ends in 00:59:") || text->GetText() == "Ends in 01:00:00")
+      << text->GetText();
+  host->StartCountdown(*text, TimeUtil::GetServerSeconds() - 5, {}, {host, [&] { ++ended; }});
+  driver.Step(90);
+  EXPECT_EQ(text->GetText(), "00:00:00");
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(host->TimerCount(), 0u);  // the ticking stops with the last countdown
 }
 
 TEST_F(UIWidgetTest, APageWithoutATemplateIsSkipped) {
