@@ -1,5 +1,7 @@
 #include "GameBase/util/ZEngineUtil.h"
 
+#include "ZavGameLib/resources/XResource.h"
+
 #include <bit>
 #include <cmath>
 #include <random>
@@ -106,6 +108,33 @@ void ZEngineUtil::SetAnimatorController(engine::Node* node,
   engine::Animator* animator = node->GetComponentInChildren<engine::Animator>(false);
   if (animator == nullptr) animator = node->GetComponentInChildren<engine::Animator>(true);
   if (animator != nullptr) animator->SetController(std::move(controller));
+}
+
+std::shared_ptr<const engine::AnimatorController> ZEngineUtil::SetAnimatorController(
+    engine::Node* node, const std::string& resPath, const BAsyncOper* oper, bool asynLoadAnim,
+    std::function<void(std::shared_ptr<const engine::AnimatorController>)> loadSuccess) {
+  using ZavGame::AnimatorControllerAsset;
+  if (!asynLoadAnim) {
+    auto asset = ZavGame::XResource::LoadAsset<AnimatorControllerAsset>(resPath, nullptr, true);
+    if (!asset) {
+      BLogger::EditorWarning("GetAnimator failed path:{0}", resPath);
+      return nullptr;
+    }
+    SetAnimatorController(node, asset->Controller());
+    return asset->Controller();
+  }
+  lumo::Ref<engine::Node> target(node);
+  auto completion = [target, resPath, loadSuccess = std::move(loadSuccess)](ZavGame::AssetPtr loaded) {
+    auto asset = std::dynamic_pointer_cast<AnimatorControllerAsset>(loaded);
+    if (!asset) {
+      BLogger::EditorWarning("GetAnimator failed path:{0}", resPath);
+      return;
+    }
+    if (target) SetAnimatorController(target.Get(), asset->Controller());
+    if (loadSuccess) loadSuccess(asset->Controller());
+  };
+  ZavGame::XResource::LoadAsync(resPath, typeid(AnimatorControllerAsset), std::move(completion), oper);
+  return nullptr;
 }
 
 void ZEngineUtil::UnscaleUpdate(engine::Node* node, float deltaTime) {

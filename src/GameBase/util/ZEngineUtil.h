@@ -14,6 +14,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
+#include "ZavGameLib/base/BTimerTick.h"
 
 namespace engine {
 class Animator;
@@ -66,9 +67,12 @@ class ZEngineUtil {
   static engine::Vec2 RandomOnCircle(float radius);
 
   // The first animator of the node or its active descendants (else any descendant) takes the controller.
-  // TODO(resources): the forms that load the controller by path, synchronously or with an operation token, once
-  // the resource facade is reachable from this library.
   static void SetAnimatorController(engine::Node* node, std::shared_ptr<const engine::AnimatorController> controller);
+  // Loads the controller at `resPath` and sets it. Synchronously it is returned; asynchronously none is, and
+  // `loadSuccess` gets it once it came, unless `oper` was begun again or cancelled meanwhile.
+  static std::shared_ptr<const engine::AnimatorController> SetAnimatorController(
+      engine::Node* node, const std::string& resPath, const BAsyncOper* oper, bool asynLoadAnim,
+      std::function<void(std::shared_ptr<const engine::AnimatorController>)> loadSuccess = nullptr);
 
   // Screens that stay up while game time is stopped move their animations and particles on by hand.
   static void UnscaleUpdate(engine::Node* node, float deltaTime);

@@ -41,7 +41,7 @@ class IResBinSource {
 
 class ResBinUtil {
  public:
-  // TODO(resources): the resource layer installs its source here at start.
+  // The resource layer installs its source at start (ResourceLayer::Install).
   static void SetSource(std::shared_ptr<IResBinSource> source) { source_ = std::move(source); }
 
   static std::optional<ResFileHead> ParseHead(PbReadBuf& buf);

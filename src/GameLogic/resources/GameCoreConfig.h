@@ -1,13 +1,11 @@
 #pragma once
 
-// The resource layer's core switches, with their defaults.
+// The resource layer's core switches, with their defaults. They live with the bundle loader, which reads them too.
+
+#include "ZavGameLib/bundle/AssetBundleUtil.h"
 
 namespace LumoGame {
 
-struct GameCoreConfig {
-  static inline bool UseAssetBundle = false;  // assets come from bundles; the first scene sets it
-  static inline int PersistCachePoolCount = 30;
-  static inline int ResourceMaxAsyncLoadNum = 5;
-};
+using GameCoreConfig = ZavGame::GameCoreConfig;
 
 }  // namespace LumoGame

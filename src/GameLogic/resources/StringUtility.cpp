@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ZavGameLib/resources/ResourcePath.h"
+
 namespace LumoGame {
 
 size_t StringUtility::strlen(const std::vector<uint8_t>& bytes) {
@@ -23,19 +25,7 @@ std::string StringUtility::RemoveUtf8Bom(std::string_view text) {
 }
 
 std::string CommHelper::FormatResourcePath(std::string_view strFileName) {
-  std::string path(strFileName);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  constexpr std::string_view kRoot = "Resources/";
-  size_t root = path.find(kRoot);
-  if (root == std::string::npos) {
-    return path;
-  }
-  path.erase(0, root + kRoot.size());
-  size_t dot = path.rfind('.');
-  if (dot != std::string::npos) {
-    path.erase(dot);
-  }
-  return path;
+  return ZavGame::NormalResourcePath(strFileName);
 }
 
 void CommonHelper::DeleteDirectory(const std::string& path) {

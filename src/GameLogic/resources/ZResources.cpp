@@ -2,9 +2,11 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "GameLogic/foundation/audio/AudioAssets.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/StringUtility.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
 
 namespace LumoGame {
 
@@ -12,7 +14,7 @@ bool ZResources::IsCanSyncLoad(const std::string& resPath) {
   if (!ZPlatform::IsEditorPlatform() || !ZPlatform::IsWebGLMode() || GameCoreConfig::UseAssetBundle) {
     return true;
   }
-  // TODO(resources): ZWebGLHelper.IsCurrInPreload(resPath) passes a path of the current web preload batch.
+  if (ZWebGLHelper::IsCurrInPreload(resPath)) return true;
   BLogger::Fatal(
       "---Sync load resource failed: {0}, 需要预载入preload或者请检查是否导出AB，生成/out/ab_webgl/ab/"
       "preload_webgl.bytes配置文件---",
@@ -27,24 +29,26 @@ AssetPtr ZResources::LoadResourceAsset(const std::string& path, std::type_index 
   return m_imp->LoadResourceAsset(path, type, true);
 }
 
-void ZResources::LoadResourceAssetAsync(const std::string& path, std::type_index type, IResources::OnAsset onLoaded) {
+void ZResources::LoadResourceAssetAsync(const std::string& path, std::type_index type, IResources::OnAsset onLoaded,
+                                        const BAsyncOper* oper) {
   if (!m_imp) {
     if (onLoaded) onLoaded(nullptr);
     return;
   }
-  m_imp->LoadResourceAssetAsync(path, type, std::move(onLoaded));
+  m_imp->LoadResourceAssetAsync(path, type, std::move(onLoaded), oper);
 }
 
 void ZResources::PreloadResourceAsset(const std::string& path) {
   if (m_imp && !path.empty()) m_imp->PreloadResourceAsset(path);
 }
 
-void ZResources::PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded) {
+void ZResources::PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded,
+                                           const BAsyncOper* oper) {
   if (!m_imp) {
     if (onLoaded) onLoaded();
     return;
   }
-  m_imp->PreloadResourceAssetAsync(path, std::move(onLoaded));
+  m_imp->PreloadResourceAssetAsync(path, std::move(onLoaded), oper);
 }
 
 std::optional<std::string> ZResources::LoadTextResource(const std::string& path) {
@@ -60,11 +64,23 @@ std::optional<engine::AnimationCurve> ZResources::LoadAnimationCurve(const std::
 }
 
 void ZResources::LoadAnimationCurveAsync(const std::string& path,
-                                         std::function<void(const engine::AnimationCurve*)> loaded) {
-  LoadResourceAssetAsync(path, typeid(AnimCurveAsset), [loaded = std::move(loaded)](AssetPtr asset) {
-    auto curve = std::dynamic_pointer_cast<AnimCurveAsset>(asset);
-    if (loaded) loaded(curve ? &curve->m_curve : nullptr);
-  });
+                                         std::function<void(const engine::AnimationCurve*)> loaded,
+                                         const BAsyncOper* oper) {
+  LoadResourceAssetAsync(
+      path, typeid(AnimCurveAsset),
+      [loaded = std::move(loaded)](AssetPtr asset) {
+        auto curve = std::dynamic_pointer_cast<AnimCurveAsset>(asset);
+        if (loaded) loaded(curve ? &curve->m_curve : nullptr);
+      },
+      oper);
+}
+
+std::shared_ptr<ShaderAsset> ZResources::FindShader(const std::string& shaderName) {
+  return m_imp ? m_imp->FindShader(shaderName) : nullptr;
+}
+
+std::shared_ptr<AudioMixerAsset> ZResources::LoadAudioMixer(const std::string& path) {
+  return LoadResourceAsset<AudioMixerAsset>(path);
 }
 
 engine::Node* ZResources::AllocGameObject(const std::string& resPath, engine::Transform* parent,
@@ -77,8 +93,8 @@ engine::Node* ZResources::AllocGameObject(const std::string& resPath, engine::Tr
 
 void ZResources::AllocGameObjectAsync(const std::string& resPath, IResources::OnObject onLoaded,
                                       engine::Transform* parent, const std::optional<Placement>& placement,
-                                      bool initEnable) {
-  if (m_imp) m_imp->AllocGameObjectAsync(resPath, std::move(onLoaded), parent, placement, initEnable);
+                                      bool initEnable, const BAsyncOper* oper) {
+  if (m_imp) m_imp->AllocGameObjectAsync(resPath, std::move(onLoaded), parent, placement, initEnable, oper);
 }
 
 void ZResources::DestroyObject(engine::Object& obj) {

@@ -13,6 +13,8 @@
 
 #include "Engine/scene/Transform.h"
 #include "Engine/tween/Curve.h"
+#include "ZavGameLib/base/BTimerTick.h"
+#include "ZavGameLib/resources/ResourceAsset.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace engine {
@@ -21,28 +23,16 @@ class Object;
 
 namespace LumoGame {
 
-// A loaded asset; its kinds come with the resource layer.
-class ResourceAsset {
- public:
-  virtual ~ResourceAsset() = default;
-};
-using AssetPtr = std::shared_ptr<ResourceAsset>;
+class AudioMixerAsset;
 
-// A text asset.
-class TextAsset : public ResourceAsset {
- public:
-  explicit TextAsset(std::string text) : m_text(std::move(text)) {}
-  const std::string& Text() const { return m_text; }
-
- private:
-  std::string m_text;
-};
-
-// A curve asset.
-class AnimCurveAsset : public ResourceAsset {
- public:
-  engine::AnimationCurve m_curve;
-};
+// The asset kinds of the resource layer.
+using ZavGame::AnimCurveAsset;
+using ZavGame::AnyAsset;
+using ZavGame::AssetPtr;
+using ZavGame::ObjectTemplate;
+using ZavGame::ResourceAsset;
+using ZavGame::ShaderAsset;
+using ZavGame::TextAsset;
 
 // A place relative to the parent.
 struct Placement {
@@ -62,13 +52,18 @@ class IResources {
   virtual ~IResources() = default;
   virtual void DestroyObject(engine::Object& obj) = 0;
   virtual void DestroyObject(engine::Object& obj, float delayTime) = 0;
+  virtual std::shared_ptr<ShaderAsset> FindShader(const std::string& shaderName) = 0;
   virtual engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
                                         const std::optional<Placement>& placement, bool initEnable) = 0;
+  // `oper`, when given, is the cancel handle: a load whose operation is no longer current does not call back.
   virtual void AllocGameObjectAsync(const std::string& resPath, OnObject onLoaded, engine::Transform* parent,
-                                    const std::optional<Placement>& placement, bool initEnable) = 0;
+                                    const std::optional<Placement>& placement, bool initEnable,
+                                    const BAsyncOper* oper) = 0;
   virtual AssetPtr LoadResourceAsset(const std::string& path, std::type_index type, bool logNotFound) = 0;
-  virtual void LoadResourceAssetAsync(const std::string& path, std::type_index type, OnAsset onLoaded) = 0;
-  virtual void PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded) = 0;
+  virtual void LoadResourceAssetAsync(const std::string& path, std::type_index type, OnAsset onLoaded,
+                                      const BAsyncOper* oper) = 0;
+  virtual void PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded,
+                                         const BAsyncOper* oper) = 0;
   virtual void PreloadResourceAsset(const std::string& path) = 0;
   virtual std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) = 0;
   virtual void InitCacheConfig() = 0;
@@ -102,8 +97,8 @@ class IResources {
   virtual bool IsScriptGcRunning() = 0;
 };
 
-// TODO(resources): ResourcesImp over the bundle loader, cache and object pool, and EditorNotRunResourcesImp,
-// installed by the boot layer's library set-up; the cancel handle of asynchronous loads (BAsyncOper).
+// The implementations are `ResourcesImp` (the running game) and `EditorNotRunResourcesImp` (tools), in
+// ResourcesImp.h; the boot installs one with `RegistImp`.
 class ZResources : public BaseClsTemplate<IResources> {
  public:
   // Null unless the synchronous-load gate passes, or when the asset is not a T.
@@ -113,23 +108,38 @@ class ZResources : public BaseClsTemplate<IResources> {
   }
   static AssetPtr LoadResourceAsset(const std::string& path, std::type_index type);
   // Without an implementation `onLoaded` gets null at once. No gate.
-  static void LoadResourceAssetAsync(const std::string& path, std::type_index type, IResources::OnAsset onLoaded);
+  static void LoadResourceAssetAsync(const std::string& path, std::type_index type, IResources::OnAsset onLoaded,
+                                     const BAsyncOper* oper = nullptr);
+  template <class T>
+  static void LoadResourceAssetAsync(const std::string& path, std::function<void(std::shared_ptr<T>)> onLoaded,
+                                     const BAsyncOper* oper = nullptr) {
+    LoadResourceAssetAsync(
+        path, typeid(T),
+        [onLoaded = std::move(onLoaded)](AssetPtr asset) {
+          if (onLoaded) onLoaded(std::dynamic_pointer_cast<T>(asset));
+        },
+        oper);
+  }
   static void PreloadResourceAsset(const std::string& path);
   // Without an implementation `onLoaded` runs at once.
-  static void PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded);
+  static void PreloadResourceAssetAsync(const std::string& path, std::function<void()> onLoaded,
+                                        const BAsyncOper* oper = nullptr);
   static std::optional<std::string> LoadTextResource(const std::string& path);
   static std::optional<engine::AnimationCurve> LoadAnimationCurve(const std::string& path);
   // `loaded` gets null when nothing or no curve came.
   static void LoadAnimationCurveAsync(const std::string& path,
-                                      std::function<void(const engine::AnimationCurve*)> loaded);
-  // TODO(resources): FindShader and LoadAudioMixer, with the asset kinds of the resource layer.
+                                      std::function<void(const engine::AnimationCurve*)> loaded,
+                                      const BAsyncOper* oper = nullptr);
+  static std::shared_ptr<ShaderAsset> FindShader(const std::string& shaderName);
+  static std::shared_ptr<AudioMixerAsset> LoadAudioMixer(const std::string& path);
 
   static engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
                                        const std::optional<Placement>& placement = std::nullopt);
   // Without an implementation nothing happens and `onLoaded` is never called.
   static void AllocGameObjectAsync(const std::string& resPath, IResources::OnObject onLoaded,
                                    engine::Transform* parent = nullptr,
-                                   const std::optional<Placement>& placement = std::nullopt, bool initEnable = true);
+                                   const std::optional<Placement>& placement = std::nullopt, bool initEnable = true,
+                                   const BAsyncOper* oper = nullptr);
 
   static void DestroyObject(engine::Object& obj);
   static void DestroyObject(engine::Object& obj, float delayTime);

@@ -51,6 +51,10 @@ class BBehaviourSingleton : public engine::Component {
     return sInstance.Get();
   }
   static bool HasInstance() { return static_cast<bool>(sInstance); }
+  // Lets a destroyed instance be made again, as a new world needs (tests, a restarted engine).
+  static void AllowRecreate() {
+    if (!sInstance) sHaveInstanced = false;
+  }
 
  private:
   static engine::Node* FindDirectChild(engine::Transform& root, const std::string& name) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 // Ticks at most once per OnUpdate, when game time has passed the last tick by more than the interval. In reset
@@ -39,17 +40,56 @@ class BTickWatcher {
 };
 
 // The owner of a load begins an operation before it starts one; a loader hands its result on only while the
-// number it noted is still current. Begin and Cancel both make every pending result stale.
+// number it noted is still current. Begin and Cancel both make every pending result stale. A copy starts its own
+// count from the same number.
+class BAsyncOperWatch;
 class BAsyncOper {
  public:
-  uint32_t CurrOperId() const { return m_sessId; }
-  void Begin() { ++m_sessId; }
-  void Cancel() { ++m_sessId; }
-  bool IsCurrOperValid(uint32_t operId) const { return operId == m_sessId; }
+  BAsyncOper() = default;
+  BAsyncOper(const BAsyncOper& other) : m_sessId(std::make_shared<uint32_t>(*other.m_sessId)) {}
+  BAsyncOper& operator=(const BAsyncOper& other) {
+    *m_sessId = *other.m_sessId;
+    return *this;
+  }
+  uint32_t CurrOperId() const { return *m_sessId; }
+  void Begin() { ++*m_sessId; }
+  void Cancel() { ++*m_sessId; }
+  bool IsCurrOperValid(uint32_t operId) const { return operId == *m_sessId; }
+  // Notes the current number for a load that may outlive this handle.
+  BAsyncOperWatch Watch() const;
 
  private:
-  uint32_t m_sessId = 0;
+  std::shared_ptr<uint32_t> m_sessId = std::make_shared<uint32_t>(0);
 };
+
+// The number a load noted, and whether it is still current. A load without a handle is always current; one whose
+// handle is gone is not.
+class BAsyncOperWatch {
+ public:
+  BAsyncOperWatch() = default;
+  static BAsyncOperWatch Of(const BAsyncOper* oper) { return oper ? oper->Watch() : BAsyncOperWatch(); }
+  bool HasOper() const { return m_hasOper; }
+  uint32_t OperId() const { return m_operId; }
+  bool IsCurrent() const {
+    if (!m_hasOper) return true;
+    auto sess = m_sessId.lock();
+    return sess && *sess == m_operId;
+  }
+
+ private:
+  friend class BAsyncOper;
+  std::weak_ptr<uint32_t> m_sessId;
+  uint32_t m_operId = 0;
+  bool m_hasOper = false;
+};
+
+inline BAsyncOperWatch BAsyncOper::Watch() const {
+  BAsyncOperWatch watch;
+  watch.m_sessId = m_sessId;
+  watch.m_operId = *m_sessId;
+  watch.m_hasOper = true;
+  return watch;
+}
 
 // Counts nested samples up to a profile level (-1: every level). Names are not recorded.
 class BProfiler {

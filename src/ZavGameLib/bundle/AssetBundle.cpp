@@ -1,5 +1,7 @@
 #include "ZavGameLib/bundle/AssetBundle.h"
 
+#include "Engine/net/HttpClient.h"
+
 #include <chrono>
 #include <fstream>
 
@@ -117,11 +119,39 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::LoadFromMemo
   return request;
 }
 
+std::shared_ptr<AssetBundleCreateRequest> AssetBundleCreateRequest::LoadFromWebAsync(std::string url,
+                                                                                     std::optional<FastXXTEA::Key> key,
+                                                                                     float timeoutSeconds) {
+  auto request = std::make_shared<AssetBundleCreateRequest>();
+  auto download = std::make_shared<std::optional<Result>>();
+  request->m_download = download;
+  engine::net::HttpRequest http;
+  http.url = url;
+  http.timeoutSeconds = timeoutSeconds;
+  http.maxResponseBytes = BundleArchive::kMaxEntrySize;
+  engine::net::SendHttp(std::move(http),
+                        engine::net::HttpDone([download, key, url](const engine::net::HttpResponse& r) {
+                          Result result;
+                          if (r.error) {
+                            result.error = url + ": " + r.error.message;
+                          } else if (r.status != 200) {
+                            result.error = url + ": status " + std::to_string(r.status);
+                          } else {
+                            std::vector<uint8_t> bytes(r.body.begin(), r.body.end());
+                            if (key) DecipherBundleBytes(bytes, *key);
+                            result.bundle = AssetBundle::LoadFromMemory(std::move(bytes), result.error);
+                          }
+                          *download = std::move(result);
+                        }));
+  return request;
+}
+
 AssetBundleCreateRequest::~AssetBundleCreateRequest() {
   if (m_future.valid()) m_future.wait();
 }
 
 void AssetBundleCreateRequest::Settle() {
+  if (!m_result && m_download && m_download->has_value()) m_result = std::move(**m_download);
   if (!m_result && m_future.valid() && m_future.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     m_result = m_future.get();
   }

@@ -3,6 +3,7 @@
 // A loaded bundle: its container opened, its assets taken out by name and type. Assets are shared, so unloading
 // the bundle keeps every asset already taken out of it usable.
 
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -41,9 +42,19 @@ class AssetBundle {
   void Unload();
   bool IsUnloaded() const { return !m_archive.has_value(); }
 
+  // State that readers derive from several entries at once (an atlas from its index and pages), made once per
+  // bundle by `make` and kept with it.
+  template <class T>
+  std::shared_ptr<T> Derived(const std::string& key, const std::function<std::shared_ptr<T>()>& make) {
+    auto& slot = m_derived[key];
+    if (!slot) slot = make();
+    return std::static_pointer_cast<T>(slot);
+  }
+
  private:
   std::optional<BundleArchive> m_archive;
   std::map<std::pair<std::string, std::string>, BundleAssetPtr> m_loaded;
+  std::map<std::string, std::shared_ptr<void>> m_derived;
 };
 
 // Deciphers a bundle file's bytes in place: every whole 16-byte block, which is all of a padded container.
@@ -55,6 +66,9 @@ class AssetBundleCreateRequest {
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromFileAsync(std::string path,
                                                                      std::optional<FastXXTEA::Key> key);
   static std::shared_ptr<AssetBundleCreateRequest> LoadFromMemoryAsync(std::vector<uint8_t> bytes);
+  // A download of the web edition; done once the answer came or the time-out passed.
+  static std::shared_ptr<AssetBundleCreateRequest> LoadFromWebAsync(std::string url, std::optional<FastXXTEA::Key> key,
+                                                                    float timeoutSeconds);
   ~AssetBundleCreateRequest();
 
   bool isDone();
@@ -70,6 +84,7 @@ class AssetBundleCreateRequest {
   void Settle();
 
   std::future<Result> m_future;
+  std::shared_ptr<std::optional<Result>> m_download;
   std::optional<Result> m_result;
 };
 

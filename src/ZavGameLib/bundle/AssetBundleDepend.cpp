@@ -1,5 +1,8 @@
 #include "ZavGameLib/bundle/AssetBundleDepend.h"
 
+#include "Engine/net/HttpClient.h"
+#include "ZavGameLib/bundle/VfsSystem.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -39,8 +42,43 @@ bool AcceptBundleKey(const std::string& key, const char* file) {
 
 engine::Task AsyncTextFileSet::StartLoad(std::vector<std::string> fileList, std::vector<std::string> canIgnorFile) {
   m_loadError.clear();
-  for (const std::string& name : fileList) Set(name, ReadEncTextFile(name));
-  co_return;
+  if (!AssetBundleUtil::IsWebGLPlatform()) {
+    for (const std::string& name : fileList) Set(name, ReadEncTextFile(name));
+    co_return;
+  }
+  // What lives across a suspension is declared outside the loop.
+  auto download = std::make_shared<std::optional<engine::net::HttpResponse>>();
+  std::optional<std::string> url;
+  for (size_t at = 0; at < fileList.size(); ++at) {
+    const std::string name = fileList[at];
+    download->reset();
+    std::string hash128;
+    VfsSystem* vfs = AssetBundleFileMgr::Instance().GetVfsSystem();
+    url = vfs ? vfs->GetWWWPath(name, hash128) : std::nullopt;
+    if (url) {
+      engine::net::HttpRequest request;
+      request.url = *url;
+      request.timeoutSeconds = GameCoreConfig::WebGLAssetBundleLoadTimeout;
+      engine::net::SendHttp(std::move(request),
+                            engine::net::HttpDone([download](const engine::net::HttpResponse& r) { *download = r; }));
+      while (!download->has_value()) co_await engine::NextFrame();
+    }
+    if (!StoreDownload(fileList[at], *download, canIgnorFile)) {
+      SetLoadError(fileList[at], "download " + fileList[at] + " failed" + (url ? ": " + *url : ""));
+      co_return;
+    }
+  }
+}
+
+bool AsyncTextFileSet::StoreDownload(const std::string& name, const std::optional<engine::net::HttpResponse>& download,
+                                     const std::vector<std::string>& canIgnorFile) {
+  if (download && !download->error && download->status == 200) {
+    Set(name, download->body);
+    return true;
+  }
+  Set(name, std::nullopt);
+  bool maySkip = std::find(canIgnorFile.begin(), canIgnorFile.end(), name) != canIgnorFile.end();
+  return maySkip || (download && download->status == 404);
 }
 
 std::optional<std::vector<uint8_t>> AsyncTextFileSet::ReadEncFile(const std::string& fileName) {
@@ -79,7 +117,9 @@ engine::Task AssetBundleDepend::Init() {
   Clear();
   m_fileSet = AsyncTextFileSet();
   std::vector<std::string> maySkip = {kResourcesDir, kNeverExpire};
-  co_await m_fileSet.StartLoad(IndexFiles(), std::move(maySkip));
+  std::vector<std::string> files = IndexFiles();
+  if (AssetBundleUtil::IsWebGLPlatform()) files.push_back(AsyncTextFileSet::kPreloadWebGL);
+  co_await m_fileSet.StartLoad(std::move(files), std::move(maySkip));
   if (!m_fileSet.error().empty()) co_return;
   Parse(m_fileSet);
 }
@@ -91,6 +131,7 @@ void AssetBundleDepend::Clear() {
   m_mapResourceDirList.clear();
   m_neverExpireAbSet.clear();
   m_mapShaderNameInfo.clear();
+  m_listPreloadWebGLItem.clear();
   m_inited = false;
 }
 
@@ -101,6 +142,7 @@ void AssetBundleDepend::Parse(const AsyncTextFileSet& files) {
   ParseResourcesDir(files.GetFileContent(kResourcesDir));
   ParseNeverExpire(files.GetFileContent(kNeverExpire));
   ParseShaderPathInfo(files.GetFileContent(kShaderPathInfo));
+  if (AssetBundleUtil::IsWebGLPlatform()) ParsePreloadWebGL(files.GetFileContent(AsyncTextFileSet::kPreloadWebGL));
   if (AssetBundleUtil::traceAssetBundleDebug) {
     BLogger::Info("shader map count: {0}", m_mapShaderNameInfo.size());
     PrintShaderDebug();
@@ -160,6 +202,23 @@ void AssetBundleDepend::ParseShaderPathInfo(const std::string* text) {
     if (shader.is_string() && !shader.get_ref<const std::string&>().empty()) {
       m_mapShaderNameInfo[shader.get<std::string>()] = asset;
     }
+  }
+}
+
+void AssetBundleDepend::ParsePreloadWebGL(const std::string* text) {
+  std::optional<Json> json = ParseObject(text);
+  if (!json || !json->contains("list") || !(*json)["list"].is_array()) return;
+  for (const Json& element : (*json)["list"]) {
+    if (!element.is_object()) return;
+    auto asset = element.find("asset");
+    if (asset == element.end() || !asset->is_string() || asset->get_ref<const std::string&>().empty()) return;
+    AssetPreloadResWebGLItem item;
+    item.m_path = asset->get<std::string>();
+    item.m_useCount = element.value("use_count", Json(0)).is_number_integer() ? element["use_count"].get<int32_t>() : 0;
+    int from = element.value("from", Json(0)).is_number_integer() ? element["from"].get<int>() : 0;
+    item.m_fromType = from == 1 ? AssetBundleLoadFromType::FromScene : AssetBundleLoadFromType::FromResource;
+    item.m_ownGroupKey.push_back(AssetBundleUtil::GetStartupPreloadWebGLGroupName());
+    m_listPreloadWebGLItem.push_back(std::move(item));
   }
 }
 

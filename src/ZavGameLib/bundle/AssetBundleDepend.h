@@ -10,22 +10,44 @@
 #include <string>
 #include <vector>
 
+#include "Engine/net/HttpClient.h"
 #include "Engine/tasks/Task.h"
+#include "ZavGameLib/bundle/AssetBundleUtil.h"
 
 namespace ZavGame {
+
+// One resource or scene to preload in the web edition.
+struct AssetPreloadResWebGLItem {
+  AssetBundleLoadFromType m_fromType = AssetBundleLoadFromType::FromResource;
+  std::string m_path;
+  // Above 0: the synchronous loads the preload serves; 0: never released; below 0: released with its groups.
+  int32_t m_useCount = 0;
+  std::vector<std::string> m_ownGroupKey;
+  bool m_needLoadTemplate = false;
+};
 
 // The texts of the index files of one read, each possibly missing.
 class AsyncTextFileSet {
  public:
-  // Reads every file through the bundle file system; a missing file is stored as none, not an error.
+  // Reads every file through the bundle file system (downloads it in the web edition); a missing file is stored as
+  // none, and only a failed download of a file that may not be skipped is an error.
   engine::Task StartLoad(std::vector<std::string> fileList, std::vector<std::string> canIgnorFile);
   void Set(const std::string& fileName, std::optional<std::string> text) { m_allFileData[fileName] = std::move(text); }
   const std::string* GetFileContent(const std::string& fileName) const;
   const std::string& error() const { return m_loadError; }
   static std::optional<std::vector<uint8_t>> ReadEncFile(const std::string& fileName);
   static std::optional<std::string> ReadEncTextFile(const std::string& fileName);
+  // "preload_webgl.bytes": read in the web edition only.
+  static constexpr const char* kPreloadWebGL = "preload_webgl.bytes";
   void SetLoadError(const std::string& fileName, std::string error) { m_loadError = std::move(error); }
 
+ private:
+  // Keeps a downloaded text; false for a failed download of a file that may not be skipped (a missing file is
+  // not a failure).
+  bool StoreDownload(const std::string& name, const std::optional<engine::net::HttpResponse>& download,
+                     const std::vector<std::string>& canIgnorFile);
+
+ public:
  private:
   std::map<std::string, std::optional<std::string>> m_allFileData;
   std::string m_loadError;
@@ -67,6 +89,7 @@ class AssetBundleDepend {
   std::optional<std::string> GetShaderFileName(const std::string& shaderName) const;
   const std::string* ReadTextFile(const std::string& fileName) const { return m_fileSet.GetFileContent(fileName); }
   void PrintShaderDebug() const;
+  const std::vector<AssetPreloadResWebGLItem>& GetWebGLPreloadResouceList() const { return m_listPreloadWebGLItem; }
 
   static const std::vector<std::string>& IndexFiles();
 
@@ -77,6 +100,7 @@ class AssetBundleDepend {
   void ParseResourcesDir(const std::string* text);
   void ParseNeverExpire(const std::string* text);
   void ParseShaderPathInfo(const std::string* text);
+  void ParsePreloadWebGL(const std::string* text);
 
   std::map<std::string, std::vector<std::string>> m_allDepends;
   std::map<std::string, std::vector<std::string>> m_allNestDeps;
@@ -84,6 +108,7 @@ class AssetBundleDepend {
   std::map<std::string, std::vector<std::string>> m_mapResourceDirList;
   std::set<std::string> m_neverExpireAbSet;
   std::map<std::string, std::string> m_mapShaderNameInfo;
+  std::vector<AssetPreloadResWebGLItem> m_listPreloadWebGLItem;
   bool m_inited = false;
   AsyncTextFileSet m_fileSet;
 };

@@ -15,9 +15,6 @@ constexpr int kPending = 0, kDone = 1, kFailed = -1;
 
 double RealTime() { return engine::Time::RealtimeSinceStartup(); }
 
-// TODO(resources): MapMd5Name turns keys into readable names through the name map.
-const std::string& MapMd5Name(const std::string& key) { return key; }
-
 }  // namespace
 
 void AsyncLoadNode::Dispose() {
@@ -28,6 +25,10 @@ void AsyncLoadNode::Dispose() {
 void AssetBundleWWWLoader::Init() { m_vfsSystem = AssetBundleFileMgr::Instance().GetVfsSystem(); }
 
 std::shared_ptr<AssetBundle> AssetBundleWWWLoader::StartSyncLoad(const std::string& abPath) {
+  if (AssetBundleUtil::IsWebGLPlatform()) {
+    BLogger::Fatal("WEBGL not support sync load: {0}", abPath);
+    return nullptr;
+  }
   std::string fileName = AssetBundleUtil::GetAssetBundleFileName(abPath), hash128;
   std::optional<std::string> url = m_vfsSystem ? m_vfsSystem->GetWWWPath(fileName, hash128) : std::nullopt;
   if (!url) {
@@ -73,6 +74,9 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleWWWLoader::StartAsyncLoad(c
       return nullptr;
     }
   }
+  if (AssetBundleUtil::IsWebGLPlatform()) {
+    return AssetBundleCreateRequest::LoadFromWebAsync(*url, key, GameCoreConfig::WebGLAssetBundleLoadTimeout);
+  }
   return AssetBundleCreateRequest::LoadFromFileAsync(*url, key);
 }
 
@@ -91,15 +95,26 @@ engine::Task AssetBundleLoader::Init(bool traceMd5) {
   m_wwwLoader.Init();
   AssetBundleEncMgr::Instance().Reload();
   co_await LoadAssetBundleAsync(AssetBundleUtil::GetShaderBundlePath(), {}, {}, 0, "", true);
-  // TODO(resources): warm every shader when InitWarmupShader is set and DisableWarmupShader is clear.
-  // TODO(resources): with traceMd5, read the name map "md5map.bytes".
+  if (GameCoreConfig::InitWarmupShader && !GameCoreConfig::DisableWarmupShader && !AssetBundleUtil::IsWebGLPlatform()) {
+    WarmupAllShaders();
+  }
+  if (traceMd5) LoadMd5Map();
   m_bInited = true;
 }
 
 bool AssetBundleLoader::SyncLoadAllDependAsset(const std::string& assetMd5Path, AssetBundleLoadFromType fromType,
                                                const std::string& fromSource, bool persist) {
-  m_syncReadAbMerge.clear();
   AssetBundlePool* pool = Pool();
+  if (AssetBundleUtil::IsWebGLPlatform()) {
+    // Only what a preload fetched can be loaded synchronously, and each such load counts one use of it.
+    if (!IsWebGLPreloaded(fromType, fromSource)) {
+      BLogger::EditorFatal("WebGL not support sync load assetbundle:{0}, from:{1}", assetMd5Path, fromSource);
+      return false;
+    }
+    CheckClearLoadedPreload(fromType, fromSource);
+    return pool->TryGetAssetBundle(assetMd5Path) != nullptr;
+  }
+  m_syncReadAbMerge.clear();
   AssetBundleLoadStackItem* stackItem = pool->PushAbStack();
   bool loaded = DoLoadAllDependsAsset(stackItem, assetMd5Path, m_syncReadAbMerge, persist, fromSource);
   pool->PopAbStatck(stackItem);
@@ -182,13 +197,14 @@ engine::Task AssetBundleLoader::LoadAssetBundleAsync(std::string abPath, AssetBu
 
 void AssetBundleLoader::CheckLoadingQueue(AssetBundleLoadStackItem* stackItem,
                                           std::vector<AsyncLoadNodePtr>& loadingQueue, float maxInterval,
-                                          std::set<std::string>& newAddAbSet, bool loadAsFast,
-                                          int maxCheckLoadingCount) {
+                                          std::set<std::string>& newAddAbSet, bool loadAsFast, int maxCheckLoadingCount,
+                                          const AssetBundleFailOperPtr& failOper,
+                                          const OnAssetBundleLoadFailed& onLoadFailed) {
   double start = RealTime();
   size_t at = 0;
   while (at < loadingQueue.size() && (maxCheckLoadingCount < 1 || at < size_t(maxCheckLoadingCount))) {
     if (maxInterval > 0.001f && !loadAsFast && RealTime() - start > maxInterval) return;
-    int result = CheckLoadNode(stackItem, *loadingQueue[at], newAddAbSet);
+    int result = CheckLoadNode(stackItem, *loadingQueue[at], newAddAbSet, failOper, onLoadFailed);
     if (result == kPending) {
       ++at;
       continue;
@@ -200,7 +216,8 @@ void AssetBundleLoader::CheckLoadingQueue(AssetBundleLoadStackItem* stackItem,
 }
 
 int AssetBundleLoader::CheckLoadNode(AssetBundleLoadStackItem* stackItem, AsyncLoadNode& node,
-                                     std::set<std::string>& newAddAbSet) {
+                                     std::set<std::string>& newAddAbSet, const AssetBundleFailOperPtr& failOper,
+                                     const OnAssetBundleLoadFailed& onLoadFailed) {
   AssetBundlePool* pool = Pool();
   if (pool->TryGetAssetBundle(node.m_abPath) != nullptr) {
     pool->BindAbToStack(stackItem, node.m_abPath);
@@ -226,6 +243,7 @@ int AssetBundleLoader::CheckLoadNode(AssetBundleLoadStackItem* stackItem, AsyncL
       if (!request.isDone()) return kPending;
       std::shared_ptr<AssetBundle> bundle = request.assetBundle();
       if (!bundle) {
+        if (AssetBundleUtil::IsWebGLPlatform()) return RetryWebLoad(node, failOper, onLoadFailed);
         BLogger::Warning("load assetbundle {0} failed: {1}", MapMd5Name(node.m_abPath), request.error());
         return kFailed;
       }
@@ -250,6 +268,36 @@ int AssetBundleLoader::CheckLoadNode(AssetBundleLoadStackItem* stackItem, AsyncL
       return kFailed;
   }
   return kFailed;
+}
+
+// A download that failed is tried again, then the player is asked; while a question is open, further failed
+// bundles wait for its answer.
+int AssetBundleLoader::RetryWebLoad(AsyncLoadNode& node, const AssetBundleFailOperPtr& failOper,
+                                    const OnAssetBundleLoadFailed& onLoadFailed) {
+  std::string lastError = node.CreateRequest()->error();
+  if (node.m_retryCount < GameCoreConfig::WebGLAssetBundleRetryCount) {
+    ++node.m_retryCount;
+    std::shared_ptr<AssetBundleCreateRequest> request = m_wwwLoader.StartAsyncLoad(node.m_abPath, node.m_wwwUrl);
+    if (!request) {
+      BLogger::EditorFatal("m_wwwLoader.StartAsyncLoad failed: {0}, from:{1}, url: {2}", MapMd5Name(node.m_abPath),
+                           MapMd5Name(node.m_debugFrom), node.m_wwwUrl);
+      return kFailed;
+    }
+    BLogger::EditorFatal("retry load assetbundle: {0}, from:{1}, url: {2}, retry count:{3}, last error:{4}",
+                         MapMd5Name(node.m_abPath), MapMd5Name(node.m_debugFrom), node.m_wwwUrl, node.m_retryCount,
+                         lastError);
+    node.SetCreateRequest(std::move(request));
+    return kPending;
+  }
+  if (!failOper || !onLoadFailed) {
+    BLogger::Warning("load assetbundle {0} failed: {1}", MapMd5Name(node.m_abPath), lastError);
+    return kFailed;
+  }
+  node.m_state = AsyncLoadNodeState::StateWaitConfirmRetry;
+  NotifyConfirmRetry(node.m_abPath, failOper, onLoadFailed);
+  BLogger::EditorFatal("Load assetbundle failed, wait ui confirm: {0}, from:{1}, url: {2}, error: {3}",
+                       MapMd5Name(node.m_abPath), MapMd5Name(node.m_debugFrom), node.m_wwwUrl, lastError);
+  return kPending;
 }
 
 AsyncLoadNodePtr AssetBundleLoader::AllocLoadingNode(const std::string& abPath, const std::string& debugFrom) {

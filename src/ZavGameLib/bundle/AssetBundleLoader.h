@@ -9,14 +9,18 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "Engine/tasks/Task.h"
 #include "Support/Callback.h"
 #include "ZavGameLib/base/BBehaviourSingleton.h"
+#include "ZavGameLib/base/BTimerTick.h"
 #include "ZavGameLib/bundle/AssetBundle.h"
+#include "ZavGameLib/bundle/AssetBundleDepend.h"
 #include "ZavGameLib/bundle/AssetBundlePool.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
+#include "ZavGameLib/resources/ResourceAsset.h"
 
 namespace ZavGame {
 
@@ -33,6 +37,34 @@ enum class AsyncLoadNodeState {
   StateConfirmRetry = 4,
   StateDestroy = 5
 };
+
+enum class AssetBundleFailOperStatus {
+  StatuInit = 0,
+  StatuWaitConfirm = 1,
+  StatusConfrimRetry = 2,
+  StatusConfirmCancel = 3
+};
+
+// The open question about the bundles of one web preload that could not be downloaded; the player answers it
+// with retry or give up.
+class AssetBunderLoaderFailOper {
+ public:
+  AssetBunderLoaderFailOper();
+  AssetBundleFailOperStatus Status() const { return m_stauts; }
+  void SetStatus(AssetBundleFailOperStatus status);
+  // Real time of the last change of status.
+  float StatusTime() const { return m_statusTime; }
+  // Only while a question is open.
+  void ConfirmRetry(bool retry);
+
+ private:
+  float m_statusTime = 0;
+  AssetBundleFailOperStatus m_stauts = AssetBundleFailOperStatus::StatuInit;
+};
+using AssetBundleFailOperPtr = std::shared_ptr<AssetBunderLoaderFailOper>;
+// Asks the player about a bundle (by key) whose downloads failed.
+using OnAssetBundleLoadFailed = std::function<void(const AssetBundleFailOperPtr&, const std::string&)>;
+using PreloadProgress = std::function<void(int done, int total)>;
 
 // One bundle of an asynchronous load; a follower waits for the master that already loads the same bundle.
 class AsyncLoadNode {
@@ -96,8 +128,14 @@ class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
                                     float intervalDur, std::string debugFrom, bool loadAsFast);
   void CheckLoadingQueue(AssetBundleLoadStackItem* stackItem, std::vector<AsyncLoadNodePtr>& loadingQueue,
                          float maxInterval, std::set<std::string>& newAddAbSet, bool loadAsFast,
-                         int maxCheckLoadingCount);
-  int CheckLoadNode(AssetBundleLoadStackItem* stackItem, AsyncLoadNode& loadNode, std::set<std::string>& newAddAbSet);
+                         int maxCheckLoadingCount, const AssetBundleFailOperPtr& failOper = nullptr,
+                         const OnAssetBundleLoadFailed& onLoadFailed = nullptr);
+  int CheckLoadNode(AssetBundleLoadStackItem* stackItem, AsyncLoadNode& loadNode, std::set<std::string>& newAddAbSet,
+                    const AssetBundleFailOperPtr& failOper = nullptr,
+                    const OnAssetBundleLoadFailed& onLoadFailed = nullptr);
+  static void SetAllLoadFailedNodeStatus(std::vector<AsyncLoadNodePtr>& listNode, AsyncLoadNodeState state);
+  static void NotifyConfirmRetry(const std::string& path, const AssetBundleFailOperPtr& failOper,
+                                 const OnAssetBundleLoadFailed& onLoadFailed);
   AsyncLoadNodePtr AllocLoadingNode(const std::string& abPath, const std::string& debugFrom);
   void FreeLoadingNode(const AsyncLoadNodePtr& node);
 
@@ -107,15 +145,80 @@ class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
   bool IsCompressTypeAb(const std::string& abMd5Path);
   bool IsCanFastCreateAb(const std::string& abMd5Path) { return !IsCompressTypeAb(abMd5Path); }
 
+  // Resources: the bundle that holds a resource path, loaded with its dependencies, and the asset taken out of it
+  // by the part of the path after its last "/".
+  AssetPtr LoadResource(const std::string& requestAsset, std::type_index type, bool logNotFound);
+  template <class T>
+  std::shared_ptr<T> LoadResource(const std::string& requestAsset, bool logNotFound) {
+    return std::dynamic_pointer_cast<T>(LoadResource(requestAsset, typeid(T), logNotFound));
+  }
+  // The assets of a directory bundle, one per name of its list (null where absent); none when it did not load.
+  std::optional<std::vector<AssetPtr>> LoadAllResource(const std::string& requestAsset, std::type_index type);
+  engine::TaskHandle StartLoadResourceAsync(const std::string& resPath, std::type_index type,
+                                            AssetBundleProgress progress, std::function<void(AssetPtr)> loadedAction,
+                                            const BAsyncOper* oper);
+  engine::Task LoadResoruceAsync(std::string resPath, std::type_index type, AssetBundleProgress progress,
+                                 std::function<void(AssetPtr)> loadedAction, BAsyncOperWatch oper);
+  void AddResourceLoadingList(const std::string& resPath);
+  void RemoveResourceLoadingList(const std::string& resPath);
+  int GetAsyncLoadingResourceCount() const { return int(m_listResourceLoadingQueue.size()); }
+  bool IsHaveLoadingTask() const { return !m_listResourceLoadingQueue.empty(); }
+  static std::string GetResourceFileName(const std::string& resPath);
+  // Reads an asset of a held bundle as its kind; null when absent or unreadable.
+  AssetPtr ReadAsset(const std::string& abKey, const std::string& name, std::type_index type);
+
+  std::shared_ptr<ShaderAsset> FindShader(const std::string& shaderName);
+  void WarmupAllShaders();
+  bool LoadMd5Map();
+  // The path a key was made from, for logs; the key itself when the name map does not know it.
+  static std::string MapMd5Name(const std::string& md5);
+
+  // Web edition: bundles fetched ahead of the synchronous loads that need them.
+  engine::Task PreloadWebGLResList(std::vector<AssetPreloadResWebGLItem> listItem, int maxPreloadCountOnce,
+                                   PreloadProgress progress, OnAssetBundleLoadFailed onLoadFailed);
+  engine::Task PreloadStartupWebGLResList(PreloadProgress process, int maxPreloadCountOnce);
+  std::vector<AssetPreloadResWebGLItem> CollectAllAssetBundle(AssetBundleLoadStackItem* stackItem,
+                                                              const std::vector<AssetPreloadResWebGLItem>& listItem,
+                                                              std::vector<AsyncLoadNodePtr>& loadingQueue);
+  static std::optional<std::string> GetPreloadAssetBundleName(const AssetPreloadResWebGLItem& configItem);
+  void AddLoadedPreloadResource(const AssetPreloadResWebGLItem& configItem);
+  void CheckClearLoadedPreload(AssetBundleLoadFromType fromType, const std::string& fromSource);
+  void ClearWebGLPreload(const std::string& groupKey);
+  const AssetPreloadResWebGLItem* FindPreloadingItem(const AssetPreloadResWebGLItem& configItem);
+  std::map<std::string, AssetPreloadResWebGLItem>* GetCurrPreloadDict(AssetBundleLoadFromType fromType);
+  bool IsWebGLPreloaded(AssetBundleLoadFromType fromType, const std::string& fromSource);
+  bool IsCurrInPreload(const std::string& resPath) { return m_dictCurrPreloadResource.contains(resPath); }
+  int GetPreloadResourceCount() const { return int(m_dictCurrPreloadResource.size() + m_dictCurrPreloadScene.size()); }
+  std::string GetAllPreloadDebugInfo(AssetBundleLoadFromType fromType);
+
+  bool IsResourceAbExist(const std::string& resPath);
+  bool IsAssetBundleExist(const std::string& assetMd5Path);
+  bool IsSceneAbExist(const std::string& sceneName);
+
  protected:
   void OnDestroy() override;
 
  private:
+  int RetryWebLoad(AsyncLoadNode& node, const AssetBundleFailOperPtr& failOper,
+                   const OnAssetBundleLoadFailed& onLoadFailed);
+  void ApplyFailAnswer(AssetBunderLoaderFailOper& failOper, std::vector<AsyncLoadNodePtr>& queue);
+  engine::Task LoadPreloadTemplates(std::vector<AssetPreloadResWebGLItem> kept);
+
   bool m_bInited = false;
   std::set<std::string> m_syncReadAbMerge;
   AssetBundleWWWLoader m_wwwLoader;
   std::map<std::string, AsyncLoadNodePtr> m_masterLoadingNode;
   lumo::Ref<AssetBundlePool> m_pool;
+
+  std::map<std::string, std::shared_ptr<ShaderAsset>> m_abShaderMap;
+  bool m_allShaderMapWarmup = false;
+  static inline std::map<std::string, std::string> m_md5Map;
+  std::vector<std::string> m_listResourceLoadingQueue;
+  std::multiset<std::string> m_resourceLoadingMap;
+
+  std::map<std::string, AssetPreloadResWebGLItem> m_dictCurrPreloadResource;
+  std::map<std::string, AssetPreloadResWebGLItem> m_dictCurrPreloadScene;
+  std::vector<std::string> m_listTempToDel;
 };
 
 }  // namespace ZavGame

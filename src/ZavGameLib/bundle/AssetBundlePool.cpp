@@ -4,7 +4,9 @@
 
 #include "Engine/core/Time.h"
 #include "ZavGameLib/bundle/AssetBundleDepend.h"
+#include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
+#include "ZavGameLib/resources/XResCacheMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace ZavGame {
@@ -13,8 +15,7 @@ namespace {
 
 const std::string kShaderBundle = "direv_shader";
 
-// TODO(resources): MapMd5Name turns keys into readable names through the name map.
-const std::string& MapMd5Name(const std::string& key) { return key; }
+std::string MapMd5Name(const std::string& key) { return AssetBundleLoader::MapMd5Name(key); }
 
 double GameTime() { return engine::Time::TimeSinceStart(); }
 
@@ -274,8 +275,8 @@ void AssetBundlePool::Update() {
     BatFreeWaitUnloadAb();
   }
   if (m_startAutoExpireTime <= 1.0 || GameTime() - m_startAutoExpireTime < 10) return;
-  // TODO(resources): also wait while AssetBundleLoader.IsHaveLoadingTask reports queued resource loads.
   if (!m_listAllocStack.empty() || GameTime() < m_nextExpireCheck) return;
+  if (AssetBundleLoader::HasInstance() && AssetBundleLoader::Instance()->IsHaveLoadingTask()) return;
   ExpirePass();
   m_nextExpireCheck = GameTime() + AssetBundlePoolConfig::AutoCheckFreeAssetBundleInterval;
 }
@@ -328,8 +329,9 @@ const AssetBundlePoolStat& AssetBundlePool::GetStat() {
   m_stat.noClearnAssetBundleCout = int32_t(m_persitAssetBundle.size());
   m_stat.abLoadingStackCount = int32_t(m_listAllocStack.size());
   m_stat.abUnusedCount = int32_t(m_unusedRefAbSet.Size());
-  // TODO(resources): loadingResourceCount from the loader's queued resource loads, templateCacheCount from
-  // XResCacheMgr.GetCacheCount.
+  m_stat.loadingResourceCount =
+      AssetBundleLoader::HasInstance() ? AssetBundleLoader::Instance()->GetAsyncLoadingResourceCount() : 0;
+  m_stat.templateCacheCount = XResCacheMgr::Instance().GetCacheCount();
   return m_stat;
 }
 

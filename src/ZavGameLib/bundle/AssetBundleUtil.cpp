@@ -1,5 +1,7 @@
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 
+#include "Engine/platform/Platform.h"
+
 #include <openssl/evp.h>
 
 #include <algorithm>
@@ -8,6 +10,8 @@
 #include "ZavGameLib/bundle/AssetBundle.h"
 
 namespace ZavGame {
+
+bool AssetBundleUtil::IsWebGLPlatform() { return engine::platform::Flags().web; }
 
 namespace {
 

@@ -23,6 +23,14 @@ struct GameCoreConfig {
   // The text with which the content build enciphers the listed bundles: 20 printable ASCII characters. It comes
   // from the packaged configuration; until it is set, enciphered bundles are refused.
   static inline std::string AssetBundleCipherKey;
+  static inline int PersistCachePoolCount = 30;
+  static inline int ResourceMaxAsyncLoadNum = 5;
+  static inline bool EnableResourceAsyncLimit = true;
+  static inline bool RunWebGLMode = false;
+  static inline bool RunInstant = false;
+  static inline int WebGLAssetBundleRetryCount = 2;
+  static inline float WebGLAssetBundleLoadTimeout = 20;
+  static inline float WebGLAssetBundleFailConfirmTimeout = 20;
 };
 
 // The head of the content index.
@@ -101,6 +109,8 @@ class AssetBundleUtil {
   static bool IsLoadResourceFromAssetBundle(const std::string&) { return GameCoreConfig::UseAssetBundle; }
   static bool IsLoadSceneFromAssetBundle(const std::string&) { return GameCoreConfig::UseAssetBundle; }
   static bool IsLoadShaderFromAssetBundle() { return GameCoreConfig::UseAssetBundle; }
+  // The web edition, where every bundle is downloaded; tests reach it through the engine's platform flags.
+  static bool IsWebGLPlatform();
 
  private:
   static inline std::string m_externAssetBundleDir;

@@ -175,4 +175,14 @@ void AssetBundleFileMgr::Destroy() {
   m_abVfs.reset();
 }
 
+std::unique_ptr<IVfsFileReader> VfsWebDriver::OpenReader(const std::string& fileName, std::string& errInfo) {
+  errInfo = "web files are downloaded, not read: " + fileName;
+  return nullptr;
+}
+
+std::optional<std::string> VfsWebDriver::GetWWWPath(const std::string& fileName, std::string& hash128) {
+  hash128 = "0";
+  return m_baseUrl + fileName;
+}
+
 }  // namespace ZavGame

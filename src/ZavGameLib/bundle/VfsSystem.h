@@ -66,6 +66,23 @@ class VfsLocalFsDriver : public IVfsDriver {
   std::map<std::string, bool> m_existCache;
 };
 
+// Files of the web edition, downloaded from a base address; nothing can be read synchronously.
+class VfsWebDriver : public IVfsDriver {
+ public:
+  // The base address ends with "/".
+  explicit VfsWebDriver(std::string baseUrl) : m_baseUrl(std::move(baseUrl)) {}
+  std::unique_ptr<IVfsFileReader> OpenReader(const std::string& fileName, std::string& errInfo) override;
+  void ClearFileExistCache() override {}
+  // Every plain name may be downloaded; the download tells.
+  bool IsFileExist(const std::string&, std::string&) override { return true; }
+  void Destroy() override {}
+  std::optional<std::string> GetWWWPath(const std::string& fileName, std::string& hash128) override;
+  std::string TypeName() const override { return "ZavGame.VfsWebDriver"; }
+
+ private:
+  std::string m_baseUrl;
+};
+
 class VfsLocalFsFileReader : public IVfsFileReader {
  public:
   VfsLocalFsFileReader(std::string path, std::unique_ptr<std::ifstream> fs)

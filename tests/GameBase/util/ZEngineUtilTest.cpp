@@ -4,8 +4,10 @@
 
 #include "Engine/EngineTest.h"
 #include "Engine/animation/Animator.h"
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/input/Input.h"
 #include "Engine/ui/EventSystem.h"
+#include "ZavGameLib/resources/XResource.h"
 
 using LumoGame::ZBitConverter;
 using LumoGame::ZEngineUtil;
@@ -115,4 +117,25 @@ TEST_F(ZEngineUtilNodes, ControllerGoesToTheFirstActiveAnimator) {
   shown.SetActive(false);
   ZEngineUtil::SetAnimatorController(&model, controller);  // none active: the first one at all
   EXPECT_EQ(first.Controller(), controller);
+}
+
+TEST_F(ZEngineUtilNodes, AControllerLoadsByPathSynchronouslyOrWhenItCame) {
+  ZavGame::ResourceFolder::SetRoot(engine::ContentLibrary::DefaultRoot().string());
+  ZavGame::ResourceInst::AllowRecreate();
+  engine::Node& model = world.CreateNode("model");
+  auto& animator = model.AddComponent<engine::Animator>();
+  auto controller = ZEngineUtil::SetAnimatorController(&model, "demo/anim/swordsman", nullptr, false);
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(animator.Controller(), controller);
+  EXPECT_EQ(ZEngineUtil::SetAnimatorController(&model, "demo/anim/none", nullptr, false), nullptr);
+
+  animator.SetController(nullptr);
+  std::shared_ptr<const engine::AnimatorController> delivered;
+  EXPECT_EQ(ZEngineUtil::SetAnimatorController(&model, "demo/anim/swordsman", nullptr, true,
+                                               [&](auto loaded) { delivered = loaded; }),
+            nullptr);
+  world.Step(5);
+  ASSERT_NE(delivered, nullptr);
+  EXPECT_EQ(animator.Controller(), delivered);
+  ZavGame::ResourceFolder::SetRoot("");
 }

@@ -19,6 +19,20 @@ std::string Trim(const std::string& line) {
 
 }  // namespace
 
+WebGLPreloadOperPtr ZUIDepend::PreloadUIDepend(const std::string& uiWindowName, const std::string& uiResPath,
+                                               const std::vector<std::string>* customPreloadList, int maxCountOnce,
+                                               OnPreloadFail onLoadFailed) {
+  if (!m_imp) return nullptr;
+  ZWebGLHelper::BeginPreload();
+  auto add = [&uiWindowName](const std::string& path) { ZWebGLHelper::AddPreloadAsset(uiWindowName, path, -1, false); };
+  if (!uiResPath.empty()) add(uiResPath);
+  if (customPreloadList) {
+    for (const std::string& path : *customPreloadList) add(path);
+  }
+  for (const std::string& depend : m_imp->GetUIDepend(uiWindowName)) add(lumo::Format("UI/{0}", depend));
+  return ZWebGLHelper::EndPreload(maxCountOnce, std::move(onLoadFailed));
+}
+
 void UIDependData::AddDepend(const std::string& className) {
   if (!Has(m_dependClassNames, className)) m_dependClassNames.push_back(className);
 }

@@ -12,6 +12,7 @@
 
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
 
 namespace LumoGame {
 
@@ -45,10 +46,13 @@ class IUIDepend {
   virtual bool IsForceSyncLoad(const std::string& winName) = 0;
 };
 
-// TODO(resources): PreloadUIDepend, which opens a preload batch of the window's resources and its dependencies
-// through the web edition's preload helper, comes with that helper.
 class ZUIDepend : public BaseClsTemplate<IUIDepend> {
  public:
+  // A preload batch, grouped under the window's name, of its resource path, the extra paths and the windows it
+  // depends on; none without an implementation.
+  static WebGLPreloadOperPtr PreloadUIDepend(const std::string& uiWindowName, const std::string& uiResPath,
+                                             const std::vector<std::string>* customPreloadList, int maxCountOnce,
+                                             OnPreloadFail onLoadFailed);
   static bool IsForceSyncLoad(const std::string& winName) { return m_imp && m_imp->IsForceSyncLoad(winName); }
 };
 

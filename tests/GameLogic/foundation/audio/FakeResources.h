@@ -36,7 +36,7 @@ class FakeResources : public IResources {
     if (auto text = texts.find(path); text != texts.end()) return std::make_shared<TextAsset>(text->second);
     return Find(path);
   }
-  void LoadResourceAssetAsync(const std::string& path, std::type_index, OnAsset onLoaded) override {
+  void LoadResourceAssetAsync(const std::string& path, std::type_index, OnAsset onLoaded, const BAsyncOper*) override {
     if (deferLoads) {
       pending.emplace_back(path, std::move(onLoaded));
     } else {
@@ -53,9 +53,10 @@ class FakeResources : public IResources {
 
   void DestroyObject(engine::Object&) override {}
   void DestroyObject(engine::Object&, float) override {}
-  void AllocGameObjectAsync(const std::string&, OnObject, engine::Transform*, const std::optional<Placement>&,
-                            bool) override {}
-  void PreloadResourceAssetAsync(const std::string&, std::function<void()> done) override { done(); }
+  void AllocGameObjectAsync(const std::string&, OnObject, engine::Transform*, const std::optional<Placement>&, bool,
+                            const BAsyncOper*) override {}
+  void PreloadResourceAssetAsync(const std::string&, std::function<void()> done, const BAsyncOper*) override { done(); }
+  std::shared_ptr<ShaderAsset> FindShader(const std::string&) override { return nullptr; }
   void PreloadResourceAsset(const std::string&) override {}
   std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
   void InitCacheConfig() override {}

@@ -1,0 +1,294 @@
+#include "BundlePacker.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "Engine/content/Atlas.h"
+#include "Engine/content/ContentError.h"
+#include "ZavGameLib/bundle/AssetBundleConfig.h"
+#include "ZavGameLib/bundle/AssetBundleUtil.h"
+#include "ZavGameLib/bundle/BundleArchive.h"
+#include "ZavGameLib/resources/ContentAssets.h"
+#include "ZavGameLib/resources/XResource.h"
+
+namespace lumo::content {
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using engine::content::ContentError;
+using ZavGame::AssetBundleUtil;
+namespace Entry = ZavGame::AssetEntryType;
+
+constexpr const char* kBundleFolder = "bundles";
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::string StemOf(const std::string& relative) {
+  std::string name = relative.substr(relative.rfind('/') + 1);
+  return name.substr(0, name.rfind('.'));
+}
+
+std::string FolderOf(const std::string& relative) {
+  size_t slash = relative.rfind('/');
+  return slash == std::string::npos ? "" : relative.substr(0, slash);
+}
+
+std::vector<std::string> Split(const std::string& path) {
+  std::vector<std::string> parts;
+  std::stringstream stream(path);
+  for (std::string part; std::getline(stream, part, '/');) parts.push_back(part);
+  return parts;
+}
+
+struct Bundle {
+  std::string dir;
+  std::string key;
+  ZavGame::BundleArchiveWriter writer;
+  std::vector<std::string> resources;  // resource paths
+  std::vector<std::string> names;      // entry names, for directory bundles
+  std::set<std::string> depends;
+  std::set<std::string> templatesDefined, templatesUsed, spritesMentioned;
+  bool hasTemplates = false, hasAtlas = false;
+};
+
+class Packer {
+ public:
+  Packer(const fs::path& sourceRoot, const fs::path& outRoot) : m_out(outRoot) {
+    // The rules are text resources of the content folder.
+    std::string root = ZavGame::ResourceFolder::Root();
+    ZavGame::ResourceFolder::SetRoot(sourceRoot.string());
+    m_rule = ZavGame::AssetBundleConfig::InitConfig(false, false);
+    ZavGame::ResourceFolder::SetRoot(root);
+  }
+
+  PackReport Run() {
+    for (const auto& entry : fs::recursive_directory_iterator(m_out)) {
+      if (!entry.is_regular_file()) continue;
+      std::string relative = fs::relative(entry.path(), m_out).generic_string();
+      if (relative.starts_with(".") || relative.starts_with(std::string(kBundleFolder) + "/")) continue;
+      if (IsIgnored(relative)) continue;
+      Add(BundleFor(relative), relative, entry.path());
+    }
+    ResolveDepends();
+    return Write();
+  }
+
+ private:
+  bool IsIgnored(const std::string& relative) const {
+    for (const std::string& fragment : m_rule->m_listIgnorAsset) {
+      if (!fragment.empty() && relative.find(fragment) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::string BundleDirOf(const std::string& relative) const {
+    for (const ZavGame::EditorAbDirPackConfigItem& rule : m_rule->m_listPack2Dir) {
+      if (rule.m_assetDir.empty() || !relative.starts_with(rule.m_assetDir + "/")) continue;
+      std::vector<std::string> folders = Split(FolderOf(relative.substr(rule.m_assetDir.size() + 1)));
+      std::string dir = rule.m_assetDir;
+      for (int level = 0; level < rule.m_deep && level < int(folders.size()); ++level) {
+        if (!folders[level].empty()) dir += "/" + folders[level];
+      }
+      return dir;
+    }
+    return Split(relative).front();
+  }
+
+  Bundle& BundleFor(const std::string& relative) {
+    std::string dir = BundleDirOf(relative);
+    auto found = m_bundles.find(dir);
+    if (found != m_bundles.end()) return found->second;
+    Bundle& bundle = m_bundles[dir];
+    bundle.dir = dir;
+    bundle.key = AssetBundleUtil::GetPathHash(dir);
+    return bundle;
+  }
+
+  void AddEntry(Bundle& bundle, const std::string& relative, const std::string& name, const std::string& type,
+                const std::vector<uint8_t>& bytes) {
+    if (!bundle.writer.Add(name, type, bytes)) {
+      throw ContentError(relative, 0, "two assets named '" + name + "' of kind " + type + " in bundle " + bundle.dir);
+    }
+    bundle.names.push_back(name);
+  }
+
+  void Add(Bundle& bundle, const std::string& relative, const fs::path& file) {
+    std::string name = relative.substr(relative.rfind('/') + 1);
+    std::string extension = fs::path(name).extension().string();
+    std::string folder = FolderOf(relative);
+    std::string text = ReadText(file);
+    if (name == engine::content::kAtlasIndexFile) {
+      AddAtlas(bundle, relative, folder, text);
+    } else if (extension == ".png" && name.starts_with("atlas-")) {
+      AddEntry(bundle, relative, folder + "/" + name, Entry::kAtlasPage, Bytes(text));
+    } else if (extension == ".ui" && relative.starts_with("templates/")) {
+      AddTemplates(bundle, relative, text);
+    } else if (relative.starts_with("tables/")) {
+      AddEntry(bundle, relative, StemOf(relative), ZavGame::AssetEntryType::kText, Bytes(text));
+      bundle.resources.push_back("Config/" + relative.substr(7, relative.rfind('.') - 7));
+    } else {
+      AddFile(bundle, relative, extension, text);
+    }
+  }
+
+  void AddAtlas(Bundle& bundle, const std::string& relative, const std::string& group, const std::string& text) {
+    AddEntry(bundle, relative, group, Entry::kAtlasIndex, Bytes(text));
+    for (const auto& sprite : engine::content::ReadAtlasIndex(text, relative)) {
+      AddEntry(bundle, relative, sprite.name, Entry::kSprite, Bytes(group));
+      bundle.resources.push_back(group + "/" + sprite.name);
+      m_spriteBundle[group + "/" + sprite.name] = bundle.dir;
+    }
+    bundle.hasAtlas = true;
+  }
+
+  void AddTemplates(Bundle& bundle, const std::string& relative, const std::string& text) {
+    AddEntry(bundle, relative, relative, Entry::kTemplateFile, Bytes(text));
+    static const std::regex kDefine(R"(^template\s+([A-Za-z_][A-Za-z0-9_]*))");
+    static const std::regex kUse(R"(:\s*([A-Za-z_][A-Za-z0-9_]*))");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch match;
+      if (std::regex_search(line, match, kDefine)) {
+        std::string name = match[1];
+        AddEntry(bundle, relative, name, Entry::kTemplate, {});
+        bundle.resources.push_back("UI/" + name);
+        bundle.templatesDefined.insert(name);
+        m_templateBundle[name] = bundle.dir;
+      }
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), kUse); it != std::sregex_iterator(); ++it) {
+        bundle.templatesUsed.insert((*it)[1]);
+      }
+    }
+    bundle.hasTemplates = true;
+  }
+
+  // Sounds, animation files and anything else: the resource path is the file's path without its extension.
+  void AddFile(Bundle& bundle, const std::string& relative, const std::string& extension, const std::string& text) {
+    static const std::map<std::string, std::string> kKinds = {{".wav", "AudioClip"},
+                                                              {".skeleton", Entry::kSkeleton},
+                                                              {".controller", ZavGame::AssetEntryType::kController},
+                                                              {".frames", Entry::kFrameClips}};
+    auto kind = kKinds.find(extension);
+    AddEntry(bundle, relative, StemOf(relative),
+             kind == kKinds.end() ? std::string(ZavGame::AssetEntryType::kText) : kind->second, Bytes(text));
+    bundle.resources.push_back(relative.substr(0, relative.rfind('.')));
+    if (extension == ".skeleton" || extension == ".frames") {
+      static const std::regex kQuoted(R"re("([A-Za-z0-9_\-]+/[A-Za-z0-9_\-]+)")re");
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), kQuoted); it != std::sregex_iterator(); ++it) {
+        bundle.spritesMentioned.insert((*it)[1]);
+      }
+    }
+  }
+
+  void ResolveDepends() {
+    for (auto& [dir, bundle] : m_bundles) {
+      if (bundle.hasTemplates) {
+        // Templates name sprites by short names and through the theme's defaults: every atlas may be needed.
+        for (const auto& [otherDir, other] : m_bundles) {
+          if (other.hasAtlas && otherDir != dir) bundle.depends.insert(otherDir);
+        }
+        for (const std::string& used : bundle.templatesUsed) {
+          auto defined = m_templateBundle.find(used);
+          if (defined != m_templateBundle.end() && defined->second != dir) bundle.depends.insert(defined->second);
+        }
+      }
+      for (const std::string& sprite : bundle.spritesMentioned) {
+        auto found = m_spriteBundle.find(sprite);
+        if (found != m_spriteBundle.end() && found->second != dir) bundle.depends.insert(found->second);
+      }
+    }
+  }
+
+  bool IsUnder(const std::string& dir, const std::vector<std::string>& list) const {
+    for (const std::string& entry : list) {
+      if (!entry.empty() && (dir == entry || dir.starts_with(entry + "/"))) return true;
+    }
+    return false;
+  }
+
+  PackReport Write() {
+    fs::path folder = m_out / kBundleFolder;
+    fs::create_directories(folder);
+    PackReport report;
+    std::set<std::string> made;
+    Json deps = Json::object(), resources = Json::object(), dirs = Json::object(), names = Json::array();
+    std::string neverExpire;
+    for (auto& [dir, bundle] : m_bundles) {
+      Json depends = Json::array();
+      for (const std::string& depend : bundle.depends) depends.push_back(m_bundles.at(depend).key);
+      if (!depends.empty()) deps[bundle.key] = depends;
+      Json list = Json::array();
+      for (const std::string& path : bundle.resources) list.push_back(AssetBundleUtil::GetPathHash(path));
+      resources[bundle.key] = list;
+      if (IsUnder(dir, m_rule->m_listResourceDir)) dirs[bundle.key] = bundle.names;
+      if (IsUnder(dir, m_rule->m_listDirNeverExpire)) neverExpire += bundle.key + "\n";
+      names.push_back(Json{{"md5", bundle.key}, {"path", dir}});
+      Emit(folder, AssetBundleUtil::GetAssetBundleFileName(bundle.key), bundle.writer.Finish(), report, made);
+      ++report.bundles;
+    }
+    // The loader keeps the shader bundle resident; the engine's shaders are known by name, so it is empty.
+    Emit(folder, AssetBundleUtil::GetAssetBundleFileName(AssetBundleUtil::GetShaderBundlePath()),
+         ZavGame::BundleArchiveWriter().Finish(), report, made);
+    EmitText(folder, "deps.bytes", deps.dump(1), report, made);
+    EmitText(folder, "resources.bytes", resources.dump(1), report, made);
+    EmitText(folder, "resources_dir.bytes", dirs.dump(1), report, made);
+    EmitText(folder, "never_expire.bytes", neverExpire, report, made);
+    EmitText(folder, "shader_path_info.bytes", "{}", report, made);
+    EmitText(folder, "md5map.bytes", Json{{"list", names}}.dump(1), report, made);
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (!made.contains(entry.path().filename().string())) {
+        fs::remove(entry.path());
+        ++report.removed;
+      }
+    }
+    return report;
+  }
+
+  void EmitText(const fs::path& folder, const std::string& name, const std::string& text, PackReport& report,
+                std::set<std::string>& made) {
+    Emit(folder, name, Bytes(text), report, made);
+  }
+
+  void Emit(const fs::path& folder, const std::string& name, const std::vector<uint8_t>& bytes, PackReport& report,
+            std::set<std::string>& made) {
+    made.insert(name);
+    fs::path path = folder / name;
+    if (fs::exists(path) && ReadText(path) == std::string(bytes.begin(), bytes.end())) return;
+    fs::path staging = folder / (name + ".part");
+    {
+      std::ofstream out(staging, std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+      if (!out) throw ContentError(path.string(), 0, "cannot be written");
+    }
+    fs::rename(staging, path);
+    ++report.written;
+  }
+
+  fs::path m_out;
+  std::shared_ptr<ZavGame::AssetBunldeEffectCommRule> m_rule;
+  std::map<std::string, Bundle> m_bundles;
+  std::map<std::string, std::string> m_templateBundle;
+  std::map<std::string, std::string> m_spriteBundle;
+};
+
+}  // namespace
+
+PackReport PackBundles(const fs::path& sourceRoot, const fs::path& outRoot) {
+  return Packer(sourceRoot, outRoot).Run();
+}
+
+}  // namespace lumo::content
