@@ -15,6 +15,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/GameTimer.h"
+#include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame::testing {
@@ -28,6 +29,8 @@ class UITest : public engine::testing::EngineTest {
       GameEvent::Init();
     }
     UIWindow::ResetWindowIdsForTest();
+    // The windows come from the built templates; a resource layer left by another test would look elsewhere.
+    ZResources::RegistImp(nullptr);
     world.AddHook(engine::Phase::Update, [] {
       GameTime::StartFrame();
       GameTimerMgr::Instance().Update();
