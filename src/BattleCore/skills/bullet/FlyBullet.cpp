@@ -6,10 +6,10 @@
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/kernel/camera/TSQuaternionUtil.h"
 #include "BattleCore/kernel/grid/ActorEntityLayer.h"
 #include "BattleCore/kernel/move/MoveAgent.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
-#include "BattleCore/skills/bullet/TSQuaternionUtil.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
