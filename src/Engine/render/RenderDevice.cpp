@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Engine/core/QualitySettings.h"
 #include "Engine/render/TextureEffects.h"
 #include "Engine/window/WindowNative.h"
 
@@ -51,6 +52,7 @@ struct RenderDevice::Impl {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // headless target
   SDL_Window* window = nullptr;
+  int vSyncCount = 0;  // what the window's renderer was last set to
   std::map<UploadKey, Upload> uploads;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
@@ -126,7 +128,9 @@ RenderDevice::~RenderDevice() = default;
 std::unique_ptr<RenderDevice> RenderDevice::ForWindow(Window& window) {
   auto impl = std::make_unique<Impl>();
   impl->window = NativeWindow(window);
-  impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  impl->vSyncCount = QualitySettings::VSyncCount();
+  impl->renderer = SDL_CreateRenderer(
+      impl->window, -1, SDL_RENDERER_ACCELERATED | (impl->vSyncCount > 0 ? SDL_RENDERER_PRESENTVSYNC : 0));
   if (impl->renderer == nullptr) {
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
   }
@@ -336,6 +340,10 @@ void RenderDevice::Draw(const DrawList& list, const Mat4& viewProjection, const 
 
 void RenderDevice::Present() {
   if (impl_->window != nullptr) {
+    if (impl_->vSyncCount != QualitySettings::VSyncCount()) {
+      impl_->vSyncCount = QualitySettings::VSyncCount();
+      SDL_RenderSetVSync(impl_->renderer, impl_->vSyncCount);
+    }
     SDL_RenderPresent(impl_->renderer);
   }
 }

@@ -30,6 +30,7 @@ void RenderSystem::DrawFrame() {
   for (Camera* camera : cameras) {
     DrawCamera(*camera);
   }
+  DrawOverlays();
   stats_ = device_->Stats();
   if (captureRequested_) {
     captureRequested_ = false;
@@ -52,6 +53,38 @@ void RenderSystem::DrawCamera(Camera& camera) {
   }
   list_.Sort();
   device_->Draw(list_, context.viewProjection, viewport);
+}
+
+std::vector<RenderSystem::OverlayEntry>& RenderSystem::Overlays() {
+  static std::vector<OverlayEntry> overlays;
+  return overlays;
+}
+
+int RenderSystem::AddOverlay(World& world, Overlay overlay) {
+  static int nextId = 0;
+  Overlays().push_back({++nextId, lumo::Ref<World>(&world), std::move(overlay)});
+  return nextId;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+  std::erase_if(Overlays(), [id](const OverlayEntry& entry) { return entry.id == id; });
+}
+
+void RenderSystem::DrawOverlays() {
+  std::erase_if(Overlays(), [](const OverlayEntry& entry) { return !entry.world || !entry.draw.OwnerAlive(); });
+  glm::ivec2 size = device_->OutputSize();
+  // By index: an overlay may add another while it is asked for its list.
+  for (size_t i = 0; i < Overlays().size(); ++i) {
+    if (Overlays()[i].world.Get() != world_) {
+      continue;
+    }
+    Overlay draw = Overlays()[i].draw;
+    const DrawList* list = nullptr;
+    Guarded("overlay", [&] { list = draw(); });
+    if (list != nullptr) {
+      device_->Draw(*list, Mat4(1), {0, 0, size.x, size.y});
+    }
+  }
 }
 
 void RenderSystem::Walk(Node& node, const Camera& camera, DrawContext& context) {

@@ -2,12 +2,15 @@
 
 // Draws the world each frame: in the Draw phase, for each camera in depth order, it walks the hierarchy,
 // nests sorting groups into sort-key levels, collects every visible renderer on a layer the camera sees,
-// sorts the list and hands it to the device; then it presents the frame.
+// sorts the list and hands it to the device; then it draws the world's overlays over every camera and presents
+// the frame.
 
 #include <memory>
+#include <vector>
 
 #include "Engine/render/DrawList.h"
 #include "Engine/render/RenderDevice.h"
+#include "Support/Callback.h"
 #include "Support/Ref.h"
 
 namespace engine {
@@ -27,6 +30,13 @@ class RenderSystem : public lumo::Tracked {
   // Draws one camera into the device's current frame.
   void DrawCamera(Camera& camera);
 
+  // A screen-space list drawn over every camera of a world, such as the developer GUI: sorted, or null to draw
+  // nothing this frame. It is asked once a frame by each render system of that world. Returns an id for
+  // RemoveOverlay; an overlay whose owner is gone is dropped on its own.
+  using Overlay = lumo::Callback<const DrawList*()>;
+  static int AddOverlay(World& world, Overlay overlay);
+  static void RemoveOverlay(int id);
+
   // Reads the next drawn frame back before it is presented (a presented window frame is gone).
   void RequestCapture() { captureRequested_ = true; }
   // The captured frame, once there is one; taking it clears it.
@@ -39,7 +49,14 @@ class RenderSystem : public lumo::Tracked {
   const DrawList& LastList() const { return list_; }
 
  private:
+  struct OverlayEntry {
+    int id;
+    lumo::Ref<World> world;
+    Overlay draw;
+  };
+  static std::vector<OverlayEntry>& Overlays();
   void Walk(Node& node, const Camera& camera, DrawContext& context);
+  void DrawOverlays();
 
   World* world_;
   RenderDevice* device_;

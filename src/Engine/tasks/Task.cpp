@@ -63,12 +63,6 @@ WaitUntilReady WaitRealSeconds(float seconds) {
   return {[due] { return Time::RealtimeSinceStartup() >= due; }};
 }
 
-WaitUntilReady WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
-
-WaitUntilReady WaitWhile(std::function<bool()> condition) {
-  return {[condition = std::move(condition)] { return !condition(); }};
-}
-
 bool SubTask::await_suspend(std::coroutine_handle<Task::promise_type> waiting) {
   TaskState* outer = waiting.promise().state;
   started = outer->host->StartTask(outer->name, std::move(task));

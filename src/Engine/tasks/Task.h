@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -95,10 +96,24 @@ WaitUntilReady WaitSeconds(float seconds);
 WaitUntilReady WaitUnscaledSeconds(float seconds);
 // Seconds of wall-clock time, even on a stepped clock.
 WaitUntilReady WaitRealSeconds(float seconds);
-// Until `condition` is true, checked once a frame.
-WaitUntilReady WaitUntil(std::function<bool()> condition);
-// While `condition` is true, checked once a frame.
-WaitUntilReady WaitWhile(std::function<bool()> condition);
+// Until `condition` is true, checked once a frame. The condition is a named callable: g++ 12 destroys a lambda
+// written inside an awaited expression twice (a captured shared_ptr then loses a count), so a temporary one does not
+// compile. Name the lambda on the line before the co_await.
+template <class F>
+WaitUntilReady WaitUntil(const F& condition) {
+  return {WaitCondition(condition)};
+}
+template <class F>
+  requires(!std::is_lvalue_reference_v<F>)
+WaitUntilReady WaitUntil(F&& condition) = delete;
+// While `condition` is true, checked once a frame; named, as for WaitUntil.
+template <class F>
+WaitUntilReady WaitWhile(const F& condition) {
+  return {[c = WaitCondition(condition)] { return !c(); }};
+}
+template <class F>
+  requires(!std::is_lvalue_reference_v<F>)
+WaitUntilReady WaitWhile(F&& condition) = delete;
 
 // co_await a Task inside a task: the inner task starts on the same host and the outer one resumes when it ends.
 struct SubTask {

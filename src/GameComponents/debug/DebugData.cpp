@@ -4,6 +4,20 @@
 
 namespace LumoGame {
 
+void DebugEvent::Remove(const lumo::Callback<void()>& call) {
+  auto found = std::find(m_calls.begin(), m_calls.end(), call);
+  if (found != m_calls.end()) {
+    m_calls.erase(found);
+  }
+}
+
+void DebugEvent::Invoke() const {
+  std::vector<lumo::Callback<void()>> calls = m_calls;
+  for (const auto& call : calls) {
+    call();
+  }
+}
+
 ActorCmptDebugInfo& ActorDebugerBehaviour::AddDebugCmpt(const std::string& cmptName) {
   for (auto& info : m_cmptInfo) {
     if (info.m_name == cmptName) return info;

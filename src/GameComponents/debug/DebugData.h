@@ -9,9 +9,25 @@
 
 #include "Engine/scene/Component.h"
 #include "Engine/scene/Node.h"
+#include "GameBase/util/ZEngineUtil.h"
+#include "Support/Callback.h"
 #include "Support/Ref.h"
 
 namespace LumoGame {
+
+// Callbacks without arguments that run together, in the order they were added. Removing takes out the first
+// equal one; a callback whose owner is gone is skipped.
+class DebugEvent {
+ public:
+  void Add(lumo::Callback<void()> call) { m_calls.push_back(std::move(call)); }
+  void Remove(const lumo::Callback<void()>& call);
+  bool Empty() const { return m_calls.empty(); }
+  // Runs the callbacks as they stood when it began, so that one may add or remove others.
+  void Invoke() const;
+
+ private:
+  std::vector<lumo::Callback<void()>> m_calls;
+};
 
 struct ActorCmptDebugKeyInfo {
   std::string m_name;
@@ -32,11 +48,14 @@ class ActorDebugerBehaviour : public engine::Component {
   void SetDebugInfo(const std::string& cmptName, const std::string& key, const std::string& val);
 
   std::vector<ActorCmptDebugInfo> m_cmptInfo;
+  // For the editor's drawing of the selected actor, and of every actor.
+  DebugEvent m_onGizmosSelect;
+  DebugEvent m_onGizmos;
 };
 
 class UIDebugBehaviour : public engine::Component {
  public:
-  static void AddUIDebug(engine::Node& go) { go.GetOrAddComponent<UIDebugBehaviour>(); }
+  static void AddUIDebug(engine::Node& go) { ZEngineUtil::GetOrAddComponent<UIDebugBehaviour>(&go); }
 };
 
 struct RedNoteStateData {

@@ -50,8 +50,10 @@ engine::Task WWWEx::Run(std::shared_ptr<WWWEx> self, std::string url, std::optio
       attempt->done = true;
     });
     const double deadline = engine::Time::RealtimeSinceStartup() + self->m_timeOut;
-    co_await engine::WaitUntil(
-        [attempt, deadline] { return attempt->done || engine::Time::RealtimeSinceStartup() >= deadline; });
+    auto answeredOrLate = [attempt, deadline] {
+      return attempt->done || engine::Time::RealtimeSinceStartup() >= deadline;
+    };
+    co_await engine::WaitUntil(answeredOrLate);
     if (attempt->done) {
       self->isTimeOut = false;
       self->result = ResultOf(attempt->response);

@@ -28,6 +28,8 @@ struct GameCoreConfig {
   static inline bool EnableResourceAsyncLimit = true;
   static inline bool RunWebGLMode = false;
   static inline bool RunInstant = false;
+  // The logic runs in an embedded script machine; never in this build, whose logic is compiled.
+  static inline bool RunScriptMode = false;
   static inline int WebGLAssetBundleRetryCount = 2;
   static inline float WebGLAssetBundleLoadTimeout = 20;
   static inline float WebGLAssetBundleFailConfirmTimeout = 20;

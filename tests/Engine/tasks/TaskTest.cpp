@@ -93,13 +93,19 @@ TEST_F(TaskTest, RealSecondsIgnoreTheSteppedClock) {
   EXPECT_TRUE(journal.empty());
 }
 
+// A lambda written inside the awaited expression would be destroyed twice by g++ 12, so it does not compile.
+template <class F>
+concept AcceptsTemporary = requires(F f) { WaitUntil(std::move(f)); };
+static_assert(!AcceptsTemporary<decltype([] { return true; })>);
+
 TEST_F(TaskTest, ConditionsAreCheckedOnceAFrame) {
   bool open = false;
   int checks = 0;
-  host.StartTask("until", Wait(&journal, WaitUntil([&] {
-                   ++checks;
-                   return open;
-                 })));
+  auto isOpen = [&] {
+    ++checks;
+    return open;
+  };
+  host.StartTask("until", Wait(&journal, WaitUntil(isOpen)));
   world.Step(3);
   EXPECT_EQ(checks, 3);
   open = true;

@@ -88,7 +88,10 @@ void HttpTestServer::Serve(tcp::socket& socket) {
   }
   http::response<http::string_body> response{
       target == "/error" ? http::status::internal_server_error : http::status::ok, request.version()};
-  response.body() = target == "/echo" ? request.body() : target == "/hello" ? "hello" : "no";
+  response.body() = target == "/echo"    ? request.body()
+                    : target == "/hello" ? "hello"
+                    : target == "/long"  ? std::string(200, 'x')
+                                         : "no";
   response.keep_alive(false);
   response.prepare_payload();
   http::write(socket, response, ec);
