@@ -126,16 +126,15 @@ void EventLogReport::ResetForTest() {
 }
 
 bool EventLogReport::IsValid(bool useClientId) {
-  return ZZavLib::IsSDKVersion() && !m_reportUrl.empty() && !GetAppId(useClientId).empty() &&
-         !BaseConfigInfo::IsTarvo;
+  return ZZavLib::IsSDKVersion() && !m_reportUrl.empty() && !GetAppId(useClientId).empty() && !BaseConfigInfo::IsTarvo;
 }
 
 std::string EventLogReport::GetAppId(bool useClientId) {
   const std::string configured = BaseConfigInfo::ClientAnalyticsAppID.value_or("");
   if (!configured.empty()) return configured;
   if (useClientId) return m_webGLClientAppId;
-  m_appId = PlatformNameDefine::IsPlatformArea4(BaseConfigInfo::PlatformName.value_or("")) ? kArea4AppId
-                                                                                             : kDefaultAppId;
+  m_appId =
+      PlatformNameDefine::IsPlatformArea4(BaseConfigInfo::PlatformName.value_or("")) ? kArea4AppId : kDefaultAppId;
   return m_appId;
 }
 
@@ -239,18 +238,16 @@ void EventLogReport::Post(const HttpRequestParam& request) {
   HttpConnection* connection = HttpConnection::Instance();
   if (!connection) return;
   const std::string url = m_reportUrl;
-  connection->Request(
-      url, &request,
-      HttpConnection::CallBack([url](CSMsgResult result, const std::string&) {
-        if (result == CSMsgResult::NoError) return;
-        const char* outcome = result == CSMsgResult::PingTimeOut ? "PingTimeOut" : "NetworkError";
-        BLogger::Warning("Event log report  failed, url:{0}, err: {1}", url, outcome);
-      }),
-      10, false);
+  connection->Request(url, &request, HttpConnection::CallBack([url](CSMsgResult result, const std::string&) {
+                        if (result == CSMsgResult::NoError) return;
+                        const char* outcome = result == CSMsgResult::PingTimeOut ? "PingTimeOut" : "NetworkError";
+                        BLogger::Warning("Event log report  failed, url:{0}, err: {1}", url, outcome);
+                      }),
+                      10, false);
 }
 
-void EventLogReport::ReportEvent(const std::string& eventName, const std::string& error,
-                                 const ReportParams* extraParam, bool isFirstReport) {
+void EventLogReport::ReportEvent(const std::string& eventName, const std::string& error, const ReportParams* extraParam,
+                                 bool isFirstReport) {
   ReportEvent(eventName, false, 0, error, extraParam, isFirstReport);
 }
 

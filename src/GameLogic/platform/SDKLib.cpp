@@ -45,9 +45,7 @@ void SDKLib::Pay(const std::string& itemID, const std::string&, const std::strin
   if (HasSdk()) Static("doSdkPay", {itemID, itemName, callbackUrl, int32_t{num}, money, ext});
 }
 
-std::string SDKLib::GetSdkCountryInfo() {
-  return HasSdk() ? B::As<std::string>(Static("GetSdkCountryInfo")) : "";
-}
+std::string SDKLib::GetSdkCountryInfo() { return HasSdk() ? B::As<std::string>(Static("GetSdkCountryInfo")) : ""; }
 
 void SDKLib::ReqSpringGameFBAct(int actType, bool isGetAwardBtn) {
   if (HasSdk()) Static("ReqSpringGameFBAct", {int32_t{actType}, isGetAwardBtn});

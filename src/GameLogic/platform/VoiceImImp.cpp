@@ -83,14 +83,15 @@ void VoiceImImp::CancleAudioMessage() {
 void VoiceImImp::OnStopAudioSpeechStatus(int errorcode, uint64_t requestID, const std::string& downloadURL,
                                          int duration, int fileSize, const std::string& localPath,
                                          const std::string& text) {
-  if (onStopAudioSpeech) onStopAudioSpeech.Invoke(errorcode, requestID, downloadURL, duration, fileSize, localPath, text);
+  if (onStopAudioSpeech)
+    onStopAudioSpeech.Invoke(errorcode, requestID, downloadURL, duration, fileSize, localPath, text);
 }
 
 bool VoiceImImp::IsPlainVoiceID(const std::string& voiceID) {
   if (voiceID.empty() || voiceID.size() > 128 || voiceID.front() == '.' || voiceID.back() == '.') return false;
   for (char c : voiceID) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.';
+    const bool plain =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
     if (!plain) return false;
   }
   return voiceID.find("..") == std::string::npos;

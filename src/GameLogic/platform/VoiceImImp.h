@@ -16,9 +16,8 @@ class IVoiceListener {
   virtual ~IVoiceListener() = default;
   virtual void OnLogin(int errorcode, const std::string& userID) = 0;
   virtual void OnLogout() = 0;
-  virtual void OnStopAudioSpeechStatus(int errorcode, uint64_t requestID, const std::string& downloadURL,
-                                       int duration, int fileSize, const std::string& localPath,
-                                       const std::string& text) = 0;
+  virtual void OnStopAudioSpeechStatus(int errorcode, uint64_t requestID, const std::string& downloadURL, int duration,
+                                       int fileSize, const std::string& localPath, const std::string& text) = 0;
   virtual void OnDownloadByUrl(int errorcode, const std::string& strFromUrl, const std::string& savePath) = 0;
   virtual void OnPlayCompletion(int errorcode, const std::string& path) = 0;
 };

@@ -17,9 +17,7 @@ void SmallPackageImp::RecordSmallPkgGrayInfo(const std::string& version, const s
   ZFileUtil::WriteToFile(InfoPath(), m_smallPkgGrayInfoName, record.dump());
 }
 
-void SmallPackageImp::RemoveSmallPkgGrayInfo() {
-  ZFileUtil::DeleteFile(InfoPath() + "/" + m_smallPkgGrayInfoName);
-}
+void SmallPackageImp::RemoveSmallPkgGrayInfo() { ZFileUtil::DeleteFile(InfoPath() + "/" + m_smallPkgGrayInfoName); }
 
 std::optional<SmallPkgGrayInfo> SmallPackageImp::GetSmallPkgGrayInfo() {
   std::optional<std::vector<uint8_t>> bytes = ZFileUtil::ReadFile(InfoPath() + "/" + m_smallPkgGrayInfoName);

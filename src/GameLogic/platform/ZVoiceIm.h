@@ -48,7 +48,7 @@ struct VoiceInitCfg {
 // The outcome of a finished recording, as the service reports it.
 using OnStopAudioSpeech =
     lumo::Callback<void(int errorcode, uint64_t iRequestID, const std::string& strDownloadURL, int iDuration,
-                       int iFileSize, const std::string& strLocalPath, const std::string& strText)>;
+                        int iFileSize, const std::string& strLocalPath, const std::string& strText)>;
 
 class IVoiceIm {
  public:

@@ -313,7 +313,8 @@ void ZavLib::OpenH5GameWebView(const std::string& url, lumo::Callback<void(const
 }
 
 void ZavLib::CloseWebView() {
-  if (WebViewComponent* view = CurrentWebView()) engine::World::Current().Destroy(*view);
+  // The view has an object of its own, which goes with it.
+  if (WebViewComponent* view = CurrentWebView()) engine::World::Current().Destroy(view->GetNode());
 }
 
 void ZavLib::HideWebView() {

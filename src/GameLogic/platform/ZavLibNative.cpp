@@ -152,9 +152,9 @@ void PlatformImp::Vibrate() {
 void PlatformImp::OnGameAppLoaded() {
   // The first scene's start-up object is done once the login screen is up.
   if (!engine::World::Exists()) return;
-  if (engine::Node* startup = engine::World::Current().Find(DIrevStartup::kSceneName)) {
-    engine::World::Current().Destroy(*startup);
-  }
+  engine::World& world = engine::World::Current();
+  engine::Node* startup = world.Find(std::string("Canvas/") + DIrevStartup::kSceneName);
+  if (startup) world.Destroy(*startup);
 }
 
 void ZavNativeMgr::Init() {

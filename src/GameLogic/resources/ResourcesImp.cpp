@@ -4,9 +4,9 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/StringUtility.h"
-#include "GameLogic/platform/ZZavLib.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "ZavGameLib/bundle/AssetBundlePool.h"
 #include "ZavGameLib/resources/XResource.h"

@@ -28,9 +28,8 @@ struct NativeObject {
 };
 
 // A boxed argument or result. The platform side resolves a method by its name and the kinds of its arguments.
-using NativeValue =
-    std::variant<std::monostate, bool, int32_t, int64_t, float, std::string, std::vector<std::string>,
-                 std::vector<uint8_t>, NativeObject>;
+using NativeValue = std::variant<std::monostate, bool, int32_t, int64_t, float, std::string, std::vector<std::string>,
+                                 std::vector<uint8_t>, NativeObject>;
 using NativeArgs = std::vector<NativeValue>;
 
 // An error raised by the platform side, or a result of another kind than the one declared.
