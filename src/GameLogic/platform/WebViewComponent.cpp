@@ -1,6 +1,7 @@
 #include "GameLogic/platform/WebViewComponent.h"
 
 #include "GameLogic/boot/ReleaseUtil.h"
+#include "GameNative/transport/HttpConnection.h"
 
 namespace LumoGame {
 
@@ -37,7 +38,9 @@ bool WebViewComponent::LoadGame(const std::string& url, lumo::Callback<void(cons
 
 bool WebViewComponent::Load(const std::string& url, bool asGame) {
   if (!ReleaseUtil::IsOpenableUrl(url)) {
-    BLogger::Warning("the web view refused an address that is not a web or store address: {0}", url);
+    // Without the query, which may carry a token.
+    BLogger::Warning("the web view refused an address that is not a web or store address: {0}",
+                     HttpConnection::LoggedUrl(url));
     return false;
   }
   m_url = url;
