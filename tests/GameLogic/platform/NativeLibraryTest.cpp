@@ -197,6 +197,21 @@ TEST_F(NativeLibraryTest, ListenerMessagesRaiseTheirEventsAndIgnoreBadPayloads) 
   EXPECT_EQ(seen, (std::vector<std::string>{"exit:game", "exit:quit", "login:token-text"}));
 }
 
+struct PhoneBindWindow : lumo::Tracked {
+  void OnBound(const std::string& text) { bound.push_back(text); }
+  std::vector<std::string> bound;
+};
+
+TEST_F(NativeLibraryTest, APhoneBindingReachesTheWindowOnlyWhileItListens) {
+  PhoneBindWindow window;
+  SdkEvent<const std::string&>::Handler handler(&window, &PhoneBindWindow::OnBound);
+  SDKCallback::IphoneSuccessAction.Add(handler);
+  ZavSdkListener::OnMessage("BindIphoneSuccess", "138");
+  SDKCallback::IphoneSuccessAction.Remove(handler);
+  ZavSdkListener::OnMessage("BindIphoneSuccess", "139");
+  EXPECT_EQ(window.bound, std::vector<std::string>{"138"});
+}
+
 TEST_F(NativeLibraryTest, ACancelledLoginIsReportedWithoutHandlers) {
   auto report = std::make_shared<RecordingReport>();
   ZEventLogReport::RegistImp(report);
