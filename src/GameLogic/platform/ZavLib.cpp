@@ -1,5 +1,7 @@
 #include "GameLogic/platform/ZavLib.h"
 
+#include <cstdlib>
+
 #include "Engine/core/Log.h"
 #include "Engine/platform/Platform.h"
 #include "Engine/scene/World.h"
@@ -274,7 +276,10 @@ std::string ZavLib::GetLocaleLanguage() {
   try {
     return B::As<std::string>(B::CallStatic(SDKLib::kSdkClass, "GetLocalLanguage"));
   } catch (const NativeError&) {
-    return "en-US";
+    // The current culture: the language part of the process's locale, as "en_US".
+    const char* lang = std::getenv("LANG");
+    const std::string name = lang ? lang : "";
+    return name.empty() || name == "C" ? "en_US" : name.substr(0, name.find('.'));
   }
 }
 
