@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -80,6 +81,18 @@ class AnalyticsTest : public engine::testing::EngineTest {
     return server->Analytics().Received();
   }
   static json Data(const devserver::AnalyticsEvent& event) { return json::parse(event.data); }
+  // Posts run side by side, so events arrive in any order: they are found by name, or by their message.
+  static std::multimap<std::string, devserver::AnalyticsEvent> ByName(
+      const std::vector<devserver::AnalyticsEvent>& events) {
+    std::multimap<std::string, devserver::AnalyticsEvent> named;
+    for (const auto& event : events) {
+      json data = Data(event);
+      std::string key = data["#event_name"];
+      if (data["properties"].contains("message")) key += ":" + data["properties"]["message"].get<std::string>();
+      named.emplace(key, event);
+    }
+    return named;
+  }
   static nlohmann::ordered_json OrderedData(const devserver::AnalyticsEvent& event) {
     return nlohmann::ordered_json::parse(event.data);
   }
@@ -97,10 +110,11 @@ TEST_F(AnalyticsTest, AnEventCarriesTheCommonPropertiesInOrder) {
   Reporter().UpdatePlayerInfo("9001", "hero", "12");
   Reporter().ReportEvent("event_start_check_ver", "timeout", &extra);
   Reporter().ReportEvent("event_end_unpack", 1.5f, "", nullptr);
-  auto events = Received(2);
+  auto events = ByName(Received(2));
   ASSERT_EQ(events.size(), 2u);
-  EXPECT_EQ(events[0].appid, EventLogReport::kDefaultAppId);
-  nlohmann::ordered_json first = OrderedData(events[0]);
+  const auto& check = events.find("event_start_check_ver")->second;
+  EXPECT_EQ(check.appid, EventLogReport::kDefaultAppId);
+  nlohmann::ordered_json first = OrderedData(check);
   std::vector<std::string> keys;
   for (auto& [key, value] : first.items()) keys.push_back(key);
   EXPECT_EQ(keys, (std::vector<std::string>{"#distinct_id", "#type", "#device_id", "#app_version", "#network_type",
@@ -116,7 +130,7 @@ TEST_F(AnalyticsTest, AnEventCarriesTheCommonPropertiesInOrder) {
   EXPECT_EQ(properties["step"], "3");
   EXPECT_EQ(properties["error"], "timeout");
   EXPECT_EQ(properties["zav_url"], "collector.test");
-  json second = Data(events[1]);
+  json second = Data(events.find("event_end_unpack")->second);
   EXPECT_TRUE(second["#duration"].is_number_float());
   EXPECT_EQ(second["#distinct_id"], first["#distinct_id"]);  // one installation id
 }
@@ -126,12 +140,11 @@ TEST_F(AnalyticsTest, OnceEventsGoOncePerInstallationAndChargesEveryTime) {
   ZEventLogReport::StartGetServerList(77);
   ZEventLogReport::ChargeSucOrderInfo(ReportParams());
   ZEventLogReport::ChargeSucOrderInfo(ReportParams());
-  auto events = Received(3);
+  auto events = ByName(Received(3));
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(Data(events[0])["#event_name"], "event_start_get_server_list");
-  EXPECT_EQ(Data(events[0])["properties"]["uin"], "77");
-  EXPECT_EQ(Data(events[1])["#event_name"], "event_charge_suc_order_info");
-  EXPECT_EQ(Data(events[2])["#event_name"], "event_charge_suc_order_info");
+  EXPECT_EQ(events.count("event_start_get_server_list"), 1u);
+  EXPECT_EQ(Data(events.find("event_start_get_server_list")->second)["properties"]["uin"], "77");
+  EXPECT_EQ(events.count("event_charge_suc_order_info"), 2u);
 }
 
 TEST_F(AnalyticsTest, OutsideAnSdkBuildNothingIsSentOrMarked) {
@@ -152,11 +165,11 @@ TEST_F(AnalyticsTest, TheConfiguredAppIdWinsEverywhere) {
   BaseConfigInfo::ClientAnalyticsAppID = "00112233445566778899aabbccddeeff";
   Reporter().ReportEvent("event_b", "", nullptr);
   Reporter().ReportWebGLEvent("event_preload_log", "", "m", "");
-  auto events = Received(3);
+  auto events = ByName(Received(3));
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(events[0].appid, EventLogReport::kArea4AppId);
-  EXPECT_EQ(events[1].appid, "00112233445566778899aabbccddeeff");
-  EXPECT_EQ(events[2].appid, "00112233445566778899aabbccddeeff");
+  EXPECT_EQ(events.find("event_a")->second.appid, EventLogReport::kArea4AppId);
+  EXPECT_EQ(events.find("event_b")->second.appid, "00112233445566778899aabbccddeeff");
+  EXPECT_EQ(events.find("event_preload_log:m")->second.appid, "00112233445566778899aabbccddeeff");
 }
 
 TEST_F(AnalyticsTest, ThrottledWebEventsShareOneTwoMinuteWindow) {
@@ -171,12 +184,12 @@ TEST_F(AnalyticsTest, ThrottledWebEventsShareOneTwoMinuteWindow) {
   engine::Time::BeginFrame(1.0f);
   web.ReportException("", "120 s later", "");
   engine::Time::Reset();
-  auto events = Received(3);
+  auto events = ByName(Received(3));
   ASSERT_EQ(events.size(), 3u);
-  EXPECT_EQ(Data(events[0])["properties"]["message"], "first");
-  EXPECT_EQ(events[0].appid, EventLogReport::kWebGLClientAppId);
-  EXPECT_EQ(Data(events[1])["#event_name"], "event_preload_log");
-  EXPECT_EQ(Data(events[2])["properties"]["message"], "120 s later");
+  ASSERT_TRUE(events.contains("event_script_exception:first"));
+  EXPECT_EQ(events.find("event_script_exception:first")->second.appid, EventLogReport::kWebGLClientAppId);
+  EXPECT_TRUE(events.contains("event_preload_log:never throttled"));
+  EXPECT_TRUE(events.contains("event_script_exception:120 s later"));
 }
 
 TEST_F(AnalyticsTest, AFailedPostIsLoggedAndNotRepeated) {

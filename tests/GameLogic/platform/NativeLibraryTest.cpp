@@ -21,7 +21,11 @@ using testing::RecordingNativeHost;
 
 class NativeLibraryTest : public engine::testing::EngineTest {
  protected:
-  void SetUp() override { host = testing::InstallNativeHost(); }
+  void SetUp() override {
+    // The boot tests install the phone's implementation once per process, as the boot does.
+    ZZavLib::RegistImp(nullptr);
+    host = testing::InstallNativeHost();
+  }
   void TearDown() override {
     testing::RemoveNativeHost();
     ZZavLib::RegistImp(nullptr);
