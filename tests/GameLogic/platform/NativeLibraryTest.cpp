@@ -4,6 +4,7 @@
 
 #include "Engine/EngineTest.h"
 #include "Engine/platform/Platform.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/platform/SDKCallback.h"
 #include "GameLogic/platform/SDKLib.h"
 #include "GameLogic/platform/ZEventLogReport.h"
@@ -122,6 +123,21 @@ TEST_F(NativeLibraryTest, RestartQuitsWithOrWithoutTheLibrary) {
   ZavLib::RestartApp();
   EXPECT_EQ(std::get<int32_t>(host->LastArgs("ZavLibObj.RestartApp").at(0)), 1000);
   EXPECT_TRUE(std::get<bool>(host->statics[std::string(ZavLib::kLibClass) + ".isFinish"]));
+}
+
+TEST_F(NativeLibraryTest, TheVersionRequestCarriesThePackagesOwnFacts) {
+  host->WithLibrary();
+  host->WithSdk();
+  host->classes.insert(ZavLib::kConfigClass);
+  host->answers["PlatformObj.GetStaticsName"] = std::string("13403701");
+  host->answers["ZavLibObj.GetPackageID"] = int32_t{7};
+  host->answers[std::string(ZavLib::kConfigClass) + ".HaveHotNativeLib"] = true;
+  ZZavLib::RegistImp(std::make_shared<ZavLibNative>());
+  std::string error;
+  ASSERT_TRUE(BaseConfigInfo::Init("", R"({"channel":"guanwang","verurl":"http://v/check","stage":2})", error));
+  const std::string url = ZPlatform::GetCheckVersionUrl("1.2.3", false);
+  EXPECT_NE(url.find("&real_channel=13403701&"), std::string::npos) << url;
+  EXPECT_TRUE(url.ends_with("&pid=7&haveHotNativeLib=1")) << url;
 }
 
 TEST_F(NativeLibraryTest, ThePhonesPlatformAnswersOnlyAndroid) {
