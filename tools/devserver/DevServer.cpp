@@ -11,6 +11,7 @@ Router DevServer::MakeRouter() const {
   Router router;
   version_.AddRoutes(router);
   content_.AddRoutes(router);
+  analytics_.AddRoutes(router);
   return router;
 }
 

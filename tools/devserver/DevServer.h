@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "devserver/AnalyticsService.h"
 #include "devserver/ContentService.h"
 #include "devserver/HttpServer.h"
 #include "devserver/VersionService.h"
@@ -23,12 +24,14 @@ class DevServer {
   explicit DevServer(const DevServerOptions& options, LogSink log = LogToStdout);
 
   HttpServer& Http() { return http_; }
+  const AnalyticsService& Analytics() const { return analytics_; }
 
  private:
   Router MakeRouter() const;
 
   ContentService content_;
   VersionService version_;
+  AnalyticsService analytics_;
   HttpServer http_;  // last: its routes call the services above
 };
 
