@@ -137,9 +137,7 @@ RectTransform& RichTextItem::RectTrans() {
   return *m_rectTrans;
 }
 
-engine::Font& RichTextItem::ActiveFont() const {
-  return m_font ? *m_font : *engine::ui::Text::DefaultFont();
-}
+engine::Font& RichTextItem::ActiveFont() const { return m_font ? *m_font : *engine::ui::Text::DefaultFont(); }
 
 void RichTextItem::LateUpdate() {
   float stride = m_isResetFrameStrideTime ? m_newFrameStrideTime : EXPRESSION_FRAME_STRIDE_TIME;

@@ -41,9 +41,7 @@ void ZavText::SetText(std::string value) {
   Text::SetText(std::move(value));
 }
 
-void ZavText::SetActive(bool value) {
-  GetNode().SetActive(value);
-}
+void ZavText::SetActive(bool value) { GetNode().SetActive(value); }
 
 void ZavText::OnEnable() {
   Text::OnEnable();

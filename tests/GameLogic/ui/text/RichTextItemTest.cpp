@@ -93,7 +93,10 @@ TEST_F(RichTextItemTest, ParsesColoursIconsAndLeavesUnknownTagsAsText) {
   using T = TextFormatType;
   std::vector<Case> cases = {
       {"a<color=#ff0000>b[icon_x]c</color>d",
-       {{T::None, "", "a"}, {T::Color, "#ff0000", "b"}, {T::Icon, "x", ""}, {T::Color, "#ff0000", "c"},
+       {{T::None, "", "a"},
+        {T::Color, "#ff0000", "b"},
+        {T::Icon, "x", ""},
+        {T::Color, "#ff0000", "c"},
         {T::None, "", "d"}}},
       {"[smile] [a|b] [x", {{T::None, "", "[smile] [a|b] [x"}}},
       {"<color=red</color>x", {{T::Color, "red</color", "x"}}},
