@@ -5,11 +5,13 @@
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "Engine/tween/Tween.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "GameBase/json/ZJson.h"
 #include "GameBase/json/ZJsonData.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
 
@@ -160,6 +162,30 @@ void UISpriteHelper::SetSprite(engine::SpriteRenderer& renderer, const std::stri
     m_imageTarget.erase(target);
     ref->SetSprite(info->GetSprite(spriteName));
   });
+}
+
+// ---- Grey ----
+
+void UISpriteHelper::SetGray(engine::ui::Image& image, bool isGray) {
+  if (!isGray && !image.Grey()) return;
+  image.SetGrey(isGray);
+  std::string color;
+  if (isGray) {
+    UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::IsGray, color);
+  } else if (image.GetSprite()) {
+    color = UICommonCfg::GetBtnTxtOtlColorByBtnName(image.GetSprite()->name);
+  }
+  if (color.empty()) return;
+  for (auto* outline : image.GetNode().GetComponentsInChildren<engine::ui::Outline>()) {
+    if (outline->Enabled()) {
+      outline->SetEffectColor(UICommonCfg::ParseColor(color));
+      break;
+    }
+  }
+}
+
+void UISpriteHelper::SetGray(engine::Node& go, bool isGray) {
+  for (auto* image : go.GetComponentsInChildren<engine::ui::Image>(true)) SetGray(*image, isGray);
 }
 
 // ---- Requests and loads ----

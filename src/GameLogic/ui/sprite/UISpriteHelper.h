@@ -61,6 +61,10 @@ class UISpriteHelper : public Singleton<UISpriteHelper>, public ISpriteTool {
     SetSprite(image, spriteName, false, false);
   }
   void SetSprite(engine::SpriteRenderer& renderer, const std::string& spriteName);
+  // Greys an image out or back; the outline of its label takes the matching button colour.
+  static void SetGray(engine::ui::Image& image, bool isGray);
+  // The same for every image under the object, inactive ones included.
+  static void SetGray(engine::Node& go, bool isGray);
   void LoadSaveInfoAsync(const std::string& savePath, std::function<void(const SpriteSaveInfoPtr&)> callback);
 
   UISetSpriteTarget& GetOrCreateLoadingTarget(const engine::Object& image, const std::string& spriteName);
