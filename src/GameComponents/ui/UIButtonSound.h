@@ -16,18 +16,11 @@ class InputField;
 
 namespace LumoGame {
 
-enum class UIButtonSoundType : int32_t {
-  SOUND_TYPE_NONE = 0,
-  SOUND_TYPE_CLICK = 1,
-  SOUND_TYPE_CLICK_BTN = 2,
-  SOUND_TYPE_CLOSE_BTN = 3,
-  SOUND_TYPE_PAY_BTN = 4,
-};
-
 // Plays the UI sound of its click type; the audio system registers the player at start.
 class UIButtonSound : public engine::Component, public engine::ui::IPointerClickHandler {
  public:
-  int32_t m_clickSound = static_cast<int32_t>(UIButtonSoundType::SOUND_TYPE_CLICK_BTN);
+  // A UIButtonSoundType of the audio system; the button click by default.
+  int32_t m_clickSound = 2;
   static void AddPlaySoundAction(std::function<void(int32_t)> onClick) {
     s_playSoundAction.push_back(std::move(onClick));
   }

@@ -1,4 +1,4 @@
-#include "GameLogic/ui/widget/UIButtonSound.h"
+#include "GameComponents/ui/UIButtonSound.h"
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/InputField.h"
