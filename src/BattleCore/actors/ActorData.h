@@ -16,6 +16,7 @@
 #include "BattleCore/actors/ActorEntityCmpt.h"
 #include "BattleCore/actors/DummyPoint.h"
 #include "FixedMath/FP.h"
+#include "GameProto/battle/SkillDamage.h"
 
 namespace BattleCore {
 
@@ -130,7 +131,7 @@ class ActorConfigData {
   bool m_noPushMoved = false;
   bool m_defaultNoCollider = false;
   bool m_hasColliderDamage = false;
-  // TODO(skills): m_colliderDamageAttr, the contact's damage term (SkillAttrDamageData).
+  std::optional<SkillAttrDamageData> m_colliderDamageAttr;  // the contact's damage term
   bool m_isFly = false;
   FP m_appearAnimaTime;
   bool m_isOverlapByAABB = false;

@@ -5,6 +5,8 @@
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
@@ -168,7 +170,7 @@ void ActorEntity::OnStateChanged(ActorStateID oldState, ActorStateID newState) {
   SendVisualEvent(ACTOR_STATE_CHANGE);
   if (oldState == ActorStateID::Die || newState == ActorStateID::Die) RefreshColliderVisible();
   if (oldState == ActorStateID::Die && newState == ActorStateID::Idle && m_randomSkillCmpt != nullptr) {
-    // TODO(skills): m_randomSkillCmpt->ResetAllSkill().
+    m_randomSkillCmpt->ResetAllSkill();
   }
 }
 
@@ -236,22 +238,18 @@ bool ActorEntity::CanIgnoreBox() const { return BuffMgr != nullptr && BuffMgr->C
 bool ActorEntity::CanIgnoreWater() const { return BuffMgr != nullptr && BuffMgr->CanWalkOnWater(); }
 
 void ActorEntity::AddSkillCaster() {
-  // TODO(skills): add SkillCaster, then RandomSkillCmpt, and keep both.
+  m_skillCaster = AddCmpt<SkillCaster>();
+  m_randomSkillCmpt = AddCmpt<RandomSkillCmpt>();
 }
 
-bool ActorEntity::IsSkillInCD(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return false;
-}
+bool ActorEntity::IsSkillInCD(uint32_t skillId) const { return m_skillCaster && m_skillCaster->IsSkillInCD(skillId); }
 
 FP ActorEntity::GetSkillCD(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return FP::Zero;
+  return m_skillCaster ? m_skillCaster->GetSkillCD(skillId) : FP::Zero;
 }
 
 FP ActorEntity::GetSkillCDPercent(uint32_t skillId) const {
-  // TODO(skills): the skill caster's answer.
-  return FP::Zero;
+  return m_skillCaster ? m_skillCaster->GetSkillCDPercent(skillId) : FP::Zero;
 }
 
 bool ActorEntity::IsBianShenState() const {
@@ -262,7 +260,7 @@ bool ActorEntity::CheckSetBuffStateId(int32_t id) const { return BuffMgr != null
 
 void ActorEntity::SumSkillDamage(const SkillImpactSource* source, int32_t damage) {
   SetRealTotalDamage(m_realTotalDamage + damage);
-  // TODO(skills): pass (source, damage) to the random-skill component's per-skill damage records.
+  if (m_randomSkillCmpt != nullptr) m_randomSkillCmpt->AddSkillDamgeByDamageSource(source, damage);
 }
 
 void ActorEntity::SetRealTotalDamage(int32_t value) {

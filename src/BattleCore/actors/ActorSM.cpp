@@ -1,4 +1,5 @@
 #include "BattleCore/actors/ActorSM.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
@@ -165,11 +166,16 @@ void ActorSkillState::OnLeave() {
   ActorEntity* actor = OwnActor();
   if (IsNoneActor(actor)) return;
   actor->VisualRuntime()->SetSkillAnimIndex(0);
-  // TODO(skills): stop the skill caster's skill (SkillCaster.StopSkill).
+  if (SkillCaster* caster = actor->GetSkillCaster()) caster->StopSkill();
 }
 
 void ActorSkillState::OnReason(int32_t transID, ActorStateEventData data) {
-  // TODO(skills): Actor_Move is ignored while the caster's current skill configuration has DisableMove set.
+  if (transID == static_cast<int32_t>(T::Actor_Move)) {
+    ActorEntity* actor = OwnActor();
+    SkillCaster* caster = actor ? actor->GetSkillCaster() : nullptr;
+    const SkillBaseConfg* config = caster ? caster->CurrSkillConfig() : nullptr;
+    if (config && config->DisableMove != 0) return;
+  }
   SMBaseState::OnReason(transID, data);
 }
 

@@ -32,12 +32,6 @@ struct PlayerTianGongData {
   TianGongEntry CurTianGongEntry;
 };
 
-struct ZhaoShiEntry {
-  int32_t m_id = 0;
-  int32_t m_level = 0;
-  uint32_t m_skillID = 0;
-};
-
 struct FaBaoEntry {
   uint32_t FaBaoID = 0;
   uint32_t Star = 0;
@@ -106,8 +100,13 @@ struct PlayerScreenData {
 };
 
 // The role's god-tree mode data, read by that mode's level logic.
-// TODO(levels): the god-tree build's fields.
-struct GodTreePlayerData {};
+struct GodTreePlayerData {
+  int32_t TeamIndex = 0;  // from 0; a build slot of player type t belongs to TeamIndex + 1 = t
+  uint32_t SkillCnt = 0;
+  std::vector<LevelBoxSkillData> SkillList;
+  uint32_t ShenJiCnt = 0;
+  std::vector<ShenJiEntry> ShenJiList;  // only ShenJiID is set; the rest comes from the full ShenJi list
+};
 
 struct ShadowEntry {
   uint32_t SpiritID = 0;

@@ -1,4 +1,5 @@
 #include "BattleCore/actors/ShadowPlayerEntity.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/kinds/GrowthCfgMgr.h"
@@ -64,7 +65,8 @@ void ShadowActionCtrlCmpt::CheckAction(FP gapTime) {
 bool ShadowActionCtrlCmpt::RunAction(const ShadowActionData& data) {
   switch (data.actionType) {
     case ShadowActionType::Skill:
-      // TODO(skills): SkillCaster.PlaySkillToDestPosition(GetSkillByIdx(0), data.SkillParam->destPosition).
+      if (SkillCaster* caster = m_actor->GetSkillCaster(); caster && data.SkillParam)
+        caster->PlaySkillToDestPosition(m_actor->GetSkillByIdx(0), data.SkillParam->destPosition);
       break;
     case ShadowActionType::State:
       if (data.StateParam) SendStateEvent(data);
@@ -151,8 +153,11 @@ bool ShadowPlayerEntity::OnEnterMap() {
   }
   AddCmpt<ActorAddMpCmpt>();
   AddSkillCaster();
-  // TODO(skills): the caster's sub-skill manager with the main skill (m_attackID, m_mainBulletPath,
-  // m_mainHitPath), and the caster's main skill id m_attackID.
+  if (SkillCaster* caster = GetSkillCaster()) {
+    caster->CreateSubSkillMgr();
+    caster->GetSubSkillMgr()->SetMainSkillId(m_attackID, m_mainBulletPath, m_mainHitPath);
+    caster->MainSkillId(m_attackID);
+  }
   ActionCtrlCmpt = AddCmpt<ShadowActionCtrlCmpt>();
   return true;
 }

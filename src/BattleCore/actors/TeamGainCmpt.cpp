@@ -6,12 +6,18 @@
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "GameProto/battle/Level.h"
 
 namespace BattleCore {
 
 void TeamGainCmpt::Awake() {
   m_isTriggerGain = false;
-  // TODO(levels): from the level's base row (m_curLevelBaseCfg): TeamDisX, TeamDisY and AddBuff.
+  const BattleLevelLogic* logic = Context().logic;
+  if (const LevelBaseConfig* level = logic ? logic->GetCurLevelBaseCfg() : nullptr) {
+    m_teamPlayerDisX = level->TeamDisX;
+    m_teamPlayerDisZ = level->TeamDisY;
+    m_addBuff = level->AddBuff;
+  }
   CheckTeamGain();
 }
 

@@ -10,8 +10,11 @@
 #include "BattleCore/kernel/KernelSystems.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
-#include "BattleCore/skills/BulletMgr.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/bullet/SkillShootPointNumLimit.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -168,6 +171,8 @@ void Battle::Destroy() {
     m_context.logic = nullptr;
   }
   for (auto& system : m_listSystem) system->Destroy();
+  // The actors and bullets are gone; follow-up managers still waiting for bullets go down with the timers alive.
+  SkillRepeatMgr::Clear(m_context);
   m_listSystem.clear();
   if (m_context.world) m_context.world->Destroy();
 }
@@ -201,12 +206,10 @@ void BattleCoreMgr::DestroyBattle(Battle* battle) {
   BattleContext& context = battle->Context();
   battle->Destroy();
   context.Pools().ClearAllPool();
-  // TODO(skills): SkillShootPointNumRecordPool.Clear and SkillRepeatMgr.Clear, once they exist.
+  SkillShootPointNumRecordPool::Clear(context);
 }
 
-void BattleCoreMgr::ClearLevelCache() {
-  // TODO(levels): BattleLevelConfigMgr.ClearCache.
-}
+void BattleCoreMgr::ClearLevelCache() { BattleLevelConfigMgr::Instance().ClearCache(); }
 
 int32_t BattleCoreMgr::GetBattleVersion() { return ParamConfigMgr::Instance().GetIntParam(FuncIdDef::BattleVersion); }
 

@@ -6,6 +6,11 @@
 #include "BattleCore/actors/kinds/GrowthCfgMgr.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/actors/kinds/PetCfgMgr.h"
+#include "BattleCore/levels/collect/CollectItemCfgMgr.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
+#include "BattleCore/levels/items/LevelItemKinds.h"
+#include "BattleCore/skills/SkillConfigMgr.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
 
@@ -36,13 +41,39 @@ void BattleCacheHelper::BeginCollect() {
 }
 
 void BattleCacheHelper::CollectSceneItem(BattleCacheMetaData& meta, uint32_t levelId) {
-  // TODO(levels): the map group's maps, their obstacles (destructible items as monsters) and the collectibles'
-  // resource paths, from BattleCore.LevelCfgMgr, BattleLevelConfigMgr and CollectItemCfgMgr.
+  LevelCfgMgr& levels = LevelCfgMgr::Instance();
+  const LevelBaseConfig* level = levels.GetLevelBaseCfg(levelId);
+  const auto* group = level ? levels.GetMapGroupCfgs(level->MapGroupID) : nullptr;
+  if (!group) return;
+  for (const MapGroupConfig* entry : *group) {
+    const MapConfig* map = levels.GetMapCfg(entry->MapId);
+    auto data = map ? BattleLevelConfigMgr::Instance().LoadLevelData(map->LevelCfgPath) : nullptr;
+    if (!data) continue;
+    for (const ObstacleData& obstacle : data->m_Obstacles) {
+      const MapItemCfg* item = MonsterCfgMgr::Instance().GetSceneItemCfg(obstacle.m_Id);
+      if (!item) continue;
+      if (static_cast<MapItemType>(item->Type) == MapItemType::DestructibleItem)
+        CollectMonster(meta, static_cast<uint32_t>(item->param[0].AsInt()));
+      else
+        meta.AddObstacle(obstacle.m_Id);
+    }
+  }
+  for (const CollectItemConfig& item : CollectItemCfgMgr::Instance().GetAllCollectItemCfgs())
+    meta.AddTemplatePath(item.ResPath);
 }
 
 std::unique_ptr<std::vector<uint32_t>> BattleCacheHelper::GetLevelMonsterList(uint32_t levelId) {
-  // TODO(levels): the monsters of the level's waves, once each, from BattleCore.LevelCfgMgr.
-  return nullptr;
+  LevelCfgMgr& levels = LevelCfgMgr::Instance();
+  const auto* waves = levels.GetLevelWaves(levelId);
+  if (!waves) return nullptr;
+  auto monsters = std::make_unique<std::vector<uint32_t>>();
+  for (const LevelWaveConfig* wave : *waves) {
+    const WavePoolConfig* pool = levels.GetWavePoolConfig(wave->WavePoolID);
+    const auto* list = pool ? levels.GetWaveMonsterList(pool->MonsterPoolID) : nullptr;
+    if (!list) continue;
+    for (const WaveMonsterConfig* entry : *list) AddOnce(*monsters, entry->MonsterID);
+  }
+  return monsters;
 }
 
 void BattleCacheHelper::CollectMonsterMeta(BattleCacheMetaData& meta, uint32_t levelId) {
@@ -80,7 +111,21 @@ void BattleCacheHelper::CollectPlayerMeta(BattleCacheMetaData& meta, const Playe
 }
 
 void BattleCacheHelper::CollectSkillByLibraryId(BattleCacheMetaData& meta, uint32_t libraryId) {
-  // TODO(skills): the library rows' skills and buffs.
+  const auto* rows = SkillConfigMgr::Instance().GetRandomSkillLibrarysById(libraryId);
+  if (rows == nullptr) return;
+  for (const RandomSkillLibraryConfig* row : *rows) {
+    switch (static_cast<RandomSkillType>(row->FuncType)) {
+      case RandomSkillType::AttachSkillIDType:
+      case RandomSkillType::SubSkillIDType:
+        CollectSkillCache(meta, static_cast<uint32_t>(row->SkillID));
+        break;
+      case RandomSkillType::BuffIDType:
+        meta.AddBuff(row->BuffID);
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 void BattleCacheHelper::CollectPlayerWeaponMeta(BattleCacheMetaData& meta, uint32_t weaponId, uint32_t modelId) {

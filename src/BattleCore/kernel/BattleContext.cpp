@@ -4,6 +4,7 @@
 #include "BattleCore/kernel/BattleJobExecutor.h"
 #include "BattleCore/kernel/KernelSystems.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -26,6 +27,11 @@ void BattleContext::Init(int32_t framesPerSecond, int32_t randSeed) {
   IsSkillEditor = false;
   fps = framesPerSecond;
   BLogger::Info("create battle context, fps:{0}", framesPerSecond);
+}
+
+SkillRepeatMgrList& BattleContext::RepeatMgrs() {
+  if (!m_repeatMgrs) m_repeatMgrs = std::make_unique<SkillRepeatMgrList>();
+  return *m_repeatMgrs;
 }
 
 IBattleJobExecutor& BattleContext::JobExecutor() {

@@ -34,6 +34,7 @@ class LevelMapGridLinkMgr;
 class MoveAgentMgr;
 class PhyWorld;
 class SkillDamageHelper;
+class SkillRepeatMgrList;
 class SkillShootUtil;
 
 struct BattleCoreConfig {
@@ -84,6 +85,8 @@ class BattleContext {
   void SetJobExecutor(std::shared_ptr<IBattleJobExecutor> executor) { m_jobExecutor = std::move(executor); }
 
   FMemPoolMgr& Pools() { return m_pools; }
+  // The battle's follow-up managers, with those that wait for their bullets.
+  SkillRepeatMgrList& RepeatMgrs();
   EntityVisualParamPools& VisualParamPools() { return m_visualParamPools; }
 
   FP deltaTime;
@@ -123,6 +126,7 @@ class BattleContext {
   FMemPoolMgr m_pools;
   EntityVisualParamPools m_visualParamPools;
   std::shared_ptr<IBattleJobExecutor> m_jobExecutor;
+  std::unique_ptr<SkillRepeatMgrList> m_repeatMgrs;
 };
 
 template <class T>

@@ -5,8 +5,8 @@
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/skills/BulletMgr.h"
-#include "BattleCore/skills/RandomSkillCmpt.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -53,9 +53,9 @@ Result CheckRandomSkills(const ActorEntity& a, const ActorEntity& b) {
     return Result::ActorRandomSkillData;
   }
   for (size_t i = 0; i < la.size(); ++i) {
-    if (la[i].m_randomSkillId != lb[i].m_randomSkillId || la[i].m_level != lb[i].m_level) {
-      BLogger::Warning("RandomSkill id1:{0} level{1},and id2:{2} level{3}  ", la[i].m_randomSkillId, la[i].m_level,
-                       lb[i].m_randomSkillId, lb[i].m_level);
+    if (la[i]->m_randomSkillId != lb[i]->m_randomSkillId || la[i]->m_level != lb[i]->m_level) {
+      BLogger::Warning("RandomSkill id1:{0} level{1},and id2:{2} level{3}  ", la[i]->m_randomSkillId, la[i]->m_level,
+                       lb[i]->m_randomSkillId, lb[i]->m_level);
       return Result::ActorRandomSkillData;
     }
   }

@@ -7,6 +7,8 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
 
@@ -36,7 +38,8 @@ void FillPlayer(BattlePlayRuntimeData& entry, const PlayerEntity& player) {
     entry.m_bootAwardCfgs = std::make_shared<std::vector<BootyConfig>>(booty->FinalBootyAward());
     entry.m_gold = static_cast<uint64_t>(booty->Gold);
   }
-  // TODO(skills): the actor's skill data entries (ActorEntity.GetSkillData).
+  if (const RandomSkillCmpt* random = player.GetRandomSkillCmpt())
+    entry.m_levelSkillParam = std::make_shared<std::vector<SkillData>>(random->GetLevelCacheSkill());
 }
 
 void FillModeExtras(BattlePlayRuntimeData& entry, const PlayerEntity& player, BattleLevelLogic* logic) {
@@ -69,8 +72,15 @@ void FillModeExtras(BattlePlayRuntimeData& entry, const PlayerEntity& player, Ba
     entry.m_worldBossExtraData.m_skillDatas = logic->GetWorldBossReRollSkills(player.m_roleId);
   }
   if (logic->m_levelLogicType == LevelLogicType::WuGuanZhengBaLevelType && logic->GetWuGuanZhengBaParam()) {
+    const WuGuanZhengBaParam& param = *logic->GetWuGuanZhengBaParam();
     entry.HaveWuGuanLevelData = true;
-    // TODO(levels): copy the rival, the units and the ratios of the martial-hall parameters.
+    entry.m_wuGuanExtraData = {
+        .RivalRoleID = param.RivalRoleID,
+        .BattleUnitNum = param.BattleUnitNum,
+        .BattleUnitList = std::make_shared<std::vector<WuGuanBattleUnitEntry>>(param.BattleUnitList),
+        .AtkAddRatio = param.AtkAddRatio,
+        .HPAddRatio = param.HPAddRatio,
+        .ReduceDamageRatio = param.ReduceDamageRatio};
   }
 }
 

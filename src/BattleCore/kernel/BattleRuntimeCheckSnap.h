@@ -51,6 +51,25 @@ struct StartLevelParam {
   std::shared_ptr<SkillEditorRunParam> SkillEditorParam;
 };
 
+struct ZhaoShiEntry {
+  int32_t m_id = 0;
+  int32_t m_level = 0;
+  uint32_t m_skillID = 0;
+};
+
+// A random skill a PvP player learnt, and the level at which it was learnt.
+struct PlayerLvUpSkillRecore {
+  int32_t SkillID = 0;
+  int32_t LearnLevel = 0;
+};
+
+// How often a PvP player collected an item kind, against its limit.
+struct PlayerCollectItemRecore {
+  uint32_t ItemId = 0;
+  uint32_t TimesLimit = 0;
+  uint32_t CollectTimes = 0;
+};
+
 struct PvpPlayerBattleRecore {
   int32_t KillCnt = 0;
   int32_t DiedCnt = 0;
@@ -65,7 +84,10 @@ struct BattlePvpPlayerInfo {
   int32_t Level = 0;
   int32_t Exp = 0;
   PvpPlayerBattleRecore BattleRecore;
+  std::vector<PlayerLvUpSkillRecore> LvUpSkillRecoreList;
+  std::array<ZhaoShiEntry, 2> CurEquipZhaoShi{};
   int32_t KeepDieBuffId = 0;
+  std::vector<PlayerCollectItemRecore> CollectItemRecore;
 };
 
 struct BattlePvpLevelData {

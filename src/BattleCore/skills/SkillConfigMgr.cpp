@@ -31,6 +31,11 @@ SkillConfigMgr::SkillConfigMgr() {
   m_dictSkillEffectFuncCfg.Init([](const SkillEffectFuncConfg& r) { return r.EffectID; });
   m_dictFaBaoNewUpStarCfg.Init([](const FaBaoNewUpStarConfig& r) { return r.FaBaoID; },
                                [](const FaBaoNewUpStarConfig& r) { return r.Star; });
+  m_dictRandomSkillLibrary.Init([](const RandomSkillLibraryConfig& r) { return r.ID; },
+                                [](const RandomSkillLibraryConfig& r) { return r.Level; });
+  m_dictRandomSkillLibraryList.Init([](const RandomSkillLibraryConfig& r) { return r.ID; });
+  m_dictRandomSkillCfg.Init([](const RandomSkillConfig& r) { return r.RandomSkiilPoolID; });
+  m_dictGroupSkillBank.Init([](const GroupSkillBankConfig& r) { return r.GroupID; });
   BuildSubSkillAttrIndex();
 }
 

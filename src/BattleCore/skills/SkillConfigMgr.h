@@ -11,6 +11,7 @@
 #include "BattleCore/kernel/ResBinUtil.h"
 #include "BattleCore/skills/SkillDispData.h"
 #include "GameProto/battle/Growth.h"
+#include "GameProto/battle/RandomSkill.h"
 #include "GameProto/battle/SkillConfig.h"
 
 namespace BattleCore {
@@ -54,11 +55,25 @@ class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
   const std::vector<const SkillEffectFuncConfg*>* GetSkillEffectFuncCfgs(uint32_t effectId) {
     return m_dictSkillEffectFuncCfg.TryGetValue(effectId);
   }
-  // TODO(random skills): the random-skill library, pool and group-bank lookups with their records.
   // The skill of a treasure at a star, or 0 without a row.
   uint32_t GetSkillEffectId(uint32_t faBaoId, uint8_t faBaoStar) {
     const FaBaoNewUpStarConfig* row = m_dictFaBaoNewUpStarCfg.TryGetValue(faBaoId, faBaoStar);
     return row ? row->SkillID : 0;
+  }
+  // One level of a random skill, or null.
+  const RandomSkillLibraryConfig* GetRandomSkillLibraryConfigById(uint32_t id, int32_t level) {
+    return m_dictRandomSkillLibrary.TryGetValue(id, level, true);
+  }
+  // Every level of a random skill, in file order, or null.
+  const std::vector<const RandomSkillLibraryConfig*>* GetRandomSkillLibrarysById(uint32_t id) {
+    return m_dictRandomSkillLibraryList.TryGetValue(id, true);
+  }
+  // The entries of a random-skill pool, in file order, or null.
+  const std::vector<const RandomSkillConfig*>* GetRandomSkillCfgList(uint32_t poolId) {
+    return m_dictRandomSkillCfg.TryGetValue(poolId, true);
+  }
+  const GroupSkillBankConfig* GetSkillLibGroupConfig(uint32_t groupId) {
+    return m_dictGroupSkillBank.TryGetValue(groupId, true);
   }
 
   // The row's display id, or 0 without a row.
@@ -75,6 +90,10 @@ class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
   ResDictionary<uint32_t, WeaponSkillConfig> m_dictWeaponSkillConfig;
   ResDictionaryList<uint32_t, SkillEffectFuncConfg> m_dictSkillEffectFuncCfg;
   ResDictionary2<uint32_t, uint8_t, FaBaoNewUpStarConfig> m_dictFaBaoNewUpStarCfg;
+  ResDictionary2<uint32_t, int32_t, RandomSkillLibraryConfig> m_dictRandomSkillLibrary;
+  ResDictionaryList<uint32_t, RandomSkillLibraryConfig> m_dictRandomSkillLibraryList;
+  ResDictionaryList<uint32_t, RandomSkillConfig> m_dictRandomSkillCfg;
+  ResDictionary<uint32_t, GroupSkillBankConfig> m_dictGroupSkillBank;
   std::unordered_map<uint32_t, SubSkillAttrData> m_dictSubAttrData;
 };
 

@@ -13,7 +13,7 @@ using ResDef::TextDefine;
 
 void CommonRuleUI::ScriptGenerator() {
   OnClick("m_btnClose", &CommonRuleUI::Close);
-  Bind(m_textContent, "Scroll View/Viewport/Content/m_textContent");
+  Bind(m_textContent, "ScrollView/Viewport/Content/m_textContent");
 }
 
 void CommonRuleUI::OnCreate() {

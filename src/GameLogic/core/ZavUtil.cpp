@@ -104,7 +104,7 @@ void ZavUtil::ShowSharedMachineConfirm() {
   }
   ButtonTipTitleConfirmUIParam param;
   param.m_title = "Notify";
-  param.m_content = "Please do not run the client from the shared machine: copy it to your local disk first.";
+  param.m_content = "请不要在共享机器上打开客户端，请先把客户端拷贝到本地磁盘再打开。";
   param.m_btnNum = 2;
   for (int32_t i = 0; i < 2; ++i) {
     param.m_arrBtnName[i] = "确认";

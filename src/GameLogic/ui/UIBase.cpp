@@ -11,6 +11,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "Engine/ui/UiCommon.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -24,24 +25,41 @@ namespace LumoGame {
 
 namespace {
 
-// Elements destroyed in this frame; they are freed at its end, once no handler of theirs can still be running.
-struct Graveyard {
-  std::vector<std::unique_ptr<UIWindowBase>> dead;
-  int hook = 0;
-  engine::World* world = nullptr;
+// Elements destroyed in this frame. They are freed in the world's late update, once no handler of theirs can
+// still be running, or with the world.
+class UIGraveyard : public engine::Component {
+ public:
+  // Not copied with the node: a copy of the graveyard starts empty.
+  engine::ui::Transient<std::vector<std::unique_ptr<UIWindowBase>>> dead;
+
+  void FreeDead() {
+    // Freeing one element can bury its children, so take the list first.
+    while (!dead.value.empty()) {
+      auto batch = std::move(dead.value);
+      dead.value.clear();
+      batch.clear();
+    }
+  }
+
+ protected:
+  void LateUpdate() override { FreeDead(); }
+  void OnDestroy() override { FreeDead(); }
 };
 
-Graveyard& Grave() {
-  static Graveyard grave;
+lumo::Ref<UIGraveyard>& GraveRef() {
+  static lumo::Ref<UIGraveyard> grave;
   return grave;
 }
 
-void FreeDead() {
-  // Freeing one element can bury its children, so take the list first.
-  while (!Grave().dead.empty()) {
-    auto dead = std::move(Grave().dead);
-    dead.clear();
+UIGraveyard& Grave() {
+  lumo::Ref<UIGraveyard>& grave = GraveRef();
+  if (!grave) {
+    engine::World& world = engine::World::Current();
+    engine::Node& node = world.CreateNode("UIGraveyard");
+    world.MarkPersistent(node);
+    grave = &node.AddComponent<UIGraveyard>();
   }
+  return *grave;
 }
 
 }  // namespace
@@ -93,17 +111,13 @@ void UIWindowBase::Bury(std::unique_ptr<UIWindowBase> element) {
   if (!element) {
     return;
   }
-  Graveyard& grave = Grave();
   if (!engine::World::Exists()) {
-    element.reset();
+    // Without a world nothing frees at a frame's end; such elements are kept to the end of the process.
+    static std::vector<std::unique_ptr<UIWindowBase>> orphans;
+    orphans.push_back(std::move(element));
     return;
   }
-  engine::World& world = engine::World::Current();
-  if (grave.world != &world) {
-    grave.world = &world;
-    grave.hook = world.AddHook(engine::Phase::EndFrame, lumo::Callback<void()>(&FreeDead), 1000);
-  }
-  grave.dead.push_back(std::move(element));
+  Grave().dead.value.push_back(std::move(element));
 }
 
 void UIWindowBase::Adopt(std::unique_ptr<UIWindowBase> child) { m_ownedChild.push_back(std::move(child)); }

@@ -27,6 +27,11 @@ int32_t UIWindowStack::FindIndex(uint32_t windowId) const {
   return found == m_windowList.end() ? -1 : static_cast<int32_t>(found - m_windowList.begin());
 }
 
+engine::Transform* UIWindowStack::ParentTrans() const {
+  engine::Node* node = m_parentNode.Get();
+  return node == nullptr ? nullptr : &node->GetTransform();
+}
+
 UIManager::UIManager() = default;
 
 UIManager::~UIManager() {
@@ -46,15 +51,23 @@ void UIManager::Create() {
   root->GetWorld().MarkPersistent(*root);
   m_uiManagerGo = root;
   if (engine::Node* cameraNode = root->Find("Camera")) {
-    m_uiCamera = &cameraNode->GetOrAddComponent<engine::Camera>();
+    if (cameraNode->GetComponent<engine::Camera>() == nullptr) {
+      cameraNode->GetTransform().SetPosition({0, 0, -10});
+      cameraNode->AddComponent<engine::Camera>().SetBackgroundColor(engine::ColorFromRgb(0x1b2624));
+    }
+    m_uiCamera = cameraNode->GetComponent<engine::Camera>();
   }
   m_canvas = root->GetComponentInChildren<engine::ui::Canvas>(true);
   engine::Transform* canvasTrans = CanvasTrans();
+  lumo::Ref<engine::Node> canvasNode;
+  if (canvasTrans != nullptr) {
+    canvasNode = &canvasTrans->GetNode();
+  }
   static constexpr int32_t kBase[] = {1000, 2000, 3000};
   for (size_t i = 0; i < m_listWindowStack.size(); ++i) {
     m_listWindowStack[i].m_stackIndex = static_cast<WindowStackIndex>(i);
     m_listWindowStack[i].m_baseOrder = kBase[i];
-    m_listWindowStack[i].m_parentTrans = canvasTrans;
+    m_listWindowStack[i].m_parentNode = canvasNode;
   }
   // TODO(ui-model): the UI model camera manager (UIActorCameraMgr) comes with the model views in windows.
   UpdateDesignScale();
@@ -116,7 +129,18 @@ const std::string& UIManager::PrefabPath(const std::string& name) {
   return path;
 }
 
+bool UIManager::CanOpen() { return engine::World::Exists(); }
+
+void UIManager::EnsureRoot() {
+  if (m_uiManagerGo || !engine::World::Exists()) {
+    return;
+  }
+  CloseAllWindow(true);
+  Create();
+}
+
 UIWindow* UIManager::Register(std::unique_ptr<UIWindow> window, const std::string& name) {
+  EnsureRoot();
   UIWindow* raw = window.get();
   raw->m_name = name;
   m_ownedWindows.push_back(std::move(window));
@@ -167,7 +191,7 @@ UIWindowStack& UIManager::GetUIWindowStack(const UIWindow& window) {
 bool UIManager::CreateWindowByType(UIWindow* window, const std::string& name) {
   const std::string& path = PrefabPath(name);
   UIWindowStack& stack = GetUIWindowStack(*window);
-  engine::Node* root = UIRes::Alloc(path, stack.m_parentTrans);
+  engine::Node* root = UIRes::Alloc(path, stack.ParentTrans());
   if (root == nullptr) {
     Unregister(window);
     ZLogger::Fatal("CreateWindowByType failed, typeName:{0}, load prefab failed: {1}", name, path);
@@ -181,13 +205,32 @@ bool UIManager::CreateWindowByType(UIWindow* window, const std::string& name) {
   root->GetTransform().SetLocalScale({1, 1, 1});
   m_allWindow[window->WindowId()] = window;
   MarkDirty();
-  if (!window->Create(this, root)) {
+  if (!CreateOrForget(window, root)) {
     ZLogger::Warning("window create failed, typeName:{0}", name);
     UIRes::Release(*root);
     Unregister(window);
     return false;
   }
   return true;
+}
+
+bool UIManager::CreateOrForget(UIWindow* window, engine::Node* root) {
+  try {
+    return window->Create(this, root);
+  } catch (...) {
+    // A window that throws while it is made (a missing node) is taken out whole before the error goes on.
+    const std::string name = window->name();
+    UIRes::Release(*root);
+    if (!window->IsFreed()) {
+      window->m_ownUIManager = nullptr;
+      Unregister(window);
+      window->Destroy();
+    }
+    if (auto* comm = GameEvent::Get<ICommUI>()) {
+      comm->RemoveAsyncWaitRecord(name);
+    }
+    throw;
+  }
 }
 
 void UIManager::CreateWindowByTypeAsync(UIWindow* window, const std::string& name, bool showWait,
@@ -206,13 +249,12 @@ void UIManager::CreateWindowByTypeAsync(UIWindow* window, const std::string& nam
       comm->ShowAsyncWaitUI(name);
     }
   }
-  window->CreateUIAsync(path, stack.m_parentTrans, [this, window, name, onCreated](engine::Node* root) {
+  window->CreateUIAsync(path, stack.ParentTrans(), [this, window, name, onCreated](engine::Node* root) {
     root->SetName(name);
     root->GetTransform().SetLocalPosition({0, 0, 0});
     root->GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     root->GetTransform().SetLocalScale({1, 1, 1});
-    window->m_destroyed = true;  // not yet bound: Create binds the root
-    if (!window->Create(this, root)) {
+    if (!CreateOrForget(window, root)) {
       ZLogger::Warning("window create failed, typeName:{0}", name);
       UIRes::Release(*root);
       if (auto* comm = GameEvent::Get<ICommUI>()) {

@@ -24,6 +24,9 @@ class Camera;
 namespace net {
 struct ProtoResult;
 }
+namespace ResDef {
+enum class TextDefine : int32_t;
+}
 
 namespace LumoGame {
 
@@ -39,7 +42,9 @@ class UIWindowStack {
   WindowStackIndex m_stackIndex = WindowStackIndex::StackNormal;
   int32_t m_baseOrder = 2000;
   std::vector<uint32_t> m_windowList;  // bottom first
-  engine::Transform* m_parentTrans = nullptr;
+  // Where its windows' nodes go (the canvas for all three); null once the UI root is gone.
+  engine::Transform* ParentTrans() const;
+  lumo::Ref<engine::Node> m_parentNode;
 };
 
 class UIManager : public lumo::Tracked {
@@ -83,6 +88,8 @@ class UIManager : public lumo::Tracked {
   UIWindowStack& GetUIWindowStack(const UIWindow& window);
   const UIWindowStack& Stack(WindowStackIndex index) const { return m_listWindowStack[static_cast<size_t>(index)]; }
   void CloseAllWindow(bool isLogout);
+  // Windows need a running world; without one nothing opens.
+  static bool CanOpen();
   UIWindow* GetCurTopWindow();
   std::string GetLogReportWindowName();
   const std::vector<UIWindow*>& GetAllWindowList();
@@ -92,9 +99,11 @@ class UIManager : public lumo::Tracked {
 
   static void ShowTipMsg(const std::string& text);
   static void ShowTipMsg(int32_t textId);
+  static void ShowTipMsg(ResDef::TextDefine textId) { ShowTipMsg(static_cast<int32_t>(textId)); }
   static void ShowTipMsg(int32_t textId, const std::vector<std::string>& args);
   static void ShowTipMsg(const net::ProtoResult& result);
   static void ShowErrTips(const std::string& text);
+  // TODO(debug-console): ShowLogUI(text) opens the developer log window LogUI on a PC or in the editor.
 
   engine::Transform* CanvasTrans() const;
   engine::Node* Root() const { return m_uiManagerGo.Get(); }
@@ -109,6 +118,7 @@ class UIManager : public lumo::Tracked {
   void CreateWindowByTypeAsync(UIWindow* window, const std::string& name, bool showWait,
                                std::function<void(UIWindow*)> onCreated);
   void ShowWindow(UIWindow* window);
+  bool CreateOrForget(UIWindow* window, engine::Node* root);
   void ResortStackUI(UIWindowStack& stack, int32_t start);
   void ShowTopUI(UIWindowStack& stack);
   void DestroyWindowObject(UIWindow* window);
@@ -118,6 +128,8 @@ class UIManager : public lumo::Tracked {
   // Called by a window whose Destroy ran, whoever called it.
   void OnWindowFreed(UIWindow* window);
   UIWindow* Register(std::unique_ptr<UIWindow> window, const std::string& name);
+  // Makes the UI root again when its world went (a new world in tools and tests); the old windows go with it.
+  void EnsureRoot();
   const std::string& PrefabPath(const std::string& name);
   void MarkDirty();
   void UpdateDesignScale();
@@ -143,6 +155,9 @@ class UIManager : public lumo::Tracked {
 
 template <class T>
 T* UIManager::ShowWindow() {
+  if (!CanOpen()) {
+    return nullptr;
+  }
   const std::string name = UIClassName<T>();
   if (auto* existing = dynamic_cast<T*>(GetUIWindowByType(name))) {
     ShowWindow(existing);
@@ -160,6 +175,10 @@ T* UIManager::ShowWindow() {
 
 template <class T>
 void UIManager::ShowWindowAsync(lumo::Callback<void(T*)> onOpened, bool showWait) {
+  if (!CanOpen()) {
+    onOpened(nullptr);
+    return;
+  }
   const std::string name = UIClassName<T>();
   if (ZUIDependForceSync(name)) {
     T* window = ShowWindow<T>();

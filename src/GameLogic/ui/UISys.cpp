@@ -17,7 +17,10 @@ bool UISys::OnInit() {
   }
   m_mgr = std::make_unique<UIManager>();
   m_mgr->Create();
-  RegistAllController();
+  // The controllers listen for the life of the process; a second start (a new world) keeps them.
+  if (m_listController.empty()) {
+    RegistAllController();
+  }
   UpdateWXMuneButtonInfo();
   return true;
 }

@@ -45,6 +45,8 @@ class UISys : public BaseLogicSys<UISys> {
   }
   const std::vector<std::unique_ptr<IUiController>>& Controllers() const { return m_listController; }
   void UpdateWXMuneButtonInfo();
+  // TODO(battle-view): ConvertToUISpace projects a world position through the battle camera into the UI, and
+  // GameLayer caches the engine layer ids by name; both need the battle's cameras and named layers.
 
  private:
   bool AddControllerOnce(std::type_index type, const std::string& name);
@@ -55,5 +57,10 @@ class UISys : public BaseLogicSys<UISys> {
   std::vector<std::type_index> m_controllerTypes;
   int32_t m_miniGameScreenOffset = 100;
 };
+
+template <class T>
+bool UIWindowTpl<T>::HasInstance() {
+  return UISys::HasMgr() && UISys::Mgr().GetWindow<T>() != nullptr;
+}
 
 }  // namespace LumoGame

@@ -73,6 +73,7 @@ void UIWindow::SetModalState(ModalType type) {
   mask->GetTransform().SetAsFirstSibling();
   mask->GetTransform().SetLocalScale({1, 1, 1});
   mask->GetTransform().SetLocalPosition({0, 0, 0});
+  engine::ui::RectTransform::Of(*mask).Stretch();
   if (close) {
     auto& button = mask->GetOrAddComponent<engine::ui::Button>();
     button.SetTransition(engine::ui::Selectable::Transition::None);

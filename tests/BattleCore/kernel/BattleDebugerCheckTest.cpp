@@ -3,7 +3,8 @@
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/kernel/BattleDebugerCheck.h"
 #include "BattleCore/kernel/BattleHarness.h"
-#include "BattleCore/skills/BulletMgr.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/bullet/FlyBullet.h"
 
 namespace BattleCore {
 namespace {
@@ -56,8 +57,7 @@ TEST(BattleDebugerCheck, ActorsAreComparedByPositionAndDeadTwinsAgree) {
 TEST(BattleDebugerCheck, BulletsDifferingOnlyInFacingAreFound) {
   BattleHarness<> a(5), b(5);
   for (auto* h : {&a, &b}) {
-    auto bullet = std::make_unique<Bullet>();
-    bullet->InitEntity(*h->context);
+    auto bullet = BulletFactory::CreateFlyBulletObejct(*h->context);
     bullet->m_skillId = 7;
     h->context->bulletMgr->m_listBullet.push_back(std::move(bullet));
   }

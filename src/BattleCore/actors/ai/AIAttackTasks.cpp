@@ -61,7 +61,7 @@ void AIAttackSelectPosTask::OnEnter() {
   if (!AIHelper::GetRandomValidPos(Context(), m_minVal, m_maxVal, m_owner->Position(), m_tmpPos, m_minMoveDistance,
                                    true, FP(m_maxRetryCnt), false))
     return;
-  // TODO(skills): SkillCaster.PlaySkillToDestPosition(GetSkillByIdx(m_skillIdx - 1), m_tmpPos).
+  m_owner->GetSkillCaster()->PlaySkillToDestPosition(m_owner->GetSkillByIdx(m_skillIdx - 1), m_tmpPos);
 }
 
 void AIAttackSelectPosTask::OnUpdate() {
@@ -107,7 +107,7 @@ void AIPetAttackTask::OnUpdate() {
 void AIPlayerAttackTask::OnUpdate() {
   SkillCaster* caster = m_owner->GetSkillCaster();
   if (m_owner->CurrState() != ActorStateID::Idle || m_owner->GetSkillByIdx(0) == 0 || !caster) return;
-  // TODO(skills): also wait while SkillCaster.IsBusySkill.
+  if (caster->IsBusySkill()) return;
   caster->PlaySkill(m_owner->GetSkillByIdx(0), false, true, false);
 }
 

@@ -7,6 +7,10 @@
 #include "BattleCore/kernel/grid/ActorEntityLayer.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
 #include "BattleCore/kernel/move/MoveAgent.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
+#include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "FixedMath/TSQuaternion.h"
 
 namespace BattleCore {
 
@@ -120,9 +124,18 @@ bool AIHelper::InsideWaveBorder(const AIWaveBorder& border, const TSVector& pos)
 
 bool AIHelper::CheckMapBorder(BattleContext& context, const TSVector& pos) {
   if (context.IsSkillEditor) return true;
-  // TODO(levels): InsideMapBorderParam with the MapBorderParam of the level's base row, then InsideWaveBorder
-  // with the border LevelMonsterMgr.GetLevelWavesBorder recorded (true without one).
-  return true;
+  BattleLevelLogic* logic = context.logic;
+  if (!logic) return true;
+  if (const LevelBaseConfig* row = logic->GetCurLevelBaseCfg()) {
+    const auto& b = row->MapBorderParam;
+    if (!InsideMapBorderParam(b[0], b[1], b[2], b[3], pos)) return false;
+  }
+  const LevelMonsterMgr* waves = logic->GetCurLevelMonsterMgr();
+  const auto [centre, born] = waves ? waves->GetLevelWavesBorder() : std::pair<TSVector, const BornPoolConfig*>{};
+  if (!born) return true;
+  const AIWaveBorder border{
+      centre, born->AreaType, born->InsideSize.X, born->InsideSize.Y, born->OutsideSize.X, born->OutsideSize.Y};
+  return InsideWaveBorder(border, pos);
 }
 
 bool AIHelper::GetMovePosByDir(BattleContext& context, const TSVector& startPos, TSVector& dir, TSVector& pos,
@@ -160,8 +173,7 @@ std::optional<AIRayHit> AIHelper::CheckIsColliderWall(MoveAgent* moveAgent, cons
 }
 
 bool AIHelper::LevelAccepts(BattleContext& context, const TSVector& pos) {
-  // TODO(levels): BattleLevelLogic.CheckPosIsValid(pos.x, pos.z), which every level logic answers true.
-  return true;
+  return !context.logic || context.logic->CheckPosIsValid(pos.x, pos.z);
 }
 
 FP AIHelper::GroundHeight() { return MoveUtil::GroundHeight; }

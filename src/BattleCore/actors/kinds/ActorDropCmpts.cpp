@@ -9,6 +9,11 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/kernel/grid/LevelMapGridLinkMgr.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/booty/BootyCfgMgr.h"
+#include "BattleCore/levels/born/LevelBronHelp.h"
+#include "BattleCore/levels/collect/CollectItemEntity.h"
 
 namespace BattleCore {
 
@@ -36,6 +41,11 @@ void ActorBootyCmpt::OnActorDrop(const std::vector<const BootyConfig*>& bootys, 
     if (isSendEvent) ShowGold += amount;
   }
   if (isSendEvent) SendGold(ShowGold);
+}
+
+void ActorBootyCmpt::OnActorDrop(int32_t bootyId, bool isSendEvent) {
+  if (bootyId <= 0) return;
+  if (const auto* rows = BootyCfgMgr::Instance().GetBootyConfigByBootyID(bootyId)) OnActorDrop(*rows, isSendEvent);
 }
 
 void ActorBootyCmpt::OnActorDropShowItem(const std::vector<const BootyConfig*>* bootys) {
@@ -85,10 +95,25 @@ FP ActorCollectCmpt::PickRange() const {
 
 void ActorCollectCmpt::OnTimer() {
   if (m_actor->IsDied()) return;
-  // TODO(grid): the collectibles of LevelMapGridLinkMgr.GetAABBBoxCollectItem in the box of 2 × PickRange()
-  // around (x, z + CollideOffset); each within reach (its own pick radius for pick-up method 2) and not being
-  // picked up is asked to TryCollect(m_actor) (TODO(levels): CollectItemEntity).
+  LevelMapGridLinkMgr* links = Context().levelMapGridLinkMgr;
+  if (!links) return;
+  const FP range = PickRange();
+  const TSVector& pos = m_actor->Position();
+  const TSVector2 center(pos.x, pos.z + m_actor->ConfigData().CollideOffset());
+  FMultiList<CollectItemEntity*> items;
+  links->GetAABBBoxCollectItem(center, range * FP(2), range * FP(2), &items);
+  // A claimed item leaves its cell's list at once, so the walk may pass over the item after it.
+  while (items.MoveNext()) {
+    CollectItemEntity* item = items.Current();
+    if (item->IsPickIng()) continue;
+    const FP reach = item->GetPickUpType() == kPickByItemRadius ? item->PickRadius() : range;
+    if (TSVector2::DistanceSquare(center, item->transform->position2d()) <= reach * reach) item->TryCollect(m_actor);
+  }
 }
+
+ActorWaveCmpt::ActorWaveCmpt() = default;
+
+ActorWaveCmpt::~ActorWaveCmpt() = default;
 
 void ActorWaveCmpt::Awake() {
   m_bronTime = Context().time;
@@ -104,7 +129,10 @@ void ActorWaveCmpt::Awake() {
     ActorEntity* owner = Context().actorMgr->GetActorById(param->m_ownerActorID);
     if (owner && !owner->IsDied()) m_disBronPos = TSVector::Distance(owner->Position(), data->m_bornPos);
   }
-  // TODO(levels): with m_isNeedMovePos, a LevelBronHelp for the level logic, Init(m_movePos, 1, ...).
+  if (m_isNeedMovePos && Context().logic) {
+    m_bronHelp = std::make_unique<LevelBronHelp>(*Context().logic);
+    m_bronHelp->Init(m_movePos, FP::One, 0, 0);
+  }
   m_checkDelayMoveDistSqr = (m_checkDis + m_disBronPos) * (m_checkDis + m_disBronPos);
 }
 
@@ -123,13 +151,21 @@ void ActorWaveCmpt::CheckMove() {
   PlayerEntity* player = Context().actorMgr->GetClosePlayer(*m_actor);
   if (!player) return;
   if (TSVector::DistanceSquare(player->Position(), m_actor->Position()) < m_checkDelayMoveDistSqr) return;
-  // TODO(levels): LevelBronHelp.GetBronVector around the player (box check on); with a safe point: hide the
-  // monster, a 0.1 s one-shot timer named after it shows it again, SetInitPos at the point with its born facing,
-  // m_disBronPos = the distance from the player to the point, and the squared check distance again.
+  TSVector pos, center;
+  if (!m_bronHelp || !m_bronHelp->GetBronVector(*player, pos, center, true)) return;
+  m_actor->SetActiveSelf(false);
+  if (FTimerMgr* timers = Context().timerMgr)
+    m_delayTimer =
+        timers->CreateOnceTimer(m_actor->name(), FP::EN1, FTimerAction(this, [this] { m_actor->SetActiveSelf(true); }));
+  const ActorEntityCreateData* data = m_actor->CreateData();
+  m_actor->transform->SetInitPos(pos, data ? data->m_bornForward : m_actor->Forward());
+  m_disBronPos = TSVector::Distance(player->Position(), pos);
+  m_checkDelayMoveDistSqr = (m_checkDis + m_disBronPos) * (m_checkDis + m_disBronPos);
 }
 
 void ActorWaveCmpt::OnDestroy() {
   if (Context().timerMgr) Context().timerMgr->DestroyTimer(m_delayTimer);
+  if (m_bronHelp) m_bronHelp->Destroy();
 }
 
 TSVector EntityDummyPoint::GetDummyPosition(DummyPoint dmPoint) const {

@@ -16,6 +16,7 @@
 namespace BattleCore {
 
 enum class DummyPoint : int32_t;
+class LevelBronHelp;
 
 class ActorBootyCmpt : public ActorEntityCmpt {
  public:
@@ -25,7 +26,8 @@ class ActorBootyCmpt : public ActorEntityCmpt {
 
   // Rows collected automatically on drop.
   void OnActorDrop(const std::vector<const BootyConfig*>& bootys, bool isSendEvent);
-  // TODO(levels): OnActorDrop(bootyId, isSendEvent) with BootyCfgMgr.GetBootyConfigByBootyID.
+  // Every row of the drop table, without a draw; nothing for ids 0 or less.
+  void OnActorDrop(int32_t bootyId, bool isSendEvent);
   void OnActorDropShowItem(const std::vector<const BootyConfig*>* bootys);
   void OnActorDropInside(int64_t dropNum, bool isSendEvent) { CalKuangShiNum(dropNum, isSendEvent); }
   void CalKuangShiNum(int64_t kuangShiNum, bool isSendEvent);
@@ -48,6 +50,7 @@ class ActorCollectCmpt : public ActorEntityCmpt {
  public:
   static inline const FP CHECK_INTERVAL = FP::EN1;
   static constexpr int32_t kMaxRange = 11;
+  static constexpr int32_t kPickByItemRadius = 2;
 
   void Awake() override;
   void OnDestroy() override;
@@ -62,6 +65,9 @@ class ActorCollectCmpt : public ActorEntityCmpt {
 
 class ActorWaveCmpt : public ActorEntityCmpt {
  public:
+  ActorWaveCmpt();
+  ~ActorWaveCmpt() override;
+
   void Awake() override;
   void FixedUpdate(FP deltaTime) override;
   void OnDestroy() override;
@@ -82,6 +88,7 @@ class ActorWaveCmpt : public ActorEntityCmpt {
   FP m_disBronPos;
   FP m_checkDelayMoveDistSqr = FP::One;
   FTimerSlot m_delayTimer;
+  std::unique_ptr<LevelBronHelp> m_bronHelp;
 };
 
 class EntityDummyPoint : public ActorEntityCmpt {

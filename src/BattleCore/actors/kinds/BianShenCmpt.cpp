@@ -9,6 +9,8 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/bullet/BulletMgr.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 
 namespace BattleCore {
 
@@ -78,8 +80,14 @@ void BianShenCmpt::AddDuringSkillList(uint32_t skillId) {
 }
 
 void BianShenCmpt::RmvDuringSkillList() {
-  // TODO(skills): for each id in order: SkillCaster.StopAttachSkill, the repeat manager's DestroyRepeatSkill and
-  // the bullet manager's forced destruction (m_destroySkillBulletDataMgr.AddData(ActorID, id)).
+  SkillCaster* caster = m_actor->GetSkillCaster();
+  SkillRepeatMgr* repeat = caster ? caster->RepeatTriggerMgr() : nullptr;
+  BulletMgr* bullets = Context().bulletMgr;
+  for (uint32_t skillId : m_duringSkillList) {
+    if (caster) caster->StopAttachSkill(skillId);
+    if (repeat) repeat->DestroyRepeatSkill(skillId);
+    if (bullets) bullets->ForceDestroySkillBullet(m_actor->ActorID(), skillId);
+  }
   m_duringSkillList.clear();
 }
 

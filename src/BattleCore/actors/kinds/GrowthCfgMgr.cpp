@@ -28,6 +28,7 @@ FP ShenJiCfgMgr::GetFloatParam(ShenJiFuncID paramID) const {
 
 ItemConfigMgr::ItemConfigMgr() {
   m_dictEquipCfg.Init([](const EquipConfig& row) { return row.ItemID; });
+  m_dictGoodsCfg.Init([](const GoodsConfig& row) { return row.ItemID; });
   m_dictWeaponCfg.Init([](const WeaponSkillConfig& row) { return row.ModelID; });
   m_dictFashionUpQualityCfg.Init(
       [](const FashionUpQualityConfig& row) { return ResBinUtil::Make64Key(row.FashionID, row.FashionStar); });

@@ -10,6 +10,7 @@
 #include "BattleCore/kernel/ResBinUtil.h"
 #include "FixedMath/FP.h"
 #include "GameProto/battle/Growth.h"
+#include "GameProto/battle/TongRen.h"
 
 namespace BattleCore {
 
@@ -79,7 +80,10 @@ class ItemConfigMgr : public FSingleton<ItemConfigMgr> {
  public:
   ItemConfigMgr();
 
-  // TODO(levels): the goods table (GoodsConfig keyed by ItemID) and GetGoodsConfig.
+  // The item ids of drop rows are signed; the table is keyed by the same bits.
+  const GoodsConfig* GetGoodsConfig(int32_t itemID) {
+    return m_dictGoodsCfg.TryGetValue(static_cast<uint32_t>(itemID));
+  }
   const EquipConfig* GetEquipCfg(uint32_t equipID) { return m_dictEquipCfg.TryGetValue(equipID); }
   const WeaponSkillConfig* GetWeaponConfig(uint32_t modelId) { return m_dictWeaponCfg.TryGetValue(modelId); }
   const FashionUpQualityConfig* GetFashionUpQualityConfig(uint32_t fashionId, uint32_t fashionStar) {
@@ -88,6 +92,7 @@ class ItemConfigMgr : public FSingleton<ItemConfigMgr> {
 
  private:
   ResDictionary<uint32_t, EquipConfig> m_dictEquipCfg;
+  ResDictionary<uint32_t, GoodsConfig> m_dictGoodsCfg;
   ResDictionary<uint32_t, WeaponSkillConfig> m_dictWeaponCfg;
   ResDictionary<uint64_t, FashionUpQualityConfig> m_dictFashionUpQualityCfg;
 };

@@ -8,6 +8,7 @@ MonsterCfgMgr::MonsterCfgMgr() {
   m_transformCfg.Init([](const MonsterTransformConfig& row) { return row.MonsterID; });
   m_hatredCfg.Init([](const HatredConfig& row) { return row.HatredId; });
   m_hatredDistanceCfg.Init([](const HatredDistanceConfig& row) { return row.ID; });
+  m_sceneItemCfg.Init([](const MapItemCfg& row) { return row.ItemID; });
 }
 
 FP MonsterCfgMgr::GetHatredDistanceParamByDistance(FP distanceSqrt) {

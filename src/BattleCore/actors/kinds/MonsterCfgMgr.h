@@ -12,6 +12,7 @@
 #include "GameProto/battle/AITask.h"
 #include "GameProto/battle/Growth.h"
 #include "GameProto/battle/Hatred.h"
+#include "GameProto/battle/MapItem.h"
 #include "GameProto/battle/Monster.h"
 
 namespace BattleCore {
@@ -37,7 +38,7 @@ class MonsterCfgMgr : public FSingleton<MonsterCfgMgr> {
   // The factor of the first row whose band holds the squared distance (the band's lower bound is compared as
   // at least the distance, as the rows were tuned that way); 1 when none does.
   FP GetHatredDistanceParamByDistance(FP distanceSqrt);
-  // TODO(levels): the scene-item table (MapItemCfg keyed by ItemID) and GetSceneItemCfg.
+  const MapItemCfg* GetSceneItemCfg(uint32_t itemId) { return m_sceneItemCfg.TryGetValue(itemId); }
 
  private:
   ResDictionary<uint32_t, MonsterCfg> m_monsterCfg;
@@ -45,6 +46,7 @@ class MonsterCfgMgr : public FSingleton<MonsterCfgMgr> {
   ResDictionaryList<uint32_t, MonsterTransformConfig> m_transformCfg;
   ResDictionary<int32_t, HatredConfig> m_hatredCfg;
   ResDictionary<int32_t, HatredDistanceConfig> m_hatredDistanceCfg;
+  ResDictionary<uint32_t, MapItemCfg> m_sceneItemCfg;
 };
 
 class ModelConfigMgr : public FSingleton<ModelConfigMgr> {

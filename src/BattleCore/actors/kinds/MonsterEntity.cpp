@@ -13,7 +13,15 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/config/LevelModeCfgMgr.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
+#include "BattleCore/levels/logic/BattleMysticalGrottoLevelLogic.h"
+#include "BattleCore/levels/logic/BattleWorldBossLevelLogic.h"
+#include "BattleCore/levels/logic/BattleWuGuanLevelLogic.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
+#include "GameProto/battle/Level.h"
 
 namespace BattleCore {
 
@@ -62,16 +70,19 @@ bool MonsterEntity::OnInitActorAttr() {
   config.m_noMove = IsSet(m_cfg->NoMove);
   config.m_noPushMoved = IsSet(m_cfg->NoPushMoved);
   config.m_hasColliderDamage = IsSet(m_cfg->CanColliderDamage);
-  // TODO(skills): config.m_colliderDamageAttr = m_cfg->ColliderDamage.
+  config.m_colliderDamageAttr = m_cfg->ColliderDamage;
   return true;
 }
 
 void MonsterEntity::ScaleBaseAttrs() {
   ActorAttrData& base = Data().BaseData();
-  // TODO(levels): outside the skill editor, with the level's base row: MaxHP = max(1, floor(Hp × (1 + HpAddRate)))
-  // and Damage = Atk × (1 + AttackAddRate).
-  base.MaxHP = m_cfg->Hp;
-  base.Damage = FP(m_cfg->Atk);
+  if (const LevelBaseConfig* level = LevelRow()) {
+    base.MaxHP = std::max(1, (FP(m_cfg->Hp) * (FP::One + level->HpAddRate)).AsInt());
+    base.Damage = FP(m_cfg->Atk) * (FP::One + level->AttackAddRate);
+  } else {
+    base.MaxHP = m_cfg->Hp;
+    base.Damage = FP(m_cfg->Atk);
+  }
   base.HpCount = m_cfg->HpCount;
   const MonsterCreateParam* param = CreateParam();
   // Both wave rates must be set; one of them at 0 leaves both values unscaled.
@@ -111,8 +122,71 @@ void MonsterEntity::RegisterImpactSets() {
     }
     Data().RegAttrImpact(std::move(scaled));
   }
-  // TODO(levels): the sets "LevelAddAttrToMonster", "WuGuanLevelAddAttrToMonster",
-  // "MysticalGrottoAddAttrToMonster" and "GodTreeLevelAddAttrToMonster" from the level and mode parameters.
+  RegisterLevelSets();
+}
+
+const LevelBaseConfig* MonsterEntity::LevelRow() const {
+  const BattleLevelLogic* logic = Context().logic;
+  return !Context().IsSkillEditor && logic ? logic->GetCurLevelBaseCfg() : nullptr;
+}
+
+void MonsterEntity::RegisterLevelSets() {
+  auto& pool = Context().Pools().Pool<ActorAttrImpactMgr>();
+  auto register3 = [&](const char* name, FP damage, FP maxHp, FP reduce) {
+    auto set = pool.Alloc();
+    set->Init(name);
+    set->AddAttrImpact(ActorAttrDataType::Damage, ActorAttrAddType::SUM_PERCENT_VAL, damage);
+    set->AddAttrImpact(ActorAttrDataType::MaxHp, ActorAttrAddType::SUM_PERCENT_VAL, maxHp);
+    set->AddAttrImpact(ActorAttrDataType::DamageReduce, ActorAttrAddType::SUM_PERCENT_VAL, reduce);
+    Data().RegAttrImpact(std::move(set));
+  };
+  if (const LevelBaseConfig* level = LevelRow()) {
+    auto set = pool.Alloc();
+    set->Init("LevelAddAttrToMonster");
+    set->AddAttrImpact(ActorAttrDataType::DamageReduce, ActorAttrAddType::ABSOLUTE_VAL, level->DamageReduceAddRate);
+    Data().RegAttrImpact(std::move(set));
+  }
+  BattleLevelLogic* logic = Context().logic;
+  if (!logic) return;
+  if (auto* hall = dynamic_cast<BattleWuGuanLevelLogic*>(logic); hall && hall->GetWuGuanZhengBaParam()) {
+    const WuGuanZhengBaParam& p = *hall->GetWuGuanZhengBaParam();
+    register3("WuGuanLevelAddAttrToMonster", p.AtkAddRatio, p.HPAddRatio, p.ReduceDamageRatio);
+  }
+  if (auto* grotto = dynamic_cast<BattleMysticalGrottoLevelLogic*>(logic); grotto && grotto->GetMysticalGrottoParam())
+    RegisterGrottoSet(*grotto->GetMysticalGrottoParam());
+  if (auto* tree = dynamic_cast<BattleGodTreeLevelLogic*>(logic); tree && tree->GetGodTreeParam()) {
+    const GodTreeParam& p = *tree->GetGodTreeParam();
+    register3("GodTreeLevelAddAttrToMonster", p.AtkRatio, p.HPRatio, p.ReduceDamageRatio);
+  }
+}
+
+void MonsterEntity::RegisterGrottoSet(const MysticalGrottoCsParam& param) {
+  auto set = Context().Pools().Pool<ActorAttrImpactMgr>().Alloc();
+  set->Init("MysticalGrottoAddAttrToMonster");
+  auto& cfg = MysticalGrottoCfgMgr::Instance();
+  const auto* tier = param.Tier != 0 ? cfg.GetGrottoTierHpRatioCfg(param.Tier) : nullptr;
+  if (tier) {
+    set->AddAttrImpact(ActorAttrDataType::Damage, ActorAttrAddType::SUM_PERCENT_VAL, tier->AtkAddRatio);
+    set->AddAttrImpact(ActorAttrDataType::MaxHp, ActorAttrAddType::SUM_PERCENT_VAL, tier->HPAddRatio);
+    set->AddAttrImpact(ActorAttrDataType::DamageReduce, ActorAttrAddType::SUM_PERCENT_VAL, tier->DamageReduceAddRatio);
+  }
+  const auto* fight = param.FightRatioID != 0 ? cfg.GetGrottoFightRatioCfg(param.FightRatioID) : nullptr;
+  if (fight)
+    for (const auto& impact : fight->AdditionAttrList) set->AddAttrImpact(impact);
+  Data().RegAttrImpact(std::move(set));
+}
+
+void MonsterEntity::SetWorldBossAttr(const WorldBossParam& param) {
+  ActorAttrData& base = Data().BaseData();
+  base.MaxHP = param.MaxHP;
+  base.HpCount = param.MaxHpMaxRecordCnt;
+  base.Damage = FP(param.Damage);
+  base.DamageReduce = FP(param.DamageReduce);
+  Data().MarkBaseImpactDirty();
+  Data().SetHP(param.HP);
+  Data().SetHpCount(param.HpMaxRecordCnt);
+  m_BossLastUpdateHP = Data().HP();
+  m_BossLastUpdateHPCnt = Data().HpCount();
 }
 
 bool MonsterEntity::OnEnterMap() {
@@ -124,7 +198,7 @@ bool MonsterEntity::OnEnterMap() {
     if (const HatredConfig* hatred = MonsterCfgMgr::Instance().GetHatredCfg(m_cfg->HatredId))
       if (auto* cmpt = AddCmpt<ActorHatredCmpt>()) cmpt->InitCmpt(*hatred);
   }
-  // TODO(skills): add SkillEntityImpactCmpt and InitMonster with the row.
+  if (auto* impact = AddCmpt<SkillEntityImpactCmpt>()) impact->InitMonster(IsSet(m_cfg->NoBackOff));
   SetMoveAgentParam();
   AddCmpt<ActorWaveCmpt>();
   AddGridRecord();
@@ -169,7 +243,11 @@ void MonsterEntity::AddGridRecord() {
 void MonsterEntity::AfterCreated() {
   if (m_cfg->AttachSkill != 0)
     if (SkillCaster* caster = GetSkillCaster()) caster->PlaySkill(m_cfg->AttachSkill, false, true, false);
-  // TODO(levels): in a world-boss level, SetWorldBossAttr with BattleWorldBossLevelLogic.GetWorldBossParam.
+  BattleLevelLogic* logic = Context().logic;
+  if (!Context().IsSkillEditor && logic && logic->m_levelLogicType == LevelLogicType::WorldBossLevelType &&
+      IsWorldBoss())
+    if (auto* boss = dynamic_cast<BattleWorldBossLevelLogic*>(logic); boss && boss->GetWorldBossParam())
+      SetWorldBossAttr(*boss->GetWorldBossParam());
   if (IsWorldBoss() && Data().HP() < 1) StartSelfDeathTimer();
   // TODO(skills): when BornBuffID[0] is not 0, BuffManger.AddBuff of both born buffs with the monster as caster.
 }

@@ -17,6 +17,10 @@
 
 namespace BattleCore {
 
+struct LevelBaseConfig;
+struct MysticalGrottoCsParam;
+struct WorldBossParam;
+
 class AICmpt;
 
 // What the spawning wave sets for one monster.
@@ -79,6 +83,12 @@ class MonsterEntity : public ActorEntity {
   MonsterCreateParam* CreateParam() const;
   void ScaleBaseAttrs();
   void RegisterImpactSets();
+  // The level row's rates, outside the skill editor; none without a row.
+  const LevelBaseConfig* LevelRow() const;
+  // The level's and the modes' attribute sets.
+  void RegisterLevelSets();
+  void RegisterGrottoSet(const MysticalGrottoCsParam& param);
+  void SetWorldBossAttr(const WorldBossParam& param);
   void ApplyConfigFlags();
   void AddGridRecord();
   void SetMoveAgentParam();

@@ -9,6 +9,8 @@
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/skills/damage/ColliderDamageCmpt.h"
+#include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
 
 namespace BattleCore {
 
@@ -52,7 +54,11 @@ bool NpcEntity::OnInitActorAttr() {
 }
 
 bool NpcEntity::OnEnterMap() {
-  if (ActorType() == ActorEntityType::eShenJi) AddShenJiMove();
+  if (ActorType() == ActorEntityType::eShenJi) {
+    AddShenJiMove();
+    AddCmpt<ColliderDamageCmpt>();
+    AddCmpt<SkillEntityImpactCmpt>();
+  }
   if (HaveSkill()) AddSkillCaster();
   if (m_aiTaskId != 0) AICmptRef = AddCmpt<AICmpt>();
   ActorEntityHelper::EnableGridRecord(*this, ActorEntityHelper::SideGridLayer(Side()));
@@ -85,7 +91,6 @@ void NpcEntity::RemoveColliderInfo() { transform->DisableGridRecord(); }
 void NpcEntity::AddShenJiMove() {
   // A machine blocks others and pushes enemies, flocks with its side and is never pushed.
   MoveCmpt = AddCmpt<ActorMoveCmpt>();
-  // TODO(skills): ColliderDamageCmpt and SkillEntityImpactCmpt.
   if (!MoveCmpt) return;
   MoveCmpt->CanBlockOther(true);
   MoveCmpt->CanPushOtherEnemy(true);

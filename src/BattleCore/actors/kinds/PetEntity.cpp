@@ -10,6 +10,7 @@
 #include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -51,9 +52,13 @@ bool PetEntity::OnEnterMap() {
 void PetEntity::AfterCreated() {
   const PetCreateParam& param = Param();
   m_skillID = PetCfgMgr::Instance().GetSkillID(param.m_petID, param.m_quality);
-  // TODO(skills): CreateSubSkillMgr, SubSkillMgr.SetMainSkillId(m_skillID, no paths), SkillCaster.MainSkillId and
-  // SubSkillMgr.ApplyAllSubSkill.
-  if (SkillCaster* caster = GetSkillCaster()) caster->PlaySkill(m_skillID, false, true, false);
+  if (SkillCaster* caster = GetSkillCaster()) {
+    caster->CreateSubSkillMgr();
+    caster->GetSubSkillMgr()->SetMainSkillId(m_skillID, "", "");
+    caster->MainSkillId(m_skillID);
+    caster->GetSubSkillMgr()->ApplyAllSubSkill();
+    caster->PlaySkill(m_skillID, false, true, false);
+  }
 }
 
 void PetEntity::OnDestroy() { transform->DisableGridRecord(); }
@@ -98,15 +103,26 @@ void PetMgrCmpt::FreePets() {
 }
 
 void PetMgrCmpt::ProcessLearnSkill() {
-  // TODO(skills): SubSkillMgr.ApplyAllSubSkill on every pet's caster, in list order.
+  for (auto& pet : m_petList) {
+    SkillCaster* caster = pet.Get() ? pet.Get()->GetSkillCaster() : nullptr;
+    if (caster && caster->GetSubSkillMgr()) caster->GetSubSkillMgr()->ApplyAllSubSkill();
+  }
 }
 
 void PetMgrCmpt::RefreshPetSkill() {
   // The refresh reads a pet parameter from its own actor's creation data, which a player's does not carry.
   const auto* createData = m_actor->CreateData();
   if (!createData || !createData->m_petParam) return;
-  // TODO(skills): with GetSkillID of that parameter and its level-1 library row, every pet learns the library
-  // skill (RandomSkillCmpt.ProcessLibrarySkill) and re-applies its sub-skills.
+  const PetCreateParam& param = *createData->m_petParam;
+  const uint32_t skillId = PetCfgMgr::Instance().GetSkillID(param.m_petID, param.m_quality);
+  if (SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, 1) == nullptr) return;
+  for (auto& pet : m_petList) {
+    PetEntity* alive = pet.Get();
+    if (alive == nullptr) continue;
+    if (RandomSkillCmpt* random = alive->GetRandomSkillCmpt()) random->ProcessLibrarySkill(skillId, false);
+    SkillCaster* caster = alive->GetSkillCaster();
+    if (caster && caster->GetSubSkillMgr()) caster->GetSubSkillMgr()->ApplyAllSubSkill();
+  }
 }
 
 void PetMgrCmpt::SumPetSkillDamage(uint32_t pet, const SkillImpactSource* source, int32_t damage) {

@@ -21,6 +21,9 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/damage/ColliderDamageCmpt.h"
+#include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -131,10 +134,11 @@ bool PlayerEntity::OnEnterMap() {
     if (!Context().IsPvpBattle) AddCmpt<BianShenCmpt>();
   }
   AddSkillCaster();
-  // TODO(skills): SkillCaster.CreateSubSkillMgr.
+  if (SkillCaster* caster = CasterOf(*this)) caster->CreateSubSkillMgr();
   HandelFaBaoSkillBuffFunc();
   ChangeMainSkill(m_originSkillId, 0, m_originBulletPath, m_originHitPath);
-  // TODO(skills): SkillEntityImpactCmpt with InitPlayer, and ColliderDamageCmpt.
+  if (auto* impact = AddCmpt<SkillEntityImpactCmpt>()) impact->InitPlayer();
+  AddCmpt<ColliderDamageCmpt>();
   SetMoveAgentParam();
   ConfigData().m_isFly = false;
   ActorEntityHelper::EnableGridRecord(*this, ActorEntityHelper::SideGridLayer(Side()));
@@ -160,7 +164,11 @@ void PlayerEntity::ChangeMainSkill(uint32_t mainSkillId, uint32_t attackSkillId,
   m_curSkillID = mainSkillId;
   m_curBulletPath = mainBulletPath;
   m_curHitPath = mainHitPath;
-  // TODO(skills): SubSkillMgr.SetMainSkillId(mainSkillId, mainBulletPath, mainHitPath) and SkillCaster.MainSkillId.
+  if (SkillCaster* caster = CasterOf(*this)) {
+    if (SubSkillMgr* subSkills = caster->GetSubSkillMgr())
+      subSkills->SetMainSkillId(mainSkillId, mainBulletPath, mainHitPath);
+    caster->MainSkillId(mainSkillId);
+  }
   if (m_curAttackSkillId != 0) RemoveSkill(m_curAttackSkillId);
   m_curAttackSkillId = attackSkillId;
   BattleLevelLogic* logic = Context().logic;
@@ -169,13 +177,18 @@ void PlayerEntity::ChangeMainSkill(uint32_t mainSkillId, uint32_t attackSkillId,
 }
 
 bool PlayerEntity::LearnSkill(uint32_t skillId) {
-  // TODO(skills): at the held level + 1 (1 when not held), RandomSkillCmpt.ProcessLibrarySkill(skillId, false)
-  // when SkillConfigMgr.GetRandomSkillLibraryConfigById has that level's row.
-  return false;
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr) return false;
+  const int32_t next = random->GetSkillLv(skillId) + 1;
+  if (SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, next) == nullptr) return false;
+  return random->ProcessLibrarySkill(skillId, false);
 }
 
 void PlayerEntity::LearnSkill(uint32_t skillId, int32_t level) {
-  // TODO(skills): RandomSkillCmpt.ProcessLibrarySkill(skillId, level, false) when that level's library row exists.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr || SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, level) == nullptr)
+    return;
+  random->ProcessLibrarySkill(skillId, level, false);
 }
 
 void PlayerEntity::LearnSkills(const std::vector<EndlessSkillData>& list) {
@@ -193,7 +206,7 @@ void PlayerEntity::ProcessWeaponAttackSkill() {
 }
 
 void PlayerEntity::LearnFiveElemSkill(uint32_t librarySkillId, bool needRecord, bool forceCalcByClient) {
-  // TODO(skills): RandomSkillCmpt.ProcessLibrarySkill(librarySkillId, forceCalcByClient).
+  if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->ProcessLibrarySkill(librarySkillId, forceCalcByClient);
   if (needRecord) Data().AddLearnFiveElemSkillId(librarySkillId);
 }
 
@@ -203,14 +216,19 @@ void PlayerEntity::LearnBianShenSkill(uint32_t skillId, bool needRecord, bool fo
 }
 
 void PlayerEntity::RemoveSkill(uint32_t skillId) {
-  // TODO(skills): RandomSkillCmpt.RemoveLibrarySkill(skillId) when it holds the skill at a level with a row.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  const RandomSkillData* held = random != nullptr ? random->GetSkillData(skillId) : nullptr;
+  if (held == nullptr || SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillId, held->m_level) == nullptr)
+    return;
+  random->RemoveLibrarySkill(skillId);
 }
 
 void PlayerEntity::ProcessLearnSkill() {
   const PlayerCreateParam* build = Build();
   if (!build || build->SelectSkillList.empty()) return;
   for (uint32_t id : build->SelectSkillList) LearnSkill(id);
-  // TODO(skills): SubSkillMgr.ApplyAllSubSkill of the player's caster.
+  if (SkillCaster* caster = CasterOf(*this); caster && caster->GetSubSkillMgr())
+    caster->GetSubSkillMgr()->ApplyAllSubSkill();
   if (m_petMgr) m_petMgr->ProcessLearnSkill();
 }
 
@@ -310,8 +328,8 @@ const lumo::OrderedMap<uint32_t, SkillDamageCache>* PlayerEntity::GetPetDamages(
 void PlayerEntity::SumSkillDamage(const SkillImpactSource* source, int32_t damage) {
   SetRealTotalDamage(RealTotalDamage() + damage);
   if (!source) return;
-  // TODO(skills): without a RandomSkillCmpt stop; stop too when AddSkillDamgeByDamageSource books the hit on a
-  // learnt library skill.
+  RandomSkillCmpt* random = GetRandomSkillCmpt();
+  if (random == nullptr || random->AddSkillDamgeByDamageSource(source, damage)) return;
   GetSkillDataByDamageSource(source->m_skillId, source->m_buffId).AddDamage(damage);
 }
 
@@ -328,7 +346,7 @@ void PlayerEntity::CheckTeamGain() {
 
 void PlayerEntity::OnDie() {
   if (m_petMgr) m_petMgr->FreePets();
-  // TODO(skills): RandomSkillCmpt.StopAllSkill.
+  if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->StopAllSkill();
 }
 
 void PlayerEntity::OnRelive() {
@@ -349,8 +367,7 @@ void PlayerEntity::SetMoveAgentParam() {
 
 void PlayerActionRelayCmpt::Awake() {
   if (m_actor->ActorType() != ActorEntityType::eGamePlayer) return;
-  // TODO(skills): UseActiveSkill (24): unless isZhaoShi or without a destination, every shadow gets a Skill action
-  // stamped with the battle time whose destPosition is the event's destPos.
+  AddEventListener(ActorEntityEventType::UseActiveSkill, &PlayerActionRelayCmpt::OnUseActiveSkill);
   AddEventListener(ActorEntityEventType::ActorStateChanged, &PlayerActionRelayCmpt::OnStateChanged);
 }
 
@@ -363,6 +380,18 @@ void PlayerActionRelayCmpt::FixedUpdate(FP deltaTime) {
     action->TransParam = std::make_unique<ShadowActionTransParam>();
     action->TransParam->pos = m_actor->Position();
     action->TransParam->forward = m_actor->Forward();
+    ctrl->AddAction(std::move(action));
+  }
+}
+
+void PlayerActionRelayCmpt::OnUseActiveSkill(uint32_t skillId, const UseActiveSkillEventParam& param) {
+  if (param.isZhaoShi || !param.haveDest) return;
+  for (ShadowPlayerEntity* shadow : static_cast<PlayerEntity*>(m_actor)->m_shadowPlayerList) {
+    auto* ctrl = shadow->GetCmpt<ShadowActionCtrlCmpt>();
+    if (!ctrl) continue;
+    auto action = std::make_unique<ShadowActionData>(ShadowActionType::Skill, Context().time);
+    action->SkillParam = std::make_unique<ShadowActionSkillParam>();
+    action->SkillParam->destPosition = param.destPos;
     ctrl->AddAction(std::move(action));
   }
 }

@@ -17,6 +17,8 @@
 
 namespace BattleCore {
 
+struct UseActiveSkillEventParam;
+
 class PetMgrCmpt;
 class ShadowPlayerEntity;
 class SummonPetEntity;
@@ -111,6 +113,7 @@ class PlayerActionRelayCmpt : public ActorEntityCmpt {
 
  private:
   void OnStateChanged(ActorStateID oldState, ActorStateID newState);
+  void OnUseActiveSkill(uint32_t skillId, const UseActiveSkillEventParam& param);
 };
 
 }  // namespace BattleCore

@@ -9,6 +9,7 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleTypes.h"
 #include "BattleCore/kernel/grid/BoundaryBoxData.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "FixedMath/TSMath.h"
 
 namespace BattleCore {
@@ -219,6 +220,10 @@ bool BattleCameraMgr::GetCurScreenViewMaxPos(uint32_t curActorId, TSVector2& max
 void BattleCameraMgr::ChangeLevelView(const ViewChangeConfig* cfg) {
   if (!cfg || !Context().actorMgr) return;
   for (PlayerEntity* player : Context().actorMgr->GetPlayerEntityList()) ChangeActorView(*cfg, player->ActorID());
+}
+
+void BattleCameraMgr::ChangeLevelView(uint32_t viewChgId) {
+  ChangeLevelView(LevelCfgMgr::Instance().GetViewChangeCfg(viewChgId));
 }
 
 void BattleCameraMgr::ChangeActorView(const ViewChangeConfig& cfg, uint32_t actorId) {

@@ -117,17 +117,16 @@ class BattleCameraMgr : public BattleSystem {
   BattleCameraMgr();
   ~BattleCameraMgr() override;
 
-  // viewBoxData: the map controller's view boundary; nothing moves until it is set.
-  // TODO(levels): take the level map controller and read its view boundary.
+  // viewBoxData: the level map controller's view boundary; nothing moves until it is set.
   void Start(BattleLevelLogic* logic, const BoundaryBoxData* viewBoxData);
   void AddCameraBox(ActorEntity* actor);
   void RemCameraBox(uint32_t actorId);
   BattleCameraEntity* GetBattleCameraEntity(uint32_t actorId) const;
   bool GetCurScreenViewMinPos(uint32_t curActorId, TSVector2& minPos) const;
   bool GetCurScreenViewMaxPos(uint32_t curActorId, TSVector2& maxPos) const;
-  // Starts the row's view change on every player's camera.
-  // TODO(levels): ChangeLevelView(viewChgId) looks the row up in the level configuration first.
+  // Starts the row's view change on every player's camera; the id is looked up in the level tables first.
   void ChangeLevelView(const ViewChangeConfig* cfg);
+  void ChangeLevelView(uint32_t viewChgId);
   void ChangeActorView(const ViewChangeConfig& cfg, uint32_t actorId);
   void FixedUpdate() override;
   void OnDestroy() override;

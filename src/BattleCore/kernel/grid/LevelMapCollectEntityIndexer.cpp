@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
-#include "BattleCore/levels/CollectItemEntity.h"
+#include "BattleCore/levels/collect/CollectItemEntity.h"
 #include "Support/TypeName.h"
 #include "ZavProtoBase/BLogger.h"
 

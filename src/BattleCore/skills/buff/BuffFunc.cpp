@@ -296,8 +296,15 @@ std::unique_ptr<BuffBaseFunc> BuffFuncFactory::CreateFunc(int32_t funcType) {
       return std::make_unique<BuffTargetHpBelowAddCriptFunc>();
     case BuffFuncType::BuffFuncKillEnemyAddBuff:
       return std::make_unique<BuffFuncKillEnemyAddBuff>();
-    // TODO(buff functions): 7 miss counter-attack, 11 transformation count, 12 MP per special move,
-    // 13 skill attributes, 14 skill replacement, 15 additional skill and 17 wind.
+    case BuffFuncType::FuncMissAntiJury:
+    case BuffFuncType::FuncAddBianShenNum:
+    case BuffFuncType::BuffUseSkillAddMpFunc:
+    case BuffFuncType::FuncWindEffectBuff:
+      return CreateActorBuffFunc(static_cast<BuffFuncType>(funcType));
+    case BuffFuncType::BuffFuncSkillAttrAdd:
+    case BuffFuncType::BuffFuncSkillReplace:
+    case BuffFuncType::BuffFuncSkillAdditional:
+      return CreateSkillBuffFunc(static_cast<BuffFuncType>(funcType));
     default:
       return nullptr;
   }

@@ -69,6 +69,10 @@ class BuffBaseFunc : public lumo::Tracked {
   void AddOwnerBuff(int32_t buffId) const;
 };
 
+// The functions of the skill and the actor kinds; none for other types.
+std::unique_ptr<BuffBaseFunc> CreateSkillBuffFunc(BuffFuncType funcType);
+std::unique_ptr<BuffBaseFunc> CreateActorBuffFunc(BuffFuncType funcType);
+
 class BuffFuncFactory {
  public:
   // The function of a type, or none for a type without one.

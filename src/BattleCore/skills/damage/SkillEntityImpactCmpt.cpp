@@ -7,9 +7,13 @@
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/PlayerEntity.h"
+#include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
+#include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 
 namespace BattleCore {
 
@@ -25,7 +29,8 @@ struct EntityBindSkillImpactParam : VisualParamObject {
 
 void SkillEntityImpactCmpt::Awake() {
   AddEventListener(ActorEntityEventType::SkillImpacted, &SkillEntityImpactCmpt::OnSkillImpact);
-  // TODO(world boss): for a world-boss monster also listen to UpdateWorldBossHP with OnUpdateWorldBossHP.
+  if (m_actor->ActorType() == ActorEntityType::eMonster && m_actor->IsWorldBoss())
+    AddEventListener(ActorEntityEventType::UpdateWorldBossHP, &SkillEntityImpactCmpt::OnUpdateWorldBossHP);
   m_moveCmpt = m_actor->MoveCmpt;
 }
 
@@ -128,8 +133,11 @@ void SkillEntityImpactCmpt::CreditKill(ActorEntity* caster, SkillImpactData* imp
   ActorEntityEventHelper::SendKillEntity(*caster, m_actor);
   if (ActorEntityMgr* mgr = Context().actorMgr) mgr->OnActorKill(caster, m_actor, &assistList);
   assistList.clear();
-  // TODO(follow-ups): when source->m_skillId is not 0 and the caster lives and has a skill caster, its
-  // SkillRepeatMgr.TriggerKillTargetEvent(skill id, impactData->m_shootId, this actor).
+  if (source == nullptr || source->m_skillId == 0 || IsNoneActor(caster) || caster->IsDied()) return;
+  SkillCaster* skills = caster->GetSkillCaster();
+  SkillRepeatMgr* repeat = skills != nullptr ? skills->RepeatTriggerMgr() : nullptr;
+  if (repeat != nullptr)
+    repeat->TriggerKillTargetEvent(source->m_skillId, impactData != nullptr ? impactData->m_shootId : 0, m_actor);
 }
 
 void SkillEntityImpactCmpt::ProcessImpactEffect(DamageInfo& damage, SkillImpactData* impactData, ActorEntity* caster,
@@ -144,6 +152,40 @@ void SkillEntityImpactCmpt::ProcessImpactEffect(DamageInfo& damage, SkillImpactD
     OnImpactHitMove(damage, *impactData);
   } else if (type == SkillImpactType::HIT_BACKOFF) {
     OnHitBackOffEffect(damage, *impactData, caster, source);
+  }
+}
+
+// The server's boss HP is the truth: the boss loses what the server says it lost since the last report.
+void SkillEntityImpactCmpt::OnUpdateWorldBossHP(int32_t svrBossHP, int32_t svrBossHPCnt) {
+  auto* boss = dynamic_cast<MonsterEntity*>(m_actor);
+  if (boss == nullptr || boss->IsDied()) return;
+  if (svrBossHP >= boss->m_BossLastUpdateHP && svrBossHPCnt >= boss->m_BossLastUpdateHPCnt) return;
+  const int32_t delta = boss->m_BossLastUpdateHP - svrBossHP;
+  const int32_t barChange = svrBossHPCnt - boss->m_BossLastUpdateHPCnt;
+  boss->m_BossLastUpdateHP = svrBossHP;
+  boss->m_BossLastUpdateHPCnt = svrBossHPCnt;
+  ActorData& data = boss->Data();
+  const int32_t hp = data.HP();
+  const int32_t count = data.HpCount();
+  if (hp - delta > 0) {
+    data.SetHP(hp - delta);
+    data.SetHpCount(count + barChange);
+  } else if (count + barChange < 1) {
+    data.SetHP(0);
+    data.SetHpCount(0);
+    ActorEntityEventHelper::SendStateEvent(*boss, ActorStateEvent::Actor_Die);
+  } else if (hp > 0) {
+    if (count < 2) {
+      data.SetHP(0);
+      ActorEntityEventHelper::SendStateEvent(*boss, ActorStateEvent::Actor_Die);
+    } else {
+      data.SetHpCount(count - 1);
+      data.SetHP(boss->Cfg().Hp + hp - delta);
+    }
+  }
+  if (BattleLevelLogic* logic = Context().logic) {
+    logic->SendVisualEvent(LEVEL_WORLD_BOSS_SYNC_HP, std::vector<int32_t>{static_cast<int32_t>(boss->ActorID()), delta},
+                           true, false);
   }
 }
 

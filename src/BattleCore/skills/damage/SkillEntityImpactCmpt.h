@@ -32,6 +32,8 @@ class SkillEntityImpactCmpt : public ActorEntityCmpt {
   void OnSkillImpact(ActorEntity* caster, DamageInfo& damage, SkillImpactData* impactData, SkillImpactSource* source);
   void ProcessAddMp(DamageInfo& damage);
   void ProcessDamage(ActorEntity* caster, DamageInfo& damage, SkillImpactData* impactData, SkillImpactSource* source);
+  // The server's report of a world boss's HP and bar count.
+  void OnUpdateWorldBossHP(int32_t svrBossHP, int32_t svrBossHPCnt);
 
   bool m_enableBackoff = true;
   FP m_minImpactDurTime;

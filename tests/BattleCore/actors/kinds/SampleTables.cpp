@@ -156,15 +156,15 @@ void Serve(FakeDriver& driver) {
       HatredDistanceConfig{.ID = 2, .DistanceMinVal = FP(5), .DistanceMaxVal = FP(10), .DistanceParam = FP::One},
       HatredDistanceConfig{.ID = 3, .DistanceMinVal = FP(10), .DistanceMaxVal = FP(20), .DistanceParam = FP::Half}});
   // One parameter table serves the whole process: ids 1, 2 and 500 are those of the kernel's table tests.
-  files["FuncParamConfig"] = TableFile(
-      std::vector{Param(FuncIdDef(1), FP(11) / FP(4)), Param(FuncIdDef(2), -FP::Half),
-                  Param(FuncIdDef::BattleVersion, FP(3)), Param(FuncIdDef::BattleVersion, FP(7)),
-                  Param(FuncIdDef::PlayerAIID, FP(360)), Param(FuncIdDef::ShadowPlayerAIID, FP(350)),
-                  Param(FuncIdDef::ActorHatredUpdateTime, FP::One), Param(FuncIdDef::ActorPickRange, FP(2)),
-                  Param(FuncIdDef::MaleDefaultBodyID, FP(1)), Param(FuncIdDef::FemaleDefaultBodyID, FP(1)),
-                  Param(FuncIdDef::FlockSlowDurTime, Fp(0.2)), Param(FuncIdDef::FlockSlowScale, FP::Half),
-                  Param(FuncIdDef::CheckWallDist, Fp(0.1)), Param(FuncIdDef::PlayerPushMonsterSpeedScale, FP::Half),
-                  Param(FuncIdDef::MonsterPushPlayerSpeedScale, Fp(0.25))});
+  files["FuncParamConfig"] = TableFile(std::vector{
+      Param(FuncIdDef(1), FP(11) / FP(4)), Param(FuncIdDef(2), -FP::Half), Param(FuncIdDef::BattleVersion, FP(3)),
+      Param(FuncIdDef::BattleVersion, FP(7)), Param(FuncIdDef::PlayerAIID, FP(360)),
+      Param(FuncIdDef::ShadowPlayerAIID, FP(350)), Param(FuncIdDef::ActorHatredUpdateTime, FP::One),
+      Param(FuncIdDef::ActorPickRange, FP(2)), Param(FuncIdDef::MaleDefaultBodyID, FP(1)),
+      Param(FuncIdDef::FemaleDefaultBodyID, FP(1)), Param(FuncIdDef::FlockSlowDurTime, Fp(0.2)),
+      Param(FuncIdDef::FlockSlowScale, FP::Half), Param(FuncIdDef::CheckWallDist, Fp(0.1)),
+      Param(FuncIdDef::PlayerPushMonsterSpeedScale, FP::Half), Param(FuncIdDef::MonsterPushPlayerSpeedScale, Fp(0.25)),
+      Param(FuncIdDef::MergeMaxNum, FP(12)), Param(FuncIdDef::MergeGridNum, FP(10))});
   files["PetBaseConfig"] =
       TableFile(std::vector{PetBaseConfig{.PetID = kSamplePet, .ModelID = 20, .AITaskID = 340, .MoveSpeed = FP(3)}});
   files["PetUpQualityConfig"] =

@@ -6,7 +6,7 @@
 #include "BattleCore/kernel/grid/GridActorResult.h"
 #include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 #include "BattleCore/kernel/grid/LevelMapGridLinkMgr.h"
-#include "BattleCore/levels/CollectItemEntity.h"
+#include "BattleCore/levels/collect/CollectItemEntity.h"
 
 namespace BattleCore {
 namespace {
