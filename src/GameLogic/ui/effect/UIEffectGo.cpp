@@ -3,6 +3,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/ZavUtil.h"
+#include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/effect/UIClipEffectMgr.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -144,7 +145,7 @@ void UIEffectGo::Destroy() {
     if (auto* sorting = go->GetComponent<UIEffectSortingLayer>()) go->GetWorld().Destroy(*sorting);
     if (m_checkClipEffect) UIClipEffectMgr::Instance().RmvScrollRect(go);
     if (!m_isBindOuterGo) {
-      ZavUtil::SafeDestroy(*go);
+      UIRes::Release(*go);
       m_go.Reset();
     }
   }

@@ -3,25 +3,16 @@
 #include <algorithm>
 
 #include "Engine/scene/World.h"
-#include "GameLogic/config/ResTables.h"
+#include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UIBase.h"
+#include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
-#include "GameProto/res/Effect.h"
 
 namespace LumoGame {
 
 namespace {
-
-const ResDef::CommonEffectConfig* FindCommonEffect(uint32_t id) {
-  static ResDictionary<uint32_t, ResDef::CommonEffectConfig> table = [] {
-    ResDictionary<uint32_t, ResDef::CommonEffectConfig> t;
-    t.Init([](const ResDef::CommonEffectConfig& row) { return static_cast<uint32_t>(row.ID); });
-    return t;
-  }();
-  return id == 0 ? nullptr : table.Find(id);
-}
 
 // Windows destroy the effects in their lists through the helper.
 void InstallDestroyer() {
@@ -42,7 +33,7 @@ UIEffectGo& UIEffectHelper::NewHandle() {
 
 UIEffectGo* UIEffectHelper::CreateUIEffectGoById(uint32_t effectId, engine::Transform* parent,
                                                  UIEffectSortingLayer* bindSortingLayer, bool forceSync) {
-  const ResDef::CommonEffectConfig* row = FindCommonEffect(effectId);
+  const ResDef::CommonEffectConfig* row = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(effectId);
   if (row == nullptr) return nullptr;
   if (parent != nullptr) {
     if (auto* own = parent->GetNode().GetComponent<UIEffectSortingLayer>()) bindSortingLayer = own;
@@ -74,7 +65,7 @@ UIEffectGo* UIEffectHelper::CreateUIEffectInst(const std::string& path, engine::
   // LocalizationManager::GetResTransPath(path).
   Placement origin;
   if (forceSync || !ZPlatform::IsWebGLMode()) {
-    go.OnEffectObjectCreated(ZResources::AllocGameObject(path, parent, origin));
+    go.OnEffectObjectCreated(UIRes::Alloc(path, parent));
     return &go;
   }
   // The handle's token drops an answer that arrives after the handle was destroyed.

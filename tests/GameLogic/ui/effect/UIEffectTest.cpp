@@ -133,6 +133,7 @@ TEST_F(UIEffectTest, AnEffectInAWindowDrawsAboveItAndBelowATip) {
   UIEffectHelper::DestroyGoUiEffect(go);
   UIEffectHelper::DestroyGoUiEffect(wrapped);
   EXPECT_FALSE(ref);
+  EXPECT_TRUE(glow.GetNode().IsDestroyed());  // the handle's own object goes with it
   EXPECT_FALSE(outside.IsDestroyed());
   world.Step();
   EXPECT_EQ(UIEffectHelper::LiveCount(), 0u);
