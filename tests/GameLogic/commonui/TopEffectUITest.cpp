@@ -42,6 +42,8 @@ class EffectTable : public ::testing::Environment {
 
 class TopEffectUITest : public testing::UITest {
  protected:
+  // The game clock restarts with each test's world.
+  TopEffectUITest() { GameTime::unscaledTime = 0; }
   TopEffectUI* Layer() { return dynamic_cast<TopEffectUI*>(mgr().GetUIWindowByType("TopEffectUI")); }
   void Wait(float seconds) {
     float end = GameTime::unscaledTime + seconds;
