@@ -12,6 +12,7 @@
 #include "GameLogic/commonui/CommonChooseUI.h"
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/commonui/ConfirmUIGoldItem.h"
+#include "GameLogic/commonui/LowEffectUI.h"
 #include "GameLogic/commonui/MessageBoxUI.h"
 #include "GameLogic/commonui/NotEnoughConfirmUI.h"
 #include "GameLogic/commonui/TipUI.h"
@@ -90,6 +91,8 @@ const std::vector<WindowRow>& Rows() {
       {"commonui-rule", "CommonRuleUI",
        [](UIManager& mgr) { mgr.ShowWindowAsync<CommonRuleUI>([](CommonRuleUI* rule) { rule->InitWuGuanRule(); }); }},
       {"commonui-top-effect", "TopEffectUI", [](UIManager&) { TopEffectUIMgr::Instance().PlayUIEffect(105); }},
+      {"commonui-low-effect", "LowEffectUI",
+       [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
       {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
   };
   return rows;

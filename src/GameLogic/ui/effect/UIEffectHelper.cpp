@@ -84,7 +84,12 @@ UIEffectGo* UIEffectHelper::CreateUIEffectInst(const std::string& path, engine::
   return &go;
 }
 
-bool UIEffectHelper::IsAlive(const UIEffectGo* go) { return go != nullptr && go->IsAlive() && !go->IsDestroyed(); }
+bool UIEffectHelper::IsAlive(const UIEffectGo* go) {
+  // Only handles held here are looked at: a caller may keep a pointer to one freed since.
+  if (go == nullptr) return false;
+  auto it = std::find_if(s_handles.begin(), s_handles.end(), [go](const auto& h) { return h.get() == go; });
+  return it != s_handles.end() && !go->IsDestroyed();
+}
 
 size_t UIEffectHelper::LiveCount() {
   return static_cast<size_t>(

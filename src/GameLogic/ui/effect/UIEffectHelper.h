@@ -22,7 +22,7 @@ class UIEffectHelper : public Singleton<UIEffectHelper> {
   static UIEffectGo* CreateUIEffectInst(const std::string& path, engine::Transform* parent, bool isWrapParent,
                                         bool forceSync);
   static void DestroyGoUiEffect(UIEffectGo* go);
-  // A live handle: made here and not destroyed.
+  // A live handle: made here and not destroyed; safe for a pointer to a handle that was freed.
   static bool IsAlive(const UIEffectGo* go);
   static size_t LiveCount();
 
