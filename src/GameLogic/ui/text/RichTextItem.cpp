@@ -458,7 +458,9 @@ void RichTextItem::AdjustElement() {
       }
       x += size.x;
     }
-    if (r + 1 < m_rows.size()) y -= row.rowHeight * 0.5f + m_rows[r + 1].rowHeight * 0.5f;
+    // Elements hang from their top edge, so the next row starts a whole row lower: rows of unequal height
+    // would overlap if stepped by half of each.
+    y -= static_cast<float>(row.rowHeight);
   }
 }
 

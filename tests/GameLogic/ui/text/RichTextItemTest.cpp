@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/render/Camera.h"
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/UiTest.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "GameLogic/ui/text/ZavText.h"
 #include "GameLogic/ui/widget/ZavImage.h"
@@ -158,6 +160,12 @@ TEST_F(RichTextItemTest, RowsOfLineFeedsAlignmentAndTheMinimumWidth) {
   EXPECT_FLOAT_EQ(item->Width(), 100);
   EXPECT_FLOAT_EQ(X(item->Rows()[2].GetElem(0)), 20);
 
+  // A tall icon row and a text row below it stack without overlapping.
+  item->m_iconSize = 30;
+  item->UpdateLabel("[icon_a]\nb");
+  EXPECT_FLOAT_EQ(item->Rows()[1].GetElem(0).rect->AnchoredPosition().y, -30);
+  EXPECT_FLOAT_EQ(item->Height(), 54);
+
   RTIParam param("x");
   param.OneLineWidth = 10;
   param.CheckValidWidth();
@@ -183,6 +191,36 @@ TEST_F(RichTextItemTest, ChildObjectsAreReusedByTheNextLayout) {
   item->UpdateLabel("cd");
   EXPECT_EQ(&item->Rows()[0].GetElem(0).rect->GetNode(), first);
   EXPECT_EQ(RowTexts(0), (std::vector<std::string>{"cd"}));
+}
+
+TEST_F(RichTextItemTest, AChatLineLooksRightWithTheGameFontAndIcons) {
+  // The real font and sprites, as a chat message shows them.
+  engine::ui::Text::SetDefaultFont(engine::Font::Default());
+  engine::Node& camera = world.CreateNode("Camera");
+  camera.GetTransform().SetPosition({0, 0, -10});
+  camera.AddComponent<engine::Camera>().SetBackgroundColor(engine::ColorFromRgb(0x1b2624));
+  UISpriteHelper sprites;
+  RichTextCfgHelper::SetSpriteTool(&sprites);
+  auto& panel = MakeImage("panel", nullptr, {600, 260});
+  panel.SetColor({0.08f, 0.1f, 0.11f, 0.9f});
+  panel.SetRaycastTarget(false);
+  item->GetNode().GetTransform().SetParent(&panel.GetNode().GetTransform());
+  item->m_font = engine::Font::Default();
+  item->m_fontSize = 28;
+  item->m_iconSize = 36;
+  item->m_fontColor = {0.93f, 0.9f, 0.82f, 1};
+  item->m_oneLineWidth = 560;
+  item->m_textPivotType = TextPivotType::Left;
+  item->UpdateLabel(
+      "[icon_icon_scroll] Elder Mo: the <color=#f2c14e>Jade Sword</color> trial opens at noon. "
+      "Bring [icon_icon_gem] x3 and see [1|Sword of Dawn|2|3|4|5] before you go.");
+  world.Step(3);  // the sprite sets arrive
+  item->UpdateLabel(item->Param().Content);
+  EXPECT_GE(item->ContentRowNum(), 3);
+  engine::testing::UiDriver driver(world);
+  driver.Tap("Canvas/panel/rich/link_text_info");
+  EXPECT_GE(links->clicks, 1);
+  driver.Screenshot("ui-rich-text");
 }
 
 }  // namespace
