@@ -129,7 +129,7 @@ engine::Task AssetBundlePrepare::PrepareIndexFile() {
   if (!CopyPackaged("cab_list.bytes", dest)) co_return;
   const std::string rootPath = dest + "root.bytes";
   std::string error;
-  auto list = ParsePlainAssetMd5List(rootPath, AssetBundleUtil::ReadTextFile(rootPath), error);
+  auto list = AssetBundleUtil::ParseAssetMd5List(rootPath, AssetBundleUtil::ReadTextFile(rootPath), error);
   if (!list) {
     m_error = "ParseAssetMd5List " + rootPath + " failed";
     co_return;
@@ -138,7 +138,7 @@ engine::Task AssetBundlePrepare::PrepareIndexFile() {
   for (const auto& entry : *list) {
     const std::string path = dest + *entry.m_md5FilePath;
     std::string readError;
-    if (!ParsePlainAssetMd5List(path, AssetBundleUtil::ReadTextFile(path), readError)) {
+    if (!AssetBundleUtil::ParseAssetMd5List(path, AssetBundleUtil::ReadTextFile(path), readError)) {
       m_error = "read index file failed:" + path;
       co_return;
     }

@@ -61,21 +61,6 @@ bool IsNativeLib(const std::string& path) { return EndsWith(path, "libgame.so");
 
 }  // namespace
 
-std::optional<std::vector<ZavGame::AssetMd5FileInfo>> ParsePlainAssetMd5List(const std::string& url,
-                                                                             const std::optional<std::string>& content,
-                                                                             std::string& error) {
-  auto list = AssetBundleUtil::ParseAssetMd5List(url, content, error);
-  if (!list) return list;
-  for (const auto& entry : *list) {
-    const std::string path = entry.m_md5FilePath.value_or("");
-    if (!AssetBundleUtil::IsPlainFileName(path)) {
-      error = "parse list error, url[" + url + "] content[" + path + "] err[path is not a plain file name]";
-      return std::nullopt;
-    }
-  }
-  return list;
-}
-
 bool IsWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
 
 struct AssetVersionMgr::Fetched {
@@ -179,7 +164,7 @@ bool AssetVersionMgr::LoadWebGLRootBaseInfo() {
 std::optional<std::vector<ZavGame::AssetMd5FileInfo>> AssetVersionMgr::ParseAssetMd5List(
     const std::string& url, const std::optional<std::string>& content) {
   std::string error;
-  auto list = ParsePlainAssetMd5List(url, content, error);
+  auto list = AssetBundleUtil::ParseAssetMd5List(url, content, error);
   if (!list) m_error = error;
   return list;
 }
@@ -274,7 +259,7 @@ engine::Task AssetVersionMgr::DownloadLatestIndex(std::string urlPath) {
     co_return;
   }
   std::string parseError;
-  auto remoteRoot = ParsePlainAssetMd5List(urlPath + "/root.bytes", root.body, parseError);
+  auto remoteRoot = AssetBundleUtil::ParseAssetMd5List(urlPath + "/root.bytes", root.body, parseError);
   if (!remoteRoot || AssetBundleUtil::ParseRootMeta(root.body).m_version.value_or("").empty()) {
     BLogger::Warning("ParseAssetMd5List, Url:{0}", urlPath + "/root.bytes");
     m_error = Texts().Get(T::ID_STARTUP_UPDATE_READ_LOCAL_FAILED_NO_ERRORCODE, 2);

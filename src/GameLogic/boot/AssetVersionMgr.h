@@ -85,12 +85,6 @@ class AssetVersionMgr {
   bool m_scriptUpdate = false;
 };
 
-// Reads an index's list, refusing the whole list when one path is not a plain file name: every path of an index
-// becomes a file name inside the content and download folders.
-std::optional<std::vector<ZavGame::AssetMd5FileInfo>> ParsePlainAssetMd5List(const std::string& url,
-                                                                             const std::optional<std::string>& content,
-                                                                             std::string& error);
-
 // Whether an address is a web address (http or https): content and checks are fetched only from those.
 bool IsWebAddress(const std::string& url);
 

@@ -151,15 +151,15 @@ TEST_F(LocalIndexTest, ARepeatedIndexPathIsAnErrorThatStopsTheStart) {
   EXPECT_EQ(versions().LocalIndexList().size(), 2u);
 }
 
-TEST(ParsePlainAssetMd5ListTest, APathThatIsNotAPlainFileNameRefusesTheList) {
+TEST(ParseAssetMd5ListTest, APathThatIsNotAPlainFileNameRefusesTheList) {
   for (const char* path : {"../evil.ab", "sub/a.ab", "..", ".", "", "a\\b"}) {
     std::string error;
     std::string text = R"({"list":[{"path":"ok.ab","size":1},{"path":")" + std::string(path) + R"(","size":1}]})";
-    EXPECT_FALSE(ParsePlainAssetMd5List("u", text, error)) << path;
+    EXPECT_FALSE(ZavGame::AssetBundleUtil::ParseAssetMd5List("u", text, error)) << path;
     EXPECT_FALSE(error.empty()) << path;
   }
   std::string error;
-  EXPECT_TRUE(ParsePlainAssetMd5List("u", R"({"list":[{"path":"ok.ab","size":1}]})", error));
+  EXPECT_TRUE(ZavGame::AssetBundleUtil::ParseAssetMd5List("u", R"({"list":[{"path":"ok.ab","size":1}]})", error));
 }
 
 TEST_F(LocalIndexTest, AMissingOrVersionlessRootIsAnError) {
