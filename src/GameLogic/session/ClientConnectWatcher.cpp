@@ -71,6 +71,13 @@ void ClientConnectWatcher::Update() {
   }
 }
 
+// Read at each step; without a positive value in the table, the session's own time-out, so that an attempt is
+// still given the time to log in.
+float ClientConnectWatcher::MsgTimeout() const {
+  float timeout = Param(ResDef::FuncIdDef::GameClientMsgTimeout);
+  return timeout > 0 ? timeout : m_client.Dispatcher().Timeout();
+}
+
 void ClientConnectWatcher::StartAttempt() {
   if (m_reconnetCnt == 0) {
     m_disconnectReason = m_client.LastNetErrCode();
