@@ -176,11 +176,14 @@ class LoginRoadTest : public ::testing::Test {
     bool created = false;
     uint64_t roleId = 0;
     auto pkg = ProtoUtil::BuildCSMsg(net::CSRoleCreateReq{.BodyType = 1, .RoleName = roleName});
-    Client().SendCSMsg(pkg, net::CSRoleCreateRes::kCmd, [&](int32_t result, net::CSPkg* msg) {
-      auto* res = msg ? msg->Body.Get<net::CSRoleCreateRes>() : nullptr;
-      created = result == 0 && res && res->Result.Ret == 0;
-      roleId = res ? res->RoleID : 0;
-    }, true);
+    Client().SendCSMsg(
+        pkg, net::CSRoleCreateRes::kCmd,
+        [&](int32_t result, net::CSPkg* msg) {
+          auto* res = msg ? msg->Body.Get<net::CSRoleCreateRes>() : nullptr;
+          created = result == 0 && res && res->Result.Ret == 0;
+          roleId = res ? res->RoleID : 0;
+        },
+        true);
     if (!StepUntil([&] { return created; })) return false;
     return EnterRole(roleId);
   }
