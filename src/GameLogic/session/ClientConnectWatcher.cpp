@@ -62,7 +62,7 @@ void ClientConnectWatcher::Update() {
       }
       break;
     case ClientConnectWatcherStatus::StatusReconnectAuto:
-      if (GameTime::unscaledTime > m_statusTime + kAttemptTimeFactor * Param(ResDef::FuncIdDef::GameClientMsgTimeout)) {
+      if (GameTime::unscaledTime > m_statusTime + kAttemptTimeFactor * MsgTimeout()) {
         SetStatus(ClientConnectWatcherStatus::StatusInit);
       }
       break;
