@@ -160,12 +160,14 @@ class LoginRoadTest : public ::testing::Test {
   }
 
   // Authenticates, loads the directory and logs the account in; true when the account login answered.
-  bool LoginAccount(const std::string& name, const std::string& password) {
+  bool LoginAccount(const std::string& name, const std::string& password,
+                    int32_t worldId = devserver::DirService::kWorldId) {
     Data().AuthMgr().RequestAuth(name, password);
     if (!StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); })) return false;
     Data().DirMgr().LoadDir(true);
     if (!StepUntil([&] { return Data().DirMgr().State() == WorldDirMgr::DirState::LOADED; })) return false;
     EXPECT_EQ(Data().DirMgr().SelectWorldId(), devserver::DirService::kWorldId);
+    Data().DirMgr().SetSelectWorldId(worldId);
     int before = probe_.accountLogins;
     Data().StartLoginGame();
     return StepUntil([&] { return probe_.accountLogins > before; });
@@ -315,6 +317,22 @@ TEST_F(LoginRoadTest, AScriptedOrDroppedReplyReachesTheClientAsScripted) {
   Step(100);
   EXPECT_EQ(Data().CurPlayerData(), nullptr);
   server_.Game().ClearScripts();
+}
+
+// The web edition's session is a WebSocket from its start, so this suite runs in a process of its own.
+class LoginRoadWebSocketTest : public LoginRoadTest {
+ protected:
+  static void SetUpTestSuite() {
+    LoginRoadTest::SetUpTestSuite();
+    GameClientFactoryImp::Instance()->SetWebEdition(true);
+  }
+};
+
+TEST_F(LoginRoadWebSocketTest, TheSameLoginWorksOverAWebSocket) {
+  ASSERT_TRUE(LoginAccount("web-player", "pw", devserver::DirService::kWebWorldId));
+  ASSERT_TRUE(CreateAndEnter("Browser"));
+  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->RoleName, "Browser");
+  EXPECT_EQ(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, devserver::DirService::kWebWorldId)->name, "Browser");
 }
 
 }  // namespace
