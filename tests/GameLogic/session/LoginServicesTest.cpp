@@ -15,6 +15,7 @@
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/session/AccountAuthMgr.h"
 #include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/session/WorldDirMgr.h"
 
@@ -178,6 +179,23 @@ TEST(WorldDirTest, StatesTheirTextsIconsAndRefusals) {
   world.state = WorldState::Parse("open|run|hot");
   EXPECT_TRUE(world.CanEnter(tip));
   EXPECT_EQ(world.StateIconName(), "dl_img_zt003");
+}
+
+}  // namespace
+}  // namespace LumoGame
+
+namespace LumoGame {
+namespace {
+
+TEST(PingCfgTest, TheFirstBandHoldingThePingElseTheHighestBand) {
+  ResDef::PingConfig good{.ID = 1, .PingRangeMin = 0, .PingRangeMax = 100};
+  ResDef::PingConfig slow{.ID = 2, .PingRangeMin = 50, .PingRangeMax = 300};
+  ResDef::PingConfig alsoSlow{.ID = 3, .PingRangeMin = 301, .PingRangeMax = 300};
+  std::vector<const ResDef::PingConfig*> rows{&good, &slow, &alsoSlow};
+  EXPECT_EQ(PingCfgMgr::Select(rows, 60), &good);
+  EXPECT_EQ(PingCfgMgr::Select(rows, 200), &slow);
+  EXPECT_EQ(PingCfgMgr::Select(rows, 5000), &slow);
+  EXPECT_EQ(PingCfgMgr::Select({}, 10), nullptr);
 }
 
 }  // namespace
