@@ -6,8 +6,15 @@
 #include <cstdint>
 #include <filesystem>
 
+#include <memory>
+#include <string>
+
+#include "devserver/AccountStore.h"
 #include "devserver/AnalyticsService.h"
+#include "devserver/AuthService.h"
 #include "devserver/ContentService.h"
+#include "devserver/DirService.h"
+#include "devserver/GameService.h"
 #include "devserver/HttpServer.h"
 #include "devserver/VersionService.h"
 
@@ -17,6 +24,9 @@ struct DevServerOptions {
   std::filesystem::path publishFolder;
   std::uint16_t port = 0;  // 0 picks a free one
   VersionOptions version;
+  std::filesystem::path dataFolder;         // where accounts and roles are kept; empty keeps them in memory
+  std::string encKey = "LumoDevFrameKey!";  // the frame cipher key, as the client's platform configuration has it
+  std::string veteranPassword = "veteran";
 };
 
 class DevServer {
@@ -25,6 +35,8 @@ class DevServer {
 
   HttpServer& Http() { return http_; }
   const AnalyticsService& Analytics() const { return analytics_; }
+  GameService& Game() { return game_; }
+  AccountStore& Accounts() { return accounts_; }
 
  private:
   Router MakeRouter() const;
@@ -32,6 +44,10 @@ class DevServer {
   ContentService content_;
   VersionService version_;
   AnalyticsService analytics_;
+  AccountStore accounts_;
+  GameService game_;
+  AuthService auth_;
+  DirService dir_;
   HttpServer http_;  // last: its routes call the services above
 };
 
