@@ -86,7 +86,9 @@ void AddModeParams(StartLevelParam& param) {
       param.m_WuJingParam = std::make_shared<WuJingParam>(WuJingParam{.BeginWave = 1});
       break;
     case LevelLogicType::WorldBossLevelType:
-      param.m_worldBossParam = std::make_shared<WorldBossParam>();
+      // The shared boss: three bars of 40000.
+      param.m_worldBossParam = std::make_shared<WorldBossParam>(
+          WorldBossParam{.HpMaxRecordCnt = 3, .HP = 40000, .MaxHpMaxRecordCnt = 3, .MaxHP = 40000});
       break;
     case LevelLogicType::WuGuanZhengBaLevelType: {
       auto hall = std::make_shared<WuGuanZhengBaParam>();
@@ -303,16 +305,17 @@ void Trace(BattleContext& context, const BotSummary& summary) {
 
 }  // namespace
 
-StartData BotStart(uint32_t levelId, uint8_t levelType, int32_t seed, uint32_t frameLimit) {
+StartData BotStart(uint32_t levelId, uint8_t levelType, int32_t seed, uint32_t frameLimit, int32_t players) {
   StartData start{.levelId = levelId, .levelType = levelType, .seed = seed, .frameLimit = frameLimit};
-  start.players.push_back({.roleId = 1001,
-                           .level = 1,
-                           .hp = 3000,
-                           .maxHp = 3000,
-                           .damage = 150,
-                           .moveSpeed100 = 400,
-                           .weaponId = kSampleWeapon,
-                           .petId = kSamplePet});
+  for (int32_t i = 0; i < players; ++i)
+    start.players.push_back({.roleId = 1001u + static_cast<uint64_t>(i),
+                             .level = 1,
+                             .hp = 3000,
+                             .maxHp = 3000,
+                             .damage = 150,
+                             .moveSpeed100 = 400,
+                             .weaponId = kSampleWeapon,
+                             .petId = kSamplePet});
   return start;
 }
 

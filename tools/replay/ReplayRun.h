@@ -8,8 +8,8 @@
 
 namespace lumo::replay {
 
-// The start data of a bot battle of a level: one player with the sample sword and pet.
-StartData BotStart(uint32_t levelId, uint8_t levelType, int32_t seed, uint32_t frameLimit);
+// The start data of a bot battle of a level: players (1 to 4) with the sample sword and pet.
+StartData BotStart(uint32_t levelId, uint8_t levelType, int32_t seed, uint32_t frameLimit, int32_t players = 1);
 
 // What the bot saw of a battle it played.
 struct BotSummary {

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
                    "7 XianDao, 8 god tree, 99 skill editor")
       ->check(CLI::IsMember({1, 3, 4, 5, 6, 7, 8, 99}));
   record->add_option("--frames", frames, "Frame limit");
+  int32_t players = 1;
+  record->add_option("--players", players, "Players the bot controls")->check(CLI::Range(1, 4));
   bool trace = false;
   record->add_flag("--trace", trace, "Print the battle's state every ten seconds");
   record->add_option("FILE", recordFile, "The recording to write")->required();
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
   BattleCore::BattleCoreMgr::RegDriver(&host);
   int rc = 1;
   try {
-    if (*record) rc = Record(BotStart(level, static_cast<uint8_t>(type), seed, frames), recordFile, trace);
+    if (*record) rc = Record(BotStart(level, static_cast<uint8_t>(type), seed, frames, players), recordFile, trace);
     if (*check) rc = Check(checkFile);
   } catch (const RecordingError& error) {
     std::cerr << "lumo-replay: " << (checkFile.empty() ? recordFile : checkFile) << ": " << error.what() << "\n";
