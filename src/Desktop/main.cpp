@@ -3,15 +3,16 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "Desktop/DemoScene.h"
 #include "Engine/core/Log.h"
 #include "Engine/image/Image.h"
 #include "Engine/input/EventPump.h"
 #include "Engine/net/Poll.h"
 #include "Engine/physics/Physics.h"
+#include "Engine/platform/Platform.h"
 #include "Engine/render/RenderDevice.h"
 #include "Engine/render/RenderSystem.h"
 #include "Engine/render/SortingLayers.h"
@@ -19,6 +20,11 @@
 #include "Engine/ui/UiInputBridge.h"
 #include "Engine/window/Screen.h"
 #include "Engine/window/Window.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/boot/BootScenes.h"
+#include "GameLogic/boot/DIrevStartup.h"
+#include "GameLogic/boot/GameMain.h"
+#include "GameLogic/boot/ReleaseUtil.h"
 
 namespace {
 
@@ -28,8 +34,10 @@ struct Options {
   std::string screenshot;
   int width = 750;
   int height = 1334;
-  // TODO(boot): the version check asks this server, and content downloads come from the address it answers.
+  // The version check asks this server, and content downloads come from the address it answers.
   std::string server;
+  std::string dataDir;
+  std::string packageDir;
 };
 
 // Headless runs without --frames stop after this many.
@@ -93,6 +101,17 @@ int SaveScreenshot(engine::RenderSystem& render, const std::string& path) {
   return 0;
 }
 
+// The boot's folders and the version server, from the options.
+void ConfigureBoot(const Options& options, const std::filesystem::path& programDir) {
+  std::filesystem::path data =
+      options.dataDir.empty() ? engine::platform::DataFolder() : std::filesystem::path(options.dataDir);
+  std::filesystem::path package =
+      options.packageDir.empty() ? programDir.parent_path() / "package" : std::filesystem::path(options.packageDir);
+  LumoGame::ReleaseUtil::SetDataDir(std::filesystem::absolute(data).generic_string());
+  LumoGame::ReleaseUtil::SetStreamingAssetsDir(std::filesystem::absolute(package).generic_string());
+  if (!options.server.empty()) LumoGame::BaseConfigInfo::VerCheckUrlOverride = options.server + "/version";
+}
+
 int Run(const Options& options) {
   std::string reason;
   if (!options.headless && !engine::Window::DisplayAvailable(&reason)) {
@@ -107,8 +126,10 @@ int Run(const Options& options) {
   engine::ui::UiInputBridge uiInput(world);
   engine::TriggerSystem triggers(world);
   engine::RenderSystem render(world, *target.device);
-  lumo::desktop::BuildDemoScene(world);
-  return RunFrames(world, render, options);
+  LumoGame::RegisterBootScenes(world);
+  world.LoadScene(LumoGame::DIrevStartup::kSceneName);
+  int status = RunFrames(world, render, options);
+  return LumoGame::GameMain::s_exitCode != 0 ? LumoGame::GameMain::s_exitCode : status;
 }
 
 }  // namespace
@@ -126,9 +147,17 @@ int main(int argc, char** argv) {
   app.add_option("--height", options.height, "Window height (scaled down to fit the display)")
       ->check(CLI::Range(16, 8192));
   app.add_option("--server", options.server,
-                 "The address of the game's services, such as the development server's (http://127.0.0.1:PORT)");
+                 "The address of the game's services, such as the development server's (http://127.0.0.1:PORT); "
+                 "by default the version server of the packaged configuration");
+  app.add_option("--data", options.dataDir,
+                 "The writable data folder, where updated content is installed (default: the user's XDG data "
+                 "folder, lumo)");
+  app.add_option("--package", options.packageDir,
+                 "The packaged files: the configuration Config.bytes, the start-up texts and the packaged content "
+                 "(default: package beside the program's bin folder)");
   CLI11_PARSE(app, argc, argv);
   try {
+    ConfigureBoot(options, std::filesystem::absolute(argv[0]).parent_path());
     return Run(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "lumo: %s\n", e.what());

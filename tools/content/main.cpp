@@ -12,6 +12,7 @@
 
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/ContentError.h"
+#include "Package.h"
 #include "steps/BundlePacker.h"
 #include "steps/TableStep.h"
 
@@ -23,7 +24,24 @@ int main(int argc, char** argv) {
   app.add_option("source", source, "The content folder")->required();
   app.add_option("out", out, "The output folder")->required();
   app.add_flag("-v,--verbose", verbose, "List every group built or skipped");
+  std::string package;
+  std::string publish;
+  lumo::content::PackageOptions packageOptions;
+  app.add_option("--package", package, "Then pack the built content into this package folder");
+  app.add_option("--publish", publish,
+                 "Then publish the package for download into this folder (needs --package): its content index and "
+                 "one 7z archive for each file");
+  app.add_option("--content-version", packageOptions.contentVersion, "The content version of the package")
+      ->capture_default_str();
+  app.add_option("--app-version", packageOptions.appVersion, "The program version in Config.bytes")
+      ->capture_default_str();
+  app.add_option("--ver-url", packageOptions.verUrl, "The version check address in Config.bytes")
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
+  if (!publish.empty() && package.empty()) {
+    std::cerr << "lumo-content: --publish needs --package\n";
+    return 1;
+  }
 
   auto start = std::chrono::steady_clock::now();
   try {
@@ -49,6 +67,14 @@ int main(int argc, char** argv) {
     }
     std::cout << "lumo-content: " << report.built.size() << " built, " << report.skipped.size() << " up to date in "
               << ms.count() << " ms\n";
+    if (!package.empty()) {
+      lumo::content::WritePackage(out, package, packageOptions);
+      std::cout << "lumo-content: packed version " << packageOptions.contentVersion << " into " << package << "\n";
+    }
+    if (!publish.empty()) {
+      lumo::content::PublishPackage(package, publish);
+      std::cout << "lumo-content: published into " << publish << "\n";
+    }
     return 0;
   } catch (const engine::content::ContentError& e) {
     // Paths as the source folder was given, so that editors can jump to the line.

@@ -47,8 +47,7 @@ class IScriptBehaviour {
   virtual IEffectDestroy* GetEffectDestroyCmpt(engine::Node* object) = 0;
 };
 
-// Its implementation, `ScriptBehaviourImp` in GameComponents, is installed at start.
-// TODO(boot): install ScriptBehaviourImp with the other facades' implementations.
+// Its implementation, `ScriptBehaviourImp` in GameComponents, is installed at start with the other facades'.
 class ZScriptBehaviour : public BaseClsTemplate<IScriptBehaviour> {
  public:
   static ILineRenderController* GetLineRenderCmpt(engine::Node* object, bool includeChild) {

@@ -21,7 +21,7 @@ void GameLogHandler::Log(const ZLogEvent& event) {
       break;
     case ZLogLevel::FATAL:
       if (ZPlatform::IsWebGLMode()) {
-        // TODO(boot): ZWebGLLogReport.ReportFatalLog with an empty exception text and the message.
+        // TODO(web-log): ZWebGLLogReport.ReportFatalLog with an empty exception text and the message.
       }
       engine::Log::Error(text);
       break;

@@ -2,13 +2,33 @@
 
 #include "Engine/platform/Platform.h"
 #include "Engine/scene/World.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/resources/GameCoreConfig.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
 using engine::platform::Flags;
 
 bool ZPlatform::IsUseAssetBundle() { return GameCoreConfig::UseAssetBundle; }
+
+std::string ZPlatform::GetCheckVersionUrl(bool repairClient) {
+  return GetCheckVersionUrl(BaseConfigInfo::Version(), repairClient);
+}
+
+std::string ZPlatform::GetCheckVersionUrl(const std::string& version, bool repairClient) {
+  // Without the phone's native library the statistics name is empty, and the package id and the hot native
+  // library flag are 0.
+  const std::string statisticsName;
+  const int packageId = 0;
+  const bool haveHotNativeLib = false;
+  return lumo::Format(
+      "{0}?channel={1}&real_channel={2}&ver={3}&script={4}&stage={5}&repairClient={6}&pid={7}"
+      "&haveHotNativeLib={8}",
+      BaseConfigInfo::VerCheckUrl.value_or(""), BaseConfigInfo::PlatformName.value_or(""), statisticsName, version,
+      BaseConfigInfo::IsAssetScript ? 1 : 0, BaseConfigInfo::CltStage, repairClient ? "1" : "0", packageId,
+      haveHotNativeLib ? "1" : "0");
+}
 
 void EnginePlatformImp::Quit() {
   if (engine::World::Exists()) {

@@ -48,7 +48,10 @@ class ZPlatform : public BaseClsTemplate<IPlatform> {
   static void OnGameAppLoaded() {
     if (m_imp) m_imp->OnGameAppLoaded();
   }
-  // TODO(boot): GetCheckVersionUrl, built from the packaged configuration with the content updater.
+  // The version check's address: the endpoint of the packaged configuration and the client's keys, built anew
+  // on each call. The first form sends the current version, the second the version given.
+  static std::string GetCheckVersionUrl(bool repairClient);
+  static std::string GetCheckVersionUrl(const std::string& version, bool repairClient);
 };
 
 // The implementation of every build on this machine: it answers from the engine's platform flags, which a

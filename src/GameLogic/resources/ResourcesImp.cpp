@@ -41,7 +41,8 @@ ZavGame::AssetBundlePool* BundlePool() {
 std::optional<std::vector<uint8_t>> StreamingAssets::Read(const std::string& path) {
   std::string full = s_path + "/" + path;
   if (full.find("://") != std::string::npos) {
-    // TODO(boot): ZavLib.LoadStreamAssetFile reads inside the installed package through the platform bridge.
+    // TODO(native-lib): ZavLib.LoadStreamAssetFile reads inside the installed phone package through the platform
+    // bridge; the desktop package is a plain folder and never comes here.
     return std::nullopt;
   }
   return ZavGame::AssetBundleUtil::ReadFile(full);

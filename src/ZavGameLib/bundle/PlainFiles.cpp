@@ -43,6 +43,11 @@ std::optional<AssetMd5FileInfo> ReadFileInfo(const Json& item, std::string& why)
   }
   AssetMd5FileInfo info;
   info.m_md5FilePath = TextMember(item, "path");
+  // The path names a file of the content folder; from a server it must not reach outside it.
+  if (!AssetBundleUtil::IsPlainFileName(info.m_md5FilePath.value_or(""))) {
+    why = "path is not a plain file name";
+    return std::nullopt;
+  }
   info.m_md5Content = TextMember(item, "md5");
   info.m_md5ExContent = TextMember(item, "md5_ex");
   info.m_contentSize = int32_t(uint32_t(*size));

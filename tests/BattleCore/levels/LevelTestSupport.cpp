@@ -140,7 +140,7 @@ void LevelTestLogic::OnExpChange(ActorEntity& actor, const ExpParam& param) {
 }
 
 void LevelTestLogic::TriggerRandomSkillEvent(uint64_t roleID) {
-  random->RequestRandomSkill(roleID, RandomSkillParam{.Type = RandomSkillEventType::RandomSkillNormal});
+  random->RequestRandomSkill(roleID, RandomSkillParam{.Type = RandomSkillEventType::RandomSkillNormal, .boxParam = {}});
 }
 
 void LevelTestLogic::TriggerBoxRandomSkillEvent(uint64_t roleID, uint32_t learnNum) {

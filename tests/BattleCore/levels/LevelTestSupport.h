@@ -75,6 +75,17 @@ class LevelEventVisual : public IEntityVisual {
 void PlaceCornerAt(ActorEntity& actor, TSVector2 point);
 
 struct LevelTestPlayer {
+  static LevelTestPlayer At(const TSVector& pos) {
+    LevelTestPlayer build;
+    build.pos = pos;
+    return build;
+  }
+  static LevelTestPlayer WithExpRatio(FP ratio) {
+    LevelTestPlayer build;
+    build.addExpRatio = ratio;
+    return build;
+  }
+
   TSVector pos;
   int32_t level = 1;
   FP addExpRatio;

@@ -280,7 +280,10 @@ void LevelCollectItemMgr::CollectMergeGroups(const std::vector<CollectItemEntity
       group->AddMergeNum(item);
       continue;
     }
-    MergeItemInfos.push_back(MergeItemInfo{.itemID = row->ItemID, .m_collectItemMgr = this, .cfg = row});
+    MergeItemInfo& opened = MergeItemInfos.emplace_back();
+    opened.itemID = row->ItemID;
+    opened.m_collectItemMgr = this;
+    opened.cfg = row;
     if (row->ItemID == cfg.ItemID) MergeItemInfos.back().AddMergeNum(item);
   }
 }

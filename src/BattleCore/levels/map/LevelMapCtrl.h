@@ -59,7 +59,7 @@ struct OneMapData {
   int32_t GridIdxPosY = 0;
   TSVector2 Pos;  // centre: index × piece size
   uint32_t MapId = 0;
-  std::shared_ptr<LevelData> LevelData;
+  std::shared_ptr<BattleCore::LevelData> LevelData;
   uint32_t IndexNum = 0;  // bound players that have it in view
 };
 

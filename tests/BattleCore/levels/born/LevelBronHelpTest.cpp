@@ -70,7 +70,7 @@ Placed Ask(LevelBronHelp& help, ActorEntity& actor) {
 }
 
 TEST(LevelBronHelpTest, PointsFixedPointsAndFollowingAreasPlaceExactly) {
-  LevelTestBattle h(kLevel, {LevelTestPlayer{.pos = kAt}});
+  LevelTestBattle h(kLevel, {LevelTestPlayer::At(kAt)});
   PlayerEntity& player = *h.logic->players[0];
   LevelBronHelp help(*h.logic);
   help.Init(kPoint, FP::One, 0, 0);

@@ -149,7 +149,7 @@ TEST_F(LevelCollectItemMgrTest, ItemsAppearClaimThemselvesAndMayBeRefused) {
 }
 
 TEST_F(LevelCollectItemMgrTest, ItemsOfOnePlayerAreForThatPlayerAlone) {
-  LevelTestBattle h(kQuietLevel, {LevelTestPlayer{}, LevelTestPlayer{.pos = kFar}});
+  LevelTestBattle h(kQuietLevel, {LevelTestPlayer{}, LevelTestPlayer::At(kFar)});
   Drop(h, kPerPlayer, kFar);  // one for each player, at the drop position
   ASSERT_EQ(h.logic->collect->Items().size(), 2u);
   h.Step(15);

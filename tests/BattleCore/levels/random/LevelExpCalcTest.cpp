@@ -29,7 +29,7 @@ TEST(LevelExpCalcTest, ExperienceClimbsTheLevelTable) {
       {1, 4, 1, -FP(3) / FP(2), 1, 3},  // -0.5 rounds down to -1
   };
   for (const Case& c : cases) {
-    LevelTestBattle h(kLevel, {LevelTestPlayer{.addExpRatio = c.ratio}});
+    LevelTestBattle h(kLevel, {LevelTestPlayer::WithExpRatio(c.ratio)});
     ASSERT_TRUE(h.started);
     PlayerEntity* player = h.logic->players[0];
     player->Data().SetExpLevel(c.lv);

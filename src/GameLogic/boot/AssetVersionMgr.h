@@ -1,0 +1,91 @@
+#pragma once
+
+// The content version manager: the packaged configuration, the local content index, and the update that brings
+// the writable content folder up to the server's index. Every step reports its failure through one error text.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/tasks/Task.h"
+#include "Support/OrderedMap.h"
+#include "ZavGameLib/bundle/AssetBundleUtil.h"
+
+namespace LumoGame {
+
+class StartupUI;
+
+class AssetVersionMgr {
+ public:
+  using AssetMd5FileInfo = ZavGame::AssetMd5FileInfo;
+  using AssetRootMetaInfo = ZavGame::AssetRootMetaInfo;
+
+  // No unpacked content file may grow past this; a larger one is refused as a broken or hostile archive.
+  static inline uint64_t MaxUnpackedFileSize = 256ull << 20;
+
+  static AssetVersionMgr& Instance();
+  // Forgets everything (tests, and a new boot).
+  static void ResetInstance();
+
+  // The packaged configuration, read once.
+  bool Init();
+  bool ParseLocalConfig(const std::string& configText);
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path);
+
+  // The local root index: its head and its list of index files.
+  bool ReadBaseInfo();
+  bool LoadRootBaseInfo(const std::optional<std::string>& content);
+  bool LoadWebGLRootBaseInfo();
+  std::optional<std::vector<AssetMd5FileInfo>> ParseAssetMd5List(const std::string& url,
+                                                                 const std::optional<std::string>& content);
+
+  // The update, step by step.
+  bool IsNeedUpdate(const AssetMd5FileInfo& newInfo) const;
+  bool LoadLocalAllAssetMd5();
+  engine::Task DownloadLatestIndex(std::string urlPath);
+  engine::Task BeginUpdateIndex(std::string urlPath);
+  engine::Task BeginUpdateAsset(std::string urlPath, StartupUI* ui);
+  int32_t GetUpdateFileCount() const { return static_cast<int32_t>(m_downAssetMd5Dict.Size()); }
+  int32_t GetToUpdateSize() const;
+  static bool CheckFileCrc(const std::string& path, uint32_t expectCrc);
+  bool ExtractAndWriteDownFile(const std::string& compressDir, const std::string& destDir, const std::string& fileName,
+                               const std::string& data);
+  static std::string GetDownloadCompressDir();
+
+  const std::string& error() const { return m_error; }
+  void setError(std::string error) { m_error = std::move(error); }
+  bool haveErr() const { return !m_error.empty(); }
+  bool scriptUpdated() const { return m_scriptUpdate; }
+  std::string assetVersion() const;
+  static std::string downTempDir();
+  const std::vector<std::string>& LocalIndexList() const { return m_localIndexList; }
+  const std::map<std::string, AssetMd5FileInfo>& LocalAssetMd5Dict() const { return m_localAssetMd5Dict; }
+
+ private:
+  AssetVersionMgr() = default;
+  struct Fetched;
+  static engine::Task Fetch(std::string url, Fetched* out);
+  bool StoreIndexFile(const AssetMd5FileInfo& entry, const std::string& bytes);
+  bool ReuseDownloaded(const AssetMd5FileInfo& entry) const;
+  bool VerifyUnpacked(const AssetMd5FileInfo& entry);
+  engine::Task InstallAll(std::vector<std::string> files, StartupUI* ui);
+  bool InstallFile(const std::string& path);
+
+  std::map<std::string, AssetMd5FileInfo> m_localAssetMd5Dict;
+  std::vector<std::string> m_localIndexList;
+  bool m_loadedAllAssetMd5 = false;
+  lumo::OrderedMap<std::string, AssetMd5FileInfo> m_downAssetMd5Dict;
+  std::vector<std::string> m_downIndexList;
+  lumo::OrderedMap<std::string, AssetMd5FileInfo> m_latestAssetMd5Dict;
+  AssetRootMetaInfo m_localRootMeta;
+  std::string m_error;
+  bool m_inited = false;
+  bool m_scriptUpdate = false;
+};
+
+// Whether an address is a web address (http or https): content and checks are fetched only from those.
+bool IsWebAddress(const std::string& url);
+
+}  // namespace LumoGame

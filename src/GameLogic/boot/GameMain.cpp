@@ -1,0 +1,169 @@
+#include "GameLogic/boot/GameMain.h"
+
+#include <memory>
+
+#include "Engine/core/Log.h"
+#include "Engine/core/Time.h"
+#include "Engine/input/Input.h"
+#include "FixedMath/FP.h"
+#include "GameBase/json/ZJson.h"
+#include "GameBase/physics/ZHitScaleCurveUtil.h"
+#include "GameBase/script/ZScriptBehaviour.h"
+#include "GameBase/skeleton/ZSkeleton.h"
+#include "GameBase/transport/GameClient.h"
+#include "GameBase/transport/HttpRequest.h"
+#include "GameBase/ui/ZUIUitl.h"
+#include "GameComponents/json/JsonImp.h"
+#include "GameComponents/physics/HitScaleCurveUtilImp.h"
+#include "GameComponents/script/ScriptBehaviourImp.h"
+#include "GameComponents/skeleton/SkeletonImp.h"
+#include "GameComponents/ui/UIUtilImp.h"
+#include "GameLogic/app/GameLogicMain.h"
+#include "GameLogic/boot/AssetBundlePrepare.h"
+#include "GameLogic/boot/AssetVersionMgr.h"
+#include "GameLogic/boot/FixedLut.h"
+#include "GameLogic/boot/ReleaseUtil.h"
+#include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/resources/ResourcesImp.h"
+#include "GameLogic/resources/ZFileUtil.h"
+#include "GameLogic/resources/ZResources.h"
+#include "GameNative/transport/GameClientImp.h"
+#include "GameNative/transport/HttpConnection.h"
+#include "GameNative/zip/XZipFile.h"
+#include "GameNative/zip/ZipUtil.h"
+#include "ZavGameLib/base/EngineLogHandler.h"
+#include "ZavGameLib/bundle/AssetBundleUtil.h"
+#include "ZavProtoBase/BLogger.h"
+
+namespace LumoGame {
+using ZavGame::AssetBundleUtil;
+
+namespace {
+
+constexpr const char* kFixLutFile = "assets_resources_config_fixlibdata_fix64lutdata.bytes.ab";
+
+// A process-wide component used as a facade's implementation; the world owns it.
+template <class T>
+std::shared_ptr<T> Unowned(T* component) {
+  return std::shared_ptr<T>(component, [](T*) {});
+}
+
+}  // namespace
+
+// ---- facades
+
+void BaseLibMgr::InitLib() {
+  if (m_inited) return;
+  m_inited = true;
+  BLogger::SetLogHandler(std::make_shared<EngineLogHandler>());
+  BLogger::SetLevel(31);
+  StreamingAssets::SetPath(
+      ReleaseUtil::GetStreamingAssetsDir().substr(0, ReleaseUtil::GetStreamingAssetsDir().size() - 1));
+  ZResources::RegistImp(std::make_shared<ResourcesImp>());
+  ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
+  ZJson::RegistImp(std::make_shared<JsonImp>());
+  if (ZPlatform::Imp() == nullptr) ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
+  if (auto* factory = GameClientFactoryImp::Instance()) ZGameClientFactory::RegistImp(Unowned(factory));
+  ZUIUitl::RegistImp(std::make_shared<UIUtilImp>());
+  ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
+  ZFileUtil::RegistImp(std::make_shared<FileUtilImp>());
+  // TODO(crash-report): ZCrashReport::RegistImp(std::make_shared<CrashReportImp>()).
+  // TODO(voice): ZVoiceIm::RegistImp(std::make_shared<VoiceImImp>()).
+  // TODO(resources): the curve loader is the resource layer's synchronous asset load.
+  ZHitScaleCurveUtil::RegistImp(std::make_shared<HitScaleCurveUtilImp>(nullptr));
+  ZSkeleton::RegistImp(std::make_shared<SkeletonImp>());
+  // TODO(small-package): ZSmallPackage::RegistImp(std::make_shared<SmallPackageImp>()).
+  // TODO(analytics): ZEventLogReport::RegistImp(std::make_shared<EventLogReportImp>()).
+}
+
+// ---- the start scene
+
+void GameMain::Start() {
+  engine::Time::SetTargetFrameRate(45);
+  BaseLibMgr::InitLib();
+  if (!InitFixedLib()) {
+    // The battle cannot run without its table, and the server re-runs battles: the program ends here.
+    s_exitCode = 1;
+    ZPlatform::QuitGame();
+    return;
+  }
+  engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
+  // TODO(lod): EngineLodMgr level MediumLevel.
+  AssetVersionMgr::Instance().Init();
+  if (m_useHotLogic) {
+    HotLogicApp::Instance()->InitInGameMode();
+  } else {
+    LogicApp::Instance()->InitInGameMode();
+  }
+}
+
+void GameMain::Update() {
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    // TODO(sdk-bridge): SDKCallback.OnBackBtnClick().
+    engine::Log::Info("back button");
+  }
+}
+
+bool GameMain::InitFixedLib() {
+  const std::string packaged = AssetBundlePrepare::systemAbDir() + kFixLutFile;
+  const std::string downloaded = AssetBundleUtil::GetExternAssetBundleDir() + kFixLutFile;
+  // The downloaded copy wins over the packaged one, as every bundle does.
+  auto bytes = AssetBundleUtil::ReadFile(downloaded);
+  if (!bytes) bytes = AssetBundleUtil::ReadFile(packaged);
+  if (!bytes) {
+    BLogger::Warning("[FixedLib] LoadAsset fixedLib fail. [sysAb]Exist:{0}.path:{1}.[externAb]Exist:{2}.path:{3}.",
+                     ZFileUtil::Exists(packaged), packaged, ZFileUtil::Exists(downloaded), downloaded);
+    return false;
+  }
+  std::string error;
+  if (!FixedLut::Load(*bytes, error)) {
+    BLogger::Warning("[FixedLib] {0}", error);
+    return false;
+  }
+  return true;
+}
+
+// ---- forwarding
+
+void LogicApp::InitInGameMode() { GameLogicMain::Init(); }
+void LogicApp::InitInSkillEditorMode() { GameLogicMain::InitInSkillEditorMode(); }
+void LogicApp::Start() { GameLogicMain::Start(); }
+void LogicApp::Update() { GameLogicMain::Update(); }
+void LogicApp::LateUpdate() { GameLogicMain::LateUpdate(); }
+void LogicApp::FixedUpdate() { GameLogicMain::FixedUpdate(); }
+void LogicApp::OnDestroy() { GameLogicMain::Destroy(); }
+
+void HotLogicApp::InitInGameMode() {
+  bool battleCore = LoadAssembly("BattleCore.dll");
+  bool proto = LoadAssembly("GameProto.dll");
+  m_gameLogicLoaded = battleCore && proto && LoadAssembly("GameLogic.dll");
+  if (!m_gameLogicLoaded) BLogger::Warning("GameLogicMain not found: the logic modules were not loaded");
+}
+
+bool HotLogicApp::LoadAssembly(const std::string& dllName) {
+  const std::string path = AssetBundleUtil::GetExternAssetBundleDir() + dllName + ".bytes";
+  auto bytes = AssetBundleUtil::ReadFile(path);
+  if (!bytes) {
+    BLogger::Warning("read assembly file {0} failed", path);
+    return false;
+  }
+  if (ZipUtil::ZavDexx(dllName, *bytes, static_cast<int32_t>(bytes->size())) == -1) {
+    BLogger::Warning("dexx assembly file {0} failed", path);
+    return false;
+  }
+  XMiniZipFile zip(dllName, *bytes);
+  auto entry = zip.GetFileEntryByIdx(0);
+  if (!entry) {
+    BLogger::Warning("open zip entry {0} failed", dllName);
+    return false;
+  }
+  if (!entry->Read()) {
+    BLogger::Warning("zip decompress {0} failed", dllName);
+    return false;
+  }
+  // Even a module that unpacks is never run: only the logic compiled into this program runs.
+  BLogger::Warning("refused to run downloaded module {0}", dllName);
+  return false;
+}
+
+}  // namespace LumoGame
