@@ -79,8 +79,8 @@ TEST(ReplayToolTest, EveryLevelTypeEndsByItsOwnRuleAndItsRecordingChecks) {
     bool win;
     int maxFrames;  // the frame that ends it at the latest
   } cases[] = {
-      {"--level 1013 --seed 2", true, 9000},           // chapter 101's last level
-      {"--level 1021 --seed 2", true, 10800},          // chapter 102, a wave that puts the player back
+      {"--level 1013 --seed 2", true, 9000},              // chapter 101's last level
+      {"--level 1021 --seed 2", true, 10800},             // chapter 102, a wave that puts the player back
       {"--level 1031 --players 2 --seed 2", true, 9000},  // co-op
       {"--level 2001 --type 3 --seed 2", true, 18000},    // endless: four freed waves win
       {"--level 3001 --type 4 --seed 2", false, 1802},    // world boss: the 60-second fight runs out
