@@ -87,8 +87,11 @@ void AddModeParams(StartLevelParam& param) {
       break;
     case LevelLogicType::WorldBossLevelType:
       // The shared boss: three bars of 40000.
-      param.m_worldBossParam = std::make_shared<WorldBossParam>(
-          WorldBossParam{.HpMaxRecordCnt = 3, .HP = 40000, .MaxHpMaxRecordCnt = 3, .MaxHP = 40000});
+      param.m_worldBossParam = std::make_shared<WorldBossParam>();
+      param.m_worldBossParam->HpMaxRecordCnt = 3;
+      param.m_worldBossParam->HP = 40000;
+      param.m_worldBossParam->MaxHpMaxRecordCnt = 3;
+      param.m_worldBossParam->MaxHP = 40000;
       break;
     case LevelLogicType::WuGuanZhengBaLevelType: {
       auto hall = std::make_shared<WuGuanZhengBaParam>();
@@ -306,7 +309,11 @@ void Trace(BattleContext& context, const BotSummary& summary) {
 }  // namespace
 
 StartData BotStart(uint32_t levelId, uint8_t levelType, int32_t seed, uint32_t frameLimit, int32_t players) {
-  StartData start{.levelId = levelId, .levelType = levelType, .seed = seed, .frameLimit = frameLimit};
+  StartData start;
+  start.levelId = levelId;
+  start.levelType = levelType;
+  start.seed = seed;
+  start.frameLimit = frameLimit;
   for (int32_t i = 0; i < players; ++i)
     start.players.push_back({.roleId = 1001u + static_cast<uint64_t>(i),
                              .level = 1,
@@ -338,7 +345,9 @@ Recording RecordBattle(const StartData& start, BotSummary* summary, bool trace) 
     summary->collected = run.collected;
     summary->dropped = run.dropped;
   }
-  Recording recording{.start = start, .result = run.Result()};
+  Recording recording;
+  recording.start = start;
+  recording.result = run.Result();
   PbWriteBuf writer(1 << 22);
   int32_t moves = 0;
   if (!run.battle->InputSet().ToSerilizeData(writer, moves)) throw std::runtime_error("the input does not fit");

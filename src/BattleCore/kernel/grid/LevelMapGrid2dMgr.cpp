@@ -143,6 +143,24 @@ void LevelMapGrid2dMgr::GetNeighbourActor(TSVector2 pos, TSVector2 size, GridLis
   CollectActorsIn(Shift(CellOf(pos - half), -1), Shift(CellOf(pos + half), 1), result);
 }
 
+std::pair<GridCell, GridCell> LevelMapGrid2dMgr::GetNeighbourActorRing(TSVector2 pos, TSVector2 size,
+                                                                       const std::pair<GridCell, GridCell>* inner,
+                                                                       GridListCollectActorResult& result) const {
+  const TSVector2 half = size / FP(2);
+  const GridCell low = Shift(CellOf(pos - half), -1), high = Shift(CellOf(pos + half), 1);
+  for (int32_t x = low.x; x <= high.x; ++x) {
+    const bool innerColumn = inner && x >= inner->first.x && x <= inner->second.x;
+    for (int32_t y = low.y; y <= high.y; ++y) {
+      if (innerColumn && y >= inner->first.y && y <= inner->second.y) {
+        y = inner->second.y;
+        continue;
+      }
+      GetActorGridObjs(x, y, result);
+    }
+  }
+  return {low, high};
+}
+
 void LevelMapGrid2dMgr::GetNeighbourActor(TSVector2 pos, TSVector2 size, TSVector2 dir,
                                           GridListCollectActorResult& result) const {
   TSVector2 h = size * FP::Half;
