@@ -3,6 +3,7 @@
 // time for a typical battle (0.33 ms a frame) and ten times for a crowded one (3.3 ms).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 #include <thread>
@@ -110,9 +111,8 @@ class CrowdLogic : public BattleLevelLogic {
       context.actorMgr->CreateActorEntity(std::move(data), false);
     }
     BulletMgr& bullets = *context.bulletMgr;
-    for (int32_t tries = 0; static_cast<int32_t>(bullets.m_listBullet.size()) < m_crowd.bullets &&
-                            tries < 2 * m_crowd.bullets;
-         ++tries) {
+    for (int32_t tries = 0;
+         static_cast<int32_t>(bullets.m_listBullet.size()) < m_crowd.bullets && tries < 2 * m_crowd.bullets; ++tries) {
       CreatFlyBulletParam fly = CreatFlyBulletParam::CreateParam(m_elem, nullptr);
       PlayerEntity* shooter = players[static_cast<size_t>(tries) % players.size()];
       fly.initPos = shooter->Position();
@@ -184,5 +184,23 @@ BENCHMARK(BattleTypical)->Name("Battle/Typical")->Unit(benchmark::kMillisecond);
 
 void BattleStress(benchmark::State& state) { RunCrowd(state, {3, 2, 500, 500, 2000}); }
 BENCHMARK(BattleStress)->Name("Battle/Stress")->Unit(benchmark::kMillisecond);
+
+// Five minutes of the typical arena: the heap in use after the first 30 seconds and at the end.
+void BattleTypicalMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    CrowdBattle b({1, 2, 100, 100, 300});
+    if (!b.started) {
+      state.SkipWithError("the arena does not start (is the content built?)");
+      return;
+    }
+    for (int32_t i = 0; i < 900; ++i) b.Frame();
+    const size_t early = mallinfo2().uordblks;
+    for (int32_t i = 900; i < 9000; ++i) b.Frame();
+    const size_t late = mallinfo2().uordblks;
+    state.counters["heapAt900KB"] = static_cast<double>(early) / 1024;
+    state.counters["growthTo9000KB"] = (static_cast<double>(late) - static_cast<double>(early)) / 1024;
+  }
+}
+BENCHMARK(BattleTypicalMemory)->Name("Battle/TypicalMemory")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

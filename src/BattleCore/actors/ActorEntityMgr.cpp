@@ -254,8 +254,8 @@ std::optional<ActorList> ActorEntityMgr::FindNearActorByGrid(const TSVector& cen
   std::optional<std::pair<GridCell, GridCell>> covered;
   const int32_t searched = context.IsSkillEditor ? 0 : rings;  // the skill editor's grid holds no actors
   for (int32_t i = 1; i <= searched && static_cast<int32_t>(result.ListActor.size()) < targetNum; ++i)
-    covered = context.levelMapGrid2dMgr->GetNeighbourActorRing(centre, cell * FP(i), covered ? &*covered : nullptr,
-                                                               result);
+    covered =
+        context.levelMapGrid2dMgr->GetNeighbourActorRing(centre, cell * FP(i), covered ? &*covered : nullptr, result);
   SortActorEntityByFindNearest(result.ListActor, centerPos);
   if (result.ListActor.empty()) return std::nullopt;
   const size_t count = std::min(result.ListActor.size(), static_cast<size_t>(std::max(targetNum, 0)));
