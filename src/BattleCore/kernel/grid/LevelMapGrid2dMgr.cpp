@@ -148,9 +148,12 @@ std::pair<GridCell, GridCell> LevelMapGrid2dMgr::GetNeighbourActorRing(TSVector2
                                                                        GridListCollectActorResult& result) const {
   const TSVector2 half = size / FP(2);
   const GridCell low = Shift(CellOf(pos - half), -1), high = Shift(CellOf(pos + half), 1);
-  for (int32_t x = low.x; x <= high.x; ++x) {
+  // Cells outside the box of every cell that ever held an actor hold none: they are not looked up.
+  int32_t minX, minY, maxX, maxY;
+  if (!m_data.ActorBounds(minX, minY, maxX, maxY)) return {low, high};
+  for (int32_t x = std::max(low.x, minX); x <= std::min(high.x, maxX); ++x) {
     const bool innerColumn = inner && x >= inner->first.x && x <= inner->second.x;
-    for (int32_t y = low.y; y <= high.y; ++y) {
+    for (int32_t y = std::max(low.y, minY); y <= std::min(high.y, maxY); ++y) {
       if (innerColumn && y >= inner->first.y && y <= inner->second.y) {
         y = inner->second.y;
         continue;
