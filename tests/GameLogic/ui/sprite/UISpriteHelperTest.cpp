@@ -85,7 +85,9 @@ TEST_F(UISpriteHelperTest, ManyImagesShareOneLoadAndADestroyedImageIsDropped) {
   Finish("weapons");
   EXPECT_EQ(helper.WaitingCount(), 0u);
   for (size_t i = 0; i < images.size(); ++i) {
-    if (i != 3) EXPECT_EQ(Shown(*images[i]), "sword") << i;
+    if (i != 3) {
+      EXPECT_EQ(Shown(*images[i]), "sword") << i;
+    }
   }
 }
 
