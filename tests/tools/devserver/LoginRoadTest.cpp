@@ -122,6 +122,8 @@ class LoginRoadTest : public ::testing::Test {
     if (DataCenterSys::Instance().AuthMgr().IsAuthSuccess()) {
       DataCenterSys::Instance().AuthMgr().OnLogoutSuccess(true);
     }
+    // The logout closes the connection in a later frame; the next test must not find this one's still open.
+    StepUntil([&] { return !Client().IsEntered(); }, 300);
     Step(3);
     ZHttpRequest::RegistImp(nullptr);
     ZGameClientFactory::RegistImp(nullptr);
