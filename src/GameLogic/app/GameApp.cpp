@@ -7,6 +7,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
 
@@ -32,7 +33,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(BehaviourSingleSystem::Instance());
   // TODO(console): AddLogicSys(DebugSys::Instance());
   AddLogicSys(XGPhysicsSys::Instance());
-  // TODO(ui): AddLogicSys(UISys::Instance());
+  AddLogicSys(UISys::Instance());
   // TODO(login): AddLogicSys(DataCenterSys::Instance());
   AddLogicSys(AudioSys::Instance());
   AddLogicSys(ShaderVariantPreloadMgr::Instance());

@@ -10,9 +10,13 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "Engine/scene/World.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/ui/UIManager.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -24,10 +28,10 @@ std::string ZavUtil::NoResponseTip(std::string_view typeName) {
 bool ZavUtil::CheckHaveError(int32_t result, bool havePackage, std::string_view typeName) {
   bool missing = !havePackage;
   if (missing) {
-    // TODO(ui): UIManager::ShowTipMsg(NoResponseTip(typeName)).
+    UIManager::ShowTipMsg(NoResponseTip(typeName));
   }
   if (result != 0) {
-    // TODO(ui): UIManager::ShowTipMsg(NoResponseTip(typeName)).
+    UIManager::ShowTipMsg(NoResponseTip(typeName));
     return true;
   }
   return missing;
@@ -92,6 +96,23 @@ bool ZavUtil::CheckValidClient() {
   return CheckValidClient(error ? std::string() : cwd.string());
 }
 
+// Asks the developer to copy the client to a local disk; either button quits.
+void ZavUtil::ShowSharedMachineConfirm() {
+  auto* confirm = GameEvent::Get<IConfirmUI>();
+  if (confirm == nullptr) {
+    return;
+  }
+  ButtonTipTitleConfirmUIParam param;
+  param.m_title = "Notify";
+  param.m_content = "请不要在共享机器上打开客户端，请先把客户端拷贝到本地磁盘再打开。";
+  param.m_btnNum = 2;
+  for (int32_t i = 0; i < 2; ++i) {
+    param.m_arrBtnName[i] = "确认";
+    param.SetClickAction(i, [] { engine::World::Current().Quit(); });
+  }
+  confirm->ShowTipTitleConfirmUI(param);
+}
+
 bool ZavUtil::CheckValidClient(std::string_view workingDirectory) {
   if (!ZavPlatform::IsPcOrEditorPlatform() || workingDirectory.empty()) {
     return true;
@@ -103,8 +124,7 @@ bool ZavUtil::CheckValidClient(std::string_view workingDirectory) {
   if (!refused) {
     return true;
   }
-  // TODO(common-ui): the titled confirm dialog through IConfirmUI: title "Notify", a body asking not to run the
-  // client from the shared machine but to copy it to the local disk, and two "确认" buttons that quit the game.
+  ShowSharedMachineConfirm();
   return false;
 }
 

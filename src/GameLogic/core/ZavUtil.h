@@ -62,6 +62,7 @@ class ZavUtil {
   // False on a PC build run from the office file share; the notice then quits the game.
   static bool CheckValidClient();
   static bool CheckValidClient(std::string_view workingDirectory);
+  static void ShowSharedMachineConfirm();
   // The address of the developers' shared machine; empty when none is configured.
   static inline std::string SharedMachineAddress;
 };

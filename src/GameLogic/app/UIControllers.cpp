@@ -1,0 +1,84 @@
+#include "GameLogic/commonui/CommonUIController.h"
+#include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame {
+
+// Every feature's UI controller, in the order they subscribe.
+void UISys::RegistAllController() {
+  // TODO(login): AddController<LoginUIController>();
+  // TODO(input): AddController<InputUIController>();
+  // TODO(login): AddController<LoadingUIController>();
+  // TODO(common-ui): AddController<WaittingUIController>();
+  // TODO(home): AddController<GameMainUIController>();
+  // TODO(battle-screens): AddController<BattleUIController>();
+  // TODO(battle): AddController<RelayBattleUIController>();
+  AddController<ConfirmUIContrller>();
+  // TODO(shop): AddController<ShopUIController>();
+  // TODO(model): AddController<LevelUpUIController>();
+  // TODO(treasures): AddController<FashionUIController>();
+  // TODO(sect): AddController<MenPaiUIController>();
+  // TODO(festival): AddController<AchieveUIController>();
+  // TODO(martial-arts): AddController<WuXueUIController>();
+  // TODO(social): AddController<ChatUIController>();
+  // TODO(social): AddController<FriendUIController>();
+  // TODO(welfare): AddController<WelfareUIController>();
+  // TODO(pve): AddController<QunYingLuUIController>();
+  // TODO(pve): AddController<TeamUIController>();
+  // TODO(board-events): AddController<LuckWheelUIController>();
+  AddController<CommonUIController>();
+  // TODO(model): AddController<PlayerRankUIController>();
+  // TODO(model): AddController<FuncOpenUIController>();
+  // TODO(social): AddController<HeadSettingUIController>();
+  // TODO(pve): AddController<XiaKeXingUIController>();
+  // TODO(board-events): AddController<SpringGameActUIController>();
+  // TODO(companions): AddController<PetUIController>();
+  // TODO(growth): AddController<HorseUIController>();
+  // TODO(equipment): AddController<EquipUIController>();
+  // TODO(festival): AddController<FireworksUIController>();
+  // TODO(welfare): AddController<YYBActUIController>();
+  // TODO(social): AddController<WeChatShareActUIController>();
+  // TODO(growth): AddController<WingUIController>();
+  // TODO(growth): AddController<TianFuUIController>();
+  // TODO(growth): AddController<JingMaiUIController>();
+  // TODO(battle): AddController<PvpUIController>();
+  // TODO(pve): AddController<CustomBossUIController>();
+  // TODO(treasures): AddController<FaBaoUIController>();
+  // TODO(board-events): AddController<SnatchTreasureUIController>();
+  // TODO(treasures): AddController<BianShenUIController>();
+  // TODO(festival): AddController<HolidayActUIController>();
+  // TODO(companions): AddController<SpiritUIController>();
+  // TODO(pve): AddController<FiveElementCellarUIController>();
+  // TODO(board-events): AddController<SpringActivityUIController>();
+  // TODO(board-events): AddController<ImmortalCelebrationUIController>();
+  // TODO(growth): AddController<WuXingLingUIController>();
+  // TODO(board-events): AddController<MysticalTreasureMainUIController>();
+  // TODO(festival): AddController<DongFuXunBaoUIController>();
+  // TODO(companions): AddController<SummonUIController>();
+  // TODO(board-events): AddController<PPTuTengUIController>();
+  // TODO(lottery): AddController<TribalCarnivalUIController>();
+  // TODO(lottery): AddController<DiyTreasuryUIController>();
+  // TODO(lottery): AddController<XianYuanController>();
+  // TODO(welfare): AddController<SuperMonthCardController>();
+  // TODO(growth): AddController<WenZhangUIController>();
+  // TODO(lottery): AddController<TianGongUIController>();
+  // TODO(welfare): AddController<MobileBindAwardUIController>();
+  // TODO(growth): AddController<RefineSoulController>();
+  // TODO(companions): AddController<ChongWuUIController>();
+  // TODO(martial-arts): AddController<SkillMapController>();
+  // TODO(pve): AddController<XiaKeRoadControll>();
+  // TODO(dungeon): AddController<MysticalGrottoUIController>();
+  // TODO(welfare): AddController<OfficialWelfareUIController>();
+  // TODO(welfare): AddController<StoreCommentUIController>();
+  // TODO(dungeon): AddController<WuGuanUIController>();
+  // TODO(treasures): AddController<FaBaoNewUIController>();
+  // TODO(home): AddController<GreatAdventureUIController>();
+  // TODO(pve): AddController<QYSHUIController>();
+  // TODO(martial-arts): AddController<ShenJiUIController>();
+  // TODO(martial-arts): AddController<ZhenFaUIController>();
+  // TODO(dungeon): AddController<GodTreeUIController>();
+  // TODO(pve): AddController<XDXDUIController>();
+  // TODO(lottery): AddController<ThreeDayActUIController>();
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,144 @@
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
+
+#include "Engine/ui/Graphic.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/commonui/ButtonConfirmUIMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+void ButtonTipTitleConfirmUI::ScriptGenerator() {
+  Bind(m_textTitle, "bkg/titleBkg/m_textTitle");
+  OnClick("bkg/titleBkg/m_btnClose", &ButtonTipTitleConfirmUI::Close);
+  Bind(m_richTextContent, "bkg/Image/m_richTextContent");
+  Bind(m_goSkipNode, "bkg/Image/m_goSkipNode");
+  Bind(m_skipTip, "bkg/Image/m_goSkipNode/Text_SkipTip");
+  Bind(m_skipText, "bkg/Image/m_goSkipNode/Text_SkipTip");
+  Bind(m_toggleSkip, "bkg/Image/m_goSkipNode/Text_SkipTip/SelectSkip");
+  engine::Node& grid = Require("bkg/BtnGrid");
+  for (size_t i = 0; i < m_buttons.size() && i < grid.ChildCount(); ++i) {
+    BindButton(i, *grid.Child(i));
+  }
+}
+
+void ButtonTipTitleConfirmUI::BindButton(size_t index, engine::Node& root) {
+  ConfirmButton& slot = m_buttons[index];
+  slot.root = &root;
+  slot.button = root.GetComponent<engine::ui::Button>();
+  slot.image = root.GetComponent<engine::ui::Image>();
+  auto part = [&root, this](const char* path) -> engine::Node& {
+    engine::Node* node = root.Find(path);
+    if (node == nullptr) {
+      throw UIBindError(name() + ": no node at '" + root.Name() + "/" + path + "'");
+    }
+    return *node;
+  };
+  slot.label = part("ContainerDesc/Text_ValName").GetComponent<engine::ui::Text>();
+  slot.labelOutline = part("ContainerDesc/Text_ValName").GetComponent<engine::ui::Outline>();
+  slot.tip = part("ContainerCost/Text_ValTip").GetComponent<engine::ui::Text>();
+  slot.costIcon = part("ContainerCost/Image_ValCostIcon").GetComponent<engine::ui::Image>();
+  slot.extraImg = part("ContainerDesc/Img_Extra").GetComponent<engine::ui::Image>();
+  slot.extraText = part("Text_Extra").GetComponent<engine::ui::Text>();
+  if (slot.button == nullptr || slot.label == nullptr) {
+    throw UIBindError(name() + ": button " + root.Name() + " has no button or label");
+  }
+  OnClick(*slot.button, lumo::Callback<void()>(this, [this, index] { OnClickButton(static_cast<int32_t>(index)); }));
+}
+
+void ButtonTipTitleConfirmUI::Init(const ButtonTipTitleConfirmUIParam& param) {
+  m_param = param;
+  static constexpr TextDefine kDefaults[] = {TextDefine::ID_LABEL_COMM_CANCEL, TextDefine::ID_LABEL_COMM_CONFIRM,
+                                             TextDefine::ID_LABEL_COMM_CANCEL};
+  for (size_t i = 0; i < 3; ++i) {
+    if (m_param.m_arrBtnName[i].empty()) {
+      m_param.m_arrBtnName[i] = G::R(kDefaults[i]);
+    }
+  }
+  m_textTitle->SetText(m_param.m_title.empty() ? G::R(TextDefine::ID_LABEL_COMM_TIP) : m_param.m_title);
+  ShowBody();
+  bool offerSkip = !m_param.m_showOnceTag.empty();
+  m_goSkipNode->SetActive(offerSkip);
+  m_skipTip->SetActive(offerSkip);
+  m_skipText->SetText(m_param.m_showOnceText.empty() ? G::R(TextDefine::ID_COLOR_COMM_CONFIRM_SHOW_ONCE)
+                                                     : m_param.m_showOnceText);
+  m_toggleSkip->SetIsOnWithoutNotify(m_param.m_defaultIsOn);
+  for (size_t i = 0; i < m_buttons.size(); ++i) {
+    if (m_buttons[i].root != nullptr) {
+      m_buttons[i].root->SetActive(i == 0 || static_cast<int32_t>(i) < m_param.m_btnNum);
+      DressButton(i);
+    }
+  }
+}
+
+void ButtonTipTitleConfirmUI::ShowBody() {
+  engine::Node& body = m_richTextContent->GetNode();
+  body.SetActive(m_param.m_content.has_value());
+  if (!m_param.m_content) {
+    return;
+  }
+  using engine::TextAnchor;
+  TextAnchor anchor = TextAnchor::MiddleCenter;
+  if (m_param.m_pivotType == static_cast<int32_t>(TextPivotType::Left)) {
+    anchor = TextAnchor::MiddleLeft;
+  } else if (m_param.m_pivotType == static_cast<int32_t>(TextPivotType::Right)) {
+    anchor = TextAnchor::MiddleRight;
+  }
+  m_richTextContent->SetRichText(true);
+  m_richTextContent->SetFontSize(23);
+  m_richTextContent->SetAlignment(anchor);
+  // TODO(rich-text): the body's line width (m_oneLineWidth) and icon size (m_iconSize) go to the rich-text
+  // layout once the rich-text widget takes them; the plain text wraps at the body's own width.
+  m_richTextContent->SetText(*m_param.m_content);
+}
+
+void ButtonTipTitleConfirmUI::DressButton(size_t index) {
+  ConfirmButton& slot = m_buttons[index];
+  slot.label->SetText(m_param.m_arrBtnName[index]);
+  if (m_param.m_arrBtnOutLineColor[index] && slot.labelOutline != nullptr) {
+    slot.labelOutline->SetEffectColor(UICommonCfg::ParseColor(*m_param.m_arrBtnOutLineColor[index]));
+  }
+  const auto& tip = m_param.m_arrBtnTip[index];
+  if (slot.tip != nullptr) {
+    slot.tip->GetNode().SetActive(tip.has_value());
+    slot.tip->SetText(tip.value_or(""));
+  }
+  if (!m_param.m_arrBtnIcon[index].empty() && slot.image != nullptr) {
+    UICommonCfg::SetSprite(*slot.image, m_param.m_arrBtnIcon[index]);
+  }
+  auto showSprite = [](engine::ui::Image* image, const std::string& sprite) {
+    if (image == nullptr) return;
+    image->GetNode().SetActive(!sprite.empty());
+    if (!sprite.empty()) UICommonCfg::SetSprite(*image, sprite);
+  };
+  showSprite(slot.costIcon, m_param.m_arrBtnCostIcon[index]);
+  showSprite(slot.extraImg, m_param.m_arrExtraImg[index]);
+  if (slot.extraText != nullptr) {
+    slot.extraText->GetNode().SetActive(!m_param.m_arrExtraText[index].empty());
+    slot.extraText->SetText(m_param.m_arrExtraText[index]);
+  }
+  if (slot.image != nullptr) slot.image->SetGrey(m_param.m_isGray[index]);
+  if (slot.extraImg != nullptr) slot.extraImg->SetGrey(m_param.m_isGray[index]);
+}
+
+void ButtonTipTitleConfirmUI::OnClickButton(int32_t index) {
+  // Keep what the press needs: closing destroys this window, and the action may open another dialog.
+  auto action = m_param.m_arrBtnAction[index];
+  std::string tag = m_param.m_showOnceTag;
+  bool remember = index != 0 && !tag.empty() && m_toggleSkip->IsOn();
+  if (!m_param.m_clickNoClose[index]) {
+    Close();
+  }
+  if (action) {
+    action();
+  }
+  if (remember) {
+    ButtonConfirmUIMgr::Instance().AddSkip(tag);
+  }
+}
+
+}  // namespace LumoGame

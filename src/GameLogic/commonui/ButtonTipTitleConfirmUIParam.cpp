@@ -1,0 +1,41 @@
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
+
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ZLogger.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+ButtonTipTitleConfirmUIParam::ButtonTipTitleConfirmUIParam() {
+  m_arrBtnName[0] = G::R(TextDefine::ID_LABEL_COMM_CANCEL);
+  m_arrBtnName[1] = G::R(TextDefine::ID_LABEL_COMM_CONFIRM);
+}
+
+ButtonTipTitleConfirmUIParam::ButtonTipTitleConfirmUIParam(std::string content, std::string title)
+    : ButtonTipTitleConfirmUIParam() {
+  m_btnNum = 1;
+  m_content = std::move(content);
+  m_title = std::move(title);
+  m_arrBtnName[0] = G::R(TextDefine::ID_LABEL_COMM_CONFIRM);
+}
+
+void ButtonTipTitleConfirmUIParam::SetClickAction(int32_t btnIndex, Action action) {
+  if (btnIndex < 0 || btnIndex >= m_btnNum || btnIndex >= 3) {
+    ZLogger::EditorFatal("invalid btn index: {0},  btn count: {1}", btnIndex, m_btnNum);
+    return;
+  }
+  m_arrBtnAction[btnIndex] = std::move(action);
+}
+
+void ButtonTipTitleConfirmUIParam::SetButtonInfo(int32_t btnIdx, std::string btnName, std::string btnIcon,
+                                                 Action clickAction) {
+  if (btnIdx < 0 || btnIdx > 2) {
+    return;
+  }
+  m_arrBtnName[btnIdx] = std::move(btnName);
+  m_arrBtnCostIcon[btnIdx] = std::move(btnIcon);
+  m_arrBtnAction[btnIdx] = std::move(clickAction);
+}
+
+}  // namespace LumoGame

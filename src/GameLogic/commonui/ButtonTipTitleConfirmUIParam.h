@@ -1,0 +1,49 @@
+#pragma once
+
+// The request of the general confirmation dialog: a title, a rich-text body, one to three buttons and an
+// optional do-not-ask-again toggle. Built by the caller, read by `ButtonTipTitleConfirmUI`.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace LumoGame {
+
+enum class TextPivotType : int32_t { None = 0, Left = 1, Right = 2, Center = 3 };
+
+class ButtonTipTitleConfirmUIParam {
+ public:
+  using Action = std::function<void()>;
+
+  ButtonTipTitleConfirmUIParam();
+  // One button labelled with the confirm text.
+  ButtonTipTitleConfirmUIParam(std::string content, std::string title);
+
+  // Stores the action of a shown button; an index outside the shown buttons is a programming error.
+  void SetClickAction(int32_t btnIndex, Action action);
+  void SetButtonInfo(int32_t btnIdx, std::string btnName, std::string btnIcon, Action clickAction);
+
+  std::array<std::string, 3> m_arrBtnName;
+  std::array<std::optional<std::string>, 3> m_arrBtnOutLineColor;
+  std::array<std::string, 3> m_arrBtnIcon;
+  std::array<std::string, 3> m_arrBtnCostIcon;
+  std::array<std::string, 3> m_arrExtraImg;
+  std::array<std::string, 3> m_arrExtraText;
+  std::array<std::optional<std::string>, 3> m_arrBtnTip;
+  std::array<bool, 3> m_clickNoClose{};
+  std::array<bool, 3> m_isGray{};
+  std::array<Action, 3> m_arrBtnAction;
+  std::optional<std::string> m_content;
+  std::string m_title;
+  int32_t m_btnNum = 2;
+  int32_t m_oneLineWidth = 0;
+  int32_t m_iconSize = 0;
+  int32_t m_pivotType = 0;
+  bool m_verticalCenter = true;
+  std::string m_showOnceTag;
+  std::string m_showOnceText;
+  bool m_defaultIsOn = true;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,84 @@
+#include "GameLogic/commonui/CommonUIController.h"
+
+#include <algorithm>
+
+#include "GameLogic/commonui/CommonBuyNumUI.h"
+#include "GameLogic/commonui/CommonChooseUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameProto/net/Common.h"
+
+namespace LumoGame {
+
+void CommonUIController::RegUIMessage() {
+  AddEventListener(ICommUI_Event::ShowGetRewardUI, this, &CommonUIController::ShowGetRewardUI);
+  AddEventListener(ICommUI_Event::ShowGetRewardUIYongPanJinJi, this, &CommonUIController::ShowGetRewardUIYongPanJinJi);
+  // TODO(model): ICommUI.ShowGetBigPrizeUI opens GetBigPrizeUI and calls SetData(item).
+  // TODO(battle-screens): ICommUI.ShowSaoDangUI opens the sweep window SaoDangUI.
+  // TODO(home): ICommUI.ShowGameWorldTip opens the broadcast banner GameWorldTip and queues the message.
+  AddEventListener(ICommUI_Event::ShowChangeNameUI, this, &CommonUIController::ShowChangeNameUI);
+  AddEventListener(ICommUI_Event::CloseChangeNameUI, this, &CommonUIController::CloseChangeNameUI);
+  AddEventListener(ICommUI_Event::ShowChangeSexUI, this, &CommonUIController::ShowChangeSexUI);
+  AddEventListener(ICommUI_Event::CloseChangeSexUI, this, &CommonUIController::CloseChangeSexUI);
+  AddEventListener(ICommUI_Event::ShowCommonChooseUI, this, &CommonUIController::ShowCommonChooseUI);
+  // TODO(equipment): ICommUI.ShowPropertyDetailUI opens EquipPropertyDetailUI and calls ShowProperty,
+  // ShowWingProperty, ShowTianFuProperty or ShowHorseProperty by the detail type.
+  AddEventListener(ICommUI_Event::ShowCommonBuyNumUI, this, &CommonUIController::ShowCommonBuyNumUI);
+}
+
+int32_t CommonUIController::CountShownAwards(const net::CSBootyAwardList& awardList, bool bShowExp) {
+  if (bShowExp) {
+    return static_cast<int32_t>(awardList.AwardItem.size());
+  }
+  return static_cast<int32_t>(
+      std::count_if(awardList.AwardItem.begin(), awardList.AwardItem.end(), [](const auto& item) {
+        return item.AwardItemType != static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP);
+      }));
+}
+
+void CommonUIController::ShowGetRewardUI(const net::CSBootyAwardList& awardList, bool bShowExp, bool, AdType) {
+  if (CountShownAwards(awardList, bShowExp) <= 0) {
+    return;
+  }
+  // TODO(model): open GetRewardUI and call its Init(awardList, bShowExp).
+}
+
+void CommonUIController::ShowGetRewardUIYongPanJinJi(const net::CSBootyAwardList& awardList, bool bShowExp, bool,
+                                                     AdType) {
+  if (CountShownAwards(awardList, bShowExp) <= 0) {
+    return;
+  }
+  // TODO(model): open GetRewardUIYongPanJinJi and call its Init(awardList, bShowExp).
+}
+
+void CommonUIController::ShowChangeNameUI() {
+  // TODO(login): when a role exists and its DailyRoleRenameCount is below parameter 176 (RenameCardDailyUseNum),
+  // open ChangeNameUI; otherwise show tip ID_TIPS_CHANGE_NAME_NUM_LIMIT with that parameter.
+}
+
+void CommonUIController::CloseChangeNameUI() { UISys::Mgr().CloseWindow("ChangeNameUI"); }
+
+void CommonUIController::ShowChangeSexUI() {
+  // TODO(tip-ui): open ChangeSexUI, one of the small common windows.
+}
+
+void CommonUIController::CloseChangeSexUI() { UISys::Mgr().CloseWindow("ChangeSexUI"); }
+
+void CommonUIController::ShowCommonChooseUI(const CommonChooseParam& param) {
+  auto shared = std::make_shared<CommonChooseParam>(param);
+  UISys::Mgr().ShowWindowAsync<CommonChooseUI>([shared](CommonChooseUI* window) {
+    if (window != nullptr) {
+      window->Init(shared);
+    }
+  });
+}
+
+void CommonUIController::ShowCommonBuyNumUI(ResDef::FuncType type, uint32_t dailyCanBuyCnt, int32_t singlePrice,
+                                            ResDef::CurrencyType priceType) {
+  UISys::Mgr().ShowWindowAsync<CommonBuyNumUI>([=](CommonBuyNumUI* window) {
+    if (window != nullptr) {
+      window->InitCfg(type, dailyCanBuyCnt, singlePrice, priceType);
+    }
+  });
+}
+
+}  // namespace LumoGame

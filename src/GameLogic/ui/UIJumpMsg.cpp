@@ -1,0 +1,121 @@
+#include "GameLogic/ui/UIJumpMsg.h"
+
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IGodTreeUI.h"
+#include "GameLogic/events/IHorseUI.h"
+#include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/events/IMysticalGrottoUI.h"
+#include "GameLogic/events/IQunYingLuUI.h"
+#include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IWingUI.h"
+#include "GameLogic/events/IWuGuanUI.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Rank.h"
+
+namespace LumoGame {
+
+namespace {
+
+// Raises an event of interface I when its proxy is registered.
+template <class I, class Fn>
+void Raise(Fn&& fn) {
+  if (I* proxy = GameEvent::Get<I>()) {
+    fn(*proxy);
+  }
+}
+
+// A feature that must be open before its window is: the check also shows the feature's not-open tip.
+bool CheckFuncOpen(int32_t funcId) {
+  // TODO(model): FuncOpenMgr::CheckFuncOpen(funcId, true); until the player model comes every feature is open.
+  (void)funcId;
+  return true;
+}
+
+}  // namespace
+
+uint32_t UIJumpMsg::SubParam(const std::vector<uint32_t>& params, uint32_t fallback) {
+  return params.size() > 1 && params[1] != 0 ? params[1] : fallback;
+}
+
+void UIJumpMsg::Add(UiWindowIdEnum id, ActionJump action) {
+  m_dicUIJumpAction[static_cast<uint32_t>(id)] = std::move(action);
+}
+
+UIJumpMsg::UIJumpMsg() {
+  using W = UiWindowIdEnum;
+  Add(W::WordBossMainUI, [](const auto&) { Raise<IBattleUI>([](IBattleUI& ui) { ui.ShowWorldBossMainUI(true); }); });
+  Add(W::XiangYangMainUI,
+      [](const auto&) { Raise<ILevelUI>([](ILevelUI& ui) { ui.ShowEndlessMainUI(net::CSPlayerRankData{}); }); });
+  Add(W::QunYinLuUI, [](const auto& p) {
+    Raise<IQunYingLuUI>([&](IQunYingLuUI& ui) { ui.ShowQunYingLuUI(static_cast<QunYingLuType>(SubParam(p, 0))); });
+  });
+  // TODO(home): 1004 MenPaiPage, 1006 WuXuePage, 1017 BattleMainSimple, 1020 BattleMainDiff and 2001 ShowPage
+  // switch the home window GameMainUI (through GetWindowAsync) to its sect, martial-arts, challenge or shop page.
+  // TODO(equipment): 1005 EquipForgeUI opens EquipForgeUI and calls Init(p, else LevelUp).
+  Add(W::HorseMainUI, [](const auto& p) {
+    Raise<IHorseUI>([&](IHorseUI& ui) { ui.ShowHorseMainUI(static_cast<EnumHorseMainUITabType>(SubParam(p, 0))); });
+  });
+  // TODO(treasures): 1008 FashionUI opens FashionUI with the waiting indicator.
+  Add(W::HuntUI, [](const auto& p) {
+    Raise<IRefineSoulUI>(
+        [&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(static_cast<RefineSuolPageTable>(SubParam(p, 0))); });
+  });
+  Add(W::HuntDanYaoPage, [](const auto& p) {
+    Raise<IRefineSoulUI>(
+        [&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(static_cast<RefineSuolPageTable>(SubParam(p, 1))); });
+  });
+  // TODO(companions): 1011 PetUI opens ChongWuPage and calls Init(p, else Catch).
+  Add(W::WingMainUI, [](const auto& p) {
+    Raise<IWingUI>([&](IWingUI& ui) { ui.ShowWingMainUI(static_cast<EnumWingMainUITabType>(SubParam(p, 0))); });
+  });
+  // 1013 to 1016 have no action: the jump does nothing.
+  // TODO(battle-screens): 1018 SaoDangUI and 1019 HuntExpUI open MainTourUI.
+  Add(W::ExperienceHell, [](const auto&) {
+    if (CheckFuncOpen(113)) Raise<ILevelUI>([](ILevelUI& ui) { ui.ShowExperienceHellUI(); });
+  });
+  Add(W::WuGuanMain, [](const auto&) {
+    if (CheckFuncOpen(104)) Raise<IWuGuanUI>([](IWuGuanUI& ui) { ui.ShowWuGuanMainUI(); });
+  });
+  Add(W::MysticalGrotto, [](const auto&) {
+    if (CheckFuncOpen(114)) Raise<IMysticalGrottoUI>([](IMysticalGrottoUI& ui) { ui.ShowMysticalGrottoUI(); });
+  });
+  Add(W::GodTree, [](const auto&) {
+    if (CheckFuncOpen(116)) Raise<IGodTreeUI>([](IGodTreeUI& ui) { ui.ShowGodTreeMainUI(); });
+  });
+  // TODO(shop): 2002 ShopUI opens ShopUI.
+  // TODO(welfare): 2003 SignInUI opens SignInUI with Init(SignInWelfare); 2004 WelfareUI opens WelfareUI with
+  // Init(Welfare_LimitTimeCharge).
+}
+
+const UIJumpMsg::ActionJump* UIJumpMsg::Find(const std::vector<uint32_t>& params) const {
+  if (params.empty()) {
+    return nullptr;
+  }
+  auto found = m_dicUIJumpAction.find(params[0]);
+  return found == m_dicUIJumpAction.end() ? nullptr : &found->second;
+}
+
+void UIJumpMsg::JumpUI(const std::vector<uint32_t>& arrJumpParams) {
+  const ActionJump* action = Find(arrJumpParams);
+  if (action == nullptr) {
+    return;
+  }
+  if (UISys::HasMgr()) {
+    UISys::Mgr().CloseWindow("EquipPropertyTipsUI");
+    UISys::Mgr().CloseWindow("FashionItemTipsUI");
+  }
+  (*action)(arrJumpParams);
+}
+
+void UIJumpMsg::TaskJumpUI(const std::vector<uint32_t>& arrJumpParams) {
+  const ActionJump* action = Find(arrJumpParams);
+  if (action == nullptr) {
+    return;
+  }
+  (*action)(arrJumpParams);
+  if (UISys::HasMgr()) {
+    UISys::Mgr().CloseWindow("GuideTaskUI");
+  }
+}
+
+}  // namespace LumoGame

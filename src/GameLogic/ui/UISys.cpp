@@ -1,0 +1,64 @@
+#include "GameLogic/ui/UISys.h"
+
+#include <algorithm>
+
+#include "Engine/platform/Platform.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/platform/MiniGameLib.h"
+
+namespace LumoGame {
+
+bool UISys::OnInit() {
+  auto screen = engine::platform::Screen();
+  ScreenWidth = screen.width;
+  ScreenHeight = screen.height;
+  if (screen.width > 0 && screen.height > 0) {
+    DesignSceneScale = 0.5622189f / (static_cast<float>(screen.width) / static_cast<float>(screen.height));
+  }
+  m_mgr = std::make_unique<UIManager>();
+  m_mgr->Create();
+  // The controllers listen for the life of the process; a second start (a new world) keeps them.
+  if (m_listController.empty()) {
+    RegistAllController();
+  }
+  UpdateWXMuneButtonInfo();
+  return true;
+}
+
+void UISys::OnUpdate() {
+  if (m_mgr) {
+    m_mgr->Update();
+  }
+}
+
+void UISys::OnLateUpdate() {
+  if (m_mgr) {
+    m_mgr->LateUpdate();
+  }
+}
+
+void UISys::OnRoleLogout() {}
+
+void UISys::OnDestroy() {
+  if (m_mgr) {
+    m_mgr->CloseAllWindow(true);
+  }
+}
+
+bool UISys::AddControllerOnce(std::type_index type, const std::string& name) {
+  if (std::find(m_controllerTypes.begin(), m_controllerTypes.end(), type) != m_controllerTypes.end()) {
+    ZLogger::Fatal("repeat controller type: {0}", name);
+    return false;
+  }
+  m_controllerTypes.push_back(type);
+  return true;
+}
+
+void UISys::UpdateWXMuneButtonInfo() {
+  if (!MiniGameLib::IsMiniGame()) {
+    return;
+  }
+  // TODO(mini-game): the bottom edge of the host's menu button (GetWXMenuButtonBoundingClientRect).
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,67 @@
+#pragma once
+
+// A fresh UI per test: a world on the stepped clock, the UI system with its root and controllers, the game
+// timers driven each frame, and the test driver's real pointer.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Engine/EngineTest.h"
+#include "Engine/template/TemplateLibrary.h"
+#include "Engine/testing/UiDriver.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/UiCommon.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/GameTimer.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+
+class UITest : public engine::testing::EngineTest {
+ protected:
+  UITest() {
+    engine::ui::UiScreen::SetSize({750, 1334});
+    engine::ui::EventSystem::Current().Reset();
+    if (GameEvent::Mgr().EntryCount() == 0) {
+      GameEvent::Init();
+    }
+    UIWindow::ResetWindowIdsForTest();
+    world.AddHook(engine::Phase::Update, [] {
+      GameTime::StartFrame();
+      GameTimerMgr::Instance().Update();
+      UISys::Instance().OnUpdate();
+    });
+    world.AddHook(engine::Phase::LateUpdate, [] { GameTimerMgr::Instance().LateUpdate(); });
+    UISys::Instance().OnInit();
+  }
+  ~UITest() override { UISys::Instance().OnDestroy(); }
+
+  static UIManager& mgr() { return UISys::Mgr(); }
+  static engine::tpl::TemplateLibrary& library() { return engine::tpl::TemplateLibrary::Default(); }
+  // Adds test templates to the library once per process.
+  static void AddTemplatesOnce(const std::string& text, const std::string& file) {
+    static std::vector<std::string> added;
+    if (std::find(added.begin(), added.end(), file) == added.end()) {
+      added.push_back(file);
+      library().AddText(text, file + ".ui");
+    }
+  }
+  // A window's path for the driver: under the UI root's canvas.
+  static std::string PathOf(const std::string& window, const std::string& node = {}) {
+    return "UIRoot/Canvas/" + window + (node.empty() ? "" : "/" + node);
+  }
+  // A real tap at a window point (pixels, y down), where no node needs to be.
+  void TapAt(glm::vec2 point) {
+    auto& events = engine::ui::EventSystem::Current();
+    events.Pointer(0, engine::ui::PointerPhase::Down, point);
+    driver.Step();
+    events.Pointer(0, engine::ui::PointerPhase::Up, point);
+    driver.Step();
+  }
+
+  engine::testing::UiDriver driver{world};
+};
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,117 @@
+// Every window class, opened with sample data the way the game opens it. A row fails on a missing node (the
+// window's binding throws), a missing sprite (the template does not build) or a missing text id (a label reads
+// "id:"), and saves its screenshot as build/screens/<row>.png. Each feature adds its rows here.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Engine/ui/Text.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/commonui/CommonBuyNumUI.h"
+#include "GameLogic/commonui/CommonChooseUI.h"
+#include "GameLogic/commonui/CommonRuleUI.h"
+#include "GameLogic/commonui/ConfirmUIGoldItem.h"
+#include "GameLogic/commonui/MessageBoxUI.h"
+#include "GameLogic/commonui/NotEnoughConfirmUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/IShopUI.h"
+#include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+namespace {
+
+struct WindowRow {
+  const char* screenshot;
+  const char* window;
+  std::function<void(UIManager&)> open;
+};
+
+ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
+  ButtonTipTitleConfirmUIParam param;
+  param.m_title = "Refresh tasks";
+  param.m_content = "Spend <color=#f2c14e>50 jade</color> to refresh the sect tasks now?";
+  param.m_btnNum = 3;
+  param.SetButtonInfo(0, "Later", "", {});
+  param.SetButtonInfo(1, "Refresh", "icon_gem", {});
+  param.SetButtonInfo(2, "All", "icon_gem", {});
+  param.m_arrBtnTip[2] = "x150";
+  param.m_showOnceTag = "refresh-tasks";
+  return param;
+}
+
+NotEnoughConfirmParam GoldPackConfirm() {
+  NotEnoughConfirmParam param;
+  param.m_title = "Not enough gold";
+  param.m_content = "Buy a pouch of gold to finish the upgrade?";
+  param.m_cost = 60;
+  param.CreateExtraAction = [](NotEnoughConfirmUI& dialog, engine::Transform& extra) {
+    if (auto* item = dialog.CreateWidgetByType<ConfirmUIGoldItem>(&extra)) {
+      ResDef::ShopGoldConfig pack;
+      pack.Name = "Pouch of gold";
+      pack.ItemCount = 5000;
+      pack.Icon = "icon_moneybag";
+      item->UpdateUI(pack);
+    }
+  };
+  return param;
+}
+
+CommonChooseParam PetChoice() {
+  CommonChooseParam param;
+  param.m_textName = "Quick release";
+  param.m_textTip = "Release every unlocked pet of the ticked grades.";
+  param.m_ChooseType = CommonChooseType::ChoosePet;
+  param.m_notChooseTips = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_COMM_TIP);
+  return param;
+}
+
+const std::vector<WindowRow>& Rows() {
+  static const std::vector<WindowRow> rows = {
+      {"commonui-confirm", "ButtonTipTitleConfirmUI",
+       [](UIManager&) { GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(ThreeButtonConfirm()); }},
+      {"commonui-not-enough", "NotEnoughConfirmUI",
+       [](UIManager&) { GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(GoldPackConfirm()); }},
+      {"commonui-message-box", "MessageBoxUI",
+       [](UIManager&) {
+         MessageBox::Show("Maintenance", "The server restarts for maintenance in ten minutes.", "OK", "Later", {}, {});
+       }},
+      {"commonui-buy-count", "CommonBuyNumUI",
+       [](UIManager&) {
+         GameEvent::Get<ICommUI>()->ShowCommonBuyNumUI(ResDef::FuncType::FUNC_TYPE_XIANDAO, 5, 20,
+                                                       ResDef::CurrencyType::CURRENCY_DIAMOND);
+       }},
+      {"commonui-choose", "CommonChooseUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowCommonChooseUI(PetChoice()); }},
+      {"commonui-rule", "CommonRuleUI",
+       [](UIManager& mgr) { mgr.ShowWindowAsync<CommonRuleUI>([](CommonRuleUI* rule) { rule->InitWuGuanRule(); }); }},
+  };
+  return rows;
+}
+
+class WindowTableTest : public testing::UITest, public ::testing::WithParamInterface<WindowRow> {};
+
+TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
+  const WindowRow& row = GetParam();
+  row.open(mgr());
+  driver.Step(12);
+  UIWindow* window = mgr().GetUIWindowByType(row.window);
+  ASSERT_NE(window, nullptr) << row.window << " did not open";
+  ASSERT_TRUE(window->IsCreated());
+  EXPECT_TRUE(window->Visible());
+  for (auto* text : window->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) {
+    EXPECT_FALSE(text->GetText().starts_with("id:"))
+        << row.window << ": " << text->GetNode().Name() << " shows a missing text: " << text->GetText();
+  }
+  driver.Screenshot(row.screenshot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {
+  std::string name = info.param.window;
+  return name;
+});
+
+}  // namespace
+}  // namespace LumoGame
