@@ -1,5 +1,6 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -8,8 +9,8 @@ namespace LumoGame {
 void UISys::RegistAllController() {
   // TODO(login): AddController<LoginUIController>();
   // TODO(input): AddController<InputUIController>();
-  // TODO(login): AddController<LoadingUIController>();
-  // TODO(common-ui): AddController<WaittingUIController>();
+  AddController<LoadingUIController>();
+  AddController<WaittingUIController>();
   // TODO(home): AddController<GameMainUIController>();
   // TODO(battle-screens): AddController<BattleUIController>();
   // TODO(battle): AddController<RelayBattleUIController>();

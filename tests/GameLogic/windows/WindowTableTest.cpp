@@ -17,6 +17,12 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/login/AgeTipsUI.h"
+#include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/login/LoadingUI.h"
+#include "GameLogic/login/UserPrivacyUI.h"
+#include "GameLogic/login/WaitOtherUI.h"
+#include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -68,6 +74,14 @@ CommonChooseParam PetChoice() {
   return param;
 }
 
+std::string SamplePrivacyText() {
+  std::string text = "Welcome to Lumo. Please read this agreement carefully before you play.\n\n";
+  for (int i = 1; i <= 20; ++i) {
+    text += std::to_string(i) + ". The account you create is yours alone; keep its password to yourself.\n";
+  }
+  return text;
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -87,6 +101,20 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) { GameEvent::Get<ICommUI>()->ShowCommonChooseUI(PetChoice()); }},
       {"commonui-rule", "CommonRuleUI",
        [](UIManager& mgr) { mgr.ShowWindowAsync<CommonRuleUI>([](CommonRuleUI* rule) { rule->InitWuGuanRule(); }); }},
+      {"login-age-tips", "AgeTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<AgeTipsUI>(); }},
+      {"login-privacy", "UserPrivacyUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<UserPrivacyUI>(
+             [](UserPrivacyUI* privacy) { privacy->Init("User Agreement", SamplePrivacyText()); });
+       }},
+      {"login-create-role", "InputRoleNameUI", [](UIManager& mgr) { mgr.ShowWindowAsync<InputRoleNameUI>(); }},
+      {"login-loading", "LoadingUI",
+       [](UIManager&) {
+         GameEvent::Get<ICommUI>()->ShowLoadingUI({});
+         GameEvent::Get<ICommUI>()->UpdateLoadingUIProgress(3, 5);
+         GameEvent::Get<ICommUI>()->UpdateLoadingUITips("Gathering the sect's records...");
+       }},
+      {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
   };
   return rows;
 }
