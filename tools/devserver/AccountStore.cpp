@@ -45,9 +45,17 @@ uint32_t Now() {
 json RoleJson(const StoredRole& r) {
   json items = json::array();
   for (const auto& item : r.items) items.push_back({{"id", item.itemId}, {"count", item.count}});
-  return {{"roleId", r.roleId}, {"worldId", r.worldId}, {"name", r.name}, {"bodyType", r.bodyType},
-          {"level", r.level},   {"diamond", r.diamond}, {"gold", r.gold}, {"createTime", r.createTime},
-          {"items", items},     {"screenWidth", r.screenWidth}, {"screenHeight", r.screenHeight}};
+  return {{"roleId", r.roleId},
+          {"worldId", r.worldId},
+          {"name", r.name},
+          {"bodyType", r.bodyType},
+          {"level", r.level},
+          {"diamond", r.diamond},
+          {"gold", r.gold},
+          {"createTime", r.createTime},
+          {"items", items},
+          {"screenWidth", r.screenWidth},
+          {"screenHeight", r.screenHeight}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -87,8 +95,11 @@ void AccountStore::Load() {
   nextUin_ = j.value("nextUin", nextUin_);
   nextRoleId_ = j.value("nextRoleId", nextRoleId_);
   for (const auto& a : j.value("accounts", json::array())) {
-    StoredAccount account{a.value("uin", 0u), a.value("name", std::string()), a.value("salt", std::string()),
-                          a.value("digest", std::string()), {}};
+    StoredAccount account{a.value("uin", 0u),
+                          a.value("name", std::string()),
+                          a.value("salt", std::string()),
+                          a.value("digest", std::string()),
+                          {}};
     for (const auto& r : a.value("roles", json::array())) account.roles.push_back(RoleFrom(r));
     accounts_[account.uin] = std::move(account);
   }
@@ -119,8 +130,14 @@ void AccountStore::SeedVeteran(const std::string& password) {
   }
   StoredAccount veteran{nextUin_++, kVeteran, RandomHex(8), "", {}};
   veteran.digest = Digest(veteran.salt, password);
-  StoredRole role{.roleId = nextRoleId_++, .worldId = 1, .name = "Old Hand", .bodyType = 1, .level = 30,
-                  .diamond = 5000, .gold = 200000, .createTime = Now()};
+  StoredRole role{.roleId = nextRoleId_++,
+                  .worldId = 1,
+                  .name = "Old Hand",
+                  .bodyType = 1,
+                  .level = 30,
+                  .diamond = 5000,
+                  .gold = 200000,
+                  .createTime = Now()};
   role.items = {{1001, 20}, {1002, 5}, {2001, 1}};
   veteran.roles.push_back(role);
   accounts_[veteran.uin] = std::move(veteran);
@@ -176,8 +193,12 @@ std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId
   for (const auto& role : account->roles) {
     if (role.worldId == worldId) return std::nullopt;  // one role a world
   }
-  StoredRole role{.roleId = nextRoleId_++, .worldId = worldId, .name = name, .bodyType = bodyType,
-                  .gold = 1000, .createTime = Now()};
+  StoredRole role{.roleId = nextRoleId_++,
+                  .worldId = worldId,
+                  .name = name,
+                  .bodyType = bodyType,
+                  .gold = 1000,
+                  .createTime = Now()};
   account->roles.push_back(role);
   Save();
   return role;

@@ -23,7 +23,7 @@ struct DevServerOptions {
   std::filesystem::path publishFolder;
   std::uint16_t port = 0;  // 0 picks a free one
   VersionOptions version;
-  std::filesystem::path dataFolder;  // where accounts and roles are kept; empty keeps them in memory
+  std::filesystem::path dataFolder;         // where accounts and roles are kept; empty keeps them in memory
   std::string encKey = "LumoDevFrameKey!";  // the frame cipher key, as the client's platform configuration has it
   std::string veteranPassword = "veteran";
 };

@@ -120,8 +120,8 @@ void GameConnection::Read() {
 
 void GameConnection::OpenFrames() {
   while (socket_.is_open()) {
-    auto opened = SecureFrame::Open(buffer_.data(), static_cast<int32_t>(buffer_.size()), kRecvLimit,
-                                    service_.Key(), 0);
+    auto opened =
+        SecureFrame::Open(buffer_.data(), static_cast<int32_t>(buffer_.size()), kRecvLimit, service_.Key(), 0);
     if (opened.outcome == SecureFrame::Outcome::Wait) return;
     if (opened.outcome != SecureFrame::Outcome::Good) {
       service_.Log("game: bad frame, " + SecureFrame::Describe(opened));

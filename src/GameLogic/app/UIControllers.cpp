@@ -1,5 +1,6 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -7,7 +8,7 @@ namespace LumoGame {
 
 // Every feature's UI controller, in the order they subscribe.
 void UISys::RegistAllController() {
-  // TODO(login): AddController<LoginUIController>();
+  AddController<LoginUIController>();
   // TODO(input): AddController<InputUIController>();
   AddController<LoadingUIController>();
   AddController<WaittingUIController>();

@@ -69,12 +69,11 @@ void NotifyWidget::Init(const std::string& reply) {
   auto notices = ParseNotices(reply);
   if (!notices) return;
   m_dJsonData = std::move(*notices);
-  FillList(m_tabItems, m_dJsonData.size(), &m_tfTabNode->GetTransform(), m_itemTab,
-           [&](NotifyTabItem& tab, size_t i) {
-             const LoginNotice& notice = m_dJsonData[i];
-             tab.SetValue(static_cast<int32_t>(i), notice.title, notice.status);
-             tab.BindClickEvent([this](NotifyTabItem& clicked) { OnClickTabItem(clicked); }, static_cast<int32_t>(i));
-           });
+  FillList(m_tabItems, m_dJsonData.size(), &m_tfTabNode->GetTransform(), m_itemTab, [&](NotifyTabItem& tab, size_t i) {
+    const LoginNotice& notice = m_dJsonData[i];
+    tab.SetValue(static_cast<int32_t>(i), notice.title, notice.status);
+    tab.BindClickEvent([this](NotifyTabItem& clicked) { OnClickTabItem(clicked); }, static_cast<int32_t>(i));
+  });
   SelectTabByIndex(0);
 }
 

@@ -37,7 +37,8 @@ void LoadingUIController::RegUIMessage() {
 }
 
 void LoadingUIController::ShowLoadingUI(const lumo::Callback<void()>& action) {
-  UISys::Mgr().ShowWindowAsync<LoadingUI>({this, [action](LoadingUI* window) {
+  UISys::Mgr().ShowWindowAsync<LoadingUI>({this,
+                                           [action](LoadingUI* window) {
                                              if (window != nullptr) window->Init(action);
                                            }},
                                           true);

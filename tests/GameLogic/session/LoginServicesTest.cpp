@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../core/CoreTestSupport.h"
 #include "Engine/platform/Platform.h"
 #include "Engine/platform/TempFolder.h"
 #include "Engine/storage/CredentialStore.h"
@@ -16,7 +17,6 @@
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/session/WorldDirMgr.h"
-#include "../core/CoreTestSupport.h"
 
 namespace LumoGame {
 namespace {
@@ -58,8 +58,7 @@ TEST(AuthReplyTest, ParsesTheReplyAndItsClientResults) {
     uint32_t uin;
   };
   const Case cases[] = {
-      {R"({"ret":0,"info":"","uin":4294967297,"authtime":5,"loginkey":"k","channelname":"c","channeltype":1})", 0,
-       1},
+      {R"({"ret":0,"info":"","uin":4294967297,"authtime":5,"loginkey":"k","channelname":"c","channeltype":1})", 0, 1},
       {R"({"ret":0})", -2, 0},
       {R"({"ret":0,"info":""})", -3, 0},
       {R"({"ret":0,"info":"","uin":1,"authtime":1,"loginkey":"k"})", -4, 0},

@@ -102,9 +102,8 @@ TEST_F(MsgDispatcherTest, AFailedSendInsideAHandlerKeepsThePendingRemovals) {
 }
 
 TEST_F(MsgDispatcherTest, ARequestMadeInsideAResponseHandlerKeepsItsSlot) {
-  dispatcher.RegSeqHandle(5, 2002, [&](int32_t, net::CSPkg*) {
-    dispatcher.RegSeqHandle(5 + 256, 2006, {&listener, &Listener::OnMsg});
-  });
+  dispatcher.RegSeqHandle(
+      5, 2002, [&](int32_t, net::CSPkg*) { dispatcher.RegSeqHandle(5 + 256, 2006, {&listener, &Listener::OnMsg}); });
   auto pkg = Package(2002, 5);
   dispatcher.NotifyMsg(pkg);
   EXPECT_TRUE(dispatcher.IsWaiting(5 + 256));
