@@ -6,7 +6,9 @@
 #include <string>
 
 #include "GameComponents/json/JsonImp.h"
+#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZPlatform.h"
 
 namespace LumoGame::testing {
 
@@ -30,6 +32,12 @@ inline const char* SampleNotices() {
     {"title":"Spring festival","status":"hot","url":"https://notice.example/1","descTxt":"Lanterns over Jade Peak."},
     {"title":"Update 1.2","status":"new","url":"https://notice.example/2","descTxt":"New sect trials."},
     {"title":"Maintenance","status":"HOT","url":"https://notice.example/3","descTxt":"Tuesday, two hours."}]})";
+}
+
+// The desktop's platform flags, as the client sets them at start: a PC build, which requires the agreement.
+inline void UseDesktopPlatform() {
+  if (ZPlatform::Imp() == nullptr) ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
+  ZavPlatform::Init();
 }
 
 // Loads the sample directory into the data center and offers `offered`.

@@ -108,9 +108,9 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) { mgr.ShowWindowAsync<CommonRuleUI>([](CommonRuleUI* rule) { rule->InitWuGuanRule(); }); }},
       {"login-main", "MainLoginUI",
        [](UIManager& mgr) {
+         testing::UseDesktopPlatform();
          testing::LoadSampleDirectory(15);
-         mgr.ShowWindowAsync<MainLoginUI>();
-         GameEvent::Get<ILoginUI>()->OnLoadDirSuccess();
+         mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
        }},
       {"login-notice", "MainLoginUI",
        [](UIManager& mgr) {
