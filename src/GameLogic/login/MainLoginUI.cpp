@@ -39,7 +39,6 @@ namespace {
 
 constexpr float kAutoLoginDelay = 0.2f;
 constexpr int32_t kNotchOffset = 50;
-// The player's music setting: above 0 is on.
 constexpr size_t kMusicSetting = 1;
 constexpr int32_t kLoginBgm = 1;
 // The official channels' bottom note; the partners' notes have no names and are addressed by number.
@@ -182,10 +181,12 @@ void MainLoginUI::OnCreate() {
 void MainLoginUI::OnVisible() {
   AudioMgr& audio = AudioSys::GameMgr();
   audio.PlayUiBgm(kLoginBgm);
-  const auto& params = ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams;
-  bool musicOn = params.size() > kMusicSetting && params[kMusicSetting] > 0;
-  audio.StopOrStartAllBgm(!musicOn);
+  audio.StopOrStartAllBgm(!IsMusicOn(ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams));
   audio.InitVolume();
+}
+
+bool MainLoginUI::IsMusicOn(const std::vector<int32_t>& settingParams) {
+  return settingParams.size() > kMusicSetting && settingParams[kMusicSetting] > 0;
 }
 
 void MainLoginUI::OnDestroy() {

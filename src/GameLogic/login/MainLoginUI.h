@@ -42,6 +42,8 @@ class MainLoginUI : public UIWindow {
   void OnClickStartBtn();
   void OnAutoLogin();
   bool AgreedUserPrivacy() const { return m_agreedUserPrivcy; }
+  // The player's music setting (element 1 of the system settings): above 0 is on.
+  static bool IsMusicOn(const std::vector<int32_t>& settingParams);
 
  protected:
   void ScriptGenerator() override;

@@ -4,6 +4,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/LoginSys.h"
 
 namespace LumoGame {
 
@@ -63,14 +64,20 @@ void UserPrivacyUI::ShowTextBlocks(const std::string& content) {
 }
 
 void UserPrivacyUI::OnClickAgree() {
-  // TODO(session): when LoginSys.IsFirstOpenUserPrivacy, LoginSys.LoadNotify; then SetAgreeUserPrivacy(true) and
-  // SetFirstOpenUserPrivacy(false) on the common flags record.
+  // TODO(web-view): close the web view.
+  LoginSys& login = LoginSys::Instance();
+  if (login.IsFirstOpenUserPrivacy()) login.LoadNotify();
+  login.SetAgreeUserPrivacy(true);
+  login.SetFirstOpenUserPrivacy(false);
   GameEvent::Get<ILoginUI>()->SetAgreeUserPrivacy(true);
   Close();
 }
 
 void UserPrivacyUI::OnClickClose() {
-  // TODO(session): when LoginSys.IsFirstOpenUserPrivacy, LoginSys.LoadNotify; then SetFirstOpenUserPrivacy(false).
+  // TODO(web-view): close the web view.
+  LoginSys& login = LoginSys::Instance();
+  if (login.IsFirstOpenUserPrivacy()) login.LoadNotify();
+  login.SetFirstOpenUserPrivacy(false);
   // TODO(analytics): the step of closing the agreement window.
   Close();
 }
