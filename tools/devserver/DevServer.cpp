@@ -8,7 +8,8 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       accounts_(options.dataFolder, options.veteranPassword),
       game_(accounts_, options.encKey, log),
       auth_(accounts_),
-      dir_(accounts_, [this] { return game_.Port(); }),
+      dir_(
+          accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
       http_(MakeRouter(), options.port, std::move(log)) {}
 
 Router DevServer::MakeRouter() const {

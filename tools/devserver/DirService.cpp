@@ -5,6 +5,13 @@
 namespace devserver {
 using nlohmann::json;
 
+namespace {
+json World(int32_t id, const char* name, const char* state, const char* host, uint16_t port) {
+  return {{"world_id", id},    {"world_name", name},     {"state", state},     {"conn_ip", host},
+          {"conn_port", port}, {"enter_svr_notice", ""}, {"uin_open_time", 0}, {"ispingshen", 0}};
+}
+}  // namespace
+
 void DirService::AddRoutes(Router& router) const {
   router.Add("GET", "/dir", [this](const Request& request) {
     json roles = json::array();
@@ -17,10 +24,9 @@ void DirService::AddRoutes(Router& router) const {
                          {"role_name", role.name}});
       }
     }
-    json world = {{"world_id", kWorldId},   {"world_name", "Loopback"}, {"state", "open|run|new"},
-                  {"conn_ip", "127.0.0.1"}, {"conn_port", gamePort_()}, {"enter_svr_notice", ""},
-                  {"uin_open_time", 0},     {"ispingshen", 0}};
-    json reply = {{"world_list", json::array({world})}, {"last_vist_worlds", json::array()}, {"role_world_ids", roles}};
+    json worlds = json::array({World(kWorldId, "Loopback", "open|run|new", "127.0.0.1", gamePort_()),
+                               World(kWebWorldId, "Loopback (web)", "open|run", "ws://127.0.0.1", webSocketPort_())});
+    json reply = {{"world_list", worlds}, {"last_vist_worlds", json::array()}, {"role_world_ids", roles}};
     return Response::Json(reply.dump());
   });
 }

@@ -3,6 +3,8 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
 
 #include "ZavProtoBase/SecureFrame.h"
 
@@ -11,21 +13,121 @@ namespace devserver {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
+namespace websocket = boost::beast::websocket;
+
 namespace {
+
 constexpr int32_t kRecvLimit = 512000;
+
+tcp::endpoint Loopback() { return tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0); }
+
+void Listen(tcp::acceptor& acceptor) {
+  acceptor.open(Loopback().protocol());
+  acceptor.set_option(tcp::acceptor::reuse_address(true));
+  acceptor.bind(Loopback());
+  acceptor.listen();
 }
 
+class TcpGameConnection : public GameConnection {
+ public:
+  TcpGameConnection(GameService& service, tcp::socket socket) : GameConnection(service), socket_(std::move(socket)) {}
+  void Start() override { Read(); }
+  void Close() override {
+    boost::system::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+    service_.Forget(this);
+  }
+
+ protected:
+  bool IsOpen() const override { return socket_.is_open(); }
+  // Written at once, so frames never interleave; the peer is on this machine.
+  void WriteBytes(const std::vector<uint8_t>& frame) override {
+    boost::system::error_code ignored;
+    asio::write(socket_, asio::buffer(frame), ignored);
+  }
+
+ private:
+  void Read() {
+    auto self = std::static_pointer_cast<TcpGameConnection>(shared_from_this());
+    socket_.async_read_some(asio::buffer(chunk_), [self](boost::system::error_code error, size_t n) {
+      if (error) {
+        self->Close();
+        return;
+      }
+      self->OnBytes(self->chunk_.data(), n);
+      if (self->socket_.is_open()) self->Read();
+    });
+  }
+
+  tcp::socket socket_;
+  std::array<uint8_t, 65536> chunk_{};
+};
+
+class WsGameConnection : public GameConnection {
+ public:
+  WsGameConnection(GameService& service, tcp::socket socket) : GameConnection(service), ws_(std::move(socket)) {}
+  void Start() override {
+    auto self = std::static_pointer_cast<WsGameConnection>(shared_from_this());
+    ws_.binary(true);
+    ws_.async_accept([self](boost::system::error_code error) {
+      if (error) {
+        self->Close();
+        return;
+      }
+      self->Read();
+    });
+  }
+  void Close() override {
+    boost::system::error_code ignored;
+    boost::beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ignored);
+    boost::beast::get_lowest_layer(ws_).close(ignored);
+    service_.Forget(this);
+  }
+
+ protected:
+  bool IsOpen() const override { return ws_.is_open(); }
+  void WriteBytes(const std::vector<uint8_t>& frame) override {
+    boost::system::error_code ignored;
+    ws_.write(asio::buffer(frame), ignored);
+  }
+
+ private:
+  void Read() {
+    auto self = std::static_pointer_cast<WsGameConnection>(shared_from_this());
+    ws_.async_read(buffer_, [self](boost::system::error_code error, size_t) {
+      if (error) {
+        self->Close();
+        return;
+      }
+      auto data = self->buffer_.data();
+      self->OnBytes(static_cast<const uint8_t*>(data.data()), data.size());
+      self->buffer_.consume(self->buffer_.size());
+      if (self->ws_.is_open()) self->Read();
+    });
+  }
+
+  websocket::stream<tcp::socket> ws_;
+  boost::beast::flat_buffer buffer_;
+};
+
+}  // namespace
+
 GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log)
-    : accounts_(accounts), key_(FastXXTEA::KeyFromText(encKey)), log_(std::move(log)), acceptor_(io_) {
-  tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
-  acceptor_.open(endpoint.protocol());
-  acceptor_.set_option(tcp::acceptor::reuse_address(true));
-  acceptor_.bind(endpoint);
-  acceptor_.listen();
+    : accounts_(accounts),
+      key_(FastXXTEA::KeyFromText(encKey)),
+      log_(std::move(log)),
+      acceptor_(io_),
+      wsAcceptor_(io_) {
+  Listen(acceptor_);
+  Listen(wsAcceptor_);
   port_ = acceptor_.local_endpoint().port();
+  wsPort_ = wsAcceptor_.local_endpoint().port();
   AddLoginHandlers(*this);
   AddHeartbeatHandlers(*this);
+  AddFeatureHandlers(*this);
   Accept();
+  AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });
 }
 
@@ -37,11 +139,22 @@ GameService::~GameService() {
 void GameService::Accept() {
   acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
     if (!error) {
-      auto connection = std::make_shared<GameConnection>(*this, std::move(socket));
+      auto connection = std::make_shared<TcpGameConnection>(*this, std::move(socket));
       connections_.insert(connection.get());
       connection->Start();
     }
     if (acceptor_.is_open()) Accept();
+  });
+}
+
+void GameService::AcceptWebSocket() {
+  wsAcceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+    if (!error) {
+      auto connection = std::make_shared<WsGameConnection>(*this, std::move(socket));
+      connections_.insert(connection.get());
+      connection->Start();
+    }
+    if (wsAcceptor_.is_open()) AcceptWebSocket();
   });
 }
 
@@ -105,21 +218,9 @@ void GameService::OnPackage(GameConnection& connection, const net::CSPkg& reques
   handler(context);
 }
 
-void GameConnection::Read() {
-  auto self = shared_from_this();
-  socket_.async_read_some(asio::buffer(chunk_), [self](boost::system::error_code error, size_t n) {
-    if (error) {
-      self->Close();
-      return;
-    }
-    self->buffer_.insert(self->buffer_.end(), self->chunk_.begin(), self->chunk_.begin() + static_cast<long>(n));
-    self->OpenFrames();
-    if (self->socket_.is_open()) self->Read();
-  });
-}
-
-void GameConnection::OpenFrames() {
-  while (socket_.is_open()) {
+void GameConnection::OnBytes(const uint8_t* data, size_t n) {
+  buffer_.insert(buffer_.end(), data, data + n);
+  while (IsOpen()) {
     auto opened =
         SecureFrame::Open(buffer_.data(), static_cast<int32_t>(buffer_.size()), kRecvLimit, service_.Key(), 0);
     if (opened.outcome == SecureFrame::Outcome::Wait) return;
@@ -141,23 +242,13 @@ void GameConnection::OpenFrames() {
 }
 
 void GameConnection::Send(const net::CSPkg& pkg) {
-  if (!socket_.is_open()) return;
+  if (!IsOpen()) return;
   PbWriteBuf buffer(kRecvLimit);
   if (pkg.pack(buffer) != 0) {
     service_.Log("game: cannot pack " + std::to_string(pkg.Head.Cmd));
     return;
   }
-  // Written at once, so frames never interleave; the peer is on this machine.
-  auto frame = SecureFrame::BuildXxtea(buffer.used(), seq_++, service_.Key());
-  boost::system::error_code ignored;
-  asio::write(socket_, asio::buffer(frame), ignored);
-}
-
-void GameConnection::Close() {
-  boost::system::error_code ignored;
-  socket_.shutdown(tcp::socket::shutdown_both, ignored);
-  socket_.close(ignored);
-  service_.Forget(this);
+  WriteBytes(SecureFrame::BuildXxtea(buffer.used(), seq_++, service_.Key()));
 }
 
 }  // namespace devserver

@@ -46,6 +46,8 @@ class GameService {
   GameService& operator=(const GameService&) = delete;
 
   std::uint16_t Port() const { return port_; }
+  // The same connection over a WebSocket, one frame a binary message, for the web edition.
+  std::uint16_t WebSocketPort() const { return wsPort_; }
   void Handle(uint16_t cmd, GameHandler handler) { handlers_[cmd] = std::move(handler); }
 
   // Test hooks. A scripted reply replaces the handler of its request; a dropped request gets no answer.
@@ -65,13 +67,16 @@ class GameService {
 
  private:
   void Accept();
+  void AcceptWebSocket();
 
   AccountStore& accounts_;
   FastXXTEA::Key key_;
   LogSink log_;
   boost::asio::io_context io_;
   boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::ip::tcp::acceptor wsAcceptor_;
   std::uint16_t port_ = 0;
+  std::uint16_t wsPort_ = 0;
   std::map<uint16_t, GameHandler> handlers_;
   std::mutex scriptMutex_;
   std::map<uint16_t, GameHandler> scripts_;
@@ -81,26 +86,28 @@ class GameService {
   std::thread thread_;
 };
 
+// One client's connection: the frames it sends, opened and handed to the service, and the frames sent back.
 class GameConnection : public std::enable_shared_from_this<GameConnection> {
  public:
-  GameConnection(GameService& service, boost::asio::ip::tcp::socket socket)
-      : service_(service), socket_(std::move(socket)) {}
-  void Start() { Read(); }
+  explicit GameConnection(GameService& service) : service_(service) {}
+  virtual ~GameConnection() = default;
+  virtual void Start() = 0;
+  virtual void Close() = 0;
   void Send(const net::CSPkg& pkg);
-  void Close();
 
   uint32_t uin = 0;
   int32_t worldId = 1;
   uint64_t roleId = 0;
 
- private:
-  void Read();
-  void OpenFrames();
+ protected:
+  virtual bool IsOpen() const = 0;
+  virtual void WriteBytes(const std::vector<uint8_t>& frame) = 0;
+  void OnBytes(const uint8_t* data, size_t n);
 
   GameService& service_;
-  boost::asio::ip::tcp::socket socket_;
+
+ private:
   std::vector<uint8_t> buffer_;
-  std::array<uint8_t, 65536> chunk_{};
   int16_t seq_ = 0;
 };
 
@@ -125,5 +132,6 @@ void GameContext::Push(T record) const {
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
+void AddFeatureHandlers(GameService& service);
 
 }  // namespace devserver

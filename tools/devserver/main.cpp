@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     devserver::LogToStdout("lumo-devserver: serving " + options.publishFolder.string() + " at " + http.BaseUrl() +
-                           ", game connection on 127.0.0.1:" + std::to_string(server.Game().Port()));
+                           ", game connection on 127.0.0.1:" + std::to_string(server.Game().Port()) +
+                           ", over WebSocket on port " + std::to_string(server.Game().WebSocketPort()));
     http.StopOnSignals();
     http.Run();
     return 0;

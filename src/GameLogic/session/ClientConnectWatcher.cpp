@@ -62,13 +62,20 @@ void ClientConnectWatcher::Update() {
       }
       break;
     case ClientConnectWatcherStatus::StatusReconnectAuto:
-      if (GameTime::unscaledTime > m_statusTime + kAttemptTimeFactor * Param(ResDef::FuncIdDef::GameClientMsgTimeout)) {
+      if (GameTime::unscaledTime > m_statusTime + kAttemptTimeFactor * MsgTimeout()) {
         SetStatus(ClientConnectWatcherStatus::StatusInit);
       }
       break;
     default:
       break;
   }
+}
+
+// Read at each step; without a positive value in the table, the session's own time-out, so that an attempt is
+// still given the time to log in.
+float ClientConnectWatcher::MsgTimeout() const {
+  float timeout = Param(ResDef::FuncIdDef::GameClientMsgTimeout);
+  return timeout > 0 ? timeout : m_client.Dispatcher().Timeout();
 }
 
 void ClientConnectWatcher::StartAttempt() {

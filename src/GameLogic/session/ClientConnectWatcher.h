@@ -38,6 +38,7 @@ class ClientConnectWatcher {
 
  private:
   void SetStatus(ClientConnectWatcherStatus status);
+  float MsgTimeout() const;
   void StartAttempt();
   void ShowDisconnectPrompt();
   static void OnCheckVersion(CSMsgResult result, const std::string& text);

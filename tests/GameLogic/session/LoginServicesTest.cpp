@@ -12,9 +12,11 @@
 #include "Engine/platform/TempFolder.h"
 #include "Engine/storage/CredentialStore.h"
 #include "Engine/storage/KeyValueStore.h"
+#include "GameBase/json/ZJsonData.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/session/AccountAuthMgr.h"
 #include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/session/WorldDirMgr.h"
 
@@ -178,6 +180,73 @@ TEST(WorldDirTest, StatesTheirTextsIconsAndRefusals) {
   world.state = WorldState::Parse("open|run|hot");
   EXPECT_TRUE(world.CanEnter(tip));
   EXPECT_EQ(world.StateIconName(), "dl_img_zt003");
+}
+
+}  // namespace
+}  // namespace LumoGame
+
+namespace LumoGame {
+namespace {
+
+TEST(PingCfgTest, TheFirstBandHoldingThePingElseTheHighestBand) {
+  ResDef::PingConfig good{.ID = 1, .PingRangeMin = 0, .PingRangeMax = 100};
+  ResDef::PingConfig slow{.ID = 2, .PingRangeMin = 50, .PingRangeMax = 300};
+  ResDef::PingConfig alsoSlow{.ID = 3, .PingRangeMin = 301, .PingRangeMax = 300};
+  std::vector<const ResDef::PingConfig*> rows{&good, &slow, &alsoSlow};
+  EXPECT_EQ(PingCfgMgr::Select(rows, 60), &good);
+  EXPECT_EQ(PingCfgMgr::Select(rows, 200), &slow);
+  EXPECT_EQ(PingCfgMgr::Select(rows, 5000), &slow);
+  EXPECT_EQ(PingCfgMgr::Select({}, 10), nullptr);
+}
+
+}  // namespace
+}  // namespace LumoGame
+
+namespace LumoGame {
+namespace {
+
+struct RecordingHttp : IHttpRequest {
+  void Request(const std::string& url, std::optional<HttpForm>, CallBack callback, float, bool) override {
+    urls.push_back(url);
+    last = std::move(callback);
+  }
+  std::vector<std::string> urls;
+  CallBack last;
+};
+
+class AuthRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log_ = testing::InstallRecordingLog(0xC);
+    ZHttpRequest::RegistImp(http_);
+    PlatformConfigMgr::Instance().LoadPlatformInfo(R"({"Platform":[{"Name":"dev","DirChannelName":"ch",
+        "AuthPath":"http://127.0.0.1:1/auth"}]})",
+                                                   "dev");
+  }
+  void TearDown() override { ZHttpRequest::RegistImp(nullptr); }
+  std::shared_ptr<testing::RecordingLogHandler> log_;
+  std::shared_ptr<RecordingHttp> http_ = std::make_shared<RecordingHttp>();
+  AccountAuthMgr auth_;
+};
+
+TEST_F(AuthRequestTest, BothFormsSendTheirQueryInOrderAndAFailedRequestKeepsTheAccount) {
+  auth_.RequestAuth("sam smith", "p&ss");
+  ZJsonData sdk;
+  sdk.AddDictData("token", std::string("t/1"));
+  sdk.AddDictData("openid", std::string("o"));
+  auth_.RequestAuth(sdk);
+  ASSERT_EQ(http_->urls.size(), 2u);
+  EXPECT_EQ(http_->urls[0], "http://127.0.0.1:1/auth?uuid=sam+smith&passwd=p%26ss&zavgame_uuid=");
+  EXPECT_EQ(http_->urls[1], "http://127.0.0.1:1/auth?token=t%2f1&openid=o&zavgame_uuid=&pkg_name=ch");
+
+  http_->last(CSMsgResult::NoError,
+              R"({"ret":0,"info":"","uin":5,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1})");
+  ASSERT_TRUE(auth_.IsAuthSuccess());
+  http_->last(CSMsgResult::PingTimeOut, "");
+  EXPECT_TRUE(auth_.IsAuthSuccess());
+  http_->last(CSMsgResult::NoError, R"({"ret":7,"info":""})");
+  EXPECT_FALSE(auth_.IsAuthSuccess());
+  for (const auto& line : log_->lines) EXPECT_EQ(line.Message.find("p&ss"), std::string::npos);
 }
 
 }  // namespace
