@@ -16,6 +16,7 @@
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UIWindow.h"
@@ -482,7 +483,8 @@ void UIWindowBase::FitNotch(std::string_view path) {
 
 void UIWindowBase::CreateUIAsync(const std::string& path, engine::Transform* parent,
                                  std::function<void(engine::Node*)> onCreated) {
-  uint32_t seen = m_loadUIOper.Begin();
+  m_loadUIOper.Begin();
+  uint32_t seen = m_loadUIOper.CurrOperId();
   m_isInLoading = true;
   CustomAddPreloadResource();
   lumo::Ref<engine::Node> parentRef;
@@ -491,7 +493,7 @@ void UIWindowBase::CreateUIAsync(const std::string& path, engine::Transform* par
   }
   m_onPreloaded = [this, seen, path, parentRef, onCreated = std::move(onCreated)] {
     ZLogger::Assert(!m_freed, "preloaded a freed ui: {0}", name());
-    if (!m_loadUIOper.IsValid(seen)) {
+    if (!m_loadUIOper.IsCurrOperValid(seen)) {
       return;
     }
     engine::Node* parentNode = parentRef.Get();
@@ -513,7 +515,7 @@ void UIWindowBase::CreateUIAsync(const std::string& path, engine::Transform* par
       action();
     }
   };
-  UIRes::Preload(path, name(), lumo::Callback<void()>(this, [this] {
+  UIRes::Preload(path, name(), m_preloadList, lumo::Callback<void()>(this, [this] {
                    if (!m_freed && m_onPreloaded) {
                      auto step = std::move(m_onPreloaded);
                      m_onPreloaded = nullptr;
@@ -528,7 +530,7 @@ void UIWindowBase::AddOnLoadingOverAction(lumo::Callback<void()> action) {
 
 void UIWindowBase::AddPreloadResource(const std::string& path) { m_preloadList.push_back(path); }
 
-void UIWindowBase::ClearPreloadResource() { m_preloadList.clear(); }
+void UIWindowBase::ClearPreloadResource() { ZWebGLHelper::ClearPreloadAsset(name()); }
 
 // ---- Effects and tasks ----
 

@@ -26,6 +26,7 @@
 #include "GameLogic/events/ZEventId.h"
 #include "Support/Callback.h"
 #include "Support/Ref.h"
+#include "ZavGameLib/base/BTimerTick.h"
 
 namespace engine {
 class Transform;
@@ -73,18 +74,6 @@ std::string UIClassName() {
 
 enum class UIWindowBaseType : int32_t { None = 0, Window = 1, Widget = 2 };
 
-// Counts loads so that a late completion of a cancelled or superseded one is ignored.
-class BAsyncOper {
- public:
-  uint32_t Begin() { return ++m_counter; }
-  void Cancel() { ++m_counter; }
-  bool IsValid(uint32_t seen) const { return seen == m_counter; }
-  uint32_t Value() const { return m_counter; }
-
- private:
-  uint32_t m_counter = 0;
-};
-
 class UIBase : public lumo::Tracked {
  public:
   UIBase() = default;
@@ -130,7 +119,7 @@ class UIBase : public lumo::Tracked {
   bool m_destroyed = true;
   bool m_freed = false;
   bool m_isInLoading = false;
-  BAsyncOper m_loadUIOper;
+  ::BAsyncOper m_loadUIOper;
   std::vector<WindowMsgRecord> m_uiRegistMsgList;
 };
 

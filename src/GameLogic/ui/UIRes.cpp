@@ -4,6 +4,8 @@
 #include "Engine/template/TemplateLibrary.h"
 #include "GameLogic/foundation/ui/UIWidgetDependMgr.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
+#include "GameLogic/ui/UIPreloadFailConfirmMgr.h"
 
 namespace LumoGame {
 
@@ -43,20 +45,39 @@ void UIRes::Release(engine::Node& node) {
   engine::Destroy(node);
 }
 
-void UIRes::Preload(const std::string& path, const std::string& className, lumo::Callback<void()> onDone) {
-  // The first instance of a template builds its prototype; doing that here spreads a window's cost over the
-  // frame of the request, and the window itself is made in the next frame, as a loaded one would be.
-  if (ZResources::Imp() == nullptr) {
+namespace {
+
+// Waits frame by frame for a preload batch, then calls on.
+void WaitForBatch(WebGLPreloadOperPtr batch, lumo::Callback<void()> onDone) {
+  if (!onDone.OwnerAlive()) {
+    return;
+  }
+  if (batch == nullptr || batch->fin) {
+    onDone();
+    return;
+  }
+  engine::World::Current().After(0, [batch, onDone] { WaitForBatch(batch, onDone); });
+}
+
+}  // namespace
+
+void UIRes::Preload(const std::string& path, const std::string& className, const std::vector<std::string>& extra,
+                    lumo::Callback<void()> onDone) {
+  WebGLPreloadOperPtr batch =
+      ZUIDepend::PreloadUIDepend(className, path, &extra, 10, [](std::shared_ptr<WebGLPreloadFailOper> failed) {
+        UIPreloadFailConfirmMgr::Instance().OnLoadFailed(std::move(failed));
+      });
+  if (batch == nullptr && ZResources::Imp() == nullptr) {
+    // Without a resource layer the templates are read here, so the window is made in the next frame as a loaded
+    // one would be; callers never rely on the load finishing inside their call.
     auto& library = engine::tpl::TemplateLibrary::Default();
     for (const std::string& depend : UIWidgetDependMgr::Instance().GetUIDepend(className)) {
       if (library.Has(depend)) {
         library.Resolved(depend);
       }
     }
-  } else {
-    ZResources::PreloadResourceAsset(path);
   }
-  engine::World::Current().After(0, std::move(onDone));
+  engine::World::Current().After(0, [batch, onDone = std::move(onDone)] { WaitForBatch(batch, onDone); });
 }
 
 }  // namespace LumoGame

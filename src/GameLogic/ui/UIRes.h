@@ -5,6 +5,7 @@
 // desktop client and the tests run.
 
 #include <string>
+#include <vector>
 
 #include "Support/Callback.h"
 
@@ -25,9 +26,10 @@ class UIRes {
   static bool Exists(const std::string& path);
   // The template name of a path ("UI/SummonUI" -> "SummonUI").
   static std::string TemplateName(const std::string& path);
-  // Prepares the path and the class's dependencies, and calls `onDone` in a later frame, unless its owner
-  // has gone by then.
-  static void Preload(const std::string& path, const std::string& className, lumo::Callback<void()> onDone);
+  // Preloads the path, the extra paths and the class's dependencies, and calls `onDone` in a later frame once
+  // they are there, unless its owner has gone by then. A failed preload asks the player (UIPreloadFailConfirmMgr).
+  static void Preload(const std::string& path, const std::string& className, const std::vector<std::string>& extra,
+                      lumo::Callback<void()> onDone);
 };
 
 }  // namespace LumoGame

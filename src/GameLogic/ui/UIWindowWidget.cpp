@@ -3,6 +3,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UIWindow.h"
 
@@ -27,7 +28,7 @@ bool UIWindowWidget::CreateByPath(const std::string& path, UIWindowBase* parent,
                                   bool visible) {
   engine::Node* root = UIRes::Alloc(path, parentTrans);
   if (root == nullptr) {
-    ZLogger::EditorFatal("AllocGameObject failed: {0}, preload status:{1}", path, false);
+    ZLogger::EditorFatal("AllocGameObject failed: {0}, preload status:{1}", path, ZWebGLHelper::IsCurrInPreload(path));
     return false;
   }
   root->GetTransform().SetLocalScale({1, 1, 1});

@@ -21,15 +21,7 @@ using testing::UITest;
 
 class ChooseTest : public UITest {
  protected:
-  ChooseTest() : folder(engine::testing::MakeTempFolder("lumo-choose")) {
-    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(folder / "prefs.sqlite"));
-    Saved() = CommonChooseSaveData();
-  }
-  ~ChooseTest() override {
-    UISys::Instance().OnDestroy();  // saves while the store is still there
-    ClientSaveData::SetStore(nullptr);
-    std::filesystem::remove_all(folder);
-  }
+  ChooseTest() { Saved() = CommonChooseSaveData(); }
   static CommonChooseSaveData& Saved() { return ClientSaveData::Instance().GetSaveData<CommonChooseSaveData>(); }
 
   CommonChooseUI* Open(CommonChooseType type) {
@@ -44,7 +36,6 @@ class ChooseTest : public UITest {
   // A real tap on a row's tick; the rows share the prototype's name, so the node is found through the window.
   void Tick(CommonChooseUI& window, size_t row) { TapAt(driver.WindowPoint(window.Items()[row]->Require("m_btnGou"))); }
 
-  std::filesystem::path folder;
   std::vector<int32_t> chosen;
 };
 

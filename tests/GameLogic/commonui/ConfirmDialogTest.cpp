@@ -11,6 +11,8 @@
 #include "GameLogic/commonui/NotEnoughConfirmUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
+#include "GameLogic/ui/UIPreloadFailConfirmMgr.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -134,6 +136,34 @@ TEST_F(ConfirmDialogTest, ASecondMessageBoxReusesTheOpenOneWithTheNewCallbacks) 
   driver.Tap(PathOf("MessageBoxUI", "btnOK"));
   EXPECT_EQ(calls, (std::vector<std::string>{"ok2"}));
   EXPECT_EQ(mgr().GetWindow<MessageBoxUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace LumoGame
+
+namespace LumoGame {
+namespace {
+
+class PreloadFailTest : public testing::UITest {};
+
+TEST_F(PreloadFailTest, ANewerFailureGivesUpTheOlderAndThePlayerAnswersTheNewer) {
+  std::vector<std::string> answers;
+  auto older =
+      std::make_shared<WebGLPreloadFailOper>([&](bool retry) { answers.push_back(retry ? "a retry" : "a give up"); });
+  auto newer =
+      std::make_shared<WebGLPreloadFailOper>([&](bool retry) { answers.push_back(retry ? "b retry" : "b give up"); });
+  older->m_path = "UI/ShopUI";
+  newer->m_path = "UI/BagUI";
+  UIPreloadFailConfirmMgr::Instance().OnLoadFailed(older);
+  driver.Step(12);
+  UIPreloadFailConfirmMgr::Instance().OnLoadFailed(newer);
+  driver.Step(12);
+  EXPECT_EQ(answers, (std::vector<std::string>{"a give up"}));
+  const std::string body = testing::UITest::PathOf("ButtonTipTitleConfirmUI", "bkg/Image/m_richTextContent");
+  EXPECT_EQ(driver.Find(body).GetComponent<engine::ui::Text>()->GetText(), "Loading UI/BagUI failed. Try again?");
+  driver.Tap(testing::UITest::PathOf("ButtonTipTitleConfirmUI", "bkg/BtnGrid/btn1"));
+  EXPECT_EQ(answers, (std::vector<std::string>{"a give up", "b retry"}));
+  EXPECT_EQ(UIPreloadFailConfirmMgr::Instance().Current(), nullptr);
 }
 
 }  // namespace

@@ -4,30 +4,39 @@
 // timers driven each frame, and the test driver's real pointer.
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "Engine/EngineTest.h"
+#include "Engine/platform/TempFolder.h"
+#include "Engine/storage/KeyValueStore.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/UiCommon.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/GameTimer.h"
+#include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame::testing {
 
 class UITest : public engine::testing::EngineTest {
  protected:
-  UITest() {
+  UITest() : saveFolder(engine::testing::MakeTempFolder("lumo-ui")) {
+    // Windows save their choices; each test keeps its own store, away from the player's.
+    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(saveFolder / "prefs.sqlite"));
     engine::ui::UiScreen::SetSize({750, 1334});
     engine::ui::EventSystem::Current().Reset();
     if (GameEvent::Mgr().EntryCount() == 0) {
       GameEvent::Init();
     }
     UIWindow::ResetWindowIdsForTest();
+    // The windows come from the built templates; a resource layer left by another test would look elsewhere.
+    ZResources::RegistImp(nullptr);
     world.AddHook(engine::Phase::Update, [] {
       GameTime::StartFrame();
       GameTimerMgr::Instance().Update();
@@ -36,7 +45,11 @@ class UITest : public engine::testing::EngineTest {
     world.AddHook(engine::Phase::LateUpdate, [] { GameTimerMgr::Instance().LateUpdate(); });
     UISys::Instance().OnInit();
   }
-  ~UITest() override { UISys::Instance().OnDestroy(); }
+  ~UITest() override {
+    UISys::Instance().OnDestroy();
+    ClientSaveData::SetStore(nullptr);
+    std::filesystem::remove_all(saveFolder);
+  }
 
   static UIManager& mgr() { return UISys::Mgr(); }
   static engine::tpl::TemplateLibrary& library() { return engine::tpl::TemplateLibrary::Default(); }
@@ -61,6 +74,7 @@ class UITest : public engine::testing::EngineTest {
     driver.Step();
   }
 
+  std::filesystem::path saveFolder;
   engine::testing::UiDriver driver{world};
 };
 

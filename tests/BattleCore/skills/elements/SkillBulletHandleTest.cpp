@@ -92,7 +92,9 @@ TEST_F(VolleyTest, RowSizesAndFireOffsets) {
     elem->m_bulletData->m_fireGroup->m_fireOffset = D(c.offset);
     Volley(elem);
     ASSERT_EQ(Positions().size(), c.bullets);
-    if (c.bullets == 1) EXPECT_EQ(Positions()[0] == TSVector::zero, c.atFirePoint);
+    if (c.bullets == 1) {
+      EXPECT_EQ(Positions()[0] == TSVector::zero, c.atFirePoint);
+    }
   }
 }
 
