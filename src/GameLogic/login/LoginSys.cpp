@@ -29,6 +29,12 @@ constexpr float kNotifyAfterAuthFailedSeconds = 4;
 constexpr float kHttpTimeout = 10;
 
 // Only a page the notice or privacy service names by a web address is ever opened.
+// The address of a web service of the platform configuration; none before the configuration is read.
+std::optional<std::string> ServiceAddress(std::optional<std::string> (PlatformConfigMgr::*address)() const) {
+  if (!PlatformConfigMgr::HasInstance()) return std::nullopt;
+  return (PlatformConfigMgr::Instance().*address)();
+}
+
 bool IsWebAddress(const std::string& text) { return text.starts_with("https://") || text.starts_with("http://"); }
 
 std::string WithQuery(const std::string& url, std::initializer_list<std::pair<std::string, std::string>> query) {
@@ -79,11 +85,11 @@ bool LoginSys::CheckNeedUserPrivacy() {
 
 std::string LoginSys::ChannelName() {
   // TODO(platform): the SDK setting "PkgName" goes first when the platform library has one.
-  return PlatformConfigMgr::Instance().DirChannelName().value_or("");
+  return ServiceAddress(&PlatformConfigMgr::DirChannelName).value_or("");
 }
 
 void LoginSys::LoadUserPrivacy(const std::string& openType) {
-  auto url = PlatformConfigMgr::Instance().UserPrivacyPath();
+  auto url = ServiceAddress(&PlatformConfigMgr::UserPrivacyPath);
   if (!url) return;
   ZHttpRequest::Request(WithQuery(*url, {{"openType", openType}, {"channelname", ChannelName()}}),
                         {this, &LoginSys::LoadUserAgreementRes}, kHttpTimeout, true);
@@ -108,7 +114,7 @@ void LoginSys::LoadUserAgreementRes(CSMsgResult result, const std::string& text)
 }
 
 void LoginSys::LoadNotify() {
-  auto url = PlatformConfigMgr::Instance().NoticeUrl();
+  auto url = ServiceAddress(&PlatformConfigMgr::NoticeUrl);
   if (!url) return;
   // TODO(platform): "cid" is the platform library's statistics name.
   std::string query =
@@ -198,7 +204,7 @@ void LoginSys::OnActLoginOK(bool haveRole, uint64_t roleId) {
 }
 
 void LoginSys::RequestServerStopReason(int32_t worldId) {
-  auto url = PlatformConfigMgr::Instance().StopReasonPath();
+  auto url = ServiceAddress(&PlatformConfigMgr::StopReasonPath);
   if (!url) {
     UIManager::ShowTipMsg(TextDefine::ID_TEXT_SELECT_SERVER_DOWN);
     return;

@@ -341,7 +341,7 @@ void MainLoginUI::ShowUpdateConfirm(const AssetVerInfo& version, bool up) {
       param.m_content =
           G::R(up ? TextDefine::ID_TIPS_GRAY_UPDATE_CONTENT : TextDefine::ID_TIPS_GRAY_UPDATE_OLD_CONTENT);
       param.BtnText = G::R(TextDefine::ID_LABEL_COMM_CONFIRM);
-      std::string address = version.m_assetUrl;
+      std::string address = version.m_assetUrl.value_or("");
       param.m_confirmCallback = [up, address] {
         // TODO(boot): mark the next start as a gray start carrying the version (DIrevStartParamData), record or
         // remove the small package's gray information, load the boot scene "SceneRelease".
@@ -352,7 +352,7 @@ void MainLoginUI::ShowUpdateConfirm(const AssetVerInfo& version, bool up) {
       break;
     }
     case AssetUpdateType::UPDATE_ERROR:
-      UIManager::ShowTipMsg(version.m_err);
+      UIManager::ShowTipMsg(version.m_err.value_or(""));
       break;
     default:
       ZLogger::Warning("invalid update type: {0}", static_cast<int32_t>(version.m_updateType));

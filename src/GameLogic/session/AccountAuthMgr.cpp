@@ -166,7 +166,7 @@ void AccountAuthMgr::OnAuthFailed(CSMsgResult result) {
 void AccountAuthMgr::HandleAuthRes(CSMsgResult result, const std::string& text) {
   // TODO(boot): in the mini-game edition, ICommUI::RemoveAsyncWaitRecord("account success").
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->FinWaitUI(kAuthWaitId);
-  if (LoginSys::Instance().NeedLogout || !ZavUtil::CheckValidClient()) {
+  if ((LoginSys::HasInstance() && LoginSys::Instance().NeedLogout) || !ZavUtil::CheckValidClient()) {
     return;
   }
   if (result != CSMsgResult::NoError) {

@@ -7,6 +7,8 @@
 
 #include "GameComponents/json/JsonImp.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/LoginSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZPlatform.h"
 
@@ -34,14 +36,31 @@ inline const char* SampleNotices() {
     {"title":"Maintenance","status":"HOT","url":"https://notice.example/3","descTxt":"Tuesday, two hours."}]})";
 }
 
+// The login system without its process-long subscriptions, so that the login's events of other tests in this
+// process reach nothing of it.
+inline void QuietLoginSys() {
+  static bool once = [] {
+    LoginSys& login = LoginSys::Instance();
+    RemoveEventListener(ILoginUI_Event::OnAuthSuccess, &login, &LoginSys::OnAuthSuccess);
+    RemoveEventListener(ILoginUI_Event::OnAuthFailed, &login, &LoginSys::OnAuthFailed);
+    RemoveEventListener(ILoginUI_Event::OnAuthLogout, &login, &LoginSys::OnAuthLogout);
+    RemoveEventListener(ILoginUI_Event::OnAccountLoginOK, &login, &LoginSys::OnActLoginOK);
+    RemoveEventListener(ILoginUI_Event::OnLoadDirSuccess, &login, &LoginSys::OnLoadDir);
+    return true;
+  }();
+  (void)once;
+}
+
 // The desktop's platform flags, as the client sets them at start: a PC build, which requires the agreement.
 inline void UseDesktopPlatform() {
+  QuietLoginSys();
   if (ZPlatform::Imp() == nullptr) ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
   ZavPlatform::Init();
 }
 
 // Loads the sample directory into the data center and offers `offered`.
 inline void LoadSampleDirectory(int32_t offered, bool withRoles = true) {
+  QuietLoginSys();
   if (ZJson::Imp() == nullptr) ZJson::RegistImp(std::make_shared<JsonImp>());
   WorldDirMgr& dir = DataCenterSys::Instance().DirMgr();
   dir.ParseDirJson(SampleDirectory(withRoles));
