@@ -5,6 +5,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/LoginSys.h"
+#include "GameLogic/platform/MiniGameLib.h"
 
 namespace LumoGame {
 
@@ -30,10 +31,16 @@ void UserPrivacyUI::ScriptGenerator() {
 
 void UserPrivacyUI::Init(const std::string& title, const std::string& content) {
   m_textTitle->SetText(title);
-  // The desktop has no web view, so the agreement always shows as text; a page address from the server is not
-  // opened here.
-  // TODO(web-view): outside the mini-game edition, open the address over m_textContent (ZWebView.OpenWebView).
-  ShowTextBlocks(content);
+  engine::ui::LayoutRebuilder::MarkLayoutForRebuild(engine::ui::RectTransform::Of(*m_rectTitle));
+  if (MiniGameLib::IsMiniGame()) {
+    ShowTextBlocks(content);
+    return;
+  }
+  // Elsewhere the content is the agreement page's address, laid over the text area; without a web view the area
+  // stays empty.
+  m_textContent->SetActive(true);
+  m_tfContentScrollView->SetActive(false);
+  // TODO(web-view): ZWebView::OpenWebView(content) over m_textContent's screen rectangle.
 }
 
 std::vector<std::string> UserPrivacyUI::SplitBlocks(const std::string& content) {

@@ -149,11 +149,11 @@ TEST_F(LoginWindowsTest, AgreeingInThePrivacyWindowTicksTheLoginToggle) {
   Open<MainLoginUI>();
   driver.Step(kFps / 2);
   driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame/m_btnClose"));
-  GameEvent::Get<ILoginUI>()->ShowUserPrivacyUI("User Agreement", Lines(31));
+  GameEvent::Get<ILoginUI>()->ShowUserPrivacyUI("User Agreement", "https://privacy.example/user");
   driver.Step(3);
   auto* privacy = mgr().GetWindow<UserPrivacyUI>();
   ASSERT_NE(privacy, nullptr);
-  EXPECT_EQ(privacy->TextItemCount(), 3u);
+  EXPECT_EQ(privacy->TextItemCount(), 0u);  // a page, which this build cannot show: the area stays empty
   driver.Tap(PathOf("UserPrivacyUI", "bottomNode/m_btnAgree"));
   driver.Step(2);
   EXPECT_EQ(mgr().GetWindow<UserPrivacyUI>(), nullptr);

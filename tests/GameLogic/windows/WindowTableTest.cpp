@@ -79,14 +79,6 @@ CommonChooseParam PetChoice() {
   return param;
 }
 
-std::string SamplePrivacyText() {
-  std::string text = "Welcome to Lumo. Please read this agreement carefully before you play.\n\n";
-  for (int i = 1; i <= 20; ++i) {
-    text += std::to_string(i) + ". The account you create is yours alone; keep its password to yourself.\n";
-  }
-  return text;
-}
-
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -128,7 +120,7 @@ const std::vector<WindowRow>& Rows() {
       {"login-privacy", "UserPrivacyUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<UserPrivacyUI>(
-             [](UserPrivacyUI* privacy) { privacy->Init("User Agreement", SamplePrivacyText()); });
+             [](UserPrivacyUI* privacy) { privacy->Init("User Agreement", "https://privacy.example/user"); });
        }},
       {"login-create-role", "InputRoleNameUI", [](UIManager& mgr) { mgr.ShowWindowAsync<InputRoleNameUI>(); }},
       {"login-loading", "LoadingUI",
