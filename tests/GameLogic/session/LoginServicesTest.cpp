@@ -15,6 +15,7 @@
 #include "GameBase/json/ZJsonData.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/session/AccountAuthMgr.h"
+#include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -247,6 +248,20 @@ TEST_F(AuthRequestTest, BothFormsSendTheirQueryInOrderAndAFailedRequestKeepsTheA
   http_->last(CSMsgResult::NoError, R"({"ret":7,"info":""})");
   EXPECT_FALSE(auth_.IsAuthSuccess());
   for (const auto& line : log_->lines) EXPECT_EQ(line.Message.find("p&ss"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace LumoGame
+
+namespace LumoGame {
+namespace {
+
+TEST(VersionCheckReplyTest, OnlyANonZeroUpdateOfAGoodReplyAsksForANewProgram) {
+  EXPECT_TRUE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, R"({"update":2})"));
+  EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, R"({"update":0})"));
+  EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, R"({"name":"x"})"));
+  EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, "not json"));
+  EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::PingTimeOut, R"({"update":1})"));
 }
 
 }  // namespace
