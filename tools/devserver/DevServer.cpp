@@ -10,6 +10,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       auth_(accounts_),
       dir_(
           accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
+      loginTexts_([this] { return http_.BaseUrl(); }),
       http_(MakeRouter(), options.port, std::move(log)) {}
 
 Router DevServer::MakeRouter() const {
@@ -19,6 +20,7 @@ Router DevServer::MakeRouter() const {
   analytics_.AddRoutes(router);
   auth_.AddRoutes(router);
   dir_.AddRoutes(router);
+  loginTexts_.AddRoutes(router);
   return router;
 }
 

@@ -16,6 +16,7 @@
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/HttpServer.h"
+#include "devserver/LoginTextService.h"
 #include "devserver/VersionService.h"
 
 namespace devserver {
@@ -48,6 +49,7 @@ class DevServer {
   GameService game_;
   AuthService auth_;
   DirService dir_;
+  LoginTextService loginTexts_;
   HttpServer http_;  // last: its routes call the services above
 };
 

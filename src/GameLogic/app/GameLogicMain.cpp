@@ -8,6 +8,8 @@
 #include "GameLogic/core/GameLogHandler.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/LoginSys.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -35,7 +37,8 @@ bool GameLogicMain::Init() {
   if (!m_init) {
     InitOnce(false);
   }
-  // TODO(login): LoginSys::Instance(), then GameEvent::Get<ILoginUI>()->ShowMainLogin() opens the main login.
+  LoginSys::Instance();
+  GameEvent::Get<ILoginUI>()->ShowMainLogin();
   return true;
 }
 

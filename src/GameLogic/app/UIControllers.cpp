@@ -1,15 +1,17 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/login/LoginUIController.h"
+#include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
 
 // Every feature's UI controller, in the order they subscribe.
 void UISys::RegistAllController() {
-  // TODO(login): AddController<LoginUIController>();
+  AddController<LoginUIController>();
   // TODO(input): AddController<InputUIController>();
-  // TODO(login): AddController<LoadingUIController>();
-  // TODO(common-ui): AddController<WaittingUIController>();
+  AddController<LoadingUIController>();
+  AddController<WaittingUIController>();
   // TODO(home): AddController<GameMainUIController>();
   // TODO(battle-screens): AddController<BattleUIController>();
   // TODO(battle): AddController<RelayBattleUIController>();

@@ -187,9 +187,7 @@ void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
   if (res->RoleData.H5GameData && !res->RoleData.H5GameData->Url.empty()) {
     m_pendingH5Url = res->RoleData.H5GameData->Url;
   }
-  // TODO(login-screens): ICommUI::ShowLoadingUI({this, &DataCenterSys::OnRoleLoaded}); until the loading window
-  // exists, loading ends at once.
-  OnRoleLoaded();
+  GameEvent::Get<ICommUI>()->ShowLoadingUI({this, &DataCenterSys::OnRoleLoaded});
 }
 
 void DataCenterSys::OnRoleLoaded() {

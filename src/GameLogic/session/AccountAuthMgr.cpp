@@ -9,6 +9,7 @@
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/LoginSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/GameClient.h"
@@ -165,8 +166,7 @@ void AccountAuthMgr::OnAuthFailed(CSMsgResult result) {
 void AccountAuthMgr::HandleAuthRes(CSMsgResult result, const std::string& text) {
   // TODO(boot): in the mini-game edition, ICommUI::RemoveAsyncWaitRecord("account success").
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->FinWaitUI(kAuthWaitId);
-  // TODO(login-screens): ignore the reply while LoginSys::NeedLogout is set.
-  if (!ZavUtil::CheckValidClient()) {
+  if ((LoginSys::HasInstance() && LoginSys::Instance().NeedLogout) || !ZavUtil::CheckValidClient()) {
     return;
   }
   if (result != CSMsgResult::NoError) {

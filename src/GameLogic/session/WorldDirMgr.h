@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GameBase/transport/HttpRequest.h"
-#include "GameLogic/boot/AssetUpdater.h"
+#include "GameLogic/boot/AssetUpdater.h"  // the version record the gray release shares with the boot
 #include "Support/Ref.h"
 
 namespace LumoGame {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "Engine/content/ContentLibrary.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/config/TextConfigMgr.h"
 
@@ -33,6 +34,7 @@ class ContentTexts : public ::testing::Environment {
   void SetUp() override {
     ResBinUtil::SetSource(std::make_shared<BuiltTables>());
     TextConfigMgr::Instance();
+    ParamConfigMgr::Instance();
     ResBinUtil::SetSource(nullptr);
   }
 };

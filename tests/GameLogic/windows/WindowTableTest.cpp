@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "Engine/ui/Text.h"
@@ -19,7 +20,17 @@
 #include "GameLogic/commonui/TopEffectUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/login/AgeTipsUI.h"
+#include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/login/LoadingUI.h"
+#include "GameLogic/login/LoginSamples.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/UserPrivacyUI.h"
+#include "GameLogic/login/WaitOtherUI.h"
+#include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -94,6 +105,40 @@ const std::vector<WindowRow>& Rows() {
       {"commonui-low-effect", "LowEffectUI",
        [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
       {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
+      {"login-main", "MainLoginUI",
+       [](UIManager& mgr) {
+         testing::UseDesktopPlatform();
+         testing::LoadSampleDirectory(15);
+         mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
+       }},
+      {"login-notice", "MainLoginUI",
+       [](UIManager& mgr) {
+         testing::LoadSampleDirectory(15);
+         mgr.ShowWindowAsync<MainLoginUI>(
+             [](MainLoginUI*) { GameEvent::Get<ILoginUI>()->ShowNotifyUI(testing::SampleNotices()); });
+       }},
+      {"login-server-list", "ServerSelectorUI",
+       [](UIManager& mgr) {
+         testing::LoadSampleDirectory(15);
+         mgr.ShowWindowAsync<ServerSelectorUI>();
+       }},
+      {"login-wait", "WaitingUI", [](UIManager&) { GameEvent::Get<ICommUI>()->ShowWaitUI(42); }},
+      {"login-age-tips", "AgeTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<AgeTipsUI>(); }},
+      {"login-privacy", "UserPrivacyUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<UserPrivacyUI>(
+             [](UserPrivacyUI* privacy) { privacy->Init("User Agreement", "https://privacy.example/user"); });
+       }},
+      {"login-create-role", "InputRoleNameUI", [](UIManager& mgr) { mgr.ShowWindowAsync<InputRoleNameUI>(); }},
+      {"login-loading", "LoadingUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<LoadingUI>([](LoadingUI* loading) {
+           loading->Init({});
+           GameEvent::Get<ICommUI>()->UpdateLoadingUIProgress(3, 5);
+           GameEvent::Get<ICommUI>()->UpdateLoadingUITips("Gathering the sect's records...");
+         });
+       }},
+      {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
   };
   return rows;
 }
@@ -116,7 +161,9 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {
-  std::string name = info.param.window;
+  // One row per screenshot: a window may be shown in more than one state.
+  std::string name = info.param.screenshot;
+  std::replace(name.begin(), name.end(), '-', '_');
   return name;
 });
 

@@ -249,6 +249,22 @@ std::vector<asio::ip::address> NonLoopbackAddresses() {
   return result;
 }
 
+TEST_F(DevServerTest, AnswersTheLoginNoticesAgreementsAndStopReasons) {
+  auto notice = json::parse(Fetch(Url("/notice?cid=&ver=1.0&channelname=dev")).body);
+  ASSERT_EQ(notice["list"].size(), 2u);
+  EXPECT_EQ(notice["list"][0]["status"], "hot");
+  EXPECT_TRUE(notice["list"][0]["url"].get<std::string>().starts_with(server_.Http().BaseUrl()));
+
+  auto user = json::parse(Fetch(Url("/privacy?openType=user&channelname=dev")).body);
+  EXPECT_EQ(user["title"], "User Agreement");
+  EXPECT_EQ(user["content_url"], Url("/page/user"));
+  EXPECT_EQ(json::parse(Fetch(Url("/privacy?openType=yinsi")).body)["title"], "Privacy Policy");
+  EXPECT_EQ(Fetch(Url("/privacy?openType=other")).status, 400);
+
+  EXPECT_FALSE(json::parse(Fetch(Url("/stopreason?worldid=1")).body)["stop_reason"].get<std::string>().empty());
+  EXPECT_EQ(Fetch(Url("/stopreason")).status, 400);
+}
+
 TEST_F(DevServerTest, ListensOnLoopbackOnly) {
   auto endpoints = server_.Http().Endpoints();
   ASSERT_FALSE(endpoints.empty());

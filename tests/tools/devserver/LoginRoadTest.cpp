@@ -55,6 +55,12 @@ struct LoginProbe : lumo::Tracked {
     roleId = role;
   }
   void OnLoadFinish() { loadFinished++; }
+  // Stands in for the loading window, which runs the role login's action once it is shown.
+  void OnShowLoading(const lumo::Callback<void()>& onLoaded) {
+    loadingShown++;
+    if (onLoaded) onLoaded();
+  }
+  int loadingShown = 0;
   int accountLogins = 0;
   bool haveRole = false;
   uint64_t roleId = 0;
@@ -116,6 +122,7 @@ class LoginRoadTest : public ::testing::Test {
     }
     AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
     AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
+    AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &LoginProbe::OnShowLoading);
   }
 
   ~LoginRoadTest() override {
@@ -304,12 +311,13 @@ TEST_F(LoginRoadTest, AnUnknownRequestIsNeverAnsweredAsASuccess) {
 }
 
 TEST_F(LoginRoadTest, AScriptedOrDroppedReplyReachesTheClientAsScripted) {
-  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  // Scripted before the account login: the login system sends the role login as soon as the account is in.
   server_.Game().Script(net::CSRoleLoginReq::kCmd, [](devserver::GameContext& context) {
     net::CSRoleLoginRes res;
     res.Result.Ret = 77;
     context.Reply(std::move(res));
   });
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   Data().ReconnectRoleLogin(probe_.roleId);
   Step(100);
   EXPECT_EQ(Data().CurPlayerData(), nullptr);  // an error result changes nothing

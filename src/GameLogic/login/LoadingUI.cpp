@@ -1,0 +1,62 @@
+#include "GameLogic/login/LoadingUI.h"
+
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/events/ICommUI.h"
+
+namespace LumoGame {
+
+void LoadingUI::ScriptGenerator() {
+  Bind(m_imgLoading, "m_imgLoading");
+  Bind(m_textTips, "m_textTips");
+  Bind(m_sliderProgress, "m_sliderProgress");
+  m_goProgress = &m_sliderProgress->GetNode();
+  m_goProgress->SetActive(false);
+  m_sliderProgress->SetInteractable(false);
+}
+
+void LoadingUI::RegisterEvent() {
+  AddUIEvent(ICommUI_Event::UpdateLoadingUIProgress, &LoadingUI::SetProgress);
+  AddUIEvent(ICommUI_Event::UpdateLoadingUITips, &LoadingUI::SetTips);
+}
+
+void LoadingUI::Init(lumo::Callback<void()> action) {
+  KillTimer(m_loadTimer);
+  KillTimer(m_closeTimer);
+  m_loadAction = std::move(action);
+  if (m_loadAction) {
+    m_loadTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer("start load", 0.2f, Cb(&LoadingUI::StartDoLoad));
+  }
+  // TODO(resources): the start-up texture "loading" into m_imgLoading (UIReleaseTextureHelper.SetReleaseLogo),
+  // showing the image once it has loaded.
+}
+
+void LoadingUI::StartDoLoad() {
+  // TODO(analytics): the loading-start step with the account's uin.
+  KillTimer(m_loadTimer);
+  auto action = std::move(m_loadAction);
+  m_loadAction = {};
+  if (action) action();
+}
+
+void LoadingUI::FinishLoad() {
+  m_closeTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer("load finish", 0.1f, Cb(&LoadingUI::CloseSelf));
+}
+
+void LoadingUI::SetProgress(uint32_t current, uint32_t maximum) {
+  m_sliderProgress->SetMinValue(0);
+  m_sliderProgress->SetMaxValue(static_cast<float>(maximum));
+  m_sliderProgress->SetValueWithoutNotify(static_cast<float>(current));
+  m_goProgress->SetActive(true);
+}
+
+void LoadingUI::SetTips(const std::string& text) { m_textTips->SetText(text); }
+
+void LoadingUI::OnDestroy() {
+  KillTimer(m_loadTimer);
+  KillTimer(m_closeTimer);
+  // TODO(analytics): the loading-end step.
+}
+
+}  // namespace LumoGame

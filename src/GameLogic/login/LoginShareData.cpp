@@ -1,0 +1,58 @@
+#include "GameLogic/login/LoginShareData.h"
+
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Account.h"
+
+namespace LumoGame {
+
+namespace {
+
+// Sends the request and hands the reply to `onReply` whatever its result; a failed response ends there.
+template <class Res, class Req, class Owner, class Fn>
+void SendWithReply(Owner* owner, Req request, Fn onReply) {
+  auto pkg = ProtoUtil::BuildCSMsg(std::move(request));
+  CSMsgDelegate handler(owner, [onReply = std::move(onReply)](int32_t result, net::CSPkg* msg) {
+    if (Res* record = CheckedRecord<Res>(result, msg)) onReply(*record);
+  });
+  GameClient::Instance().SendCSMsg(pkg, Res::kCmd, std::move(handler), true);
+}
+
+}  // namespace
+
+void LoginShareData::ReqRandomName(uint8_t bodyType, NameCallback callback) {
+  SendWithReply<net::CSQueryRandNameRes>(this, net::CSQueryRandNameReq{.BodyType = bodyType},
+                                         [callback](const net::CSQueryRandNameRes& res) {
+                                           if (res.Result.Ret != 0) {
+                                             if (callback) callback(1, std::string());
+                                             ShowResultError(res.Result);
+                                             return;
+                                           }
+                                           if (callback) callback(0, res.Name);
+                                           GameEvent::Get<ILoginUI>()->UpdateRandomName(res.Name);
+                                         });
+}
+
+void LoginShareData::RequestCreate(uint8_t bodyType, const std::string& roleName) {
+  SendWithReply<net::CSRoleCreateRes>(this, net::CSRoleCreateReq{.BodyType = bodyType, .RoleName = roleName},
+                                      [this](const net::CSRoleCreateRes& res) {
+                                        if (res.Result.Ret != 0) {
+                                          ShowResultError(res.Result);
+                                          if (UISys::Mgr().GetWindow<InputRoleNameUI>() == nullptr)
+                                            GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
+                                          return;
+                                        }
+                                        // TODO(boot): ZZavLib::DealMessage 4 (RoleName), 15 (CreateTime), 3 (RoleID)
+                                        // and 11; the analytics step of a created role.
+                                        ReqRoleLogin(res.RoleID);
+                                      });
+}
+
+void LoginShareData::ReqRoleLogin(uint64_t roleId) {
+  // TODO(analytics): the step of entering the game scene.
+  // The reply 2006 is handled by the data center's command handler.
+  Send(net::CSRoleLoginReq{.RoleID = roleId});
+}
+
+}  // namespace LumoGame

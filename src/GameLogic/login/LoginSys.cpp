@@ -1,0 +1,272 @@
+#include "GameLogic/login/LoginSys.h"
+
+#include "GameBase/json/ZJson.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/commonui/NotEnoughConfirmParam.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IShopUI.h"
+#include "GameLogic/login/LoginShareData.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Account.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+namespace {
+
+constexpr float kRefreshSvrSeconds = 120;
+constexpr float kNotifyAfterAuthFailedSeconds = 4;
+constexpr float kHttpTimeout = 10;
+
+// Only a page the notice or privacy service names by a web address is ever opened.
+// The address of a web service of the platform configuration; none before the configuration is read.
+std::optional<std::string> ServiceAddress(std::optional<std::string> (PlatformConfigMgr::*address)() const) {
+  if (!PlatformConfigMgr::HasInstance()) return std::nullopt;
+  return (PlatformConfigMgr::Instance().*address)();
+}
+
+bool IsWebAddress(const std::string& text) { return text.starts_with("https://") || text.starts_with("http://"); }
+
+std::string WithQuery(const std::string& url, std::initializer_list<std::pair<std::string, std::string>> query) {
+  HttpRequestParam param;
+  for (const auto& [key, value] : query) param.m_mapParam[key] = value;
+  return url + param.ToString();
+}
+
+}  // namespace
+
+LoginSys::LoginSys() : m_saveData(&ClientSaveData::Instance().GetSaveData<CommFlagSaveData>()) {
+  AddEventListener(ILoginUI_Event::OnAuthSuccess, this, &LoginSys::OnAuthSuccess);
+  AddEventListener(ILoginUI_Event::OnAuthFailed, this, &LoginSys::OnAuthFailed);
+  AddEventListener(ILoginUI_Event::OnAuthLogout, this, &LoginSys::OnAuthLogout);
+  AddEventListener(ILoginUI_Event::OnAccountLoginOK, this, &LoginSys::OnActLoginOK);
+  AddEventListener(ILoginUI_Event::OnLoadDirSuccess, this, &LoginSys::OnLoadDir);
+  // TODO(platform): the SDK callbacks LoginSuccessAction, LoginCancelAction, GameLogoutAction, ExitAction,
+  // BackBtnClickAction, UpgradeAction (message 22) and UpgradeSucAction (message 33).
+}
+
+// ---- Notices and privacy texts ----
+
+bool LoginSys::IsFirstOpenUserPrivacy() const {
+  return !MiniGameLib::IsMiniGame() && m_saveData->Login_IsFirstOpenUserPrivacy == 0;
+}
+
+void LoginSys::SetFirstOpenUserPrivacy(bool state) {
+  m_saveData->Login_IsFirstOpenUserPrivacy = state ? 0 : 1;
+  m_saveData->Save();
+}
+
+bool LoginSys::IsAgreeUserPrivacy() const { return m_saveData->Login_SetAgreeUserPrivacy == 1; }
+
+void LoginSys::SetAgreeUserPrivacy(bool state) {
+  m_saveData->Login_SetAgreeUserPrivacy = state ? 1 : 0;
+  m_saveData->Save();
+}
+
+bool LoginSys::CheckNeedUserPrivacy() {
+  if (BaseConfigInfo::localAreaType == LocalAreaType::TW) return false;
+  if (ZavPlatform::IsIosPlatform() || ZavPlatform::IsPcOrEditorPlatform()) return true;
+  if (!ZavPlatform::IsSDKVersion()) return false;
+  // TODO(platform): the three partner channels that need no agreement are settings of the build.
+  static const std::vector<std::string> kNoAgreement = {"guanwang", "guanwang_small"};
+  const std::string name = BaseConfigInfo::PlatformName.value_or("");
+  return std::find(kNoAgreement.begin(), kNoAgreement.end(), name) == kNoAgreement.end();
+}
+
+std::string LoginSys::ChannelName() {
+  // TODO(platform): the SDK setting "PkgName" goes first when the platform library has one.
+  return ServiceAddress(&PlatformConfigMgr::DirChannelName).value_or("");
+}
+
+void LoginSys::LoadUserPrivacy(const std::string& openType) {
+  auto url = ServiceAddress(&PlatformConfigMgr::UserPrivacyPath);
+  if (!url) return;
+  ZHttpRequest::Request(WithQuery(*url, {{"openType", openType}, {"channelname", ChannelName()}}),
+                        {this, &LoginSys::LoadUserAgreementRes}, kHttpTimeout, true);
+}
+
+void LoginSys::LoadUserAgreementRes(CSMsgResult result, const std::string& text) {
+  if (result != CSMsgResult::NoError) return;
+  ZJsonNode json = ZJson::Deserialize(text);
+  if (!json || !json->IsTableType()) return;
+  std::string title = json->GetStringDataByKey("title").value_or("");
+  std::string content;
+  if (MiniGameLib::IsMiniGame()) {
+    content = json->GetStringDataByKey("content").value_or("");
+  } else {
+    content = json->GetStringDataByKey("content_url").value_or("");
+    if (!IsWebAddress(content)) {
+      if (!content.empty()) ZLogger::Warning("user privacy: not a web address");
+      return;
+    }
+  }
+  GameEvent::Get<ILoginUI>()->ShowUserPrivacyUI(title, content);
+}
+
+void LoginSys::LoadNotify() {
+  auto url = ServiceAddress(&PlatformConfigMgr::NoticeUrl);
+  if (!url) return;
+  // TODO(platform): "cid" is the platform library's statistics name.
+  std::string query =
+      WithQuery(*url, {{"cid", ""}, {"ver", BaseConfigInfo::Version()}, {"channelname", ChannelName()}});
+  ZHttpRequest::Request(query, {this, &LoginSys::LoadNotifyRes}, kHttpTimeout, true);
+}
+
+void LoginSys::LoadNotifyRes(CSMsgResult result, const std::string& text) {
+  if (result != CSMsgResult::NoError) return;
+  ZJsonNode json = ZJson::Deserialize(text);
+  if (!json || !json->ContainsKey("list")) return;
+  ZJsonNode list = json->GetJsonDataByKey("list");
+  if (!list || list->ArrayCount() < 1) return;
+  GameEvent::Get<ILoginUI>()->ShowNotifyUI(text);
+}
+
+// ---- The login road ----
+
+void LoginSys::OnSDKLoginSuccess(const std::string& data) {
+  NeedLogout = false;
+  ZJsonNode json = ZJson::Deserialize(data);
+  if (!json) {
+    // The data carries the platform's token: it is neither logged nor reported.
+    ZLogger::Warning("解析SDKauth失败:{0} {1}", std::string("<hidden>"), std::string("not JSON"));
+    // TODO(platform): ZCrashReport::ReportException("AuthFailed") without the data.
+    return;
+  }
+  // TODO(platform): AccountAuthMgr::RequestAuth with the SDK's login data.
+}
+
+void LoginSys::OnSDKLoginCancel(const std::string& message) {
+  if (MiniGameLib::IsMiniGame()) GameEvent::Get<ICommUI>()->RemoveAsyncWaitRecord("account success");
+  UIManager::ShowTipMsg(G::R(TextDefine::ID_TIPS_PLATFORM_AUTH_FAIL, message));
+  StopCheckSvrTimer();
+}
+
+void LoginSys::OnGameLogout() {
+  NeedLogout = true;
+  DataCenterSys::Instance().AuthMgr().OnPlatformLogout();
+  StopCheckSvrTimer();
+}
+
+void LoginSys::OnAuthSuccess() {
+  if (IsFirstOpenUserPrivacy() && CheckNeedUserPrivacy()) {
+    LoadUserPrivacy("user");
+  } else if (!MiniGameLib::IsMiniGame()) {
+    LoadNotify();
+  }
+  DataCenterSys::Instance().DirMgr().LoadDir(true);
+  StartCheckSvrTimer();
+}
+
+void LoginSys::OnAuthFailed() {
+  StopCheckSvrTimer();
+  GameTimerMgr::Instance().DestroyTimer(m_authFailedTimer);
+  m_authFailedTimer = GameTimerMgr::Instance().CreateOnceTimer("OnAuthFailed", kNotifyAfterAuthFailedSeconds,
+                                                               {this, &LoginSys::LoadNotifyAfterAuthFailed});
+}
+
+void LoginSys::LoadNotifyAfterAuthFailed() { LoadNotify(); }
+
+void LoginSys::OnAuthLogout() { StopCheckSvrTimer(); }
+
+void LoginSys::StartCheckSvrTimer() {
+  StopCheckSvrTimer();
+  GameTimerMgr::Instance().CreateLoopTimer(m_refreshSvrTimer, "loginSys", kRefreshSvrSeconds,
+                                           {this, &LoginSys::RefreshSvr});
+}
+
+void LoginSys::StopCheckSvrTimer() { GameTimerMgr::Instance().DestroyTimer(m_refreshSvrTimer); }
+
+bool LoginSys::IsCheckSvrTimerRunning() const { return !GameTimer::IsNull(m_refreshSvrTimer); }
+
+void LoginSys::RefreshSvr() { DataCenterSys::Instance().DirMgr().LoadDir(false); }
+
+void LoginSys::OnActLoginOK(bool haveRole, uint64_t roleId) {
+  StopCheckSvrTimer();
+  if (haveRole) {
+    // TODO(analytics): the role-login step.
+    LoginShareData::Instance().ReqRoleLogin(roleId);
+  } else {
+    // TODO(analytics): the role-creation step. TODO(mini-game): with AutoLoginParam above 0, a male role with a
+    // random name is created without asking.
+    GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
+  }
+  // TODO(plot): PlotDataMgr::IsNewRoleNeedWatchPlot = !haveRole.
+}
+
+void LoginSys::RequestServerStopReason(int32_t worldId) {
+  auto url = ServiceAddress(&PlatformConfigMgr::StopReasonPath);
+  if (!url) {
+    UIManager::ShowTipMsg(TextDefine::ID_TEXT_SELECT_SERVER_DOWN);
+    return;
+  }
+  ZHttpRequest::Request(WithQuery(*url, {{"worldid", std::to_string(worldId)}}), {this, &LoginSys::OnStopReasonRes},
+                        kHttpTimeout, true);
+}
+
+void LoginSys::OnStopReasonRes(CSMsgResult result, const std::string& text) {
+  ZJsonNode json = result == CSMsgResult::NoError ? ZJson::Deserialize(text) : nullptr;
+  std::optional<std::string> reason = json ? json->GetStringDataByKey("stop_reason") : std::nullopt;
+  if (!reason) {
+    UIManager::ShowTipMsg(TextDefine::ID_TEXT_SELECT_SERVER_DOWN);
+    return;
+  }
+  UIManager::ShowTipMsg(*reason);
+}
+
+// ---- Leaving ----
+
+void LoginSys::BackBtnOnClick() {
+  if (CheckCloseCurTopUIWindow()) return;
+  // TODO(battle-screens): in the TW area during a battle, IBattleUI::ShowQuitBattleMakeSureUI(G::R(21180218)).
+  // TODO(platform): SDK builds outside the TW area hand the exit to the SDK (ZZavLib::ExitGame).
+  OnExit(true);
+}
+
+bool LoginSys::CheckCloseCurTopUIWindow() {
+  if (!ZavPlatform::IsPcOrEditorPlatform() && BaseConfigInfo::localAreaType != LocalAreaType::TW) return false;
+  UIWindow* top = UISys::Mgr().GetCurTopWindow();
+  if (top == nullptr || top->IsFixedUI()) return false;
+  top->Close();
+  return true;
+}
+
+void LoginSys::OnExit(bool showGameExit) {
+  if (!showGameExit) {
+    DoQuit();
+    return;
+  }
+  NotEnoughConfirmParam param;
+  param.m_title = G::R(TextDefine::ID_LABEL_COMM_TIP);
+  param.m_content = G::R(TextDefine::ID_LABEL_LOGIN_EXIT_GAME);
+  param.BtnText = G::R(TextDefine::ID_LABEL_COMM_CONFIRM);
+  param.m_confirmCallback = [this, alive = lumo::Ref<LoginSys>(this)] {
+    if (alive) DoQuit();
+  };
+  GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(param);
+}
+
+void LoginSys::DoQuit() {
+  if (GameClient::Instance().Status() != GameClientStatus::StatusEnter) {
+    ZavPlatform::QuitGame();
+    return;
+  }
+  auto pkg = ProtoUtil::BuildCSMsg(net::CSActLogoutReq{});
+  CSMsgDelegate handler(this, [](int32_t result, net::CSPkg* msg) {
+    if (CheckedRecord<net::CSActLogoutRes>(result, msg) == nullptr) return;
+    GameClient::Instance().Shutdown();
+    ZavPlatform::QuitGame();
+  });
+  GameClient::Instance().SendCSMsg(pkg, net::CSActLogoutRes::kCmd, std::move(handler), true);
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,68 @@
+#pragma once
+
+// The login from the first screen to the home screen: reacts to authentication and the account login, loads the
+// notices, the privacy texts and the server directory, and decides between entering with a role and creating one.
+
+#include <cstdint>
+#include <string>
+
+#include "GameBase/transport/HttpRequest.h"
+#include "GameLogic/core/GameTimer.h"
+#include "GameLogic/core/Singleton.h"
+#include "Support/Ref.h"
+
+namespace LumoGame {
+
+class CommFlagSaveData;
+
+class LoginSys : public Singleton<LoginSys>, public lumo::Tracked {
+ public:
+  LoginSys();
+
+  bool NeedLogout = false;
+
+  // ---- Notices and privacy texts ----
+  bool IsFirstOpenUserPrivacy() const;
+  void SetFirstOpenUserPrivacy(bool state);
+  bool IsAgreeUserPrivacy() const;
+  void SetAgreeUserPrivacy(bool state);
+  // Whether the channel requires accepting the agreement before starting.
+  static bool CheckNeedUserPrivacy();
+  void LoadUserPrivacy(const std::string& openType);
+  void LoadNotify();
+  // A reply's content is shown only when it is a web address (or, in the mini-game edition, the plain text).
+  void LoadUserAgreementRes(CSMsgResult result, const std::string& text);
+  void LoadNotifyRes(CSMsgResult result, const std::string& text);
+
+  // ---- The login road ----
+  void OnSDKLoginSuccess(const std::string& data);
+  void OnSDKLoginCancel(const std::string& message);
+  void OnGameLogout();
+  void OnAuthSuccess();
+  void OnAuthFailed();
+  void OnAuthLogout();
+  void OnActLoginOK(bool haveRole, uint64_t roleId);
+  void OnLoadDir() {}
+  void StartCheckSvrTimer();
+  void StopCheckSvrTimer();
+  bool IsCheckSvrTimerRunning() const;
+  void RequestServerStopReason(int32_t worldId);
+  void OnStopReasonRes(CSMsgResult result, const std::string& text);
+
+  // ---- Leaving ----
+  void BackBtnOnClick();
+  bool CheckCloseCurTopUIWindow();
+  void OnExit(bool showGameExit);
+  void DoQuit();
+
+ private:
+  void RefreshSvr();
+  void LoadNotifyAfterAuthFailed();
+  static std::string ChannelName();
+
+  GameTimerPtr m_refreshSvrTimer;
+  GameTimerPtr m_authFailedTimer;
+  CommFlagSaveData* m_saveData = nullptr;
+};
+
+}  // namespace LumoGame

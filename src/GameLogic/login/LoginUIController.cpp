@@ -1,0 +1,30 @@
+#include "GameLogic/login/LoginUIController.h"
+
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/ui/UIManager.h"
+
+namespace LumoGame {
+
+void LoginUIController::RegUIMessage() {
+  AddEventListener(ILoginUI_Event::ShowMainLogin, this, &LoginUIController::ShowMainLoginUI);
+  AddEventListener(ILoginUI_Event::CloseMainLogin, this, &LoginUIController::CloseMainLogin);
+  AddEventListener(ILoginUI_Event::ShowCreateRoleUI, this, &LoginUIController::ShowCreateRoleUI);
+  AddEventListener(ILoginUI_Event::CloseCreateRoleUI, this, &LoginUIController::CloseCreateRoleUI);
+}
+
+void LoginUIController::ShowMainLoginUI() { UISys::Mgr().ShowWindowAsync<MainLoginUI>(); }
+
+void LoginUIController::CloseMainLogin() { UISys::Mgr().CloseWindow<MainLoginUI>(); }
+
+void LoginUIController::ShowCreateRoleUI() {
+  UISys::Mgr().CloseWindow<MainLoginUI>();
+  UISys::Mgr().ShowWindowAsync<InputRoleNameUI>({this, [](InputRoleNameUI* window) {
+                                                   if (window != nullptr) window->ShowModel();
+                                                 }});
+}
+
+void LoginUIController::CloseCreateRoleUI() { UISys::Mgr().CloseWindow<InputRoleNameUI>(); }
+
+}  // namespace LumoGame

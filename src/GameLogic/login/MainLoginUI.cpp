@@ -1,0 +1,362 @@
+#include "GameLogic/login/MainLoginUI.h"
+
+#include <chrono>
+
+#include "Engine/ui/Image.h"
+#include "Engine/ui/InputField.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
+#include "GameLogic/commonui/NotEnoughConfirmParam.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IShopUI.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/login/AgeTipsUI.h"
+#include "GameLogic/login/LoginSys.h"
+#include "GameLogic/login/NotifyWidget.h"
+#include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/UserPrivacyUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+namespace {
+
+constexpr float kAutoLoginDelay = 0.2f;
+constexpr int32_t kNotchOffset = 50;
+constexpr size_t kMusicSetting = 1;
+constexpr int32_t kLoginBgm = 1;
+// The official channels' bottom note; the partners' notes have no names and are addressed by number.
+constexpr int32_t kAnnotationOfficial = 20080064;
+
+DataCenterSys& DataCenter() { return DataCenterSys::Instance(); }
+
+}  // namespace
+
+// ---- AccountLoginWidget ----
+
+void AccountLoginWidget::ScriptGenerator() {
+  Bind(m_user, "m_inputUser");
+  Bind(m_pwd, "m_inputPwd");
+  OnClick("m_btnLogin", &AccountLoginWidget::OnClickLogin);
+  OnClick("m_btnClose", &AccountLoginWidget::Hide);
+  m_pwd->SetContentType(engine::ui::InputField::ContentType::Password);
+}
+
+void AccountLoginWidget::RegisterEvent() { AddUIEvent(ILoginUI_Event::OnAuthSuccess, &AccountLoginWidget::Hide); }
+
+void AccountLoginWidget::OnCreate() {
+  // TODO(platform): ZPlatform::OnGameAppLoaded.
+  auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
+  m_user->SetTextWithoutNotify(quick.m_uuid);
+  m_pwd->SetTextWithoutNotify(quick.Password());
+}
+
+void AccountLoginWidget::OnClickLogin() {
+  auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
+  quick.m_uuid = m_user->GetText();
+  quick.SetPassword(m_pwd->GetText());
+  quick.Save();
+  DataCenter().AuthMgr().RequestAuth(m_user->GetText(), m_pwd->GetText());
+}
+
+// ---- MainLoginUI ----
+
+void MainLoginUI::ScriptGenerator() {
+  Bind(m_imgBg, "ImgBg/m_imgBg");
+  Bind(m_tfLoadingEffRw, "ImgBg/m_tfLoadingEffRw");
+  Bind(m_tfLoadingEffBg, "ImgBg/m_tfLoadingEffBg");
+  Bind(m_imgLogo, "m_imgLogo");
+  Bind(m_rectContainer, "m_rectContainer");
+  Bind(m_btnSelectSrv, "m_rectContainer/m_btnSelectSrv");
+  Bind(m_textSrvName, "m_textSrvName");
+  Bind(m_imgSrvState, "m_imgSrvState");
+  Bind(m_textSrvState, "m_textSrvState");
+  Bind(m_textVersion, "m_rectContainer/textVersion/m_textVersion");
+  Bind(m_btnSwitchAccount, "m_rectContainer/m_btnSwitchAccount");
+  Bind(m_btnAgeTips, "m_rectContainer/m_btnAgeTips");
+  Bind(m_btnFacebook, "m_rectContainer/m_btnFacebook");
+  Bind(m_textBottom, "m_rectContainer/imgBottom/m_textBottom");
+  Bind(m_toggleUserPrivacy, "m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  Bind(m_goNotchTop, "m_goNotchTop");
+  OnClick("m_rectContainer/m_btnStart", &MainLoginUI::OnClickStartBtn);
+  OnClick("m_rectContainer/m_btnSelectSrv", &MainLoginUI::OnClickSelectSrv);
+  OnClick("m_rectContainer/m_btnSwitchAccount", &MainLoginUI::OnClickSwitchAccountBtn);
+  OnClick("m_rectContainer/m_btnNotify", &MainLoginUI::OnClickNotify);
+  OnClick("m_rectContainer/m_btnAgeTips", &MainLoginUI::OnClickAgeTips);
+  OnClick("m_rectContainer/userPrivcy/UsePrivcyNode/TextYongHu/m_btnYonghu", &MainLoginUI::OnClickUserAgreement);
+  OnClick("m_rectContainer/userPrivcy/UsePrivcyNode/TextYinsi/m_btnYinsi", &MainLoginUI::OnClickPrivacyPolicy);
+  // TODO(platform): the social-page button sends platform message 1000 ("FBJump") in SDK builds.
+  m_toggleUserPrivacy->OnValueChanged().AddListener(Cb(&MainLoginUI::OnToggleUserPrivacy));
+}
+
+void MainLoginUI::BindMemberProperty() {
+  FitNotchOffset();
+  ShowBottomText();
+  m_btnSelectSrv->SetActive(false);
+  // TODO(platform): the switch-account button shows when the platform library supports switching.
+  m_btnSwitchAccount->SetActive(false);
+  m_accountLogin = CreateWidget<AccountLoginWidget>(&Require("m_itemSwitchActFrame"), false);
+  m_notifyWidget = CreateWidget<NotifyWidget>(&Require("m_itemNotify"), false);
+  engine::Node* privacy = Lookup("m_rectContainer/userPrivcy");
+  if (privacy == nullptr) return;
+  m_agreedUserPrivcy = LoginSys::Instance().IsAgreeUserPrivacy();
+  if (LoginSys::CheckNeedUserPrivacy()) {
+    privacy->SetActive(true);
+    m_toggleUserPrivacy->SetIsOnWithoutNotify(m_agreedUserPrivcy);
+  } else {
+    m_agreedUserPrivcy = true;
+    m_toggleUserPrivacy->SetIsOnWithoutNotify(true);
+    privacy->SetActive(false);
+  }
+}
+
+void MainLoginUI::FitNotchOffset() {
+  int32_t offset = MiniGameLib::IsMiniGame()      ? UISys::MiniGameScreenOffset()
+                   : ZavPlatform::IsNotchScreen() ? kNotchOffset
+                                                  : 0;
+  auto& content = engine::ui::RectTransform::Of(*m_rectContainer);
+  if (offset > 0) {
+    auto& notch = engine::ui::RectTransform::Of(*m_goNotchTop);
+    notch.SetSizeDelta({750, static_cast<float>(offset)});
+    content.SetAnchoredPosition({375, static_cast<float>(-offset)});
+    content.SetSizeDelta({750, static_cast<float>(-offset)});
+  } else {
+    content.SetAnchoredPosition({0, 0});
+  }
+  m_goNotchTop->SetActive(false);
+}
+
+void MainLoginUI::ShowBottomText() {
+  int32_t textId = 0;
+  if (MiniGameLib::IsMiniGame() || ZavPlatform::IsPcPlatform()) textId = BaseConfigInfo::AnnotationTextID;
+  // TODO(platform): the SDK setting "AnnotationTextID" replaces the packaged id when present.
+  if (textId == 0 && PlatformNameDefine::IsPlatformArea1(BaseConfigInfo::PlatformName.value_or(""))) {
+    textId = kAnnotationOfficial;
+  }
+  // TODO(platform): 20080065 for channel group 4 (PlatformNameDefine.IsPlatformArea4).
+  m_textBottom->SetText(textId == 0 ? std::string() : TextConfigMgr::Instance().GetText(textId));
+}
+
+void MainLoginUI::RegisterEvent() {
+  AddUIEvent(ILoginUI_Event::OnLoadDirSuccess, &MainLoginUI::OnDirLoadSuccess);
+  AddUIEvent(ILoginUI_Event::OnCurrDirChanged, &MainLoginUI::RefreshSrvInfo);
+  AddUIEvent(ILoginUI_Event::ShowNotifyUI, &MainLoginUI::ShowNotifyUI);
+  AddUIEvent(ILoginUI_Event::OnAuthFailed, &MainLoginUI::OnAuthFailed);
+  AddUIEvent(ILoginUI_Event::OnAuthLogout, &MainLoginUI::OnAuthLogout);
+  AddUIEvent(ILoginUI_Event::ShowUserPrivacyUI, &MainLoginUI::ShowUserPrivacyUI);
+  AddUIEvent(ILoginUI_Event::SetAgreeUserPrivacy, &MainLoginUI::SetAgreeUserPrivacy);
+}
+
+void MainLoginUI::OnCreate() {
+  // TODO(ui-effects): the common effect 1301 under ImgBg/m_tfLoadingEffBg.
+  RefreshSrvInfo();
+  // TODO(mini-game): WXCreateUserInfoButton.
+  if (!GameClient::Instance().IsEntered()) {
+    m_autoLoginTimer = AddTimer(kAutoLoginDelay, &MainLoginUI::OnAutoLogin);
+  }
+  std::string version = BaseConfigInfo::Version();
+  m_textVersion->SetText(version.empty() ? "null" : version);
+  // TODO(resources): the start-up textures "logo" and "login" (UIReleaseTextureHelper.SetReleaseLogo); the drawn
+  // emblem and sky stand until a downloaded logo or background arrives.
+  // TODO(localization): hide m_rectContainer/imgBottom when the language needs translation.
+  m_btnAgeTips->SetActive(BaseConfigInfo::localAreaType != LocalAreaType::TW);
+}
+
+void MainLoginUI::OnVisible() {
+  AudioMgr& audio = AudioSys::GameMgr();
+  audio.PlayUiBgm(kLoginBgm);
+  audio.StopOrStartAllBgm(!IsMusicOn(ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams));
+  audio.InitVolume();
+}
+
+bool MainLoginUI::IsMusicOn(const std::vector<int32_t>& settingParams) {
+  return settingParams.size() > kMusicSetting && settingParams[kMusicSetting] > 0;
+}
+
+void MainLoginUI::OnDestroy() {
+  KillTimer(m_autoLoginTimer);
+  // TODO(web-view): ZWebView::CloseWebView. TODO(resources): cancel the pending texture loads.
+}
+
+void MainLoginUI::RefreshSrvInfo() {
+  const WorldInfo* world = DataCenter().DirMgr().GetWorldInfo(DataCenter().DirMgr().SelectWorldId());
+  if (world == nullptr) return;
+  m_textSrvState->SetText(world->StateText());
+  UICommonCfg::SetSprite(*m_imgSrvState, ServerSelectorUI::StateSprite(*world));
+  m_textSrvName->SetText(world->name);
+  if (BaseConfigInfo::localAreaType == LocalAreaType::TW) m_btnFacebook->SetActive(world->ispingshen != 1);
+}
+
+void MainLoginUI::OnDirLoadSuccess() {
+  RefreshSrvInfo();
+  m_btnSelectSrv->SetActive(true);
+  // TODO(mini-game): in SDK builds, when IsWhiteFlag is off and DataCenterSys::IsNeedAutoLogin is set, clear it and
+  // press start once.
+}
+
+void MainLoginUI::OnAuthFailed() {
+  if (!ZavPlatform::IsSDKVersion()) ShowAuthUI();
+}
+
+void MainLoginUI::OnAuthLogout() {
+  m_btnSelectSrv->SetActive(false);
+  if (!ZavPlatform::IsSDKVersion() && !m_notifyWidget->Visible()) ShowAuthUI();
+}
+
+void MainLoginUI::ShowAuthUI() { m_accountLogin->Show(true); }
+
+void MainLoginUI::ShowNotifyUI(const std::string& reply) {
+  if (m_accountLogin->Visible()) return;
+  m_notifyWidget->Show(true);
+  m_notifyWidget->Init(reply);
+}
+
+void MainLoginUI::ShowUserPrivacyUI(const std::string& title, const std::string& content) {
+  if (m_accountLogin->Visible() || m_notifyWidget->Visible()) return;
+  UISys::Mgr().ShowWindowAsync<UserPrivacyUI>({this, [title, content](UserPrivacyUI* window) {
+                                                 if (window != nullptr) window->Init(title, content);
+                                               }});
+}
+
+void MainLoginUI::SetAgreeUserPrivacy(bool agree) {
+  m_agreedUserPrivcy = agree;
+  m_toggleUserPrivacy->SetIsOnWithoutNotify(agree);
+}
+
+void MainLoginUI::OnToggleUserPrivacy(bool on) {
+  m_agreedUserPrivcy = on;
+  // TODO(analytics): the agreement-click step when on.
+  LoginSys::Instance().SetAgreeUserPrivacy(on);
+}
+
+void MainLoginUI::OnClickSelectSrv() { UISys::Mgr().ShowWindowAsync<ServerSelectorUI>(); }
+
+void MainLoginUI::OnClickSwitchAccountBtn() {
+  if (!ZavPlatform::IsSDKVersion()) {
+    DataCenter().AuthMgr().OnPlatformLogout();
+  }
+  // TODO(platform): SDK builds send platform message 13 or 29, or ask the SDK to log out or in.
+}
+
+void MainLoginUI::OnClickNotify() {
+  if (!m_accountLogin->Visible()) LoginSys::Instance().LoadNotify();
+}
+
+void MainLoginUI::OnClickAgeTips() { UISys::Mgr().ShowWindowAsync<AgeTipsUI>(); }
+
+void MainLoginUI::OpenPrivacy(const std::string& openType) {
+  // TODO(platform): the platform library's own privacy view (ZZavLib.ShowUserPrivcyView) when it has one.
+  if (LoginSys::CheckNeedUserPrivacy()) LoginSys::Instance().LoadUserPrivacy(openType);
+}
+
+bool MainLoginUI::NeedsAgreement() const { return LoginSys::CheckNeedUserPrivacy(); }
+
+void MainLoginUI::OnClickStartBtn() {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundLoginStartGame);
+  if (NeedsAgreement() && !m_agreedUserPrivcy) {
+    UIManager::ShowTipMsg(TextDefine::ID_TIPS_AGREE_USER_AND_PRIVACY_AGREEMENT);
+    return;
+  }
+  // TODO(analytics): the start-click step.
+  OnAutoLogin();
+}
+
+void MainLoginUI::OnAutoLogin() {
+  KillTimer(m_autoLoginTimer);
+  if (!DataCenter().AuthMgr().IsAuthSuccess()) {
+    // TODO(mini-game): the async wait "account success" with text 20080063. TODO(platform): SDK builds open the
+    // SDK's login.
+    StartAuth();
+    return;
+  }
+  EnterOfferedWorld();
+}
+
+void MainLoginUI::StartAuth() {
+  auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
+  if (quick.m_uuid.empty()) {
+    ShowAuthUI();
+    return;
+  }
+  DataCenter().AuthMgr().RequestAuth(quick.m_uuid, quick.Password());
+}
+
+void MainLoginUI::EnterOfferedWorld() {
+  WorldDirMgr& dir = DataCenter().DirMgr();
+  const WorldInfo* world = dir.GetWorldInfo(dir.SelectWorldId());
+  if (world == nullptr) return;
+  if (const AssetVerInfo* gray = dir.CheckNeedGrayUpdate(world->id)) {
+    if (gray->m_updateType != AssetUpdateType::UPDATE_NONE) {
+      ShowUpdateConfirm(*gray, true);
+      return;
+    }
+  } else if (dir.IsForbidEnterOtherWorld()) {
+    ShowUpdateConfirm(dir.GetCurrGrayDownVerInfo(), false);
+    return;
+  }
+  if (!world->Has(WorldState::Run)) {
+    LoginSys::Instance().RequestServerStopReason(world->id);
+    return;
+  }
+  auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  if (world->uin_open_time != 0 && dir.GetAccoundSvrLoginInfo(world->id) == nullptr &&
+      now.count() > static_cast<int64_t>(world->uin_open_time)) {
+    ButtonTipTitleConfirmUIParam param;
+    param.m_title = G::R(TextDefine::ID_LABEL_LOGIN_OLD_SVR_CONFIRM_TITLE);
+    param.m_content = world->enter_svr_notice;
+    param.m_btnNum = 2;
+    param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_LOGIN_OLD_SVR_CONFIRM_TRUE_BTN), "", [] {
+      WorldDirMgr& dirMgr = DataCenterSys::Instance().DirMgr();
+      if (const WorldInfo* newest = dirMgr.GetLastOpenWorldInfo()) dirMgr.SetSelectWorldId(newest->id);
+    });
+    param.SetButtonInfo(1, G::R(TextDefine::ID_LABEL_LOGIN_OLD_SVR_CONFIRM_FALSE_BTN), "", {});
+    GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
+    return;
+  }
+  DataCenter().StartLoginGame();
+}
+
+void MainLoginUI::ShowUpdateConfirm(const AssetVerInfo& version, bool up) {
+  switch (version.m_updateType) {
+    case AssetUpdateType::UPDATE_ASSET:
+    case AssetUpdateType::UPDATE_PROGRAME: {
+      NotEnoughConfirmParam param;
+      param.m_title = G::R(TextDefine::ID_LABEL_COMM_TIP);
+      param.m_content =
+          G::R(up ? TextDefine::ID_TIPS_GRAY_UPDATE_CONTENT : TextDefine::ID_TIPS_GRAY_UPDATE_OLD_CONTENT);
+      param.BtnText = G::R(TextDefine::ID_LABEL_COMM_CONFIRM);
+      std::string address = version.m_assetUrl.value_or("");
+      param.m_confirmCallback = [up, address] {
+        // TODO(boot): mark the next start as a gray start carrying the version (DIrevStartParamData), record or
+        // remove the small package's gray information, load the boot scene "SceneRelease".
+        ZLogger::Log(ZLogLevel::INFO, "start gray {0} version: {1}", {std::string(up ? "up" : "down"), address});
+        UISys::Mgr().CloseAllWindow(false);
+      };
+      GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(param);
+      break;
+    }
+    case AssetUpdateType::UPDATE_ERROR:
+      UIManager::ShowTipMsg(version.m_err.value_or(""));
+      break;
+    default:
+      ZLogger::Warning("invalid update type: {0}", static_cast<int32_t>(version.m_updateType));
+  }
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,53 @@
+#include "GameLogic/login/WaittingUIController.h"
+
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/login/LoadingUI.h"
+#include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/ui/UIManager.h"
+
+namespace LumoGame {
+
+void WaittingUIController::RegUIMessage() {
+  AddEventListener(ICommUI_Event::ShowWaitUI, this, &WaittingUIController::ShowWaitUI);
+  AddEventListener(ICommUI_Event::ShowWaitUITip, this, &WaittingUIController::ShowWaitUITip);
+  AddEventListener(ICommUI_Event::FinWaitUI, this, &WaittingUIController::FinWaitUI);
+  // TODO(common-ui): ShowAsyncWaitUI, ShowAsyncWaitUITip and RemoveAsyncWaitRecord forward to AsyncWaitingUI.
+}
+
+void WaittingUIController::ShowWaitUI(uint32_t id) { ShowWaitUITip(id, {}); }
+
+void WaittingUIController::ShowWaitUITip(uint32_t id, const std::string& tip) {
+  UISys::Mgr().ShowWindowAsync<WaitingUI>({this, [id, tip](WaitingUI* window) {
+                                             if (window != nullptr) window->ShowWaitUI(id, tip);
+                                           }});
+}
+
+void WaittingUIController::FinWaitUI(uint32_t id) {
+  UISys::Mgr().GetWindowAsync<WaitingUI>({this, [id](WaitingUI* window) {
+                                            if (window != nullptr && window->FinWaitUI(id)) window->Close();
+                                          }});
+}
+
+void LoadingUIController::RegUIMessage() {
+  AddEventListener(ICommUI_Event::ShowLoadingUI, this, &LoadingUIController::ShowLoadingUI);
+  AddEventListener(ICommUI_Event::CloseLoadingUI, this, &LoadingUIController::CloseLoadingUI);
+  AddEventListener(ICommUI_Event::OnLoadFinish, this, &LoadingUIController::OnLoadFinish);
+  // TODO(battle-screens): ShowFadeUI opens LevelTransitionUI with the action; ShowAsyncPlotUI opens PlotUI.
+  // TODO(treasures): ShowFashionYuanFenUI opens FashionYuanFenUI.
+}
+
+void LoadingUIController::ShowLoadingUI(const lumo::Callback<void()>& action) {
+  UISys::Mgr().ShowWindowAsync<LoadingUI>({this,
+                                           [action](LoadingUI* window) {
+                                             if (window != nullptr) window->Init(action);
+                                           }},
+                                          true);
+}
+
+void LoadingUIController::CloseLoadingUI() { UISys::Mgr().CloseWindow(LoadingUI::kName); }
+
+void LoadingUIController::OnLoadFinish() {
+  if (auto* window = UISys::Mgr().GetWindow<LoadingUI>()) window->FinishLoad();
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,33 @@
+#pragma once
+
+// Opens and closes the wait window on the waits that requests, connections and web requests raise.
+
+#include <cstdint>
+#include <string>
+
+#include "GameLogic/ui/UISys.h"
+#include "Support/Ref.h"
+
+namespace LumoGame {
+
+class WaittingUIController : public IUiController, public lumo::Tracked {
+ public:
+  void RegUIMessage() override;
+
+ private:
+  void ShowWaitUI(uint32_t id);
+  void ShowWaitUITip(uint32_t id, const std::string& tip);
+  void FinWaitUI(uint32_t id);
+};
+
+class LoadingUIController : public IUiController, public lumo::Tracked {
+ public:
+  void RegUIMessage() override;
+
+ private:
+  void ShowLoadingUI(const lumo::Callback<void()>& action);
+  void CloseLoadingUI();
+  void OnLoadFinish();
+};
+
+}  // namespace LumoGame

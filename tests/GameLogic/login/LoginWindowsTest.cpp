@@ -1,0 +1,244 @@
+// The login windows with sample directory, notice and privacy answers, driven by real taps.
+
+#include <gtest/gtest.h>
+
+#include "Engine/ui/Text.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/login/LoadingUI.h"
+#include "GameLogic/login/LoginSamples.h"
+#include "GameLogic/login/LoginSys.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/login/NotifyWidget.h"
+#include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/UserPrivacyUI.h"
+#include "GameLogic/login/WaitOtherUI.h"
+#include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/ui/UITestSupport.h"
+
+namespace LumoGame {
+namespace {
+
+constexpr int kFps = 60;
+
+std::string Lines(int count) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) text += (i > 1 ? "\n" : "") + std::to_string(i);
+  return text;
+}
+
+TEST(RoleNameTest, CountsNonAsciiAsTwoAndRefusesEmptyAndLongNames) {
+  struct Case {
+    const char* name;
+    int32_t length;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"Abcdefghijkl", 12, true},       {"林林林林林林", 12, true},
+      {"林林林林林林林", 14, false},    {"Lin?", 5, true},
+      {"Abcdefghijk?", 13, false},      {"", 0, false},
+      {"\xF0\x9F\x90\x89Lin", 5, true},  // a character outside the basic plane counts once, as 2
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InputRoleNameUI::GetStringLength(c.name), c.length) << c.name;
+    EXPECT_EQ(InputRoleNameUI::CheckRoleName(c.name, false), c.accepted) << c.name;
+  }
+}
+
+TEST(UserPrivacyTest, GroupsLinesInBlocksOfFifteen) {
+  EXPECT_EQ(UserPrivacyUI::SplitBlocks(Lines(1)).size(), 1u);
+  EXPECT_EQ(UserPrivacyUI::SplitBlocks(Lines(30)).size(), 2u);
+  EXPECT_EQ(UserPrivacyUI::SplitBlocks(Lines(31)).size(), 3u);
+  auto blocks = UserPrivacyUI::SplitBlocks(Lines(16));
+  EXPECT_EQ(blocks[1], "16\n");
+  EXPECT_TRUE(blocks[0].starts_with("1\n2\n") && blocks[0].ends_with("15\n"));
+}
+
+TEST(NotifyTest, ReadsTheListAndRefusesOtherReplies) {
+  testing::LoadSampleDirectory(1);
+  auto notices = NotifyWidget::ParseNotices(testing::SampleNotices());
+  ASSERT_TRUE(notices.has_value());
+  ASSERT_EQ(notices->size(), 3u);
+  EXPECT_EQ((*notices)[0].title, "Spring festival");
+  EXPECT_FALSE(NotifyWidget::ParseNotices("not json").has_value());
+  EXPECT_FALSE(NotifyWidget::ParseNotices(R"({"items":[]})").has_value());
+}
+
+class LoginWindowsTest : public testing::UITest {
+ protected:
+  LoginWindowsTest() {
+    GameTime::StartFrame();  // the clocks of this test's world, before anything reads them
+    testing::UseDesktopPlatform();
+    auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+    flags.Login_IsFirstOpenUserPrivacy = 0;
+    flags.Login_SetAgreeUserPrivacy = 0;
+  }
+
+  template <class T>
+  T* Open() {
+    mgr().ShowWindowAsync<T>();
+    driver.Step(3);
+    T* window = mgr().GetWindow<T>();
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  std::string TextAt(const std::string& window, const std::string& node) {
+    return driver.Find(PathOf(window, node)).GetComponent<engine::ui::Text>()->GetText();
+  }
+  static std::string TextIn(engine::Node& node) {
+    return node.GetComponentsInChildren<engine::ui::Text>(true).front()->GetText();
+  }
+  void TapNode(engine::Node& node) { TapAt(driver.WindowPoint(node)); }
+  template <class Item>
+  static std::vector<int32_t> Ids(const std::vector<Item*>& items) {
+    std::vector<int32_t> ids;
+    for (Item* item : items) ids.push_back(item->WorldId());
+    return ids;
+  }
+};
+
+TEST_F(LoginWindowsTest, TheWorldListOpensOnTheOfferedWorldsAreaAndATapOffersAnother) {
+  testing::LoadSampleDirectory(15);
+  ServerSelectorUI* list = Open<ServerSelectorUI>();
+  ASSERT_EQ(list->Tabs().size(), 3u);
+  EXPECT_EQ(TextIn(*list->Tabs()[2]->gameObject()), "Worlds 21-30");
+  EXPECT_TRUE(list->Tabs()[1]->Selected());
+  EXPECT_EQ(Ids(list->AllItems()), (std::vector<int32_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+
+  TapNode(*list->Tabs()[2]->gameObject());
+  EXPECT_EQ(Ids(list->AllItems()), (std::vector<int32_t>{21, 22, 23, 24, 25}));
+  EXPECT_TRUE(list->Tabs()[2]->Selected() && !list->Tabs()[1]->Selected());
+
+  driver.Tap(PathOf("ServerSelectorUI", "m_btnRecommendSvr"));
+  EXPECT_EQ(Ids(list->RecommendItems()), (std::vector<int32_t>{15, 3}));  // only the worlds with roles
+  TapNode(*list->RecommendItems()[1]->gameObject());
+  driver.Step(2);
+  EXPECT_EQ(DataCenterSys::Instance().DirMgr().SelectWorldId(), 3);
+  EXPECT_EQ(mgr().GetWindow<ServerSelectorUI>(), nullptr);
+}
+
+TEST_F(LoginWindowsTest, AnAccountWithoutRolesIsRecommendedTheNewWorlds) {
+  testing::LoadSampleDirectory(24, false);
+  ServerSelectorUI* list = Open<ServerSelectorUI>();
+  driver.Tap(PathOf("ServerSelectorUI", "m_btnRecommendSvr"));
+  EXPECT_EQ(Ids(list->RecommendItems()), (std::vector<int32_t>{25, 24}));
+}
+
+TEST_F(LoginWindowsTest, StartIsRefusedUntilTheAgreementIsTickedAndTheTickIsStored) {
+  testing::LoadSampleDirectory(15);
+  Open<MainLoginUI>();
+  driver.Step(kFps / 2);  // the auto login finds no stored account and shows the account panel
+  driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame/m_btnClose"));
+  driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_btnStart"));
+  driver.Step(2);
+  // Refused before the login: without a stored account it would have shown the account panel again.
+  EXPECT_FALSE(driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame")).ActiveSelf());
+  EXPECT_FALSE(LoginSys::Instance().IsAgreeUserPrivacy());
+
+  driver.Tap(PathOf("MainLoginUI", "m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy"));
+  EXPECT_TRUE(LoginSys::Instance().IsAgreeUserPrivacy());
+  EXPECT_TRUE(mgr().GetWindow<MainLoginUI>()->AgreedUserPrivacy());
+  driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_btnStart"));
+  driver.Step(2);
+  EXPECT_TRUE(driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame")).ActiveSelf());
+}
+
+TEST_F(LoginWindowsTest, AgreeingInThePrivacyWindowTicksTheLoginToggle) {
+  Open<MainLoginUI>();
+  driver.Step(kFps / 2);
+  driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame/m_btnClose"));
+  GameEvent::Get<ILoginUI>()->ShowUserPrivacyUI("User Agreement", "https://privacy.example/user");
+  driver.Step(3);
+  auto* privacy = mgr().GetWindow<UserPrivacyUI>();
+  ASSERT_NE(privacy, nullptr);
+  EXPECT_EQ(privacy->TextItemCount(), 0u);  // a page, which this build cannot show: the area stays empty
+  driver.Tap(PathOf("UserPrivacyUI", "bottomNode/m_btnAgree"));
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<UserPrivacyUI>(), nullptr);
+  EXPECT_TRUE(mgr().GetWindow<MainLoginUI>()->AgreedUserPrivacy());
+  EXPECT_TRUE(LoginSys::Instance().IsAgreeUserPrivacy());
+  EXPECT_FALSE(LoginSys::Instance().IsFirstOpenUserPrivacy());
+}
+
+TEST_F(LoginWindowsTest, NoticesMakeATabEachAndMarkOnlyTheExactStatusWords) {
+  Open<MainLoginUI>();
+  GameEvent::Get<ILoginUI>()->ShowNotifyUI(testing::SampleNotices());
+  driver.Step(2);
+  const auto& tabs =
+      driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify/tabScrollView/Viewport/m_tfTabNode"))
+          .GetTransform();
+  std::vector<std::pair<bool, bool>> marks;  // hot, new
+  for (size_t i = 0; i < tabs.ChildCount(); ++i) {
+    engine::Node& tab = tabs.GetChild(i)->GetNode();
+    if (!tab.ActiveSelf()) continue;  // the prototype
+    marks.emplace_back(tab.GetTransform().Find("m_goHotNote")->GetNode().ActiveSelf(),
+                       tab.GetTransform().Find("m_goNewNote")->GetNode().ActiveSelf());
+  }
+  EXPECT_EQ(marks, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {false, false}}));
+  driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify/m_btnClose"));
+  EXPECT_FALSE(driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify")).ActiveSelf());
+}
+
+TEST(LoginMusicTest, TheDefaultSettingLeavesTheMusicOn) {
+  EXPECT_TRUE(MainLoginUI::IsMusicOn(SystemSaveData().settingParams));
+  EXPECT_TRUE(MainLoginUI::IsMusicOn({1, 2, 1}));
+  EXPECT_FALSE(MainLoginUI::IsMusicOn({1, 0, 1}));
+  EXPECT_FALSE(MainLoginUI::IsMusicOn({1}));
+}
+
+TEST_F(LoginWindowsTest, TheWaitWindowBlocksAtOnceShowsItsSpinnerAfterASecondAndEndsAfterTen) {
+  auto* comm = GameEvent::Get<ICommUI>();
+  comm->ShowWaitUI(7);
+  driver.Step(2);
+  auto* wait = mgr().GetWindow<WaitingUI>();
+  ASSERT_NE(wait, nullptr);
+  EXPECT_FALSE(wait->SpinnerShown());
+  comm->ShowWaitUI(8);  // a second wait replaces the id
+  comm->FinWaitUI(7);
+  driver.Step(kFps + 2);
+  ASSERT_NE(mgr().GetWindow<WaitingUI>(), nullptr);
+  EXPECT_TRUE(wait->SpinnerShown());
+  driver.Step(10 * kFps);
+  EXPECT_EQ(mgr().GetWindow<WaitingUI>(), nullptr);
+}
+
+TEST_F(LoginWindowsTest, TheRelayWaitOutlastsTheTimeLimitAndFinishingWithZeroEndsAnyWait) {
+  auto* comm = GameEvent::Get<ICommUI>();
+  comm->ShowWaitUI(WaitingUI::kRelayWaitId);
+  driver.Step(12 * kFps);
+  ASSERT_NE(mgr().GetWindow<WaitingUI>(), nullptr);
+  comm->FinWaitUI(0);
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<WaitingUI>(), nullptr);
+}
+
+TEST_F(LoginWindowsTest, TheLoadingScreenRunsItsActionThenClosesAfterTheLoadFinishes) {
+  int ran = 0;
+  lumo::Tracked owner;
+  GameEvent::Get<ICommUI>()->ShowLoadingUI({&owner, [&ran] { ++ran; }});
+  driver.Step(kFps / 10);
+  EXPECT_EQ(ran, 0);  // 0.2 s after it shows
+  driver.Step(kFps / 5);
+  EXPECT_EQ(ran, 1);
+  GameEvent::Get<ICommUI>()->OnLoadFinish();
+  driver.Step(kFps / 5);
+  EXPECT_EQ(mgr().GetWindow<LoadingUI>(), nullptr);
+  GameEvent::Get<ICommUI>()->OnLoadFinish();  // without a loading window: nothing
+}
+
+TEST_F(LoginWindowsTest, WaitingForOthersCountsOneToThreeDotsThenNone) {
+  Open<WaitOtherUI>();
+  std::vector<std::string> shown;
+  for (int tick = 0; tick < 5; ++tick) {
+    shown.push_back(TextAt("WaitOtherUI", "panel/m_text"));
+    driver.Step(kFps / 2);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Waiting for the others.", "Waiting for the others..",
+                                             "Waiting for the others...", "Waiting for the others",
+                                             "Waiting for the others."}));
+}
+
+}  // namespace
+}  // namespace LumoGame
