@@ -1,0 +1,24 @@
+#pragma once
+
+// The older reward icon: an item picture on its quality frame, the count always written.
+
+#include "GameLogic/ui/widget/reward/RewardIconWidget.h"
+
+namespace LumoGame {
+
+class RewardItem : public RewardIconWidget {
+ public:
+  static constexpr const char* kName = "RewardItem";
+
+  void InitItem(const BootyBaseShowData* showData, bool isShowEffect = false, bool isShowNum = true);
+  // The frames of the secret-treasure panel, fixed by quality whatever the record names.
+  void InitItem(bool isJiangHuMiBao, const BootyBaseShowData* showData, const std::string& numPrefix,
+                bool isShowEffect = false, bool isShowNum = true);
+  // TODO(login): the server-entry and item-id forms build their record through the reward display data,
+  // which reads the item configuration.
+  void ShowNum(int32_t num);
+
+  static std::string JiangHuMiBaoFrame(int32_t quality);
+};
+
+}  // namespace LumoGame
