@@ -1,19 +1,53 @@
 #include "GameLogic/player/CurrentPlayer.h"
 
-#include "GameLogic/model/DataCenterSys.h"
+#include <memory>
+
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/player/PlayerData.h"
 
 namespace LumoGame {
 
+namespace {
+
+// TODO(model): the data center owns the model: it creates it at role login, passes every role-data block to
+// ApplyRoleData and drops it after the modules' logout.
+std::unique_ptr<PlayerData>& Holder() {
+  static std::unique_ptr<PlayerData> current;
+  return current;
+}
+
+}  // namespace
+
+PlayerData* CurPlayerData() { return Holder().get(); }
+
+PlayerData& CreateCurPlayerData() {
+  if (!Holder()) Holder() = std::make_unique<PlayerData>();
+  return *Holder();
+}
+
+void DropCurPlayerData() { Holder().reset(); }
+
+void ApplyRoleData(const net::CSRoleData& roleData, bool isDirty) {
+  PlayerData* player = CurPlayerData();
+  if (!player) return;
+  if (roleData.BaseData) player->UpdateRoleBaseData(*roleData.BaseData, isDirty);
+  if (roleData.BagData) player->UpdateBagItemData(*roleData.BagData);
+  if (roleData.EquipData) player->UpdataEquipData(*roleData.EquipData);
+  // TODO(model): the level, attribute and costume blocks go to the level data, the attribute records and the
+  // costume data; TODO(shop): the box-purchase block; TODO(idle): the idle-reward block.
+  if (roleData.BagData || roleData.EquipData) {
+    if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerEquipChange();
+  }
+}
+
 int32_t CurrentPlayerBodyType() {
-  if (!DataCenterSys::HasInstance()) return 1;
-  const CurrentRole* role = DataCenterSys::Instance().CurPlayerData();
-  if (!role || !role->m_roleData.BaseData) return 1;
-  return role->m_roleData.BaseData->BodyType;
+  const PlayerData* player = CurPlayerData();
+  return player ? player->BodyType : 1;
 }
 
 PlayerEquipData* CurrentPlayerEquipData() {
-  // TODO(model): the data center's player data owns the role's equipment data.
-  return nullptr;
+  PlayerData* player = CurPlayerData();
+  return player ? &player->EquipData() : nullptr;
 }
 
 }  // namespace LumoGame
