@@ -33,8 +33,9 @@ void ApplyRoleData(const net::CSRoleData& roleData, bool isDirty) {
   if (roleData.BaseData) player->UpdateRoleBaseData(*roleData.BaseData, isDirty);
   if (roleData.BagData) player->UpdateBagItemData(*roleData.BagData);
   if (roleData.EquipData) player->UpdataEquipData(*roleData.EquipData);
-  // TODO(model): the level, attribute and costume blocks go to the level data, the attribute records and the
-  // costume data; TODO(shop): the box-purchase block; TODO(idle): the idle-reward block.
+  if (roleData.LevelData) player->UpdataLevelData(*roleData.LevelData);
+  // TODO(shop): the box-purchase block. TODO(idle): the idle-reward block. TODO(model): the attribute blocks go to
+  // the attribute records, and the costume block to the costume data.
   if (roleData.BagData || roleData.EquipData) {
     if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerEquipChange();
   }

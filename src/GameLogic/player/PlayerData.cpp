@@ -27,7 +27,25 @@ bool Store(T& field, const V& value) {
 
 }  // namespace
 
-PlayerData::PlayerData() : m_equipData(std::make_unique<PlayerEquipData>()) {}
+PlayerData::PlayerData()
+    : m_levelData(std::make_unique<PlayerLevelData>()), m_equipData(std::make_unique<PlayerEquipData>()) {}
+
+void PlayerData::UpdataLevelData(const net::CSLevelData& data) {
+  m_levelData->InitData(data);
+  if (auto* actor = Actor()) actor->OnMainPlayerLevelDataChange();
+}
+
+uint32_t PlayerData::GetMaxPassStage(int32_t /*difficulty*/, int32_t chapterId) {
+  const auto* chapter = m_levelData->GetChapterGroupInfo(chapterId);
+  return chapter ? static_cast<uint32_t>(chapter->GetFinMaxLevelCount()) : 0;
+}
+
+bool PlayerData::CheckChapterUnlock(int32_t chapterId, int32_t difficulty) {
+  const auto* row = PlayerLevelData::GetChapterCfg(chapterId);
+  return row && m_levelData->GetCurrentMaxChapterId(difficulty, row->ChapterType, true) >= chapterId;
+}
+
+// TODO(levels): LevelIsPass reads the level's chapter from the level table.
 
 void PlayerData::SetLevel(uint32_t value) {
   if (m_level == value) return;

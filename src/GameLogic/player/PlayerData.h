@@ -10,6 +10,7 @@
 #include <string>
 
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/res/Currency.h"
 
@@ -31,6 +32,7 @@ class PlayerData {
   void UpdataPlayerHeadInfo(const net::CSRoleBaseData& base);
   void UpdateBagItemData(const net::CSBagData& bag) { m_equipData->UpdateBagItemData(bag); }
   void UpdataEquipData(const net::CSEquipData& equip) { m_equipData->UpdateEquipData(equip, true); }
+  void UpdataLevelData(const net::CSLevelData& data);
   void UpdateBagSize(const net::CSNotifyBagSizeData& size) { m_bagSizeData = size; }
   void UpdateWingFashionID(uint32_t id) { m_wingFashionID = id; }
 
@@ -55,12 +57,22 @@ class PlayerData {
     return m_equipData ? m_equipData->GetItemCountByItemId(itemId) : 0;
   }
 
+  // Chapter progress; the difficulty of GetMaxPassStage is not used.
+  uint32_t GetMaxPassStage(int32_t difficulty, int32_t chapterId);
+  bool CheckChapterUnlock(int32_t chapterId, int32_t difficulty);
+  int32_t GetCurUnlockChapterID(int32_t difficulty, int32_t chapterType, bool needDefault) {
+    return m_levelData->GetCurrentMaxChapterId(difficulty, chapterType, needDefault);
+  }
+  bool GetChapterIsUnlock(int32_t chapterId) { return m_levelData->GetChapterIsUnlock(chapterId); }
+  int32_t GetLeadStudentBootyCount() const { return m_levelData->LeadStudentBootyCount(); }
+
   uint32_t Level() const { return m_level; }
   // A new level or diamond amount is reported to the platform; the same value sends nothing.
   void SetLevel(uint32_t value);
   uint32_t Diamond() const { return m_diamond; }
   void SetDiamond(uint32_t value);
   uint32_t WingFashionID() const { return m_wingFashionID; }
+  PlayerLevelData& LevelData() { return *m_levelData; }
   PlayerEquipData& EquipData() { return *m_equipData; }
   const PlayerEquipData& EquipData() const { return *m_equipData; }
   const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
@@ -119,7 +131,8 @@ class PlayerData {
   uint32_t m_level = 0;
   uint32_t m_diamond = 0;
   uint32_t m_wingFashionID = 0;
-  // TODO(model): the level, costume, pet, treasure, form, five-element, martial-art, spirit and TianGong data,
+  std::unique_ptr<PlayerLevelData> m_levelData;
+  // TODO(model): the costume, pet, treasure, form, five-element, martial-art, spirit and TianGong data,
   // and the attribute records, join the model with their own parts.
   std::unique_ptr<PlayerEquipData> m_equipData;
   PlayerHeadInfo m_playerHeadInfo;

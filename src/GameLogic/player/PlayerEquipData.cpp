@@ -4,7 +4,10 @@
 
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerExpConfigMgr.h"
 
 namespace LumoGame {
 
@@ -310,6 +313,13 @@ int32_t PlayerEquipData::GetEquippedSuitNum(const GoodsInfo& info) const {
     if (worn && worn->SuitID == row->SuitID && GetItemNum(slot->ItemID()) > 0) ++count;
   }
   return count;
+}
+
+uint32_t PlayerEquipData::GetDailyDecomposeQiHun() const {
+  const PlayerData* player = CurPlayerData();
+  const auto* row = PlayerExpConfigMgr::Instance().GetPlayerExpConfigSafely(player ? player->Level() : 0);
+  // TODO(privilege): add PrivilegeDataMgr.GetPrivilegeUIntVal(PRIVILEGE_EQUIP_CURRENCY_LIMIT).
+  return row ? row->DailyMaxHunQi : 0;
 }
 
 void PlayerEquipData::SortByQuality(std::vector<GoodsInfoPtr>& list) {

@@ -66,6 +66,8 @@ class PlayerEquipData {
   int32_t GetAllBagItemCnt() const { return static_cast<int32_t>(m_dictGidItemMaps.Size()); }
   bool CheckBagIsFull() const { return m_dictGidItemMaps.Size() >= kBagCapacity; }
   uint32_t GetDailyQiHunNum() const { return m_dailyQiHunNum; }
+  // Today's QiHun limit of the role's level; 0 without a level row.
+  uint32_t GetDailyDecomposeQiHun() const;
 
   static void SortByQuality(std::vector<GoodsInfoPtr>& list);
   static void SortByID(std::vector<GoodsInfoPtr>& list);

@@ -9,6 +9,8 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/player/PlayerLevelData.h"
 
 namespace lumo::test {
 
@@ -62,6 +64,8 @@ class PlayerTables : public ::testing::Environment {
     cfg.GetFashionRangeCfg(0);
     cfg.GetFashionShowConfig(0);
     cfg.GetFashionYuanfenConfig(0, 0);
+    LumoGame::PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);
+    LumoGame::PlayerLevelData::GetChapterCfg(0);
     LumoGame::ResBinUtil::SetSource(nullptr);
   }
 };
