@@ -137,8 +137,8 @@ void AccountStore::SeedVeteran(const std::string& password) {
                   .level = 30,
                   .diamond = 5000,
                   .gold = 200000,
-                  .createTime = Now()};
-  role.items = {{1001, 20}, {1002, 5}, {2001, 1}};
+                  .createTime = Now(),
+                  .items = {{1001, 20}, {1002, 5}, {2001, 1}}};
   veteran.roles.push_back(role);
   accounts_[veteran.uin] = std::move(veteran);
   Save();
@@ -198,7 +198,8 @@ std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId
                   .name = name,
                   .bodyType = bodyType,
                   .gold = 1000,
-                  .createTime = Now()};
+                  .createTime = Now(),
+                  .items = {}};
   account->roles.push_back(role);
   Save();
   return role;

@@ -132,5 +132,6 @@ void GameContext::Push(T record) const {
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
+void AddFeatureHandlers(GameService& service);
 
 }  // namespace devserver

@@ -2,8 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameBase/json/ZJsonData.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -130,6 +132,25 @@ void AccountAuthMgr::RequestAuth(const std::string& user, const std::string& pwd
   url.AddParam("passwd", pwd);
   url.AddParam("zavgame_uuid", GuidMgr::Instance().ZavGameUUID());
   // The request service logs addresses without their query, so the password reaches no log.
+  ZHttpRequest::Request(url.UrlFullPath(), {this, &AccountAuthMgr::HandleAuthRes}, 10, true);
+}
+
+void AccountAuthMgr::RequestAuth(const ZJsonData& jdata) {
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowWaitUI(kAuthWaitId);
+  HttpRequestUrl url(PlatformConfigMgr::Instance().AuthUrl().value_or(""));
+  for (const std::string& key : jdata.GetDictKeyList().value_or(std::vector<std::string>{})) {
+    url.AddParam(key, jdata.GetStringDataByKey(key));
+  }
+  // TODO(boot): "device_id", "channel_type" and "statistics_name" from ZZavLib.
+  url.AddParam("zavgame_uuid", GuidMgr::Instance().ZavGameUUID());
+  // TODO(boot): "pkg_name" = ZZavLib::GetSdkCfg("PkgName") when set.
+  url.AddParam("pkg_name", PlatformConfigMgr::Instance().DirChannelName());
+  if (ZavPlatform::IsAndroidPlatform()) {
+    url.AddParam("device_id_type", "imei");
+  } else if (ZavPlatform::IsIosPlatform()) {
+    url.AddParam("device_id_type", "idfa");
+  }
+  // TODO(boot): in the mini-game edition, the inviter information of MiniGameShareInfo.
   ZHttpRequest::Request(url.UrlFullPath(), {this, &AccountAuthMgr::HandleAuthRes}, 10, true);
 }
 

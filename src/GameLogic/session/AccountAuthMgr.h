@@ -14,6 +14,8 @@
 
 namespace LumoGame {
 
+class ZJsonData;
+
 class AuthAccountObject {
  public:
   int32_t ret = 0;
@@ -47,7 +49,11 @@ class AccountAuthMgr : public lumo::Tracked {
   const AuthAccountObject* CurrAuthAccount() const { return m_currObj.get(); }
   bool IsAuthSuccess() const { return m_currObj && m_currObj->ret == 0; }
 
+  // With a typed account; the main login window's account widget (AccountLoginWidget) stores both in
+  // QuickAuthSaveData first. TODO(login-screens): AccountLoginWidget.
   void RequestAuth(const std::string& user, const std::string& pwd);
+  // With the platform SDK's login data: each of its members, then the device's and build's.
+  void RequestAuth(const ZJsonData& jdata);
   void HandleAuthRes(CSMsgResult result, const std::string& text);
   // Null for a reply that is not a JSON object.
   static std::unique_ptr<AuthAccountObject> ParseAuthResult(const std::string& text);

@@ -46,6 +46,8 @@ GameClient::GameClient() {
   float timeout = Param(ResDef::FuncIdDef::GameClientMsgTimeout);
   if (timeout > 0) m_dispatcher.SetTimeout(timeout);
   ZLogger::Warning("GameClient timeout: {0}", m_dispatcher.Timeout());
+  // TODO(ui): in PC and editor builds, an exception log message opens UIManager::ShowLogUI with the message and
+  // its stack trace.
 }
 
 GameClient::~GameClient() = default;

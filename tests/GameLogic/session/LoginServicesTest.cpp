@@ -12,8 +12,10 @@
 #include "Engine/platform/TempFolder.h"
 #include "Engine/storage/CredentialStore.h"
 #include "Engine/storage/KeyValueStore.h"
+#include "GameBase/json/ZJsonData.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/session/AccountAuthMgr.h"
+#include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -196,6 +198,70 @@ TEST(PingCfgTest, TheFirstBandHoldingThePingElseTheHighestBand) {
   EXPECT_EQ(PingCfgMgr::Select(rows, 200), &slow);
   EXPECT_EQ(PingCfgMgr::Select(rows, 5000), &slow);
   EXPECT_EQ(PingCfgMgr::Select({}, 10), nullptr);
+}
+
+}  // namespace
+}  // namespace LumoGame
+
+namespace LumoGame {
+namespace {
+
+struct RecordingHttp : IHttpRequest {
+  void Request(const std::string& url, std::optional<HttpForm>, CallBack callback, float, bool) override {
+    urls.push_back(url);
+    last = std::move(callback);
+  }
+  std::vector<std::string> urls;
+  CallBack last;
+};
+
+class AuthRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log_ = testing::InstallRecordingLog(0xC);
+    ZHttpRequest::RegistImp(http_);
+    PlatformConfigMgr::Instance().LoadPlatformInfo(R"({"Platform":[{"Name":"dev","DirChannelName":"ch",
+        "AuthPath":"http://127.0.0.1:1/auth"}]})",
+                                                   "dev");
+  }
+  void TearDown() override { ZHttpRequest::RegistImp(nullptr); }
+  std::shared_ptr<testing::RecordingLogHandler> log_;
+  std::shared_ptr<RecordingHttp> http_ = std::make_shared<RecordingHttp>();
+  AccountAuthMgr auth_;
+};
+
+TEST_F(AuthRequestTest, BothFormsSendTheirQueryInOrderAndAFailedRequestKeepsTheAccount) {
+  auth_.RequestAuth("sam smith", "p&ss");
+  ZJsonData sdk;
+  sdk.AddDictData("token", std::string("t/1"));
+  sdk.AddDictData("openid", std::string("o"));
+  auth_.RequestAuth(sdk);
+  ASSERT_EQ(http_->urls.size(), 2u);
+  EXPECT_EQ(http_->urls[0], "http://127.0.0.1:1/auth?uuid=sam+smith&passwd=p%26ss&zavgame_uuid=");
+  EXPECT_EQ(http_->urls[1], "http://127.0.0.1:1/auth?token=t%2f1&openid=o&zavgame_uuid=&pkg_name=ch");
+
+  http_->last(CSMsgResult::NoError,
+              R"({"ret":0,"info":"","uin":5,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1})");
+  ASSERT_TRUE(auth_.IsAuthSuccess());
+  http_->last(CSMsgResult::PingTimeOut, "");
+  EXPECT_TRUE(auth_.IsAuthSuccess());
+  http_->last(CSMsgResult::NoError, R"({"ret":7,"info":""})");
+  EXPECT_FALSE(auth_.IsAuthSuccess());
+  for (const auto& line : log_->lines) EXPECT_EQ(line.Message.find("p&ss"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace LumoGame
+
+namespace LumoGame {
+namespace {
+
+TEST(VersionCheckReplyTest, OnlyANonZeroUpdateOfAGoodReplyAsksForANewProgram) {
+  EXPECT_TRUE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, R"({"update":2})"));
+  EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, R"({"update":0})"));
+  EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, R"({"name":"x"})"));
+  EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, "not json"));
+  EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::PingTimeOut, R"({"update":1})"));
 }
 
 }  // namespace
