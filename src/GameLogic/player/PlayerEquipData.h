@@ -69,6 +69,22 @@ class PlayerEquipData {
   // Today's QiHun limit of the role's level; 0 without a level row.
   uint32_t GetDailyDecomposeQiHun() const;
 
+  // Advice for the red dots and arrows of the equipment screens; pure checks.
+  bool CheckCanEquip() const;
+  bool CheckCanEquipByPos(int32_t position) const;
+  GoodsInfoPtr GetEquipItemDataByPos(int32_t position) const;
+  bool CheckCanStronger() const;
+  bool CheckCanLevelUpByData(const GoodsInfo& info) const;
+  bool CheckCanInlayByData(const GoodsInfo& info) const;
+  bool CheckCanInlay() const;
+  bool CheckCanCompoundByData(const GoodsInfo& info) const;
+  bool CheckCanCombound() const;
+  bool CheckCanCompoundByType(int32_t composeType) const;
+  bool CheckHasSameEquipEquippedByPos(int32_t position) const;
+  bool CheckCanChangeEquippingEquip(const GoodsInfo& info) const;
+  // The fight value of a piece at a level (0: its own), with or without its gems.
+  static float GetFightByGoodsInfo(const GoodsInfo& info, uint32_t level, bool includeStone);
+
   static void SortByQuality(std::vector<GoodsInfoPtr>& list);
   static void SortByID(std::vector<GoodsInfoPtr>& list);
   static void SortByAll(std::vector<GoodsInfoPtr>& list);

@@ -9,6 +9,7 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 
@@ -61,6 +62,10 @@ class PlayerTables : public ::testing::Environment {
     cfg.GetEquipStarLvSuitConfig(0);
     cfg.GetEquipMaxUpLevelConfig(0);
     cfg.GetEquipPrefixParamCfg(0, 0);
+    cfg.GetItemComposCfg(0);
+    LumoGame::GoodsInfo piece;  // reads the attribute weights
+    piece.UpdateData(5201, 1, 1);
+    LumoGame::PlayerEquipData::GetFightByGoodsInfo(piece, 0, false);
     cfg.GetFashionRangeCfg(0);
     cfg.GetFashionShowConfig(0);
     cfg.GetFashionYuanfenConfig(0, 0);
