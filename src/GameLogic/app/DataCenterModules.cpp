@@ -1,4 +1,5 @@
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 
 namespace LumoGame {
 
@@ -11,7 +12,7 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(QunYingNetMgr::Instance());
   // TODO(pve): InitModule(TeamSys::Instance());
   // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
-  // TODO(model): InitModule(FuncOpenMgr::Instance());
+  InitModule(FuncOpenMgr::Instance());
   // TODO(battle-screens): InitModule(SelectChapterDataMgr::Instance());
   // TODO(social): InitModule(HeadNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
