@@ -13,6 +13,7 @@
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/res/Currency.h"
+#include "Support/Callback.h"
 
 namespace LumoGame {
 
@@ -52,6 +53,9 @@ class PlayerData {
   void UpdateAstroCredit(uint32_t value) { AstroCredit = value; }
 
   uint32_t GetMoney(ResDef::CurrencyType type) const;
+  // Whether the role holds need of the currency; a shortage with showTip prompts the player.
+  bool CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,
+                           lumo::Callback<void()> onBuySuccess = {});
   uint32_t GetItemNum(uint32_t itemId) const { return m_equipData ? m_equipData->GetItemNum(itemId) : 0; }
   uint32_t GetItemCountByItemId(uint32_t itemId) const {
     return m_equipData ? m_equipData->GetItemCountByItemId(itemId) : 0;
