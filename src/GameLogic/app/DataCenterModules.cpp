@@ -1,5 +1,6 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/privilege/PrivilegeDataMgr.h"
 
 namespace LumoGame {
 
@@ -16,7 +17,7 @@ void DataCenterSys::InitModule() {
   // TODO(battle-screens): InitModule(SelectChapterDataMgr::Instance());
   // TODO(social): InitModule(HeadNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
-  // TODO(shop): InitModule(PrivilegeDataMgr::Instance());
+  InitModule(PrivilegeDataMgr::Instance());
   // TODO(welfare): InitModule(PingLunActNetMgr::Instance());
   // TODO(festival): InitModule(BindAccountActNetMgr::Instance());
   // TODO(festival): InitModule(FBActNetMgr::Instance());

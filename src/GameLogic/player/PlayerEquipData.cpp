@@ -8,6 +8,8 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/privilege/PrivilegeDataMgr.h"
+#include "GameProto/res/XianDao.h"
 
 namespace LumoGame {
 
@@ -318,8 +320,10 @@ int32_t PlayerEquipData::GetEquippedSuitNum(const GoodsInfo& info) const {
 uint32_t PlayerEquipData::GetDailyDecomposeQiHun() const {
   const PlayerData* player = CurPlayerData();
   const auto* row = PlayerExpConfigMgr::Instance().GetPlayerExpConfigSafely(player ? player->Level() : 0);
-  // TODO(privilege): add PrivilegeDataMgr.GetPrivilegeUIntVal(PRIVILEGE_EQUIP_CURRENCY_LIMIT).
-  return row ? row->DailyMaxHunQi : 0;
+  if (!row) return 0;
+  const auto bonus = PrivilegeDataMgr::Instance().GetPrivilegeUIntVal(
+      static_cast<uint32_t>(ResDef::PrivilegeType::PRIVILEGE_EQUIP_CURRENCY_LIMIT));
+  return row->DailyMaxHunQi + bonus.value;
 }
 
 void PlayerEquipData::SortByQuality(std::vector<GoodsInfoPtr>& list) {

@@ -5,6 +5,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/privilege/PrivilegeDataMgr.h"
 
 using LumoGame::PlayerLevelData;
 
@@ -76,5 +77,9 @@ TEST(PlayerExpConfigTest, SafeLookupFallsBackToTheHighestLowerLevel) {
   player.Stma = 120;
   EXPECT_TRUE(cfg.IsHeroStmaMax());
   EXPECT_EQ(player.EquipData().GetDailyDecomposeQiHun(), 800u);
+  auto& privileges = LumoGame::PrivilegeDataMgr::Instance();
+  privileges.HandleNotifyPrivilegeData({.PrivilegeList = {{.PrivilegeType = 9, .Val = 1000000}}});
+  EXPECT_EQ(player.EquipData().GetDailyDecomposeQiHun(), 900u);
+  privileges.OnRoleLogout();
   LumoGame::DropCurPlayerData();
 }
