@@ -5,12 +5,19 @@ namespace devserver {
 DevServer::DevServer(const DevServerOptions& options, LogSink log)
     : content_(options.publishFolder),
       version_(options.publishFolder, options.version),
+      accounts_(options.dataFolder, options.veteranPassword),
+      game_(accounts_, options.encKey, log),
+      auth_(accounts_),
+      dir_(
+          accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
       http_(MakeRouter(), options.port, std::move(log)) {}
 
 Router DevServer::MakeRouter() const {
   Router router;
   version_.AddRoutes(router);
   content_.AddRoutes(router);
+  auth_.AddRoutes(router);
+  dir_.AddRoutes(router);
   return router;
 }
 

@@ -6,7 +6,14 @@
 #include <cstdint>
 #include <filesystem>
 
+#include <memory>
+#include <string>
+
+#include "devserver/AccountStore.h"
+#include "devserver/AuthService.h"
 #include "devserver/ContentService.h"
+#include "devserver/DirService.h"
+#include "devserver/GameService.h"
 #include "devserver/HttpServer.h"
 #include "devserver/VersionService.h"
 
@@ -16,6 +23,9 @@ struct DevServerOptions {
   std::filesystem::path publishFolder;
   std::uint16_t port = 0;  // 0 picks a free one
   VersionOptions version;
+  std::filesystem::path dataFolder;         // where accounts and roles are kept; empty keeps them in memory
+  std::string encKey = "LumoDevFrameKey!";  // the frame cipher key, as the client's platform configuration has it
+  std::string veteranPassword = "veteran";
 };
 
 class DevServer {
@@ -23,12 +33,18 @@ class DevServer {
   explicit DevServer(const DevServerOptions& options, LogSink log = LogToStdout);
 
   HttpServer& Http() { return http_; }
+  GameService& Game() { return game_; }
+  AccountStore& Accounts() { return accounts_; }
 
  private:
   Router MakeRouter() const;
 
   ContentService content_;
   VersionService version_;
+  AccountStore accounts_;
+  GameService game_;
+  AuthService auth_;
+  DirService dir_;
   HttpServer http_;  // last: its routes call the services above
 };
 

@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
   app.add_option("--port-file", portFile, "Write the chosen port to this file once listening");
   app.add_option("--app-version", options.version.appVersion,
                  "The program version served; clients of another version are refused (default: any)");
+  app.add_option("--data", options.dataFolder, "The folder that keeps accounts and roles (default: memory only)");
+  app.add_option("--enc-key", options.encKey, "The 16-character frame cipher key of the game connection");
+  app.add_option("--veteran-password", options.veteranPassword, "The password of the seeded account \"veteran\"");
   CLI11_PARSE(app, argc, argv);
   try {
     devserver::DevServer server(options);
@@ -46,7 +49,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "lumo-devserver: cannot write the port file %s\n", portFile.c_str());
       return 1;
     }
-    devserver::LogToStdout("lumo-devserver: serving " + options.publishFolder.string() + " at " + http.BaseUrl());
+    devserver::LogToStdout("lumo-devserver: serving " + options.publishFolder.string() + " at " + http.BaseUrl() +
+                           ", game connection on 127.0.0.1:" + std::to_string(server.Game().Port()) +
+                           ", over WebSocket on port " + std::to_string(server.Game().WebSocketPort()));
     http.StopOnSignals();
     http.Run();
     return 0;

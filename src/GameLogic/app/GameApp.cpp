@@ -5,6 +5,7 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UISys.h"
@@ -34,7 +35,7 @@ void GameApp::RegistAllSystem() {
   // TODO(console): AddLogicSys(DebugSys::Instance());
   AddLogicSys(XGPhysicsSys::Instance());
   AddLogicSys(UISys::Instance());
-  // TODO(login): AddLogicSys(DataCenterSys::Instance());
+  AddLogicSys(DataCenterSys::Instance());
   AddLogicSys(AudioSys::Instance());
   AddLogicSys(ShaderVariantPreloadMgr::Instance());
   // TODO(battle-view): AddLogicSys(EffectSys::Instance());

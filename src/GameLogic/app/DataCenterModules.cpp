@@ -1,0 +1,104 @@
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/privilege/PrivilegeDataMgr.h"
+
+namespace LumoGame {
+
+// Every data module, in the order in which they are initialised and told of a logout.
+void DataCenterSys::InitModule() {
+  // TODO(shop): InitModule(ShopDataMgr::Instance());
+  // TODO(sect): InitModule(MenPaiDataMgr::Instance());
+  // TODO(welfare): InitModule(WelfareNetMgr::Instance());
+  // TODO(board-events): InitModule(QunYingDataMgr::Instance());
+  // TODO(board-events): InitModule(QunYingNetMgr::Instance());
+  // TODO(pve): InitModule(TeamSys::Instance());
+  // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
+  InitModule(FuncOpenMgr::Instance());
+  // TODO(battle-screens): InitModule(SelectChapterDataMgr::Instance());
+  // TODO(social): InitModule(HeadNetMgr::Instance());
+  // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
+  InitModule(PrivilegeDataMgr::Instance());
+  // TODO(welfare): InitModule(PingLunActNetMgr::Instance());
+  // TODO(festival): InitModule(BindAccountActNetMgr::Instance());
+  // TODO(festival): InitModule(FBActNetMgr::Instance());
+  // TODO(festival): InitModule(FBActDataMgr::Instance());
+  // TODO(welfare): InitModule(SuperVipNetMgr::Instance());
+  // TODO(social): InitModule(MailDataMgr::Instance());
+  // TODO(festival): InitModule(FireworksNetMgr::Instance());
+  // TODO(social): InitModule(YYBActNetMgr::Instance());
+  // TODO(growth): InitModule(DanYaoNetMgr::Instance());
+  // TODO(growth): InitModule(WingNetMgr::Instance());
+  // TODO(growth): InitModule(TianFuNetMgr::Instance());
+  // TODO(battle): InitModule(PvpNetMsgMgr::Instance());
+  // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
+  // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
+  // TODO(model): InitModule(PlayerRankNetMgr::Instance());
+  // TODO(growth): InitModule(JingMaiNetMgr::Instance());
+  // TODO(growth): InitModule(LingGenNetMgr::Instance());
+  // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
+  // TODO(lottery): InitModule(XianJunBaoKuNetMgr::Instance());
+  // TODO(board-events): InitModule(SnatchTreasureNetMgr::Instance());
+  // TODO(board-events): InitModule(SnatchTreasureDataMgr::Instance());
+  // TODO(treasures): InitModule(BianShenNetMgr::Instance());
+  // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
+  // TODO(pve): InitModule(CustomBossNetMgr::Instance());
+  // TODO(festival): InitModule(HolidayActNetMgr::Instance());
+  // TODO(companions): InitModule(SpiritNetMgr::Instance());
+  // TODO(board-events): InitModule(SpringActivityNetMgr::Instance());
+  // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());
+  // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
+  // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
+  // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
+  // TODO(growth): InitModule(WuXingLingNetMgr::Instance());
+  // TODO(lottery): InitModule(XianYuHuiKuiNetMgr::Instance());
+  // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
+  // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
+  // TODO(companions): InitModule(SummonNetMgr::Instance());
+  // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
+  // TODO(home): InitModule(BeginnerGuideNetMgr::Instance());
+  // TODO(lottery): InitModule(YongPanNetMgr::Instance());
+  // TODO(lottery): InitModule(TribalCarnivalNetMgr::Instance());
+  // TODO(pve): InitModule(XianYuanNetMgr::Instance());
+  // TODO(lottery): InitModule(TimeLuckNetMgr::Instance());
+  // TODO(welfare): InitModule(SuperMonthCardNetMgr::Instance());
+  // TODO(social): InitModule(CommunityNetMgr::Instance());
+  // TODO(welfare): InitModule(ShareNetMgr::Instance());
+  // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
+  // TODO(growth): InitModule(WenZhangNetMgr::Instance());
+  // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
+  // TODO(growth): InitModule(TianGongNetMgr::Instance());
+  // TODO(social): InitModule(WechatInviteNetMgr::Instance());
+  // TODO(shop): InitModule(AdPlatformNetMgr::Instance());
+  // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());
+  // TODO(social): InitModule(WXSubscribeNetMgr::Instance());
+  // TODO(social): InitModule(WeChatGroupBuyNetMgr::Instance());
+  // TODO(martial-arts): InitModule(RefineSoulDataMgr::Instance());
+  // TODO(martial-arts): InitModule(RefineSoulNetMgr::Instance());
+  // TODO(companions): InitModule(ChongWuDataMgr::Instance());
+  // TODO(battle-screens): InitModule(SkillMapDataMgr::Instance());
+  // TODO(battle-screens): InitModule(SkillMapNetMgr::Instance());
+  // TODO(battle): InitModule(PlayerArrowCtrl::Instance());
+  // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
+  // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
+  // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
+  // TODO(home): InitModule(MainActivityDataMgr::Instance());
+  // TODO(lottery): InitModule(ThemeShopNetMgr::Instance());
+  // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
+  // TODO(welfare): InitModule(SVIPNetMgr::Instance());
+  // TODO(social): InitModule(StoreCommentNetMgr::Instance());
+  // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
+  // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
+  // TODO(treasures): InitModule(FaBaoNewNetMgr::Instance());
+  // TODO(board-events): InitModule(GreatAdventureNetMgr::Instance());
+  // TODO(festival): InitModule(QYSHDataMgr::Instance());
+  // TODO(festival): InitModule(QYSHNetMgr::Instance());
+  // TODO(welfare): InitModule(TimeLimitBootyNetMgr::Instance());
+  // TODO(martial-arts): InitModule(ShenJiNetMgr::Instance());
+  // TODO(martial-arts): InitModule(ZhenFaNetMgr::Instance());
+  // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
+  // TODO(pve): InitModule(XDXDDataMgr::Instance());
+  // TODO(pve): InitModule(XDXDNetMgr::Instance());
+  // TODO(lottery): InitModule(ThreeDayNetMgr::Instance());
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,333 @@
+#include "GameLogic/model/DataCenterSys.h"
+
+#include "Engine/platform/Platform.h"
+#include "GameLogic/app/GameApp.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/session/ClientConnectWatcher.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
+
+namespace LumoGame {
+
+namespace {
+
+void ShowTip(const std::string& tip) {
+  // TODO(ui): UIManager::ShowTipMsg(tip).
+  (void)tip;
+}
+
+// The block of a push replaces the role's copy only when present.
+template <class T>
+void Merge(std::optional<T>& held, const std::optional<T>& pushed) {
+  if (pushed) held = pushed;
+}
+
+}  // namespace
+
+DataCenterSys::DataCenterSys() = default;
+
+bool DataCenterSys::OnInit() {
+  RegCmdHandle();
+  InitModule();
+  InitOther();
+  if (GameRuntime::IsSkillEditor()) {
+    m_curPlayerData = std::make_unique<CurrentRole>();
+    // TODO(model): PlayerData::InitAttrForEditor.
+  }
+  return true;
+}
+
+void DataCenterSys::InitModule(IDataCenterModule& module) {
+  for (IDataCenterModule* existing : m_listModule) {
+    if (existing == &module) return;
+  }
+  module.Init();
+  m_listModule.push_back(&module);
+}
+
+void DataCenterSys::InitOther() {
+  // TODO(console): ClientGm::Instance().Init().
+  // TODO(ui): UICommonCfg::Init().
+  // TODO(achievements): AchieveNetMgr::Instance().RegCmdHandle().
+  // TODO(social): SettingNetMgr::Instance().RegCmdHandle().
+  // TODO(companions): ChongWuNetMgr::Instance().RegCmdHandle().
+  // TODO(shop): AdDataMgr::Instance().Init().
+  // TODO(welfare): ShareDataMgr::Instance().Init().
+  // TODO(boot): ZZavLib::DealMessage(31, "").
+  // TODO(battle): LevelNetMsgMgr::Instance(), whose constructor registers the level pushes.
+}
+
+void DataCenterSys::OnUpdate() {
+  GameClient::Instance().OnUpdate();
+  if (!m_curPlayerData) return;
+  for (size_t i = 0; i < m_listModule.size(); ++i) {
+    m_listModule[i]->OnUpdate();
+  }
+}
+
+void DataCenterSys::OnDestroy() { GameClient::Instance().Destroy(); }
+
+WorldDirMgr& DataCenterSys::DirMgr() {
+  if (!m_dirMgr) m_dirMgr = std::make_unique<WorldDirMgr>();
+  return *m_dirMgr;
+}
+
+AccountAuthMgr& DataCenterSys::AuthMgr() {
+  if (!m_authMgr) m_authMgr = std::make_unique<AccountAuthMgr>();
+  return *m_authMgr;
+}
+
+// ---- the login road ----
+
+void DataCenterSys::StartLoginGame() {
+  const WorldInfo* world = DirMgr().GetWorldInfo(DirMgr().SelectWorldId());
+  if (world == nullptr) return;
+  if (!AuthMgr().IsAuthSuccess()) {
+    ZLogger::Fatal("account has not author");
+    return;
+  }
+  std::string tips;
+  if (!world->CanEnter(tips)) {
+    ShowTip(tips);
+    return;
+  }
+  auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
+  save.m_lastLoginSvrId = world->id;
+  save.Save();
+  GameClient::Instance().SetEncryptKey(PlatformConfigMgr::Instance().EncryptKey().value_or(""));
+  ClientConnectWatcher::CheckClientVersion();
+  if (GameClient::Instance().IsEntered()) return;
+  DirMgr().SetLoginWorldId(world->id);
+  GameClient::Instance().Connect(world->host, world->port, false);
+}
+
+void DataCenterSys::OnServerConnected(bool isReconnect) {
+  const AuthAccountObject* account = AuthMgr().CurrAuthAccount();
+  if (account == nullptr) return;
+  net::CSActLoginReq req{
+      .Uin = account->uin,
+      .SvrID = DirMgr().LoginWorldId(),
+      .AuthTime = static_cast<int32_t>(account->authtime),
+      .ChannelName = account->channelname,
+      .LoginKey = account->loginkey,
+      .Reconnect = static_cast<uint8_t>(isReconnect ? 1 : 0),
+      .NetworkType = static_cast<uint8_t>(GameClient::GetNetworkType()),
+      // TODO(battle): BattleVersion = BattleCoreMgr::GetBattleVersion().
+      // TODO(boot): Version, ChannelID, DeviceModel, DeviceImei and the inviter from the packaged configuration
+      // and the platform bridge.
+      .PkgName = PlatformConfigMgr::Instance().DirChannelName().value_or(""),
+  };
+  auto pkg = ProtoUtil::BuildCSMsg(std::move(req));
+  GameClient::Instance().SendCSMsg(pkg, net::CSActLoginRes::kCmd, {this, &DataCenterSys::HandleActLoginRes}, true);
+}
+
+void DataCenterSys::HandleActLoginRes(int32_t result, net::CSPkg* msg) {
+  auto* res = CheckedRecord<net::CSActLoginRes>(result, msg);
+  if (res == nullptr || HasResultError(*res)) return;
+  EnterGame(*res);
+  if (res->Reconnect != 0) {
+    ShowTip(TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_ERR_RECONNECT_SUCC));
+    return;
+  }
+  if (res->QuickLogin == 1) return;
+  if (m_curPlayerData) {
+    ReconnectRoleLogin(res->UinInfo.RoleID);
+    return;
+  }
+  m_svrOpenTime = res->SvrOpenTime;
+  if (auto* login = GameEvent::Get<ILoginUI>()) login->OnAccountLoginOK(res->IsHaveRole == 1, res->UinInfo.RoleID);
+}
+
+void DataCenterSys::EnterGame(const net::CSActLoginRes& res) {
+  GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
+  GameClient::Instance().SetWatchReconnect(true);
+  // TODO(boot): with the login world in the directory, ZZavLib::DealMessage(1, id) and (2, name), and
+  // ZEventLogReport::EndEnterServer(uin).
+  if (const AuthAccountObject* account = AuthMgr().CurrAuthAccount()) {
+    m_acctData.m_uin = account->uin;
+    m_acctData.m_authtime = account->authtime;
+    m_acctData.m_channelname = account->channelname;
+    m_acctData.m_channeltype = account->channeltype;
+    m_acctData.m_isbind = account->isbind;
+  }
+  GameClient::Instance().SetSimpleEncKey(res.SimpleEncKey);
+}
+
+void DataCenterSys::ReconnectRoleLogin(uint64_t roleID) {
+  auto pkg = ProtoUtil::BuildCSMsg(net::CSRoleLoginReq{.RoleID = roleID});
+  GameClient::Instance().SendCSMsg(pkg, net::CSRoleLoginRes::kCmd, CSMsgDelegate(), true);
+}
+
+void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
+  auto* res = CheckedRecord<net::CSRoleLoginRes>(result, msg);
+  if (res == nullptr || HasResultError(*res)) return;
+  RoleScreenInfoReq();
+  // TODO(boot): ZEventLogReport::UpdatePlayerInfo(uin, role name, world).
+  bool firstLogin = !m_curPlayerData;
+  if (firstLogin) {
+    m_curPlayerData = std::make_unique<CurrentRole>();
+    m_curPlayerData->m_roleID = res->UinInfo.RoleID;
+    ClientSaveData::Instance().SetRoleId(res->UinInfo.RoleID);
+  }
+  ProcessRoleData(res->RoleData, false);
+  auto& save = ClientSaveData::Instance().GetSaveData<LoginSaveData>();
+  save.m_lastLoginTime = res->LastLogoutTime;
+  save.Save();
+  InitOnLoginSuccess();
+  if (!firstLogin) return;
+  // TODO(boot): ZZavLib::DealMessage 4 (role name), 3 (role id), 17 (PayUrl), 12 (creation time);
+  // ZEventLogReport::EndEnterGameScene; ZCrashReport::SetUserID.
+  m_pendingH5Url.reset();
+  if (res->RoleData.H5GameData && !res->RoleData.H5GameData->Url.empty()) {
+    m_pendingH5Url = res->RoleData.H5GameData->Url;
+  }
+  // TODO(login-screens): ICommUI::ShowLoadingUI({this, &DataCenterSys::OnRoleLoaded}); until the loading window
+  // exists, loading ends at once.
+  OnRoleLoaded();
+}
+
+void DataCenterSys::OnRoleLoaded() {
+  if (auto* login = GameEvent::Get<ILoginUI>()) {
+    login->CloseCreateRoleUI();
+    login->CloseMainLogin();
+  }
+  // TODO(home): when GuideSys::HavePassGuide is false and m_pendingH5Url is a web address, open it with
+  // ZWebView::OpenH5GameWebView and complete the login on its first message. This build has no web view, so the
+  // login completes at once, as when the page cannot open.
+  m_pendingH5Url.reset();
+  OnLoginComplete();
+}
+
+void DataCenterSys::OnLoginComplete() {
+  if (m_isActLoginOver) return;
+  // TODO(battle): while BattleSys::m_isInBattle, only ICommUI::OnLoadFinish.
+  // TODO(home): ICommUI::ShowGameMainUI with an onShown that raises OnLoadFinish, or, before the opening guide is
+  // passed, WelfareDataMgr::ForceHideFirstTime and GuideSys::GotoGuideChapter. Until the home screen exists the
+  // login raises OnLoadFinish itself.
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->OnLoadFinish();
+  m_isActLoginOver = true;
+}
+
+void DataCenterSys::RoleScreenInfoReq() {
+  engine::platform::ScreenSize screen = engine::platform::Screen();
+  Request<net::CSUpdateScreenRatioRes>(net::CSUpdateScreenRatioReq{.Width = screen.width, .Height = screen.height});
+}
+
+void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool /*isDirty*/) {
+  if (!m_curPlayerData) return;
+  net::CSRoleData& held = m_curPlayerData->m_roleData;
+  // TODO(model): each block goes to PlayerData (UpdateRoleBaseData, UpdateBagItemData, UpdataEquipData,
+  // UpdataLevelData, SetAttrData, UpdateAttrData and UpdateShowAttrData, UpdateFashionData with its event).
+  Merge(held.BaseData, roleData.BaseData);
+  Merge(held.BagData, roleData.BagData);
+  Merge(held.EquipData, roleData.EquipData);
+  Merge(held.LevelData, roleData.LevelData);
+  Merge(held.AttrData, roleData.AttrData);
+  Merge(held.KvAttrData, roleData.KvAttrData);
+  Merge(held.FashionData, roleData.FashionData);
+  // TODO(shop): ShopDataMgr::UpdateBuyBoxData(BuyBoxData).
+  Merge(held.BuyBoxData, roleData.BuyBoxData);
+  // TODO(home): GuaJiDataMgr::UpdateGuaJiData(GuaJiData).
+  Merge(held.GuaJiData, roleData.GuaJiData);
+  if (roleData.BagData || roleData.EquipData) {
+    if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerEquipChange();
+  }
+}
+
+void DataCenterSys::InitOnLoginSuccess() {
+  // TODO(social): FriendMgr::OnLoginData.
+  // TODO(welfare): WelfareDataMgr::OnLoginData.
+  // TODO(social): HeadDataMgr::OnLoginData.
+  // TODO(shop): ShopDataMgr::OnLoginData.
+  // TODO(model): FuncOpenMgr::ReqFuncOpenData.
+  // TODO(festival): FireworksDataMgr::OnLoginData.
+  // TODO(social): YYBActNetMgr::OnLoginData.
+  // TODO(board-events): SnatchTreasureDataMgr::OnLoginData.
+  // TODO(sect): MenPaiDataMgr::OnLoginData.
+  // PetNetMgr's two login requests do nothing.
+}
+
+// ---- logout ----
+
+void DataCenterSys::CleanClientData() {
+  // TODO(battle): when a battle is running, BattleSys::LeaveBattle(false).
+  if (m_curPlayerData) {
+    // TODO(ui): UIManager::CloseAllWindow(true).
+    for (size_t i = 0; i < m_listModule.size(); ++i) {
+      m_listModule[i]->OnRoleLogout();
+    }
+    GameApp::Instance().RoleLogout();
+    // TODO(home): SaoDangDataMgr and GuaJiDataMgr; TODO(activities): ActivityDataMgr; TODO(shop): ShopDataMgr,
+    // again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again; TODO(board-events):
+    // QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare): ShareDataMgr.
+    m_curPlayerData.reset();
+    m_isActLoginOver = false;
+    ClientSaveData::Instance().SetRoleId(std::nullopt);
+  }
+  GameClient::Instance().OnRoleLogout();
+  if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
+  // TODO(boot): ZEventLogReport::UpdatePlayerInfo("", "", "").
+}
+
+void DataCenterSys::HandleActLoginOutRes(int32_t /*result*/, net::CSPkg* msg) {
+  auto* res = msg != nullptr ? msg->Body.Get<net::CSActLogoutRes>() : nullptr;
+  if (res == nullptr) return;
+  int32_t reason = res->GameReason;
+  std::string reasonText = res->GameReasonStr;
+  AuthMgr().OnLogoutSuccess(true);
+  if (reason == 6) return;
+  auto& texts = TextConfigMgr::Instance();
+  std::string content = reason != 0
+                            ? texts.GetText(static_cast<int32_t>(ResDef::TextDefine::ID_ERR_KICKOUT_CODE_BEG) + reason)
+                        : !reasonText.empty() ? reasonText
+                                              : texts.GetText(ResDef::TextDefine::ID_ERR_KICKOUT_CODE_BEG);
+  // TODO(common-ui): IShopUI::ShowNotEnoughConfirmUI titled ID_LABEL_COMM_TIP with this content and the button
+  // ID_LABEL_COMM_CONFIRM, which quits the game (ZavPlatform::QuitGame).
+  ZLogger::Warning("logged out by the server: {0}", content);
+}
+
+// ---- pushes ----
+
+void DataCenterSys::RegCmdHandle() {
+  OnCmd(net::CSRoleLoginRes::kCmd, &DataCenterSys::HandleRoleLoginRes);
+  OnPush(&DataCenterSys::HandleNotifyRoleDataDirty);
+  // TODO(shop): 4304 CSChargeDataRes to ShopDataMgr::OnChargeDataRes.
+  // TODO(model): 4600 CSNotifyRedNodeData, the free-rename hint and IHeadSettingUI::UpdateHeadInfo.
+  // TODO(activities): 4702 CSNotifyActivityOpenConfig to ActivityDataMgr::OnActivityOpenConfig.
+  // TODO(martial-arts): 5000 CSNotifyWuXueData to PlayerWuXueData::UpdateWuXueData and IWuXueUI.
+  // TODO(model): 2031 CSNotifyKvAttrData to PlayerData::UpdateShowAttrData.
+  // TODO(equipment): 4216 CSNotifyEquipQiHun to PlayerData::UpdateQiHun.
+  OnCmd(net::CSActLogoutRes::kCmd, &DataCenterSys::HandleActLoginOutRes);
+  // TODO(common-ui): 18006 CSBroadcastNotifyRes, WorldBossDataMgr::HandBossEvent for type 4, then
+  // ICommUI::ShowGameWorldTip.
+  OnPush(&DataCenterSys::HandleNotifySvrTime);
+  // TODO(treasures): 4910 CSFashionYuanfenData to PlayerFashionData and IFashionUI.
+  // TODO(pve): 2050 CSNotifyCurrencyChange of CURRENCY_REPUTATION to WorldBossDataMgr::HandBossReputation.
+  // TODO(boot): 2051 CSNotifyChargeQuota to ZZavLib::DealMessage(1000) in the TW area.
+  // TODO(equipment): 4037, 6121 and 6122, the equipment's SuiJiaoYin, QiYuanZhenQi and QiHunZhenQi.
+  // TODO(board-events): 10144 CSNotifyDuoBaoActPlayerData to PlayerData and SnatchTreasureDataMgr.
+  // TODO(model): 10274 CSNotifyFeedbackTicketData and 10252 CSNotifyJiangHuActData to PlayerData.
+  OnPush(&DataCenterSys::HandleBagSize);
+}
+
+void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify) {
+  ProcessRoleData(notify.RoleData, true);
+}
+
+void DataCenterSys::HandleNotifySvrTime(const net::CSNotifySvrTime& notify) {
+  TimeUtil::SetServerTime(notify.SvrTime, notify.tz_minuteswest);
+}
+
+void DataCenterSys::HandleBagSize(const net::CSNotifyBagSizeData& notify) {
+  if (m_curPlayerData) m_curPlayerData->m_bagSizeData = notify;  // a copy: the received record is reused
+}
+
+void DataCenterSys::ExpandBagReq() { Request<net::CSBuyBagSizeRes>(net::CSBuyBagSizeReq{}); }
+
+}  // namespace LumoGame

@@ -1,0 +1,92 @@
+#pragma once
+
+// The hub of everything that belongs to one logged-in account and role: the account, the server directory and
+// authentication, the role's data, and the ordered list of data modules. It carries the login road (connect,
+// account login, role login, loading) and the logout, and handles the role data pushes.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "GameLogic/core/ILogicSys.h"
+#include "GameLogic/model/DataCenterModule.h"
+#include "GameLogic/session/AccountAuthMgr.h"
+#include "GameLogic/session/NetMgrBase.h"
+#include "GameLogic/session/WorldDirMgr.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
+
+namespace net {
+struct CSActLoginRes;
+struct CSNotifySvrTime;
+}  // namespace net
+
+namespace LumoGame {
+
+// The logged-in role's data as the server last sent it: each push replaces only the blocks it carries.
+// TODO(model): PlayerData takes over these blocks and raises their change events.
+struct CurrentRole {
+  uint64_t m_roleID = 0;
+  net::CSRoleData m_roleData;
+  std::optional<net::CSNotifyBagSizeData> m_bagSizeData;
+};
+
+class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
+ public:
+  DataCenterSys();
+
+  bool OnInit() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+  void InitModule();
+  void InitModule(IDataCenterModule& module);
+  void InitOther();
+  const std::vector<IDataCenterModule*>& Modules() const { return m_listModule; }
+
+  WorldDirMgr& DirMgr();
+  AccountAuthMgr& AuthMgr();
+  AccountData& CurrAccount() { return m_acctData; }
+  const CurrentRole* CurPlayerData() const { return m_curPlayerData.get(); }
+  uint32_t SvrOpenTime() const { return m_svrOpenTime; }
+  void SetSvrOpenTime(uint32_t value) { m_svrOpenTime = value; }
+  bool IsActLoginOver() const { return m_isActLoginOver; }
+  bool IsNeedAutoLogin = true;
+
+  // The login road.
+  void StartLoginGame();
+  void OnServerConnected(bool isReconnect);
+  void ReconnectRoleLogin(uint64_t roleID);
+  void RoleScreenInfoReq();
+  void ProcessRoleData(const net::CSRoleData& roleData, bool isDirty);
+  void InitOnLoginSuccess();
+  void OnLoginComplete();
+  void CleanClientData();
+  void ExpandBagReq();
+
+  // The registrations of the login road and the role data pushes.
+  void RegCmdHandle();
+
+ private:
+  void HandleActLoginRes(int32_t result, net::CSPkg* msg);
+  void HandleRoleLoginRes(int32_t result, net::CSPkg* msg);
+  void HandleActLoginOutRes(int32_t result, net::CSPkg* msg);
+  void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
+  void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
+  void HandleBagSize(const net::CSNotifyBagSizeData& notify);
+  void OnRoleLoaded();
+  void EnterGame(const net::CSActLoginRes& res);
+
+  std::unique_ptr<WorldDirMgr> m_dirMgr;
+  std::unique_ptr<AccountAuthMgr> m_authMgr;
+  uint32_t m_svrOpenTime = 0;
+  AccountData m_acctData;
+  bool m_isActLoginOver = false;
+  std::unique_ptr<CurrentRole> m_curPlayerData;
+  // The web-game address of the first role login's reply, kept until loading has ended.
+  std::optional<std::string> m_pendingH5Url;
+  std::vector<IDataCenterModule*> m_listModule;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,132 @@
+#include "GameLogic/session/ClientConnectWatcher.h"
+
+#include <nlohmann/json.hpp>
+
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/session/GameClient.h"
+#include "GameProto/res/FuncParamIds.h"
+
+namespace LumoGame {
+
+namespace {
+constexpr float kAttemptTimeFactor = 1.2f;
+
+float Param(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(id)); }
+}  // namespace
+
+ClientConnectWatcher::ClientConnectWatcher(GameClient& client)
+    : m_client(client), m_statusTime(GameTime::unscaledTime) {}
+
+void ClientConnectWatcher::SetStatus(ClientConnectWatcherStatus status) {
+  if (status != m_status) {
+    m_status = status;
+    m_statusTime = GameTime::unscaledTime;
+  }
+}
+
+void ClientConnectWatcher::Enable(bool value) {
+  if (value == m_enable) {
+    return;
+  }
+  m_enable = value;
+  SetStatus(ClientConnectWatcherStatus::StatusInit);
+  m_reconnetCnt = 0;
+}
+
+void ClientConnectWatcher::OnReConnect() {
+  if (m_status == ClientConnectWatcherStatus::StatusReconnectConfirm) {
+    SetStatus(ClientConnectWatcherStatus::StatusReconnectAuto);
+  }
+}
+
+void ClientConnectWatcher::Update() {
+  if (!m_enable) {
+    return;
+  }
+  if (m_client.IsEntered()) {
+    if (m_status == ClientConnectWatcherStatus::StatusReconnectAuto) {
+      SetStatus(ClientConnectWatcherStatus::StatusInit);
+      m_reconnetCnt = 0;
+    }
+    return;
+  }
+  switch (m_status) {
+    case ClientConnectWatcherStatus::StatusInit:
+      if (m_reconnetCnt > static_cast<int32_t>(Param(ResDef::FuncIdDef::GameClientAutoReconnectCount))) {
+        ShowDisconnectPrompt();
+      } else {
+        StartAttempt();
+      }
+      break;
+    case ClientConnectWatcherStatus::StatusReconnectAuto:
+      if (GameTime::unscaledTime > m_statusTime + kAttemptTimeFactor * MsgTimeout()) {
+        SetStatus(ClientConnectWatcherStatus::StatusInit);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Read at each step; without a positive value in the table, the session's own time-out, so that an attempt is
+// still given the time to log in.
+float ClientConnectWatcher::MsgTimeout() const {
+  float timeout = Param(ResDef::FuncIdDef::GameClientMsgTimeout);
+  return timeout > 0 ? timeout : m_client.Dispatcher().Timeout();
+}
+
+void ClientConnectWatcher::StartAttempt() {
+  if (m_reconnetCnt == 0) {
+    m_disconnectReason = m_client.LastNetErrCode();
+  }
+  SetStatus(ClientConnectWatcherStatus::StatusReconnectAuto);
+  ++m_reconnetCnt;
+  // TODO(battle): when BattleSys is in battle, BattleSys::TryShowPauseUI().
+  CheckClientVersion();
+  m_client.Reconnect();
+}
+
+void ClientConnectWatcher::ShowDisconnectPrompt() {
+  SetStatus(ClientConnectWatcherStatus::StatusReconnectConfirm);
+  ++m_reconnetCnt;
+  // TODO(login-screens): UIManager::ShowWindowAsync<Tip_NetDisconn>, then SetErrCode(m_disconnectReason).
+  ZLogger::Warning("network disconnected, reason {0}", m_disconnectReason);
+}
+
+void ClientConnectWatcher::CheckClientVersion() {
+  if (!ZavPlatform::IsUseAssetBundle()) {
+    return;
+  }
+  // TODO(boot): ZHttpRequest::Request(ZPlatform::GetCheckVersionUrl(), &ClientConnectWatcher::OnCheckVersion, 10,
+  // true), once the platform facade knows the version-check address.
+}
+
+bool ClientConnectWatcher::NeedsNewProgram(CSMsgResult result, const std::string& text) {
+  if (result != CSMsgResult::NoError || text.empty()) {
+    return false;
+  }
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (!json.is_object()) {
+    return false;
+  }
+  auto update = json.find("update");
+  return update != json.end() && update->is_number_integer() && update->get<int64_t>() != 0;
+}
+
+void ClientConnectWatcher::OnCheckVersion(CSMsgResult result, const std::string& text) {
+  if (NeedsNewProgram(result, text)) {
+    // TODO(common-ui): IConfirmUI::ShowTipTitleConfirmUI titled ID_LABEL_COMM_TIP with
+    // ID_ERR_VERSION_NEED_RELOGIN_GAME; cancel quits (ZavPlatform::QuitGame), confirm restarts (ZZavLib::RestartApp).
+    ZLogger::Warning("a new client version must be installed");
+  }
+}
+
+GuidMgr& GuidMgr::Instance() {
+  static GuidMgr instance;
+  return instance;
+}
+
+}  // namespace LumoGame

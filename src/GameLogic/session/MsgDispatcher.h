@@ -1,0 +1,63 @@
+#pragma once
+
+// Delivers every package the session receives: to the one handler waiting under the request's echo number (a
+// response slot with a time-out), and to every handler registered for the package's command.
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "GameProto/CSPkg.h"
+#include "Support/Callback.h"
+
+namespace LumoGame {
+
+// The outcome first (a CSMsgResult value), then the package, which is null for every outcome but NoError.
+using CSMsgDelegate = lumo::Callback<void(int32_t result, net::CSPkg* msg)>;
+
+struct MsgHandleDataToRmv {
+  int32_t m_msgCmd = 0;
+  CSMsgDelegate m_handle;
+};
+
+class MsgDispatcher {
+ public:
+  static constexpr int kSlotCount = 256;
+  static constexpr int kSlotsCheckedPerFrame = 10;
+
+  void RegSeqHandle(uint32_t echo, int32_t resCmd, CSMsgDelegate handler);
+  void NotifyMsg(net::CSPkg& msg);
+  void NotifyMiniMsg(net::CSMiniPkg& msg);
+  void NotifyCmdError(int32_t cmd, int32_t result);
+  bool NotifyCmdHandle(int32_t cmd, int32_t result, net::CSPkg* msg);
+  void RegCmdHandle(int32_t cmd, CSMsgDelegate handler);
+  void RmvCmdHandle(int32_t cmd, const CSMsgDelegate& handler);
+  void Update();
+  void SetTimeout(float seconds) { m_timeout = seconds; }
+  float Timeout() const { return m_timeout; }
+
+  // True while the slot of the echo number waits for that request.
+  bool IsWaiting(uint32_t echo) const;
+
+ private:
+  static void OnCallSeqHandle(uint32_t echo, int32_t resCmd);
+  static float NowTime();
+  // Takes the slot's handler out and frees the slot, so that a request the handler makes may take it again.
+  CSMsgDelegate TakeSlot(int index);
+  void RemoveNow(int32_t cmd, const CSMsgDelegate& handler);
+
+  std::array<CSMsgDelegate, kSlotCount> m_aMsgHandles{};
+  std::array<float, kSlotCount> m_fMsgRegTime{};
+  std::array<uint32_t, kSlotCount> m_adwMsgRegSeq{};
+  std::array<int32_t, kSlotCount> m_aiMsgRegResCmdID{};
+  uint32_t m_dwLastCheckIndex = 0;
+  std::unordered_map<int32_t, std::vector<CSMsgDelegate>> m_mapCmdHandle;
+  std::vector<MsgHandleDataToRmv> m_rmvList;
+  // How many handler loops are running: a handler's failed send runs a loop inside a loop, and the removals
+  // asked for in either wait until the outermost one ends.
+  int m_handleLoopDepth = 0;
+  float m_timeout = 5;
+};
+
+}  // namespace LumoGame

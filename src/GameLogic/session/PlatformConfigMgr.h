@@ -1,0 +1,86 @@
+#pragma once
+
+// The web addresses of this build's channel and the cipher key of the game-server connection, read once from the
+// packaged resource "Config/PlatformInfo"; and the query builder of every GET request of the client.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "GameLogic/core/Singleton.h"
+
+namespace LumoGame {
+
+struct PlatformInfo {
+  std::optional<std::string> DirChannelName;
+  std::optional<std::string> AuthPath;
+  std::optional<std::string> NoticePath;
+  std::optional<std::string> PayPath;
+  std::optional<std::string> CreateOrderPath;
+  std::optional<std::string> StopReasonPath;
+  std::optional<std::string> DirPath;
+  std::optional<std::string> FeedBackPath;
+  std::optional<std::string> DownloadMusicPath;
+  std::optional<std::string> UploadImageUrlPath;
+  std::optional<std::string> DownloadImageUrlPath;
+  std::optional<std::string> CheckCommentPath;
+  std::optional<std::string> UserPrivacyPath;
+  std::optional<std::string> WXUploadImageUrlPath;
+  std::optional<std::string> WXDownloadImageUrlPath;
+};
+
+class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
+ public:
+  static constexpr const char* kResourcePath = "Config/PlatformInfo";
+
+  PlatformConfigMgr();
+
+  // Reads the resource's text and picks the channel of that name; an empty name picks none.
+  void LoadPlatformInfo(const std::optional<std::string>& text, const std::string& platformName);
+
+  using Address = std::optional<std::string>;
+  Address UploadImageUrlPath() const { return Member(&PlatformInfo::UploadImageUrlPath); }
+  Address DirUrlPath() const { return Member(&PlatformInfo::DirPath); }
+  Address DirChannelName() const { return Member(&PlatformInfo::DirChannelName); }
+  Address AuthUrl() const { return Member(&PlatformInfo::AuthPath); }
+  Address NoticeUrl() const { return Member(&PlatformInfo::NoticePath); }
+  Address CreateOrderUrl() const { return Member(&PlatformInfo::CreateOrderPath); }
+  Address PayUrl() const { return Member(&PlatformInfo::PayPath); }
+  Address StopReasonPath() const { return Member(&PlatformInfo::StopReasonPath); }
+  Address CheckCommentPath() const { return Member(&PlatformInfo::CheckCommentPath); }
+  Address UserPrivacyPath() const { return Member(&PlatformInfo::UserPrivacyPath); }
+  std::string WXUploadImageUrlPath() const;
+  const std::optional<std::string>& EncryptKey() const { return m_encKey; }
+
+  std::string GetDownloadImagePath() const;
+  std::string GetWXDownloadImagePath() const;
+  std::string ConvertImagePath(const std::string& md5FileName) const;
+
+  const PlatformInfo* CurrentPlatform() const { return m_currPlatInfo; }
+
+ private:
+  Address Member(std::optional<std::string> PlatformInfo::* member) const {
+    return m_currPlatInfo ? m_currPlatInfo->*member : std::nullopt;
+  }
+  static std::string ImageBase(const Address& download, const Address& upload);
+
+  std::map<std::string, PlatformInfo> m_allPlatform;
+  std::optional<std::string> m_encKey = std::string();
+  const PlatformInfo* m_currPlatInfo = nullptr;
+};
+
+class HttpRequestUrl {
+ public:
+  explicit HttpRequestUrl(std::string url) : m_urlBase(std::move(url)) {}
+
+  void AddParam(const std::string& name, const std::optional<std::string>& value);
+  std::string UrlFullPath() const { return m_params.empty() ? m_urlBase : m_urlBase + "?" + m_params; }
+
+  static std::string Escape(const std::string& text);
+
+ private:
+  std::string m_urlBase;
+  std::string m_params;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,338 @@
+// The client's login road against the development server over real loopback: authentication, the directory, the
+// account and role login, reconnection, kicks and logout, with the game's own session and transports.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "Engine/net/Poll.h"
+#include "Engine/scene/World.h"
+#include "Engine/storage/CredentialStore.h"
+#include "Engine/storage/KeyValueStore.h"
+#include "GameBase/transport/GameClient.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameNative/transport/GameClientImp.h"
+#include "GameNative/transport/HttpConnection.h"
+#include "GameProto/net/Account.h"
+#include "devserver/DevServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace LumoGame;
+
+constexpr const char* kKey = "LumoDevFrameKey!";
+
+struct LogLines : IZLogHandler {
+  void Log(const ZLogEvent& event) override { lines.push_back(event.Message); }
+  bool Contains(const std::string& text) const {
+    for (const auto& line : lines) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+// Listens to the login's events, as the login windows will.
+struct LoginProbe : lumo::Tracked {
+  void OnAccountLoginOK(bool have, uint64_t role) {
+    accountLogins++;
+    haveRole = have;
+    roleId = role;
+  }
+  void OnLoadFinish() { loadFinished++; }
+  int accountLogins = 0;
+  bool haveRole = false;
+  uint64_t roleId = 0;
+  int loadFinished = 0;
+};
+
+fs::path TempFolder(const std::string& name) {
+  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(path);
+  return path;
+}
+
+std::string ReadAll(const fs::path& folder) {
+  std::string all;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    all += text.str();
+  }
+  return all;
+}
+
+class LoginRoadTest : public ::testing::Test {
+ protected:
+  // The session lives for the process, as in the game, and with it the world that pumps its connection.
+  static void SetUpTestSuite() {
+    static bool once = (GameEvent::Init(), true);
+    (void)once;
+    world_ = std::make_unique<engine::World>();
+    pump_ = std::make_unique<engine::net::NetPump>(*world_);
+  }
+  static void TearDownTestSuite() {
+    pump_.reset();
+    world_.reset();
+  }
+
+  LoginRoadTest() : server_(Options(), [](const std::string&) {}) {
+    server_.Http().Start();
+    ZLogger::SetLogHandler(log_);
+    ZLogger::SetLevel(0xC);  // warnings and errors, not fatal: a failure here must not end the test's frame
+    factory_ = GameClientFactoryImp::Instance();
+    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory_, [](IGameClientFactory*) {}));
+    ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
+    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
+    QuickAuthSaveData::SetCredentials(
+        std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
+    std::string base = server_.Http().BaseUrl();
+    PlatformConfigMgr::Instance().LoadPlatformInfo(
+        R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
+            base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
+        "dev");
+    static bool initialised = false;
+    if (!initialised) {
+      DataCenterSys::Instance().OnInit();
+      initialised = true;
+    }
+    AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
+    AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
+  }
+
+  ~LoginRoadTest() override {
+    if (DataCenterSys::Instance().AuthMgr().IsAuthSuccess()) {
+      DataCenterSys::Instance().AuthMgr().OnLogoutSuccess(true);
+    }
+    Step(3);
+    ZHttpRequest::RegistImp(nullptr);
+    ZGameClientFactory::RegistImp(nullptr);
+    ClientSaveData::SetStore(nullptr);
+    QuickAuthSaveData::SetCredentials(nullptr);
+    ZLogger::SetLogHandler(std::make_shared<LogLines>());
+    fs::remove_all(data_);
+    fs::remove_all(client_);
+    fs::remove_all(publish_);
+  }
+
+  devserver::DevServerOptions Options() {
+    devserver::DevServerOptions options;
+    options.publishFolder = publish_;
+    options.dataFolder = data_;
+    options.encKey = kKey;
+    return options;
+  }
+
+  DataCenterSys& Data() { return DataCenterSys::Instance(); }
+  GameClient& Client() { return GameClient::Instance(); }
+
+  // One frame of the game: the network, the clock, the data center.
+  void Frame() {
+    world_->Step();
+    GameTime::unscaledTime += 0.05f;
+    Data().OnUpdate();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+  }
+
+  // Authenticates, loads the directory and logs the account in; true when the account login answered.
+  bool LoginAccount(const std::string& name, const std::string& password,
+                    int32_t worldId = devserver::DirService::kWorldId) {
+    Data().AuthMgr().RequestAuth(name, password);
+    if (!StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); })) return false;
+    Data().DirMgr().LoadDir(true);
+    if (!StepUntil([&] { return Data().DirMgr().State() == WorldDirMgr::DirState::LOADED; })) return false;
+    EXPECT_EQ(Data().DirMgr().SelectWorldId(), devserver::DirService::kWorldId);
+    Data().DirMgr().SetSelectWorldId(worldId);
+    int before = probe_.accountLogins;
+    Data().StartLoginGame();
+    return StepUntil([&] { return probe_.accountLogins > before; });
+  }
+
+  // The role creation window's part: create, then log the new role in.
+  bool CreateAndEnter(const std::string& roleName) {
+    bool created = false;
+    uint64_t roleId = 0;
+    auto pkg = ProtoUtil::BuildCSMsg(net::CSRoleCreateReq{.BodyType = 1, .RoleName = roleName});
+    Client().SendCSMsg(
+        pkg, net::CSRoleCreateRes::kCmd,
+        [&](int32_t result, net::CSPkg* msg) {
+          auto* res = msg ? msg->Body.Get<net::CSRoleCreateRes>() : nullptr;
+          created = result == 0 && res && res->Result.Ret == 0;
+          roleId = res ? res->RoleID : 0;
+        },
+        true);
+    if (!StepUntil([&] { return created; })) return false;
+    return EnterRole(roleId);
+  }
+
+  bool EnterRole(uint64_t roleId) {
+    Data().ReconnectRoleLogin(roleId);
+    return StepUntil([&] { return Data().IsActLoginOver(); });
+  }
+
+  fs::path publish_ = TempFolder("lumo-publish");
+  fs::path data_ = TempFolder("lumo-devdata");
+  fs::path client_ = TempFolder("lumo-client");
+  devserver::DevServer server_;
+  std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
+  static inline std::unique_ptr<engine::World> world_;
+  static inline std::unique_ptr<engine::net::NetPump> pump_;
+  GameClientFactoryImp* factory_ = nullptr;
+  LoginProbe probe_;
+};
+
+TEST_F(LoginRoadTest, ANewAccountCreatesARoleAndEntersAndNoFileHoldsThePassword) {
+  const std::string password = "correct horse 42";
+  ASSERT_TRUE(LoginAccount("newcomer", password));
+  EXPECT_TRUE(Client().IsEntered());
+  EXPECT_FALSE(probe_.haveRole);
+  ASSERT_TRUE(CreateAndEnter("Wanderer"));
+  ASSERT_NE(Data().CurPlayerData(), nullptr);
+  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->RoleName, "Wanderer");
+  EXPECT_EQ(probe_.loadFinished, 1);
+  ASSERT_TRUE(StepUntil([&] { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->screenWidth > 0; }));
+
+  for (const auto& line : log_->lines) EXPECT_EQ(line.find(password), std::string::npos) << line;
+  ClientSaveData::SetStore(nullptr);
+  EXPECT_EQ(ReadAll(client_).find(password), std::string::npos);
+  EXPECT_EQ(ReadAll(data_).find(password), std::string::npos);
+}
+
+TEST_F(LoginRoadTest, TheVeteranHasARoleItemsAndCurrencyAndAWrongPasswordIsRefused) {
+  Data().AuthMgr().RequestAuth("veteran", "not it");
+  Step(200);
+  EXPECT_FALSE(Data().AuthMgr().IsAuthSuccess());
+
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(probe_.haveRole);
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  const net::CSRoleData& role = Data().CurPlayerData()->m_roleData;
+  EXPECT_GT(role.BaseData->Gold, 0u);
+  EXPECT_FALSE(role.BagData->ItemData.empty());
+  ASSERT_EQ(role.LevelData->UnlockList.size(), 1u);
+  EXPECT_EQ(role.LevelData->UnlockList[0].ChapterID, 101);
+  EXPECT_EQ(role.LevelData->UnlockList[0].UnlockLevelList[0].LevelID, 1011);
+}
+
+TEST_F(LoginRoadTest, ACutConnectionReconnectsWithTheSamePlayerAndNoLoading) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  const CurrentRole* player = Data().CurPlayerData();
+  server_.Game().CutAll();
+  ASSERT_TRUE(StepUntil([&] { return !Client().IsEntered(); }));
+  ASSERT_TRUE(StepUntil([&] { return Client().IsEntered(); }));
+  Step(20);
+  EXPECT_EQ(Data().CurPlayerData(), player);
+  EXPECT_EQ(probe_.loadFinished, 1);
+  EXPECT_EQ(Client().Watcher().ReconnectCount(), 0);
+}
+
+TEST_F(LoginRoadTest, ASilentServerGetsTheAutomaticAttemptsThenThePrompt) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  server_.Game().SetSilent(true);
+  ASSERT_TRUE(StepUntil([&] { return !Client().IsEntered(); }, 20000));
+  ASSERT_TRUE(StepUntil(
+      [&] { return Client().Watcher().Status() == ClientConnectWatcherStatus::StatusReconnectConfirm; }, 40000));
+  int32_t automatic = ParamConfigMgr::Instance().GetIntParam(504) + 1;
+  EXPECT_EQ(Client().Watcher().ReconnectCount(), automatic + 1);
+  server_.Game().SetSilent(false);
+}
+
+TEST_F(LoginRoadTest, AKickFollowedAtOnceByACloseLogsOutAndIsReported) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  server_.Game().PushToAll(net::BuildCSMsg(net::CSActLogoutRes{.GameReason = 3}, 0));
+  server_.Game().CutAll();
+  ASSERT_TRUE(StepUntil([&] { return !Data().AuthMgr().IsAuthSuccess(); }));
+  EXPECT_TRUE(log_->Contains("logged out by the server"));
+  EXPECT_EQ(Data().CurPlayerData(), nullptr);
+  EXPECT_FALSE(Client().Watcher().IsEnabled());
+}
+
+TEST_F(LoginRoadTest, AfterLogoutAnotherAccountInheritsNoRoleData) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  Data().AuthMgr().OnPlatformLogout();
+  ASSERT_TRUE(StepUntil([&] { return !Data().AuthMgr().IsAuthSuccess(); }));
+  EXPECT_EQ(Data().CurPlayerData(), nullptr);
+  EXPECT_EQ(Data().CurrAccount().m_uin, 0u);
+  EXPECT_EQ(Client().Status(), GameClientStatus::StatusInit);
+
+  ASSERT_TRUE(LoginAccount("second-account", "pw"));
+  EXPECT_FALSE(probe_.haveRole);
+  ASSERT_TRUE(CreateAndEnter("Fresh"));
+  const net::CSRoleData& role = Data().CurPlayerData()->m_roleData;
+  EXPECT_EQ(role.BaseData->RoleName, "Fresh");
+  EXPECT_TRUE(role.BagData->ItemData.empty());
+}
+
+TEST_F(LoginRoadTest, AnUnknownRequestIsNeverAnsweredAsASuccess) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  int32_t outcome = -1;
+  auto pkg = ProtoUtil::BuildCSMsg(net::CSQueryRandNameReq{});
+  Client().SendCSMsg(pkg, net::CSQueryRandNameRes::kCmd, [&](int32_t result, net::CSPkg*) { outcome = result; }, false);
+  ASSERT_TRUE(StepUntil([&] { return outcome != -1; }, 20000));
+  EXPECT_EQ(outcome, static_cast<int32_t>(CSMsgResult::MsgTimeOut));
+}
+
+TEST_F(LoginRoadTest, AScriptedOrDroppedReplyReachesTheClientAsScripted) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  server_.Game().Script(net::CSRoleLoginReq::kCmd, [](devserver::GameContext& context) {
+    net::CSRoleLoginRes res;
+    res.Result.Ret = 77;
+    context.Reply(std::move(res));
+  });
+  Data().ReconnectRoleLogin(probe_.roleId);
+  Step(100);
+  EXPECT_EQ(Data().CurPlayerData(), nullptr);  // an error result changes nothing
+  server_.Game().ClearScripts();
+  server_.Game().Drop(net::CSRoleLoginReq::kCmd);
+  Data().ReconnectRoleLogin(probe_.roleId);
+  Step(100);
+  EXPECT_EQ(Data().CurPlayerData(), nullptr);
+  server_.Game().ClearScripts();
+}
+
+// The web edition's session is a WebSocket from its start, so this suite runs in a process of its own.
+class LoginRoadWebSocketTest : public LoginRoadTest {
+ protected:
+  static void SetUpTestSuite() {
+    LoginRoadTest::SetUpTestSuite();
+    GameClientFactoryImp::Instance()->SetWebEdition(true);
+  }
+};
+
+TEST_F(LoginRoadWebSocketTest, TheSameLoginWorksOverAWebSocket) {
+  ASSERT_TRUE(LoginAccount("web-player", "pw", devserver::DirService::kWebWorldId));
+  ASSERT_TRUE(CreateAndEnter("Browser"));
+  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->RoleName, "Browser");
+  EXPECT_EQ(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, devserver::DirService::kWebWorldId)->name, "Browser");
+}
+
+}  // namespace

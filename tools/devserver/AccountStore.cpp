@@ -1,0 +1,224 @@
+#include "devserver/AccountStore.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace devserver {
+using nlohmann::json;
+
+namespace {
+
+std::string Hex(const unsigned char* bytes, size_t n) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (size_t i = 0; i < n; ++i) {
+    out += kHex[bytes[i] >> 4];
+    out += kHex[bytes[i] & 15];
+  }
+  return out;
+}
+
+std::string RandomHex(size_t bytes) {
+  std::vector<unsigned char> raw(bytes);
+  RAND_bytes(raw.data(), static_cast<int>(raw.size()));
+  return Hex(raw.data(), raw.size());
+}
+
+std::string Digest(const std::string& salt, const std::string& password) {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  std::string text = salt + ":" + password;
+  EVP_Digest(text.data(), text.size(), out, &len, EVP_sha256(), nullptr);
+  return Hex(out, len);
+}
+
+uint32_t Now() {
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+}
+
+json RoleJson(const StoredRole& r) {
+  json items = json::array();
+  for (const auto& item : r.items) items.push_back({{"id", item.itemId}, {"count", item.count}});
+  return {{"roleId", r.roleId},
+          {"worldId", r.worldId},
+          {"name", r.name},
+          {"bodyType", r.bodyType},
+          {"level", r.level},
+          {"diamond", r.diamond},
+          {"gold", r.gold},
+          {"createTime", r.createTime},
+          {"items", items},
+          {"screenWidth", r.screenWidth},
+          {"screenHeight", r.screenHeight}};
+}
+
+StoredRole RoleFrom(const json& j) {
+  StoredRole r;
+  r.roleId = j.value("roleId", uint64_t{0});
+  r.worldId = j.value("worldId", 0);
+  r.name = j.value("name", std::string());
+  r.bodyType = j.value("bodyType", 0);
+  r.level = j.value("level", 1u);
+  r.diamond = j.value("diamond", 0u);
+  r.gold = j.value("gold", 0u);
+  r.createTime = j.value("createTime", 0u);
+  for (const auto& item : j.value("items", json::array())) {
+    r.items.push_back({item.value("id", 0u), item.value("count", 0u)});
+  }
+  r.screenWidth = j.value("screenWidth", 0);
+  r.screenHeight = j.value("screenHeight", 0);
+  return r;
+}
+
+}  // namespace
+
+AccountStore::AccountStore(std::filesystem::path dataFolder, std::string veteranPassword) {
+  if (!dataFolder.empty()) {
+    std::filesystem::create_directories(dataFolder);
+    file_ = dataFolder / "accounts.json";
+  }
+  Load();
+  SeedVeteran(veteranPassword);
+}
+
+void AccountStore::Load() {
+  if (file_.empty() || !std::filesystem::exists(file_)) return;
+  std::ifstream in(file_);
+  json j = json::parse(in, nullptr, false);
+  if (!j.is_object()) return;
+  nextUin_ = j.value("nextUin", nextUin_);
+  nextRoleId_ = j.value("nextRoleId", nextRoleId_);
+  for (const auto& a : j.value("accounts", json::array())) {
+    StoredAccount account{a.value("uin", 0u),
+                          a.value("name", std::string()),
+                          a.value("salt", std::string()),
+                          a.value("digest", std::string()),
+                          {}};
+    for (const auto& r : a.value("roles", json::array())) account.roles.push_back(RoleFrom(r));
+    accounts_[account.uin] = std::move(account);
+  }
+}
+
+// Written whole and renamed, so a crash never leaves half a file.
+void AccountStore::Save() const {
+  if (file_.empty()) return;
+  json accounts = json::array();
+  for (const auto& [uin, a] : accounts_) {
+    json roles = json::array();
+    for (const auto& r : a.roles) roles.push_back(RoleJson(r));
+    accounts.push_back({{"uin", a.uin}, {"name", a.name}, {"salt", a.salt}, {"digest", a.digest}, {"roles", roles}});
+  }
+  json j = {{"nextUin", nextUin_}, {"nextRoleId", nextRoleId_}, {"accounts", accounts}};
+  auto temporary = file_;
+  temporary += ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::trunc);
+    out << j.dump(2) << "\n";
+  }
+  std::filesystem::rename(temporary, file_);
+}
+
+void AccountStore::SeedVeteran(const std::string& password) {
+  for (const auto& [uin, a] : accounts_) {
+    if (a.name == kVeteran) return;
+  }
+  StoredAccount veteran{nextUin_++, kVeteran, RandomHex(8), "", {}};
+  veteran.digest = Digest(veteran.salt, password);
+  StoredRole role{.roleId = nextRoleId_++,
+                  .worldId = 1,
+                  .name = "Old Hand",
+                  .bodyType = 1,
+                  .level = 30,
+                  .diamond = 5000,
+                  .gold = 200000,
+                  .createTime = Now(),
+                  .items = {{1001, 20}, {1002, 5}, {2001, 1}}};
+  veteran.roles.push_back(role);
+  accounts_[veteran.uin] = std::move(veteran);
+  Save();
+}
+
+StoredAccount* AccountStore::Find(uint32_t uin) {
+  auto found = accounts_.find(uin);
+  return found == accounts_.end() ? nullptr : &found->second;
+}
+
+std::optional<Session> AccountStore::Authenticate(const std::string& name, const std::string& password) {
+  std::lock_guard lock(mutex_);
+  if (name.empty()) return std::nullopt;
+  StoredAccount* account = nullptr;
+  for (auto& [uin, a] : accounts_) {
+    if (a.name == name) account = &a;
+  }
+  if (account == nullptr) {
+    StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
+    created.digest = Digest(created.salt, password);
+    account = &(accounts_[created.uin] = std::move(created));
+    Save();
+  } else if (Digest(account->salt, password) != account->digest) {
+    return std::nullopt;
+  }
+  Session session{account->uin, Now(), RandomHex(16)};
+  sessions_[account->uin] = session;
+  return session;
+}
+
+bool AccountStore::CheckLoginKey(uint32_t uin, const std::string& loginKey) const {
+  std::lock_guard lock(mutex_);
+  auto found = sessions_.find(uin);
+  return found != sessions_.end() && !loginKey.empty() && found->second.loginKey == loginKey;
+}
+
+std::optional<StoredRole> AccountStore::RoleOf(uint32_t uin, int32_t worldId) const {
+  std::lock_guard lock(mutex_);
+  auto found = accounts_.find(uin);
+  if (found == accounts_.end()) return std::nullopt;
+  for (const auto& role : found->second.roles) {
+    if (role.worldId == worldId) return role;
+  }
+  return std::nullopt;
+}
+
+std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId, const std::string& name,
+                                                   int32_t bodyType) {
+  std::lock_guard lock(mutex_);
+  StoredAccount* account = Find(uin);
+  if (account == nullptr || name.empty()) return std::nullopt;
+  for (const auto& role : account->roles) {
+    if (role.worldId == worldId) return std::nullopt;  // one role a world
+  }
+  StoredRole role{.roleId = nextRoleId_++,
+                  .worldId = worldId,
+                  .name = name,
+                  .bodyType = bodyType,
+                  .gold = 1000,
+                  .createTime = Now(),
+                  .items = {}};
+  account->roles.push_back(role);
+  Save();
+  return role;
+}
+
+void AccountStore::UpdateRole(uint32_t uin, const StoredRole& role) {
+  std::lock_guard lock(mutex_);
+  if (StoredAccount* account = Find(uin)) {
+    for (auto& held : account->roles) {
+      if (held.roleId == role.roleId) held = role;
+    }
+    Save();
+  }
+}
+
+std::optional<StoredAccount> AccountStore::Account(uint32_t uin) const {
+  std::lock_guard lock(mutex_);
+  auto found = accounts_.find(uin);
+  return found == accounts_.end() ? std::nullopt : std::optional<StoredAccount>(found->second);
+}
+
+}  // namespace devserver

@@ -1,0 +1,82 @@
+#pragma once
+
+// The development server's accounts and roles, kept in one JSON file in its data folder so that they survive a
+// restart. Passwords are kept as salted digests and login keys in memory only: no secret is written in the clear.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devserver {
+
+struct StoredItem {
+  uint32_t itemId = 0;
+  uint32_t count = 0;
+};
+
+struct StoredRole {
+  uint64_t roleId = 0;
+  int32_t worldId = 0;
+  std::string name;
+  int32_t bodyType = 0;
+  uint32_t level = 1;
+  uint32_t diamond = 0;
+  uint32_t gold = 0;
+  uint32_t createTime = 0;
+  std::vector<StoredItem> items;
+  int32_t screenWidth = 0;
+  int32_t screenHeight = 0;
+};
+
+struct StoredAccount {
+  uint32_t uin = 0;
+  std::string name;
+  std::string salt;
+  std::string digest;
+  std::vector<StoredRole> roles;
+};
+
+struct Session {
+  uint32_t uin = 0;
+  uint32_t authTime = 0;
+  std::string loginKey;
+};
+
+class AccountStore {
+ public:
+  // Loads the file when it exists; an empty folder keeps everything in memory.
+  // `veteranPassword` is the seeded account's password, set when the account is first made.
+  AccountStore(std::filesystem::path dataFolder, std::string veteranPassword);
+
+  // Registers a new name with its password; checks the password of a known one. Empty when refused.
+  std::optional<Session> Authenticate(const std::string& name, const std::string& password);
+  // True when the key is the one handed out for the account.
+  bool CheckLoginKey(uint32_t uin, const std::string& loginKey) const;
+
+  std::optional<StoredRole> RoleOf(uint32_t uin, int32_t worldId) const;
+  std::optional<StoredRole> CreateRole(uint32_t uin, int32_t worldId, const std::string& name, int32_t bodyType);
+  void UpdateRole(uint32_t uin, const StoredRole& role);
+  std::optional<StoredAccount> Account(uint32_t uin) const;
+
+  // The seeded account with a role, items and currency to try things with.
+  static constexpr const char* kVeteran = "veteran";
+
+ private:
+  void Load();
+  void Save() const;
+  void SeedVeteran(const std::string& password);
+  StoredAccount* Find(uint32_t uin);
+
+  std::filesystem::path file_;
+  mutable std::mutex mutex_;
+  std::map<uint32_t, StoredAccount> accounts_;
+  std::map<uint32_t, Session> sessions_;
+  uint32_t nextUin_ = 10001;
+  uint64_t nextRoleId_ = 1000001;
+};
+
+}  // namespace devserver

@@ -1,0 +1,24 @@
+// The open game functions: only those whose features the client has built. Each feature adds its function ids
+// to kBuiltFunctions when it lands.
+
+#include <array>
+
+#include "GameProto/net/Bag.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+namespace {
+// No game function of the home screen's list is built yet.
+constexpr std::array<uint32_t, 0> kBuiltFunctions{};
+}  // namespace
+
+void AddFeatureHandlers(GameService& service) {
+  service.Handle(net::CSGuideFuncOpenedReq::kCmd, [](GameContext& context) {
+    net::CSGuideFuncOpenedRes res;
+    res.FuncOpenedList.assign(kBuiltFunctions.begin(), kBuiltFunctions.end());
+    context.Reply(std::move(res));
+  });
+}
+
+}  // namespace devserver

@@ -1,0 +1,254 @@
+#include "devserver/GameService.h"
+
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "ZavProtoBase/SecureFrame.h"
+
+namespace devserver {
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+namespace websocket = boost::beast::websocket;
+
+namespace {
+
+constexpr int32_t kRecvLimit = 512000;
+
+tcp::endpoint Loopback() { return tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0); }
+
+void Listen(tcp::acceptor& acceptor) {
+  acceptor.open(Loopback().protocol());
+  acceptor.set_option(tcp::acceptor::reuse_address(true));
+  acceptor.bind(Loopback());
+  acceptor.listen();
+}
+
+class TcpGameConnection : public GameConnection {
+ public:
+  TcpGameConnection(GameService& service, tcp::socket socket) : GameConnection(service), socket_(std::move(socket)) {}
+  void Start() override { Read(); }
+  void Close() override {
+    boost::system::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+    service_.Forget(this);
+  }
+
+ protected:
+  bool IsOpen() const override { return socket_.is_open(); }
+  // Written at once, so frames never interleave; the peer is on this machine.
+  void WriteBytes(const std::vector<uint8_t>& frame) override {
+    boost::system::error_code ignored;
+    asio::write(socket_, asio::buffer(frame), ignored);
+  }
+
+ private:
+  void Read() {
+    auto self = std::static_pointer_cast<TcpGameConnection>(shared_from_this());
+    socket_.async_read_some(asio::buffer(chunk_), [self](boost::system::error_code error, size_t n) {
+      if (error) {
+        self->Close();
+        return;
+      }
+      self->OnBytes(self->chunk_.data(), n);
+      if (self->socket_.is_open()) self->Read();
+    });
+  }
+
+  tcp::socket socket_;
+  std::array<uint8_t, 65536> chunk_{};
+};
+
+class WsGameConnection : public GameConnection {
+ public:
+  WsGameConnection(GameService& service, tcp::socket socket) : GameConnection(service), ws_(std::move(socket)) {}
+  void Start() override {
+    auto self = std::static_pointer_cast<WsGameConnection>(shared_from_this());
+    ws_.binary(true);
+    ws_.async_accept([self](boost::system::error_code error) {
+      if (error) {
+        self->Close();
+        return;
+      }
+      self->Read();
+    });
+  }
+  void Close() override {
+    boost::system::error_code ignored;
+    boost::beast::get_lowest_layer(ws_).shutdown(tcp::socket::shutdown_both, ignored);
+    boost::beast::get_lowest_layer(ws_).close(ignored);
+    service_.Forget(this);
+  }
+
+ protected:
+  bool IsOpen() const override { return ws_.is_open(); }
+  void WriteBytes(const std::vector<uint8_t>& frame) override {
+    boost::system::error_code ignored;
+    ws_.write(asio::buffer(frame), ignored);
+  }
+
+ private:
+  void Read() {
+    auto self = std::static_pointer_cast<WsGameConnection>(shared_from_this());
+    ws_.async_read(buffer_, [self](boost::system::error_code error, size_t) {
+      if (error) {
+        self->Close();
+        return;
+      }
+      auto data = self->buffer_.data();
+      self->OnBytes(static_cast<const uint8_t*>(data.data()), data.size());
+      self->buffer_.consume(self->buffer_.size());
+      if (self->ws_.is_open()) self->Read();
+    });
+  }
+
+  websocket::stream<tcp::socket> ws_;
+  boost::beast::flat_buffer buffer_;
+};
+
+}  // namespace
+
+GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log)
+    : accounts_(accounts),
+      key_(FastXXTEA::KeyFromText(encKey)),
+      log_(std::move(log)),
+      acceptor_(io_),
+      wsAcceptor_(io_) {
+  Listen(acceptor_);
+  Listen(wsAcceptor_);
+  port_ = acceptor_.local_endpoint().port();
+  wsPort_ = wsAcceptor_.local_endpoint().port();
+  AddLoginHandlers(*this);
+  AddHeartbeatHandlers(*this);
+  AddFeatureHandlers(*this);
+  Accept();
+  AcceptWebSocket();
+  thread_ = std::thread([this] { io_.run(); });
+}
+
+GameService::~GameService() {
+  io_.stop();
+  if (thread_.joinable()) thread_.join();
+}
+
+void GameService::Accept() {
+  acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+    if (!error) {
+      auto connection = std::make_shared<TcpGameConnection>(*this, std::move(socket));
+      connections_.insert(connection.get());
+      connection->Start();
+    }
+    if (acceptor_.is_open()) Accept();
+  });
+}
+
+void GameService::AcceptWebSocket() {
+  wsAcceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+    if (!error) {
+      auto connection = std::make_shared<WsGameConnection>(*this, std::move(socket));
+      connections_.insert(connection.get());
+      connection->Start();
+    }
+    if (wsAcceptor_.is_open()) AcceptWebSocket();
+  });
+}
+
+void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }
+
+void GameService::Script(uint16_t requestCmd, GameHandler handler) {
+  std::lock_guard lock(scriptMutex_);
+  scripts_[requestCmd] = std::move(handler);
+}
+
+void GameService::Drop(uint16_t requestCmd) {
+  std::lock_guard lock(scriptMutex_);
+  dropped_.insert(requestCmd);
+}
+
+void GameService::ClearScripts() {
+  std::lock_guard lock(scriptMutex_);
+  scripts_.clear();
+  dropped_.clear();
+}
+
+void GameService::PushToAll(const net::CSPkg& pkg) {
+  PbWriteBuf buffer(kRecvLimit);
+  if (pkg.pack(buffer) != 0) return;
+  auto bytes = std::vector<uint8_t>(buffer.used().begin(), buffer.used().end());
+  asio::post(io_, [this, bytes] {
+    for (GameConnection* connection : connections_) {
+      net::CSPkg again;
+      PbReadBuf reader(bytes);
+      if (again.unpack(reader) == 0) connection->Send(again);
+    }
+  });
+}
+
+void GameService::CutAll() {
+  asio::post(io_, [this] {
+    auto open = connections_;
+    for (GameConnection* connection : open) connection->Close();
+  });
+}
+
+void GameService::OnPackage(GameConnection& connection, const net::CSPkg& request) {
+  uint16_t cmd = request.Head.Cmd;
+  if (silent_) return;
+  GameHandler handler;
+  {
+    std::lock_guard lock(scriptMutex_);
+    if (dropped_.contains(cmd)) return;
+    if (auto found = scripts_.find(cmd); found != scripts_.end()) handler = found->second;
+  }
+  if (!handler) {
+    auto found = handlers_.find(cmd);
+    if (found == handlers_.end()) {
+      // No answer, so the client's request ends as a time-out: never a success that did nothing.
+      log_("game: unknown request " + std::to_string(cmd) + " " + std::string(net::CommandName(cmd)));
+      return;
+    }
+    handler = found->second;
+  }
+  GameContext context{connection, accounts_, request};
+  handler(context);
+}
+
+void GameConnection::OnBytes(const uint8_t* data, size_t n) {
+  buffer_.insert(buffer_.end(), data, data + n);
+  while (IsOpen()) {
+    auto opened =
+        SecureFrame::Open(buffer_.data(), static_cast<int32_t>(buffer_.size()), kRecvLimit, service_.Key(), 0);
+    if (opened.outcome == SecureFrame::Outcome::Wait) return;
+    if (opened.outcome != SecureFrame::Outcome::Good) {
+      service_.Log("game: bad frame, " + SecureFrame::Describe(opened));
+      Close();
+      return;
+    }
+    net::CSPkg request;
+    PbReadBuf reader(buffer_.data() + SecureFrame::kPrefixSize, opened.pkgLen);
+    int result = request.unpack(reader);
+    std::vector<uint8_t>(buffer_.begin() + opened.frameLen, buffer_.end()).swap(buffer_);
+    if (result != 0 || !request.Complete()) {
+      service_.Log("game: undecodable package, result " + std::to_string(result));
+      continue;
+    }
+    service_.OnPackage(*this, request);
+  }
+}
+
+void GameConnection::Send(const net::CSPkg& pkg) {
+  if (!IsOpen()) return;
+  PbWriteBuf buffer(kRecvLimit);
+  if (pkg.pack(buffer) != 0) {
+    service_.Log("game: cannot pack " + std::to_string(pkg.Head.Cmd));
+    return;
+  }
+  WriteBytes(SecureFrame::BuildXxtea(buffer.used(), seq_++, service_.Key()));
+}
+
+}  // namespace devserver

@@ -1,0 +1,137 @@
+#pragma once
+
+// The game connection: TCP on loopback, one secure frame around each package, both ways. Each feature adds its
+// request handlers (one file each); tests can script a reply, drop one, push a message and cut the connection.
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameProto/CSPkg.h"
+#include "ZavProtoBase/FastXXTEA.h"
+#include "devserver/AccountStore.h"
+#include "devserver/HttpServer.h"
+
+namespace devserver {
+
+class GameConnection;
+
+// What a handler knows of its connection: the logged-in account and role, and how to answer.
+struct GameContext {
+  GameConnection& connection;
+  AccountStore& accounts;
+  const net::CSPkg& request;
+
+  template <class T>
+  void Reply(T record) const;
+  template <class T>
+  void Push(T record) const;
+};
+
+using GameHandler = std::function<void(GameContext& context)>;
+
+class GameService {
+ public:
+  GameService(AccountStore& accounts, std::string encKey, LogSink log);
+  ~GameService();
+  GameService(const GameService&) = delete;
+  GameService& operator=(const GameService&) = delete;
+
+  std::uint16_t Port() const { return port_; }
+  // The same connection over a WebSocket, one frame a binary message, for the web edition.
+  std::uint16_t WebSocketPort() const { return wsPort_; }
+  void Handle(uint16_t cmd, GameHandler handler) { handlers_[cmd] = std::move(handler); }
+
+  // Test hooks. A scripted reply replaces the handler of its request; a dropped request gets no answer.
+  void Script(uint16_t requestCmd, GameHandler handler);
+  void Drop(uint16_t requestCmd);
+  void ClearScripts();
+  void PushToAll(const net::CSPkg& pkg);
+  void CutAll();
+  // Stops answering heartbeats and everything else, as a server that hangs.
+  void SetSilent(bool silent) { silent_ = silent; }
+
+  // Called on the service's thread for each whole package.
+  void OnPackage(GameConnection& connection, const net::CSPkg& request);
+  void Forget(GameConnection* connection);
+  const FastXXTEA::Key& Key() const { return key_; }
+  void Log(const std::string& line) const { log_(line); }
+
+ private:
+  void Accept();
+  void AcceptWebSocket();
+
+  AccountStore& accounts_;
+  FastXXTEA::Key key_;
+  LogSink log_;
+  boost::asio::io_context io_;
+  boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::ip::tcp::acceptor wsAcceptor_;
+  std::uint16_t port_ = 0;
+  std::uint16_t wsPort_ = 0;
+  std::map<uint16_t, GameHandler> handlers_;
+  std::mutex scriptMutex_;
+  std::map<uint16_t, GameHandler> scripts_;
+  std::set<uint16_t> dropped_;
+  std::set<GameConnection*> connections_;
+  std::atomic<bool> silent_ = false;
+  std::thread thread_;
+};
+
+// One client's connection: the frames it sends, opened and handed to the service, and the frames sent back.
+class GameConnection : public std::enable_shared_from_this<GameConnection> {
+ public:
+  explicit GameConnection(GameService& service) : service_(service) {}
+  virtual ~GameConnection() = default;
+  virtual void Start() = 0;
+  virtual void Close() = 0;
+  void Send(const net::CSPkg& pkg);
+
+  uint32_t uin = 0;
+  int32_t worldId = 1;
+  uint64_t roleId = 0;
+
+ protected:
+  virtual bool IsOpen() const = 0;
+  virtual void WriteBytes(const std::vector<uint8_t>& frame) = 0;
+  void OnBytes(const uint8_t* data, size_t n);
+
+  GameService& service_;
+
+ private:
+  std::vector<uint8_t> buffer_;
+  int16_t seq_ = 0;
+};
+
+// A package of the record, answering the request's echo number.
+template <class T>
+net::CSPkg MakePackage(T record, uint32_t echo) {
+  net::CSPkg pkg = net::BuildCSMsg(std::move(record), echo);
+  pkg.Head.SvrTime = static_cast<uint32_t>(std::time(nullptr));
+  return pkg;
+}
+
+template <class T>
+void GameContext::Reply(T record) const {
+  connection.Send(MakePackage(std::move(record), request.Head.Echo));
+}
+
+template <class T>
+void GameContext::Push(T record) const {
+  connection.Send(MakePackage(std::move(record), 0));
+}
+
+// The handlers of each feature.
+void AddLoginHandlers(GameService& service);
+void AddHeartbeatHandlers(GameService& service);
+void AddFeatureHandlers(GameService& service);
+
+}  // namespace devserver

@@ -1,0 +1,138 @@
+// The account and role login, role creation, the screen size and the logout.
+
+#include <ctime>
+
+#include "GameProto/net/Account.h"
+#include "devserver/DirService.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int32_t kErrLoginKey = 1;
+constexpr int32_t kErrNoRole = 2;
+constexpr int32_t kErrRoleCreate = 3;
+// The logout that shows no dialog.
+constexpr int32_t kLogoutReasonSilent = 6;
+constexpr int32_t kFirstChapter = 101;
+constexpr int32_t kFirstLevel = 1011;
+
+net::CSRoleData RoleData(const StoredRole& role) {
+  net::CSRoleData data;
+  net::CSRoleBaseData base;
+  base.RoleID = role.roleId;
+  base.WorldID = static_cast<uint16_t>(role.worldId);
+  base.BirthWorldID = static_cast<uint16_t>(role.worldId);
+  base.RoleName = role.name;
+  base.Level = static_cast<uint16_t>(role.level);
+  base.Diamond = role.diamond;
+  base.Gold = role.gold;
+  base.CreateTime = role.createTime;
+  base.IsFinGuide = 1;
+  data.BaseData = base;
+  net::CSBagData bag;
+  bag.IsAll = 1;
+  uint32_t gid = 1;
+  for (const auto& item : role.items) {
+    bag.ItemData.push_back(net::CSItemData{.ItemGID = gid++, .ItemID = item.itemId, .StackCnt = item.count});
+  }
+  data.BagData = bag;
+  net::CSLevelData levels;
+  net::CSUnLockChapterInfo chapter;
+  chapter.ChapterID = kFirstChapter;
+  chapter.UnlockLevelList.push_back(net::CSUnlockLevelEntry{.LevelID = kFirstLevel});
+  levels.UnlockList.push_back(chapter);
+  data.LevelData = levels;
+  return data;
+}
+
+void PushServerTime(GameContext& context) {
+  context.Push(net::CSNotifySvrTime{.SvrTime = static_cast<uint32_t>(std::time(nullptr))});
+}
+
+void ActLogin(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSActLoginReq>();
+  net::CSActLoginRes res;
+  if (req == nullptr || !context.accounts.CheckLoginKey(req->Uin, req->LoginKey)) {
+    res.Result.Ret = kErrLoginKey;
+    context.Reply(std::move(res));
+    return;
+  }
+  context.connection.uin = req->Uin;
+  context.connection.worldId = req->SvrID;
+  auto role = context.accounts.RoleOf(req->Uin, req->SvrID);
+  res.UinInfo.Uin = req->Uin;
+  res.UinInfo.RoleID = role ? role->roleId : 0;
+  res.IsHaveRole = role ? 1 : 0;
+  res.Reconnect = req->Reconnect;
+  res.SvrOpenTime = static_cast<uint32_t>(std::time(nullptr)) - 86400;
+  context.Reply(std::move(res));
+  PushServerTime(context);
+}
+
+void RoleCreate(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSRoleCreateReq>();
+  net::CSRoleCreateRes res;
+  auto role = req && context.connection.uin != 0
+                  ? context.accounts.CreateRole(context.connection.uin, context.connection.worldId, req->RoleName,
+                                                static_cast<int32_t>(req->BodyType))
+                  : std::nullopt;
+  if (!role) {
+    res.Result.Ret = kErrRoleCreate;
+  } else {
+    res.RoleID = role->roleId;
+    res.CreateTime = role->createTime;
+    res.RoleName = role->name;
+  }
+  context.Reply(std::move(res));
+}
+
+void RoleLogin(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSRoleLoginReq>();
+  net::CSRoleLoginRes res;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (req == nullptr || !role || role->roleId != req->RoleID) {
+    res.Result.Ret = kErrNoRole;
+    context.Reply(std::move(res));
+    return;
+  }
+  context.connection.roleId = role->roleId;
+  res.UinInfo.Uin = context.connection.uin;
+  res.UinInfo.RoleID = role->roleId;
+  res.RoleData = RoleData(*role);
+  context.Reply(std::move(res));
+}
+
+// Kept for the battles, which are laid out for the client's screen.
+void ScreenRatio(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSUpdateScreenRatioReq>();
+  net::CSUpdateScreenRatioRes res;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (req == nullptr || !role) {
+    res.Result.Ret = kErrNoRole;
+  } else {
+    role->screenWidth = req->Width;
+    role->screenHeight = req->Height;
+    context.accounts.UpdateRole(context.connection.uin, *role);
+  }
+  context.Reply(std::move(res));
+}
+
+void ActLogout(GameContext& context) {
+  context.Reply(net::CSActLogoutRes{.GameReason = kLogoutReasonSilent});
+  context.connection.uin = 0;
+  context.connection.roleId = 0;
+}
+
+}  // namespace
+
+void AddLoginHandlers(GameService& service) {
+  service.Handle(net::CSActLoginReq::kCmd, ActLogin);
+  service.Handle(net::CSRoleCreateReq::kCmd, RoleCreate);
+  service.Handle(net::CSRoleLoginReq::kCmd, RoleLogin);
+  service.Handle(net::CSUpdateScreenRatioReq::kCmd, ScreenRatio);
+  service.Handle(net::CSActLogoutReq::kCmd, ActLogout);
+}
+
+}  // namespace devserver
