@@ -3,14 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
-#include "Engine/content/ContentLibrary.h"
 #include "GameLogic/commonui/TopEffectUI.h"
 #include "GameLogic/commonui/currency/CurrencyDiplayBlockMgr.h"
-#include "GameLogic/config/ParamConfigMgr.h"
-#include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
@@ -19,32 +13,6 @@
 
 namespace LumoGame {
 namespace {
-
-// The gain tiers are global parameters of the built content.
-class BuiltParamTable : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
-
-class ParamTable : public ::testing::Environment {
- public:
-  void SetUp() override {
-    ResBinUtil::SetSource(std::make_shared<BuiltParamTable>());
-    ParamConfigMgr::Instance();
-    ResBinUtil::SetSource(nullptr);
-  }
-};
-
-[[maybe_unused]] ::testing::Environment* const kParamTable = ::testing::AddGlobalTestEnvironment(new ParamTable);
 
 class CurrencyEffectTest : public testing::UITest {
  protected:

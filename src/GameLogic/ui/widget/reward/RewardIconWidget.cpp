@@ -3,6 +3,7 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectGo.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
@@ -63,10 +64,9 @@ void RewardIconWidget::EnableDefaultAni(bool bEnable) {
 }
 
 void RewardIconWidget::StartShowEffect(int32_t itemId, bool showEffect) {
-  // TODO(login): an item with a goods row and no effect wanted hides the icon effect; the goods rows come with
-  // the item configuration.
-  (void)itemId;
-  (void)showEffect;
+  if (!showEffect && m_goEffect && ItemConfigMgr::Instance().GetGoodsConfig(itemId) != nullptr) {
+    m_goEffect->SetActive(false);
+  }
 }
 
 UIEffectGo* RewardIconWidget::Effect() const { return m_goEffect.Get(); }

@@ -1,6 +1,10 @@
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/player/ItemConfigData.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
@@ -33,9 +37,15 @@ void RewardItemEx::ShowPinJie(bool showPinJie) {
   if (!m_showData || m_goPinJie == nullptr) {
     return;
   }
-  // TODO(login): an item whose configuration has a grade shows the mark by `showPinJie`, with the grade and
-  // text 21180102; the grades come with the item configuration.
-  (void)showPinJie;
+  std::shared_ptr<ItemConfigData> config = ItemConfigDataMgr::Instance().GetItemConfig(m_showData->ItemId);
+  if (config == nullptr || config->Pinjie() == 0) {
+    return;  // an item without a grade leaves the mark as it was
+  }
+  m_goPinJie->SetActive(showPinJie);
+  if (m_textPinJie != nullptr) {
+    m_textPinJie->SetText(std::to_string(config->Pinjie()) +
+                          TextConfigMgr::Instance().GetText(ResDef::TextDefine::LabelId21180102));
+  }
 }
 
 }  // namespace LumoGame

@@ -178,6 +178,24 @@ TEST_F(RewardItemTest, TheSelfClickingIconReportsTapsEvenWithoutAButtonInItsTemp
   EXPECT_EQ(clicked, (std::vector<RewardItemEx*>{withButton, bare}));
 }
 
+TEST_F(RewardItemTest, TheGradeMarkShowsTheItemsGradeAndStaysForAnItemWithout) {
+  auto* item = Make<RewardItemEx>();
+  engine::Node& mark = item->Require("animeNode/m_goPinJie");
+  BootyBaseShowData none = Record("Mystery", "icon_key", 1, 2);
+  none.ItemId = 99999;  // no configuration
+  item->InitItem(&none);
+  item->ShowPinJie();
+  EXPECT_FALSE(mark.ActiveSelf());
+  BootyBaseShowData ore = Record("Iron ore", "icon_mountain", 3, 2);
+  ore.ItemId = 2001;  // grade 1
+  item->InitItem(&ore);
+  item->ShowPinJie();
+  EXPECT_TRUE(mark.ActiveSelf());
+  EXPECT_EQ(item->Require("animeNode/m_goPinJie/m_textPinJie").GetComponent<engine::ui::Text>()->GetText(), "1 grade");
+  item->ShowPinJie(false);
+  EXPECT_FALSE(mark.ActiveSelf());
+}
+
 TEST_F(RewardItemTest, TheIconEffectIsMadeOnceAndReturnedToItsPool) {
   auto* item = Make<RewardItemNew>();
   item->CreateEffect(105);
@@ -192,6 +210,17 @@ TEST_F(RewardItemTest, TheIconEffectIsMadeOnceAndReturnedToItsPool) {
   item->CreateEffect(105);
   EXPECT_NE(item->Effect(), nullptr);
   EXPECT_TRUE(item->Require("animeNode/m_tfEffectRoot").ActiveSelf());
+
+  // A goods item filled without its effect hides it; one filled with it keeps it.
+  BootyBaseShowData ore = Record("Iron ore", "icon_mountain", 3, 2);
+  ore.ItemId = 2001;
+  item->InitItem(&ore, true);
+  driver.Step();
+  ASSERT_NE(item->Effect()->gameObject(), nullptr);
+  EXPECT_TRUE(item->Effect()->gameObject()->ActiveSelf());
+  item->InitItem(&ore, false);
+  driver.Step();
+  EXPECT_FALSE(item->Effect()->gameObject()->ActiveSelf());
 }
 
 TEST_F(RewardItemTest, AShelfOfIconsInEveryQuality) {
@@ -205,8 +234,11 @@ TEST_F(RewardItemTest, AShelfOfIconsInEveryQuality) {
   for (int i = 0; i < 4; ++i) Make<RewardItemNew>()->InitItem(&records[i]);
   for (int i = 4; i < 7; ++i) Make<RewardItemNew>("m_goRowTwo")->InitItem(&records[i], false, true, i == 4);
   auto* selected = Make<RewardItemEx>("m_goRowThree");
-  selected->InitItem(&records[7]);
+  BootyBaseShowData ore = records[7];
+  ore.ItemId = 2001;  // an item with a grade
+  selected->InitItem(&ore);
   selected->ShowHideSelect(true);
+  selected->ShowPinJie();
   auto* grey = Make<RewardItemNew>("m_goRowThree");
   grey->InitItem(&records[8]);
   grey->SetIconGray(true);
