@@ -7,6 +7,8 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame {
@@ -74,7 +76,7 @@ void CurrencyDisplayBlock::OnCreate() {
     item->SetCallBack(lumo::Callback<void(Type)>(this, &CurrencyDisplayBlock::ClickCB));
   }
   m_goAnimeNode->SetActive(false);
-  // TODO(login): every entry takes its icon from the currency table and its amount from the role's data.
+  // TODO(login): the other entries take their icon from the currency table and their amount from the role.
   UpdateGold();
   UpdateDiamond();
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &CurrencyDisplayBlock::OnGoldChange);
@@ -175,27 +177,30 @@ void CurrencyDisplayBlock::ClickCB(Type type) {
 
 void CurrencyDisplayBlock::UpdateGold(CurrencyDisplayBlockItem* item) {
   item = item != nullptr ? item : Item(Type::TOP_DIS_ITEM_TYPE_GOLD);
-  if (item != nullptr) {
-    item->SetVal(TextConfigMgr::Instance().GetThousandFormatStr(m_gold));
+  PlayerData* player = CurPlayerData();
+  if (item == nullptr || player == nullptr) {
+    return;
   }
+  item->SetVal(TextConfigMgr::Instance().GetThousandFormatStr(player->Gold));
+  // TODO(login): the red dot shows when the gold advert has one and the idle-reward button is open.
 }
 
 void CurrencyDisplayBlock::UpdateDiamond(CurrencyDisplayBlockItem* item) {
   item = item != nullptr ? item : Item(Type::TOP_DIS_ITEM_TYPE_DIAMOND);
-  if (item != nullptr) {
-    item->SetVal(TextConfigMgr::Instance().GetThousandFormatStr(m_diamond));
+  PlayerData* player = CurPlayerData();
+  if (item == nullptr || player == nullptr) {
+    return;
   }
+  item->SetVal(TextConfigMgr::Instance().GetThousandFormatStr(player->Diamond()));
 }
 
 void CurrencyDisplayBlock::OnGoldChange(uint32_t oldVal, uint32_t newVal) {
-  m_gold = newVal;
   int64_t first = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::GoldUiEffectFirst));
   bool delayed = static_cast<int64_t>(newVal) - oldVal >= first && newVal > oldVal;
   DelayRefresh(m_goldTweenTimer, "UpdateGold_Timer", delayed, &CurrencyDisplayBlock::RefreshGold);
 }
 
 void CurrencyDisplayBlock::OnDiamondChange(uint32_t oldVal, uint32_t newVal) {
-  m_diamond = newVal;
   int64_t first = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::DiamondUiEffectFirst));
   bool delayed = static_cast<int64_t>(newVal) - oldVal >= first && newVal > oldVal;
   DelayRefresh(m_diamondTweenTimer, "UpdateDiamond_Timer", delayed, &CurrencyDisplayBlock::RefreshDiamond);

@@ -53,10 +53,6 @@ class CurrencyDisplayBlock : public UIWindowWidget {
   GameTimerPtr m_diamondTweenTimer;
   engine::Node* m_rectTrfLayout = nullptr;
   engine::Node* m_goAnimeNode = nullptr;
-  // TODO(login): the amounts come from the role's data; until then the bar shows the last value each change
-  // event reported.
-  uint32_t m_gold = 0;
-  uint32_t m_diamond = 0;
 };
 
 }  // namespace LumoGame

@@ -10,6 +10,8 @@
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame {
@@ -41,6 +43,8 @@ class CurrencyDisplayBlockTest : public testing::UITest {
   CurrencyDisplayBlockTest() {
     AddTemplatesOnce(kTemplates, "CurrencyDisplayBlockTest");
     CurrencyDiplayBlockMgr::Instance().SetEffectPlayer([](uint32_t, int32_t) {});
+    player = &CreateCurPlayerData();
+    player->Gold = 500;
     host = mgr().ShowWindow<HostUI>();
     bar = host->CreateWidgetByType<CurrencyDisplayBlock>(&host->Require("m_goTop").GetTransform(), true);
     AddEventListener(IShopUI_Event::ShowBuySTMAUI, &shop, &ShopLog::Stma);
@@ -48,7 +52,21 @@ class CurrencyDisplayBlockTest : public testing::UITest {
     AddEventListener(IShopUI_Event::ShowQuickBuyUI, &shop, &ShopLog::Jade);
     driver.Step(2);
   }
-  ~CurrencyDisplayBlockTest() override { CurrencyDiplayBlockMgr::Instance().SetEffectPlayer({}); }
+  ~CurrencyDisplayBlockTest() override {
+    DropCurPlayerData();
+    CurrencyDiplayBlockMgr::Instance().SetEffectPlayer({});
+  }
+  // As the role's data does: the amount first, then the change event.
+  void GoldTo(uint32_t value) {
+    uint32_t old = player->Gold;
+    player->Gold = value;
+    actor().OnMainPlayerGoldChange(old, value);
+  }
+  void JadeTo(uint32_t value) {
+    uint32_t old = player->Diamond();
+    player->SetDiamond(value);
+    actor().OnMainPlayerDiamondChange(old, value);
+  }
 
   std::vector<Type> Shown() const {
     std::vector<Type> shown;
@@ -61,6 +79,7 @@ class CurrencyDisplayBlockTest : public testing::UITest {
   std::string Gold() const { return bar->Item(Type::TOP_DIS_ITEM_TYPE_GOLD)->ValText()->GetText(); }
   static IActorLogicEvent& actor() { return *GameEvent::Get<IActorLogicEvent>(); }
 
+  PlayerData* player = nullptr;
   HostUI* host = nullptr;
   CurrencyDisplayBlock* bar = nullptr;
   ShopLog shop;
@@ -97,22 +116,23 @@ TEST_F(CurrencyDisplayBlockTest, TapsOpenTheBuyWindowsUntilClicksAreBlocked) {
 }
 
 TEST_F(CurrencyDisplayBlockTest, ALargeGainChangesTheNumberAfterItsEffectAndANewerGainRestartsTheWait) {
-  actor().OnMainPlayerGoldChange(0, 500);  // below the first tier: at once
-  EXPECT_EQ(Gold(), "500");
-  actor().OnMainPlayerGoldChange(500, 5500);
+  EXPECT_EQ(Gold(), "500");  // the role's amount at creation
+  GoldTo(900);               // below the first tier: at once
+  EXPECT_EQ(Gold(), "900");
+  GoldTo(5500);
   driver.Step(60);  // 1 s
-  actor().OnMainPlayerGoldChange(5500, 12000);
+  GoldTo(12000);
   driver.Step(40);  // 1.67 s after the first gain: its timer was cancelled
-  EXPECT_EQ(Gold(), "500");
+  EXPECT_EQ(Gold(), "900");
   driver.Step(60);
   EXPECT_EQ(Gold(), "12000");
-  actor().OnMainPlayerGoldChange(12000, 800);  // a loss: at once
+  GoldTo(800);  // a loss: at once
   EXPECT_EQ(Gold(), "800");
 }
 
 TEST_F(CurrencyDisplayBlockTest, ClosingTheWindowStopsTheWaitingRefreshAndUncountsTheBar) {
   int32_t counted = CurrencyDiplayBlockMgr::Instance().BlockCount();
-  actor().OnMainPlayerDiamondChange(0, 900);
+  JadeTo(900);
   EXPECT_TRUE(bar->HasPendingRefresh());
   mgr().CloseWindow<HostUI>();
   driver.Step(120);
@@ -133,8 +153,8 @@ TEST_F(CurrencyDisplayBlockTest, TheProgressBarIsAShareOfItsFullWidth) {
   bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_STMA)->SetProgress(1, 2);
   exp->SetIconText("32");
   bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_STMA)->SetVal("60/120");
-  actor().OnMainPlayerGoldChange(0, 880);
-  actor().OnMainPlayerDiamondChange(0, 45);
+  GoldTo(880);
+  JadeTo(45);
   bar->Item(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GOLD)->ShowRedNode(true);
   driver.Step(3);
   driver.Screenshot("currency_bar");
