@@ -428,6 +428,7 @@ bool UIManager::GetMouseDownUiPos(engine::Vec3& position) const {
 
 void UIManager::ShowTipMsg(const std::string& text) {
   ZLogger::Log(ZLogLevel::INFO, "tip: {0}", {text});
+  if (!UISys::HasMgr()) return;  // before the window system starts, or without one, a tip is only logged
   UISys::Mgr().ShowWindowAsync<TipUI>(lumo::Callback<void(TipUI*)>([text](TipUI* tip) {
                                         if (tip != nullptr) tip->ShowNewTip(text);
                                       }),
