@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <string>
 
+namespace ResDef {
+struct EquipBootyConfig;
+}
+
 namespace LumoGame {
 
 // Quality levels of items, as the quality colours and frames are indexed.
@@ -29,6 +33,8 @@ struct BootyBaseShowData {
   std::string Des;
   int32_t type = 0;
   int32_t Pinjie = 0;
+  // The equipment booty row of a fixed-attribute equipment reward.
+  const ResDef::EquipBootyConfig* EqBtyCfg = nullptr;
 };
 
 }  // namespace LumoGame

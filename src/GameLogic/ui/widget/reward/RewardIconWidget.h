@@ -25,6 +25,8 @@ class UIEffectWidget;
 
 class RewardIconWidget : public UIWindowWidget {
  public:
+  static constexpr int32_t kGoods = 1;  // BOOTY_ITEM_TYPE_GOODS
+
   int32_t Index = -1;
 
   void ActiveNum(bool isActive);

@@ -2,6 +2,7 @@
 
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
@@ -26,6 +27,28 @@ void RewardItem::InitItem(bool isJiangHuMiBao, const BootyBaseShowData* showData
   SetNumText(numPrefix + std::to_string(showData->Num));
   SetNumActive(isShowNum);
   FillLook(*showData, JiangHuMiBaoFrame(showData->Quality), isShowEffect);
+}
+
+void RewardItem::InitItem(const net::CSBootyAwardItem* data, bool isShowEffect) {
+  if (data == nullptr) {
+    return;
+  }
+  BootyBaseShowData showData = BootyHelper::GetBaseShowData(*data);
+  InitItem(&showData, isShowEffect, true);
+}
+
+void RewardItem::InitItem(int32_t itemId, int32_t num, int32_t bootyType) {
+  BootyBaseShowData showData = BootyHelper::GetBaseShowData(itemId, num, bootyType);
+  InitItem(&showData);
+}
+
+void RewardItem::InitItem(bool isJiangHuMiBao, const net::CSBootyAwardItem* data, const std::string& numPrefix,
+                          bool isShowEffect) {
+  if (data == nullptr) {
+    return;
+  }
+  BootyBaseShowData showData = BootyHelper::GetBaseShowData(*data);
+  InitItem(isJiangHuMiBao, &showData, numPrefix, isShowEffect, true);
 }
 
 void RewardItem::ShowNum(int32_t num) { SetNumText(std::to_string(num)); }

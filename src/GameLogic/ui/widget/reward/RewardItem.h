@@ -4,6 +4,10 @@
 
 #include "GameLogic/ui/widget/reward/RewardIconWidget.h"
 
+namespace net {
+struct CSBootyAwardItem;
+}
+
 namespace LumoGame {
 
 class RewardItem : public RewardIconWidget {
@@ -14,8 +18,10 @@ class RewardItem : public RewardIconWidget {
   // The frames of the secret-treasure panel, fixed by quality whatever the record names.
   void InitItem(bool isJiangHuMiBao, const BootyBaseShowData* showData, const std::string& numPrefix,
                 bool isShowEffect = false, bool isShowNum = true);
-  // TODO(login): the server-entry and item-id forms build their record through the reward display data,
-  // which reads the item configuration.
+  void InitItem(const net::CSBootyAwardItem* data, bool isShowEffect = false);
+  void InitItem(int32_t itemId, int32_t num, int32_t bootyType = kGoods);
+  void InitItem(bool isJiangHuMiBao, const net::CSBootyAwardItem* data, const std::string& numPrefix,
+                bool isShowEffect = false);
   void ShowNum(int32_t num);
 
   static std::string JiangHuMiBaoFrame(int32_t quality);

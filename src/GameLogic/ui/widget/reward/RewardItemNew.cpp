@@ -3,6 +3,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
@@ -42,6 +43,28 @@ void RewardItemNew::InitItem(const BootyBaseShowData* showData, const std::strin
     return;
   }
   SetNumText(numPrefix + m_textNum->GetText());
+}
+
+void RewardItemNew::InitItem(const net::CSBootyAwardItem* data, bool isShowEffect) {
+  if (data == nullptr) {
+    return;
+  }
+  BootyBaseShowData showData = BootyHelper::GetBaseShowData(*data);
+  InitItem(&showData, isShowEffect);
+  m_scaleType = RewardItemScaleType::Medium;  // the scale itself is left as it is
+}
+
+void RewardItemNew::InitItem(int32_t itemId, int32_t num, int32_t bootyType) {
+  BootyBaseShowData showData = BootyHelper::GetBaseShowData(itemId, num, bootyType);
+  InitItem(&showData);
+}
+
+void RewardItemNew::InitItem(const net::CSBootyAwardItem* data, const std::string& numPrefix, bool isShowEffect) {
+  if (data == nullptr) {
+    return;
+  }
+  BootyBaseShowData showData = BootyHelper::GetBaseShowData(*data);
+  InitItem(&showData, numPrefix, isShowEffect, true);
 }
 
 void RewardItemNew::SetNumBgActive(bool isActive) {

@@ -10,6 +10,9 @@
 namespace engine::ui {
 class Button;
 }
+namespace net {
+struct CSBootyAwardItem;
+}
 
 namespace LumoGame {
 
@@ -28,8 +31,10 @@ class RewardItemNew : public RewardIconWidget {
                 bool isForceShow = false);
   void InitItem(const BootyBaseShowData* showData, const std::string& numPrefix, bool isShowEffect = false,
                 bool isShowNum = true);
-  // TODO(login): the server-entry, reward-row and item-id forms build their record through the reward display
-  // data, which reads the item configuration.
+  void InitItem(const net::CSBootyAwardItem* data, bool isShowEffect = false);
+  void InitItem(int32_t itemId, int32_t num, int32_t bootyType = kGoods);
+  void InitItem(const net::CSBootyAwardItem* data, const std::string& numPrefix, bool isShowEffect = false);
+  // TODO(booty): the reward-row form builds its record from a booty configuration row.
 
   void ActiveNum(bool isActive);
   void ShowNum(int32_t num, bool isActive = false);

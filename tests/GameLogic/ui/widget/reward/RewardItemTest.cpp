@@ -12,6 +12,7 @@
 #include "GameLogic/ui/widget/reward/RewardItem.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameLogic/ui/widget/reward/RewardItemNew.h"
+#include "GameProto/net/Common.h"
 
 namespace LumoGame {
 namespace {
@@ -129,9 +130,31 @@ TEST_F(RewardItemTest, AFillShowsThePictureTheFrameAndTheNameInTheQualityColour)
   EXPECT_EQ(item->NameText()->GetText(), UICommonCfg::GetColorDesc("Tiger talisman", 5));
   EXPECT_EQ(item->ShowData()->ItemName, "Tiger talisman");
 
-  item->InitItem(nullptr);  // an absent record changes nothing
+  item->InitItem(static_cast<const BootyBaseShowData*>(nullptr));  // an absent record changes nothing
+  item->InitItem(static_cast<const net::CSBootyAwardItem*>(nullptr));
   EXPECT_EQ(item->NumText()->GetText(), "3");
   EXPECT_EQ(item->GetQuality(), 5);
+}
+
+TEST_F(RewardItemTest, AnAwardEntryOrAnItemIdFillsThroughItsDisplayRecord) {
+  auto* item = Make<RewardItemNew>();
+  item->SetItemScale(RewardItemScaleType::Large);
+  net::CSBootyAwardItem award;
+  award.AwardItemType = 1;
+  award.AwardItemID = 2001;
+  award.AwardItemCnt = 4;
+  item->InitItem(&award);
+  EXPECT_EQ(item->ShowData()->ItemName, "Iron ore");
+  EXPECT_EQ(item->NumText()->GetText(), "4");
+  EXPECT_EQ(item->ScaleType(), RewardItemScaleType::Medium);
+  EXPECT_FLOAT_EQ(item->transform()->LocalScale().x, 1.14f);  // the type only
+  item->InitItem(&award, std::string("x"));
+  EXPECT_EQ(item->NumText()->GetText(), "x4");
+
+  auto* older = Make<RewardItem>();
+  older->InitItem(2002, 1);
+  EXPECT_EQ(older->NumText()->GetText(), "1");
+  EXPECT_EQ(older->GetQuality(), 3);
 }
 
 TEST_F(RewardItemTest, ThePrefixedOlderFillTakesTheTreasureFrameOfTheQuality) {
