@@ -1,4 +1,6 @@
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/privilege/PrivilegeDataMgr.h"
 
 namespace LumoGame {
 
@@ -11,11 +13,11 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(QunYingNetMgr::Instance());
   // TODO(pve): InitModule(TeamSys::Instance());
   // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
-  // TODO(model): InitModule(FuncOpenMgr::Instance());
+  InitModule(FuncOpenMgr::Instance());
   // TODO(battle-screens): InitModule(SelectChapterDataMgr::Instance());
   // TODO(social): InitModule(HeadNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
-  // TODO(shop): InitModule(PrivilegeDataMgr::Instance());
+  InitModule(PrivilegeDataMgr::Instance());
   // TODO(welfare): InitModule(PingLunActNetMgr::Instance());
   // TODO(festival): InitModule(BindAccountActNetMgr::Instance());
   // TODO(festival): InitModule(FBActNetMgr::Instance());

@@ -1,5 +1,5 @@
 // The theme as the build made it: every sprite the windows ask for exists, and a contact sheet of all of them,
-// drawn by the real renderer at the canvas size, is saved as the "theme" screenshot.
+// drawn by the real renderer at the canvas size, is saved as the "theme" screenshots, as many pages as it needs.
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,9 @@ class ThemeTest : public EngineTest {
     return {(x - kWidth / 2.0f) / kPixelsPerUnit, (kHeight / 2.0f - y) / kPixelsPerUnit, 0};
   }
 
-  void AddLabel(const std::string& text, float x, float y, int size, uint32_t rgb) {
+  void AddLabel(const std::string& text, float x, float y, int size, uint32_t rgb, Node* sheet) {
     Node& node = world.CreateNode("label " + text);
+    node.GetTransform().SetParent(&sheet->GetTransform());
     node.GetTransform().SetPosition(At(x, y));
     auto& label = node.AddComponent<TextMesh>();
     label.SetText(text);
@@ -52,10 +53,11 @@ class ThemeTest : public EngineTest {
   }
 
   // Nine-slice sprites are drawn stretched, to show that their corners hold; the rest at their size, fitted.
-  void AddCell(const SpritePtr& sprite, int index) {
+  void AddCell(const SpritePtr& sprite, int index, Node* sheet) {
     float cx = (index % kColumns + 0.5f) * kCellW;
     float cy = kTop + (index / kColumns) * kCellH + 40;
     Node& node = world.CreateNode(sprite->name);
+    node.GetTransform().SetParent(&sheet->GetTransform());
     node.GetTransform().SetPosition(At(cx, cy));
     auto& r = node.AddComponent<SpriteRenderer>();
     r.SetSprite(sprite);
@@ -69,7 +71,7 @@ class ThemeTest : public EngineTest {
       node.GetTransform().SetLocalScale({scale, scale, 1});
     }
     std::string label = sprite->name.substr(sprite->name.find('/') + 1);
-    AddLabel(label, cx, cy + 50, 15, 0xf3e9d2);
+    AddLabel(label, cx, cy + 50, 15, 0xf3e9d2, sheet);
   }
 
   std::shared_ptr<Texture> Frame() {
@@ -102,19 +104,30 @@ TEST_F(ThemeTest, EverySpriteOfTheThemeIsBuilt) {
 TEST_F(ThemeTest, ContactSheet) {
   std::vector<std::string> names = ContentLibrary::Default().SpriteNames("ui");
   ASSERT_FALSE(names.empty());
-  ASSERT_LE((names.size() + kColumns - 1) / kColumns * kCellH + kTop, kHeight) << "the sheet needs another page";
-  AddLabel("Theme: " + std::to_string(names.size()) + " sprites", kWidth / 2.0f, kTop / 2, 24, 0xe8c873);
-  for (size_t i = 0; i < names.size(); ++i) {
-    AddCell(ContentLibrary::Default().Sprite(names[i]), static_cast<int>(i));
-  }
-  std::shared_ptr<Texture> frame = Frame();
-  ASSERT_NE(frame, nullptr);
-  // The first cell is the panel, drawn sliced: its middle is the panel's own fill, not the background.
-  Color32 middle = frame->Pixel(static_cast<int>(kCellW / 2), static_cast<int>(kTop + 40));
-  EXPECT_NE(middle, ToColor32(ColorFromRgb(0x33403d)));
-  if (const char* dir = std::getenv("LUMO_SCREENS")) {
-    std::filesystem::create_directories(dir);
-    EXPECT_FALSE(SavePng(*frame, (std::filesystem::path(dir) / "theme.png").string()).has_value());
+  const size_t perPage = static_cast<size_t>((kHeight - kTop) / kCellH) * kColumns;
+  const size_t pages = (names.size() + perPage - 1) / perPage;
+  for (size_t page = 0; page < pages; ++page) {
+    Node& sheet = world.CreateNode("sheet");
+    std::string heading = "Theme: " + std::to_string(names.size()) + " sprites";
+    if (pages > 1) heading += ", page " + std::to_string(page + 1) + " of " + std::to_string(pages);
+    AddLabel(heading, kWidth / 2.0f, kTop / 2, 24, 0xe8c873, &sheet);
+    size_t first = page * perPage;
+    for (size_t i = first; i < std::min(names.size(), first + perPage); ++i) {
+      AddCell(ContentLibrary::Default().Sprite(names[i]), static_cast<int>(i - first), &sheet);
+    }
+    std::shared_ptr<Texture> frame = Frame();
+    ASSERT_NE(frame, nullptr);
+    if (page == 0) {
+      // The first cell is the panel, drawn sliced: its middle is the panel's own fill, not the background.
+      Color32 middle = frame->Pixel(static_cast<int>(kCellW / 2), static_cast<int>(kTop + 40));
+      EXPECT_NE(middle, ToColor32(ColorFromRgb(0x33403d)));
+    }
+    if (const char* dir = std::getenv("LUMO_SCREENS")) {
+      std::filesystem::create_directories(dir);
+      std::string file = page == 0 ? "theme.png" : "theme-" + std::to_string(page + 1) + ".png";
+      EXPECT_FALSE(SavePng(*frame, (std::filesystem::path(dir) / file).string()).has_value());
+    }
+    world.DestroyImmediate(sheet);
   }
 }
 

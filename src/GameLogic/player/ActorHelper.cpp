@@ -1,0 +1,122 @@
+#include "GameLogic/player/ActorHelper.h"
+
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+namespace {
+
+int32_t IntParam(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
+
+void ShowShortTip(const std::string& name) {
+  UIManager::ShowTipMsg(static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH), {name});
+}
+
+// TODO(login): UICommonCfg.GetCurrencyName names the currency; until then the currency table's name serves.
+std::string CurrencyName(ResDef::CurrencyType type) {
+  const auto* row = ItemConfigMgr::Instance().GetCurrencyTypeCfg(static_cast<uint32_t>(type));
+  return row ? row->CurrencyName : "";
+}
+
+}  // namespace
+
+bool PlayerData::CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,
+                                     lumo::Callback<void()> onBuySuccess) {
+  if (GetMoney(type) >= need) return true;
+  if (!showTip) return false;
+  // TODO(welfare): with the charge entrances hidden (WelfareDataMgr.IsShieldCharge) only the tip below is shown.
+  switch (type) {
+    case ResDef::CurrencyType::CURRENCY_STMA:
+      if (IntParam(ResDef::FuncIdDef::DailyBuyStmaMaxCount) - DailyBuyStmaCount < 1) {
+        UIManager::ShowTipMsg(static_cast<int32_t>(ResDef::TextDefine::LabelId21180001));
+      }
+      // TODO(shop): otherwise IShopUI.ShowBuySTMAUI opens the stamina purchase.
+      return false;
+    case ResDef::CurrencyType::CURRENCY_GOLD:
+      // TODO(shop): the not-enough dialog offers the missing gold for diamonds at the gold shop's rate and buys it
+      // with ShopNetMsgMgr.BuyGoldReq(diamonds, onBuySuccess).
+      (void)onBuySuccess;
+      return false;
+    case ResDef::CurrencyType::CURRENCY_DIAMOND:
+      // TODO(shop): IShopUI.ShowQuickBuyUI opens the diamond top-up before the tip.
+      break;
+    default:
+      break;
+  }
+  ShowShortTip(CurrencyName(type));
+  return false;
+}
+
+bool ActorHelper::CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,
+                                      lumo::Callback<void()> onBuySuccess) {
+  PlayerData* player = CurPlayerData();
+  return player && player->CheckCurrencyEnough(type, need, showTip, std::move(onBuySuccess));
+}
+
+uint32_t ActorHelper::GetItemNum(uint32_t itemId) {
+  const PlayerData* player = CurPlayerData();
+  return player ? player->GetItemNum(itemId) : 0;
+}
+
+bool ActorHelper::CheckItemEnough(uint32_t itemId, uint32_t need, bool showQuickBuy, bool showTip) {
+  const uint32_t held = GetItemNum(itemId);
+  if (held >= need) return true;
+  if (showQuickBuy) {
+    // TODO(shop): with a quick-buy entry (ShopDataMgr.GetQuickBuyItemData) IShopUI.ShowShopNewBuyGoddsUIById
+    // offers need - held; without one the answer is false at once, with no tip.
+    return false;
+  }
+  if (showTip) {
+    const auto* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(itemId));
+    ShowShortTip(goods ? goods->Name : "");
+  }
+  return false;
+}
+
+bool ActorHelper::CheckCanChangeName(bool showTips) {
+  const int32_t limit = IntParam(ResDef::FuncIdDef::RenameCardDailyUseNum);
+  const PlayerData* player = CurPlayerData();
+  const bool allowed = player && player->DailyRoleRenameCount < limit;
+  if (allowed || !showTips) return allowed;
+  UIManager::ShowTipMsg(static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_CHANGE_NAME_NUM_LIMIT),
+                        {std::to_string(limit)});
+  return false;
+}
+
+bool ActorHelper::IsSelfRoleId(uint64_t roleId) {
+  const PlayerData* player = CurPlayerData();
+  return player && player->roleid == roleId;
+}
+
+std::string ActorHelper::GetSelfName() {
+  const PlayerData* player = CurPlayerData();
+  return player ? player->roleName : "";
+}
+
+uint32_t ActorHelper::GetMaxPassStage(int32_t chapterId, int32_t difficulty) {
+  PlayerData* player = CurPlayerData();
+  return player ? player->GetMaxPassStage(difficulty, chapterId) : 0;
+}
+
+bool ActorHelper::GetChapterIsUnlock(int32_t chapterId) {
+  PlayerData* player = CurPlayerData();
+  return player && player->GetChapterIsUnlock(chapterId);
+}
+
+int32_t ActorHelper::GetLeadStudentBootyCount() {
+  const PlayerData* player = CurPlayerData();
+  return player ? player->GetLeadStudentBootyCount() : 0;
+}
+
+int32_t ActorHelper::GetCurUnlockChapterID(int32_t difficulty, int32_t chapterType) {
+  PlayerData* player = CurPlayerData();
+  return player ? player->GetCurUnlockChapterID(difficulty, chapterType, false) : 1;
+}
+
+}  // namespace LumoGame

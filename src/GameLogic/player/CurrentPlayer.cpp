@@ -1,0 +1,54 @@
+#include "GameLogic/player/CurrentPlayer.h"
+
+#include <memory>
+
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/player/PlayerData.h"
+
+namespace LumoGame {
+
+namespace {
+
+// TODO(model): the data center owns the model: it creates it at role login, passes every role-data block to
+// ApplyRoleData and drops it after the modules' logout.
+std::unique_ptr<PlayerData>& Holder() {
+  static std::unique_ptr<PlayerData> current;
+  return current;
+}
+
+}  // namespace
+
+PlayerData* CurPlayerData() { return Holder().get(); }
+
+PlayerData& CreateCurPlayerData() {
+  if (!Holder()) Holder() = std::make_unique<PlayerData>();
+  return *Holder();
+}
+
+void DropCurPlayerData() { Holder().reset(); }
+
+void ApplyRoleData(const net::CSRoleData& roleData, bool isDirty) {
+  PlayerData* player = CurPlayerData();
+  if (!player) return;
+  if (roleData.BaseData) player->UpdateRoleBaseData(*roleData.BaseData, isDirty);
+  if (roleData.BagData) player->UpdateBagItemData(*roleData.BagData);
+  if (roleData.EquipData) player->UpdataEquipData(*roleData.EquipData);
+  if (roleData.LevelData) player->UpdataLevelData(*roleData.LevelData);
+  // TODO(shop): the box-purchase block. TODO(idle): the idle-reward block. TODO(model): the attribute blocks go to
+  // the attribute records, and the costume block to the costume data.
+  if (roleData.BagData || roleData.EquipData) {
+    if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerEquipChange();
+  }
+}
+
+int32_t CurrentPlayerBodyType() {
+  const PlayerData* player = CurPlayerData();
+  return player ? player->BodyType : 1;
+}
+
+PlayerEquipData* CurrentPlayerEquipData() {
+  PlayerData* player = CurPlayerData();
+  return player ? &player->EquipData() : nullptr;
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,72 @@
+#include "GameLogic/player/FuncOpenMgr.h"
+
+#include <algorithm>
+
+#include "GameLogic/config/ResTables.h"
+#include "GameLogic/events/IFuncOpenLogic.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameProto/net/Bag.h"
+
+namespace LumoGame {
+
+namespace {
+
+// TODO(home): FuncOpenCfgMgr reads the feature-open table.
+const ResDef::FuncOpenConfig* FindFuncOpenCfg(uint32_t funcId) {
+  static ResDictionary<uint32_t, ResDef::FuncOpenConfig> rows = [] {
+    ResDictionary<uint32_t, ResDef::FuncOpenConfig> table;
+    table.Init([](const ResDef::FuncOpenConfig& r) { return static_cast<uint32_t>(r.FuncID); });
+    return table;
+  }();
+  return rows.Find(funcId);
+}
+
+}  // namespace
+
+void FuncOpenMgr::Init() { OnPush(&FuncOpenMgr::HandleNotifyFuncOpened); }
+
+void FuncOpenMgr::OnRoleLogout() {
+  m_openFuncList.clear();
+  m_tempList.clear();
+  m_curTransforms.clear();
+  m_initOpenList = false;
+}
+
+void FuncOpenMgr::ReqFuncOpenData() {
+  // The pushed list and the answer share one handler, registered in Init.
+  GameClient::Instance().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSGuideFuncOpenedReq{}), net::CSGuideFuncOpenedRes::kCmd,
+                                   {}, true);
+}
+
+void FuncOpenMgr::CheckOpenList(const net::CSGuideFuncOpenedRes& res) {
+  auto* logic = GameEvent::Get<IFuncOpenLogic>();
+  if (!m_initOpenList) {
+    m_openFuncList.insert(m_openFuncList.end(), res.FuncOpenedList.begin(), res.FuncOpenedList.end());
+    m_initOpenList = true;
+    if (logic) logic->OnFuncOpenDataChange(FuncOpenTypeList(m_openFuncList));
+    return;
+  }
+  m_tempList.clear();
+  for (uint32_t id : res.FuncOpenedList) {
+    if (std::find(m_openFuncList.begin(), m_openFuncList.end(), id) == m_openFuncList.end()) m_tempList.push_back(id);
+  }
+  m_openFuncList.insert(m_openFuncList.end(), m_tempList.begin(), m_tempList.end());
+  if (!logic) return;
+  for (uint32_t id : m_tempList) logic->OnFuncOpen(static_cast<ResDef::FuncType>(id));
+  logic->OnFuncOpenDataChange(FuncOpenTypeList(m_tempList));
+}
+
+bool FuncOpenMgr::CheckFuncOpenUint(uint32_t funcId, bool showTips) {
+  if (std::find(m_openFuncList.begin(), m_openFuncList.end(), funcId) != m_openFuncList.end()) return true;
+  if (showTips) {
+    if (const auto* row = FindFuncOpenCfg(funcId)) UIManager::ShowTipMsg(row->NotOpenTipsDesc);
+  }
+  return false;
+}
+
+engine::Node* FuncOpenMgr::GetTransform(uint32_t funcId) const {
+  auto it = m_curTransforms.find(funcId);
+  return it == m_curTransforms.end() ? nullptr : it->second.Get();
+}
+
+}  // namespace LumoGame

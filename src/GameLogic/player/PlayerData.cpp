@@ -1,0 +1,211 @@
+#include "GameLogic/player/PlayerData.h"
+
+#include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IHeadSettingUI.h"
+
+namespace LumoGame {
+
+namespace {
+
+using ResDef::CurrencyType;
+
+IActorLogicEvent* Actor() { return GameEvent::Get<IActorLogicEvent>(); }
+
+void CurrencyChanged(CurrencyType type, uint32_t oldVal, uint32_t newVal) {
+  if (auto* actor = Actor()) actor->OnMainPlayerCurrencyChange(type, oldVal, newVal);
+}
+
+// Stores a changed value and reports whether it changed.
+template <class T, class V>
+bool Store(T& field, const V& value) {
+  if (field == static_cast<T>(value)) return false;
+  field = static_cast<T>(value);
+  return true;
+}
+
+}  // namespace
+
+PlayerData::PlayerData()
+    : m_levelData(std::make_unique<PlayerLevelData>()), m_equipData(std::make_unique<PlayerEquipData>()) {}
+
+void PlayerData::UpdataLevelData(const net::CSLevelData& data) {
+  m_levelData->InitData(data);
+  if (auto* actor = Actor()) actor->OnMainPlayerLevelDataChange();
+}
+
+uint32_t PlayerData::GetMaxPassStage(int32_t /*difficulty*/, int32_t chapterId) {
+  const auto* chapter = m_levelData->GetChapterGroupInfo(chapterId);
+  return chapter ? static_cast<uint32_t>(chapter->GetFinMaxLevelCount()) : 0;
+}
+
+bool PlayerData::CheckChapterUnlock(int32_t chapterId, int32_t difficulty) {
+  const auto* row = PlayerLevelData::GetChapterCfg(chapterId);
+  return row && m_levelData->GetCurrentMaxChapterId(difficulty, row->ChapterType, true) >= chapterId;
+}
+
+// TODO(levels): LevelIsPass reads the level's chapter from the level table.
+
+void PlayerData::SetLevel(uint32_t value) {
+  if (m_level == value) return;
+  m_level = value;
+  // TODO(sdk): ZZavLib.DealMessage(5, the level as decimal text).
+}
+
+void PlayerData::SetDiamond(uint32_t value) {
+  if (m_diamond == value) return;
+  m_diamond = value;
+  // TODO(sdk): ZZavLib.DealMessage(8, the diamonds as decimal text).
+}
+
+void PlayerData::UpdateRoleBaseData(const net::CSRoleBaseData& base, bool isDirty) {
+  roleid = base.RoleID;
+  WorldID = base.WorldID;
+  CreateTime = base.CreateTime;
+  if (roleName.empty() || roleName != base.RoleName) {
+    roleName = base.RoleName;
+    if (auto* actor = Actor()) actor->OnMainPlayerNameChange();
+  }
+  roleNo = base.RoleNO;
+  UpdateLevelAndExp(base, isDirty);
+  UpdateWallet(base);
+  if (Store(LastAddStmaTime, base.LastAddStmaTime)) {
+    if (auto* actor = Actor()) actor->OnMainPlayerLastAddStmaTimeChange();
+  }
+  if (Store(DailyBuyStmaCount, base.DailyBuyStmaCount)) {
+    if (auto* actor = Actor()) actor->OnMainPlayerBuyStmaCntChange();
+  }
+  UpdateFightVal(base.FightVal, isDirty);
+  if (Store(Sign, base.Sign)) {
+    if (auto* actor = Actor()) actor->OnMainPlayerSignDataChange();
+  }
+  FreeRenameTimes = base.FreeRenameTimes;
+  UpdataPlayerHeadInfo(base);
+  FreeReliveCnt = base.FreeRelive;
+  IsFinGuide = base.IsFinGuide == 1;
+  BodyType = static_cast<int32_t>(base.BodyType);
+  DailyRoleRenameCount = base.DailyRoleRenameCount;
+  if (Store(IsModifyBodyType, base.IsModifyBodyType != 0)) {
+    if (auto* actor = Actor()) actor->OnMainPlayerChangeSex();
+  }
+  m_inited = true;
+  TitleID = base.TitleID;
+}
+
+// After a dirty push the last values stay those from before it, so that battle results can show the gain.
+void PlayerData::UpdateLevelAndExp(const net::CSRoleBaseData& base, bool isDirty) {
+  LastLevel = m_level;
+  if (m_level != base.Level) {
+    SetLevel(base.Level);
+    if (!isDirty) LastLevel = m_level;
+    if (auto* actor = Actor()) actor->OnMainPlayerLevelChange();
+  }
+  LastExp = Exp;
+  if (Exp != base.Exp) {
+    Exp = base.Exp;
+    if (!isDirty) LastExp = Exp;
+    if (auto* actor = Actor()) actor->OnMainPlayerExpChange();
+  }
+}
+
+void PlayerData::UpdateWallet(const net::CSRoleBaseData& base) {
+  if (const uint32_t old = m_diamond; old != base.Diamond) {
+    SetDiamond(base.Diamond);
+    if (auto* actor = Actor()) actor->OnMainPlayerDiamondChange(old, m_diamond);
+    CurrencyChanged(CurrencyType::CURRENCY_DIAMOND, old, m_diamond);
+  }
+  if (const uint32_t old = Gold; Store(Gold, base.Gold)) {
+    if (auto* actor = Actor()) actor->OnMainPlayerGoldChange(old, Gold);
+    CurrencyChanged(CurrencyType::CURRENCY_GOLD, old, Gold);
+  }
+  if (const uint32_t old = Stma; Store(Stma, base.Stma)) {
+    if (auto* actor = Actor()) actor->OnMainPlayerSTMAChange();
+    CurrencyChanged(CurrencyType::CURRENCY_STMA, old, Stma);
+  }
+  if (Store(ExtraStma, base.ExtraStma)) {
+    if (auto* actor = Actor()) actor->OnMainPlayerExtraSTMAChange();
+  }
+  if (Store(GongXun, base.Merit)) {
+    if (auto* actor = Actor()) actor->OnMainPlayerGongXunCntChange();
+  }
+  XianJunBaoJing = base.XianJunBaoJing;
+  FeiCuiLing = base.JadeiteToken;
+  ScoreLing = base.ScoreToken;
+}
+
+void PlayerData::UpdateFightVal(uint32_t value, bool isDirty) {
+  if (FightVal == value) return;
+  // The difference is taken as signed, as the banner only greets a rise.
+  const auto rise = static_cast<int32_t>(value - FightVal);
+  if (rise > 0 && isDirty) {
+    if (auto* battle = GameEvent::Get<IBattleUI>()) {
+      battle->OnShowFigthChange(static_cast<float>(FightVal), static_cast<float>(value));
+    }
+  }
+  FightVal = value;
+  if (auto* actor = Actor()) actor->OnMainPlayerFightValChange();
+}
+
+void PlayerData::UpdataPlayerHeadInfo(const net::CSRoleBaseData& base) {
+  const uint64_t key = ResBinUtil::Make64Key(static_cast<uint32_t>(base.Head), base.HeadSex);
+  auto& head = m_playerHeadInfo;
+  if (head.HeadID == key && head.HeadFrameiD == base.HeadFrame && head.IconUrl == base.HeadURL &&
+      head.ChatFrameID == base.ChatFrame) {
+    return;
+  }
+  head.IsCustom = base.Head == 0;
+  head.HeadID = key;
+  head.HeadFrameiD = base.HeadFrame;
+  head.IconUrl = base.HeadURL;
+  head.ChatFrameID = base.ChatFrame;
+  if (auto* ui = GameEvent::Get<IHeadSettingUI>()) ui->HeadInfoChange();
+}
+
+void PlayerData::UpdateQiHun(uint32_t value) {
+  const uint32_t old = std::exchange(QiHun, value);
+  if (auto* actor = Actor()) actor->OnMainPlayerQiHunChange(old, value);
+}
+
+void PlayerData::UpdateSuiJiaoYin(uint32_t value) {
+  const uint32_t old = std::exchange(SuiJiaoYin, value);
+  if (auto* actor = Actor()) actor->OnMainPlayerSuiJiaoYinChange(old, value);
+}
+
+void PlayerData::UpdateQiYuanZhenQi(uint32_t value) {
+  const uint32_t old = std::exchange(QiYuanZhenQi, value);
+  if (auto* actor = Actor()) actor->OnMainPlayerQiYuanZhenQiChange(old, value);
+}
+
+void PlayerData::UpdateQiHunZhenQi(uint32_t value) {
+  const uint32_t old = std::exchange(QiHunZhenQi, value);
+  if (auto* actor = Actor()) actor->OnMainPlayerQiHunZhenQiChange(old, value);
+}
+
+uint32_t PlayerData::GetMoney(CurrencyType type) const {
+  switch (type) {
+    case CurrencyType::CURRENCY_STMA:
+      return Stma;
+    case CurrencyType::CURRENCY_GOLD:
+      return Gold;
+    case CurrencyType::CURRENCY_DIAMOND:
+      return m_diamond;
+    case CurrencyType::CURRENCY_FREERELIVE:
+      return FreeReliveCnt;
+    case CurrencyType::CURRENCY_EQUIP_CURRENCY:
+      return QiHun;
+    case CurrencyType::CURRENCY_SUIJIAOYIN:
+      return SuiJiaoYin;
+    case CurrencyType::CURRENCY_XIAKE_VALUE:
+      return XiaKeRoadValue;
+    case CurrencyType::CURRENCY_XIANJUN_BAOJIN:
+      return XianJunBaoJing;
+    // TODO(sect): 6, the sect contribution. TODO(world-boss): 13, the reputation. TODO(hero-card): 14, the card
+    // chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(martial-hall): 21, its score.
+    // TODO(grotto): 22, the crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume chips.
+    default:
+      return 0;
+  }
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,147 @@
+#pragma once
+
+// The client's model of the logged-in role: identity, level and experience, the wallet, stamina, fight value,
+// head and title, and the bag and equipment. It holds values, answers queries and raises change events; it sends
+// no requests.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerLevelData.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/res/Currency.h"
+#include "Support/Callback.h"
+
+namespace LumoGame {
+
+struct PlayerHeadInfo {
+  uint64_t HeadID = 0;  // head id in the high half, head sex in the low half
+  int32_t HeadFrameiD = 0;
+  std::string IconUrl;
+  int32_t ChatFrameID = 0;
+  bool IsCustom = false;  // the head is the uploaded photo
+};
+
+class PlayerData {
+ public:
+  PlayerData();
+
+  void UpdateRoleBaseData(const net::CSRoleBaseData& base, bool isDirty);
+  void UpdataPlayerHeadInfo(const net::CSRoleBaseData& base);
+  void UpdateBagItemData(const net::CSBagData& bag) { m_equipData->UpdateBagItemData(bag); }
+  void UpdataEquipData(const net::CSEquipData& equip) { m_equipData->UpdateEquipData(equip, true); }
+  void UpdataLevelData(const net::CSLevelData& data);
+  void UpdateBagSize(const net::CSNotifyBagSizeData& size) { m_bagSizeData = size; }
+  void UpdateWingFashionID(uint32_t id) { m_wingFashionID = id; }
+
+  void UpdateQiHun(uint32_t value);
+  void UpdateSuiJiaoYin(uint32_t value);
+  void UpdateQiYuanZhenQi(uint32_t value);
+  void UpdateQiHunZhenQi(uint32_t value);
+  void UpdateHunLingJieJing(uint32_t value) { HunLingJieJing = value; }
+  void UpdateDuoBaoTicket(uint32_t value) { DuoBaoTicket = value; }
+  void UpdateDuoBaoPoint(uint32_t value) { DuoBaoPoint = value; }
+  void UpdateXiaKeRoadValue(uint32_t value) { XiaKeRoadValue = value; }
+  void UpdateFeedBackTicket(uint32_t value) { FeedBackTicket = value; }
+  void UpdateJiangHuActData(uint32_t value) { TreasureScore = value; }
+  void UpdateMijingScoreData(uint32_t value) { MiJingScore = value; }
+  void UpdateTribalCarnivalLottery(uint32_t value) { TribalLottery = value; }
+  void UpdateTribalCarnivalScore(uint32_t value) { TribalScore = value; }
+  void UpdateAstroCredit(uint32_t value) { AstroCredit = value; }
+
+  uint32_t GetMoney(ResDef::CurrencyType type) const;
+  // Whether the role holds need of the currency; a shortage with showTip prompts the player.
+  bool CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,
+                           lumo::Callback<void()> onBuySuccess = {});
+  uint32_t GetItemNum(uint32_t itemId) const { return m_equipData ? m_equipData->GetItemNum(itemId) : 0; }
+  uint32_t GetItemCountByItemId(uint32_t itemId) const {
+    return m_equipData ? m_equipData->GetItemCountByItemId(itemId) : 0;
+  }
+
+  // Chapter progress; the difficulty of GetMaxPassStage is not used.
+  uint32_t GetMaxPassStage(int32_t difficulty, int32_t chapterId);
+  bool CheckChapterUnlock(int32_t chapterId, int32_t difficulty);
+  int32_t GetCurUnlockChapterID(int32_t difficulty, int32_t chapterType, bool needDefault) {
+    return m_levelData->GetCurrentMaxChapterId(difficulty, chapterType, needDefault);
+  }
+  bool GetChapterIsUnlock(int32_t chapterId) { return m_levelData->GetChapterIsUnlock(chapterId); }
+  int32_t GetLeadStudentBootyCount() const { return m_levelData->LeadStudentBootyCount(); }
+
+  uint32_t Level() const { return m_level; }
+  // A new level or diamond amount is reported to the platform; the same value sends nothing.
+  void SetLevel(uint32_t value);
+  uint32_t Diamond() const { return m_diamond; }
+  void SetDiamond(uint32_t value);
+  uint32_t WingFashionID() const { return m_wingFashionID; }
+  PlayerLevelData& LevelData() { return *m_levelData; }
+  PlayerEquipData& EquipData() { return *m_equipData; }
+  const PlayerEquipData& EquipData() const { return *m_equipData; }
+  const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
+  const std::optional<net::CSNotifyBagSizeData>& BagSizeData() const { return m_bagSizeData; }
+  bool Inited() const { return m_inited; }
+  void SetInited(bool value) { m_inited = value; }
+
+  uint32_t roleNo = 0;
+  uint64_t roleid = 0;
+  uint32_t CreateTime = 0;
+  std::string roleName;
+  uint32_t WorldID = 0;
+  uint32_t LastLevel = 0;
+  uint32_t Exp = 0;
+  uint32_t LastExp = 0;
+  uint32_t Gold = 0;
+  uint32_t Stma = 0;
+  uint32_t ExtraStma = 0;
+  uint32_t GongXun = 0;
+  uint32_t XianJunBaoJing = 0;
+  uint32_t FeiCuiLing = 0;
+  uint32_t ScoreLing = 0;
+  uint32_t LastAddStmaTime = 0;
+  int32_t DailyBuyStmaCount = 0;
+  int32_t DailyRoleRenameCount = 0;
+  int32_t FreeRenameTimes = 0;
+  bool IsModifyBodyType = false;
+  bool RenameRedState = false;
+  uint32_t QiHun = 0;
+  uint32_t SuiJiaoYin = 0;
+  uint32_t QiYuanZhenQi = 0;
+  uint32_t QiHunZhenQi = 0;
+  uint32_t LongShi = 0;  // no message fills it
+  uint32_t HunLingJieJing = 0;
+  int32_t BodyType = 0;
+  uint32_t FightVal = 0;
+  std::string Sign;
+  uint32_t FreeReliveCnt = 0;
+  bool IsFinGuide = false;
+  uint32_t DuoBaoTicket = 0;
+  uint32_t DuoBaoPoint = 0;
+  uint32_t XiaKeRoadValue = 0;
+  uint32_t FeedBackTicket = 0;
+  uint32_t TreasureScore = 0;
+  uint32_t MiJingScore = 0;
+  uint32_t TribalLottery = 0;
+  uint32_t TribalScore = 0;
+  uint32_t AstroCredit = 0;
+  uint32_t TitleID = 0;
+
+ private:
+  void UpdateLevelAndExp(const net::CSRoleBaseData& base, bool isDirty);
+  void UpdateWallet(const net::CSRoleBaseData& base);
+  void UpdateFightVal(uint32_t value, bool isDirty);
+
+  uint32_t m_level = 0;
+  uint32_t m_diamond = 0;
+  uint32_t m_wingFashionID = 0;
+  std::unique_ptr<PlayerLevelData> m_levelData;
+  // TODO(model): the costume, pet, treasure, form, five-element, martial-art, spirit and TianGong data,
+  // and the attribute records, join the model with their own parts.
+  std::unique_ptr<PlayerEquipData> m_equipData;
+  PlayerHeadInfo m_playerHeadInfo;
+  std::optional<net::CSNotifyBagSizeData> m_bagSizeData;
+  bool m_inited = false;
+};
+
+}  // namespace LumoGame

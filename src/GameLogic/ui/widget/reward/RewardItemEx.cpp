@@ -1,0 +1,51 @@
+#include "GameLogic/ui/widget/reward/RewardItemEx.h"
+
+#include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/player/ItemConfigData.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+void RewardItemEx::BindMemberProperty() {
+  RewardItemNew::BindMemberProperty();
+  m_btnSelf = m_btnDefault;
+  if (m_btnSelf == nullptr) {
+    m_btnSelf = &gameObject()->AddComponent<engine::ui::Button>();
+  }
+  m_btnSelf->SetTransition(engine::ui::Selectable::Transition::None);
+  OnClick(*m_btnSelf, lumo::Callback<void()>(this, &RewardItemEx::OnClickSelf));
+  BindOptional(m_goSelect, "goSelect");
+  BindOptional(m_goPinJie, "animeNode/m_goPinJie");
+  BindOptional(m_textPinJie, "animeNode/m_goPinJie/m_textPinJie");
+}
+
+void RewardItemEx::OnClickSelf() {
+  if (m_clickAction) {
+    m_clickAction(this);
+  }
+}
+
+void RewardItemEx::ShowHideSelect(bool isShow) {
+  if (m_goSelect != nullptr) {
+    m_goSelect->SetActive(isShow);
+  }
+}
+
+void RewardItemEx::ShowPinJie(bool showPinJie) {
+  if (!m_showData || m_goPinJie == nullptr) {
+    return;
+  }
+  std::shared_ptr<ItemConfigData> config = ItemConfigDataMgr::Instance().GetItemConfig(m_showData->ItemId);
+  if (config == nullptr || config->Pinjie() == 0) {
+    return;  // an item without a grade leaves the mark as it was
+  }
+  m_goPinJie->SetActive(showPinJie);
+  if (m_textPinJie != nullptr) {
+    m_textPinJie->SetText(std::to_string(config->Pinjie()) +
+                          TextConfigMgr::Instance().GetText(ResDef::TextDefine::LabelId21180102));
+  }
+}
+
+}  // namespace LumoGame

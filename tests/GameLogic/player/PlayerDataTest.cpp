@@ -1,0 +1,143 @@
+#include "GameLogic/player/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "PlayerTables.h"
+#include "Support/Ref.h"
+
+using LumoGame::GameEvent;
+using LumoGame::IActorLogicEvent_Event;
+using LumoGame::PlayerData;
+using ResDef::CurrencyType;
+
+namespace {
+
+struct Recorder : lumo::Tracked {
+  Recorder() {
+    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerLevelChange.Id(), this, &Recorder::Level);
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerNameChange.Id(), this, &Recorder::Name);
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerFightValChange.Id(), this, &Recorder::Fight);
+    GameEvent::AddListener(LumoGame::IBattleUI_Event::OnShowFigthChange.Id(), this, &Recorder::Banner);
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerCurrencyChange.Id(), this, &Recorder::Currency);
+    GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerSuiJiaoYinChange.Id(), this, &Recorder::SuiJiaoYin);
+    GameEvent::AddListener(LumoGame::IHeadSettingUI_Event::HeadInfoChange.Id(), this, &Recorder::Head);
+  }
+  ~Recorder() {
+    GameEvent::RemoveListener(IActorLogicEvent_Event::OnMainPlayerLevelChange.Id(), this, &Recorder::Level);
+    GameEvent::RemoveListener(IActorLogicEvent_Event::OnMainPlayerNameChange.Id(), this, &Recorder::Name);
+    GameEvent::RemoveListener(IActorLogicEvent_Event::OnMainPlayerFightValChange.Id(), this, &Recorder::Fight);
+    GameEvent::RemoveListener(LumoGame::IBattleUI_Event::OnShowFigthChange.Id(), this, &Recorder::Banner);
+    GameEvent::RemoveListener(IActorLogicEvent_Event::OnMainPlayerCurrencyChange.Id(), this, &Recorder::Currency);
+    GameEvent::RemoveListener(IActorLogicEvent_Event::OnMainPlayerSuiJiaoYinChange.Id(), this, &Recorder::SuiJiaoYin);
+    GameEvent::RemoveListener(LumoGame::IHeadSettingUI_Event::HeadInfoChange.Id(), this, &Recorder::Head);
+  }
+  void Level() { log.push_back("level"); }
+  void Name() { log.push_back("name"); }
+  void Fight() { log.push_back("fight"); }
+  void Banner(float from, float to) {
+    log.push_back("banner " + std::to_string(int(from)) + ">" + std::to_string(int(to)));
+  }
+  void Currency(CurrencyType type, uint32_t from, uint32_t to) {
+    log.push_back("currency " + std::to_string(int(type)) + " " + std::to_string(from) + ">" + std::to_string(to));
+  }
+  void SuiJiaoYin(uint32_t from, uint32_t to) {
+    log.push_back("sjy " + std::to_string(from) + ">" + std::to_string(to));
+  }
+  void Head() { log.push_back("head"); }
+  std::vector<std::string> log;
+};
+
+net::CSRoleBaseData Base(uint16_t level, uint32_t fight) {
+  return {.RoleID = 42,
+          .RoleNO = 7,
+          .WorldID = 3,
+          .RoleName = "Lin",
+          .Head = 5,
+          .BodyType = 2,
+          .Level = level,
+          .Exp = level * 10u,
+          .FightVal = fight,
+          .Diamond = 60,
+          .Gold = 500,
+          .Stma = 40,
+          .TitleID = 9};
+}
+
+}  // namespace
+
+TEST(PlayerDataTest, ALoginCatchesUpTheLastValuesAndADirtyPushKeepsThem) {
+  Recorder rec;
+  PlayerData player;
+  player.UpdateRoleBaseData(Base(10, 1000), false);
+  EXPECT_EQ(player.roleid, 42u);
+  EXPECT_EQ(player.Level(), 10u);
+  EXPECT_EQ(player.LastLevel, 10u);
+  EXPECT_EQ(player.LastExp, 100u);
+  EXPECT_EQ(player.TitleID, 9u);
+  EXPECT_TRUE(player.Inited());
+  EXPECT_EQ(player.HeadInfo().HeadID, uint64_t{5} << 32);
+  EXPECT_FALSE(player.HeadInfo().IsCustom);
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"name", "level", "currency 3 0>60", "currency 2 0>500",
+                                               "currency 1 0>40", "fight", "head"}));
+
+  rec.log.clear();
+  player.UpdateRoleBaseData(Base(12, 1500), true);
+  EXPECT_EQ(player.Level(), 12u);
+  EXPECT_EQ(player.LastLevel, 10u);
+  EXPECT_EQ(player.LastExp, 100u);
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"level", "banner 1000>1500", "fight"}));  // the name is unchanged
+
+  rec.log.clear();
+  player.UpdateRoleBaseData(Base(12, 1200), true);
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"fight"}));  // a drop shows no banner
+  EXPECT_EQ(player.LastLevel, 12u);
+}
+
+TEST(PlayerDataTest, MoneyByCurrencyType) {
+  PlayerData player;
+  player.UpdateRoleBaseData(Base(10, 0), false);
+  player.UpdateQiHun(33);
+  player.UpdateXiaKeRoadValue(4);
+  const std::pair<CurrencyType, uint32_t> cases[] = {
+      {CurrencyType::CURRENCY_STMA, 40},       {CurrencyType::CURRENCY_GOLD, 500},
+      {CurrencyType::CURRENCY_DIAMOND, 60},    {CurrencyType::CURRENCY_EQUIP_CURRENCY, 33},
+      {CurrencyType::CURRENCY_XIAKE_VALUE, 4}, {CurrencyType::CURRENCY_EXP, 0},
+      {CurrencyType::CURRENCY_XIUWEI, 0},      {static_cast<CurrencyType>(99), 0}};
+  for (auto [type, amount] : cases) EXPECT_EQ(player.GetMoney(type), amount) << int(type);
+}
+
+TEST(PlayerDataTest, CurrencySettersReportTheOldAmount) {
+  Recorder rec;
+  PlayerData player;
+  player.UpdateSuiJiaoYin(5);
+  player.UpdateSuiJiaoYin(8);
+  EXPECT_EQ(rec.log, (std::vector<std::string>{"sjy 0>5", "sjy 5>8"}));
+}
+
+TEST(PlayerDataTest, RoleDataFillsTheCurrentModelAndALogoutLeavesNothing) {
+  net::CSRoleData role;
+  role.BaseData = Base(10, 0);
+  role.BagData = net::CSBagData{.ItemData = {lumo::test::Goods(1, 2001, 6)}};
+  LumoGame::ApplyRoleData(role, false);  // no model yet: nothing happens
+  EXPECT_EQ(LumoGame::CurPlayerData(), nullptr);
+
+  LumoGame::CreateCurPlayerData();
+  LumoGame::ApplyRoleData(role, false);
+  ASSERT_NE(LumoGame::CurPlayerData(), nullptr);
+  EXPECT_EQ(LumoGame::CurPlayerData()->GetItemNum(2001), 6u);
+  EXPECT_EQ(LumoGame::CurrentPlayerBodyType(), 2);
+  EXPECT_EQ(LumoGame::ItemConfigDataMgr::Instance().GetItemConfig(2001)->IconName(), "icon_ore_f");
+  EXPECT_EQ(&LumoGame::CreateCurPlayerData(), LumoGame::CurPlayerData());  // a reconnect keeps the model
+
+  LumoGame::DropCurPlayerData();
+  EXPECT_EQ(LumoGame::CurPlayerData(), nullptr);
+  EXPECT_EQ(LumoGame::CurrentPlayerBodyType(), 1);
+  EXPECT_EQ(LumoGame::CreateCurPlayerData().GetItemNum(2001), 0u);
+  LumoGame::DropCurPlayerData();
+}

@@ -1,0 +1,81 @@
+#include "PlayerTables.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "Engine/content/ContentLibrary.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/player/PlayerLevelData.h"
+
+namespace lumo::test {
+
+net::CSItemData Goods(uint32_t gid, uint32_t itemId, uint32_t count) {
+  net::CSItemData item{.ItemGID = gid, .ItemID = itemId, .StackCnt = count, .ItemType = 1};
+  item.Detail.Member = net::CSGoodsDetail{};
+  return item;
+}
+
+net::CSItemData Equip(uint32_t gid, uint32_t itemId, const net::CSEquipDetail& detail) {
+  net::CSItemData item{.ItemGID = gid, .ItemID = itemId, .StackCnt = 1, .ItemType = 2};
+  item.Detail.Member = detail;
+  return item;
+}
+
+namespace {
+
+class BuiltTables : public LumoGame::IResBinSource {
+ public:
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
+  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
+    std::string name = path.substr(path.rfind('/') + 1);
+    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
+                       std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+  }
+  void UnloadBinResource(const std::string&) override {}
+  bool PreferLooseFiles() const override { return false; }
+};
+
+// Tables load on their first lookup, so each is touched while the built content is the source.
+class PlayerTables : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    LumoGame::ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    LumoGame::ParamConfigMgr::Instance();
+    auto& cfg = LumoGame::ItemConfigMgr::Instance();
+    cfg.GetEquipCfg(0);
+    cfg.GetGoodsConfig(0);
+    cfg.GetCurrencyTypeCfg(0);
+    cfg.GetEquipReforgeCfg(0, 0, 0);
+    cfg.GetEquipBootyCfg(0);
+    cfg.GetStoneCfg(0);
+    cfg.GetEquipSuitCfg(0);
+    cfg.GetEquipUpLevelCfg(0, 0);
+    cfg.GetEquipUpStarLvConfig(0, 0);
+    cfg.GetEquipStarLvSuitConfig(0);
+    cfg.GetEquipMaxUpLevelConfig(0);
+    cfg.GetEquipPrefixParamCfg(0, 0);
+    cfg.GetItemComposCfg(0);
+    LumoGame::GoodsInfo piece;  // reads the attribute weights
+    piece.UpdateData(5201, 1, 1);
+    LumoGame::PlayerEquipData::GetFightByGoodsInfo(piece, 0, false);
+    cfg.GetFashionRangeCfg(0);
+    cfg.GetFashionShowConfig(0);
+    cfg.GetFashionYuanfenConfig(0, 0);
+    LumoGame::PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);
+    LumoGame::PlayerLevelData::GetChapterCfg(0);
+    LumoGame::ResBinUtil::SetSource(nullptr);
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kPlayerTables = ::testing::AddGlobalTestEnvironment(new PlayerTables);
+
+}  // namespace
+}  // namespace lumo::test
