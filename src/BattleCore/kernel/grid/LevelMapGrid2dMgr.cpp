@@ -121,7 +121,7 @@ void LevelMapGrid2dMgr::GetGridObjs(int32_t gridX, int32_t gridY, GridListCollec
 }
 
 void LevelMapGrid2dMgr::GetActorGridObjs(int32_t gridX, int32_t gridY, GridListCollectActorResult& resultList) const {
-  m_data.GetActorGridObjs(Make64Key(gridX, gridY), resultList);
+  m_data.GetActorGridObjs(gridX, gridY, resultList);
 }
 
 bool LevelMapGrid2dMgr::IsBlock(int32_t gridX, int32_t gridY, int32_t layerMask) const {
