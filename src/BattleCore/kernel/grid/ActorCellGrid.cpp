@@ -15,16 +15,23 @@ void ActorCellGrid::Add(int32_t x, int32_t y, ActorEntity* actor) {
   Cell* cell = CellFor(x, y);
   if (!cell) cell = &m_overflow[Key(x, y)];
   if (std::ranges::find(*cell, actor) != cell->end()) return;
-  if (cell->empty() && InWindow(x, y)) ++m_usedCells;
+  if (cell->empty() && InWindow(x, y)) {
+    ++m_usedCells;
+    m_occupied[Index(x, y)] = 1;
+  }
   cell->push_back(actor);
 }
 
 void ActorCellGrid::Remove(int32_t x, int32_t y, ActorEntity* actor) {
   if (InWindow(x, y)) {
-    Cell& cell = m_cells[Index(x, y)];
+    const size_t index = Index(x, y);
+    Cell& cell = m_cells[index];
     if (cell.empty()) return;
     std::erase(cell, actor);
-    if (cell.empty()) --m_usedCells;
+    if (cell.empty()) {
+      --m_usedCells;
+      m_occupied[index] = 0;
+    }
     return;
   }
   auto it = m_overflow.find(Key(x, y));
@@ -35,6 +42,7 @@ void ActorCellGrid::Remove(int32_t x, int32_t y, ActorEntity* actor) {
 
 void ActorCellGrid::Clear() {
   m_cells.clear();
+  m_occupied.clear();
   m_overflow.clear();
   m_minX = m_minY = 0;
   m_width = m_height = 0;
@@ -74,11 +82,14 @@ void ActorCellGrid::Relayout(int64_t minX, int64_t minY, int64_t maxX, int64_t m
   m_minX = static_cast<int32_t>(minX), m_minY = static_cast<int32_t>(minY);
   m_width = static_cast<uint32_t>(maxX - minX + 1), m_height = static_cast<uint32_t>(maxY - minY + 1);
   m_cells.assign(size_t{m_width} * m_height, Cell{});
+  m_occupied.assign(m_cells.size(), 0);
   for (size_t i = 0; i < old.size(); ++i) {
     if (old[i].empty()) continue;
     const auto cx = static_cast<int32_t>(oldMinX + static_cast<int64_t>(i / oldHeight));
     const auto cy = static_cast<int32_t>(oldMinY + static_cast<int64_t>(i % oldHeight));
-    m_cells[Index(cx, cy)] = std::move(old[i]);
+    const size_t index = Index(cx, cy);
+    m_cells[index] = std::move(old[i]);
+    m_occupied[index] = 1;
   }
 }
 

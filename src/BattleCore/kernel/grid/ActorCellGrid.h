@@ -4,6 +4,7 @@
 // the per-cell look-up of the neighbour searches is an index instead of a hash. Cells outside a window of the
 // largest allowed size go to a hash map, so a far-flung actor costs memory only for its own cells.
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -16,12 +17,31 @@ class ActorCellGrid {
  public:
   using Cell = std::vector<ActorEntity*>;
 
-  // The cell's actors in order of insertion, or none when it never held one.
+  // The cell's actors in order of insertion; none, or an empty list, when it holds none.
   const Cell* Find(int32_t x, int32_t y) const {
     if (InWindow(x, y)) return &m_cells[Index(x, y)];
     if (m_overflow.empty()) return nullptr;
     auto it = m_overflow.find(Key(x, y));
     return it == m_overflow.end() ? nullptr : &it->second;
+  }
+  // Calls visit with every cell of column x from y = low to y = high, in ascending y, that holds an actor.
+  template <class Visit>
+  void ForEachInColumn(int32_t x, int64_t low, int64_t high, Visit&& visit) const {
+    if (!m_overflow.empty()) {
+      for (int64_t y = low; y <= high; ++y) {
+        const Cell* cell = Find(x, static_cast<int32_t>(y));
+        if (cell && !cell->empty()) visit(*cell);
+      }
+      return;
+    }
+    // Without overflow no cell outside the window holds an actor: the column is clipped to it.
+    if (m_width == 0 || static_cast<uint32_t>(x) - static_cast<uint32_t>(m_minX) >= m_width) return;
+    const int64_t from = std::max<int64_t>(low, m_minY), to = std::min<int64_t>(high, int64_t{m_minY} + m_height - 1);
+    if (from > to) return;
+    const size_t first = Index(x, static_cast<int32_t>(from)), last = first + static_cast<size_t>(to - from);
+    for (size_t i = first; i <= last; ++i) {
+      if (m_occupied[i]) visit(m_cells[i]);
+    }
   }
   // Appends the actor unless the cell already holds it.
   void Add(int32_t x, int32_t y, ActorEntity* actor);
@@ -55,6 +75,8 @@ class ActorCellGrid {
   uint32_t m_height = 0;
   size_t m_usedCells = 0;
   std::vector<Cell> m_cells;
+  // 1 where the cell of the same index holds an actor: scans read these bytes, not the cells.
+  std::vector<uint8_t> m_occupied;
   std::unordered_map<uint64_t, Cell> m_overflow;
 };
 

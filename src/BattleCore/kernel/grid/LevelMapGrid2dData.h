@@ -28,6 +28,7 @@ class LevelMapGrid2dData {
   void Clear();
 
   size_t CellCount() const { return m_gridKey2ObjKey.size(); }
+  const ActorCellGrid& ActorCells() const { return m_actorCells; }
   size_t ActorCellCount() const { return m_actorCells.CellCount(); }
   // A box holding every cell that has held an actor since the last Clear; false when none has.
   bool ActorBounds(int32_t& minX, int32_t& minY, int32_t& maxX, int32_t& maxY) const;

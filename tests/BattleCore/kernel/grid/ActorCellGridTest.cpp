@@ -51,16 +51,43 @@ TEST(ActorCellGridTest, CellsBeyondTheLargestWindowAreKeptApart) {
   grid.Add(INT32_MIN, INT32_MAX, A(3));
   EXPECT_EQ(At(grid, far, far), (std::vector{A(1), A(2)}));
   EXPECT_EQ(At(grid, INT32_MIN, INT32_MAX), (std::vector{A(3)}));
-  EXPECT_EQ(grid.CellCount(), 4u);
+  EXPECT_EQ(grid.CellCount(), 3u);
   grid.Remove(INT32_MIN, INT32_MAX, A(3));
   EXPECT_EQ(grid.Find(INT32_MIN, INT32_MAX), nullptr);
-  EXPECT_EQ(grid.CellCount(), 3u);
+  EXPECT_EQ(grid.CellCount(), 2u);
 
   grid.Clear();
   EXPECT_EQ(grid.CellCount(), 0u);
   grid.Add(far, far, A(1));  // a new window round the far cell
   EXPECT_EQ(At(grid, far, far), (std::vector{A(1)}));
   EXPECT_EQ(grid.Find(0, 0), nullptr);
+}
+
+// A column scan gives the cells that Find gives, in ascending rows, whether or not cells lie beyond the window.
+TEST(ActorCellGridTest, ColumnScansSeeWhatFindSees) {
+  ActorCellGrid grid;
+  grid.Add(2, -1, A(0));
+  grid.Add(2, 3, A(1));
+  grid.Add(2, 3, A(2));
+  grid.Add(5, 0, A(3));
+  auto scan = [&grid](int32_t x, int64_t low, int64_t high) {
+    std::vector<ActorEntity*> seen;
+    grid.ForEachInColumn(x, low, high, [&seen](const ActorCellGrid::Cell& cell) {
+      EXPECT_FALSE(cell.empty());
+      seen.insert(seen.end(), cell.begin(), cell.end());
+    });
+    return seen;
+  };
+  for (bool overflow : {false, true}) {
+    SCOPED_TRACE(overflow);
+    if (overflow) grid.Add(1 << 20, 1 << 20, A(3));
+    EXPECT_EQ(scan(2, -1000, 1000), (std::vector{A(0), A(1), A(2)}));
+    EXPECT_EQ(scan(2, 0, 3), (std::vector{A(1), A(2)}));
+    EXPECT_EQ(scan(2, 0, 2), std::vector<ActorEntity*>{});
+    EXPECT_EQ(scan(2, 4, -4), std::vector<ActorEntity*>{});  // an empty range
+    EXPECT_EQ(scan(5, -10, 10), (std::vector{A(3)}));
+    EXPECT_EQ(scan(-500, -1000, 1000), std::vector<ActorEntity*>{});  // a column outside the window
+  }
 }
 
 }  // namespace
