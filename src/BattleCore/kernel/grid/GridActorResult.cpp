@@ -15,10 +15,10 @@ void GridListCollectActorResult::AddResult(ActorEntity* actor) {
   if (HashActorId.insert(actor->ActorID()).second) ListActor.push_back(actor);
 }
 
-void LevelMapGrid2dData::GetActorGridObjs(uint64_t gridKey, GridListCollectActorResult& resultList) const {
-  auto it = m_gridKeyActorObjKey.find(gridKey);
-  if (it == m_gridKeyActorObjKey.end()) return;
-  for (ActorEntity* actor : it->second) resultList.AddResult(actor);
+void LevelMapGrid2dData::GetActorGridObjs(int32_t gridX, int32_t gridY, GridListCollectActorResult& resultList) const {
+  const ActorCellGrid::Cell* cell = m_actorCells.Find(gridX, gridY);
+  if (!cell) return;
+  for (ActorEntity* actor : *cell) resultList.AddResult(actor);
 }
 
 }  // namespace BattleCore

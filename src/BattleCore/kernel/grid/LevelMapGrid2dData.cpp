@@ -28,12 +28,12 @@ std::unique_ptr<LevelMapGrid2dObj> LevelMapGrid2dData::RmvPhyObj(uint64_t objUid
 
 void LevelMapGrid2dData::AddToGrid(LevelMapGrid2dObj& obj) {
   for (int32_t x = obj.MinGridPosX; x <= obj.MaxGridPosX; ++x) {
-    for (int32_t y = obj.MinGridPosY; y <= obj.MaxGridPosY; ++y) AddToCell(LevelMapGrid2dMgr::Make64Key(x, y), obj);
+    for (int32_t y = obj.MinGridPosY; y <= obj.MaxGridPosY; ++y) AddToCell(x, y, obj);
   }
 }
 
-void LevelMapGrid2dData::AddToCell(uint64_t key, LevelMapGrid2dObj& obj) {
-  auto& layers = m_gridKey2ObjKey[key];
+void LevelMapGrid2dData::AddToCell(int32_t x, int32_t y, LevelMapGrid2dObj& obj) {
+  auto& layers = m_gridKey2ObjKey[LevelMapGrid2dMgr::Make64Key(x, y)];
   auto layer = std::ranges::find(layers, obj.Layer, &LMGSameLayerObjList::Layer);
   if (layer == layers.end()) {
     layer = layers.emplace(layers.end());
@@ -45,7 +45,6 @@ void LevelMapGrid2dData::AddToCell(uint64_t key, LevelMapGrid2dObj& obj) {
     layer->ObjList.push_back(&obj);
   }
   if (!obj.BindEntity) return;
-  const auto x = static_cast<int32_t>(static_cast<uint32_t>(key >> 32)), y = static_cast<int32_t>(key & 0xFFFFFFFFu);
   if (!m_hasActorBounds) {
     m_hasActorBounds = true;
     m_actorMinX = m_actorMaxX = x;
@@ -53,18 +52,17 @@ void LevelMapGrid2dData::AddToCell(uint64_t key, LevelMapGrid2dObj& obj) {
   }
   m_actorMinX = std::min(m_actorMinX, x), m_actorMaxX = std::max(m_actorMaxX, x);
   m_actorMinY = std::min(m_actorMinY, y), m_actorMaxY = std::max(m_actorMaxY, y);
-  auto& actors = m_gridKeyActorObjKey[key];
-  if (std::ranges::find(actors, obj.BindEntity) == actors.end()) actors.push_back(obj.BindEntity);
+  m_actorCells.Add(x, y, obj.BindEntity);
 }
 
 void LevelMapGrid2dData::RmvFromGrid(const LevelMapGrid2dObj& obj) {
   for (int32_t x = obj.MinGridPosX; x <= obj.MaxGridPosX; ++x) {
-    for (int32_t y = obj.MinGridPosY; y <= obj.MaxGridPosY; ++y) RmvFromCell(LevelMapGrid2dMgr::Make64Key(x, y), obj);
+    for (int32_t y = obj.MinGridPosY; y <= obj.MaxGridPosY; ++y) RmvFromCell(x, y, obj);
   }
 }
 
-void LevelMapGrid2dData::RmvFromCell(uint64_t key, const LevelMapGrid2dObj& obj) {
-  if (auto cell = m_gridKey2ObjKey.find(key); cell != m_gridKey2ObjKey.end()) {
+void LevelMapGrid2dData::RmvFromCell(int32_t x, int32_t y, const LevelMapGrid2dObj& obj) {
+  if (auto cell = m_gridKey2ObjKey.find(LevelMapGrid2dMgr::Make64Key(x, y)); cell != m_gridKey2ObjKey.end()) {
     auto& layers = cell->second;
     auto layer = std::ranges::find(layers, obj.Layer, &LMGSameLayerObjList::Layer);
     if (layer != layers.end()) {
@@ -73,11 +71,7 @@ void LevelMapGrid2dData::RmvFromCell(uint64_t key, const LevelMapGrid2dObj& obj)
     }
     if (layers.empty()) m_gridKey2ObjKey.erase(cell);
   }
-  if (!obj.BindEntity) return;
-  if (auto cell = m_gridKeyActorObjKey.find(key); cell != m_gridKeyActorObjKey.end()) {
-    std::erase(cell->second, obj.BindEntity);
-    if (cell->second.empty()) m_gridKeyActorObjKey.erase(cell);
-  }
+  if (obj.BindEntity) m_actorCells.Remove(x, y, obj.BindEntity);
 }
 
 LevelMapGrid2dObj* LevelMapGrid2dData::TryGetObjById(uint64_t uid) const {
@@ -112,7 +106,7 @@ bool LevelMapGrid2dData::ActorBounds(int32_t& minX, int32_t& minY, int32_t& maxX
 
 void LevelMapGrid2dData::Clear() {
   m_gridKey2ObjKey.clear();
-  m_gridKeyActorObjKey.clear();
+  m_actorCells.Clear();
   m_hasActorBounds = false;
   m_phyObjDic.clear();
 }

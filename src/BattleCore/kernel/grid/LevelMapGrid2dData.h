@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "BattleCore/kernel/grid/ActorCellGrid.h"
 #include "BattleCore/kernel/grid/GridResults.h"
 
 namespace BattleCore {
@@ -22,24 +23,25 @@ class LevelMapGrid2dData {
   LevelMapGrid2dObj* TryGetObjById(uint64_t uid) const;
 
   void GetGridObjs(uint64_t gridKey, GridListCollectObjResult& resultList) const;
-  void GetActorGridObjs(uint64_t gridKey, GridListCollectActorResult& resultList) const;
+  void GetActorGridObjs(int32_t gridX, int32_t gridY, GridListCollectActorResult& resultList) const;
   bool IsBlock(uint64_t gridKey, int32_t layerMask) const;
   void Clear();
 
   size_t CellCount() const { return m_gridKey2ObjKey.size(); }
-  size_t ActorCellCount() const { return m_gridKeyActorObjKey.size(); }
+  const ActorCellGrid& ActorCells() const { return m_actorCells; }
+  size_t ActorCellCount() const { return m_actorCells.CellCount(); }
   // A box holding every cell that has held an actor since the last Clear; false when none has.
   bool ActorBounds(int32_t& minX, int32_t& minY, int32_t& maxX, int32_t& maxY) const;
   const std::vector<LMGSameLayerObjList>* CellLayers(uint64_t gridKey) const;
 
  private:
-  void AddToCell(uint64_t key, LevelMapGrid2dObj& obj);
-  void RmvFromCell(uint64_t key, const LevelMapGrid2dObj& obj);
+  void AddToCell(int32_t x, int32_t y, LevelMapGrid2dObj& obj);
+  void RmvFromCell(int32_t x, int32_t y, const LevelMapGrid2dObj& obj);
 
   // Per cell, one list per layer present, in the order the layers first appeared there.
   std::unordered_map<uint64_t, std::vector<LMGSameLayerObjList>> m_gridKey2ObjKey;
   // Per cell, the actors whose box covers it, in order of insertion.
-  std::unordered_map<uint64_t, std::vector<ActorEntity*>> m_gridKeyActorObjKey;
+  ActorCellGrid m_actorCells;
   bool m_hasActorBounds = false;
   int32_t m_actorMinX = 0, m_actorMinY = 0, m_actorMaxX = 0, m_actorMaxY = 0;
   std::unordered_map<uint64_t, std::unique_ptr<LevelMapGrid2dObj>> m_phyObjDic;

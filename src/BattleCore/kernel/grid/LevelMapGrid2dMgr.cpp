@@ -3,6 +3,7 @@
 #include <array>
 
 #include "BattleCore/kernel/grid/ActorPhysics.h"
+#include "BattleCore/kernel/grid/GridActorResult.h"
 #include "FixedMath/TSQuaternion.h"
 
 namespace BattleCore {
@@ -121,7 +122,7 @@ void LevelMapGrid2dMgr::GetGridObjs(int32_t gridX, int32_t gridY, GridListCollec
 }
 
 void LevelMapGrid2dMgr::GetActorGridObjs(int32_t gridX, int32_t gridY, GridListCollectActorResult& resultList) const {
-  m_data.GetActorGridObjs(Make64Key(gridX, gridY), resultList);
+  m_data.GetActorGridObjs(gridX, gridY, resultList);
 }
 
 bool LevelMapGrid2dMgr::IsBlock(int32_t gridX, int32_t gridY, int32_t layerMask) const {
@@ -132,10 +133,15 @@ int32_t LevelMapGrid2dMgr::GetGridExpCollectCnt(TSVector2 pos, int32_t funcType)
   return m_collectDataIndexer ? m_collectDataIndexer->GetGridExpCollectCnt(pos, funcType) : 0;
 }
 
+void LevelMapGrid2dMgr::CollectColumn(int32_t x, int64_t lowY, int64_t highY,
+                                      GridListCollectActorResult& result) const {
+  m_data.ActorCells().ForEachInColumn(x, lowY, highY, [&result](const ActorCellGrid::Cell& cell) {
+    for (ActorEntity* actor : cell) result.AddResult(actor);
+  });
+}
+
 void LevelMapGrid2dMgr::CollectActorsIn(GridCell low, GridCell high, GridListCollectActorResult& result) const {
-  for (int32_t x = low.x; x <= high.x; ++x) {
-    for (int32_t y = low.y; y <= high.y; ++y) GetActorGridObjs(x, y, result);
-  }
+  for (int64_t x = low.x; x <= high.x; ++x) CollectColumn(static_cast<int32_t>(x), low.y, high.y, result);
 }
 
 void LevelMapGrid2dMgr::GetNeighbourActor(TSVector2 pos, TSVector2 size, GridListCollectActorResult& result) const {
@@ -151,15 +157,15 @@ std::pair<GridCell, GridCell> LevelMapGrid2dMgr::GetNeighbourActorRing(TSVector2
   // Cells outside the box of every cell that ever held an actor hold none: they are not looked up.
   int32_t minX, minY, maxX, maxY;
   if (!m_data.ActorBounds(minX, minY, maxX, maxY)) return {low, high};
+  const int32_t lowY = std::max(low.y, minY), highY = std::min(high.y, maxY);
   for (int32_t x = std::max(low.x, minX); x <= std::min(high.x, maxX); ++x) {
-    const bool innerColumn = inner && x >= inner->first.x && x <= inner->second.x;
-    for (int32_t y = std::max(low.y, minY); y <= std::min(high.y, maxY); ++y) {
-      if (innerColumn && y >= inner->first.y && y <= inner->second.y) {
-        y = inner->second.y;
-        continue;
-      }
-      GetActorGridObjs(x, y, result);
+    if (!inner || x < inner->first.x || x > inner->second.x) {
+      CollectColumn(x, lowY, highY, result);
+      continue;
     }
+    // The inner box's rows of this column were visited by the last step: the rows below and above it remain.
+    CollectColumn(x, lowY, std::min<int64_t>(highY, int64_t{inner->first.y} - 1), result);
+    CollectColumn(x, std::max<int64_t>(lowY, int64_t{inner->second.y} + 1), highY, result);
   }
   return {low, high};
 }

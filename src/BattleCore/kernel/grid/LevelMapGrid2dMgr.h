@@ -82,6 +82,7 @@ class LevelMapGrid2dMgr : public BattleSystem {
     GridCell startMin, startMax, endMin, endMax, low, high;
   };
 
+  void CollectColumn(int32_t x, int64_t lowY, int64_t highY, GridListCollectActorResult& result) const;
   void CollectActorsIn(GridCell low, GridCell high, GridListCollectActorResult& result) const;
   CastRange PrepareCast(TSVector2 pos, FP radius, TSVector2 dir, FP dis);
   bool FullCircleCast(TSVector2 pos, FP radius, TSVector2 dir, FP dis, int32_t layerMask, GridHitInfo& hitInfo);
