@@ -16,6 +16,7 @@ Router DevServer::MakeRouter() const {
   Router router;
   version_.AddRoutes(router);
   content_.AddRoutes(router);
+  analytics_.AddRoutes(router);
   auth_.AddRoutes(router);
   dir_.AddRoutes(router);
   return router;

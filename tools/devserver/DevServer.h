@@ -10,6 +10,7 @@
 #include <string>
 
 #include "devserver/AccountStore.h"
+#include "devserver/AnalyticsService.h"
 #include "devserver/AuthService.h"
 #include "devserver/ContentService.h"
 #include "devserver/DirService.h"
@@ -33,6 +34,7 @@ class DevServer {
   explicit DevServer(const DevServerOptions& options, LogSink log = LogToStdout);
 
   HttpServer& Http() { return http_; }
+  const AnalyticsService& Analytics() const { return analytics_; }
   GameService& Game() { return game_; }
   AccountStore& Accounts() { return accounts_; }
 
@@ -41,6 +43,7 @@ class DevServer {
 
   ContentService content_;
   VersionService version_;
+  AnalyticsService analytics_;
   AccountStore accounts_;
   GameService game_;
   AuthService auth_;

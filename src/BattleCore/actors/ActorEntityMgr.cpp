@@ -250,8 +250,12 @@ std::optional<ActorList> ActorEntityMgr::FindNearActorByGrid(const TSVector& cen
   result.Clear(side);
   result.ForSkillTarget = forSkillTarget;
   const TSVector2 centre(centerPos.x, centerPos.z);
-  for (int32_t i = 1; i <= rings && static_cast<int32_t>(result.ListActor.size()) < targetNum; ++i)
-    context.levelMapGridLinkMgr->GetNeighbourActor(centre, cell * FP(i), &result);
+  // Each ring skips the cells the last one covered: they were searched with the same filter and add nothing.
+  std::optional<std::pair<GridCell, GridCell>> covered;
+  const int32_t searched = context.IsSkillEditor ? 0 : rings;  // the skill editor's grid holds no actors
+  for (int32_t i = 1; i <= searched && static_cast<int32_t>(result.ListActor.size()) < targetNum; ++i)
+    covered =
+        context.levelMapGrid2dMgr->GetNeighbourActorRing(centre, cell * FP(i), covered ? &*covered : nullptr, result);
   SortActorEntityByFindNearest(result.ListActor, centerPos);
   if (result.ListActor.empty()) return std::nullopt;
   const size_t count = std::min(result.ListActor.size(), static_cast<size_t>(std::max(targetNum, 0)));

@@ -14,6 +14,9 @@
 #include "BattleCore/actors/PlayerEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/skills/SubSkillMgr.h"
+#include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
 
@@ -163,7 +166,39 @@ bool ShadowPlayerEntity::OnEnterMap() {
 }
 
 void ShadowPlayerEntity::AfterCreated() {
-  // TODO(skills): buff 13020 with no caster; then the spirit's skills, star row and sub-skills (growth tables).
+  // Every shadow carries its own buff row.
+  constexpr int32_t kShadowBuffId = 13020;
+  if (BuffMgr) BuffMgr->AddBuff(kShadowBuffId, nullptr, false, 0);
+  if (const PlayerCreateParam* param = CreateData()->m_playerParam.get()) ApplySpirit(*param);
+  if (SkillCaster* caster = GetSkillCaster(); caster && caster->GetSubSkillMgr())
+    caster->GetSubSkillMgr()->ApplyAllSubSkill();
+}
+
+void ShadowPlayerEntity::ApplySpirit(const PlayerCreateParam& param) {
+  auto& spirits = SpiritConfigMgr::Instance();
+  for (const ShadowSkillEntry& skill : param.ShadowData.SkillList) {
+    if (skill.SkillID == 0) continue;
+    const SpiritSkillLvUpConfig* row = spirits.GetSpiritSkillLvUpConfig(skill.SkillID, skill.SkillLevel);
+    if (row && (row->ReferSkillID == 0 ||
+                std::ranges::find(param.SelectSkillList, row->ReferSkillID) != param.SelectSkillList.end()))
+      ApplySpiritEffect(row->EffectID);
+  }
+  const ShadowEntry& spirit = param.ShadowData.CurShadowEntry;
+  const SpiritUpStarLvConfig* star = spirits.GetSpiritUpStarLvConfig(spirit.SpiritID, spirit.StarLevel);
+  if (!star) return;
+  const auto skillId = static_cast<uint32_t>(star->SkillID);
+  const ShadowSkillEntry* entry = param.GetShadowSkillEntry(skillId);
+  if (const SpiritSkillLvUpConfig* row = spirits.GetSpiritSkillLvUpConfig(skillId, entry ? entry->SkillLevel : 1))
+    ApplySpiritEffect(row->EffectID);
+  if (star->SpecialBuffID != 0 && BuffMgr) BuffMgr->AddBuff(star->SpecialBuffID, this, false, 0);
+}
+
+void ShadowPlayerEntity::ApplySpiritEffect(int32_t effectId) {
+  const SpiritSkillEffectConfig* effect = SpiritConfigMgr::Instance().GetSpiritSkillEffectConfig(effectId);
+  if (!effect) return;
+  if (effect->SkillLibraryID != 0)
+    if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->ProcessLibrarySkill(effect->SkillLibraryID, 1, false);
+  if (effect->BuffID != 0 && BuffMgr) BuffMgr->AddBuff(static_cast<int32_t>(effect->BuffID), this, false, 0);
 }
 
 void ShadowPlayerEntity::RecordOwnerAction(std::unique_ptr<ShadowActionData> data) {

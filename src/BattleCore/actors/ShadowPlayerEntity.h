@@ -17,6 +17,8 @@
 
 namespace BattleCore {
 
+struct PlayerCreateParam;
+
 class PlayerEntity;
 
 enum class ShadowActionType : int32_t { Skill = 0, State = 1, Trans = 2 };
@@ -85,6 +87,11 @@ class ShadowPlayerEntity : public ActorEntity {
   bool OnEnterMap() override;
   void AfterCreated() override;
 
+ private:
+  void ApplySpirit(const PlayerCreateParam& param);
+  void ApplySpiritEffect(int32_t effectId);
+
+ public:
   void RecordOwnerAction(std::unique_ptr<ShadowActionData> data);
   void SetOwnerEntity(PlayerEntity* owner);
 

@@ -9,7 +9,9 @@
 #include "BattleCore/levels/collect/CollectItemCfgMgr.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
+#include "BattleCore/skills/SkillBulletDisp.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
+#include "BattleCore/skills/SkillDispData.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace BattleCore {
@@ -92,13 +94,50 @@ void BattleCacheHelper::CollectMonster(BattleCacheMetaData& meta, uint32_t monst
 
 void BattleCacheHelper::CollectSkillCache(BattleCacheMetaData& meta, uint32_t skillId) {
   if (skillId == 0 || !m_mergeSkill.insert(skillId).second) return;
-  // TODO(skills): the skill's buffs and its display data's resources, from BattleCore.SkillConfigMgr and the
-  // driver's LoadSkillDispData.
+  auto& skills = SkillConfigMgr::Instance();
+  if (const SkillBaseConfg* row = skills.GetSkillBaseConfig(skillId))
+    for (int32_t buffId : row->BuffID) meta.AddBuff(buffId);
+  const uint32_t dispId = skills.GetSkillDispIdBySkillId(skillId);
+  if (dispId == 0) return;
+  if (auto disp = SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(dispId)))
+    CollectSkillDispCache(meta, skillId, disp.get());
 }
+
+namespace {
+
+template <class Effect>
+void AddEffect(BattleCacheMetaData& meta, const std::shared_ptr<Effect>& effect) {
+  if (effect) meta.AddTemplatePath(effect->m_templatePath);
+}
+
+}  // namespace
 
 void BattleCacheHelper::CollectSkillDispCache(BattleCacheMetaData& meta, uint32_t skillId,
                                               const SkillDispData* dispData) {
-  // TODO(skills): the element lists of the display data, in their order.
+  if (!dispData) return;
+  const SkillDispData& disp = *dispData;
+  for (const auto& elem : disp.m_allElemEffect) {
+    for (const auto* info :
+         {&elem->m_effectInfo, &elem->m_effectInfo2, &elem->m_effectInfo3, &elem->m_effectInfo4, &elem->m_effectInfo5})
+      AddEffect(meta, *info);
+  }
+  for (const auto& elem : disp.m_allElemBullet) {
+    const SkillBulletData& bullet = *elem->m_bulletData;
+    for (const auto* effect :
+         {&bullet.m_bulletEffect, &bullet.m_bulletEffect2, &bullet.m_bulletEffect3, &bullet.m_bulletEffect4})
+      AddEffect(meta, *effect);
+  }
+  for (const auto& elem : disp.m_allElemLightChain) {
+    AddEffect(meta, elem->m_chainData->m_startEffect);
+    AddEffect(meta, elem->m_chainData->m_lightingEffect);
+  }
+  for (const auto& elem : disp.m_allElemLineEffect) AddEffect(meta, elem->m_effectInfo);
+  for (const auto& elem : disp.m_allElemShootPoint) AddEffect(meta, elem->m_effectInfo);
+  for (const auto& elem : disp.m_allElemSound)
+    if (elem->m_audioConfig) meta.AddSound(elem->m_audioConfig->m_soundResId);
+  for (const auto& elem : disp.m_allElemBuff)
+    if (elem->m_buffIdSourceType == SKillBuffIdSourceType::SpecBuffId) meta.AddBuff(elem->m_buffId);
+  for (const auto& elem : disp.m_allElemSummonNpc) CollectMonster(meta, elem->m_npcResID);
 }
 
 void BattleCacheHelper::CollectPlayerMeta(BattleCacheMetaData& meta, const PlayerCreateParam& build) {

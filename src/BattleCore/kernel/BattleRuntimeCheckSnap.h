@@ -125,9 +125,23 @@ struct BattleXianDaoXunDanExtraData {
   int32_t StageID = 0;
 };
 
+// The item of one booty row of a player's result.
+struct BattleBootyInfo {
+  int32_t itemId = 0;
+  int32_t count = 0;
+  int32_t type = 0;
+  std::array<int32_t, 3> param{};
+};
+
 // One player's result.
 struct BattlePlayRuntimeData {
   int32_t GetBootyCnt() const { return m_bootAwardCfgs ? static_cast<int32_t>(m_bootAwardCfgs->size()) : 0; }
+  // Nothing when the index is negative or not below the count.
+  std::optional<BattleBootyInfo> GetBootyInfo(int32_t index) const {
+    if (index < 0 || index >= GetBootyCnt()) return std::nullopt;
+    const BootyConfig& row = (*m_bootAwardCfgs)[static_cast<size_t>(index)];
+    return BattleBootyInfo{row.ItemID, row.ItemCnt, row.ItemType, row.ItemParam};
+  }
 
   uint64_t m_roleID = 0;
   uint32_t m_actorID = 0;

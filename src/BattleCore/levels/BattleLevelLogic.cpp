@@ -21,7 +21,9 @@
 #include "BattleCore/levels/logic/BattleWuGuanLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/SubSkillMgr.h"
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -214,7 +216,8 @@ int32_t BattleLevelLogic::GetPlayerSkillLevel(uint64_t roleID, uint32_t skillID)
 namespace {
 
 void ReapplySubSkills(PlayerEntity& player) {
-  // TODO(skills): SubSkillMgr.ApplyAllSubSkill of the player's skill caster.
+  if (SkillCaster* caster = player.GetSkillCaster(); caster && caster->GetSubSkillMgr())
+    caster->GetSubSkillMgr()->ApplyAllSubSkill();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "BattleCore/skills/SkillDispMerge.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -52,7 +53,8 @@ void SubSkillMgr::ApplyAllSubSkill() {
   for (const auto& sub : m_subSkillList)
     SkillDispMerge::MergeDispData(*copy, sub.m_subSkillId, sub.m_stackNum, nullptr);
   m_mainSkillDisp = std::move(copy);
-  // TODO(skill caster): m_caster->ReloadSkillDisp(m_mainSkillId), so the follow-ups drop the old display.
+  // The follow-ups drop the old display.
+  if (m_caster) m_caster->ReloadSkillDisp(m_mainSkillId);
 }
 
 std::shared_ptr<SkillDispData> SubSkillMgr::TryGetMainDispData(int32_t skillDispId) const {

@@ -15,6 +15,7 @@ DrawState Renderer::StateFor(const Texture* texture) const {
   state.texture = texture;
   state.blend = blend_;
   state.effects = effects_;
+  state.clip = clip_;
   return state;
 }
 

@@ -41,6 +41,10 @@ class Renderer : public Component {
   void SetBlend(BlendMode blend) { blend_ = blend; }
   const DrawEffects& Effects() const { return effects_; }
   DrawEffects& MutableEffects() { return effects_; }
+  // A screen rectangle (pixels, y down) outside of which nothing of this renderer draws: how renderers shown
+  // inside masked UI panels are cut to the panel.
+  const std::optional<RectI>& ClipRect() const { return clip_; }
+  void SetClipRect(std::optional<RectI> clip) { clip_ = clip; }
 
   // Appends this renderer's triangles for one camera.
   virtual void Collect(DrawContext& context) = 0;
@@ -59,6 +63,7 @@ class Renderer : public Component {
   Color tint_ = colors::White;
   BlendMode blend_ = BlendMode::Alpha;
   DrawEffects effects_;
+  std::optional<RectI> clip_;
 };
 
 // Sorts a subtree as one item.

@@ -3,6 +3,7 @@
 #include "Engine/animation/BoneFollower.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
+#include "GameComponents/ui/TextMeshEffects.h"
 
 namespace LumoGame {
 
@@ -112,6 +113,12 @@ void SkeletonImp::ResetSkeletonUtilityBoneFollow(engine::Node* object, bool isFo
 
 void SkeletonImp::SetSkeletonUtilityBonePos(engine::Node* object, engine::Vec2 pos) {
   if (auto* bone = object ? object->GetComponent<SkeletonUtilityBone>() : nullptr) bone->SetLocalBonePosition(pos);
+}
+
+void SkeletonImp::SetTextSpacing(engine::Node* object, float spacing) {
+  if (object == nullptr) return;
+  auto& effect = object->GetOrAddComponent<TextSpacing>();
+  effect.SetSpacing(spacing);
 }
 
 }  // namespace LumoGame

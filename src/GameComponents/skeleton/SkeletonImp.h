@@ -40,8 +40,7 @@ class SkeletonImp : public ISkeleton {
   void ClearMaterialOverride(engine::Node* object) override;
   void SetSkeletonValid(engine::Node* object, bool valid) override {}
   void SetAnimationTimeScale(engine::Node* object, float timeScale) override;
-  // TODO(ui): the text-spacing effect of UI texts comes with the UI toolkit's mesh effects.
-  void SetTextSpacing(engine::Node* object, float spacing) override {}
+  void SetTextSpacing(engine::Node* object, float spacing) override;
   void AddFollowEffect(engine::Node* object, const std::string& boneName, engine::Node* effectGo) override;
   void RemoveFollowEffect(engine::Node* effectGo) override;
   void ResetSkeletonUtilityBoneFollow(engine::Node* object, bool isFollow) override;

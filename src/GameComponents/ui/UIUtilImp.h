@@ -8,14 +8,13 @@ namespace LumoGame {
 
 class UIUtilImp : public IUIUtil {
  public:
-  // TODO(ui): the gradient and outline effects and the sound buttons' click actions come with the UI toolkit's
-  // mesh effects and sound buttons (GradientColor, ZavTextOutline, UIButtonSound.AddPlaySoundAction).
-  void SetGradientColor(engine::Node*, const engine::Color&, const engine::Color&, const engine::Color&,
-                        const engine::Color&, bool, float, float) override {}
-  void DisableGradientColor(engine::Node*) override {}
-  void SetOutLineColor(engine::Node*, const engine::Color&) override {}
-  void SetOutLineComEnable(engine::Node*, bool) override {}
-  void RegUIClickSound(UIClickSoundAction) override {}
+  void SetGradientColor(engine::Node* rectTran, const engine::Color& colorTop, const engine::Color& colorBottom,
+                        const engine::Color& colorLeft, const engine::Color& colorRight, bool splitTextGradient,
+                        float gradientOffsetVertical, float gradientOffsetHorizontal) override;
+  void DisableGradientColor(engine::Node* rectTran) override;
+  void SetOutLineColor(engine::Node* tran, const engine::Color& color) override;
+  void SetOutLineComEnable(engine::Node* tran, bool enable) override;
+  void RegUIClickSound(UIClickSoundAction onClick) override;
   // Text input needs no hook outside the web edition.
   void RegWebGlInput(engine::Node*) override {}
   void SetMeshTextContext(engine::Node* object, const std::string& text) override;

@@ -19,7 +19,12 @@
 #include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/boot/StartupTextConfigMgr.h"
 #include "GameLogic/boot/StartupTextDefine.h"
+#include "GameLogic/platform/EventLogReport.h"
+#include "GameLogic/platform/SDKCallback.h"
+#include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZavLibNative.h"
+#include "GameLogic/platform/ZavSdkListener.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
@@ -39,9 +44,12 @@ std::string Fixed(double value, int decimals) { return lumo::Format("{0:F" + std
 
 }  // namespace
 
-void ReportStartupEvent(const std::string& name, const std::string& extra) {
-  // TODO(analytics): EventLogReport.ReportEvent with the first-report flag, and the duration form where timed.
-  engine::Log::Info(extra.empty() ? "startup event " + name : "startup event " + name + ": " + extra);
+void ReportStartupEvent(const std::string& name, const std::string& error) {
+  EventLogReport::Instance().ReportEvent(name, error, nullptr, true);
+}
+
+void ReportStartupDuration(const std::string& name, float seconds) {
+  EventLogReport::Instance().ReportEvent(name, seconds, "", nullptr);
 }
 
 // ---- the screen
@@ -165,6 +173,8 @@ void DIrevStartup::Start() {
   ShowProgressBar(false);
   GameCoreConfig::UseAssetBundle = true;
   ZavGame::GameCoreConfig::UseAssetBundle = true;
+  ZavSdkListener::Init();
+  ZavNativeMgr::Init();
   BaseLibMgr::InitLib();
   if (!Versions().Init()) {
     // The packaged configuration holds the version server's address: without it the start cannot go on.
@@ -221,13 +231,13 @@ engine::Task DIrevStartup::GameStartup() {
     QuitOnConfirm(Texts().Get(T::ID_STARTUP_PREPARE_FAILED, prepare.error()));
     co_return;
   }
-  if (reported) ReportStartupEvent("event_end_unpack", Fixed(watch.ElapseTime(), 3));
+  if (reported) ReportStartupDuration("event_end_unpack", static_cast<float>(watch.ElapseTime()));
   Versions().ReadBaseInfo();
   if (Versions().haveErr()) {
     QuitOnConfirm(Texts().Get(T::ID_STARTUP_ASSETVER_INIT_FAILED, Versions().error()));
     co_return;
   }
-  // TODO(crash-report): ZCrashReport.Init with the platform name and the content version.
+  ZCrashReport::Init(BaseConfigInfo::PlatformName.value_or(""), Versions().assetVersion());
   if (m_labelVersion) m_labelVersion->SetText(Texts().Get(T::ID_STARTUP_VERSION_INFO, Versions().assetVersion()));
   ReportStartupEvent("event_start_check_ver");
   StartTickTitle(Texts().GetText(T::ID_STARTUP_CHECK_UPDATE));
@@ -311,7 +321,7 @@ void DIrevStartup::RetryUpdate() {
 void DIrevStartup::OnUpdateConfirmOK() {
   const auto& reply = AssetUpdater::Instance().svrVerInfo();
   if (!reply) return;
-  // TODO(sdk-bridge): SDKCallback.OnUpgrade().
+  SDKCallback::OnUpgrade();
   AssetVerInfo info = *reply;
   if (info.m_updateType == AssetUpdateType::UPDATE_ASSET || info.m_updateType == AssetUpdateType::UPDATE_REPAIR_CLIENT)
     StartTask("ContinueDownloadAb", ContinueDownloadAb(info));
@@ -360,14 +370,14 @@ engine::Task DIrevStartup::ContinueDownloadAb(AssetVerInfo svrVerInfo) {
         Texts().Get(T::ID_STARTUP_ASSET_UPDATE_FAILED, Versions().error()), true, [this] { RetryUpdate(); }, nullptr);
     co_return;
   }
-  ReportStartupEvent("event_end_update_ab", Fixed(watch.ElapseTime(), 3));
+  ReportStartupDuration("event_end_update_ab", static_cast<float>(watch.ElapseTime()));
   if (Versions().scriptUpdated() || DIrevStartParamData::fromGrayUpdate) {
     ShowConfirm(Texts().GetText(T::ID_STARTUP_UPDATE_NEED_RESTART), false, [this] { RestartApp(); }, nullptr);
   } else {
     Versions().ReadBaseInfo();
     StartEnterGameScene();
   }
-  // TODO(sdk-bridge): SDKCallback.OnUpgradeSuc().
+  SDKCallback::OnUpgradeSuc();
 }
 
 void DIrevStartup::RestartApp() {
@@ -407,7 +417,7 @@ engine::Task DIrevStartup::DelayLoadScene() {
   }
   ShowProgressBar(false);
   BTickWatcher step;
-  ReportStartupEvent("event_preload_config", Fixed(step.ElapseTime(), 3));
+  ReportStartupDuration("event_preload_config", static_cast<float>(step.ElapseTime()));
   step.Refresh();
   const float basePercent = 0.3f;
   lumo::Ref<DIrevStartup> self(this);
@@ -421,13 +431,13 @@ engine::Task DIrevStartup::DelayLoadScene() {
   engine::TaskHandle load = loader->GetNode().GetOrAddComponent<engine::TaskHost>().StartTask(
       "LoadSceneAsync", ZavGame::EngineSceneLoader::LoadSceneAsync(m_startScene, progress, nullptr));
   co_await load;
-  ReportStartupEvent("event_load_scene0", Fixed(step.ElapseTime(), 3));
+  ReportStartupDuration("event_load_scene0", static_cast<float>(step.ElapseTime()));
   ZavGame::SceneAssetLoader& scenes = ZavGame::SceneAssetLoader::Instance();
   if (scenes.haveError()) {
     QuitOnConfirm(Texts().Get(T::ID_STARTUP_ENTER_GAME_FAILED, scenes.lastError().value_or("")));
     co_return;
   }
-  ReportStartupEvent("event_end_enter_game", Fixed(watch.ElapseTime(), 3));
+  ReportStartupDuration("event_end_enter_game", static_cast<float>(watch.ElapseTime()));
 }
 
 }  // namespace LumoGame

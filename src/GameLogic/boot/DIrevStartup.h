@@ -110,6 +110,8 @@ class DIrevStartup : public engine::Component, public StartupUI {
 };
 
 // Reports a start-up event for the analytics of the boot.
-void ReportStartupEvent(const std::string& name, const std::string& extra = {});
+// A start-up step for analytics, once per installation; with an error text, or with the step's duration.
+void ReportStartupEvent(const std::string& name, const std::string& error = {});
+void ReportStartupDuration(const std::string& name, float seconds);
 
 }  // namespace LumoGame

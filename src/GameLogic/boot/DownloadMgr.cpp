@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "GameLogic/platform/ZCrashReport.h"
+#include "Support/Format.h"
 #include "ZavGameLib/bundle/XFileUtil.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -186,8 +188,9 @@ void DownloadMgr::ClearNextCmd() {
     ++run;
   }
   if (run == kMaxDrainedCommands) {
-    BLogger::Warning("invlaid RunCmdData count: {0}", m_nextCmd.size());
-    // TODO(crash-report): ZCrashReport.ReportException "SmallPkgDownload exception" with the message and stack.
+    const std::string message = lumo::Format("invlaid RunCmdData count: {0}", m_nextCmd.size());
+    BLogger::Warning(message);
+    ZCrashReport::ReportException("SmallPkgDownload exception", message, "");
   }
   m_nextCmd.clear();
 }

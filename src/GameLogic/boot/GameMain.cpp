@@ -23,7 +23,12 @@
 #include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/boot/FixedLut.h"
 #include "GameLogic/boot/ReleaseUtil.h"
+#include "GameLogic/platform/SDKCallback.h"
+#include "GameLogic/platform/VoiceImImp.h"
+#include "GameLogic/platform/ZCrashReport.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZSmallPackage.h"
 #include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/resources/ZFileUtil.h"
 #include "GameLogic/resources/ZResources.h"
@@ -67,13 +72,13 @@ void BaseLibMgr::InitLib() {
   ZUIUitl::RegistImp(std::make_shared<UIUtilImp>());
   ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
   ZFileUtil::RegistImp(std::make_shared<FileUtilImp>());
-  // TODO(crash-report): ZCrashReport::RegistImp(std::make_shared<CrashReportImp>()).
-  // TODO(voice): ZVoiceIm::RegistImp(std::make_shared<VoiceImImp>()).
+  ZCrashReport::RegistImp(std::make_shared<CrashReportImp>());
+  ZVoiceIm::RegistImp(std::make_shared<VoiceImImp>());
   // TODO(resources): the curve loader is the resource layer's synchronous asset load.
   ZHitScaleCurveUtil::RegistImp(std::make_shared<HitScaleCurveUtilImp>(nullptr));
   ZSkeleton::RegistImp(std::make_shared<SkeletonImp>());
-  // TODO(small-package): ZSmallPackage::RegistImp(std::make_shared<SmallPackageImp>()).
-  // TODO(analytics): ZEventLogReport::RegistImp(std::make_shared<EventLogReportImp>()).
+  ZSmallPackage::RegistImp(std::make_shared<SmallPackageImp>());
+  ZEventLogReport::RegistImp(std::make_shared<EventLogReportImp>());
 }
 
 // ---- the start scene
@@ -99,8 +104,7 @@ void GameMain::Start() {
 
 void GameMain::Update() {
   if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
-    // TODO(sdk-bridge): SDKCallback.OnBackBtnClick().
-    engine::Log::Info("back button");
+    SDKCallback::OnBackBtnClick();
   }
 }
 

@@ -1,4 +1,5 @@
 #include "GameLogic/commonui/CommonRuleUI.h"
+#include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 
 #include "Engine/scene/World.h"
 #include "Engine/ui/RectTransform.h"
@@ -24,7 +25,7 @@ void CommonRuleUI::OnCreate() {
   rect.SetAnchors({0, 1}, {0, 1});
   rect.SetAnchoredPosition({320, -569});
   sunshine.GetTransform().SetLocalScale({1, 1, 1});
-  // TODO(ui-effects): the effect sorting component with sort order 1 on the sunshine node.
+  sunshine.AddComponent<UIEffectSortingLayer>().SetSortOrder(1);
 }
 
 void CommonRuleUI::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Log.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZWebGLLogReport.h"
 
 namespace LumoGame {
 
@@ -21,7 +22,7 @@ void GameLogHandler::Log(const ZLogEvent& event) {
       break;
     case ZLogLevel::FATAL:
       if (ZPlatform::IsWebGLMode()) {
-        // TODO(web-log): ZWebGLLogReport.ReportFatalLog with an empty exception text and the message.
+        ZWebGLLogReport::ReportFatalLog("", event.Message);
       }
       engine::Log::Error(text);
       break;

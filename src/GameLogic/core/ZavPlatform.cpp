@@ -1,8 +1,8 @@
 #include "GameLogic/core/ZavPlatform.h"
 
-#include "Engine/platform/Platform.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 
 namespace LumoGame {
@@ -13,11 +13,9 @@ void ZavPlatform::Init() {
   m_isPc = ZPlatform::IsPcPlatform();
   m_isAndroid = ZPlatform::IsAndroidPlatform();
   m_isIos = ZPlatform::IsIosPlatform();
-  // TODO(platform-bridges): ZZavLib.IsSDKVersion and ZZavLib.IsNotchinScreen; until the native library bridge
-  // exists they come from the engine's platform flags.
-  m_isSdk = engine::platform::Flags().sdk;
+  m_isSdk = ZZavLib::IsSDKVersion();
   m_isUseAssetBundle = GameCoreConfig::UseAssetBundle;
-  m_isNotchScreen = engine::platform::Flags().notchScreen;
+  m_isNotchScreen = ZZavLib::IsNotchinScreen();
 }
 
 bool ZavPlatform::IsNotchScreen() {

@@ -3,6 +3,7 @@
 #include "Engine/platform/Platform.h"
 #include "Engine/scene/World.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "Support/Format.h"
 
@@ -17,11 +18,10 @@ std::string ZPlatform::GetCheckVersionUrl(bool repairClient) {
 }
 
 std::string ZPlatform::GetCheckVersionUrl(const std::string& version, bool repairClient) {
-  // Without the phone's native library the statistics name is empty, and the package id and the hot native
-  // library flag are 0.
-  const std::string statisticsName;
-  const int packageId = 0;
-  const bool haveHotNativeLib = false;
+  // The phone's platform library gives these; without it they are empty, 0 and false.
+  const std::string statisticsName = ZZavLib::GetStatisticsName();
+  const int packageId = ZZavLib::GetPackageID();
+  const bool haveHotNativeLib = ZZavLib::HaveHotNativeLib();
   return lumo::Format(
       "{0}?channel={1}&real_channel={2}&ver={3}&script={4}&stage={5}&repairClient={6}&pid={7}"
       "&haveHotNativeLib={8}",

@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/StringUtility.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
@@ -41,9 +42,9 @@ ZavGame::AssetBundlePool* BundlePool() {
 std::optional<std::vector<uint8_t>> StreamingAssets::Read(const std::string& path) {
   std::string full = s_path + "/" + path;
   if (full.find("://") != std::string::npos) {
-    // TODO(native-lib): ZavLib.LoadStreamAssetFile reads inside the installed phone package through the platform
-    // bridge; the desktop package is a plain folder and never comes here.
-    return std::nullopt;
+    // Inside the installed phone package: only the platform library can read there.
+    IZavLibNative* lib = ZavLibUtil::GetZavLib();
+    return lib ? lib->LoadStreamAssetFile(full) : std::nullopt;
   }
   return ZavGame::AssetBundleUtil::ReadFile(full);
 }

@@ -369,7 +369,7 @@ AssetVerInfo WorldDirMgr::GetCurrGrayDownVerInfo() const {
   AssetVerInfo info;
   info.m_updateType = AssetUpdateType::UPDATE_ASSET;
   info.m_assetUrl = m_grayVerInfo.m_assetUrl;
-  ZLogger::Warning("start update down version: {0}", info.m_assetUrl);
+  ZLogger::Warning("start update down version: {0}", info.m_assetUrl.value_or(""));
   return info;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GameBase/transport/HttpRequest.h"
+#include "GameLogic/boot/AssetUpdater.h"
 #include "Support/Ref.h"
 
 namespace LumoGame {
@@ -60,24 +61,6 @@ class ServerAreaData {
  private:
   int32_t m_areaIdx;
   std::vector<const WorldInfo*> m_listServer;
-};
-
-enum class AssetUpdateType : int32_t {
-  UPDATE_NONE = 0,
-  UPDATE_ASSET = 1,
-  UPDATE_PROGRAME = 2,
-  UPDATE_ERROR = 3,
-  UPDATE_REPAIR_CLIENT = 4
-};
-
-struct AssetVerInfo {
-  std::string m_name;
-  std::string m_assetUrl;
-  std::string m_version;
-  AssetUpdateType m_updateType = AssetUpdateType::UPDATE_NONE;
-  std::string m_err;
-  int32_t m_progSize = 0;
-  std::string m_progUrl;
 };
 
 class WorldDirMgr : public lumo::Tracked {

@@ -1,4 +1,5 @@
 #include "GameLogic/ui/ChildPageBase.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
 
 #include <algorithm>
 
@@ -26,8 +27,11 @@ void SwitchTabItem::BindMemberProperty() {
   BindOptional(m_selectBg, "SelectNode");
   BindOptional(m_noSelectBg, "NoSelectNode");
   if (BindOptional(m_goRedNote, "m_goRedNote")) {
-    // TODO(ui-effects): an existing child "eff_RedPoint" is wrapped as the tab's UI effect, and
-    // CreateDefaultRedNote makes effect 8 on the red dot when there is none.
+    // A tab that carries its own red-dot effect keeps it; the others get the default one.
+    if (engine::Node* own = Lookup("eff_RedPoint")) {
+      m_goRedEffect = UIEffectHelper::CreateUIEffectGo(*own);
+      AddUIEffect(m_goRedEffect);
+    }
     CreateDefaultRedNote();
   }
 }
@@ -81,7 +85,9 @@ void SwitchTabItem::SetITabTextFontSize(int32_t size) {
 }
 
 void SwitchTabItem::CreateDefaultRedNote() {
-  // TODO(ui-effects): UIEffectHelper's effect 8 on m_goRedNote, kept in m_goRedEffect.
+  if (m_goRedNote == nullptr || UIEffectHelper::IsAlive(m_goRedEffect)) return;
+  m_goRedEffect = UIEffectHelper::CreateUIEffectGoById(kRedNoteEffectId, &m_goRedNote->GetTransform());
+  if (UIEffectHelper::IsAlive(m_goRedEffect)) AddUIEffect(m_goRedEffect);
 }
 
 // ---- SwitchPageMgr ----

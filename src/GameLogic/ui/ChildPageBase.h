@@ -65,6 +65,7 @@ class SwitchTabItem : public UIEventItem<SwitchTabItem> {
   engine::ui::Image* m_selectImg = nullptr;
   engine::Node* m_goRedNote = nullptr;
   UIEffectGo* m_goRedEffect = nullptr;
+  static constexpr uint32_t kRedNoteEffectId = 8;
   bool m_isSelect = false;
 };
 

@@ -7,6 +7,8 @@
 #include "Engine/ui/Image.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -30,8 +32,9 @@ engine::Color Bytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 2
 }  // namespace
 
 void UICommonCfg::Init() {
-  // TODO(rich-text): hand the sprite helper to the rich-text configuration and set its icon prefix to "[icon_".
   RichIconPrefix = "[icon_";
+  RichTextCfgHelper::SetSpriteTool(&UISpriteHelper::Instance());
+  RichTextCfgHelper::SetIconPrefix(RichIconPrefix);
 }
 
 bool UICommonCfg::SetSprite(engine::ui::Image& image, const std::string& spriteName, bool bSetNativeSize) {

@@ -8,6 +8,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
+#include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -426,8 +427,12 @@ bool UIManager::GetMouseDownUiPos(engine::Vec3& position) const {
 // ---- Tips ----
 
 void UIManager::ShowTipMsg(const std::string& text) {
-  // TODO(tip-ui): ShowWindowAsync<TipUI> without a wait indicator, whose callback calls TipUI::ShowNewTip(text).
   ZLogger::Log(ZLogLevel::INFO, "tip: {0}", {text});
+  if (!UISys::HasMgr()) return;  // before the window system starts, or without one, a tip is only logged
+  UISys::Mgr().ShowWindowAsync<TipUI>(lumo::Callback<void(TipUI*)>([text](TipUI* tip) {
+                                        if (tip != nullptr) tip->ShowNewTip(text);
+                                      }),
+                                      false);
 }
 
 void UIManager::ShowTipMsg(int32_t textId) { ShowTipMsg(TextConfigMgr::Instance().GetText(textId)); }

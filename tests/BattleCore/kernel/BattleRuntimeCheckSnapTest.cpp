@@ -44,5 +44,21 @@ TEST(BattleRuntimeCheckSnap, AfterTheEndTheSnapshotStaysAsItWas) {
   EXPECT_EQ(h.battle->GetCurrSnap().m_monsterCount, 0);
 }
 
+TEST(BattleRuntimeCheckSnap, BootyRowsAreReadByIndexAndNothingOutsideTheList) {
+  BattlePlayRuntimeData result;
+  EXPECT_EQ(result.GetBootyCnt(), 0);
+  EXPECT_FALSE(result.GetBootyInfo(0));
+  BootyConfig gold{.ItemType = 2, .ItemID = 1, .ItemCnt = 50, .ItemParam = {7, 8, 9}};
+  result.m_bootAwardCfgs = std::make_shared<std::vector<BootyConfig>>(std::vector{BootyConfig{}, gold});
+  auto info = result.GetBootyInfo(1);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->itemId, 1);
+  EXPECT_EQ(info->count, 50);
+  EXPECT_EQ(info->type, 2);
+  EXPECT_EQ(info->param, (std::array<int32_t, 3>{7, 8, 9}));
+  EXPECT_FALSE(result.GetBootyInfo(-1));
+  EXPECT_FALSE(result.GetBootyInfo(2));
+}
+
 }  // namespace
 }  // namespace BattleCore

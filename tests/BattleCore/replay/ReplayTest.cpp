@@ -198,7 +198,7 @@ TEST_F(ReplayTest, TheLiveBattleMovesFightsAndDraws) {
   // The battle is not still: the frames differ from one another.
   EXPECT_NE(live.hashes.front(), live.hashes.back());
   // Frozen: both presets (two compilers, two optimisation levels) must reach this hash of the whole run.
-  EXPECT_EQ(RunHash(live.hashes), 437354629191100840ull);
+  EXPECT_EQ(RunHash(live.hashes), 1508157489783951656ull);
 }
 
 TEST_F(ReplayTest, ARecordReplaysToTheSameStateOnEveryFrame) {

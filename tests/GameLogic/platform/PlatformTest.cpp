@@ -8,8 +8,10 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
+#include "RecordingNativeHost.h"
 
 namespace LumoGame {
 namespace {
@@ -28,13 +30,24 @@ class PlatformTest : public ::testing::Test {
   void SetUp() override { ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>()); }
   void TearDown() override {
     engine::platform::ResetFlags();
+    ZZavLib::RegistImp(nullptr);
+    testing::RemoveNativeHost();
     ZPlatform::RegistImp(nullptr);
     MiniGameLib::RegistImp(nullptr);
     ZavPlatform::debugNotchScreen = ZavPlatform::debugWXScreen = false;
     ZavPlatform::Init();
   }
+  // The flags choose the platform; a phone build with the SDK or a notch also answers so through its library.
   static void Use(const PlatformFlags& flags) {
     engine::platform::SetFlags(flags);
+    ZZavLib::RegistImp(nullptr);
+    if (flags.sdk || flags.notchScreen) {
+      auto host = testing::InstallNativeHost();
+      host->WithLibrary();
+      host->answers["ZavLibObj.IsSDKVersion"] = flags.sdk;
+      host->answers["DeviceMgr.HasNotchInScreen"] = flags.notchScreen;
+      ZZavLib::RegistImp(std::make_shared<ZavLibNative>());
+    }
     ZavPlatform::Init();
   }
 };

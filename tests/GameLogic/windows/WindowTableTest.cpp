@@ -12,8 +12,11 @@
 #include "GameLogic/commonui/CommonChooseUI.h"
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/commonui/ConfirmUIGoldItem.h"
+#include "GameLogic/commonui/LowEffectUI.h"
 #include "GameLogic/commonui/MessageBoxUI.h"
 #include "GameLogic/commonui/NotEnoughConfirmUI.h"
+#include "GameLogic/commonui/TipUI.h"
+#include "GameLogic/commonui/TopEffectUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IShopUI.h"
@@ -87,6 +90,10 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) { GameEvent::Get<ICommUI>()->ShowCommonChooseUI(PetChoice()); }},
       {"commonui-rule", "CommonRuleUI",
        [](UIManager& mgr) { mgr.ShowWindowAsync<CommonRuleUI>([](CommonRuleUI* rule) { rule->InitWuGuanRule(); }); }},
+      {"commonui-top-effect", "TopEffectUI", [](UIManager&) { TopEffectUIMgr::Instance().PlayUIEffect(105); }},
+      {"commonui-low-effect", "LowEffectUI",
+       [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
+      {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
   };
   return rows;
 }

@@ -6,6 +6,7 @@
 #include "BattleCore/actors/ai/AITasks.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/skills/buff/BuffManger.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -104,7 +105,8 @@ void AIBaseTask::Enter() {
 }
 
 void AIBaseTask::Update() {
-  // TODO(skills): a stunned owner's tree does nothing: return while m_owner->BuffMgr has BUFF_STATE_STUN set.
+  // A stunned owner's tree does nothing this step.
+  if (m_owner->BuffMgr && m_owner->BuffMgr->IsBuffStateSet(BuffStateID::BUFF_STATE_STUN)) return;
   OnUpdate();
 }
 

@@ -9,6 +9,7 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
 
@@ -23,7 +24,7 @@ void BianShenCmpt::Awake() {
 void BianShenCmpt::OnDestroy() {
   m_inited = false;
   StopTimer();
-  // TODO(skills): BuffManger.RmvBuff(m_bianShenUnDeadBuffId).
+  if (m_actor->BuffMgr) m_actor->BuffMgr->RmvBuff(m_bianShenUnDeadBuffId);
 }
 
 void BianShenCmpt::OnActorBianShenStart(uint32_t type) {
@@ -31,7 +32,7 @@ void BianShenCmpt::OnActorBianShenStart(uint32_t type) {
   auto& forms = BianShenCfgMgr::Instance();
   const BianShenBaseConfig* base = forms.GetBianShenBaseConfig(type);
   if (!base) return;
-  // TODO(skills): BuffManger.AddBuff(m_bianShenUnDeadBuffId, none, false, 0).
+  if (m_actor->BuffMgr) m_actor->BuffMgr->AddBuff(m_bianShenUnDeadBuffId, nullptr, false, 0);
   SetAttachSkill(type, BianShenSkillTriggerType::BianShenStartTrigger);
   SetAttachSkill(type, BianShenSkillTriggerType::BianShenDuringTrigger);
   uint32_t starLv = 1;
@@ -68,7 +69,8 @@ void BianShenCmpt::SetAttachSkill(uint32_t type, BianShenSkillTriggerType trigge
         player->LearnBianShenSkill(row->SkillID, true, true);
       }
     }
-    // TODO(skills): BuffManger.AddBuff(row->BuffID, m_actor, false, 0) when BuffID is not 0.
+    if (row->BuffID != 0 && m_actor->BuffMgr)
+      m_actor->BuffMgr->AddBuff(static_cast<int32_t>(row->BuffID), m_actor, false, 0);
     if (row->ActiveSkillID != 0)
       if (SkillCaster* caster = m_actor->GetSkillCaster()) caster->PlaySkill(row->ActiveSkillID, false, true, false);
   }
@@ -117,7 +119,7 @@ void BianShenCmpt::UpdateTime() {
 void BianShenCmpt::ActorBianShenEnd() {
   const uint32_t type = m_bianShenType;
   m_bianShenType = 0;
-  // TODO(skills): BuffManger.RmvBuff(m_bianShenUnDeadBuffId).
+  if (m_actor->BuffMgr) m_actor->BuffMgr->RmvBuff(m_bianShenUnDeadBuffId);
   SetAttachSkill(type, BianShenSkillTriggerType::BianShenEndTrigger);
   RmvDuringSkillList();
   m_actor->SendVisualEvent(EntityVisualEvent::ACTOR_BIANSHEN_END, type, true, true);

@@ -20,6 +20,7 @@
 #include "BattleCore/levels/logic/BattleWorldBossLevelLogic.h"
 #include "BattleCore/levels/logic/BattleWuGuanLevelLogic.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
 #include "GameProto/battle/Level.h"
 
@@ -249,7 +250,8 @@ void MonsterEntity::AfterCreated() {
     if (auto* boss = dynamic_cast<BattleWorldBossLevelLogic*>(logic); boss && boss->GetWorldBossParam())
       SetWorldBossAttr(*boss->GetWorldBossParam());
   if (IsWorldBoss() && Data().HP() < 1) StartSelfDeathTimer();
-  // TODO(skills): when BornBuffID[0] is not 0, BuffManger.AddBuff of both born buffs with the monster as caster.
+  if (m_cfg->BornBuffID[0] != 0 && BuffMgr)
+    for (uint32_t id : m_cfg->BornBuffID) BuffMgr->AddBuff(static_cast<int32_t>(id), this, false, 0);
 }
 
 void MonsterEntity::StartSelfDeathTimer() {
@@ -284,7 +286,11 @@ void MonsterEntity::EnterTransform(const MonsterTransformConfig& row) {
   // The first HP is set while the monster is created, before its AI exists, and the skill editor has no AI:
   // the AI switch is skipped then.
   if (m_curAICmpt) m_curAICmpt->ChangeAI(row.MonsterAI);
-  // TODO(skills): BuffManger.RmvBuff of every non-zero RmvBuffs, then AddBuff of every non-zero Buffs (no caster).
+  if (!BuffMgr) return;
+  for (uint32_t id : row.RmvBuffs)
+    if (id != 0) BuffMgr->RmvBuff(static_cast<int32_t>(id));
+  for (uint32_t id : row.Buffs)
+    if (id != 0) BuffMgr->AddBuff(static_cast<int32_t>(id), nullptr, false, 0);
 }
 
 void MonsterEntity::SetAICmptState(bool start) {

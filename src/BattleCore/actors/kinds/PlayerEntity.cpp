@@ -19,8 +19,10 @@
 #include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/skills/SkillConfigMgr.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/SkillServices.h"
+#include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/damage/ColliderDamageCmpt.h"
 #include "BattleCore/skills/damage/SkillEntityImpactCmpt.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
@@ -192,7 +194,7 @@ void PlayerEntity::LearnSkill(uint32_t skillId, int32_t level) {
 }
 
 void PlayerEntity::LearnSkills(const std::vector<EndlessSkillData>& list) {
-  // TODO(skills): LearnSkill(SkillId, Level) of each element, in order.
+  for (const EndlessSkillData& skill : list) LearnSkill(skill.SkillId, skill.Level);
 }
 
 void PlayerEntity::LearnWeaponSkillAtLevel(int32_t level) {
@@ -233,7 +235,9 @@ void PlayerEntity::ProcessLearnSkill() {
 }
 
 void PlayerEntity::ProcessEquipBuff() {
-  // TODO(skills): BuffManger.AddBuff(id, this, false, 0) for every id of EquipBuffList, 0 and repeats included.
+  const PlayerCreateParam* build = Build();
+  if (!build || !BuffMgr) return;
+  for (int32_t id : build->EquipBuffList) BuffMgr->AddBuff(id, this, false, 0);
 }
 
 void PlayerEntity::ProcessHorseSkill() {
@@ -271,7 +275,7 @@ void PlayerEntity::ProcessBianShenSkill() {
                            (trigger == BianShenSkillTriggerType::FightingTrigger && form->m_isFighting);
       if (!applies) continue;
       if (row->SkillID != 0) LearnBianShenSkill(row->SkillID, false, false);
-      // TODO(skills): BuffManger.AddBuff(row->BuffID, this, false, 0) when BuffID is not 0.
+      if (row->BuffID != 0 && BuffMgr) BuffMgr->AddBuff(static_cast<int32_t>(row->BuffID), this, false, 0);
       if (row->ActiveSkillID != 0)
         if (SkillCaster* caster = CasterOf(*this)) caster->PlaySkill(row->ActiveSkillID, false, true, false);
     }
@@ -280,13 +284,22 @@ void PlayerEntity::ProcessBianShenSkill() {
 
 void PlayerEntity::AddRecoveryHPBuff() {
   if (IsDied()) return;
-  // TODO(skills): BuffManger.AddBuff of parameter 514 (ActorBattleHPRecoveryBuffId), caster this.
+  const int32_t buffId = ParamConfigMgr::Instance().GetIntParam(FuncIdDef::ActorBattleHPRecoveryBuffId);
+  if (BuffMgr) BuffMgr->AddBuff(buffId, this, false, 0);
 }
 
 void PlayerEntity::ForEachFaBaoEffect(uint32_t faBaoId, uint32_t faBaoStar, bool skills) {
-  // TODO(skills): effect id = SkillConfigMgr.GetSkillEffectId(faBaoId, faBaoStar); for each of its
-  // GetSkillEffectFuncCfgs rows, AddBuff(BuffID, none, false, 0) for buffs or PlaySkill(SkillID, false, true,
-  // false) for skills.
+  auto& config = SkillConfigMgr::Instance();
+  const auto* rows = config.GetSkillEffectFuncCfgs(config.GetSkillEffectId(faBaoId, static_cast<uint8_t>(faBaoStar)));
+  if (!rows) return;
+  for (const SkillEffectFuncConfg* row : *rows) {
+    if (skills) {
+      if (row->SkillID != 0)
+        if (SkillCaster* caster = CasterOf(*this)) caster->PlaySkill(row->SkillID, false, true, false);
+    } else if (row->BuffID != 0 && BuffMgr) {
+      BuffMgr->AddBuff(static_cast<int32_t>(row->BuffID), nullptr, false, 0);
+    }
+  }
 }
 
 void PlayerEntity::FaBaoLearnEffectBuffFuncInfo(uint32_t faBaoId, uint32_t faBaoStar) {

@@ -45,6 +45,14 @@ void LevelMapGrid2dData::AddToCell(uint64_t key, LevelMapGrid2dObj& obj) {
     layer->ObjList.push_back(&obj);
   }
   if (!obj.BindEntity) return;
+  const auto x = static_cast<int32_t>(static_cast<uint32_t>(key >> 32)), y = static_cast<int32_t>(key & 0xFFFFFFFFu);
+  if (!m_hasActorBounds) {
+    m_hasActorBounds = true;
+    m_actorMinX = m_actorMaxX = x;
+    m_actorMinY = m_actorMaxY = y;
+  }
+  m_actorMinX = std::min(m_actorMinX, x), m_actorMaxX = std::max(m_actorMaxX, x);
+  m_actorMinY = std::min(m_actorMinY, y), m_actorMaxY = std::max(m_actorMaxY, y);
   auto& actors = m_gridKeyActorObjKey[key];
   if (std::ranges::find(actors, obj.BindEntity) == actors.end()) actors.push_back(obj.BindEntity);
 }
@@ -96,9 +104,16 @@ bool LevelMapGrid2dData::IsBlock(uint64_t gridKey, int32_t layerMask) const {
   });
 }
 
+bool LevelMapGrid2dData::ActorBounds(int32_t& minX, int32_t& minY, int32_t& maxX, int32_t& maxY) const {
+  if (!m_hasActorBounds) return false;
+  minX = m_actorMinX, minY = m_actorMinY, maxX = m_actorMaxX, maxY = m_actorMaxY;
+  return true;
+}
+
 void LevelMapGrid2dData::Clear() {
   m_gridKey2ObjKey.clear();
   m_gridKeyActorObjKey.clear();
+  m_hasActorBounds = false;
   m_phyObjDic.clear();
 }
 

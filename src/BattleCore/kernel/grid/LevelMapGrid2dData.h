@@ -28,6 +28,8 @@ class LevelMapGrid2dData {
 
   size_t CellCount() const { return m_gridKey2ObjKey.size(); }
   size_t ActorCellCount() const { return m_gridKeyActorObjKey.size(); }
+  // A box holding every cell that has held an actor since the last Clear; false when none has.
+  bool ActorBounds(int32_t& minX, int32_t& minY, int32_t& maxX, int32_t& maxY) const;
   const std::vector<LMGSameLayerObjList>* CellLayers(uint64_t gridKey) const;
 
  private:
@@ -38,6 +40,8 @@ class LevelMapGrid2dData {
   std::unordered_map<uint64_t, std::vector<LMGSameLayerObjList>> m_gridKey2ObjKey;
   // Per cell, the actors whose box covers it, in order of insertion.
   std::unordered_map<uint64_t, std::vector<ActorEntity*>> m_gridKeyActorObjKey;
+  bool m_hasActorBounds = false;
+  int32_t m_actorMinX = 0, m_actorMinY = 0, m_actorMaxX = 0, m_actorMaxY = 0;
   std::unordered_map<uint64_t, std::unique_ptr<LevelMapGrid2dObj>> m_phyObjDic;
 };
 

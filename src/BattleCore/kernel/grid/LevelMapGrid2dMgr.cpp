@@ -143,6 +143,27 @@ void LevelMapGrid2dMgr::GetNeighbourActor(TSVector2 pos, TSVector2 size, GridLis
   CollectActorsIn(Shift(CellOf(pos - half), -1), Shift(CellOf(pos + half), 1), result);
 }
 
+std::pair<GridCell, GridCell> LevelMapGrid2dMgr::GetNeighbourActorRing(TSVector2 pos, TSVector2 size,
+                                                                       const std::pair<GridCell, GridCell>* inner,
+                                                                       GridListCollectActorResult& result) const {
+  const TSVector2 half = size / FP(2);
+  const GridCell low = Shift(CellOf(pos - half), -1), high = Shift(CellOf(pos + half), 1);
+  // Cells outside the box of every cell that ever held an actor hold none: they are not looked up.
+  int32_t minX, minY, maxX, maxY;
+  if (!m_data.ActorBounds(minX, minY, maxX, maxY)) return {low, high};
+  for (int32_t x = std::max(low.x, minX); x <= std::min(high.x, maxX); ++x) {
+    const bool innerColumn = inner && x >= inner->first.x && x <= inner->second.x;
+    for (int32_t y = std::max(low.y, minY); y <= std::min(high.y, maxY); ++y) {
+      if (innerColumn && y >= inner->first.y && y <= inner->second.y) {
+        y = inner->second.y;
+        continue;
+      }
+      GetActorGridObjs(x, y, result);
+    }
+  }
+  return {low, high};
+}
+
 void LevelMapGrid2dMgr::GetNeighbourActor(TSVector2 pos, TSVector2 size, TSVector2 dir,
                                           GridListCollectActorResult& result) const {
   TSVector2 h = size * FP::Half;

@@ -55,6 +55,11 @@ class LevelMapGrid2dMgr : public BattleSystem {
 
   // Candidate actors of an area, appended to a result the caller has cleared.
   void GetNeighbourActor(TSVector2 pos, TSVector2 size, GridListCollectActorResult& result) const;
+  // One step of a growing search round one centre: as GetNeighbourActor, but the cells of the last step's box are
+  // not visited again (they add nothing new), so actors come in the same order. Returns the box it covered.
+  std::pair<GridCell, GridCell> GetNeighbourActorRing(TSVector2 pos, TSVector2 size,
+                                                      const std::pair<GridCell, GridCell>* inner,
+                                                      GridListCollectActorResult& result) const;
   void GetNeighbourActor(TSVector2 pos, TSVector2 size, TSVector2 dir, GridListCollectActorResult& result) const;
   void LineCastSimple(TSVector2 startPos, TSVector2 endPos, GridListCollectActorResult& result) const;
   void SphereCastSimple(TSVector2 startPos, FP radius, TSVector2 dir, FP dist,

@@ -10,6 +10,7 @@
 #include "BattleCore/levels/collect/CollectItemCfgMgr.h"
 #include "BattleCore/levels/random/LevelExpCalc.h"
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 
 namespace BattleCore {
 
@@ -48,7 +49,7 @@ void CollectItemBuffEntity::OnCollectSucc(ActorEntity& actor) {
 
 void CollectItemSkillEntity::OnCollectSucc(ActorEntity& actor) {
   if (!ActorEntityHelper::IsPlayerActor(&actor)) return;
-  // TODO(skills): actor.GetSkillCaster()->PlaySkill(FuncParam1, forceCaster false, checkCd true, isZhaoShi false).
+  if (SkillCaster* caster = actor.GetSkillCaster()) caster->PlaySkill(ItemCfg->FuncParam1, false, true, false);
   NotifyCollected(*this, actor);
 }
 

@@ -5,7 +5,9 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "BattleCore/skills/SubSkillMgr.h"
 #include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -76,7 +78,8 @@ void BattleMysticalGrottoLevelLogic::LearnWeaponSkillAtLevel(uint64_t roleId, in
   PlayerEntity* player = FindPlayer(roleId);
   if (!player) return;
   player->LearnWeaponSkillAtLevel(level);
-  // TODO(skills): SubSkillMgr.ApplyAllSubSkill of the player's skill caster.
+  if (SkillCaster* caster = player->GetSkillCaster(); caster && caster->GetSubSkillMgr())
+    caster->GetSubSkillMgr()->ApplyAllSubSkill();
 }
 
 void BattleMysticalGrottoLevelLogic::ClientLearnSkilllevel(uint64_t roleId, int32_t skillId, int32_t level) {

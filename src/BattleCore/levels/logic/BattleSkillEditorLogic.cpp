@@ -8,6 +8,7 @@
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/logic/NormalLevelLogic.h"
+#include "BattleCore/skills/caster/HeroSkillPreviewCtrl.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -43,7 +44,7 @@ ActorEntity* BattleSkillEditorLogic::CreateCasterActor(const SkillEditorRunParam
   ActorEntity* caster = context.actorMgr->CreateActorEntity(std::move(data), false);
   if (!caster) return nullptr;
   if (context.input) context.input->CreatePlayerCmdMgr(caster->ActorID());
-  // TODO(skills): add the HeroSkillPreviewCtrl component.
+  caster->AddCmpt<HeroSkillPreviewCtrl>();
   caster->SetPosition(TSVector::zero);
   return caster;
 }

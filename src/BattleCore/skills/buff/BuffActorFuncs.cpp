@@ -5,6 +5,7 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/skills/SkillImpact.h"
@@ -126,10 +127,10 @@ class BuffWindEffectFunc : public BuffBaseFunc {
     m_hasDir = P(0) != 0;
     m_windDir = WindVector(P(0));
     m_windSpeed = FP(static_cast<int64_t>(P(1))) * FP::EN2;
-    // TODO(movement): the owner's ActorMoveCmpt.SetWindState(true).
+    if (m_owner->MoveCmpt) m_owner->MoveCmpt->SetWindState(true);
   }
   void OnDestroy() override {
-    // TODO(movement): the owner's ActorMoveCmpt.SetWindState(false).
+    if (m_owner->MoveCmpt) m_owner->MoveCmpt->SetWindState(false);
     m_hasDir = false;
     m_windDir = TSVector::zero;
   }

@@ -141,9 +141,15 @@ void BuffDot::Dot() {
     if (send) {
       if (m_target->BuffMgr != nullptr && !m_target->BuffMgr->CanBeDamaged() && damage > 0) return;
       if (type == SkillImpactType::ADD_MP) m_damageInfo.addMP = FP(m_dotVal);
+      // The hit may remove this buff while its listeners still run (a sleeping target wakes), so they get copies
+      // that outlive it; what they write back is kept for the next tick.
       const lumo::Ref<BuffDot> self(this);
-      ActorEntityEventHelper::SendSkillImpacted(*m_target, caster, m_damageInfo, &m_impactData, &m_source);
-      if (!self) return;  // the hit removed this buff (a death in a PvP battle)
+      DamageInfo info = m_damageInfo;
+      SkillImpactData impact = m_impactData;
+      SkillImpactSource source = m_source;
+      ActorEntityEventHelper::SendSkillImpacted(*m_target, caster, info, &impact, &source);
+      if (!self) return;  // the hit removed this buff
+      m_damageInfo = info;
     }
   }
   if (m_removeAfterDot && m_buff != nullptr) m_buff->MarkToFree();

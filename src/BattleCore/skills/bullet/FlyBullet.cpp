@@ -6,10 +6,10 @@
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
+#include "BattleCore/kernel/camera/TSQuaternionUtil.h"
 #include "BattleCore/kernel/grid/ActorEntityLayer.h"
 #include "BattleCore/kernel/move/MoveAgent.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
-#include "BattleCore/skills/bullet/TSQuaternionUtil.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
@@ -28,22 +28,19 @@ int32_t Attr(ActorAttrDataType type) { return static_cast<int32_t>(type); }
 
 // The view window of the level, for bullets that bounce off or end at its edge.
 bool IsBulletInView(BattleContext& context, const TSVector2& pos, const TSVector2& casterPos, uint32_t casterId) {
-  // TODO(levels): BattleLevelLogic.IsBulletInView(pos, casterPos, casterId) of context.logic.
-  (void)context, (void)pos, (void)casterPos, (void)casterId;
-  return true;
+  BattleLevelLogic* logic = context.logic;
+  return !logic || logic->IsBulletInView(pos.x, pos.y, casterPos.x, casterPos.y, casterId);
 }
 
 TSVector GetIntersectionPoint(BattleContext& context, const TSVector2& from, const TSVector2& to,
                               const TSVector2& casterPos, uint32_t casterId) {
-  // TODO(levels): BattleLevelLogic.GetIntersectionPoint(from, to, casterPos, casterId) of context.logic.
-  (void)context, (void)from, (void)to, (void)casterPos, (void)casterId;
-  return TSVector::zero;
+  TSVector normal = TSVector::zero;
+  if (BattleLevelLogic* logic = context.logic) logic->GetIntersectionPoint(from, to, casterPos, casterId, normal);
+  return normal;
 }
 
 TSVector2 GetRangeConfig(BattleContext& context) {
-  // TODO(levels): BattleLevelLogic.GetRangeConfig() of context.logic.
-  (void)context;
-  return TSVector2::zero;
+  return context.logic ? context.logic->GetRangeConfig() : TSVector2::zero;
 }
 
 }  // namespace

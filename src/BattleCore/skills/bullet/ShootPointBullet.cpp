@@ -4,8 +4,8 @@
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/camera/TSQuaternionUtil.h"
 #include "BattleCore/kernel/grid/ActorEntityLayer.h"
-#include "BattleCore/skills/bullet/TSQuaternionUtil.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {

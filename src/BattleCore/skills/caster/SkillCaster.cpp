@@ -7,7 +7,9 @@
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ActorSnapshotMgr.h"
 #include "BattleCore/actors/ai/ActorHatredCmpt.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/caster/SkillElemHandleFactory.h"
 #include "BattleCore/skills/elements/SkillAnimationHandle.h"
@@ -190,6 +192,8 @@ void SkillCaster::FreePlayData(std::unique_ptr<SkillPlayData> play) {
 
 void SkillCaster::DoPlaySkill(std::unique_ptr<SkillPlayData> owned, const SkillBaseConfg& config, bool isZhaoShi) {
   SkillPlayData& play = *owned;
+  // The first trigger may already end and free the play.
+  const uint32_t skillId = play.m_skillId;
   if (ActorEntity* target = SelectTarget(config)) {
     play.SetLockTarget(target);
     play.SetDestPosition(target->Position());
@@ -210,7 +214,7 @@ void SkillCaster::DoPlaySkill(std::unique_ptr<SkillPlayData> owned, const SkillB
   } else {
     DoTriggleEvent(play, SkillTriggleEvent::TimeEvent);
   }
-  // TODO(levels): the level logic's TriggerSkillEvent(actor, skill id).
+  if (BattleLevelLogic* logic = Context().logic) logic->TriggerSkillEvent(*m_actor, skillId);
   HandelSkillAdditionalEvent(config);
 }
 
@@ -455,9 +459,7 @@ void SkillCaster::CheckWaitRunSkill() {
 void SkillCaster::UpdateAimRotate(SkillPlayData& play) {
   if (ActorEntity* target = play.TargetActor()) play.SetDestPosition(target->Position());
   TSVector dest;
-  if (play.TryGetDestPosition(dest) && m_moveCmpt) {
-    // TODO(movement): while ActorMoveCmpt.AimToTargetDir(dest, delta time) reports turning, return.
-  }
+  if (play.TryGetDestPosition(dest) && m_moveCmpt && m_moveCmpt->AimToTargetDir(dest, Context().deltaTime)) return;
   EndAim(play);
 }
 

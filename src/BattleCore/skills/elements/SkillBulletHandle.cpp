@@ -5,7 +5,7 @@
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/skills/bullet/TSQuaternionUtil.h"
+#include "BattleCore/kernel/camera/TSQuaternionUtil.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
 
 namespace BattleCore {

@@ -2,7 +2,7 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/skills/bullet/TSQuaternionUtil.h"
+#include "BattleCore/kernel/camera/TSQuaternionUtil.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
 
 namespace BattleCore {

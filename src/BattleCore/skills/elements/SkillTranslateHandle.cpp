@@ -1,8 +1,10 @@
 #include "BattleCore/skills/elements/SkillTranslateHandle.h"
 
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/move/MoveAgent.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
 #include "BattleCore/skills/repeat/SkillRepeatMgr.h"
@@ -37,7 +39,7 @@ void SkillTranslateHandle::OnStart(SkillPlayData& play, SkillTriggleEvent eventT
   ActorEntity* caster = CasterActor();
   if (!caster) return;
   m_moveCmpt = caster->MoveCmpt;
-  // TODO(movement): nothing without the caster's move component, once actors carry one.
+  if (!m_moveCmpt) return;
   switch (m_destType) {
     case SkillMoveDestType::SKILL_MOVE_DEST_FORWARD:
     case SkillMoveDestType::SKILL_MOVE_AWAY:
@@ -137,8 +139,8 @@ bool SkillTranslateHandle::NeedCheckColliderWhenJump() const {
 }
 
 bool SkillTranslateHandle::CheckPosCanWalk(const TSVector& pos) const {
-  // TODO(levels): the level logic's CheckPosIsValid(x, z).
-  return true;
+  BattleLevelLogic* logic = Context().logic;
+  return !logic || logic->CheckPosIsValid(pos.x, pos.z);
 }
 
 void SkillTranslateHandle::UpdateJumpTranslate() {
@@ -168,9 +170,8 @@ void SkillTranslateHandle::UpdateBackTranslate() { UpdateDash(-CasterActor()->Fo
 
 void SkillTranslateHandle::UpdateDash(const TSVector& dir) {
   m_moveDir = dir;
-  bool moved = false;
-  // TODO(movement): moved = ActorMoveCmpt.StartTranslateDir(m_moveDir, m_moveSpeed * delta time,
-  // m_colliderWithEnemy, m_colliderWallReflect).
+  const bool moved = m_moveCmpt && m_moveCmpt->StartTranslateDir(m_moveDir, m_moveSpeed * Context().deltaTime,
+                                                                 m_colliderWithEnemy, m_colliderWallReflect);
   if (moved) {
     m_moveSpeed = m_moveSpeed + m_accelSpeed * Context().deltaTime;
     return;
@@ -181,11 +182,8 @@ void SkillTranslateHandle::UpdateDash(const TSVector& dir) {
 
 void SkillTranslateHandle::MoveToGround() {
   ActorEntity* caster = CasterActor();
-  if (IsNoneActor(caster)) return;
-  // TODO(movement): ActorMoveCmpt.MoveToGround.
-  TSVector pos = caster->Position();
-  pos.y = MoveUtil::GroundHeight;
-  caster->SetPosition(pos);
+  if (IsNoneActor(caster) || !m_moveCmpt) return;
+  m_moveCmpt->MoveToGround();
 }
 
 void SkillTranslateHandle::StopTranslate(bool fromStop) {

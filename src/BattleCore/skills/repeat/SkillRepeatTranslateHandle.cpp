@@ -2,6 +2,7 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityHelper.h"
+#include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 
 namespace BattleCore {
@@ -53,8 +54,7 @@ bool SkillRepeatTranslateHandle::Step(MoveData& move, FP deltaTime) {
   const FP step = move.CurSpeed * deltaTime;
   const FP left = m_maxDis - move.SumDis;
   const FP d = step > left ? left : step;
-  // TODO(movement): moved = ActorMoveCmpt.StartTranslateDir(move.Dir, d, m_colliderWithEnemy, false).
-  const bool moved = false;
+  const bool moved = move.MoveCmpt->StartTranslateDir(move.Dir, d, m_colliderWithEnemy, false);
   const FP newSpeed = move.CurSpeed + m_accelSpeed * deltaTime;
   if (!moved || newSpeed <= FP::Zero) return false;
   move.SumDis = move.SumDis + d;
@@ -72,7 +72,7 @@ void SkillRepeatTranslateHandle::UpdateForwardTranslate() {
       continue;
     }
     if (Step(move, deltaTime)) continue;
-    // TODO(movement): ActorMoveCmpt.MoveToGround of the entry's target.
+    move.MoveCmpt->MoveToGround();
     Free(i);
   }
   if (m_moveDatas.empty()) StopAll();
@@ -81,9 +81,7 @@ void SkillRepeatTranslateHandle::UpdateForwardTranslate() {
 void SkillRepeatTranslateHandle::StopAll() {
   if (m_context != nullptr && m_context->timerMgr != nullptr) m_context->timerMgr->DestroyTimer(m_transTimer);
   for (auto& move : m_moveDatas) {
-    if (!ActorEntityHelper::IsDied(move->Target.Get()) && move->MoveCmpt != nullptr) {
-      // TODO(movement): ActorMoveCmpt.MoveToGround of the entry's target.
-    }
+    if (!ActorEntityHelper::IsDied(move->Target.Get()) && move->MoveCmpt != nullptr) move->MoveCmpt->MoveToGround();
     Context().Pools().Pool<MoveData>().Free(std::move(move));
   }
   m_moveDatas.clear();

@@ -73,6 +73,27 @@ TEST_F(LevelMapGridTest, ActorsAreCollectedOnceInCellOrder) {
   EXPECT_EQ(enemies.ListActor, (std::vector<ActorEntity*>{wide, near}));
 }
 
+// A growing search that skips the cells of its last ring, and cells no actor ever covered, finds the same actors in
+// the same order as searching each whole square again.
+TEST_F(LevelMapGridTest, RingStepsFindWhatWholeSquaresFind) {
+  const char* xs[] = {"0.5", "-3.2", "6.1", "-7.7", "2.2", "9.9", "-1.1", "4.4", "-5.5", "0.1"};
+  const char* ys[] = {"1.5", "2.2", "-4.1", "6.6", "-8.3", "0.7", "-2.9", "5.3", "-6.6", "9.1"};
+  for (int32_t i = 0; i < 10; ++i) ActorAt(V(xs[i], ys[i]));
+  const TSVector2 cell = Grid().gridSize();
+  for (const TSVector2 centre : {V("0", "0"), V("5.5", "-3.5"), V("-12", "14")}) {
+    const auto whole = Collect([&](GridListCollectActorResult& r) {
+      for (int32_t i = 1; i <= 40; ++i) Grid().GetNeighbourActor(centre, cell * FP(i), r);
+    });
+    const auto rings = Collect([&](GridListCollectActorResult& r) {
+      std::optional<std::pair<GridCell, GridCell>> covered;
+      for (int32_t i = 1; i <= 40; ++i)
+        covered = Grid().GetNeighbourActorRing(centre, cell * FP(i), covered ? &*covered : nullptr, r);
+    });
+    EXPECT_EQ(rings, whole);
+    EXPECT_FALSE(whole.empty());
+  }
+}
+
 TEST_F(LevelMapGridTest, MovingWithinCellsKeepsTheOrder) {
   ActorEntity* first = battle.Monster();
   ActorEntity* second = battle.Monster();

@@ -98,6 +98,19 @@ TEST_F(BuffDotTest, RandomSkillBuffsNeverTick) {
   EXPECT_NE(buffs->GetBuffItem(14), nullptr);
 }
 
+// The tick's hit wakes the sleeper, which removes the ticking buff while the hit's listeners still run: they
+// must see the tick's values, not freed memory.
+TEST_F(BuffDotTest, ASleepWokenByItsOwnTickEndsAndItsTickIsDeliveredWhole) {
+  buffs->AddBuff(15, nullptr, false, 1, FP::Zero);
+  ASSERT_TRUE(buffs->IsBuffStateSet(BuffStateID::BUFF_STATE_SLEEP));
+  RunTo(FP(2));
+  EXPECT_FALSE(buffs->IsBuffStateSet(BuffStateID::BUFF_STATE_SLEEP));
+  EXPECT_EQ(buffs->Buffs().size(), 0u);
+  ASSERT_EQ(ticks.size(), 1u);
+  const int32_t tenth = (FP(actor.Data().AttrData().MaxHP) * FP::EN1).AsInt();
+  EXPECT_EQ(ticks[0], (Tick{tenth, kNoImpact, 15, ticks[0].sourceType}));
+}
+
 TEST_F(BuffDotTest, ATickAtOnceEndsItsBuffUnlessDamageIsForbidden) {
   ASSERT_TRUE(buffs->AddBuff(14, nullptr, false, 0));
   EXPECT_EQ(ticks, (std::vector<Tick>{{500, kNoImpact, 14, kBuffer}}));

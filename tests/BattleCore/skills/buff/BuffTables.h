@@ -69,7 +69,7 @@ inline void InstallBuffTables(std::map<std::string, std::vector<uint8_t>>& files
     levels.push_back(level);
   }
   // Damage over time: 11 half the carrier's maximum HP a second; 12 a 100 tick through the defences; 13 three
-  // no-death charges, no tick; 14 ticks half the maximum HP at once and then ends.
+  // no-death charges, no tick; 14 ticks half the maximum HP at once and then ends; 15 below.
   auto dot = [&](int32_t id, int32_t kind, FP p1, FP p2, uint8_t whenAdd, uint8_t removeAfter) {
     buffs.push_back(BuffRow(id, 1, 3));
     BuffAttrConfig level = LevelRow(id, 1);
@@ -85,6 +85,9 @@ inline void InstallBuffTables(std::map<std::string, std::vector<uint8_t>>& files
   dot(12, 1, FP(1), FP(100), 0, 0);
   dot(13, 9, FP(3), FP(0), 0, 0);
   dot(14, 3, FP::Half, FP(0), 1, 1);
+  // 15 a sleep whose own tick (a tenth of the maximum HP) wakes its carrier.
+  dot(15, 3, FP::EN1, FP(0), 0, 0);
+  buffs.back().State.StateID = 7;
   // Functions: 20 no death, 21 shield, 22 adds buff 4 when hit, 23 adds buff 4 every third monster kill and then
   // ends itself, 24 a certain +100 % attack + 5 against targets at or below half HP; 26 adds buff 27 when hit,
   // and 27 ticks at once when added.

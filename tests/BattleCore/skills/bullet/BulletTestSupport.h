@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ActorTestSupport.h"
 #include "BattleCore/kernel/FTimerMgr.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
@@ -50,7 +51,11 @@ class BulletWorld : public lumo::Tracked {
     monster->SetPosition(pos - TSVector(FP::Zero, FP::Zero, FP::Half));
     monster->ConfigData().RuntimeCapusRadius = FP::Half;
     monster->ConfigData().RuntimeCapusHegiht = FP::One;
-    monster->transform->EnableGridRecord(TSVector2(FP::One, FP::One), FP::Zero, BattleLayer::ActorDefLayer(), 0);
+    // Entering the map registered the table's body in the grid, and a second enable only moves a record: the
+    // record is made again so that the grid holds the 1 x 1 body.
+    monster->transform->DisableGridRecord();
+    monster->transform->EnableGridRecord(TSVector2(FP::One, FP::One), FP::Zero, ActorEntityHelper::SideGridLayer(side),
+                                         0);
     monster->Event().AddEventListener<ActorEntity*, DamageInfo&, SkillImpactData*, SkillImpactSource*>(
         ActorEntityEventType::SkillImpacted,
         lumo::Callback<void(ActorEntity*, DamageInfo&, SkillImpactData*, SkillImpactSource*)>(

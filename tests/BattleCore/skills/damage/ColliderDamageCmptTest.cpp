@@ -83,9 +83,14 @@ TEST_F(ColliderDamageCmptTest, TheDeadNeitherHurtNorAreHurt) {
   EXPECT_EQ(player->Data().HP(), 0);
 }
 
-TEST_F(ColliderDamageCmptTest, WithoutAMoveComponentNothingIsChecked) {
-  // The interval timer needs a body that moves; this player has none.
-  EXPECT_FALSE(collider->IsChecking());
+TEST_F(ColliderDamageCmptTest, AMovingBodyIsCheckedOnTheIntervalTimer) {
+  // The interval timer needs a body that moves: the player has its move component.
+  ASSERT_NE(player->MoveCmpt, nullptr);
+  ASSERT_TRUE(collider->IsChecking());
+  Biter(FP::Half);
+  uint32_t frame = 0;
+  while (player->Data().HP() == 1000 && frame < 200) world.Step(++frame);
+  EXPECT_EQ(player->Data().HP(), 901);
 }
 
 TEST_F(ColliderDamageCmptTest, AKillReachesTheKillersFollowUps) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/kernel/camera/TSQuaternionUtil.h"
 #include "BattleCore/skills/bullet/BulletTestSupport.h"
 #include "BattleCore/skills/bullet/FlyBullet.h"
 #include "BattleCore/skills/bullet/RayBullet.h"
-#include "BattleCore/skills/bullet/TSQuaternionUtil.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
 
 namespace BattleCore {

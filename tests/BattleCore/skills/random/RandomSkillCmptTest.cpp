@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../levels/LevelTestSupport.h"
 #include "BattleCore/FakeDriver.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorTestSupport.h"
@@ -40,44 +41,26 @@ RandomSkillLibraryConfig Lib(uint32_t id, int32_t level, RandomSkillType type, u
   return row;
 }
 
-class RandomTables : public test::FakeDriver {
- public:
-  RandomTables() {
-    using T = RandomSkillType;
-    std::vector<RandomSkillLibraryConfig> rows = {
-        Lib(kAttachLib, 1, T::AttachSkillIDType, 1, test::kAttachNoCd, false),
-        Lib(kAttachLib, 2, T::AttachSkillIDType, 1, test::kAttachNoCd),
-        Lib(kBuffLib, 1, T::BuffIDType, 2, 2),
-        Lib(kSupply, 1, T::BuffIDType, 3, 4),
-        Lib(kConsumer, 1, T::BuffIDType, 2, 9),
-        Lib(kSuper, 1, T::BuffIDType, 1, 4),
-    };
-    rows[4].DependSkills[0] = RandomSkillDependEntry{.ID = kBuffLib, .Lv = 1, .IsRemove = 1};
-    rows[4].DependSkills[1] = RandomSkillDependEntry{.ID = kMissing, .Lv = 1, .IsRemove = 1};
-    rows[5].IsSuperWeapon = 1;
-    files["RandomSkillLibraryConfig"] = test::TableFile(rows);
-    files["GroupSkillBankConfig"] =
-        test::TableFile(std::vector{GroupSkillBankConfig{.GroupID = 7, .SkillBankID = {kAttachLib, 0}},
-                                    GroupSkillBankConfig{.GroupID = 8, .SkillBankID = {0, kSupply}}});
-  }
-};
+std::vector<RandomSkillLibraryConfig> LibraryRows() {
+  using T = RandomSkillType;
+  std::vector<RandomSkillLibraryConfig> rows = {
+      Lib(kAttachLib, 1, T::AttachSkillIDType, 1, test::kAttachNoCd, false),
+      Lib(kAttachLib, 2, T::AttachSkillIDType, 1, test::kAttachNoCd),
+      Lib(kBuffLib, 1, T::BuffIDType, 2, 2),
+      Lib(kSupply, 1, T::BuffIDType, 3, 4),
+      Lib(kConsumer, 1, T::BuffIDType, 2, 9),
+      Lib(kSuper, 1, T::BuffIDType, 1, 4),
+  };
+  rows[4].DependSkills[0] = RandomSkillDependEntry{.ID = kBuffLib, .Lv = 1, .IsRemove = 1};
+  rows[4].DependSkills[1] = RandomSkillDependEntry{.ID = kMissing, .Lv = 1, .IsRemove = 1};
+  rows[5].IsSuperWeapon = 1;
+  return rows;
+}
 
-// The random-skill tables load once per process, so they are served before the first test.
-class RandomTablesEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    static RandomTables tables;
-    IBattleCoreDriver* previous = BattleContext::Driver();
-    BattleContext::Driver(&tables);
-    auto& skills = SkillConfigMgr::Instance();
-    skills.GetRandomSkillLibraryConfigById(0, 0), skills.GetRandomSkillLibrarysById(0);
-    skills.GetRandomSkillCfgList(0), skills.GetSkillLibGroupConfig(0);
-    BattleContext::Driver(previous);
-  }
-};
-
-[[maybe_unused]] testing::Environment* const kEnvironment =
-    testing::AddGlobalTestEnvironment(new RandomTablesEnvironment);
+// The random-skill tables load once per process, with the level tests' rows: these join them.
+const bool kRows = test::AddLevelRows(LibraryRows()) &&
+                   test::AddLevelRows(std::vector{GroupSkillBankConfig{.GroupID = 7, .SkillBankID = {kAttachLib, 0}},
+                                                  GroupSkillBankConfig{.GroupID = 8, .SkillBankID = {0, kSupply}}});
 
 class RandomSkillCmptTest : public ::testing::Test {
  protected:

@@ -403,9 +403,15 @@ TEST_F(SkillRepeatMgrTest, PushesOnlyTargetsAndEachOnce) {
   mgr->TriggerShootEvent(kSkill, shot);
   mgr->TriggerShootEvent(kSkill, shot);
   EXPECT_EQ(handle->MovingCount(), 1u);
-  // Without a move component the entry is dropped at the next step.
+  // The target's move component carries it away from the owner until the push has covered its distance.
+  ASSERT_NE(enemy->MoveCmpt, nullptr);
+  const TSVector start = enemy->Position();
   world.Step(1);
+  EXPECT_EQ(handle->MovingCount(), 1u);
+  EXPECT_GT((enemy->Position() - start).Magnitude(), FP::Zero);
+  for (uint32_t frame = 2; frame <= 30; ++frame) world.Step(frame);
   EXPECT_EQ(handle->MovingCount(), 0u);
+  EXPECT_LE(FP::Abs((enemy->Position() - start).Magnitude() - FP(3)), FP::EN2);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+// The game's image: takes pointer hits only inside the polygon of a `UIPolygonCollider` on its node, when it
+// has one, and on its whole rectangle otherwise.
+
+#include <vector>
+
+#include "Engine/ui/Image.h"
+
+namespace LumoGame {
+
+// A polygon in the local space of its node's rectangle (canvas units, y up), for hit tests.
+class UIPolygonCollider : public engine::Component {
+ public:
+  std::vector<engine::Vec2> points;
+  bool OverlapPoint(engine::Vec2 local) const;
+};
+
+class ZavImage : public engine::ui::Image {
+ public:
+  UIPolygonCollider* Polygon() const;
+  bool IsRaycastLocationValid(engine::Vec2 screen) const;
+  bool Raycast(engine::Vec2 screen) const override;
+
+ private:
+  mutable bool m_polygonLooked = false;
+  mutable lumo::Ref<UIPolygonCollider> _polygon;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,143 @@
+// Whole battles of the sample content through lumo-replay: the bot plays a level in one process, a second process
+// re-runs the recording. The tool is built with the sanitizers in the test preset, so these runs also check that
+// casters dying with bullets in flight, drops, level-ups and battles cut off mid-fight stay clean.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ToolRun {
+  int status = 0;
+  std::string out;
+};
+
+ToolRun Replay(const std::string& args) {
+  ToolRun run;
+  FILE* pipe = popen((std::string(LUMO_REPLAY) + " " + args + " 2>&1").c_str(), "r");
+  char buf[4096];
+  for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+  run.status = pclose(pipe);
+  return run;
+}
+
+// The key=value words of the output's lines.
+std::map<std::string, std::string> Words(const std::string& out) {
+  std::map<std::string, std::string> words;
+  std::istringstream in(out);
+  for (std::string word; in >> word;) {
+    const auto eq = word.find('=');
+    if (eq != std::string::npos) words[word.substr(0, eq)] = word.substr(eq + 1);
+  }
+  return words;
+}
+
+std::string LastLine(const std::string& out) {
+  std::string trimmed = out.substr(0, out.find_last_not_of('\n') + 1);
+  return trimmed.substr(trimmed.find_last_of('\n') + 1);
+}
+
+std::string TempFile(const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); }
+
+int Number(const std::map<std::string, std::string>& words, const std::string& key) {
+  auto it = words.find(key);
+  return it == words.end() ? -1 : std::stoi(it->second);
+}
+
+// Records a level and checks the recording in a fresh process; returns the recording's words.
+std::map<std::string, std::string> RecordAndCheck(const std::string& args, const std::string& file) {
+  const ToolRun record = Replay("record " + args + " " + file);
+  EXPECT_EQ(record.status, 0) << record.out;
+  const ToolRun check = Replay("check " + file);
+  EXPECT_EQ(check.status, 0) << check.out;
+  EXPECT_EQ(LastLine(check.out), LastLine(record.out));
+  return Words(record.out);
+}
+
+TEST(ReplayToolTest, TheBotWinsTheFirstBattleWithKillsDropsLevelUpsPicksAndTheBoss) {
+  const auto words = RecordAndCheck("--level 1011 --seed 7", TempFile("first.rec"));
+  EXPECT_EQ(words.at("win"), "1");
+  EXPECT_GT(Number(words, "kills"), 10);
+  EXPECT_GE(Number(words, "bosses"), 1);
+  EXPECT_GT(Number(words, "dropped"), 0);
+  EXPECT_GT(Number(words, "collected"), 0);
+  EXPECT_GT(Number(words, "level"), 1);
+  EXPECT_GT(Number(words, "picks"), 0);
+  // Under 5 minutes of battle, the level's time limit.
+  EXPECT_LT(Number(words, "frames"), 9000);
+}
+
+TEST(ReplayToolTest, EveryLevelTypeEndsByItsOwnRuleAndItsRecordingChecks) {
+  struct Case {
+    const char* args;
+    bool win;
+    int maxFrames;  // the frame that ends it at the latest
+  } cases[] = {
+      {"--level 1013 --seed 2", true, 9000},              // chapter 101's last level
+      {"--level 1021 --seed 2", true, 10800},             // chapter 102, a wave that puts the player back
+      {"--level 1031 --players 2 --seed 2", true, 9000},  // co-op
+      {"--level 2001 --type 3 --seed 2", true, 18000},    // endless: four freed waves win
+      {"--level 3001 --type 4 --seed 2", false, 1802},    // world boss: the 60-second fight runs out
+      {"--level 4001 --type 5 --seed 2", true, 3600},     // martial hall: the master's wave wins
+      {"--level 5001 --type 6 --seed 2", true, 5400},     // grotto
+      {"--level 6001 --type 7 --seed 2", false, 2702},    // XianDao: the 90-second limit
+      {"--level 7001 --type 8 --seed 2", true, 9000},     // god tree, with a rest wave
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const auto words = RecordAndCheck(c.args, TempFile("level" + std::to_string(n++) + ".rec"));
+    EXPECT_EQ(words.at("win"), c.win ? "1" : "0");
+    EXPECT_LE(Number(words, "frames"), c.maxFrames);
+    EXPECT_GT(Number(words, "kills") + (c.win ? 0 : 1), 0);
+  }
+}
+
+TEST(ReplayToolTest, TheSkillEditorNeverEndsAndABattleCutOffMidFightIsClean) {
+  const auto editor = RecordAndCheck("--level 0 --type 99 --frames 300", TempFile("editor.rec"));
+  EXPECT_EQ(Number(editor, "frames"), 300);
+  EXPECT_EQ(editor.at("win"), "0");
+  // Stopped in the middle of the first wave, with monsters, bullets and drops about, and destroyed.
+  const auto cut = RecordAndCheck("--level 1013 --seed 4 --frames 240", TempFile("cut.rec"));
+  EXPECT_EQ(Number(cut, "frames"), 240);
+  EXPECT_EQ(cut.at("win"), "0");
+}
+
+TEST(ReplayToolTest, DamagedOrForeignFilesAndBadStartsGetAClearError) {
+  const std::string good = TempFile("good.rec");
+  ASSERT_EQ(Replay("record --level 1011 --seed 1 --frames 120 " + good).status, 0);
+  std::ifstream in(good, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* error;
+  } cases[] = {
+      {"foreign", "plain text, not a recording", "not a battle recording"},
+      {"cut", bytes.substr(0, bytes.size() / 2), "checksum does not match"},
+      {"flipped", bytes.substr(0, 40) + static_cast<char>(bytes[40] ^ 0x5A) + bytes.substr(41),
+       "checksum does not match"},
+      {"empty", "", "not a battle recording"},
+  };
+  for (const auto& c : cases) {
+    const std::string path = TempFile(std::string(c.name) + ".rec");
+    std::ofstream(path, std::ios::binary) << c.bytes;
+    const ToolRun run = Replay("check " + path);
+    EXPECT_NE(run.status, 0) << c.name;
+    EXPECT_NE(run.out.find(c.error), std::string::npos) << c.name << ": " << run.out;
+  }
+  const ToolRun missing = Replay("check " + TempFile("missing.rec"));
+  EXPECT_NE(missing.status, 0);
+  EXPECT_NE(missing.out.find("cannot open"), std::string::npos) << missing.out;
+  const ToolRun noLevel = Replay("record --level 4242 " + TempFile("nolevel.rec"));
+  EXPECT_NE(noLevel.status, 0);
+  EXPECT_NE(noLevel.out.find("level 4242 does not start"), std::string::npos) << noLevel.out;
+}
+
+}  // namespace
