@@ -6,9 +6,10 @@
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
-#include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -38,6 +39,7 @@ bool DataCenterSys::OnInit() {
   InitOther();
   if (GameRuntime::IsSkillEditor()) {
     m_curPlayerData = std::make_unique<CurrentRole>();
+    CreateCurPlayerData();
     // TODO(model): PlayerData::InitAttrForEditor.
   }
   return true;
@@ -173,6 +175,7 @@ void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
   if (firstLogin) {
     m_curPlayerData = std::make_unique<CurrentRole>();
     m_curPlayerData->m_roleID = res->UinInfo.RoleID;
+    CreateCurPlayerData();
     ClientSaveData::Instance().SetRoleId(res->UinInfo.RoleID);
   }
   ProcessRoleData(res->RoleData, false);
@@ -219,11 +222,9 @@ void DataCenterSys::RoleScreenInfoReq() {
   Request<net::CSUpdateScreenRatioRes>(net::CSUpdateScreenRatioReq{.Width = screen.width, .Height = screen.height});
 }
 
-void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool /*isDirty*/) {
+void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirty) {
   if (!m_curPlayerData) return;
   net::CSRoleData& held = m_curPlayerData->m_roleData;
-  // TODO(model): each block goes to PlayerData (UpdateRoleBaseData, UpdateBagItemData, UpdataEquipData,
-  // UpdataLevelData, SetAttrData, UpdateAttrData and UpdateShowAttrData, UpdateFashionData with its event).
   Merge(held.BaseData, roleData.BaseData);
   Merge(held.BagData, roleData.BagData);
   Merge(held.EquipData, roleData.EquipData);
@@ -235,9 +236,8 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool /*isDi
   Merge(held.BuyBoxData, roleData.BuyBoxData);
   // TODO(home): GuaJiDataMgr::UpdateGuaJiData(GuaJiData).
   Merge(held.GuaJiData, roleData.GuaJiData);
-  if (roleData.BagData || roleData.EquipData) {
-    if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerEquipChange();
-  }
+  // The player model takes each block and raises the change events, the equipment's last.
+  ApplyRoleData(roleData, isDirty);
 }
 
 void DataCenterSys::InitOnLoginSuccess() {
@@ -245,7 +245,7 @@ void DataCenterSys::InitOnLoginSuccess() {
   // TODO(welfare): WelfareDataMgr::OnLoginData.
   // TODO(social): HeadDataMgr::OnLoginData.
   // TODO(shop): ShopDataMgr::OnLoginData.
-  // TODO(model): FuncOpenMgr::ReqFuncOpenData.
+  FuncOpenMgr::Instance().ReqFuncOpenData();
   // TODO(festival): FireworksDataMgr::OnLoginData.
   // TODO(social): YYBActNetMgr::OnLoginData.
   // TODO(board-events): SnatchTreasureDataMgr::OnLoginData.
@@ -267,6 +267,7 @@ void DataCenterSys::CleanClientData() {
     // again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again; TODO(board-events):
     // QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare): ShareDataMgr.
     m_curPlayerData.reset();
+    DropCurPlayerData();
     m_isActLoginOver = false;
     ClientSaveData::Instance().SetRoleId(std::nullopt);
   }
