@@ -7,12 +7,17 @@
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameProto/net/ActivityReturnDiamond.h"
+#include "GameProto/net/EventTreasureHunt.h"
+#include "GameProto/net/Task.h"
 
 namespace LumoGame {
 
@@ -299,7 +304,7 @@ void DataCenterSys::RegCmdHandle() {
   OnCmd(net::CSRoleLoginRes::kCmd, &DataCenterSys::HandleRoleLoginRes);
   OnPush(&DataCenterSys::HandleNotifyRoleDataDirty);
   // TODO(shop): 4304 CSChargeDataRes to ShopDataMgr::OnChargeDataRes.
-  // TODO(model): 4600 CSNotifyRedNodeData, the free-rename hint and IHeadSettingUI::UpdateHeadInfo.
+  OnPush(&DataCenterSys::HandleRedNode);
   // TODO(activities): 4702 CSNotifyActivityOpenConfig to ActivityDataMgr::OnActivityOpenConfig.
   // TODO(martial-arts): 5000 CSNotifyWuXueData to PlayerWuXueData::UpdateWuXueData and IWuXueUI.
   // TODO(model): 2031 CSNotifyKvAttrData to PlayerData::UpdateShowAttrData.
@@ -313,7 +318,8 @@ void DataCenterSys::RegCmdHandle() {
   // TODO(boot): 2051 CSNotifyChargeQuota to ZZavLib::DealMessage(1000) in the TW area.
   // TODO(equipment): 4037, 6121 and 6122, the equipment's SuiJiaoYin, QiYuanZhenQi and QiHunZhenQi.
   // TODO(board-events): 10144 CSNotifyDuoBaoActPlayerData to PlayerData and SnatchTreasureDataMgr.
-  // TODO(model): 10274 CSNotifyFeedbackTicketData and 10252 CSNotifyJiangHuActData to PlayerData.
+  OnPush(&DataCenterSys::HandleFeedbackTicket);
+  OnPush(&DataCenterSys::HandleJiangHuAct);
   OnPush(&DataCenterSys::HandleBagSize);
 }
 
@@ -327,6 +333,26 @@ void DataCenterSys::HandleNotifySvrTime(const net::CSNotifySvrTime& notify) {
 
 void DataCenterSys::HandleBagSize(const net::CSNotifyBagSizeData& notify) {
   if (m_curPlayerData) m_curPlayerData->m_bagSizeData = notify;  // a copy: the received record is reused
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateBagSize(notify);
+}
+
+// A red node of type 4 marks the free rename.
+void DataCenterSys::HandleRedNode(const net::CSNotifyRedNodeData& notify) {
+  PlayerData* player = LumoGame::CurPlayerData();
+  if (!player) return;
+  for (const auto& node : notify.RedNodeList) {
+    if (static_cast<int32_t>(node.RedNodeType) != 4) continue;
+    player->RenameRedState = true;
+    if (auto* head = GameEvent::Get<IHeadSettingUI>()) head->UpdateHeadInfo();
+  }
+}
+
+void DataCenterSys::HandleFeedbackTicket(const net::CSNotifyFeedbackTicketData& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateFeedBackTicket(notify.FeedbackTicket);
+}
+
+void DataCenterSys::HandleJiangHuAct(const net::CSNotifyJiangHuActData& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateJiangHuActData(notify.TreasureScore);
 }
 
 void DataCenterSys::ExpandBagReq() { Request<net::CSBuyBagSizeRes>(net::CSBuyBagSizeReq{}); }
