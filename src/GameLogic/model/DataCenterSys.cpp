@@ -6,12 +6,18 @@
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
-#include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameProto/net/ActivityReturnDiamond.h"
+#include "GameProto/net/EventTreasureHunt.h"
+#include "GameProto/net/Task.h"
 
 namespace LumoGame {
 
@@ -38,6 +44,7 @@ bool DataCenterSys::OnInit() {
   InitOther();
   if (GameRuntime::IsSkillEditor()) {
     m_curPlayerData = std::make_unique<CurrentRole>();
+    CreateCurPlayerData();
     // TODO(model): PlayerData::InitAttrForEditor.
   }
   return true;
@@ -173,6 +180,7 @@ void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
   if (firstLogin) {
     m_curPlayerData = std::make_unique<CurrentRole>();
     m_curPlayerData->m_roleID = res->UinInfo.RoleID;
+    CreateCurPlayerData();
     ClientSaveData::Instance().SetRoleId(res->UinInfo.RoleID);
   }
   ProcessRoleData(res->RoleData, false);
@@ -217,11 +225,9 @@ void DataCenterSys::RoleScreenInfoReq() {
   Request<net::CSUpdateScreenRatioRes>(net::CSUpdateScreenRatioReq{.Width = screen.width, .Height = screen.height});
 }
 
-void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool /*isDirty*/) {
+void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirty) {
   if (!m_curPlayerData) return;
   net::CSRoleData& held = m_curPlayerData->m_roleData;
-  // TODO(model): each block goes to PlayerData (UpdateRoleBaseData, UpdateBagItemData, UpdataEquipData,
-  // UpdataLevelData, SetAttrData, UpdateAttrData and UpdateShowAttrData, UpdateFashionData with its event).
   Merge(held.BaseData, roleData.BaseData);
   Merge(held.BagData, roleData.BagData);
   Merge(held.EquipData, roleData.EquipData);
@@ -233,9 +239,8 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool /*isDi
   Merge(held.BuyBoxData, roleData.BuyBoxData);
   // TODO(home): GuaJiDataMgr::UpdateGuaJiData(GuaJiData).
   Merge(held.GuaJiData, roleData.GuaJiData);
-  if (roleData.BagData || roleData.EquipData) {
-    if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerEquipChange();
-  }
+  // The player model takes each block and raises the change events, the equipment's last.
+  ApplyRoleData(roleData, isDirty);
 }
 
 void DataCenterSys::InitOnLoginSuccess() {
@@ -243,7 +248,7 @@ void DataCenterSys::InitOnLoginSuccess() {
   // TODO(welfare): WelfareDataMgr::OnLoginData.
   // TODO(social): HeadDataMgr::OnLoginData.
   // TODO(shop): ShopDataMgr::OnLoginData.
-  // TODO(model): FuncOpenMgr::ReqFuncOpenData.
+  FuncOpenMgr::Instance().ReqFuncOpenData();
   // TODO(festival): FireworksDataMgr::OnLoginData.
   // TODO(social): YYBActNetMgr::OnLoginData.
   // TODO(board-events): SnatchTreasureDataMgr::OnLoginData.
@@ -265,6 +270,7 @@ void DataCenterSys::CleanClientData() {
     // again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again; TODO(board-events):
     // QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare): ShareDataMgr.
     m_curPlayerData.reset();
+    DropCurPlayerData();
     m_isActLoginOver = false;
     ClientSaveData::Instance().SetRoleId(std::nullopt);
   }
@@ -296,7 +302,7 @@ void DataCenterSys::RegCmdHandle() {
   OnCmd(net::CSRoleLoginRes::kCmd, &DataCenterSys::HandleRoleLoginRes);
   OnPush(&DataCenterSys::HandleNotifyRoleDataDirty);
   // TODO(shop): 4304 CSChargeDataRes to ShopDataMgr::OnChargeDataRes.
-  // TODO(model): 4600 CSNotifyRedNodeData, the free-rename hint and IHeadSettingUI::UpdateHeadInfo.
+  OnPush(&DataCenterSys::HandleRedNode);
   // TODO(activities): 4702 CSNotifyActivityOpenConfig to ActivityDataMgr::OnActivityOpenConfig.
   // TODO(martial-arts): 5000 CSNotifyWuXueData to PlayerWuXueData::UpdateWuXueData and IWuXueUI.
   // TODO(model): 2031 CSNotifyKvAttrData to PlayerData::UpdateShowAttrData.
@@ -310,7 +316,8 @@ void DataCenterSys::RegCmdHandle() {
   // TODO(boot): 2051 CSNotifyChargeQuota to ZZavLib::DealMessage(1000) in the TW area.
   // TODO(equipment): 4037, 6121 and 6122, the equipment's SuiJiaoYin, QiYuanZhenQi and QiHunZhenQi.
   // TODO(board-events): 10144 CSNotifyDuoBaoActPlayerData to PlayerData and SnatchTreasureDataMgr.
-  // TODO(model): 10274 CSNotifyFeedbackTicketData and 10252 CSNotifyJiangHuActData to PlayerData.
+  OnPush(&DataCenterSys::HandleFeedbackTicket);
+  OnPush(&DataCenterSys::HandleJiangHuAct);
   OnPush(&DataCenterSys::HandleBagSize);
 }
 
@@ -324,6 +331,26 @@ void DataCenterSys::HandleNotifySvrTime(const net::CSNotifySvrTime& notify) {
 
 void DataCenterSys::HandleBagSize(const net::CSNotifyBagSizeData& notify) {
   if (m_curPlayerData) m_curPlayerData->m_bagSizeData = notify;  // a copy: the received record is reused
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateBagSize(notify);
+}
+
+// A red node of type 4 marks the free rename.
+void DataCenterSys::HandleRedNode(const net::CSNotifyRedNodeData& notify) {
+  PlayerData* player = LumoGame::CurPlayerData();
+  if (!player) return;
+  for (const auto& node : notify.RedNodeList) {
+    if (static_cast<int32_t>(node.RedNodeType) != 4) continue;
+    player->RenameRedState = true;
+    if (auto* head = GameEvent::Get<IHeadSettingUI>()) head->UpdateHeadInfo();
+  }
+}
+
+void DataCenterSys::HandleFeedbackTicket(const net::CSNotifyFeedbackTicketData& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateFeedBackTicket(notify.FeedbackTicket);
+}
+
+void DataCenterSys::HandleJiangHuAct(const net::CSNotifyJiangHuActData& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateJiangHuActData(notify.TreasureScore);
 }
 
 void DataCenterSys::ExpandBagReq() { Request<net::CSBuyBagSizeRes>(net::CSBuyBagSizeReq{}); }

@@ -20,6 +20,9 @@
 namespace net {
 struct CSActLoginRes;
 struct CSNotifySvrTime;
+struct CSNotifyRedNodeData;
+struct CSNotifyFeedbackTicketData;
+struct CSNotifyJiangHuActData;
 }  // namespace net
 
 namespace LumoGame {
@@ -75,6 +78,9 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
   void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
   void HandleBagSize(const net::CSNotifyBagSizeData& notify);
+  void HandleRedNode(const net::CSNotifyRedNodeData& notify);
+  void HandleFeedbackTicket(const net::CSNotifyFeedbackTicketData& notify);
+  void HandleJiangHuAct(const net::CSNotifyJiangHuActData& notify);
   void OnRoleLoaded();
   void EnterGame(const net::CSActLoginRes& res);
 

@@ -9,8 +9,8 @@ namespace LumoGame {
 
 namespace {
 
-// TODO(model): the data center owns the model: it creates it at role login, passes every role-data block to
-// ApplyRoleData and drops it after the modules' logout.
+// The data center creates the model at the first role login, passes every role-data record to ApplyRoleData and
+// drops the model after the modules' logout.
 std::unique_ptr<PlayerData>& Holder() {
   static std::unique_ptr<PlayerData> current;
   return current;

@@ -28,7 +28,9 @@ bool Store(T& field, const V& value) {
 }  // namespace
 
 PlayerData::PlayerData()
-    : m_levelData(std::make_unique<PlayerLevelData>()), m_equipData(std::make_unique<PlayerEquipData>()) {}
+    : m_levelData(std::make_unique<PlayerLevelData>()),
+      m_petData(std::make_unique<PlayerPetData>()),
+      m_equipData(std::make_unique<PlayerEquipData>()) {}
 
 void PlayerData::UpdataLevelData(const net::CSLevelData& data) {
   m_levelData->InitData(data);

@@ -11,6 +11,7 @@
 
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerLevelData.h"
+#include "GameLogic/player/PlayerPetData.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/res/Currency.h"
 #include "Support/Callback.h"
@@ -36,6 +37,7 @@ class PlayerData {
   void UpdataLevelData(const net::CSLevelData& data);
   void UpdateBagSize(const net::CSNotifyBagSizeData& size) { m_bagSizeData = size; }
   void UpdateWingFashionID(uint32_t id) { m_wingFashionID = id; }
+  void SetFightPetGID(uint32_t first, uint32_t second) { m_petData->SetFightPetGID(first, second, false); }
 
   void UpdateQiHun(uint32_t value);
   void UpdateSuiJiaoYin(uint32_t value);
@@ -77,6 +79,7 @@ class PlayerData {
   void SetDiamond(uint32_t value);
   uint32_t WingFashionID() const { return m_wingFashionID; }
   PlayerLevelData& LevelData() { return *m_levelData; }
+  PlayerPetData& PetData() { return *m_petData; }
   PlayerEquipData& EquipData() { return *m_equipData; }
   const PlayerEquipData& EquipData() const { return *m_equipData; }
   const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
@@ -136,7 +139,8 @@ class PlayerData {
   uint32_t m_diamond = 0;
   uint32_t m_wingFashionID = 0;
   std::unique_ptr<PlayerLevelData> m_levelData;
-  // TODO(model): the costume, pet, treasure, form, five-element, martial-art, spirit and TianGong data,
+  std::unique_ptr<PlayerPetData> m_petData;
+  // TODO(model): the costume, treasure, form, five-element, martial-art, spirit and TianGong data,
   // and the attribute records, join the model with their own parts.
   std::unique_ptr<PlayerEquipData> m_equipData;
   PlayerHeadInfo m_playerHeadInfo;

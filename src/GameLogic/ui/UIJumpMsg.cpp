@@ -9,6 +9,7 @@
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Rank.h"
 
@@ -26,9 +27,7 @@ void Raise(Fn&& fn) {
 
 // A feature that must be open before its window is: the check also shows the feature's not-open tip.
 bool CheckFuncOpen(int32_t funcId) {
-  // TODO(model): FuncOpenMgr::CheckFuncOpen(funcId, true); until the player model comes every feature is open.
-  (void)funcId;
-  return true;
+  return FuncOpenMgr::Instance().CheckFuncOpenUint(static_cast<uint32_t>(funcId), true);
 }
 
 }  // namespace

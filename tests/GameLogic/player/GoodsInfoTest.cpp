@@ -105,6 +105,12 @@ TEST(GoodsInfoTest, RewardsAndShownItems) {
   EXPECT_EQ(piece.EquipQuality(), 3);
   EXPECT_EQ(piece.EquipPrefix(), 2);
 
+  GoodsInfo shown;
+  shown.UpdateData(ResDef::BootyConfig{.ItemType = 1, .ItemID = 2002, .ItemCnt = 4, .BootyQuality = 3});
+  EXPECT_EQ(shown.ItemID(), 2002u);
+  EXPECT_EQ(shown.ItemNum(), 4u);
+  EXPECT_EQ(shown.EquipQuality(), 3);
+
   GoodsInfo missing;
   missing.UpdateData(424242, 3, 9);
   EXPECT_EQ(missing.ItemID(), 0u);

@@ -6,6 +6,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/events/IPetUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "PlayerTables.h"
 #include "Support/Ref.h"
@@ -140,4 +141,22 @@ TEST(PlayerDataTest, RoleDataFillsTheCurrentModelAndALogoutLeavesNothing) {
   EXPECT_EQ(LumoGame::CurrentPlayerBodyType(), 1);
   EXPECT_EQ(LumoGame::CreateCurPlayerData().GetItemNum(2001), 0u);
   LumoGame::DropCurPlayerData();
+}
+
+TEST(PlayerDataTest, FightPetsAreStoredQuietlyForTheRole) {
+  struct PetListener : lumo::Tracked {
+    void Updated() { ++updates; }
+    int updates = 0;
+  } listener;
+  if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+  GameEvent::AddListener(LumoGame::IPetUI_Event::UpdatePetData.Id(), &listener, &PetListener::Updated);
+  PlayerData player;
+  player.SetFightPetGID(3, 8);
+  EXPECT_EQ(player.PetData().FirstFightPetGID(), 3u);
+  EXPECT_EQ(player.PetData().SecondFightPetGID(), 8u);
+  EXPECT_EQ(listener.updates, 0);
+  player.PetData().SetFightPetGID(4, 0, true);
+  EXPECT_EQ(listener.updates, 1);
+  EXPECT_FALSE(player.PetData().CheckPetCanFight());  // the pet feature is not open
+  GameEvent::RemoveListener(LumoGame::IPetUI_Event::UpdatePetData.Id(), &listener, &PetListener::Updated);
 }

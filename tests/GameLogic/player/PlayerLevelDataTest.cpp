@@ -45,11 +45,12 @@ TEST(PlayerLevelDataTest, ProgressCountsFinishedLevelsInFirstListedOrder) {
 
 TEST(PlayerLevelDataTest, CurrentMaxChapterFollowsChapterNumbers) {
   PlayerLevelData data;
-  EXPECT_EQ(data.GetCurrentMaxChapterId(1, 1, false), 0);
-  EXPECT_EQ(data.GetCurrentMaxChapterId(1, 1, true), 901);
-  EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, true), 0);  // no chapters of that difficulty
+  EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, false), 0);
+  EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, true), 901);
+  EXPECT_EQ(data.GetCurrentMaxChapterId(3, 1, true), 0);  // no chapters of that difficulty
   data.InitData(Block({Chapter(902, {}), Chapter(901, {})}, 0));
-  EXPECT_EQ(data.GetCurrentMaxChapterId(1, 1, false), 902);
+  EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, false), 902);
+  EXPECT_EQ(data.GetCurrentMaxChapterId(1, 1, false), 0);
 }
 
 TEST(PlayerLevelDataTest, PlayerQueriesOfChapters) {
@@ -57,9 +58,9 @@ TEST(PlayerLevelDataTest, PlayerQueriesOfChapters) {
   player.UpdataLevelData(Block({Chapter(901, {{101, 1}, {102, 1}})}, 0));
   EXPECT_EQ(player.GetMaxPassStage(3, 901), 2u);
   EXPECT_EQ(player.GetMaxPassStage(1, 902), 0u);
-  EXPECT_TRUE(player.CheckChapterUnlock(901, 1));
-  EXPECT_FALSE(player.CheckChapterUnlock(902, 1));
-  EXPECT_FALSE(player.CheckChapterUnlock(12345, 1));
+  EXPECT_TRUE(player.CheckChapterUnlock(901, 2));
+  EXPECT_FALSE(player.CheckChapterUnlock(902, 2));
+  EXPECT_FALSE(player.CheckChapterUnlock(12345, 2));
 }
 
 TEST(PlayerExpConfigTest, SafeLookupFallsBackToTheHighestLowerLevel) {
