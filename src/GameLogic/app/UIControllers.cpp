@@ -1,5 +1,6 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/commonui/WaittingUIController.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -9,7 +10,7 @@ void UISys::RegistAllController() {
   // TODO(login): AddController<LoginUIController>();
   // TODO(input): AddController<InputUIController>();
   // TODO(login): AddController<LoadingUIController>();
-  // TODO(common-ui): AddController<WaittingUIController>();
+  AddController<WaittingUIController>();
   // TODO(home): AddController<GameMainUIController>();
   // TODO(battle-screens): AddController<BattleUIController>();
   // TODO(battle): AddController<RelayBattleUIController>();
