@@ -5,9 +5,12 @@
 #include "Engine/core/Time.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonExtension.h"
+#include "GameLogic/commonui/CommBGWidget.h"
 #include "GameLogic/commonui/CommonUIAnimationMgr.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 namespace {
@@ -19,6 +22,10 @@ template CommonWidgetsHostUI +Canvas
     Card1 at=center,-200,0 w=120 h=160 +Image sprite=card
     Card2 at=center,0,0 w=120 h=160 +Image sprite=card
     Card3 at=center,200,0 w=120 h=160 +Image sprite=card
+  m_goFrame at=center,0,-400 w=600 h=300 +Image sprite=dialog_frame
+    ImageTitle at=top,0,-10 w=320 h=64 +Image sprite=dialog_title
+      m_textTitle "Title" h2 center color=ink
+    m_btnClose at=topright,-10,-10 w=64 h=64 +Image sprite=btn_close +Button
 )";
 
 class HostUI : public UIWindow {
@@ -122,6 +129,24 @@ TEST_F(ButtonExtensionTest, TheNodesOldEntriesAreReplaced) {
   host->CreateWidget<ButtonExtension>(&node);
   Click();
   EXPECT_EQ(old, 0);
+}
+
+TEST_F(CommonWidgetsTest, TheFrameShowsItsTitleAndRunsEveryCloseAction) {
+  auto* frame = host->CreateWidget<CommBGWidget>("m_goFrame");
+  ASSERT_NE(frame, nullptr);
+  frame->BindTitle(static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_COMM_TIP));
+  EXPECT_EQ(host->Require("m_goFrame/ImageTitle/m_textTitle").GetComponent<engine::ui::Text>()->GetText(), "Notice");
+  driver.Step();
+  driver.Screenshot("commonui-frame");
+  std::vector<std::string> ran;
+  frame->BindCloseAction([&ran] { ran.push_back("save"); });
+  frame->BindCloseAction([&ran, this] {
+    ran.push_back("close");
+    host->Close();
+  });
+  driver.Tap(testing::UITest::PathOf("CommonWidgetsHostUI", "m_goFrame/m_btnClose"));
+  EXPECT_EQ(ran, (std::vector<std::string>{"save", "close"}));
+  EXPECT_EQ(mgr().GetWindow<HostUI>(), nullptr);
 }
 
 class CommonUIAnimationTest : public CommonWidgetsTest {
