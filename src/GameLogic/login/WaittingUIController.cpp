@@ -1,5 +1,6 @@
 #include "GameLogic/login/WaittingUIController.h"
 
+#include "GameLogic/commonui/AsyncWaitingUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/WaitingUI.h"
@@ -11,7 +12,9 @@ void WaittingUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::ShowWaitUI, this, &WaittingUIController::ShowWaitUI);
   AddEventListener(ICommUI_Event::ShowWaitUITip, this, &WaittingUIController::ShowWaitUITip);
   AddEventListener(ICommUI_Event::FinWaitUI, this, &WaittingUIController::FinWaitUI);
-  // TODO(common-ui): ShowAsyncWaitUI, ShowAsyncWaitUITip and RemoveAsyncWaitRecord forward to AsyncWaitingUI.
+  AddEventListener(ICommUI_Event::ShowAsyncWaitUI, this, &WaittingUIController::ShowAsyncWaitUI);
+  AddEventListener(ICommUI_Event::ShowAsyncWaitUITip, this, &WaittingUIController::ShowAsyncWaitUITip);
+  AddEventListener(ICommUI_Event::RemoveAsyncWaitRecord, this, &WaittingUIController::RemoveAsyncWaitRecord);
 }
 
 void WaittingUIController::ShowWaitUI(uint32_t id) { ShowWaitUITip(id, {}); }
@@ -26,6 +29,20 @@ void WaittingUIController::FinWaitUI(uint32_t id) {
   UISys::Mgr().GetWindowAsync<WaitingUI>({this, [id](WaitingUI* window) {
                                             if (window != nullptr && window->FinWaitUI(id)) window->Close();
                                           }});
+}
+
+void WaittingUIController::ShowAsyncWaitUI(const std::string& className) { ShowAsyncWaitUITip(className, {}); }
+
+void WaittingUIController::ShowAsyncWaitUITip(const std::string& recordName, const std::string& showTip) {
+  if (auto* window = UISys::Mgr().ShowWindow<AsyncWaitingUI>()) {
+    window->RecordAsyncUI(recordName, showTip);
+  }
+}
+
+void WaittingUIController::RemoveAsyncWaitRecord(const std::string& className) {
+  if (auto* window = UISys::Mgr().GetWindow<AsyncWaitingUI>()) {
+    window->RemoveRecordName(className);
+  }
 }
 
 void LoadingUIController::RegUIMessage() {

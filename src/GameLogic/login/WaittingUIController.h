@@ -18,6 +18,10 @@ class WaittingUIController : public IUiController, public lumo::Tracked {
   void ShowWaitUI(uint32_t id);
   void ShowWaitUITip(uint32_t id, const std::string& tip);
   void FinWaitUI(uint32_t id);
+  // The waiting overlay for named jobs.
+  void ShowAsyncWaitUI(const std::string& className);
+  void ShowAsyncWaitUITip(const std::string& recordName, const std::string& showTip);
+  void RemoveAsyncWaitRecord(const std::string& className);
 };
 
 class LoadingUIController : public IUiController, public lumo::Tracked {

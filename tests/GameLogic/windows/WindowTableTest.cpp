@@ -104,6 +104,8 @@ const std::vector<WindowRow>& Rows() {
       {"commonui-top-effect", "TopEffectUI", [](UIManager&) { TopEffectUIMgr::Instance().PlayUIEffect(105); }},
       {"commonui-low-effect", "LowEffectUI",
        [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
+      {"commonui-async-waiting-open", "AsyncWaitingUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip("login", "Connecting to the server"); }},
       {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
       {"login-main", "MainLoginUI",
        [](UIManager& mgr) {
