@@ -74,8 +74,11 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleActLoginOutRes(int32_t result, net::CSPkg* msg);
   void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
   void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
+  void HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify);
   void HandleBagSize(const net::CSNotifyBagSizeData& notify);
   void OnRoleLoaded();
+  // The role's first login, told to the platform library, the analytics and the crash reports.
+  void TellPlatformRoleLogin();
   void EnterGame(const net::CSActLoginRes& res);
 
   std::unique_ptr<WorldDirMgr> m_dirMgr;
