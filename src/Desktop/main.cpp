@@ -25,6 +25,7 @@
 #include "GameLogic/boot/DIrevStartup.h"
 #include "GameLogic/boot/GameMain.h"
 #include "GameLogic/boot/ReleaseUtil.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Options {
   std::string screenshot;
   int width = 750;
   int height = 1334;
-  // The version check asks this server, and content downloads come from the address it answers.
+  // The version check and the account services ask this server; content downloads come from the address it answers.
   std::string server;
   std::string dataDir;
   std::string packageDir;
@@ -101,7 +102,7 @@ int SaveScreenshot(engine::RenderSystem& render, const std::string& path) {
   return 0;
 }
 
-// The boot's folders and the version server, from the options.
+// The boot's folders, and the server that the version check and the account services ask, from the options.
 void ConfigureBoot(const Options& options, const std::filesystem::path& programDir) {
   std::filesystem::path data =
       options.dataDir.empty() ? engine::platform::DataFolder() : std::filesystem::path(options.dataDir);
@@ -109,7 +110,9 @@ void ConfigureBoot(const Options& options, const std::filesystem::path& programD
       options.packageDir.empty() ? programDir.parent_path() / "package" : std::filesystem::path(options.packageDir);
   LumoGame::ReleaseUtil::SetDataDir(std::filesystem::absolute(data).generic_string());
   LumoGame::ReleaseUtil::SetStreamingAssetsDir(std::filesystem::absolute(package).generic_string());
-  if (!options.server.empty()) LumoGame::BaseConfigInfo::VerCheckUrlOverride = options.server + "/version";
+  if (options.server.empty()) return;
+  LumoGame::BaseConfigInfo::VerCheckUrlOverride = options.server + "/version";
+  LumoGame::PlatformConfigMgr::ServiceOriginOverride = options.server;
 }
 
 int Run(const Options& options) {
@@ -148,7 +151,7 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(16, 8192));
   app.add_option("--server", options.server,
                  "The address of the game's services, such as the development server's (http://127.0.0.1:PORT); "
-                 "by default the version server of the packaged configuration");
+                 "by default the addresses of the packaged configuration");
   app.add_option("--data", options.dataDir,
                  "The writable data folder, where updated content is installed (default: the user's XDG data "
                  "folder, lumo)");

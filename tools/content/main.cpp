@@ -14,6 +14,7 @@
 #include "Engine/content/ContentError.h"
 #include "Package.h"
 #include "steps/BundlePacker.h"
+#include "steps/CopyStep.h"
 #include "steps/TableStep.h"
 
 int main(int argc, char** argv) {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   try {
     auto builder = engine::content::MakeContentBuilder(source, out);
     builder.AddStep(std::make_unique<lumo::tables::TableStep>());
+    builder.AddStep(std::make_unique<lumo::content::CopyStep>());
     engine::content::BuildReport report = builder.Build();
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     for (const auto& label : report.built) {

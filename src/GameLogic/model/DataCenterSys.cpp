@@ -1,7 +1,12 @@
 #include "GameLogic/model/DataCenterSys.h"
 
+#include <charconv>
+
 #include "Engine/platform/Platform.h"
+#include "GameBase/json/ZJson.h"
+#include "GameBase/json/ZJsonData.h"
 #include "GameLogic/app/GameApp.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
@@ -12,6 +17,10 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZCrashReport.h"
+#include "GameLogic/platform/ZEventLogReport.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -32,6 +41,30 @@ void ShowTip(const std::string& tip) {
 template <class T>
 void Merge(std::optional<T>& held, const std::optional<T>& pushed) {
   if (pushed) held = pushed;
+}
+
+// A decimal number of the whole text; 0 when the text is empty or not one.
+template <class T>
+T ParseNumber(const std::string& text) {
+  T value{};
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : T{};
+}
+
+// The account login holds 63 bytes of each device text. A longer one (the desktop's device id is a 64-digit
+// digest) would fail the whole request, so it is cut at a character boundary.
+std::string DeviceText(const std::string& text) {
+  constexpr size_t kDeviceTextBytes = 63;
+  if (text.size() <= kDeviceTextBytes) return text;
+  size_t end = kDeviceTextBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+// The SDK's package name, or the directory channel name without one.
+std::string LoginPkgName() {
+  std::string name = ZZavLib::GetSdkCfg("PkgName");
+  return name.empty() ? PlatformConfigMgr::Instance().DirChannelName().value_or("") : name;
 }
 
 }  // namespace
@@ -66,7 +99,7 @@ void DataCenterSys::InitOther() {
   // TODO(companions): ChongWuNetMgr::Instance().RegCmdHandle().
   // TODO(shop): AdDataMgr::Instance().Init().
   // TODO(welfare): ShareDataMgr::Instance().Init().
-  // TODO(boot): ZZavLib::DealMessage(31, "").
+  ZZavLib::DealMessage(31, "");
   // TODO(battle): LevelNetMsgMgr::Instance(), whose constructor registers the level pushes.
 }
 
@@ -126,9 +159,13 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
       .Reconnect = static_cast<uint8_t>(isReconnect ? 1 : 0),
       .NetworkType = static_cast<uint8_t>(GameClient::GetNetworkType()),
       // TODO(battle): BattleVersion = BattleCoreMgr::GetBattleVersion().
-      // TODO(boot): Version, ChannelID, DeviceModel, DeviceImei and the inviter from the packaged configuration
-      // and the platform bridge.
-      .PkgName = PlatformConfigMgr::Instance().DirChannelName().value_or(""),
+      .Version = BaseConfigInfo::Version(),
+      .ChannelID = ZZavLib::GetChannelId(),
+      .DeviceModel = DeviceText(engine::platform::DeviceModel()),
+      .DeviceImei = DeviceText(ZZavLib::GetDeviceID()),
+      .InviterSvrID = ParseNumber<int32_t>(MiniGameShareInfo::m_inviter_svrid),
+      .InviterRoleID = ParseNumber<uint64_t>(MiniGameShareInfo::m_inviter_roleid),
+      .PkgName = LoginPkgName(),
   };
   auto pkg = ProtoUtil::BuildCSMsg(std::move(req));
   GameClient::Instance().SendCSMsg(pkg, net::CSActLoginRes::kCmd, {this, &DataCenterSys::HandleActLoginRes}, true);
@@ -154,8 +191,12 @@ void DataCenterSys::HandleActLoginRes(int32_t result, net::CSPkg* msg) {
 void DataCenterSys::EnterGame(const net::CSActLoginRes& res) {
   GameClient::Instance().SetStatus(GameClientStatus::StatusEnter);
   GameClient::Instance().SetWatchReconnect(true);
-  // TODO(boot): with the login world in the directory, ZZavLib::DealMessage(1, id) and (2, name), and
-  // ZEventLogReport::EndEnterServer(uin).
+  const AuthAccountObject* current = AuthMgr().CurrAuthAccount();
+  if (const WorldInfo* world = DirMgr().GetWorldInfo(DirMgr().LoginWorldId())) {
+    ZZavLib::DealMessage(1, std::to_string(DirMgr().LoginWorldId()));
+    ZZavLib::DealMessage(2, world->name);
+    ZEventLogReport::EndEnterServer(current ? current->uin : 0);
+  }
   if (const AuthAccountObject* account = AuthMgr().CurrAuthAccount()) {
     m_acctData.m_uin = account->uin;
     m_acctData.m_authtime = account->authtime;
@@ -175,7 +216,9 @@ void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
   auto* res = CheckedRecord<net::CSRoleLoginRes>(result, msg);
   if (res == nullptr || HasResultError(*res)) return;
   RoleScreenInfoReq();
-  // TODO(boot): ZEventLogReport::UpdatePlayerInfo(uin, role name, world).
+  ZEventLogReport::UpdatePlayerInfo(std::to_string(res->UinInfo.Uin),
+                                    res->RoleData.BaseData ? res->RoleData.BaseData->RoleName : "",
+                                    std::to_string(DirMgr().LoginWorldId()));
   bool firstLogin = !m_curPlayerData;
   if (firstLogin) {
     m_curPlayerData = std::make_unique<CurrentRole>();
@@ -189,13 +232,23 @@ void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
   save.Save();
   InitOnLoginSuccess();
   if (!firstLogin) return;
-  // TODO(boot): ZZavLib::DealMessage 4 (role name), 3 (role id), 17 (PayUrl), 12 (creation time);
-  // ZEventLogReport::EndEnterGameScene; ZCrashReport::SetUserID.
+  TellPlatformRoleLogin();
   m_pendingH5Url.reset();
   if (res->RoleData.H5GameData && !res->RoleData.H5GameData->Url.empty()) {
     m_pendingH5Url = res->RoleData.H5GameData->Url;
   }
   GameEvent::Get<ICommUI>()->ShowLoadingUI({this, &DataCenterSys::OnRoleLoaded});
+}
+
+void DataCenterSys::TellPlatformRoleLogin() {
+  const net::CSRoleBaseData base = m_curPlayerData->m_roleData.BaseData.value_or(net::CSRoleBaseData{});
+  ZZavLib::DealMessage(4, base.RoleName);
+  ZZavLib::DealMessage(3, std::to_string(m_curPlayerData->m_roleID));
+  ZZavLib::DealMessage(17, PlatformConfigMgr::Instance().PayUrl().value_or(""));
+  ZZavLib::DealMessage(12, std::to_string(base.CreateTime));
+  const AuthAccountObject* account = AuthMgr().CurrAuthAccount();
+  ZEventLogReport::EndEnterGameScene(account ? account->uin : 0);
+  ZCrashReport::SetUserID(std::to_string(m_curPlayerData->m_roleID));
 }
 
 void DataCenterSys::OnRoleLoaded() {
@@ -276,7 +329,7 @@ void DataCenterSys::CleanClientData() {
   }
   GameClient::Instance().OnRoleLogout();
   if (auto* login = GameEvent::Get<ILoginUI>()) login->ShowMainLogin();
-  // TODO(boot): ZEventLogReport::UpdatePlayerInfo("", "", "").
+  ZEventLogReport::UpdatePlayerInfo("", "", "");
 }
 
 void DataCenterSys::HandleActLoginOutRes(int32_t /*result*/, net::CSPkg* msg) {
@@ -313,7 +366,7 @@ void DataCenterSys::RegCmdHandle() {
   OnPush(&DataCenterSys::HandleNotifySvrTime);
   // TODO(treasures): 4910 CSFashionYuanfenData to PlayerFashionData and IFashionUI.
   // TODO(pve): 2050 CSNotifyCurrencyChange of CURRENCY_REPUTATION to WorldBossDataMgr::HandBossReputation.
-  // TODO(boot): 2051 CSNotifyChargeQuota to ZZavLib::DealMessage(1000) in the TW area.
+  OnPush(&DataCenterSys::HandleNotifyChargeQuota);
   // TODO(equipment): 4037, 6121 and 6122, the equipment's SuiJiaoYin, QiYuanZhenQi and QiHunZhenQi.
   // TODO(board-events): 10144 CSNotifyDuoBaoActPlayerData to PlayerData and SnatchTreasureDataMgr.
   OnPush(&DataCenterSys::HandleFeedbackTicket);
@@ -327,6 +380,14 @@ void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& 
 
 void DataCenterSys::HandleNotifySvrTime(const net::CSNotifySvrTime& notify) {
   TimeUtil::SetServerTime(notify.SvrTime, notify.tz_minuteswest);
+}
+
+void DataCenterSys::HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify) {
+  if (BaseConfigInfo::localAreaType != LocalAreaType::TW) return;
+  ZJsonData data;
+  data.AddDictData("CustomDataType", "OtherCustomEvents");
+  data.AddDictData("CustomDataValue", std::to_string(notify.ChargeQuota));
+  ZZavLib::DealMessage(1000, ZJson::Serialize(data).value_or(""));
 }
 
 void DataCenterSys::HandleBagSize(const net::CSNotifyBagSizeData& notify) {

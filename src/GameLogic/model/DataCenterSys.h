@@ -77,11 +77,14 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleActLoginOutRes(int32_t result, net::CSPkg* msg);
   void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
   void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
+  void HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify);
   void HandleBagSize(const net::CSNotifyBagSizeData& notify);
   void HandleRedNode(const net::CSNotifyRedNodeData& notify);
   void HandleFeedbackTicket(const net::CSNotifyFeedbackTicketData& notify);
   void HandleJiangHuAct(const net::CSNotifyJiangHuActData& notify);
   void OnRoleLoaded();
+  // The role's first login, told to the platform library, the analytics and the crash reports.
+  void TellPlatformRoleLogin();
   void EnterGame(const net::CSActLoginRes& res);
 
   std::unique_ptr<WorldDirMgr> m_dirMgr;

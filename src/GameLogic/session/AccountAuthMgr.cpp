@@ -11,6 +11,8 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/LoginSys.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -66,7 +68,13 @@ void ReadOptional(const nlohmann::json& j, AuthAccountObject& obj) {
   }
   if (Has(j, "is_bind_guest")) obj.isbind = Int(j["is_bind_guest"]) == 1;
   if (Has(j, "regionid")) obj.regionid = Int(j["regionid"]);
-  // TODO(boot): in the mini-game edition, "inviter_svrid" and "inviter_roleid" replace MiniGameShareInfo's.
+  if (MiniGameLib::IsMiniGame()) {
+    if (Has(j, MiniGameLib::m_shareSvrIDName))
+      MiniGameShareInfo::m_inviter_svrid = Str(j[MiniGameLib::m_shareSvrIDName]);
+    if (Has(j, MiniGameLib::m_shareRoleIDName)) {
+      MiniGameShareInfo::m_inviter_roleid = Str(j[MiniGameLib::m_shareRoleIDName]);
+    }
+  }
 }
 
 }  // namespace
@@ -142,16 +150,23 @@ void AccountAuthMgr::RequestAuth(const ZJsonData& jdata) {
   for (const std::string& key : jdata.GetDictKeyList().value_or(std::vector<std::string>{})) {
     url.AddParam(key, jdata.GetStringDataByKey(key));
   }
-  // TODO(boot): "device_id", "channel_type" and "statistics_name" from ZZavLib.
+  url.AddParam("device_id", ZZavLib::GetDeviceID());
+  url.AddParam("channel_type", ZZavLib::GetChannelName());
+  url.AddParam("statistics_name", ZZavLib::GetStatisticsName());
   url.AddParam("zavgame_uuid", GuidMgr::Instance().ZavGameUUID());
-  // TODO(boot): "pkg_name" = ZZavLib::GetSdkCfg("PkgName") when set.
-  url.AddParam("pkg_name", PlatformConfigMgr::Instance().DirChannelName());
+  std::string pkgName = ZZavLib::GetSdkCfg("PkgName");
+  url.AddParam("pkg_name", pkgName.empty() ? PlatformConfigMgr::Instance().DirChannelName() : pkgName);
   if (ZavPlatform::IsAndroidPlatform()) {
     url.AddParam("device_id_type", "imei");
   } else if (ZavPlatform::IsIosPlatform()) {
     url.AddParam("device_id_type", "idfa");
   }
-  // TODO(boot): in the mini-game edition, the inviter information of MiniGameShareInfo.
+  if (MiniGameLib::IsMiniGame()) {
+    url.AddParam(MiniGameLib::m_shareSvrIDName, MiniGameShareInfo::m_inviter_svrid);
+    url.AddParam(MiniGameLib::m_shareRoleIDName, MiniGameShareInfo::m_inviter_roleid);
+    url.AddParam(MiniGameLib::m_shareTypeName, MiniGameShareInfo::m_inviter_type);
+    url.AddParam(MiniGameLib::m_groupBuyChapterId, MiniGameShareInfo::m_inviter_chapterId);
+  }
   ZHttpRequest::Request(url.UrlFullPath(), {this, &AccountAuthMgr::HandleAuthRes}, 10, true);
 }
 
@@ -160,12 +175,14 @@ void AccountAuthMgr::OnAuthFailed(CSMsgResult result) {
     login->OnAuthResult(result, AuthAccountObject());
     login->OnAuthFailed();
   }
-  // TODO(boot): ZZavLib::DealMessage(23, "").
+  ZZavLib::DealMessage(23, "");
 }
 
 void AccountAuthMgr::HandleAuthRes(CSMsgResult result, const std::string& text) {
-  // TODO(boot): in the mini-game edition, ICommUI::RemoveAsyncWaitRecord("account success").
-  if (auto* comm = GameEvent::Get<ICommUI>()) comm->FinWaitUI(kAuthWaitId);
+  if (auto* comm = GameEvent::Get<ICommUI>()) {
+    if (MiniGameLib::IsMiniGame()) comm->RemoveAsyncWaitRecord("account success");
+    comm->FinWaitUI(kAuthWaitId);
+  }
   if ((LoginSys::HasInstance() && LoginSys::Instance().NeedLogout) || !ZavUtil::CheckValidClient()) {
     return;
   }
@@ -185,7 +202,7 @@ void AccountAuthMgr::HandleAuthRes(CSMsgResult result, const std::string& text) 
     login->OnAuthResult(CSMsgResult::NoError, *m_currObj);
     login->OnAuthSuccess();
   }
-  // TODO(boot): ZZavLib::DealMessage(20, text).
+  ZZavLib::DealMessage(20, text);
 }
 
 void AccountAuthMgr::Logout(bool changeAccount) {

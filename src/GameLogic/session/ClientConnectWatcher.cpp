@@ -6,6 +6,7 @@
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameProto/res/FuncParamIds.h"
 
@@ -100,8 +101,7 @@ void ClientConnectWatcher::CheckClientVersion() {
   if (!ZavPlatform::IsUseAssetBundle()) {
     return;
   }
-  // TODO(boot): ZHttpRequest::Request(ZPlatform::GetCheckVersionUrl(), &ClientConnectWatcher::OnCheckVersion, 10,
-  // true), once the platform facade knows the version-check address.
+  ZHttpRequest::Request(ZPlatform::GetCheckVersionUrl(false), &ClientConnectWatcher::OnCheckVersion, 10, true);
 }
 
 bool ClientConnectWatcher::NeedsNewProgram(CSMsgResult result, const std::string& text) {

@@ -2,11 +2,13 @@
 
 #include "GameBase/transport/GameClient.h"
 #include "GameBase/transport/HttpRequest.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/res/FuncParamIds.h"
 
@@ -196,8 +198,7 @@ void GameClient::HandleHeatBeatRes(int32_t result, net::CSPkg* msg) {
     if (res == nullptr) return;
     m_ping = static_cast<int32_t>((GameTime::unscaledTime - res->HeatEchoTime) * 1000);
     m_heatBeatTimeoutNum = 0;
-    // TODO(boot): in the TW area, keep ClientIp, report it to ZEventLogReport and send its HeartBeat event on
-    // the fourth response.
+    if (BaseConfigInfo::localAreaType == LocalAreaType::TW) ReportHeartBeat(res->ClientIp);
     ++m_currentHeartBeatCount;
   } else if (result == Result(CSMsgResult::MsgTimeOut)) {
     ++m_heatBeatTimeoutNum;
@@ -205,11 +206,26 @@ void GameClient::HandleHeatBeatRes(int32_t result, net::CSPkg* msg) {
   }
 }
 
+void GameClient::ReportHeartBeat(const std::string& clientIp) {
+  if (m_clientIP.empty() && !clientIp.empty()) {
+    m_clientIP = clientIp;
+    ZEventLogReport::SetClientIP(m_clientIP);
+  }
+  if (m_currentHeartBeatCount != 3) return;
+  const auto* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
+  ReportParams params;
+  params["client_ip"] = clientIp;
+  params["ping_time"] = std::to_string(m_ping);
+  params["uin"] = std::to_string(account ? account->uin : 0);
+  ZEventLogReport::HeartBeat(params);
+}
+
 void GameClient::OnEventConnected() {
   if (auto* comm = Comm()) comm->FinWaitUI(kConnectWaitId);
   bool isReconnect = m_status == GameClientStatus::StatusReconnect;
   m_status = GameClientStatus::StatusLogin;
-  // TODO(boot): ZEventLogReport::StartEnterServer(the account's uin).
+  const auto* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
+  ZEventLogReport::StartEnterServer(account ? account->uin : 0);
   DataCenterSys::Instance().OnServerConnected(isReconnect);
 }
 

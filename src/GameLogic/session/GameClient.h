@@ -79,6 +79,8 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   bool PackAndSend(const net::CSPkg& request);
   void TickHeartBeat();
   void HandleHeatBeatRes(int32_t result, net::CSPkg* msg);
+  // The TW area keeps the first address the server saw and reports the fourth answered heartbeat.
+  void ReportHeartBeat(const std::string& clientIp);
   void OnEventConnected();
   void OnEventConnectFail(int errCode, const std::string& err);
   void OnEventClosed(int errCode, const std::string& err);

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZPlatform.h"
@@ -24,23 +25,30 @@ std::optional<std::string> Text(const nlohmann::json& object, const char* key) {
   return found->get<std::string>();
 }
 
+// A service address of the resource, moved to the overriding origin when one is set.
+std::optional<std::string> ServiceAddress(const nlohmann::json& object, const char* key) {
+  auto address = Text(object, key);
+  if (!address) return address;
+  return PlatformConfigMgr::WithOrigin(*address, PlatformConfigMgr::ServiceOriginOverride);
+}
+
 PlatformInfo ReadPlatform(const nlohmann::json& e) {
   return PlatformInfo{
       .DirChannelName = Text(e, "DirChannelName"),
-      .AuthPath = Text(e, "AuthPath"),
-      .NoticePath = Text(e, "NoticePath"),
-      .PayPath = Text(e, "PayPath"),
-      .CreateOrderPath = Text(e, "CreateOrderPath"),
-      .StopReasonPath = Text(e, "StopReasonPath"),
-      .DirPath = Text(e, "DirPath"),
-      .FeedBackPath = Text(e, "FeedBackPath"),
-      .DownloadMusicPath = Text(e, "DownloadMusicPath"),
-      .UploadImageUrlPath = Text(e, "UploadImageUrlPath"),
-      .DownloadImageUrlPath = Text(e, "DownloadImageUrlPath"),
-      .CheckCommentPath = Text(e, "CheckCommentPath"),
-      .UserPrivacyPath = Text(e, "UserPrivacyPath"),
-      .WXUploadImageUrlPath = Text(e, "WXUploadImageUrlPath"),
-      .WXDownloadImageUrlPath = Text(e, "WXDownloadImageUrlPath"),
+      .AuthPath = ServiceAddress(e, "AuthPath"),
+      .NoticePath = ServiceAddress(e, "NoticePath"),
+      .PayPath = ServiceAddress(e, "PayPath"),
+      .CreateOrderPath = ServiceAddress(e, "CreateOrderPath"),
+      .StopReasonPath = ServiceAddress(e, "StopReasonPath"),
+      .DirPath = ServiceAddress(e, "DirPath"),
+      .FeedBackPath = ServiceAddress(e, "FeedBackPath"),
+      .DownloadMusicPath = ServiceAddress(e, "DownloadMusicPath"),
+      .UploadImageUrlPath = ServiceAddress(e, "UploadImageUrlPath"),
+      .DownloadImageUrlPath = ServiceAddress(e, "DownloadImageUrlPath"),
+      .CheckCommentPath = ServiceAddress(e, "CheckCommentPath"),
+      .UserPrivacyPath = ServiceAddress(e, "UserPrivacyPath"),
+      .WXUploadImageUrlPath = ServiceAddress(e, "WXUploadImageUrlPath"),
+      .WXDownloadImageUrlPath = ServiceAddress(e, "WXDownloadImageUrlPath"),
   };
 }
 
@@ -61,10 +69,16 @@ constexpr std::string_view kReserved = "@&;:<>=?\"'/\\!#%+$,{}|^[]`";
 }  // namespace
 
 PlatformConfigMgr::PlatformConfigMgr() {
-  // TODO(boot): the packaged configuration's BaseConfigInfo::PlatformName; until boot reads that file, builds
-  // are the official channel's.
-  LoadPlatformInfo(ZResources::LoadTextResource(kResourcePath),
-                   std::string(PlatformNameDefine::PLATFORM_NAME_GUANWANG));
+  LoadPlatformInfo(ZResources::LoadTextResource(kResourcePath), BaseConfigInfo::PlatformName.value_or(""));
+}
+
+std::string PlatformConfigMgr::WithOrigin(const std::string& address, const std::string& origin) {
+  size_t scheme = address.find("://");
+  if (origin.empty() || scheme == std::string::npos) return address;
+  size_t path = address.find_first_of("/?#", scheme + 3);
+  std::string base = origin;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return path == std::string::npos ? base : base + address.substr(path);
 }
 
 void PlatformConfigMgr::LoadPlatformInfo(const std::optional<std::string>& text, const std::string& platformName) {

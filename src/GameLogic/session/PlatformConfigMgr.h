@@ -35,6 +35,13 @@ class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
 
   PlatformConfigMgr();
 
+  // The desktop program's --server ("http://127.0.0.1:PORT"): every service address of the resource keeps its
+  // path and query and is asked at this origin instead. Set before the first use of the instance.
+  static inline std::string ServiceOriginOverride;
+  // The address at `origin`: its scheme, host and port replaced, its path and query kept. An address without
+  // a scheme, or an empty origin, stays as it is.
+  static std::string WithOrigin(const std::string& address, const std::string& origin);
+
   // Reads the resource's text and picks the channel of that name; an empty name picks none.
   void LoadPlatformInfo(const std::optional<std::string>& text, const std::string& platformName);
 

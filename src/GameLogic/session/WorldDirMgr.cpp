@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -13,7 +14,9 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/session/AccountAuthMgr.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -97,6 +100,12 @@ bool RunThenNewThenId(const std::unique_ptr<WorldInfo>& a, const std::unique_ptr
   return a->id < b->id;
 }
 
+// The uin the analytics steps report; 0 before authentication.
+uint32_t AccountUin() {
+  const auto* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
+  return account ? account->uin : 0;
+}
+
 }  // namespace
 
 int32_t WorldState::Parse(const std::string& text) {
@@ -154,16 +163,23 @@ std::string WorldDirMgr::DirRequestUrl() const {
   if (const auto* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount()) {
     url.AddParam("uin", std::to_string(account->uin));
   }
-  // TODO(boot): in SDK builds "pid" and "statics_name" from ZZavLib.
+  if (ZZavLib::IsSDKVersion()) {
+    url.AddParam("pid", std::to_string(ZZavLib::GetPackageID()));
+    url.AddParam("statics_name", ZZavLib::GetStatisticsName());
+  }
   url.AddParam("IOS", ZavPlatform::IsIosPlatform() ? "1" : "0");
   url.AddParam("isSmallPkg", ZPlatform::IsSmallPkg() ? "1" : "0");
-  // TODO(boot): with asset bundles, "ver" (BaseConfigInfo::Version) and "haveHotNativeLib"; in the TW area
-  // "isTarvo".
+  if (ZavPlatform::IsUseAssetBundle()) {
+    url.AddParam("ver", BaseConfigInfo::Version());
+    url.AddParam("haveHotNativeLib", ZZavLib::HaveHotNativeLib() ? "1" : "0");
+  }
+  if (BaseConfigInfo::localAreaType == LocalAreaType::TW) url.AddParam("isTarvo", BaseConfigInfo::IsTarvo ? "1" : "0");
   return url.UrlFullPath();
 }
 
 void WorldDirMgr::StartLoadDir() {
-  // TODO(boot): ZZavLib::DealMessage(34, "") and the analytics step of requesting the server list.
+  ZZavLib::DealMessage(34, "");
+  ZEventLogReport::StartGetServerList(AccountUin());
   if (m_eDirState == DirState::LOADING || m_eDirState == DirState::LOADED) {
     return;
   }
@@ -263,20 +279,22 @@ void WorldDirMgr::HandleDirLoad() {
     login->OnLoadDirResult(CSMsgResult::NoError);
     login->OnLoadDirSuccess();
   }
-  // TODO(boot): ZZavLib::DealMessage(35, "") and the analytics step of having received the server list.
+  ZZavLib::DealMessage(35, "");
+  ZEventLogReport::EndGetServerList(AccountUin());
 }
 
 void WorldDirMgr::SetSelectWorldId(int32_t value) {
   if (value == m_selectWorldID) return;
   if (GetWorldInfo(value) != nullptr) m_selectWorldID = value;
-  // TODO(boot): the analytics step of having selected a server.
+  ZEventLogReport::EndSelectServer(AccountUin());
   if (auto* login = GameEvent::Get<ILoginUI>()) login->OnCurrDirChanged();
 }
 
 void WorldDirMgr::SetLoginWorldId(int32_t value) {
   if (value == m_loginWorld || GetWorldInfo(value) == nullptr) return;
   m_loginWorld = value;
-  // TODO(boot): ZZavLib::DealMessage(1, the id) and (2, the world's name).
+  ZZavLib::DealMessage(1, std::to_string(value));
+  ZZavLib::DealMessage(2, GetWorldInfo(value)->name);
 }
 
 const WorldInfo* WorldDirMgr::GetWorldInfo(int32_t worldId) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameLogic/platform/SDKLib.h"
@@ -70,6 +71,8 @@ class RecordingNativeHost : public INativeHost {
   std::set<std::string> failing;
   std::vector<std::string> calls;
   std::map<std::string, NativeArgs> lastArgs;
+  // Every call with its arguments, in order.
+  std::vector<std::pair<std::string, NativeArgs>> history;
 
  private:
   std::set<std::string> objectClassNames() const {
@@ -80,6 +83,7 @@ class RecordingNativeHost : public INativeHost {
   NativeValue Run(const std::string& key, const NativeArgs& args) {
     calls.push_back(key);
     lastArgs[key] = args;
+    history.emplace_back(key, args);
     if (failing.contains(key)) throw NativeError(key + " failed");
     auto found = answers.find(key);
     return found == answers.end() ? NativeValue{} : found->second;

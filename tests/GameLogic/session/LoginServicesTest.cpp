@@ -54,6 +54,31 @@ TEST(PlatformConfigTest, PicksTheNamedChannelTheLaterOfEqualNames) {
   EXPECT_TRUE(log->lines.empty());
 }
 
+TEST(PlatformConfigTest, AnOverridingOriginKeepsEachAddressPathAndQuery) {
+  struct Case {
+    const char* address;
+    const char* moved;
+  };
+  const Case cases[] = {{"http://127.0.0.1:8080/auth", "http://127.0.0.1:5000/auth"},
+                        {"https://svc.example/a/dir?x=1", "http://127.0.0.1:5000/a/dir?x=1"},
+                        {"http://host:1", "http://127.0.0.1:5000"},
+                        {"relative/path", "relative/path"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PlatformConfigMgr::WithOrigin(c.address, "http://127.0.0.1:5000/"), c.moved) << c.address;
+  }
+  EXPECT_EQ(PlatformConfigMgr::WithOrigin("http://a/b", ""), "http://a/b");
+
+  PlatformConfigMgr::ServiceOriginOverride = "http://127.0.0.1:5000";
+  PlatformConfigMgr config;
+  config.LoadPlatformInfo(R"({"Platform":[{"Name":"dev","DirChannelName":"http://x/ch",
+      "AuthPath":"http://a:1/auth","DirPath":"http://a:1/dir"}]})",
+                          "dev");
+  PlatformConfigMgr::ServiceOriginOverride.clear();
+  EXPECT_EQ(config.AuthUrl(), "http://127.0.0.1:5000/auth");
+  EXPECT_EQ(config.DirUrlPath(), "http://127.0.0.1:5000/dir");
+  EXPECT_EQ(config.DirChannelName(), "http://x/ch");  // a name, not an address
+}
+
 TEST(AuthReplyTest, ParsesTheReplyAndItsClientResults) {
   struct Case {
     const char* text;
@@ -238,7 +263,9 @@ TEST_F(AuthRequestTest, BothFormsSendTheirQueryInOrderAndAFailedRequestKeepsTheA
   auth_.RequestAuth(sdk);
   ASSERT_EQ(http_->urls.size(), 2u);
   EXPECT_EQ(http_->urls[0], "http://127.0.0.1:1/auth?uuid=sam+smith&passwd=p%26ss&zavgame_uuid=");
-  EXPECT_EQ(http_->urls[1], "http://127.0.0.1:1/auth?token=t%2f1&openid=o&zavgame_uuid=&pkg_name=ch");
+  EXPECT_EQ(http_->urls[1],
+            "http://127.0.0.1:1/"
+            "auth?token=t%2f1&openid=o&device_id=&channel_type=&statistics_name=&zavgame_uuid=&pkg_name=ch");
 
   http_->last(CSMsgResult::NoError,
               R"({"ret":0,"info":"","uin":5,"authtime":1,"loginkey":"k","channelname":"c","channeltype":1})");

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "../../GameLogic/platform/RecordingNativeHost.h"
 #include "Engine/net/Poll.h"
 #include "Engine/scene/World.h"
 #include "Engine/storage/CredentialStore.h"
@@ -22,6 +23,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameNative/transport/GameClientImp.h"
@@ -230,6 +232,45 @@ TEST_F(LoginRoadTest, ANewAccountCreatesARoleAndEntersAndNoFileHoldsThePassword)
   ClientSaveData::SetStore(nullptr);
   EXPECT_EQ(ReadAll(client_).find(password), std::string::npos);
   EXPECT_EQ(ReadAll(data_).find(password), std::string::npos);
+}
+
+TEST_F(LoginRoadTest, ThePlatformLibraryHearsTheLoginWorldAndTheRole) {
+  auto host = LumoGame::testing::InstallNativeHost();
+  host->WithSdk();
+  ZZavLib::RegistImp(std::make_shared<ZavLibNative>());
+  // Through the library the device id is the desktop's 64-digit digest, one byte more than the login holds.
+  ASSERT_TRUE(LoginAccount("herald", "herald's secret"));
+  ASSERT_TRUE(CreateAndEnter("Herald"));
+  ZZavLib::RegistImp(nullptr);
+  LumoGame::testing::RemoveNativeHost();
+
+  std::vector<std::pair<int32_t, std::string>> messages;
+  for (const auto& [call, args] : host->history) {
+    if (call.ends_with(".DealMessage"))
+      messages.emplace_back(std::get<int32_t>(args[0]), std::get<std::string>(args[1]));
+  }
+  auto after = [&](size_t from, int32_t type) {
+    for (size_t i = from; i < messages.size(); ++i) {
+      if (messages[i].first == type) return i;
+    }
+    return messages.size();
+  };
+  // The authentication's reply, the directory, the account login's world, then the role, in this order.
+  size_t auth = after(0, 20);
+  ASSERT_LT(auth, messages.size());
+  EXPECT_NE(messages[auth].second.find("\"uin\""), std::string::npos);
+  size_t dir = after(auth, 35);
+  size_t world = after(dir, 1);
+  ASSERT_LT(world + 1, messages.size());
+  EXPECT_EQ(messages[world].second, std::to_string(devserver::DirService::kWorldId));
+  EXPECT_EQ(messages[world + 1].first, 2);
+  size_t role = after(world, 4);
+  ASSERT_LT(role + 3, messages.size());
+  EXPECT_EQ(messages[role].second, "Herald");
+  EXPECT_EQ(messages[role + 1], std::make_pair(3, std::to_string(Data().CurPlayerData()->m_roleID)));
+  EXPECT_EQ(messages[role + 2].first, 17);
+  EXPECT_EQ(messages[role + 3].first, 12);
+  EXPECT_NE(messages[role + 3].second, "0");
 }
 
 TEST_F(LoginRoadTest, TheVeteranHasARoleItemsAndCurrencyAndAWrongPasswordIsRefused) {
