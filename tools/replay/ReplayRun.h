@@ -16,10 +16,10 @@ StartData BotStart(uint32_t levelId, uint8_t levelType, int32_t seed, uint32_t f
 struct BotSummary {
   int32_t kills = 0;
   int32_t bossKills = 0;
-  int32_t picks = 0;      // offers answered
-  int32_t level = 0;      // the first player's battle level at the end
-  int32_t dropped = 0;    // collectibles that appeared
-  int32_t collected = 0;  // collectibles that reached a player
+  int32_t picks = 0;          // offers answered
+  int32_t level = 0;          // the first player's battle level at the end
+  int32_t dropped = 0;        // collectibles that appeared
+  int32_t collected = 0;      // collectibles that reached a player
   std::set<uint32_t> skills;  // every skill seen running
   std::set<uint32_t> buffs;   // every buff seen held
 };

@@ -5,12 +5,12 @@
 
 #include "../ActorTestSupport.h"
 #include "../kinds/SampleTables.h"
+#include "BattleCore/FakeDriver.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/ai/AITasks.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/actors/kinds/MonsterEntity.h"
-#include "BattleCore/FakeDriver.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/buff/BuffState.h"
