@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -97,6 +98,30 @@ TEST(ReplayToolTest, EveryLevelTypeEndsByItsOwnRuleAndItsRecordingChecks) {
     EXPECT_LE(Number(words, "frames"), c.maxFrames);
     EXPECT_GT(Number(words, "kills") + (c.win ? 0 : 1), 0);
   }
+}
+
+// The ids of a "skills=" or "buffs=" word.
+std::set<int> Ids(const std::map<std::string, std::string>& words, const std::string& key) {
+  std::set<int> ids;
+  std::istringstream in(words.at(key));
+  for (std::string id; std::getline(in, id, ',');)
+    if (id != "none") ids.insert(std::stoi(id));
+  return ids;
+}
+
+TEST(ReplayToolTest, ThePetsTheSummonTheFormAndTheEquipmentBuffsAllAct) {
+  std::set<int> skills, buffs;
+  for (const char* args : {"--level 1011 --seed 11", "--level 7001 --type 8 --seed 11"}) {
+    SCOPED_TRACE(args);
+    const auto words = RecordAndCheck(args, TempFile("companions.rec"));
+    EXPECT_EQ(words.at("win"), "1");
+    skills.merge(Ids(words, "skills"));
+    buffs.merge(Ids(words, "buffs"));
+  }
+  // The pet at two qualities, the summon's two skills, the form's strike, blast, roar and the skill it brings in.
+  for (int id : {7001, 7002, 7101, 7102, 8001, 8002, 8003, 8004}) EXPECT_TRUE(skills.count(id)) << "skill " << id;
+  // The roar's shield and every equipment buff.
+  for (int id = 2205; id <= 2225; ++id) EXPECT_TRUE(buffs.count(id)) << "buff " << id;
 }
 
 TEST(ReplayToolTest, TheSkillEditorNeverEndsAndABattleCutOffMidFightIsClean) {

@@ -22,6 +22,9 @@
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
+#include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/caster/SkillCaster.h"
+#include "BattleCore/skills/caster/SkillPlayData.h"
 
 namespace lumo::replay {
 
@@ -32,6 +35,19 @@ namespace {
 constexpr int32_t kFps = 30;
 constexpr uint32_t kSampleWeapon = 5001;
 constexpr int32_t kSamplePet = 1;
+constexpr int32_t kSampleForm = 3;
+constexpr uint32_t kSampleFormSkills[] = {31, 32, 33, 34};
+constexpr uint32_t kSampleSummon = 1;
+constexpr uint32_t kSummonStay = 40;  // seconds
+// The equipment's buffs: the player's own sample buffs that no skill or offer gives.
+constexpr int32_t kFirstEquipBuff = 2206;
+constexpr int32_t kLastEquipBuff = 2225;
+// When the bot takes on its form, and for how long it then uses the form's skills.
+constexpr uint32_t kFormFrame = 450;
+constexpr uint32_t kFormFrames = 300;
+constexpr uint32_t kFormStrike = 8001;
+constexpr uint32_t kFormBlast = 8002;
+constexpr uint32_t kFormRoar = 8003;
 
 uint64_t Mix(uint64_t hash, int64_t value) {
   for (int i = 0; i < 8; ++i) {
@@ -58,6 +74,40 @@ uint64_t FrameHash(BattleContext& context) {
   return hash;
 }
 
+// The sample pet twice, at the two quality levels that unlock its two skills.
+void AddPets(PlayerCreateParam& build, const PlayerBuild& p) {
+  for (int32_t qualityLevel = 1; qualityLevel <= 2; ++qualityLevel) {
+    auto pet = std::make_shared<PetCreateParam>();
+    pet->m_petID = p.petId;
+    pet->m_level = 1;
+    pet->m_quality = qualityLevel;
+    pet->m_attrData.MaxHP = p.maxHp / 2;
+    pet->m_attrData.Damage = FP(p.damage / 2);
+    pet->m_attrData.MoveSpeed = FP(p.moveSpeed100) / FP(100);
+    build.AddPetParam(pet);
+  }
+}
+
+void AddForm(PlayerCreateParam& build) {
+  auto form = std::make_shared<BianShenEntry>();
+  form->m_bianShenType = kSampleForm;
+  form->m_leftBianShenCount = 1;
+  form->m_bianShenStarLv = 1;
+  form->m_isFighting = true;
+  for (uint32_t id : kSampleFormSkills) form->AddSkillId(id);
+  build.AddBianShenData(form);
+}
+
+void AddSummon(PlayerCreateParam& build, const PlayerBuild& p) {
+  PlayerSummonElemData summon;
+  summon.SummonID = kSampleSummon;
+  summon.SummonLevel = 1;
+  summon.AttrData.MaxHP = p.maxHp / 2;
+  summon.AttrData.Damage = FP(p.damage / 2);
+  summon.SummonSkillElemDatas = {{.SkillType = 1, .Level = 1}, {.SkillType = 2, .Level = 1}};
+  build.summonData.m_elemDatas.push_back(summon);
+}
+
 std::shared_ptr<PlayerCreateParam> MakeBuild(const PlayerBuild& p) {
   auto build = std::make_shared<PlayerCreateParam>();
   build->roleId = p.roleId;
@@ -67,16 +117,27 @@ std::shared_ptr<PlayerCreateParam> MakeBuild(const PlayerBuild& p) {
   build->m_baseAttrData.Damage = FP(p.damage);
   build->m_baseAttrData.MoveSpeed = FP(p.moveSpeed100) / FP(100);
   build->weaponID = p.weaponId;
-  if (p.petId != 0) {
-    auto pet = std::make_shared<PetCreateParam>();
-    pet->m_petID = p.petId;
-    pet->m_level = 1;
-    pet->m_attrData.MaxHP = p.maxHp / 2;
-    pet->m_attrData.Damage = FP(p.damage / 2);
-    pet->m_attrData.MoveSpeed = FP(p.moveSpeed100) / FP(100);
-    build->AddPetParam(pet);
-  }
+  for (int32_t id = kFirstEquipBuff; id <= kLastEquipBuff; ++id) build->EquipBuffList.push_back(id);
+  if (p.petId != 0) AddPets(*build, p);
+  AddForm(*build);
+  AddSummon(*build, p);
   return build;
+}
+
+// The build's summons beside each player; the kernel leaves calling them to the session.
+void CallSummons(BattleContext& context) {
+  for (PlayerEntity* player : context.actorMgr->GetPlayerEntityList()) {
+    const PlayerCreateParam* build = player->Build();
+    if (!build) continue;
+    for (const PlayerSummonElemData& summon : build->summonData.m_elemDatas) {
+      auto data = ActorEntityCreateData::CreatePetCreateData(context, nullptr, player->Side());
+      data->m_actorType = ActorEntityType::eSummonPet;
+      data->m_summonData = std::make_shared<PlayerSummonElemData>(summon);
+      data->m_summonCanShowTime = kSummonStay;
+      data->SetBornPos(player->Position() + TSVector(FP::Zero, FP::Zero, -FP::One), player->Forward());
+      context.actorMgr->CreateActorEntity(std::move(data), false);
+    }
+  }
 }
 
 // The mode records a level start carries; the replay gives each mode plain ones.
@@ -190,6 +251,7 @@ class Run {
   void Start() {
     if (!battle->StartLevel(m_param, input, step))
       throw std::runtime_error("level " + std::to_string(m_param.m_levelID) + " does not start");
+    CallSummons(*context);
   }
   void WaitJob() {
     while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
@@ -221,6 +283,7 @@ class Bot {
 
   void Play(BattleContext& context, uint32_t frame) {
     CountKills(context);
+    Observe(context);
     TakeOffers(context);
     for (PlayerEntity* player : context.actorMgr->GetPlayerEntityList()) Steer(context, *player, frame);
   }
@@ -242,6 +305,17 @@ class Bot {
   }
 
  public:
+  // Notes the skills running and the buffs held by every actor.
+  void Observe(BattleContext& context) {
+    for (ActorEntity* actor : context.actorMgr->Actors()) {
+      if (!actor) continue;
+      if (const SkillCaster* caster = actor->GetSkillCaster())
+        for (const auto& play : caster->RunPlays()) summary.skills.insert(play->m_skillId);
+      if (actor->BuffMgr)
+        for (const auto& buff : actor->BuffMgr->Buffs()) summary.buffs.insert(buff->BuffID);
+    }
+  }
+
   void CountKills(BattleContext& context) {
     const auto& actors = context.actorMgr->Actors();
     for (ActorEntity* actor : actors) {
@@ -286,6 +360,17 @@ class Bot {
     if (!weapon) return;
     if (close && frame % 10 == 0) m_input.SendSkillCmd(&player, weapon->AttackSkillID);
     if (frame % 150 == 75) m_input.SendSkillCmd(&player, weapon->ActiveSkillID);
+    UseForm(player, frame, close);
+  }
+
+  // Takes on the form once and, while it lasts, strikes with its skills; afterwards calls up the roar the form
+  // leaves behind.
+  void UseForm(PlayerEntity& player, uint32_t frame, bool close) {
+    if (frame == kFormFrame) m_input.SendBianShenCmd(&player, kSampleForm);
+    const uint32_t end = kFormFrame + kFormFrames;
+    if (frame > kFormFrame && frame <= end && frame % 30 == 5)
+      m_input.SendSkillCmd(&player, close ? kFormStrike : kFormBlast);
+    if (frame > end && frame <= end + kFormFrames && frame % 60 == 35) m_input.SendSkillCmd(&player, kFormRoar);
   }
 
   BattleRuntimeInput& m_input;
@@ -330,6 +415,7 @@ Recording RecordBattle(const StartData& start, BotSummary* summary, bool trace) 
   Run<BattleRuntimeInput, BattleStep> run(start, true);
   run.Start();
   Bot bot(run.input, run.offers.get());
+  bot.Observe(*run.context);  // what the players cast as they are born
   // The end is processed, and the record closed, in the frame that finds the battle finished.
   while (run.step.CurrFrameId() < start.frameLimit && !run.context->IsBattleFinish) {
     bot.Play(*run.context, run.step.CurrFrameId() + 1);
@@ -340,6 +426,7 @@ Recording RecordBattle(const StartData& start, BotSummary* summary, bool trace) 
     if (trace && run.step.CurrFrameId() % (kFps * 10) == 0) Trace(*run.context, bot.summary);
   }
   bot.CountKills(*run.context);
+  bot.Observe(*run.context);
   if (summary) {
     *summary = bot.summary;
     summary->collected = run.collected;
@@ -374,10 +461,17 @@ BattleResult ReplayBattle(const Recording& recording) {
   return run.Result();
 }
 
+std::string IdList(const std::set<uint32_t>& ids) {
+  std::string list;
+  for (uint32_t id : ids) list += (list.empty() ? "" : ",") + std::to_string(id);
+  return list.empty() ? "none" : list;
+}
+
 std::string SummaryLine(const BotSummary& s) {
   return "kills=" + std::to_string(s.kills) + " bosses=" + std::to_string(s.bossKills) +
          " picks=" + std::to_string(s.picks) + " level=" + std::to_string(s.level) +
-         " dropped=" + std::to_string(s.dropped) + " collected=" + std::to_string(s.collected);
+         " dropped=" + std::to_string(s.dropped) + " collected=" + std::to_string(s.collected) +
+         " skills=" + IdList(s.skills) + " buffs=" + IdList(s.buffs);
 }
 
 std::string ResultLine(const BattleResult& result) {

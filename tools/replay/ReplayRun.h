@@ -2,6 +2,7 @@
 
 // Runs one battle on the kernel: live, with a simple bot at the controls, or again from a recording's input.
 
+#include <set>
 #include <string>
 
 #include "ReplayFile.h"
@@ -15,10 +16,12 @@ StartData BotStart(uint32_t levelId, uint8_t levelType, int32_t seed, uint32_t f
 struct BotSummary {
   int32_t kills = 0;
   int32_t bossKills = 0;
-  int32_t picks = 0;      // offers answered
-  int32_t level = 0;      // the first player's battle level at the end
-  int32_t dropped = 0;    // collectibles that appeared
-  int32_t collected = 0;  // collectibles that reached a player
+  int32_t picks = 0;          // offers answered
+  int32_t level = 0;          // the first player's battle level at the end
+  int32_t dropped = 0;        // collectibles that appeared
+  int32_t collected = 0;      // collectibles that reached a player
+  std::set<uint32_t> skills;  // every skill seen running
+  std::set<uint32_t> buffs;   // every buff seen held
 };
 
 // Plays the level with the bot until it ends or the frame limit; throws std::runtime_error when it cannot start.
@@ -29,7 +32,7 @@ Recording RecordBattle(const StartData& start, BotSummary* summary = nullptr, bo
 // does not decode.
 BattleResult ReplayBattle(const Recording& recording);
 
-// "kills=N bosses=N picks=N level=N dropped=N collected=N"
+// "kills=N bosses=N picks=N level=N dropped=N collected=N skills=ID,... buffs=ID,..."
 std::string SummaryLine(const BotSummary& summary);
 
 // "frames=N win=0|1 hash=HEX"

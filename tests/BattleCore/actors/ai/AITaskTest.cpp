@@ -5,11 +5,16 @@
 
 #include "../ActorTestSupport.h"
 #include "../kinds/SampleTables.h"
+#include "BattleCore/FakeDriver.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/ai/AITasks.h"
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/actors/kinds/MonsterEntity.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/skills/buff/BuffManger.h"
+#include "BattleCore/skills/buff/BuffState.h"
+#include "GameProto/battle/Buff.h"
 #include "Support/Ref.h"
 
 namespace BattleCore::test {
@@ -97,6 +102,41 @@ TEST_F(AITaskTest, ASequenceAdvancesOneChildPerUpdate) {
       EXPECT_EQ(sequence.m_index, 1);  // child 0 again
     }
   }
+}
+
+// Buff 1 stuns, for ever.
+struct StunTables {
+  StunTables() {
+    BuffConfig buff{.BuffID = 1, .TimeType = 1};
+    buff.State.StateID = static_cast<uint16_t>(BuffStateID::BUFF_STATE_STUN);
+    driver.files["BuffConfig"] = TableFile(std::vector{buff});
+    driver.files["BuffAttrConfig"] = TableFile(std::vector{BuffAttrConfig{.BuffID = 1, .StackNum = 1}});
+    IBattleCoreDriver* previous = BattleContext::Driver();
+    BattleCoreMgr::RegDriver(&driver);
+    tables = std::make_unique<BuffConfigMgr>();
+    BattleContext::Driver(previous);
+  }
+  FakeDriver driver;
+  std::unique_ptr<BuffConfigMgr> tables;
+};
+
+TEST_F(AITaskTest, AStunnedOwnersTreeDoesNothingForTheStep) {
+  MonsterEntity* owner = Spawn(kPlainMonster);
+  ASSERT_NE(owner->BuffMgr, nullptr);
+  StunTables stun;
+  owner->BuffMgr->SetTables(*stun.tables);
+  auto seq = Tree(200, owner);
+  auto& sequence = static_cast<AISequeneceTask&>(*seq);
+  seq->Enter();
+  seq->Update();
+  ASSERT_EQ(sequence.m_index, 1);
+  ASSERT_TRUE(owner->BuffMgr->AddBuff(1, nullptr, false, 0));
+  ASSERT_TRUE(owner->BuffMgr->IsBuffStateSet(BuffStateID::BUFF_STATE_STUN));
+  for (int i = 0; i < 3; ++i) seq->Update();
+  EXPECT_EQ(sequence.m_index, 1);
+  owner->BuffMgr->RmvBuff(1);
+  seq->Update();
+  EXPECT_EQ(sequence.m_index, 2);
 }
 
 TEST_F(AITaskTest, AWeightedChoiceTakesTheFirstChildWhoseTotalReachesTheDraw) {

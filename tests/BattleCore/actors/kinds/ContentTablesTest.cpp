@@ -55,6 +55,8 @@ TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
   for (const auto& monster : Rows<MonsterCfg>()) roots.push_back(monster.AITaskID);
   for (const auto& row : Rows<MonsterTransformConfig>()) roots.push_back(row.MonsterAI);
   for (const auto& pet : Rows<PetBaseConfig>()) roots.push_back(pet.AITaskID);
+  for (const auto& summon : Rows<SummonBaseConfig>())
+    for (uint32_t ai : summon.SummonAI) roots.push_back(ai);
   for (const auto& param : Rows<FuncParamConfig>())
     if (param.FuncID == 50 || param.FuncID == 219) roots.push_back(static_cast<uint32_t>(param.FuncVal.AsInt()));
 

@@ -15,6 +15,7 @@
 #include "BattleCore/actors/kinds/PetEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/actors/kinds/SummonPetEntity.h"
+#include "BattleCore/skills/buff/BuffManger.h"
 #include "SampleTables.h"
 
 namespace BattleCore::test {
@@ -181,6 +182,36 @@ TEST_F(KindsTest, ATransformationLastsItsRoundedUpDurationInTicks) {
   EXPECT_EQ(cmpt->BianShenType(), 0u);
   EXPECT_TRUE(cmpt->DuringSkillList().empty());
   EXPECT_EQ(player->Data().LearnBianShenSkillIdList(), (std::vector<uint32_t>{8001, 8003}));
+}
+
+// The buff tables of this process are the buff samples: 2, 3 and 5 last 5 s, 4 stacks for ever.
+TEST_F(KindsTest, ActorsAreBornWithTheirEquipmentFormRecoveryAndBornBuffs) {
+  auto build = Build();
+  build->EquipBuffList = {2, 4};
+  auto form = std::make_shared<BianShenEntry>();
+  form->m_bianShenType = kSampleForm;
+  form->m_isFighting = true;
+  form->AddSkillId(35);  // while fighting: buff 5
+  build->AddBianShenData(form);
+  PlayerEntity* player = Player(build);
+  ASSERT_NE(player->BuffMgr, nullptr);
+  for (int32_t id : {2, 4, 3, 5}) EXPECT_NE(player->BuffMgr->GetBuffItem(id), nullptr) << "buff " << id;
+  // A form that does not fight brings no buff; a dead player gets no recovery.
+  auto idle = Build();
+  idle->roleId = 8;
+  form->m_isFighting = false;
+  idle->AddBianShenData(form);
+  idle->HP = 0;
+  PlayerEntity* dead = Player(idle);
+  ASSERT_NE(dead->BuffMgr, nullptr);
+  EXPECT_EQ(dead->BuffMgr->GetBuffItem(5), nullptr);
+  EXPECT_EQ(dead->BuffMgr->GetBuffItem(3), nullptr);
+
+  MonsterEntity* monster = Monster(kBuffedMonster);
+  ASSERT_NE(monster->BuffMgr, nullptr);
+  EXPECT_NE(monster->BuffMgr->GetBuffItem(2), nullptr);
+  EXPECT_NE(monster->BuffMgr->GetBuffItem(4), nullptr);
+  EXPECT_TRUE(Monster(kPlainMonster)->BuffMgr->Buffs().empty());
 }
 
 TEST_F(KindsTest, PetsAreBornBesideTheirPlayerFromTheirRows) {

@@ -110,6 +110,8 @@ std::vector<MonsterCfg> MonsterRows() {
   worldBoss.Hp = 0;
   auto noTurn = Monster(kNoTurnMonster, 0);
   noTurn.NoTurn = 1;
+  auto buffed = Monster(kBuffedMonster, 0);
+  buffed.BornBuffID = {2, 4};
   return {worldBoss,
           Monster(1, 0),
           Monster(2, 0),
@@ -118,7 +120,8 @@ std::vector<MonsterCfg> MonsterRows() {
           Monster(kRangedMonster, 310),
           boss,
           Monster(kCyclicMonster, 900),
-          noTurn};
+          noTurn,
+          buffed};
 }
 
 std::vector<MonsterTransformConfig> TransformRows() {
@@ -156,15 +159,16 @@ void Serve(FakeDriver& driver) {
       HatredDistanceConfig{.ID = 2, .DistanceMinVal = FP(5), .DistanceMaxVal = FP(10), .DistanceParam = FP::One},
       HatredDistanceConfig{.ID = 3, .DistanceMinVal = FP(10), .DistanceMaxVal = FP(20), .DistanceParam = FP::Half}});
   // One parameter table serves the whole process: ids 1, 2 and 500 are those of the kernel's table tests.
-  files["FuncParamConfig"] = TableFile(std::vector{
-      Param(FuncIdDef(1), FP(11) / FP(4)), Param(FuncIdDef(2), -FP::Half), Param(FuncIdDef::BattleVersion, FP(3)),
-      Param(FuncIdDef::BattleVersion, FP(7)), Param(FuncIdDef::PlayerAIID, FP(360)),
-      Param(FuncIdDef::ShadowPlayerAIID, FP(350)), Param(FuncIdDef::ActorHatredUpdateTime, FP::One),
-      Param(FuncIdDef::ActorPickRange, FP(2)), Param(FuncIdDef::MaleDefaultBodyID, FP(1)),
-      Param(FuncIdDef::FemaleDefaultBodyID, FP(1)), Param(FuncIdDef::FlockSlowDurTime, Fp(0.2)),
-      Param(FuncIdDef::FlockSlowScale, FP::Half), Param(FuncIdDef::CheckWallDist, Fp(0.1)),
-      Param(FuncIdDef::PlayerPushMonsterSpeedScale, FP::Half), Param(FuncIdDef::MonsterPushPlayerSpeedScale, Fp(0.25)),
-      Param(FuncIdDef::MergeMaxNum, FP(12)), Param(FuncIdDef::MergeGridNum, FP(10))});
+  files["FuncParamConfig"] = TableFile(
+      std::vector{Param(FuncIdDef(1), FP(11) / FP(4)), Param(FuncIdDef(2), -FP::Half),
+                  Param(FuncIdDef::BattleVersion, FP(3)), Param(FuncIdDef::BattleVersion, FP(7)),
+                  Param(FuncIdDef::PlayerAIID, FP(360)), Param(FuncIdDef::ShadowPlayerAIID, FP(350)),
+                  Param(FuncIdDef::ActorHatredUpdateTime, FP::One), Param(FuncIdDef::ActorPickRange, FP(2)),
+                  Param(FuncIdDef::MaleDefaultBodyID, FP(1)), Param(FuncIdDef::FemaleDefaultBodyID, FP(1)),
+                  Param(FuncIdDef::FlockSlowDurTime, Fp(0.2)), Param(FuncIdDef::FlockSlowScale, FP::Half),
+                  Param(FuncIdDef::CheckWallDist, Fp(0.1)), Param(FuncIdDef::PlayerPushMonsterSpeedScale, FP::Half),
+                  Param(FuncIdDef::MonsterPushPlayerSpeedScale, Fp(0.25)), Param(FuncIdDef::MergeMaxNum, FP(12)),
+                  Param(FuncIdDef::MergeGridNum, FP(10)), Param(FuncIdDef::ActorBattleHPRecoveryBuffId, FP(3))});
   files["PetBaseConfig"] =
       TableFile(std::vector{PetBaseConfig{.PetID = kSamplePet, .ModelID = 20, .AITaskID = 340, .MoveSpeed = FP(3)}});
   files["PetUpQualityConfig"] =
@@ -190,7 +194,8 @@ void Serve(FakeDriver& driver) {
   files["BianShenUpStarLvConfig"] = TableFile(std::vector{BianShenUpStarLvConfig{kSampleForm, 2, FP(2)}});
   files["BianShenSkillIDConfig"] =
       TableFile(std::vector{BianShenSkillIDConfig{31, 4, 8001, 0, 0}, BianShenSkillIDConfig{32, 5, 8002, 0, 0},
-                            BianShenSkillIDConfig{33, 3, 8003, 0, 0}, BianShenSkillIDConfig{34, 2, 0, 0, 8004}});
+                            BianShenSkillIDConfig{33, 3, 8003, 0, 0}, BianShenSkillIDConfig{34, 2, 0, 0, 8004},
+                            BianShenSkillIDConfig{35, 1, 0, 5, 0}});
 }
 
 class SampleTablesEnvironment : public testing::Environment {

@@ -22,6 +22,7 @@ inline constexpr uint32_t kBossMonster = 103;    // hatred, HP bands, charges
 inline constexpr uint32_t kCyclicMonster = 104;  // AI rows that reach themselves
 inline constexpr uint32_t kWorldBoss = 105;      // a world boss created without HP
 inline constexpr uint32_t kNoTurnMonster = 106;  // never turns while walking
+inline constexpr uint32_t kBuffedMonster = 107;  // born with buffs 2 and 4
 inline constexpr uint32_t kSamplePet = 1;
 inline constexpr uint32_t kSampleWeapon = 5001;
 inline constexpr uint32_t kSampleForm = 3;

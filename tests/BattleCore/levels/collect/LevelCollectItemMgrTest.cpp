@@ -106,8 +106,10 @@ TEST_F(LevelCollectItemMgrTest, EachKindDoesItsWorkWhenCollected) {
   h.Step(15);
   EXPECT_TRUE(h.logic->collect->Items().empty());
   ASSERT_NE(player.BuffMgr, nullptr);
-  ASSERT_EQ(player.BuffMgr->Buffs().size(), 1u);
-  EXPECT_EQ(player.BuffMgr->Buffs()[0]->BuffID, 2);
+  // The recovery buff of its birth (3), then the collected one.
+  ASSERT_EQ(player.BuffMgr->Buffs().size(), 2u);
+  EXPECT_EQ(player.BuffMgr->Buffs()[0]->BuffID, 3);
+  EXPECT_EQ(player.BuffMgr->Buffs()[1]->BuffID, 2);
   EXPECT_EQ(player.GetBootyMgr()->ShowGold, 20);
   EXPECT_EQ(h.logic->boxRequests, (std::vector<std::pair<uint64_t, uint32_t>>{{100, 2}}));
   EXPECT_EQ(player.GetBootyMgr()->ShowKuangShi, 7);

@@ -82,6 +82,15 @@ std::map<uint32_t, std::shared_ptr<SkillDispData>> Displays() {
   move->m_transParam->m_gravity = FP(8);
   jump->m_allElemTranslate.push_back(move);
   displays[kJump] = jump;
+  for (auto [id, dest] : {std::pair{kDashForward, SkillMoveDestType::SKILL_MOVE_DEST_FORWARD},
+                          std::pair{kDashBack, SkillMoveDestType::SKILL_MOVE_TO_CASTER}}) {
+    auto dash = Display(Anim(FP::One));
+    auto run = From<SkillElemTranslate>(FP::Zero, FP::Half);
+    run->m_transParam->m_destType = dest;
+    run->m_transParam->m_initSpeed = FP(6);
+    dash->m_allElemTranslate.push_back(run);
+    displays[id] = dash;
+  }
   auto summon = Display(Anim(FP::One));
   auto call = From<SkillElemSummonNpc>(FP::Zero, FP::Zero);
   call->m_npcResID = kMeleeMonster;
@@ -145,11 +154,11 @@ IBattleCoreDriver& InstallSkillTables() {
   static bool installed = false;
   if (installed) return host;
   installed = true;
-  host.files["SkillBaseConfg"] =
-      Table(std::vector{Row(kPlain, 0, 10, 10), Row(kFree, 0, 0, 10), Row(kTimeline), Row(kNearest, 0, 0, 0, 1),
-                        Row(kRotate, 0, 0, 0, 1), Row(kJump, 0, 0, 0, 1), Row(kSummon), Row(kAttach, 1, 5, 3),
-                        Row(kBadElement), Row(kBuff), Row(kRandom, 0, 0, 0, 3), Row(kLeastHp, 0, 0, 0, 2), Row(kMain),
-                        Row(kNoDisplay), Row(kWaiting), Row(kAttachNoCd, 1), Row(kLightChain, 0, 0, 0, 1)});
+  host.files["SkillBaseConfg"] = Table(std::vector{
+      Row(kPlain, 0, 10, 10), Row(kFree, 0, 0, 10), Row(kTimeline), Row(kNearest, 0, 0, 0, 1), Row(kRotate, 0, 0, 0, 1),
+      Row(kJump, 0, 0, 0, 1), Row(kSummon), Row(kAttach, 1, 5, 3), Row(kBadElement), Row(kBuff),
+      Row(kRandom, 0, 0, 0, 3), Row(kLeastHp, 0, 0, 0, 2), Row(kMain), Row(kNoDisplay), Row(kWaiting),
+      Row(kAttachNoCd, 1), Row(kLightChain, 0, 0, 0, 1), Row(kDashForward), Row(kDashBack)});
   host.displays = Displays();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&host);

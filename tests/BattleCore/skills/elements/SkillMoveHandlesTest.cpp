@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/move/MoveAgent.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
 #include "BattleCore/skills/caster/SkillTestSupport.h"
@@ -50,6 +51,25 @@ TEST(SkillTranslateHandleTest, JumpWithoutDestinationDoesNotMove) {
   for (int i = 0; i < 20; ++i) b.Step();
   EXPECT_EQ(b.player->Position(), TSVector::zero);
   EXPECT_TRUE(b.player->BuffMgr->CanBeBackOff());
+}
+
+TEST(SkillTranslateHandleTest, DashesRunAheadOrBackForTheirTimeAndEndOnTheGround) {
+  for (auto [skill, sign] : {std::pair{kDashForward, 1.0}, std::pair{kDashBack, -1.0}}) {
+    SCOPED_TRACE(skill);
+    SkillBattle b;
+    const TSVector ahead = b.player->Forward();
+    b.player->SetPosition(TSVector(FP::Zero, FP::One, FP::Zero));  // lifted, as by a knock-up
+    b.caster->PlaySkill(skill, false, false, false);
+    for (int i = 0; i < 30; ++i) b.Step();
+    const TSVector moved = b.player->Position();
+    // 6 a second for half a second, along the facing at the start or against it.
+    EXPECT_NEAR(moved.x.AsDouble(), sign * 3.0 * ahead.x.AsDouble(), 0.25);
+    EXPECT_NEAR(moved.z.AsDouble(), sign * 3.0 * ahead.z.AsDouble(), 0.25);
+    EXPECT_GT(TSVector::Dot(moved, ahead).AsDouble() * sign, 2.5);
+    EXPECT_EQ(moved.y, MoveUtil::GroundHeight);
+    b.Step();
+    EXPECT_EQ(b.player->Position(), moved);  // the dash has ended
+  }
 }
 
 TEST(SkillSummonNpcHandleTest, SummonsMonstersOfTheCasterSideWithTwoDrawsEach) {
