@@ -1,4 +1,5 @@
 #include "GameLogic/boot/GameMain.h"
+#include "GameComponents/lod/LodMgr.h"
 
 #include <memory>
 
@@ -93,7 +94,7 @@ void GameMain::Start() {
     return;
   }
   engine::Time::SetFixedDeltaTime(1.0f / 60.0f);
-  // TODO(lod): EngineLodMgr level MediumLevel.
+  EngineLodMgr::Instance().SetLodLevel(EngineLodLevel::MediumLevel);
   AssetVersionMgr::Instance().Init();
   if (m_useHotLogic) {
     HotLogicApp::Instance()->InitInGameMode();

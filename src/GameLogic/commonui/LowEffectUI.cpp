@@ -1,6 +1,8 @@
 #include "GameLogic/commonui/LowEffectUI.h"
 
+#include "Engine/core/Time.h"
 #include "Engine/ui/RectTransform.h"
+#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -94,8 +96,11 @@ void LowEffectUI::OnUpdate() {
       RemoveAt(i);
       continue;
     }
-    // TODO(foundation): while the time scale is 0 and !particleStop, advance the effect by now - m_lastTime of
-    // unscaled time (ZEngineUtil::UnscaleUpdate).
+    // With game time stopped the effect is moved on by the unscaled time, so it still plays over a paused screen.
+    if (engine::Time::TimeScale() == 0 && !data.particleStop && UIEffectHelper::IsAlive(data.go) &&
+        data.go->gameObject() != nullptr) {
+      ZEngineUtil::UnscaleUpdate(data.go->gameObject(), now - m_lastTime);
+    }
   }
   m_lastTime = now;
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/core/Time.h"
 #include "Engine/ui/RectTransform.h"
+#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -55,9 +56,12 @@ void TopEffectUI::OnUpdate() {
     if (now > data.endTime) {
       DestroyUIEffect(data.go);
       m_effectList.erase(m_effectList.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
     }
-    // TODO(foundation): while the time scale is 0, advance the effect by now - m_lastTime of unscaled time
-    // (ZEngineUtil::UnscaleUpdate).
+    // With game time stopped the effect is moved on by the unscaled time, so it still plays over a paused screen.
+    if (engine::Time::TimeScale() == 0 && UIEffectHelper::IsAlive(data.go) && data.go->gameObject() != nullptr) {
+      ZEngineUtil::UnscaleUpdate(data.go->gameObject(), now - m_lastTime);
+    }
   }
   m_lastTime = now;
 }

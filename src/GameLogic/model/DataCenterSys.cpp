@@ -24,6 +24,7 @@
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/Task.h"
@@ -32,10 +33,7 @@ namespace LumoGame {
 
 namespace {
 
-void ShowTip(const std::string& tip) {
-  // TODO(ui): UIManager::ShowTipMsg(tip).
-  (void)tip;
-}
+void ShowTip(const std::string& tip) { UIManager::ShowTipMsg(tip); }
 
 // The block of a push replaces the role's copy only when present.
 template <class T>

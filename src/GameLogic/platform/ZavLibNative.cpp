@@ -167,8 +167,7 @@ void ZavNativeMgr::Init() {
   ZZavAdLib::RegistImp(native);
   ZZavShareLib::RegistImp(native);
   ZGalleryPicker::RegistImp(std::make_shared<GalleryPickerImp>());
-  // TODO(transport): NetClientNativeCallback, kept in NetClientUtil, whose IPv6 host query asks
-  // ZavLib::GetIpV6Host.
+  // The connection layer's native callback serves only the iOS host's IPv6 translation, and there is no iOS build.
 }
 
 }  // namespace LumoGame

@@ -16,6 +16,7 @@
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Account.h"
 #include "Support/Format.h"
 
@@ -43,10 +44,7 @@ std::string_view ResultName(CSMsgResult result) {
   return "Unknown";
 }
 
-void ShowTip(const std::string& tip) {
-  // TODO(ui): UIManager::ShowTipMsg(tip).
-  (void)tip;
-}
+void ShowTip(const std::string& tip) { UIManager::ShowTipMsg(tip); }
 
 bool Has(const nlohmann::json& j, const char* key) { return j.contains(key); }
 

@@ -9,6 +9,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZEventLogReport.h"
+#include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/res/FuncParamIds.h"
 
@@ -30,8 +31,7 @@ bool IsWaittingCmd(int32_t resCmd) { return resCmd != kHeartBeatRes; }
 
 void ShowTip(ResDef::TextDefine id) {
   std::string tip = TextConfigMgr::Instance().GetText(id);
-  // TODO(ui): UIManager::ShowTipMsg(tip).
-  (void)tip;
+  UIManager::ShowTipMsg(tip);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ bool GameClient::Connect(const std::string& host, int32_t port, bool reconnect) 
 
 void GameClient::Reconnect() {
   if (m_lastHost.empty() || m_lastPort < 1) {
-    // TODO(ui): UIManager::ShowTipMsg("Invalid reconnect param").
+    UIManager::ShowTipMsg("Invalid reconnect param");
     ZLogger::Warning("Invalid reconnect param");
     return;
   }

@@ -1,6 +1,7 @@
 #include "GameLogic/session/NetMgrBase.h"
 
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/ui/UIManager.h"
 
 namespace LumoGame {
 
@@ -9,8 +10,7 @@ bool ShowResultError(const net::ProtoResult& result) {
     return false;
   }
   std::string tip = TextConfigMgr::Instance().GetText(result);
-  // TODO(ui): UIManager::ShowTipMsg(tip).
-  (void)tip;
+  UIManager::ShowTipMsg(tip);
   return true;
 }
 

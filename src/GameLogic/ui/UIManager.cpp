@@ -74,7 +74,7 @@ void UIManager::Create() {
   UpdateDesignScale();
   // TODO(battle-screens): the skill editor's touch window SkillEditorTouchCtrlUI, opened when
   // GameRuntime::IsSkillEditor() holds.
-  // TODO(foundation): the tap effect (MouseEffectInputMgr) made once and initialised here.
+  // TODO(input): the tap effect (MouseEffectInputMgr) made once and initialised here.
 }
 
 engine::Transform* UIManager::CanvasTrans() const {
@@ -112,7 +112,7 @@ void UIManager::Update() {
   }
   m_DesignSceneChange = false;
   // TODO(debug-console): in the editor the escape key closes the developer log window LogUI.
-  // TODO(foundation): outside a battle the tap-effect manager updates here.
+  // TODO(input): outside a battle the tap-effect manager updates here.
 }
 
 // ---- Registration ----
