@@ -15,6 +15,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/ui/UIWidgetDependMgr.h"
+#include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UISys.h"
 #include "Support/Format.h"
@@ -111,7 +112,9 @@ void UIManager::Update() {
     }
   }
   m_DesignSceneChange = false;
-  // TODO(debug-console): in the editor the escape key closes the developer log window LogUI.
+  if (ZLogger::EditorMode() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    CloseWindow(LogUI::kName);
+  }
   // TODO(input): outside a battle the tap-effect manager updates here.
 }
 
@@ -446,6 +449,13 @@ void UIManager::ShowTipMsg(const net::ProtoResult& result) {
   std::string text = TextConfigMgr::Instance().GetText(result);
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundForbidden);
   ShowTipMsg(text);
+}
+
+void UIManager::ShowLogUI(const std::string& text) {
+  if (!ZavPlatform::IsPcOrEditorPlatform()) return;
+  UISys::Mgr().ShowWindowAsync<LogUI>(lumo::Callback<void(LogUI*)>([text](LogUI* log) {
+    if (log != nullptr) log->Init(text);
+  }));
 }
 
 void UIManager::ShowErrTips(const std::string& text) {

@@ -103,7 +103,8 @@ class UIManager : public lumo::Tracked {
   static void ShowTipMsg(int32_t textId, const std::vector<std::string>& args);
   static void ShowTipMsg(const net::ProtoResult& result);
   static void ShowErrTips(const std::string& text);
-  // TODO(debug-console): ShowLogUI(text) opens the developer log window LogUI on a PC or in the editor.
+  // Opens the client error window with the text, on a PC or in the editor only.
+  static void ShowLogUI(const std::string& text);
 
   engine::Transform* CanvasTrans() const;
   engine::Node* Root() const { return m_uiManagerGo.Get(); }

@@ -37,6 +37,7 @@
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
@@ -137,6 +138,11 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) {
          SampleRole();
          GameEvent::Get<ICommUI>()->ShowChangeSexUI();
+       }},
+      {"ui-log", "LogUI",
+       [](UIManager&) {
+         testing::UseDesktopPlatform();
+         UIManager::ShowLogUI(LogUI::ErrorText("std::out_of_range: map::at", "tween update of SummonUI/m_goStar"));
        }},
       {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
       {"login-main", "MainLoginUI",
