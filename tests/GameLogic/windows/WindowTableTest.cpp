@@ -54,7 +54,7 @@ struct WindowRow {
 ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
   ButtonTipTitleConfirmUIParam param;
   param.m_title = "Refresh tasks";
-  param.m_content = "Spend <color=#f2c14e>50 jade</color> to refresh the sect tasks now?";
+  param.m_content = "Spend <color=#1f7a5c>50 jade</color> to refresh the sect tasks now?";
   param.m_btnNum = 3;
   param.SetButtonInfo(0, "Later", "", {});
   param.SetButtonInfo(1, "Refresh", "icon_gem", {});
