@@ -318,7 +318,7 @@ void DataCenterSys::InitOnLoginSuccess() {
 void DataCenterSys::CleanClientData() {
   // TODO(battle): when a battle is running, BattleSys::LeaveBattle(false).
   if (m_curPlayerData) {
-    UISys::Mgr().CloseAllWindow(true);
+    if (UISys::HasMgr()) UISys::Mgr().CloseAllWindow(true);
     for (size_t i = 0; i < m_listModule.size(); ++i) {
       m_listModule[i]->OnRoleLogout();
     }

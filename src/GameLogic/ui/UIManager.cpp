@@ -452,7 +452,7 @@ void UIManager::ShowTipMsg(const net::ProtoResult& result) {
 }
 
 void UIManager::ShowLogUI(const std::string& text) {
-  if (!ZavPlatform::IsPcOrEditorPlatform()) return;
+  if (!ZavPlatform::IsPcOrEditorPlatform() || !UISys::HasMgr()) return;
   UISys::Mgr().ShowWindowAsync<LogUI>(lumo::Callback<void(LogUI*)>([text](LogUI* log) {
     if (log != nullptr) log->Init(text);
   }));
