@@ -16,6 +16,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/ui/UIWidgetDependMgr.h"
 #include "GameLogic/ui/LogUI.h"
+#include "GameLogic/ui/MouseEffectInputMgr.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UISys.h"
 #include "Support/Format.h"
@@ -75,7 +76,10 @@ void UIManager::Create() {
   UpdateDesignScale();
   // TODO(battle-screens): the skill editor's touch window SkillEditorTouchCtrlUI, opened when
   // GameRuntime::IsSkillEditor() holds.
-  // TODO(input): the tap effect (MouseEffectInputMgr) made once and initialised here.
+  if (!m_mouseEffect) {
+    m_mouseEffect = std::make_unique<MouseEffectInputMgr>();
+    m_mouseEffect->Init(*this);
+  }
 }
 
 engine::Transform* UIManager::CanvasTrans() const {
@@ -115,7 +119,8 @@ void UIManager::Update() {
   if (ZLogger::EditorMode() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
     CloseWindow(LogUI::kName);
   }
-  // TODO(input): outside a battle the tap-effect manager updates here.
+  // TODO(battle): only outside a battle; the battle's input drives the tap effect there.
+  if (m_mouseEffect) m_mouseEffect->Update();
 }
 
 // ---- Registration ----

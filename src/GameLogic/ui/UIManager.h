@@ -30,6 +30,8 @@ enum class TextDefine : int32_t;
 
 namespace LumoGame {
 
+class MouseEffectInputMgr;
+
 // Whether the UI dependency service wants this window class loaded synchronously.
 bool ZUIDependForceSync(const std::string& name);
 
@@ -141,6 +143,7 @@ class UIManager : public lumo::Tracked {
   std::map<uint32_t, UIWindow*> m_allWindow;
   // Every window the manager made, registered or still to be freed at the end of the frame.
   std::vector<std::unique_ptr<UIWindow>> m_ownedWindows;
+  std::unique_ptr<MouseEffectInputMgr> m_mouseEffect;
   std::array<UIWindowStack, 3> m_listWindowStack;
   std::unordered_map<std::string, UIWindow*> m_typeToInst;
   std::unordered_map<std::string, std::string> m_uiType2PrefabPath;
