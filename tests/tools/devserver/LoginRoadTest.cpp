@@ -397,12 +397,17 @@ TEST_F(LoginRoadTest, ARenameSpendsTheFreeOneThenACardAndTheBodyTypeChangesOnce)
   EXPECT_EQ(player->FreeRenameTimes, 1);
   EXPECT_EQ(player->BodyType, 1);
 
+  // A refusal runs no reply handler, so each request is waited for until its echo number is answered.
+  auto answered = [&] {
+    const uint32_t echo = ProtoUtil::GetNextSequeue() - 1;
+    ProtoUtil::SetSequeue(echo);
+    return StepUntil([&] { return !Client().Dispatcher().IsWaiting(echo); });
+  };
   int renamed = 0;
   auto rename = [&](const std::string& name) {
     int before = renamed;
     SettingNetMgr::Instance().RoleRenameReq(name, {&probe_, [&](const net::CSRoleRenameRes&) { renamed++; }});
-    // A refusal runs no reply handler; the answer is waited for by the role staying unchanged a while.
-    StepUntil([&] { return renamed > before; }, 100);
+    EXPECT_TRUE(answered());
     return renamed > before;
   };
   ASSERT_TRUE(rename("Swift Crane"));
@@ -417,7 +422,7 @@ TEST_F(LoginRoadTest, ARenameSpendsTheFreeOneThenACardAndTheBodyTypeChangesOnce)
     int before = changed;
     SettingNetMgr::Instance().RoleModifyBodyTypeReq(bodyType,
                                                     {&probe_, [&](const net::CSRoleModifyBodyTypeRes&) { changed++; }});
-    StepUntil([&] { return changed > before; }, 100);
+    EXPECT_TRUE(answered());
     return changed > before;
   };
   EXPECT_FALSE(changeTo(1));  // the body it has
