@@ -53,6 +53,7 @@ json RoleJson(const StoredRole& r) {
           {"diamond", r.diamond},
           {"gold", r.gold},
           {"createTime", r.createTime},
+          {"freeRenames", r.freeRenames},
           {"items", items},
           {"screenWidth", r.screenWidth},
           {"screenHeight", r.screenHeight}};
@@ -68,6 +69,7 @@ StoredRole RoleFrom(const json& j) {
   r.diamond = j.value("diamond", 0u);
   r.gold = j.value("gold", 0u);
   r.createTime = j.value("createTime", 0u);
+  r.freeRenames = j.value("freeRenames", 1);
   for (const auto& item : j.value("items", json::array())) {
     r.items.push_back({item.value("id", 0u), item.value("count", 0u)});
   }
@@ -138,7 +140,7 @@ void AccountStore::SeedVeteran(const std::string& password) {
                   .diamond = 5000,
                   .gold = 200000,
                   .createTime = Now(),
-                  .items = {{1001, 20}, {1002, 5}, {2001, 1}}};
+                  .items = {{1001, 20}, {1002, 5}, {1003, 1}, {2001, 1}}};
   veteran.roles.push_back(role);
   accounts_[veteran.uin] = std::move(veteran);
   Save();

@@ -27,6 +27,7 @@ struct StoredRole {
   uint32_t diamond = 0;
   uint32_t gold = 0;
   uint32_t createTime = 0;
+  int32_t freeRenames = 1;  // a new role may rename once for free
   std::vector<StoredItem> items;
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;

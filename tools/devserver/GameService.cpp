@@ -125,6 +125,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   wsPort_ = wsAcceptor_.local_endpoint().port();
   AddLoginHandlers(*this);
   AddHeartbeatHandlers(*this);
+  AddRoleSettingHandlers(*this);
   AddFeatureHandlers(*this);
   Accept();
   AcceptWebSocket();

@@ -20,6 +20,10 @@
 #include "devserver/AccountStore.h"
 #include "devserver/HttpServer.h"
 
+namespace net {
+struct CSRoleData;
+}  // namespace net
+
 namespace devserver {
 
 class GameConnection;
@@ -129,8 +133,12 @@ void GameContext::Push(T record) const {
   connection.Send(MakePackage(std::move(record), 0));
 }
 
+// The role's whole state as the role login sends it.
+net::CSRoleData RoleData(const StoredRole& role);
+
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
+void AddRoleSettingHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
 void AddFeatureHandlers(GameService& service);
 

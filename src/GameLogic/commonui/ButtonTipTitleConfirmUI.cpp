@@ -1,12 +1,15 @@
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 
+#include "Engine/scene/World.h"
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonConfirmUIMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/text/RichTextItem.h"
 
 namespace LumoGame {
 
@@ -81,19 +84,48 @@ void ButtonTipTitleConfirmUI::ShowBody() {
   if (!m_param.m_content) {
     return;
   }
-  using engine::TextAnchor;
-  TextAnchor anchor = TextAnchor::MiddleCenter;
-  if (m_param.m_pivotType == static_cast<int32_t>(TextPivotType::Left)) {
-    anchor = TextAnchor::MiddleLeft;
-  } else if (m_param.m_pivotType == static_cast<int32_t>(TextPivotType::Right)) {
-    anchor = TextAnchor::MiddleRight;
+  RichTextItem& rich = BodyRichText();
+  RTIParam request(*m_param.m_content);
+  request.PivotType =
+      m_param.m_pivotType == 0 ? TextPivotType::Center : static_cast<TextPivotType>(m_param.m_pivotType);
+  request.FontSize = 23;
+  const float bodyWidth = engine::ui::RectTransform::Of(body).Size().x;
+  request.OneLineWidth = m_param.m_oneLineWidth >= 1 ? m_param.m_oneLineWidth : static_cast<int32_t>(bodyWidth);
+  request.IconSize = m_param.m_iconSize >= 1 ? m_param.m_iconSize : rich.m_iconSize;
+  request.TextColor = m_richTextContent->GetColor();
+  request.TextSpaceY = static_cast<int32_t>((m_richTextContent->Settings().lineSpacing - 1) * 23);
+  // An outline is a shadow drawn four ways, so the outline is looked for first.
+  if (auto* outline = body.GetComponent<engine::ui::Outline>(); outline != nullptr && outline->Enabled()) {
+    request.m_outlineEffect = true;
+    request.EffColor = outline->EffectColor();
+  } else if (auto* shadow = body.GetComponent<engine::ui::Shadow>(); shadow != nullptr && shadow->Enabled()) {
+    request.m_shadowEffect = true;
+    request.EffColor = shadow->EffectColor();
   }
-  m_richTextContent->SetRichText(true);
-  m_richTextContent->SetFontSize(23);
-  m_richTextContent->SetAlignment(anchor);
-  // TODO(rich-text): the body's line width (m_oneLineWidth) and icon size (m_iconSize) go to the rich-text
-  // layout once the rich-text widget takes them; the plain text wraps at the body's own width.
-  m_richTextContent->SetText(*m_param.m_content);
+  rich.UpdateLabel(request, false);
+  PlaceBodyRows(rich);
+}
+
+// The body's own text only lends its look; the rows are laid out by a rich text that fills the body's width.
+RichTextItem& ButtonTipTitleConfirmUI::BodyRichText() {
+  m_richTextContent->SetText("");
+  engine::Node& body = m_richTextContent->GetNode();
+  if (engine::Node* existing = body.Find("RichText")) return *existing->GetComponent<RichTextItem>();
+  engine::Node& node = engine::World::Current().CreateNode("RichText", &body.GetTransform());
+  engine::ui::RectTransform::Of(node);
+  return node.AddComponent<RichTextItem>();
+}
+
+// The rich text takes the size of its rows; it sits on the body's side of its alignment, in the middle of the
+// body or at its top.
+void ButtonTipTitleConfirmUI::PlaceBodyRows(RichTextItem& rich) {
+  const TextPivotType pivot = rich.Param().PivotType;
+  const float x = pivot == TextPivotType::Left ? 0.0f : pivot == TextPivotType::Right ? 1.0f : 0.5f;
+  const float y = m_param.m_verticalCenter ? 0.5f : 1.0f;
+  auto& rect = rich.RectTrans();
+  rect.SetAnchors({x, y}, {x, y});
+  rect.SetPivot({x, y});
+  rect.SetAnchoredPosition({0, 0});
 }
 
 void ButtonTipTitleConfirmUI::DressButton(size_t index) {

@@ -16,6 +16,8 @@ class Toggle;
 
 namespace LumoGame {
 
+class RichTextItem;
+
 class ButtonTipTitleConfirmUI : public UIWindow {
  public:
   static constexpr const char* kName = "ButtonTipTitleConfirmUI";
@@ -43,6 +45,8 @@ class ButtonTipTitleConfirmUI : public UIWindow {
   void BindButton(size_t index, engine::Node& root);
   void DressButton(size_t index);
   void ShowBody();
+  RichTextItem& BodyRichText();
+  void PlaceBodyRows(RichTextItem& rich);
 
   engine::ui::Text* m_textTitle = nullptr;
   engine::ui::Text* m_richTextContent = nullptr;

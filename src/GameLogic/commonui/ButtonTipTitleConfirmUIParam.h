@@ -7,10 +7,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "GameLogic/ui/text/TextPivotType.h"
 
 namespace LumoGame {
-
-enum class TextPivotType : int32_t { None = 0, Left = 1, Right = 2, Center = 3 };
 
 class ButtonTipTitleConfirmUIParam {
  public:

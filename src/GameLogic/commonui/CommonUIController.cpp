@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "GameLogic/commonui/ChangeNameUI.h"
+#include "GameLogic/commonui/ChangeSexUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/player/ActorHelper.h"
 #include "GameProto/net/Common.h"
 
 namespace LumoGame {
@@ -51,15 +54,14 @@ void CommonUIController::ShowGetRewardUIYongPanJinJi(const net::CSBootyAwardList
 }
 
 void CommonUIController::ShowChangeNameUI() {
-  // TODO(login): when a role exists and its DailyRoleRenameCount is below parameter 176 (RenameCardDailyUseNum),
-  // open ChangeNameUI; otherwise show tip ID_TIPS_CHANGE_NAME_NUM_LIMIT with that parameter.
+  if (ActorHelper::CheckCanChangeName(true)) {
+    UISys::Mgr().ShowWindowAsync<ChangeNameUI>();
+  }
 }
 
 void CommonUIController::CloseChangeNameUI() { UISys::Mgr().CloseWindow("ChangeNameUI"); }
 
-void CommonUIController::ShowChangeSexUI() {
-  // TODO(tip-ui): open ChangeSexUI, one of the small common windows.
-}
+void CommonUIController::ShowChangeSexUI() { UISys::Mgr().ShowWindowAsync<ChangeSexUI>(); }
 
 void CommonUIController::CloseChangeSexUI() { UISys::Mgr().CloseWindow("ChangeSexUI"); }
 

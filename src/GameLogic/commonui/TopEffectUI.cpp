@@ -66,6 +66,17 @@ void TopEffectUI::OnUpdate() {
   m_lastTime = now;
 }
 
+void TopEffectUI::SetLayerActive(bool active) {
+  m_layerActive = active;
+  // A new window is called back before the manager shows it, which would switch the object on again; the
+  // visible hook applies the wish then.
+  if (Visible() && gameObject() != nullptr) gameObject()->SetActive(active);
+}
+
+void TopEffectUI::OnVisible() {
+  if (!m_layerActive && gameObject() != nullptr) gameObject()->SetActive(false);
+}
+
 void TopEffectUIMgr::PlayUIEffect(uint32_t effectId, const std::string& source) {
   UISys::Mgr().ShowWindowAsync<TopEffectUI>(lumo::Callback<void(TopEffectUI*)>([effectId, source](TopEffectUI* ui) {
     if (ui != nullptr) ui->PlayUIEffect(effectId, source);
@@ -74,7 +85,7 @@ void TopEffectUIMgr::PlayUIEffect(uint32_t effectId, const std::string& source) 
 
 void TopEffectUIMgr::CreateUIWhileNull(bool isActive) {
   UISys::Mgr().ShowWindowAsync<TopEffectUI>(lumo::Callback<void(TopEffectUI*)>([isActive](TopEffectUI* ui) {
-    if (ui != nullptr && ui->gameObject() != nullptr) ui->gameObject()->SetActive(isActive);
+    if (ui != nullptr) ui->SetLayerActive(isActive);
   }));
 }
 

@@ -33,15 +33,20 @@ class TopEffectUI : public UIWindow {
   void PlayUIEffect(uint32_t effectId, const std::string& source);
   bool CheckRepeat(uint32_t effectId, const std::string& source) const;
   const std::vector<TopEffectData>& Effects() const { return m_effectList; }
+  // Switches the layer's object. A layer that is still to be shown for the first time stays switched off when
+  // the manager shows it.
+  void SetLayerActive(bool active);
 
  protected:
   void ScriptGenerator() override;
   void OnCreate() override;
   void OnUpdate() override;
+  void OnVisible() override;
 
  private:
   std::vector<TopEffectData> m_effectList;
   float m_lastTime = 0;
+  bool m_layerActive = true;
   engine::Node* m_rectTopAnchors = nullptr;
   UIEffectSortingLayer* m_effectSortingLayer = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -30,8 +31,7 @@ void InputRoleNameUI::ScriptGenerator() {
   OnClick("m_rectContainer/m_btnCommit", &InputRoleNameUI::OnClickCommitBtn);
   m_toggleMale->OnValueChanged().AddListener(Cb(&InputRoleNameUI::OnToggleMaleChange));
   m_toggleFemale->OnValueChanged().AddListener(Cb(&InputRoleNameUI::OnToggleFemaleChange));
-  m_goNotchTop->SetActive(false);
-  // TODO(ui): the notch offset of the main login window (MiniGameScreenOffset, 50 on a notch screen).
+  MainLoginUI::FitNotchOffset(*m_goNotchTop, *m_rectContainer);
 }
 
 void InputRoleNameUI::RegisterEvent() {

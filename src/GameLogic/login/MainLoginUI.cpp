@@ -126,20 +126,22 @@ void MainLoginUI::BindMemberProperty() {
   }
 }
 
-void MainLoginUI::FitNotchOffset() {
+void MainLoginUI::FitNotchOffset() { FitNotchOffset(*m_goNotchTop, *m_rectContainer); }
+
+void MainLoginUI::FitNotchOffset(engine::Node& notchTop, engine::Node& container) {
   int32_t offset = MiniGameLib::IsMiniGame()      ? UISys::MiniGameScreenOffset()
                    : ZavPlatform::IsNotchScreen() ? kNotchOffset
                                                   : 0;
-  auto& content = engine::ui::RectTransform::Of(*m_rectContainer);
+  auto& content = engine::ui::RectTransform::Of(container);
   if (offset > 0) {
-    auto& notch = engine::ui::RectTransform::Of(*m_goNotchTop);
+    auto& notch = engine::ui::RectTransform::Of(notchTop);
     notch.SetSizeDelta({750, static_cast<float>(offset)});
     content.SetAnchoredPosition({375, static_cast<float>(-offset)});
     content.SetSizeDelta({750, static_cast<float>(-offset)});
   } else {
     content.SetAnchoredPosition({0, 0});
   }
-  m_goNotchTop->SetActive(false);
+  notchTop.SetActive(false);
 }
 
 void MainLoginUI::ShowBottomText() {

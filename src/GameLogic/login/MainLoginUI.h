@@ -74,6 +74,12 @@ class MainLoginUI : public UIWindow {
   void ShowUpdateConfirm(const AssetVerInfo& version, bool up);
   bool NeedsAgreement() const;
   void FitNotchOffset();
+
+ public:
+  // Moves the container below the notch (or the mini-game host's menu bar), as the login windows do.
+  static void FitNotchOffset(engine::Node& notchTop, engine::Node& container);
+
+ private:
   void ShowBottomText();
 
   bool m_agreedUserPrivcy = false;

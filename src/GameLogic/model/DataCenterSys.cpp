@@ -7,13 +7,16 @@
 #include "GameBase/json/ZJsonData.h"
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/commonui/NotEnoughConfirmParam.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
@@ -24,8 +27,11 @@
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
+#include "GameProto/net/Chat.h"
 #include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/Task.h"
 
@@ -91,7 +97,7 @@ void DataCenterSys::InitModule(IDataCenterModule& module) {
 
 void DataCenterSys::InitOther() {
   // TODO(console): ClientGm::Instance().Init().
-  // TODO(ui): UICommonCfg::Init().
+  UICommonCfg::Init();
   // TODO(achievements): AchieveNetMgr::Instance().RegCmdHandle().
   // TODO(social): SettingNetMgr::Instance().RegCmdHandle().
   // TODO(companions): ChongWuNetMgr::Instance().RegCmdHandle().
@@ -312,7 +318,7 @@ void DataCenterSys::InitOnLoginSuccess() {
 void DataCenterSys::CleanClientData() {
   // TODO(battle): when a battle is running, BattleSys::LeaveBattle(false).
   if (m_curPlayerData) {
-    // TODO(ui): UIManager::CloseAllWindow(true).
+    if (UISys::HasMgr()) UISys::Mgr().CloseAllWindow(true);
     for (size_t i = 0; i < m_listModule.size(); ++i) {
       m_listModule[i]->OnRoleLogout();
     }
@@ -342,9 +348,13 @@ void DataCenterSys::HandleActLoginOutRes(int32_t /*result*/, net::CSPkg* msg) {
                             ? texts.GetText(static_cast<int32_t>(ResDef::TextDefine::ID_ERR_KICKOUT_CODE_BEG) + reason)
                         : !reasonText.empty() ? reasonText
                                               : texts.GetText(ResDef::TextDefine::ID_ERR_KICKOUT_CODE_BEG);
-  // TODO(common-ui): IShopUI::ShowNotEnoughConfirmUI titled ID_LABEL_COMM_TIP with this content and the button
-  // ID_LABEL_COMM_CONFIRM, which quits the game (ZavPlatform::QuitGame).
   ZLogger::Warning("logged out by the server: {0}", content);
+  NotEnoughConfirmParam param;
+  param.m_title = texts.GetText(ResDef::TextDefine::ID_LABEL_COMM_TIP);
+  param.m_content = content;
+  param.BtnText = texts.GetText(ResDef::TextDefine::ID_LABEL_COMM_CONFIRM);
+  param.m_confirmCallback = [] { ZavPlatform::QuitGame(); };
+  GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(param);
 }
 
 // ---- pushes ----
@@ -359,8 +369,7 @@ void DataCenterSys::RegCmdHandle() {
   // TODO(model): 2031 CSNotifyKvAttrData to PlayerData::UpdateShowAttrData.
   // TODO(equipment): 4216 CSNotifyEquipQiHun to PlayerData::UpdateQiHun.
   OnCmd(net::CSActLogoutRes::kCmd, &DataCenterSys::HandleActLoginOutRes);
-  // TODO(common-ui): 18006 CSBroadcastNotifyRes, WorldBossDataMgr::HandBossEvent for type 4, then
-  // ICommUI::ShowGameWorldTip.
+  OnPush(&DataCenterSys::HandleBroadcastNotify);
   OnPush(&DataCenterSys::HandleNotifySvrTime);
   // TODO(treasures): 4910 CSFashionYuanfenData to PlayerFashionData and IFashionUI.
   // TODO(pve): 2050 CSNotifyCurrencyChange of CURRENCY_REPUTATION to WorldBossDataMgr::HandBossReputation.
@@ -378,6 +387,11 @@ void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& 
 
 void DataCenterSys::HandleNotifySvrTime(const net::CSNotifySvrTime& notify) {
   TimeUtil::SetServerTime(notify.SvrTime, notify.tz_minuteswest);
+}
+
+void DataCenterSys::HandleBroadcastNotify(const net::CSBroadcastNotifyRes& notify) {
+  // TODO(pve): a world-boss announcement (type 4) goes to WorldBossDataMgr::HandBossEvent first.
+  GameEvent::Get<ICommUI>()->ShowGameWorldTip(notify);
 }
 
 void DataCenterSys::HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify) {

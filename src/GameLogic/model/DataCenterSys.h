@@ -20,6 +20,7 @@
 namespace net {
 struct CSActLoginRes;
 struct CSNotifySvrTime;
+struct CSBroadcastNotifyRes;
 struct CSNotifyRedNodeData;
 struct CSNotifyFeedbackTicketData;
 struct CSNotifyJiangHuActData;
@@ -78,6 +79,7 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
   void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
   void HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify);
+  void HandleBroadcastNotify(const net::CSBroadcastNotifyRes& notify);
   void HandleBagSize(const net::CSNotifyBagSizeData& notify);
   void HandleRedNode(const net::CSNotifyRedNodeData& notify);
   void HandleFeedbackTicket(const net::CSNotifyFeedbackTicketData& notify);

@@ -2,13 +2,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
@@ -118,9 +123,15 @@ bool ClientConnectWatcher::NeedsNewProgram(CSMsgResult result, const std::string
 
 void ClientConnectWatcher::OnCheckVersion(CSMsgResult result, const std::string& text) {
   if (NeedsNewProgram(result, text)) {
-    // TODO(common-ui): IConfirmUI::ShowTipTitleConfirmUI titled ID_LABEL_COMM_TIP with
-    // ID_ERR_VERSION_NEED_RELOGIN_GAME; cancel quits (ZavPlatform::QuitGame), confirm restarts (ZZavLib::RestartApp).
     ZLogger::Warning("a new client version must be installed");
+    using ResDef::TextDefine;
+    ButtonTipTitleConfirmUIParam param;
+    param.m_title = G::R(TextDefine::ID_LABEL_COMM_TIP);
+    param.m_content = G::R(TextDefine::ID_ERR_VERSION_NEED_RELOGIN_GAME);
+    param.m_btnNum = 2;
+    param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_COMM_CANCEL), "", [] { ZavPlatform::QuitGame(); });
+    param.SetButtonInfo(1, G::R(TextDefine::ID_LABEL_COMM_CONFIRM), "", [] { ZZavLib::RestartApp(); });
+    GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
   }
 }
 

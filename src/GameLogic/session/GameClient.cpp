@@ -1,5 +1,6 @@
 #include "GameLogic/session/GameClient.h"
 
+#include "Engine/core/Log.h"
 #include "GameBase/transport/GameClient.h"
 #include "GameBase/transport/HttpRequest.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
@@ -9,6 +10,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZEventLogReport.h"
+#include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Heartbeat.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -48,11 +50,20 @@ GameClient::GameClient() {
   float timeout = Param(ResDef::FuncIdDef::GameClientMsgTimeout);
   if (timeout > 0) m_dispatcher.SetTimeout(timeout);
   ZLogger::Warning("GameClient timeout: {0}", m_dispatcher.Timeout());
-  // TODO(ui): in PC and editor builds, an exception log message opens UIManager::ShowLogUI with the message and
-  // its stack trace.
+  m_logSinkId = engine::Log::Subscribe(engine::Log::Sink(this, &GameClient::LogHandler));
 }
 
-GameClient::~GameClient() = default;
+// An exception in a developer build shows in the client error window. The engine keeps no stack trace, so the
+// place is the callback named in the message.
+void GameClient::LogHandler(engine::LogLevel level, std::string_view message) {
+  static bool showing = false;
+  if (level != engine::LogLevel::Exception || showing) return;
+  showing = true;
+  engine::Guarded("client error window", [&] { UIManager::ShowLogUI(LogUI::ErrorText(message, "")); });
+  showing = false;
+}
+
+GameClient::~GameClient() { engine::Log::Unsubscribe(m_logSinkId); }
 
 void GameClient::CreateConnection() {
   NetClientConfig config;

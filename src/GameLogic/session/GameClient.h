@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/core/Log.h"
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/MsgDispatcher.h"
@@ -75,6 +76,7 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   static inline bool ForceShowLog = false;
 
  private:
+  void LogHandler(engine::LogLevel level, std::string_view message);
   void CreateConnection();
   bool PackAndSend(const net::CSPkg& request);
   void TickHeartBeat();
@@ -100,6 +102,7 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   std::string m_clientIP;
   int32_t m_currentHeartBeatCount = 0;
   std::unique_ptr<ClientConnectWatcher> m_connectWatcher;
+  int m_logSinkId = 0;
   std::string m_lastHost;
   int32_t m_lastPort = 0;
   uint32_t m_roleGeneration = 0;

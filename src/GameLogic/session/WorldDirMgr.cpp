@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/commonui/NotEnoughConfirmParam.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -12,6 +13,7 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZEventLogReport.h"
@@ -203,9 +205,14 @@ void WorldDirMgr::OnDirLoad(CSMsgResult result, const std::string& text) {
 }
 
 void WorldDirMgr::ShowFailure() {
-  // TODO(common-ui): IShopUI::ShowNotEnoughConfirmUI titled ID_TITLE_DIR_FAILED with ID_LABEL_DIR_FAILED and the
-  // button ID_BTN_DIR_FAILED, whose confirmation calls StartLoadDir.
   ZLogger::Warning("load server directory failed");
+  using ResDef::TextDefine;
+  NotEnoughConfirmParam param;
+  param.m_title = G::R(TextDefine::ID_TITLE_DIR_FAILED);
+  param.m_content = G::R(TextDefine::ID_LABEL_DIR_FAILED);
+  param.BtnText = G::R(TextDefine::ID_BTN_DIR_FAILED);
+  param.m_confirmCallback = [] { DataCenterSys::Instance().DirMgr().StartLoadDir(); };
+  GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(param);
 }
 
 bool WorldDirMgr::ParseDirJson(const std::string& text) {

@@ -15,6 +15,8 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/ui/UIWidgetDependMgr.h"
+#include "GameLogic/ui/LogUI.h"
+#include "GameLogic/ui/MouseEffectInputMgr.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UISys.h"
 #include "Support/Format.h"
@@ -74,7 +76,10 @@ void UIManager::Create() {
   UpdateDesignScale();
   // TODO(battle-screens): the skill editor's touch window SkillEditorTouchCtrlUI, opened when
   // GameRuntime::IsSkillEditor() holds.
-  // TODO(input): the tap effect (MouseEffectInputMgr) made once and initialised here.
+  if (!m_mouseEffect) {
+    m_mouseEffect = std::make_unique<MouseEffectInputMgr>();
+    m_mouseEffect->Init(*this);
+  }
 }
 
 engine::Transform* UIManager::CanvasTrans() const {
@@ -111,8 +116,11 @@ void UIManager::Update() {
     }
   }
   m_DesignSceneChange = false;
-  // TODO(debug-console): in the editor the escape key closes the developer log window LogUI.
-  // TODO(input): outside a battle the tap-effect manager updates here.
+  if (ZLogger::EditorMode() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    CloseWindow(LogUI::kName);
+  }
+  // TODO(battle): only outside a battle; the battle's input drives the tap effect there.
+  if (m_mouseEffect) m_mouseEffect->Update();
 }
 
 // ---- Registration ----
@@ -446,6 +454,13 @@ void UIManager::ShowTipMsg(const net::ProtoResult& result) {
   std::string text = TextConfigMgr::Instance().GetText(result);
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundForbidden);
   ShowTipMsg(text);
+}
+
+void UIManager::ShowLogUI(const std::string& text) {
+  if (!ZavPlatform::IsPcOrEditorPlatform() || !UISys::HasMgr()) return;
+  UISys::Mgr().ShowWindowAsync<LogUI>(lumo::Callback<void(LogUI*)>([text](LogUI* log) {
+    if (log != nullptr) log->Init(text);
+  }));
 }
 
 void UIManager::ShowErrTips(const std::string& text) {

@@ -30,6 +30,8 @@ enum class TextDefine : int32_t;
 
 namespace LumoGame {
 
+class MouseEffectInputMgr;
+
 // Whether the UI dependency service wants this window class loaded synchronously.
 bool ZUIDependForceSync(const std::string& name);
 
@@ -103,7 +105,8 @@ class UIManager : public lumo::Tracked {
   static void ShowTipMsg(int32_t textId, const std::vector<std::string>& args);
   static void ShowTipMsg(const net::ProtoResult& result);
   static void ShowErrTips(const std::string& text);
-  // TODO(debug-console): ShowLogUI(text) opens the developer log window LogUI on a PC or in the editor.
+  // Opens the client error window with the text, on a PC or in the editor only.
+  static void ShowLogUI(const std::string& text);
 
   engine::Transform* CanvasTrans() const;
   engine::Node* Root() const { return m_uiManagerGo.Get(); }
@@ -140,6 +143,7 @@ class UIManager : public lumo::Tracked {
   std::map<uint32_t, UIWindow*> m_allWindow;
   // Every window the manager made, registered or still to be freed at the end of the frame.
   std::vector<std::unique_ptr<UIWindow>> m_ownedWindows;
+  std::unique_ptr<MouseEffectInputMgr> m_mouseEffect;
   std::array<UIWindowStack, 3> m_listWindowStack;
   std::unordered_map<std::string, UIWindow*> m_typeToInst;
   std::unordered_map<std::string, std::string> m_uiType2PrefabPath;

@@ -3,10 +3,23 @@
 #include <algorithm>
 
 #include "Engine/platform/Platform.h"
+#include "Engine/render/Camera.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Canvas.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/platform/MiniGameLib.h"
 
 namespace LumoGame {
+
+engine::Vec3 UISys::ConvertToUISpace(const engine::Vec3& worldPos, const engine::Camera& worldCamera) {
+  if (!HasMgr()) return worldPos;
+  engine::Camera* uiCamera = Mgr().Camera();
+  engine::ui::Canvas* canvas = Mgr().RootCanvas();
+  if (uiCamera == nullptr || canvas == nullptr) return worldPos;
+  engine::Vec3 screen = worldCamera.WorldToScreenPoint(worldPos);
+  const float depth = canvas->GetNode().GetTransform().Position().z - uiCamera->GetNode().GetTransform().Position().z;
+  return uiCamera->ScreenToWorldPoint({screen.x, screen.y, depth});
+}
 
 bool UISys::OnInit() {
   auto screen = engine::platform::Screen();

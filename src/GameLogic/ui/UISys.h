@@ -45,8 +45,10 @@ class UISys : public BaseLogicSys<UISys> {
   }
   const std::vector<std::unique_ptr<IUiController>>& Controllers() const { return m_listController; }
   void UpdateWXMuneButtonInfo();
-  // TODO(battle-view): ConvertToUISpace projects a world position through the battle camera into the UI, and
-  // GameLayer caches the engine layer ids by name; both need the battle's cameras and named layers.
+  // A world position seen by `worldCamera`, as the point of the UI at the canvas's depth; the position itself
+  // when the UI has no camera. TODO(battle-view): callers pass the battle camera (BattleSys' camera manager, or
+  // the skill editor's camera while the skill editor runs).
+  static engine::Vec3 ConvertToUISpace(const engine::Vec3& worldPos, const engine::Camera& worldCamera);
 
  private:
   bool AddControllerOnce(std::type_index type, const std::string& name);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GameLogic/ui/text/RichTextItem.h"
+
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonConfirmUIMgr.h"
@@ -160,7 +162,8 @@ TEST_F(PreloadFailTest, ANewerFailureGivesUpTheOlderAndThePlayerAnswersTheNewer)
   driver.Step(12);
   EXPECT_EQ(answers, (std::vector<std::string>{"a give up"}));
   const std::string body = testing::UITest::PathOf("ButtonTipTitleConfirmUI", "bkg/Image/m_richTextContent");
-  EXPECT_EQ(driver.Find(body).GetComponent<engine::ui::Text>()->GetText(), "Loading UI/BagUI failed. Try again?");
+  EXPECT_EQ(driver.Find(body + "/RichText").GetComponent<RichTextItem>()->Param().Content,
+            "Loading UI/BagUI failed. Try again?");
   driver.Tap(testing::UITest::PathOf("ButtonTipTitleConfirmUI", "bkg/BtnGrid/btn1"));
   EXPECT_EQ(answers, (std::vector<std::string>{"a give up", "b retry"}));
   EXPECT_EQ(UIPreloadFailConfirmMgr::Instance().Current(), nullptr);

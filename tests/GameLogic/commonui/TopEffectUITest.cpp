@@ -83,5 +83,21 @@ TEST_F(TopEffectUITest, AHiddenLayerKeepsItsEffectsWaiting) {
   EXPECT_TRUE(Layer()->Effects().empty());
 }
 
+TEST_F(TopEffectUITest, CreatingTheLayerInactiveLeavesItHidden) {
+  TopEffectUIMgr::Instance().CreateUIWhileNull(false);
+  driver.Step(3);
+  ASSERT_NE(Layer(), nullptr);
+  EXPECT_FALSE(Layer()->gameObject()->ActiveSelf());
+  driver.Step(3);
+  EXPECT_FALSE(Layer()->gameObject()->ActiveSelf());
+  // An open layer is reused and switched again.
+  TopEffectUIMgr::Instance().CreateUIWhileNull(true);
+  driver.Step(3);
+  EXPECT_TRUE(Layer()->gameObject()->ActiveSelf());
+  TopEffectUIMgr::Instance().CreateUIWhileNull(false);
+  driver.Step(3);
+  EXPECT_FALSE(Layer()->gameObject()->ActiveSelf());
+}
+
 }  // namespace
 }  // namespace LumoGame

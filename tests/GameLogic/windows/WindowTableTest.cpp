@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <algorithm>
 #include <functional>
 
+#include "../player/PlayerTables.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -18,6 +21,7 @@
 #include "GameLogic/commonui/NotEnoughConfirmUI.h"
 #include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/commonui/TopEffectUI.h"
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -31,7 +35,11 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -46,7 +54,7 @@ struct WindowRow {
 ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
   ButtonTipTitleConfirmUIParam param;
   param.m_title = "Refresh tasks";
-  param.m_content = "Spend <color=#f2c14e>50 jade</color> to refresh the sect tasks now?";
+  param.m_content = "Spend <color=#1f7a5c>50 jade</color> to refresh the sect tasks now?";
   param.m_btnNum = 3;
   param.SetButtonInfo(0, "Later", "", {});
   param.SetButtonInfo(1, "Refresh", "icon_gem", {});
@@ -82,6 +90,21 @@ CommonChooseParam PetChoice() {
   return param;
 }
 
+// A role a day old with two rename cards in its bag and no free rename left.
+void SampleRole() {
+  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
+  PlayerData& player = CreateCurPlayerData();
+  net::CSRoleData data;
+  net::CSBagData bag;
+  bag.IsAll = 1;
+  bag.ItemData.push_back(lumo::test::Goods(1, 1003, 2));
+  data.BagData = bag;
+  ApplyRoleData(data, false);
+  player.roleName = "Swift Crane";
+  player.BodyType = 1;
+  player.CreateTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds()) - 86400 - 3 * 3600;
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -106,6 +129,21 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
       {"commonui-async-waiting-open", "AsyncWaitingUI",
        [](UIManager&) { GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip("login", "Connecting to the server"); }},
+      {"commonui-change-name", "ChangeNameUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ICommUI>()->ShowChangeNameUI();
+       }},
+      {"commonui-change-sex", "ChangeSexUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ICommUI>()->ShowChangeSexUI();
+       }},
+      {"ui-log", "LogUI",
+       [](UIManager&) {
+         testing::UseDesktopPlatform();
+         UIManager::ShowLogUI(LogUI::ErrorText("std::out_of_range: map::at", "tween update of SummonUI/m_goStar"));
+       }},
       {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
       {"login-main", "MainLoginUI",
        [](UIManager& mgr) {
@@ -149,6 +187,7 @@ class WindowTableTest : public testing::UITest, public ::testing::WithParamInter
 
 TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   const WindowRow& row = GetParam();
+  DropCurPlayerData();
   row.open(mgr());
   driver.Step(12);
   UIWindow* window = mgr().GetUIWindowByType(row.window);
@@ -160,6 +199,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
         << row.window << ": " << text->GetNode().Name() << " shows a missing text: " << text->GetText();
   }
   driver.Screenshot(row.screenshot);
+  DropCurPlayerData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

@@ -24,6 +24,9 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZavLibNative.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/SettingNetMgr.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameNative/transport/GameClientImp.h"
@@ -384,6 +387,49 @@ TEST_F(LoginRoadWebSocketTest, TheSameLoginWorksOverAWebSocket) {
   ASSERT_TRUE(CreateAndEnter("Browser"));
   EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->RoleName, "Browser");
   EXPECT_EQ(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, devserver::DirService::kWebWorldId)->name, "Browser");
+}
+
+TEST_F(LoginRoadTest, ARenameSpendsTheFreeOneThenACardAndTheBodyTypeChangesOnce) {
+  ASSERT_TRUE(LoginAccount("renamer", "renamer's secret"));
+  ASSERT_TRUE(CreateAndEnter("Wanderer"));
+  PlayerData* player = LumoGame::CurPlayerData();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(player->FreeRenameTimes, 1);
+  EXPECT_EQ(player->BodyType, 1);
+
+  // A refusal runs no reply handler, so each request is waited for until its echo number is answered.
+  auto answered = [&] {
+    const uint32_t echo = ProtoUtil::GetNextSequeue() - 1;
+    ProtoUtil::SetSequeue(echo);
+    return StepUntil([&] { return !Client().Dispatcher().IsWaiting(echo); });
+  };
+  int renamed = 0;
+  auto rename = [&](const std::string& name) {
+    int before = renamed;
+    SettingNetMgr::Instance().RoleRenameReq(name, {&probe_, [&](const net::CSRoleRenameRes&) { renamed++; }});
+    EXPECT_TRUE(answered());
+    return renamed > before;
+  };
+  ASSERT_TRUE(rename("Swift Crane"));
+  ASSERT_TRUE(StepUntil([&] { return player->roleName == "Swift Crane"; }));
+  EXPECT_EQ(player->FreeRenameTimes, 0);
+  EXPECT_FALSE(rename("Admin Crane"));  // a forbidden word
+  EXPECT_FALSE(rename("Quiet Crane"));  // no free rename and no card left
+  EXPECT_EQ(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->name, "Swift Crane");
+
+  int changed = 0;
+  auto changeTo = [&](uint8_t bodyType) {
+    int before = changed;
+    SettingNetMgr::Instance().RoleModifyBodyTypeReq(bodyType,
+                                                    {&probe_, [&](const net::CSRoleModifyBodyTypeRes&) { changed++; }});
+    EXPECT_TRUE(answered());
+    return changed > before;
+  };
+  EXPECT_FALSE(changeTo(1));  // the body it has
+  ASSERT_TRUE(changeTo(2));
+  ASSERT_TRUE(StepUntil([&] { return player->BodyType == 2; }));
+  EXPECT_TRUE(player->IsModifyBodyType);
+  EXPECT_EQ(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->bodyType, 2);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "GameLogic/ui/effect/UIEffectGo.h"
 
+#include "GameBase/util/ZEngineUtil.h"
+#include "GameLogic/ui/effect/EffectOrderRecordBehaviour.h"
+
 #include "Engine/scene/World.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/ZavUtil.h"
@@ -81,6 +84,16 @@ void UIEffectGo::CheckClipEffect() {
   if (m_go) UIClipEffectMgr::Instance().CheckClipEffect(m_go.Get());
 }
 
+void UIEffectGo::AddUIParticleMaskBehaviour() {
+  m_needUIParticleMaskBehaviour = true;
+  if (m_go) m_go->GetOrAddComponent<UIParticleMaskBehaviour>();
+}
+
+void UIEffectGo::UnscaleUpdate(float delta) {
+  m_unscaleUpdateDeltaTime = delta;
+  if (m_go) ZEngineUtil::UnscaleUpdate(m_go.Get(), delta);
+}
+
 void UIEffectGo::BindSortingLayer(UIEffectSortingLayer* sortingLayer) {
   m_sortingLayer = sortingLayer;
   ResetSortLayer();
@@ -130,6 +143,8 @@ void UIEffectGo::RefreshEffectObject() {
   }
   if (m_targetSortingLayer) ApplySortingRequest();
   if (m_needRefreshSelfSortingLayer) RefreshSelfSortingLayer();
+  if (m_needUIParticleMaskBehaviour) m_go->GetOrAddComponent<UIParticleMaskBehaviour>();
+  if (m_unscaleUpdateDeltaTime) ZEngineUtil::UnscaleUpdate(m_go.Get(), *m_unscaleUpdateDeltaTime);
   if (m_layer) SetLayerExcept(*m_go, m_layer->first, m_layer->second);
   if (m_checkClipEffect) UIClipEffectMgr::Instance().CheckClipEffect(m_go.Get());
   m_go->SetActive(m_active);

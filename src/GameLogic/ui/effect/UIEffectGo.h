@@ -33,6 +33,9 @@ class UIEffectGo : public lumo::Tracked {
   void AddUIEffectSortingLayer(int sortLayer = 0);
   void RefreshSelfSortingLayer();
   void CheckClipEffect();
+  void AddUIParticleMaskBehaviour();
+  // Moves the effect's animators and particles on by `delta` seconds of unscaled time.
+  void UnscaleUpdate(float delta);
   void BindSortingLayer(UIEffectSortingLayer* sortingLayer);
   void AddEffectSortingLayer(int sortLayer = 0);
   void ResetSortLayer();
@@ -70,6 +73,8 @@ class UIEffectGo : public lumo::Tracked {
   bool m_needRefreshSelfSortingLayer = false;
   std::optional<std::pair<int, int>> m_layer;  // layer, ignored layer
   bool m_checkClipEffect = false;
+  bool m_needUIParticleMaskBehaviour = false;
+  std::optional<float> m_unscaleUpdateDeltaTime;
   bool m_wrapParent = false;
   lumo::Ref<engine::Node> m_parent;
 };

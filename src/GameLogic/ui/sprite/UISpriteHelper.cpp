@@ -1,5 +1,7 @@
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 
+#include "GameLogic/ui/sprite/UIImageEffect.h"
+
 #include "Engine/content/ContentLibrary.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/Node.h"
@@ -167,8 +169,10 @@ void UISpriteHelper::SetSprite(engine::SpriteRenderer& renderer, const std::stri
 // ---- Grey ----
 
 void UISpriteHelper::SetGray(engine::ui::Image& image, bool isGray) {
-  if (!isGray && !image.Grey()) return;
-  image.SetGrey(isGray);
+  auto* effect = image.GetNode().GetComponent<UIImageEffect>();
+  if (!isGray && effect == nullptr) return;
+  if (effect == nullptr) effect = &image.GetNode().AddComponent<UIImageEffect>();
+  effect->SetIsGray(isGray);
   std::string color;
   if (isGray) {
     UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::IsGray, color);
@@ -182,6 +186,13 @@ void UISpriteHelper::SetGray(engine::ui::Image& image, bool isGray) {
       break;
     }
   }
+}
+
+void UISpriteHelper::SetCircle(engine::ui::Image& image, bool isCircle) {
+  auto* effect = image.GetNode().GetComponent<UIImageEffect>();
+  if (!isCircle && effect == nullptr) return;
+  if (effect == nullptr) effect = &image.GetNode().AddComponent<UIImageEffect>();
+  effect->SetIsCircle(isCircle);
 }
 
 void UISpriteHelper::SetGray(engine::Node& go, bool isGray) {

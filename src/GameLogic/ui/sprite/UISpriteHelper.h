@@ -65,6 +65,8 @@ class UISpriteHelper : public Singleton<UISpriteHelper>, public ISpriteTool {
   static void SetGray(engine::ui::Image& image, bool isGray);
   // The same for every image under the object, inactive ones included.
   static void SetGray(engine::Node& go, bool isGray);
+  // Cuts the image to a circle, or back.
+  static void SetCircle(engine::ui::Image& image, bool isCircle);
   void LoadSaveInfoAsync(const std::string& savePath, std::function<void(const SpriteSaveInfoPtr&)> callback);
 
   UISetSpriteTarget& GetOrCreateLoadingTarget(const engine::Object& image, const std::string& spriteName);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "GameLogic/ui/text/TextPivotType.h"
 
 #include "Engine/render/Color.h"
 #include "Engine/render/Font.h"
@@ -28,7 +29,6 @@ class IZavLinkParam;
 struct ExpressionFrameData;
 
 enum class TextFormatType : int32_t { None = 0, Color = 1, Face = 2, Icon = 3, Link = 4, ColorClose = 5 };
-enum class TextPivotType : int32_t { None = 0, Left = 1, Right = 2, Center = 3 };
 
 // The parameters of one layout.
 struct RTIParam {

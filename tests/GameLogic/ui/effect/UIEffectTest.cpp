@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "GameLogic/ui/effect/EffectOrderRecordBehaviour.h"
+
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/ui/UiTest.h"
 #include "GameLogic/core/GameTime.h"
@@ -62,6 +64,19 @@ TEST_F(UIEffectTest, AnEffectIsClippedToTheIntersectionOfItsMasks) {
 
   clip.RmvScrollRect(&renderer.GetNode());
   EXPECT_FALSE(renderer.ClipRect().has_value());
+}
+
+TEST_F(UIEffectTest, AParticleMaskBehaviourCutsTheEffectToTheMasksAbove) {
+  engine::Node& panel = Mask("panel", nullptr, {0, 0}, {200, 200});
+  engine::SpriteRenderer& renderer = Effect(panel);
+  auto& mask = renderer.GetNode().AddComponent<UIParticleMaskBehaviour>();
+  EXPECT_EQ(mask.MaskedRendererCount(), 1u);
+  GameTime::unscaledTime = 0.01f;
+  canvas->Prepare(true);
+  UIClipEffectMgr::Instance().UpdateTime();
+  ASSERT_TRUE(renderer.ClipRect().has_value());
+  EXPECT_EQ(*renderer.ClipRect(), ScreenOf(panel));
+  UIClipEffectMgr::Instance().RmvScrollRect(&renderer.GetNode());
 }
 
 TEST_F(UIEffectTest, DisjointMasksClipEverythingAndMovingTheEffectRecomputes) {

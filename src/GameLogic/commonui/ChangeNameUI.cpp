@@ -1,0 +1,86 @@
+#include "GameLogic/commonui/ChangeNameUI.h"
+
+#include "Engine/ui/InputField.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/SettingNetMgr.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/TextDefine.h"
+#include "Support/Format.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+void ChangeNameUI::ScriptGenerator() {
+  Bind(m_inputField, "bkg/m_inputField");
+  Bind(m_imgProp, "bkg/m_btnComit/m_imgProp");
+  Bind(m_textInfo, "bkg/m_btnComit/m_imgProp/m_textInfo");
+  Bind(m_goSure, "bkg/m_btnComit/m_goSure");
+  OnClick("bkg/m_btnClose", &ChangeNameUI::Close);
+  OnClick("bkg/m_btnComit", &ChangeNameUI::OnClickCommit);
+}
+
+void ChangeNameUI::RegisterEvent() {
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &ChangeNameUI::Refresh);
+}
+
+void ChangeNameUI::OnCreate() {
+  Refresh();
+  GameEvent::Get<IHeadSettingUI>()->ShowGameClubButton(false);
+}
+
+void ChangeNameUI::OnDestroy() { GameEvent::Get<IHeadSettingUI>()->ShowGameClubButton(true); }
+
+std::string ChangeNameUI::CardCostText(uint32_t count) {
+  if (count == 0) {
+    return lumo::Format("<color=#e13913>{0}</color>/1", count);
+  }
+  return lumo::Format("{0}/1", count);
+}
+
+void ChangeNameUI::Refresh() {
+  const PlayerData* player = CurPlayerData();
+  const bool free = player != nullptr && player->FreeRenameTimes > 0;
+  m_imgProp->SetActive(!free);
+  m_goSure->SetActive(free);
+  if (free) {
+    return;
+  }
+  m_itemId = static_cast<uint32_t>(
+      ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RenameCardItemID)));
+  m_itemCount = ActorHelper::GetItemNum(m_itemId);
+  m_textInfo->SetText(CardCostText(m_itemCount));
+}
+
+void ChangeNameUI::OnClickCommit() {
+  const PlayerData* player = CurPlayerData();
+  const bool free = player != nullptr && player->FreeRenameTimes > 0;
+  if (!free && m_itemCount == 0) {
+    // TODO(shop): with a quick-buy entry for the card (ShopDataMgr::GetQuickBuyItemData(m_itemId)), open
+    // IShopUI::ShowShopNewBuyGoddsUIById(m_itemId, the entry's m_limitCnt, 1) instead of the tip.
+    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+    return;
+  }
+  const std::string& name = m_inputField->GetText();
+  if (!InputRoleNameUI::CheckRoleName(name, true)) {
+    return;
+  }
+  SettingNetMgr::Instance().RoleRenameReq(name, Cb(&ChangeNameUI::OnRenamed));
+}
+
+void ChangeNameUI::OnRenamed(const net::CSRoleRenameRes&) {
+  GameEvent::Get<ICommUI>()->CloseChangeNameUI();
+  UIManager::ShowTipMsg(TextDefine::ID_TIPS_CHANGE_NAME_SUCC);
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,110 @@
+// Renaming a role and changing its body type. Each answers with a result and, on success, pushes the changed
+// role data the way the game server does.
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <string>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+namespace {
+
+using ResDef::TextDefine;
+
+// As the sample item table's rename card, the client's parameter RenameCardItemID.
+constexpr uint32_t kRenameCardItem = 1003;
+// As the client's parameter ModifyBodyTypeTime: a role may change its body type for seven days.
+constexpr uint32_t kModifyBodyTypeSeconds = 7 * 24 * 3600;
+// As the client's parameter RoleNameMaxLen, in bytes.
+constexpr size_t kMaxNameBytes = 24;
+constexpr int32_t kErrNoRole = 2;
+
+constexpr int32_t Err(TextDefine id) { return static_cast<int32_t>(id); }
+
+bool IsForbiddenName(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const char* word : {"gm", "admin", "system"}) {
+    if (name.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Takes one rename card from the bag; false when there is none.
+bool TakeRenameCard(StoredRole& role) {
+  auto card = std::find_if(role.items.begin(), role.items.end(),
+                           [](const StoredItem& item) { return item.itemId == kRenameCardItem && item.count > 0; });
+  if (card == role.items.end()) return false;
+  if (--card->count == 0) role.items.erase(card);
+  return true;
+}
+
+int32_t Rename(StoredRole& role, const std::string& name) {
+  if (name.empty() || name.size() > kMaxNameBytes) return Err(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
+  if (IsForbiddenName(name)) return Err(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
+  if (role.freeRenames > 0) {
+    --role.freeRenames;
+  } else if (!TakeRenameCard(role)) {
+    return Err(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  }
+  role.name = name;
+  return 0;
+}
+
+int32_t ModifyBodyType(StoredRole& role, int32_t bodyType) {
+  if (bodyType != static_cast<int32_t>(net::RoleBodyType::ROLE_BODY_MALE) &&
+      bodyType != static_cast<int32_t>(net::RoleBodyType::ROLE_BODY_FEMALE)) {
+    return Err(TextDefine::ID_TIPS_CHANGE_SEX_INVALID);
+  }
+  if (bodyType == role.bodyType) return Err(TextDefine::LabelId21180013);
+  if (static_cast<uint32_t>(std::time(nullptr)) > role.createTime + kModifyBodyTypeSeconds) {
+    return Err(TextDefine::ID_TIPS_CHANGE_SEX_INVALID);
+  }
+  role.bodyType = bodyType;
+  return 0;
+}
+
+void PushRoleData(GameContext& context, const StoredRole& role, bool bodyTypeChanged) {
+  net::CSNotifyRoleDataDirty notify;
+  notify.RoleData = RoleData(role);
+  notify.RoleData.BaseData->IsModifyBodyType = bodyTypeChanged ? 1 : 0;
+  context.Push(std::move(notify));
+}
+
+// Runs `change` on the connection's role and keeps it when the change succeeds.
+template <class Res, class Change>
+void ChangeRole(GameContext& context, Change change, bool bodyType) {
+  Res res;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  res.Result.Ret = role ? change(*role) : kErrNoRole;
+  const bool changed = res.Result.Ret == 0;
+  if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(std::move(res));
+  if (changed) PushRoleData(context, *role, bodyType);
+}
+
+void RoleRename(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSRoleRenameReq>();
+  std::string name = req ? req->RoleName : std::string();
+  ChangeRole<net::CSRoleRenameRes>(context, [&](StoredRole& role) { return Rename(role, name); }, false);
+}
+
+void RoleModifyBodyType(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSRoleModifyBodyTypeReq>();
+  int32_t bodyType = req ? static_cast<int32_t>(req->BodyType) : 0;
+  ChangeRole<net::CSRoleModifyBodyTypeRes>(
+      context, [&](StoredRole& role) { return ModifyBodyType(role, bodyType); }, true);
+}
+
+}  // namespace
+
+void AddRoleSettingHandlers(GameService& service) {
+  service.Handle(net::CSRoleRenameReq::kCmd, RoleRename);
+  service.Handle(net::CSRoleModifyBodyTypeReq::kCmd, RoleModifyBodyType);
+}
+
+}  // namespace devserver
