@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -47,7 +49,7 @@ DumpRun Dump(const std::string& args) {
 }
 
 std::filesystem::path Write(const std::string& name, std::span<const uint8_t> bytes) {
-  const auto path = std::filesystem::path(testing::TempDir()) / name;
+  const auto path = std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "-" + name);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return path;
 }

@@ -2,6 +2,8 @@
 // re-runs the recording. The tool is built with the sanitizers in the test preset, so these runs also check that
 // casters dying with bullets in flight, drops, level-ups and battles cut off mid-fight stay clean.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -44,7 +46,10 @@ std::string LastLine(const std::string& out) {
   return trimmed.substr(trimmed.find_last_of('\n') + 1);
 }
 
-std::string TempFile(const std::string& name) { return (std::filesystem::path(testing::TempDir()) / name).string(); }
+// Named per process: other checkouts may run this suite at the same time.
+std::string TempFile(const std::string& name) {
+  return (std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "-" + name)).string();
+}
 
 int Number(const std::map<std::string, std::string>& words, const std::string& key) {
   auto it = words.find(key);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -120,7 +122,7 @@ TEST_P(AudioTest, BadSoundsAreRefusedWithAWarning) {
 }
 
 TEST_P(AudioTest, AClipLoadsFromAFile) {
-  std::string path = ::testing::TempDir() + "tone.wav";
+  std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-tone.wav";
   auto bytes = ToneWav(0.25f);
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   auto clip = AudioClip::Load(path);

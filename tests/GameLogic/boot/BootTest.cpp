@@ -138,7 +138,10 @@ class BootTest : public ::testing::Test {
     Publish("1");
   }
 
-  void TearDown() override { Requests(); }
+  void TearDown() override {
+    Requests();
+    BaseConfigInfo::VerCheckUrlOverride.reset();
+  }
 
   fs::path ContentDir() const { return data / "StreamingAssets/ab"; }
 

@@ -134,6 +134,8 @@ TEST_F(PlatformTest, TheSkillEditorFlagIsOnlyOnInTheEditor) {
 }
 
 TEST_F(PlatformTest, SyncLoadsAreRefusedOnlyInTheEditorsWebSimulation) {
+  const uint32_t savedLevel = BLogger::GetLevel();
+  GameCoreConfig::UseAssetBundle = false;
   EXPECT_TRUE(ZResources::IsCanSyncLoad("UI/Main"));
   engine::platform::SetFlags({.pc = false, .editor = true, .web = true});
   BLogger::SetLevel(4);
@@ -143,6 +145,7 @@ TEST_F(PlatformTest, SyncLoadsAreRefusedOnlyInTheEditorsWebSimulation) {
   GameCoreConfig::UseAssetBundle = true;
   EXPECT_TRUE(ZResources::IsCanSyncLoad("UI/Main"));
   GameCoreConfig::UseAssetBundle = false;
+  BLogger::SetLevel(savedLevel);
 }
 
 TEST(PlatformNameDefineTest, GroupsCompareExactly) {

@@ -56,6 +56,8 @@ AudioSys::AudioSys() : m_mixMgr(std::make_unique<AudioMixMgr>()), m_gameAudioMgr
 
 bool AudioSys::OnInit() {
   ZUIUitl::RegUIClickSound([](int32_t type) { AudioSys::Instance().OnClickButtonSound(type); });
+  // The mixer is looked up again after a new start, whose resources may differ from the last one's.
+  m_mixMgr = std::make_unique<AudioMixMgr>();
   // The scene's loaded and leave events carry ids only and nothing sends them, and the handlers for them would do
   // nothing, so the audio system does not listen to them.
   engine::World& world = engine::World::Current();

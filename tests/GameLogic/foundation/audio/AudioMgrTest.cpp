@@ -1,5 +1,7 @@
 #include "GameLogic/foundation/audio/AudioMgr.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,7 +93,7 @@ Master/UI/Effect
 class AudioMgrTest : public engine::testing::EngineTest {
  protected:
   static void SetUpTestSuite() {
-    auto folder = std::filesystem::path(::testing::TempDir()) / "lumo-audio-test";
+    auto folder = std::filesystem::path(::testing::TempDir()) / ("lumo-audio-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(folder / "prefs.sqlite"));
   }
@@ -391,7 +393,9 @@ class AudioMixOutputTest : public AudioMgrTest {
     unsetenv("SDL_AUDIODRIVER");
     std::filesystem::remove(MixFile());
   }
-  static std::string MixFile() { return (std::filesystem::path(::testing::TempDir()) / "lumo-mix.raw").string(); }
+  static std::string MixFile() {
+    return (std::filesystem::path(::testing::TempDir()) / ("lumo-mix-" + std::to_string(getpid()) + ".raw")).string();
+  }
 
   // Plays on for `seconds` of mixed sound (the disk driver mixes in real time) and gives the loudest sample.
   float Listen(float seconds) {
