@@ -9,13 +9,19 @@
 
 namespace BattleCore {
 struct PlayerCreateParam;
-struct ActorAttrData;
+class ActorAttrData;
 }  // namespace BattleCore
+
+namespace ResDef {
+struct LevelBaseConfig;
+}
 
 namespace net {
 struct CSActorBattleData;
 struct CSBattleLevelPlayData;
 struct CSNotifyLevelAttrKvDataEntry;
+struct CSNotifyLevelAttrKvData;
+struct CSNotifyLearnSkill;
 }  // namespace net
 
 namespace LumoGame {
@@ -59,6 +65,38 @@ class BattleRunData {
   std::vector<int32_t> m_levelUpSkillList;
   std::shared_ptr<BattleCore::PlayerCreateParam> m_createParam;
   bool m_isMainPlayer = false;
+};
+
+// The run data of every player of the running battle, in kernel order, with the battle system's operations on
+// them: look-up, the attribute and skill pushes, the level's skill events and relive counting.
+class BattleRunDataList {
+ public:
+  void Add(std::unique_ptr<BattleRunData> run) { m_list.push_back(std::move(run)); }
+  void Clear() { m_list.clear(); }
+  int32_t GetPlayerCnt() const { return static_cast<int32_t>(m_list.size()); }
+  // An index past the end throws std::out_of_range.
+  BattleRunData& GetRunDataByIdx(int32_t idx) const { return *m_list.at(static_cast<size_t>(idx)); }
+  // Role id 0 is the own role; the last entry of the role wins. A miss is reported and gives null.
+  BattleRunData* GetRunData(uint64_t roleID) const;
+
+  void SetAttrKvData(const net::CSNotifyLevelAttrKvData& push);
+  void LearnSkill(uint64_t roleId, const net::CSNotifyLearnSkill& push);
+  void LearnSkill(uint64_t roleId, const std::vector<uint32_t>& skills);
+  void RemoveLearnSkill(uint64_t roleId, const std::vector<uint32_t>& skills);
+
+  // Relives left by the level's MaxReliveCount; negative when more were used.
+  int32_t GetLeftReliveCnt(const ResDef::LevelBaseConfig* level) const;
+  bool CanRelive(const ResDef::LevelBaseConfig* level) const;
+  int32_t GetReliveCnt() const;
+  // Counts one relive of the own role.
+  void AddRelive();
+  int32_t GetUseRerandSkillCount() const;
+
+  // The own role id; the battle system sets it with the players.
+  uint64_t m_ownRoleId = 0;
+
+ private:
+  std::vector<std::unique_ptr<BattleRunData>> m_list;
 };
 
 // The PvP battle widget's row of one player.

@@ -5,6 +5,7 @@
 // table loads on its first lookup. (The kernel keeps its own level tables.)
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ class LevelCfgMgr : public Singleton<LevelCfgMgr> {
   ResList<ResDef::WuGuanRankBootyConfig> m_listWuGuanRankBootyConfig;
   ResDictionary<uint32_t, ResDef::TongRenZhenParamConfig> m_tongRenZhenParamConfig;
   ResDictionary<int32_t, ResDef::TongRenBaseConfig> m_tongRenZhenBaseConfig;
+  // The chapter rows of each type without the locked ones, filtered once per type.
+  std::map<int32_t, std::vector<const ResDef::ChapterConfig*>> m_chaptersByType;
   int32_t m_xyChapterID = 0;
   std::vector<int32_t> m_elementTeamChapterID;
 };

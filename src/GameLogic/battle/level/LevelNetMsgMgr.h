@@ -41,6 +41,7 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   std::optional<net::CSPkg> FinLevelReq(int32_t reason);
   void ReliveReq(int32_t stage, int32_t mapID, lumo::Callback<void()> onReliveRes);
   void LevelReRandomSkillReq(int32_t levelid);
+  void ReportLevelRunDataReq(int32_t hp, int64_t mp, int32_t autoReliveNum, int32_t shield, int32_t noDeathCount);
 
   // The finish answer is accepted only while the level waits for it; see the definition.
   void FinLevelRes(int32_t result, net::CSPkg* msg);
@@ -50,11 +51,12 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   void HandleNotifyUnfinishLevelData(const net::CSNotifyUnFinishLevelData& data);
   void NotifyLearnSkill(const net::CSNotifyLearnSkill& data);
   void HandleStartLevelRes(const net::CSStartLevelRes& data);
-  void HandleNotifyEnterLevel(int32_t result, net::CSPkg* msg);
+  void HandleNotifyEnterLevel(const net::CSNotifyEnterLevel& data);
   void HandleNotifyRoomStatus(const net::CSNotifyLevelRoomStatus& data);
   void GiveUpContinueLevelRes(const net::CSRefuseReconnectLevelRes& data);
   void HandleNotifyTeammateFinLevel(const net::CSNotifyTeammateFinLevel& data);
   void NotifyLevelEmjioDataRes(const net::CSNotifyGifData& data);
+  void OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res);
 };
 
 }  // namespace LumoGame
