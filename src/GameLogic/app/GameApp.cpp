@@ -1,5 +1,6 @@
 #include "GameLogic/app/GameApp.h"
 
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -49,7 +50,7 @@ void GameApp::RegistAllSystem() {
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
   // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
   // TODO(social): AddLogicSys(HeadDataMgr::Instance());
-  // TODO(battle): AddLogicSys(LevelEmjioDataMgr::Instance());
+  AddLogicSys(LevelEmjioDataMgr::Instance());
   // TODO(growth): AddLogicSys(HorseSys::Instance());
   // TODO(growth): AddLogicSys(SoulSys::Instance());
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
