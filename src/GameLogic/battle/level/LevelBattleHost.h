@@ -13,6 +13,7 @@
 
 namespace BattleCore {
 struct StartLevelParam;
+class ActorEntity;
 }  // namespace BattleCore
 
 namespace engine {
@@ -50,6 +51,14 @@ class ILevelBattleHost {
   // The players of the running battle, in kernel order.
   virtual BattleRunDataList& RunDatas() = 0;
   virtual bool HasMainPlayerEntity() const = 0;
+  // The controlled player's kernel entity, or null.
+  virtual BattleCore::ActorEntity* GetMainPlayerEntity() const { return nullptr; }
+  // The level logic ended the battle; the battle system hands the reason to the level manager.
+  virtual void OnLevelEnd(int32_t reason);
+  virtual bool IsEndless() const { return false; }
+  virtual bool IsWorldBoss() const { return false; }
+  virtual bool IsWuGuanZhengBa() const { return false; }
+  virtual bool IsXianDaoXunDan() const { return false; }
   virtual bool IsInBattle() const = 0;
   virtual bool IsMultiPlayer() const = 0;
   virtual uint64_t GID() const = 0;

@@ -241,6 +241,8 @@ namespace {
 ILevelBattleHost* g_levelBattleHost = nullptr;
 }
 
+void ILevelBattleHost::OnLevelEnd(int32_t reason) { GetLevelMgr().OnLevelEnd(reason); }
+
 ILevelBattleHost* GetLevelBattleHost() { return g_levelBattleHost; }
 void SetLevelBattleHost(ILevelBattleHost* host) { g_levelBattleHost = host; }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../config/TableFixture.h"
+#include "FakeLevelHost.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -12,54 +13,6 @@
 
 namespace LumoGame {
 namespace {
-
-// The battle system as the level manager sees it, with a kernel that can be told to fail.
-class FakeHost : public ILevelBattleHost {
- public:
-  LevelMgr& GetLevelMgr() override { return *levelMgr; }
-  BattleRunDataList& RunDatas() override { return runs; }
-  bool HasMainPlayerEntity() const override { return true; }
-  bool IsInBattle() const override { return true; }
-  bool IsMultiPlayer() const override { return false; }
-  uint64_t GID() const override { return 1; }
-  bool CanRelive() const override { return canRelive; }
-  void StopBattle(int32_t reason) override { stops.push_back(reason); }
-  void LeaveBattle(bool) override {}
-  void OnFinLevelFailed(const net::ProtoResult&) override {}
-  const std::vector<std::string>& BattleGmList() const override { return gm; }
-  engine::Transform* TransBattleRoot() override { return nullptr; }
-  int32_t GetPackageMapResIndex() const override { return 0; }
-  void StartLevel(const net::CSNotifyEnterLevel&) override {}
-  void CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus&) override {}
-  void SyncPlayerAttr(uint64_t, const BattleRunData&) override {}
-  void SyncPlayerData(uint64_t, int32_t, int32_t, int32_t, int32_t) override {}
-  void SyncPlayerSkill(uint64_t, uint32_t) override {}
-  bool InitBattle(const BattleCore::StartLevelParam&, const BattleParam&) override {
-    ++inits;
-    return initSucceeds;
-  }
-  bool IsCurrBattleFinish() const override { return false; }
-  void SendBattleGm(const std::string& line) override { sentGm.push_back(line); }
-  void TeammateFinLevel(uint64_t) override {}
-  bool FillCSLevelStartParam(net::CSBattleLevelStartParam&, net::CSBattlePackData&,
-                             net::CSBattlePlayerRunCheckData&) override {
-    return false;
-  }
-  float GetBattleTime() const override { return 0; }
-  uint32_t TakePauseTime() override { return 0; }
-  uint32_t GetRemainTime() const override { return 0; }
-  std::vector<std::pair<uint32_t, uint32_t>> GetPlayerSkillParams() const override { return {}; }
-  void SaveRecordFile(const net::CSLevelFinStageClientData&) override {}
-
-  LevelMgr* levelMgr = nullptr;
-  BattleRunDataList runs;
-  bool canRelive = true;
-  bool initSucceeds = true;
-  int inits = 0;
-  std::vector<int32_t> stops;
-  std::vector<std::string> gm{"addbuff 1"};
-  std::vector<std::string> sentGm;
-};
 
 // Level 1 plays on map group 10 (map 100), level 2 on the empty group 20, level 3 on group 30 whose map is
 // missing. The singleton reads them on its first look-up, in this test only.
@@ -84,7 +37,7 @@ class LevelMgrTest : public ::testing::Test {
   ~LevelMgrTest() override { SetLevelBattleHost(nullptr); }
 
   BattleParam param{.randomSeed = 7, .levelType = 1};
-  FakeHost host;
+  testing::FakeLevelHost host;
   LevelMgr levelMgr;
 };
 
