@@ -27,8 +27,54 @@ struct StartLevelParam;
 
 namespace LumoGame {
 
+// Where the kernel's table files and authored battle data come from.
+class IBattleDataSource {
+ public:
+  virtual ~IBattleDataSource() = default;
+  // A loose file of the packaged streaming folder ("ResBin_fp/<name>.bytes"), or nothing.
+  virtual std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) = 0;
+  // A packaged resource's bytes ("Config/ResBin_fp/<name>"), or nothing.
+  virtual std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) = 0;
+  virtual void UnloadBinResource(const std::string& path) = 0;
+  // An authored text ("SkillDisp/<id>.json", a level's map file), or nothing.
+  virtual std::optional<std::string> LoadText(const std::string& path) = 0;
+  // A desktop build outside the editor reads loose table files first.
+  virtual bool PreferLooseFiles() const = 0;
+};
+
+// The game's resources.
+class ResourceBattleDataSource : public IBattleDataSource {
+ public:
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) override;
+  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override;
+  void UnloadBinResource(const std::string& path) override;
+  std::optional<std::string> LoadText(const std::string& path) override;
+  bool PreferLooseFiles() const override;
+};
+
+// A built content folder: tables/ResBin_fp/<name>.bytes and battle/<path>.
+class FolderBattleDataSource : public IBattleDataSource {
+ public:
+  explicit FolderBattleDataSource(std::string root) : m_root(std::move(root)) {}
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) override;
+  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override;
+  void UnloadBinResource(const std::string& path) override { ++unloads; }
+  std::optional<std::string> LoadText(const std::string& path) override;
+  bool PreferLooseFiles() const override { return preferLoose; }
+
+  bool preferLoose = false;
+  int32_t unloads = 0;
+
+ private:
+  std::string m_root;
+};
+
 class BattleCoreDriver : public BattleCore::IBattleCoreDriver {
  public:
+  BattleCoreDriver();
+  void SetDataSource(std::shared_ptr<IBattleDataSource> source) { m_source = std::move(source); }
+  IBattleDataSource& DataSource() { return *m_source; }
+
   std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override;
   std::shared_ptr<BattleCore::SkillDispData> LoadSkillDispData(const std::string& path) override;
   std::shared_ptr<BattleCore::LevelData> LoadLevelData(const std::string& resPath) override;
@@ -40,6 +86,11 @@ class BattleCoreDriver : public BattleCore::IBattleCoreDriver {
   void OnFatalError(const std::string& error) override;
 
   std::function<void(const std::string&)> OnShowGmText;
+  // Called on a fatal stepper state; the error text is not used.
+  std::function<void()> OnFatal;
+
+ private:
+  std::shared_ptr<IBattleDataSource> m_source;
 };
 
 enum class OrientationState : int32_t {
@@ -84,7 +135,7 @@ class BattleNativeStepDebugger {
   BattleCore::Battle* m_debugBattle = nullptr;
   std::unique_ptr<BattleCore::BattleStepInput> m_stepInput;
   std::unique_ptr<BattleCore::BattleStep> m_step;
-  std::unique_ptr<BattleCore::StartLevelParam> m_startParam;
+  std::shared_ptr<BattleCore::StartLevelParam> m_startParam;
   bool m_haveSaveRecord = false;
   bool m_stepLastFrame = false;
   std::array<uint8_t, 1024> m_stepInputBuff{};

@@ -5,9 +5,11 @@
 // controlled actor, samples the relay latency, and fills the finish report.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/scene/Transform.h"
@@ -33,7 +35,21 @@ struct SkillData;
 struct StartLevelParam;
 }  // namespace BattleCore
 
+namespace BattleCore {
+class EntityVisualFactory;
+}
+
 namespace LumoGame {
+
+// What the kernel driver asks of the battle session.
+class IBattleSession {
+ public:
+  virtual ~IBattleSession() = default;
+  virtual bool IsMulti() const = 0;
+  virtual bool IsOnShowJueJi() const = 0;
+  // After the kernel input's late update: the relay client's pump.
+  virtual void OnAfterCoreUpdate() = 0;
+};
 
 class BattleCoreSys : public BaseLogicSys<BattleCoreSys> {
  public:
@@ -81,6 +97,12 @@ class BattleCoreSys : public BaseLogicSys<BattleCoreSys> {
   const BattleCore::StartLevelParam* GetStartParam() const { return m_currStartParam.get(); }
   BattleCore::BattleStep* GetBattleStep() const { return m_battleStep.get(); }
   BattleCoreDriver& Driver() { return *m_driver; }
+  BattleCore::BattleContext* Context() const { return m_context.get(); }
+  void SetSession(IBattleSession* session) { m_session = session; }
+  // Registers the client's visuals in every new battle's visual factory; none runs the battle headless.
+  using VisualInstaller = std::function<void(BattleCore::EntityVisualFactory&)>;
+  void SetVisualInstaller(VisualInstaller installer) { m_visualInstaller = std::move(installer); }
+  bool IsStepping() const { return m_stepping; }
 
   bool IsVisitMode() const { return m_isVisitMode; }
   bool IsInRelayBattle() const { return m_currBattle && m_currRelaySource; }
@@ -119,10 +141,19 @@ class BattleCoreSys : public BaseLogicSys<BattleCoreSys> {
   void SendCmd(bool needAlive, bool needRunning,
                const std::function<void(BattleCore::BattleRuntimeInput&, BattleCore::ActorEntity*)>& send);
   void CheckVisitResult();
+  void SetUpStepping(const RelayBattleStartParam* relayParam, const VisitStartParam* visitParam);
+  void RetireBattle();
   void SampleLatency();
   void ResetLatency();
 
+  // What a battle destroyed in the middle of its own step leaves until the step returns.
+  struct Retired;
+
   std::unique_ptr<BattleCoreDriver> m_driver;
+  IBattleSession* m_session = nullptr;
+  VisualInstaller m_visualInstaller;
+  bool m_stepping = false;
+  std::vector<std::unique_ptr<Retired>> m_retired;
   std::unique_ptr<BattleCore::BattleContext> m_context;
   std::unique_ptr<BattleCore::BattleInput> m_input;
   BattleCore::BattleRuntimeInput* m_runtimeInput = nullptr;
@@ -145,6 +176,7 @@ class BattleCoreSys : public BaseLogicSys<BattleCoreSys> {
   int32_t m_pingGap = 5;
   bool m_reportPing = false;
   uint32_t m_pauseTime = 0;
+  int32_t m_wuGuanReRollCount = 0;
 };
 
 }  // namespace LumoGame
