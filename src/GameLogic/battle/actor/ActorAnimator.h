@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/animation/Animator.h"
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/core/GameTimer.h"
@@ -69,8 +70,10 @@ class ActorAnimator : public ActorCmptOf<ActorAnimator> {
   virtual void SetFloat(int32_t id, float value);
   virtual void OnInit() {}
   void SetLayerWeight(int32_t layer, float weight) { m_agent.SetLayerWeight(layer, weight); }
-  // Clip events: 2 a footstep, 3 the end of a hit reaction.
+  // Clip events (the event's int value): 2 a footstep, 3 the end of a hit reaction.
   void OnAnimEventHandle(int32_t eventId);
+  // The footstep sound for a random value in [0, 100): one sound never plays more than three times in a row.
+  int32_t NextStepSound(int32_t randomValue);
 
  protected:
   void Awake() override;
@@ -85,6 +88,7 @@ class ActorAnimator : public ActorCmptOf<ActorAnimator> {
   void PlayStepSound();
 
   lumo::Ref<engine::Animator> m_mainAnimator;
+  int m_mainEventId = -1;
   lumo::Ref<engine::Animator> m_horseAnimator;
   lumo::Ref<engine::Animator> m_wingAnimator;
   bool m_lastRandomVal = false;

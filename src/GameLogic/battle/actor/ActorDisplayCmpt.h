@@ -26,6 +26,7 @@ class ActorDisplayInfo {
   void SetPlayerDisplay(int32_t bodyType, uint32_t clothId, uint32_t weaponId, uint32_t horseId, uint32_t suitStar,
                         uint32_t wingId, uint32_t leftFaBao, uint32_t rightFaBao);
   void SetMonsterDisplay(uint32_t modelId);
+  void SetOwner(class ActorDisplayCmpt* owner) { m_owner = owner; }
 
   uint32_t BodyModelId = 0;
   int32_t BodyType = 0;
@@ -44,6 +45,13 @@ class ActorDisplayInfo {
   const ResDef::ModelConfig* WingModelCfg = nullptr;
   const ResDef::ModelConfig* LeftFaBaoCfg = nullptr;
   const ResDef::ModelConfig* RightFaBaoCfg = nullptr;
+  uint32_t MountIndex = 0;
+
+ private:
+  // Looks every id up again and marks the models dirty.
+  void Resolve(bool player);
+
+  class ActorDisplayCmpt* m_owner = nullptr;
 };
 
 class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
@@ -68,11 +76,19 @@ class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
 
   // Moves the actor to where the kernel entity is: at once, or eased toward it for display.
   void SyncPosition(bool immediate);
-  void SetSortingOrder(int32_t layerId, int32_t order);
+  void SetSortingLayerID(int32_t layerId);
+  void SetSortingOrder(int32_t order);
+  int32_t SortingLayerID() const { return m_sortingLayerID; }
+  int32_t SortingOrder() const { return m_sortingOrder; }
   engine::SortingGroup* SortingGroup() const { return m_sortingGroup.Get(); }
+  // +1 facing left, -1 facing right.
+  int32_t Orientation() const { return m_orientation; }
+  // Marks a model type to resolve its path again at the next update.
+  void SetModelDirty(ModelType type);
 
  protected:
   void Awake() override;
+  void Update() override;
   void LateUpdate() override;
   void OnDestroy() override;
 
@@ -83,8 +99,10 @@ class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
   void OnModelCreated(ModelType type, engine::Node* obj);
   void OnModelDestroyed(ModelType type);
   void OnBeforeModelDestroy(ModelType type);
-  void RefreshLoadState();
-  void ApplyEntityRotation();
+  void ApplyEntityRotation(bool force);
+  engine::Vec3 EntityPosition() const;
+  engine::SortingGroup& EnsureSortingGroup();
+  engine::Transform* FindBonePoint(const std::string& name) const;
 
   ActorDisplayInfo m_displayInfo;
   std::array<std::unique_ptr<ActorModelInterface>, static_cast<size_t>(ModelType::MaxModelType)> m_actorModels;
@@ -95,8 +113,11 @@ class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
   int32_t m_sortingLayerID = 0;
   int32_t m_sortingOrder = 0;
   lumo::Ref<engine::Node> m_mainModel;
+  engine::Vec3 m_fromPos{0, 0, 0};
   engine::Vec3 m_targetPos{0, 0, 0};
-  bool m_hasTarget = false;
+  float m_smoothTime = 0;
+  float m_smoothElapsed = 0;
+  bool m_smoothing = false;
   int32_t m_orientation = -1;
 };
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/core/ILogicSys.h"
 #include "Support/Callback.h"
 
@@ -21,6 +22,7 @@ class GameActor;
 class ActorManager : public BaseLogicSys<ActorManager> {
  public:
   bool OnInit() override;
+  void OnUpdate() override;
   void OnLateUpdate() override;
 
   GameActor* CreateActor(int32_t typeId, BattleCore::Entity& entity);
@@ -34,6 +36,11 @@ class ActorManager : public BaseLogicSys<ActorManager> {
   // The number of real monsters; countNum: those summoned by the controlled actor.
   int32_t GetCurMonsterCount(int32_t& countNum) const;
   GameActor* CtrlActor() const { return m_ctrlActor; }
+  float GroundHeight() const { return m_groundHeight; }
+  // Boss monsters torn down so far (each raises the boss-death event once).
+  int32_t BossDeaths() const { return m_bossDeaths; }
+  // Lets go of actors destroyed before this frame.
+  void ReleaseDestroyed();
 
   std::vector<lumo::Callback<void(GameActor*)>> OnActorCreate;
   std::vector<lumo::Callback<void(GameActor*)>> OnActorDestory;
@@ -46,6 +53,9 @@ class ActorManager : public BaseLogicSys<ActorManager> {
   std::unordered_map<uint64_t, GameActor*> m_dictRoleIDActor;
   std::vector<GameActor*> m_monsters;
   GameActor* m_ctrlActor = nullptr;
+  std::vector<std::unique_ptr<GameActor>> m_destroyed;
+  float m_groundHeight = 0;
+  int32_t m_bossDeaths = 0;
 };
 
 }  // namespace LumoGame

@@ -118,6 +118,7 @@ class ActorClothModel : public ActorModelInterface {
 class ActorHorseModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override;
+  engine::Quat GetModelLocalRotation() override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_ROOT_HORSE"; }
@@ -137,6 +138,7 @@ class ActorFaBaoModel : public ActorAttachedModel {
  public:
   explicit ActorFaBaoModel(bool left) : m_left(left) {}
   std::string GetModelResPath() override;
+  engine::Quat GetModelLocalRotation() override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_HEAD"; }
@@ -158,6 +160,7 @@ class ActorOrientationModel : public ActorAttachedModel {
 class ActorShadowModel : public ActorModelInterface {
  public:
   std::string GetModelResPath() override { return "Model/Player/ActorShadowCmpt"; }
+  engine::Quat GetModelLocalRotation() override;
 
  protected:
   engine::Transform* AttachParent() override;

@@ -108,6 +108,7 @@ class GameActor : public BattleCore::IEntityVisual, public lumo::Tracked {
   void RemoveCmptByName(const std::string& name);
 
   std::vector<std::unique_ptr<ActorCmpt>> m_listCmpt;
+  std::vector<std::unique_ptr<ActorCmpt>> m_removedCmpt;
   std::unordered_map<std::string, ActorCmpt*> m_mapCmpt;
   bool m_isDestroyAlling = false;
   ActorAnimator* m_animator = nullptr;
