@@ -26,6 +26,7 @@ class Node;
 namespace LumoGame {
 
 class EffectPos;
+class EffectSys;
 class ILineRenderController;
 using BattleCore::SkillEffectSortlayer;
 
@@ -134,6 +135,7 @@ class EffectObject : public IMemPoolObject {
   void LineUpdate();
   void FreeEffectGo();
 
+  EffectSys* m_owner = nullptr;
   lumo::Ref<engine::Node> m_trans;  // the holder
   uint64_t m_effectId = 0;
   std::string m_effectPath;

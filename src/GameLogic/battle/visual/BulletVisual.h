@@ -46,6 +46,7 @@ class BulletVisualBase : public BattleCore::IEntityVisual, public IMemPoolObject
   void SetDelayShowTime(float seconds);
   void SetDestroyAnimTime(float seconds);
   void AddBulletGo(engine::Node* go);
+  void OnBulletGoLoaded(engine::Node* go) { AddBulletGo(go); }
   size_t GetListGoCnt() const { return m_listGo.size(); }
   bool EffectVisible() const { return m_effectVisible; }
   const std::vector<lumo::Ref<engine::Node>>& ListGo() const { return m_listGo; }
@@ -61,7 +62,6 @@ class BulletVisualBase : public BattleCore::IEntityVisual, public IMemPoolObject
   // Instantiates a template with no parent at a pose, through the shared cancel token.
   void LoadGo(const std::string& path, const engine::Vec3& pos, const engine::Vec3& forward,
               void (BulletVisualBase::*onLoaded)(engine::Node*));
-  void OnBulletGoLoaded(engine::Node* go) { AddBulletGo(go); }
   void SetEffectVisible();
 
   BattleCore::Bullet* m_entity = nullptr;

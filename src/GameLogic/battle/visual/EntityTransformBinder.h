@@ -23,8 +23,10 @@ namespace LumoGame {
 // A kernel fixed-point vector as a float vector.
 engine::Vec3 TsToVec(const BattleCore::TSVector& v);
 
-// Seconds in which a view catches up with its kernel entity: one and a half logic frames.
+// Seconds in which a view catches up with its kernel entity: one and a half logic frames. The battle sets its
+// frame rate when it starts.
 float SmoothDeltaTime();
+void SetLogicFrameRate(int32_t fps);
 
 class IEntityTransformBinder {
  public:
