@@ -1,5 +1,7 @@
 #include "GameLogic/app/GameApp.h"
 
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
@@ -45,8 +47,8 @@ void GameApp::RegistAllSystem() {
   // TODO(battle-view): AddLogicSys(ActorManager::Instance());
   // TODO(battle-view): AddLogicSys(CollectItemMgr::Instance());
   AddLogicSys(InPutSys::Instance());
-  // TODO(battle): AddLogicSys(BattleSys::Instance());
-  // TODO(battle): AddLogicSys(BattleCoreSys::Instance());
+  AddLogicSys(BattleSys::Instance());
+  AddLogicSys(BattleCoreSys::Instance());
   // TODO(social): AddLogicSys(ChatSys::Instance());
   // TODO(social): AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());

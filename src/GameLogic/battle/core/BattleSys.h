@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "GameLogic/battle/core/BattleCorePreCache.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleParam.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/ILogicSys.h"
@@ -28,7 +32,7 @@ class Transform;
 }  // namespace engine
 
 namespace BattleCore {
-class PlayerEntity;
+class ActorEntity;
 struct GodTreeParam;
 struct MysticalGrottoCsParam;
 struct WorldBossParam;
@@ -38,20 +42,7 @@ struct WuJingParam;
 
 namespace LumoGame {
 
-class BattleRunData;
 class CameraMgr;
-class LevelLogicVisual;
-class LevelMgr;
-class RelayBattleMgr;
-
-// The mode records a level start may carry; each is set only when the start names its mode.
-struct BattleModeParams {
-  std::shared_ptr<BattleCore::WuJingParam> wuJing;
-  std::shared_ptr<BattleCore::WorldBossParam> worldBoss;
-  std::shared_ptr<BattleCore::WuGuanZhengBaParam> wuGuan;
-  std::shared_ptr<BattleCore::MysticalGrottoCsParam> mysticalGrotto;
-  std::shared_ptr<BattleCore::GodTreeParam> godTree;
-};
 
 enum class BattleClearType : int32_t {
   None = 0,
@@ -61,7 +52,7 @@ enum class BattleClearType : int32_t {
   Pvp = 4,
 };
 
-class BattleSys : public BaseLogicSys<BattleSys> {
+class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, public IBattleSession, public lumo::Tracked {
  public:
   BattleSys();
   ~BattleSys() override;
@@ -70,10 +61,10 @@ class BattleSys : public BaseLogicSys<BattleSys> {
   void OnUpdate() override;
   void OnLateUpdate() override;
   // Called by the kernel driver after the kernel input's late update.
-  void OnAfterCoreUpdate();
+  void OnAfterCoreUpdate() override;
 
   // Starting a battle.
-  void StartLevel(const net::CSNotifyEnterLevel& resData);
+  void StartLevel(const net::CSNotifyEnterLevel& resData) override;
   void StartPvp(const net::CSPvpNotifyEnterBattle& resData);
   void StartBattleClient(uint32_t levelID);
   void StartVisitLevel(const std::string& filePath);
@@ -83,20 +74,21 @@ class BattleSys : public BaseLogicSys<BattleSys> {
   void StartLevelForClient(uint32_t levelID, int32_t randSeed);
   void EnterLevel(uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
                   std::shared_ptr<RelayBattleStartParam> relayParam, std::shared_ptr<VisitStartParam> visitParam,
-                  BattleModeParams modes);
+                  LevelModeParams modes);
   void EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
                            std::shared_ptr<RelayBattleStartParam> relayParam);
   void CancelLevelByRelay(uint32_t battleSeq);
   bool ChangeChapter(uint32_t levelID);
 
   // Ending a battle.
-  void StopBattle(int32_t reason);
+  void StopBattle(int32_t reason) override;
   void StopBattleDelayTime(int32_t reason);
   void OnFinLevelFailed(const net::ProtoResult* result);
-  void LeaveBattle(bool jumpMain);
+  void OnFinLevelFailed(const net::ProtoResult& result) override { OnFinLevelFailed(&result); }
+  void LeaveBattle(bool jumpMain) override;
   void BackToHome();
   void OnLevelEnd(int32_t reason);
-  void CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus& resBody);
+  void CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus& resBody) override;
 
   // Time and frame rate.
   bool IsPause() const { return m_isPause; }
@@ -109,29 +101,27 @@ class BattleSys : public BaseLogicSys<BattleSys> {
   int32_t GetBattleFrameRate() const;
   static int32_t GetH5OrMiniFrameRate();
   static int32_t GetOutBattleFrameRate();
-  float GetBattleTime() const;
+  float GetBattleTime() const override;
   int32_t PauseCount() const { return m_pauseCount; }
 
   // Accessors.
   CameraMgr* GetCameraMgr() const;
   CameraMgr& CameraManager();
   void InitCameraMgr();
-  LevelMgr& GetLevelMgr() const { return *m_levelMgr; }
-  RelayBattleMgr* GetRelayMgr() const { return m_relayMgr.get(); }
-  LevelLogicVisual* GetLogicVisual() const { return m_logicVisual.get(); }
+  LevelMgr& GetLevelMgr() override { return *m_levelMgr; }
   BattleCorePreCache& PreCache() { return m_cache; }
   const ResDef::LevelBaseConfig* GetCurLevelBaseCfg() const { return m_curLevelCfg; }
   const ResDef::ChapterConfig* GetCurChapterCfg() const { return m_curChapterCfg; }
   uint32_t CurLevelID() const { return m_currLevelID; }
   int32_t CurChapter() const { return m_currChapter; }
-  bool IsInBattle() const { return m_isInBattle; }
+  bool IsInBattle() const override { return m_isInBattle; }
   bool IsSingle() const { return m_isInBattle && m_isSingleMode; }
-  bool IsMulti() const { return m_isInBattle && !m_isSingleMode; }
+  bool IsMulti() const override { return m_isInBattle && !m_isSingleMode; }
   bool IsVisitMode() const { return m_isVisitMode; }
   bool IsClientOnly() const { return m_clientOnly; }
   bool HasTeammate() const { return m_hasTeammate; }
-  bool IsOnShowJueJi() const { return m_isOnShowJueJi; }
-  uint64_t GID() const { return m_gid; }
+  bool IsOnShowJueJi() const override { return m_isOnShowJueJi; }
+  uint64_t GID() const override { return m_gid; }
   bool IsAutoSelec() const { return m_isAutoSelec; }
   void SetIsAutoSelec(bool on) { m_isAutoSelec = on; }
   bool IsQuickSelecPanel() const { return m_isQuickSelecPanel; }
@@ -141,14 +131,34 @@ class BattleSys : public BaseLogicSys<BattleSys> {
   BattleClearType ClearType() const { return m_clearType; }
   uint32_t CurrBattleSeq() const { return m_currBattleSeq; }
   bool IsLoading() const { return m_loadCorout.has_value() && m_loadCorout->IsRunning(); }
-  const std::vector<std::unique_ptr<BattleRunData>>& RunDataList() const { return m_listRunData; }
-  BattleCore::PlayerEntity* GetMainPlayerEntity() const;
-  static int32_t GetPackageMapResIndex();
+  BattleRunDataList& RunDatas() override { return m_listRunData; }
+  BattleCore::ActorEntity* GetMainPlayerEntity() const;
+  int32_t GetPackageMapResIndex() const override;
   static int32_t GetGuideRandSeed();
   float GetBattleMonsterRunTime() const;
   float GetMaxRefreshMonsterTime() const;
   float GetCurBattleLimitTime() const;
   int32_t GetCurProcess() const { return 0; }
+
+  // What the level manager asks of the session and the kernel.
+  bool HasMainPlayerEntity() const override { return GetMainPlayerEntity() != nullptr; }
+  bool IsMultiPlayer() const override { return IsMulti(); }
+  bool CanRelive() const override;
+  void SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) override;
+  void SyncPlayerData(uint64_t roleId, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield) override;
+  void SyncPlayerSkill(uint64_t roleId, uint32_t skillId) override;
+  const std::vector<std::string>& BattleGmList() const override { return m_battleGMList; }
+  engine::Transform* TransBattleRoot() override;
+  bool InitBattle(const BattleCore::StartLevelParam& startParam, const BattleParam& battleParam) override;
+  bool IsCurrBattleFinish() const override { return BattleCoreSys::Instance().IsCurrBattleFinish(); }
+  void SendBattleGm(const std::string& line) override { BattleCoreSys::Instance().SendBattleGm(line); }
+  void TeammateFinLevel(uint64_t quitRoleId) override { BattleCoreSys::Instance().TeammateFinLevel(quitRoleId); }
+  bool FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
+                             net::CSBattlePlayerRunCheckData& check) override;
+  uint32_t TakePauseTime() override;
+  uint32_t GetRemainTime() const override { return BattleCoreSys::Instance().GetRemainTime(); }
+  std::vector<std::pair<uint32_t, uint32_t>> GetPlayerSkillParams() const override;
+  void SaveRecordFile(const net::CSLevelFinStageClientData& data) override;
 
   // Developer commands.
   void AddBattleGM(const std::string& line);
@@ -197,15 +207,16 @@ class BattleSys : public BaseLogicSys<BattleSys> {
   void SetBattleFrameRate(bool relay);
   void OnLoadingShown(std::shared_ptr<LoadRequest> request);
   engine::Task CortStartLevel(std::shared_ptr<LoadRequest> request);
+  void FinishLoading(bool started);
   void StopLoadTask();
   void ShowHomeAfterLeave();
   void OnLevelbattleGameMianUIShow();
   void CreateRoots();
-  BattleModeParams ModesFromStart(const net::CSNotifyEnterLevel& resData);
+  LevelModeParams ModesFromStart(const net::CSNotifyEnterLevel& resData);
 
-  std::vector<std::unique_ptr<BattleRunData>> m_listRunData;
+  BattleRunDataList m_listRunData;
   std::unique_ptr<LevelMgr> m_levelMgr;
-  std::unique_ptr<RelayBattleMgr> m_relayMgr;
+  // TODO(relay): m_relayMgr, the relay battle manager.
   lumo::Ref<engine::Node> m_goBattleRoot;
   lumo::Ref<engine::Node> m_goActorRoot;
   lumo::Ref<engine::Node> m_sceneRoot;
@@ -213,7 +224,7 @@ class BattleSys : public BaseLogicSys<BattleSys> {
   std::unique_ptr<CameraMgr> m_cameraMgr;
   const ResDef::ChapterConfig* m_curChapterCfg = nullptr;
   const ResDef::LevelBaseConfig* m_curLevelCfg = nullptr;
-  std::unique_ptr<LevelLogicVisual> m_logicVisual;
+  // TODO(levels): LogicVisual, the one level event visual of all battles.
   int32_t m_currChapter = 0;
   uint32_t m_currLevelID = 0;
   int32_t m_battleStatus = 0;
@@ -240,6 +251,8 @@ class BattleSys : public BaseLogicSys<BattleSys> {
   BattleClearType m_clearType = BattleClearType::None;
   uint32_t m_currBattleSeq = 1;
   BattleCorePreCache m_cache;
+  // The replay or relay of the level being loaded, handed to the kernel driver when the level manager starts it.
+  std::shared_ptr<LoadRequest> m_loading;
 };
 
 }  // namespace LumoGame
