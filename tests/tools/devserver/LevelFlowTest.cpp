@@ -121,13 +121,13 @@ class BotBattleHost : public ILevelBattleHost {
     }
     levelMgr.SetStatus(LevelStatus::StatusLoading);
     const auto* row = BattleCore::LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(data.LevelID));
-    BattleParam param{.randomSeed = data.RandSeed, .levelType = row ? row->LogicType : uint8_t{1}};
+    BattleParam param(data.RandSeed, row ? row->LogicType : 1);
     started = levelMgr.PrepareStartLevel(static_cast<uint32_t>(data.LevelID), param, false, {}) &&
               levelMgr.StartLevel(static_cast<uint32_t>(data.LevelID), param);
   }
 
   bool InitBattle(const BattleCore::StartLevelParam& startParam, const BattleParam& battleParam) override {
-    context = BattleCore::BattleCoreMgr::CreateContext(30, battleParam.randomSeed);
+    context = BattleCore::BattleCoreMgr::CreateContext(30, battleParam.randSeed);
     battle = BattleCore::BattleCoreMgr::CreateBattle(*context);
     kernelParam = startParam;
     kernelParam.m_needRecordInputSet = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/battle/core/BattleParam.h"
 #include "GameProto/CSPkg.h"
 
 namespace BattleCore {
@@ -35,12 +36,6 @@ namespace LumoGame {
 class BattleRunData;
 class BattleRunDataList;
 class LevelMgr;
-
-// The battle's random seed and the kernel level logic type.
-struct BattleParam {
-  int32_t randomSeed = 0;
-  uint8_t levelType = 0;
-};
 
 class ILevelBattleHost {
  public:

@@ -141,7 +141,7 @@ bool LevelMgr::StartLevel(uint32_t levelID, const BattleParam& battleParam) {
   }
   // TODO(battle-view): CameraMgr.SetWidthLimit((m_mapCfg->Width - 11) * 0.5) on the battle camera.
   CreateScrollSceneGo();
-  if (battleParam.levelType == static_cast<uint8_t>(BattleCore::LevelLogicType::WorldBossLevelType)) {
+  if (battleParam.levelType == static_cast<int32_t>(BattleCore::LevelLogicType::WorldBossLevelType)) {
     if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->OnStartWorldBossLevel();
   } else if (auto* logic = GameEvent::Get<IBattleLogic>()) {
     logic->OnStartLevel(static_cast<int32_t>(levelID));

@@ -36,7 +36,7 @@ class LevelMgrTest : public ::testing::Test {
   }
   ~LevelMgrTest() override { SetLevelBattleHost(nullptr); }
 
-  BattleParam param{.randomSeed = 7, .levelType = 1};
+  BattleParam param{7, 1};
   testing::FakeLevelHost host;
   LevelMgr levelMgr;
 };
