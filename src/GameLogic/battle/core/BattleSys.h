@@ -15,6 +15,7 @@
 #include "GameLogic/battle/core/BattleParam.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/GameTimer.h"
@@ -133,6 +134,7 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   bool IsLoading() const { return m_loadCorout.has_value() && m_loadCorout->IsRunning(); }
   BattleRunDataList& RunDatas() override { return m_listRunData; }
   BattleCore::ActorEntity* GetMainPlayerEntity() const override;
+  LevelLogicVisual& LogicVisual() { return m_logicVisual; }
   int32_t GetPackageMapResIndex() const override;
   static int32_t GetGuideRandSeed();
   float GetBattleMonsterRunTime() const;
@@ -224,7 +226,7 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   std::unique_ptr<CameraMgr> m_cameraMgr;
   const ResDef::ChapterConfig* m_curChapterCfg = nullptr;
   const ResDef::LevelBaseConfig* m_curLevelCfg = nullptr;
-  // TODO(levels): LogicVisual, the one level event visual of all battles.
+  LevelLogicVisual m_logicVisual;  // the one level event visual of all battles
   int32_t m_currChapter = 0;
   uint32_t m_currLevelID = 0;
   int32_t m_battleStatus = 0;
