@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -275,9 +276,9 @@ class LevelFlowTest : public ::testing::Test {
 
   DataCenterSys& Data() { return DataCenterSys::Instance(); }
 
-  void Frame() {
+  void Frame(float seconds = 0.05f) {
     world_->Step();
-    GameTime::unscaledTime += 0.05f;
+    GameTime::unscaledTime += seconds;
     Data().OnUpdate();
     host_.levelMgr.OnUpdate();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -288,6 +289,12 @@ class LevelFlowTest : public ::testing::Test {
   }
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
+  }
+  // Waits for the server on a stopped game clock: a re-run takes its own time, which must not count as the
+  // client's time-outs and resend intervals.
+  bool WaitForServer(const std::function<bool()>& done) {
+    for (int i = 0; i < 30000 && !done(); ++i) Frame(0);
+    return done();
   }
 
   // The veteran logs in and plays level 1011 for a while; true once the level runs.
@@ -331,7 +338,7 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitFinLevel);
   ASSERT_NE(host_.levelMgr.WaitReqPkg(), nullptr);
-  ASSERT_TRUE(StepUntil([&] { return !probe_.results.empty(); }));
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
   EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
   EXPECT_TRUE(host_.failures.empty());
   const uint32_t paid = ServerGold() - goldBefore;
@@ -356,7 +363,7 @@ TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {
   const uint32_t goldBefore = ServerGold();
   host_.alterDamage = true;
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
-  ASSERT_TRUE(StepUntil([&] { return !host_.failures.empty(); }));
+  ASSERT_TRUE(WaitForServer([&] { return !host_.failures.empty(); }));
   EXPECT_NE(host_.failures[0], 0);
   EXPECT_FALSE(host_.inBattle);
   EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
@@ -367,14 +374,16 @@ TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {
 }
 
 TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {
-  int reports = 0;
+  std::atomic<int> reports = 0;
   server_.Game().Script(net::CSFinLevelReq::kCmd, [&](devserver::GameContext& context) {
     net::CSFinLevelRes res = devserver::SettleFinLevel(context);
-    if (++reports > 1) context.Reply(std::move(res));  // the first answer is lost on the way
+    if (reports > 0) context.Reply(std::move(res));
+    ++reports;  // the first answer is lost on the way
   });
   ASSERT_TRUE(PlayLevel());
   const uint32_t goldBefore = ServerGold();
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  ASSERT_TRUE(WaitForServer([&] { return reports == 1; }));
   ASSERT_TRUE(StepUntil([&] { return !probe_.results.empty(); }));
   Step(200);  // long enough for two more resends, were the answer not taken
   EXPECT_EQ(reports, 2);

@@ -114,6 +114,10 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   const ResDef::LevelBaseConfig* GetCurLevelBaseCfg() const { return m_curLevelCfg; }
   const ResDef::ChapterConfig* GetCurChapterCfg() const { return m_curChapterCfg; }
   uint32_t CurLevelID() const { return m_currLevelID; }
+  uint32_t RunningLevelId() const override { return m_currLevelID; }
+  void UpdateWorldBossHP(uint32_t bossID, int32_t currHP, int32_t hpCount) override {
+    BattleCoreSys::Instance().UpdateWorldBossHP(bossID, currHP, hpCount);
+  }
   int32_t CurChapter() const { return m_currChapter; }
   bool IsInBattle() const override { return m_isInBattle; }
   bool IsSingle() const { return m_isInBattle && m_isSingleMode; }

@@ -77,6 +77,9 @@ class ILevelBattleHost {
   virtual bool IsCurrBattleFinish() const = 0;
   virtual void SendBattleGm(const std::string& line) = 0;
   virtual void TeammateFinLevel(uint64_t quitRoleId) = 0;
+  // The running level's id, and a world boss's HP moved to the server's value.
+  virtual uint32_t RunningLevelId() const { return 0; }
+  virtual void UpdateWorldBossHP(uint32_t bossID, int32_t currHP, int32_t hpCount) {}
   virtual bool FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
                                      net::CSBattlePlayerRunCheckData& check) = 0;
   virtual float GetBattleTime() const = 0;
