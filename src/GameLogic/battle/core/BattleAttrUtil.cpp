@@ -14,8 +14,9 @@ namespace {
   X(Damage)                                                                                                         \
   X(HurtThrough)                                                                                                    \
   X(JianDamage)                                                                                                     \
-  X(NuDamage) X(ShanDamage) X(FeiBiaoDamage) X(CollisionDamageReduce) X(BulletDamageReduce) X(RecoveryHpVal)        \
-      X(CritAtkRatio) X(DodgeRatio) X(HitRatio) X(CritAtkMulti) X(HeadShotRatio) X(CollisionDamageReduceRatio)      \
+  X(NuDamage)                                                                                                       \
+  X(ShanDamage) X(FeiBiaoDamage) X(CollisionDamageReduce) X(BulletDamageReduce) X(RecoveryHpVal) X(CritAtkRatio)    \
+      X(DodgeRatio) X(HitRatio) X(CritAtkMulti) X(HeadShotRatio) X(CollisionDamageReduceRatio)                      \
           X(BulletDamageReduceRatio) X(HurtThroughRatio) X(RecoveryHpPercent) X(HurtAddRatio) X(BlockDamageRatio)   \
               X(BlockReduceRatio) X(EquipAttrRatio) X(GuaJiRewardRatio) X(AddExpRatio) X(AddGetMoneyRatio)          \
                   X(MoveSpeed) X(ZhaoShiCD) X(MaxMP) X(PickUpRange) X(SkillAttckRangeEnhance) X(SkillCDReduceRatio) \
