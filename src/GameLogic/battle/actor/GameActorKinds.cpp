@@ -9,6 +9,7 @@
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorStateVisual.h"
+#include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/player/ActorHelper.h"
 
@@ -71,7 +72,7 @@ void GamePlayer::OnEnterMap() {
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
              ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,
              ModelType::FaBaoModelTypeRight, ModelType::OrientationModelType, ModelType::ActorShadowModelType});
-  // TODO(battle): PlayerArrowCtrl.CreatePlayerArrow for a player the local player does not control.
+  if (!IsCtrlActor()) PlayerArrowCtrl::Instance().CreatePlayerArrow(this);
   // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitPlayer.
   // TODO(battle-view): the battle camera follows the local player's actor (CameraMgr).
 }

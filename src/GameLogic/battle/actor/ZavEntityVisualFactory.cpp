@@ -5,6 +5,8 @@
 #include "BattleCore/kernel/Entity.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 
 namespace LumoGame {
 
@@ -29,8 +31,16 @@ void ZavEntityVisualFactory::Init() {
   // TODO(battle-view): 8 EntityMapItem (LevelItemVisual), 11 EntityMapCollectItem (CollectItemMgr) and
   // 15 EntityBattleCamera (ActorBattleCameraVisuall) take their rows here, in this order.
   RegFactory(Type(EntityTypeDefine::EntityNpc), &CreateActorVisual, &FreeActorVisual);
-  // TODO(battle-view): the bullets 4, 6, 7 and 5 (BulletFactory) and, TODO(battle): 10 BattleLevelLogic
-  // (LevelLogicVisual) and 14 EntityLevelMapCtrl (LevelMapVisual).
+  // TODO(battle-view): the bullets 4, 6, 7 and 5 (BulletFactory).
+  RegFactory(
+      Type(EntityTypeDefine::BattleLevelLogic),
+      [](int32_t, BattleCore::Entity& entity) -> BattleCore::IEntityVisual* {
+        LevelLogicVisual& visual = BattleSys::Instance().LogicVisual();
+        visual.SetOwner(entity);
+        return &visual;
+      },
+      [](int32_t, BattleCore::IEntityVisual*) { BattleSys::Instance().LogicVisual().Destroy(); });
+  // TODO(battle): 14 EntityLevelMapCtrl (LevelMapVisual).
 }
 
 void ZavEntityVisualFactory::ApplyEntityVisualFactoru(BattleCore::EntityVisualFactory& factory) {
