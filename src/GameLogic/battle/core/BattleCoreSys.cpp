@@ -18,6 +18,9 @@
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "Engine/core/Time.h"
 #include "Engine/platform/Platform.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/actor/ZavEntityVisualFactory.h"
 #include "GameLogic/battle/core/BattleEvents.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleCheck.h"
@@ -59,7 +62,8 @@ bool BattleCoreSys::OnInit() {
   };
   BattleCoreMgr::RegDriver(m_driver.get());
   RefreshFps(false);
-  // TODO(actors): ZavEntityVisualFactory::Init() and, as the default installer, its ApplyEntityVisualFactoru.
+  ZavEntityVisualFactory::Init();
+  m_visualInstaller = &ZavEntityVisualFactory::ApplyEntityVisualFactoru;
   return true;
 }
 
@@ -252,10 +256,9 @@ void BattleCoreSys::OnLateUpdate() {
 // ---- controls
 
 ActorEntity* BattleCoreSys::GetCurrCtrlEntity() const {
-  if (!m_currBattle || !m_context || !m_context->actorMgr) return nullptr;
-  // TODO(actors): the entity bound to ActorManager's controlled actor; until then the first player.
-  const auto& players = m_context->actorMgr->GetPlayerEntityList();
-  return players.empty() ? nullptr : players.front();
+  if (!m_currBattle) return nullptr;
+  const GameActor* actor = ActorManager::Instance().CtrlActor();
+  return actor ? actor->BindEntity() : nullptr;
 }
 
 bool BattleCoreSys::IsCurrBattleFinish() const { return !m_currBattle || m_context->IsBattleFinish; }

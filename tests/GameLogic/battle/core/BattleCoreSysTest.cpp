@@ -13,6 +13,8 @@
 #include "BattleCore/kernel/InputCmdDataSet.h"
 #include "BattleTestSupport.h"
 #include "Engine/EngineTest.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/ZavEntityVisualFactory.h"
 #include "replay/ReplayRun.h"
 
 namespace LumoGame {
@@ -40,7 +42,7 @@ class BattleCoreSysTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     core->DestroyBattle();
-    core->SetVisualInstaller(nullptr);
+    core->SetVisualInstaller(&ZavEntityVisualFactory::ApplyEntityVisualFactoru);
   }
 
   static lumo::replay::Recording Record(uint32_t level, int32_t seed) {
@@ -54,6 +56,11 @@ class BattleCoreSysTest : public engine::testing::EngineTest {
             type, [this, destroyOnEnd](int32_t, Entity&) { return new CountingVisual(events, destroyOnEnd); },
             [](int32_t, IEntityVisual* visual) { delete visual; });
     });
+  }
+
+  void Restart() {
+    lastFrame = 0;
+    hash = lumo::replay::kFirstHash;
   }
 
   bool StartReplay(const lumo::replay::Recording& recording) {
@@ -98,14 +105,24 @@ TEST_F(BattleCoreSysTest, ReplaysARecordingToTheToolsResultWithAndWithoutVisuals
   const lumo::replay::Recording recording = Record(1011, 7);
   ASSERT_EQ(lumo::replay::ReplayBattle(recording), recording.result) << "the tool's own check";
 
+  // The client's visual factory.
+  const size_t actorsBefore = ActorManager::Instance().ActorCount();
   ASSERT_TRUE(StartReplay(recording));
   EXPECT_TRUE(core->IsVisitMode());
   EXPECT_EQ(RunToEnd(recording), recording.result);
+  core->DestroyBattle();
+  EXPECT_EQ(ActorManager::Instance().ActorCount(), actorsBefore);
 
+  // Headless.
+  core->SetVisualInstaller(nullptr);
+  Restart();
+  ASSERT_TRUE(StartReplay(recording));
+  EXPECT_EQ(RunToEnd(recording), recording.result);
+
+  // Visuals that hear every event of every entity.
   core->DestroyBattle();
   InstallVisuals(false);
-  lastFrame = 0;
-  hash = lumo::replay::kFirstHash;
+  Restart();
   ASSERT_TRUE(StartReplay(recording));
   EXPECT_EQ(RunToEnd(recording), recording.result);
   EXPECT_GT(events, 0);
