@@ -1,5 +1,6 @@
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 
+#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -106,6 +107,19 @@ const ResDef::ModelHorseConfig* ModelConfigMgr::GetHorseModelConfig(uint32_t act
     if (row.ActorModelID == actorID && row.HorseModelID == horseId) return &row;
   }
   return nullptr;
+}
+
+std::shared_ptr<const engine::AnimatorController> ModelConfigMgr::SetGoAnimator(
+    const void* /*actor*/, engine::Node* go, const std::string& path, const BAsyncOper* oper, bool aysnLoadAnim,
+    std::function<void(std::shared_ptr<const engine::AnimatorController>)> loadSuccess) {
+  return ZEngineUtil::SetAnimatorController(go, path, oper, aysnLoadAnim, std::move(loadSuccess));
+}
+
+const WrapIHitScaleCurveData& HitScaleCurveMgr::LoadHitScaleCurveData(const std::string& path) {
+  auto found = m_cache.find(path);
+  if (found == m_cache.end())
+    found = m_cache.emplace(path, WrapIHitScaleCurveData{ZHitScaleCurveUtil::GetHitScaleCurveData(path)}).first;
+  return found->second;
 }
 
 DamageNumCfgMgr::DamageNumCfgMgr() {

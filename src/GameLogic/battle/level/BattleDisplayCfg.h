@@ -4,11 +4,14 @@
 // Each table loads on its first lookup; the kernel keeps its own stores of the same names.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "GameBase/physics/ZHitScaleCurveUtil.h"
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
 #include "GameProto/res/BattleNum.h"
@@ -21,6 +24,12 @@
 #include "GameProto/res/PlayerLevel.h"
 #include "GameProto/res/RandomSkillPvp.h"
 #include "GameProto/res/Skill.h"
+
+namespace engine {
+struct AnimatorController;
+class Node;
+}  // namespace engine
+class BAsyncOper;
 
 namespace LumoGame {
 
@@ -75,6 +84,10 @@ class ModelConfigMgr : public Singleton<ModelConfigMgr> {
   std::optional<std::vector<const ResDef::FashionKindEffectConfig*>> GetFashionKindEffectCfg(uint32_t id,
                                                                                              bool isInBattle);
   const ResDef::ModelHorseConfig* GetHorseModelConfig(uint32_t actorID, uint32_t horseId);
+  // Sets the animation controller at the path on the object; the actor is not used.
+  static std::shared_ptr<const engine::AnimatorController> SetGoAnimator(
+      const void* actor, engine::Node* go, const std::string& path, const BAsyncOper* oper, bool aysnLoadAnim,
+      std::function<void(std::shared_ptr<const engine::AnimatorController>)> loadSuccess);
 
  private:
   ResDictionary<uint32_t, ResDef::ModelConfig> m_model;
@@ -120,6 +133,22 @@ class BuffConfigMgr : public Singleton<BuffConfigMgr> {
   ResDictionary<int32_t, ResDef::BuffVisualConfig> m_visuals;
   ResDictionary2<int32_t, int32_t, ResDef::BuffAttrConfig> m_attrs;
   std::map<int32_t, BuffConfigClient> m_clients;
+};
+
+// A hit-scale curve once looked for; a curve that did not load stays empty, so it is not looked for again.
+struct WrapIHitScaleCurveData {
+  std::shared_ptr<IHitScaleCurveData> m_curveData;
+};
+
+class HitScaleCurveMgr : public Singleton<HitScaleCurveMgr> {
+ public:
+  const WrapIHitScaleCurveData& LoadHitScaleCurveData(const std::string& path);
+  IHitScaleCurveData* GerHitScaleCurveData(const std::string& path) {
+    return LoadHitScaleCurveData(path).m_curveData.get();
+  }
+
+ private:
+  std::map<std::string, WrapIHitScaleCurveData> m_cache;
 };
 
 }  // namespace LumoGame

@@ -44,5 +44,24 @@ TEST(ModelConfigMgrTest, FashionEffectsFitThePlaceAndPlayerModelsAreKeyedByBodyA
   EXPECT_EQ(models.GetModelConfig(0), nullptr);
 }
 
+class CountingCurves : public IHitScaleCurveUtil {
+ public:
+  std::shared_ptr<IHitScaleCurveData> GetHitScaleCurveData(const std::string&) override {
+    ++loads;
+    return nullptr;
+  }
+  int loads = 0;
+};
+
+TEST(HitScaleCurveMgrTest, ACurveThatLoadsNothingIsNotLookedForAgain) {
+  auto curves = std::make_shared<CountingCurves>();
+  ZHitScaleCurveUtil::RegistImp(curves);
+  HitScaleCurveMgr mgr;
+  EXPECT_EQ(mgr.GerHitScaleCurveData("Config/Curve/none"), nullptr);
+  EXPECT_EQ(mgr.GerHitScaleCurveData("Config/Curve/none"), nullptr);
+  EXPECT_EQ(curves->loads, 1);
+  ZHitScaleCurveUtil::RegistImp(nullptr);
+}
+
 }  // namespace
 }  // namespace LumoGame
