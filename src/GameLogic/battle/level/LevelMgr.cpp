@@ -2,6 +2,7 @@
 
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+#include "GameLogic/battle/core/BattleCorePreCache.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/BattleRunData.h"
@@ -220,9 +221,7 @@ void LevelMgr::CheckRelive() {
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowReliveUI(false);
 }
 
-void LevelMgr::AddPreloadAsset(const std::string& /*path*/) {
-  // TODO(battle-system): BattleCorePreCache.AddPreloadAsset(path).
-}
+void LevelMgr::AddPreloadAsset(const std::string& path) { BattleCorePreCache::AddPreloadAsset(path); }
 
 void LevelMgr::CreateScrollSceneGo() {
   if (!m_levelBase) return;
