@@ -127,6 +127,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddHeartbeatHandlers(*this);
   AddRoleSettingHandlers(*this);
   AddFeatureHandlers(*this);
+  AddLevelHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GameProto/CSPkg.h"
+#include "GameProto/net/Account.h"
 #include "ZavProtoBase/FastXXTEA.h"
 #include "devserver/AccountStore.h"
 #include "devserver/HttpServer.h"
@@ -139,6 +140,7 @@ net::CSRoleData RoleData(const StoredRole& role);
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
 void AddRoleSettingHandlers(GameService& service);
+void AddLevelHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
 void AddFeatureHandlers(GameService& service);
 

@@ -1,10 +1,16 @@
 #include "GameLogic/app/GameApp.h"
 
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
@@ -30,7 +36,7 @@ void GameApp::InitSystemSetting() {}
 
 // Taking each instance creates the system just before its OnInit.
 void GameApp::RegistAllSystem() {
-  // TODO(battle): AddLogicSys(CameraFirstLateUpdate::Instance());
+  AddLogicSys(CameraFirstLateUpdate::Instance());
   AddLogicSys(BehaviourSingleSystem::Instance());
   // TODO(console): AddLogicSys(DebugSys::Instance());
   AddLogicSys(XGPhysicsSys::Instance());
@@ -38,18 +44,18 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(DataCenterSys::Instance());
   AddLogicSys(AudioSys::Instance());
   AddLogicSys(ShaderVariantPreloadMgr::Instance());
-  // TODO(battle-view): AddLogicSys(EffectSys::Instance());
+  AddLogicSys(EffectSys::Instance());
   // TODO(battle-view): AddLogicSys(ActorManager::Instance());
   // TODO(battle-view): AddLogicSys(CollectItemMgr::Instance());
-  // TODO(input): AddLogicSys(InPutSys::Instance());
-  // TODO(battle): AddLogicSys(BattleSys::Instance());
-  // TODO(battle): AddLogicSys(BattleCoreSys::Instance());
+  AddLogicSys(InPutSys::Instance());
+  AddLogicSys(BattleSys::Instance());
+  AddLogicSys(BattleCoreSys::Instance());
   // TODO(social): AddLogicSys(ChatSys::Instance());
   // TODO(social): AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
   // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
   // TODO(social): AddLogicSys(HeadDataMgr::Instance());
-  // TODO(battle): AddLogicSys(LevelEmjioDataMgr::Instance());
+  AddLogicSys(LevelEmjioDataMgr::Instance());
   // TODO(growth): AddLogicSys(HorseSys::Instance());
   // TODO(growth): AddLogicSys(SoulSys::Instance());
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());

@@ -1,11 +1,15 @@
 #include "GameLogic/model/DataCenterSys.h"
 
+#include "BattleCore/kernel/Battle.h"
+#include "GameLogic/battle/core/BattleSys.h"
+
 #include <charconv>
 
 #include "Engine/platform/Platform.h"
 #include "GameBase/json/ZJson.h"
 #include "GameBase/json/ZJsonData.h"
 #include "GameLogic/app/GameApp.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/commonui/NotEnoughConfirmParam.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -104,7 +108,7 @@ void DataCenterSys::InitOther() {
   // TODO(shop): AdDataMgr::Instance().Init().
   // TODO(welfare): ShareDataMgr::Instance().Init().
   ZZavLib::DealMessage(31, "");
-  // TODO(battle): LevelNetMsgMgr::Instance(), whose constructor registers the level pushes.
+  LevelNetMsgMgr::Instance();  // its constructor registers the level pushes
 }
 
 void DataCenterSys::OnUpdate() {
@@ -162,7 +166,7 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
       .LoginKey = account->loginkey,
       .Reconnect = static_cast<uint8_t>(isReconnect ? 1 : 0),
       .NetworkType = static_cast<uint8_t>(GameClient::GetNetworkType()),
-      // TODO(battle): BattleVersion = BattleCoreMgr::GetBattleVersion().
+      .BattleVersion = BattleCore::BattleCoreMgr::GetBattleVersion(),
       .Version = BaseConfigInfo::Version(),
       .ChannelID = ZZavLib::GetChannelId(),
       .DeviceModel = DeviceText(engine::platform::DeviceModel()),
@@ -269,7 +273,12 @@ void DataCenterSys::OnRoleLoaded() {
 
 void DataCenterSys::OnLoginComplete() {
   if (m_isActLoginOver) return;
-  // TODO(battle): while BattleSys::m_isInBattle, only ICommUI::OnLoadFinish.
+  // In a battle only the loading window closes.
+  if (BattleSys::Instance().IsInBattle()) {
+    if (auto* comm = GameEvent::Get<ICommUI>()) comm->OnLoadFinish();
+    m_isActLoginOver = true;
+    return;
+  }
   // TODO(home): ICommUI::ShowGameMainUI with an onShown that raises OnLoadFinish, or, before the opening guide is
   // passed, WelfareDataMgr::ForceHideFirstTime and GuideSys::GotoGuideChapter. Until the home screen exists the
   // login raises OnLoadFinish itself.
@@ -316,7 +325,7 @@ void DataCenterSys::InitOnLoginSuccess() {
 // ---- logout ----
 
 void DataCenterSys::CleanClientData() {
-  // TODO(battle): when a battle is running, BattleSys::LeaveBattle(false).
+  if (BattleSys::Instance().IsInBattle()) BattleSys::Instance().LeaveBattle(false);
   if (m_curPlayerData) {
     if (UISys::HasMgr()) UISys::Mgr().CloseAllWindow(true);
     for (size_t i = 0; i < m_listModule.size(); ++i) {

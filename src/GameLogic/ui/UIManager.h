@@ -140,10 +140,10 @@ class UIManager : public lumo::Tracked {
   lumo::Ref<engine::Node> m_uiManagerGo;
   lumo::Ref<engine::Camera> m_uiCamera;
   lumo::Ref<engine::ui::Canvas> m_canvas;
+  std::unique_ptr<MouseEffectInputMgr> m_mouseEffect;
   std::map<uint32_t, UIWindow*> m_allWindow;
   // Every window the manager made, registered or still to be freed at the end of the frame.
   std::vector<std::unique_ptr<UIWindow>> m_ownedWindows;
-  std::unique_ptr<MouseEffectInputMgr> m_mouseEffect;
   std::array<UIWindowStack, 3> m_listWindowStack;
   std::unordered_map<std::string, UIWindow*> m_typeToInst;
   std::unordered_map<std::string, std::string> m_uiType2PrefabPath;

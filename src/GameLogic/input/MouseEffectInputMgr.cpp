@@ -1,6 +1,7 @@
-#include "GameLogic/ui/MouseEffectInputMgr.h"
+#include "GameLogic/input/MouseEffectInputMgr.h"
 
 #include "Engine/input/Input.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/ui/UIManager.h"
@@ -20,8 +21,16 @@ void MouseEffectInputMgr::Init(UIManager& mgr) {
 
 void MouseEffectInputMgr::OnEffectLoaded(engine::Node* effectGo) {
   m_cursorClickGo = effectGo;
+  if (effectGo == nullptr) return;
+  UpperSorting(*effectGo);
   // It plays only when a press restarts it.
-  if (effectGo != nullptr) effectGo->SetActive(false);
+  effectGo->SetActive(false);
+}
+
+void MouseEffectInputMgr::UpperSorting(engine::Node& effectGo) {
+  for (engine::Renderer* renderer : effectGo.GetComponentsInChildren<engine::Renderer>(true)) {
+    renderer->SetSortingOrder(kTopSortingOrder);
+  }
 }
 
 void MouseEffectInputMgr::Update() {

@@ -1,4 +1,4 @@
-#include "GameLogic/ui/MouseEffectInputMgr.h"
+#include "GameLogic/input/MouseEffectInputMgr.h"
 
 #include <gtest/gtest.h>
 

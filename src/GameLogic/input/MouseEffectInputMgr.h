@@ -18,10 +18,13 @@ class MouseEffectInputMgr {
  public:
   static constexpr const char* kRootPath = "UI/MouseTopRoot";
   static constexpr const char* kEffectPath = "Effect/UI/pingmudianji/eff_ui_dianji";
+  static constexpr int kTopSortingOrder = 9999;
 
   void Init(UIManager& mgr);
   void Update();
   void OnEffectLoaded(engine::Node* effectGo);
+  // Above every window's renderers.
+  static void UpperSorting(engine::Node& effectGo);
   engine::Node* Effect() const { return m_cursorClickGo.Get(); }
   static bool Enabled() { return m_enableModule; }
 
