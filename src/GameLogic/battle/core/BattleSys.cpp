@@ -16,6 +16,7 @@
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
@@ -24,10 +25,13 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
+#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/resources/ZFileUtil.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -37,6 +41,7 @@ using namespace BattleCore;
 
 namespace {
 
+constexpr int32_t kParamLevelLoadDelayTime = 248;
 constexpr int32_t kParamBattleEndTime = 510;
 constexpr int32_t kParamBattleFrameRate = 516;
 constexpr int32_t kParamOutBattleFrameRate = 517;
@@ -69,6 +74,8 @@ void LoadingTips(int32_t textId) {
   const std::string text = TextConfigMgr::Instance().GetText(textId);
   CommUI([&](ICommUI& ui) { ui.UpdateLoadingUITips(text); });
 }
+
+bool IsWebRun() { return ZPlatform::IsWebGLMode() || MiniGameLib::IsMiniGame(); }
 
 void SetEngineFrameRate(int32_t fps) { engine::Time::SetTargetFrameRate(fps); }
 
@@ -204,9 +211,9 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   m_isSingleMode = resData.PlayerCnt() == 1;
   m_clientOnly = false;
   m_curWorBossLevelTime = resData.StartTime;
-  // TODO(teams): m_hasTeammate = TeamSys has a teammate; m_isOnShowJueJi from SystemSaveJueJiData.
+  // TODO(teams): m_hasTeammate = the co-op team (TeamSys) has a teammate.
   m_hasTeammate = false;
-  m_isOnShowJueJi = false;
+  m_isOnShowJueJi = ClientSaveData::Instance().GetSaveData<SystemSaveJueJiData>().JueJiVibrateOff > 0;
   SetBattleFrameRate(resData.IsHaveRelayRoomInfo() != 0);
   ClearRunData(BattleClearType::EnterLevel);
   const uint64_t own = OwnRoleId();
@@ -393,7 +400,7 @@ engine::Task BattleSys::CortStartLevel(std::shared_ptr<LoadRequest> request) {
   LoadingProgress(40);
   LoadingTips(kTipLoadingRes);
   if (const StartLevelParam* start = m_levelMgr->CurrStartParam()) m_cache.CollectPreloadList(*start);
-  // TODO(web): in browser or mini-game run mode, the pre-cache's "PreloadWebGLAssetBundle".
+  if (IsWebRun()) co_await m_cache.PreloadWebGLAssetBundle();
   m_cache.SyncPreloadAsset();
   LoadingProgress(80);
   LoadingTips(kTipLoadingActors);
@@ -410,7 +417,8 @@ engine::Task BattleSys::CortStartLevel(std::shared_ptr<LoadRequest> request) {
   LoadingTips(kTipLoadingStart);
   const ResDef::LevelBaseConfig* level = m_levelMgr->CurrLevelBase();
   m_levelMgr->BeforeStartLevelLogic(level ? level->MapGroupID : 0);
-  // TODO(web): in the browser build, wait global parameter 248 (LevelLoadDelayTime) seconds.
+  if (ZPlatform::IsWebGLPlatform())
+    co_await engine::WaitSeconds(ParamConfigMgr::Instance().GetFloatParam(kParamLevelLoadDelayTime));
   m_loading = request;
   const bool started = m_levelMgr->StartLevel(request->levelID, request->battleParam);
   m_loading.reset();
@@ -534,7 +542,7 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   BattleUI([](IBattleUI& ui) { ui.CloseBattleResultUI(); });
   BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(true); });
   m_isInBattle = m_isSingleMode = m_isVisitMode = false;
-  // TODO(web): drop the preload group "ZAV_Preload4Level" in browser or mini-game run mode.
+  if (IsWebRun()) ZWebGLHelper::ClearPreloadAsset(BattleCorePreCache::kPreloadGroup);
   ZResources::FreeCacheAndPool();
   ZResources::UnloadUnusedAb(true);
   ZResources::CollectGC();
