@@ -51,6 +51,11 @@ void WarnOnce(const std::string& resPath) {
 
 }  // namespace
 
+void ActorModelLoader::Destroy(engine::Node& obj) {
+  obj.GetTransform().SetParent(nullptr);
+  obj.GetWorld().Destroy(obj);
+}
+
 std::string ActorModelLoader::ContentName(const std::string& resPath) {
   static const std::pair<const char*, const char*> kFixed[] = {
       {"Model/Player/ActorShadowCmpt", "shadow"},

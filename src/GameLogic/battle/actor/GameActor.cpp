@@ -7,8 +7,8 @@
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/actor/ActorModelLoader.h"
 #include "GameLogic/core/ZavPlatform.h"
-#include "GameLogic/core/ZavUtil.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -128,7 +128,7 @@ void GameActor::Destroy() {
   m_event.DestroyAllEventListener();
   if (m_logicGo) {
     // TODO(battle): PlayerArrowCtrl.RemoveArrow for a player.
-    ZavUtil::SafeDestroy(*m_logicGo);
+    ActorModelLoader::Destroy(*m_logicGo);
     m_logicGo = nullptr;
   }
   m_display = nullptr;
