@@ -270,7 +270,7 @@ engine::Quat ActorFaBaoModel::GetModelLocalRotation() { return StandUp(); }
 void ActorFaBaoModel::OnModelCreate(ModelType type, engine::Node* obj) {
   ActorAttachedModel::OnModelCreate(type, obj);
   // The two treasures float above the head, one on each side.
-  if (obj == m_go.Get()) m_go->GetTransform().SetLocalPosition(engine::Vec3(m_left ? -0.45f : 0.45f, 0.35f, 0));
+  if (obj == m_go.Get()) m_go->GetTransform().SetLocalPosition(engine::Vec3(m_left ? -0.55f : 0.55f, 0, 0.3f));
 }
 
 void ActorFaBaoModel::OnRefreshShaderParam() {
@@ -294,6 +294,15 @@ void ActorShadowModel::OnRefreshShaderParam() {
 
 engine::Quat ActorEliteSignModel::GetModelLocalRotation() { return StandUp(); }
 engine::Quat ActorOrientationModel::GetModelLocalRotation() { return StandUp(); }
+
+void ActorOrientationModel::OnTransRotChg(int32_t orientation) {
+  if (m_go) ApplyFacing(*m_go, orientation);
+}
+
+void ActorOrientationModel::OnModelCreate(ModelType type, engine::Node* obj) {
+  ActorAttachedModel::OnModelCreate(type, obj);
+  if (obj == m_go.Get() && m_ownActor && m_ownActor->Display()) OnTransRotChg(m_ownActor->Display()->Orientation());
+}
 
 // --- factory ---
 

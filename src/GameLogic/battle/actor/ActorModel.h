@@ -165,6 +165,8 @@ class ActorOrientationModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override { return "Model/Player/ActorOrientationCmpt"; }
   engine::Quat GetModelLocalRotation() override;
+  void OnTransRotChg(int32_t orientation) override;
+  void OnModelCreate(ModelType type, engine::Node* obj) override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_ROOT"; }
