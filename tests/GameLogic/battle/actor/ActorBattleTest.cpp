@@ -146,6 +146,16 @@ TEST_F(ActorBattle, AnimationsFollowTheKernelStates) {
   EXPECT_EQ(frames->CurAnimationName(), "run");
   EXPECT_EQ(skeletal->GetCurrentStateInfo(0).name, "run");
 
+  // A skill plays its sequence only while standing; a hit plays at once.
+  frames->SetInteger(AnimatorParamDefine::SkillIndex(), 1);
+  EXPECT_EQ(frames->CurAnimationName(), "run");
+  slime->SetCurrState(ActorStateID::Idle);
+  Frame();
+  frames->SetInteger(AnimatorParamDefine::SkillIndex(), 1);
+  EXPECT_EQ(frames->CurAnimationName(), "skill1");
+  frames->SetInteger(AnimatorParamDefine::ImpactId(), 1);
+  EXPECT_EQ(frames->CurAnimationName(), "behit");
+
   hero->SetCurrState(ActorStateID::Die);
   slime->SetCurrState(ActorStateID::Die);
   Frames(30);
