@@ -1,5 +1,7 @@
 #include "GameLogic/app/GameApp.h"
 
+#include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -39,7 +41,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(AudioSys::Instance());
   AddLogicSys(ShaderVariantPreloadMgr::Instance());
   // TODO(battle-view): AddLogicSys(EffectSys::Instance());
-  // TODO(battle-view): AddLogicSys(ActorManager::Instance());
+  AddLogicSys(ActorManager::Instance());
   // TODO(battle-view): AddLogicSys(CollectItemMgr::Instance());
   // TODO(input): AddLogicSys(InPutSys::Instance());
   // TODO(battle): AddLogicSys(BattleSys::Instance());
@@ -79,7 +81,7 @@ void GameApp::RegistAllSystem() {
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
   // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
   // TODO(home): AddLogicSys(TourDataMgr::Instance());
-  // TODO(battle-view): AddLogicSys(FrameSpriteManager::Instance());
+  AddLogicSys(FrameSpriteManager::Instance());
   // TODO(battle-screens): AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThemeShopDataMgr::Instance());

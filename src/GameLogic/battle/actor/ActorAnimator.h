@@ -15,7 +15,7 @@
 #include "Engine/render/SpriteRenderer.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/core/GameTimer.h"
-#include "GameLogic/core/Singleton.h"
+#include "GameLogic/core/ILogicSys.h"
 
 namespace LumoGame {
 
@@ -107,8 +107,9 @@ class FrameSpritePool {
   std::unordered_map<std::string, std::vector<engine::SpritePtr>> m_lists;
 };
 
-class FrameSpriteManager : public Singleton<FrameSpriteManager> {
+class FrameSpriteManager : public BaseLogicSys<FrameSpriteManager> {
  public:
+  bool OnInit() override { return true; }
   // Loads the pool from its frame-clip description on first use; null when there is none.
   FrameSpritePool* GeFrameSpritePool(const std::string& name);
   void AddPool(const std::string& name, std::unique_ptr<FrameSpritePool> pool);
