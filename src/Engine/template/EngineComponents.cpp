@@ -1,5 +1,6 @@
 // The engine's components as templates name them.
 
+#include "Engine/effects/LineRenderer.h"
 #include "Engine/effects/ParticleSystem.h"
 #include "Engine/effects/TrailRenderer.h"
 #include "Engine/render/SpriteRenderer.h"
@@ -207,6 +208,12 @@ void RegisterEffects(ComponentRegistry& r) {
       .Colour("color", [](TrailRenderer& t, const Color& c) {
         t.SetColorGradient(engine::Gradient::Between(c, Color(c.r, c.g, c.b, 0)));
       });
+  Register<LineRenderer>(r, "LineRenderer")
+      .Vector("width", [](LineRenderer& l, Vec2 v) { l.SetWidth(v.x, v.y); })
+      .Colour("color", [](LineRenderer& l, const Color& c) { l.SetColors(c, c); })
+      .Colour("color2", [](LineRenderer& l, const Color& c) { l.SetColors(l.ColorGradient().Evaluate(0), c); })
+      .Flag("local", [](LineRenderer& l, bool v) { l.SetUseWorldSpace(!v); })
+      .Integer("order", [](LineRenderer& l, int v) { l.SetSortingOrder(v); });
   Register<SpriteRenderer>(r, "SpriteRenderer")
       .Sprite("sprite", [](SpriteRenderer& s, SpritePtr p) { s.SetSprite(std::move(p)); })
       .Colour("color", [](SpriteRenderer& s, const Color& c) { s.SetColor(c); })

@@ -2,11 +2,16 @@
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
@@ -32,7 +37,7 @@ void GameApp::InitSystemSetting() {}
 
 // Taking each instance creates the system just before its OnInit.
 void GameApp::RegistAllSystem() {
-  // TODO(battle): AddLogicSys(CameraFirstLateUpdate::Instance());
+  AddLogicSys(CameraFirstLateUpdate::Instance());
   AddLogicSys(BehaviourSingleSystem::Instance());
   // TODO(console): AddLogicSys(DebugSys::Instance());
   AddLogicSys(XGPhysicsSys::Instance());
@@ -40,12 +45,12 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(DataCenterSys::Instance());
   AddLogicSys(AudioSys::Instance());
   AddLogicSys(ShaderVariantPreloadMgr::Instance());
-  // TODO(battle-view): AddLogicSys(EffectSys::Instance());
+  AddLogicSys(EffectSys::Instance());
   AddLogicSys(ActorManager::Instance());
   // TODO(battle-view): AddLogicSys(CollectItemMgr::Instance());
-  // TODO(input): AddLogicSys(InPutSys::Instance());
-  // TODO(battle): AddLogicSys(BattleSys::Instance());
-  // TODO(battle): AddLogicSys(BattleCoreSys::Instance());
+  AddLogicSys(InPutSys::Instance());
+  AddLogicSys(BattleSys::Instance());
+  AddLogicSys(BattleCoreSys::Instance());
   // TODO(social): AddLogicSys(ChatSys::Instance());
   // TODO(social): AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());

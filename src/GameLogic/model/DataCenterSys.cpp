@@ -1,5 +1,8 @@
 #include "GameLogic/model/DataCenterSys.h"
 
+#include "BattleCore/kernel/Battle.h"
+#include "GameLogic/battle/core/BattleSys.h"
+
 #include <charconv>
 
 #include "Engine/platform/Platform.h"
@@ -156,7 +159,7 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
       .LoginKey = account->loginkey,
       .Reconnect = static_cast<uint8_t>(isReconnect ? 1 : 0),
       .NetworkType = static_cast<uint8_t>(GameClient::GetNetworkType()),
-      // TODO(battle): BattleVersion = BattleCoreMgr::GetBattleVersion().
+      .BattleVersion = BattleCore::BattleCoreMgr::GetBattleVersion(),
       .Version = BaseConfigInfo::Version(),
       .ChannelID = ZZavLib::GetChannelId(),
       .DeviceModel = DeviceText(engine::platform::DeviceModel()),
@@ -263,7 +266,12 @@ void DataCenterSys::OnRoleLoaded() {
 
 void DataCenterSys::OnLoginComplete() {
   if (m_isActLoginOver) return;
-  // TODO(battle): while BattleSys::m_isInBattle, only ICommUI::OnLoadFinish.
+  // In a battle only the loading window closes.
+  if (BattleSys::Instance().IsInBattle()) {
+    if (auto* comm = GameEvent::Get<ICommUI>()) comm->OnLoadFinish();
+    m_isActLoginOver = true;
+    return;
+  }
   // TODO(home): ICommUI::ShowGameMainUI with an onShown that raises OnLoadFinish, or, before the opening guide is
   // passed, WelfareDataMgr::ForceHideFirstTime and GuideSys::GotoGuideChapter. Until the home screen exists the
   // login raises OnLoadFinish itself.
@@ -310,7 +318,7 @@ void DataCenterSys::InitOnLoginSuccess() {
 // ---- logout ----
 
 void DataCenterSys::CleanClientData() {
-  // TODO(battle): when a battle is running, BattleSys::LeaveBattle(false).
+  if (BattleSys::Instance().IsInBattle()) BattleSys::Instance().LeaveBattle(false);
   if (m_curPlayerData) {
     // TODO(ui): UIManager::CloseAllWindow(true).
     for (size_t i = 0; i < m_listModule.size(); ++i) {

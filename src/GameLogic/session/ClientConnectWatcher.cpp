@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZLogger.h"
@@ -85,7 +86,7 @@ void ClientConnectWatcher::StartAttempt() {
   }
   SetStatus(ClientConnectWatcherStatus::StatusReconnectAuto);
   ++m_reconnetCnt;
-  // TODO(battle): when BattleSys is in battle, BattleSys::TryShowPauseUI().
+  if (BattleSys::Instance().IsInBattle()) BattleSys::Instance().TryShowPauseUI();
   CheckClientVersion();
   m_client.Reconnect();
 }

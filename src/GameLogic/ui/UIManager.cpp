@@ -15,6 +15,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/ui/UIWidgetDependMgr.h"
+#include "GameLogic/input/MouseEffectInputMgr.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UISys.h"
 #include "Support/Format.h"
@@ -74,7 +75,8 @@ void UIManager::Create() {
   UpdateDesignScale();
   // TODO(battle-screens): the skill editor's touch window SkillEditorTouchCtrlUI, opened when
   // GameRuntime::IsSkillEditor() holds.
-  // TODO(input): the tap effect (MouseEffectInputMgr) made once and initialised here.
+  m_mouseEffect = std::make_unique<MouseEffectInputMgr>();
+  m_mouseEffect->Init(*this);
 }
 
 engine::Transform* UIManager::CanvasTrans() const {
@@ -112,7 +114,7 @@ void UIManager::Update() {
   }
   m_DesignSceneChange = false;
   // TODO(debug-console): in the editor the escape key closes the developer log window LogUI.
-  // TODO(input): outside a battle the tap-effect manager updates here.
+  if (m_mouseEffect) m_mouseEffect->Update();
 }
 
 // ---- Registration ----

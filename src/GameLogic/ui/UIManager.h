@@ -30,6 +30,8 @@ enum class TextDefine : int32_t;
 
 namespace LumoGame {
 
+class MouseEffectInputMgr;
+
 // Whether the UI dependency service wants this window class loaded synchronously.
 bool ZUIDependForceSync(const std::string& name);
 
@@ -137,6 +139,7 @@ class UIManager : public lumo::Tracked {
   lumo::Ref<engine::Node> m_uiManagerGo;
   lumo::Ref<engine::Camera> m_uiCamera;
   lumo::Ref<engine::ui::Canvas> m_canvas;
+  std::unique_ptr<MouseEffectInputMgr> m_mouseEffect;
   std::map<uint32_t, UIWindow*> m_allWindow;
   // Every window the manager made, registered or still to be freed at the end of the frame.
   std::vector<std::unique_ptr<UIWindow>> m_ownedWindows;

@@ -59,6 +59,13 @@ class Bullet : public Entity, public FMemPoolObject {
   const SkillAttrDamageData* DamageAttr(int32_t damageIndex) const {
     return DamageAttrAt(m_damageAttr, m_skillId, damageIndex);
   }
+  // Read by the presentation too.
+  // The skill row's NotAffectByAttr.
+  bool SkillNotEffectByAttr() const;
+  // A value through the caster's buffs for one attribute of this skill; unchanged without a caster.
+  FP ProcessSkillAttr(FP value, int32_t attrType) const;
+  // One attribute of the caster; 0 without a caster.
+  FP CasterAttr(int32_t attrType) const;
   static const SkillAttrDamageData* DamageAttrAt(std::span<const SkillAttrDamageData> attrs, uint32_t skillId,
                                                  int32_t damageIndex);
 
@@ -92,12 +99,6 @@ class Bullet : public Entity, public FMemPoolObject {
   // The radius does not widen the scene test.
   bool SphereCast(const TSVector& pos, FP radius, const TSVector& forward, PhyHitInfo& hit, FP dist, int32_t layerMask,
                   int32_t exceptTag);
-  // The skill row's NotAffectByAttr.
-  bool SkillNotEffectByAttr() const;
-  // A value through the caster's buffs for one attribute of this skill; unchanged without a caster.
-  FP ProcessSkillAttr(FP value, int32_t attrType) const;
-  // One attribute of the caster; 0 without a caster.
-  FP CasterAttr(int32_t attrType) const;
 
   std::vector<lumo::Ref<ActorEntity>> m_listInHitActor;
   FTimerSlot m_delayTimer;

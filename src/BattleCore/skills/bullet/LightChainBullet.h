@@ -57,6 +57,7 @@ class LightChainBullet : public Bullet {
   ChainBulletStatus Status() const { return m_status; }
   const std::vector<std::unique_ptr<LightChainNode>>& Chain() const { return m_listChain; }
   const TSVector& StartPos() const { return m_startPos; }
+  const SkillElemLightChain& ElemData() const { return *m_elemData; }
 
   LightChainVisualInterface VisualInter;
 

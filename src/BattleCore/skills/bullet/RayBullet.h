@@ -27,6 +27,7 @@ class RayBullet : public Bullet {
   bool ReachDest() const { return m_reachDest; }
   bool HasDamageArea() const { return m_hasShootPointFunc; }
   const SkillShootTestParam& TestParam() const { return *m_testParam; }
+  const SkillBulletData& Data() const { return *m_bulletData; }
 
  private:
   void RefreshShootPointParam();

@@ -35,6 +35,8 @@ class ShootPointBullet : public Bullet {
   bool IsShield() const { return m_func == &m_shiledFunc; }
   const ShootPointShieldFunc& ShieldFunc() const { return m_shiledFunc; }
   const ShootPointDamageFunc& DamageFunc() const { return m_damageFunc; }
+  const SkillElemShootPoint& ElemData() const { return *m_elemData; }
+  ActorEntity* BindActor() const { return m_bindActor.Get(); }
 
  private:
   void BindPosition(const TSVector& initPos, const TSVector& forward);

@@ -1,0 +1,735 @@
+#include "GameLogic/battle/core/BattleSys.h"
+
+#include <chrono>
+
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/InputCmdDataSet.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
+#include "BattleCore/skills/SkillConfigMgr.h"
+#include "Engine/core/Time.h"
+#include "Engine/scene/World.h"
+#include "GameLogic/battle/core/BattleEvents.h"
+#include "GameLogic/battle/core/BattleHelper.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/CoroutineMgr.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZCrashReport.h"
+#include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/resources/ZFileUtil.h"
+#include "GameLogic/resources/ZResources.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame {
+
+using namespace BattleCore;
+
+namespace {
+
+constexpr int32_t kParamBattleEndTime = 510;
+constexpr int32_t kParamBattleFrameRate = 516;
+constexpr int32_t kParamOutBattleFrameRate = 517;
+constexpr int32_t kParamH5OrMiniFrameRate = 518;
+constexpr int32_t kTipOtherBattle = 20040039;
+constexpr int32_t kTipLoadingMap = 20040034;
+constexpr int32_t kTipLoadingRes = 20040035;
+constexpr int32_t kTipLoadingActors = 20040036;
+constexpr int32_t kTipLoadingStart = 20040037;
+constexpr int32_t kTipBackHome = 20040038;
+constexpr int32_t kTipServerEnded = 20040040;
+constexpr int32_t kTipOtherLevel = 20040041;
+constexpr int32_t kTipServerFree = 20040042;
+
+template <class Fn>
+void CommUI(Fn&& fn) {
+  if (auto* ui = GameEvent::Get<ICommUI>()) fn(*ui);
+}
+
+template <class Fn>
+void BattleUI(Fn&& fn) {
+  if (auto* ui = GameEvent::Get<IBattleUI>()) fn(*ui);
+}
+
+void LoadingProgress(uint32_t value) {
+  CommUI([&](ICommUI& ui) { ui.UpdateLoadingUIProgress(value, 100); });
+}
+
+void LoadingTips(int32_t textId) {
+  const std::string text = TextConfigMgr::Instance().GetText(textId);
+  CommUI([&](ICommUI& ui) { ui.UpdateLoadingUITips(text); });
+}
+
+void SetEngineFrameRate(int32_t fps) { engine::Time::SetTargetFrameRate(fps); }
+
+uint64_t OwnRoleId() {
+  const CurrentRole* role = DataCenterSys::Instance().CurPlayerData();
+  return role ? role->m_roleID : 0;
+}
+
+// Standard Base64 without line breaks; nothing for text that is not Base64.
+std::optional<std::vector<uint8_t>> DecodeBase64(std::string_view text) {
+  auto value = [](char c) -> int32_t {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+  };
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+  std::vector<uint8_t> out;
+  for (size_t i = 0; i < text.size(); i += 4) {
+    int32_t v[4];
+    for (size_t k = 0; k < 4; ++k) {
+      const bool pad = text[i + k] == '=' && i + 4 == text.size() && k >= 2;
+      v[k] = pad ? 0 : value(text[i + k]);
+      if (v[k] < 0) return std::nullopt;
+    }
+    const uint32_t word = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
+    out.push_back(static_cast<uint8_t>(word >> 16));
+    if (text[i + 2] != '=') out.push_back(static_cast<uint8_t>(word >> 8));
+    if (text[i + 3] != '=') out.push_back(static_cast<uint8_t>(word));
+  }
+  return out;
+}
+
+// The text of a ".tbin" record: its byte-order mark and NUL characters dropped.
+std::string CleanText(const std::vector<uint8_t>& bytes) {
+  std::string text(bytes.begin(), bytes.end());
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  std::erase(text, '\0');
+  return text;
+}
+
+}  // namespace
+
+struct BattleSys::LoadRequest {
+  uint32_t levelID = 0;
+  BattleParam battleParam;
+  bool isAutoFinish = false;
+  std::shared_ptr<RelayBattleStartParam> relayParam;
+  std::shared_ptr<VisitStartParam> visitParam;
+  LevelModeParams modes;
+};
+
+BattleSys::BattleSys() : m_levelMgr(std::make_unique<LevelMgr>()) {
+  // TODO(relay): m_relayMgr = RelayBattleMgr, the relay battle manager.
+  // TODO(levels): m_logicVisual = LevelLogicVisual, the one level event visual of all battles.
+}
+
+BattleSys::~BattleSys() {
+  if (GetLevelBattleHost() == this) SetLevelBattleHost(nullptr);
+}
+
+bool BattleSys::OnInit() {
+  m_pvpNotifyEnterCache.PlayerData.clear();
+  m_levelNotifyEnterCache.PlayerData.clear();
+  if (!GameRuntime::IsSkillEditor()) InitCameraMgr();
+  CreateRoots();
+  // TODO(actors): ActorSortingMgr takes the world position of "BattleRoot" as its base position.
+  m_levelMgr->Init();
+  // TODO(relay): the kernel's BattleSockectFactory creates ZBattleSocket's sockets.
+  SetLevelBattleHost(this);
+  BattleCoreSys::Instance().SetSession(this);
+  return true;
+}
+
+void BattleSys::CreateRoots() {
+  engine::Node& battleRoot = engine::CreateNode("BattleRoot");
+  engine::Node& actorRoot = engine::CreateNode("ActorRoot", &battleRoot.GetTransform());
+  engine::Node& sceneRoot = engine::CreateNode("ObstacleRoot", &battleRoot.GetTransform());
+  sceneRoot.GetTransform().SetLocalScale({1, 1, 1});
+  engine::Node& collectRoot = engine::CreateNode("CollectRoot", &battleRoot.GetTransform());
+  m_goBattleRoot = &battleRoot;
+  m_goActorRoot = &actorRoot;
+  m_sceneRoot = &sceneRoot;
+  m_collectItemRoot = &collectRoot;
+}
+
+engine::Transform* BattleSys::TransBattleRoot() { return m_goBattleRoot ? &m_goBattleRoot->GetTransform() : nullptr; }
+
+void BattleSys::OnUpdate() { m_levelMgr->OnUpdate(); }
+
+void BattleSys::OnLateUpdate() {
+  // TODO(relay): RelayBattleMgr.OnLateUpdate, the relay socket's flush.
+}
+
+void BattleSys::OnAfterCoreUpdate() {
+  // TODO(relay): RelayBattleMgr.Update, the relay client's pump.
+}
+
+// ---- camera
+
+void BattleSys::InitCameraMgr() {
+  engine::Node* root = engine::World::Current().Find("CameraRoot");
+  ZLogger::Assert(root != nullptr || !ZavPlatform::IsEditorPlatform(), "CameraRoot is missing");
+  if (!root) return;
+  m_cameraMgr = std::make_unique<CameraMgr>();
+  m_cameraMgr->Init(*root);
+}
+
+CameraMgr& BattleSys::CameraManager() {
+  if (!m_cameraMgr) InitCameraMgr();
+  if (!m_cameraMgr) m_cameraMgr = std::make_unique<CameraMgr>();
+  return *m_cameraMgr;
+}
+
+CameraMgr* BattleSys::GetCameraMgr() const { return GameRuntime::IsSkillEditor() ? nullptr : m_cameraMgr.get(); }
+
+// ---- starting a battle
+
+void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
+  if (IsSingle()) {
+    if (m_gid == resData.BattleGID) return;
+    UIManager::ShowTipMsg(kTipOtherBattle);
+  }
+  m_levelNotifyTime = TimeUtil::GetServerSeconds();
+  m_gid = resData.BattleGID;
+  m_levelNotifyEnterCache = resData;
+  m_battleStatus = resData.BattleStatus;
+  ChangeChapter(static_cast<uint32_t>(resData.LevelID));
+  m_isInBattle = true;
+  m_isVisitMode = false;
+  m_isSingleMode = resData.PlayerCnt() == 1;
+  m_clientOnly = false;
+  m_curWorBossLevelTime = resData.StartTime;
+  // TODO(teams): m_hasTeammate = TeamSys has a teammate; m_isOnShowJueJi from SystemSaveJueJiData.
+  m_hasTeammate = false;
+  m_isOnShowJueJi = false;
+  SetBattleFrameRate(resData.IsHaveRelayRoomInfo() != 0);
+  ClearRunData(BattleClearType::EnterLevel);
+  const uint64_t own = OwnRoleId();
+  m_listRunData.m_ownRoleId = own;
+  for (const net::CSActorBattleData& entry : resData.PlayerData) {
+    auto run = std::make_unique<BattleRunData>();
+    run->InitData(static_cast<uint32_t>(resData.LevelID), entry, own,
+                  BattleHelper::GetPlayerCreateParamFromCSPlayerData(entry.PlayerData));
+    m_listRunData.Add(std::move(run));
+  }
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(static_cast<uint32_t>(resData.LevelID));
+  const BattleParam battleParam(resData.RandSeed, level ? level->LogicType : 1);
+  if (resData.IsHaveRelayRoomInfo()) {
+    ++m_currBattleSeq;
+    // TODO(relay): RelayBattleMgr.StartRelayLevel(m_currBattleSeq, LevelID, battleParam, false, RelaySvrHost,
+    // RelaySvrPort, RoomID, RoomSeq); it calls EnterLevelFromRelay once connected.
+    ZLogger::Warning("[Battle]relay level {0} cannot start: no relay client", resData.LevelID);
+    LeaveBattle(true);
+    return;
+  }
+  EnterLevel(static_cast<uint32_t>(resData.LevelID), battleParam, false, nullptr, nullptr, ModesFromStart(resData));
+}
+
+LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData) {
+  LevelModeParams modes;
+  if (resData.HasWuJing) {
+    modes.wujingParam = std::make_shared<WuJingParam>();
+    BattleHelper::WuJingParamFromCs(*modes.wujingParam, resData.WuJingData);
+    // TODO(pve): the endless data module's entry wave = WuJingData.BeginWave.
+  }
+  if (resData.HasWorldBoss) {
+    modes.worldBossParam = std::make_shared<WorldBossParam>();
+    BattleHelper::WorldBossParamFromCs(*modes.worldBossParam, resData.WorldBossData);
+  }
+  if (resData.HasWuGuan) {
+    // TODO(dungeon): the martial-hall data module's re-roll count and battle wave become 0 first.
+    modes.wuGuanZhengBaParam = std::make_shared<WuGuanZhengBaParam>();
+    BattleHelper::WuGuanZhengBaParamFromCs(*modes.wuGuanZhengBaParam, resData.WuGuanData);
+  }
+  if (resData.HasMysticalGrotto) {
+    modes.mysticalGrottoCsParam = std::make_shared<MysticalGrottoCsParam>();
+    BattleHelper::MysticalGrottoParamFromCs(*modes.mysticalGrottoCsParam, resData.MysticalGrottoData);
+  }
+  if (resData.HasGodTree) {
+    // TODO(dungeon): the god-tree data module forgets its build slots first.
+    modes.godTreeParam = std::make_shared<GodTreeParam>();
+    BattleHelper::GodTreeParamFromCs(*modes.godTreeParam, resData.GodTreeData);
+  }
+  return modes;
+}
+
+void BattleSys::StartPvp(const net::CSPvpNotifyEnterBattle& resData) {
+  m_pvpNotifyTime = TimeUtil::GetServerSeconds();
+  m_pvpNotifyEnterCache = resData;
+  // TODO(pvp): the PvP chapter row of PvpSys.GetPvpChapterCfg(); without one nothing more happens. With it:
+  // ChangeChapter(0), a multi-player battle, the run data of every PlayerData entry (m_clearType 4), and
+  // RelayBattleMgr.StartRelayLevel with the next sequence, level 0 and BattleParam(RandSeed, PVPLevelType).
+}
+
+void BattleSys::StartBattleClient(uint32_t levelID) {
+  // TODO(relay): a running relay battle is reset first (RelayBattleMgr.Reset).
+  if (!ChangeChapter(levelID)) return;
+  m_isInBattle = true;
+  m_isSingleMode = true;
+  m_isVisitMode = false;
+  ClearRunData(BattleClearType::None);
+  // The own role as it stands; TODO(model): the full build of InitWithPlayerDataForClient.
+  net::CSActorBattleData own;
+  own.PlayerData.BaseData.RoleID = OwnRoleId();
+  own.ActorLevel = 1;
+  m_listRunData.m_ownRoleId = own.PlayerData.BaseData.RoleID;
+  auto run = std::make_unique<BattleRunData>();
+  run->InitData(levelID, own, own.PlayerData.BaseData.RoleID,
+                BattleHelper::GetPlayerCreateParamFromCSPlayerData(own.PlayerData));
+  m_listRunData.Add(std::move(run));
+  m_clientOnly = true;
+  StartLevelForClient(levelID, GetGuideRandSeed());
+  SetBattleFrameRate(false);
+}
+
+void BattleSys::StartVisitLevel(const std::string& filePath) {
+  std::optional<std::vector<uint8_t>> bytes = ZFileUtil::ReadFile(filePath);
+  if (!bytes || bytes->empty()) return;
+  if (filePath.size() >= 5 && filePath.compare(filePath.size() - 5, 5, ".tbin") == 0) {
+    if (auto decoded = DecodeBase64(CleanText(*bytes))) bytes = std::move(decoded);
+  }
+  ReqLevelVerifyBattle(*bytes);
+}
+
+void BattleSys::ReqLevelVerifyBattle(const std::vector<uint8_t>& bytes) {
+  net::CSLevelVerifyBattleReq record;
+  PbReadBuf reader(bytes.data(), static_cast<int32_t>(bytes.size()));
+  if (record.unpack(reader) != 0) return;
+  PrepareVisitLevel(record);
+}
+
+int32_t BattleSys::PrepareVisitLevel(const net::CSLevelVerifyBattleReq& record) {
+  using R = net::CSBattleCheckResult;
+  if (record.BattleVersion != BattleCoreMgr::GetBattleVersion())
+    return static_cast<int32_t>(R::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL);
+  // A record without a player cannot be replayed; it is refused before anything of the session changes.
+  if (record.StartParam.PlayerData.empty()) {
+    ZLogger::Warning("[Battle]replay refused: the record holds no player, level {0}", record.StartParam.LevelID);
+    return static_cast<int32_t>(R::CS_BATTLE_CHECK_PLAYER_COUNT);
+  }
+  auto cmdSet = std::make_shared<InputCmdDataSet>();
+  const net::CSBattlePackData& input = record.InputData;
+  PbReadBuf reader(input.Data.data(), static_cast<int32_t>(input.Data.size()));
+  if (!cmdSet->FromSerilizeData(reader)) return static_cast<int32_t>(R::CS_BATTLE_CHECK_INPUT_INVALID);
+  ZLogger::Assert(record.StartParam.Fps > 0);
+  auto visit = std::make_shared<VisitStartParam>();
+  visit->visitCmdSet = cmdSet;
+  visit->runCheckData = record.PlayerRunCheckData;
+  visit->Fps = record.StartParam.Fps;
+  CreateVisitBattle(record, visit);
+  return static_cast<int32_t>(R::CS_BATTLE_CHECK_OK);
+}
+
+void BattleSys::CreateVisitBattle(const net::CSLevelVerifyBattleReq& record,
+                                  std::shared_ptr<VisitStartParam> visitParam) {
+  const net::CSBattleLevelStartParam& start = record.StartParam;
+  m_clientOnly = true;
+  ChangeChapter(start.LevelID);
+  SetEngineFrameRate(GetBattleFrameRate());
+  m_isInBattle = true;
+  m_isSingleMode = start.PlayerCount() == 1;
+  m_isVisitMode = true;
+  ClearRunData(BattleClearType::Visit);
+  for (const net::CSBattleLevelPlayData& player : start.PlayerData) {
+    auto run = std::make_unique<BattleRunData>();
+    run->InitDataForVisit(player, BattleHelper::GetPlayerCreateParamFromCSPlayerData(player));
+    m_listRunData.Add(std::move(run));
+  }
+  const BattleParam battleParam(start.RandomSeed, start.BattleType);
+  std::shared_ptr<StartLevelParam> modes = BattleHelper::CreateBattleParam(start);
+  LevelModeParams params{modes->m_WuJingParam, modes->m_worldBossParam, modes->m_wuGuanZhengBaParam,
+                         modes->m_mysticalGrottoCsParam, nullptr};
+  if (start.HasGodTree) {
+    params.godTreeParam = std::make_shared<GodTreeParam>();
+    BattleHelper::GodTreeParamFromCs(*params.godTreeParam, start.GodTreeData);
+  }
+  EnterLevel(start.LevelID, battleParam, start.IsAutoFin != 0, nullptr, std::move(visitParam), std::move(params));
+}
+
+void BattleSys::StartLevelForClient(uint32_t levelID, int32_t randSeed) {
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(levelID);
+  EnterLevel(levelID, BattleParam(randSeed, level ? level->LogicType : 1), false, nullptr, nullptr, {});
+}
+
+void BattleSys::EnterLevel(uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
+                           std::shared_ptr<RelayBattleStartParam> relayParam,
+                           std::shared_ptr<VisitStartParam> visitParam, LevelModeParams modes) {
+  BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(false); });
+  if (m_cameraMgr) m_cameraMgr->OnEnterBattle();
+  auto request = std::make_shared<LoadRequest>(
+      LoadRequest{levelID, battleParam, isAutoFinish, std::move(relayParam), std::move(visitParam), std::move(modes)});
+  lumo::Callback<void()> onLoaded(this, [this, request] { OnLoadingShown(request); });
+  if (auto* ui = GameEvent::Get<ICommUI>()) {
+    ui->ShowLoadingUI(onLoaded);
+  } else {
+    OnLoadingShown(request);
+  }
+}
+
+void BattleSys::OnLoadingShown(std::shared_ptr<LoadRequest> request) {
+  if (!m_isInBattle) return;
+  LoadingProgress(10);
+  m_levelMgr->LeaveLevel();
+  StopLoadTask();
+  m_loadCorout = CoroutineMgr::Instance().StartGlobalCoroutine("CortStartLevel", CortStartLevel(request));
+}
+
+engine::Task BattleSys::CortStartLevel(std::shared_ptr<LoadRequest> request) {
+  m_levelMgr->SetStatus(LevelStatus::StatusLoading);
+  co_await engine::NextFrame();
+  co_await engine::NextFrame();
+  if (!m_levelMgr->PrepareStartLevel(request->levelID, request->battleParam, request->isAutoFinish, request->modes)) {
+    FinishLoading(false);
+    co_return;
+  }
+  LoadingProgress(25);
+  LoadingTips(kTipLoadingMap);
+  // TODO(web): in browser or mini-game run mode, "PreloadLevelDataWebGL" of the level's MapGroupID.
+  LoadingProgress(40);
+  LoadingTips(kTipLoadingRes);
+  if (const StartLevelParam* start = m_levelMgr->CurrStartParam()) m_cache.CollectPreloadList(*start);
+  // TODO(web): in browser or mini-game run mode, the pre-cache's "PreloadWebGLAssetBundle".
+  m_cache.SyncPreloadAsset();
+  LoadingProgress(80);
+  LoadingTips(kTipLoadingActors);
+  if (UISys::HasMgr()) UISys::Mgr().CloseAllWindow(false);
+  if (!request->visitParam) {
+    // TODO(battle-screens): the battle main window, or the world boss's one in a world-boss level.
+    if (request->battleParam.levelType == static_cast<int32_t>(LevelLogicType::WorldBossLevelType)) {
+      BattleUI([](IBattleUI& ui) { ui.ShowWorldBossBattleMainUI(); });
+    } else {
+      BattleUI([](IBattleUI& ui) { ui.ShowBattleMainUI(); });
+    }
+  }
+  LoadingProgress(90);
+  LoadingTips(kTipLoadingStart);
+  const ResDef::LevelBaseConfig* level = m_levelMgr->CurrLevelBase();
+  m_levelMgr->BeforeStartLevelLogic(level ? level->MapGroupID : 0);
+  // TODO(web): in the browser build, wait global parameter 248 (LevelLoadDelayTime) seconds.
+  m_loading = request;
+  const bool started = m_levelMgr->StartLevel(request->levelID, request->battleParam);
+  m_loading.reset();
+  FinishLoading(started);
+}
+
+// The last step of loading, also after a failed preparation or start: a level that did not start is left, so that
+// the player is not kept on a battle that never runs.
+void BattleSys::FinishLoading(bool started) {
+  LoadingProgress(100);
+  CommUI([](ICommUI& ui) { ui.OnLoadFinish(); });
+  ZResources::CollectGC();
+  ZResources::UnloadUnusedAssets();
+  m_loadCorout.reset();
+  if (!started && m_isInBattle) {
+    ZLogger::Warning("[Battle]level {0} did not start; leaving the battle", m_currLevelID);
+    LeaveBattle(true);
+  }
+}
+
+void BattleSys::StopLoadTask() {
+  if (!m_loadCorout) return;
+  CoroutineMgr::Instance().StopCoroutine(*m_loadCorout);
+  m_loadCorout.reset();
+}
+
+bool BattleSys::InitBattle(const StartLevelParam& startParam, const BattleParam& battleParam) {
+  const RelayBattleStartParam* relay = m_loading ? m_loading->relayParam.get() : nullptr;
+  const VisitStartParam* visit = m_loading ? m_loading->visitParam.get() : nullptr;
+  return BattleCoreSys::Instance().InitBattle(startParam, battleParam, false, relay, visit);
+}
+
+void BattleSys::EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const BattleParam& battleParam,
+                                    bool isAutoFinish, std::shared_ptr<RelayBattleStartParam> relayParam) {
+  if (battleSeq != m_currBattleSeq) {
+    ZLogger::EditorFatal("battle seq not match: {0}, {1}", battleSeq, m_currBattleSeq);
+    return;
+  }
+  EnterLevel(levelID, battleParam, isAutoFinish, std::move(relayParam), nullptr, {});
+}
+
+void BattleSys::CancelLevelByRelay(uint32_t battleSeq) {
+  if (battleSeq == m_currBattleSeq) {
+    ++m_currBattleSeq;
+    StopBattle(static_cast<int32_t>(BattleEndReason::Reason_Player_GiveUp));
+    return;
+  }
+  const std::string message = lumo::Format("Invalid battle seq: {0}, {1}", battleSeq, m_currBattleSeq);
+  ZLogger::EditorFatal("{0}", message);
+  ZCrashReport::ReportException("CancelLevelByRelay", message, ZLogger::StackTrace());
+}
+
+bool BattleSys::ChangeChapter(uint32_t levelID) {
+  m_curLevelCfg = LevelCfgMgr::Instance().GetLevelCfg(levelID);
+  if (!m_curLevelCfg) {
+    ZLogger::EditorFatal("关卡配置:{0}读取失败", levelID);
+    return false;
+  }
+  m_curChapterCfg = LevelCfgMgr::Instance().GetChapterCfg(m_curLevelCfg->ChapterID);
+  if (!m_curChapterCfg) {
+    ZLogger::EditorFatal("章节配置:{0}读取失败", m_curLevelCfg->ChapterID);
+    return false;
+  }
+  m_currChapter = m_curLevelCfg->ChapterID;
+  m_currLevelID = m_curLevelCfg->LevelID;
+  m_isQuickSelecPanel = m_curLevelCfg->IsQuickSelecPanel == 1;
+  return true;
+}
+
+void BattleSys::ClearRunData(BattleClearType type) {
+  m_listRunData.Clear();
+  m_clearType = type == BattleClearType::None ? m_clearType : type;
+}
+
+void BattleSys::SetBattleFrameRate(bool relay) {
+  // TODO(web): the browser build's low frame rate by global parameter 252 and the mini-game host's device.
+  SetEngineFrameRate(GetBattleFrameRate());
+}
+
+// ---- ending a battle
+
+void BattleSys::StopBattle(int32_t reason) {
+  if (m_clientOnly) {
+    // TODO(gm): also when ClientGm.SaveBattleRecord is set on PC or in the editor, outside the skill editor.
+    LeaveBattle(true);
+    BattleUI([](IBattleUI& ui) { ui.CloseReliveUI(); });
+    return;
+  }
+  std::optional<net::CSPkg> sent = LevelNetMsgMgr::Instance().FinLevelReq(reason);
+  if (sent) {
+    m_levelMgr->SetWaitFinLevelReq(&*sent);
+  } else {
+    OnFinLevelFailed(nullptr);
+  }
+  // TODO(relay): RelayBattleMgr.Reset().
+}
+
+void BattleSys::StopBattleDelayTime(int32_t reason) {
+  if (GameTimer::IsNull(m_battleEndTimer)) {
+    const float delay = ParamConfigMgr::Instance().GetFloatParam(kParamBattleEndTime);
+    m_battleEndTimer = GameTimerMgr::Instance().CreateOnceTimer("StopBattleDelayTime", delay,
+                                                                {this, [this, reason] { StopBattle(reason); }});
+  }
+  // TODO(battle-view): CollectItemMgr.StartCollectItemEndAnim().
+}
+
+void BattleSys::OnFinLevelFailed(const net::ProtoResult* result) {
+  if (!m_isInBattle || m_levelMgr->Status() == LevelStatus::StatusWaitExitHome) return;
+  if (result) UIManager::ShowTipMsg(result->Ret);
+  if (m_isInBattle) LeaveBattle(true);
+}
+
+void BattleSys::LeaveBattle(bool jumpMain) {
+  ZLogger::Warning("[Battle]LeaveBattle. levelId:{0}", m_curLevelCfg ? m_curLevelCfg->LevelID : 0);
+  m_twiceSpeed = false;
+  ReCalcTimeScale();
+  BattleCoreSys::Instance().DestroyBattle();
+  m_levelMgr->LeaveLevel();
+  // TODO(relay): RelayBattleMgr.Reset().
+  m_battleGMList.clear();
+  BattleUI([](IBattleUI& ui) { ui.CloseBattleResultUI(); });
+  BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(true); });
+  m_isInBattle = m_isSingleMode = m_isVisitMode = false;
+  // TODO(web): drop the preload group "ZAV_Preload4Level" in browser or mini-game run mode.
+  ZResources::FreeCacheAndPool();
+  ZResources::UnloadUnusedAb(true);
+  ZResources::CollectGC();
+  ZResources::UnloadUnusedAssets();
+  if (jumpMain) ShowHomeAfterLeave();
+  m_curLevelFightBossAtkValue = 0;
+  m_currChapter = 0;
+  m_currLevelID = 0;
+  m_curWorBossLevelTime = 0;
+  ClearRunData(BattleClearType::Leave);
+  m_isAutoSelec = false;
+  m_isQuickSelecPanel = false;
+  m_hasTeammate = false;
+  SetEngineFrameRate(GetOutBattleFrameRate());
+  BattleEvents::OnLeaveBattle();
+  if (m_cameraMgr) m_cameraMgr->OnLeaveBattle();
+  StopLoadTask();
+  // TODO(analytics): ZEventLogReport.UpdateMapId("").
+  GameTimerMgr::Instance().DestroyTimer(m_battleEndTimer);
+}
+
+void BattleSys::ShowHomeAfterLeave() {
+  lumo::Callback<void()> onShown(this, [this] {
+    LoadingProgress(30);
+    LoadingTips(kTipBackHome);
+    auto shown = [this] {
+      LoadingProgress(100);
+      CommUI([](ICommUI& ui) { ui.OnLoadFinish(); });
+      OnLevelbattleGameMianUIShow();
+    };
+    // TODO(home): when the home window GameMainUI is open and valid, the three steps at once.
+    CommUI([&](ICommUI& ui) { ui.ShowGameMainUI(lumo::Callback<void()>(this, shown)); });
+  });
+  CommUI([&](ICommUI& ui) { ui.ShowLoadingUI(onShown); });
+}
+
+void BattleSys::OnLevelbattleGameMianUIShow() {
+  // TODO(guide): GuideSys.GuideOverFirstOpenMainUI().
+  // TODO(battle-screens): for chapter types above 1, ILevelUI.OnShowPlayUI and the mode's main window.
+}
+
+void BattleSys::BackToHome() {
+  if (m_isInBattle) LeaveBattle(true);
+}
+
+void BattleSys::OnLevelEnd(int32_t reason) { m_levelMgr->OnLevelEnd(reason); }
+
+void BattleSys::CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus& resBody) {
+  const LevelStatus status = m_levelMgr->Status();
+  if (!m_isInBattle || status < LevelStatus::StatusLoaded || status == LevelStatus::StatusWaitExitHome) return;
+  const int32_t svrStatus = resBody.BattleStatus;
+  bool backHome = false;
+  if ((IsSingle() && svrStatus == 4) || (IsMulti() && (svrStatus == 4 || svrStatus == 5))) {
+    if (IsSingle()) UIManager::ShowTipMsg(kTipServerEnded);
+    ZLogger::Warning("[Battle]NeedBackToHome. status err. levelId:{0}.svrStatus:{1}", m_currLevelID, svrStatus);
+    backHome = true;
+  } else if (m_currLevelID != static_cast<uint32_t>(resBody.LevelID)) {
+    UIManager::ShowTipMsg(kTipOtherLevel);
+    ZLogger::Warning("[Battle]NeedBackToHome. levelId err. curLevelId:{0}. svrLevelId:{1}", m_currLevelID,
+                     resBody.LevelID);
+    backHome = true;
+  }
+  if (backHome) {
+    if (m_isInBattle) LeaveBattle(true);
+    LevelNetMsgMgr::Instance().QueryUnFinishBattle();
+    return;
+  }
+  if (!IsSingle() && m_levelMgr->IsLoadedStatus()) {
+    if (m_isInBattle) LeaveBattle(true);
+    LevelNetMsgMgr::Instance().ReqForceReEnterLevel();
+    return;
+  }
+  if (svrStatus == 5 && IsSingle()) {
+    UIManager::ShowTipMsg(kTipServerFree);
+    ZLogger::Warning(
+        "[Battle]CheckServerStatusMatch. svr status is free. QueryUnFinishBattle. svrLevelId:{0}.svrStatus:{1}",
+        resBody.LevelID, svrStatus);
+    LevelNetMsgMgr::Instance().QueryUnFinishBattle();
+  }
+}
+
+// ---- time and frame rate
+
+void BattleSys::SetIsPause(bool pause) {
+  m_pauseCount += pause ? 1 : -1;
+  m_isPause = m_pauseCount > 0;
+  if (!m_isInBattle) return;
+  if (!IsSingle()) m_isPause = false;
+  ReCalcTimeScale();
+}
+
+void BattleSys::SetTwiceSpeed(bool on) {
+  m_twiceSpeed = on;
+  ReCalcTimeScale();
+}
+
+void BattleSys::ReCalcTimeScale() {
+  engine::Time::SetTimeScale(m_isPause ? 0.0f : m_twiceSpeed ? 2.0f : 1.0f);
+  BattleEvents::OnBattleTimeScaleChg();
+}
+
+void BattleSys::TryShowPauseUI() {
+  if (IsSingle() && !m_isPause) BattleUI([](IBattleUI& ui) { ui.ShowPauseUI(); });
+}
+
+bool BattleSys::CurLevelIsSupportMuliltSpeed() const {
+  return m_curLevelCfg && m_curLevelCfg->IsMultiSpeed != 0 && IsSingle();
+}
+
+int32_t BattleSys::GetBattleFrameRate() const {
+  if (m_curLevelCfg && m_curLevelCfg->FrameRate > 0) return m_curLevelCfg->FrameRate;
+  return ParamConfigMgr::Instance().GetIntParam(kParamBattleFrameRate);
+}
+
+int32_t BattleSys::GetH5OrMiniFrameRate() { return ParamConfigMgr::Instance().GetIntParam(kParamH5OrMiniFrameRate); }
+
+int32_t BattleSys::GetOutBattleFrameRate() { return ParamConfigMgr::Instance().GetIntParam(kParamOutBattleFrameRate); }
+
+float BattleSys::GetBattleTime() const { return BattleCoreSys::Instance().GetBattleTime(); }
+
+// ---- accessors
+
+ActorEntity* BattleSys::GetMainPlayerEntity() const { return BattleCoreSys::Instance().GetCurrCtrlEntity(); }
+
+int32_t BattleSys::GetPackageMapResIndex() const {
+  const std::string value = ZZavLib::GetSdkCfg("PkgMapResIdx");
+  if (value.empty()) return 0;
+  try {
+    size_t used = 0;
+    const int32_t index = std::stoi(value, &used);
+    return used == value.size() ? index : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+int32_t BattleSys::GetGuideRandSeed() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
+}
+
+// TODO(levels): the level event visual's battle monster time, refresh time and limit time.
+float BattleSys::GetBattleMonsterRunTime() const { return 0; }
+float BattleSys::GetMaxRefreshMonsterTime() const { return 0; }
+float BattleSys::GetCurBattleLimitTime() const {
+  return m_curLevelCfg ? static_cast<float>(m_curLevelCfg->TimeLimit) : 0;
+}
+
+bool BattleSys::ChapterTypeIs(int32_t type) const {
+  return m_curChapterCfg && static_cast<int32_t>(m_curChapterCfg->ChapterType) == type;
+}
+
+void BattleSys::AddBattleGM(const std::string& line) {
+  if (!ZavPlatform::IsSDKVersion()) m_battleGMList.push_back(line);
+}
+
+// ---- the level manager's host
+
+bool BattleSys::CanRelive() const { return m_listRunData.CanRelive(m_curLevelCfg); }
+
+void BattleSys::SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) {
+  // TODO(levels): the level logic takes the player's new attributes.
+}
+
+void BattleSys::SyncPlayerData(uint64_t roleId, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield) {
+  // TODO(levels): the level logic takes the player's HP, relives, death preventions and shield.
+}
+
+void BattleSys::SyncPlayerSkill(uint64_t roleId, uint32_t skillId) {
+  // TODO(levels): the level logic gives the player the learnt skill.
+}
+
+bool BattleSys::FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
+                                      net::CSBattlePlayerRunCheckData& check) {
+  int32_t moves = 0;
+  return BattleCoreSys::Instance().FillCSLevelStartParam(startParam, input, check, moves);
+}
+
+uint32_t BattleSys::TakePauseTime() {
+  BattleCoreSys& core = BattleCoreSys::Instance();
+  const uint32_t seconds = core.PauseTime();
+  core.SetPauseTime(0);
+  return seconds;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> BattleSys::GetPlayerSkillParams() const {
+  std::vector<std::pair<uint32_t, uint32_t>> skills;
+  if (const auto* list = BattleCoreSys::Instance().GetPlayerSkillParams())
+    for (const SkillData& skill : *list) skills.emplace_back(skill.SkillId, static_cast<uint32_t>(skill.Level));
+  return skills;
+}
+
+void BattleSys::SaveRecordFile(const net::CSLevelFinStageClientData& data) {
+  BattleCoreSys::Instance().SaveRecordFile(data);
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,258 @@
+#pragma once
+
+// The battle session on the client: which level and chapter run, whether a battle runs and of which kind (single
+// player, multi player, replay, client only), the players' run data, the pause counter and the time scale, the
+// level-load task, the four ways a battle starts, and the tear-down when the player leaves it.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameLogic/battle/core/BattleCorePreCache.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleParam.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/core/CoroutineMgr.h"
+#include "GameLogic/core/GameTimer.h"
+#include "GameLogic/core/ILogicSys.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/net/PvpMatch.h"
+#include "GameProto/res/Chapter.h"
+#include "GameProto/res/Level.h"
+#include "Support/Ref.h"
+
+namespace engine {
+class Node;
+class Transform;
+}  // namespace engine
+
+namespace BattleCore {
+class ActorEntity;
+struct GodTreeParam;
+struct MysticalGrottoCsParam;
+struct WorldBossParam;
+struct WuGuanZhengBaParam;
+struct WuJingParam;
+}  // namespace BattleCore
+
+namespace LumoGame {
+
+class CameraMgr;
+
+enum class BattleClearType : int32_t {
+  None = 0,
+  Leave = 1,
+  Visit = 2,
+  EnterLevel = 3,
+  Pvp = 4,
+};
+
+class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, public IBattleSession, public lumo::Tracked {
+ public:
+  BattleSys();
+  ~BattleSys() override;
+
+  bool OnInit() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+  // Called by the kernel driver after the kernel input's late update.
+  void OnAfterCoreUpdate() override;
+
+  // Starting a battle.
+  void StartLevel(const net::CSNotifyEnterLevel& resData) override;
+  void StartPvp(const net::CSPvpNotifyEnterBattle& resData);
+  void StartBattleClient(uint32_t levelID);
+  void StartVisitLevel(const std::string& filePath);
+  void ReqLevelVerifyBattle(const std::vector<uint8_t>& bytes);
+  int32_t PrepareVisitLevel(const net::CSLevelVerifyBattleReq& record);
+  void CreateVisitBattle(const net::CSLevelVerifyBattleReq& record, std::shared_ptr<VisitStartParam> visitParam);
+  void StartLevelForClient(uint32_t levelID, int32_t randSeed);
+  void EnterLevel(uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
+                  std::shared_ptr<RelayBattleStartParam> relayParam, std::shared_ptr<VisitStartParam> visitParam,
+                  LevelModeParams modes);
+  void EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
+                           std::shared_ptr<RelayBattleStartParam> relayParam);
+  void CancelLevelByRelay(uint32_t battleSeq);
+  bool ChangeChapter(uint32_t levelID);
+
+  // Ending a battle.
+  void StopBattle(int32_t reason) override;
+  void StopBattleDelayTime(int32_t reason);
+  void OnFinLevelFailed(const net::ProtoResult* result);
+  void OnFinLevelFailed(const net::ProtoResult& result) override { OnFinLevelFailed(&result); }
+  void LeaveBattle(bool jumpMain) override;
+  void BackToHome();
+  void OnLevelEnd(int32_t reason);
+  void CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus& resBody) override;
+
+  // Time and frame rate.
+  bool IsPause() const { return m_isPause; }
+  void SetIsPause(bool pause);
+  bool TwiceSpeed() const { return m_twiceSpeed; }
+  void SetTwiceSpeed(bool on);
+  void ReCalcTimeScale();
+  void TryShowPauseUI();
+  bool CurLevelIsSupportMuliltSpeed() const;
+  int32_t GetBattleFrameRate() const;
+  static int32_t GetH5OrMiniFrameRate();
+  static int32_t GetOutBattleFrameRate();
+  float GetBattleTime() const override;
+  int32_t PauseCount() const { return m_pauseCount; }
+
+  // Accessors.
+  CameraMgr* GetCameraMgr() const;
+  CameraMgr& CameraManager();
+  void InitCameraMgr();
+  LevelMgr& GetLevelMgr() override { return *m_levelMgr; }
+  BattleCorePreCache& PreCache() { return m_cache; }
+  const ResDef::LevelBaseConfig* GetCurLevelBaseCfg() const { return m_curLevelCfg; }
+  const ResDef::ChapterConfig* GetCurChapterCfg() const { return m_curChapterCfg; }
+  uint32_t CurLevelID() const { return m_currLevelID; }
+  int32_t CurChapter() const { return m_currChapter; }
+  bool IsInBattle() const override { return m_isInBattle; }
+  bool IsSingle() const { return m_isInBattle && m_isSingleMode; }
+  bool IsMulti() const override { return m_isInBattle && !m_isSingleMode; }
+  bool IsVisitMode() const { return m_isVisitMode; }
+  bool IsClientOnly() const { return m_clientOnly; }
+  bool HasTeammate() const { return m_hasTeammate; }
+  bool IsOnShowJueJi() const override { return m_isOnShowJueJi; }
+  uint64_t GID() const override { return m_gid; }
+  bool IsAutoSelec() const { return m_isAutoSelec; }
+  void SetIsAutoSelec(bool on) { m_isAutoSelec = on; }
+  bool IsQuickSelecPanel() const { return m_isQuickSelecPanel; }
+  void SetIsQuickSelecPanel(bool on) { m_isQuickSelecPanel = on; }
+  bool IsIgnoreLearnSkill() const { return m_isIgnoreLearnSkill; }
+  void SetIsIgnoreLearnSkill(bool on) { m_isIgnoreLearnSkill = on; }
+  BattleClearType ClearType() const { return m_clearType; }
+  uint32_t CurrBattleSeq() const { return m_currBattleSeq; }
+  bool IsLoading() const { return m_loadCorout.has_value() && m_loadCorout->IsRunning(); }
+  BattleRunDataList& RunDatas() override { return m_listRunData; }
+  BattleCore::ActorEntity* GetMainPlayerEntity() const;
+  int32_t GetPackageMapResIndex() const override;
+  static int32_t GetGuideRandSeed();
+  float GetBattleMonsterRunTime() const;
+  float GetMaxRefreshMonsterTime() const;
+  float GetCurBattleLimitTime() const;
+  int32_t GetCurProcess() const { return 0; }
+
+  // What the level manager asks of the session and the kernel.
+  bool HasMainPlayerEntity() const override { return GetMainPlayerEntity() != nullptr; }
+  bool IsMultiPlayer() const override { return IsMulti(); }
+  bool CanRelive() const override;
+  void SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) override;
+  void SyncPlayerData(uint64_t roleId, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield) override;
+  void SyncPlayerSkill(uint64_t roleId, uint32_t skillId) override;
+  const std::vector<std::string>& BattleGmList() const override { return m_battleGMList; }
+  engine::Transform* TransBattleRoot() override;
+  bool InitBattle(const BattleCore::StartLevelParam& startParam, const BattleParam& battleParam) override;
+  bool IsCurrBattleFinish() const override { return BattleCoreSys::Instance().IsCurrBattleFinish(); }
+  void SendBattleGm(const std::string& line) override { BattleCoreSys::Instance().SendBattleGm(line); }
+  void TeammateFinLevel(uint64_t quitRoleId) override { BattleCoreSys::Instance().TeammateFinLevel(quitRoleId); }
+  bool FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
+                             net::CSBattlePlayerRunCheckData& check) override;
+  uint32_t TakePauseTime() override;
+  uint32_t GetRemainTime() const override { return BattleCoreSys::Instance().GetRemainTime(); }
+  std::vector<std::pair<uint32_t, uint32_t>> GetPlayerSkillParams() const override;
+  void SaveRecordFile(const net::CSLevelFinStageClientData& data) override;
+
+  // Developer commands.
+  void AddBattleGM(const std::string& line);
+  const std::vector<std::string>& GetBattleGMList() const { return m_battleGMList; }
+
+  // Mode predicates, by chapter type; all false without a chapter row.
+  bool IsEndless() const { return ChapterTypeIs(2); }
+  bool IsWorldBoss() const { return ChapterTypeIs(3); }
+  bool IsNormal() const { return ChapterTypeIs(1) || ChapterTypeIs(4) || ChapterTypeIs(6); }
+  bool IsWuGuanZhengBa() const { return ChapterTypeIs(5); }
+  bool IsMysticalGrotto() const { return ChapterTypeIs(6); }
+  bool IsXianDaoXunDan() const { return ChapterTypeIs(7); }
+  bool IsGodTree() const { return ChapterTypeIs(8); }
+  bool IsPvp() const { return false; }
+  bool IsMiJing() const { return false; }
+  bool IsForever() const { return false; }
+  bool IsCustomBoss() const { return false; }
+  bool IsHellLevel() const { return false; }
+  bool IsGuardBlitz() const { return false; }
+  bool IsPengPengTuTeng() const { return false; }
+
+  // The world-boss counters written by the player world-boss push.
+  int32_t m_curBuyWorldBossFightCnt = 0;
+  int32_t m_curWatchADWorldBossFightCnt = 0;
+  int32_t m_curWorldBossFightCnt = 0;
+  int32_t m_curWorldBossLastCnt = 0;
+  int32_t m_curMaxDamageCount = 0;
+  int32_t m_curTotalDamage = 0;
+  net::CSNotifyWorldBossData m_curWorldBossData;
+  std::vector<net::CSWorldBossDataEntry> m_worldBossDataList;
+  uint32_t m_curWorBossLevelTime = 0;
+  int64_t m_curLevelFightBossAtkValue = 0;
+  std::vector<uint32_t> XYSkillList;
+
+  // Engine objects that parent the battle's visuals.
+  engine::Node* GoBattleRoot() const { return m_goBattleRoot.Get(); }
+  engine::Node* GoActorRoot() const { return m_goActorRoot.Get(); }
+  engine::Node* SceneRoot() const { return m_sceneRoot.Get(); }
+  engine::Node* CollectItemRoot() const { return m_collectItemRoot.Get(); }
+
+ private:
+  struct LoadRequest;
+
+  bool ChapterTypeIs(int32_t type) const;
+  void ClearRunData(BattleClearType type);
+  void SetBattleFrameRate(bool relay);
+  void OnLoadingShown(std::shared_ptr<LoadRequest> request);
+  engine::Task CortStartLevel(std::shared_ptr<LoadRequest> request);
+  void FinishLoading(bool started);
+  void StopLoadTask();
+  void ShowHomeAfterLeave();
+  void OnLevelbattleGameMianUIShow();
+  void CreateRoots();
+  LevelModeParams ModesFromStart(const net::CSNotifyEnterLevel& resData);
+
+  BattleRunDataList m_listRunData;
+  std::unique_ptr<LevelMgr> m_levelMgr;
+  // TODO(relay): m_relayMgr, the relay battle manager.
+  lumo::Ref<engine::Node> m_goBattleRoot;
+  lumo::Ref<engine::Node> m_goActorRoot;
+  lumo::Ref<engine::Node> m_sceneRoot;
+  lumo::Ref<engine::Node> m_collectItemRoot;
+  std::unique_ptr<CameraMgr> m_cameraMgr;
+  const ResDef::ChapterConfig* m_curChapterCfg = nullptr;
+  const ResDef::LevelBaseConfig* m_curLevelCfg = nullptr;
+  // TODO(levels): LogicVisual, the one level event visual of all battles.
+  int32_t m_currChapter = 0;
+  uint32_t m_currLevelID = 0;
+  int32_t m_battleStatus = 0;
+  GameTimerPtr m_battleEndTimer;
+  bool m_twiceSpeed = false;
+  bool m_isPause = false;
+  int32_t m_pauseCount = 0;
+  bool m_isAutoSelec = false;
+  bool m_isQuickSelecPanel = false;
+  bool m_isOnShowJueJi = false;
+  bool m_hasTeammate = false;
+  bool m_clientOnly = false;
+  std::vector<std::string> m_battleGMList;
+  std::optional<GameCoroutine> m_loadCorout;
+  bool m_isIgnoreLearnSkill = false;
+  bool m_isInBattle = false;
+  bool m_isSingleMode = false;
+  bool m_isVisitMode = false;
+  int32_t m_pvpNotifyTime = 0;
+  int32_t m_levelNotifyTime = 0;
+  net::CSPvpNotifyEnterBattle m_pvpNotifyEnterCache;
+  net::CSNotifyEnterLevel m_levelNotifyEnterCache;
+  uint64_t m_gid = 0;
+  BattleClearType m_clearType = BattleClearType::None;
+  uint32_t m_currBattleSeq = 1;
+  BattleCorePreCache m_cache;
+  // The replay or relay of the level being loaded, handed to the kernel driver when the level manager starts it.
+  std::shared_ptr<LoadRequest> m_loading;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,55 @@
+#include <algorithm>
+
+#include "BattleCore/skills/bullet/FlyBullet.h"
+#include "BattleCore/skills/bullet/LightChainBullet.h"
+#include "BattleCore/skills/bullet/RayBullet.h"
+#include "BattleCore/skills/bullet/ShootPointBullet.h"
+#include "GameLogic/battle/visual/BulletVisual.h"
+#include "GameLogic/battle/visual/LightChainBulletVisual.h"
+#include "GameLogic/core/ZLogger.h"
+
+namespace LumoGame {
+
+template <class TEntity, class TVisual>
+BattleCore::IEntityVisual* BulletFactory<TEntity, TVisual>::CreateBulletVisual(int32_t, BattleCore::Entity& entity) {
+  auto* bullet = dynamic_cast<TEntity*>(&entity);
+  ZLogger::Assert(bullet != nullptr, "bullet visual for an entity of another class");
+  if (!bullet) return nullptr;
+  std::unique_ptr<TVisual> visual = GameMemPool<TVisual>::Instance().Alloc();
+  TVisual& ref = *visual;
+  BulletVisualRegistry::Instance().m_live.push_back(std::move(visual));
+  ref.Create(*bullet);
+  return &ref;
+}
+
+template <class TEntity, class TVisual>
+void BulletFactory<TEntity, TVisual>::DestroyBulletVisual(int32_t, BattleCore::IEntityVisual* visual) {
+  auto* typed = dynamic_cast<TVisual*>(visual);
+  ZLogger::Assert(typed != nullptr, "bullet visual of another class");
+  auto& live = BulletVisualRegistry::Instance().m_live;
+  auto it = std::find_if(live.begin(), live.end(), [&](const auto& v) { return v.get() == typed; });
+  if (!typed || it == live.end()) return;
+  std::unique_ptr<TVisual> owned(static_cast<TVisual*>(it->release()));
+  live.erase(it);
+  GameMemPool<TVisual>::Instance().Free(std::move(owned));
+}
+
+BulletVisualRegistry& BulletVisualRegistry::Instance() {
+  static BulletVisualRegistry registry;
+  return registry;
+}
+
+template <class TEntity, class TVisual>
+static void Reg(BattleCore::EntityVisualFactory& factory) {
+  factory.RegVisualFactory(TEntity::kTypeId, &BulletFactory<TEntity, TVisual>::CreateBulletVisual,
+                           &BulletFactory<TEntity, TVisual>::DestroyBulletVisual);
+}
+
+void BulletVisualRegistry::RegFactories(BattleCore::EntityVisualFactory& factory) {
+  Reg<BattleCore::FlyBullet, FlyBulletVisual>(factory);
+  Reg<BattleCore::LightChainBullet, LightChainBulletVisual>(factory);
+  Reg<BattleCore::RayBullet, RayBulletVisual>(factory);
+  Reg<BattleCore::ShootPointBullet, ShootPointBulletVisual>(factory);
+}
+
+}  // namespace LumoGame

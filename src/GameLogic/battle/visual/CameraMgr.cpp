@@ -1,0 +1,84 @@
+#include "GameLogic/battle/visual/CameraMgr.h"
+
+#include "Engine/animation/Animator.h"
+#include "Engine/render/Camera.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame {
+
+void CameraMgr::Init(engine::Node& root) {
+  m_go = &root;
+  m_cam = root.GetComponentInChildren<engine::Camera>(true);
+  m_ani = root.GetComponentInChildren<engine::Animator>(true);
+  if (engine::Camera* cam = m_cam.Get(); cam && UISys::DesignSceneScale != 0) {
+    cam->SetOrthographicSize(UISys::DesignSceneScale * kDesignSizeFactor);
+  }
+  root.SetActive(false);
+}
+
+engine::Camera* CameraMgr::Camera() const { return m_cam.Get(); }
+
+// Only one view moves the camera at a time: the old one lets go before the new one binds.
+void CameraMgr::SetControllTarget(ICameraControllTarget* newTarget) {
+  engine::Node* root = m_go.Get();
+  if (m_controllTarget && root) m_controllTarget->RmvTransform(root->GetTransform());
+  m_controllTarget = newTarget;
+  if (!newTarget || !root) return;
+  newTarget->AddTransform(root->GetTransform());
+  float size = newTarget->OrthographicSize();
+  if (size != 0) SetOrthographicSize(size);
+}
+
+void CameraMgr::SetOrthographicSize(float size) {
+  if (engine::Camera* cam = m_cam.Get()) cam->SetOrthographicSize(size);
+}
+
+std::string_view CameraMgr::ShakeTrigger(CameraShakeType type) {
+  switch (type) {
+    case CameraShakeType::eUnderAtk:
+      return "shake2";
+    case CameraShakeType::eCritHit:
+      return "shake3";
+    case CameraShakeType::eCritHit2:
+      return "shake4";
+    case CameraShakeType::eCritHit3:
+      return "shake5";
+    case CameraShakeType::eCritHit4:
+      return "shake6";
+    default:
+      return "shake1";
+  }
+}
+
+void CameraMgr::Shake(CameraShakeType type) {
+  if (engine::Animator* ani = m_ani.Get()) ani->SetTrigger(ShakeTrigger(type));
+}
+
+void CameraMgr::OnEnterBattle() {
+  engine::Node* root = m_go.Get();
+  if (root && m_cam) root->SetActive(true);
+}
+
+// A shake may leave the camera lifted; the next battle starts level.
+void CameraMgr::OnLeaveBattle() {
+  engine::Node* root = m_go.Get();
+  engine::Camera* cam = m_cam.Get();
+  if (!root || !cam) return;
+  root->SetActive(false);
+  engine::Transform& camTrans = cam->GetNode().GetTransform();
+  engine::Vec3 local = camTrans.LocalPosition();
+  camTrans.SetLocalPosition(engine::Vec3(local.x, 0, local.z));
+  SetControllTarget(nullptr);
+}
+
+void CameraMgr::OnPlayerDestroy(lumo::Tracked* player) {
+  if (player && m_controllActor.Get() == player) m_controllActor = nullptr;
+}
+
+void CameraFirstLateUpdate::OnLateUpdate() {
+  // TODO(battle): when BattleSys has a level manager, LevelMgr::ScrollSceneGoUpdate() moves the scrolling
+  // background here, before every other system's late update.
+}
+
+}  // namespace LumoGame

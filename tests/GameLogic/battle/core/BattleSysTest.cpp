@@ -1,0 +1,265 @@
+// The battle session in the game's world, headless: a battle played live is recorded as the server would re-run
+// it and replayed from that file through the level-load task to the same end state; the start paths that
+// cannot go on leave the battle and free what they took; the pause counter and the time scale.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleTestSupport.h"
+#include "Engine/EngineTest.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/core/BattleHelper.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTimer.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/resources/ZFileUtil.h"
+#include "GameProto/net/Level.h"
+#include "replay/ReplayRun.h"
+
+namespace LumoGame {
+namespace {
+
+using namespace BattleCore;
+
+constexpr uint32_t kLevel = 1011;
+constexpr uint32_t kLiveFrames = 240;
+
+// The loading and home windows, shown at once.
+class InstantWindows : public lumo::Tracked {
+ public:
+  InstantWindows() {
+    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    GameEvent::AddListener(ICommUI_Event::ShowLoadingUI.Id(), this, &InstantWindows::Show);
+    GameEvent::AddListener(ICommUI_Event::ShowGameMainUI.Id(), this, &InstantWindows::Show);
+  }
+  ~InstantWindows() override {
+    GameEvent::RemoveListener(ICommUI_Event::ShowLoadingUI.Id(), this, &InstantWindows::Show);
+    GameEvent::RemoveListener(ICommUI_Event::ShowGameMainUI.Id(), this, &InstantWindows::Show);
+  }
+  void Show(const lumo::Callback<void()>& action) {
+    ++shown;
+    action();
+  }
+  int32_t shown = 0;
+};
+
+class BattleSysTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    log.ExpectErrors();
+    ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
+    ZFileUtil::RegistImp(std::make_shared<FileUtilImp>());
+    core = &testing::ContentBattleCore();
+    session = &BattleSys::Instance();
+    session->OnInit();
+    world.AddHook(engine::Phase::Update, [this] {
+      session->OnUpdate();
+      core->OnUpdate();
+    });
+    world.AddHook(engine::Phase::LateUpdate, [this] {
+      session->OnLateUpdate();
+      core->OnLateUpdate();
+    });
+    folder = std::filesystem::temp_directory_path() / ("battle-sys-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+  }
+  void TearDown() override {
+    if (session->IsInBattle()) session->LeaveBattle(false);
+    std::filesystem::remove_all(folder);
+    ResBinUtil::SetSource(nullptr);
+    ZFileUtil::RegistImp(nullptr);
+  }
+
+  // The replay tool's bot build as the server's start data brings it: through the record of a player.
+  StartLevelParam LiveStart() const {
+    const StartLevelParam bot = lumo::replay::StartParam(lumo::replay::BotStart(kLevel, 1, 11, 0), true);
+    net::CSBattleLevelStartParam cs;
+    EXPECT_TRUE(core->ConvertInputParamToCsParam(bot, cs));
+    return *BattleHelper::CreateBattleParam(cs);
+  }
+
+  // Plays the level live for a while and writes its record the way the server re-runs it.
+  std::string PlayAndRecord(net::CSBattlePlayerRunCheckData& liveCheck, uint64_t& liveHash) {
+    const StartLevelParam start = LiveStart();
+    EXPECT_TRUE(core->InitBattle(start, BattleParam(11, 1), false, nullptr, nullptr));
+    while (core->GetCurrBattle() && core->GetBattleStep()->CurrFrameId() < kLiveFrames) world.Step();
+    net::CSLevelVerifyBattleReq record;
+    int32_t moves = 0;
+    EXPECT_TRUE(core->FillCSLevelStartParam(record.StartParam, record.InputData, record.PlayerRunCheckData, moves));
+    record.BattleVersion = BattleCoreMgr::GetBattleVersion();
+    record.LevelID = static_cast<int32_t>(kLevel);
+    liveCheck = record.PlayerRunCheckData;
+    liveHash = lumo::replay::StateHash(lumo::replay::kFirstHash, *core->Context());
+    core->DestroyBattle();
+    return Write(record, "live.bin");
+  }
+
+  std::string Write(const net::CSLevelVerifyBattleReq& record, const std::string& name) {
+    PbWriteBuf writer(1 << 20);
+    EXPECT_EQ(record.pack(writer), 0);
+    auto used = writer.used();
+    EXPECT_TRUE(ZFileUtil::WriteToFile(folder.string(), name, used.data(), used.size()));
+    return (folder / name).string();
+  }
+
+  void StepUntilReplayed() {
+    for (int32_t i = 0; i < 20000 && session->IsInBattle() && !core->HasCheckVisitResult(); ++i) world.Step();
+  }
+
+  InstantWindows windows;
+  BattleCoreSys* core = nullptr;
+  BattleSys* session = nullptr;
+  std::filesystem::path folder;
+};
+
+TEST_F(BattleSysTest, ALiveBattlesRecordReplaysThroughTheLevelLoadToTheSameEnd) {
+  net::CSBattlePlayerRunCheckData liveCheck;
+  uint64_t liveHash = 0;
+  const std::string file = PlayAndRecord(liveCheck, liveHash);
+
+  session->StartVisitLevel(file);
+  EXPECT_TRUE(session->IsInBattle());
+  EXPECT_TRUE(session->IsVisitMode());
+  EXPECT_EQ(session->ClearType(), BattleClearType::Visit);
+  StepUntilReplayed();
+  ASSERT_NE(core->GetCurrBattle(), nullptr);
+  EXPECT_EQ(session->GetLevelMgr().Status(), LevelStatus::StatusLoaded);
+  EXPECT_EQ(session->CurLevelID(), kLevel);
+  EXPECT_EQ(core->GetBattleStep()->CurrFrameId(), kLiveFrames);
+  EXPECT_EQ(lumo::replay::StateHash(lumo::replay::kFirstHash, *core->Context()), liveHash);
+  net::CSBattleLevelStartParam start;
+  net::CSBattlePackData input;
+  net::CSBattlePlayerRunCheckData check;
+  int32_t moves = 0;
+  ASSERT_TRUE(core->FillCSLevelStartParam(start, input, check, moves));
+  EXPECT_EQ(check, liveCheck);
+
+  session->LeaveBattle(false);
+  EXPECT_FALSE(session->IsInBattle());
+  EXPECT_EQ(core->GetCurrBattle(), nullptr);
+  EXPECT_EQ(session->ClearType(), BattleClearType::Leave);
+  EXPECT_EQ(session->CurLevelID(), 0u);
+}
+
+TEST_F(BattleSysTest, RecordsThatCannotBeReplayedAreRefusedAndTouchNothing) {
+  net::CSBattlePlayerRunCheckData liveCheck;
+  uint64_t liveHash = 0;
+  PlayAndRecord(liveCheck, liveHash);
+  net::CSLevelVerifyBattleReq good;
+  {
+    const auto bytes = ZFileUtil::ReadFile((folder / "live.bin").string());
+    PbReadBuf reader(bytes->data(), static_cast<int32_t>(bytes->size()));
+    ASSERT_EQ(good.unpack(reader), 0);
+  }
+  using R = net::CSBattleCheckResult;
+  struct Case {
+    const char* name;
+    void (*spoil)(net::CSLevelVerifyBattleReq&);
+    R expected;
+  };
+  const Case cases[] = {
+      {"no player", [](net::CSLevelVerifyBattleReq& r) { r.StartParam.PlayerData.clear(); },
+       R::CS_BATTLE_CHECK_PLAYER_COUNT},
+      {"other version", [](net::CSLevelVerifyBattleReq& r) { ++r.BattleVersion; },
+       R::CS_BATTLE_CHECK_BATTLE_VERSION_FAIL},
+      {"cut input", [](net::CSLevelVerifyBattleReq& r) { r.InputData.Data.resize(r.InputData.Data.size() / 2); },
+       R::CS_BATTLE_CHECK_INPUT_INVALID},
+  };
+  for (const Case& c : cases) {
+    net::CSLevelVerifyBattleReq record = good;
+    c.spoil(record);
+    EXPECT_EQ(session->PrepareVisitLevel(record), static_cast<int32_t>(c.expected)) << c.name;
+    EXPECT_FALSE(session->IsInBattle()) << c.name;
+    EXPECT_EQ(session->RunDatas().GetPlayerCnt(), 0) << c.name;
+  }
+  session->StartVisitLevel((folder / "missing.bin").string());
+  EXPECT_FALSE(session->IsInBattle());
+}
+
+// Three battles: one whose level cannot be prepared, one left while it loads, one played and left. Each is left,
+// and the battle's timers, actors and kernel objects are back to where they started.
+TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
+  net::CSBattlePlayerRunCheckData liveCheck;
+  uint64_t liveHash = 0;
+  const std::string file = PlayAndRecord(liveCheck, liveHash);
+  net::CSLevelVerifyBattleReq unknown;
+  {
+    const auto bytes = ZFileUtil::ReadFile(file);
+    PbReadBuf reader(bytes->data(), static_cast<int32_t>(bytes->size()));
+    ASSERT_EQ(unknown.unpack(reader), 0);
+  }
+  unknown.StartParam.LevelID = 999999;
+  const std::string unknownFile = Write(unknown, "unknown.bin");
+  const int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
+  const size_t actors = ActorManager::Instance().ActorCount();
+
+  // A level without its rows: the preparation fails and the battle is left instead of waiting for ever.
+  session->StartVisitLevel(unknownFile);
+  EXPECT_TRUE(session->IsInBattle());
+  world.Step(5);
+  EXPECT_FALSE(session->IsInBattle());
+  EXPECT_EQ(core->GetCurrBattle(), nullptr);
+  EXPECT_FALSE(session->IsLoading());
+
+  // Left while loading: the load task stops and no battle appears later.
+  session->StartVisitLevel(file);
+  EXPECT_TRUE(session->IsLoading());
+  session->LeaveBattle(false);
+  EXPECT_FALSE(session->IsLoading());
+  world.Step(10);
+  EXPECT_EQ(core->GetCurrBattle(), nullptr);
+
+  // Played to its end and left.
+  session->StartVisitLevel(file);
+  StepUntilReplayed();
+  EXPECT_NE(core->GetCurrBattle(), nullptr);
+  session->LeaveBattle(true);
+
+  EXPECT_FALSE(session->IsInBattle());
+  EXPECT_EQ(core->GetCurrBattle(), nullptr);
+  EXPECT_EQ(BattleCoreUtil::CurrBattle, nullptr);
+  EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
+  EXPECT_EQ(ActorManager::Instance().ActorCount(), actors);
+  EXPECT_EQ(session->GetLevelMgr().Status(), LevelStatus::StatusInit);
+}
+
+TEST_F(BattleSysTest, PauseRequestsCountAndOnlyASinglePlayerBattlePauses) {
+  // Outside battle the counter moves and the time scale stays.
+  session->SetIsPause(true);
+  session->SetIsPause(true);
+  session->SetIsPause(false);
+  EXPECT_TRUE(session->IsPause());
+  session->SetIsPause(false);
+  session->SetIsPause(false);
+  EXPECT_EQ(session->PauseCount(), -1);
+  session->SetIsPause(true);
+  EXPECT_FALSE(session->IsPause());
+  session->SetIsPause(false);
+
+  // In a single-player replay, pausing stops time and double speed doubles it.
+  net::CSBattlePlayerRunCheckData liveCheck;
+  uint64_t liveHash = 0;
+  session->StartVisitLevel(PlayAndRecord(liveCheck, liveHash));
+  ASSERT_TRUE(session->IsSingle());
+  const int32_t before = session->PauseCount();
+  for (int32_t i = before; i <= 0; ++i) session->SetIsPause(true);
+  EXPECT_TRUE(session->IsPause());
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  for (int32_t i = session->PauseCount(); i > 0; --i) session->SetIsPause(false);
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  session->SetTwiceSpeed(true);
+  EXPECT_EQ(engine::Time::TimeScale(), 2.0f);
+  session->LeaveBattle(false);
+  EXPECT_FALSE(session->TwiceSpeed());
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace LumoGame
