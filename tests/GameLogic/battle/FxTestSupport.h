@@ -4,10 +4,14 @@
 // objects from templates and holds asynchronous loads until the test lets them complete.
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BattleCore/FakeDriver.h"
+#include "BattleCore/kernel/BattleContext.h"
 #include "Engine/EngineTest.h"
 #include "Engine/scene/Node.h"
 #include "Engine/template/ComponentRegistry.h"
@@ -72,9 +76,21 @@ class HeldLoadResources : public EditorNotRunResourcesImp {
   std::deque<Pending> pending;
 };
 
+// Serves the compiled battle tables of the build to the kernel.
+class BattleTablesDriver : public BattleCore::test::FakeDriver {
+ public:
+  std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
+    const auto dir = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    std::ifstream in(dir / "content/tables/ResBin_fp" / (fileName + ".bytes"), std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
 class FxTest : public engine::testing::EngineTest {
  protected:
-  FxTest() {
+  FxTest() : previousDriver(BattleCore::BattleContext::Driver()) {
+    BattleCore::BattleContext::Driver(&driver);
     RegisterGameComponents(engine::tpl::ComponentRegistry::Default());
     ZResources::RegistImp(resources);
     ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
@@ -82,6 +98,7 @@ class FxTest : public engine::testing::EngineTest {
     GameTime::deltaTime = 0;
   }
   ~FxTest() override {
+    BattleCore::BattleContext::Driver(previousDriver);
     ZResources::RegistImp(nullptr);
     ZScriptBehaviour::RegistImp(nullptr);
   }
@@ -101,6 +118,8 @@ class FxTest : public engine::testing::EngineTest {
     GameTimerMgr::Instance().Update();
   }
 
+  BattleTablesDriver driver;
+  BattleCore::IBattleCoreDriver* previousDriver = nullptr;
   std::shared_ptr<HeldLoadResources> resources = std::make_shared<HeldLoadResources>();
 };
 

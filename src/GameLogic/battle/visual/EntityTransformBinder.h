@@ -8,6 +8,7 @@
 
 #include "Engine/scene/Transform.h"
 #include "FixedMath/TSVector.h"
+#include "GameLogic/core/Singleton.h"
 #include "Support/Callback.h"
 #include "Support/Ref.h"
 
@@ -42,13 +43,12 @@ class IEntityTransformBinder {
   bool m_inPool = false;
 };
 
-// The binders that are moving this frame. The presentation steps it once a frame.
-class EntityTransformBinderPool {
+// The binders that are moving this frame, stepped in each frame's update.
+class EntityTransformBinderPool : public BehaviourSingleton<EntityTransformBinderPool> {
  public:
-  static EntityTransformBinderPool& Instance();
   void Add(IEntityTransformBinder& binder);
   void Remove(IEntityTransformBinder& binder);
-  void Update();
+  void Update() override;
   size_t Count() const { return m_list.size(); }
 
  private:
