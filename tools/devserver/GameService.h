@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "GameProto/CSPkg.h"
+#include "GameProto/net/Account.h"
 #include "ZavProtoBase/FastXXTEA.h"
 #include "devserver/AccountStore.h"
 #include "devserver/HttpServer.h"
@@ -129,8 +130,12 @@ void GameContext::Push(T record) const {
   connection.Send(MakePackage(std::move(record), 0));
 }
 
+// The role's data as the role login answers it.
+net::CSRoleData RoleData(const StoredRole& role);
+
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
+void AddLevelHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
 void AddFeatureHandlers(GameService& service);
 

@@ -18,6 +18,8 @@ constexpr int32_t kLogoutReasonSilent = 6;
 constexpr int32_t kFirstChapter = 101;
 constexpr int32_t kFirstLevel = 1011;
 
+}  // namespace
+
 net::CSRoleData RoleData(const StoredRole& role) {
   net::CSRoleData data;
   net::CSRoleBaseData base;
@@ -46,6 +48,8 @@ net::CSRoleData RoleData(const StoredRole& role) {
   data.LevelData = levels;
   return data;
 }
+
+namespace {
 
 void PushServerTime(GameContext& context) {
   context.Push(net::CSNotifySvrTime{.SvrTime = static_cast<uint32_t>(std::time(nullptr))});

@@ -443,6 +443,14 @@ Recording RecordBattle(const StartData& start, BotSummary* summary, bool trace) 
   return recording;
 }
 
+StartLevelParam StartParam(const StartData& start, bool record) { return MakeParam(start, record); }
+
+void CallBuildSummons(BattleContext& context) { CallSummons(context); }
+
+uint64_t StateHash(uint64_t hash, BattleContext& context) {
+  return Mix(hash, static_cast<int64_t>(FrameHash(context)));
+}
+
 BattleResult ReplayBattle(const Recording& recording) {
   InputCmdDataSet record;
   PbReadBuf reader(recording.input.data(), static_cast<int32_t>(recording.input.size()));

@@ -5,7 +5,12 @@
 #include <set>
 #include <string>
 
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "ReplayFile.h"
+
+namespace BattleCore {
+class BattleContext;
+}
 
 namespace lumo::replay {
 
@@ -31,6 +36,16 @@ Recording RecordBattle(const StartData& start, BotSummary* summary = nullptr, bo
 // Runs the recording's input from its start data; throws std::runtime_error when it cannot start or the input
 // does not decode.
 BattleResult ReplayBattle(const Recording& recording);
+
+// The kernel start data of a recording's start: the bot's builds and the plain mode records of its level type.
+BattleCore::StartLevelParam StartParam(const StartData& start, bool record);
+
+// Calls every build's summons beside its player, as the session does after the level has started.
+void CallBuildSummons(BattleCore::BattleContext& context);
+
+// The running hash of a battle after one more frame; a run starts from kFirstHash.
+inline constexpr uint64_t kFirstHash = 14695981039346656037ull;
+uint64_t StateHash(uint64_t hash, BattleCore::BattleContext& context);
 
 // "kills=N bosses=N picks=N level=N dropped=N collected=N skills=ID,... buffs=ID,..."
 std::string SummaryLine(const BotSummary& summary);

@@ -1,0 +1,49 @@
+#include "GameLogic/battle/actor/ActorBattleHooks.h"
+
+#include <cmath>
+
+#include "Engine/render/SortingLayers.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActorKinds.h"
+
+namespace LumoGame {
+
+void BattleSortingLayers::Install() {
+  engine::SortingLayers::Set({"MapBackground", "Shadow", "Exp_1", "Exp_2", "Exp_3", "Exp_other", "Actor", "Default"});
+}
+
+int32_t ActorSortingHelper::GetBeginOrder(const engine::Vec3& position) {
+  engine::Transform* root = ActorBattleHooks::BattleRoot();
+  const float rootZ = root ? root->Position().z : 0.0f;
+  return static_cast<int32_t>(std::floor((rootZ - position.z) * DefaultInterval));
+}
+
+void ActorSortingHelper::InitActorModelSorting(GameActor& actor) {
+  if (GameActor::IsNull(&actor) || !actor.Display()) return;
+  auto* monster = dynamic_cast<GameMonster*>(&actor);
+  // Flying monsters draw over every actor.
+  actor.Display()->SetSortingLayerID(
+      engine::SortingLayers::IdOf(monster && monster->IsFlyMonster() ? "Default" : "Actor"));
+  RefreshActorModelSorting(actor);
+}
+
+int32_t ActorSortingHelper::RefreshActorModelSorting(GameActor& actor) {
+  const int32_t order = GetBeginOrder(actor.Position());
+  if (!GameActor::IsNull(&actor) && actor.Display()) actor.Display()->SetSortingOrder(order);
+  return order;
+}
+
+void ActorSortingHelper::HandelOverstep(GameActor& actor) {
+  // Re-sorting the others may overflow again: one renumbering at a time, never nested.
+  static bool running = false;
+  if (running) return;
+  running = true;
+  // TODO(battle-view): ActorSortingMgr records the base position of the overflow.
+  for (GameActor* other : ActorManager::Instance().GetAllActor()) {
+    if (other != &actor) other->ResetOrder();
+  }
+  running = false;
+}
+
+}  // namespace LumoGame

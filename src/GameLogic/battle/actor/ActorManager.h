@@ -1,0 +1,61 @@
+#pragma once
+
+// Owns every actor of the running battle and finds them by actor id, role id or entity.
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/core/ILogicSys.h"
+#include "Support/Callback.h"
+
+namespace BattleCore {
+class Entity;
+}
+
+namespace LumoGame {
+
+class GameActor;
+
+class ActorManager : public BaseLogicSys<ActorManager> {
+ public:
+  bool OnInit() override;
+  void OnUpdate() override;
+  void OnLateUpdate() override;
+
+  GameActor* CreateActor(int32_t typeId, BattleCore::Entity& entity);
+  bool DestroyActor(GameActor* actor);
+
+  GameActor* GetActorByID(uint32_t actorId) const;
+  GameActor* GetActorByEntity(const BattleCore::Entity* entity) const;
+  GameActor* GetActorByRoleID(uint64_t roleId) const;
+  std::vector<GameActor*> GetAllActor() const;
+  size_t ActorCount() const { return m_dictAllActor.size(); }
+  // The number of real monsters; countNum: those summoned by the controlled actor.
+  int32_t GetCurMonsterCount(int32_t& countNum) const;
+  GameActor* CtrlActor() const { return m_ctrlActor; }
+  float GroundHeight() const { return m_groundHeight; }
+  // Boss monsters torn down so far (each raises the boss-death event once).
+  int32_t BossDeaths() const { return m_bossDeaths; }
+  // Lets go of actors destroyed before this frame.
+  void ReleaseDestroyed();
+
+  std::vector<lumo::Callback<void(GameActor*)>> OnActorCreate;
+  std::vector<lumo::Callback<void(GameActor*)>> OnActorDestory;
+
+ private:
+  static std::unique_ptr<GameActor> NewActor(int32_t typeId);
+  void Forget(GameActor& actor);
+
+  std::unordered_map<uint32_t, std::unique_ptr<GameActor>> m_dictAllActor;
+  std::unordered_map<uint64_t, GameActor*> m_dictRoleIDActor;
+  std::vector<GameActor*> m_monsters;
+  GameActor* m_ctrlActor = nullptr;
+  std::vector<std::unique_ptr<GameActor>> m_destroyed;
+  float m_groundHeight = 0;
+  int32_t m_bossDeaths = 0;
+};
+
+}  // namespace LumoGame

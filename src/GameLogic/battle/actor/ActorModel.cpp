@@ -1,0 +1,271 @@
+#include "GameLogic/battle/actor/ActorModel.h"
+
+#include <cmath>
+
+#include "Engine/animation/BoneFollower.h"
+#include "Engine/animation/SkeletonRenderer.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "Engine/scene/World.h"
+#include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/actor/ActorEvent.h"
+#include "GameLogic/battle/actor/ActorModelLoader.h"
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/core/ZavUtil.h"
+
+namespace LumoGame {
+
+namespace {
+
+void SetLayerRecursive(engine::Node& node, int layer) {
+  node.SetLayer(layer);
+  for (size_t i = 0; i < node.ChildCount(); ++i) SetLayerRecursive(*node.Child(i), layer);
+}
+
+std::string ModelFileOf(const ResDef::ModelConfig* row) { return row ? row->ModelFile : std::string(); }
+
+}  // namespace
+
+// --- ActorModelInterface ---
+
+ActorModelInterface::~ActorModelInterface() = default;
+
+void ActorModelInterface::Init(GameActor& ownActor, ModelType type, ActorDisplayInfo& info,
+                               OnModelCreateDelegate onCreate, OnModelDestroyDelegate onDestroy,
+                               OnBeforeModelDestroyDelegate onBeforeDestroy, bool showInUi) {
+  m_ownActor = &ownActor;
+  m_goParent = ownActor.LogicObj();
+  m_transParent = ownActor.DisplayRoot();
+  m_displayInfo = &info;
+  m_OnModelCreateDelegate = std::move(onCreate);
+  m_OnModelDestroyDelegate = std::move(onDestroy);
+  m_OnBeforeModelDestroyDelegate = std::move(onBeforeDestroy);
+  m_modelType = type;
+  m_isFromUI = showInUi;
+  OnInit();
+}
+
+void ActorModelInterface::LoadModel() {
+  if (!IsDirty) return;
+  IsDirty = false;
+  const std::string path = GetModelResPath();
+  if (path.empty()) {
+    DestroyModel();
+    return;
+  }
+  if (path == m_curResPath) return;
+  m_curResPath = path;
+  IsLoading = true;
+  m_loadModelOper = std::make_shared<int>(0);  // voids any earlier pending load of this model
+  engine::Node* obj = ActorModelLoader::Load(path, m_transParent);
+  OnLoaded(obj, path);
+}
+
+void ActorModelInterface::OnLoaded(engine::Node* obj, const std::string& path) {
+  IsLoading = false;
+  DestroyModel();
+  m_curResPath = path;
+  if (!obj) return;
+  ZLogger::Assert(m_transParent != nullptr, "invalid state actor is {0} state is {1}",
+                  m_ownActor ? m_ownActor->GetActorName() : std::string(), m_ownActor && m_ownActor->IsDestroyed());
+  obj->SetActive(false);  // shown with the others once every model of the actor has loaded
+  m_go = obj;
+  m_modelValid = true;
+  if (engine::Transform* parent = AttachParent()) obj->GetTransform().SetParent(parent, false);
+  if (m_goParent) SetLayerRecursive(*obj, m_goParent->Layer());
+  engine::Transform& trans = obj->GetTransform();
+  trans.SetLocalPose(engine::Vec3(0), GetModelLocalRotation(), engine::Vec3(1));
+  OnRefreshShaderParam();
+  if (m_OnModelCreateDelegate) m_OnModelCreateDelegate(m_modelType, obj);
+}
+
+engine::Transform* ActorModelInterface::AttachParent() { return m_transParent; }
+
+void ActorModelInterface::DestroyModel() {
+  m_loadModelOper.reset();
+  IsLoading = false;
+  if (m_go) {
+    if (m_OnBeforeModelDestroyDelegate) m_OnBeforeModelDestroyDelegate(m_modelType);
+    engine::Node* obj = m_go.Get();
+    m_go = nullptr;
+    m_modelValid = false;
+    ZavUtil::SafeDestroy(*obj, true);
+    if (m_OnModelDestroyDelegate) m_OnModelDestroyDelegate(m_modelType);
+  }
+  m_curResPath.clear();
+}
+
+void ActorModelInterface::Show(bool show) {
+  if (!m_go) return;
+  m_go->SetActive(show);
+  OnShow(show);
+  if (show && m_ownActor) ActorEventHelper::SendModelShow(*m_ownActor, m_modelType);
+}
+
+// --- ActorMainModel ---
+
+std::string ActorMainModel::GetModelResPath() { return ModelFileOf(m_displayInfo->BodyModelCfg); }
+
+engine::Quat ActorMainModel::GetModelLocalRotation() {
+  // Battle models stand up from the x/z ground plane; windows show them as drawn.
+  return m_isFromUI ? engine::Quat(1, 0, 0, 0) : engine::rotation::Euler(engine::Vec3(90, 0, 0));
+}
+
+void ActorMainModel::ResetTransScale() {
+  if (!m_go) return;
+  const ResDef::ModelConfig* row = m_displayInfo->BodyModelCfg;
+  const float scale = row && row->ModelScale > 0 ? row->ModelScale : 1.0f;
+  engine::Transform& trans = m_go->GetTransform();
+  const float sign = trans.LocalScale().x < 0 ? -1.0f : 1.0f;
+  trans.SetLocalScale(engine::Vec3(scale * sign, scale, scale));
+}
+
+void ActorMainModel::OnModelCreate(ModelType type, engine::Node* obj) {
+  if (type != ModelType::MainModelType || obj != m_go.Get()) return;
+  ResetTransScale();
+  if (m_ownActor && m_ownActor->Display()) OnTransRotChg(m_ownActor->Display()->Orientation());
+}
+
+void ActorMainModel::OnTransRotChg(int32_t orientation) {
+  if (!m_go) return;
+  // Skeletons mirror through their own scale; sprite bodies through the object's x scale.
+  if (auto* skeleton = m_go->GetComponent<engine::SkeletonRenderer>()) {
+    if (engine::Skeleton* posed = skeleton->GetSkeleton())
+      posed->SetScale(engine::Vec2(static_cast<float>(orientation), 1.0f));
+    return;
+  }
+  engine::Transform& trans = m_go->GetTransform();
+  engine::Vec3 scale = trans.LocalScale();
+  scale.x = std::fabs(scale.x) * static_cast<float>(orientation);
+  trans.SetLocalScale(scale);
+}
+
+void ActorMainModel::SetActorColor(const engine::Color& color) {
+  if (!m_go) return;
+  for (auto* renderer : m_go->GetComponentsInChildren<engine::Renderer>(true)) renderer->SetTint(color);
+}
+
+// --- attached models ---
+
+engine::Transform* ActorAttachedModel::AttachParent() {
+  if (!m_ownActor || !m_ownActor->Display()) return m_transParent;
+  engine::Transform* point = m_ownActor->Display()->FindDummyPoint(DummyName());
+  return point ? point : m_transParent;
+}
+
+void ActorAttachedModel::Reattach() {
+  if (!m_go) return;
+  engine::Transform* parent = AttachParent();
+  if (parent && m_go->GetTransform().Parent() != parent) {
+    m_go->GetTransform().SetParent(parent, false);
+    m_go->GetTransform().SetLocalPose(engine::Vec3(0), GetModelLocalRotation(), engine::Vec3(1));
+  }
+}
+
+void ActorAttachedModel::OnModelCreate(ModelType type, engine::Node* obj) {
+  if (type == ModelType::MainModelType) Reattach();
+}
+
+void ActorAttachedModel::OnBeforeModelDestroy(ModelType type) {
+  // The body's attach points go with it: wait on the display root until the next body.
+  if (type == ModelType::MainModelType && m_go && m_transParent) m_go->GetTransform().SetParent(m_transParent, false);
+}
+
+std::string ActorWeaponModel::GetModelResPath() {
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponCfg;
+  if (!row) return {};
+  if (m_isFromUI && !row->ModelFileUI.empty()) return row->ModelFileUI;
+  return row->ModelData.ModelFile;
+}
+
+std::string ActorWeaponModel::DummyName() {
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponCfg;
+  return row && !row->ModelData.DummyPoint.empty() ? row->ModelData.DummyPoint : "DM_ACTOR_R_WEAPON";
+}
+
+std::string ActorClothModel::GetModelResPath() {
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->ClothCfg;
+  return row ? row->ModelData.ModelFile : std::string();
+}
+
+std::string ActorHorseModel::GetModelResPath() { return ModelFileOf(m_displayInfo->HorseModelCfg); }
+
+engine::Quat ActorHorseModel::GetModelLocalRotation() {
+  return m_isFromUI ? engine::Quat(1, 0, 0, 0) : engine::rotation::Euler(engine::Vec3(90, 0, 0));
+}
+
+std::string ActorWingModel::GetModelResPath() { return ModelFileOf(m_displayInfo->WingModelCfg); }
+
+std::string ActorFaBaoModel::GetModelResPath() {
+  return ModelFileOf(m_left ? m_displayInfo->LeftFaBaoCfg : m_displayInfo->RightFaBaoCfg);
+}
+
+engine::Quat ActorFaBaoModel::GetModelLocalRotation() {
+  // Treasures float beside the head, one on each side.
+  return engine::Quat(1, 0, 0, 0);
+}
+
+engine::Transform* ActorShadowModel::AttachParent() {
+  engine::Transform* root = m_ownActor ? m_ownActor->ShadowRoot() : nullptr;
+  return root ? root : m_transParent;
+}
+
+engine::Quat ActorShadowModel::GetModelLocalRotation() {
+  // The shadow lies flat on the ground.
+  return engine::rotation::Euler(engine::Vec3(90, 0, 0));
+}
+
+// --- factory ---
+
+std::unique_ptr<ActorModelInterface> ActorModelFactory::Create(GameActor& ownActor, ModelType modelType,
+                                                               ActorDisplayInfo& info, OnModelCreateDelegate onCreate,
+                                                               OnModelDestroyDelegate onDestroy,
+                                                               OnBeforeModelDestroyDelegate onBeforeDestroy,
+                                                               bool showInUi) {
+  std::unique_ptr<ActorModelInterface> model;
+  switch (modelType) {
+    case ModelType::MainModelType:
+      model = std::make_unique<ActorMainModel>();
+      break;
+    case ModelType::WeaponModelType:
+      model = std::make_unique<ActorWeaponModel>();
+      break;
+    case ModelType::ClothModelType:
+      model = std::make_unique<ActorClothModel>();
+      break;
+    case ModelType::HorseModelType:
+      model = std::make_unique<ActorHorseModel>();
+      break;
+    case ModelType::EffectModelType:
+      model = std::make_unique<ActorEffectModel>();
+      break;
+    case ModelType::WingModelType:
+      model = std::make_unique<ActorWingModel>();
+      break;
+    case ModelType::FaBaoModelTypeLeft:
+      model = std::make_unique<ActorFaBaoModel>(true);
+      break;
+    case ModelType::FaBaoModelTypeRight:
+      model = std::make_unique<ActorFaBaoModel>(false);
+      break;
+    case ModelType::ShadowPlayerEffectType:
+      model = std::make_unique<ActorShadowPlayerModel>();
+      break;
+    case ModelType::OrientationModelType:
+      model = std::make_unique<ActorOrientationModel>();
+      break;
+    case ModelType::ActorShadowModelType:
+      model = std::make_unique<ActorShadowModel>();
+      break;
+    case ModelType::ActorEliteSignType:
+      model = std::make_unique<ActorEliteSignModel>();
+      break;
+    default:
+      return nullptr;
+  }
+  model->Init(ownActor, modelType, info, std::move(onCreate), std::move(onDestroy), std::move(onBeforeDestroy),
+              showInUi);
+  return model;
+}
+
+}  // namespace LumoGame

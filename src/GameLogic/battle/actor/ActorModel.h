@@ -1,0 +1,185 @@
+#pragma once
+
+// The model objects an actor is assembled from: the body, weapon, costume, mount, effect, wings, treasures,
+// ground shadow, facing arrow and elite mark. Each loads its own object under the actor's display root.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/render/Color.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/battle/actor/ActorTypes.h"
+#include "Support/Ref.h"
+
+namespace LumoGame {
+
+class ActorDisplayInfo;
+class GameActor;
+
+using OnModelCreateDelegate = std::function<void(ModelType, engine::Node*)>;
+using OnModelDestroyDelegate = std::function<void(ModelType)>;
+using OnBeforeModelDestroyDelegate = std::function<void(ModelType)>;
+
+class ActorModelInterface {
+ public:
+  virtual ~ActorModelInterface();
+
+  void Init(GameActor& ownActor, ModelType type, ActorDisplayInfo& info, OnModelCreateDelegate onCreate,
+            OnModelDestroyDelegate onDestroy, OnBeforeModelDestroyDelegate onBeforeDestroy, bool showInUi);
+  // Resolves the path when dirty and (re)loads the object.
+  void LoadModel();
+  void DestroyModel();
+  void Show(bool show);
+
+  virtual std::string GetModelResPath() { return {}; }
+  virtual void SetModelVisibleByType(bool visible, ModelType type) {}
+  virtual void OnVisibleChg(bool visible) { IsDirty = true; }
+  virtual void OnModelCreate(ModelType type, engine::Node* obj) {}
+  virtual void OnBeforeModelDestroy(ModelType type) {}
+  virtual void OnModelDestroy(ModelType type) {}
+  virtual void OnInit() {}
+  virtual void OnDestroy() {}
+  virtual void OnTransRotChg(int32_t orientation) {}
+  virtual void OnShow(bool show) {}
+  virtual void OnRefreshShaderParam() {}
+  virtual engine::Quat GetModelLocalRotation() { return engine::Quat(1, 0, 0, 0); }
+  virtual void DisableHighLight() {}
+  virtual void UpdateHighLight(float phase) {}
+  virtual void EnableHighLight(const engine::Color& color, float phase) {}
+  virtual void SetActorColor(const engine::Color& color) {}
+  virtual void Enable(bool enable) {}
+  virtual void ResetTransScale() {}
+
+  engine::Node* Object() const { return m_go.Get(); }
+  ModelType Type() const { return m_modelType; }
+  bool ModelValid() const { return m_modelValid; }
+  const std::string& CurResPath() const { return m_curResPath; }
+
+  bool IsDirty = true;
+  bool IsLoading = false;
+
+ protected:
+  // The transform the loaded object is put under (the display root by default).
+  virtual engine::Transform* AttachParent();
+  void OnLoaded(engine::Node* obj, const std::string& path);
+
+  lumo::Ref<engine::Node> m_goParent;
+  engine::Transform* m_transParent = nullptr;
+  ActorDisplayInfo* m_displayInfo = nullptr;
+  OnModelCreateDelegate m_OnModelCreateDelegate;
+  OnModelDestroyDelegate m_OnModelDestroyDelegate;
+  OnBeforeModelDestroyDelegate m_OnBeforeModelDestroyDelegate;
+  std::shared_ptr<int> m_loadModelOper;
+  GameActor* m_ownActor = nullptr;
+  lumo::Ref<engine::Node> m_go;
+  bool m_modelValid = false;
+  std::string m_curResPath;
+  ModelType m_modelType = ModelType::NoneModelType;
+  bool m_isFromUI = false;
+};
+
+class ActorMainModel : public ActorModelInterface {
+ public:
+  std::string GetModelResPath() override;
+  void OnModelCreate(ModelType type, engine::Node* obj) override;
+  void OnTransRotChg(int32_t orientation) override;
+  engine::Quat GetModelLocalRotation() override;
+  void SetActorColor(const engine::Color& color) override;
+  void ResetTransScale() override;
+};
+
+// A model attached to an attach point of the body (a bone of a skeleton, or a static point).
+class ActorAttachedModel : public ActorModelInterface {
+ public:
+  void OnModelCreate(ModelType type, engine::Node* obj) override;
+  void OnBeforeModelDestroy(ModelType type) override;
+
+ protected:
+  virtual std::string DummyName() = 0;
+  engine::Transform* AttachParent() override;
+  void Reattach();
+};
+
+class ActorWeaponModel : public ActorAttachedModel {
+ public:
+  std::string GetModelResPath() override;
+
+ protected:
+  std::string DummyName() override;
+};
+
+class ActorClothModel : public ActorModelInterface {
+ public:
+  std::string GetModelResPath() override;
+};
+
+class ActorHorseModel : public ActorAttachedModel {
+ public:
+  std::string GetModelResPath() override;
+  engine::Quat GetModelLocalRotation() override;
+
+ protected:
+  std::string DummyName() override { return "DM_ACTOR_S_ROOT_HORSE"; }
+};
+
+class ActorEffectModel : public ActorModelInterface {};
+
+class ActorWingModel : public ActorAttachedModel {
+ public:
+  std::string GetModelResPath() override;
+
+ protected:
+  std::string DummyName() override { return "DM_ACTOR_WING"; }
+};
+
+class ActorFaBaoModel : public ActorAttachedModel {
+ public:
+  explicit ActorFaBaoModel(bool left) : m_left(left) {}
+  std::string GetModelResPath() override;
+  engine::Quat GetModelLocalRotation() override;
+
+ protected:
+  std::string DummyName() override { return "DM_ACTOR_S_HEAD"; }
+
+ private:
+  bool m_left;
+};
+
+class ActorShadowPlayerModel : public ActorModelInterface {};
+
+class ActorOrientationModel : public ActorAttachedModel {
+ public:
+  std::string GetModelResPath() override { return "Model/Player/ActorOrientationCmpt"; }
+
+ protected:
+  std::string DummyName() override { return "DM_ACTOR_S_ROOT"; }
+};
+
+class ActorShadowModel : public ActorModelInterface {
+ public:
+  std::string GetModelResPath() override { return "Model/Player/ActorShadowCmpt"; }
+  engine::Quat GetModelLocalRotation() override;
+
+ protected:
+  engine::Transform* AttachParent() override;
+};
+
+class ActorEliteSignModel : public ActorAttachedModel {
+ public:
+  std::string GetModelResPath() override { return "Model/Player/ActorEliteSignCmpt"; }
+
+ protected:
+  std::string DummyName() override { return "DM_ACTOR_S_HEAD"; }
+};
+
+class ActorModelFactory {
+ public:
+  // Null for a type outside 1 to 12.
+  static std::unique_ptr<ActorModelInterface> Create(GameActor& ownActor, ModelType modelType, ActorDisplayInfo& info,
+                                                     OnModelCreateDelegate onCreate, OnModelDestroyDelegate onDestroy,
+                                                     OnBeforeModelDestroyDelegate onBeforeDestroy, bool showInUi);
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,223 @@
+#include "GameLogic/battle/actor/GameActorKinds.h"
+
+#include "BattleCore/actors/ActorEntityCreateData.h"
+#include "BattleCore/actors/ShadowPlayerEntity.h"
+#include "BattleCore/actors/kinds/MonsterEntity.h"
+#include "BattleCore/actors/kinds/NpcEntity.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/actor/ActorStateVisual.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/player/ActorHelper.h"
+
+namespace LumoGame {
+
+namespace {
+
+void AddModels(ActorDisplayCmpt& display, std::initializer_list<ModelType> types) {
+  for (ModelType type : types) display.AddModel(type);
+}
+
+// The first and second treasures of a player's build, 0 when missing.
+std::pair<uint32_t, uint32_t> FaBaoIds(const BattleCore::PlayerCreateParam& build) {
+  const int32_t count = build.GetFabaoCnt();
+  return {count > 0 ? build.GetFabaoData(0).FaBaoID : 0u, count > 1 ? build.GetFabaoData(1).FaBaoID : 0u};
+}
+
+void SetPlayerDisplay(ActorDisplayInfo& info, const BattleCore::PlayerCreateParam& build, bool withFaBao) {
+  auto [left, right] = withFaBao ? FaBaoIds(build) : std::pair<uint32_t, uint32_t>{0, 0};
+  info.SetPlayerDisplay(build.bodyType, build.clothID, build.weaponID, build.horse.HorseID, build.equipSuitStar,
+                        build.wingData.WingID, left, right);
+}
+
+void AddCommonStateVisuals(GameActor& actor, bool withSkill) {
+  actor.AddCmpt<ActorSMVisual>();
+  // TODO(battle-buff-visuals): BuffVisualCmpt and BuffStateVisualCmpt.
+  if (withSkill) actor.AddCmpt<SkillCasterVisualCmpt>();
+}
+
+}  // namespace
+
+// --- GamePlayer ---
+
+void GamePlayer::CreateModel(BattleCore::ActorEntity& playerEntity) {
+  auto* player = dynamic_cast<BattleCore::PlayerEntity*>(&playerEntity);
+  const BattleCore::PlayerCreateParam* build = player ? player->Build() : nullptr;
+  if (!build) return;
+  SetPlayerDisplay(Display()->DisplayInfo(), *build, true);
+  m_roleId = build->roleId;
+}
+
+bool GamePlayer::OnCreate(BattleCore::ActorEntity& entity) {
+  auto* player = dynamic_cast<BattleCore::PlayerEntity*>(&entity);
+  if (!player || !player->Build()) {
+    ZLogger::EditorFatal("invalid player entity");
+    return false;
+  }
+  CreateModel(entity);
+  SetAnimator(AddCmpt<ActorAnimator>());
+  return true;
+}
+
+void GamePlayer::OnEnterMap() {
+  AddCmpt<ActorSMVisual>();
+  // TODO(battle-buff-visuals): BuffVisualCmpt; TODO(battle): BianShenVisualCmpt; BuffStateVisualCmpt.
+  AddCmpt<SkillCasterVisualCmpt>();
+  SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
+  // TODO(battle-hp-bars): HpBar with m_alwaysVisible; TODO(battle-emotes): EmjioDisplay and TitleDisplay.
+  AddModels(*Display(),
+            {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
+             ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,
+             ModelType::FaBaoModelTypeRight, ModelType::OrientationModelType, ModelType::ActorShadowModelType});
+  // TODO(battle): PlayerArrowCtrl.CreatePlayerArrow for a player the local player does not control.
+  // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitPlayer.
+  // TODO(battle-view): the battle camera follows the local player's actor (CameraMgr).
+}
+
+void GamePlayer::OnLeaveMap() {
+  // TODO(battle-view): CameraMgr.OnPlayerDestroy with this actor.
+}
+
+// --- GameMonster ---
+
+uint32_t GameMonster::GetActorConfigId() const { return m_cfg ? m_cfg->MonsterID : 0; }
+
+bool GameMonster::IsFlyMonster() const { return m_cfg && m_cfg->IsFly == 1; }
+
+bool GameMonster::OnCreate(BattleCore::ActorEntity& entity) {
+  auto* monster = dynamic_cast<BattleCore::MonsterEntity*>(&entity);
+  const uint32_t monsterId =
+      entity.CreateData() ? entity.CreateData()->m_monsterID : (monster ? monster->MonsterID() : 0);
+  m_cfg = ActorConfigs::GetMonsterCfg(monsterId);
+  if (!m_cfg) return false;
+  ActorDisplayInfo& info = Display()->DisplayInfo();
+  info.SetMonsterDisplay(m_cfg->ModelID);
+  if (const ResDef::ModelConfig* body = info.BodyModelCfg) {
+    ActorAnimator* animator = body->ShowType == 0 ? AddCmpt<FrameAnimator>() : AddCmpt<ActorAnimator>();
+    SetAnimator(animator);
+    if (animator) animator->OnInit();
+  }
+  return true;
+}
+
+void GameMonster::OnEnterMap() {
+  SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
+  AddCommonStateVisuals(*this, m_cfg->IsPlaySkill == 1);
+  AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
+  if (m_cfg->ShowEliteIcon == 1) Display()->AddModel(ModelType::ActorEliteSignType);
+  // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitMonster; TODO(battle-hp-bars): HpBar and the boss bar.
+  if (m_cfg->IsBoss == 1) PlayBornEffect();
+}
+
+void GameMonster::PlayBornEffect() {
+  const ResDef::ModelConfig* body = Display()->DisplayInfo().BodyModelCfg;
+  if (!body || body->BronEffect.Path.empty()) return;
+  // TODO(battle-effects): EffectSys.CreateWorldPosEffect of the born effect at its attach point.
+  if (!GameTimer::IsNull(m_bornEffectTimer)) return;
+  m_bornEffectTimer = GameTimerMgr::Instance().CreateOnceTimer("WaitEffect", body->BronEffect.DurTime,
+                                                               lumo::Callback<void()>(this, [this] {
+                                                                 m_bornEffectTimer.reset();
+                                                                 // TODO(battle-screens): IBattleUI.OnBossActorAppear.
+                                                               }));
+}
+
+void GameMonster::OnLeaveMap() {
+  if (!GameTimer::IsNull(m_bornEffectTimer)) GameTimerMgr::Instance().DestroyTimer(m_bornEffectTimer);
+  m_bornEffectTimer.reset();
+}
+
+// --- GamePet ---
+
+bool GamePet::OnCreate(BattleCore::ActorEntity& entity) {
+  const auto* data = entity.CreateData();
+  const auto* param = data ? data->m_petParam.get() : nullptr;
+  if (!param) return false;
+  const ResDef::PetBaseConfig* base = ActorConfigs::GetPetBaseConfig(static_cast<uint32_t>(param->m_petID));
+  if (!base) return false;
+  m_petId = base->PetID;
+  const ResDef::PetHuanHuaConfig* look =
+      ActorConfigs::GetPetHuanHuaConfig(base->PetID, static_cast<uint32_t>(param->m_huanHuaId));
+  Display()->DisplayInfo().SetMonsterDisplay(look ? look->ModelID : base->ModelID);
+  SetAnimator(AddCmpt<ActorAnimator>());
+  return true;
+}
+
+void GamePet::OnEnterMap() {
+  SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
+  AddCommonStateVisuals(*this, true);
+  AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
+}
+
+// --- GameShadowPlayer ---
+
+bool GameShadowPlayer::OnCreate(BattleCore::ActorEntity& entity) {
+  auto* shadow = dynamic_cast<BattleCore::ShadowPlayerEntity*>(&entity);
+  const auto* data = shadow ? shadow->CreateData() : nullptr;
+  const BattleCore::PlayerCreateParam* build = data ? data->m_playerParam.get() : nullptr;
+  if (!build) {
+    ZLogger::EditorFatal("invalid player entity");
+    return false;
+  }
+  SetPlayerDisplay(Display()->DisplayInfo(), *build, false);
+  // TODO(growth): SetSpiritID of the current shadow entry.
+  SetAnimator(AddCmpt<ActorAnimator>());
+  return true;
+}
+
+void GameShadowPlayer::OnEnterMap() {
+  AddCommonStateVisuals(*this, true);
+  SetCtrlActor(false);
+  AddModels(*Display(),
+            {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
+             ModelType::EffectModelType, ModelType::WingModelType, ModelType::ShadowPlayerEffectType});
+}
+
+// --- GameSummonPet ---
+
+bool GameSummonPet::OnCreate(BattleCore::ActorEntity& entity) {
+  const auto* data = entity.CreateData();
+  const auto* summon = data ? data->m_summonData.get() : nullptr;
+  if (!summon) return false;
+  const ResDef::SummonBaseConfig* base = ActorConfigs::GetSummonBaseConfig(summon->SummonID);
+  if (!base) return false;
+  const ResDef::SummonAwakeConfig* awake =
+      ActorConfigs::GetSummonAwakeConfig(summon->SummonID, summon->AwakeType, summon->AwakeLevel);
+  Display()->DisplayInfo().SetMonsterDisplay(awake ? awake->ModelID : base->ModelID);
+  m_canShowTime = data->m_summonCanShowTime;
+  m_fightTime = data->m_summonShowTime;
+  SetAnimator(AddCmpt<ActorAnimator>());
+  return true;
+}
+
+void GameSummonPet::OnEnterMap() {
+  SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
+  AddCommonStateVisuals(*this, true);
+  // TODO(battle-hp-bars): HpBar with UpdateSummon of the show and fight times.
+  Display()->AddModel(ModelType::MainModelType);
+}
+
+// --- GameNpc ---
+
+bool GameNpc::OnCreate(BattleCore::ActorEntity& entity) {
+  uint32_t model = 0;
+  if (auto* npc = dynamic_cast<BattleCore::NpcEntity*>(&entity)) {
+    model = npc->ModelID;
+    const auto kind = npc->ActorType();
+    if (kind == BattleCore::ActorEntityType::eShenJi) m_actorType = ActorType::eShenJi;
+    if (kind == BattleCore::ActorEntityType::eNpc) m_actorType = ActorType::eNpc;
+  }
+  Display()->DisplayInfo().SetMonsterDisplay(model);
+  SetAnimator(AddCmpt<ActorAnimator>());
+  return true;
+}
+
+void GameNpc::OnEnterMap() {
+  SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
+  AddCommonStateVisuals(*this, false);
+  AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
+  // TODO(battle-effects): the ShenJi enter and leave effects; SkillImpactCmptVisual and HpBar of a ShenJi.
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,52 @@
+#include "GameLogic/battle/actor/ZavEntityVisualFactory.h"
+
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/kernel/BattleTypes.h"
+#include "BattleCore/kernel/Entity.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
+
+namespace LumoGame {
+
+namespace {
+
+int32_t Type(BattleCore::EntityTypeDefine type) { return static_cast<int32_t>(type); }
+
+}  // namespace
+
+void ZavEntityVisualFactory::RegFactory(int32_t typeId, BattleCore::AllocVisual alloc, BattleCore::FreeVisual free) {
+  m_listRegInfo.emplace_back(typeId, std::move(alloc), std::move(free));
+}
+
+void ZavEntityVisualFactory::Init() {
+  if (!m_listRegInfo.empty()) return;  // once per process
+  using BattleCore::EntityTypeDefine;
+  for (EntityTypeDefine type :
+       {EntityTypeDefine::EntityHero, EntityTypeDefine::EntityMonster, EntityTypeDefine::EntityPet,
+        EntityTypeDefine::EntityShadowPlayer, EntityTypeDefine::EntitySummonPet}) {
+    RegFactory(Type(type), &CreateActorVisual, &FreeActorVisual);
+  }
+  // TODO(battle-view): 8 EntityMapItem (LevelItemVisual), 11 EntityMapCollectItem (CollectItemMgr) and
+  // 15 EntityBattleCamera (ActorBattleCameraVisuall) take their rows here, in this order.
+  RegFactory(Type(EntityTypeDefine::EntityNpc), &CreateActorVisual, &FreeActorVisual);
+  // TODO(battle-view): the bullets 4, 6, 7 and 5 (BulletFactory) and, TODO(battle): 10 BattleLevelLogic
+  // (LevelLogicVisual) and 14 EntityLevelMapCtrl (LevelMapVisual).
+}
+
+void ZavEntityVisualFactory::ApplyEntityVisualFactoru(BattleCore::EntityVisualFactory& factory) {
+  for (const FactoryRegInfo& info : m_listRegInfo)
+    factory.RegVisualFactory(info.m_typeId, info.m_allocAction, info.m_freeAction);
+}
+
+BattleCore::IEntityVisual* ZavEntityVisualFactory::CreateActorVisual(int32_t typeId, BattleCore::Entity& entity) {
+  if (!entity.AsActor()) return nullptr;
+  return ActorManager::Instance().CreateActor(typeId, entity);
+}
+
+void ZavEntityVisualFactory::FreeActorVisual(int32_t typeId, BattleCore::IEntityVisual* visual) {
+  auto* actor = dynamic_cast<GameActor*>(visual);
+  if (GameActor::IsNull(actor)) return;
+  ActorManager::Instance().DestroyActor(actor);
+}
+
+}  // namespace LumoGame

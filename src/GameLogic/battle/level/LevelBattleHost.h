@@ -1,0 +1,86 @@
+#pragma once
+
+// What the level manager and the level messages need of the battle system and the kernel driver. The battle
+// system implements it and installs itself with SetLevelBattleHost; tests install their own.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameLogic/battle/core/BattleParam.h"
+#include "GameProto/CSPkg.h"
+
+namespace BattleCore {
+struct StartLevelParam;
+}  // namespace BattleCore
+
+namespace engine {
+class Transform;
+}
+
+namespace net {
+struct CSBattleLevelStartParam;
+struct CSBattlePackData;
+struct CSBattlePlayerRunCheckData;
+struct CSLevelFinStageClientData;
+struct CSNotifyEnterLevel;
+struct CSNotifyLevelRoomStatus;
+struct ProtoResult;
+}  // namespace net
+
+namespace LumoGame {
+
+class BattleRunData;
+class BattleRunDataList;
+class LevelMgr;
+
+
+class ILevelBattleHost {
+ public:
+  virtual ~ILevelBattleHost() = default;
+
+  // BattleSys: players and state of the running battle.
+  virtual LevelMgr& GetLevelMgr() = 0;
+  // The players of the running battle, in kernel order.
+  virtual BattleRunDataList& RunDatas() = 0;
+  virtual bool HasMainPlayerEntity() const = 0;
+  virtual bool IsInBattle() const = 0;
+  virtual bool IsMultiPlayer() const = 0;
+  virtual uint64_t GID() const = 0;
+  virtual bool CanRelive() const = 0;
+  virtual void StopBattle(int32_t reason) = 0;
+  virtual void LeaveBattle(bool jumpMain) = 0;
+  virtual void OnFinLevelFailed(const net::ProtoResult& result) = 0;
+  virtual void StartLevel(const net::CSNotifyEnterLevel& data) = 0;
+  virtual void CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus& data) = 0;
+  // Pushes server data into the running level logic.
+  virtual void SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) = 0;
+  virtual void SyncPlayerData(uint64_t roleId, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield) = 0;
+  virtual void SyncPlayerSkill(uint64_t roleId, uint32_t skillId) = 0;
+  virtual const std::vector<std::string>& BattleGmList() const = 0;
+  // The parent of the battle's scene objects, and the package's map resource variant.
+  virtual engine::Transform* TransBattleRoot() = 0;
+  virtual int32_t GetPackageMapResIndex() const = 0;
+
+  // BattleCoreSys: the kernel battle.
+  virtual bool InitBattle(const BattleCore::StartLevelParam& startParam, const BattleParam& battleParam) = 0;
+  virtual bool IsCurrBattleFinish() const = 0;
+  virtual void SendBattleGm(const std::string& line) = 0;
+  virtual void TeammateFinLevel(uint64_t quitRoleId) = 0;
+  virtual bool FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
+                                     net::CSBattlePlayerRunCheckData& check) = 0;
+  virtual float GetBattleTime() const = 0;
+  virtual uint32_t TakePauseTime() = 0;
+  virtual uint32_t GetRemainTime() const = 0;
+  // The controlled player's learned level skills, as (skill id, level).
+  virtual std::vector<std::pair<uint32_t, uint32_t>> GetPlayerSkillParams() const = 0;
+  virtual void SaveRecordFile(const net::CSLevelFinStageClientData& data) = 0;
+};
+
+// The installed host, or null before the battle system exists.
+ILevelBattleHost* GetLevelBattleHost();
+void SetLevelBattleHost(ILevelBattleHost* host);
+
+}  // namespace LumoGame

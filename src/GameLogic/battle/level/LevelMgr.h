@@ -1,0 +1,108 @@
+#pragma once
+
+// Keeps the status of the level the battle session runs, from loading to the return home: prepares the start
+// data and map, starts the level on the kernel, reports its end with the finish request and sends that request
+// again until the server answers, delays the relive check, and clears what belongs to the level when it is left.
+// The battle system owns the one instance.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+#include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelStatus.h"
+#include "GameLogic/core/GameTimer.h"
+#include "GameProto/CSPkg.h"
+#include "Support/Ref.h"
+
+namespace ResDef {
+struct MapConfig;
+struct LevelBaseConfig;
+}  // namespace ResDef
+
+namespace LumoGame {
+
+class ScrollSceneSys;
+
+// The mode records a level start may carry; each may be null.
+struct LevelModeParams {
+  std::shared_ptr<BattleCore::WuJingParam> wujingParam;
+  std::shared_ptr<BattleCore::WorldBossParam> worldBossParam;
+  std::shared_ptr<BattleCore::WuGuanZhengBaParam> wuGuanZhengBaParam;
+  std::shared_ptr<BattleCore::MysticalGrottoCsParam> mysticalGrottoCsParam;
+  std::shared_ptr<BattleCore::GodTreeParam> godTreeParam;
+};
+
+class LevelMgr : public lumo::Tracked {
+ public:
+  LevelMgr();
+  ~LevelMgr();
+  LevelMgr(const LevelMgr&) = delete;
+  LevelMgr& operator=(const LevelMgr&) = delete;
+
+  void Init();
+
+  LevelStatus Status() const { return m_status; }
+  // A value equal to the current one changes nothing, not even the status time.
+  void SetStatus(LevelStatus status);
+  bool IsLoadedStatus() const;
+  const ResDef::MapConfig* CurrMapCfg() const { return m_mapCfg; }
+  const ResDef::LevelBaseConfig* CurrLevelBase() const { return m_levelBase; }
+  const BattleCore::StartLevelParam* CurrStartParam() const { return m_startParam.get(); }
+  uint32_t GetCurMapId() const;
+  bool IsBattleFinished() const;
+  bool IsBossLevel() const { return false; }
+  // Read by the screens; nothing sets it.
+  bool IsLevelClear = false;
+
+  // Level start, in the order the battle system's level-start task calls them.
+  bool PrepareStartLevel(uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
+                         const LevelModeParams& modeParams);
+  void BeforeStartLevelLogic(uint32_t mapGroupID);
+  // False when the kernel battle could not be created; the caller leaves the battle then.
+  bool StartLevel(uint32_t levelID, const BattleParam& battleParam);
+
+  void OnLevelEnd(int32_t reason);
+  void SetWaitFinLevelReq(const net::CSPkg* csPkg);
+  void OnUpdate();
+  bool IsStatusTimeout() const;
+  void LeaveLevel();
+  // The finish request waiting for its answer, or null.
+  const net::CSPkg* WaitReqPkg() const { return m_waitReqPkg.get(); }
+  float StatusTime() const { return m_statusTime; }
+
+  void ShowReliveUI();
+  void CheckRelive();
+
+  void AddPreloadAsset(const std::string& path);
+  std::shared_ptr<BattleCore::StartLevelParam> CreateLevelParam(uint32_t levelID, const BattleParam& battleParam,
+                                                                bool isAutoFinish,
+                                                                const LevelModeParams& modeParams) const;
+  bool InitBattleCore(const BattleParam& battleParam);
+  void CreateScrollSceneGo();
+  void ScrollSceneGoUpdate();
+  ScrollSceneSys* ScrollScene() const { return m_scrollSceneSys.get(); }
+
+ private:
+  bool FailLoading(const std::string& message);
+
+  LevelStatus m_status = LevelStatus::StatusInit;
+  float m_statusTime = 0;
+  std::unique_ptr<net::CSPkg> m_waitReqPkg;
+  const ResDef::MapConfig* m_mapCfg = nullptr;
+  const ResDef::LevelBaseConfig* m_levelBase = nullptr;
+  std::unique_ptr<ScrollSceneSys> m_scrollSceneSys;
+  // TODO(battle-screens): m_learnSkillCtrl, the BattleLearnSkillCtrl queue of in-battle skill choices.
+  GameTimerPtr m_checkReliveTimer;
+  std::shared_ptr<BattleCore::StartLevelParam> m_startParam;
+};
+
+// The resource path of a map item, for the pre-cache.
+class LevelItemPreloadHelper {
+ public:
+  static std::optional<std::string> GetItemResPath(uint32_t itemId);
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,202 @@
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
+
+#include <algorithm>
+
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/platform/ZPlatform.h"
+#include "GameProto/net/EndlessWave.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "ZavProtoBase/BLogger.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr int32_t kMaxFinSkills = 50;
+
+ILevelBattleHost* InBattleHost() {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  return host && host->IsInBattle() ? host : nullptr;
+}
+
+void FillEndFlags(net::CSFinLevelReq& req, int32_t reason) {
+  req.IsFin = reason == static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver) ||
+              reason == static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster);
+  req.IsWin = reason == static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster);
+}
+
+}  // namespace
+
+LevelNetMsgMgr::LevelNetMsgMgr() {
+  OnPush<net::CSNotifyLevelAttrKvData>(&LevelNetMsgMgr::HandleNotifyAttrKvData);
+  OnPush<net::CSNotifyUnFinishLevelData>(&LevelNetMsgMgr::HandleNotifyUnfinishLevelData);
+  OnPush<net::CSNotifyLearnSkill>(&LevelNetMsgMgr::NotifyLearnSkill);
+  OnPush<net::CSStartLevelRes>(&LevelNetMsgMgr::HandleStartLevelRes);
+  OnPush<net::CSNotifyEnterLevel>(&LevelNetMsgMgr::HandleNotifyEnterLevel);
+  OnCmd(net::CSFinLevelRes::kCmd, &LevelNetMsgMgr::FinLevelRes);
+  OnPush<net::CSNotifyLevelRoomStatus>(&LevelNetMsgMgr::HandleNotifyRoomStatus);
+  OnPush<net::CSRefuseReconnectLevelRes>(&LevelNetMsgMgr::GiveUpContinueLevelRes);
+  OnPush<net::CSNotifyTeammateFinLevel>(&LevelNetMsgMgr::HandleNotifyTeammateFinLevel);
+  // TODO(battle-view): 4166 CSLevelNotifyGif: the GamePlayer of RoleID shows expression GifID (HandEmjio).
+  OnPush<net::CSNotifyGifData>(&LevelNetMsgMgr::NotifyLevelEmjioDataRes);
+  // TODO(battle-system): 4183 CSNotifyWorldBossData to BattleSys.HandWorldBossData, and 5500 to its counters.
+  // TODO(world-boss): 5505 CSNotifyWorldBossActTime to WorldBossDataMgr.HandBossTime.
+  // TODO(tours): 12320 CSNotifyTourData to TourDataMgr.RefreshTourData.
+  // TODO(endless): 4272 CSNotifyWuJingData to EndlessDataMgr.UpdateData.
+}
+
+void LevelNetMsgMgr::HandleNotifyAttrKvData(const net::CSNotifyLevelAttrKvData& data) {
+  if (ILevelBattleHost* host = InBattleHost()) host->RunDatas().SetAttrKvData(data);
+}
+
+void LevelNetMsgMgr::HandleNotifyUnfinishLevelData(const net::CSNotifyUnFinishLevelData& data) {
+  ILevelBattleHost* host = InBattleHost();
+  if (host && !host->IsMultiPlayer()) {
+    RequestContinueLevel();
+    return;
+  }
+  if (host) {
+    host->LeaveBattle(true);
+  } else if (data.IsMultilPlayerLevel == 0) {
+    BLogger::Warning("[Battle]auto give up Unfinish Level:{0}", data.LevelID);
+    GiveUpContinueLevel(data.LevelID);
+    return;
+  }
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->CacheUnFinishLevelData(data);
+}
+
+void LevelNetMsgMgr::NotifyLearnSkill(const net::CSNotifyLearnSkill& data) {
+  if (ILevelBattleHost* host = InBattleHost()) host->RunDatas().LearnSkill(data.RoleID, data);
+}
+
+// A failure was shown as a tip by the push guard; success waits for the enter-level push.
+void LevelNetMsgMgr::HandleStartLevelRes(const net::CSStartLevelRes& /*data*/) {}
+
+void LevelNetMsgMgr::HandleNotifyEnterLevel(const net::CSNotifyEnterLevel& data) {
+  if (ILevelBattleHost* host = GetLevelBattleHost()) host->StartLevel(data);
+}
+
+void LevelNetMsgMgr::HandleNotifyRoomStatus(const net::CSNotifyLevelRoomStatus& data) {
+  if (ILevelBattleHost* host = InBattleHost()) {
+    host->CheckServerStatusMatch(data);
+  } else {
+    BLogger::Info("client not in battle");
+  }
+}
+
+void LevelNetMsgMgr::GiveUpContinueLevelRes(const net::CSRefuseReconnectLevelRes& /*data*/) {}
+
+void LevelNetMsgMgr::HandleNotifyTeammateFinLevel(const net::CSNotifyTeammateFinLevel& data) {
+  ILevelBattleHost* host = InBattleHost();
+  if (host && host->IsMultiPlayer()) host->TeammateFinLevel(data.QuitRoleID);
+}
+
+void LevelNetMsgMgr::NotifyLevelEmjioDataRes(const net::CSNotifyGifData& data) {
+  LevelEmjioDataMgr::Instance().UpdataEmjioList(data);
+}
+
+void LevelNetMsgMgr::StartLevelReq(int32_t levelID, int32_t levelDiffclut) {
+  Send(net::CSStartLevelReq{.LevelID = levelID, .LevelDiffclut = levelDiffclut});
+}
+
+void LevelNetMsgMgr::RequestContinueLevel() { Send(net::CSContinueLevelReq{}); }
+
+void LevelNetMsgMgr::GiveUpContinueLevel(int32_t level) { Send(net::CSRefuseReconnectLevelReq{.LevelID = level}); }
+
+void LevelNetMsgMgr::QueryUnFinishBattle() { Send(net::CSQueryUnFinishLevelData{}); }
+
+void LevelNetMsgMgr::ReqForceReEnterLevel() { Send(net::CSForceEnterLevelReq{}); }
+
+void LevelNetMsgMgr::ReportLevelRunDataReq(int32_t hp, int64_t mp, int32_t autoReliveNum, int32_t shield,
+                                           int32_t noDeathCount) {
+  if (GameRuntime::IsSkillEditor()) return;
+  net::CSReportLevelRunDataReq req;
+  req.ActorRunData.Hp = hp;
+  req.ActorRunData.Mp = mp;
+  req.ActorRunData.AutoReliveNum = autoReliveNum;
+  req.ActorRunData.Shield = shield;
+  req.ActorRunData.NoDeathCount = noDeathCount;
+  Send(std::move(req));
+}
+
+std::optional<net::CSPkg> LevelNetMsgMgr::FinLevelReq(int32_t reason) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  if (!host) return std::nullopt;
+  net::CSFinLevelReq req;
+  req.BattleGID = host->GID();
+  FillEndFlags(req, reason);
+  net::CSLevelFinStageClientData& data = req.ClientData;
+  if (!host->FillCSLevelStartParam(data.StartParam, data.InputData, data.PlayerRunCheckData)) {
+    BLogger::Warning("FillCSLevelStartParam failed: {0}", false);
+    return std::nullopt;
+  }
+  data.BattleVersion = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::BattleVersion));
+  data.LastTime = static_cast<uint32_t>(host->GetBattleTime());
+  data.PauseTime = host->TakePauseTime();
+  data.RemainTime = host->GetRemainTime();
+  for (const auto& [skillId, level] : host->GetPlayerSkillParams()) {
+    if (data.SkillData.size() >= kMaxFinSkills) break;
+    data.SkillData.push_back({.SkillID = skillId, .SkillLvl = level});
+  }
+  // TODO(gm): also save the record while the client debug flag ClientGm.SaveBattleRecord is on.
+  if (ZPlatform::IsPcOrEditorPlatform() && !GameRuntime::IsSkillEditor() && host->IsMultiPlayer())
+    host->SaveRecordFile(data);
+  net::CSPkg pkg = ProtoUtil::BuildCSMsg(std::move(req));
+  GameClient::Instance().SendCSMsg(pkg);
+  return pkg;
+}
+
+// Every copy of the finish request that was resent may be answered, and an answer can arrive after the battle
+// was left. Only the first answer while the level waits for it counts; later ones would open a result over the
+// home screen or the next battle.
+void LevelNetMsgMgr::FinLevelRes(int32_t result, net::CSPkg* msg) {
+  auto* res = CheckedRecord<net::CSFinLevelRes>(result, msg);
+  if (!res) return;
+  ILevelBattleHost* host = InBattleHost();
+  if (!host || host->GetLevelMgr().Status() != LevelStatus::StatusWaitFinLevel) {
+    BLogger::Info("[Battle]finish answer outside a wait ignored, level:{0}", res->LevelID);
+    return;
+  }
+  if (res->Result.Ret != 0) {
+    host->OnFinLevelFailed(res->Result);
+    return;
+  }
+  host->GetLevelMgr().SetStatus(LevelStatus::StatusWaitExitHome);
+  if (auto* ui = GameEvent::Get<IBattleUI>()) {
+    ui->ShowBattleResultUI(*res);
+    ui->CloseAllBattleUI(false);
+  }
+  // TODO(battle-system): in a multi-player battle with ping reporting on, ZEventLogReport.BattlePing with
+  // "battle_ping" (the average ping) and "uin".
+}
+
+void LevelNetMsgMgr::ReliveReq(int32_t stage, int32_t mapID, lumo::Callback<void()> onReliveRes) {
+  Request<net::CSLevelReliveRes>(net::CSLevelReliveReq{.Stage = stage, .MapID = mapID},
+                                 {this, [onReliveRes = std::move(onReliveRes)](const net::CSLevelReliveRes&) {
+                                    if (onReliveRes) onReliveRes();
+                                  }});
+}
+
+void LevelNetMsgMgr::LevelReRandomSkillReq(int32_t levelid) {
+  Request<net::CSReRandLearnedSkillRes>(net::CSReRandLearnedSkillReq{.LevelID = levelid},
+                                        {this, &LevelNetMsgMgr::OnReRandomSkillRes});
+}
+
+void LevelNetMsgMgr::OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  if (host && host->RunDatas().GetPlayerCnt() > 0)
+    host->RunDatas().GetRunDataByIdx(0).m_useRandSkillNum = res.ReRandNum;
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshLevelReRandomSkill(res.ReRandNum);
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,62 @@
+#pragma once
+
+// The level's requests, pushes and answers: start, enter, finish (with the recorded battle), relive, re-roll and
+// the level's side pushes. Its handlers are registered when it is first created, before the role logs in.
+
+#include <cstdint>
+#include <optional>
+
+#include "GameLogic/core/Singleton.h"
+#include "GameLogic/session/NetMgrBase.h"
+#include "GameProto/CSPkg.h"
+#include "Support/Callback.h"
+
+namespace net {
+struct CSNotifyLevelAttrKvData;
+struct CSNotifyUnFinishLevelData;
+struct CSNotifyLearnSkill;
+struct CSStartLevelRes;
+struct CSNotifyEnterLevel;
+struct CSFinLevelRes;
+struct CSNotifyLevelRoomStatus;
+struct CSRefuseReconnectLevelRes;
+struct CSNotifyTeammateFinLevel;
+struct CSNotifyGifData;
+struct CSLevelReliveRes;
+struct CSReRandLearnedSkillRes;
+}  // namespace net
+
+namespace LumoGame {
+
+class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
+ public:
+  LevelNetMsgMgr();
+
+  void StartLevelReq(int32_t levelID, int32_t levelDiffclut);
+  void RequestContinueLevel();
+  void GiveUpContinueLevel(int32_t level);
+  void QueryUnFinishBattle();
+  void ReqForceReEnterLevel();
+  // Builds and sends the finish request 4254; the package sent, or nothing when the report cannot be filled.
+  std::optional<net::CSPkg> FinLevelReq(int32_t reason);
+  void ReliveReq(int32_t stage, int32_t mapID, lumo::Callback<void()> onReliveRes);
+  void LevelReRandomSkillReq(int32_t levelid);
+  void ReportLevelRunDataReq(int32_t hp, int64_t mp, int32_t autoReliveNum, int32_t shield, int32_t noDeathCount);
+
+  // The finish answer is accepted only while the level waits for it; see the definition.
+  void FinLevelRes(int32_t result, net::CSPkg* msg);
+
+ private:
+  void HandleNotifyAttrKvData(const net::CSNotifyLevelAttrKvData& data);
+  void HandleNotifyUnfinishLevelData(const net::CSNotifyUnFinishLevelData& data);
+  void NotifyLearnSkill(const net::CSNotifyLearnSkill& data);
+  void HandleStartLevelRes(const net::CSStartLevelRes& data);
+  void HandleNotifyEnterLevel(const net::CSNotifyEnterLevel& data);
+  void HandleNotifyRoomStatus(const net::CSNotifyLevelRoomStatus& data);
+  void GiveUpContinueLevelRes(const net::CSRefuseReconnectLevelRes& data);
+  void HandleNotifyTeammateFinLevel(const net::CSNotifyTeammateFinLevel& data);
+  void NotifyLevelEmjioDataRes(const net::CSNotifyGifData& data);
+  void OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res);
+};
+
+}  // namespace LumoGame

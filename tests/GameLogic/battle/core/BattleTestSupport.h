@@ -1,0 +1,21 @@
+#pragma once
+
+// The kernel driver of the game with the built content's battle tables and authored data.
+
+#include "Engine/content/ContentLibrary.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+
+namespace LumoGame::testing {
+
+inline BattleCoreSys& ContentBattleCore() {
+  BattleCoreSys& core = BattleCoreSys::Instance();
+  static bool initialised = false;
+  if (!initialised) {
+    initialised = true;
+    core.OnInit();
+  }
+  core.Driver().SetDataSource(std::make_shared<FolderBattleDataSource>(engine::ContentLibrary::DefaultRoot().string()));
+  return core;
+}
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,136 @@
+#include "devserver/BattleRerun.h"
+
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "BattleCore/actors/ActorAttr.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/BattleInput.h"
+#include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/kernel/InputCmdDataSet.h"
+#include "GameLogic/battle/level/BattleCheck.h"
+#include "replay/ReplayHost.h"
+
+namespace devserver {
+
+namespace {
+
+using namespace BattleCore;
+
+constexpr int32_t kDefaultFps = 30;
+// A reported battle longer than this is refused rather than run: an hour of frames.
+constexpr uint32_t kMaxFrames = 30 * 3600;
+
+// The kernel reads its tables through the host of the process; a server on its own serves them from the build's
+// content folder, as the replay tool does.
+void EnsureDriver() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    if (BattleContext::Driver() != nullptr) return;
+    static lumo::replay::ReplayHost host(lumo::replay::DefaultContentDir());
+    BattleCoreMgr::RegDriver(&host);
+  });
+}
+
+// Every attribute the wire carries, by name: integers as they are, the rest as raw fixed point.
+ActorAttrData AttrOf(const net::CSActorBattleAttrData& wire) {
+  std::map<std::string, int64_t> values;
+  wire.visit([&](std::string_view name, const auto& value) {
+    if constexpr (std::is_integral_v<std::decay_t<decltype(value)>>) values[std::string(name)] = value;
+  });
+  ActorAttrData attr;
+  auto take = [&](const char* name, auto& field, bool isInt) {
+    auto found = values.find(name);
+    if (found == values.end()) return;
+    if constexpr (std::is_same_v<std::decay_t<decltype(field)>, FP>) {
+      field = isInt ? FP(found->second) : FP::FromRaw(found->second);
+    } else {
+      field = static_cast<std::decay_t<decltype(field)>>(found->second);
+    }
+  };
+#define LUMO_TAKE_ATTR(field, enumerator, id, kind) take(#field, attr.field, std::string_view(#kind) == "INT");
+  LUMO_ACTOR_ATTRS(LUMO_TAKE_ATTR)
+#undef LUMO_TAKE_ATTR
+  return attr;
+}
+
+}  // namespace
+
+std::shared_ptr<PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data) {
+  auto build = std::make_shared<PlayerCreateParam>();
+  const auto& base = data.BaseData;
+  build->roleId = base.RoleID;
+  build->roleName = base.RoleName;
+  build->playerLv = base.PlayerLevel;
+  build->bodyType = static_cast<int32_t>(base.BodyType);
+  build->weaponID = base.WeaponID;
+  build->clothID = base.ClothID;
+  build->ModelID = base.ModelID;
+  build->equipSuitStar = base.EquipSuitStarLv;
+  build->playerFightValue = base.PlayerFightValue;
+  build->WorldID = base.WorldID;
+  build->TitleID = base.TitleID;
+  for (int32_t buff : base.EquipBuffList) build->EquipBuffList.push_back(buff);
+  build->m_baseAttrData = AttrOf(data.AttrData);
+  build->HP = data.ActorRunData.Hp;
+  build->MP = FP::FromRaw(data.ActorRunData.Mp);
+  build->AutoReliveNum = data.ActorRunData.AutoReliveNum;
+  build->Shield = data.ActorRunData.Shield;
+  build->NoDeathCount = data.ActorRunData.NoDeathCount;
+  for (uint32_t skill : data.SkillList) build->AddSkill(skill);
+  build->ScreenData.m_screenWidth = base.ScreenData.Width;
+  build->ScreenData.m_screenHeight = base.ScreenData.Height;
+  return build;
+}
+
+StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLevelStartParam& start) {
+  StartLevelParam param;
+  param.LevelType = static_cast<LevelLogicType>(battle.levelType);
+  param.m_levelID = battle.levelId;
+  param.m_isAutoFinish = start.IsAutoFin != 0;
+  for (const auto& player : start.PlayerData) param.AddPlayerCreateParam(KernelPlayerOf(player));
+  return param;
+}
+
+RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStartParam& start,
+                        const net::CSBattlePackData& input, const net::CSBattlePlayerRunCheckData& check) {
+  using Code = net::CSBattleCheckResult;
+  EnsureDriver();
+  InputCmdDataSet record;
+  PbReadBuf reader(input.Data.data(), static_cast<int32_t>(input.Data.size()));
+  if (!record.FromSerilizeData(reader)) return {Code::CS_BATTLE_CHECK_INPUT_INVALID, "the input does not decode"};
+  if (record.TotalRunFrameCount() > kMaxFrames) return {Code::CS_BATTLE_CHECK_INPUT_INVALID, "the battle is too long"};
+  if (start.PlayerData.empty()) return {Code::CS_BATTLE_CHECK_INPUT_INVALID, "the report has no player"};
+
+  std::unique_ptr<BattleContext> context = BattleCoreMgr::CreateContext(kDefaultFps, battle.seed);
+  Battle* run = BattleCoreMgr::CreateBattle(*context);
+  if (!run) return {Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the battle cannot be created"};
+  BattleSimulateInput simulate;
+  BattleVisitStep step;
+  simulate.BindRelayData(&record);
+  step.BindSource(&record);
+  StartLevelParam param = KernelStartOf(battle, start);
+  RerunResult result;
+  if (!run->StartLevel(param, simulate, step)) {
+    result = {Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the level does not start"};
+  } else {
+    while (!context->IsBattleFinish && step.CurrFrameId() < record.TotalRunFrameCount()) {
+      const uint32_t before = step.CurrFrameId();
+      step.UpdateStep();
+      while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+      if (step.CurrFrameId() == before) break;
+    }
+    LumoGame::BattleCheck::CheckOutcome outcome = LumoGame::BattleCheck::CheckResult(*run, record, check);
+    result.code = outcome.code;
+    result.message = outcome.message;
+    result.win = run->GetBattleEndReason() == BattleEndReason::Reason_KillAllMonster && context->IsBattleFinish;
+    result.frames = step.CurrFrameId();
+  }
+  BattleCoreMgr::DestroyBattle(run);
+  return result;
+}
+
+}  // namespace devserver

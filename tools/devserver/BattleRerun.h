@@ -1,0 +1,44 @@
+#pragma once
+
+// The server's re-run of a reported battle: the kernel plays the recorded input again from the start data and
+// the result is compared with what the client reported. Only a battle that comes out the same is paid.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "GameProto/net/Battle.h"
+
+namespace BattleCore {
+struct StartLevelParam;
+struct PlayerCreateParam;
+}  // namespace BattleCore
+
+namespace devserver {
+
+// What the server itself knows of a battle it started; the report cannot change it.
+struct ServerBattle {
+  uint64_t battleGid = 0;
+  uint32_t levelId = 0;
+  int32_t seed = 0;
+  uint8_t levelType = 0;
+  uint64_t roleId = 0;
+};
+
+struct RerunResult {
+  net::CSBattleCheckResult code = net::CSBattleCheckResult::CS_BATTLE_CHECK_OK;
+  std::string message;
+  bool win = false;
+  uint32_t frames = 0;
+};
+
+// The kernel's creation data of one reported player.
+std::shared_ptr<BattleCore::PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data);
+// The kernel's start data of a reported battle, with the server's level, seed and type.
+BattleCore::StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLevelStartParam& start);
+
+// Re-runs the report; a report that cannot be re-run gives the failing code that says why.
+RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStartParam& start,
+                        const net::CSBattlePackData& input, const net::CSBattlePlayerRunCheckData& check);
+
+}  // namespace devserver

@@ -1,0 +1,15 @@
+#pragma once
+
+// The level flow of the development server: start (4251, answered by 4252 and the enter push 4253), relive,
+// re-roll, and the finish report (4254), which is re-run on the kernel and paid once if it comes out the same.
+
+#include "GameProto/net/LevelFlow.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+// Settles a finish report: re-runs it, pays a matching battle once (with the push 2021) and gives the answer
+// 4255. A report of an unknown battle, another role's or one that does not match gets a failing result.
+net::CSFinLevelRes SettleFinLevel(GameContext& context);
+
+}  // namespace devserver
