@@ -19,6 +19,7 @@
 #include "Engine/core/Time.h"
 #include "Engine/platform/Platform.h"
 #include "GameLogic/battle/core/BattleEvents.h"
+#include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/ui/UIManager.h"
@@ -196,7 +197,7 @@ void BattleCoreSys::OnUpdate() {
   CheckStatusAudio();
   if (!m_currBattle) return;
   FixedUpdateBattle();
-  // TODO(battle-view): EntityTransformBinderPool::Instance().Update().
+  EntityTransformBinderPool::Instance().Update();
   if (m_currBattle && m_session && m_session->IsMulti()) SampleLatency();
 }
 

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
-#include "BattleCore/skills/SkillElemData.h"
-
 namespace engine {
 class Node;
+}
+namespace BattleCore {
+enum class SkillEffectSortlayer : int32_t;
 }
 
 namespace LumoGame {

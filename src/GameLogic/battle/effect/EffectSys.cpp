@@ -1,5 +1,6 @@
 #include "GameLogic/battle/effect/EffectSys.h"
 
+#include "BattleCore/skills/SkillElemData.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "GameBase/script/ZScriptBehaviour.h"

@@ -36,7 +36,6 @@ class BattleRunData;
 class BattleRunDataList;
 class LevelMgr;
 
-
 class ILevelBattleHost {
  public:
   virtual ~ILevelBattleHost() = default;

@@ -20,6 +20,11 @@ void SetLogicFrameRate(int32_t fps) { g_logicFps = fps > 0 ? fps : 15; }
 
 // ---- pool
 
+EntityTransformBinderPool& EntityTransformBinderPool::Instance() {
+  static EntityTransformBinderPool pool;
+  return pool;
+}
+
 void EntityTransformBinderPool::Add(IEntityTransformBinder& binder) {
   if (binder.m_inPool) return;
   binder.m_inPool = true;

@@ -8,7 +8,6 @@
 
 #include "Engine/scene/Transform.h"
 #include "FixedMath/TSVector.h"
-#include "GameLogic/core/Singleton.h"
 #include "Support/Callback.h"
 #include "Support/Ref.h"
 
@@ -43,12 +42,13 @@ class IEntityTransformBinder {
   bool m_inPool = false;
 };
 
-// The binders that are moving this frame, stepped in each frame's update.
-class EntityTransformBinderPool : public BehaviourSingleton<EntityTransformBinderPool> {
+// The binders that are moving this frame, stepped in the frame update right after the kernel's step.
+class EntityTransformBinderPool {
  public:
+  static EntityTransformBinderPool& Instance();
   void Add(IEntityTransformBinder& binder);
   void Remove(IEntityTransformBinder& binder);
-  void Update() override;
+  void Update();
   size_t Count() const { return m_list.size(); }
 
  private:

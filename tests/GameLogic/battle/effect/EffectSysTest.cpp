@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../FxTestSupport.h"
+#include "BattleCore/skills/SkillElemData.h"
 #include "Engine/effects/LineRenderer.h"
 #include "GameLogic/battle/effect/EffectPos.h"
 #include "GameLogic/battle/effect/EffectRaycaster.h"
