@@ -17,7 +17,6 @@
 #include "Engine/template/ComponentRegistry.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "GameBase/script/ZScriptBehaviour.h"
-#include "GameComponents/effects/EffectComponents.h"
 #include "GameComponents/script/ScriptBehaviourImp.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/GameTimer.h"
@@ -91,7 +90,6 @@ class FxTest : public engine::testing::EngineTest {
  protected:
   FxTest() : previousDriver(BattleCore::BattleContext::Driver()) {
     BattleCore::BattleContext::Driver(&driver);
-    RegisterGameComponents(engine::tpl::ComponentRegistry::Default());
     ZResources::RegistImp(resources);
     ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
     GameTime::time = 0;

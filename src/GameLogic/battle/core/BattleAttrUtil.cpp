@@ -17,14 +17,15 @@ namespace {
   X(NuDamage)                                                                                                          \
   X(ShanDamage)                                                                                                        \
   X(FeiBiaoDamage)                                                                                                     \
-  X(CollisionDamageReduce) X(BulletDamageReduce) X(RecoveryHpVal) X(CritAtkRatio) X(DodgeRatio) X(HitRatio)            \
-      X(CritAtkMulti) X(HeadShotRatio) X(CollisionDamageReduceRatio) X(BulletDamageReduceRatio) X(HurtThroughRatio)    \
-          X(RecoveryHpPercent) X(HurtAddRatio) X(BlockDamageRatio) X(BlockReduceRatio) X(EquipAttrRatio)               \
-              X(GuaJiRewardRatio) X(AddExpRatio) X(AddGetMoneyRatio) X(MoveSpeed) X(ZhaoShiCD) X(MaxMP) X(PickUpRange) \
-                  X(SkillAttckRangeEnhance) X(SkillCDReduceRatio) X(SkillKeepTime) X(BallisticVelocityEnhance)         \
-                      X(BulletThrough) X(PickUpRangeEnhance) X(DamageFrequencyReduce) X(RepelRatio)                    \
-                          X(StatusResistance) X(ExtraMpRatio) X(BattleRecoveryHpRatio) X(PetFuShenSkillCDReduce)       \
-                              X(HuaShenSkillAddTime) X(SkillDamageRatio)
+  X(CollisionDamageReduce)                                                                                             \
+  X(BulletDamageReduce) X(RecoveryHpVal) X(CritAtkRatio) X(DodgeRatio) X(HitRatio) X(CritAtkMulti) X(HeadShotRatio)    \
+      X(CollisionDamageReduceRatio) X(BulletDamageReduceRatio) X(HurtThroughRatio) X(RecoveryHpPercent)                \
+          X(HurtAddRatio) X(BlockDamageRatio) X(BlockReduceRatio) X(EquipAttrRatio) X(GuaJiRewardRatio) X(AddExpRatio) \
+              X(AddGetMoneyRatio) X(MoveSpeed) X(ZhaoShiCD) X(MaxMP) X(PickUpRange) X(SkillAttckRangeEnhance)          \
+                  X(SkillCDReduceRatio) X(SkillKeepTime) X(BallisticVelocityEnhance) X(BulletThrough)                  \
+                      X(PickUpRangeEnhance) X(DamageFrequencyReduce) X(RepelRatio) X(StatusResistance) X(ExtraMpRatio) \
+                          X(BattleRecoveryHpRatio) X(PetFuShenSkillCDReduce) X(HuaShenSkillAddTime)                    \
+                              X(SkillDamageRatio)
 
 }  // namespace
 

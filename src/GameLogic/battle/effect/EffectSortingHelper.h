@@ -17,6 +17,7 @@ struct EffectLayerDef {
   static constexpr int32_t DefaultLayer = 0;
   static constexpr int32_t EffectLayer = 9;
   static constexpr int32_t ColliderSceneBoxLayer = 12;
+  static constexpr int32_t WalkerLayer = 8;  // the ground the editor camera rests on
 };
 
 class EffectSortingHelper {

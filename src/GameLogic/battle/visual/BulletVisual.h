@@ -47,6 +47,7 @@ class BulletVisualBase : public BattleCore::IEntityVisual, public IMemPoolObject
   void SetDestroyAnimTime(float seconds);
   void AddBulletGo(engine::Node* go);
   void OnBulletGoLoaded(engine::Node* go) { AddBulletGo(go); }
+  void OnLineGoLoaded(engine::Node* go);
   size_t GetListGoCnt() const { return m_listGo.size(); }
   bool EffectVisible() const { return m_effectVisible; }
   const std::vector<lumo::Ref<engine::Node>>& ListGo() const { return m_listGo; }

@@ -4,6 +4,7 @@
 #include "BattleCore/skills/bullet/LightChainBullet.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/visual/LineEffectSetup.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/resources/ZResources.h"
@@ -46,6 +47,7 @@ void LightChainBulletVisual::CreateLightNode(uint32_t nodeId, BattleCore::TSVect
     return;
   }
   // The line controller is looked up among active objects, so the node binds it before the object hides.
+  LineEffectSetup::AddControllers(*go);
   std::unique_ptr<LightChainNodeVisual> node = GameMemPool<LightChainNodeVisual>::Instance().Alloc();
   node->Init(nodeId, *go, start, start);
   go->SetActive(false);

@@ -9,6 +9,7 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/testing/UiDriver.h"
 #include "GameBase/script/ZScriptBehaviour.h"
+#include "GameLogic/battle/visual/LineEffectSetup.h"
 
 namespace LumoGame {
 namespace {
@@ -39,8 +40,8 @@ TEST_F(EffectArtTest, EveryBattleEffectLoadsAndDraws) {
   for (size_t i = 0; i < kLines.size(); ++i) {
     engine::Node* fx = ZResources::AllocGameObject("Effect/Battle/" + kLines[i], nullptr);
     ASSERT_NE(fx, nullptr) << kLines[i];
+    LineEffectSetup::AddControllers(*fx);
     ILineRenderController* line = ZScriptBehaviour::GetLineRenderCmpt(fx, true);
-    if (!line) line = ZScriptBehaviour::GetComplexLineRenderCmpt(fx, true);
     ASSERT_NE(line, nullptr) << kLines[i];
     float z = 0.5f - static_cast<float>(i) * 1.2f;
     line->SetPosition(engine::Vec3(-1, 0, z), engine::Vec3(9, 0, z));

@@ -19,7 +19,7 @@ constexpr auto kTop = SkillEffectSortlayer::SORTLAYER_ACTOR_TOP;
 constexpr const char* kTemplates = R"(
 template fxt_spark
   m_goCore
-template fxt_line +LineRenderer width=0.2,0.2 +LineRenderController
+template fxt_line +LineRenderer width=0.2,0.2
 )";
 
 class EffectSysTest : public testing::FxTest {

@@ -24,8 +24,8 @@ using BattleCore::test::XZ;
 
 constexpr const char* kTemplates = R"(
 template fxt_orb +ParticleSystem looping=yes lifetime=0.4,0.4 speed=0,0 size=0.8,0.8 color=#f0c040 rate=60 seed=3
-template fxt_beam +LineRenderer width=0.3,0.3 color=#60d0ff +LineRenderController
-template fxt_bolt +LineRenderer width=0.15,0.15 color=#c080ff +LineRenderController
+template fxt_beam +LineRenderer width=0.3,0.3 color=#60d0ff
+template fxt_bolt +LineRenderer width=0.15,0.15 color=#c080ff
 )";
 
 class BulletVisualTest : public testing::FxTest {
