@@ -12,6 +12,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
 #include "GameLogic/app/GameLogicMain.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameLogHandler.h"
 #include "GameLogic/core/GameTime.h"
@@ -64,10 +65,11 @@ TEST_F(GameAppTest, ARepeatedSystemIsFatal) {
 
 TEST_F(GameAppTest, TheListStartsWithTheCoreSystemsInOrder) {
   app_.RegistAllSystem();
-  ASSERT_GE(app_.Systems().size(), 2u);
-  EXPECT_EQ(app_.Systems()[0], &BehaviourSingleSystem::Instance());
-  EXPECT_EQ(app_.Systems()[1], &XGPhysicsSys::Instance());
-  EXPECT_EQ(app_.Systems()[1]->SystemName(), "XGPhysicsSys");
+  ASSERT_GE(app_.Systems().size(), 3u);
+  EXPECT_EQ(app_.Systems()[0], &CameraFirstLateUpdate::Instance());  // its late update runs before all others
+  EXPECT_EQ(app_.Systems()[1], &BehaviourSingleSystem::Instance());
+  EXPECT_EQ(app_.Systems()[2], &XGPhysicsSys::Instance());
+  EXPECT_EQ(app_.Systems()[2]->SystemName(), "XGPhysicsSys");
 }
 
 // Behaviour singletons driven by a system of their own.

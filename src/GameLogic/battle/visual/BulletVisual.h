@@ -174,7 +174,13 @@ class BulletFactory {
 class BulletVisualRegistry {
  public:
   static BulletVisualRegistry& Instance();
-  // Registers the four bullet kinds with a kernel visual factory.
+  struct FactoryEntry {
+    int32_t typeId;
+    BattleCore::AllocVisual alloc;
+    BattleCore::FreeVisual free;
+  };
+  // The four bullet kinds in registration order: fly, ray, shoot point, chain.
+  static std::vector<FactoryEntry> Factories();
   void RegFactories(BattleCore::EntityVisualFactory& factory);
   size_t LiveCount() const { return m_live.size(); }
 
