@@ -5,6 +5,7 @@
 #include "BattleCore/kernel/Entity.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/visual/BulletVisual.h"
 
 namespace LumoGame {
 
@@ -29,8 +30,8 @@ void ZavEntityVisualFactory::Init() {
   // TODO(battle-view): 8 EntityMapItem (LevelItemVisual), 11 EntityMapCollectItem (CollectItemMgr) and
   // 15 EntityBattleCamera (ActorBattleCameraVisuall) take their rows here, in this order.
   RegFactory(Type(EntityTypeDefine::EntityNpc), &CreateActorVisual, &FreeActorVisual);
-  // TODO(battle-view): the bullets 4, 6, 7 and 5 (BulletFactory) and, TODO(battle): 10 BattleLevelLogic
-  // (LevelLogicVisual) and 14 EntityLevelMapCtrl (LevelMapVisual).
+  for (const auto& bullet : BulletVisualRegistry::Factories()) RegFactory(bullet.typeId, bullet.alloc, bullet.free);
+  // TODO(battle): 10 BattleLevelLogic (LevelLogicVisual) and 14 EntityLevelMapCtrl (LevelMapVisual).
 }
 
 void ZavEntityVisualFactory::ApplyEntityVisualFactoru(BattleCore::EntityVisualFactory& factory) {

@@ -22,6 +22,7 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/actor/ZavEntityVisualFactory.h"
 #include "GameLogic/battle/core/BattleEvents.h"
+#include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/ui/UIManager.h"
@@ -200,7 +201,7 @@ void BattleCoreSys::OnUpdate() {
   CheckStatusAudio();
   if (!m_currBattle) return;
   FixedUpdateBattle();
-  // TODO(battle-view): EntityTransformBinderPool::Instance().Update().
+  EntityTransformBinderPool::Instance().Update();
   if (m_currBattle && m_session && m_session->IsMulti()) SampleLatency();
 }
 
