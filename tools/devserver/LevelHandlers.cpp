@@ -29,6 +29,7 @@ constexpr int32_t kSampleDamage = 150;
 constexpr int32_t kSampleMoveSpeed = 4;
 constexpr uint32_t kSampleWeapon = 5001;
 constexpr int32_t kWinGold = 100;
+constexpr int32_t kFinishGold = 10;
 
 // A battle the server started, and what became of it.
 struct LevelRun {
@@ -140,9 +141,9 @@ void ReRandSkill(GameContext& context) {
   context.Reply(res);
 }
 
-// What the verified battle gives: the gold it gathered, and a bonus for a win.
+// What the verified battle gives: the gold it gathered, and a sum for finishing it, larger for a win.
 int32_t GoldOf(const net::CSBattlePlayerRunData& own, bool win) {
-  int32_t gold = win ? kWinGold : 0;
+  int32_t gold = win ? kWinGold : kFinishGold;
   for (const auto& item : own.BootyAwardList.AwardItem) {
     if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD)) gold += item.AwardItemCnt;
   }

@@ -5,6 +5,7 @@
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
@@ -56,7 +57,7 @@ void GameApp::RegistAllSystem() {
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
   // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
   // TODO(social): AddLogicSys(HeadDataMgr::Instance());
-  // TODO(battle): AddLogicSys(LevelEmjioDataMgr::Instance());
+  AddLogicSys(LevelEmjioDataMgr::Instance());
   // TODO(growth): AddLogicSys(HorseSys::Instance());
   // TODO(growth): AddLogicSys(SoulSys::Instance());
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());

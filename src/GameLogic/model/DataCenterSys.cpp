@@ -9,6 +9,7 @@
 #include "GameBase/json/ZJson.h"
 #include "GameBase/json/ZJsonData.h"
 #include "GameLogic/app/GameApp.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -101,7 +102,7 @@ void DataCenterSys::InitOther() {
   // TODO(shop): AdDataMgr::Instance().Init().
   // TODO(welfare): ShareDataMgr::Instance().Init().
   ZZavLib::DealMessage(31, "");
-  // TODO(battle): LevelNetMsgMgr::Instance(), whose constructor registers the level pushes.
+  LevelNetMsgMgr::Instance();  // its constructor registers the level pushes
 }
 
 void DataCenterSys::OnUpdate() {

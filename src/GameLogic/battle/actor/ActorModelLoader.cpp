@@ -58,7 +58,7 @@ void ActorModelLoader::Destroy(engine::Node& obj) {
 
 std::string ActorModelLoader::ContentName(const std::string& resPath) {
   static const std::pair<const char*, const char*> kFixed[] = {
-      {"Model/Player/ActorShadowCmpt", "shadow"},
+      {"Model/Player/ActorShadowCmpt", "actor_shadow"},
       {"Model/Player/ActorOrientationCmpt", "orientation"},
       {"Model/Player/ActorEliteSignCmpt", "elite_sign"},
   };

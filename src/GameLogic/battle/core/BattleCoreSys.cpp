@@ -22,6 +22,8 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/actor/ZavEntityVisualFactory.h"
 #include "GameLogic/battle/core/BattleEvents.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/BattleCheck.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -75,7 +77,7 @@ bool BattleCoreSys::InitBattle(const StartLevelParam& param, const BattleParam& 
                                const RelayBattleStartParam* relayParam, const VisitStartParam* visitParam) {
   DestroyBattle();
   m_pauseTime = 0;
-  // TODO(levels): the level event visual's replay flag = (visitParam != nullptr).
+  BattleSys::Instance().LogicVisual().Init(visitParam != nullptr);
   auto start = std::make_shared<StartLevelParam>(param);
   start->m_needRecordInputSet = true;
   const bool relay = relayParam && relayParam->m_client && relayParam->m_relaySource;
@@ -223,8 +225,10 @@ void BattleCoreSys::CheckVisitResult() {
       m_context->IsBattleFinish || static_cast<int32_t>(m_battleStep->CurrFrameId()) >= m_visitTotalRunFrameCount;
   if (!atEnd) return;
   m_hasCheckVisitResult = true;
-  // TODO(levels): BattleCheck::CheckResult(battle, *m_visitCmdSet, m_visitCheckData) gives the result.
-  m_visitCheckResult = 0;
+  const net::CSBattleCheckResult code =
+      m_visitCmdSet ? BattleCheck::CheckResult(*m_currBattle, *m_visitCmdSet, m_visitCheckData).code
+                    : net::CSBattleCheckResult::CS_BATTLE_CHECK_INPUT_INVALID;
+  m_visitCheckResult = static_cast<int32_t>(code);
   ZLogger::Warning("check result ret: {0}", m_visitCheckResult);
 }
 

@@ -12,6 +12,7 @@
 #include "GameLogic/battle/core/BattleAttrUtil.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleHelper.h"
+#include "GameLogic/battle/level/BattleCheck.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "Support/Format.h"
@@ -258,7 +259,7 @@ void PlayerRunToCs(const BattlePlayRuntimeData& s, net::CSBattlePlayerRunData& d
   d.WuGuanData.HPAddRatio = hall.HPAddRatio.AsFloat();
   d.WuGuanData.ReduceDamageRatio = hall.ReduceDamageRatio.AsFloat();
   d.XianDaoData.StageID = s.m_XianDaoXunDanExtraData.StageID;
-  // TODO(levels): BattleCheck::SetStageBootyList(s, d.BootyAwardList).
+  BattleCheck::SetStageBootyList(s, d.BootyAwardList);
 }
 
 }  // namespace

@@ -126,7 +126,6 @@ struct BattleSys::LoadRequest {
 
 BattleSys::BattleSys() : m_levelMgr(std::make_unique<LevelMgr>()) {
   // TODO(relay): m_relayMgr = RelayBattleMgr, the relay battle manager.
-  // TODO(levels): m_logicVisual = LevelLogicVisual, the one level event visual of all battles.
 }
 
 BattleSys::~BattleSys() {
@@ -677,12 +676,9 @@ int32_t BattleSys::GetGuideRandSeed() {
   return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
 }
 
-// TODO(levels): the level event visual's battle monster time, refresh time and limit time.
-float BattleSys::GetBattleMonsterRunTime() const { return 0; }
-float BattleSys::GetMaxRefreshMonsterTime() const { return 0; }
-float BattleSys::GetCurBattleLimitTime() const {
-  return m_curLevelCfg ? static_cast<float>(m_curLevelCfg->TimeLimit) : 0;
-}
+float BattleSys::GetBattleMonsterRunTime() const { return m_logicVisual.GetRefreshMonsterTime(); }
+float BattleSys::GetMaxRefreshMonsterTime() const { return m_logicVisual.GetMaxRefreshMonsterTime(); }
+float BattleSys::GetCurBattleLimitTime() const { return m_logicVisual.GetCurBattleLimitTime(); }
 
 bool BattleSys::ChapterTypeIs(int32_t type) const {
   return m_curChapterCfg && static_cast<int32_t>(m_curChapterCfg->ChapterType) == type;
@@ -697,16 +693,14 @@ void BattleSys::AddBattleGM(const std::string& line) {
 bool BattleSys::CanRelive() const { return m_listRunData.CanRelive(m_curLevelCfg); }
 
 void BattleSys::SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) {
-  // TODO(levels): the level logic takes the player's new attributes.
+  if (const BattleCore::ActorAttrData* attr = run.GetInitAttr()) m_logicVisual.SyncPlayerAttr(roleId, *attr);
 }
 
 void BattleSys::SyncPlayerData(uint64_t roleId, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield) {
-  // TODO(levels): the level logic takes the player's HP, relives, death preventions and shield.
+  m_logicVisual.SyncPlayerData(roleId, hp, reliveNum, noDeathCount, shield);
 }
 
-void BattleSys::SyncPlayerSkill(uint64_t roleId, uint32_t skillId) {
-  // TODO(levels): the level logic gives the player the learnt skill.
-}
+void BattleSys::SyncPlayerSkill(uint64_t roleId, uint32_t skillId) { m_logicVisual.SyncPlayerSkill(roleId, skillId); }
 
 bool BattleSys::FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
                                       net::CSBattlePlayerRunCheckData& check) {

@@ -15,6 +15,7 @@
 #include "GameLogic/battle/core/BattleParam.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/GameTimer.h"
@@ -87,7 +88,7 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   void OnFinLevelFailed(const net::ProtoResult& result) override { OnFinLevelFailed(&result); }
   void LeaveBattle(bool jumpMain) override;
   void BackToHome();
-  void OnLevelEnd(int32_t reason);
+  void OnLevelEnd(int32_t reason) override;
   void CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus& resBody) override;
 
   // Time and frame rate.
@@ -113,6 +114,10 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   const ResDef::LevelBaseConfig* GetCurLevelBaseCfg() const { return m_curLevelCfg; }
   const ResDef::ChapterConfig* GetCurChapterCfg() const { return m_curChapterCfg; }
   uint32_t CurLevelID() const { return m_currLevelID; }
+  uint32_t RunningLevelId() const override { return m_currLevelID; }
+  void UpdateWorldBossHP(uint32_t bossID, int32_t currHP, int32_t hpCount) override {
+    BattleCoreSys::Instance().UpdateWorldBossHP(bossID, currHP, hpCount);
+  }
   int32_t CurChapter() const { return m_currChapter; }
   bool IsInBattle() const override { return m_isInBattle; }
   bool IsSingle() const { return m_isInBattle && m_isSingleMode; }
@@ -132,7 +137,8 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   uint32_t CurrBattleSeq() const { return m_currBattleSeq; }
   bool IsLoading() const { return m_loadCorout.has_value() && m_loadCorout->IsRunning(); }
   BattleRunDataList& RunDatas() override { return m_listRunData; }
-  BattleCore::ActorEntity* GetMainPlayerEntity() const;
+  BattleCore::ActorEntity* GetMainPlayerEntity() const override;
+  LevelLogicVisual& LogicVisual() { return m_logicVisual; }
   int32_t GetPackageMapResIndex() const override;
   static int32_t GetGuideRandSeed();
   float GetBattleMonsterRunTime() const;
@@ -165,12 +171,12 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   const std::vector<std::string>& GetBattleGMList() const { return m_battleGMList; }
 
   // Mode predicates, by chapter type; all false without a chapter row.
-  bool IsEndless() const { return ChapterTypeIs(2); }
-  bool IsWorldBoss() const { return ChapterTypeIs(3); }
+  bool IsEndless() const override { return ChapterTypeIs(2); }
+  bool IsWorldBoss() const override { return ChapterTypeIs(3); }
   bool IsNormal() const { return ChapterTypeIs(1) || ChapterTypeIs(4) || ChapterTypeIs(6); }
-  bool IsWuGuanZhengBa() const { return ChapterTypeIs(5); }
+  bool IsWuGuanZhengBa() const override { return ChapterTypeIs(5); }
   bool IsMysticalGrotto() const { return ChapterTypeIs(6); }
-  bool IsXianDaoXunDan() const { return ChapterTypeIs(7); }
+  bool IsXianDaoXunDan() const override { return ChapterTypeIs(7); }
   bool IsGodTree() const { return ChapterTypeIs(8); }
   bool IsPvp() const { return false; }
   bool IsMiJing() const { return false; }
@@ -224,7 +230,7 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   std::unique_ptr<CameraMgr> m_cameraMgr;
   const ResDef::ChapterConfig* m_curChapterCfg = nullptr;
   const ResDef::LevelBaseConfig* m_curLevelCfg = nullptr;
-  // TODO(levels): LogicVisual, the one level event visual of all battles.
+  LevelLogicVisual m_logicVisual;  // the one level event visual of all battles
   int32_t m_currChapter = 0;
   uint32_t m_currLevelID = 0;
   int32_t m_battleStatus = 0;

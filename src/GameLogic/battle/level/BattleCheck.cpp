@@ -112,12 +112,9 @@ void SetStageBootyList(const BattleCore::BattlePlayRuntimeData& data, net::CSBoo
   }
 }
 
-CheckOutcome CheckResult(BattleCore::Battle& battle, const BattleCore::InputCmdDataSet& inputDataSet,
-                         const net::CSBattlePlayerRunCheckData& checkData) {
-  const BattleCore::BattleRuntimeCheckSnap& snap = battle.GetCurrSnap();
-  const int64_t frame = battle.GetBattleStep() ? battle.GetBattleStep()->CurrFrameId() : battle.CurrFrameId();
-  const int64_t recordedFrames = inputDataSet.TotalRunFrameCount();
-  if (std::llabs(frame - recordedFrames) >= kFrameTolerance) {
+CheckOutcome CheckSnap(int64_t frame, const BattleCore::BattleRuntimeCheckSnap& snap, uint32_t recordedFrames,
+                       const net::CSBattlePlayerRunCheckData& checkData) {
+  if (std::llabs(frame - static_cast<int64_t>(recordedFrames)) >= kFrameTolerance) {
     const int32_t recordedHp = checkData.PlayerRunData.empty() ? 0 : checkData.PlayerRunData[0].HP;
     return Fail(Code::CS_BATTLE_CHECK_FRAMECOUNT_ERR,
                 "check simulate framecount failed:{0},{1}, playerCount:{2} playerHP:{3},{4}", frame, recordedFrames,
@@ -134,6 +131,12 @@ CheckOutcome CheckResult(BattleCore::Battle& battle, const BattleCore::InputCmdD
     return Fail(Code::CS_BATTLE_CHECK_PLAYER_MONSTERCNT_ERR, "check simulate monster count failed:{0},{1} ",
                 snap.m_monsterCount, checkData.MonsterCount);
   return {};
+}
+
+CheckOutcome CheckResult(BattleCore::Battle& battle, const BattleCore::InputCmdDataSet& inputDataSet,
+                         const net::CSBattlePlayerRunCheckData& checkData) {
+  const int64_t frame = battle.GetBattleStep() ? battle.GetBattleStep()->CurrFrameId() : battle.CurrFrameId();
+  return CheckSnap(frame, battle.GetCurrSnap(), inputDataSet.TotalRunFrameCount(), checkData);
 }
 
 }  // namespace LumoGame::BattleCheck

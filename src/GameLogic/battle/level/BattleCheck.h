@@ -12,6 +12,7 @@ namespace BattleCore {
 class Battle;
 class InputCmdDataSet;
 struct BattlePlayRuntimeData;
+struct BattleRuntimeCheckSnap;
 }  // namespace BattleCore
 
 namespace LumoGame::BattleCheck {
@@ -24,7 +25,12 @@ struct CheckOutcome {
 // Appends one player's rewards to the list, at most 64 entries.
 void SetStageBootyList(const BattleCore::BattlePlayRuntimeData& data, net::CSBootyAwardList& bootyList);
 
-// The first difference between the replayed battle and the recorded check data, in the fixed order.
+// The first difference between a replayed result and the recorded one, in the fixed order: the replayed frame
+// against the recorded frame count, then the snapshot against the check data.
+CheckOutcome CheckSnap(int64_t frame, const BattleCore::BattleRuntimeCheckSnap& snap, uint32_t recordedFrames,
+                       const net::CSBattlePlayerRunCheckData& checkData);
+
+// The same for a replayed battle and its recorded input.
 CheckOutcome CheckResult(BattleCore::Battle& battle, const BattleCore::InputCmdDataSet& inputDataSet,
                          const net::CSBattlePlayerRunCheckData& checkData);
 

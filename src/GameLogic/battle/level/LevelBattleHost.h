@@ -14,6 +14,7 @@
 
 namespace BattleCore {
 struct StartLevelParam;
+class ActorEntity;
 }  // namespace BattleCore
 
 namespace engine {
@@ -45,6 +46,14 @@ class ILevelBattleHost {
   // The players of the running battle, in kernel order.
   virtual BattleRunDataList& RunDatas() = 0;
   virtual bool HasMainPlayerEntity() const = 0;
+  // The controlled player's kernel entity, or null.
+  virtual BattleCore::ActorEntity* GetMainPlayerEntity() const { return nullptr; }
+  // The level logic ended the battle; the battle system hands the reason to the level manager.
+  virtual void OnLevelEnd(int32_t reason);
+  virtual bool IsEndless() const { return false; }
+  virtual bool IsWorldBoss() const { return false; }
+  virtual bool IsWuGuanZhengBa() const { return false; }
+  virtual bool IsXianDaoXunDan() const { return false; }
   virtual bool IsInBattle() const = 0;
   virtual bool IsMultiPlayer() const = 0;
   virtual uint64_t GID() const = 0;
@@ -68,6 +77,9 @@ class ILevelBattleHost {
   virtual bool IsCurrBattleFinish() const = 0;
   virtual void SendBattleGm(const std::string& line) = 0;
   virtual void TeammateFinLevel(uint64_t quitRoleId) = 0;
+  // The running level's id, and a world boss's HP moved to the server's value.
+  virtual uint32_t RunningLevelId() const { return 0; }
+  virtual void UpdateWorldBossHP(uint32_t bossID, int32_t currHP, int32_t hpCount) {}
   virtual bool FillCSLevelStartParam(net::CSBattleLevelStartParam& startParam, net::CSBattlePackData& input,
                                      net::CSBattlePlayerRunCheckData& check) = 0;
   virtual float GetBattleTime() const = 0;

@@ -142,7 +142,7 @@ bool LevelMgr::StartLevel(uint32_t levelID, const BattleParam& battleParam) {
   }
   // TODO(battle-view): CameraMgr.SetWidthLimit((m_mapCfg->Width - 11) * 0.5) on the battle camera.
   CreateScrollSceneGo();
-  if (battleParam.levelType == static_cast<uint8_t>(BattleCore::LevelLogicType::WorldBossLevelType)) {
+  if (battleParam.levelType == static_cast<int32_t>(BattleCore::LevelLogicType::WorldBossLevelType)) {
     if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->OnStartWorldBossLevel();
   } else if (auto* logic = GameEvent::Get<IBattleLogic>()) {
     logic->OnStartLevel(static_cast<int32_t>(levelID));
@@ -241,6 +241,8 @@ std::optional<std::string> LevelItemPreloadHelper::GetItemResPath(uint32_t itemI
 namespace {
 ILevelBattleHost* g_levelBattleHost = nullptr;
 }
+
+void ILevelBattleHost::OnLevelEnd(int32_t reason) { GetLevelMgr().OnLevelEnd(reason); }
 
 ILevelBattleHost* GetLevelBattleHost() { return g_levelBattleHost; }
 void SetLevelBattleHost(ILevelBattleHost* host) { g_levelBattleHost = host; }

@@ -6,6 +6,7 @@
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/battle/level/WorldBossState.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
@@ -15,6 +16,7 @@
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/net/WorldBoss.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -49,7 +51,8 @@ LevelNetMsgMgr::LevelNetMsgMgr() {
   OnPush<net::CSNotifyTeammateFinLevel>(&LevelNetMsgMgr::HandleNotifyTeammateFinLevel);
   // TODO(battle-view): 4166 CSLevelNotifyGif: the GamePlayer of RoleID shows expression GifID (HandEmjio).
   OnPush<net::CSNotifyGifData>(&LevelNetMsgMgr::NotifyLevelEmjioDataRes);
-  // TODO(battle-system): 4183 CSNotifyWorldBossData to BattleSys.HandWorldBossData, and 5500 to its counters.
+  OnPush<net::CSNotifyWorldBossData>(&LevelNetMsgMgr::NotifyWorldBossDataRes);
+  OnPush<net::CSNotifyPlayerWorldBossData>(&LevelNetMsgMgr::NotifyPlayerWorldBossData);
   // TODO(world-boss): 5505 CSNotifyWorldBossActTime to WorldBossDataMgr.HandBossTime.
   // TODO(tours): 12320 CSNotifyTourData to TourDataMgr.RefreshTourData.
   // TODO(endless): 4272 CSNotifyWuJingData to EndlessDataMgr.UpdateData.
@@ -103,6 +106,15 @@ void LevelNetMsgMgr::HandleNotifyTeammateFinLevel(const net::CSNotifyTeammateFin
 
 void LevelNetMsgMgr::NotifyLevelEmjioDataRes(const net::CSNotifyGifData& data) {
   LevelEmjioDataMgr::Instance().UpdataEmjioList(data);
+}
+
+void LevelNetMsgMgr::NotifyWorldBossDataRes(const net::CSNotifyWorldBossData& data) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  WorldBossState::Instance().HandWorldBossData(data, host ? host->RunningLevelId() : 0);
+}
+
+void LevelNetMsgMgr::NotifyPlayerWorldBossData(const net::CSNotifyPlayerWorldBossData& data) {
+  WorldBossState::Instance().HandPlayerData(data);
 }
 
 void LevelNetMsgMgr::StartLevelReq(int32_t levelID, int32_t levelDiffclut) {

@@ -22,6 +22,8 @@ struct CSNotifyLevelRoomStatus;
 struct CSRefuseReconnectLevelRes;
 struct CSNotifyTeammateFinLevel;
 struct CSNotifyGifData;
+struct CSNotifyWorldBossData;
+struct CSNotifyPlayerWorldBossData;
 struct CSLevelReliveRes;
 struct CSReRandLearnedSkillRes;
 }  // namespace net
@@ -57,6 +59,8 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   void HandleNotifyTeammateFinLevel(const net::CSNotifyTeammateFinLevel& data);
   void NotifyLevelEmjioDataRes(const net::CSNotifyGifData& data);
   void OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res);
+  void NotifyWorldBossDataRes(const net::CSNotifyWorldBossData& data);
+  void NotifyPlayerWorldBossData(const net::CSNotifyPlayerWorldBossData& data);
 };
 
 }  // namespace LumoGame

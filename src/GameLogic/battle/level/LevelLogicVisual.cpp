@@ -1,0 +1,263 @@
+#include "GameLogic/battle/level/LevelLogicVisual.h"
+
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorEntityCreateData.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/logic/WuJinLevelLogic.h"
+#include "BattleCore/levels/random/LevelExpCalc.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
+#include "GameLogic/battle/level/BattleBossHpHelp.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelEvents.h"
+#include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IPPTuTengUI.h"
+
+namespace LumoGame {
+
+namespace {
+
+using BattleCore::EntityVisualEvent;
+using BattleCore::VisualEventParam;
+
+// The parameter as the object type it must be, or null for a missing or mistyped one.
+template <class T>
+const T* ObjectAs(const VisualEventParam& param) {
+  const BattleCore::VisualParamObject* object = nullptr;
+  if (auto* raw = std::get_if<const BattleCore::VisualParamObject*>(&param)) object = *raw;
+  if (auto* shared = std::get_if<std::shared_ptr<const BattleCore::VisualParamObject>>(&param)) object = shared->get();
+  if (auto* pooled = std::get_if<BattleCore::PooledVisualParam>(&param)) object = pooled->obj;
+  return dynamic_cast<const T*>(object);
+}
+
+BattleCore::ActorEntity* ActorOf(const VisualEventParam& param) {
+  auto* entity = std::get_if<BattleCore::Entity*>(&param);
+  return entity ? dynamic_cast<BattleCore::ActorEntity*>(*entity) : nullptr;
+}
+
+std::optional<int32_t> IntOf(const VisualEventParam& param) {
+  if (auto* value = std::get_if<int32_t>(&param)) return *value;
+  return std::nullopt;
+}
+
+// The player role of an actor entity: its creation data's player parameter.
+uint64_t RoleIdOf(const BattleCore::ActorEntity* actor) {
+  const auto* data = actor ? actor->CreateData() : nullptr;
+  return data && data->m_playerParam ? data->m_playerParam->roleId : 0;
+}
+
+ILevelBattleHost* RunningHost() {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  return host && host->IsInBattle() ? host : nullptr;
+}
+
+std::vector<uint32_t> SkillIds(const std::vector<int32_t>& list) { return {list.begin(), list.end()}; }
+
+}  // namespace
+
+void LevelLogicVisual::SetOwner(BattleCore::Entity& entity) {
+  m_owner = dynamic_cast<BattleCore::BattleLevelLogic*>(&entity);
+}
+
+void LevelLogicVisual::Destroy() {
+  // TODO(battle-view): EffectSys.DestroyEffect(id, false) for the two revive effects.
+  m_effReviveGoID = 0;
+  m_effRevive2GoID = 0;
+}
+
+const VisualEventParam* LevelLogicVisual::Param(int32_t eventId) const {
+  return m_owner ? &m_owner->EventParam().GetCurrentParam(eventId) : nullptr;
+}
+
+void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
+  const VisualEventParam* param = Param(eventId);
+  if (!param) return;
+  switch (eventId) {
+    case EntityVisualEvent::LEVEL_SHOW_RELIVE:
+      return OnShowRelive(*param);
+    case EntityVisualEvent::LEVEL_END:
+      return OnLevelEnd(*param);
+    case EntityVisualEvent::LEVEL_MAIN_ENTITY_DECREASE_AUTORELIVE:
+      return OnDecreaseAutoRelive(*param);
+    case EntityVisualEvent::LEVEL_PLAYER_ENTITY_RELIVE:
+      return OnPlayerRelive(*param);
+    case EntityVisualEvent::LEVEL_PLAYER_LV_EXP_CHANGE:
+      return OnExpChange(*param);
+    case EntityVisualEvent::LEVEL_SHOW_BEGIN_COUNT_DOWN:
+      if (auto seconds = IntOf(*param); seconds && *seconds != 0) {
+        if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnEnterStageLeftTime(static_cast<uint32_t>(*seconds), false);
+      }
+      return;
+    case EntityVisualEvent::LEVEL_PLAYER_LEARN_SKILL:
+    case EntityVisualEvent::LEVEL_PLAYER_LEARN_SKILLS:
+    case EntityVisualEvent::LEVEL_PLAYER_REMOVE_LEARN_SKILL:
+      return OnLearnSkill(eventId, *param);
+    case EntityVisualEvent::LEVEL_PLAYER_LEARN_BOX_SKILL:
+    case EntityVisualEvent::LEVEL_START_LEVEL_EVENT:
+      // TODO(battle-screens): while a battle runs, outside a replay and for the main player's role,
+      // BattleLearnSkillCtrl.OnLearnBoxSkillEvent / OnLearnRandomSkillEvent(param).
+      return;
+    case EntityVisualEvent::LEVEL_MONSTER_GOTO_END_POS:
+      if (ILevelBattleHost* host = GetLevelBattleHost())
+        host->StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_Player_Dead));
+      return;
+    case EntityVisualEvent::LEVEL_PPTT_SCORE_CHANGE:
+      if (auto* ui = GameEvent::Get<IPPTuTengUI>()) ui->RefreshBattlePPTTScore(0);
+      return;
+    case EntityVisualEvent::LEVEL_START_ROLL_SKILL:
+      return OnRollSkill(*param);
+    case EntityVisualEvent::LEVEL_WAVE_COUNT_REFRESH:
+      return OnWaveCount(*param);
+    case EntityVisualEvent::LEVEL_WORLD_BOSS_SYNC_HP:
+      return OnWorldBossHp(*param);
+    // The secret-realm and guard-blitz modes are never on (IsMiJing and IsGuardBlitz are false), so their
+    // score events reach no window; the XianDao skill shop has no action.
+    default:
+      // TODO(battle-screens): 124 team gain, 1001 wave info, 1011 PvP info, 1034 boss tips and 1037 the martial
+      // hall's wave, whose screen records come with the battle screens.
+      return;
+  }
+}
+
+void LevelLogicVisual::OnShowRelive(const VisualEventParam& param) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  BattleCore::ActorEntity* actor = ActorOf(param);
+  if (m_isVisitMode || !host || !actor) return;
+  if (RoleIdOf(actor) == RoleIdOf(host->GetMainPlayerEntity())) host->GetLevelMgr().ShowReliveUI();
+}
+
+void LevelLogicVisual::OnLevelEnd(const VisualEventParam& param) {
+  const auto* end = ObjectAs<BattleCore::BattleEndReasonParam>(param);
+  ILevelBattleHost* host = GetLevelBattleHost();
+  if (!end || !host) return;
+  host->OnLevelEnd(static_cast<int32_t>(end->m_endReason));
+  if (end->m_endReason == BattleCore::BattleEndReason::Reason_KillAllMonster) {
+    LevelEvents::OnKillAny();
+  }
+}
+
+void LevelLogicVisual::OnDecreaseAutoRelive(const VisualEventParam& param) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  BattleCore::ActorEntity* actor = ActorOf(param);
+  if (m_isVisitMode || !host || !actor || actor != host->GetMainPlayerEntity()) return;
+  const BattleCore::ActorData& data = actor->Data();
+  LevelNetMsgMgr::Instance().ReportLevelRunDataReq(data.HP(), data.MP().RawValue(), data.AutoReliveCnt, data.Shield(),
+                                                   data.NoDeathCount());
+}
+
+void LevelLogicVisual::OnPlayerRelive(const VisualEventParam& param) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  BattleCore::ActorEntity* actor = ActorOf(param);
+  if (!actor) return;
+  // TODO(battle-view): the revive effects (common effects 1 and 36) on the actor's GameActor at DM_ACTOR_S_ROOT.
+  if (host && actor == host->GetMainPlayerEntity()) {
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->CloseReliveUI();
+  }
+}
+
+void LevelLogicVisual::OnExpChange(const VisualEventParam& param) {
+  const auto* exp = ObjectAs<BattleCore::ExpParam>(param);
+  ILevelBattleHost* host = GetLevelBattleHost();
+  if (!exp || !host) return;
+  if (BattleRunData* run = host->RunDatas().GetRunData(exp->roleId))
+    run->OnLevelResult(exp->newLv, static_cast<uint32_t>(exp->newExp));
+}
+
+void LevelLogicVisual::OnLearnSkill(int32_t eventId, const VisualEventParam& param) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  if (!host) return;
+  if (eventId == EntityVisualEvent::LEVEL_PLAYER_LEARN_SKILLS) {
+    const auto* skills = ObjectAs<BattleCore::LearnSkillsParam>(param);
+    if (!skills || !RunningHost() || !host->IsEndless()) return;
+    std::vector<uint32_t> ids;
+    for (const auto& skill : skills->SkillList) ids.push_back(static_cast<uint32_t>(skill.SkillId));
+    host->RunDatas().LearnSkill(skills->RoleId, ids);
+    return;
+  }
+  const auto* skill = ObjectAs<BattleCore::LearnSkillParam>(param);
+  if (!skill) return;
+  if (eventId == EntityVisualEvent::LEVEL_PLAYER_LEARN_SKILL) {
+    host->RunDatas().LearnSkill(skill->RoleId, SkillIds(skill->SkillList));
+  } else {
+    host->RunDatas().RemoveLearnSkill(skill->RoleId, SkillIds(skill->SkillList));
+  }
+}
+
+void LevelLogicVisual::OnRollSkill(const VisualEventParam& /*param*/) {
+  if (m_isVisitMode) return;
+  // TODO(battle-screens): endless IBattleUI.ShowEndlessStartSkillUI, world boss ShowWorldBossLearnSkill, martial
+  // hall WuGuanDataMgr.SetBattleSkillList and IWuGuanUI.ShowWuGuanBattleStartUI, with the rolled skills.
+}
+
+void LevelLogicVisual::OnWaveCount(const VisualEventParam& param) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  std::optional<int32_t> wave = IntOf(param);
+  if (!host || !wave) return;
+  // TODO(martial-hall): in a martial-hall contest WuGuanDataMgr.CurrBattleWave = wave before the window.
+  if (host->IsEndless() || host->IsWuGuanZhengBa() || host->IsXianDaoXunDan()) {
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshWaveCount(*wave);
+  }
+}
+
+void LevelLogicVisual::OnWorldBossHp(const VisualEventParam& param) {
+  const auto* list = std::get_if<std::vector<int32_t>>(&param);
+  if (!list || list->size() < 2 || !m_owner || !m_owner->HasContext()) return;
+  BattleCore::ActorEntity* boss = m_owner->Context().actorMgr->GetActorById(static_cast<uint32_t>((*list)[0]));
+  if (!boss || !boss->IsWorldBoss()) return;
+  const BattleCore::ActorData& data = boss->Data();
+  const int64_t maxHp = data.AttrData().MaxHP;
+  const int64_t hp = maxHp * data.HpCount() + data.HP();
+  const BossHpActor actor{.actorId = boss->ActorID(),
+                          .isMonster = boss->ActorType() == BattleCore::ActorEntityType::eMonster,
+                          .isBoss = boss->IsBoss(),
+                          .isWorldBoss = true,
+                          .maxHp = maxHp};
+  BattleBossHpHelp::Add(actor, {.damage = (*list)[1]}, hp);
+}
+
+void LevelLogicVisual::SyncPlayerData(uint64_t roleID, int32_t hp, int32_t reliveNum, int32_t noDeathCount,
+                                      int32_t shield) {
+  if (m_owner) m_owner->SyncPlayerEntityData(roleID, hp, reliveNum, noDeathCount, shield);
+}
+
+void LevelLogicVisual::SyncPlayerAttr(uint64_t roleID, const BattleCore::ActorAttrData& attr) {
+  if (m_owner) m_owner->SyncPlayerEntityAttr(roleID, attr);
+}
+
+void LevelLogicVisual::SyncPlayerSkill(uint64_t roleID, uint32_t skillID) {
+  if (m_owner) m_owner->SyncPlayerSkill(roleID, skillID);
+}
+
+int32_t LevelLogicVisual::GetPlayerSkillLevel(uint64_t roleID, uint32_t skillID) const {
+  return m_owner ? m_owner->GetPlayerSkillLevel(roleID, skillID) : 0;
+}
+
+BattleCore::BattleLogicData* LevelLogicVisual::GetBattleLogicData() const {
+  return m_owner ? m_owner->GetBattleLogicData() : nullptr;
+}
+
+float LevelLogicVisual::GetRefreshMonsterTime() const {
+  return m_owner ? m_owner->GetRefreshMonsterTime().AsFloat() : 0;
+}
+
+float LevelLogicVisual::GetMaxRefreshMonsterTime() const {
+  return m_owner ? m_owner->GetMaxRefreshMonsterTime().AsFloat() : 0;
+}
+
+float LevelLogicVisual::GetCurBattleLimitTime() const {
+  return m_owner ? m_owner->GetCurBattleLimitTime().AsFloat() : 0;
+}
+
+std::vector<int32_t> LevelLogicVisual::GetPlayerSkillLibraryList(uint64_t roleId) const {
+  if (!m_owner) return {};
+  return m_owner->GetPlayerSkillLibraryList(roleId).value_or(std::vector<int32_t>{});
+}
+
+}  // namespace LumoGame

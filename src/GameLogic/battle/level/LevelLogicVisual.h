@@ -1,0 +1,58 @@
+#pragma once
+
+// The client's visual of the kernel's level logic: turns the level's visual events into calls on the battle
+// system, the level manager and the screens, and lets the client push server data into the level logic. One
+// instance lives for the process and is bound to each battle's level logic as the kernel creates it.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "BattleCore/kernel/EntityVisual.h"
+
+namespace BattleCore {
+class BattleLevelLogic;
+class ActorAttrData;
+class Entity;
+struct BattleLogicData;
+}  // namespace BattleCore
+
+namespace LumoGame {
+
+class LevelLogicVisual : public BattleCore::IEntityVisual {
+ public:
+  void OnEntityEvent(int32_t eventId) override;
+  void SetOwner(BattleCore::Entity& entity);
+  void Init(bool isVisitMode) { m_isVisitMode = isVisitMode; }
+  void Destroy();
+  bool IsVisitMode() const { return m_isVisitMode; }
+
+  void SyncPlayerData(uint64_t roleID, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield);
+  void SyncPlayerAttr(uint64_t roleID, const BattleCore::ActorAttrData& attr);
+  void SyncPlayerSkill(uint64_t roleID, uint32_t skillID);
+  int32_t GetPlayerSkillLevel(uint64_t roleID, uint32_t skillID) const;
+  BattleCore::BattleLogicData* GetBattleLogicData() const;
+  float GetRefreshMonsterTime() const;
+  float GetMaxRefreshMonsterTime() const;
+  float GetCurBattleLimitTime() const;
+  std::vector<int32_t> GetPlayerSkillLibraryList(uint64_t roleId) const;
+
+ private:
+  const BattleCore::VisualEventParam* Param(int32_t eventId) const;
+  void OnShowRelive(const BattleCore::VisualEventParam& param);
+  void OnLevelEnd(const BattleCore::VisualEventParam& param);
+  void OnDecreaseAutoRelive(const BattleCore::VisualEventParam& param);
+  void OnPlayerRelive(const BattleCore::VisualEventParam& param);
+  void OnExpChange(const BattleCore::VisualEventParam& param);
+  void OnLearnSkill(int32_t eventId, const BattleCore::VisualEventParam& param);
+  void OnRollSkill(const BattleCore::VisualEventParam& param);
+  void OnWaveCount(const BattleCore::VisualEventParam& param);
+  void OnWorldBossHp(const BattleCore::VisualEventParam& param);
+
+  BattleCore::BattleLevelLogic* m_owner = nullptr;
+  bool m_isVisitMode = false;
+  uint64_t m_effReviveGoID = 0;
+  uint64_t m_effRevive2GoID = 0;
+};
+
+}  // namespace LumoGame

@@ -1,0 +1,114 @@
+#include "GameLogic/battle/level/LevelMgr.h"
+
+#include <gtest/gtest.h>
+
+#include "../../config/TableFixture.h"
+#include "FakeLevelHost.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/GameTimer.h"
+
+namespace LumoGame {
+namespace {
+
+// Level 1 plays on map group 10 (map 100), level 2 on the empty group 20, level 3 on group 30 whose map is
+// missing. The singleton reads them on its first look-up, in this test only.
+class LevelMgrTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    lumo::test::SourceScope tables;
+    tables.Put(std::vector<ResDef::LevelBaseConfig>{{.LevelID = 1, .MapGroupID = 10, .MaxReliveCount = 1},
+                                                    {.LevelID = 2, .MapGroupID = 20},
+                                                    {.LevelID = 3, .MapGroupID = 30}});
+    tables.Put(std::vector<ResDef::MapGroupConfig>{{.MapGroupId = 10, .MapId = 100}, {.MapGroupId = 30, .MapId = 300}});
+    tables.Put(std::vector<ResDef::MapConfig>{{.MapID = 100, .Width = 31, .Height = 12}});
+    LevelCfgMgr::Instance().GetLevelCfg(1);
+    LevelCfgMgr::Instance().GetMapGroupList(10);
+    LevelCfgMgr::Instance().GetMapCfg(100);
+  }
+  LevelMgrTest() {
+    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    host.levelMgr = &levelMgr;
+    SetLevelBattleHost(&host);
+  }
+  ~LevelMgrTest() override { SetLevelBattleHost(nullptr); }
+
+  BattleParam param{7, 1};
+  testing::FakeLevelHost host;
+  LevelMgr levelMgr;
+};
+
+TEST_F(LevelMgrTest, AMissingLevelMapGroupOrMapStopsThePreparation) {
+  for (uint32_t level : {9u, 2u, 3u}) {
+    levelMgr.SetStatus(LevelStatus::StatusLoading);
+    EXPECT_FALSE(levelMgr.PrepareStartLevel(level, param, false, {})) << level;
+    EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusLoadingErr) << level;
+  }
+  EXPECT_EQ(host.inits, 0);
+  ASSERT_TRUE(levelMgr.PrepareStartLevel(1, param, true, {}));
+  EXPECT_EQ(levelMgr.GetCurMapId(), 100u);
+  EXPECT_EQ(LevelHelper::MapHeight, 12u);
+  EXPECT_TRUE(levelMgr.CurrStartParam()->m_isAutoFinish);
+}
+
+TEST_F(LevelMgrTest, AKernelThatCannotStartLeavesTheLevelUnloaded) {
+  ASSERT_TRUE(levelMgr.PrepareStartLevel(1, param, false, {}));
+  host.initSucceeds = false;
+  EXPECT_FALSE(levelMgr.StartLevel(1, param));
+  EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusLoadingErr);
+  EXPECT_FALSE(levelMgr.IsLoadedStatus());
+  EXPECT_TRUE(host.sentGm.empty());
+
+  host.initSucceeds = true;
+  EXPECT_TRUE(levelMgr.StartLevel(1, param));
+  EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusLoaded);
+  EXPECT_EQ(host.sentGm, host.gm);
+}
+
+TEST_F(LevelMgrTest, AReportThatCannotBeBuiltWaitsWithNothingToResend) {
+  ASSERT_TRUE(levelMgr.PrepareStartLevel(1, param, false, {}));
+  ASSERT_TRUE(levelMgr.StartLevel(1, param));
+  levelMgr.OnLevelEnd(1);
+  EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusWaitFinLevel);
+  EXPECT_EQ(levelMgr.WaitReqPkg(), nullptr);
+  levelMgr.LeaveLevel();
+  EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusInit);
+}
+
+TEST_F(LevelMgrTest, TheReliveCheckRunsOnceAfterTheLastCallAndStopsABattleWithoutRelives) {
+  ASSERT_TRUE(levelMgr.PrepareStartLevel(1, param, false, {}));
+  GameTimerMgr& timers = GameTimerMgr::Instance();
+  const int32_t before = timers.GetAllLoopTimerCount();
+  host.canRelive = false;
+  levelMgr.ShowReliveUI();
+  levelMgr.ShowReliveUI();
+  EXPECT_EQ(timers.GetAllLoopTimerCount(), before + 1);
+  levelMgr.CheckRelive();
+  EXPECT_EQ(host.stops, std::vector<int32_t>{2});
+  levelMgr.LeaveLevel();
+  EXPECT_EQ(timers.GetAllLoopTimerCount(), before);
+}
+
+TEST(BattleRunDataListTest, TheLastEntryOfARoleWinsAndRelivesCountAgainstTheLevel) {
+  BattleRunDataList runs;
+  runs.m_ownRoleId = 5;
+  for (int i = 0; i < 2; ++i) {
+    auto run = std::make_unique<BattleRunData>();
+    run->m_roleID = 5;
+    run->ReliveCnt = i;
+    runs.Add(std::move(run));
+  }
+  EXPECT_EQ(runs.GetRunData(0)->ReliveCnt, 1);
+  EXPECT_EQ(runs.GetRunData(5), &runs.GetRunDataByIdx(1));
+  ResDef::LevelBaseConfig level{.MaxReliveCount = 1};
+  EXPECT_FALSE(runs.CanRelive(&level));
+  runs.AddRelive();
+  EXPECT_EQ(runs.GetLeftReliveCnt(&level), -1);
+  EXPECT_THROW(runs.GetRunDataByIdx(2), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,410 @@
+// A level over real loopback: the server starts it, the kernel plays it on the client's side, the level manager
+// reports it with the recorded input, and the server re-runs the report before it pays. A stand-in for the
+// battle system drives the kernel with a simple bot, as the battle system's level-start task does.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/BattleInput.h"
+#include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
+#include "BattleCore/skills/SkillConfigMgr.h"
+#include "Engine/content/ContentLibrary.h"
+#include "Engine/net/Poll.h"
+#include "Engine/scene/World.h"
+#include "Engine/storage/CredentialStore.h"
+#include "Engine/storage/KeyValueStore.h"
+#include "GameBase/transport/GameClient.h"
+#include "GameLogic/battle/level/BattleCheck.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelBattleHost.h"
+#include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameNative/transport/GameClientImp.h"
+#include "GameNative/transport/HttpConnection.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/LevelFlow.h"
+#include "devserver/BattleRerun.h"
+#include "devserver/DevServer.h"
+#include "devserver/LevelHandlers.h"
+#include "replay/ReplayHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace LumoGame;
+
+constexpr const char* kKey = "LumoDevFrameKey!";
+constexpr uint32_t kLevel = 1011;
+constexpr uint32_t kFrames = 240;
+
+// The built tables, as the client reads them.
+class BuiltTables : public IResBinSource {
+ public:
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
+  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
+    std::string name = path.substr(path.rfind('/') + 1);
+    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
+                       std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+  }
+  void UnloadBinResource(const std::string&) override {}
+  bool PreferLooseFiles() const override { return false; }
+};
+
+// Plays the battle the server starts: run data from the enter push, the kernel with recording on, a bot that
+// walks and strikes, and the finish report filled from the kernel.
+class BotBattleHost : public ILevelBattleHost {
+ public:
+  LevelMgr& GetLevelMgr() override { return levelMgr; }
+  BattleRunDataList& RunDatas() override { return runs; }
+  bool HasMainPlayerEntity() const override { return battle != nullptr; }
+  bool IsInBattle() const override { return inBattle; }
+  bool IsMultiPlayer() const override { return false; }
+  uint64_t GID() const override { return enter ? enter->BattleGID : 0; }
+  bool CanRelive() const override { return runs.CanRelive(levelMgr.CurrLevelBase()); }
+  void StopBattle(int32_t) override {}
+  void LeaveBattle(bool) override {
+    levelMgr.LeaveLevel();
+    inBattle = false;
+  }
+  void OnFinLevelFailed(const net::ProtoResult& result) override {
+    failures.push_back(result.Ret);
+    LeaveBattle(true);
+  }
+  const std::vector<std::string>& BattleGmList() const override { return gmList; }
+  engine::Transform* TransBattleRoot() override { return nullptr; }
+  int32_t GetPackageMapResIndex() const override { return 0; }
+  void CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus&) override {}
+  void SyncPlayerAttr(uint64_t, const BattleRunData&) override {}
+  void SyncPlayerData(uint64_t, int32_t, int32_t, int32_t, int32_t) override {}
+  void SyncPlayerSkill(uint64_t, uint32_t) override {}
+  void TeammateFinLevel(uint64_t) override {}
+  bool IsCurrBattleFinish() const override { return !battle || context->IsBattleFinish; }
+  void SendBattleGm(const std::string&) override {}
+  float GetBattleTime() const override { return battle ? battle->TimeFloat() : 0; }
+  uint32_t TakePauseTime() override { return 0; }
+  uint32_t GetRemainTime() const override { return 0; }
+  std::vector<std::pair<uint32_t, uint32_t>> GetPlayerSkillParams() const override { return {}; }
+  void SaveRecordFile(const net::CSLevelFinStageClientData&) override {}
+
+  void StartLevel(const net::CSNotifyEnterLevel& data) override {
+    enter = data;
+    inBattle = true;
+    runs.Clear();
+    runs.m_ownRoleId = DataCenterSys::Instance().CurPlayerData()->m_roleData.BaseData->RoleID;
+    for (const auto& player : data.PlayerData) {
+      auto run = std::make_unique<BattleRunData>();
+      run->InitData(kLevel, player, runs.m_ownRoleId, devserver::KernelPlayerOf(player.PlayerData));
+      runs.Add(std::move(run));
+    }
+    levelMgr.SetStatus(LevelStatus::StatusLoading);
+    const auto* row = BattleCore::LevelCfgMgr::Instance().GetLevelBaseCfg(static_cast<uint32_t>(data.LevelID));
+    BattleParam param(data.RandSeed, row ? row->LogicType : 1);
+    started = levelMgr.PrepareStartLevel(static_cast<uint32_t>(data.LevelID), param, false, {}) &&
+              levelMgr.StartLevel(static_cast<uint32_t>(data.LevelID), param);
+  }
+
+  bool InitBattle(const BattleCore::StartLevelParam& startParam, const BattleParam& battleParam) override {
+    context = BattleCore::BattleCoreMgr::CreateContext(30, battleParam.randSeed);
+    battle = BattleCore::BattleCoreMgr::CreateBattle(*context);
+    kernelParam = startParam;
+    kernelParam.m_needRecordInputSet = true;
+    return battle && battle->StartLevel(kernelParam, input, step);
+  }
+
+  // The bot: walks back and forth and strikes with its weapon's skill.
+  void Play(uint32_t frames) {
+    const auto* weapon = BattleCore::SkillConfigMgr::Instance().GetWeaponSkillConfig(60);
+    for (uint32_t i = 0; i < frames && !context->IsBattleFinish; ++i) {
+      const uint32_t frame = step.CurrFrameId() + 1;
+      for (BattleCore::PlayerEntity* player : context->actorMgr->GetPlayerEntityList()) {
+        input.SetInputMoveCmd(player, frame % 90 < 45, static_cast<uint16_t>(frame % 180 < 90 ? 0 : 18000));
+        if (weapon && frame % 10 == 0) input.SendSkillCmd(player, weapon->AttackSkillID);
+      }
+      step.StepNext();
+      step.SchedureFrameJob(true);
+      while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+    }
+  }
+
+  bool FillCSLevelStartParam(net::CSBattleLevelStartParam& start, net::CSBattlePackData& pack,
+                             net::CSBattlePlayerRunCheckData& check) override {
+    if (!battle || !enter) return false;
+    start.LevelID = static_cast<uint32_t>(enter->LevelID);
+    start.Fps = 30;
+    start.RandomSeed = enter->RandSeed;
+    start.BattleType = static_cast<int32_t>(kernelParam.LevelType);
+    for (const auto& player : enter->PlayerData) start.PlayerData.push_back(player.PlayerData);
+    PbWriteBuf writer(1 << 20);
+    int32_t moves = 0;
+    if (!battle->InputSet().ToSerilizeData(writer, moves)) return false;
+    auto used = writer.used();
+    pack.Data.assign(used.begin(), used.end());
+    const BattleCore::BattleRuntimeCheckSnap& snap = battle->GetCurrSnap();
+    check.MonsterCount = snap.m_monsterCount;
+    for (int32_t i = 0; i < snap.m_playerCount; ++i) {
+      const auto& run = snap.m_playerData[i];
+      net::CSBattlePlayerRunData row;
+      row.RoleID = run.m_roleID;
+      row.HP = run.m_HP;
+      row.MP = run.m_MP.RawValue();
+      BattleCheck::SetStageBootyList(run, row.BootyAwardList);
+      row.AutoReliveNum = run.m_autoReliveNum;
+      row.TotalReliveNum = run.m_totalReliveNum;
+      row.MaxDamageCount = run.m_maxDamageCount;
+      row.Damage = run.m_damage + (alterDamage ? 1 : 0);
+      row.KillMonsterNum = run.m_killMonsterNum;
+      check.PlayerRunData.push_back(row);
+    }
+    return true;
+  }
+
+  void EndBattle() {
+    if (battle) BattleCore::BattleCoreMgr::DestroyBattle(battle);
+    battle = nullptr;
+    context.reset();
+  }
+
+  LevelMgr levelMgr;
+  BattleRunDataList runs;
+  std::optional<net::CSNotifyEnterLevel> enter;
+  bool inBattle = false;
+  bool started = false;
+  bool alterDamage = false;
+  std::vector<int32_t> failures;
+  std::vector<std::string> gmList;
+  std::unique_ptr<BattleCore::BattleContext> context;
+  BattleCore::Battle* battle = nullptr;
+  BattleCore::StartLevelParam kernelParam;
+  BattleCore::BattleRuntimeInput input;
+  BattleCore::BattleStep step;
+};
+
+struct Probe : lumo::Tracked {
+  void OnAccountLoginOK(bool have, uint64_t role) {
+    logins++;
+    roleId = role;
+  }
+  void OnShowLoading(const lumo::Callback<void()>& onLoaded) {
+    if (onLoaded) onLoaded();
+  }
+  void OnResult(const net::CSFinLevelRes& res) { results.push_back(res); }
+  int logins = 0;
+  uint64_t roleId = 0;
+  std::vector<net::CSFinLevelRes> results;
+};
+
+fs::path TempFolder(const std::string& name) {
+  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(path);
+  return path;
+}
+
+// The session lives for the process, so each of these tests runs in a process of its own.
+class LevelFlowTest : public ::testing::Test {
+ protected:
+  LevelFlowTest() : server_(Options(), [](const std::string&) {}) {
+    static bool once = (GameEvent::Init(), true);
+    (void)once;
+    world_ = std::make_unique<engine::World>();
+    pump_ = std::make_unique<engine::net::NetPump>(*world_);
+    ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    static lumo::replay::ReplayHost kernelHost(lumo::replay::DefaultContentDir());
+    BattleCore::BattleCoreMgr::RegDriver(&kernelHost);
+    server_.Http().Start();
+    ZLogger::SetLevel(0xC);
+    factory_ = GameClientFactoryImp::Instance();
+    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory_, [](IGameClientFactory*) {}));
+    ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
+    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
+    QuickAuthSaveData::SetCredentials(
+        std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
+    std::string base = server_.Http().BaseUrl();
+    PlatformConfigMgr::Instance().LoadPlatformInfo(
+        R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
+            base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
+        "dev");
+    DataCenterSys::Instance().OnInit();
+    SetLevelBattleHost(&host_);
+    AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &Probe::OnAccountLoginOK);
+    AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &Probe::OnShowLoading);
+    AddEventListener(IBattleUI_Event::ShowBattleResultUI, &probe_, &Probe::OnResult);
+    GameClient::Instance().RegCmdHandle(net::CSNotifyRoleDataDirty::kCmd,
+                                        [this](int32_t, net::CSPkg*) { ++roleDataPushes_; });
+  }
+
+  ~LevelFlowTest() override {
+    host_.EndBattle();
+    SetLevelBattleHost(nullptr);
+    ClientSaveData::SetStore(nullptr);
+    fs::remove_all(data_);
+    fs::remove_all(client_);
+    fs::remove_all(publish_);
+  }
+
+  devserver::DevServerOptions Options() {
+    devserver::DevServerOptions options;
+    options.publishFolder = publish_;
+    options.dataFolder = data_;
+    options.encKey = kKey;
+    return options;
+  }
+
+  DataCenterSys& Data() { return DataCenterSys::Instance(); }
+
+  void Frame(float seconds = 0.05f) {
+    world_->Step();
+    GameTime::unscaledTime += seconds;
+    Data().OnUpdate();
+    host_.levelMgr.OnUpdate();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+  // Waits for the server on a stopped game clock: a re-run takes its own time, which must not count as the
+  // client's time-outs and resend intervals.
+  bool WaitForServer(const std::function<bool()>& done) {
+    for (int i = 0; i < 30000 && !done(); ++i) Frame(0);
+    return done();
+  }
+
+  // The veteran logs in and plays level 1011 for a while; true once the level runs.
+  bool PlayLevel() {
+    Data().AuthMgr().RequestAuth("veteran", "veteran");
+    if (!StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); })) return false;
+    Data().DirMgr().LoadDir(true);
+    if (!StepUntil([&] { return Data().DirMgr().State() == WorldDirMgr::DirState::LOADED; })) return false;
+    Data().StartLoginGame();
+    if (!StepUntil([&] { return probe_.logins > 0; })) return false;
+    Data().ReconnectRoleLogin(probe_.roleId);
+    if (!StepUntil([&] { return Data().IsActLoginOver(); })) return false;
+    LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
+    if (!StepUntil([&] { return host_.enter.has_value(); })) return false;
+    if (!host_.started || host_.levelMgr.Status() != LevelStatus::StatusLoaded) return false;
+    host_.Play(kFrames);
+    return true;
+  }
+
+  uint32_t ServerGold() { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->gold; }
+
+  fs::path publish_ = TempFolder("lumo-publish");
+  fs::path data_ = TempFolder("lumo-devdata");
+  fs::path client_ = TempFolder("lumo-client");
+  devserver::DevServer server_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::net::NetPump> pump_;
+  GameClientFactoryImp* factory_ = nullptr;
+  BotBattleHost host_;
+  Probe probe_;
+  int roleDataPushes_ = 0;
+};
+
+TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
+  ASSERT_TRUE(PlayLevel());
+  EXPECT_EQ(host_.step.CurrFrameId(), kFrames);
+  EXPECT_EQ(host_.enter->PlayerData.at(0).PlayerData.BaseData.ScreenData.Width,
+            server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->screenWidth);
+  const uint32_t goldBefore = ServerGold();
+
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  ASSERT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitFinLevel);
+  ASSERT_NE(host_.levelMgr.WaitReqPkg(), nullptr);
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
+  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
+  EXPECT_TRUE(host_.failures.empty());
+  const uint32_t paid = ServerGold() - goldBefore;
+  EXPECT_GT(paid, 0u);
+  ASSERT_EQ(probe_.results[0].PlayerStatDataList.size(), 1u);
+  EXPECT_EQ(probe_.results[0].PlayerStatDataList[0].RoleID, probe_.roleId);
+  ASSERT_TRUE(StepUntil([&] { return roleDataPushes_ == 1; }));
+  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->Gold, goldBefore + paid);
+
+  // The same report again, as a resend after a lost answer would send it: the same answer, no second payment,
+  // and, since no answer is awaited any more, no second result.
+  GameClient::Instance().SendCSMsg(*host_.levelMgr.WaitReqPkg());
+  Step(100);
+  EXPECT_EQ(ServerGold(), goldBefore + paid);
+  EXPECT_EQ(roleDataPushes_, 1);
+  EXPECT_EQ(probe_.results.size(), 1u);
+  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
+}
+
+TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {
+  ASSERT_TRUE(PlayLevel());
+  const uint32_t goldBefore = ServerGold();
+  host_.alterDamage = true;
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  ASSERT_TRUE(WaitForServer([&] { return !host_.failures.empty(); }));
+  EXPECT_NE(host_.failures[0], 0);
+  EXPECT_FALSE(host_.inBattle);
+  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
+  Step(50);
+  EXPECT_EQ(ServerGold(), goldBefore);
+  EXPECT_EQ(roleDataPushes_, 0);
+  EXPECT_TRUE(probe_.results.empty());
+}
+
+TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {
+  std::atomic<int> reports = 0;
+  server_.Game().Script(net::CSFinLevelReq::kCmd, [&](devserver::GameContext& context) {
+    net::CSFinLevelRes res = devserver::SettleFinLevel(context);
+    if (reports > 0) context.Reply(std::move(res));
+    ++reports;  // the first answer is lost on the way
+  });
+  ASSERT_TRUE(PlayLevel());
+  const uint32_t goldBefore = ServerGold();
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  ASSERT_TRUE(WaitForServer([&] { return reports == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return !probe_.results.empty(); }));
+  Step(200);  // long enough for two more resends, were the answer not taken
+  EXPECT_EQ(reports, 2);
+  EXPECT_EQ(probe_.results.size(), 1u);
+  EXPECT_EQ(roleDataPushes_, 1);
+  EXPECT_GT(ServerGold(), goldBefore);
+  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
+}
+
+TEST_F(LevelFlowTest, AFinishAnswerOutsideAWaitOpensNoResult) {
+  ASSERT_TRUE(PlayLevel());
+  // A stray answer while the battle still runs, and again after the battle was left.
+  server_.Game().PushToAll(devserver::MakePackage(net::CSFinLevelRes{.LevelID = kLevel}, 0));
+  Step(20);
+  EXPECT_TRUE(probe_.results.empty());
+  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusLoaded);
+  host_.LeaveBattle(true);
+  server_.Game().PushToAll(devserver::MakePackage(net::CSFinLevelRes{.LevelID = kLevel}, 0));
+  Step(20);
+  EXPECT_TRUE(probe_.results.empty());
+  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusInit);
+}
+
+}  // namespace
