@@ -21,7 +21,8 @@ namespace {
   X(BulletDamageReduce)                                                                                               \
   X(RecoveryHpVal)                                                                                                    \
   X(CritAtkRatio)                                                                                                     \
-  X(DodgeRatio) X(HitRatio) X(CritAtkMulti) X(HeadShotRatio) X(CollisionDamageReduceRatio) X(BulletDamageReduceRatio) \
+  X(DodgeRatio)                                                                                                       \
+  X(HitRatio) X(CritAtkMulti) X(HeadShotRatio) X(CollisionDamageReduceRatio) X(BulletDamageReduceRatio)               \
       X(HurtThroughRatio) X(RecoveryHpPercent) X(HurtAddRatio) X(BlockDamageRatio) X(BlockReduceRatio)                \
           X(EquipAttrRatio) X(GuaJiRewardRatio) X(AddExpRatio) X(AddGetMoneyRatio) X(MoveSpeed) X(ZhaoShiCD) X(MaxMP) \
               X(PickUpRange) X(SkillAttckRangeEnhance) X(SkillCDReduceRatio) X(SkillKeepTime)                         \

@@ -38,9 +38,8 @@ BattleCore::ActorEntity* ScriptedLevel::AddMonster(uint32_t monsterId, BattleCor
 }
 
 ActorBattleTest::ActorBattleTest() {
-  m_previousDriver = BattleCore::BattleContext::Driver();
-  BattleCore::BattleContext::Driver(driver.get());
-  ResBinUtil::SetSource(driver);
+  ContentBattleCore();
+  ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
   BattleSortingLayers::Install();
   GameTime::time = 0;
   GameTime::deltaTime = kFrameSeconds;
@@ -60,7 +59,6 @@ ActorBattleTest::~ActorBattleTest() {
   ActorBattleHooks::SetActorRoot(nullptr);
   ActorBattleHooks::SetBattleRoot(nullptr);
   ResBinUtil::SetSource(nullptr);
-  BattleCore::BattleContext::Driver(m_previousDriver);
 }
 
 void ActorBattleTest::StartBattle(std::function<void(ScriptedLevel&)> onStart,

@@ -1,12 +1,9 @@
 #pragma once
 
-// A kernel battle with visuals: the sample tables of the built content, the actor factory registered on the
-// battle's context, an actor root in a fresh world, and frames that step the kernel, then the presentation.
+// A kernel battle with visuals: the game's kernel driver on the built content, the actor factory registered on
+// the battle's context, an actor root in a fresh world, and frames that step the kernel, then the presentation.
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -17,53 +14,17 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
-#include "BattleCore/kernel/IBattleCoreDriver.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/EngineTest.h"
-#include "Engine/content/ContentLibrary.h"
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/ZavEntityVisualFactory.h"
+#include "GameLogic/battle/core/BattleTestSupport.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/GameTimer.h"
 
 namespace LumoGame::testing {
-
-// The kernel's tables and the game's, as the content build wrote them.
-class BuiltContentDriver : public BattleCore::IBattleCoreDriver, public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
-    return Read(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin_fp" / (fileName + ".bytes"));
-  }
-  std::shared_ptr<BattleCore::SkillDispData> LoadSkillDispData(const std::string&) override { return nullptr; }
-  std::shared_ptr<BattleCore::LevelData> LoadLevelData(const std::string&) override { return nullptr; }
-  float GetEngineTime() override { return 0; }
-  float GetEngineRealTime() override { return 0; }
-  int32_t GetEngineFrameCount() override { return 0; }
-  int32_t NameToLayer(const std::string&) override { return 0; }
-  void ReportException(const std::string& title, const std::string& text) override {
-    exceptions.push_back(title + "|" + text);
-  }
-  void OnFatalError(const std::string& message) override { exceptions.push_back(message); }
-
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    return Read(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" /
-                (path.substr(path.rfind('/') + 1) + ".bytes"));
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-
-  std::vector<std::string> exceptions;
-
- private:
-  static std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-  }
-};
 
 // A level whose start and frames the test writes.
 class ScriptedLevel : public BattleCore::BattleLevelLogic {
@@ -104,7 +65,6 @@ class ActorBattleTest : public engine::testing::EngineTest {
   void EndBattle();
 
   ActorManager& actors = ActorManager::Instance();
-  std::shared_ptr<BuiltContentDriver> driver = std::make_shared<BuiltContentDriver>();
   engine::Node* actorRoot = nullptr;
   std::unique_ptr<BattleCore::BattleContext> context;
   BattleCore::Battle* battle = nullptr;
@@ -112,9 +72,6 @@ class ActorBattleTest : public engine::testing::EngineTest {
   std::unique_ptr<BattleCore::BattleRuntimeInput> input;
   std::unique_ptr<BattleCore::BattleStep> step;
   size_t startActors = 0;
-
- private:
-  BattleCore::IBattleCoreDriver* m_previousDriver = nullptr;
 };
 
 // A world position of the kernel's, in floats.
