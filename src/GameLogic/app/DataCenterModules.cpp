@@ -1,3 +1,4 @@
+#include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
@@ -77,7 +78,7 @@ void DataCenterSys::InitModule() {
   // TODO(companions): InitModule(ChongWuDataMgr::Instance());
   // TODO(battle-screens): InitModule(SkillMapDataMgr::Instance());
   // TODO(battle-screens): InitModule(SkillMapNetMgr::Instance());
-  // TODO(battle): InitModule(PlayerArrowCtrl::Instance());
+  InitModule(PlayerArrowCtrl::Instance());
   // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());

@@ -261,7 +261,6 @@ class LevelFlowTest : public ::testing::Test {
     host_.EndBattle();
     SetLevelBattleHost(nullptr);
     ClientSaveData::SetStore(nullptr);
-    fs::remove_all(data_);
     fs::remove_all(client_);
     fs::remove_all(publish_);
   }
@@ -269,7 +268,7 @@ class LevelFlowTest : public ::testing::Test {
   devserver::DevServerOptions Options() {
     devserver::DevServerOptions options;
     options.publishFolder = publish_;
-    options.dataFolder = data_;
+    // Accounts stay in memory: the server's thread may still save while the test ends.
     options.encKey = kKey;
     return options;
   }
@@ -317,7 +316,6 @@ class LevelFlowTest : public ::testing::Test {
   uint32_t ServerGold() { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->gold; }
 
   fs::path publish_ = TempFolder("lumo-publish");
-  fs::path data_ = TempFolder("lumo-devdata");
   fs::path client_ = TempFolder("lumo-client");
   devserver::DevServer server_;
   std::unique_ptr<engine::World> world_;

@@ -8,6 +8,8 @@
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorModelLoader.h"
+#include "GameLogic/battle/actor/GameActorKinds.h"
+#include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "Support/Format.h"
 
@@ -127,7 +129,8 @@ void GameActor::Destroy() {
   m_mapCmpt.clear();
   m_event.DestroyAllEventListener();
   if (m_logicGo) {
-    // TODO(battle): PlayerArrowCtrl.RemoveArrow for a player.
+    if (GetActorType() == ActorType::eGamePlayer)
+      PlayerArrowCtrl::Instance().RemoveArrow(static_cast<GamePlayer*>(this));
     ActorModelLoader::Destroy(*m_logicGo);
     m_logicGo = nullptr;
   }

@@ -10,6 +10,7 @@
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorStateVisual.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -73,7 +74,7 @@ void GamePlayer::OnEnterMap() {
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
              ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,
              ModelType::FaBaoModelTypeRight, ModelType::OrientationModelType, ModelType::ActorShadowModelType});
-  // TODO(battle): PlayerArrowCtrl.CreatePlayerArrow for a player the local player does not control.
+  if (!IsCtrlActor()) PlayerArrowCtrl::Instance().CreatePlayerArrow(this);
   // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitPlayer.
   if (!GameRuntime::IsSkillEditor() && ActorHelper::IsSelfRoleId(m_roleId) && BattleSys::HasInstance())
     BattleSys::Instance().CameraManager().SetControllActor(this);

@@ -25,8 +25,12 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleCheck.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/foundation/audio/AudioMgr.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/ui/UIManager.h"
 
 namespace LumoGame {
@@ -108,8 +112,7 @@ bool BattleCoreSys::InitBattle(const StartLevelParam& param, const BattleParam& 
     m_currClient = relayParam->m_client;
   }
   ResetLatency();
-  // TODO(platform-config): m_reportPing = (BaseConfigInfo.LocalAreaType == 1).
-  m_reportPing = false;
+  m_reportPing = BaseConfigInfo::localAreaType == LocalAreaType::TW;
   return true;
 }
 
@@ -245,8 +248,11 @@ void BattleCoreSys::CheckStatusAudio() {
   const bool traceReady = m_currClient && m_currClient->IsTraceReady();
   if (traceReady == m_lastIsTraceReadyStatus) return;
   m_lastIsTraceReadyStatus = traceReady;
-  // TODO(audio): sound effects stop while the relay client catches up or the saved sound-effect setting is
-  // below 1, else start (AudioMgr.m_effectOpen, StopOrStartAllUIEffect).
+  const std::vector<int32_t>& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams;
+  const bool effectsOff = traceReady || settings.size() < 3 || settings[2] < 1;
+  AudioMgr& audio = AudioSys::GameMgr();
+  audio.SetSoundEffectState(!effectsOff);
+  audio.StopOrStartAllUIEffect(effectsOff);
 }
 
 void BattleCoreSys::OnLateUpdate() {

@@ -16,6 +16,7 @@
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
@@ -204,9 +205,9 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   m_isSingleMode = resData.PlayerCnt() == 1;
   m_clientOnly = false;
   m_curWorBossLevelTime = resData.StartTime;
-  // TODO(teams): m_hasTeammate = TeamSys has a teammate; m_isOnShowJueJi from SystemSaveJueJiData.
+  // TODO(teams): m_hasTeammate = the co-op team (TeamSys) has a teammate.
   m_hasTeammate = false;
-  m_isOnShowJueJi = false;
+  m_isOnShowJueJi = ClientSaveData::Instance().GetSaveData<SystemSaveJueJiData>().JueJiVibrateOff > 0;
   SetBattleFrameRate(resData.IsHaveRelayRoomInfo() != 0);
   ClearRunData(BattleClearType::EnterLevel);
   const uint64_t own = OwnRoleId();

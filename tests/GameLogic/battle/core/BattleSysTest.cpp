@@ -12,14 +12,16 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleTestSupport.h"
 #include "Engine/EngineTest.h"
+#include "Engine/ui/UiCommon.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/core/BattleHelper.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/GameTimer.h"
-#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/resources/ZFileUtil.h"
+#include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Level.h"
 #include "replay/ReplayRun.h"
@@ -32,39 +34,29 @@ using namespace BattleCore;
 constexpr uint32_t kLevel = 1011;
 constexpr uint32_t kLiveFrames = 240;
 
-// The loading and home windows, shown at once.
-class InstantWindows : public lumo::Tracked {
- public:
-  InstantWindows() {
-    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
-    GameEvent::AddListener(ICommUI_Event::ShowLoadingUI.Id(), this, &InstantWindows::Show);
-    GameEvent::AddListener(ICommUI_Event::ShowGameMainUI.Id(), this, &InstantWindows::Show);
-  }
-  ~InstantWindows() override {
-    GameEvent::RemoveListener(ICommUI_Event::ShowLoadingUI.Id(), this, &InstantWindows::Show);
-    GameEvent::RemoveListener(ICommUI_Event::ShowGameMainUI.Id(), this, &InstantWindows::Show);
-  }
-  void Show(const lumo::Callback<void()>& action) {
-    ++shown;
-    action();
-  }
-  int32_t shown = 0;
-};
-
 class BattleSysTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     log.ExpectErrors();
+    // The game's windows in this world: the loading window runs the level load once it is up.
+    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    engine::ui::UiScreen::SetSize({750, 1334});
+    ZResources::RegistImp(nullptr);
+    UISys::Instance().OnInit();
     ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
     ZFileUtil::RegistImp(std::make_shared<FileUtilImp>());
     core = &testing::ContentBattleCore();
     session = &BattleSys::Instance();
     session->OnInit();
     world.AddHook(engine::Phase::Update, [this] {
+      GameTime::StartFrame();
+      GameTimerMgr::Instance().Update();
+      UISys::Instance().OnUpdate();
       session->OnUpdate();
       core->OnUpdate();
     });
     world.AddHook(engine::Phase::LateUpdate, [this] {
+      GameTimerMgr::Instance().LateUpdate();
       session->OnLateUpdate();
       core->OnLateUpdate();
     });
@@ -73,6 +65,7 @@ class BattleSysTest : public engine::testing::EngineTest {
   }
   void TearDown() override {
     if (session->IsInBattle()) session->LeaveBattle(false);
+    UISys::Instance().OnDestroy();
     std::filesystem::remove_all(folder);
     ResBinUtil::SetSource(nullptr);
     ZFileUtil::RegistImp(nullptr);
@@ -112,11 +105,15 @@ class BattleSysTest : public engine::testing::EngineTest {
     return (folder / name).string();
   }
 
+  template <class Condition>
+  void StepWhile(Condition condition) {
+    for (int32_t i = 0; i < 600 && condition(); ++i) world.Step();
+  }
+
   void StepUntilReplayed() {
     for (int32_t i = 0; i < 20000 && session->IsInBattle() && !core->HasCheckVisitResult(); ++i) world.Step();
   }
 
-  InstantWindows windows;
   BattleCoreSys* core = nullptr;
   BattleSys* session = nullptr;
   std::filesystem::path folder;
@@ -206,13 +203,14 @@ TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
   // A level without its rows: the preparation fails and the battle is left instead of waiting for ever.
   session->StartVisitLevel(unknownFile);
   EXPECT_TRUE(session->IsInBattle());
-  world.Step(5);
+  StepWhile([this] { return session->IsInBattle(); });
   EXPECT_FALSE(session->IsInBattle());
   EXPECT_EQ(core->GetCurrBattle(), nullptr);
   EXPECT_FALSE(session->IsLoading());
 
   // Left while loading: the load task stops and no battle appears later.
   session->StartVisitLevel(file);
+  StepWhile([this] { return !session->IsLoading(); });
   EXPECT_TRUE(session->IsLoading());
   session->LeaveBattle(false);
   EXPECT_FALSE(session->IsLoading());
@@ -223,7 +221,8 @@ TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
   session->StartVisitLevel(file);
   StepUntilReplayed();
   EXPECT_NE(core->GetCurrBattle(), nullptr);
-  session->LeaveBattle(true);
+  session->LeaveBattle(false);
+  world.Step(30);  // the loading window closes
 
   EXPECT_FALSE(session->IsInBattle());
   EXPECT_EQ(core->GetCurrBattle(), nullptr);

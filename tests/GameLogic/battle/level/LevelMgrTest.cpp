@@ -25,6 +25,7 @@ class LevelMgrTest : public ::testing::Test {
                                                     {.LevelID = 3, .MapGroupID = 30}});
     tables.Put(std::vector<ResDef::MapGroupConfig>{{.MapGroupId = 10, .MapId = 100}, {.MapGroupId = 30, .MapId = 300}});
     tables.Put(std::vector<ResDef::MapConfig>{{.MapID = 100, .Width = 31, .Height = 12}});
+    LevelCfgMgr::Instance() = LevelCfgMgr();  // tables another test loaded are dropped
     LevelCfgMgr::Instance().GetLevelCfg(1);
     LevelCfgMgr::Instance().GetMapGroupList(10);
     LevelCfgMgr::Instance().GetMapCfg(100);
