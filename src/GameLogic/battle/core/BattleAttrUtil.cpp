@@ -9,23 +9,53 @@ namespace {
 
 // The attributes that travel: the integers as they are, the rest as raw fixed-point values. The kernel-only
 // DamageReduce, DamageReduceRatio and XiuLianXiuWeiRatio stay out.
+// clang-format off
 #define LUMO_TRAVELLING_INT_ATTRS(X) X(MaxHP) X(InitSkillCount) X(HpCount)
-#define LUMO_TRAVELLING_FP_ATTRS(X)                                                                                    \
-  X(Damage)                                                                                                            \
-  X(HurtThrough)                                                                                                       \
-  X(JianDamage)                                                                                                        \
-  X(NuDamage)                                                                                                          \
-  X(ShanDamage)                                                                                                        \
-  X(FeiBiaoDamage)                                                                                                     \
-  X(CollisionDamageReduce)                                                                                             \
-  X(BulletDamageReduce) X(RecoveryHpVal) X(CritAtkRatio) X(DodgeRatio) X(HitRatio) X(CritAtkMulti) X(HeadShotRatio)    \
-      X(CollisionDamageReduceRatio) X(BulletDamageReduceRatio) X(HurtThroughRatio) X(RecoveryHpPercent)                \
-          X(HurtAddRatio) X(BlockDamageRatio) X(BlockReduceRatio) X(EquipAttrRatio) X(GuaJiRewardRatio) X(AddExpRatio) \
-              X(AddGetMoneyRatio) X(MoveSpeed) X(ZhaoShiCD) X(MaxMP) X(PickUpRange) X(SkillAttckRangeEnhance)          \
-                  X(SkillCDReduceRatio) X(SkillKeepTime) X(BallisticVelocityEnhance) X(BulletThrough)                  \
-                      X(PickUpRangeEnhance) X(DamageFrequencyReduce) X(RepelRatio) X(StatusResistance) X(ExtraMpRatio) \
-                          X(BattleRecoveryHpRatio) X(PetFuShenSkillCDReduce) X(HuaShenSkillAddTime)                    \
-                              X(SkillDamageRatio)
+#define LUMO_TRAVELLING_FP_ATTRS(X) \
+  X(Damage) \
+  X(HurtThrough) \
+  X(JianDamage) \
+  X(NuDamage) \
+  X(ShanDamage) \
+  X(FeiBiaoDamage) \
+  X(CollisionDamageReduce) \
+  X(BulletDamageReduce) \
+  X(RecoveryHpVal) \
+  X(CritAtkRatio) \
+  X(DodgeRatio) \
+  X(HitRatio) \
+  X(CritAtkMulti) \
+  X(HeadShotRatio) \
+  X(CollisionDamageReduceRatio) \
+  X(BulletDamageReduceRatio) \
+  X(HurtThroughRatio) \
+  X(RecoveryHpPercent) \
+  X(HurtAddRatio) \
+  X(BlockDamageRatio) \
+  X(BlockReduceRatio) \
+  X(EquipAttrRatio) \
+  X(GuaJiRewardRatio) \
+  X(AddExpRatio) \
+  X(AddGetMoneyRatio) \
+  X(MoveSpeed) \
+  X(ZhaoShiCD) \
+  X(MaxMP) \
+  X(PickUpRange) \
+  X(SkillAttckRangeEnhance) \
+  X(SkillCDReduceRatio) \
+  X(SkillKeepTime) \
+  X(BallisticVelocityEnhance) \
+  X(BulletThrough) \
+  X(PickUpRangeEnhance) \
+  X(DamageFrequencyReduce) \
+  X(RepelRatio) \
+  X(StatusResistance) \
+  X(ExtraMpRatio) \
+  X(BattleRecoveryHpRatio) \
+  X(PetFuShenSkillCDReduce) \
+  X(HuaShenSkillAddTime) \
+  X(SkillDamageRatio)
+// clang-format on
 
 }  // namespace
 
