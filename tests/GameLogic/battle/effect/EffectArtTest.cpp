@@ -51,5 +51,21 @@ TEST_F(EffectArtTest, EveryBattleEffectLoadsAndDraws) {
   ASSERT_NE(driver.Screenshot("battle-effects", {600, 600}), nullptr);
 }
 
+// Every collectible of the item table and every map item and background has its model.
+TEST_F(EffectArtTest, EveryCollectibleMapItemAndBackgroundHasItsModel) {
+  for (const char* path : {"collect/exp_small", "collect/exp_big", "collect/herb", "collect/scroll", "collect/gold",
+                           "collect/skill_box", "collect/lodestone", "collect/crystal"}) {
+    engine::Node* item = ZResources::AllocGameObject(path, nullptr);
+    ASSERT_NE(item, nullptr) << path;
+    EXPECT_NE(item->GetTransform().Find("item"), nullptr) << path;
+  }
+  for (const char* path :
+       {"Map/bg_meadow", "Map/bg_ruins", "Map/bg_cave", "Map/map_crate", "Map/map_pond", "Map/map_rock",
+        "Map/map_spikes", "Map/map_board", "Map/map_wheel", "Map/map_grass", "Map/map_ice", "Map/map_vent",
+        "Map/map_portal", "Map/map_lantern", "Map/map_barrel", "Map/map_airwall", "Map/map_moss"}) {
+    EXPECT_NE(ZResources::AllocGameObject(path, nullptr), nullptr) << path;
+  }
+}
+
 }  // namespace
 }  // namespace LumoGame
