@@ -1,4 +1,5 @@
 #include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 
 #include "GameLogic/config/ResTables.h"
 
@@ -25,22 +26,19 @@ const T* FindById(uint32_t id, uint32_t T::* field) {
 }  // namespace
 
 const ResDef::ModelConfig* ActorConfigs::GetModelConfig(uint32_t modelId) {
-  return FindById(modelId, &ResDef::ModelConfig::ModelID);
+  return ModelConfigMgr::Instance().GetModelConfig(modelId);
 }
 
 const ResDef::WeaponClothModelConfig* ActorConfigs::GetWeaponModelConfig(uint32_t modelId) {
-  return FindById(modelId, &ResDef::WeaponClothModelConfig::ModelID);
+  return ModelConfigMgr::Instance().GetWeaponModelConfig(modelId);
 }
 
 uint32_t ActorConfigs::GetPlayerModelId(int32_t bodyType, uint32_t clothId) {
-  auto& table = Table<uint64_t, ResDef::PlayerModelPairConfig>(
-      [](const ResDef::PlayerModelPairConfig& row) { return ResBinUtil::Make64Key(row.BodyType, row.ClothId); });
-  const auto* row = table.Find(ResBinUtil::Make64Key(static_cast<uint32_t>(bodyType), clothId));
-  return row ? row->ModelID : 0;
+  return ModelConfigMgr::Instance().GetPlayerModelId(static_cast<uint8_t>(bodyType), clothId);
 }
 
 const ResDef::MonsterCfg* ActorConfigs::GetMonsterCfg(uint32_t monsterId) {
-  return FindById(monsterId, &ResDef::MonsterCfg::MonsterID);
+  return MonsterCfgMgr::Instance().GetMonsterCfg(monsterId);
 }
 
 const ResDef::EquipConfig* ActorConfigs::GetEquipConfig(uint32_t itemId) {

@@ -16,7 +16,7 @@
 
 namespace LumoGame {
 
-// TODO(levels): ModelConfigMgr and MonsterCfgMgr of the game's configuration stores answer these once they land.
+// The models and monsters are the battle display stores' (ModelConfigMgr, MonsterCfgMgr).
 class ActorConfigs {
  public:
   static const ResDef::ModelConfig* GetModelConfig(uint32_t modelId);

@@ -106,7 +106,7 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   int32_t PauseCount() const { return m_pauseCount; }
 
   // Accessors.
-  CameraMgr* GetCameraMgr() const;
+  CameraMgr* GetCameraMgr() const override;
   CameraMgr& CameraManager();
   void InitCameraMgr();
   LevelMgr& GetLevelMgr() override { return *m_levelMgr; }

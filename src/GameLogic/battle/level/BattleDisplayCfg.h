@@ -4,14 +4,32 @@
 // Each table loads on its first lookup; the kernel keeps its own stores of the same names.
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
+#include "GameBase/physics/ZHitScaleCurveUtil.h"
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/Singleton.h"
+#include "GameProto/res/BattleNum.h"
+#include "GameProto/res/Buff.h"
+#include "GameProto/res/Effect.h"
+#include "GameProto/res/FaBao.h"
+#include "GameProto/res/Fashion.h"
 #include "GameProto/res/Level.h"
 #include "GameProto/res/Monster.h"
+#include "GameProto/res/PlayerLevel.h"
 #include "GameProto/res/RandomSkillPvp.h"
 #include "GameProto/res/Skill.h"
+
+namespace engine {
+struct AnimatorController;
+class Node;
+}  // namespace engine
+class BAsyncOper;
 
 namespace LumoGame {
 
@@ -49,6 +67,88 @@ class MonsterCfgMgr : public Singleton<MonsterCfgMgr> {
  private:
   ResDictionary<uint32_t, ResDef::MapItemCfg> m_mapItem;
   ResDictionary<uint32_t, ResDef::MonsterCfg> m_monster;
+};
+
+class ModelConfigMgr : public Singleton<ModelConfigMgr> {
+ public:
+  ModelConfigMgr();
+
+  // Null for model id 0.
+  const ResDef::ModelConfig* GetModelConfig(uint32_t modelID);
+  const ResDef::SkeletonModelConfig* GetSkeletonModelCfg(uint32_t modelID) { return m_skeleton.Find(modelID); }
+  uint32_t GetPlayerModelId(uint8_t bodyType, uint32_t clothId);
+  const ResDef::WeaponClothModelConfig* GetWeaponModelConfig(uint32_t modelID) { return m_weapon.Find(modelID); }
+  const ResDef::ActorEffectConfig* GetActorEffectCfg(uint32_t id) { return m_actorEffect.Find(id); }
+  const ResDef::FaBaoEffectConfig* GetFabaoEffectCfg(uint32_t id) { return m_fabaoEffect.Find(id); }
+  // The rows that fit the place (IsUI 0 in battle, 1 in windows); nothing when the id has no rows.
+  std::optional<std::vector<const ResDef::FashionKindEffectConfig*>> GetFashionKindEffectCfg(uint32_t id,
+                                                                                             bool isInBattle);
+  const ResDef::ModelHorseConfig* GetHorseModelConfig(uint32_t actorID, uint32_t horseId);
+  // Sets the animation controller at the path on the object; the actor is not used.
+  static std::shared_ptr<const engine::AnimatorController> SetGoAnimator(
+      const void* actor, engine::Node* go, const std::string& path, const BAsyncOper* oper, bool aysnLoadAnim,
+      std::function<void(std::shared_ptr<const engine::AnimatorController>)> loadSuccess);
+
+ private:
+  ResDictionary<uint32_t, ResDef::ModelConfig> m_model;
+  ResDictionary<uint64_t, ResDef::PlayerModelPairConfig> m_playerPair;
+  ResDictionary<uint32_t, ResDef::WeaponClothModelConfig> m_weapon;
+  ResDictionary<uint32_t, ResDef::ActorEffectConfig> m_actorEffect;
+  ResDictionary<uint32_t, ResDef::FaBaoEffectConfig> m_fabaoEffect;
+  ResDictionaryList<uint32_t, ResDef::FashionKindEffectConfig> m_fashionEffect;
+  ResDictionary<uint32_t, ResDef::SkeletonModelConfig> m_skeleton;
+  ResList<ResDef::ModelHorseConfig> m_horse;
+};
+
+class DamageNumCfgMgr : public Singleton<DamageNumCfgMgr> {
+ public:
+  DamageNumCfgMgr();
+  std::span<const ResDef::BattleDamageNumConfig> GetDamageNumConfig() { return m_rows.RawList(); }
+  const ResDef::BattleDamageNumConfig* GetDmgCfgByTypeID(uint32_t typeID) { return m_rows.Find(typeID); }
+
+ private:
+  ResDictionary<uint32_t, ResDef::BattleDamageNumConfig> m_rows;
+};
+
+// One buff with its visual and its attribute rows for stack counts 1, 2, 3 ...
+struct BuffConfigClient {
+  // The row of the highest collected stack count at most stackNum; the first row below them all.
+  const ResDef::BuffAttrConfig* FindAttr(int32_t stackNum) const;
+
+  const ResDef::BuffConfig* buffConfig = nullptr;
+  const ResDef::BuffVisualConfig* visualConfig = nullptr;
+  std::vector<const ResDef::BuffAttrConfig*> listAttrConfig;
+};
+
+// Every buff, built at once when the store is made.
+class BuffConfigMgr : public Singleton<BuffConfigMgr> {
+ public:
+  BuffConfigMgr();
+  const BuffConfigClient* GetBuffConfig(int32_t buffID) const;
+  const ResDef::BuffVisualConfig* GetBuffVisualConfig(int32_t buffId) const;
+  const ResDef::BuffAttrConfig* GetBuffAttrConfig(int32_t buffId, int32_t stackNum);
+
+ private:
+  ResList<ResDef::BuffConfig> m_buffs;
+  ResDictionary<int32_t, ResDef::BuffVisualConfig> m_visuals;
+  ResDictionary2<int32_t, int32_t, ResDef::BuffAttrConfig> m_attrs;
+  std::map<int32_t, BuffConfigClient> m_clients;
+};
+
+// A hit-scale curve once looked for; a curve that did not load stays empty, so it is not looked for again.
+struct WrapIHitScaleCurveData {
+  std::shared_ptr<IHitScaleCurveData> m_curveData;
+};
+
+class HitScaleCurveMgr : public Singleton<HitScaleCurveMgr> {
+ public:
+  const WrapIHitScaleCurveData& LoadHitScaleCurveData(const std::string& path);
+  IHitScaleCurveData* GerHitScaleCurveData(const std::string& path) {
+    return LoadHitScaleCurveData(path).m_curveData.get();
+  }
+
+ private:
+  std::map<std::string, WrapIHitScaleCurveData> m_cache;
 };
 
 }  // namespace LumoGame

@@ -36,6 +36,7 @@ namespace LumoGame {
 class BattleRunData;
 class BattleRunDataList;
 class LevelMgr;
+class CameraMgr;
 
 class ILevelBattleHost {
  public:
@@ -71,6 +72,8 @@ class ILevelBattleHost {
   // The parent of the battle's scene objects, and the package's map resource variant.
   virtual engine::Transform* TransBattleRoot() = 0;
   virtual int32_t GetPackageMapResIndex() const = 0;
+  // The battle camera's manager, or null.
+  virtual CameraMgr* GetCameraMgr() const { return nullptr; }
 
   // BattleCoreSys: the kernel battle.
   virtual bool InitBattle(const BattleCore::StartLevelParam& startParam, const BattleParam& battleParam) = 0;

@@ -9,6 +9,7 @@
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battle/level/ScrollSceneSys.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
@@ -140,7 +141,9 @@ bool LevelMgr::StartLevel(uint32_t levelID, const BattleParam& battleParam) {
     SetStatus(LevelStatus::StatusLoadingErr);
     return false;
   }
-  // TODO(battle-view): CameraMgr.SetWidthLimit((m_mapCfg->Width - 11) * 0.5) on the battle camera.
+  // Width is unsigned, so a map narrower than 11 wraps round and sets no limit at all.
+  if (CameraMgr* camera = host && m_mapCfg ? host->GetCameraMgr() : nullptr)
+    camera->SetWidthLimit(static_cast<float>(m_mapCfg->Width - 11) * 0.5f);
   CreateScrollSceneGo();
   if (battleParam.levelType == static_cast<int32_t>(BattleCore::LevelLogicType::WorldBossLevelType)) {
     if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->OnStartWorldBossLevel();

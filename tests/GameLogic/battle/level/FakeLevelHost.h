@@ -28,6 +28,7 @@ class FakeLevelHost : public ILevelBattleHost {
   void StartLevel(const net::CSNotifyEnterLevel&) override {}
   void OnLevelEnd(int32_t reason) override { levelEnds.push_back(reason); }
   BattleCore::ActorEntity* GetMainPlayerEntity() const override { return mainPlayer; }
+  CameraMgr* GetCameraMgr() const override { return camera; }
   void CheckServerStatusMatch(const net::CSNotifyLevelRoomStatus&) override {}
   void SyncPlayerAttr(uint64_t, const BattleRunData&) override {}
   void SyncPlayerData(uint64_t, int32_t, int32_t, int32_t, int32_t) override {}
@@ -59,6 +60,7 @@ class FakeLevelHost : public ILevelBattleHost {
   std::vector<std::string> sentGm;
   std::vector<int32_t> levelEnds;
   BattleCore::ActorEntity* mainPlayer = nullptr;
+  CameraMgr* camera = nullptr;
 };
 
 }  // namespace LumoGame::testing

@@ -7,6 +7,7 @@
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/GameTimer.h"
@@ -64,9 +65,12 @@ TEST_F(LevelMgrTest, AKernelThatCannotStartLeavesTheLevelUnloaded) {
   EXPECT_TRUE(host.sentGm.empty());
 
   host.initSucceeds = true;
+  CameraMgr camera;
+  host.camera = &camera;
   EXPECT_TRUE(levelMgr.StartLevel(1, param));
   EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusLoaded);
   EXPECT_EQ(host.sentGm, host.gm);
+  EXPECT_FLOAT_EQ(camera.WidthLimit(), 10);  // a map 31 wide
 }
 
 TEST_F(LevelMgrTest, AReportThatCannotBeBuiltWaitsWithNothingToResend) {
