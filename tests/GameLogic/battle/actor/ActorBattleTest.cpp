@@ -129,18 +129,19 @@ TEST_F(ActorBattle, WeaponsWingsAndMountsSitOnTheirBones) {
 }
 
 TEST_F(ActorBattle, AnimationsFollowTheKernelStates) {
+  // Monsters without a player to fight stand still unless the kernel's state says otherwise.
   StartBattle([this](ScriptedLevel& l) {
-    hero = l.AddPlayer(1, 1, kSword, Pos(0, 0));
     slime = l.AddMonster(kSlime, Pos(6, 0));
+    boss = l.AddMonster(kBoss, Pos(-6, 0));
   });
   Frames(2);
   auto* frames = dynamic_cast<FrameAnimator*>(ActorOf(slime)->Animator());
   ASSERT_NE(frames, nullptr);
-  engine::Animator* skeletal = ActorOf(hero)->Animator()->MainAnimator();
+  engine::Animator* skeletal = ActorOf(boss)->Animator()->MainAnimator();
   ASSERT_NE(skeletal, nullptr);
   EXPECT_EQ(skeletal->GetCurrentStateInfo(0).name, "idle");
 
-  hero->SetCurrState(ActorStateID::Move);
+  boss->SetCurrState(ActorStateID::Move);
   slime->SetCurrState(ActorStateID::Move);
   Frames(6);
   EXPECT_EQ(frames->CurAnimationName(), "run");
@@ -149,14 +150,13 @@ TEST_F(ActorBattle, AnimationsFollowTheKernelStates) {
   // A skill plays its sequence only while standing; a hit plays at once.
   frames->SetInteger(AnimatorParamDefine::SkillIndex(), 1);
   EXPECT_EQ(frames->CurAnimationName(), "run");
-  slime->SetCurrState(ActorStateID::Idle);
-  Frame();
+  frames->SetBool(AnimatorParamDefine::Moving(), false);
   frames->SetInteger(AnimatorParamDefine::SkillIndex(), 1);
   EXPECT_EQ(frames->CurAnimationName(), "skill1");
   frames->SetInteger(AnimatorParamDefine::ImpactId(), 1);
   EXPECT_EQ(frames->CurAnimationName(), "behit");
 
-  hero->SetCurrState(ActorStateID::Die);
+  boss->SetCurrState(ActorStateID::Die);
   slime->SetCurrState(ActorStateID::Die);
   Frames(30);
   EXPECT_EQ(frames->CurAnimationName(), "death");

@@ -13,12 +13,12 @@ using BattleCore::FP;
 
 TEST(GameActorAttrData, UpdatesByIdTruncateTheWholeNumberFields) {
   GameActorAttrData attrs;
-  attrs.SetAttr(1, 1500.9f);   // MaxHP
-  attrs.SetAttr(32, 99.7f);    // MaxMP: a whole number held as a float
-  attrs.SetAttr(42, -2.5f);    // HpCount, toward zero
-  attrs.SetAttr(2, 12.25f);    // Damage
-  attrs.SetAttr(0, 5.0f);      // no attribute
-  attrs.SetAttr(50, 5.0f);     // no attribute
+  attrs.SetAttr(1, 1500.9f);  // MaxHP
+  attrs.SetAttr(32, 99.7f);   // MaxMP: a whole number held as a float
+  attrs.SetAttr(42, -2.5f);   // HpCount, toward zero
+  attrs.SetAttr(2, 12.25f);   // Damage
+  attrs.SetAttr(0, 5.0f);     // no attribute
+  attrs.SetAttr(50, 5.0f);    // no attribute
   EXPECT_EQ(attrs.MaxHP, 1500);
   EXPECT_EQ(attrs.MaxMP, 99.0f);
   EXPECT_EQ(attrs.HpCount, -2);
