@@ -20,6 +20,7 @@
 #include "Engine/ui/UiInputBridge.h"
 #include "Engine/window/Screen.h"
 #include "Engine/window/Window.h"
+#include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/boot/BootScenes.h"
 #include "GameLogic/boot/DIrevStartup.h"
@@ -121,7 +122,7 @@ int Run(const Options& options) {
     std::fprintf(stderr, "lumo: %s. Run under a display (for example xvfb-run), or pass --headless.\n", reason.c_str());
     return 2;
   }
-  engine::SortingLayers::Set({"MapBackground", "Shadow", "Actor", "Default"});
+  LumoGame::BattleSortingLayers::Install();
   engine::World world;
   Target target = OpenTarget(options);
   engine::EventPump pump(world, target.window.get());

@@ -12,16 +12,12 @@
 
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/ContentError.h"
-#include "Engine/template/ComponentRegistry.h"
-#include "GameComponents/effects/EffectComponents.h"
 #include "Package.h"
 #include "steps/BundlePacker.h"
 #include "steps/CopyStep.h"
 #include "steps/TableStep.h"
 
 int main(int argc, char** argv) {
-  // The game's templates attach the game's effect components too.
-  LumoGame::RegisterGameComponents(engine::tpl::ComponentRegistry::Default());
   CLI::App app{"Builds the game's content from its text recipes."};
   std::string source;
   std::string out;

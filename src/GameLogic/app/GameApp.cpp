@@ -1,5 +1,7 @@
 #include "GameLogic/app/GameApp.h"
 
+#include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/effect/EffectSys.h"
@@ -45,7 +47,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(AudioSys::Instance());
   AddLogicSys(ShaderVariantPreloadMgr::Instance());
   AddLogicSys(EffectSys::Instance());
-  // TODO(battle-view): AddLogicSys(ActorManager::Instance());
+  AddLogicSys(ActorManager::Instance());
   // TODO(battle-view): AddLogicSys(CollectItemMgr::Instance());
   AddLogicSys(InPutSys::Instance());
   AddLogicSys(BattleSys::Instance());
@@ -85,7 +87,7 @@ void GameApp::RegistAllSystem() {
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
   // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
   // TODO(home): AddLogicSys(TourDataMgr::Instance());
-  // TODO(battle-view): AddLogicSys(FrameSpriteManager::Instance());
+  AddLogicSys(FrameSpriteManager::Instance());
   // TODO(battle-screens): AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThemeShopDataMgr::Instance());

@@ -6,7 +6,6 @@
 #include "Engine/core/Log.h"
 #include "Engine/core/Time.h"
 #include "Engine/input/Input.h"
-#include "Engine/template/ComponentRegistry.h"
 #include "FixedMath/FP.h"
 #include "GameBase/json/ZJson.h"
 #include "GameBase/physics/ZHitScaleCurveUtil.h"
@@ -15,7 +14,6 @@
 #include "GameBase/transport/GameClient.h"
 #include "GameBase/transport/HttpRequest.h"
 #include "GameBase/ui/ZUIUitl.h"
-#include "GameComponents/effects/EffectComponents.h"
 #include "GameComponents/json/JsonImp.h"
 #include "GameComponents/physics/HitScaleCurveUtilImp.h"
 #include "GameComponents/script/ScriptBehaviourImp.h"
@@ -74,7 +72,6 @@ void BaseLibMgr::InitLib() {
   if (auto* factory = GameClientFactoryImp::Instance()) ZGameClientFactory::RegistImp(Unowned(factory));
   ZUIUitl::RegistImp(std::make_shared<UIUtilImp>());
   ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
-  RegisterGameComponents(engine::tpl::ComponentRegistry::Default());
   ZFileUtil::RegistImp(std::make_shared<FileUtilImp>());
   ZCrashReport::RegistImp(std::make_shared<CrashReportImp>());
   ZVoiceIm::RegistImp(std::make_shared<VoiceImImp>());

@@ -232,28 +232,28 @@ void ActorAnimator::PlayStepSound() {
 
 // --- frame sprites ---
 
-const std::vector<engine::SpritePtr>* FrameSpritePool::GetSpriteList(const std::string& name) const {
+const std::vector<engine::SpritePtr>* MonsterFrameSprites::GetSpriteList(const std::string& name) const {
   auto it = m_lists.find(name);
   return it == m_lists.end() ? nullptr : &it->second;
 }
 
-void FrameSpriteManager::AddPool(const std::string& name, std::unique_ptr<FrameSpritePool> pool) {
+void FrameSpriteManager::AddPool(const std::string& name, std::unique_ptr<MonsterFrameSprites> pool) {
   m_monsters[name] = std::move(pool);
 }
 
-FrameSpritePool* FrameSpriteManager::GeFrameSpritePool(const std::string& name) {
+MonsterFrameSprites* FrameSpriteManager::GeFrameSpritePool(const std::string& name) {
   if (name.empty()) return nullptr;
   auto it = m_monsters.find(name);
   if (it != m_monsters.end()) return it->second.get();
-  std::unique_ptr<FrameSpritePool> pool;
+  std::unique_ptr<MonsterFrameSprites> pool;
   try {
     auto clips = engine::ContentLibrary::Default().FrameClips(name);
-    pool = std::make_unique<FrameSpritePool>();
+    pool = std::make_unique<MonsterFrameSprites>();
     for (const auto& [clipName, clip] : *clips) pool->Add(clipName, clip->frames);
   } catch (const std::exception& e) {
     ZLogger::Warning("frame sprites {0} do not load: {1}", name, e.what());
   }
-  FrameSpritePool* raw = pool.get();
+  MonsterFrameSprites* raw = pool.get();
   m_monsters[name] = std::move(pool);  // a missing pool is not looked for again
   return raw;
 }
@@ -303,7 +303,7 @@ void FrameAnimatorAgent::BindFrameAnimator(FrameAnimator* animator) {
 
 void FrameAnimatorAgent::SetFirstFrame() {
   if (!m_frameAnimator) return;
-  FrameSpritePool* pool = FrameSpriteManager::Instance().GeFrameSpritePool(m_frameAnimator->FrameConfigFile);
+  MonsterFrameSprites* pool = FrameSpriteManager::Instance().GeFrameSpritePool(m_frameAnimator->FrameConfigFile);
   if (!pool) return;
   const std::vector<engine::SpritePtr>* candidate = pool->GetSpriteList("idle");
   if (!candidate || candidate->empty()) {
@@ -387,7 +387,7 @@ void FrameAnimator::NextFrame() {
 }
 
 void FrameAnimator::PlayAnimation(const std::string& name) {
-  FrameSpritePool* pool = FrameSpriteManager::Instance().GeFrameSpritePool(FrameConfigFile);
+  MonsterFrameSprites* pool = FrameSpriteManager::Instance().GeFrameSpritePool(FrameConfigFile);
   if (!pool) return;
   const std::vector<engine::SpritePtr>* list = pool->GetSpriteList(name);
   if (!list || list->empty()) return;

@@ -15,7 +15,7 @@
 #include "Engine/render/SpriteRenderer.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/core/GameTimer.h"
-#include "GameLogic/core/Singleton.h"
+#include "GameLogic/core/ILogicSys.h"
 
 namespace LumoGame {
 
@@ -96,8 +96,8 @@ class ActorAnimator : public ActorCmptOf<ActorAnimator> {
   int32_t m_soundEffCntMax = 3;
 };
 
-// The named sprite sequences of one kind of frame-animated monster.
-class FrameSpritePool {
+// The named sprite sequences of one kind of frame-animated monster, read from its frame clips.
+class MonsterFrameSprites {
  public:
   const std::vector<engine::SpritePtr>* GetSpriteList(const std::string& name) const;
   bool IsLoop(const std::string& name) const { return name == "run" || name == "idle"; }
@@ -107,14 +107,15 @@ class FrameSpritePool {
   std::unordered_map<std::string, std::vector<engine::SpritePtr>> m_lists;
 };
 
-class FrameSpriteManager : public Singleton<FrameSpriteManager> {
+class FrameSpriteManager : public BaseLogicSys<FrameSpriteManager> {
  public:
+  bool OnInit() override { return true; }
   // Loads the pool from its frame-clip description on first use; null when there is none.
-  FrameSpritePool* GeFrameSpritePool(const std::string& name);
-  void AddPool(const std::string& name, std::unique_ptr<FrameSpritePool> pool);
+  MonsterFrameSprites* GeFrameSpritePool(const std::string& name);
+  void AddPool(const std::string& name, std::unique_ptr<MonsterFrameSprites> pool);
 
  private:
-  std::unordered_map<std::string, std::unique_ptr<FrameSpritePool>> m_monsters;
+  std::unordered_map<std::string, std::unique_ptr<MonsterFrameSprites>> m_monsters;
 };
 
 class FrameAnimator;

@@ -6,8 +6,24 @@
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
+#include "GameLogic/battle/core/BattleSys.h"
 
 namespace LumoGame {
+
+engine::Transform* ActorBattleHooks::ActorRoot() {
+  if (s_actorRoot) return &s_actorRoot->GetTransform();
+  engine::Node* root = BattleSys::HasInstance() ? BattleSys::Instance().GoActorRoot() : nullptr;
+  return root ? &root->GetTransform() : nullptr;
+}
+
+engine::Transform* ActorBattleHooks::BattleRoot() {
+  if (s_battleRoot) return &s_battleRoot->GetTransform();
+  return BattleSys::HasInstance() ? BattleSys::Instance().TransBattleRoot() : nullptr;
+}
+
+bool ActorBattleHooks::IsInBattle() {
+  return s_inBattle || (BattleSys::HasInstance() && BattleSys::Instance().IsInBattle());
+}
 
 void BattleSortingLayers::Install() {
   engine::SortingLayers::Set({"MapBackground", "Shadow", "Exp_1", "Exp_2", "Exp_3", "Exp_other", "Actor", "Default"});

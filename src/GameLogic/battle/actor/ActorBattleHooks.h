@@ -1,7 +1,8 @@
 #pragma once
 
 // What the actors need of the running battle: the parent of their objects, the battle root that depths are
-// measured from, and whether a battle is running. The battle system fills these in as it starts and ends.
+// measured from, and whether a battle is running. They come from the battle system, unless a host (a test, a
+// preview) sets its own.
 
 #include <cstdint>
 
@@ -12,13 +13,12 @@ namespace LumoGame {
 
 class ActorBattleHooks {
  public:
-  // TODO(battle): BattleSys sets these from TransActorRoot, TransBattleRoot and m_isInBattle.
   static void SetActorRoot(engine::Node* root) { s_actorRoot = root; }
-  static engine::Transform* ActorRoot() { return s_actorRoot ? &s_actorRoot->GetTransform() : nullptr; }
+  static engine::Transform* ActorRoot();
   static void SetBattleRoot(engine::Node* root) { s_battleRoot = root; }
-  static engine::Transform* BattleRoot() { return s_battleRoot ? &s_battleRoot->GetTransform() : nullptr; }
+  static engine::Transform* BattleRoot();
   static void SetInBattle(bool inBattle) { s_inBattle = inBattle; }
-  static bool IsInBattle() { return s_inBattle; }
+  static bool IsInBattle();
 
  private:
   static inline lumo::Ref<engine::Node> s_actorRoot;

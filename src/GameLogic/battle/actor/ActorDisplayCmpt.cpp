@@ -98,6 +98,10 @@ void ActorDisplayCmpt::Awake() {
   BattleCore::ActorEntity& entity = *actor->BindEntity();
   const bool player = entity.ActorType() == BattleCore::ActorEntityType::eGamePlayer;
   m_smoothTime = player ? kSmoothDeltaTime : kSmoothDeltaTime * 2;
+  // The body stands at the near edge of the entity's walking circle.
+  const engine::Vec3 feet(0, 0, -entity.ConfigData().RuntimeWalkRadius.AsFloat());
+  if (actor->DisplayRoot()) actor->DisplayRoot()->SetLocalPosition(feet);
+  if (actor->ShadowRoot()) actor->ShadowRoot()->SetLocalPosition(feet);
   AddEntityEventListener(BattleCore::ACTOR_SELF_ACTIVE,
                          lumo::Callback<void(int32_t)>(this, &ActorDisplayCmpt::OnSelfActive));
   AddEntityEventListener(BattleCore::BASE_TRANSFROM_CHANGE,
@@ -276,12 +280,12 @@ void ActorDisplayCmpt::RefreshStaticDummyPos() {
   if (!actor || !actor->DisplayRoot()) return;
   const ResDef::ModelConfig* body = m_displayInfo.BodyModelCfg;
   const float h = body ? body->CapsuleHeight : 0.0f;
-  // The display root lies on the ground plane: height goes up along y.
+  // Battle models stand up from the ground plane toward +z, as the camera sees them.
   const std::pair<const char*, float> points[] = {
       {"DM_ACTOR_S_ROOT", 0}, {"DM_ACTOR_S_ROOT_HORSE", 0}, {"DM_ACTOR_S_BREAST", h * 0.5f}, {"DM_ACTOR_S_HEAD", h}};
   for (const auto& [name, height] : points) {
     if (engine::Transform* point = actor->DisplayRoot()->Find(name))
-      point->SetLocalPose(engine::Vec3(0, height, 0), engine::Quat(1, 0, 0, 0), engine::Vec3(1));
+      point->SetLocalPose(engine::Vec3(0, 0, height), engine::Quat(1, 0, 0, 0), engine::Vec3(1));
   }
 }
 

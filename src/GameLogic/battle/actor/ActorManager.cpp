@@ -69,19 +69,19 @@ GameActor* ActorManager::CreateActor(int32_t typeId, BattleCore::Entity& entity)
   if (!made || !actorEntity) return nullptr;
   GameActor* actor = made.get();
   actor->SetActorID(actorEntity->ActorID());
-  ZLogger::EditorAssert(m_dictAllActor.find(actor->ActorID()) == m_dictAllActor.end(),
-                        "actor id {0} is registered already", actor->ActorID());
-  if (auto old = m_dictAllActor.find(actor->ActorID()); old != m_dictAllActor.end()) {
-    // A later actor with the same id replaces the entry; the old one leaves every table first.
-    DestroyActor(old->second.get());
-  }
-  m_dictAllActor[actor->ActorID()] = std::move(made);
+  auto previous = m_dictAllActor.find(actor->ActorID());
+  ZLogger::EditorAssert(previous == m_dictAllActor.end(), "actor id {0} is registered already", actor->ActorID());
+  GameActor* replaced = previous == m_dictAllActor.end() ? nullptr : previous->second;
+  m_owned[actor] = std::move(made);
+  m_dictAllActor[actor->ActorID()] = actor;
   if (typeId == static_cast<int32_t>(BattleCore::EntityTypeDefine::EntityHero))
     m_dictRoleIDActor[RoleIdOf(actorEntity)] = actor;
   if (typeId == static_cast<int32_t>(BattleCore::EntityTypeDefine::EntityMonster) && IsRealMonster(actorEntity))
     m_monsters.push_back(actor);
   if (!actor->Create(*actorEntity)) {
     DestroyActor(actor);
+    // A failed actor takes nothing from the actor it would have replaced.
+    if (replaced) m_dictAllActor[replaced->ActorID()] = replaced;
     return nullptr;
   }
   if (actor->IsCtrlActor()) m_ctrlActor = actor;
@@ -90,24 +90,27 @@ GameActor* ActorManager::CreateActor(int32_t typeId, BattleCore::Entity& entity)
 }
 
 void ActorManager::Forget(GameActor& actor) {
-  auto it = m_dictAllActor.find(actor.ActorID());
-  if (it == m_dictAllActor.end() || it->second.get() != &actor) return;
+  auto id = m_dictAllActor.find(actor.ActorID());
+  if (id != m_dictAllActor.end() && id->second == &actor) m_dictAllActor.erase(id);
+  auto owned = m_owned.find(&actor);
+  if (owned == m_owned.end()) return;
   // Kept until the next frame: a dispatch or timer list running now may still hold the actor or its components.
-  m_destroyed.push_back(std::move(it->second));
-  m_dictAllActor.erase(it);
+  m_destroyed.push_back(std::move(owned->second));
+  m_owned.erase(owned);
 }
 
 bool ActorManager::DestroyActor(GameActor* actor) {
-  if (GameActor::IsNull(actor)) return false;
+  if (GameActor::IsNull(actor) || !m_owned.contains(actor)) return false;
   if (m_ctrlActor == actor) m_ctrlActor = nullptr;
-  if (dynamic_cast<GamePlayer*>(actor) && actor->BindEntity()) {
-    auto role = m_dictRoleIDActor.find(RoleIdOf(actor->BindEntity()));
+  if (auto* player = dynamic_cast<GamePlayer*>(actor)) {
+    auto role = m_dictRoleIDActor.find(player->RoleId());
     if (role != m_dictRoleIDActor.end() && role->second == actor) m_dictRoleIDActor.erase(role);
   }
   if (dynamic_cast<GameMonster*>(actor)) {
     std::erase(m_monsters, actor);
-    // TODO(battle-screens): IBattleUI.OnBossActorDie for a boss.
-    if (actor->IsBoss()) ++m_bossDeaths;
+    if (actor->IsBoss()) {
+      for (auto& listener : std::vector(OnBossActorDie)) listener(actor);
+    }
   }
   actor->Destroy();
   for (auto& listener : std::vector(OnActorDestory)) listener(actor);
@@ -119,7 +122,7 @@ void ActorManager::ReleaseDestroyed() { m_destroyed.clear(); }
 
 GameActor* ActorManager::GetActorByID(uint32_t actorId) const {
   auto it = m_dictAllActor.find(actorId);
-  return it == m_dictAllActor.end() ? nullptr : it->second.get();
+  return it == m_dictAllActor.end() ? nullptr : it->second;
 }
 
 GameActor* ActorManager::GetActorByEntity(const BattleCore::Entity* entity) const {
@@ -135,7 +138,7 @@ GameActor* ActorManager::GetActorByRoleID(uint64_t roleId) const {
 std::vector<GameActor*> ActorManager::GetAllActor() const {
   std::vector<GameActor*> all;
   all.reserve(m_dictAllActor.size());
-  for (const auto& [id, actor] : m_dictAllActor) all.push_back(actor.get());
+  for (const auto& [id, actor] : m_dictAllActor) all.push_back(actor);
   return all;
 }
 

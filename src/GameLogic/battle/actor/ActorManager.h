@@ -32,30 +32,33 @@ class ActorManager : public BaseLogicSys<ActorManager> {
   GameActor* GetActorByEntity(const BattleCore::Entity* entity) const;
   GameActor* GetActorByRoleID(uint64_t roleId) const;
   std::vector<GameActor*> GetAllActor() const;
-  size_t ActorCount() const { return m_dictAllActor.size(); }
+  // The live actors.
+  size_t ActorCount() const { return m_owned.size(); }
   // The number of real monsters; countNum: those summoned by the controlled actor.
   int32_t GetCurMonsterCount(int32_t& countNum) const;
   GameActor* CtrlActor() const { return m_ctrlActor; }
   float GroundHeight() const { return m_groundHeight; }
-  // Boss monsters torn down so far (each raises the boss-death event once).
-  int32_t BossDeaths() const { return m_bossDeaths; }
   // Lets go of actors destroyed before this frame.
   void ReleaseDestroyed();
 
   std::vector<lumo::Callback<void(GameActor*)>> OnActorCreate;
   std::vector<lumo::Callback<void(GameActor*)>> OnActorDestory;
+  // A boss monster is about to be torn down.
+  // TODO(battle-screens): IBattleUI.OnBossActorDie listens here.
+  std::vector<lumo::Callback<void(GameActor*)>> OnBossActorDie;
 
  private:
   static std::unique_ptr<GameActor> NewActor(int32_t typeId);
   void Forget(GameActor& actor);
 
-  std::unordered_map<uint32_t, std::unique_ptr<GameActor>> m_dictAllActor;
+  // Every live actor; the id table may lose an entry to a later actor of the same id, the actor stays owned here.
+  std::unordered_map<GameActor*, std::unique_ptr<GameActor>> m_owned;
+  std::unordered_map<uint32_t, GameActor*> m_dictAllActor;
   std::unordered_map<uint64_t, GameActor*> m_dictRoleIDActor;
   std::vector<GameActor*> m_monsters;
   GameActor* m_ctrlActor = nullptr;
   std::vector<std::unique_ptr<GameActor>> m_destroyed;
   float m_groundHeight = 0;
-  int32_t m_bossDeaths = 0;
 };
 
 }  // namespace LumoGame

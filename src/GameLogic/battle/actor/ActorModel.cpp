@@ -6,12 +6,12 @@
 #include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/World.h"
+#include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorEvent.h"
 #include "GameLogic/battle/actor/ActorModelLoader.h"
 #include "GameLogic/battle/actor/GameActor.h"
-#include "GameLogic/core/ZavUtil.h"
 
 namespace LumoGame {
 
@@ -23,6 +23,27 @@ void SetLayerRecursive(engine::Node& node, int layer) {
 }
 
 std::string ModelFileOf(const ResDef::ModelConfig* row) { return row ? row->ModelFile : std::string(); }
+
+// Within the actor's sorting group: mount, wings, body, weapon, treasure, back to front.
+void SetRendererOrder(engine::Node& node, int order) {
+  for (auto* renderer : node.GetComponentsInChildren<engine::Renderer>(true)) renderer->SetSortingOrder(order);
+}
+
+// Skeletons mirror through their own scale, so what rides on their bones mirrors with them; sprite bodies mirror
+// through the object's x scale.
+void ApplyFacing(engine::Node& obj, int32_t orientation) {
+  if (auto* skeleton = obj.GetComponent<engine::SkeletonRenderer>()) {
+    if (engine::Skeleton* posed = skeleton->GetSkeleton())
+      posed->SetScale(engine::Vec2(static_cast<float>(orientation), 1.0f));
+    return;
+  }
+  engine::Transform& trans = obj.GetTransform();
+  engine::Vec3 scale = trans.LocalScale();
+  scale.x = std::fabs(scale.x) * static_cast<float>(orientation);
+  trans.SetLocalScale(scale);
+}
+
+engine::Quat StandUp() { return engine::rotation::Euler(engine::Vec3(90, 0, 0)); }
 
 }  // namespace
 
@@ -89,7 +110,7 @@ void ActorModelInterface::DestroyModel() {
     engine::Node* obj = m_go.Get();
     m_go = nullptr;
     m_modelValid = false;
-    ZavUtil::SafeDestroy(*obj, true);
+    ActorModelLoader::Destroy(*obj);
     if (m_OnModelDestroyDelegate) m_OnModelDestroyDelegate(m_modelType);
   }
   m_curResPath.clear();
@@ -121,23 +142,47 @@ void ActorMainModel::ResetTransScale() {
 }
 
 void ActorMainModel::OnModelCreate(ModelType type, engine::Node* obj) {
-  if (type != ModelType::MainModelType || obj != m_go.Get()) return;
-  ResetTransScale();
-  if (m_ownActor && m_ownActor->Display()) OnTransRotChg(m_ownActor->Display()->Orientation());
+  ActorDisplayCmpt* display = m_ownActor ? m_ownActor->Display() : nullptr;
+  if (!m_go || !display) return;
+  if (type == ModelType::MainModelType && obj == m_go.Get()) {
+    ResetTransScale();
+    OnTransRotChg(display->Orientation());
+    if (display->GetModelObj(ModelType::HorseModelType)) Mount(true);
+  } else if (type == ModelType::HorseModelType) {
+    Mount(true);
+  }
+}
+
+void ActorMainModel::OnBeforeModelDestroy(ModelType type) {
+  if (type == ModelType::HorseModelType && m_go) Mount(false);
+}
+
+// The rider sits on the saddle bone of the mount, or stands on the ground without one.
+void ActorMainModel::Mount(bool on) {
+  ActorDisplayCmpt* display = m_ownActor->Display();
+  engine::Transform* saddle = on ? display->FindDummyPoint("DM_ACTOR_BIND") : nullptr;
+  engine::Transform& trans = m_go->GetTransform();
+  const engine::Vec3 scale = trans.LocalScale();
+  if (saddle) {
+    trans.SetParent(saddle, false);
+    trans.SetLocalPose(engine::Vec3(0), engine::Quat(1, 0, 0, 0), scale);
+  } else {
+    trans.SetParent(m_transParent, false);
+    trans.SetLocalPose(engine::Vec3(0), GetModelLocalRotation(), scale);
+  }
+  if (ActorAnimator* animator = m_ownActor->Animator()) {
+    animator->SetBool(AnimatorParamDefine::Mount(), saddle != nullptr);
+    animator->SetInteger(AnimatorParamDefine::MountIndex(),
+                         saddle ? static_cast<int32_t>(m_displayInfo->MountIndex) : 0);
+  }
 }
 
 void ActorMainModel::OnTransRotChg(int32_t orientation) {
-  if (!m_go) return;
-  // Skeletons mirror through their own scale; sprite bodies through the object's x scale.
-  if (auto* skeleton = m_go->GetComponent<engine::SkeletonRenderer>()) {
-    if (engine::Skeleton* posed = skeleton->GetSkeleton())
-      posed->SetScale(engine::Vec2(static_cast<float>(orientation), 1.0f));
-    return;
-  }
-  engine::Transform& trans = m_go->GetTransform();
-  engine::Vec3 scale = trans.LocalScale();
-  scale.x = std::fabs(scale.x) * static_cast<float>(orientation);
-  trans.SetLocalScale(scale);
+  if (m_go) ApplyFacing(*m_go, orientation);
+}
+
+void ActorMainModel::OnRefreshShaderParam() {
+  if (m_go) SetRendererOrder(*m_go, 0);
 }
 
 void ActorMainModel::SetActorColor(const engine::Color& color) {
@@ -178,6 +223,11 @@ std::string ActorWeaponModel::GetModelResPath() {
   return row->ModelData.ModelFile;
 }
 
+void ActorWeaponModel::OnRefreshShaderParam() {
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponCfg;
+  if (m_go) SetRendererOrder(*m_go, row && row->ModelSortingOrder != 0 ? row->ModelSortingOrder : 1);
+}
+
 std::string ActorWeaponModel::DummyName() {
   const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponCfg;
   return row && !row->ModelData.DummyPoint.empty() ? row->ModelData.DummyPoint : "DM_ACTOR_R_WEAPON";
@@ -190,8 +240,23 @@ std::string ActorClothModel::GetModelResPath() {
 
 std::string ActorHorseModel::GetModelResPath() { return ModelFileOf(m_displayInfo->HorseModelCfg); }
 
-engine::Quat ActorHorseModel::GetModelLocalRotation() {
-  return m_isFromUI ? engine::Quat(1, 0, 0, 0) : engine::rotation::Euler(engine::Vec3(90, 0, 0));
+engine::Quat ActorHorseModel::GetModelLocalRotation() { return m_isFromUI ? engine::Quat(1, 0, 0, 0) : StandUp(); }
+
+void ActorHorseModel::OnTransRotChg(int32_t orientation) {
+  if (m_go) ApplyFacing(*m_go, orientation);
+}
+
+void ActorHorseModel::OnRefreshShaderParam() {
+  if (m_go) SetRendererOrder(*m_go, -2);
+}
+
+void ActorHorseModel::OnModelCreate(ModelType type, engine::Node* obj) {
+  ActorAttachedModel::OnModelCreate(type, obj);
+  if (obj == m_go.Get() && m_ownActor && m_ownActor->Display()) OnTransRotChg(m_ownActor->Display()->Orientation());
+}
+
+void ActorWingModel::OnRefreshShaderParam() {
+  if (m_go) SetRendererOrder(*m_go, -1);
 }
 
 std::string ActorWingModel::GetModelResPath() { return ModelFileOf(m_displayInfo->WingModelCfg); }
@@ -200,9 +265,16 @@ std::string ActorFaBaoModel::GetModelResPath() {
   return ModelFileOf(m_left ? m_displayInfo->LeftFaBaoCfg : m_displayInfo->RightFaBaoCfg);
 }
 
-engine::Quat ActorFaBaoModel::GetModelLocalRotation() {
-  // Treasures float beside the head, one on each side.
-  return engine::Quat(1, 0, 0, 0);
+engine::Quat ActorFaBaoModel::GetModelLocalRotation() { return StandUp(); }
+
+void ActorFaBaoModel::OnModelCreate(ModelType type, engine::Node* obj) {
+  ActorAttachedModel::OnModelCreate(type, obj);
+  // The two treasures float above the head, one on each side.
+  if (obj == m_go.Get()) m_go->GetTransform().SetLocalPosition(engine::Vec3(m_left ? -0.55f : 0.55f, 0, 0.3f));
+}
+
+void ActorFaBaoModel::OnRefreshShaderParam() {
+  if (m_go) SetRendererOrder(*m_go, 2);
 }
 
 engine::Transform* ActorShadowModel::AttachParent() {
@@ -210,9 +282,26 @@ engine::Transform* ActorShadowModel::AttachParent() {
   return root ? root : m_transParent;
 }
 
-engine::Quat ActorShadowModel::GetModelLocalRotation() {
-  // The shadow lies flat on the ground.
-  return engine::rotation::Euler(engine::Vec3(90, 0, 0));
+engine::Quat ActorShadowModel::GetModelLocalRotation() { return StandUp(); }
+
+void ActorShadowModel::OnRefreshShaderParam() {
+  if (!m_go) return;
+  const ResDef::ModelConfig* body = m_displayInfo->BodyModelCfg;
+  const float scale = body && body->ShadowScale > 0 ? body->ShadowScale : 1.0f;
+  m_go->GetTransform().SetLocalScale(engine::Vec3(scale));
+  for (auto* renderer : m_go->GetComponentsInChildren<engine::Renderer>(true)) renderer->SetSortingLayerName("Shadow");
+}
+
+engine::Quat ActorEliteSignModel::GetModelLocalRotation() { return StandUp(); }
+engine::Quat ActorOrientationModel::GetModelLocalRotation() { return StandUp(); }
+
+void ActorOrientationModel::OnTransRotChg(int32_t orientation) {
+  if (m_go) ApplyFacing(*m_go, orientation);
+}
+
+void ActorOrientationModel::OnModelCreate(ModelType type, engine::Node* obj) {
+  ActorAttachedModel::OnModelCreate(type, obj);
+  if (obj == m_go.Get() && m_ownActor && m_ownActor->Display()) OnTransRotChg(m_ownActor->Display()->Orientation());
 }
 
 // --- factory ---

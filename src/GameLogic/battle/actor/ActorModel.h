@@ -84,10 +84,15 @@ class ActorMainModel : public ActorModelInterface {
  public:
   std::string GetModelResPath() override;
   void OnModelCreate(ModelType type, engine::Node* obj) override;
+  void OnBeforeModelDestroy(ModelType type) override;
   void OnTransRotChg(int32_t orientation) override;
+  void OnRefreshShaderParam() override;
   engine::Quat GetModelLocalRotation() override;
   void SetActorColor(const engine::Color& color) override;
   void ResetTransScale() override;
+
+ private:
+  void Mount(bool on);
 };
 
 // A model attached to an attach point of the body (a bone of a skeleton, or a static point).
@@ -105,6 +110,7 @@ class ActorAttachedModel : public ActorModelInterface {
 class ActorWeaponModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override;
+  void OnRefreshShaderParam() override;
 
  protected:
   std::string DummyName() override;
@@ -119,6 +125,9 @@ class ActorHorseModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override;
   engine::Quat GetModelLocalRotation() override;
+  void OnTransRotChg(int32_t orientation) override;
+  void OnRefreshShaderParam() override;
+  void OnModelCreate(ModelType type, engine::Node* obj) override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_ROOT_HORSE"; }
@@ -129,6 +138,7 @@ class ActorEffectModel : public ActorModelInterface {};
 class ActorWingModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override;
+  void OnRefreshShaderParam() override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_WING"; }
@@ -139,6 +149,8 @@ class ActorFaBaoModel : public ActorAttachedModel {
   explicit ActorFaBaoModel(bool left) : m_left(left) {}
   std::string GetModelResPath() override;
   engine::Quat GetModelLocalRotation() override;
+  void OnModelCreate(ModelType type, engine::Node* obj) override;
+  void OnRefreshShaderParam() override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_HEAD"; }
@@ -152,6 +164,9 @@ class ActorShadowPlayerModel : public ActorModelInterface {};
 class ActorOrientationModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override { return "Model/Player/ActorOrientationCmpt"; }
+  engine::Quat GetModelLocalRotation() override;
+  void OnTransRotChg(int32_t orientation) override;
+  void OnModelCreate(ModelType type, engine::Node* obj) override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_ROOT"; }
@@ -161,6 +176,7 @@ class ActorShadowModel : public ActorModelInterface {
  public:
   std::string GetModelResPath() override { return "Model/Player/ActorShadowCmpt"; }
   engine::Quat GetModelLocalRotation() override;
+  void OnRefreshShaderParam() override;
 
  protected:
   engine::Transform* AttachParent() override;
@@ -169,6 +185,7 @@ class ActorShadowModel : public ActorModelInterface {
 class ActorEliteSignModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override { return "Model/Player/ActorEliteSignCmpt"; }
+  engine::Quat GetModelLocalRotation() override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_HEAD"; }

@@ -51,9 +51,14 @@ void WarnOnce(const std::string& resPath) {
 
 }  // namespace
 
+void ActorModelLoader::Destroy(engine::Node& obj) {
+  obj.GetTransform().SetParent(nullptr);
+  obj.GetWorld().Destroy(obj);
+}
+
 std::string ActorModelLoader::ContentName(const std::string& resPath) {
   static const std::pair<const char*, const char*> kFixed[] = {
-      {"Model/Player/ActorShadowCmpt", "shadow"},
+      {"Model/Player/ActorShadowCmpt", "actor_shadow"},
       {"Model/Player/ActorOrientationCmpt", "orientation"},
       {"Model/Player/ActorEliteSignCmpt", "elite_sign"},
   };

@@ -14,6 +14,8 @@ class ActorModelLoader {
  public:
   // Null, with a warning once per path, when the path names nothing.
   static engine::Node* Load(const std::string& resPath, engine::Transform* parent);
+  // Destroys an object the loader or an actor made (they come from no resource pool), detached at once.
+  static void Destroy(engine::Node& obj);
   // The content name behind a model path ("Model/Player/ActorShadowCmpt" and the like map to sample art).
   static std::string ContentName(const std::string& resPath);
 };

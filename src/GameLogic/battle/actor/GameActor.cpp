@@ -7,10 +7,10 @@
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/actor/ActorModelLoader.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/core/ZavPlatform.h"
-#include "GameLogic/core/ZavUtil.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -131,7 +131,7 @@ void GameActor::Destroy() {
   if (m_logicGo) {
     if (GetActorType() == ActorType::eGamePlayer)
       PlayerArrowCtrl::Instance().RemoveArrow(static_cast<GamePlayer*>(this));
-    ZavUtil::SafeDestroy(*m_logicGo);
+    ActorModelLoader::Destroy(*m_logicGo);
     m_logicGo = nullptr;
   }
   m_display = nullptr;

@@ -9,7 +9,9 @@
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorStateVisual.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/player/ActorHelper.h"
 
@@ -74,11 +76,13 @@ void GamePlayer::OnEnterMap() {
              ModelType::FaBaoModelTypeRight, ModelType::OrientationModelType, ModelType::ActorShadowModelType});
   if (!IsCtrlActor()) PlayerArrowCtrl::Instance().CreatePlayerArrow(this);
   // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitPlayer.
-  // TODO(battle-view): the battle camera follows the local player's actor (CameraMgr).
+  if (!GameRuntime::IsSkillEditor() && ActorHelper::IsSelfRoleId(m_roleId) && BattleSys::HasInstance())
+    BattleSys::Instance().CameraManager().SetControllActor(this);
 }
 
 void GamePlayer::OnLeaveMap() {
-  // TODO(battle-view): CameraMgr.OnPlayerDestroy with this actor.
+  if (!GameRuntime::IsSkillEditor() && BattleSys::HasInstance())
+    BattleSys::Instance().CameraManager().OnPlayerDestroy(this);
 }
 
 // --- GameMonster ---

@@ -7,6 +7,8 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelLogicVisual.h"
+#include "GameLogic/battle/visual/BulletVisual.h"
+#include "GameLogic/core/GameTime.h"
 
 namespace LumoGame {
 
@@ -31,21 +33,26 @@ void ZavEntityVisualFactory::Init() {
   // TODO(battle-view): 8 EntityMapItem (LevelItemVisual), 11 EntityMapCollectItem (CollectItemMgr) and
   // 15 EntityBattleCamera (ActorBattleCameraVisuall) take their rows here, in this order.
   RegFactory(Type(EntityTypeDefine::EntityNpc), &CreateActorVisual, &FreeActorVisual);
-  // TODO(battle-view): the bullets 4, 6, 7 and 5 (BulletFactory).
-  RegFactory(
-      Type(EntityTypeDefine::BattleLevelLogic),
-      [](int32_t, BattleCore::Entity& entity) -> BattleCore::IEntityVisual* {
-        LevelLogicVisual& visual = BattleSys::Instance().LogicVisual();
-        visual.SetOwner(entity);
-        return &visual;
-      },
-      [](int32_t, BattleCore::IEntityVisual*) { BattleSys::Instance().LogicVisual().Destroy(); });
+  for (const auto& bullet : BulletVisualRegistry::Factories()) RegFactory(bullet.typeId, bullet.alloc, bullet.free);
+  RegFactory(Type(EntityTypeDefine::BattleLevelLogic), &CreateBattleLevelLogicVisual, &DestroyBattleLevelLogicVisual);
   // TODO(battle): 14 EntityLevelMapCtrl (LevelMapVisual).
 }
 
 void ZavEntityVisualFactory::ApplyEntityVisualFactoru(BattleCore::EntityVisualFactory& factory) {
   for (const FactoryRegInfo& info : m_listRegInfo)
     factory.RegVisualFactory(info.m_typeId, info.m_allocAction, info.m_freeAction);
+}
+
+// The battle system owns the one level logic visual and lends it out; the skill editor has none.
+BattleCore::IEntityVisual* ZavEntityVisualFactory::CreateBattleLevelLogicVisual(int32_t, BattleCore::Entity& entity) {
+  if (GameRuntime::IsSkillEditor()) return nullptr;
+  LevelLogicVisual& visual = BattleSys::Instance().LogicVisual();
+  visual.SetOwner(entity);
+  return &visual;
+}
+
+void ZavEntityVisualFactory::DestroyBattleLevelLogicVisual(int32_t, BattleCore::IEntityVisual* visual) {
+  if (auto* logic = dynamic_cast<LevelLogicVisual*>(visual)) logic->Destroy();
 }
 
 BattleCore::IEntityVisual* ZavEntityVisualFactory::CreateActorVisual(int32_t typeId, BattleCore::Entity& entity) {

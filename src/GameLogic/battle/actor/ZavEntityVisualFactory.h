@@ -29,6 +29,8 @@ class ZavEntityVisualFactory {
 
   static BattleCore::IEntityVisual* CreateActorVisual(int32_t typeId, BattleCore::Entity& entity);
   static void FreeActorVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
+  static BattleCore::IEntityVisual* CreateBattleLevelLogicVisual(int32_t typeId, BattleCore::Entity& entity);
+  static void DestroyBattleLevelLogicVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
 
  private:
   static inline std::vector<FactoryRegInfo> m_listRegInfo;

@@ -1,5 +1,6 @@
 #include "GameLogic/battle/effect/EffectSortingHelper.h"
 
+#include "BattleCore/skills/SkillElemData.h"
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/Node.h"
 

@@ -4,10 +4,11 @@
 
 #include <cstdint>
 
-#include "BattleCore/skills/SkillElemData.h"
-
 namespace engine {
 class Node;
+}
+namespace BattleCore {
+enum class SkillEffectSortlayer : int32_t;
 }
 
 namespace LumoGame {
@@ -16,6 +17,7 @@ struct EffectLayerDef {
   static constexpr int32_t DefaultLayer = 0;
   static constexpr int32_t EffectLayer = 9;
   static constexpr int32_t ColliderSceneBoxLayer = 12;
+  static constexpr int32_t WalkerLayer = 8;  // the ground the editor camera rests on
 };
 
 class EffectSortingHelper {

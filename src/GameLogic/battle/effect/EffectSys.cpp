@@ -1,5 +1,6 @@
 #include "GameLogic/battle/effect/EffectSys.h"
 
+#include "BattleCore/skills/SkillElemData.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "GameBase/script/ZScriptBehaviour.h"
@@ -7,6 +8,7 @@
 #include "GameLogic/battle/effect/EffectPos.h"
 #include "GameLogic/battle/effect/EffectRaycaster.h"
 #include "GameLogic/battle/effect/EffectSortingHelper.h"
+#include "GameLogic/battle/visual/LineEffectSetup.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZLogger.h"
@@ -197,7 +199,10 @@ void EffectObject::SetEffectGo(engine::Node* go) {
   go->GetTransform().SetLocalScale(engine::Vec3(1));
   m_isLoadEffect = true;
   m_effectActive = go->ActiveSelf();
-  if (m_effectType == EffectObjectType::LineRender) m_lineRender = ZScriptBehaviour::GetLineRenderCmpt(go, true);
+  if (m_effectType == EffectObjectType::LineRender) {
+    LineEffectSetup::AddControllers(*go);
+    m_lineRender = ZScriptBehaviour::GetLineRenderCmpt(go, true);
+  }
   EffectSortingHelper::RefreshEffectOrder(go, m_sortlayer);
   ApplyVisible();
 }

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "BattleCore/skills/SkillElemData.h"
 #include "Engine/scene/Transform.h"
 #include "GameLogic/core/GameMemPool.h"
 #include "GameLogic/core/ILogicSys.h"
@@ -21,6 +20,9 @@
 
 namespace engine {
 class Node;
+}
+namespace BattleCore {
+enum class SkillEffectSortlayer : int32_t;
 }
 
 namespace LumoGame {
@@ -145,7 +147,7 @@ class EffectObject : public IMemPoolObject {
   float m_delayDestroyTime = 0;
   float m_delayShowTime = 0;
   EffectObjectType m_effectType = EffectObjectType::WorldPosType;
-  SkillEffectSortlayer m_sortlayer = SkillEffectSortlayer::SORTLAYER_ACTOR_TOP;
+  SkillEffectSortlayer m_sortlayer{};  // over the actors
   EffectPos* m_followPos = nullptr;
   engine::Quat m_followLocalRot{1, 0, 0, 0};
   bool m_syncRotation = false;

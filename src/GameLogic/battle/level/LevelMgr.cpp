@@ -3,6 +3,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "GameLogic/battle/core/BattleCorePreCache.h"
+#include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/BattleRunData.h"
@@ -197,7 +198,7 @@ void LevelMgr::LeaveLevel() {
   if (m_scrollSceneSys) m_scrollSceneSys->OnDestroy();
   // TODO(battle-screens): BattleLearnSkillCtrl.OnLeaveLevel().
   BattleBossHpHelp::Clear();
-  // TODO(battle-view): EffectSys.ClearDurEffect().
+  EffectSys::Instance().ClearDurEffect();
   ZResources::ClearAllDelayDestroy();
   SetStatus(LevelStatus::StatusInit);
   m_waitReqPkg.reset();

@@ -40,16 +40,19 @@ BulletVisualRegistry& BulletVisualRegistry::Instance() {
 }
 
 template <class TEntity, class TVisual>
-static void Reg(BattleCore::EntityVisualFactory& factory) {
-  factory.RegVisualFactory(TEntity::kTypeId, &BulletFactory<TEntity, TVisual>::CreateBulletVisual,
-                           &BulletFactory<TEntity, TVisual>::DestroyBulletVisual);
+static BulletVisualRegistry::FactoryEntry Entry() {
+  return {TEntity::kTypeId, &BulletFactory<TEntity, TVisual>::CreateBulletVisual,
+          &BulletFactory<TEntity, TVisual>::DestroyBulletVisual};
+}
+
+std::vector<BulletVisualRegistry::FactoryEntry> BulletVisualRegistry::Factories() {
+  return {Entry<BattleCore::FlyBullet, FlyBulletVisual>(), Entry<BattleCore::RayBullet, RayBulletVisual>(),
+          Entry<BattleCore::ShootPointBullet, ShootPointBulletVisual>(),
+          Entry<BattleCore::LightChainBullet, LightChainBulletVisual>()};
 }
 
 void BulletVisualRegistry::RegFactories(BattleCore::EntityVisualFactory& factory) {
-  Reg<BattleCore::FlyBullet, FlyBulletVisual>(factory);
-  Reg<BattleCore::LightChainBullet, LightChainBulletVisual>(factory);
-  Reg<BattleCore::RayBullet, RayBulletVisual>(factory);
-  Reg<BattleCore::ShootPointBullet, ShootPointBulletVisual>(factory);
+  for (const FactoryEntry& entry : Factories()) factory.RegVisualFactory(entry.typeId, entry.alloc, entry.free);
 }
 
 }  // namespace LumoGame

@@ -14,6 +14,7 @@
 #include "GameBase/util/ZEngineUtil.h"
 #include "GameBase/util/ZTransform.h"
 #include "GameLogic/battle/effect/EffectSortingHelper.h"
+#include "GameLogic/battle/visual/LineEffectSetup.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavUtil.h"
@@ -62,6 +63,11 @@ void BulletVisualBase::AddBulletGo(engine::Node* go) {
   go->SetActive(m_effectVisible);
   if (m_binder) m_binder->AddTrans(go->GetTransform());
   m_listGo.emplace_back(go);
+}
+
+void BulletVisualBase::OnLineGoLoaded(engine::Node* go) {
+  if (go) LineEffectSetup::AddControllers(*go);
+  AddBulletGo(go);
 }
 
 void BulletVisualBase::LoadGo(const std::string& path, const engine::Vec3& pos, const engine::Vec3& forward,
@@ -165,7 +171,7 @@ void RayBulletVisual::OnCreate() {
   const auto& effect = m_typed->Data().m_bulletEffect;
   if (!effect || effect->m_templatePath.empty()) return;
   LoadGo(effect->m_templatePath, TsToVec(m_typed->transform->position()), TsToVec(m_typed->transform->forward()),
-         &BulletVisualBase::OnBulletGoLoaded);
+         &BulletVisualBase::OnLineGoLoaded);
 }
 
 void RayBulletVisual::CreateTransformBinder() {

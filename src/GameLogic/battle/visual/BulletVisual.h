@@ -47,6 +47,7 @@ class BulletVisualBase : public BattleCore::IEntityVisual, public IMemPoolObject
   void SetDestroyAnimTime(float seconds);
   void AddBulletGo(engine::Node* go);
   void OnBulletGoLoaded(engine::Node* go) { AddBulletGo(go); }
+  void OnLineGoLoaded(engine::Node* go);
   size_t GetListGoCnt() const { return m_listGo.size(); }
   bool EffectVisible() const { return m_effectVisible; }
   const std::vector<lumo::Ref<engine::Node>>& ListGo() const { return m_listGo; }
@@ -173,7 +174,13 @@ class BulletFactory {
 class BulletVisualRegistry {
  public:
   static BulletVisualRegistry& Instance();
-  // Registers the four bullet kinds with a kernel visual factory.
+  struct FactoryEntry {
+    int32_t typeId;
+    BattleCore::AllocVisual alloc;
+    BattleCore::FreeVisual free;
+  };
+  // The four bullet kinds in registration order: fly, ray, shoot point, chain.
+  static std::vector<FactoryEntry> Factories();
   void RegFactories(BattleCore::EntityVisualFactory& factory);
   size_t LiveCount() const { return m_live.size(); }
 

@@ -42,7 +42,7 @@ class IEntityTransformBinder {
   bool m_inPool = false;
 };
 
-// The binders that are moving this frame. The presentation steps it once a frame.
+// The binders that are moving this frame, stepped in the frame update right after the kernel's step.
 class EntityTransformBinderPool {
  public:
   static EntityTransformBinderPool& Instance();

@@ -4,6 +4,7 @@
 #include "BattleCore/skills/bullet/LightChainBullet.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/visual/LineEffectSetup.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/resources/ZResources.h"
@@ -45,9 +46,11 @@ void LightChainBulletVisual::CreateLightNode(uint32_t nodeId, BattleCore::TSVect
     ZLogger::EditorFatal("SkillId[{0}] invalid light chain path: {1}", m_skillId, path);
     return;
   }
-  go->SetActive(false);
+  // The line controller is looked up among active objects, so the node binds it before the object hides.
+  LineEffectSetup::AddControllers(*go);
   std::unique_ptr<LightChainNodeVisual> node = GameMemPool<LightChainNodeVisual>::Instance().Alloc();
   node->Init(nodeId, *go, start, start);
+  go->SetActive(false);
   m_listNode.push_back(std::move(node));
   limit.AddCnt(EffectNumLimitType::LineSkillEffect);
 }

@@ -69,6 +69,8 @@ class BattleSysTest : public engine::testing::EngineTest {
     std::filesystem::remove_all(folder);
     ResBinUtil::SetSource(nullptr);
     ZFileUtil::RegistImp(nullptr);
+    // Windows that an earlier test's systems opened in this test's world go with it.
+    if (UISys::HasInstance()) UISys::Instance().OnDestroy();
   }
 
   // The replay tool's bot build as the server's start data brings it: through the record of a player.

@@ -1,0 +1,206 @@
+// Actors in a kernel battle: they appear, move, animate and die where the kernel puts them, carry their weapons,
+// mounts and wings on their bones, sort by depth, and are all gone once the battle ends.
+
+#include <gtest/gtest.h>
+
+#include "ActorBattleFixture.h"
+#include "BattleCore/actors/kinds/MonsterEntity.h"
+#include "Engine/animation/BoneFollower.h"
+#include "Engine/animation/SkeletonRenderer.h"
+#include "Engine/render/SpriteRenderer.h"
+#include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/actor/GameActorKinds.h"
+
+namespace LumoGame::testing {
+namespace {
+
+using BattleCore::ActorStateID;
+
+constexpr uint32_t kSword = 5001;
+constexpr uint32_t kStaff = 5002;
+constexpr uint32_t kHorse = 7001;
+constexpr uint32_t kWings = 8001;
+constexpr uint32_t kFaBao = 9001;
+constexpr uint32_t kSlime = 101;
+constexpr uint32_t kBoss = 103;
+constexpr uint32_t kEliteSlime = 111;
+
+class ActorBattle : public ActorBattleTest {
+ protected:
+  GameActor* ActorOf(BattleCore::Entity* entity) { return actors.GetActorByEntity(entity); }
+
+  void ExpectAt(BattleCore::Entity* entity, float tolerance = 1e-3f) {
+    GameActor* actor = ActorOf(entity);
+    ASSERT_NE(actor, nullptr);
+    const engine::Vec3 want = ToVec3(entity->transform->position());
+    const engine::Vec3 got = actor->Position();
+    EXPECT_NEAR(got.x, want.x, tolerance);
+    EXPECT_NEAR(got.z, want.z, tolerance);
+  }
+
+  BattleCore::PlayerEntity* hero = nullptr;
+  BattleCore::ActorEntity* slime = nullptr;
+  BattleCore::ActorEntity* boss = nullptr;
+};
+
+TEST_F(ActorBattle, ActorsAppearAsTheirKindWhereTheKernelPutsThem) {
+  StartBattle([this](ScriptedLevel& l) {
+    hero = l.AddPlayer(1, 1, kSword, Pos(0, 0));
+    slime = l.AddMonster(kSlime, Pos(4, 2));
+    boss = l.AddMonster(kBoss, Pos(-4, 3));
+  });
+  Frame();
+  ASSERT_EQ(actors.ActorCount(), startActors + 3);
+  EXPECT_NE(dynamic_cast<GamePlayer*>(ActorOf(hero)), nullptr);
+  auto* slimeActor = dynamic_cast<GameMonster*>(ActorOf(slime));
+  ASSERT_NE(slimeActor, nullptr);
+  EXPECT_EQ(slimeActor->GetActorConfigId(), kSlime);
+  // Frame clips for a body of show type 0, the skeletal animator for the others.
+  EXPECT_NE(dynamic_cast<FrameAnimator*>(slimeActor->Animator()), nullptr);
+  EXPECT_EQ(dynamic_cast<FrameAnimator*>(ActorOf(boss)->Animator()), nullptr);
+  EXPECT_NE(ActorOf(boss)->Animator(), nullptr);
+  for (auto* entity : {static_cast<BattleCore::Entity*>(hero), static_cast<BattleCore::Entity*>(slime),
+                       static_cast<BattleCore::Entity*>(boss)}) {
+    ExpectAt(entity);
+    engine::Node* body = ActorOf(entity)->Display()->MainModel();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->ActiveInHierarchy());
+  }
+  EXPECT_NE(ActorOf(hero)->Display()->MainModel()->GetComponent<engine::SkeletonRenderer>(), nullptr);
+  EXPECT_NE(ActorOf(slime)->Display()->MainModel()->GetComponent<engine::SpriteRenderer>(), nullptr);
+}
+
+TEST_F(ActorBattle, PositionsFollowTheKernelAndAreEasedOnlyOnScreen) {
+  StartBattle([this](ScriptedLevel& l) { slime = l.AddMonster(kSlime, Pos(0, 0)); });
+  Frame();
+  ExpectAt(slime);
+  const engine::Vec3 from = ActorOf(slime)->Position();
+  // The kernel jumps the monster; the display glides there over the smoothing time and then sits on it.
+  slime->transform->position(Pos(2, -1));
+  slime->FlushVisualEvent();  // as the kernel delivers at the end of its frame
+  PresentationFrame(0.02f);
+  const engine::Vec3 between = ActorOf(slime)->Position();
+  EXPECT_GT(between.x, from.x);
+  EXPECT_LT(between.x, 2.0f);
+  EXPECT_EQ(ToVec3(slime->transform->position()).x, 2.0f);  // the kernel's own position is untouched
+  for (int i = 0; i < 10; ++i) PresentationFrame(0.02f);
+  ExpectAt(slime);
+  // An initial placement lands at once.
+  slime->transform->SetInitPos(Pos(-3, 5), slime->transform->forward());
+  slime->SendVisualEvent(BattleCore::BASE_TRANSFROM_INIT_POS, {}, false, true);
+  ExpectAt(slime);
+}
+
+TEST_F(ActorBattle, WeaponsWingsAndMountsSitOnTheirBones) {
+  BattleCore::PlayerEntity* rider = nullptr;
+  StartBattle([&](ScriptedLevel& l) {
+    hero = l.AddPlayer(1, 1, kSword, Pos(0, 0), 0, kWings, kFaBao);
+    rider = l.AddPlayer(2, 2, kStaff, Pos(3, 0), kHorse);
+  });
+  Frames(3);
+  for (auto* player : {hero, rider}) {
+    ActorDisplayCmpt* display = ActorOf(player)->Display();
+    engine::Node* weapon = display->GetModelObj(ModelType::WeaponModelType);
+    ASSERT_NE(weapon, nullptr);
+    auto* hand = weapon->Parent()->GetComponent<engine::BoneFollower>();
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->BoneName(), "DM_ACTOR_R_WEAPON");
+    EXPECT_EQ(hand->Target(), display->MainModel()->GetComponent<engine::SkeletonRenderer>());
+    const engine::Vec3 bone = *hand->Target()->BoneWorldPosition("DM_ACTOR_R_WEAPON");
+    const engine::Vec3 grip = weapon->GetTransform().Position();
+    EXPECT_NEAR(glm::distance(bone, grip), 0.0f, 1e-3f);
+  }
+  ActorDisplayCmpt* winged = ActorOf(hero)->Display();
+  engine::Node* wings = winged->GetModelObj(ModelType::WingModelType);
+  ASSERT_NE(wings, nullptr);
+  EXPECT_EQ(wings->Parent()->GetComponent<engine::BoneFollower>()->BoneName(), "DM_ACTOR_WING");
+  EXPECT_NE(winged->GetModelObj(ModelType::FaBaoModelTypeLeft), nullptr);
+  EXPECT_EQ(winged->GetModelObj(ModelType::HorseModelType), nullptr);
+  // The rider sits on the saddle bone of the horse.
+  ActorDisplayCmpt* mounted = ActorOf(rider)->Display();
+  engine::Node* horse = mounted->GetModelObj(ModelType::HorseModelType);
+  ASSERT_NE(horse, nullptr);
+  auto* saddle = mounted->MainModel()->Parent()->GetComponent<engine::BoneFollower>();
+  ASSERT_NE(saddle, nullptr);
+  EXPECT_EQ(saddle->BoneName(), "DM_ACTOR_BIND");
+  EXPECT_EQ(saddle->Target(), horse->GetComponent<engine::SkeletonRenderer>());
+  EXPECT_TRUE(ActorOf(rider)->Animator()->MainAnimator()->GetBool(AnimatorParamDefine::Mount()));
+}
+
+TEST_F(ActorBattle, AnimationsFollowTheKernelStates) {
+  // Monsters without a player to fight stand still unless the kernel's state says otherwise.
+  StartBattle([this](ScriptedLevel& l) {
+    slime = l.AddMonster(kSlime, Pos(6, 0));
+    boss = l.AddMonster(kBoss, Pos(-6, 0));
+  });
+  Frames(2);
+  auto* frames = dynamic_cast<FrameAnimator*>(ActorOf(slime)->Animator());
+  ASSERT_NE(frames, nullptr);
+  engine::Animator* skeletal = ActorOf(boss)->Animator()->MainAnimator();
+  ASSERT_NE(skeletal, nullptr);
+  EXPECT_EQ(skeletal->GetCurrentStateInfo(0).name, "idle");
+
+  boss->SetCurrState(ActorStateID::Move);
+  slime->SetCurrState(ActorStateID::Move);
+  Frames(6);
+  EXPECT_EQ(frames->CurAnimationName(), "run");
+  EXPECT_EQ(skeletal->GetCurrentStateInfo(0).name, "run");
+
+  // A skill plays its sequence only while standing; a hit plays at once.
+  frames->SetInteger(AnimatorParamDefine::SkillIndex(), 1);
+  EXPECT_EQ(frames->CurAnimationName(), "run");
+  frames->SetBool(AnimatorParamDefine::Moving(), false);
+  frames->SetInteger(AnimatorParamDefine::SkillIndex(), 1);
+  EXPECT_EQ(frames->CurAnimationName(), "skill1");
+  frames->SetInteger(AnimatorParamDefine::ImpactId(), 1);
+  EXPECT_EQ(frames->CurAnimationName(), "behit");
+
+  boss->SetCurrState(ActorStateID::Die);
+  slime->SetCurrState(ActorStateID::Die);
+  Frames(30);
+  EXPECT_EQ(frames->CurAnimationName(), "death");
+  EXPECT_FALSE(frames->Enabled());  // a dying monster stops on its last frame
+  EXPECT_EQ(frames->CurrentFrameIndex(), 2);
+  EXPECT_EQ(skeletal->GetCurrentStateInfo(0).name, "death");
+}
+
+TEST_F(ActorBattle, ADestroyedEntityTakesItsActorAlong) {
+  StartBattle([this](ScriptedLevel& l) {
+    hero = l.AddPlayer(1, 1, kSword, Pos(0, 0));
+    slime = l.AddMonster(kSlime, Pos(3, 0));
+  });
+  Frame();
+  GameActor* actor = ActorOf(slime);
+  ASSERT_NE(actor, nullptr);
+  const uint32_t id = actor->ActorID();
+  context->actorMgr->DestroyActor(*slime);
+  EXPECT_TRUE(actor->IsDestroyed());
+  EXPECT_TRUE(GameActor::Same(actor, nullptr));
+  EXPECT_EQ(actors.GetActorByID(id), nullptr);
+  EXPECT_EQ(actors.ActorCount(), startActors + 1);
+  Frame();  // the freed actor goes at the next frame without a fault
+}
+
+TEST_F(ActorBattle, AfterTheBattleTheActorCountIsBackToItsStart) {
+  const size_t nodes = world.NodeCount();
+  for (int round = 0; round < 3; ++round) {
+    StartBattle([this](ScriptedLevel& l) {
+      hero = l.AddPlayer(1, 1, kSword, Pos(0, 0), kHorse, kWings, kFaBao);
+      l.AddMonster(kSlime, Pos(3, 1));
+      l.AddMonster(kEliteSlime, Pos(-3, 1));
+      l.AddMonster(kBoss, Pos(0, 4));
+    });
+    Frames(5);
+    EXPECT_EQ(actors.ActorCount(), startActors + 4);
+    EndBattle();
+    PresentationFrame(1.0f / 30);
+    EXPECT_EQ(actors.ActorCount(), startActors);
+    EXPECT_EQ(ActorCmptPool::Instance().StartedCount() + ActorCmptPool::Instance().WaitingCount(), 0u);
+  }
+  world.Step();
+  EXPECT_EQ(world.NodeCount(), nodes);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
