@@ -229,8 +229,9 @@ class Packer {
       for (const std::string& path : bundle.resources) {
         auto [it, added] = owners.emplace(AssetBundleUtil::GetPathHash(path), std::pair(dir, path));
         if (!added && it->second.first != dir) {
-          throw ContentError(path, 0, "resource '" + path + "' of bundle " + dir + " has the key of '" +
-                                          it->second.second + "' of bundle " + it->second.first);
+          throw ContentError(path, 0,
+                             "resource '" + path + "' of bundle " + dir + " has the key of '" + it->second.second +
+                                 "' of bundle " + it->second.first);
         }
       }
     }
