@@ -124,8 +124,11 @@ void AccountStore::Save() const {
   {
     std::ofstream out(temporary, std::ios::trunc);
     out << j.dump(2) << "\n";
+    if (!out) return;  // the folder has gone (a test tearing down): the last whole file stays
   }
-  std::filesystem::rename(temporary, file_);
+  std::error_code error;
+  std::filesystem::rename(temporary, file_, error);
+  if (error) std::filesystem::remove(temporary, error);
 }
 
 void AccountStore::SeedVeteran(const std::string& password) {

@@ -295,6 +295,12 @@ GameTest::~GameTest() {
   if (Game::InheritedFolder().empty()) fs::remove_all(game.Folder());
 }
 
+void GameTest::SetUp() {
+  if (::testing::UnitTest::GetInstance()->test_to_run_count() != 1) {
+    GTEST_SKIP() << "a game test boots the whole client and runs in a process of its own (ctest -R game.)";
+  }
+}
+
 void GameTest::TearDown() {
   for (const std::string& line : game.Exceptions()) ADD_FAILURE() << "logged exception: " << line;
 }

@@ -93,6 +93,7 @@ class GameTest : public ::testing::Test {
  protected:
   GameTest();
   ~GameTest() override;
+  void SetUp() override;
   void TearDown() override;
 
   Game game;
