@@ -30,14 +30,14 @@ constexpr const char* kAccountField = "MainLoginUI/m_rectContainer/m_itemSwitchA
 
 TEST_F(GameTest, ANewPlayerLogsInByTapsAndASecondStartRemembersTheAccountAndWorld) {
   game.Start();
-  game.Screenshot("login-account");
+  game.Screenshot("game-login-account");
   game.Authenticate("wanderer", "jade-path");
-  game.Screenshot("login-main");
+  game.Screenshot("game-login-main");
   game.ChooseWorld(kWorld);
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitForNode("InputRoleNameUI/m_rectContainer/m_inputName");
-  game.Screenshot("login-create-role");
+  game.Screenshot("game-login-create-role");
   // The window offers a random name from the server; a tap on the dice offers the next one.
   game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
   game.Tap("InputRoleNameUI/m_rectContainer/m_btnRandomName");
@@ -60,7 +60,7 @@ TEST_F(GameTest, DISABLED_SecondStartOfTheWanderer) {
   EXPECT_EQ(game.Text(std::string(kAccountField) + "/m_textValue"), "wanderer");
   game.Authenticate("wanderer", "jade-path");
   game.WaitForText(kServerName, kWorld);
-  game.Screenshot("login-second-start");
+  game.Screenshot("game-login-second-start");
 }
 
 void EnterAsVeteran(Game& game) {
