@@ -44,6 +44,8 @@ TEST_F(GameTest, ANewPlayerLogsInByTapsAndASecondStartRemembersTheAccountAndWorl
   game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Zhao Yun");
   game.TapText("Create");
   game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
+  game.Step(60);
+  game.Screenshot("game-login-loaded");
   ASSERT_NE(CurPlayerData(), nullptr);
   EXPECT_EQ(CurPlayerData()->roleName, "Zhao Yun");
   EXPECT_TRUE(GameClient::Instance().IsEntered());
