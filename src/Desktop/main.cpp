@@ -109,6 +109,8 @@ void ConfigureBoot(const Options& options, const std::filesystem::path& programD
       options.dataDir.empty() ? engine::platform::DataFolder() : std::filesystem::path(options.dataDir);
   std::filesystem::path package =
       options.packageDir.empty() ? programDir.parent_path() / "package" : std::filesystem::path(options.packageDir);
+  // The client's saved settings and device token live in the same folder as its content.
+  if (!options.dataDir.empty()) engine::platform::SetDataFolder(std::filesystem::absolute(data));
   LumoGame::ReleaseUtil::SetDataDir(std::filesystem::absolute(data).generic_string());
   LumoGame::ReleaseUtil::SetStreamingAssetsDir(std::filesystem::absolute(package).generic_string());
   if (options.server.empty()) return;
@@ -154,8 +156,8 @@ int main(int argc, char** argv) {
                  "The address of the game's services, such as the development server's (http://127.0.0.1:PORT); "
                  "by default the addresses of the packaged configuration");
   app.add_option("--data", options.dataDir,
-                 "The writable data folder, where updated content is installed (default: the user's XDG data "
-                 "folder, lumo)");
+                 "The writable data folder, where updated content and saved settings are kept (default: the "
+                 "user's XDG data folder, lumo)");
   app.add_option("--package", options.packageDir,
                  "The packaged files: the configuration Config.bytes, the start-up texts and the packaged content "
                  "(default: package beside the program's bin folder)");

@@ -30,12 +30,14 @@ class BundlePackTest : public restest::ResourceTest {
     bundles.root = content.root / "built" / "bundles";
     bundles.Mount();
     LumoGame::ResourceLayer::RegisterAssetKinds();
+    AssetBundleUtil::m_abHashMd5 = false;  // as the boot sets it before its loader starts
     GameCoreConfig::UseAssetBundle = true;
     loader = AssetBundleLoader::Instance();
     loader->GetNode().AddComponent<engine::TaskHost>().StartTask("init", loader->Init(false));
     ASSERT_TRUE(StepUntil([this] { return loader->IsInited(); }));
   }
   void TearDown() override {
+    AssetBundleUtil::m_abHashMd5 = true;
     bundles.root.clear();  // inside the content folder, which goes as a whole
     ResourceTest::TearDown();
   }

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "devserver/SampleData.h"
+
 namespace devserver {
 using nlohmann::json;
 
@@ -44,12 +46,13 @@ uint32_t Now() {
 
 json RoleJson(const StoredRole& r) {
   json items = json::array();
-  for (const auto& item : r.items) items.push_back({{"id", item.itemId}, {"count", item.count}});
+  for (const auto& item : r.items) items.push_back({{"id", item.itemId}, {"count", item.count}, {"type", item.type}});
   return {{"roleId", r.roleId},
           {"worldId", r.worldId},
           {"name", r.name},
           {"bodyType", r.bodyType},
           {"level", r.level},
+          {"exp", r.exp},
           {"diamond", r.diamond},
           {"gold", r.gold},
           {"createTime", r.createTime},
@@ -66,12 +69,13 @@ StoredRole RoleFrom(const json& j) {
   r.name = j.value("name", std::string());
   r.bodyType = j.value("bodyType", 0);
   r.level = j.value("level", 1u);
+  r.exp = j.value("exp", 0u);
   r.diamond = j.value("diamond", 0u);
   r.gold = j.value("gold", 0u);
   r.createTime = j.value("createTime", 0u);
   r.freeRenames = j.value("freeRenames", 1);
   for (const auto& item : j.value("items", json::array())) {
-    r.items.push_back({item.value("id", 0u), item.value("count", 0u)});
+    r.items.push_back({item.value("id", 0u), item.value("count", 0u), item.value("type", kItemGoods)});
   }
   r.screenWidth = j.value("screenWidth", 0);
   r.screenHeight = j.value("screenHeight", 0);
@@ -122,8 +126,11 @@ void AccountStore::Save() const {
   {
     std::ofstream out(temporary, std::ios::trunc);
     out << j.dump(2) << "\n";
+    if (!out) return;  // the folder has gone (a test tearing down): the last whole file stays
   }
-  std::filesystem::rename(temporary, file_);
+  std::error_code error;
+  std::filesystem::rename(temporary, file_, error);
+  if (error) std::filesystem::remove(temporary, error);
 }
 
 void AccountStore::SeedVeteran(const std::string& password) {
@@ -132,15 +139,10 @@ void AccountStore::SeedVeteran(const std::string& password) {
   }
   StoredAccount veteran{nextUin_++, kVeteran, RandomHex(8), "", {}};
   veteran.digest = Digest(veteran.salt, password);
-  StoredRole role{.roleId = nextRoleId_++,
-                  .worldId = 1,
-                  .name = "Old Hand",
-                  .bodyType = 1,
-                  .level = 30,
-                  .diamond = 5000,
-                  .gold = 200000,
-                  .createTime = Now(),
-                  .items = {{1001, 20}, {1002, 5}, {1003, 1}, {2001, 1}}};
+  StoredRole role = Samples().veteran;
+  role.roleId = nextRoleId_++;
+  role.worldId = 1;
+  role.createTime = Now();
   veteran.roles.push_back(role);
   accounts_[veteran.uin] = std::move(veteran);
   Save();
@@ -195,13 +197,12 @@ std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId
   for (const auto& role : account->roles) {
     if (role.worldId == worldId) return std::nullopt;  // one role a world
   }
-  StoredRole role{.roleId = nextRoleId_++,
-                  .worldId = worldId,
-                  .name = name,
-                  .bodyType = bodyType,
-                  .gold = 1000,
-                  .createTime = Now(),
-                  .items = {}};
+  StoredRole role = Samples().newRole;
+  role.roleId = nextRoleId_++;
+  role.worldId = worldId;
+  role.name = name;
+  role.bodyType = bodyType;
+  role.createTime = Now();
   account->roles.push_back(role);
   Save();
   return role;

@@ -13,9 +13,14 @@
 
 namespace devserver {
 
+// The item types of the bag's records.
+constexpr uint8_t kItemGoods = 1;
+constexpr uint8_t kItemEquip = 2;
+
 struct StoredItem {
   uint32_t itemId = 0;
   uint32_t count = 0;
+  uint8_t type = kItemGoods;
 };
 
 struct StoredRole {
@@ -24,6 +29,7 @@ struct StoredRole {
   std::string name;
   int32_t bodyType = 0;
   uint32_t level = 1;
+  uint32_t exp = 0;
   uint32_t diamond = 0;
   uint32_t gold = 0;
   uint32_t createTime = 0;

@@ -17,13 +17,16 @@ std::string QueryText(const Request& request, const std::string& key) {
   return text;
 }
 
+constexpr int kWrongPassword = 1;
+
 }  // namespace
 
 void AuthService::AddRoutes(Router& router) const {
   router.Add("GET", "/auth", [this](const Request& request) {
     auto session = accounts_.Authenticate(QueryText(request, "uuid"), QueryText(request, "passwd"));
     if (!session) {
-      return Response::Json(json{{"ret", 6}, {"info", "wrong account or password"}}.dump());
+      // The client gives codes 6 to 9 texts of their own (6 is a suspended account); a wrong password is none.
+      return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
     }
     return Response::Json(json{{"ret", 0},
                                {"info", ""},

@@ -1,10 +1,12 @@
 // The account and role login, role creation, the screen size and the logout.
 
+#include <atomic>
 #include <ctime>
 
 #include "GameProto/net/Account.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
+#include "devserver/SampleData.h"
 
 namespace devserver {
 
@@ -13,6 +15,7 @@ namespace {
 constexpr int32_t kErrLoginKey = 1;
 constexpr int32_t kErrNoRole = 2;
 constexpr int32_t kErrRoleCreate = 3;
+constexpr int32_t kErrRandName = 4;
 // The logout that shows no dialog.
 constexpr int32_t kLogoutReasonSilent = 6;
 constexpr int32_t kFirstChapter = 101;
@@ -28,6 +31,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.BirthWorldID = static_cast<uint16_t>(role.worldId);
   base.RoleName = role.name;
   base.Level = static_cast<uint16_t>(role.level);
+  base.Exp = role.exp;
   base.Diamond = role.diamond;
   base.Gold = role.gold;
   base.CreateTime = role.createTime;
@@ -39,7 +43,11 @@ net::CSRoleData RoleData(const StoredRole& role) {
   bag.IsAll = 1;
   uint32_t gid = 1;
   for (const auto& item : role.items) {
-    bag.ItemData.push_back(net::CSItemData{.ItemGID = gid++, .ItemID = item.itemId, .StackCnt = item.count});
+    bag.ItemData.push_back(net::CSItemData{.ItemGID = gid++,
+                                           .ItemID = item.itemId,
+                                           .StackCnt = item.count,
+                                           .ItemType = item.type,
+                                           .CreateTime = role.createTime});
   }
   data.BagData = bag;
   net::CSLevelData levels;
@@ -94,6 +102,21 @@ void RoleCreate(GameContext& context) {
   context.Reply(std::move(res));
 }
 
+// A name of the sample list for the body type, different on each ask.
+void RandName(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSQueryRandNameReq>();
+  net::CSQueryRandNameRes res;
+  const auto& names = Samples().randomNames;
+  auto found = req ? names.find(static_cast<int32_t>(req->BodyType)) : names.end();
+  if (found == names.end() || found->second.empty()) {
+    res.Result.Ret = kErrRandName;
+  } else {
+    static std::atomic<size_t> next{0};
+    res.Name = found->second[next++ % found->second.size()];
+  }
+  context.Reply(std::move(res));
+}
+
 void RoleLogin(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleLoginReq>();
   net::CSRoleLoginRes res;
@@ -136,6 +159,7 @@ void ActLogout(GameContext& context) {
 void AddLoginHandlers(GameService& service) {
   service.Handle(net::CSActLoginReq::kCmd, ActLogin);
   service.Handle(net::CSRoleCreateReq::kCmd, RoleCreate);
+  service.Handle(net::CSQueryRandNameReq::kCmd, RandName);
   service.Handle(net::CSRoleLoginReq::kCmd, RoleLogin);
   service.Handle(net::CSUpdateScreenRatioReq::kCmd, ScreenRatio);
   service.Handle(net::CSActLogoutReq::kCmd, ActLogout);

@@ -30,6 +30,7 @@
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZSmallPackage.h"
+#include "GameLogic/resources/ResourceLayer.h"
 #include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/resources/ZFileUtil.h"
 #include "GameLogic/resources/ZResources.h"
@@ -65,14 +66,14 @@ void BaseLibMgr::InitLib() {
   BLogger::SetLevel(31);
   StreamingAssets::SetPath(
       ReleaseUtil::GetStreamingAssetsDir().substr(0, ReleaseUtil::GetStreamingAssetsDir().size() - 1));
-  ZResources::RegistImp(std::make_shared<ResourcesImp>());
+  // The resource and file facades, the table source and the game's asset kinds.
+  ResourceLayer::Install();
   ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
   ZJson::RegistImp(std::make_shared<JsonImp>());
   if (ZPlatform::Imp() == nullptr) ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
   if (auto* factory = GameClientFactoryImp::Instance()) ZGameClientFactory::RegistImp(Unowned(factory));
   ZUIUitl::RegistImp(std::make_shared<UIUtilImp>());
   ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
-  ZFileUtil::RegistImp(std::make_shared<FileUtilImp>());
   ZCrashReport::RegistImp(std::make_shared<CrashReportImp>());
   ZVoiceIm::RegistImp(std::make_shared<VoiceImImp>());
   // TODO(resources): the curve loader is the resource layer's synchronous asset load.

@@ -3,6 +3,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
 
@@ -36,8 +37,8 @@ void NotEnoughConfirmUI::Init(const NotEnoughConfirmParam* param) {
   bool showPrice = !param->BtnText || param->BtnText->empty();
   m_imgCost->GetNode().SetActive(showPrice);
   m_textCost->SetText(showPrice ? "x" + std::to_string(param->m_cost) : std::string());
-  // TODO(login): the cost icon is the currency's icon (UICommonCfg::GetCurrencyIconName of m_currencyType),
-  // read from the item configuration.
+  std::string costIcon = UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(param->m_currencyType));
+  if (showPrice && !costIcon.empty()) UICommonCfg::SetSprite(*m_imgCost, costIcon);
   m_textConfirm->GetNode().SetActive(param->BtnText.has_value());
   m_textConfirm->SetText(param->BtnText.value_or(""));
   m_cancelCallback = param->m_cancelCallback;

@@ -8,6 +8,7 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/LoginShareData.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
@@ -69,14 +70,15 @@ void InputRoleNameUI::ShowModel() {
 }
 
 void InputRoleNameUI::OnClickRandomNameBtn() {
-  // TODO(session): LoginShareData.ReqRandomName(m_selectBodyType) (2014/2015). TODO(analytics): the random-name step.
+  // TODO(analytics): the random-name step.
+  LoginShareData::Instance().ReqRandomName(static_cast<uint8_t>(m_selectBodyType));
 }
 
 void InputRoleNameUI::OnUpdateRandomName(const std::string& name) { m_inputName->SetText(name); }
 
 void InputRoleNameUI::OnClickCommitBtn() {
   if (!CheckRoleName(m_inputName->GetText(), true)) return;
-  // TODO(session): LoginShareData.RequestCreate(m_selectBodyType, the name) (2003/2004).
+  LoginShareData::Instance().RequestCreate(static_cast<uint8_t>(m_selectBodyType), m_inputName->GetText());
 }
 
 void InputRoleNameUI::NewIdleIndex() {

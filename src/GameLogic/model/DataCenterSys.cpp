@@ -18,9 +18,11 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
@@ -35,8 +37,14 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
+#include "GameProto/net/ActivitySnatchTreasure.h"
 #include "GameProto/net/Chat.h"
+#include "GameProto/net/Costume.h"
+#include "GameProto/net/Equip.h"
 #include "GameProto/net/EventTreasureHunt.h"
+#include "GameProto/net/MartialArt.h"
+#include "GameProto/net/Shop.h"
+#include "GameProto/net/Talent.h"
 #include "GameProto/net/Task.h"
 
 namespace LumoGame {
@@ -371,23 +379,90 @@ void DataCenterSys::HandleActLoginOutRes(int32_t /*result*/, net::CSPkg* msg) {
 void DataCenterSys::RegCmdHandle() {
   OnCmd(net::CSRoleLoginRes::kCmd, &DataCenterSys::HandleRoleLoginRes);
   OnPush(&DataCenterSys::HandleNotifyRoleDataDirty);
-  // TODO(shop): 4304 CSChargeDataRes to ShopDataMgr::OnChargeDataRes.
+  OnCmd(net::CSChargeDataRes::kCmd, &DataCenterSys::HandleChargeDataRes);
   OnPush(&DataCenterSys::HandleRedNode);
-  // TODO(activities): 4702 CSNotifyActivityOpenConfig to ActivityDataMgr::OnActivityOpenConfig.
-  // TODO(martial-arts): 5000 CSNotifyWuXueData to PlayerWuXueData::UpdateWuXueData and IWuXueUI.
-  // TODO(model): 2031 CSNotifyKvAttrData to PlayerData::UpdateShowAttrData.
-  // TODO(equipment): 4216 CSNotifyEquipQiHun to PlayerData::UpdateQiHun.
+  OnCmd(net::CSNotifyActivityOpenConfig::kCmd, &DataCenterSys::HandleActivityOpenConfig);
+  OnPush(&DataCenterSys::HandleWuXueData);
+  OnPush(&DataCenterSys::HandleNotifyKvAttrData);
+  OnPush(&DataCenterSys::HandleEquipQiHun);
   OnCmd(net::CSActLogoutRes::kCmd, &DataCenterSys::HandleActLoginOutRes);
-  OnPush(&DataCenterSys::HandleBroadcastNotify);
+  OnPush(&DataCenterSys::HandleNotifyWorldTip);
   OnPush(&DataCenterSys::HandleNotifySvrTime);
-  // TODO(treasures): 4910 CSFashionYuanfenData to PlayerFashionData and IFashionUI.
-  // TODO(pve): 2050 CSNotifyCurrencyChange of CURRENCY_REPUTATION to WorldBossDataMgr::HandBossReputation.
+  OnPush(&DataCenterSys::HandleFashionYuanFenData);
+  OnPush(&DataCenterSys::HandleNotifyWorldCurrencyCnt);
   OnPush(&DataCenterSys::HandleNotifyChargeQuota);
-  // TODO(equipment): 4037, 6121 and 6122, the equipment's SuiJiaoYin, QiYuanZhenQi and QiHunZhenQi.
-  // TODO(board-events): 10144 CSNotifyDuoBaoActPlayerData to PlayerData and SnatchTreasureDataMgr.
+  OnPush(&DataCenterSys::HandleEquipSuiJiaoYin);
+  OnPush(&DataCenterSys::HandleEquipQiYuanZhenQi);
+  OnPush(&DataCenterSys::HandleEquipQiHunZhenQi);
+  OnPush(&DataCenterSys::HandleDuoBaoActPlayerData);
   OnPush(&DataCenterSys::HandleFeedbackTicket);
   OnPush(&DataCenterSys::HandleJiangHuAct);
   OnPush(&DataCenterSys::HandleBagSize);
+}
+
+// The shop checks the charge data's result itself.
+void DataCenterSys::HandleChargeDataRes(int32_t /*result*/, net::CSPkg* /*msg*/) {
+  // TODO(shop): ShopDataMgr::OnChargeDataRes(result, msg).
+}
+
+// The activities check the open configuration's result themselves.
+void DataCenterSys::HandleActivityOpenConfig(int32_t /*result*/, net::CSPkg* /*msg*/) {
+  // TODO(activities): ActivityDataMgr::OnActivityOpenConfig(result, msg).
+}
+
+void DataCenterSys::HandleWuXueData(const net::CSNotifyWuXueData& notify) {
+  PlayerData* player = LumoGame::CurPlayerData();
+  if (!player) return;
+  player->WuXueData().UpdateWuXueData(notify);
+  if (auto* ui = GameEvent::Get<IWuXueUI>()) ui->UpdateWuXueData();
+}
+
+void DataCenterSys::HandleNotifyKvAttrData(const net::CSNotifyKvAttrData& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateShowAttrData(notify.KvAttrData);
+}
+
+void DataCenterSys::HandleEquipQiHun(const net::CSNotifyEquipQiHun& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateQiHun(notify.EquipQiHun);
+}
+
+// A broadcast with an empty message is not shown, whatever its type.
+void DataCenterSys::HandleNotifyWorldTip(const net::CSBroadcastNotifyRes& notify) {
+  if (notify.Msg.empty()) return;
+  // TODO(pve): for type 4 (a world boss announcement), WorldBossDataMgr::HandBossEvent(notify) first.
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGameWorldTip(notify);
+}
+
+void DataCenterSys::HandleFashionYuanFenData(const net::CSFashionYuanfenData& notify) {
+  PlayerData* player = LumoGame::CurPlayerData();
+  if (!player) return;
+  player->FashionData().UpdateFashionYuanFen(notify);
+  if (auto* ui = GameEvent::Get<IFashionUI>()) ui->UpdateFashionYuanFenData();
+}
+
+// Only the reputation is handled here; the other currencies arrive with the role data.
+void DataCenterSys::HandleNotifyWorldCurrencyCnt(const net::CSNotifyCurrencyChange& notify) {
+  if (notify.CurrencyType != static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_REPUTATION)) return;
+  // TODO(pve): WorldBossDataMgr::HandBossReputation(notify).
+}
+
+void DataCenterSys::HandleEquipSuiJiaoYin(const net::CSNotifyPlayerSuiJiaoYin& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateSuiJiaoYin(notify.SuiJiaoYin);
+}
+
+void DataCenterSys::HandleEquipQiYuanZhenQi(const net::CSNotifyQiYuanZhenQi& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateQiYuanZhenQi(notify.QiYuanZhenQi);
+}
+
+void DataCenterSys::HandleEquipQiHunZhenQi(const net::CSNotifyQiHunZhenQi& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateQiHunZhenQi(notify.QiHunZhenQi);
+}
+
+void DataCenterSys::HandleDuoBaoActPlayerData(const net::CSNotifyDuoBaoActPlayerData& notify) {
+  PlayerData* player = LumoGame::CurPlayerData();
+  if (!player) return;
+  player->UpdateDuoBaoTicket(notify.DuoBaoTicket);
+  player->UpdateDuoBaoPoint(notify.DuoBaoPoint);
+  // TODO(board-events): SnatchTreasureDataMgr::UpdateActPlayerData(notify).
 }
 
 void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify) {
@@ -396,11 +471,6 @@ void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& 
 
 void DataCenterSys::HandleNotifySvrTime(const net::CSNotifySvrTime& notify) {
   TimeUtil::SetServerTime(notify.SvrTime, notify.tz_minuteswest);
-}
-
-void DataCenterSys::HandleBroadcastNotify(const net::CSBroadcastNotifyRes& notify) {
-  // TODO(pve): a world-boss announcement (type 4) goes to WorldBossDataMgr::HandBossEvent first.
-  GameEvent::Get<ICommUI>()->ShowGameWorldTip(notify);
 }
 
 void DataCenterSys::HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify) {

@@ -24,6 +24,16 @@ struct CSBroadcastNotifyRes;
 struct CSNotifyRedNodeData;
 struct CSNotifyFeedbackTicketData;
 struct CSNotifyJiangHuActData;
+struct CSNotifyWuXueData;
+struct CSNotifyKvAttrData;
+struct CSNotifyEquipQiHun;
+struct CSBroadcastNotifyRes;
+struct CSFashionYuanfenData;
+struct CSNotifyCurrencyChange;
+struct CSNotifyPlayerSuiJiaoYin;
+struct CSNotifyQiYuanZhenQi;
+struct CSNotifyQiHunZhenQi;
+struct CSNotifyDuoBaoActPlayerData;
 }  // namespace net
 
 namespace LumoGame {
@@ -79,7 +89,18 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
   void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
   void HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify);
-  void HandleBroadcastNotify(const net::CSBroadcastNotifyRes& notify);
+  void HandleChargeDataRes(int32_t result, net::CSPkg* msg);
+  void HandleActivityOpenConfig(int32_t result, net::CSPkg* msg);
+  void HandleWuXueData(const net::CSNotifyWuXueData& notify);
+  void HandleNotifyKvAttrData(const net::CSNotifyKvAttrData& notify);
+  void HandleEquipQiHun(const net::CSNotifyEquipQiHun& notify);
+  void HandleNotifyWorldTip(const net::CSBroadcastNotifyRes& notify);
+  void HandleFashionYuanFenData(const net::CSFashionYuanfenData& notify);
+  void HandleNotifyWorldCurrencyCnt(const net::CSNotifyCurrencyChange& notify);
+  void HandleEquipSuiJiaoYin(const net::CSNotifyPlayerSuiJiaoYin& notify);
+  void HandleEquipQiYuanZhenQi(const net::CSNotifyQiYuanZhenQi& notify);
+  void HandleEquipQiHunZhenQi(const net::CSNotifyQiHunZhenQi& notify);
+  void HandleDuoBaoActPlayerData(const net::CSNotifyDuoBaoActPlayerData& notify);
   void HandleBagSize(const net::CSNotifyBagSizeData& notify);
   void HandleRedNode(const net::CSNotifyRedNodeData& notify);
   void HandleFeedbackTicket(const net::CSNotifyFeedbackTicketData& notify);

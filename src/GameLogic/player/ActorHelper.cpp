@@ -4,6 +4,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -18,11 +19,7 @@ void ShowShortTip(const std::string& name) {
   UIManager::ShowTipMsg(static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH), {name});
 }
 
-// TODO(login): UICommonCfg.GetCurrencyName names the currency; until then the currency table's name serves.
-std::string CurrencyName(ResDef::CurrencyType type) {
-  const auto* row = ItemConfigMgr::Instance().GetCurrencyTypeCfg(static_cast<uint32_t>(type));
-  return row ? row->CurrencyName : "";
-}
+std::string CurrencyName(ResDef::CurrencyType type) { return UICommonCfg::GetCurrencyName(static_cast<int32_t>(type)); }
 
 }  // namespace
 

@@ -10,8 +10,10 @@
 #include <string>
 
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/player/PlayerPetData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/res/Currency.h"
 #include "Support/Callback.h"
@@ -39,6 +41,9 @@ class PlayerData {
   void UpdateWingFashionID(uint32_t id) { m_wingFashionID = id; }
   void SetFightPetGID(uint32_t first, uint32_t second) { m_petData->SetFightPetGID(first, second, false); }
 
+  // The key-value attributes shown on the role's pages, as the server last sent them.
+  void UpdateShowAttrData(const net::CSActorAttrKvData& data) { m_showAttrData = data; }
+  const std::optional<net::CSActorAttrKvData>& ShowAttrData() const { return m_showAttrData; }
   void UpdateQiHun(uint32_t value);
   void UpdateSuiJiaoYin(uint32_t value);
   void UpdateQiYuanZhenQi(uint32_t value);
@@ -81,6 +86,8 @@ class PlayerData {
   PlayerLevelData& LevelData() { return *m_levelData; }
   PlayerPetData& PetData() { return *m_petData; }
   PlayerEquipData& EquipData() { return *m_equipData; }
+  PlayerWuXueData& WuXueData() { return m_wuXueData; }
+  PlayerFashionData& FashionData() { return m_fashionData; }
   const PlayerEquipData& EquipData() const { return *m_equipData; }
   const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
   const std::optional<net::CSNotifyBagSizeData>& BagSizeData() const { return m_bagSizeData; }
@@ -140,9 +147,11 @@ class PlayerData {
   uint32_t m_wingFashionID = 0;
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
-  // TODO(model): the costume, treasure, form, five-element, martial-art, spirit and TianGong data,
-  // and the attribute records, join the model with their own parts.
+  // TODO(treasures): the treasure and form data; TODO(growth): the five-element, spirit and TianGong data.
   std::unique_ptr<PlayerEquipData> m_equipData;
+  PlayerWuXueData m_wuXueData;
+  PlayerFashionData m_fashionData;
+  std::optional<net::CSActorAttrKvData> m_showAttrData;
   PlayerHeadInfo m_playerHeadInfo;
   std::optional<net::CSNotifyBagSizeData> m_bagSizeData;
   bool m_inited = false;

@@ -7,6 +7,8 @@
 #include "Engine/ui/Image.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/player/ItemConfigData.h"
+#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "Support/Format.h"
@@ -359,6 +361,26 @@ std::string UICommonCfg::GetEquipPinJieName(int32_t pinjie) {
 std::string UICommonCfg::GetEquipStarBottomName(int32_t) { return "js_icon_cuilian_00"; }
 
 // ---- Currency ----
+
+namespace {
+
+std::shared_ptr<ItemConfigData> CurrencyItem(int32_t currencyType) {
+  uint32_t itemId = ItemConfigMgr::Instance().GetItemIdByCurrencyType(static_cast<uint32_t>(currencyType));
+  return ItemConfigDataMgr::Instance().GetItemConfig(itemId);
+}
+
+}  // namespace
+
+std::string UICommonCfg::GetCurrencyName(int32_t currencyType) {
+  auto item = CurrencyItem(currencyType);
+  return item ? item->ItemName() : std::string();
+}
+
+std::string UICommonCfg::GetCurrencyIconName(int32_t currencyType, bool isRichText) {
+  auto item = CurrencyItem(currencyType);
+  if (!item) return {};
+  return isRichText ? GetRichIconName(item->IconName()) : item->IconName();
+}
 
 std::string UICommonCfg::GetRichIconName(const std::string& spriteName) {
   return lumo::Format("{0}{1}]", RichIconPrefix, spriteName);

@@ -75,8 +75,11 @@ class UICommonCfg {
   static std::string GetEquipPinJieName(int32_t pinjie);
   static std::string GetEquipStarBottomName(int32_t wakeUpLv);
 
-  // TODO(login): GetCurrencyName, GetCurrencyIconName and ItemCfgIconNameBySex read the item configuration and
-  // the player; SetEquipStar, SetFashionStar and GetEquipStarImageName fill the costume feature's star row.
+  // The name and icon of the item that stands for a currency; empty without one. A rich-text icon is wrapped
+  // for the rich text's icon markup.
+  static std::string GetCurrencyName(int32_t currencyType);
+  static std::string GetCurrencyIconName(int32_t currencyType, bool isRichText = false);
+  // TODO(treasures): SetEquipStar, SetFashionStar and GetEquipStarImageName fill the costume feature's star row.
   static std::string GetRichIconName(const std::string& spriteName);
   static std::string GetCurrencyColor(int32_t currencyType, const std::string& str, bool isRealMoney);
 

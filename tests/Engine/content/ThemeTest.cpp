@@ -89,8 +89,8 @@ TEST_F(ThemeTest, EverySpriteOfTheThemeIsBuilt) {
   for (const char* name :
        {"panel",         "panel_light", "panel_dark",  "dialog_frame", "dialog_title", "btn_primary", "btn_secondary",
         "btn_disabled",  "btn_close",   "tab_on",      "tab_off",      "toggle_on",    "toggle_off",  "toggle_knob",
-        "slider_bg",     "slider_fill", "slider_knob", "bar_bg",       "bar_fill",     "input",       "card",
-        "list_row",      "reddot",      "frame",       "badge",        "arrow_left",   "arrow_right", "icon_sword",
+        "slider_bg",     "slider_fill", "slider_knob", "bar_bg",       "bar_fill",     "input_bg",    "card_bg",
+        "list_row",      "red_dot",     "frame",       "badge",        "arrow_left",   "arrow_right", "icon_sword",
         "icon_shield",   "icon_gem",    "icon_coin",   "icon_ingot",   "icon_scroll",  "icon_potion", "icon_chest",
         "icon_key",      "icon_star",   "icon_dragon", "icon_tiger",   "icon_flame",   "icon_water",  "icon_leaf",
         "icon_mountain", "icon_moon",   "icon_sun",    "icon_lotus",   "icon_fan"}) {

@@ -19,9 +19,9 @@ constexpr const char* kTemplates = R"(
 template CommonWidgetsHostUI +Canvas
   m_btnJump at=center,0,400 w=200 h=80 +Image sprite=btn_primary
   m_goCards at=center,0,0 w=700 h=200
-    Card1 at=center,-200,0 w=120 h=160 +Image sprite=card
-    Card2 at=center,0,0 w=120 h=160 +Image sprite=card
-    Card3 at=center,200,0 w=120 h=160 +Image sprite=card
+    Card1 at=center,-200,0 w=120 h=160 +Image sprite=card_bg
+    Card2 at=center,0,0 w=120 h=160 +Image sprite=card_bg
+    Card3 at=center,200,0 w=120 h=160 +Image sprite=card_bg
   m_goFrame at=center,0,-400 w=600 h=300 +Image sprite=dialog_frame
     ImageTitle at=top,0,-10 w=320 h=64 +Image sprite=dialog_title
       m_textTitle "Title" h2 center color=ink

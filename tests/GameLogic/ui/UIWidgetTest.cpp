@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kTemplates = R"(
 template WidgetHostUI +Canvas
   m_goGrid row gap=8 at=center,0,300 w=700 h=120
-  m_goItem w=100 h=100 proto +Image sprite=card
+  m_goItem w=100 h=100 proto +Image sprite=card_bg
     m_textName "Item" small center
   m_goCanvasItem w=100 h=100 proto +Canvas order=1205
   m_goList : LoopList at=center,0,-200 w=600 h=500
@@ -30,7 +30,7 @@ template TestTab w=160 h=64
     SelectText +Text text=Tab color=ink align=center raycast=no
   NoSelectNode +Image sprite=tab_off
     NoSelectText +Text text=Tab color=paper align=center raycast=no
-  m_goRedNote at=topright,0,0 w=24 h=24 hidden +Image sprite=reddot
+  m_goRedNote at=topright,0,0 w=24 h=24 hidden +Image sprite=red_dot
 template TestPageOne col +Image sprite=panel_light
   m_textName "Page one" h2
 template TestPageTwo col +Image sprite=panel_light

@@ -58,6 +58,7 @@ ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
   param.m_btnNum = 3;
   param.SetButtonInfo(0, "Later", "", {});
   param.SetButtonInfo(1, "Refresh", "icon_gem", {});
+  param.m_arrBtnTip[1] = "x50";
   param.SetButtonInfo(2, "All", "icon_gem", {});
   param.m_arrBtnTip[2] = "x150";
   param.m_showOnceTag = "refresh-tasks";

@@ -32,6 +32,7 @@
 #include "GameNative/transport/GameClientImp.h"
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
 #include "devserver/DevServer.h"
 
 namespace {
@@ -348,8 +349,8 @@ TEST_F(LoginRoadTest, AfterLogoutAnotherAccountInheritsNoRoleData) {
 TEST_F(LoginRoadTest, AnUnknownRequestIsNeverAnsweredAsASuccess) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   int32_t outcome = -1;
-  auto pkg = ProtoUtil::BuildCSMsg(net::CSQueryRandNameReq{});
-  Client().SendCSMsg(pkg, net::CSQueryRandNameRes::kCmd, [&](int32_t result, net::CSPkg*) { outcome = result; }, false);
+  auto pkg = ProtoUtil::BuildCSMsg(net::CSBuyBagSizeReq{});
+  Client().SendCSMsg(pkg, net::CSBuyBagSizeRes::kCmd, [&](int32_t result, net::CSPkg*) { outcome = result; }, false);
   ASSERT_TRUE(StepUntil([&] { return outcome != -1; }, 20000));
   EXPECT_EQ(outcome, static_cast<int32_t>(CSMsgResult::MsgTimeOut));
 }

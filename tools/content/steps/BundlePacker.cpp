@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "Engine/content/Atlas.h"
 #include "Engine/content/ContentError.h"
@@ -220,6 +221,22 @@ class Packer {
     return false;
   }
 
+  // The index maps each resource key to one bundle, and plain keys ignore letter case: "UI/Card" (a template) and
+  // "ui/card" (a sprite) in two bundles would leave one of them unloadable.
+  void CheckUniqueKeys() const {
+    std::map<std::string, std::pair<std::string, std::string>> owners;  // key -> bundle, path
+    for (const auto& [dir, bundle] : m_bundles) {
+      for (const std::string& path : bundle.resources) {
+        auto [it, added] = owners.emplace(AssetBundleUtil::GetPathHash(path), std::pair(dir, path));
+        if (!added && it->second.first != dir) {
+          throw ContentError(path, 0,
+                             "resource '" + path + "' of bundle " + dir + " has the key of '" + it->second.second +
+                                 "' of bundle " + it->second.first);
+        }
+      }
+    }
+  }
+
   PackReport Write() {
     fs::path folder = m_out / kBundleFolder;
     fs::create_directories(folder);
@@ -227,6 +244,7 @@ class Packer {
     std::set<std::string> made;
     Json deps = Json::object(), resources = Json::object(), dirs = Json::object(), names = Json::array();
     std::string neverExpire;
+    CheckUniqueKeys();
     for (auto& [dir, bundle] : m_bundles) {
       Json depends = Json::array();
       for (const std::string& depend : bundle.depends) depends.push_back(m_bundles.at(depend).key);
@@ -288,6 +306,12 @@ class Packer {
 }  // namespace
 
 PackReport PackBundles(const fs::path& sourceRoot, const fs::path& outRoot) {
+  // The boot clears the MD5 keying before its loader starts, so shipped content is keyed by plain paths
+  // ("UI/UIRoot" -> "ui_uiroot"); packing with the other keying leaves every asset unfindable.
+  struct PlainKeys {
+    bool saved = std::exchange(AssetBundleUtil::m_abHashMd5, false);
+    ~PlainKeys() { AssetBundleUtil::m_abHashMd5 = saved; }
+  } plainKeys;
   return Packer(sourceRoot, outRoot).Run();
 }
 

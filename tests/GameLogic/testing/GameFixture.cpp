@@ -1,0 +1,308 @@
+#include "GameLogic/testing/GameFixture.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "Engine/core/Log.h"
+#include "Engine/input/EventPump.h"
+#include "Engine/net/Poll.h"
+#include "Engine/physics/Physics.h"
+#include "Engine/platform/Platform.h"
+#include "Engine/render/SortingLayers.h"
+#include "Engine/scene/Node.h"
+#include "Engine/scene/World.h"
+#include "Engine/storage/CredentialStore.h"
+#include "Engine/testing/UiDriver.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "Engine/ui/UiInputBridge.h"
+#include "Engine/window/Screen.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/boot/BootScenes.h"
+#include "GameLogic/boot/DIrevStartup.h"
+#include "GameLogic/boot/ReleaseUtil.h"
+#include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/ui/UISys.h"
+#include "Package.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFolderVariable = "LUMO_GAME_TEST_FOLDER";
+constexpr int kWidth = 750;
+constexpr int kHeight = 1334;
+
+fs::path BuiltContent() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "content"; }
+
+// The built content packaged and published once per process, as the program's run script does.
+struct Packaged {
+  fs::path package;
+  fs::path publish;
+};
+
+const Packaged& PackagedContent() {
+  static const Packaged packaged = [] {
+    fs::path base = fs::temp_directory_path() / ("lumo-game-content-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    Packaged made{base / "package", base / "publish"};
+    lumo::content::WritePackage(BuiltContent(), made.package, lumo::content::PackageOptions{});
+    lumo::content::PublishPackage(made.package, made.publish);
+    std::atexit(
+        [] { fs::remove_all(fs::temp_directory_path() / ("lumo-game-content-" + std::to_string(::getpid()))); });
+    return made;
+  }();
+  return packaged;
+}
+
+template <class T>
+bool WindowOpen() {
+  return UISys::HasMgr() && UISys::Mgr().CheckWindowValid<T>();
+}
+
+std::string WindowPath(std::string_view path) { return "UIRoot/Canvas/" + std::string(path); }
+
+// Whether the node and all its parents are active.
+bool ActiveInTree(const engine::Node& node) {
+  for (const engine::Node* n = &node; n != nullptr; n = n->Parent()) {
+    if (!n->ActiveSelf()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// What the desktop program sets up around its world, without the window. Frames are drawn only for screenshots.
+struct Game::Program {
+  Program() : pump(world, nullptr), net(world), uiInput(world), triggers(world), driver(world) {}
+
+  engine::World world;
+  engine::EventPump pump;
+  engine::net::NetPump net;
+  engine::ui::UiInputBridge uiInput;
+  engine::TriggerSystem triggers;
+  engine::testing::UiDriver driver;
+};
+
+Game::Game(fs::path folder) : m_folder(std::move(folder)) {
+  fs::create_directories(m_folder / "client");
+  m_logSubscription = engine::Log::Subscribe(
+      {this, [this](engine::LogLevel level, std::string_view message) { OnLog(static_cast<int>(level), message); }});
+}
+
+Game::~Game() {
+  engine::Log::Unsubscribe(m_logSubscription);
+  m_program.reset();
+  m_server.reset();
+}
+
+fs::path Game::InheritedFolder() {
+  const char* folder = std::getenv(kFolderVariable);
+  return folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path();
+}
+
+void Game::OnLog(int level, std::string_view message) {
+  // Warnings and worse stay visible in the test's output.
+  if (level >= static_cast<int>(engine::LogLevel::Warning)) {
+    std::fprintf(stderr, "[%s] %.*s\n", engine::LogLevelName(static_cast<engine::LogLevel>(level)),
+                 static_cast<int>(message.size()), message.data());
+  }
+  if (level == static_cast<int>(engine::LogLevel::Exception)) m_exceptions.emplace_back(message);
+}
+
+void Game::Start() {
+  const Packaged& content = PackagedContent();
+  devserver::DevServerOptions options;
+  options.publishFolder = content.publish;
+  options.dataFolder = m_folder / "server";
+  m_server = std::make_unique<devserver::DevServer>(options, [](const std::string&) {});
+  m_server->Http().Start();
+
+  // As the program's options set them: the data folder, the package and the services' address.
+  engine::platform::SetDataFolder(m_folder / "client");
+  ReleaseUtil::SetDataDir((m_folder / "client").generic_string());
+  ReleaseUtil::SetStreamingAssetsDir(content.package.generic_string());
+  BaseConfigInfo::VerCheckUrlOverride = m_server->Http().BaseUrl() + "/version";
+  PlatformConfigMgr::ServiceOriginOverride = m_server->Http().BaseUrl();
+  // No secret service runs here; a child process starts without the remembered password, as a new device would.
+  QuickAuthSaveData::SetCredentials(
+      std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
+
+  engine::SortingLayers::Set({"MapBackground", "Shadow", "Actor", "Default"});
+  engine::Screen::Set({kWidth, kHeight}, 96);
+  m_program = std::make_unique<Program>();
+  RegisterBootScenes(m_program->world);
+  m_program->world.LoadScene(DIrevStartup::kSceneName);
+  WaitFor([] { return WindowOpen<MainLoginUI>(); }, "the main login window", 6000);
+}
+
+void Game::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    m_program->world.Step();
+    // The server answers on its own threads.
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+}
+
+void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames) {
+  for (int i = 0; i < maxFrames && !done(); ++i) {
+    Step();
+    if (!m_exceptions.empty()) break;
+  }
+  if (!m_exceptions.empty())
+    throw engine::testing::DriverError("exception while waiting for " + std::string(what) + ": " +
+                                       m_exceptions.front());
+  if (!done()) {
+    Screenshot("gave-up-waiting");  // what the player would have seen
+    throw engine::testing::DriverError("gave up waiting for " + std::string(what));
+  }
+}
+
+void Game::WaitForNode(std::string_view path, int maxFrames) {
+  WaitFor(
+      [&] {
+        engine::Node* node = m_program->world.Find(WindowPath(path));
+        return node != nullptr && ActiveInTree(*node);
+      },
+      path, maxFrames);
+}
+
+void Game::WaitForText(std::string_view path, std::string_view text, int maxFrames) {
+  WaitFor(
+      [&] {
+        engine::Node* node = m_program->world.Find(WindowPath(path));
+        auto* label = node ? node->GetComponent<engine::ui::Text>() : nullptr;
+        return label != nullptr && label->GetText() == text;
+      },
+      std::string(path) + " showing \"" + std::string(text) + "\"", maxFrames);
+}
+
+void Game::Tap(std::string_view path) {
+  WaitForNode(path);
+  m_program->driver.Tap(WindowPath(path));
+}
+
+engine::Node* Game::FindText(engine::Node& root, std::string_view text) const {
+  if (!root.ActiveSelf()) return nullptr;
+  if (auto* label = root.GetComponent<engine::ui::Text>(); label != nullptr && label->GetText() == text) return &root;
+  auto& transform = root.GetTransform();
+  for (size_t i = transform.ChildCount(); i-- > 0;) {  // the last drawn is on top
+    if (engine::Node* found = FindText(transform.GetChild(i)->GetNode(), text)) return found;
+  }
+  return nullptr;
+}
+
+void Game::TapText(std::string_view text) {
+  engine::Node* found = nullptr;
+  WaitFor(
+      [&] {
+        engine::Node* root = m_program->world.Find("UIRoot");
+        found = root ? FindText(*root, text) : nullptr;
+        return found != nullptr;
+      },
+      "a node showing \"" + std::string(text) + "\"", 600);
+  engine::Node* target = found;
+  for (engine::Node* n = found; n != nullptr; n = n->Parent()) {
+    if (n->GetComponent<engine::ui::Button>() != nullptr) {
+      target = n;
+      break;
+    }
+  }
+  // Rows of a list share their names, so the node is tapped where it is drawn rather than looked up again.
+  glm::vec2 point = m_program->driver.WindowPoint(*target);
+  auto& events = engine::ui::EventSystem::Current();
+  events.Pointer(0, engine::ui::PointerPhase::Down, point);
+  Step();
+  events.Pointer(0, engine::ui::PointerPhase::Up, point);
+  Step();
+}
+
+void Game::Type(std::string_view path, std::string_view text) {
+  WaitForNode(path);
+  m_program->driver.Type(WindowPath(path), text);
+}
+
+std::string Game::Text(std::string_view path) {
+  auto* label = m_program->driver.Find(WindowPath(path)).GetComponent<engine::ui::Text>();
+  if (label == nullptr) throw engine::testing::DriverError("no text on '" + std::string(path) + "'");
+  return label->GetText();
+}
+
+bool Game::Shown(std::string_view path) {
+  engine::Node* node = m_program->world.Find(WindowPath(path));
+  return node != nullptr && ActiveInTree(*node);
+}
+
+void Game::Screenshot(const std::string& name) { m_program->driver.Screenshot(name, {kWidth, kHeight}); }
+
+void Game::Authenticate(const std::string& account, const std::string& password) {
+  const std::string panel = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/";
+  Type(panel + "m_inputUser", account);
+  Type(panel + "m_inputPwd", password);
+  Tap(panel + "m_btnLogin");
+  WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+}
+
+void Game::ChooseWorld(const std::string& worldName) {
+  Tap("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  WaitFor([] { return WindowOpen<ServerSelectorUI>(); }, "the world list");
+  Step(10);
+  TapText(worldName);
+  WaitForText("MainLoginUI/m_rectContainer/m_btnSelectSrv/m_textSrvName", worldName);
+}
+
+void Game::LoginAs(const std::string& account, const std::string& password, const std::string& worldName,
+                   const std::string& roleName) {
+  Authenticate(account, password);
+  ChooseWorld(worldName);
+  Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  WaitFor([] { return WindowOpen<InputRoleNameUI>(); }, "the role creation window");
+  Type("InputRoleNameUI/m_rectContainer/m_inputName", roleName);
+  TapText("Create");
+  WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
+}
+
+bool Game::RunSecondStart(const std::string& testName) {
+  // The first program ends before the second starts on its folder.
+  m_program.reset();
+  m_server.reset();
+  std::string command = "env " + std::string(kFolderVariable) + "='" + m_folder.string() + "' '" +
+                        fs::canonical("/proc/self/exe").string() +
+                        "' --gtest_also_run_disabled_tests --gtest_filter='" + testName + "'";
+  return std::system(command.c_str()) == 0;
+}
+
+GameTest::GameTest()
+    : game(Game::InheritedFolder().empty()
+               ? fs::temp_directory_path() / ("lumo-game-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name())
+               : Game::InheritedFolder()) {}
+
+GameTest::~GameTest() {
+  if (Game::InheritedFolder().empty()) fs::remove_all(game.Folder());
+}
+
+void GameTest::SetUp() {
+  if (::testing::UnitTest::GetInstance()->test_to_run_count() != 1) {
+    GTEST_SKIP() << "a game test boots the whole client and runs in a process of its own (ctest -R game.)";
+  }
+}
+
+void GameTest::TearDown() {
+  for (const std::string& line : game.Exceptions()) ADD_FAILURE() << "logged exception: " << line;
+}
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,102 @@
+#pragma once
+
+// The game test fixture: the real client, booted from the packaged content exactly as the program starts it,
+// against the real development server on loopback, on a stepped clock and without a window. Tests act as a
+// player does, by tapping nodes found by path or by their text.
+//
+// The client's singletons live for the process, as in the game, so each game test runs in a process of its own.
+// A second start of the program is a child process on the same data folder (`RunSecondStart`).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Support/Ref.h"
+
+namespace engine {
+class Node;
+class World;
+namespace testing {
+class UiDriver;
+}
+}  // namespace engine
+
+namespace devserver {
+class DevServer;
+}
+
+namespace LumoGame::testing {
+
+class Game : public lumo::Tracked {
+ public:
+  // `folder` holds the client's data and the server's accounts; kept after the test when `keep` is set.
+  explicit Game(std::filesystem::path folder);
+  ~Game() override;
+
+  // Boots the program up to the open main login window.
+  void Start();
+  void Step(int frames = 1);
+  // Steps until `done`; fails the test, naming `what`, when it has not come after `maxFrames`.
+  void WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames = 3000);
+  void WaitForNode(std::string_view path, int maxFrames = 600);
+  void WaitForText(std::string_view path, std::string_view text, int maxFrames = 600);
+
+  // Paths start at a window: "MainLoginUI/m_rectContainer/m_btnStart".
+  void Tap(std::string_view path);
+  // Taps the active, reachable node showing exactly this text (its button, when it is a button's label).
+  void TapText(std::string_view text);
+  void Type(std::string_view path, std::string_view text);
+  std::string Text(std::string_view path);
+  bool Shown(std::string_view path);
+  // Saves <screens>/<name>.png.
+  void Screenshot(const std::string& name);
+
+  // Types the account into the account panel and logs in; ends once the world button shows.
+  void Authenticate(const std::string& account, const std::string& password);
+  // Opens the world list and taps the world of that name.
+  void ChooseWorld(const std::string& worldName);
+  // The whole road of a new player by taps: account, world, privacy, role creation, loading. Ends in the game.
+  void LoginAs(const std::string& account, const std::string& password, const std::string& worldName,
+               const std::string& roleName);
+
+  // Runs the named test of this executable in a child process on this game's data folder, with this server
+  // still running; true when it passed.
+  bool RunSecondStart(const std::string& testName);
+
+  devserver::DevServer& Server() { return *m_server; }
+  const std::filesystem::path& Folder() const { return m_folder; }
+  // Logged exceptions, each a failure of the test.
+  const std::vector<std::string>& Exceptions() const { return m_exceptions; }
+
+  // The folder a child process was given to start on, or empty in the first process.
+  static std::filesystem::path InheritedFolder();
+
+ private:
+  struct Program;
+  void OnLog(int level, std::string_view message);
+  engine::Node* FindText(engine::Node& root, std::string_view text) const;
+
+  std::filesystem::path m_folder;
+  std::unique_ptr<devserver::DevServer> m_server;
+  std::unique_ptr<Program> m_program;
+  std::vector<std::string> m_exceptions;
+  int m_logSubscription = 0;
+};
+
+// Fails the test on any logged exception, and removes the game's folder unless a child process still needs it.
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest();
+  ~GameTest() override;
+  void SetUp() override;
+  void TearDown() override;
+
+  Game game;
+};
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,136 @@
+// The login road as a player walks it, by taps alone, in the real client against the development server.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/session/GameClient.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityReturnDiamond.h"
+#include "GameProto/net/ActivitySnatchTreasure.h"
+#include "GameProto/net/Bag.h"
+#include "GameProto/net/Costume.h"
+#include "GameProto/net/Equip.h"
+#include "GameProto/net/EventTreasureHunt.h"
+#include "GameProto/net/MartialArt.h"
+#include "GameProto/net/Talent.h"
+#include "GameProto/net/Task.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kWorld = "Loopback";
+constexpr const char* kServerName = "MainLoginUI/m_rectContainer/m_btnSelectSrv/m_textSrvName";
+constexpr const char* kAccountField = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/m_inputUser";
+
+TEST_F(GameTest, ANewPlayerLogsInByTapsAndASecondStartRemembersTheAccountAndWorld) {
+  game.Start();
+  game.Screenshot("game-login-account");
+  game.Authenticate("wanderer", "jade-path");
+  game.Screenshot("game-login-main");
+  game.ChooseWorld(kWorld);
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitForNode("InputRoleNameUI/m_rectContainer/m_inputName");
+  game.Screenshot("game-login-create-role");
+  // The window offers a random name from the server; a tap on the dice offers the next one.
+  game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
+  game.Tap("InputRoleNameUI/m_rectContainer/m_btnRandomName");
+  game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Zhao Yun");
+  game.TapText("Create");
+  game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
+  game.Step(60);
+  game.Screenshot("game-login-loaded");
+  ASSERT_NE(CurPlayerData(), nullptr);
+  EXPECT_EQ(CurPlayerData()->roleName, "Zhao Yun");
+  EXPECT_TRUE(GameClient::Instance().IsEntered());
+
+  EXPECT_TRUE(game.RunSecondStart("GameTest.DISABLED_SecondStartOfTheWanderer"));
+}
+
+// Run by the test above in a process of its own, on the first start's folder.
+TEST_F(GameTest, DISABLED_SecondStartOfTheWanderer) {
+  if (Game::InheritedFolder().empty()) GTEST_SKIP() << "only as the second start of another test";
+  game.Start();
+  // No secret service keeps the password on this machine, so the account panel opens again, filled in.
+  game.WaitForNode(kAccountField);
+  EXPECT_EQ(game.Text(std::string(kAccountField) + "/m_textValue"), "wanderer");
+  game.Authenticate("wanderer", "jade-path");
+  game.WaitForText(kServerName, kWorld);
+  game.Screenshot("game-login-second-start");
+}
+
+void EnterAsVeteran(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
+  ASSERT_NE(CurPlayerData(), nullptr);
+}
+
+TEST_F(GameTest, TheVeteranEntersWithItsItemsCurrencyAndLevel) {
+  EnterAsVeteran(game);
+  const PlayerData& player = *CurPlayerData();
+  EXPECT_EQ(player.roleName, "Old Hand");
+  EXPECT_EQ(player.Level(), 30u);
+  EXPECT_EQ(player.Diamond(), 5000u);
+  EXPECT_EQ(player.Gold, 200000u);
+  EXPECT_EQ(player.GetItemNum(1001), 20u);
+  EXPECT_EQ(player.GetItemNum(2001), 40u);
+  EXPECT_EQ(player.EquipData().GetEquipNum(5201), 1u) << "the bronze sword arrives as equipment";
+}
+
+// Pushes the record to the client and waits until `arrived` sees it in the model.
+template <class T>
+void PushAndWait(Game& game, T record, const std::function<bool()>& arrived, std::string_view what) {
+  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(record), 0));
+  game.WaitFor(arrived, what, 600);
+}
+
+TEST_F(GameTest, RoleDataPushesReachThePlayerModel) {
+  EnterAsVeteran(game);
+  PlayerData& player = *CurPlayerData();
+  PushAndWait(game, net::CSNotifyEquipQiHun{.EquipQiHun = 11}, [&] { return player.QiHun == 11; }, "QiHun");
+  PushAndWait(
+      game, net::CSNotifyPlayerSuiJiaoYin{.SuiJiaoYin = 12}, [&] { return player.SuiJiaoYin == 12; }, "SuiJiaoYin");
+  PushAndWait(
+      game, net::CSNotifyQiYuanZhenQi{.QiYuanZhenQi = 13}, [&] { return player.QiYuanZhenQi == 13; }, "QiYuanZhenQi");
+  PushAndWait(
+      game, net::CSNotifyQiHunZhenQi{.QiHunZhenQi = 14}, [&] { return player.QiHunZhenQi == 14; }, "QiHunZhenQi");
+  PushAndWait(
+      game, net::CSNotifyDuoBaoActPlayerData{.DuoBaoPoint = 15, .DuoBaoTicket = 16},
+      [&] { return player.DuoBaoPoint == 15 && player.DuoBaoTicket == 16; }, "DuoBao");
+  PushAndWait(
+      game, net::CSNotifyFeedbackTicketData{.FeedbackTicket = 17}, [&] { return player.FeedBackTicket == 17; },
+      "feedback tickets");
+  PushAndWait(
+      game, net::CSNotifyJiangHuActData{.TreasureScore = 18}, [&] { return player.TreasureScore == 18; },
+      "treasure score");
+  PushAndWait(
+      game, net::CSNotifyBagSizeData{.Size = 120, .BuyCnt = 2},
+      [&] { return player.BagSizeData() && player.BagSizeData()->Size == 120; }, "bag size");
+  net::CSNotifyKvAttrData kv;
+  kv.KvAttrData.AttrItem.push_back({.AttrID = 1, .Value = 99});
+  PushAndWait(game, kv, [&] { return player.ShowAttrData().has_value(); }, "shown attributes");
+  net::CSNotifyWuXueData arts;
+  arts.WuXueList = {{.WuXueID = 7, .WuXueLevel = 3}, {.WuXueID = 8, .WuXueLevel = 1}};
+  arts.WuXuePosData = net::CSWuXuePosData{.WuXuePosList = {{.Pos = 1, .WuXueID = 8}}};
+  PushAndWait(game, arts, [&] { return player.WuXueData().Arts().size() == 2; }, "martial arts");
+  EXPECT_EQ(player.WuXueData().Arts().at(7).level, 3u);
+  EXPECT_EQ(player.WuXueData().Arts().at(8).slot, 1);
+  net::CSFashionYuanfenData bonds;
+  bonds.YuanfenList = {{.YuanfenID = 3, .Level = 2}};
+  PushAndWait(game, bonds, [&] { return player.FashionData().YuanFenLevel(3) == 2; }, "costume bonds");
+  net::CSNotifyRedNodeData red;
+  red.RedNodeList.push_back({.RedNodeType = 4});
+  PushAndWait(game, red, [&] { return player.RenameRedState; }, "the free-rename hint");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,59 @@
+// The server's sample data names real items, of the type their table gives them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "devserver/SampleData.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Tables() {
+  const char* source = std::getenv("LUMO_SOURCE_DIR");
+  fs::path root = source ? fs::path(source) : fs::canonical("/proc/self/exe").parent_path() / "../../..";
+  return root / "content/player/tables";
+}
+
+// The ids of a table's first column, skipping comments and the header.
+std::set<uint32_t> IdsOf(const fs::path& file) {
+  std::set<uint32_t> ids;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#' || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+    ids.insert(static_cast<uint32_t>(std::stoul(line.substr(0, line.find(',')))));
+  }
+  return ids;
+}
+
+TEST(SampleDataTest, TheVeteransItemsAreInTheTableOfTheirType) {
+  const std::set<uint32_t> goods = IdsOf(Tables() / "GoodsConfig.csv");
+  const std::set<uint32_t> equipment = IdsOf(Tables() / "EquipConfig.csv");
+  ASSERT_FALSE(goods.empty());
+  ASSERT_FALSE(equipment.empty());
+  const devserver::StoredRole& veteran = devserver::Samples().veteran;
+  ASSERT_FALSE(veteran.items.empty());
+  bool hasEquipment = false;
+  for (const devserver::StoredItem& item : veteran.items) {
+    const auto& table = item.type == devserver::kItemEquip ? equipment : goods;
+    EXPECT_TRUE(table.contains(item.itemId)) << item.itemId << " of type " << int(item.type);
+    EXPECT_GT(item.count, 0u) << item.itemId;
+    hasEquipment |= item.type == devserver::kItemEquip;
+  }
+  EXPECT_TRUE(hasEquipment);
+  EXPECT_GT(veteran.diamond, 0u);
+  EXPECT_GT(veteran.level, 1u);
+}
+
+TEST(SampleDataTest, AnItemWithoutATypeIsRefused) {
+  const char* text = R"({"veteran": {"items": [{"id": 1001, "count": 1, "type": 0}]}, "newRole": {},
+                         "randomNames": {}})";
+  EXPECT_THROW(devserver::ParseSampleData(text), std::runtime_error);
+  EXPECT_THROW(devserver::ParseSampleData("not json"), std::runtime_error);
+}
+
+}  // namespace

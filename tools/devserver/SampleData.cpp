@@ -1,0 +1,55 @@
+#include "devserver/SampleData.h"
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace devserver {
+
+// The text of SampleData.json, written into the build by CMake.
+extern const char* const kSampleDataText;
+
+namespace {
+
+using nlohmann::json;
+
+StoredRole RoleFrom(const json& j) {
+  StoredRole role;
+  role.name = j.value("roleName", std::string());
+  role.bodyType = j.value("bodyType", 1);
+  role.level = j.value("level", 1u);
+  role.exp = j.value("exp", 0u);
+  role.diamond = j.value("diamond", 0u);
+  role.gold = j.value("gold", 0u);
+  for (const json& item : j.value("items", json::array())) {
+    StoredItem stored{item.at("id").get<uint32_t>(), item.at("count").get<uint32_t>(), item.at("type").get<uint8_t>()};
+    if (stored.type != kItemGoods && stored.type != kItemEquip) {
+      throw std::runtime_error("sample item " + std::to_string(stored.itemId) + " has no item type");
+    }
+    role.items.push_back(stored);
+  }
+  return role;
+}
+
+}  // namespace
+
+SampleData ParseSampleData(const std::string& text) {
+  try {
+    json root = json::parse(text);
+    SampleData data;
+    data.veteran = RoleFrom(root.at("veteran"));
+    data.newRole = RoleFrom(root.at("newRole"));
+    for (const auto& [bodyType, names] : root.at("randomNames").items()) {
+      data.randomNames[std::stoi(bodyType)] = names.get<std::vector<std::string>>();
+    }
+    return data;
+  } catch (const std::exception& e) {
+    throw std::runtime_error(std::string("sample data: ") + e.what());
+  }
+}
+
+const SampleData& Samples() {
+  static const SampleData data = ParseSampleData(kSampleDataText);
+  return data;
+}
+
+}  // namespace devserver
