@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <algorithm>
 #include <functional>
 
@@ -18,6 +20,8 @@
 #include "GameLogic/commonui/NotEnoughConfirmUI.h"
 #include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/commonui/TopEffectUI.h"
+#include "GameLogic/commonui/reward/GetBigPrizeUI.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -32,6 +36,7 @@
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -82,6 +87,18 @@ CommonChooseParam PetChoice() {
   return param;
 }
 
+net::CSBootyAwardList SampleAwards() {
+  net::CSBootyAwardList list;
+  for (auto [type, id, count] : {std::tuple{1, 3002, 1}, {1, 2001, 20}, {2, 0, 5000}, {1, 2002, 3}}) {
+    net::CSBootyAwardItem award;
+    award.AwardItemType = type;
+    award.AwardItemID = id;
+    award.AwardItemCnt = count;
+    list.AwardItem.push_back(award);
+  }
+  return list;
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -106,6 +123,14 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
       {"commonui-async-waiting-open", "AsyncWaitingUI",
        [](UIManager&) { GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip("login", "Connecting to the server"); }},
+      {"commonui-get-reward", "GetRewardUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowGetRewardUI(SampleAwards(), false, false, AdType{}); }},
+      {"commonui-get-reward-advance", "GetRewardUIYongPanJinJi",
+       [](UIManager&) {
+         GameEvent::Get<ICommUI>()->ShowGetRewardUIYongPanJinJi(SampleAwards(), false, false, AdType{});
+       }},
+      {"commonui-big-prize", "GetBigPrizeUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowGetBigPrizeUI(SampleAwards().AwardItem[0]); }},
       {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
       {"login-main", "MainLoginUI",
        [](UIManager& mgr) {
