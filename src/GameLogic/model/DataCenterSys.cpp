@@ -356,7 +356,7 @@ void DataCenterSys::RegCmdHandle() {
   OnPush(&DataCenterSys::HandleRedNode);
   // TODO(activities): 4702 CSNotifyActivityOpenConfig to ActivityDataMgr::OnActivityOpenConfig.
   // TODO(martial-arts): 5000 CSNotifyWuXueData to PlayerWuXueData::UpdateWuXueData and IWuXueUI.
-  // TODO(model): 2031 CSNotifyKvAttrData to PlayerData::UpdateShowAttrData.
+  OnPush(&DataCenterSys::HandleNotifyKvAttrData);
   // TODO(equipment): 4216 CSNotifyEquipQiHun to PlayerData::UpdateQiHun.
   OnCmd(net::CSActLogoutRes::kCmd, &DataCenterSys::HandleActLoginOutRes);
   // TODO(common-ui): 18006 CSBroadcastNotifyRes, WorldBossDataMgr::HandBossEvent for type 4, then
@@ -370,6 +370,10 @@ void DataCenterSys::RegCmdHandle() {
   OnPush(&DataCenterSys::HandleFeedbackTicket);
   OnPush(&DataCenterSys::HandleJiangHuAct);
   OnPush(&DataCenterSys::HandleBagSize);
+}
+
+void DataCenterSys::HandleNotifyKvAttrData(const net::CSNotifyKvAttrData& notify) {
+  if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateShowAttrData(notify.KvAttrData);
 }
 
 void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify) {

@@ -76,6 +76,7 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleRoleLoginRes(int32_t result, net::CSPkg* msg);
   void HandleActLoginOutRes(int32_t result, net::CSPkg* msg);
   void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
+  void HandleNotifyKvAttrData(const net::CSNotifyKvAttrData& notify);
   void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
   void HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify);
   void HandleBagSize(const net::CSNotifyBagSizeData& notify);

@@ -30,7 +30,17 @@ bool Store(T& field, const V& value) {
 PlayerData::PlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_petData(std::make_unique<PlayerPetData>()),
-      m_equipData(std::make_unique<PlayerEquipData>()) {}
+      m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
+      m_attrData(std::make_unique<GameActorAttrData>()),
+      m_equipData(std::make_unique<PlayerEquipData>()) {
+  m_impcatMgr->Init("PlayerData");
+}
+
+void PlayerData::SetAttrData(const net::CSActorAttrData& data) { m_attrData->Set(data); }
+
+void PlayerData::UpdateAttrData(const net::CSActorAttrKvData& data) { m_attrData->Update(data); }
+
+void PlayerData::UpdateShowAttrData(const net::CSActorAttrKvData& data) { UpdateShowAttr(*m_impcatMgr, data); }
 
 void PlayerData::UpdataLevelData(const net::CSLevelData& data) {
   m_levelData->InitData(data);

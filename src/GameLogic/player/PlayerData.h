@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "GameLogic/player/GameActorAttrData.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/player/PlayerPetData.h"
@@ -83,6 +84,11 @@ class PlayerData {
   PlayerEquipData& EquipData() { return *m_equipData; }
   const PlayerEquipData& EquipData() const { return *m_equipData; }
   const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
+  const GameActorAttrData& AttrData() const { return *m_attrData; }
+  const BattleCore::ActorAttrImpactMgr& AttrImpactMgr() const { return *m_impcatMgr; }
+  void SetAttrData(const net::CSActorAttrData& data);
+  void UpdateAttrData(const net::CSActorAttrKvData& data);
+  void UpdateShowAttrData(const net::CSActorAttrKvData& data);
   const std::optional<net::CSNotifyBagSizeData>& BagSizeData() const { return m_bagSizeData; }
   bool Inited() const { return m_inited; }
   void SetInited(bool value) { m_inited = value; }
@@ -140,8 +146,10 @@ class PlayerData {
   uint32_t m_wingFashionID = 0;
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
-  // TODO(model): the costume, treasure, form, five-element, martial-art, spirit and TianGong data,
-  // and the attribute records, join the model with their own parts.
+  // TODO(model): the costume, treasure, form, five-element, martial-art, spirit and TianGong data join the
+  // model with their own parts.
+  std::unique_ptr<BattleCore::ActorAttrImpactMgr> m_impcatMgr;
+  std::unique_ptr<GameActorAttrData> m_attrData;
   std::unique_ptr<PlayerEquipData> m_equipData;
   PlayerHeadInfo m_playerHeadInfo;
   std::optional<net::CSNotifyBagSizeData> m_bagSizeData;

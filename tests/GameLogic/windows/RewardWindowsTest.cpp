@@ -1,5 +1,6 @@
 // The reward windows: the show list and its order, the reveal timing and layout, a restarted reveal, the two
-// buttons and what closing tells the others, and the single big prize.
+// buttons and what closing tells the others, and the single big prize. They play sounds, so they run with the
+// window table, after the audio tests have read their own sound table.
 
 #include <gtest/gtest.h>
 
