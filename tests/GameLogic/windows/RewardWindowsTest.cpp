@@ -12,6 +12,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/net/Common.h"
@@ -112,6 +113,7 @@ TEST_F(GetRewardUITest, OnlyExperienceOpensNothing) { EXPECT_EQ(Open(Awards({Awa
 
 TEST_F(GetRewardUITest, AgainKeepsTheWindowAndCollectClosesItOnceTellingTheOthers) {
   DestroyLog log;
+  size_t effects = UIEffectHelper::LiveCount();
   AddEventListener(ICommUI_Event::DispatchDestroyUI, &log, &DestroyLog::OnDestroyUI);
   GetRewardUI* window = Open(FiveAndExperience());
   window->SetCostBtn(3, "280", lumo::Callback<void()>(&log, [&log] { ++log.agains; }), std::nullopt, true);
@@ -126,6 +128,7 @@ TEST_F(GetRewardUITest, AgainKeepsTheWindowAndCollectClosesItOnceTellingTheOther
   EXPECT_EQ(mgr().GetWindow<GetRewardUI>(), nullptr);
   EXPECT_EQ(log.closes, 1);
   EXPECT_EQ(log.names, (std::vector<std::string>{"LumoGame.GetRewardUI"}));
+  EXPECT_EQ(UIEffectHelper::LiveCount(), effects);  // the glow goes with the window
 }
 
 TEST_F(GetRewardUITest, TheBigPrizeShowsOneIconAndStopsItsLoopWhenClosed) {

@@ -88,7 +88,10 @@ void GetRewardUI::OnDestroy() {
   lumo::Callback<void()> closing = std::move(m_CloseActionCall);
   m_CloseActionCall = {};
   closing();
-  m_bgEffectGO = nullptr;
+  if (m_bgEffectGO != nullptr) {
+    UIEffectHelper::DestroyGoUiEffect(m_bgEffectGO);
+    m_bgEffectGO = nullptr;
+  }
   m_ActionCall = {};
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->DispatchDestroyUI(kTypeName);
   CurrencyDiplayBlockMgr::Instance().PlayAllCurrencyEffect();
