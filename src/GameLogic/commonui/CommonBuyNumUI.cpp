@@ -7,7 +7,10 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameProto/res/Currency.h"
 
 namespace LumoGame {
 
@@ -57,7 +60,9 @@ void CommonBuyNumUI::InitCfg(ResDef::FuncType type, uint32_t dailyCanBuyCnt, int
   m_singlePrice = singlePrice;
   m_priceType = priceType;
   m_textSurplus->SetText(G::R(TextDefine::LabelId21180153, dailyCanBuyCnt));
-  // TODO(login): with a CurrencyTypeConfig row for the price currency, the cost icon is the row's Icon.
+  if (const auto* row = ItemConfigMgr::Instance().GetCurrencyTypeCfg(static_cast<uint32_t>(priceType))) {
+    UICommonCfg::SetSprite(*m_imgCost, row->Icon);
+  }
   RefreshPrice();
 }
 

@@ -6,6 +6,8 @@
 #include "GameLogic/commonui/ChangeSexUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
+#include "GameLogic/commonui/reward/GetBigPrizeUI.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameProto/net/Common.h"
@@ -15,7 +17,7 @@ namespace LumoGame {
 void CommonUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::ShowGetRewardUI, this, &CommonUIController::ShowGetRewardUI);
   AddEventListener(ICommUI_Event::ShowGetRewardUIYongPanJinJi, this, &CommonUIController::ShowGetRewardUIYongPanJinJi);
-  // TODO(model): ICommUI.ShowGetBigPrizeUI opens GetBigPrizeUI and calls SetData(item).
+  AddEventListener(ICommUI_Event::ShowGetBigPrizeUI, this, &CommonUIController::ShowGetBigPrizeUI);
   // TODO(battle-screens): ICommUI.ShowSaoDangUI opens the sweep window SaoDangUI.
   // TODO(home): ICommUI.ShowGameWorldTip opens the broadcast banner GameWorldTip and queues the message.
   AddEventListener(ICommUI_Event::ShowChangeNameUI, this, &CommonUIController::ShowChangeNameUI);
@@ -42,7 +44,10 @@ void CommonUIController::ShowGetRewardUI(const net::CSBootyAwardList& awardList,
   if (CountShownAwards(awardList, bShowExp) <= 0) {
     return;
   }
-  // TODO(model): open GetRewardUI and call its Init(awardList, bShowExp).
+  auto list = std::make_shared<net::CSBootyAwardList>(awardList);
+  UISys::Mgr().ShowWindowAsync<GetRewardUI>([list, bShowExp](GetRewardUI* window) {
+    if (window != nullptr) window->Init(list.get(), bShowExp);
+  });
 }
 
 void CommonUIController::ShowGetRewardUIYongPanJinJi(const net::CSBootyAwardList& awardList, bool bShowExp, bool,
@@ -50,7 +55,16 @@ void CommonUIController::ShowGetRewardUIYongPanJinJi(const net::CSBootyAwardList
   if (CountShownAwards(awardList, bShowExp) <= 0) {
     return;
   }
-  // TODO(model): open GetRewardUIYongPanJinJi and call its Init(awardList, bShowExp).
+  auto list = std::make_shared<net::CSBootyAwardList>(awardList);
+  UISys::Mgr().ShowWindowAsync<GetRewardUIYongPanJinJi>([list, bShowExp](GetRewardUIYongPanJinJi* window) {
+    if (window != nullptr) window->Init(list.get(), bShowExp);
+  });
+}
+
+void CommonUIController::ShowGetBigPrizeUI(const net::CSBootyAwardItem& item) {
+  UISys::Mgr().ShowWindowAsync<GetBigPrizeUI>([item](GetBigPrizeUI* window) {
+    if (window != nullptr) window->SetData(item);
+  });
 }
 
 void CommonUIController::ShowChangeNameUI() {

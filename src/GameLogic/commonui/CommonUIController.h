@@ -29,6 +29,7 @@ class CommonUIController : public IUiController {
  private:
   void ShowGetRewardUI(const net::CSBootyAwardList& awardList, bool bShowExp, bool hasAdFun, AdType adType);
   void ShowGetRewardUIYongPanJinJi(const net::CSBootyAwardList& awardList, bool bShowExp, bool hasAdFun, AdType adType);
+  void ShowGetBigPrizeUI(const net::CSBootyAwardItem& item);
   void ShowChangeNameUI();
   void CloseChangeNameUI();
   void ShowChangeSexUI();

@@ -7,7 +7,9 @@
 // called in it (unless its owner was destroyed). All handlers of one id share one signature. Chains are
 // immutable and rebuilt only on add and remove, so a matching send allocates nothing.
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -164,9 +166,10 @@ bool ZEventDelegateData::AddHandler(const ZEventHandler<A...>& handler) {
     throw std::invalid_argument("event handler signature differs from the other handlers of " +
                                 StringId::HashToString(m_eventType));
   }
+  // A handler whose owner is gone is dropped here: a new object at the freed address must not be taken for it.
   if (old != nullptr) {
     for (const auto& existing : old->handlers) {
-      if (existing.Same(handler)) {
+      if (existing.Alive() && existing.Same(handler)) {
         ZLogger::EditorFatal("repeate add handler");
         return false;
       }
@@ -175,7 +178,8 @@ bool ZEventDelegateData::AddHandler(const ZEventHandler<A...>& handler) {
   auto* chain = new detail::ZEventChain<A...>();
   detail::ZEventChainRef fresh(chain);
   if (old != nullptr) {
-    chain->handlers = old->handlers;
+    std::copy_if(old->handlers.begin(), old->handlers.end(), std::back_inserter(chain->handlers),
+                 [](const ZEventHandler<A...>& existing) { return existing.Alive(); });
   }
   chain->handlers.push_back(handler);
   m_handler = fresh;

@@ -34,8 +34,13 @@ void ApplyRoleData(const net::CSRoleData& roleData, bool isDirty) {
   if (roleData.BagData) player->UpdateBagItemData(*roleData.BagData);
   if (roleData.EquipData) player->UpdataEquipData(*roleData.EquipData);
   if (roleData.LevelData) player->UpdataLevelData(*roleData.LevelData);
-  // TODO(shop): the box-purchase block. TODO(idle): the idle-reward block. TODO(model): the attribute blocks go to
-  // the attribute records, and the costume block to the costume data.
+  // TODO(shop): the box-purchase block. TODO(idle): the idle-reward block.
+  if (roleData.AttrData) player->SetAttrData(*roleData.AttrData);
+  if (roleData.KvAttrData) {
+    player->UpdateAttrData(*roleData.KvAttrData);
+    player->UpdateShowAttrData(*roleData.KvAttrData);
+  }
+  // TODO(costume): the costume block goes to PlayerFashionData.UpdateFashionData, then IFashionUI.UpdateFashionData.
   if (roleData.BagData || roleData.EquipData) {
     if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerEquipChange();
   }

@@ -1,5 +1,7 @@
 #include "GameLogic/player/PlayerData.h"
 
+#include <algorithm>
+
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
@@ -27,10 +29,54 @@ bool Store(T& field, const V& value) {
 
 }  // namespace
 
+namespace {
+
+using BattleCore::ActorAttrAddType;
+using BattleCore::ActorAttrDataType;
+using BattleCore::FP;
+
+// Shown values only: the presentation may turn decimals into fixed point, the battle never reads these.
+FP ToFP(float value) { return FP::FromFloat(value); }
+FP ToFP(int32_t value) { return FP(value); }
+
+// Replaces the shown value of each attribute in the list by one absolute impact of the new value.
+void UpdateShowAttr(BattleCore::ActorAttrImpactMgr& impacts, const net::CSActorAttrKvData& data) {
+  auto replace = [&](int32_t attrId, FP value) {
+    auto type = static_cast<ActorAttrDataType>(attrId);
+    const auto& effects = impacts.Effects();
+    auto found = std::find_if(effects.begin(), effects.end(), [&](const auto& e) { return e.m_dataType == type; });
+    if (found != effects.end()) {
+      impacts.MergeAttrImpact(BattleCore::ActorAttrImpactData(type, found->m_addType, -found->m_value));
+    }
+    impacts.AddAttrImpact(type, ActorAttrAddType::ABSOLUTE_VAL, value);
+  };
+  for (const auto& item : data.AttrItem) replace(item.AttrID, ToFP(item.Value));
+  for (const auto& item : data.AttrFloatItem) replace(item.AttrID, ToFP(item.Value));
+}
+
+}  // namespace
+
 PlayerData::PlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_petData(std::make_unique<PlayerPetData>()),
-      m_equipData(std::make_unique<PlayerEquipData>()) {}
+      m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
+      m_attrData(std::make_unique<GameActorAttrData>()),
+      m_equipData(std::make_unique<PlayerEquipData>()) {
+  m_impcatMgr->Init("PlayerData");
+}
+
+void PlayerData::SetAttrData(const net::CSActorAttrData& data) { m_attrData->Set(data); }
+
+// The integer items first, then the decimal ones.
+void PlayerData::UpdateAttrData(const net::CSActorAttrKvData& data) {
+  for (const auto& item : data.AttrItem) m_attrData->SetAttr(item.AttrID, static_cast<float>(item.Value));
+  for (const auto& item : data.AttrFloatItem) m_attrData->SetAttr(item.AttrID, item.Value);
+}
+
+void PlayerData::UpdateShowAttrData(const net::CSActorAttrKvData& data) {
+  m_showAttrData = data;
+  UpdateShowAttr(*m_impcatMgr, data);
+}
 
 void PlayerData::UpdataLevelData(const net::CSLevelData& data) {
   m_levelData->InitData(data);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "BattleCore/actors/ActorAttr.h"
+#include "GameLogic/battle/actor/GameActorAttrData.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerLevelData.h"
@@ -42,7 +44,6 @@ class PlayerData {
   void SetFightPetGID(uint32_t first, uint32_t second) { m_petData->SetFightPetGID(first, second, false); }
 
   // The key-value attributes shown on the role's pages, as the server last sent them.
-  void UpdateShowAttrData(const net::CSActorAttrKvData& data) { m_showAttrData = data; }
   const std::optional<net::CSActorAttrKvData>& ShowAttrData() const { return m_showAttrData; }
   void UpdateQiHun(uint32_t value);
   void UpdateSuiJiaoYin(uint32_t value);
@@ -90,6 +91,11 @@ class PlayerData {
   PlayerFashionData& FashionData() { return m_fashionData; }
   const PlayerEquipData& EquipData() const { return *m_equipData; }
   const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
+  const GameActorAttrData& AttrData() const { return *m_attrData; }
+  const BattleCore::ActorAttrImpactMgr& AttrImpactMgr() const { return *m_impcatMgr; }
+  void SetAttrData(const net::CSActorAttrData& data);
+  void UpdateAttrData(const net::CSActorAttrKvData& data);
+  void UpdateShowAttrData(const net::CSActorAttrKvData& data);
   const std::optional<net::CSNotifyBagSizeData>& BagSizeData() const { return m_bagSizeData; }
   bool Inited() const { return m_inited; }
   void SetInited(bool value) { m_inited = value; }
@@ -148,6 +154,8 @@ class PlayerData {
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
   // TODO(treasures): the treasure and form data; TODO(growth): the five-element, spirit and TianGong data.
+  std::unique_ptr<BattleCore::ActorAttrImpactMgr> m_impcatMgr;
+  std::unique_ptr<GameActorAttrData> m_attrData;
   std::unique_ptr<PlayerEquipData> m_equipData;
   PlayerWuXueData m_wuXueData;
   PlayerFashionData m_fashionData;

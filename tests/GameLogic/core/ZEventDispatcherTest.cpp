@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,21 @@ TEST_F(ZEventDispatcherTest, AListenerDestroyedDuringASendIsSkipped) {
   ZEventDispatcher::AddListener(id, doomed.get(), &Listener::OnEvent);
   ZEventDispatcher::Send(id);
   EXPECT_EQ(calls_, (std::vector<std::string>{"A"}));
+}
+
+// The allocator hands a freed object's address to the next one of its size; its listener must still join.
+TEST_F(ZEventDispatcherTest, ANewListenerAtTheAddressOfAGoneOneIsAdded) {
+  int32_t id = NewId();
+  alignas(Listener) unsigned char storage[sizeof(Listener)];
+  auto* gone = new (storage) Listener("old", &calls_);
+  ZEventDispatcher::AddListener(id, gone, &Listener::OnEvent);
+  gone->~Listener();
+  auto* fresh = new (storage) Listener("new", &calls_);
+  EXPECT_TRUE(ZEventDispatcher::AddListener(id, fresh, &Listener::OnEvent));
+  ZEventDispatcher::Send(id);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"new"}));
+  ZEventDispatcher::RemoveListener(id, fresh, &Listener::OnEvent);
+  fresh->~Listener();
 }
 
 TEST_F(ZEventDispatcherTest, NestedSendsFinishBeforeTheOuterGoesOn) {

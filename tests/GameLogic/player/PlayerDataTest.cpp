@@ -160,3 +160,40 @@ TEST(PlayerDataTest, FightPetsAreStoredQuietlyForTheRole) {
   EXPECT_FALSE(player.PetData().CheckPetCanFight());  // the pet feature is not open
   GameEvent::RemoveListener(LumoGame::IPetUI_Event::UpdatePetData.Id(), &listener, &PetListener::Updated);
 }
+
+namespace LumoGame {
+namespace {
+
+TEST(PlayerAttrTest, TheRecordFillsEveryAttributeAndShownValuesKeepOneImpactEach) {
+  using BattleCore::ActorAttrDataType;
+  PlayerData player;
+  net::CSActorAttrData record;
+  record.MaxHP = 500;
+  record.Damage = 12.5f;
+  record.SkillDamageRatio = 0.25f;  // the 49th field
+  player.SetAttrData(record);
+  EXPECT_EQ(player.AttrData().MaxHP, 500);
+  EXPECT_FLOAT_EQ(player.AttrData().Damage, 12.5f);
+  EXPECT_FLOAT_EQ(player.AttrData().SkillDamageRatio, 0.25f);
+
+  net::CSActorAttrKvData kv;
+  kv.AttrItem.push_back({.AttrID = 1, .Value = 800});
+  kv.AttrFloatItem.push_back({.AttrID = 2, .Value = 30.0f});
+  player.UpdateAttrData(kv);
+  EXPECT_EQ(player.AttrData().MaxHP, 800);
+  EXPECT_FLOAT_EQ(player.AttrData().Damage, 30.0f);
+
+  player.UpdateShowAttrData(kv);
+  kv.AttrFloatItem[0].Value = 45.0f;
+  player.UpdateShowAttrData(kv);
+  const auto& effects = player.AttrImpactMgr().Effects();
+  ASSERT_EQ(effects.size(), 2u);
+  auto damage = std::find_if(effects.begin(), effects.end(),
+                             [](const auto& e) { return e.m_dataType == ActorAttrDataType::Damage; });
+  ASSERT_NE(damage, effects.end());
+  EXPECT_EQ(damage->m_value, BattleCore::FP(45));
+  EXPECT_EQ(damage->m_addType, BattleCore::ActorAttrAddType::ABSOLUTE_VAL);
+}
+
+}  // namespace
+}  // namespace LumoGame

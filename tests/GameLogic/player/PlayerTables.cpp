@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Engine/content/ContentLibrary.h"
+#include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -71,6 +72,7 @@ class PlayerTables : public ::testing::Environment {
     cfg.GetFashionYuanfenConfig(0, 0);
     LumoGame::PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);
     LumoGame::PlayerLevelData::GetChapterCfg(0);
+    LumoGame::BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
     LumoGame::ResBinUtil::SetSource(nullptr);
   }
 };

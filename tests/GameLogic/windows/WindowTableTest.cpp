@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <tuple>
 
 #include <algorithm>
 #include <functional>
@@ -21,6 +22,10 @@
 #include "GameLogic/commonui/NotEnoughConfirmUI.h"
 #include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/commonui/TopEffectUI.h"
+#include "GameLogic/commonui/choose/ChooseBoxUI.h"
+#include "GameLogic/commonui/choose/PropSelectUI.h"
+#include "GameLogic/commonui/reward/GetBigPrizeUI.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
@@ -36,10 +41,12 @@
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -106,6 +113,55 @@ void SampleRole() {
   player.CreateTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds()) - 86400 - 3 * 3600;
 }
 
+net::CSBootyAwardList SampleAwards() {
+  net::CSBootyAwardList list;
+  for (auto [type, id, count] : {std::tuple{1, 3002, 1}, {1, 2001, 20}, {2, 0, 5000}, {1, 2002, 3}}) {
+    net::CSBootyAwardItem award;
+    award.AwardItemType = type;
+    award.AwardItemID = id;
+    award.AwardItemCnt = count;
+    list.AwardItem.push_back(award);
+  }
+  return list;
+}
+
+std::shared_ptr<GoodsInfo> SampleChests() {
+  net::CSItemData data{.ItemGID = 77, .ItemID = 3101, .StackCnt = 3, .ItemType = 1};
+  data.Detail.Member = net::CSGoodsDetail{};
+  auto info = std::make_shared<GoodsInfo>();
+  info->UpdateData(data);
+  return info;
+}
+
+net::CSGetBootyCfgRes SampleChestRows() {
+  net::CSGetBootyCfgRes res;
+  for (auto [type, id, count, p0, quality] :
+       {std::tuple{1, 2001, 20, 0, 2u}, {7, 5201, 1, 4, 4u}, {2, 0, 5000, 0, 2u}}) {
+    res.BootyConfigList.push_back({.BootyID = 9101,
+                                   .ItemType = type,
+                                   .ItemID = id,
+                                   .ItemCnt = count,
+                                   .ItemParam = {p0, 0, 0},
+                                   .BootyQuality = quality});
+  }
+  return res;
+}
+
+std::shared_ptr<const std::vector<PropSelectData>> SamplePackages() {
+  auto list = std::make_shared<std::vector<PropSelectData>>();
+  for (auto [booty, type, id, count] : {std::tuple{9102u, 1, 2002, 10}, {9103u, 3, 0, 300}, {9104u, 1, 3001, 5}}) {
+    PropSelectData data;
+    data.BootyID = booty;
+    net::CSBootyAwardItem award;
+    award.AwardItemType = type;
+    award.AwardItemID = id;
+    award.AwardItemCnt = count;
+    data.BootyList.AwardItem.push_back(award);
+    list->push_back(data);
+  }
+  return list;
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -144,6 +200,26 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) {
          testing::UseDesktopPlatform();
          UIManager::ShowLogUI(LogUI::ErrorText("std::out_of_range: map::at", "tween update of SummonUI/m_goStar"));
+       }},
+      {"commonui-get-reward", "GetRewardUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowGetRewardUI(SampleAwards(), false, false, AdType{}); }},
+      {"commonui-get-reward-advance", "GetRewardUIYongPanJinJi",
+       [](UIManager&) {
+         GameEvent::Get<ICommUI>()->ShowGetRewardUIYongPanJinJi(SampleAwards(), false, false, AdType{});
+       }},
+      {"commonui-big-prize", "GetBigPrizeUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowGetBigPrizeUI(SampleAwards().AwardItem[0]); }},
+      {"commonui-choose-box", "ChooseBoxUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<ChooseBoxUI>([](ChooseBoxUI* window) {
+           window->Init(SampleChests(), 9101);
+           GameEvent::Get<ICommUI>()->GetBootyCfgInfo(SampleChestRows());
+         });
+       }},
+      {"commonui-prop-select", "PropSelectUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<PropSelectUI>(
+             [](PropSelectUI* window) { window->InitUI(9103, SamplePackages(), std::make_shared<PropSelectParam>()); });
        }},
       {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
       {"login-main", "MainLoginUI",

@@ -2,14 +2,20 @@
 
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/commonui/currency/CurrencyDiplayBlockMgr.h"
+#include "GameLogic/commonui/currency/CurrencyDisplayBlockItemSTMA.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameProto/res/Currency.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/PlayerLevel.h"
 
 namespace LumoGame {
 namespace {
@@ -51,17 +57,68 @@ constexpr std::array<Type, 14> kEntryTypes{
 };
 
 constexpr float kRefreshDelay = 1.5f;
+constexpr uint32_t kDefaultMaxStma = 20;
+
+// The currency whose table row gives an entry its icon and its tip; none for the sprite-only entries.
+std::optional<ResDef::CurrencyType> CurrencyOf(Type type) {
+  using enum ResDef::CurrencyType;
+  switch (type) {
+    case Type::TOP_DIS_ITEM_TYPE_EXP:
+      return CURRENCY_EXP;
+    case Type::TOP_DIS_ITEM_TYPE_STMA:
+      return CURRENCY_STMA;
+    case Type::TOP_DIS_ITEM_TYPE_GOLD:
+      return CURRENCY_GOLD;
+    case Type::TOP_DIS_ITEM_TYPE_DIAMOND:
+      return CURRENCY_DIAMOND;
+    case Type::TOP_DIS_ITEM_TYPE_QIHUN:
+      return CURRENCY_EQUIP_CURRENCY;
+    case Type::TOP_DIS_ITEM_TYPE_LINGSHI:
+      return CURRENCY_SUIJIAOYIN;
+    case Type::TOP_DIS_ITEM_TYPE_QUNYINGBI:
+      return CURRENCY_CARDCHIP;
+    case Type::TOP_DIS_ITEM_TYPE_WuGuan:
+      return CURRENCY_WUGUAN_SCORE;
+    case Type::TOP_DIS_ITEM_TYPE_MYSTICALGROTTO:
+      return CURRENCY_MYSTICAL_GROTTO_CRYSTAL;
+    case Type::TOP_DIS_ITEM_TYPE_GREATADVENTURE:
+      return CURRENCY_GREAT_ADVENTURE_REEL;
+    default:
+      return std::nullopt;
+  }
+}
+
+const char* SpriteOf(Type type) {
+  switch (type) {
+    case Type::TOP_DIS_ITEM_TYPE_QIYUAN_ZHENQI:
+      return "icon_nddq";
+    case Type::TOP_DIS_ITEM_TYPE_QIHUN_ZHENQI:
+      return "icon_dhdq";
+    case Type::TOP_DIS_ITEM_TYPE_LONG_SHI:
+      return "icon_yuanshen_ys";
+    case Type::TOP_DIS_ITEM_TYPE_FABAO_HUNLING_JIEJING:
+      return "icon_hl_lhjj";
+    default:
+      return nullptr;
+  }
+}
+
+std::string Thousands(uint64_t value) { return TextConfigMgr::Instance().GetThousandFormatStr(value); }
 
 }  // namespace
 
 void CurrencyDisplayBlock::ScriptGenerator() {
   Bind(m_rectTrfLayout, "top/layout");
   for (size_t i = 0; i < kEntryPaths.size(); ++i) {
-    // TODO(login): the stamina entry is a CurrencyDisplayBlockItemSTMA with the recovery count-down, which
-    // reads the role's stamina and the experience table.
     engine::Node* node = nullptr;
     Bind(node, kEntryPaths[i]);
-    m_dicItems[static_cast<int32_t>(kEntryTypes[i])] = CreateWidget<CurrencyDisplayBlockItem>(node);
+    CurrencyDisplayBlockItem* item = nullptr;
+    if (kEntryTypes[i] == Type::TOP_DIS_ITEM_TYPE_STMA) {
+      item = CreateWidget<CurrencyDisplayBlockItemSTMA>(node);
+    } else {
+      item = CreateWidget<CurrencyDisplayBlockItem>(node);
+    }
+    m_dicItems[static_cast<int32_t>(kEntryTypes[i])] = item;
   }
   Bind(m_goAnimeNode, "m_goAnimeNode");
   engine::Node* unused = nullptr;
@@ -76,11 +133,11 @@ void CurrencyDisplayBlock::OnCreate() {
     item->SetCallBack(lumo::Callback<void(Type)>(this, &CurrencyDisplayBlock::ClickCB));
   }
   m_goAnimeNode->SetActive(false);
-  // TODO(login): the other entries take their icon from the currency table and their amount from the role.
-  UpdateGold();
-  UpdateDiamond();
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &CurrencyDisplayBlock::OnGoldChange);
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerDiamondChange, &CurrencyDisplayBlock::OnDiamondChange);
+  for (auto& [type, item] : m_dicItems) {
+    SetEntryIcon(static_cast<Type>(type), *item);
+  }
+  RefreshAll();
+  RegisterEvents();
   m_blockClick.fill(false);
   for (auto& [type, item] : m_dicItems) {
     item->gameObject()->SetActive(type <= static_cast<int32_t>(Type::TOP_DIS_ITEM_TYPE_DIAMOND));
@@ -169,8 +226,14 @@ void CurrencyDisplayBlock::ClickCB(Type type) {
     case Type::TOP_DIS_ITEM_TYPE_DIAMOND:
       GameEvent::Get<IShopUI>()->ShowQuickBuyUI();
       break;
+    case Type::TOP_DIS_ITEM_TYPE_QIHUN:
+    case Type::TOP_DIS_ITEM_TYPE_LINGSHI:
+    case Type::TOP_DIS_ITEM_TYPE_WuGuan:
+    case Type::TOP_DIS_ITEM_TYPE_MYSTICALGROTTO:
+    case Type::TOP_DIS_ITEM_TYPE_GREATADVENTURE:
+      OpenCurrencyTip(type);
+      break;
     default:
-      // TODO(tips): the feature currencies open the item tip of their currency's item.
       break;
   }
 }
@@ -216,6 +279,123 @@ void CurrencyDisplayBlock::DelayRefresh(GameTimerPtr& timer, const char* name, b
   }
   GameTimerMgr::Instance().DestroyTimer(timer);
   timer = GameTimerMgr::Instance().CreateOnceTimer(name, kRefreshDelay, lumo::Callback<void()>(this, refresh));
+}
+
+void CurrencyDisplayBlock::RegisterEvents() {
+  using Ev = IActorLogicEvent_Event;
+  AddUIEvent(Ev::OnMainPlayerGoldChange, &CurrencyDisplayBlock::OnGoldChange);
+  AddUIEvent(Ev::OnMainPlayerDiamondChange, &CurrencyDisplayBlock::OnDiamondChange);
+  AddUIEvent(Ev::OnMainPlayerLevelChange, &CurrencyDisplayBlock::RefreshExp);
+  AddUIEvent(Ev::OnMainPlayerExpChange, &CurrencyDisplayBlock::RefreshExp);
+  AddUIEvent(Ev::OnMainPlayerSTMAChange, &CurrencyDisplayBlock::RefreshSTMA);
+  AddUIEvent(Ev::OnMainPlayerLastAddStmaTimeChange, &CurrencyDisplayBlock::RefreshSTMA);
+  AddUIEvent(Ev::OnMainPlayerQiHunChange, &CurrencyDisplayBlock::OnQiHunChange);
+  AddUIEvent(Ev::OnMainPlayerSuiJiaoYinChange, &CurrencyDisplayBlock::OnSuiJiaoYinChange);
+  AddUIEvent(Ev::OnMainPlayerQiYuanZhenQiChange, &CurrencyDisplayBlock::OnQiYuanZhenQiChange);
+  AddUIEvent(Ev::OnMainPlayerQiHunZhenQiChange, &CurrencyDisplayBlock::OnQiHunZhenQiChange);
+  // TODO(hero-card): OnMainPlayerQunYingBiChange refreshes entry 7 from QunYingDataMgr's card chips.
+  // TODO(martial-hall): OnMainPlayerWuGuanChange refreshes entry 12 from WuGuanDataMgr's score.
+  // TODO(grotto): OnMainPlayerMysticalGrottoChange refreshes entry 13 from MysticalGrottoDataMgr's crystals.
+  // TODO(adventure): OnMainPlayerGreatAdventureChange refreshes entry 14 from GreatAdventureDataMgr's reels.
+  // TODO(ad): IADLogic.OnADDataChange and AdCfgChg refresh entries 2 and 3 (their red dots).
+  // TODO(idle): ICommUI.UpdataGuaJiData refreshes entry 3.
+  // LongShi has no change event: no message fills it, so its entry shows the value at creation.
+}
+
+void CurrencyDisplayBlock::RefreshAll() {
+  UpdateExp();
+  UpdateSTMA();
+  UpdateGold();
+  UpdateDiamond();
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_QIHUN);
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_LINGSHI);
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_QIYUAN_ZHENQI);
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_QIHUN_ZHENQI);
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_LONG_SHI);
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_FABAO_HUNLING_JIEJING);
+}
+
+void CurrencyDisplayBlock::SetEntryIcon(Type type, CurrencyDisplayBlockItem& item) {
+  if (std::optional<ResDef::CurrencyType> currency = CurrencyOf(type)) {
+    if (const auto* row = ItemConfigMgr::Instance().GetCurrencyTypeCfg(static_cast<uint32_t>(*currency))) {
+      item.SetIcon(row->Icon);
+    }
+  } else if (const char* sprite = SpriteOf(type)) {
+    item.SetIcon(sprite);
+  }
+}
+
+void CurrencyDisplayBlock::UpdateExp(CurrencyDisplayBlockItem* item) {
+  item = item != nullptr ? item : Item(Type::TOP_DIS_ITEM_TYPE_EXP);
+  PlayerData* player = CurPlayerData();
+  if (item == nullptr || player == nullptr) return;
+  item->SetIconText(std::to_string(player->Level()));
+  if (const ResDef::PlayerExpConfig* row = PlayerExpConfigMgr::Instance().GetPlayerExpConfig(player->Level())) {
+    item->SetProgress(static_cast<float>(player->Exp), static_cast<float>(row->Exp));
+  }
+}
+
+uint32_t CurrencyDisplayBlock::MaxStma(uint32_t level) {
+  PlayerExpConfigMgr& cfg = PlayerExpConfigMgr::Instance();
+  if (const ResDef::PlayerExpConfig* row = cfg.GetPlayerExpConfig(level)) return row->MaxStma;
+  if (const ResDef::PlayerExpConfig* row = level > 0 ? cfg.GetPlayerExpConfig(level - 1) : nullptr) {
+    return row->MaxStma;
+  }
+  return kDefaultMaxStma;
+}
+
+void CurrencyDisplayBlock::UpdateSTMA(CurrencyDisplayBlockItem* item) {
+  item = item != nullptr ? item : Item(Type::TOP_DIS_ITEM_TYPE_STMA);
+  PlayerData* player = CurPlayerData();
+  if (item == nullptr || player == nullptr) return;
+  uint32_t maxStma = MaxStma(player->Level());
+  item->SetProgress(static_cast<float>(player->Stma), static_cast<float>(maxStma));
+  item->SetVal(lumo::Format("{0}/{1}", player->Stma, maxStma));
+  if (auto* stma = dynamic_cast<CurrencyDisplayBlockItemSTMA*>(item)) {
+    auto interval =
+        ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::StmaRecoveryInterval));
+    stma->SetRecoverTime(player->LastAddStmaTime + static_cast<uint32_t>(std::max<int64_t>(interval, 0)));
+  }
+  // TODO(ad): the red dot is AdDataMgr.CheckRedPoint(AD_TYPE_STMA).
+}
+
+void CurrencyDisplayBlock::UpdatePlayerValue(Type type) {
+  CurrencyDisplayBlockItem* item = Item(type);
+  PlayerData* player = CurPlayerData();
+  if (item == nullptr || player == nullptr) return;
+  switch (type) {
+    case Type::TOP_DIS_ITEM_TYPE_QIHUN:
+      item->SetVal(Thousands(player->QiHun));
+      break;
+    case Type::TOP_DIS_ITEM_TYPE_LINGSHI:
+      item->SetVal(Thousands(player->SuiJiaoYin));
+      break;
+    case Type::TOP_DIS_ITEM_TYPE_QIYUAN_ZHENQI:
+      item->SetVal(Thousands(player->QiYuanZhenQi));
+      break;
+    case Type::TOP_DIS_ITEM_TYPE_QIHUN_ZHENQI:
+      item->SetVal(Thousands(player->QiHunZhenQi));
+      break;
+    case Type::TOP_DIS_ITEM_TYPE_LONG_SHI:
+      item->SetVal(Thousands(player->LongShi));
+      break;
+    case Type::TOP_DIS_ITEM_TYPE_FABAO_HUNLING_JIEJING:
+      item->SetVal(Thousands(player->HunLingJieJing));
+      break;
+    default:
+      break;
+  }
+}
+
+// The feature currencies open the tip of the item that stands for them, with the amount held.
+void CurrencyDisplayBlock::OpenCurrencyTip(Type type) {
+  std::optional<ResDef::CurrencyType> currency = CurrencyOf(type);
+  PlayerData* player = CurPlayerData();
+  if (!currency || player == nullptr) return;
+  const auto* row = ItemConfigMgr::Instance().GetCurrencyTypeCfg(static_cast<uint32_t>(*currency));
+  if (row == nullptr) return;
+  RewardItemEquip::SimpleClickFunc(static_cast<int32_t>(row->ItemId), 0, true,
+                                   static_cast<int32_t>(player->GetMoney(*currency)));
 }
 
 }  // namespace LumoGame

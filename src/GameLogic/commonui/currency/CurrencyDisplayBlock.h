@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 
 #include "Engine/ui/Layout.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlockItem.h"
@@ -25,10 +26,14 @@ class CurrencyDisplayBlock : public UIWindowWidget {
   engine::Vec3 GetItemPosByType(TopDisplayItemType type) const;
   engine::Transform* GetItemTsfByType(TopDisplayItemType type) const;
 
+  void UpdateExp(CurrencyDisplayBlockItem* item = nullptr);
+  void UpdateSTMA(CurrencyDisplayBlockItem* item = nullptr);
   void UpdateGold(CurrencyDisplayBlockItem* item = nullptr);
   void UpdateDiamond(CurrencyDisplayBlockItem* item = nullptr);
 
   CurrencyDisplayBlockItem* Item(TopDisplayItemType type) const;
+  // The stamina cap of a level: its row's, else the row below's, else 20.
+  static uint32_t MaxStma(uint32_t level);
   bool HasPendingRefresh() const {
     return !GameTimer::IsNull(m_goldTweenTimer) || !GameTimer::IsNull(m_diamondTweenTimer);
   }
@@ -46,6 +51,21 @@ class CurrencyDisplayBlock : public UIWindowWidget {
   void RefreshGold() { UpdateGold(); }
   void RefreshDiamond() { UpdateDiamond(); }
   void RebuildLayout();
+  void RegisterEvents();
+  void RefreshAll();
+  void SetEntryIcon(TopDisplayItemType type, CurrencyDisplayBlockItem& item);
+  void UpdatePlayerValue(TopDisplayItemType type);
+  void OpenCurrencyTip(TopDisplayItemType type);
+  void RefreshExp() { UpdateExp(); }
+  void RefreshSTMA() { UpdateSTMA(); }
+  void OnQiHunChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QIHUN); }
+  void OnSuiJiaoYinChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_LINGSHI); }
+  void OnQiYuanZhenQiChange(uint32_t, uint32_t) {
+    UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QIYUAN_ZHENQI);
+  }
+  void OnQiHunZhenQiChange(uint32_t, uint32_t) {
+    UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QIHUN_ZHENQI);
+  }
 
   std::map<int32_t, CurrencyDisplayBlockItem*> m_dicItems;
   std::array<bool, static_cast<size_t>(TopDisplayItemType::MAX)> m_blockClick{};

@@ -50,6 +50,7 @@ class CurrencyDisplayBlockItem : public UIWindowWidget {
 
   TopDisplayItemType Type() const { return m_type; }
   engine::ui::Text* ValText() const { return m_textVal; }
+  engine::ui::Text* IconText() const { return m_textIcon; }
   engine::ui::Image* ProgressImage() const { return m_imgProgress; }
   engine::Node* CanBuyMark() const { return m_goCanBuy; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace ResDef {
 struct EquipBootyConfig;
@@ -35,6 +36,10 @@ struct BootyBaseShowData {
   int32_t Pinjie = 0;
   // The equipment booty row of a fixed-attribute equipment reward.
   const ResDef::EquipBootyConfig* EqBtyCfg = nullptr;
+};
+
+struct BootyBaseShowDataList {
+  std::vector<BootyBaseShowData> List;
 };
 
 }  // namespace LumoGame

@@ -4,7 +4,9 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameProto/net/Bag.h"
 #include "GameProto/net/Common.h"
+#include "GameProto/res/Booty.h"
 #include "GameProto/res/Equip.h"
 
 namespace LumoGame {
@@ -35,7 +37,60 @@ std::shared_ptr<ItemConfigData> FillFromItem(BootyBaseShowData& data, int32_t it
   return item;
 }
 
+// The table's row and the server's copy of it have the same fields, so both show alike.
+template <class Row>
+BootyBaseShowData FromBootyRow(const Row& row) {
+  BootyBaseShowData data;
+  int32_t p0 = row.ItemParam[0];
+  int32_t quality = static_cast<int32_t>(row.BootyQuality);
+  data.ItemId = row.ItemID != 0 ? row.ItemID : BootyHelper::GetItemIdByBootyItemType(row.ItemType);
+  if (std::shared_ptr<ItemConfigData> item = FillFromItem(data, data.ItemId)) {
+    SetQuality(data, static_cast<int32_t>(item->Quality()));
+  }
+  ItemConfigMgr& cfg = ItemConfigMgr::Instance();
+  if (row.ItemType == kFixAttrEquip) {
+    if (const ResDef::EquipBootyConfig* booty = cfg.GetEquipBootyCfg(static_cast<uint32_t>(data.ItemId))) {
+      data.EqBtyCfg = booty;
+      if (const ResDef::EquipConfig* equip = cfg.GetEquipCfg(booty->EquipID)) {
+        data.Icon = equip->Icon;
+        data.ItemName = equip->Name;
+      }
+      data.ItemId = static_cast<int32_t>(booty->EquipID);
+      SetQuality(data, p0 != 0 ? p0 : quality);
+    }
+  } else if (row.ItemType == kEquip) {
+    if (const ResDef::EquipConfig* equip = cfg.GetEquipCfg(static_cast<uint32_t>(row.ItemID))) {
+      data.Icon = EquipIcon(*equip);
+      data.ItemName = equip->Name;
+      data.ItemId = row.ItemID;
+      SetQuality(data, p0 != 0 ? p0 : quality);
+    }
+  }
+  data.type = row.ItemType;
+  data.Num = row.ItemCnt;
+  return data;
+}
+
 }  // namespace
+
+BootyBaseShowData BootyHelper::GetBaseShowData(const ResDef::BootyConfig& row) { return FromBootyRow(row); }
+
+BootyBaseShowData BootyHelper::GetBaseShowData(const net::CSBootyConfigEntry& row) { return FromBootyRow(row); }
+
+std::unique_ptr<BootyBaseShowDataList> BootyHelper::GetBootyBaseShowDataList(const net::CSBootyAwardList* list,
+                                                                             bool isShowExp) {
+  if (list == nullptr) {
+    return nullptr;
+  }
+  constexpr int32_t kExp = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP);
+  auto shown = std::make_unique<BootyBaseShowDataList>();
+  for (const net::CSBootyAwardItem& award : list->AwardItem) {
+    if (isShowExp || award.AwardItemType != kExp) {
+      shown->List.push_back(GetBaseShowData(award));
+    }
+  }
+  return shown;
+}
 
 int32_t BootyHelper::GetItemIdByBootyItemType(int32_t type) {
   return static_cast<int32_t>(ItemConfigMgr::Instance().GetItemIdByBootyItemType(static_cast<uint32_t>(type)));

@@ -14,18 +14,27 @@ void SoundItemConfig::AddSound(const ResDef::SoundBaseConfig& row) {
 }
 
 AudioConfigMgr::AudioConfigMgr() {
-  if (auto rows = ResBinUtil::ReadResBin<ResDef::SoundBaseConfig>()) {
-    for (const auto& row : *rows) {
-      auto [item, added] = m_soundBaseConfig.TryAdd(row.SoundID, SoundItemConfig(row.SoundID));
-      item->AddSound(row);
-    }
-  }
+  LoadSounds();
   m_allHitMatList.Init([](const ResDef::SoundSkillHitMatConfig& row) {
     return ResBinUtil::Make64Key(static_cast<uint32_t>(row.SkillMatId), static_cast<uint32_t>(row.TargetMatId));
   });
 }
 
-SoundItemConfig* AudioConfigMgr::GetSoundItemCfg(int32_t soundID) { return m_soundBaseConfig.Find(soundID); }
+// A sound asked for before the tables could be read (no table source yet) reads them again on the next ask.
+void AudioConfigMgr::LoadSounds() {
+  auto rows = ResBinUtil::ReadResBin<ResDef::SoundBaseConfig>();
+  if (!rows) return;
+  m_soundsLoaded = true;
+  for (const auto& row : *rows) {
+    auto [item, added] = m_soundBaseConfig.TryAdd(row.SoundID, SoundItemConfig(row.SoundID));
+    item->AddSound(row);
+  }
+}
+
+SoundItemConfig* AudioConfigMgr::GetSoundItemCfg(int32_t soundID) {
+  if (!m_soundsLoaded) LoadSounds();
+  return m_soundBaseConfig.Find(soundID);
+}
 
 int32_t AudioConfigMgr::GetHitSoundId(int32_t skillMatId, int32_t targetMatId) {
   uint64_t key = ResBinUtil::Make64Key(static_cast<uint32_t>(skillMatId), static_cast<uint32_t>(targetMatId));

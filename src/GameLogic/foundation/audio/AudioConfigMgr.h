@@ -35,7 +35,10 @@ class AudioConfigMgr : public Singleton<AudioConfigMgr> {
   int32_t GetHitSoundId(int32_t skillMatId, int32_t targetMatId);
 
  private:
+  void LoadSounds();
+
   lumo::OrderedMap<int32_t, SoundItemConfig> m_soundBaseConfig;
+  bool m_soundsLoaded = false;
   ResDictionaryList<uint64_t, ResDef::SoundSkillHitMatConfig> m_allHitMatList;
 };
 

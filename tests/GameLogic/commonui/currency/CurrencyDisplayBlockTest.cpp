@@ -8,11 +8,16 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/currency/CurrencyDiplayBlockMgr.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
+#include "GameLogic/commonui/currency/CurrencyDisplayBlockItemSTMA.h"
+#include "GameLogic/commonui/currency/CurrencyItem.h"
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/res/Currency.h"
 
 namespace LumoGame {
 namespace {
@@ -137,6 +142,48 @@ TEST_F(CurrencyDisplayBlockTest, ClosingTheWindowStopsTheWaitingRefreshAndUncoun
   mgr().CloseWindow<HostUI>();
   driver.Step(120);
   EXPECT_EQ(CurrencyDiplayBlockMgr::Instance().BlockCount(), counted - 1);
+}
+
+TEST_F(CurrencyDisplayBlockTest, StaminaShowsItsCapAndCountsDownToTheNextPoint) {
+  using enum TopDisplayItemType;
+  TimeUtil::SetServerTime(1'800'000'000, 0);
+  player->SetLevel(2);
+  player->Stma = 40;
+  player->LastAddStmaTime = 1'800'000'000 - 10;  // a point every 30 s: the next one in 20 s
+  actor().OnMainPlayerSTMAChange();
+  auto* stma = dynamic_cast<CurrencyDisplayBlockItemSTMA*>(bar->Item(TOP_DIS_ITEM_TYPE_STMA));
+  ASSERT_NE(stma, nullptr);
+  EXPECT_EQ(stma->ValText()->GetText(), "40/110");
+  EXPECT_TRUE(stma->IsCounting());
+  EXPECT_EQ(stma->TimeText()->GetText(), "00:00:20");
+  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(3), 110u);  // no row for 3: the row of level 2
+  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(4), 20u);   // none for 4 or 3
+  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(40), 20u);
+  player->Stma = 110;  // full: the count-down stops and clears
+  actor().OnMainPlayerSTMAChange();
+  EXPECT_FALSE(stma->IsCounting());
+  EXPECT_EQ(stma->TimeText()->GetText(), "");
+  actor().OnMainPlayerLevelChange();
+  EXPECT_EQ(bar->Item(TOP_DIS_ITEM_TYPE_EXP)->IconText()->GetText(), "2");
+}
+
+TEST_F(CurrencyDisplayBlockTest, FeatureCurrenciesShowTheRoleAndACostTurnsRedWhenShort) {
+  using enum TopDisplayItemType;
+  bar->SetShowType(784 | 32);
+  uint32_t old = player->QiHun;
+  player->QiHun = 123456;
+  actor().OnMainPlayerQiHunChange(old, player->QiHun);
+  EXPECT_EQ(bar->Item(TOP_DIS_ITEM_TYPE_QIHUN)->ValText()->GetText(), "120k");
+  Tap(TOP_DIS_ITEM_TYPE_QIHUN);  // asks for the tip of its currency's item; no buy window
+  EXPECT_TRUE(shop.sent.empty());
+
+  auto* cost = host->CreateWidgetByType<CurrencyItem>(&host->Require("m_goTop").GetTransform(), true);
+  player->Gold = 3;
+  cost->Init(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_GOLD), 5);
+  EXPECT_EQ(cost->Text()->GetText(), "X5");
+  EXPECT_EQ(cost->Text()->GetColor(), UICommonCfg::ParseColor(CurrencyItem::kShortColor));
+  cost->Init(static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_GOLD), 2);
+  EXPECT_EQ(cost->Text()->GetColor(), engine::Color(1, 1, 1, 1));
 }
 
 TEST_F(CurrencyDisplayBlockTest, TheProgressBarIsAShareOfItsFullWidth) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/levels/booty/LevelBootyHelper.h"
+#include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
+#include "GameProto/net/Bag.h"
 #include "GameProto/net/Common.h"
+#include "GameProto/res/Booty.h"
 #include "GameProto/res/Equip.h"
 
 namespace LumoGame {
@@ -67,6 +71,65 @@ TEST(BootyHelperTest, AnItemIdShowsItsRecordAndAFixedEquipmentIdItsPiece) {
   EXPECT_EQ(unknown.ItemId, 424242);
   EXPECT_TRUE(unknown.Icon.empty());
   EXPECT_EQ(unknown.Num, 2);
+}
+
+TEST(BootyHelperTest, ABootyRowShowsItsItemWithTheParameterOrRowQuality) {
+  auto entry = [](int32_t type, int32_t id, int32_t count, int32_t p0, uint32_t quality) {
+    net::CSBootyConfigEntry row;
+    row.ItemType = type;
+    row.ItemID = id;
+    row.ItemCnt = count;
+    row.ItemParam[0] = p0;
+    row.BootyQuality = quality;
+    return row;
+  };
+  const std::pair<net::CSBootyConfigEntry, Shown> cases[] = {
+      {entry(7, 5201, 1, 0, 4), {5201, "icon_sword1", "Bronze sword", 4, "common_board_quality_purple", 1, false}},
+      {entry(7, 5201, 1, 6, 4), {5201, "icon_sword1", "Bronze sword", 6, "common_board_quality_red", 1, false}},
+      {entry(8, 7001, 1, 0, 3), {5202, "icon_sword2", "Jade sword", 3, "common_board_quality_blue", 1, true}},
+      {entry(1, 2002, 4, 0, 6), {2002, "icon_pill", "Healing pill", 3, "common_board_quality_blue", 4, false}},
+      {entry(2, 0, 500, 0, 0), {90002, "icon_coin", "Gold", 2, "common_board_quality_green", 500, false}},
+  };
+  for (const auto& [row, want] : cases) {
+    SCOPED_TRACE(row.ItemID);
+    ExpectShows(BootyHelper::GetBaseShowData(row), want);
+  }
+  // The table's row shows as the server's copy of it does.
+  const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(9101);
+  ASSERT_NE(rows, nullptr);
+  ASSERT_EQ(rows->size(), 4u);
+  ExpectShows(BootyHelper::GetBaseShowData(*(*rows)[1]),
+              {5201, "icon_sword1", "Bronze sword", 4, "common_board_quality_purple", 1, false});
+  EXPECT_EQ(BootyConfigMgr::Instance().GetBootyConfigByBootyID(424242), nullptr);
+}
+
+TEST(BootyHelperTest, AListLeavesOutExperienceUnlessAskedAndACollectibleRowCopiesEveryField) {
+  net::CSBootyAwardList list;
+  list.AwardItem = {Award(1, 2001, 3), Award(4, 0, 80), Award(1, 2002, 1)};
+  EXPECT_EQ(BootyHelper::GetBootyBaseShowDataList(nullptr, true), nullptr);
+  EXPECT_EQ(BootyHelper::GetBootyBaseShowDataList(&list, false)->List.size(), 2u);
+  auto all = BootyHelper::GetBootyBaseShowDataList(&list, true);
+  ASSERT_EQ(all->List.size(), 3u);
+  EXPECT_EQ(all->List[1].type, 4);
+  EXPECT_EQ(all->List[2].ItemId, 2002);
+
+  BattleCore::CollectBootyEntry drop;
+  drop.Row = {.BootyID = 5,
+              .BootyType = 2,
+              .AwardCnt = 3,
+              .RandParam = 40,
+              .MinLevel = 1,
+              .MaxLevel = 9,
+              .ItemType = 7,
+              .ItemID = 5201,
+              .ItemCnt = 2,
+              .ItemParam = {6, 7, 8},
+              .BootyQuality = 4};
+  ResDef::BootyConfig row = CollectBootyEntryHelp::GenBooty(drop);
+  EXPECT_EQ(std::tie(row.BootyID, row.BootyType, row.AwardCnt, row.RandParam, row.MinLevel, row.MaxLevel),
+            std::make_tuple(5u, 2, 3, 40, 1, 9));
+  EXPECT_EQ(std::tie(row.ItemType, row.ItemID, row.ItemCnt, row.BootyQuality), std::make_tuple(7, 5201, 2, 4u));
+  EXPECT_EQ(row.ItemParam, (std::array<int32_t, 3>{6, 7, 8}));
 }
 
 }  // namespace

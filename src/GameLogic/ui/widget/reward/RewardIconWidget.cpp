@@ -127,4 +127,9 @@ void RewardIconWidget::SetEffectScale(float scale) {
   }
 }
 
+void RewardIconWidget::SetCardMark(bool show, const std::string& spriteName) {
+  m_goCardType->SetActive(show);
+  UICommonCfg::SetSprite(*m_imgCard, spriteName);
+}
+
 }  // namespace LumoGame

@@ -40,6 +40,8 @@ class RewardIconWidget : public UIWindowWidget {
   void DestroyEffect();
   void SetScrollRect(engine::ui::ScrollRect* scrollRect);
   void SetEffectScale(float scale);
+  // The hero-card mark and its picture.
+  void SetCardMark(bool show, const std::string& spriteName);
 
   engine::ui::Text* NumText() const { return m_textNum; }
   engine::ui::Text* NameText() const { return m_textName; }

@@ -4,6 +4,8 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/player/ItemConfigData.h"
+#include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -46,6 +48,16 @@ void RewardItemEx::ShowPinJie(bool showPinJie) {
     m_textPinJie->SetText(std::to_string(config->Pinjie()) +
                           TextConfigMgr::Instance().GetText(ResDef::TextDefine::LabelId21180102));
   }
+}
+
+void RewardItemEx::SetDefalutCB(int32_t itemId, int32_t count) {
+  SetCallBack(lumo::Callback<void(RewardItemEx*)>(
+      this, [itemId, count](RewardItemEx*) { RewardItemEquip::SimpleClickFunc(itemId, 0, true, count); }));
+}
+
+void RewardItemEx::SetDefalutCB(const net::CSBootyAwardItem& entry) {
+  SetCallBack(lumo::Callback<void(RewardItemEx*)>(
+      this, [entry](RewardItemEx*) { RewardItemEquip::ClickItemFunc(nullptr, &entry); }));
 }
 
 }  // namespace LumoGame

@@ -12,7 +12,9 @@ class RewardItemEx : public RewardItemNew {
   static constexpr const char* kName = "RewardItemEx";
 
   void SetCallBack(lumo::Callback<void(RewardItemEx*)> cb) { m_clickAction = std::move(cb); }
-  // TODO(tips): SetDefalutCB opens the item tips of an item id and count, or of a server reward entry.
+  // A click opens the tips of an item id and count, or of a server reward entry.
+  void SetDefalutCB(int32_t itemId, int32_t count);
+  void SetDefalutCB(const net::CSBootyAwardItem& entry);
   void ShowHideSelect(bool isShow);
   void ShowPinJie(bool showPinJie = true);
 

@@ -54,6 +54,14 @@ void RewardItemNew::InitItem(const net::CSBootyAwardItem* data, bool isShowEffec
   m_scaleType = RewardItemScaleType::Medium;  // the scale itself is left as it is
 }
 
+void RewardItemNew::InitItem(const ResDef::BootyConfig* row, bool isShowEffect) {
+  if (row == nullptr) {
+    return;
+  }
+  BootyBaseShowData showData = BootyHelper::GetBaseShowData(*row);
+  InitItem(&showData, isShowEffect);
+}
+
 void RewardItemNew::InitItem(int32_t itemId, int32_t num, int32_t bootyType) {
   BootyBaseShowData showData = BootyHelper::GetBaseShowData(itemId, num, bootyType);
   InitItem(&showData);

@@ -13,6 +13,9 @@ class Button;
 namespace net {
 struct CSBootyAwardItem;
 }
+namespace ResDef {
+struct BootyConfig;
+}
 
 namespace LumoGame {
 
@@ -34,7 +37,7 @@ class RewardItemNew : public RewardIconWidget {
   void InitItem(const net::CSBootyAwardItem* data, bool isShowEffect = false);
   void InitItem(int32_t itemId, int32_t num, int32_t bootyType = kGoods);
   void InitItem(const net::CSBootyAwardItem* data, const std::string& numPrefix, bool isShowEffect = false);
-  // TODO(booty): the reward-row form builds its record from a booty configuration row.
+  void InitItem(const ResDef::BootyConfig* row, bool isShowEffect = false);
 
   void ActiveNum(bool isActive);
   void ShowNum(int32_t num, bool isActive = false);

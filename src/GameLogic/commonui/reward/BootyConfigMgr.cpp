@@ -1,0 +1,37 @@
+#include "GameLogic/commonui/reward/BootyConfigMgr.h"
+
+#include "BattleCore/levels/booty/LevelBootyHelper.h"
+
+namespace LumoGame {
+
+BootyConfigMgr::BootyConfigMgr() {
+  m_dictBootyConfig.Init([](const ResDef::BootyConfig& row) { return row.BootyID; });
+  m_dictMysteriousLadyBossConfig.Init([](const ResDef::MysteriousLadyBossConfig& row) { return row.LadyBossEventID; });
+}
+
+const std::vector<const ResDef::BootyConfig*>* BootyConfigMgr::GetBootyConfigByBootyID(uint32_t bootyId) {
+  return m_dictBootyConfig.Find(bootyId);
+}
+
+const ResDef::MysteriousLadyBossConfig* BootyConfigMgr::GetMysteriousLadyBossConfig(int32_t eventId) {
+  return m_dictMysteriousLadyBossConfig.Find(eventId);
+}
+
+ResDef::BootyConfig CollectBootyEntryHelp::GenBooty(const BattleCore::CollectBootyEntry& entry) {
+  const BattleCore::BootyConfig& row = entry.Row;
+  ResDef::BootyConfig booty;
+  booty.BootyID = row.BootyID;
+  booty.BootyType = row.BootyType;
+  booty.AwardCnt = row.AwardCnt;
+  booty.RandParam = row.RandParam;
+  booty.MinLevel = row.MinLevel;
+  booty.MaxLevel = row.MaxLevel;
+  booty.ItemType = row.ItemType;
+  booty.ItemID = row.ItemID;
+  booty.ItemCnt = row.ItemCnt;
+  booty.ItemParam = row.ItemParam;
+  booty.BootyQuality = row.BootyQuality;
+  return booty;
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,37 @@
+#pragma once
+
+// The reward-group tables: the rows of a booty id, and the offers of a mysterious-lady appearance.
+
+#include <cstdint>
+#include <vector>
+
+#include "GameLogic/config/ResTables.h"
+#include "GameLogic/core/Singleton.h"
+#include "GameProto/res/Booty.h"
+#include "GameProto/res/RandomSkillPvp.h"
+
+namespace BattleCore {
+struct CollectBootyEntry;
+}
+
+namespace LumoGame {
+
+class BootyConfigMgr : public Singleton<BootyConfigMgr> {
+ public:
+  BootyConfigMgr();
+  // The rows of a booty id in table order, or null.
+  const std::vector<const ResDef::BootyConfig*>* GetBootyConfigByBootyID(uint32_t bootyId);
+  const ResDef::MysteriousLadyBossConfig* GetMysteriousLadyBossConfig(int32_t eventId);
+
+ private:
+  ResDictionaryList<uint32_t, ResDef::BootyConfig> m_dictBootyConfig;
+  ResDictionary<int32_t, ResDef::MysteriousLadyBossConfig> m_dictMysteriousLadyBossConfig;
+};
+
+// A collectible's drop rule as a booty row, so that it shows like any other reward row.
+class CollectBootyEntryHelp {
+ public:
+  static ResDef::BootyConfig GenBooty(const BattleCore::CollectBootyEntry& entry);
+};
+
+}  // namespace LumoGame

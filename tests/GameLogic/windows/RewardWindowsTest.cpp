@@ -1,0 +1,148 @@
+// The reward windows: the show list and its order, the reveal timing and layout, a restarted reveal, the two
+// buttons and what closing tells the others, and the single big prize. They play sounds, so they run with the
+// window table, after the audio tests have read their own sound table.
+
+#include <gtest/gtest.h>
+
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
+#include "GameLogic/commonui/reward/GetBigPrizeUI.h"
+#include "GameLogic/commonui/reward/GetRewardItem.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/player/GoodsInfo.h"
+#include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/ui/widget/reward/RewardItemEx.h"
+#include "GameProto/net/Common.h"
+
+namespace LumoGame {
+namespace {
+
+net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
+  net::CSBootyAwardItem award;
+  award.AwardItemType = type;
+  award.AwardItemID = id;
+  award.AwardItemCnt = count;
+  return award;
+}
+
+net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) {
+  net::CSBootyAwardList list;
+  list.AwardItem = items;
+  return list;
+}
+
+// Items of quality 2, 3, 5, 4 and 3, and an experience award.
+net::CSBootyAwardList FiveAndExperience() {
+  return Awards({Award(1, 2001, 20), Award(1, 2002, 3), Award(4, 0, 500), Award(1, 3002, 1), Award(1, 3001, 6),
+                 Award(1, 1002, 2)});
+}
+
+struct DestroyLog : lumo::Tracked {
+  std::vector<std::string> names;
+  int closes = 0;
+  int agains = 0;
+  void OnDestroyUI(const std::string& name) { names.push_back(name); }
+};
+
+class GetRewardUITest : public testing::UITest {
+ protected:
+  GetRewardUI* Open(const net::CSBootyAwardList& list, bool showExp = false) {
+    GameEvent::Get<ICommUI>()->ShowGetRewardUI(list, showExp, false, AdType{});
+    driver.Step(2);
+    return mgr().GetWindow<GetRewardUI>();
+  }
+  static std::vector<bool> Shown(const GetRewardUI& window) {
+    std::vector<bool> shown;
+    for (RewardItemEquip* row : window.Rows()) shown.push_back(row->gameObject()->ActiveSelf());
+    return shown;
+  }
+  static std::vector<uint32_t> Items(const GetRewardUI& window) {
+    std::vector<uint32_t> ids;
+    for (RewardItemEquip* row : window.Rows()) ids.push_back(row->CurInfo()->ItemID());
+    return ids;
+  }
+  static float Height(const GetRewardUI& window) {
+    return engine::ui::RectTransform::Of(window.ScrollRect()->GetNode()).SizeDelta().y;
+  }
+  void TapOn(const UIWindow& window, std::string_view path) { TapAt(driver.WindowPoint(window.Require(path))); }
+  void Seconds(float seconds) { driver.Step(static_cast<int>(seconds * 60 + 0.5f)); }
+};
+
+TEST_F(GetRewardUITest, RowsRevealBestQualityFirstOneTenthOfASecondApart) {
+  GetRewardUI* window = Open(FiveAndExperience());
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Rows().size(), 5u);  // the experience award is left out
+  EXPECT_EQ(Shown(*window), std::vector<bool>(5, false));
+  EXPECT_EQ(Height(*window), 160);
+  EXPECT_FALSE(window->ScrollRect()->Vertical());
+  Seconds(0.2f);
+  EXPECT_EQ(Shown(*window), (std::vector<bool>{true, false, false, false, false}));
+  Seconds(0.1f);
+  EXPECT_EQ(Shown(*window), (std::vector<bool>{true, true, false, false, false}));
+  Seconds(0.4f);
+  EXPECT_EQ(Shown(*window), std::vector<bool>(5, true));
+  std::vector<uint32_t> ids = Items(*window);
+  EXPECT_EQ(ids[0], 3002u);
+  EXPECT_EQ(ids[1], 3001u);
+  EXPECT_EQ(ids[4], 2001u);
+  driver.Screenshot("get_reward");
+}
+
+TEST_F(GetRewardUITest, SixEntriesScrollAndASecondInitRestartsTheReveal) {
+  GetRewardUI* window = Open(FiveAndExperience(), true);
+  ASSERT_EQ(window->Rows().size(), 6u);
+  EXPECT_EQ(Height(*window), 320);
+  EXPECT_TRUE(window->ScrollRect()->Vertical());
+  Seconds(0.35f);
+  EXPECT_EQ(Shown(*window), (std::vector<bool>{true, true, false, false, false, false}));
+  net::CSBootyAwardList two = Awards({Award(1, 2002, 1), Award(1, 4001, 2)});
+  window->Init(&two, false);
+  driver.Step();
+  EXPECT_EQ(Shown(*window), (std::vector<bool>{false, false}));
+  Seconds(0.35f);
+  EXPECT_EQ(Shown(*window), (std::vector<bool>{true, true}));
+  window->Init(static_cast<const net::CSBootyAwardList*>(nullptr), false);  // rows stay as they are
+  driver.Step();
+  EXPECT_EQ(window->Rows().size(), 2u);
+}
+
+TEST_F(GetRewardUITest, OnlyExperienceOpensNothing) { EXPECT_EQ(Open(Awards({Award(4, 0, 500)})), nullptr); }
+
+TEST_F(GetRewardUITest, AgainKeepsTheWindowAndCollectClosesItOnceTellingTheOthers) {
+  DestroyLog log;
+  size_t effects = UIEffectHelper::LiveCount();
+  AddEventListener(ICommUI_Event::DispatchDestroyUI, &log, &DestroyLog::OnDestroyUI);
+  GetRewardUI* window = Open(FiveAndExperience());
+  window->SetCostBtn(3, "280", lumo::Callback<void()>(&log, [&log] { ++log.agains; }), std::nullopt, true);
+  window->SetCloseActionCall(lumo::Callback<void()>(&log, [&log] { ++log.closes; }));
+  Seconds(0.8f);
+  TapOn(*window, "m_tfButtonNode/m_btnAgain");
+  EXPECT_EQ(log.agains, 1);
+  EXPECT_NE(mgr().GetWindow<GetRewardUI>(), nullptr);
+  driver.Screenshot("get_reward_again");
+  TapOn(*window, "m_tfButtonNode/m_btnGet");
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<GetRewardUI>(), nullptr);
+  EXPECT_EQ(log.closes, 1);
+  EXPECT_EQ(log.names, (std::vector<std::string>{"LumoGame.GetRewardUI"}));
+  EXPECT_EQ(UIEffectHelper::LiveCount(), effects);  // the glow goes with the window
+}
+
+TEST_F(GetRewardUITest, TheBigPrizeShowsOneIconAndStopsItsLoopWhenClosed) {
+  GameEvent::Get<ICommUI>()->ShowGetBigPrizeUI(Award(1, 3002, 1));
+  driver.Step(3);
+  auto* window = mgr().GetWindow<GetBigPrizeUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Items().size(), 1u);
+  EXPECT_EQ(window->Items()[0]->ShowData()->ItemId, 3002);
+  driver.Screenshot("get_big_prize");
+  TapOn(*window, "m_btnClose");
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<GetBigPrizeUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace LumoGame
