@@ -5,6 +5,7 @@
 #include "Engine/platform/Platform.h"
 #include "GameBase/json/ZJson.h"
 #include "GameBase/json/ZJsonData.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -317,9 +318,11 @@ void DataCenterSys::CleanClientData() {
       m_listModule[i]->OnRoleLogout();
     }
     GameApp::Instance().RoleLogout();
-    // TODO(home): SaoDangDataMgr and GuaJiDataMgr; TODO(activities): ActivityDataMgr; TODO(shop): ShopDataMgr,
-    // again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again; TODO(board-events):
-    // QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare): ShareDataMgr.
+    // TODO(home): SaoDangDataMgr and GuaJiDataMgr.
+    ActivityDataMgr::Instance().OnRoleLogout();
+    // TODO(shop): ShopDataMgr, again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again;
+    // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare):
+    // ShareDataMgr.
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;
@@ -354,7 +357,7 @@ void DataCenterSys::RegCmdHandle() {
   OnPush(&DataCenterSys::HandleNotifyRoleDataDirty);
   // TODO(shop): 4304 CSChargeDataRes to ShopDataMgr::OnChargeDataRes.
   OnPush(&DataCenterSys::HandleRedNode);
-  // TODO(activities): 4702 CSNotifyActivityOpenConfig to ActivityDataMgr::OnActivityOpenConfig.
+  OnCmd(net::CSNotifyActivityOpenConfig::kCmd, &DataCenterSys::HandleActivityOpenConfig);
   // TODO(martial-arts): 5000 CSNotifyWuXueData to PlayerWuXueData::UpdateWuXueData and IWuXueUI.
   // TODO(model): 2031 CSNotifyKvAttrData to PlayerData::UpdateShowAttrData.
   // TODO(equipment): 4216 CSNotifyEquipQiHun to PlayerData::UpdateQiHun.
@@ -378,6 +381,11 @@ void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& 
 
 void DataCenterSys::HandleNotifySvrTime(const net::CSNotifySvrTime& notify) {
   TimeUtil::SetServerTime(notify.SvrTime, notify.tz_minuteswest);
+}
+
+// The list is taken as it comes, without a result check.
+void DataCenterSys::HandleActivityOpenConfig(int32_t result, net::CSPkg* msg) {
+  ActivityDataMgr::Instance().OnActivityOpenConfig(result, msg);
 }
 
 void DataCenterSys::HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify) {

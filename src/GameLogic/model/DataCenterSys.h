@@ -75,6 +75,7 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleActLoginRes(int32_t result, net::CSPkg* msg);
   void HandleRoleLoginRes(int32_t result, net::CSPkg* msg);
   void HandleActLoginOutRes(int32_t result, net::CSPkg* msg);
+  void HandleActivityOpenConfig(int32_t result, net::CSPkg* msg);
   void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
   void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
   void HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify);
