@@ -126,6 +126,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddLoginHandlers(*this);
   AddHeartbeatHandlers(*this);
   AddFeatureHandlers(*this);
+  AddTeamHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

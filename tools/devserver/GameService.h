@@ -133,5 +133,6 @@ void GameContext::Push(T record) const {
 void AddLoginHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
 void AddFeatureHandlers(GameService& service);
+void AddTeamHandlers(GameService& service);
 
 }  // namespace devserver

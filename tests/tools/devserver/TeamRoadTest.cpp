@@ -1,0 +1,257 @@
+// The co-op team requests against the development server over real loopback, with the game's own session: the
+// answers reach the team state, and a request without a team fails.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "../../GameLogic/platform/RecordingNativeHost.h"
+#include "Engine/net/Poll.h"
+#include "Engine/scene/World.h"
+#include "Engine/storage/CredentialStore.h"
+#include "Engine/storage/KeyValueStore.h"
+#include "GameBase/transport/GameClient.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZavLibNative.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/team/TeamNetMsgMgr.h"
+#include "GameLogic/team/TeamSys.h"
+#include "GameNative/transport/GameClientImp.h"
+#include "GameNative/transport/HttpConnection.h"
+#include "GameProto/net/Account.h"
+#include "devserver/DevServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace LumoGame;
+
+constexpr const char* kKey = "LumoDevFrameKey!";
+
+struct LogLines : IZLogHandler {
+  void Log(const ZLogEvent& event) override { lines.push_back(event.Message); }
+  bool Contains(const std::string& text) const {
+    for (const auto& line : lines) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+// Listens to the login's events, as the login windows will.
+struct LoginProbe : lumo::Tracked {
+  void OnAccountLoginOK(bool have, uint64_t role) {
+    accountLogins++;
+    haveRole = have;
+    roleId = role;
+  }
+  void OnLoadFinish() { loadFinished++; }
+  // Stands in for the loading window, which runs the role login's action once it is shown.
+  void OnShowLoading(const lumo::Callback<void()>& onLoaded) {
+    loadingShown++;
+    if (onLoaded) onLoaded();
+  }
+  int loadingShown = 0;
+  int accountLogins = 0;
+  bool haveRole = false;
+  uint64_t roleId = 0;
+  int loadFinished = 0;
+};
+
+fs::path TempFolder(const std::string& name) {
+  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(path);
+  return path;
+}
+
+class LoginRoadTeamTest : public ::testing::Test {
+ protected:
+  // The session lives for the process, as in the game, and with it the world that pumps its connection.
+  static void SetUpTestSuite() {
+    static bool once = (GameEvent::Init(), true);
+    (void)once;
+    world_ = std::make_unique<engine::World>();
+    pump_ = std::make_unique<engine::net::NetPump>(*world_);
+  }
+  static void TearDownTestSuite() {
+    pump_.reset();
+    world_.reset();
+  }
+
+  LoginRoadTeamTest() : server_(Options(), [](const std::string&) {}) {
+    server_.Http().Start();
+    ZLogger::SetLogHandler(log_);
+    ZLogger::SetLevel(0xC);  // warnings and errors, not fatal: a failure here must not end the test's frame
+    factory_ = GameClientFactoryImp::Instance();
+    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory_, [](IGameClientFactory*) {}));
+    ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
+    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
+    QuickAuthSaveData::SetCredentials(
+        std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
+    std::string base = server_.Http().BaseUrl();
+    PlatformConfigMgr::Instance().LoadPlatformInfo(
+        R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
+            base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
+        "dev");
+    static bool initialised = false;
+    if (!initialised) {
+      DataCenterSys::Instance().OnInit();
+      initialised = true;
+    }
+    AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
+    AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
+    AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &LoginProbe::OnShowLoading);
+  }
+
+  ~LoginRoadTeamTest() override {
+    if (DataCenterSys::Instance().AuthMgr().IsAuthSuccess()) {
+      DataCenterSys::Instance().AuthMgr().OnLogoutSuccess(true);
+    }
+    // The logout closes the connection in a later frame; the next test must not find this one's still open.
+    StepUntil([&] { return !Client().IsEntered(); }, 300);
+    Step(3);
+    ZHttpRequest::RegistImp(nullptr);
+    ZGameClientFactory::RegistImp(nullptr);
+    ClientSaveData::SetStore(nullptr);
+    QuickAuthSaveData::SetCredentials(nullptr);
+    ZLogger::SetLogHandler(std::make_shared<LogLines>());
+    fs::remove_all(data_);
+    fs::remove_all(client_);
+    fs::remove_all(publish_);
+  }
+
+  devserver::DevServerOptions Options() {
+    devserver::DevServerOptions options;
+    options.publishFolder = publish_;
+    options.dataFolder = data_;
+    options.encKey = kKey;
+    return options;
+  }
+
+  DataCenterSys& Data() { return DataCenterSys::Instance(); }
+  GameClient& Client() { return GameClient::Instance(); }
+
+  // One frame of the game: the network, the clock, the data center.
+  void Frame() {
+    world_->Step();
+    GameTime::unscaledTime += 0.05f;
+    Data().OnUpdate();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+  }
+
+  // Authenticates, loads the directory and logs the account in; true when the account login answered.
+  bool LoginAccount(const std::string& name, const std::string& password,
+                    int32_t worldId = devserver::DirService::kWorldId) {
+    Data().AuthMgr().RequestAuth(name, password);
+    if (!StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); })) return false;
+    Data().DirMgr().LoadDir(true);
+    if (!StepUntil([&] { return Data().DirMgr().State() == WorldDirMgr::DirState::LOADED; })) return false;
+    EXPECT_EQ(Data().DirMgr().SelectWorldId(), devserver::DirService::kWorldId);
+    Data().DirMgr().SetSelectWorldId(worldId);
+    int before = probe_.accountLogins;
+    Data().StartLoginGame();
+    return StepUntil([&] { return probe_.accountLogins > before; });
+  }
+
+  // The role creation window's part: create, then log the new role in.
+  bool CreateAndEnter(const std::string& roleName) {
+    bool created = false;
+    uint64_t roleId = 0;
+    auto pkg = ProtoUtil::BuildCSMsg(net::CSRoleCreateReq{.BodyType = 1, .RoleName = roleName});
+    Client().SendCSMsg(
+        pkg, net::CSRoleCreateRes::kCmd,
+        [&](int32_t result, net::CSPkg* msg) {
+          auto* res = msg ? msg->Body.Get<net::CSRoleCreateRes>() : nullptr;
+          created = result == 0 && res && res->Result.Ret == 0;
+          roleId = res ? res->RoleID : 0;
+        },
+        true);
+    if (!StepUntil([&] { return created; })) return false;
+    return EnterRole(roleId);
+  }
+
+  bool EnterRole(uint64_t roleId) {
+    Data().ReconnectRoleLogin(roleId);
+    return StepUntil([&] { return Data().IsActLoginOver(); });
+  }
+
+  fs::path publish_ = TempFolder("lumo-publish");
+  fs::path data_ = TempFolder("lumo-devdata");
+  fs::path client_ = TempFolder("lumo-client");
+  devserver::DevServer server_;
+  std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
+  static inline std::unique_ptr<engine::World> world_;
+  static inline std::unique_ptr<engine::net::NetPump> pump_;
+  GameClientFactoryImp* factory_ = nullptr;
+  LoginProbe probe_;
+};
+
+TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  TeamSys& team = TeamSys::Instance();
+  TeamNetMsgMgr& net = TeamNetMsgMgr::Instance();
+  constexpr uint64_t kInviter = 777001;
+
+  int left = 0;
+  net.LeaveBattleTeamReq([&] { ++left; });  // no team yet: fails, and the callback is not called
+  Step(60);
+  EXPECT_EQ(left, 0);
+
+  net.InviteFriendBattleReq(kInviter, 1011, 1, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return team.GetInviteCoolTime(kInviter) != 0; }));
+
+  net.AccpetInviteBattleReq(kInviter, 1011, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return team.IsInTeam(); }));
+  EXPECT_TRUE(team.IsTeammate(kInviter));
+  EXPECT_FALSE(team.IsSelfCaptain());
+  EXPECT_EQ(team.getmySelfSeatID(), 1);
+  EXPECT_EQ(team.LevelID(), 1011);
+  EXPECT_EQ(team.GetInviteCoolTime(kInviter), 0);  // joining clears the wait
+
+  int kicked = 0;
+  net.KickBattleTeamPlayerReq(kInviter, [&] { ++kicked; });
+  ASSERT_TRUE(StepUntil([&] { return kicked == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return !team.IsInTeam(); }));
+
+  net.AccpetInviteBattleReq(kInviter, 1011, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return team.IsInTeam(); }));
+  net.LeaveBattleTeamReq([&] { ++left; });
+  ASSERT_TRUE(StepUntil([&] { return left == 1 && !team.IsInTeam(); }));
+  EXPECT_TRUE(team.IsSelfCaptain());  // an empty team push
+}
+
+TEST_F(LoginRoadTeamTest, AnInvitationOfNobodyIsRefused) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  TeamNetMsgMgr::Instance().InviteFriendBattleReq(0, 1011, 1, 1, 1);
+  TeamNetMsgMgr::Instance().OneInviteAllFriendBattleReq({{.RoleID = 55}, {.RoleID = probe_.roleId}}, 1011, 2, 1);
+  Step(120);
+  EXPECT_EQ(TeamSys::Instance().GetInviteCoolTime(0), 0);
+  EXPECT_EQ(TeamSys::Instance().GetInviteCoolTime(55), 0);  // the list held the player: the whole request failed
+  TeamNetMsgMgr::Instance().OneInviteAllFriendBattleReq({{.RoleID = 55}, {.RoleID = probe_.roleId}}, 1011, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return TeamSys::Instance().GetInviteCoolTime(55) != 0; }));
+}
+
+}  // namespace
