@@ -8,6 +8,7 @@
 
 #include "Engine/content/ContentLibrary.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -32,6 +33,7 @@ class FeatureTables : public ::testing::Environment {
   void SetUp() override {
     ResBinUtil::SetSource(std::make_shared<BuiltTables>());
     TeamSys::GetLevelChapterCfg(0);
+    AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(0);
     ResBinUtil::SetSource(nullptr);
   }
 };
