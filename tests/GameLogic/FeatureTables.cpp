@@ -9,6 +9,7 @@
 #include "Engine/content/ContentLibrary.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -34,6 +35,8 @@ class FeatureTables : public ::testing::Environment {
     ResBinUtil::SetSource(std::make_shared<BuiltTables>());
     TeamSys::GetLevelChapterCfg(0);
     AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(0);
+    ItemConfigMgr::Instance().GetFashionConfig(0);
+    ItemConfigMgr::Instance().GetFashionUpQualityConfig(0, 0);
     ResBinUtil::SetSource(nullptr);
   }
 };
