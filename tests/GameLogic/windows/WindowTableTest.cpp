@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -18,6 +19,7 @@
 #include "GameLogic/commonui/NotEnoughConfirmUI.h"
 #include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/commonui/TopEffectUI.h"
+#include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -31,6 +33,7 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -80,6 +83,55 @@ CommonChooseParam PetChoice() {
   param.m_ChooseType = CommonChooseType::ChoosePet;
   param.m_notChooseTips = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_COMM_TIP);
   return param;
+}
+
+// A panel of widgets that live inside other windows, shown with sample values.
+class WidgetShelfUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "WidgetShelfUI";
+};
+
+void OpenWidgetShelf(UIManager& mgr, std::function<void(WidgetShelfUI&)> fill) {
+  static bool added = false;
+  if (!added) {
+    added = true;
+    engine::tpl::TemplateLibrary::Default().AddText(R"(
+template WidgetShelfUI +Canvas
+  col at=center,0,0 w=640 h=420 pad=40,90,40,40 gap=24 +Image sprite=dialog_frame
+    stack at=top,0,-10 w=320 h=64 +Image sprite=dialog_title
+      m_textTitle "Costume stars" h2 center color=ink
+    row gap=24 h=40
+      m_textLabel0 "New" w=200 h=40
+      m_goRow0 w=220 h=40
+    row gap=24 h=40
+      m_textLabel1 "Three stars" w=200 h=40
+      m_goRow1 w=220 h=40
+    row gap=24 h=40
+      m_textLabel2 "Full" w=200 h=40
+      m_goRow2 w=220 h=40
+    row gap=24 h=40
+      m_textLabel3 "Seven stars" w=200 h=40
+      m_goRow3 w=220 h=40
+)",
+                                                    "WidgetShelf.ui");
+  }
+  mgr.ShowWindowAsync<WidgetShelfUI>([fill](WidgetShelfUI* shelf) { fill(*shelf); });
+}
+
+void FillStarRows(WidgetShelfUI& shelf) {
+  const struct {
+    int32_t star, max;
+  } samples[] = {{0, 5}, {3, 5}, {5, 5}, {7, 5}};
+  int row = 0;
+  for (const auto& sample : samples) {
+    engine::Transform* slot = &shelf.Require("m_goRow" + std::to_string(row++)).GetTransform();
+    auto* stars = shelf.CreateWidgetByType<FashionStarNode>(slot, true);
+    // Beyond five the lit stars show the excess in their second look, as the costume cells do.
+    int32_t shown = sample.star > 5 ? sample.star - 5 : sample.star;
+    stars->SetStar(shown, sample.max);
+    stars->SetCurImage(UICommonCfg::GetFashionStarImageName(sample.star));
+    stars->SetDefaultImage(UICommonCfg::GetFashionDefaultStarImageName(sample.star));
+  }
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -141,6 +193,7 @@ const std::vector<WindowRow>& Rows() {
          });
        }},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
+      {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},
   };
   return rows;
 }
