@@ -42,24 +42,28 @@ int32_t FashionConfigData::FashionQuality() const { return m_fashionCfg ? m_fash
 uint32_t FashionConfigData::FashionType() const { return m_fashionCfg ? m_fashionCfg->FashionType : 0; }
 uint32_t FashionConfigData::ShowType() const { return m_fashionCfg ? m_fashionCfg->ShowType : 0; }
 
-std::string FashionConfigData::Description() const {
-  return m_fashionCfg ? m_fashionCfg->Description : std::string();
-}
+std::string FashionConfigData::Description() const { return m_fashionCfg ? m_fashionCfg->Description : std::string(); }
 
 const ResDef::FashionActiveData* FashionConfigData::ActiveData() const {
   return m_fashionCfg ? &m_fashionCfg->ActiveData : nullptr;
 }
 
 uint32_t FashionConfigData::FashionActiveType() const { return m_fashionCfg ? m_fashionCfg->ActiveData.ActiveType : 0; }
-int32_t FashionConfigData::ActiveMoneyType() const { return m_fashionCfg ? m_fashionCfg->ActiveData.ConditionParam2 : 2; }
-int32_t FashionConfigData::ActiveMoneyNum() const { return m_fashionCfg ? m_fashionCfg->ActiveData.ConditionParam3 : 0; }
+int32_t FashionConfigData::ActiveMoneyType() const {
+  return m_fashionCfg ? m_fashionCfg->ActiveData.ConditionParam2 : 2;
+}
+int32_t FashionConfigData::ActiveMoneyNum() const {
+  return m_fashionCfg ? m_fashionCfg->ActiveData.ConditionParam3 : 0;
+}
 uint32_t FashionConfigData::FashionDuration() const { return m_fashionCfg ? m_fashionCfg->Duration : 0; }
 
 const std::array<ResDef::ResAttrImpactData, 3>* FashionConfigData::ImpactData() const {
   return m_upQualityCfg ? &m_upQualityCfg->ImpactData : nullptr;
 }
 
-uint32_t FashionConfigData::UpQualityConsumeItemId() const { return m_upQualityCfg ? m_upQualityCfg->ConsumeItemID : 0; }
+uint32_t FashionConfigData::UpQualityConsumeItemId() const {
+  return m_upQualityCfg ? m_upQualityCfg->ConsumeItemID : 0;
+}
 uint32_t FashionConfigData::UpQualityConsumeItemCnt() const {
   return m_upQualityCfg ? m_upQualityCfg->ConsumeItemNum : 0;
 }

@@ -64,11 +64,10 @@ TEST_F(FashionInfoTest, StarsEndAtARowWithoutCostAndOnlySomeKindsHaveStars) {
     uint32_t id, star;
     bool maxStar, starType;
   } cases[] = {
-      {801, 1, false, true}, {801, 2, false, true},
-      {801, 3, true, true},  // its row has no cost
-      {803, 1, true, false},   // no row for a second star; unlocked by an item: no stars
-      {804, 1, true, true},    // no star row
-      {999, 0, true, true},    // no costume row
+      {801, 1, false, true}, {801, 2, false, true}, {801, 3, true, true},  // its row has no cost
+      {803, 1, true, false},  // no row for a second star; unlocked by an item: no stars
+      {804, 1, true, true},   // no star row
+      {999, 0, true, true},   // no costume row
   };
   for (const Case& c : cases) {
     FashionInfo info = Costume(c.id, c.star, true);

@@ -1,5 +1,5 @@
-// The co-op team requests against the development server over real loopback, with the game's own session: the
-// answers reach the team state, and a request without a team fails.
+// The co-op team and costume requests against the development server over real loopback, with the game's own
+// session: the answers reach the team state and the costume windows' events, and a refused request changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -10,20 +10,25 @@
 #include <thread>
 
 #include "../../GameLogic/platform/RecordingNativeHost.h"
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/net/Poll.h"
 #include "Engine/scene/World.h"
 #include "Engine/storage/CredentialStore.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "GameBase/transport/GameClient.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/costume/FashionNetMgr.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZavLibNative.h"
+#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
@@ -252,6 +257,81 @@ TEST_F(LoginRoadTeamTest, AnInvitationOfNobodyIsRefused) {
   EXPECT_EQ(TeamSys::Instance().GetInviteCoolTime(55), 0);  // the list held the player: the whole request failed
   TeamNetMsgMgr::Instance().OneInviteAllFriendBattleReq({{.RoleID = 55}, {.RoleID = probe_.roleId}}, 1011, 1, 1);
   ASSERT_TRUE(StepUntil([&] { return TeamSys::Instance().GetInviteCoolTime(55) != 0; }));
+}
+
+struct CostumeProbe : lumo::Tracked {
+  void OnShowActive(uint32_t id) { events.push_back("show active " + std::to_string(id)); }
+  void OnActiveSuccess(uint32_t id) { events.push_back("active " + std::to_string(id)); }
+  void OnWear(uint32_t id) { events.push_back("wear " + std::to_string(id)); }
+  void OnUpQuality(uint32_t id, bool success) {
+    events.push_back("star " + std::to_string(id) + (success ? " ok" : " refused"));
+  }
+  std::vector<std::string> events;
+};
+
+// The built content's tables, for the costume rows that the replies read.
+class BuiltTables : public IResBinSource {
+ public:
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
+  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
+    std::ifstream file(
+        engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (path.substr(path.rfind('/') + 1) + ".bytes"),
+        std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+  }
+  void UnloadBinResource(const std::string&) override {}
+  bool PreferLooseFiles() const override { return false; }
+};
+
+void LoadCostumeRows() {
+  ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+  ItemConfigMgr::Instance().GetFashionConfig(0);
+  ResBinUtil::SetSource(nullptr);
+}
+
+// The development server keeps no costumes, so the test scripts the server's answers.
+TEST_F(LoginRoadTeamTest, CostumeRepliesRaiseTheirEventsAndARefusedStarTellsTheWindows) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  LoadCostumeRows();
+  CostumeProbe costume;
+  AddEventListener(IFashionUI_Event::ShowFashionActiveUI, &costume, &CostumeProbe::OnShowActive);
+  AddEventListener(IFashionUI_Event::ActiveFashionSuccessResult, &costume, &CostumeProbe::OnActiveSuccess);
+  AddEventListener(IFashionUI_Event::WearFashionSuccessResult, &costume, &CostumeProbe::OnWear);
+  AddEventListener(IFashionUI_Event::UpQualityFashionResult, &costume, &CostumeProbe::OnUpQuality);
+  auto& game = server_.Game();
+  auto answer = [&game](uint16_t cmd, auto reply) {
+    game.Script(cmd, [reply](devserver::GameContext& context) { context.Reply(reply(context)); });
+  };
+  auto idOf = [](devserver::GameContext& context, auto* req) { return req ? req->FashionID : 0; };
+  answer(net::CSActiveFashionReq::kCmd, [&](devserver::GameContext& c) {
+    return net::CSActiveFashionRes{.FashionID = idOf(c, c.request.Body.Get<net::CSActiveFashionReq>())};
+  });
+  answer(net::CSWearFashionReq::kCmd, [&](devserver::GameContext& c) {
+    return net::CSWearFashionRes{.FashionID = idOf(c, c.request.Body.Get<net::CSWearFashionReq>())};
+  });
+  int stars = 0;
+  answer(net::CSUpFashionQualityReq::kCmd, [&](devserver::GameContext& c) {
+    net::CSUpFashionQualityRes res{.FashionID = idOf(c, c.request.Body.Get<net::CSUpFashionQualityReq>())};
+    res.Result.Ret = stars++ == 0 ? 0 : 5;  // the second step is refused
+    return res;
+  });
+
+  FashionNetMgr& net = FashionNetMgr::Instance();
+  net.ActiveFashionReq(801);
+  net.ActiveFashionReq(802);  // a mount skin opens no activation window
+  net.WearFashionReq(801);
+  net.UpQualityFashionReq(801);
+  net.UpQualityFashionReq(801);
+  ASSERT_TRUE(StepUntil([&] { return costume.events.size() == 5; }));
+  EXPECT_EQ(costume.events,
+            (std::vector<std::string>{"show active 801", "active 802", "wear 801", "star 801 ok", "star 0 refused"}));
+  // Unknown to the development server: a failing answer, and no event.
+  game.ClearScripts();
+  net.UnWearFashionReq(801);
+  Step(120);
+  EXPECT_EQ(costume.events.size(), 5u);
 }
 
 }  // namespace
