@@ -9,6 +9,7 @@
 #include "Engine/content/ContentLibrary.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
@@ -37,6 +38,12 @@ class FeatureTables : public ::testing::Environment {
     AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(0);
     ItemConfigMgr::Instance().GetFashionConfig(0);
     ItemConfigMgr::Instance().GetFashionUpQualityConfig(0, 0);
+    auto& heads = HeadConfigMgr::Instance();
+    heads.GetHeadCfg(0);
+    heads.GetHeadFrameCfg(0);
+    heads.GetChatFrameCfg(0);
+    heads.GetTitleFrameCfg(0);
+    heads.GetFloatParam(0);
     ResBinUtil::SetSource(nullptr);
   }
 };

@@ -5,6 +5,7 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
@@ -48,7 +49,7 @@ void GameApp::RegistAllSystem() {
   // TODO(social): AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
   // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
-  // TODO(social): AddLogicSys(HeadDataMgr::Instance());
+  AddLogicSys(HeadDataMgr::Instance());
   // TODO(battle): AddLogicSys(LevelEmjioDataMgr::Instance());
   // TODO(growth): AddLogicSys(HorseSys::Instance());
   // TODO(growth): AddLogicSys(SoulSys::Instance());

@@ -15,6 +15,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
@@ -298,7 +299,7 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
 void DataCenterSys::InitOnLoginSuccess() {
   // TODO(social): FriendMgr::OnLoginData.
   // TODO(welfare): WelfareDataMgr::OnLoginData.
-  // TODO(social): HeadDataMgr::OnLoginData.
+  HeadDataMgr::Instance().OnLoginData();
   // TODO(shop): ShopDataMgr::OnLoginData.
   FuncOpenMgr::Instance().ReqFuncOpenData();
   // TODO(festival): FireworksDataMgr::OnLoginData.

@@ -34,6 +34,18 @@ struct ChangeProbe : lumo::Tracked {
   int changes = 0;
 };
 
+// Puts the server clock back as the test found it, for the tests that follow.
+struct ServerClockGuard {
+  ~ServerClockGuard() {
+    TimeUtil::ServerTime = time;
+    TimeUtil::ServerTimeGreenwich = west;
+    TimeUtil::lastUpdateSeverTime = last;
+  }
+  uint64_t time = TimeUtil::ServerTime;
+  int32_t west = TimeUtil::ServerTimeGreenwich;
+  float last = TimeUtil::lastUpdateSeverTime;
+};
+
 class ActivityDataMgrTest : public ::testing::Test {
  protected:
   ActivityDataMgrTest() {
@@ -48,6 +60,7 @@ class ActivityDataMgrTest : public ::testing::Test {
     return {.ActivityType = type, .OpenTime = open, .EndTime = end, .DelayTime = delay};
   }
 
+  ServerClockGuard clock;
   ActivityDataMgr mgr;
   ChangeProbe probe;
 };

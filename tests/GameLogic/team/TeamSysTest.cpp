@@ -45,6 +45,18 @@ auto At(int32_t now, F query) {
   }
 }
 
+// Puts the server clock back as the test found it, for the tests that follow.
+struct ServerClockGuard {
+  ~ServerClockGuard() {
+    TimeUtil::ServerTime = time;
+    TimeUtil::ServerTimeGreenwich = west;
+    TimeUtil::lastUpdateSeverTime = last;
+  }
+  uint64_t time = TimeUtil::ServerTime;
+  int32_t west = TimeUtil::ServerTimeGreenwich;
+  float last = TimeUtil::lastUpdateSeverTime;
+};
+
 class TeamSysTest : public testing::UITest {
  protected:
   TeamSysTest() {
@@ -67,6 +79,7 @@ class TeamSysTest : public testing::UITest {
     while (GameTime::time < end) driver.Step();
   }
 
+  ServerClockGuard clock;
   TeamSys team;
   TeamProbe probe;
 };
