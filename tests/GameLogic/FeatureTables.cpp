@@ -10,6 +10,7 @@
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
@@ -44,6 +45,9 @@ class FeatureTables : public ::testing::Environment {
     heads.GetChatFrameCfg(0);
     heads.GetTitleFrameCfg(0);
     heads.GetFloatParam(0);
+    WuXueConfigMgr::Instance().GetWuXueLevelUpConfigByIdAndLv(0, 0);
+    WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
+    WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     ResBinUtil::SetSource(nullptr);
   }
 };

@@ -7,9 +7,7 @@
 #include "Engine/platform/TempFolder.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "GameLogic/activity/ActivitySaveData.h"
-#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
-#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/session/ProtoUtil.h"
 
 namespace LumoGame {
@@ -29,11 +27,6 @@ auto At(int32_t now, F query) {
   }
 }
 
-struct ChangeProbe : lumo::Tracked {
-  void OnChange() { ++changes; }
-  int changes = 0;
-};
-
 // Puts the server clock back as the test found it, for the tests that follow.
 struct ServerClockGuard {
   ~ServerClockGuard() {
@@ -48,10 +41,6 @@ struct ServerClockGuard {
 
 class ActivityDataMgrTest : public ::testing::Test {
  protected:
-  ActivityDataMgrTest() {
-    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
-    AddEventListener(ICommUI_Event::OnActivityOpenChg, &probe, &ChangeProbe::OnChange);
-  }
   void Push(std::vector<net::CSActivityOpenEntry> entries) {
     net::CSPkg pkg = ProtoUtil::BuildCSMsg(net::CSNotifyActivityOpenConfig{.ActivityList = std::move(entries)});
     mgr.OnActivityOpenConfig(0, &pkg);
@@ -62,7 +51,6 @@ class ActivityDataMgrTest : public ::testing::Test {
 
   ServerClockGuard clock;
   ActivityDataMgr mgr;
-  ChangeProbe probe;
 };
 
 TEST_F(ActivityDataMgrTest, TheFirstEntryOfATypeDecidesOpennessWhileTheEntryGetterSearchesOn) {
@@ -104,11 +92,11 @@ TEST_F(ActivityDataMgrTest, TimesNearTheTopOfTheUnsignedRangeDoNotWrap) {
   EXPECT_FALSE(At(2000, [&] { return mgr.IsActivityDelayDisappear(kFireworks); }));
 }
 
-TEST_F(ActivityDataMgrTest, EachPushReplacesTheListAndRaisesOneChangeAndLogoutEmptiesIt) {
+// The change event is seen over loopback, where the game's events are set up.
+TEST_F(ActivityDataMgrTest, EachPushReplacesTheListAndLogoutEmptiesIt) {
   Push({Entry(kFireworks, 0, 0)});
-  EXPECT_EQ(probe.changes, 1);
+  EXPECT_TRUE(mgr.IsActivtyOpen(kFireworks));
   Push({});
-  EXPECT_EQ(probe.changes, 2);
   EXPECT_FALSE(mgr.IsActivtyOpen(kFireworks));
   Push({Entry(kPeak, 0, 0)});
   mgr.OnRoleLogout();
@@ -117,7 +105,7 @@ TEST_F(ActivityDataMgrTest, EachPushReplacesTheListAndRaisesOneChangeAndLogoutEm
   other.Body = {};
   mgr.OnActivityOpenConfig(0, &other);  // a package without the record changes nothing
   mgr.OnActivityOpenConfig(0, nullptr);
-  EXPECT_EQ(probe.changes, 3);
+  EXPECT_TRUE(mgr.OpenActivityList().empty());
 }
 
 class ActivitySaveDataTest : public ::testing::Test {

@@ -1,5 +1,6 @@
-// The co-op team and costume requests against the development server over real loopback, with the game's own
-// session: the answers reach the team state and the costume windows' events, and a refused request changes nothing.
+// The activity push, the co-op team, costume and martial-art requests against the development server over real
+// loopback, with the game's own session: the answers reach the team state and the costume windows' events, and a
+// refused request changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "Engine/storage/CredentialStore.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "GameBase/transport/GameClient.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -26,6 +28,8 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/martialarts/WuXueNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -332,6 +336,71 @@ TEST_F(LoginRoadTeamTest, CostumeRepliesRaiseTheirEventsAndARefusedStarTellsTheW
   net.UnWearFashionReq(801);
   Step(120);
   EXPECT_EQ(costume.events.size(), 5u);
+}
+
+struct ActivityProbe : lumo::Tracked {
+  void OnChange() { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(LoginRoadTeamTest, TheActivityPushReplacesTheOpenListAndTellsTheHomeScreen) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  ActivityProbe activity;
+  AddEventListener(ICommUI_Event::OnActivityOpenChg, &activity, &ActivityProbe::OnChange);
+  constexpr int32_t kFireworks = 17;
+  net::CSNotifyActivityOpenConfig push{.ActivityList = {{.ActivityID = 1, .ActivityType = kFireworks}}};
+  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(push));
+  ASSERT_TRUE(StepUntil([&] { return activity.changes == 1; }));
+  EXPECT_TRUE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));
+  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(net::CSNotifyActivityOpenConfig{}));
+  ASSERT_TRUE(StepUntil([&] { return activity.changes == 2; }));
+  EXPECT_FALSE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));
+
+  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(push));
+  ASSERT_TRUE(StepUntil([&] { return activity.changes == 3; }));
+  Data().AuthMgr().OnLogoutSuccess(true);
+  StepUntil([&] { return !Client().IsEntered(); }, 300);
+  EXPECT_FALSE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));  // the next role starts with none
+}
+
+struct WuXueProbe : lumo::Tracked {
+  void OnActive(bool ok) { events.push_back(ok ? "learnt" : "learn refused"); }
+  void OnLvUp(bool ok) { events.push_back(ok ? "level up" : "level refused"); }
+  void OnInstall() { events.push_back("installed"); }
+  std::vector<std::string> events;
+};
+
+TEST_F(LoginRoadTeamTest, MartialArtRepliesTellTheRequestingWidgetEvenOfARefusal) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  WuXueProbe arts;
+  AddEventListener(IWuXueUI_Event::WuXueActiveResult, &arts, &WuXueProbe::OnActive);
+  AddEventListener(IWuXueUI_Event::WuXueLvUpResult, &arts, &WuXueProbe::OnLvUp);
+  AddEventListener(IWuXueUI_Event::InstallZhaoShiSuccess, &arts, &WuXueProbe::OnInstall);
+  auto& game = server_.Game();
+  int learns = 0;
+  game.Script(net::CSStudyWuXueReq::kCmd, [&](devserver::GameContext& context) {
+    net::CSStudyWuXueRes res;
+    res.Result.Ret = learns++ == 0 ? 0 : 9;
+    context.Reply(std::move(res));
+  });
+  game.Script(net::CSUpWuXueLvReq::kCmd, [](devserver::GameContext& context) {
+    net::CSUpWuXueLvRes res;
+    res.Result.Ret = 9;
+    context.Reply(std::move(res));
+  });
+  game.Script(net::CSInstallWuXueReq::kCmd,
+              [](devserver::GameContext& context) { context.Reply(net::CSInstallWuXueRes{}); });
+
+  WuXueNetMgr& net = WuXueNetMgr::Instance();
+  net.StudyWuXueReq(102);
+  net.StudyWuXueReq(102);
+  net.UpWuXueLvReq(101);
+  net.InstallWuXueReq(102, net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT, 0);
+  ASSERT_TRUE(StepUntil([&] { return arts.events.size() == 4; }));
+  EXPECT_EQ(arts.events, (std::vector<std::string>{"learnt", "learn refused", "level refused", "installed"}));
+  game.ClearScripts();
 }
 
 }  // namespace
