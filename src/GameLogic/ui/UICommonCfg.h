@@ -17,6 +17,8 @@ class Outline;
 
 namespace LumoGame {
 
+class FashionStarNode;
+
 enum class ConfirmUIBtnIconType : int32_t {
   Confirm = 0,
   Cancle = 1,
@@ -76,7 +78,7 @@ class UICommonCfg {
   static std::string GetEquipStarBottomName(int32_t wakeUpLv);
 
   // TODO(login): GetCurrencyName, GetCurrencyIconName and ItemCfgIconNameBySex read the item configuration and
-  // the player; SetEquipStar, SetFashionStar and GetEquipStarImageName fill the costume feature's star row.
+  // the player; SetEquipStar and GetEquipStarImageName fill an equipment piece's star row.
   static std::string GetRichIconName(const std::string& spriteName);
   static std::string GetCurrencyColor(int32_t currencyType, const std::string& str, bool isRealMoney);
 
@@ -86,6 +88,9 @@ class UICommonCfg {
   static std::string GetBtnTxtOtlColorByBtnName(const std::string& btnName);
 
   static std::string GetFashionDefaultStarImageName(int32_t curStar);
+  // Five empty stars under the lit ones; above five the excess is lit in the second look. maxStar does not change
+  // the row.
+  static void SetFashionStar(int32_t curStar, int32_t maxStar, FashionStarNode& node, float spacing);
   static std::string GetFashionStarImageName(int32_t curStar);
   static engine::Color GetBosssHpImgSpriteColor(int32_t index);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/ui/Image.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame {
@@ -51,6 +52,22 @@ TEST_F(FashionStarNodeTest, RowsGrowAndTrimToTheirCountsAndTakeTheirSprites) {
   stars->SetStar(0, 5);
   stars->HideCurStarEffect();  // no lit star: nothing to hide
   EXPECT_EQ(stars->CurStarCount(), 0u);
+}
+
+TEST_F(FashionStarNodeTest, TheCostumeStarFunctionLightsTheExcessAboveFiveInTheSecondLook) {
+  const struct {
+    int32_t star;
+    size_t lit;
+    const char* litSprite;
+    const char* emptySprite;
+  } cases[] = {{3, 3, "ui/zd_icon_tar_02", "ui/sz_icon_star"}, {7, 2, "ui/zd_icon_tar_01", "ui/zd_icon_tar_02"}};
+  for (const auto& c : cases) {
+    UICommonCfg::SetFashionStar(c.star, 10, *stars, 5);
+    EXPECT_EQ(stars->CurStarCount(), c.lit) << c.star;
+    EXPECT_EQ(stars->DefaultStarCount(), 5u) << c.star;
+    EXPECT_EQ(SpriteOfStar("m_rectHlayCurStar", 0), c.litSprite) << c.star;
+    EXPECT_EQ(SpriteOfStar("m_rectHlayDefaultStar", 0), c.emptySprite) << c.star;
+  }
 }
 
 }  // namespace

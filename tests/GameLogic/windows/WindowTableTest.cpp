@@ -126,11 +126,7 @@ void FillStarRows(WidgetShelfUI& shelf) {
   for (const auto& sample : samples) {
     engine::Transform* slot = &shelf.Require("m_goRow" + std::to_string(row++)).GetTransform();
     auto* stars = shelf.CreateWidgetByType<FashionStarNode>(slot, true);
-    // Beyond five the lit stars show the excess in their second look, as the costume cells do.
-    int32_t shown = sample.star > 5 ? sample.star - 5 : sample.star;
-    stars->SetStar(shown, sample.max);
-    stars->SetCurImage(UICommonCfg::GetFashionStarImageName(sample.star));
-    stars->SetDefaultImage(UICommonCfg::GetFashionDefaultStarImageName(sample.star));
+    UICommonCfg::SetFashionStar(sample.star, sample.max, *stars, 4);
   }
 }
 
