@@ -128,6 +128,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddRoleSettingHandlers(*this);
   AddFeatureHandlers(*this);
   AddLevelHandlers(*this);
+  AddTeamHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

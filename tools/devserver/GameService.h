@@ -143,5 +143,6 @@ void AddRoleSettingHandlers(GameService& service);
 void AddLevelHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
 void AddFeatureHandlers(GameService& service);
+void AddTeamHandlers(GameService& service);
 
 }  // namespace devserver

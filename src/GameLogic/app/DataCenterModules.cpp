@@ -2,6 +2,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
+#include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
 
@@ -12,7 +13,7 @@ void DataCenterSys::InitModule() {
   // TODO(welfare): InitModule(WelfareNetMgr::Instance());
   // TODO(board-events): InitModule(QunYingDataMgr::Instance());
   // TODO(board-events): InitModule(QunYingNetMgr::Instance());
-  // TODO(pve): InitModule(TeamSys::Instance());
+  InitModule(TeamSys::Instance());
   // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
   InitModule(FuncOpenMgr::Instance());
   // TODO(battle-screens): InitModule(SelectChapterDataMgr::Instance());

@@ -12,6 +12,7 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
@@ -56,7 +57,7 @@ void GameApp::RegistAllSystem() {
   // TODO(social): AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
   // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
-  // TODO(social): AddLogicSys(HeadDataMgr::Instance());
+  AddLogicSys(HeadDataMgr::Instance());
   AddLogicSys(LevelEmjioDataMgr::Instance());
   // TODO(growth): AddLogicSys(HorseSys::Instance());
   // TODO(growth): AddLogicSys(SoulSys::Instance());

@@ -8,6 +8,7 @@
 #include "Engine/platform/Platform.h"
 #include "GameBase/json/ZJson.h"
 #include "GameBase/json/ZJsonData.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
@@ -23,6 +24,7 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
@@ -320,7 +322,7 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
 void DataCenterSys::InitOnLoginSuccess() {
   // TODO(social): FriendMgr::OnLoginData.
   // TODO(welfare): WelfareDataMgr::OnLoginData.
-  // TODO(social): HeadDataMgr::OnLoginData.
+  HeadDataMgr::Instance().OnLoginData();
   // TODO(shop): ShopDataMgr::OnLoginData.
   FuncOpenMgr::Instance().ReqFuncOpenData();
   // TODO(festival): FireworksDataMgr::OnLoginData.
@@ -340,9 +342,11 @@ void DataCenterSys::CleanClientData() {
       m_listModule[i]->OnRoleLogout();
     }
     GameApp::Instance().RoleLogout();
-    // TODO(home): SaoDangDataMgr and GuaJiDataMgr; TODO(activities): ActivityDataMgr; TODO(shop): ShopDataMgr,
-    // again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again; TODO(board-events):
-    // QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare): ShareDataMgr.
+    // TODO(home): SaoDangDataMgr and GuaJiDataMgr.
+    ActivityDataMgr::Instance().OnRoleLogout();
+    // TODO(shop): ShopDataMgr, again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again;
+    // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare):
+    // ShareDataMgr.
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;
@@ -403,11 +407,6 @@ void DataCenterSys::RegCmdHandle() {
 // The shop checks the charge data's result itself.
 void DataCenterSys::HandleChargeDataRes(int32_t /*result*/, net::CSPkg* /*msg*/) {
   // TODO(shop): ShopDataMgr::OnChargeDataRes(result, msg).
-}
-
-// The activities check the open configuration's result themselves.
-void DataCenterSys::HandleActivityOpenConfig(int32_t /*result*/, net::CSPkg* /*msg*/) {
-  // TODO(activities): ActivityDataMgr::OnActivityOpenConfig(result, msg).
 }
 
 void DataCenterSys::HandleWuXueData(const net::CSNotifyWuXueData& notify) {
@@ -471,6 +470,11 @@ void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& 
 
 void DataCenterSys::HandleNotifySvrTime(const net::CSNotifySvrTime& notify) {
   TimeUtil::SetServerTime(notify.SvrTime, notify.tz_minuteswest);
+}
+
+// The list is taken as it comes, without a result check.
+void DataCenterSys::HandleActivityOpenConfig(int32_t result, net::CSPkg* msg) {
+  ActivityDataMgr::Instance().OnActivityOpenConfig(result, msg);
 }
 
 void DataCenterSys::HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify) {

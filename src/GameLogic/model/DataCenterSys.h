@@ -86,12 +86,12 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleActLoginRes(int32_t result, net::CSPkg* msg);
   void HandleRoleLoginRes(int32_t result, net::CSPkg* msg);
   void HandleActLoginOutRes(int32_t result, net::CSPkg* msg);
+  void HandleActivityOpenConfig(int32_t result, net::CSPkg* msg);
   void HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify);
   void HandleNotifyKvAttrData(const net::CSNotifyKvAttrData& notify);
   void HandleNotifySvrTime(const net::CSNotifySvrTime& notify);
   void HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& notify);
   void HandleChargeDataRes(int32_t result, net::CSPkg* msg);
-  void HandleActivityOpenConfig(int32_t result, net::CSPkg* msg);
   void HandleWuXueData(const net::CSNotifyWuXueData& notify);
   void HandleEquipQiHun(const net::CSNotifyEquipQiHun& notify);
   void HandleNotifyWorldTip(const net::CSBroadcastNotifyRes& notify);

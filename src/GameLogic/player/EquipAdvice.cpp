@@ -4,6 +4,7 @@
 
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResTables.h"
+#include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -15,14 +16,8 @@ namespace LumoGame {
 
 namespace {
 
-// TODO(equip): the attribute configuration manager answers the fight weights of the attributes.
 float FightWeight(int32_t attrId) {
-  static ResDictionary<int32_t, ResDef::AttrDataConfig> rows = [] {
-    ResDictionary<int32_t, ResDef::AttrDataConfig> table;
-    table.Init([](const ResDef::AttrDataConfig& r) { return static_cast<int32_t>(r.AttrID); });
-    return table;
-  }();
-  const auto* row = rows.Find(attrId);
+  const auto* row = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(attrId);
   return row ? row->FightValWeight : 1.0f;
 }
 

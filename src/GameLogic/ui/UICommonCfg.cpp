@@ -7,6 +7,7 @@
 #include "Engine/ui/Image.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -466,6 +467,14 @@ std::string UICommonCfg::GetBtnTxtOtlColorByBtnName(const std::string& btnName) 
 
 std::string UICommonCfg::GetFashionDefaultStarImageName(int32_t curStar) {
   return curStar > kMaxShowFashionStarCount ? "zd_icon_tar_02" : "sz_icon_star";
+}
+
+void UICommonCfg::SetFashionStar(int32_t curStar, int32_t /*maxStar*/, FashionStarNode& node, float spacing) {
+  int32_t shown = curStar > kMaxShowFashionStarCount ? curStar - kMaxShowFashionStarCount : curStar;
+  node.SetStar(shown, kMaxShowFashionStarCount, curStar);
+  node.SetDefaultImage(GetFashionDefaultStarImageName(curStar));
+  node.SetCurImage(GetFashionStarImageName(curStar));
+  node.SetSpacing(spacing);
 }
 
 std::string UICommonCfg::GetFashionStarImageName(int32_t curStar) {

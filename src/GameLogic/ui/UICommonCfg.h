@@ -17,6 +17,8 @@ class Outline;
 
 namespace LumoGame {
 
+class FashionStarNode;
+
 enum class ConfirmUIBtnIconType : int32_t {
   Confirm = 0,
   Cancle = 1,
@@ -79,7 +81,7 @@ class UICommonCfg {
   // for the rich text's icon markup.
   static std::string GetCurrencyName(int32_t currencyType);
   static std::string GetCurrencyIconName(int32_t currencyType, bool isRichText = false);
-  // TODO(treasures): SetEquipStar, SetFashionStar and GetEquipStarImageName fill the costume feature's star row.
+  // TODO(equipment): SetEquipStar and GetEquipStarImageName fill an equipment piece's star row.
   static std::string GetRichIconName(const std::string& spriteName);
   static std::string GetCurrencyColor(int32_t currencyType, const std::string& str, bool isRealMoney);
 
@@ -89,6 +91,9 @@ class UICommonCfg {
   static std::string GetBtnTxtOtlColorByBtnName(const std::string& btnName);
 
   static std::string GetFashionDefaultStarImageName(int32_t curStar);
+  // Five empty stars under the lit ones; above five the excess is lit in the second look. maxStar does not change
+  // the row.
+  static void SetFashionStar(int32_t curStar, int32_t maxStar, FashionStarNode& node, float spacing);
   static std::string GetFashionStarImageName(int32_t curStar);
   static engine::Color GetBosssHpImgSpriteColor(int32_t index);
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "../player/PlayerTables.h"
+#include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -27,6 +28,8 @@
 #include "GameLogic/commonui/reward/GetBigPrizeUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/costume/FashionStarNode.h"
+#include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -44,6 +47,7 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/LogUI.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Common.h"
@@ -162,6 +166,99 @@ std::shared_ptr<const std::vector<PropSelectData>> SamplePackages() {
   return list;
 }
 
+// A panel of widgets that live inside other windows, shown with sample values.
+class WidgetShelfUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "WidgetShelfUI";
+};
+
+void OpenWidgetShelf(UIManager& mgr, std::function<void(WidgetShelfUI&)> fill) {
+  static bool added = false;
+  if (!added) {
+    added = true;
+    engine::tpl::TemplateLibrary::Default().AddText(R"(
+template WidgetShelfUI +Canvas
+  col at=center,0,0 w=640 h=420 pad=40,90,40,40 gap=24 +Image sprite=dialog_frame
+    stack at=top,0,-10 w=320 h=64 +Image sprite=dialog_title
+      m_textTitle "Costume stars" h2 center color=ink
+    row gap=24 h=40
+      m_textLabel0 "New" w=200 h=40
+      m_goRow0 w=220 h=40
+    row gap=24 h=40
+      m_textLabel1 "Three stars" w=200 h=40
+      m_goRow1 w=220 h=40
+    row gap=24 h=40
+      m_textLabel2 "Full" w=200 h=40
+      m_goRow2 w=220 h=40
+    row gap=24 h=40
+      m_textLabel3 "Seven stars" w=200 h=40
+      m_goRow3 w=220 h=40
+)",
+                                                    "WidgetShelf.ui");
+  }
+  mgr.ShowWindowAsync<WidgetShelfUI>([fill](WidgetShelfUI* shelf) { fill(*shelf); });
+}
+
+// A row of item cells, each in a slot of its own.
+class ItemShelfUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "ItemShelfUI";
+};
+
+void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
+  static bool added = false;
+  if (!added) {
+    added = true;
+    engine::tpl::TemplateLibrary::Default().AddText(R"(
+template ItemShelfUI +Canvas
+  col at=center,0,0 w=640 h=270 pad=40,90,40,40 gap=24 +Image sprite=dialog_frame
+    stack at=top,0,-10 w=320 h=64 +Image sprite=dialog_title
+      m_textTitle "Item cells" h2 center color=ink
+    row gap=24 h=120 center
+      m_goSlot0 w=120 h=120
+      m_goSlot1 w=120 h=120
+      m_goSlot2 w=120 h=120
+      m_goSlot3 w=120 h=120
+)",
+                                                    "ItemShelf.ui");
+  }
+  mgr.ShowWindowAsync<ItemShelfUI>([fill](ItemShelfUI* shelf) { fill(*shelf); });
+}
+
+void FillStarRows(WidgetShelfUI& shelf) {
+  const struct {
+    int32_t star, max;
+  } samples[] = {{0, 5}, {3, 5}, {5, 5}, {7, 5}};
+  int row = 0;
+  for (const auto& sample : samples) {
+    engine::Transform* slot = &shelf.Require("m_goRow" + std::to_string(row++)).GetTransform();
+    auto* stars = shelf.CreateWidgetByType<FashionStarNode>(slot, true);
+    UICommonCfg::SetFashionStar(sample.star, sample.max, *stars, 4);
+  }
+}
+
+BootyBaseShowData ShelfItem(int32_t itemId, int32_t num, int32_t type, int32_t quality, const char* icon) {
+  BootyBaseShowData data;
+  data.ItemId = itemId;
+  data.Num = num;
+  data.type = type;
+  data.Quality = quality;
+  data.Icon = icon;
+  return data;
+}
+
+void FillItemCells(ItemShelfUI& shelf) {
+  const BootyBaseShowData samples[] = {ShelfItem(5201, 1, 2, 4, "icon_sword"),
+                                       ShelfItem(2001, 12, 1, 2, "icon_mountain"),
+                                       ShelfItem(4001, 250000, 1, 3, "icon_gem"), ShelfItem(5202, 1, 2, 5, "icon_fan")};
+  int row = 0;
+  for (const auto& sample : samples) {
+    engine::Transform* slot = &shelf.Require("m_goSlot" + std::to_string(row++)).GetTransform();
+    auto* cell = shelf.CreateWidgetByType<EquipItem>(slot, true);
+    cell->RefreshData(sample, static_cast<uint32_t>(sample.Num), sample.type == 2 ? 12 : 0, {});
+  }
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -256,6 +353,8 @@ const std::vector<WindowRow>& Rows() {
          });
        }},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
+      {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},
+      {"equipment-item-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillItemCells); }},
   };
   return rows;
 }

@@ -1,0 +1,54 @@
+#pragma once
+
+// The two records that the co-op team windows show: one other member of the team, and one invitation received.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "GameLogic/core/GameTimer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Common.h"
+#include "GameProto/net/Level.h"
+
+namespace LumoGame {
+
+struct TeammateData {
+  uint64_t RoleId = 0;
+  uint32_t WorldID = 0;
+  std::string RoleName;
+  bool IsCaptain = false;
+  int32_t BodyType = 0;
+  uint32_t Level = 0;
+  PlayerHeadInfo HeadInfo;
+  uint32_t FightVal = 0;
+  int32_t ElemFloor = 0;
+  int32_t SealStage = 0;
+  int32_t SealID = 0;
+  uint32_t ClothID = 0;
+  uint32_t WeaponID = 0;
+  uint32_t HorseID = 0;
+  uint32_t EquipSuitStarLv = 0;
+  uint32_t WingID = 0;
+  bool IsWearWing = false;
+  bool IsWearHorse = false;
+  int32_t SeatIndex = 0;
+  uint32_t ShenJiId = 0;
+  uint32_t ShenJiRefitId = 0;
+  uint32_t SkillId = 0;
+
+  static TeammateData GenData(const net::CSBattleTeamPlayerEntry& entry, int32_t seatIndex);
+};
+
+struct TeamInviteData {
+  uint64_t RoleId = 0;
+  uint32_t WorldID = 0;
+  int32_t LevelID = 0;
+  int32_t LevelDiffcult = 0;
+  GameTimerPtr m_timer;
+  net::CSRoleBaseShowData BaseShowData;
+};
+
+using TeamInviteDataPtr = std::shared_ptr<TeamInviteData>;
+
+}  // namespace LumoGame

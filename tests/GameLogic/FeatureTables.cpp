@@ -1,0 +1,58 @@
+// The built content's tables that the feature tests read. Tables load on their first lookup, so each is touched
+// while the built content is the source.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "Engine/content/ContentLibrary.h"
+#include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/martialarts/WuXueConfigMgr.h"
+#include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/team/TeamSys.h"
+
+namespace LumoGame {
+namespace {
+
+class BuiltTables : public IResBinSource {
+ public:
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
+  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
+    std::string name = path.substr(path.rfind('/') + 1);
+    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
+                       std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+  }
+  void UnloadBinResource(const std::string&) override {}
+  bool PreferLooseFiles() const override { return false; }
+};
+
+class FeatureTables : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    TeamSys::GetLevelChapterCfg(0);
+    AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(0);
+    ItemConfigMgr::Instance().GetFashionConfig(0);
+    ItemConfigMgr::Instance().GetFashionUpQualityConfig(0, 0);
+    auto& heads = HeadConfigMgr::Instance();
+    heads.GetHeadCfg(0);
+    heads.GetHeadFrameCfg(0);
+    heads.GetChatFrameCfg(0);
+    heads.GetTitleFrameCfg(0);
+    heads.GetFloatParam(0);
+    WuXueConfigMgr::Instance().GetWuXueLevelUpConfigByIdAndLv(0, 0);
+    WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
+    WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
+    ResBinUtil::SetSource(nullptr);
+  }
+};
+
+[[maybe_unused]] ::testing::Environment* const kFeatureTables = ::testing::AddGlobalTestEnvironment(new FeatureTables);
+
+}  // namespace
+}  // namespace LumoGame

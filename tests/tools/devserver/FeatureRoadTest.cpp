@@ -1,0 +1,406 @@
+// The activity push, the co-op team, costume and martial-art requests against the development server over real
+// loopback, with the game's own session: the answers reach the team state and the costume windows' events, and a
+// refused request changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "../../GameLogic/platform/RecordingNativeHost.h"
+#include "Engine/content/ContentLibrary.h"
+#include "Engine/net/Poll.h"
+#include "Engine/scene/World.h"
+#include "Engine/storage/CredentialStore.h"
+#include "Engine/storage/KeyValueStore.h"
+#include "GameBase/transport/GameClient.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/costume/FashionNetMgr.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFashionUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/martialarts/WuXueNetMgr.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZavLibNative.h"
+#include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/team/TeamNetMsgMgr.h"
+#include "GameLogic/team/TeamSys.h"
+#include "GameNative/transport/GameClientImp.h"
+#include "GameNative/transport/HttpConnection.h"
+#include "GameProto/net/Account.h"
+#include "devserver/DevServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace LumoGame;
+
+constexpr const char* kKey = "LumoDevFrameKey!";
+
+struct LogLines : IZLogHandler {
+  void Log(const ZLogEvent& event) override { lines.push_back(event.Message); }
+  bool Contains(const std::string& text) const {
+    for (const auto& line : lines) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+// Listens to the login's events, as the login windows will.
+struct LoginProbe : lumo::Tracked {
+  void OnAccountLoginOK(bool have, uint64_t role) {
+    accountLogins++;
+    haveRole = have;
+    roleId = role;
+  }
+  void OnLoadFinish() { loadFinished++; }
+  // Stands in for the loading window, which runs the role login's action once it is shown.
+  void OnShowLoading(const lumo::Callback<void()>& onLoaded) {
+    loadingShown++;
+    if (onLoaded) onLoaded();
+  }
+  int loadingShown = 0;
+  int accountLogins = 0;
+  bool haveRole = false;
+  uint64_t roleId = 0;
+  int loadFinished = 0;
+};
+
+fs::path TempFolder(const std::string& name) {
+  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(path);
+  return path;
+}
+
+class LoginRoadTeamTest : public ::testing::Test {
+ protected:
+  // The session lives for the process, as in the game, and with it the world that pumps its connection.
+  static void SetUpTestSuite() {
+    static bool once = (GameEvent::Init(), true);
+    (void)once;
+    world_ = std::make_unique<engine::World>();
+    pump_ = std::make_unique<engine::net::NetPump>(*world_);
+  }
+  static void TearDownTestSuite() {
+    pump_.reset();
+    world_.reset();
+  }
+
+  LoginRoadTeamTest() : server_(Options(), [](const std::string&) {}) {
+    server_.Http().Start();
+    ZLogger::SetLogHandler(log_);
+    ZLogger::SetLevel(0xC);  // warnings and errors, not fatal: a failure here must not end the test's frame
+    factory_ = GameClientFactoryImp::Instance();
+    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory_, [](IGameClientFactory*) {}));
+    ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
+    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
+    QuickAuthSaveData::SetCredentials(
+        std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
+    std::string base = server_.Http().BaseUrl();
+    PlatformConfigMgr::Instance().LoadPlatformInfo(
+        R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
+            base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
+        "dev");
+    static bool initialised = false;
+    if (!initialised) {
+      DataCenterSys::Instance().OnInit();
+      initialised = true;
+    }
+    AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
+    AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
+    AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &LoginProbe::OnShowLoading);
+  }
+
+  ~LoginRoadTeamTest() override {
+    if (DataCenterSys::Instance().AuthMgr().IsAuthSuccess()) {
+      DataCenterSys::Instance().AuthMgr().OnLogoutSuccess(true);
+    }
+    // The logout closes the connection in a later frame; the next test must not find this one's still open.
+    StepUntil([&] { return !Client().IsEntered(); }, 300);
+    Step(3);
+    ZHttpRequest::RegistImp(nullptr);
+    ZGameClientFactory::RegistImp(nullptr);
+    ClientSaveData::SetStore(nullptr);
+    QuickAuthSaveData::SetCredentials(nullptr);
+    ZLogger::SetLogHandler(std::make_shared<LogLines>());
+    fs::remove_all(data_);
+    fs::remove_all(client_);
+    fs::remove_all(publish_);
+  }
+
+  devserver::DevServerOptions Options() {
+    devserver::DevServerOptions options;
+    options.publishFolder = publish_;
+    options.dataFolder = data_;
+    options.encKey = kKey;
+    return options;
+  }
+
+  DataCenterSys& Data() { return DataCenterSys::Instance(); }
+  GameClient& Client() { return GameClient::Instance(); }
+
+  // One frame of the game: the network, the clock, the data center.
+  void Frame() {
+    world_->Step();
+    GameTime::unscaledTime += 0.05f;
+    Data().OnUpdate();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+  bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
+    for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+  }
+
+  // Authenticates, loads the directory and logs the account in; true when the account login answered.
+  bool LoginAccount(const std::string& name, const std::string& password,
+                    int32_t worldId = devserver::DirService::kWorldId) {
+    Data().AuthMgr().RequestAuth(name, password);
+    if (!StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); })) return false;
+    Data().DirMgr().LoadDir(true);
+    if (!StepUntil([&] { return Data().DirMgr().State() == WorldDirMgr::DirState::LOADED; })) return false;
+    EXPECT_EQ(Data().DirMgr().SelectWorldId(), devserver::DirService::kWorldId);
+    Data().DirMgr().SetSelectWorldId(worldId);
+    int before = probe_.accountLogins;
+    Data().StartLoginGame();
+    return StepUntil([&] { return probe_.accountLogins > before; });
+  }
+
+  // The role creation window's part: create, then log the new role in.
+  bool CreateAndEnter(const std::string& roleName) {
+    bool created = false;
+    uint64_t roleId = 0;
+    auto pkg = ProtoUtil::BuildCSMsg(net::CSRoleCreateReq{.BodyType = 1, .RoleName = roleName});
+    Client().SendCSMsg(
+        pkg, net::CSRoleCreateRes::kCmd,
+        [&](int32_t result, net::CSPkg* msg) {
+          auto* res = msg ? msg->Body.Get<net::CSRoleCreateRes>() : nullptr;
+          created = result == 0 && res && res->Result.Ret == 0;
+          roleId = res ? res->RoleID : 0;
+        },
+        true);
+    if (!StepUntil([&] { return created; })) return false;
+    return EnterRole(roleId);
+  }
+
+  bool EnterRole(uint64_t roleId) {
+    Data().ReconnectRoleLogin(roleId);
+    return StepUntil([&] { return Data().IsActLoginOver(); });
+  }
+
+  fs::path publish_ = TempFolder("lumo-publish");
+  fs::path data_ = TempFolder("lumo-devdata");
+  fs::path client_ = TempFolder("lumo-client");
+  devserver::DevServer server_;
+  std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
+  static inline std::unique_ptr<engine::World> world_;
+  static inline std::unique_ptr<engine::net::NetPump> pump_;
+  GameClientFactoryImp* factory_ = nullptr;
+  LoginProbe probe_;
+};
+
+TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  TeamSys& team = TeamSys::Instance();
+  TeamNetMsgMgr& net = TeamNetMsgMgr::Instance();
+  constexpr uint64_t kInviter = 777001;
+
+  int left = 0;
+  net.LeaveBattleTeamReq([&] { ++left; });  // no team yet: fails, and the callback is not called
+  Step(60);
+  EXPECT_EQ(left, 0);
+
+  net.InviteFriendBattleReq(kInviter, 1011, 1, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return team.GetInviteCoolTime(kInviter) != 0; }));
+
+  net.AccpetInviteBattleReq(kInviter, 1011, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return team.IsInTeam(); }));
+  EXPECT_TRUE(team.IsTeammate(kInviter));
+  EXPECT_FALSE(team.IsSelfCaptain());
+  EXPECT_EQ(team.getmySelfSeatID(), 1);
+  EXPECT_EQ(team.LevelID(), 1011);
+  EXPECT_EQ(team.GetInviteCoolTime(kInviter), 0);  // joining clears the wait
+
+  int kicked = 0;
+  net.KickBattleTeamPlayerReq(kInviter, [&] { ++kicked; });
+  ASSERT_TRUE(StepUntil([&] { return kicked == 1; }));
+  ASSERT_TRUE(StepUntil([&] { return !team.IsInTeam(); }));
+
+  net.AccpetInviteBattleReq(kInviter, 1011, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return team.IsInTeam(); }));
+  net.LeaveBattleTeamReq([&] { ++left; });
+  ASSERT_TRUE(StepUntil([&] { return left == 1 && !team.IsInTeam(); }));
+  EXPECT_TRUE(team.IsSelfCaptain());  // an empty team push
+}
+
+TEST_F(LoginRoadTeamTest, AnInvitationOfNobodyIsRefused) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  TeamNetMsgMgr::Instance().InviteFriendBattleReq(0, 1011, 1, 1, 1);
+  TeamNetMsgMgr::Instance().OneInviteAllFriendBattleReq({{.RoleID = 55}, {.RoleID = probe_.roleId}}, 1011, 2, 1);
+  Step(120);
+  EXPECT_EQ(TeamSys::Instance().GetInviteCoolTime(0), 0);
+  EXPECT_EQ(TeamSys::Instance().GetInviteCoolTime(55), 0);  // the list held the player: the whole request failed
+  TeamNetMsgMgr::Instance().OneInviteAllFriendBattleReq({{.RoleID = 55}, {.RoleID = probe_.roleId}}, 1011, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return TeamSys::Instance().GetInviteCoolTime(55) != 0; }));
+}
+
+struct CostumeProbe : lumo::Tracked {
+  void OnShowActive(uint32_t id) { events.push_back("show active " + std::to_string(id)); }
+  void OnActiveSuccess(uint32_t id) { events.push_back("active " + std::to_string(id)); }
+  void OnWear(uint32_t id) { events.push_back("wear " + std::to_string(id)); }
+  void OnUpQuality(uint32_t id, bool success) {
+    events.push_back("star " + std::to_string(id) + (success ? " ok" : " refused"));
+  }
+  std::vector<std::string> events;
+};
+
+// The built content's tables, for the costume rows that the replies read.
+class BuiltTables : public IResBinSource {
+ public:
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
+  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
+    std::ifstream file(
+        engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (path.substr(path.rfind('/') + 1) + ".bytes"),
+        std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+  }
+  void UnloadBinResource(const std::string&) override {}
+  bool PreferLooseFiles() const override { return false; }
+};
+
+void LoadCostumeRows() {
+  ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+  ItemConfigMgr::Instance().GetFashionConfig(0);
+  ResBinUtil::SetSource(nullptr);
+}
+
+// The development server keeps no costumes, so the test scripts the server's answers.
+TEST_F(LoginRoadTeamTest, CostumeRepliesRaiseTheirEventsAndARefusedStarTellsTheWindows) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  LoadCostumeRows();
+  CostumeProbe costume;
+  AddEventListener(IFashionUI_Event::ShowFashionActiveUI, &costume, &CostumeProbe::OnShowActive);
+  AddEventListener(IFashionUI_Event::ActiveFashionSuccessResult, &costume, &CostumeProbe::OnActiveSuccess);
+  AddEventListener(IFashionUI_Event::WearFashionSuccessResult, &costume, &CostumeProbe::OnWear);
+  AddEventListener(IFashionUI_Event::UpQualityFashionResult, &costume, &CostumeProbe::OnUpQuality);
+  auto& game = server_.Game();
+  auto answer = [&game](uint16_t cmd, auto reply) {
+    game.Script(cmd, [reply](devserver::GameContext& context) { context.Reply(reply(context)); });
+  };
+  auto idOf = [](devserver::GameContext& context, auto* req) { return req ? req->FashionID : 0; };
+  answer(net::CSActiveFashionReq::kCmd, [&](devserver::GameContext& c) {
+    return net::CSActiveFashionRes{.FashionID = idOf(c, c.request.Body.Get<net::CSActiveFashionReq>())};
+  });
+  answer(net::CSWearFashionReq::kCmd, [&](devserver::GameContext& c) {
+    return net::CSWearFashionRes{.FashionID = idOf(c, c.request.Body.Get<net::CSWearFashionReq>())};
+  });
+  int stars = 0;
+  answer(net::CSUpFashionQualityReq::kCmd, [&](devserver::GameContext& c) {
+    net::CSUpFashionQualityRes res{.FashionID = idOf(c, c.request.Body.Get<net::CSUpFashionQualityReq>())};
+    res.Result.Ret = stars++ == 0 ? 0 : 5;  // the second step is refused
+    return res;
+  });
+
+  FashionNetMgr& net = FashionNetMgr::Instance();
+  net.ActiveFashionReq(801);
+  net.ActiveFashionReq(802);  // a mount skin opens no activation window
+  net.WearFashionReq(801);
+  net.UpQualityFashionReq(801);
+  net.UpQualityFashionReq(801);
+  ASSERT_TRUE(StepUntil([&] { return costume.events.size() == 5; }));
+  EXPECT_EQ(costume.events,
+            (std::vector<std::string>{"show active 801", "active 802", "wear 801", "star 801 ok", "star 0 refused"}));
+  // Unknown to the development server: a failing answer, and no event.
+  game.ClearScripts();
+  net.UnWearFashionReq(801);
+  Step(120);
+  EXPECT_EQ(costume.events.size(), 5u);
+}
+
+struct ActivityProbe : lumo::Tracked {
+  void OnChange() { ++changes; }
+  int changes = 0;
+};
+
+TEST_F(LoginRoadTeamTest, TheActivityPushReplacesTheOpenListAndTellsTheHomeScreen) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  ActivityProbe activity;
+  AddEventListener(ICommUI_Event::OnActivityOpenChg, &activity, &ActivityProbe::OnChange);
+  constexpr int32_t kFireworks = 17;
+  net::CSNotifyActivityOpenConfig push{.ActivityList = {{.ActivityID = 1, .ActivityType = kFireworks}}};
+  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(push));
+  ASSERT_TRUE(StepUntil([&] { return activity.changes == 1; }));
+  EXPECT_TRUE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));
+  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(net::CSNotifyActivityOpenConfig{}));
+  ASSERT_TRUE(StepUntil([&] { return activity.changes == 2; }));
+  EXPECT_FALSE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));
+
+  server_.Game().PushToAll(ProtoUtil::BuildCSMsg(push));
+  ASSERT_TRUE(StepUntil([&] { return activity.changes == 3; }));
+  Data().AuthMgr().OnLogoutSuccess(true);
+  StepUntil([&] { return !Client().IsEntered(); }, 300);
+  EXPECT_FALSE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));  // the next role starts with none
+}
+
+struct WuXueProbe : lumo::Tracked {
+  void OnActive(bool ok) { events.push_back(ok ? "learnt" : "learn refused"); }
+  void OnLvUp(bool ok) { events.push_back(ok ? "level up" : "level refused"); }
+  void OnInstall() { events.push_back("installed"); }
+  std::vector<std::string> events;
+};
+
+TEST_F(LoginRoadTeamTest, MartialArtRepliesTellTheRequestingWidgetEvenOfARefusal) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  WuXueProbe arts;
+  AddEventListener(IWuXueUI_Event::WuXueActiveResult, &arts, &WuXueProbe::OnActive);
+  AddEventListener(IWuXueUI_Event::WuXueLvUpResult, &arts, &WuXueProbe::OnLvUp);
+  AddEventListener(IWuXueUI_Event::InstallZhaoShiSuccess, &arts, &WuXueProbe::OnInstall);
+  auto& game = server_.Game();
+  int learns = 0;
+  game.Script(net::CSStudyWuXueReq::kCmd, [&](devserver::GameContext& context) {
+    net::CSStudyWuXueRes res;
+    res.Result.Ret = learns++ == 0 ? 0 : 9;
+    context.Reply(std::move(res));
+  });
+  game.Script(net::CSUpWuXueLvReq::kCmd, [](devserver::GameContext& context) {
+    net::CSUpWuXueLvRes res;
+    res.Result.Ret = 9;
+    context.Reply(std::move(res));
+  });
+  game.Script(net::CSInstallWuXueReq::kCmd,
+              [](devserver::GameContext& context) { context.Reply(net::CSInstallWuXueRes{}); });
+
+  WuXueNetMgr& net = WuXueNetMgr::Instance();
+  net.StudyWuXueReq(102);
+  net.StudyWuXueReq(102);
+  net.UpWuXueLvReq(101);
+  net.InstallWuXueReq(102, net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT, 0);
+  ASSERT_TRUE(StepUntil([&] { return arts.events.size() == 4; }));
+  EXPECT_EQ(arts.events, (std::vector<std::string>{"learnt", "learn refused", "level refused", "installed"}));
+  game.ClearScripts();
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The co-op team: the development server has no other players online, so an invitation is accepted as sent, and
+// a team is formed when the player accepts an invitation (the inviter leads it). Kicking, leaving and changing the
+// level push the team again; a request that needs a team it does not have fails.
+
+#include <algorithm>
+#include <map>
+
+#include "GameProto/net/Level.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int32_t kErrNoTeam = 41;
+constexpr int32_t kErrNoSuchMember = 42;
+constexpr int32_t kErrBadInvite = 43;
+
+struct Team {
+  int32_t levelId = 0;
+  int32_t levelDiffcult = 0;
+  std::vector<net::CSBattleTeamPlayerEntry> members;  // the player included
+};
+
+class Teams {
+ public:
+  Team* Of(const GameConnection& connection) {
+    auto found = teams_.find(connection.roleId);
+    return found == teams_.end() ? nullptr : &found->second;
+  }
+  Team& Form(const GameConnection& connection) { return teams_[connection.roleId] = Team{}; }
+  void Disband(const GameConnection& connection) { teams_.erase(connection.roleId); }
+
+ private:
+  std::map<uint64_t, Team> teams_;
+};
+
+net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId, int32_t worldId, bool captain,
+                                    int32_t seat) {
+  net::CSBattleTeamPlayerEntry entry;
+  entry.RoleBaseData.RoleID = roleId;
+  entry.RoleBaseData.WorldID = static_cast<uint16_t>(worldId);
+  entry.RoleBaseData.Level = 1;
+  entry.RoleBaseData.RoleName = "Role " + std::to_string(roleId);
+  if (roleId == context.connection.roleId) {
+    if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+      entry.RoleBaseData.RoleName = role->name;
+      entry.RoleBaseData.Level = role->level;
+      entry.RoleBaseData.BodyType = static_cast<uint8_t>(role->bodyType);
+    }
+  }
+  entry.IsCaptain = captain ? 1 : 0;
+  entry.TeamIndex = seat;
+  return entry;
+}
+
+void PushTeam(const GameContext& context, const Team* team) {
+  net::CSNotifyTeamPlayerData push;
+  if (team != nullptr) {
+    push.LevelID = team->levelId;
+    push.LevelDiffcult = team->levelDiffcult;
+    push.TeamPlayerData = team->members;
+  }
+  context.Push(std::move(push));
+}
+
+template <class Res>
+void ReplyResult(const GameContext& context, int32_t ret) {
+  Res res;
+  res.Result.Ret = ret;
+  context.Reply(std::move(res));
+}
+
+void Invite(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSInviteFriendBattleReq>();
+  bool valid = req != nullptr && req->RoleCnt() > 0 &&
+               std::none_of(req->RoleList.begin(), req->RoleList.end(), [&](const net::CSInviteFriendEntry& entry) {
+                 return entry.RoleID == 0 || entry.RoleID == context.connection.roleId;
+               });
+  ReplyResult<net::CSInviteFriendBattleRes>(context, valid ? 0 : kErrBadInvite);
+}
+
+void Accept(Teams& teams, GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSAccpetInviteBattleReq>();
+  if (req == nullptr || req->RoleID == 0 || req->RoleID == context.connection.roleId) {
+    ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrBadInvite);
+    return;
+  }
+  Team& team = teams.Form(context.connection);
+  team.levelId = req->LevelID;
+  team.levelDiffcult = req->LevelDiffcult;
+  team.members = {Member(context, req->RoleID, req->WorldID, true, 0),
+                  Member(context, context.connection.roleId, context.connection.worldId, false, 1)};
+  ReplyResult<net::CSAccpetInviteBattleRes>(context, 0);
+  PushTeam(context, &team);
+}
+
+void Kick(Teams& teams, GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSKickBattleTeamPlayerReq>();
+  Team* team = teams.Of(context.connection);
+  if (team == nullptr || req == nullptr) {
+    ReplyResult<net::CSKickBattleTeamPlayerRes>(context, kErrNoTeam);
+    return;
+  }
+  auto& members = team->members;
+  auto found = std::find_if(members.begin(), members.end(), [&](const net::CSBattleTeamPlayerEntry& entry) {
+    return entry.RoleBaseData.RoleID == req->RoleID && req->RoleID != context.connection.roleId;
+  });
+  if (found == members.end()) {
+    ReplyResult<net::CSKickBattleTeamPlayerRes>(context, kErrNoSuchMember);
+    return;
+  }
+  members.erase(found);
+  ReplyResult<net::CSKickBattleTeamPlayerRes>(context, 0);
+  PushTeam(context, team);
+}
+
+void Leave(Teams& teams, GameContext& context) {
+  if (teams.Of(context.connection) == nullptr) {
+    ReplyResult<net::CSLeaveBattleTeamRes>(context, kErrNoTeam);
+    return;
+  }
+  teams.Disband(context.connection);
+  ReplyResult<net::CSLeaveBattleTeamRes>(context, 0);
+  PushTeam(context, nullptr);
+}
+
+void ChangeLevel(Teams& teams, GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSTeamChangeSelectLevelReq>();
+  Team* team = teams.Of(context.connection);
+  if (team == nullptr || req == nullptr) {
+    ReplyResult<net::CSTeamChangeSelectLevelRes>(context, kErrNoTeam);
+    return;
+  }
+  team->levelId = req->LevelID;
+  team->levelDiffcult = req->LevelDiffcult;
+  ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
+}
+
+}  // namespace
+
+void AddTeamHandlers(GameService& service) {
+  auto teams = std::make_shared<Teams>();
+  service.Handle(net::CSInviteFriendBattleReq::kCmd, Invite);
+  service.Handle(net::CSAccpetInviteBattleReq::kCmd, [teams](GameContext& context) { Accept(*teams, context); });
+  service.Handle(net::CSKickBattleTeamPlayerReq::kCmd, [teams](GameContext& context) { Kick(*teams, context); });
+  service.Handle(net::CSLeaveBattleTeamReq::kCmd, [teams](GameContext& context) { Leave(*teams, context); });
+  service.Handle(net::CSTeamChangeSelectLevelReq::kCmd,
+                 [teams](GameContext& context) { ChangeLevel(*teams, context); });
+  // Neither is answered: the urge goes to a captain who is not online here, and a refusal to an inviter who is not.
+  service.Handle(net::CSUrgeBattleStartReq::kCmd, [](GameContext&) {});
+  service.Handle(net::CSRefuseInviteBattleReq::kCmd, [](GameContext&) {});
+}
+
+}  // namespace devserver
