@@ -11,6 +11,7 @@
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "BattleCore/actors/kinds/SummonPetEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
@@ -38,7 +39,6 @@ constexpr int32_t kSamplePet = 1;
 constexpr int32_t kSampleForm = 3;
 constexpr uint32_t kSampleFormSkills[] = {31, 32, 33, 34};
 constexpr uint32_t kSampleSummon = 1;
-constexpr uint32_t kSummonStay = 40;  // seconds
 // The equipment's buffs: the player's own sample buffs that no skill or offer gives.
 constexpr int32_t kFirstEquipBuff = 2206;
 constexpr int32_t kLastEquipBuff = 2225;
@@ -124,20 +124,9 @@ std::shared_ptr<PlayerCreateParam> MakeBuild(const PlayerBuild& p) {
   return build;
 }
 
-// The build's summons beside each player; the kernel leaves calling them to the session.
+// The build's summons beside each player, as the session calls them when the battle starts.
 void CallSummons(BattleContext& context) {
-  for (PlayerEntity* player : context.actorMgr->GetPlayerEntityList()) {
-    const PlayerCreateParam* build = player->Build();
-    if (!build) continue;
-    for (const PlayerSummonElemData& summon : build->summonData.m_elemDatas) {
-      auto data = ActorEntityCreateData::CreatePetCreateData(context, nullptr, player->Side());
-      data->m_actorType = ActorEntityType::eSummonPet;
-      data->m_summonData = std::make_shared<PlayerSummonElemData>(summon);
-      data->m_summonCanShowTime = kSummonStay;
-      data->SetBornPos(player->Position() + TSVector(FP::Zero, FP::Zero, -FP::One), player->Forward());
-      context.actorMgr->CreateActorEntity(std::move(data), false);
-    }
-  }
+  for (PlayerEntity* player : context.actorMgr->GetPlayerEntityList()) SummonPetEntity::CallBuildSummons(*player);
 }
 
 // The mode records a level start carries; the replay gives each mode plain ones.
