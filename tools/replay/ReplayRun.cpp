@@ -42,6 +42,8 @@ constexpr uint32_t kSampleSummon = 1;
 // The equipment's buffs: the player's own sample buffs that no skill or offer gives.
 constexpr int32_t kFirstEquipBuff = 2206;
 constexpr int32_t kLastEquipBuff = 2225;
+// The silence that the form's birth dash puts on the player when it lands; worn from birth it would forbid the dash.
+constexpr int32_t kDashSilence = 2223;
 // When the bot takes on its form, and for how long it then uses the form's skills.
 constexpr uint32_t kFormFrame = 450;
 constexpr uint32_t kFormFrames = 300;
@@ -117,7 +119,8 @@ std::shared_ptr<PlayerCreateParam> MakeBuild(const PlayerBuild& p) {
   build->m_baseAttrData.Damage = FP(p.damage);
   build->m_baseAttrData.MoveSpeed = FP(p.moveSpeed100) / FP(100);
   build->weaponID = p.weaponId;
-  for (int32_t id = kFirstEquipBuff; id <= kLastEquipBuff; ++id) build->EquipBuffList.push_back(id);
+  for (int32_t id = kFirstEquipBuff; id <= kLastEquipBuff; ++id)
+    if (id != kDashSilence) build->EquipBuffList.push_back(id);
   if (p.petId != 0) AddPets(*build, p);
   AddForm(*build);
   AddSummon(*build, p);
