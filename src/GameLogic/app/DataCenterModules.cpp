@@ -2,6 +2,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
+#include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -34,7 +35,7 @@ void DataCenterSys::InitModule() {
   // TODO(battle): InitModule(PvpNetMsgMgr::Instance());
   // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
   // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
-  // TODO(model): InitModule(PlayerRankNetMgr::Instance());
+  InitModule(PlayerRankNetMgr::Instance());
   // TODO(growth): InitModule(JingMaiNetMgr::Instance());
   // TODO(growth): InitModule(LingGenNetMgr::Instance());
   // TODO(dungeon): InitModule(MiJingNetMgr::Instance());

@@ -15,6 +15,7 @@
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UISys.h"
@@ -69,7 +70,7 @@ void GameApp::RegistAllSystem() {
   // TODO(growth): AddLogicSys(DanYaoDataMgr::Instance());
   // TODO(battle): AddLogicSys(PvpSys::Instance());
   // TODO(battle): AddLogicSys(PvpDataMgr::Instance());
-  // TODO(model): AddLogicSys(PlayerRankDataMgr::Instance());
+  AddLogicSys(PlayerRankDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());
   // TODO(growth): AddLogicSys(JingMaiSys::Instance());
   // TODO(growth): AddLogicSys(LingGenSysMgr::Instance());

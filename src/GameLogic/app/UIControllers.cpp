@@ -2,6 +2,7 @@
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -29,7 +30,7 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<TeamUIController>();
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
-  // TODO(model): AddController<PlayerRankUIController>();
+  AddController<PlayerRankUIController>();
   // TODO(model): AddController<FuncOpenUIController>();
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
