@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -29,6 +30,9 @@ class CurrencyDisplayBlock;
 class GameMainUI : public UIWindowTpl<GameMainUI> {
  public:
   static constexpr const char* kName = "GameMainUI";
+  // Makes the page of one type as a widget of the window under the strip; the page's feature registers it.
+  using PageMaker = std::function<HomeChildPage*(GameMainUI& window, engine::Transform& strip)>;
+  static void SetPageMaker(int32_t type, PageMaker maker);
 
   ModalType GetModalType() const override { return ModalType::NoneType; }
   bool IsFixedUI() const override { return true; }
