@@ -25,6 +25,7 @@ class RectTransform;
 namespace LumoGame {
 
 class HomeChatInfoBlock;
+class FuncOpenTypeList;
 class CurrencyDisplayBlock;
 
 class GameMainUI : public UIWindowTpl<GameMainUI> {
@@ -104,6 +105,7 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
   void RefreshMenPaiRedPoint();
   void SetEquipRedNode();
   void OnFuncOpenChanged();
+  void OnFuncOpenDataChange(const FuncOpenTypeList& changed);
 
   std::map<int32_t, HomeChildPage*> m_dictHomeChilds;
   std::vector<HomeChildPage*> m_listHomeChilds;

@@ -274,7 +274,7 @@ void DataCenterSys::OnRoleLoaded() {
     login->CloseCreateRoleUI();
     login->CloseMainLogin();
   }
-  // TODO(home): when GuideSys::HavePassGuide is false and m_pendingH5Url is a web address, open it with
+  // TODO(guide): when GuideSys::HavePassGuide is false and m_pendingH5Url is a web address, open it with
   // ZWebView::OpenH5GameWebView and complete the login on its first message. This build has no web view, so the
   // login completes at once, as when the page cannot open.
   m_pendingH5Url.reset();
@@ -289,10 +289,13 @@ void DataCenterSys::OnLoginComplete() {
     m_isActLoginOver = true;
     return;
   }
-  // TODO(home): ICommUI::ShowGameMainUI with an onShown that raises OnLoadFinish, or, before the opening guide is
-  // passed, WelfareDataMgr::ForceHideFirstTime and GuideSys::GotoGuideChapter. Until the home screen exists the
-  // login raises OnLoadFinish itself.
-  if (auto* comm = GameEvent::Get<ICommUI>()) comm->OnLoadFinish();
+  // TODO(guide): before the opening guide is passed (GuideSys::HavePassGuide), WelfareDataMgr::ForceHideFirstTime
+  // and GuideSys::GotoGuideChapter instead of the home screen.
+  if (auto* comm = GameEvent::Get<ICommUI>()) {
+    comm->ShowGameMainUI(lumo::Callback<void()>([] {
+      if (auto* shown = GameEvent::Get<ICommUI>()) shown->OnLoadFinish();
+    }));
+  }
   m_isActLoginOver = true;
 }
 
