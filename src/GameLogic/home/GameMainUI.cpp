@@ -123,7 +123,7 @@ void GameMainUI::BindMemberProperty() {
   }
   RegisterButton(BtnChallenge, kNames[BtnChallenge]);
   RegisterButton(BtnRole, kNames[BtnRole]);
-  m_currency = CreateWidgetByType<CurrencyDisplayBlock>(&m_rectInfo->GetNode().GetTransform(), true);
+  m_currency = CreateWidgetByType<CurrencyDisplayBlock>("TopLayout/m_rectInfo/m_rectCurrency", true);
   // TODO(social): the chat preview HomeChatInfoBlock on TopLayout/m_btnhomeChatMsg.
   ApplyTopOffset();
   auto& funcs = FuncOpenMgr::Instance();
