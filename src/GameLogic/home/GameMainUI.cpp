@@ -15,6 +15,7 @@
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
@@ -429,8 +430,9 @@ void GameMainUI::RefreshMenPaiRedPoint() {
 void GameMainUI::SetEquipRedNode() {
   m_goProQuality->SetActive(false);
   // TODO(equipment): the role dot's equipment, pill, costume, realm, pet, stone, gem, wing, mount, card and
-  // treasure checks; the idle reward's part is GuaJiDataMgr::CheckGuaJiRedPoint.
-  m_goEquipRedPoint->SetActive(false);
+  // treasure checks, each with its feature.
+  const bool dot = GetBtnLockStateByType(BtnRole) && GuaJiDataMgr::Instance().CheckGuaJiRedPoint();
+  m_goEquipRedPoint->SetActive(dot);
 }
 
 }  // namespace LumoGame

@@ -1,4 +1,5 @@
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/home/GuaJiDataMgr.h"
 
 #include "BattleCore/kernel/Battle.h"
 #include "GameLogic/battle/core/BattleSys.h"
@@ -316,8 +317,8 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
   Merge(held.FashionData, roleData.FashionData);
   // TODO(shop): ShopDataMgr::UpdateBuyBoxData(BuyBoxData).
   Merge(held.BuyBoxData, roleData.BuyBoxData);
-  // TODO(home): GuaJiDataMgr::UpdateGuaJiData(GuaJiData).
   Merge(held.GuaJiData, roleData.GuaJiData);
+  if (roleData.GuaJiData) GuaJiDataMgr::Instance().UpdateGuaJiData(*roleData.GuaJiData);
   // The player model takes each block and raises the change events, the equipment's last.
   ApplyRoleData(roleData, isDirty);
 }
@@ -345,7 +346,8 @@ void DataCenterSys::CleanClientData() {
       m_listModule[i]->OnRoleLogout();
     }
     GameApp::Instance().RoleLogout();
-    // TODO(home): SaoDangDataMgr and GuaJiDataMgr.
+    // TODO(level-page): SaoDangDataMgr.
+    GuaJiDataMgr::Instance().OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();
     // TODO(shop): ShopDataMgr, again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again;
     // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare):
