@@ -130,6 +130,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddLevelHandlers(*this);
   AddTeamHandlers(*this);
   AddRankHandlers(*this);
+  AddHomeHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

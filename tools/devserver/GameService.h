@@ -145,5 +145,6 @@ void AddHeartbeatHandlers(GameService& service);
 void AddFeatureHandlers(GameService& service);
 void AddTeamHandlers(GameService& service);
 void AddRankHandlers(GameService& service);
+void AddHomeHandlers(GameService& service);
 
 }  // namespace devserver

@@ -13,6 +13,7 @@
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -57,7 +58,7 @@ void GameApp::RegistAllSystem() {
   // TODO(social): AddLogicSys(ChatSys::Instance());
   // TODO(social): AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
-  // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
+  AddLogicSys(UnlockUIController::Instance());
   AddLogicSys(HeadDataMgr::Instance());
   AddLogicSys(LevelEmjioDataMgr::Instance());
   // TODO(growth): AddLogicSys(HorseSys::Instance());
@@ -80,7 +81,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
   // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
   // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
-  // TODO(home): AddLogicSys(BeginnerGuideDataMgr::Instance());
+  // TODO(guide): AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
   // TODO(growth): AddLogicSys(WenZhangDataMgr::Instance());
@@ -88,7 +89,7 @@ void GameApp::RegistAllSystem() {
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
   // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
-  // TODO(home): AddLogicSys(TourDataMgr::Instance());
+  // TODO(tours): AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
   // TODO(battle-screens): AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
