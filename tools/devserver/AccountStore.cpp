@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -44,6 +45,63 @@ uint32_t Now() {
       std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 
+json FashionsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const auto& f : r.fashions) {
+    list.push_back({{"id", f.id}, {"worn", f.worn}, {"star", f.star}, {"endTime", f.endTime}});
+  }
+  return list;
+}
+
+json BondsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const auto& [id, level] : r.fashionBonds) list.push_back({{"id", id}, {"level", level}});
+  return list;
+}
+
+json ArtsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const auto& a : r.arts) list.push_back({{"id", a.id}, {"level", a.level}});
+  return list;
+}
+
+}  // namespace
+
+uint32_t ItemCount(const StoredRole& role, uint32_t itemId) {
+  uint32_t count = 0;
+  for (const StoredItem& item : role.items) {
+    if (item.itemId == itemId) count += item.count;
+  }
+  return count;
+}
+
+bool TakeItems(StoredRole& role, uint32_t itemId, uint32_t count) {
+  if (itemId == 0 || ItemCount(role, itemId) < count) return false;
+  for (StoredItem& item : role.items) {
+    if (item.itemId != itemId) continue;
+    uint32_t taken = std::min(item.count, count);
+    item.count -= taken;
+    count -= taken;
+  }
+  std::erase_if(role.items, [](const StoredItem& item) { return item.count == 0; });
+  return true;
+}
+
+// Costumes, bonds and arts read the same from the store and the sample file.
+void ReadCostumesAndArts(const json& j, StoredRole& r) {
+  for (const auto& f : j.value("fashions", json::array())) {
+    r.fashions.push_back(
+        {f.value("id", 0u), f.value("worn", false), f.value("star", uint8_t{0}), f.value("endTime", 0u)});
+  }
+  for (const auto& b : j.value("fashionBonds", json::array()))
+    r.fashionBonds[b.value("id", 0)] = b.value("level", uint8_t{0});
+  for (const auto& a : j.value("arts", json::array())) r.arts.push_back({a.value("id", 0u), a.value("level", 1u)});
+  json slots = j.value("artSlots", json::array());
+  for (size_t i = 0; i < 2 && i < slots.size(); ++i) r.artSlots[i] = slots[i].get<uint32_t>();
+}
+
+namespace {
+
 json RoleJson(const StoredRole& r) {
   json items = json::array();
   for (const auto& item : r.items) items.push_back({{"id", item.itemId}, {"count", item.count}, {"type", item.type}});
@@ -59,7 +117,11 @@ json RoleJson(const StoredRole& r) {
           {"freeRenames", r.freeRenames},
           {"items", items},
           {"screenWidth", r.screenWidth},
-          {"screenHeight", r.screenHeight}};
+          {"screenHeight", r.screenHeight},
+          {"fashions", FashionsJson(r)},
+          {"fashionBonds", BondsJson(r)},
+          {"arts", ArtsJson(r)},
+          {"artSlots", {r.artSlots[0], r.artSlots[1]}}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -79,6 +141,7 @@ StoredRole RoleFrom(const json& j) {
   }
   r.screenWidth = j.value("screenWidth", 0);
   r.screenHeight = j.value("screenHeight", 0);
+  ReadCostumesAndArts(j, r);
   return r;
 }
 

@@ -23,6 +23,18 @@ struct StoredItem {
   uint8_t type = kItemGoods;
 };
 
+struct StoredFashion {
+  uint32_t id = 0;
+  bool worn = false;
+  uint8_t star = 0;
+  uint32_t endTime = 0;  // 0: never ends
+};
+
+struct StoredArt {
+  uint32_t id = 0;
+  uint32_t level = 1;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -37,7 +49,16 @@ struct StoredRole {
   std::vector<StoredItem> items;
   int32_t screenWidth = 0;
   int32_t screenHeight = 0;
+  std::vector<StoredFashion> fashions;
+  std::map<int32_t, uint8_t> fashionBonds;  // bond id to level
+  std::vector<StoredArt> arts;
+  uint32_t artSlots[2] = {0, 0};  // the arts in the left and right move slots
 };
+
+// The role's held count of an item, over all its stacks.
+uint32_t ItemCount(const StoredRole& role, uint32_t itemId);
+// Takes count of the item from the bag; false, and nothing taken, when the role holds fewer.
+bool TakeItems(StoredRole& role, uint32_t itemId, uint32_t count);
 
 struct StoredAccount {
   uint32_t uin = 0;

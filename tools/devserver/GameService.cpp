@@ -131,6 +131,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddTeamHandlers(*this);
   AddRankHandlers(*this);
   AddHomeHandlers(*this);
+  AddCostumeHandlers(*this);
+  AddMartialArtHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

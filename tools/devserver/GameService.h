@@ -137,6 +137,12 @@ void GameContext::Push(T record) const {
 // The role's whole state as the role login sends it.
 net::CSRoleData RoleData(const StoredRole& role);
 
+// The role's costumes as the role data carries them, and the push of every costume bond level.
+net::CSFashionData FashionData(const StoredRole& role);
+void PushFashionBonds(GameContext& context, const StoredRole& role);
+// The push of every martial art the role holds, with its move slots.
+void PushMartialArts(GameContext& context, const StoredRole& role);
+
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
 void AddRoleSettingHandlers(GameService& service);
@@ -146,5 +152,7 @@ void AddFeatureHandlers(GameService& service);
 void AddTeamHandlers(GameService& service);
 void AddRankHandlers(GameService& service);
 void AddHomeHandlers(GameService& service);
+void AddCostumeHandlers(GameService& service);
+void AddMartialArtHandlers(GameService& service);
 
 }  // namespace devserver

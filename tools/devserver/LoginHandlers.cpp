@@ -56,6 +56,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   chapter.UnlockLevelList.push_back(net::CSUnlockLevelEntry{.LevelID = kFirstLevel});
   levels.UnlockList.push_back(chapter);
   data.LevelData = levels;
+  data.FashionData = FashionData(role);
   return data;
 }
 
@@ -131,6 +132,8 @@ void RoleLogin(GameContext& context) {
   res.UinInfo.RoleID = role->roleId;
   res.RoleData = RoleData(*role);
   context.Reply(std::move(res));
+  PushMartialArts(context, *role);
+  PushFashionBonds(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -8,6 +8,9 @@ namespace devserver {
 // The text of SampleData.json, written into the build by CMake.
 extern const char* const kSampleDataText;
 
+// Shared with the account store, which keeps the same fields.
+void ReadCostumesAndArts(const nlohmann::json& j, StoredRole& r);
+
 namespace {
 
 using nlohmann::json;
@@ -27,6 +30,7 @@ StoredRole RoleFrom(const json& j) {
     }
     role.items.push_back(stored);
   }
+  ReadCostumesAndArts(j, role);
   return role;
 }
 

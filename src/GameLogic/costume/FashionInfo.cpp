@@ -91,9 +91,8 @@ bool FashionInfo::CanActive() const {
   if (m_isActive || !m_fashionCfgData || CurPlayerData() == nullptr) return false;
   const ResDef::FashionActiveData* active = m_fashionCfgData->ActiveData();
   if (active == nullptr) return false;
-  // TODO(model): PlayerFashionData::CheckCanActiveFashion(ConditionParam1, 1), which also counts an equipment
-  // whose row names the costume; until the costume collection exists the bag's items are counted.
-  return ActorHelper::GetItemNum(static_cast<uint32_t>(active->ConditionParam1)) >= 1;
+  return active->ConditionParam1 > 0 &&
+         PlayerFashionData::CheckCanActiveFashion(static_cast<uint32_t>(active->ConditionParam1), 1);
 }
 
 bool FashionInfo::IsCanUpStarType() const {

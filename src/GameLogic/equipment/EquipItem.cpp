@@ -8,6 +8,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameProto/net/Common.h"
@@ -273,9 +274,14 @@ void EquipItem::SetEquipFashionRange(uint32_t fashionID) {
 }
 
 void EquipItem::SetEquipFashionRange() {
-  // TODO(model): PlayerFashionData::GetWearingWeaponFashion(GetEquipRangeFashionType(piece position)) gives the
-  // look the player wears for the piece's slot; until the costume collection exists no look is worn.
-  SetEquipFashionRange(0);
+  // The look the player wears for the piece's slot.
+  PlayerData* player = CurPlayerData();
+  if (player == nullptr || m_curInfo == nullptr) {
+    SetEquipFashionRange(0);
+    return;
+  }
+  auto kind = static_cast<FashionType>(GoodsInfo::GetEquipRangeFashionType(m_curInfo->EquipPos()));
+  SetEquipFashionRange(player->FashionData().GetWearingWeaponFashion(kind));
 }
 
 // ---- static ----

@@ -259,9 +259,9 @@ int32_t HeadDataMgr::TryGetIconFashionID(const PlayerHeadItemParam* param) {
 }
 
 bool HeadDataMgr::FashionIsActive(int32_t fashionId) {
-  // TODO(model): PlayerFashionData answers whether the player owns the costume and it is active.
-  (void)fashionId;
-  return false;
+  PlayerData* player = CurPlayerData();
+  return fashionId > 0 && player != nullptr &&
+         player->FashionData().CheckFashionActive(static_cast<uint32_t>(fashionId));
 }
 
 bool HeadDataMgr::CheckIconFashionIsActvie(const PlayerHeadItemParam* param) {

@@ -3,6 +3,8 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IMenPaiLogic.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -52,13 +54,15 @@ void WuXueNetMgr::UpWuXueLvRes(int32_t result, net::CSPkg* msg) {
 }
 
 void WuXueNetMgr::InstallWuXueReq(uint32_t wuxueId, net::WuXueInstallPos pos, uint32_t exchangeId) {
-  Request<net::CSInstallWuXueRes>(net::CSInstallWuXueReq{.WuXueID = wuxueId, .Pos = static_cast<uint8_t>(pos)},
-                                  {this, [exchangeId](const net::CSInstallWuXueRes&) {
-                                     // TODO(model): when exchangeId is not 0, the role's PlayerWuXueData gives the
-                                     // owned WuXueInfo of exchangeId install position 0 (UpdatePos).
-                                     (void)exchangeId;
-                                     if (auto* ui = Ui()) ui->InstallZhaoShiSuccess();
-                                   }});
+  Request<net::CSInstallWuXueRes>(
+      net::CSInstallWuXueReq{.WuXueID = wuxueId, .Pos = static_cast<uint8_t>(pos)},
+      {this, [exchangeId](const net::CSInstallWuXueRes&) {
+         // The art swapped out leaves its slot.
+         PlayerData* player = CurPlayerData();
+         WuXueInfo* out = exchangeId != 0 && player ? player->WuXueData().GetWuXueInfoByWuXueID(exchangeId) : nullptr;
+         if (out) out->UpdatePos(net::WuXueInstallPos::WUXUE_INSTALL_POS_NONE);
+         if (auto* ui = Ui()) ui->InstallZhaoShiSuccess();
+       }});
 }
 
 void WuXueNetMgr::UnInstallWuXueReq(net::WuXueInstallPos pos) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/player/PlayerData.h"
 
 namespace LumoGame {
@@ -40,7 +41,10 @@ void ApplyRoleData(const net::CSRoleData& roleData, bool isDirty) {
     player->UpdateAttrData(*roleData.KvAttrData);
     player->UpdateShowAttrData(*roleData.KvAttrData);
   }
-  // TODO(costume): the costume block goes to PlayerFashionData.UpdateFashionData, then IFashionUI.UpdateFashionData.
+  if (roleData.FashionData) {
+    player->FashionData().UpdateFashionData(*roleData.FashionData);
+    if (auto* ui = GameEvent::Get<IFashionUI>()) ui->UpdateFashionData();
+  }
   if (roleData.BagData || roleData.EquipData) {
     if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerEquipChange();
   }

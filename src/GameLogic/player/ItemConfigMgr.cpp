@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+
 namespace LumoGame {
 
 namespace {
@@ -141,8 +144,20 @@ std::vector<uint32_t> ItemConfigMgr::GetContainFashionYuanFenList(uint32_t fashi
 }
 
 bool ItemConfigMgr::CheckFashionYuanFenDisplay(const ResDef::FashionYuanfenConfig& row) {
-  // TODO(costume): a hidden set is also shown when one of its costumes is active for the player.
-  return row.IsHide == 0;
+  if (row.IsHide == 0) return true;
+  PlayerData* player = CurPlayerData();
+  if (player == nullptr) return false;
+  const PlayerFashionData& fashion = player->FashionData();
+  return std::any_of(row.UpNeedDemand.begin(), row.UpNeedDemand.end(),
+                     [&](const auto& d) { return d.FashionID != 0 && fashion.CheckFashionActive(d.FashionID); });
+}
+
+std::vector<uint32_t> ItemConfigMgr::GetYuanFenIDList() {
+  std::vector<uint32_t> ids;
+  for (const auto& row : m_dictFashionYuanFenCfg.RawList()) {
+    if (std::find(ids.begin(), ids.end(), row.YuanfenID) == ids.end()) ids.push_back(row.YuanfenID);
+  }
+  return ids;
 }
 
 uint32_t ItemConfigMgr::GetItemIdByCurrencyType(uint32_t currencyType) {

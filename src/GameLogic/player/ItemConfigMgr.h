@@ -70,9 +70,10 @@ class ItemConfigMgr : public Singleton<ItemConfigMgr> {
   const std::vector<int32_t>& GetEquipStarLvList();
 
   // Fate sets whose rows name the costume and are shown, in order of their first such row.
-  // TODO(costume): the shown check reads the player's active costumes; until the costume data exists only sets
-  // that are never hidden are listed.
   std::vector<uint32_t> GetContainFashionYuanFenList(uint32_t fashionId);
+  // Every bond id of the bond table, in order of its first row.
+  std::vector<uint32_t> GetYuanFenIDList();
+  // A hidden set is shown once one of its costumes is active for the player.
   bool CheckFashionYuanFenDisplay(const ResDef::FashionYuanfenConfig& row);
 
   static bool CheckFashionIsRange(uint32_t fashionType) { return fashionType >= 101 && fashionType <= 106; }

@@ -89,6 +89,8 @@ class PlayerData {
   PlayerEquipData& EquipData() { return *m_equipData; }
   PlayerWuXueData& WuXueData() { return m_wuXueData; }
   PlayerFashionData& FashionData() { return m_fashionData; }
+  const PlayerFashionData& FashionData() const { return m_fashionData; }
+  const PlayerWuXueData& WuXueData() const { return m_wuXueData; }
   const PlayerEquipData& EquipData() const { return *m_equipData; }
   const PlayerHeadInfo& HeadInfo() const { return m_playerHeadInfo; }
   const GameActorAttrData& AttrData() const { return *m_attrData; }

@@ -79,7 +79,10 @@ void PlayerEquipData::UpdateEquipData(const net::CSEquipData& data, bool needNot
       if (auto* ui = GameEvent::Get<IEquipUI>()) ui->UnLockGameMainUIBtn(kBtnRole);
     }
   }
-  // TODO(costume): set the player's weapon-costume kind from the worn weapon (GetFashionTypeByEquipId).
+  if (PlayerData* player = CurPlayerData(); player && &player->EquipData() == this) {
+    const GoodsInfoPtr& weapon = GetEquippedEquipDataByPos(1);
+    player->FashionData().UpdateCurWearWeaponFashionType(GoodsInfo::IsNull(weapon.get()) ? 0 : weapon->ItemID());
+  }
   m_equipFight = data.FightVal;
   m_dailyQiHunNum = data.DailyQiHunNum;
 }

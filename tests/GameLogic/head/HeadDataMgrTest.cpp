@@ -35,7 +35,7 @@ class HeadDataMgrTest : public ::testing::Test {
 
 TEST_F(HeadDataMgrTest, LoginListsTheShownRowsAndTheHeadInformationAddsOwnedOnesAndPhotos) {
   heads.OnLoginData();
-  EXPECT_EQ(Ids(heads.ListHeadFrame()), (std::vector<uint64_t>{10, 11}));  // 12 is hidden
+  EXPECT_EQ(Ids(heads.ListHeadFrame()), (std::vector<uint64_t>{10, 11, 2001}));  // 12 is hidden
   EXPECT_EQ(Ids(heads.ListChatFrame()), (std::vector<uint64_t>{20, 21, 22}));
   EXPECT_EQ(Ids(heads.ListTitleFrame()), (std::vector<uint64_t>{31, 32, 35}));
   EXPECT_EQ(heads.GetCurUseHeadParamByType(HeadUIType::Head_IconPage), nullptr);  // no head information yet
@@ -47,8 +47,9 @@ TEST_F(HeadDataMgrTest, LoginListsTheShownRowsAndTheHeadInformationAddsOwnedOnes
                              .HeadFrameList = {{.HeadFrameID = 12, .IsActive = 1}, {.HeadFrameID = 77, .IsActive = 1}},
                              .HeadFrameID = 12};
   heads.UpdataPlayerHeadInfo(info);
-  EXPECT_EQ(Ids(heads.GetPlayerIconList()), (std::vector<uint64_t>{Head(1, 0), Head(2, 1), Head(3, 1), 900}));
-  EXPECT_EQ(Ids(heads.ListHeadFrame()), (std::vector<uint64_t>{10, 11, 12}));  // owned now; 77 has no row
+  EXPECT_EQ(Ids(heads.GetPlayerIconList()),
+            (std::vector<uint64_t>{Head(1, 0), Head(2, 1), Head(3, 1), Head(1001, 1), 900}));
+  EXPECT_EQ(Ids(heads.ListHeadFrame()), (std::vector<uint64_t>{10, 11, 2001, 12}));  // owned now; 77 has no row
   PlayerHeadItemParam* worn = heads.GetCurUseHeadParamByType(HeadUIType::Head_IconPage);
   ASSERT_NE(worn, nullptr);
   EXPECT_EQ(worn->m_id, Head(2, 1));
@@ -71,11 +72,11 @@ TEST_F(HeadDataMgrTest, LoginListsTheShownRowsAndTheHeadInformationAddsOwnedOnes
 TEST_F(HeadDataMgrTest, ABodyTypeChangeRebuildsTheConfiguredHeads) {
   heads.OnLoginData();
   heads.UpdataPlayerHeadInfo({});
-  EXPECT_EQ(Ids(heads.GetPlayerIconList()), (std::vector<uint64_t>{Head(1, 0), Head(2, 1), Head(3, 1)}));
+  EXPECT_EQ(Ids(heads.GetPlayerIconList()), (std::vector<uint64_t>{Head(1, 0), Head(2, 1), Head(3, 1), Head(1001, 1)}));
   SetBody(2);
   heads.UpdateHeadCfg();
   heads.UpdataPlayerHeadInfo({});
-  EXPECT_EQ(Ids(heads.GetPlayerIconList()), (std::vector<uint64_t>{Head(1, 0), Head(2, 2)}));
+  EXPECT_EQ(Ids(heads.GetPlayerIconList()), (std::vector<uint64_t>{Head(1, 0), Head(2, 2), Head(1001, 2)}));
 }
 
 TEST_F(HeadDataMgrTest, WithoutAWornTitleTheFirstOwnedTitleByIdStandsIn) {
@@ -102,7 +103,7 @@ TEST_F(HeadDataMgrTest, WithoutAWornTitleTheFirstOwnedTitleByIdStandsIn) {
 TEST_F(HeadDataMgrTest, ItemsHeldMakeEntriesActivatableAndLogoutForgetsTheRole) {
   Hold({lumo::test::Goods(1, 2002, 5), lumo::test::Goods(2, 1002, 2)});
   heads.OnLoginData();
-  EXPECT_EQ(Ids(heads.ListHeadFrame()), (std::vector<uint64_t>{10, 11, 12}));  // 12 can be unlocked now
+  EXPECT_EQ(Ids(heads.ListHeadFrame()), (std::vector<uint64_t>{10, 11, 12, 2001}));  // 12 can be unlocked now
   EXPECT_TRUE(heads.GetHeadFrameParamById(12)->IsCanActive());
   EXPECT_TRUE(heads.GetTitleParamById(32)->IsCanActive());
   heads.UpdataPlayerHeadInfo({.HeadID = 1});
@@ -123,7 +124,8 @@ TEST(HeadConfigMgrTest, DefaultsAndWhatAnItemUnlocks) {
   EXPECT_EQ(config.GetChatSelfDefaultFrameCfg(true)->ChatFrameID, 20);
   EXPECT_EQ(config.GetChatSelfDefaultFrameCfg(false)->ChatFrameID, 21);
   EXPECT_EQ(config.GetDefHeadCfg(0)->HeadID, 1);
-  EXPECT_EQ(config.GetDefHeadCfg(1), nullptr);
+  ASSERT_NE(config.GetDefHeadCfg(1), nullptr);
+  EXPECT_EQ(config.GetDefHeadCfg(1)->HeadID, 1001u);
   EXPECT_EQ(config.GetHeadFrameConfigByActiveID(1002)->HeadFrameID, 11);
   EXPECT_EQ(config.GetChatFrameConfigByActiveID(2001)->ChatFrameID, 22);
   EXPECT_EQ(config.GetTitleConfigByActiveId(1002)->TitleID, 32u);

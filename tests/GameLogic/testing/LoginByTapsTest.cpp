@@ -121,12 +121,13 @@ TEST_F(GameTest, RoleDataPushesReachThePlayerModel) {
   net::CSNotifyWuXueData arts;
   arts.WuXueList = {{.WuXueID = 7, .WuXueLevel = 3}, {.WuXueID = 8, .WuXueLevel = 1}};
   arts.WuXuePosData = net::CSWuXuePosData{.WuXuePosList = {{.Pos = 1, .WuXueID = 8}}};
-  PushAndWait(game, arts, [&] { return player.WuXueData().Arts().size() == 2; }, "martial arts");
-  EXPECT_EQ(player.WuXueData().Arts().at(7).level, 3u);
-  EXPECT_EQ(player.WuXueData().Arts().at(8).slot, 1);
+  PushAndWait(game, arts, [&] { return player.WuXueData().CheckIsActive(8); }, "martial arts");
+  EXPECT_EQ(player.WuXueData().GetWuXueInfoByWuXueID(7)->WuXueLevel(), 3u);
+  EXPECT_EQ(player.WuXueData().GetWuXueInfoByWuXueID(8)->WuXueInstallPos(),
+            net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT);
   net::CSFashionYuanfenData bonds;
   bonds.YuanfenList = {{.YuanfenID = 3, .Level = 2}};
-  PushAndWait(game, bonds, [&] { return player.FashionData().YuanFenLevel(3) == 2; }, "costume bonds");
+  PushAndWait(game, bonds, [&] { return player.FashionData().GetFashionYuanFenLv(3) == 2; }, "costume bonds");
   net::CSNotifyRedNodeData red;
   red.RedNodeList.push_back({.RedNodeType = 4});
   PushAndWait(game, red, [&] { return player.RenameRedState; }, "the free-rename hint");

@@ -34,6 +34,8 @@
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/login/AgeTipsUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/login/LoadingUI.h"
@@ -275,6 +277,33 @@ net::CSGetPlayerRankRes SampleLevelBoard() {
   return board;
 }
 
+// The head widgets: a table head at level 12, the signed-in player's default head, a chat bubble and a title.
+void FillHeads(ItemShelfUI& shelf) {
+  auto slot = [&](int i) { return &shelf.Require("m_goSlot" + std::to_string(i)).GetTransform(); };
+  auto* head = shelf.CreateWidgetByType<PlayerHeadItem>(slot(0), true);
+  if (const ResDef::HeadConfig* row = HeadConfigMgr::Instance().GetHeadCfg((2ull << 32) | 1)) head->SetValue(*row, 12);
+  head->SetFrame(11);
+  head->SetRedPoint(true);
+  auto* self = shelf.CreateWidgetByType<PlayerHeadItem>(slot(1), true);
+  self->SetValue(PlayerHeadInfo{.HeadID = (1001ull << 32) | 1, .HeadFrameiD = 2001});
+  self->SetLV(30);
+  static PlayerHeadItemParam bubble;
+  bubble.m_headImgSelectPageType = HeadUIType::Chat_IconPage;
+  bubble.m_id = 22;
+  bubble.m_chatFrameConfig = HeadConfigMgr::Instance().GetChatFrameCfg(22);
+  auto* chat = shelf.CreateWidgetByType<PlayerChatItem>(slot(2), true);
+  chat->SetChatFrame(&bubble);
+  chat->SetActiveLock(true);
+  static PlayerHeadItemParam title;
+  title.m_headImgSelectPageType = HeadUIType::Title_IconPage;
+  title.m_id = 35;
+  title.m_titleConfig = HeadConfigMgr::Instance().GetTitleFrameCfg(35);
+  auto* titleItem = shelf.CreateWidgetByType<PlayerTitleItem>(slot(3), true);
+  titleItem->SetTitleFrame(&title);
+  titleItem->SetActiveLock(false);
+  titleItem->SetRedPoint(false);
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -384,6 +413,7 @@ const std::vector<WindowRow>& Rows() {
            PlayerRankDataMgr::Instance().UpdateRankInfo(SampleLevelBoard());
          });
        }},
+      {"head-widgets", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillHeads); }},
   };
   return rows;
 }

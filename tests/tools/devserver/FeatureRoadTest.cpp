@@ -32,7 +32,9 @@
 #include "GameLogic/martialarts/WuXueNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZavLibNative.h"
+#include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
@@ -87,11 +89,14 @@ fs::path TempFolder(const std::string& name) {
   return path;
 }
 
+// The client reads the built content's tables; each table loads once, on its first lookup.
+void InstallBuiltTables();
+
 class LoginRoadTeamTest : public ::testing::Test {
  protected:
   // The session lives for the process, as in the game, and with it the world that pumps its connection.
   static void SetUpTestSuite() {
-    static bool once = (GameEvent::Init(), true);
+    static bool once = (GameEvent::Init(), InstallBuiltTables(), true);
     (void)once;
     world_ = std::make_unique<engine::World>();
     pump_ = std::make_unique<engine::net::NetPump>(*world_);
@@ -263,6 +268,13 @@ TEST_F(LoginRoadTeamTest, AnInvitationOfNobodyIsRefused) {
   ASSERT_TRUE(StepUntil([&] { return TeamSys::Instance().GetInviteCoolTime(55) != 0; }));
 }
 
+struct WuXueProbe : lumo::Tracked {
+  void OnActive(bool ok) { events.push_back(ok ? "learnt" : "learn refused"); }
+  void OnLvUp(bool ok) { events.push_back(ok ? "level up" : "level refused"); }
+  void OnInstall() { events.push_back("installed"); }
+  std::vector<std::string> events;
+};
+
 struct CostumeProbe : lumo::Tracked {
   void OnShowActive(uint32_t id) { events.push_back("show active " + std::to_string(id)); }
   void OnActiveSuccess(uint32_t id) { events.push_back("active " + std::to_string(id)); }
@@ -273,7 +285,7 @@ struct CostumeProbe : lumo::Tracked {
   std::vector<std::string> events;
 };
 
-// The built content's tables, for the costume rows that the replies read.
+// The built content's tables, for the rows that the role's costumes, arts and the replies read.
 class BuiltTables : public IResBinSource {
  public:
   std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
@@ -288,17 +300,12 @@ class BuiltTables : public IResBinSource {
   bool PreferLooseFiles() const override { return false; }
 };
 
-void LoadCostumeRows() {
-  ResBinUtil::SetSource(std::make_shared<BuiltTables>());
-  ItemConfigMgr::Instance().GetFashionConfig(0);
-  ResBinUtil::SetSource(nullptr);
-}
+void InstallBuiltTables() { ResBinUtil::SetSource(std::make_shared<BuiltTables>()); }
 
 // The development server keeps no costumes, so the test scripts the server's answers.
 TEST_F(LoginRoadTeamTest, CostumeRepliesRaiseTheirEventsAndARefusedStarTellsTheWindows) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(EnterRole(probe_.roleId));
-  LoadCostumeRows();
   CostumeProbe costume;
   AddEventListener(IFashionUI_Event::ShowFashionActiveUI, &costume, &CostumeProbe::OnShowActive);
   AddEventListener(IFashionUI_Event::ActiveFashionSuccessResult, &costume, &CostumeProbe::OnActiveSuccess);
@@ -331,11 +338,83 @@ TEST_F(LoginRoadTeamTest, CostumeRepliesRaiseTheirEventsAndARefusedStarTellsTheW
   ASSERT_TRUE(StepUntil([&] { return costume.events.size() == 5; }));
   EXPECT_EQ(costume.events,
             (std::vector<std::string>{"show active 801", "active 802", "wear 801", "star 801 ok", "star 0 refused"}));
-  // Unknown to the development server: a failing answer, and no event.
+  // The development server's own answer for a costume the role does not own: a failing result, and no event.
   game.ClearScripts();
-  net.UnWearFashionReq(801);
+  net.UnWearFashionReq(804);
   Step(120);
   EXPECT_EQ(costume.events.size(), 5u);
+}
+
+TEST_F(LoginRoadTeamTest, TheServerKeepsTheCostumesAndRefusesWhatTheRoleCannotPay) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  PlayerFashionData& fashion = CurPlayerData()->FashionData();
+  ASSERT_TRUE(StepUntil([&] { return fashion.CheckFashionActive(801); }));
+  EXPECT_EQ(fashion.GetWearingClothFashion(), 801u);
+  EXPECT_FALSE(fashion.CheckFashionActive(804));  // known from the table, not owned
+
+  FashionNetMgr& net = FashionNetMgr::Instance();
+  net.ActiveFashionReq(804);  // pays one of the two rings held
+  ASSERT_TRUE(StepUntil([&] { return fashion.CheckFashionActive(804); }));
+  EXPECT_EQ(CurPlayerData()->GetItemNum(4001), 1u);
+  net.UpQualityFashionReq(801);  // two robe fragments of three
+  ASSERT_TRUE(StepUntil([&] { return fashion.GetFashionInfoByFashionId(801)->FashionStar() == 2; }));
+  net.UpQualityFashionReq(801);  // three fragments short: the iron ore pays
+  ASSERT_TRUE(StepUntil([&] { return fashion.GetFashionInfoByFashionId(801)->FashionStar() == 3; }));
+  net.UnWearFashionReq(801);
+  ASSERT_TRUE(StepUntil([&] { return fashion.GetWearingClothFashion() == 0; }));
+
+  // Refused: the highest star, a costume already owned, one without a row, a bond whose costumes are not all owned.
+  // The server answers in order, so once the purchase that follows shows, every refusal has been answered.
+  net.UpQualityFashionReq(801);
+  net.ActiveFashionReq(801);
+  net.WearFashionReq(999);
+  net.ReqFashionYuanFenUpLv(31);
+  net.ActiveFashionReq(802);  // bought with diamonds; the bond's two costumes are now owned
+  ASSERT_TRUE(StepUntil([&] { return fashion.CheckFashionActive(802); }));
+  EXPECT_EQ(fashion.GetFashionInfoByFashionId(801)->FashionStar(), 3u);
+  EXPECT_EQ(fashion.GetFashionYuanFenLv(31), 0);
+  EXPECT_EQ(CurPlayerData()->Diamond(), 5000u - 300u);
+  net.ReqFashionYuanFenUpLv(31);
+  ASSERT_TRUE(StepUntil([&] { return fashion.GetFashionYuanFenLv(31) == 1; }));
+  EXPECT_FALSE(fashion.CheckYuanFenElemRed(31));  // level 2 also needs the sword look
+}
+
+TEST_F(LoginRoadTeamTest, TheServerKeepsTheMartialArtsAndTheirSlots) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  PlayerWuXueData& arts = CurPlayerData()->WuXueData();
+  ASSERT_TRUE(StepUntil([&] { return arts.CheckIsActive(102); }));
+  EXPECT_EQ(arts.GetWuXueInfoByWuXueID(101)->WuXueLevel(), 2u);
+  EXPECT_EQ(arts.GetCurEquipZhaoShiWuXueInfo(net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT)->WuXueID(), 102u);
+  ASSERT_NE(arts.GetWuXueInfoByWuXueID(103), nullptr);
+  EXPECT_FALSE(arts.CheckIsActive(103));
+  EXPECT_TRUE(arts.CheckDianCangCanActive(arts.GetWuXueInfoByWuXueID(103)));
+
+  WuXueNetMgr& net = WuXueNetMgr::Instance();
+  WuXueProbe results;
+  AddEventListener(IWuXueUI_Event::WuXueActiveResult, &results, &WuXueProbe::OnActive);
+  AddEventListener(IWuXueUI_Event::WuXueLvUpResult, &results, &WuXueProbe::OnLvUp);
+  net.StudyWuXueReq(103);  // both collected arts are learnt
+  net.StudyWuXueReq(101);  // already learnt
+  net.UpWuXueLvReq(101);   // gold 200 of 200000, role level 30 of 10
+  net.UpWuXueLvReq(101);   // the highest level
+  ASSERT_TRUE(StepUntil([&] { return results.events.size() == 4; }));
+  EXPECT_EQ(results.events, (std::vector<std::string>{"learnt", "learn refused", "level up", "level refused"}));
+  ASSERT_TRUE(StepUntil([&] { return arts.CheckIsActive(103) && arts.GetWuXueInfoByWuXueID(101)->WuXueLevel() == 3; }));
+  EXPECT_EQ(CurPlayerData()->Gold, 200000u - 200u);
+
+  net.InstallWuXueReq(101, net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT, 0);  // not a move: refused
+  net.InstallWuXueReq(102, net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT, 0);  // moves over from the left
+  ASSERT_TRUE(StepUntil([&] {
+    const WuXueInfo* right = arts.GetCurEquipZhaoShiWuXueInfo(net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT);
+    return right && right->WuXueID() == 102;
+  }));
+  EXPECT_EQ(arts.GetCurEquipZhaoShiWuXueInfo(net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT), nullptr);
+  net.UnInstallWuXueReq(net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT);
+  ASSERT_TRUE(StepUntil([&] {
+    return arts.GetWuXueInfoByWuXueID(102)->WuXueInstallPos() == net::WuXueInstallPos::WUXUE_INSTALL_POS_NONE;
+  }));
 }
 
 struct ActivityProbe : lumo::Tracked {
@@ -363,13 +442,6 @@ TEST_F(LoginRoadTeamTest, TheActivityPushReplacesTheOpenListAndTellsTheHomeScree
   StepUntil([&] { return !Client().IsEntered(); }, 300);
   EXPECT_FALSE(ActivityDataMgr::Instance().IsActivtyOpen(kFireworks));  // the next role starts with none
 }
-
-struct WuXueProbe : lumo::Tracked {
-  void OnActive(bool ok) { events.push_back(ok ? "learnt" : "learn refused"); }
-  void OnLvUp(bool ok) { events.push_back(ok ? "level up" : "level refused"); }
-  void OnInstall() { events.push_back("installed"); }
-  std::vector<std::string> events;
-};
 
 TEST_F(LoginRoadTeamTest, MartialArtRepliesTellTheRequestingWidgetEvenOfARefusal) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));

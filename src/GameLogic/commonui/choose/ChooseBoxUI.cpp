@@ -8,8 +8,10 @@
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/ProtoUtil.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
@@ -50,9 +52,11 @@ void ChooseBoxItem::Init(const net::CSBootyConfigEntry& entry, int32_t index) {
   const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(m_showData.ItemId);
   bool unlocksCostume = goods != nullptr && goods->ActiveFashionID != 0;
   m_textTip->GetNode().SetActive(unlocksCostume);
-  // TODO(costume): text ID_LABEL_CHOOSE_BOX_FASHION_ACTIVE_TIP when the role owns that costume and it is active
-  // (PlayerFashionData.GetFashionInfoByFashionId, m_isActive); until the costume data exists the line is empty.
-  m_textTip->SetText("");
+  PlayerData* player = CurPlayerData();
+  bool owned = unlocksCostume && player && player->FashionData().CheckFashionActive(goods->ActiveFashionID);
+  m_textTip->SetText(owned
+                         ? TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_LABEL_CHOOSE_BOX_FASHION_ACTIVE_TIP)
+                         : std::string());
 }
 
 void ChooseBoxItem::SetChosen(bool chosen) { m_imgGou->GetNode().SetActive(chosen); }

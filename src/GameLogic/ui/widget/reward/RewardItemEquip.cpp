@@ -316,8 +316,8 @@ void RewardItemEquip::SetEquipFashionRange(uint32_t fashionID) {
 void RewardItemEquip::UpdatePlayerEquipRange(const PlayerData* otherData) {
   const PlayerData* player = otherData != nullptr ? otherData : CurPlayerData();
   if (player == nullptr || m_curInfo == nullptr) return;
-  // TODO(costume): show PlayerFashionData.GetWearingWeaponFashion(GoodsInfo::GetEquipRangeFashionType(EquipPos))
-  // of that player through SetEquipFashionRange.
+  auto kind = static_cast<FashionType>(GoodsInfo::GetEquipRangeFashionType(m_curInfo->EquipPos()));
+  SetEquipFashionRange(player->FashionData().GetWearingWeaponFashion(kind));
 }
 
 void RewardItemEquip::DestroyFashionRangeEffect() {
