@@ -180,6 +180,7 @@ bool GameShadowPlayer::OnCreate(BattleCore::ActorEntity& entity) {
 
 void GameShadowPlayer::OnEnterMap() {
   AddCommonStateVisuals(*this, true);
+  if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   SetCtrlActor(false);
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
@@ -227,9 +228,11 @@ bool GameNpc::OnCreate(BattleCore::ActorEntity& entity) {
 
 void GameNpc::OnEnterMap() {
   SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
-  AddCommonStateVisuals(*this, false);
+  auto* npc = dynamic_cast<BattleCore::NpcEntity*>(BindEntity());
+  AddCommonStateVisuals(*this, npc && npc->HaveSkill());
+  if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
-  // TODO(battle-effects): the ShenJi enter and leave effects; SkillImpactCmptVisual and HpBar of a ShenJi.
+  // TODO(battle-effects): the ShenJi enter and leave effects; TODO(battle-hp-bars): HpBar of a ShenJi.
 }
 
 }  // namespace LumoGame

@@ -292,10 +292,18 @@ void SkillImpactCmptVisual::StopTask(std::optional<GameCoroutine>& task) {
   task.reset();
 }
 
+std::optional<GameCoroutine> SkillImpactCmptVisual::StartOnActor(std::string name, engine::Task task) {
+  // Bound to the actor's own object, so the visual's tasks end with the actor.
+  GameActor* actor = OwnActor();
+  engine::Node* host = actor ? actor->LogicObj() : nullptr;
+  if (!host) return std::nullopt;
+  return CoroutineMgr::Instance().StartCoroutine(std::move(name), std::move(task), host);
+}
+
 void SkillImpactCmptVisual::StartDisplayFlashEffect() {
   StopTask(m_flashCort);
   m_selfModelFlash = true;
-  m_flashCort = CoroutineMgr::Instance().StartGlobalCoroutine("DisplayFlashEffect", DisplayFlashEffect(this));
+  m_flashCort = StartOnActor("DisplayFlashEffect", DisplayFlashEffect(this));
 }
 
 void SkillImpactCmptVisual::BeginFlash() {
@@ -339,7 +347,7 @@ void SkillImpactCmptVisual::SetImpactId(int32_t value) {
 
 void SkillImpactCmptVisual::StartHitRecovery() {
   if (m_hitRecoveryCort && m_hitRecoveryCort->IsRunning()) return;
-  m_hitRecoveryCort = CoroutineMgr::Instance().StartGlobalCoroutine("hitRecovery", HitRecovery(this));
+  m_hitRecoveryCort = StartOnActor("hitRecovery", HitRecovery(this));
 }
 
 engine::Task SkillImpactCmptVisual::HitRecovery(lumo::Ref<SkillImpactCmptVisual> self) {
@@ -390,7 +398,7 @@ void SkillImpactCmptVisual::OnBuffRimEffectChanged(const void* data) {
   StopTask(m_rimEffectCort);
   const auto* rim = static_cast<const BuffVisualHighLightData*>(data);
   const engine::Color color = rim ? engine::Color(rim->m_color / 255.0f, 1.0f) : engine::Color(1, 1, 1, 1);
-  m_rimEffectCort = CoroutineMgr::Instance().StartGlobalCoroutine("buffColor", BuffColor(this, color));
+  m_rimEffectCort = StartOnActor("buffColor", BuffColor(this, color));
 }
 
 engine::Task SkillImpactCmptVisual::BuffColor(lumo::Ref<SkillImpactCmptVisual> self, engine::Color color) {
@@ -404,7 +412,7 @@ void SkillImpactCmptVisual::OnEnterInvisible(bool) {
   GameActor* actor = OwnActor();
   if (!actor || !actor->BindEntity() || actor->BindEntity()->IsDied()) return;
   StopTask(m_fadeCort);
-  m_fadeCort = CoroutineMgr::Instance().StartGlobalCoroutine("fade", Fade());
+  m_fadeCort = StartOnActor("fade", Fade());
 }
 
 engine::Task SkillImpactCmptVisual::Fade() { co_await engine::NextFrame(); }

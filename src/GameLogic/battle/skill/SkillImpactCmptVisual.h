@@ -90,6 +90,7 @@ class SkillImpactCmptVisual : public ActorCmptOf<SkillImpactCmptVisual> {
   static engine::Task BuffColor(lumo::Ref<SkillImpactCmptVisual> self, engine::Color color);
   static engine::Task Fade();
   void StopTask(std::optional<GameCoroutine>& task);
+  std::optional<GameCoroutine> StartOnActor(std::string name, engine::Task task);
   void Vibrate();
 
   bool m_enableRecovery = true;
