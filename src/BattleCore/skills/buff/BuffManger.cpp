@@ -20,12 +20,6 @@ constexpr int32_t kSleepState = static_cast<int32_t>(BuffStateID::BUFF_STATE_SLE
 
 bool HasStateRule(const BuffStateForbidRule* rule) { return rule != nullptr && rule->AffectedByResistance == 1; }
 
-// The payload of ACTOR_BUFF_VISUAL_BIND.
-struct EntityBuffVisualBind : VisualParamObject {
-  explicit EntityBuffVisualBind(BuffMangerVisualInter* inter) : visualInter(inter) {}
-  BuffMangerVisualInter* visualInter;
-};
-
 }  // namespace
 
 // ---- BufferItem ----

@@ -36,6 +36,12 @@ struct BuffMangerVisualInter {
   std::function<void(bool)> OnVisibleChange;
 };
 
+// The payload of ACTOR_BUFF_VISUAL_BIND.
+struct EntityBuffVisualBind : VisualParamObject {
+  explicit EntityBuffVisualBind(BuffMangerVisualInter* inter) : visualInter(inter) {}
+  BuffMangerVisualInter* visualInter;
+};
+
 // One buff on an actor.
 class BufferItem : public lumo::Tracked {
  public:

@@ -11,12 +11,6 @@ namespace BattleCore {
 
 namespace {
 
-// The payload of ACTOR_BUFF_STATE_CHANGE.
-struct EntityBuffStateChangeParam : VisualParamObject {
-  explicit EntityBuffStateChangeParam(int32_t id) : buffStateId(id) {}
-  int32_t buffStateId;
-};
-
 const FP kMinScaleTime = FP::FromRaw(429496);  // 0.0001 s
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/kernel/FTimerMgr.h"
 #include "FixedMath/FP.h"
 
@@ -103,6 +104,12 @@ class BuffStateConfusion : public BuffState {
   explicit BuffStateConfusion(ActorEntity& actor) : BuffState(actor, BuffStateID::BUFF_STATE_CONFUSION) {}
   void OnEnter(FP param) override;
   void OnLeave() override;
+};
+
+// The payload of ACTOR_BUFF_STATE_CHANGE.
+struct EntityBuffStateChangeParam : VisualParamObject {
+  explicit EntityBuffStateChangeParam(int32_t id) : buffStateId(id) {}
+  int32_t buffStateId;
 };
 
 // The state objects of one actor; only stun, invisible, bigger and confusion have one.

@@ -17,16 +17,6 @@
 
 namespace BattleCore {
 
-namespace {
-
-// The payload of ACTOR_BIND_SKILLIMPACT.
-struct EntityBindSkillImpactParam : VisualParamObject {
-  explicit EntityBindSkillImpactParam(SkillEntityImpactVisualInter* inter) : visualInter(inter) {}
-  SkillEntityImpactVisualInter* visualInter;
-};
-
-}  // namespace
-
 void SkillEntityImpactCmpt::Awake() {
   AddEventListener(ActorEntityEventType::SkillImpacted, &SkillEntityImpactCmpt::OnSkillImpact);
   if (m_actor->ActorType() == ActorEntityType::eMonster && m_actor->IsWorldBoss())

@@ -20,6 +20,12 @@ struct SkillEntityImpactVisualInter {
   std::function<void(uint32_t, const DamageInfo&, const SkillImpactData*, const SkillImpactSource*)> OnSkillImpact;
 };
 
+// The payload of ACTOR_BIND_SKILLIMPACT.
+struct EntityBindSkillImpactParam : VisualParamObject {
+  explicit EntityBindSkillImpactParam(SkillEntityImpactVisualInter* inter) : visualInter(inter) {}
+  SkillEntityImpactVisualInter* visualInter;
+};
+
 class SkillEntityImpactCmpt : public ActorEntityCmpt {
  public:
   void Awake() override;

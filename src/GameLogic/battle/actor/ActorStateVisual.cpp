@@ -40,28 +40,4 @@ void ActorSMVisual::OnStateChange(int32_t) {
   if (ActorAnimator* animator = actor->Animator()) SetStateParams(*animator, old, state);
 }
 
-void SkillCasterVisualCmpt::Awake() {
-  AddEntityEventListener(BattleCore::ACTOR_SKILL_ANIM_ID_CHANGE,
-                         lumo::Callback<void(int32_t)>(this, &SkillCasterVisualCmpt::OnSkillAnimId));
-  AddEntityEventListener(BattleCore::ACTOR_SKILL_ANIM_SCALE_CHANGE,
-                         lumo::Callback<void(int32_t)>(this, &SkillCasterVisualCmpt::OnSkillAnimScale));
-  // TODO(battle-skill-visuals): skill play, destroy and repeat events, and the skill effects.
-}
-
-void SkillCasterVisualCmpt::OnSkillAnimId(int32_t) {
-  GameActor* actor = OwnActor();
-  if (!actor || !actor->BindEntity() || !actor->Animator()) return;
-  const auto& param = actor->BindEntity()->EventParam().GetCurrentParam(BattleCore::ACTOR_SKILL_ANIM_ID_CHANGE);
-  if (const auto* index = std::get_if<int32_t>(&param))
-    actor->Animator()->SetInteger(AnimatorParamDefine::SkillIndex(), *index);
-}
-
-void SkillCasterVisualCmpt::OnSkillAnimScale(int32_t) {
-  GameActor* actor = OwnActor();
-  if (!actor || !actor->BindEntity() || !actor->Animator()) return;
-  const auto& param = actor->BindEntity()->EventParam().GetCurrentParam(BattleCore::ACTOR_SKILL_ANIM_SCALE_CHANGE);
-  if (const auto* scale = std::get_if<BattleCore::FP>(&param))
-    actor->Animator()->SetFloat(AnimatorParamDefine::SkillSpeed(), scale->AsFloat());
-}
-
 }  // namespace LumoGame

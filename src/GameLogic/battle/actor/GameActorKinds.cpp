@@ -11,6 +11,9 @@
 #include "GameLogic/battle/actor/ActorStateVisual.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
+#include "GameLogic/battle/skill/BuffVisualCmpt.h"
+#include "GameLogic/battle/skill/SkillImpactCmptVisual.h"
+#include "GameLogic/battle/skill/SkillRepeatVisualMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -37,7 +40,8 @@ void SetPlayerDisplay(ActorDisplayInfo& info, const BattleCore::PlayerCreatePara
 
 void AddCommonStateVisuals(GameActor& actor, bool withSkill) {
   actor.AddCmpt<ActorSMVisual>();
-  // TODO(battle-buff-visuals): BuffVisualCmpt and BuffStateVisualCmpt.
+  actor.AddCmpt<BuffVisualCmpt>();
+  actor.AddCmpt<BuffStateVisualCmpt>();
   if (withSkill) actor.AddCmpt<SkillCasterVisualCmpt>();
 }
 
@@ -66,7 +70,9 @@ bool GamePlayer::OnCreate(BattleCore::ActorEntity& entity) {
 
 void GamePlayer::OnEnterMap() {
   AddCmpt<ActorSMVisual>();
-  // TODO(battle-buff-visuals): BuffVisualCmpt; TODO(battle): BianShenVisualCmpt; BuffStateVisualCmpt.
+  AddCmpt<BuffVisualCmpt>();
+  // TODO(battle): BianShenVisualCmpt.
+  AddCmpt<BuffStateVisualCmpt>();
   AddCmpt<SkillCasterVisualCmpt>();
   SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
   // TODO(battle-hp-bars): HpBar with m_alwaysVisible; TODO(battle-emotes): EmjioDisplay and TitleDisplay.
@@ -75,7 +81,7 @@ void GamePlayer::OnEnterMap() {
              ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,
              ModelType::FaBaoModelTypeRight, ModelType::OrientationModelType, ModelType::ActorShadowModelType});
   if (!IsCtrlActor()) PlayerArrowCtrl::Instance().CreatePlayerArrow(this);
-  // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitPlayer.
+  if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   if (!GameRuntime::IsSkillEditor() && ActorHelper::IsSelfRoleId(m_roleId) && BattleSys::HasInstance())
     BattleSys::Instance().CameraManager().SetControllActor(this);
 }
@@ -112,7 +118,8 @@ void GameMonster::OnEnterMap() {
   AddCommonStateVisuals(*this, m_cfg->IsPlaySkill == 1);
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
   if (m_cfg->ShowEliteIcon == 1) Display()->AddModel(ModelType::ActorEliteSignType);
-  // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitMonster; TODO(battle-hp-bars): HpBar and the boss bar.
+  if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitMonster(*m_cfg);
+  // TODO(battle-hp-bars): HpBar and the boss bar.
   if (m_cfg->IsBoss == 1) PlayBornEffect();
 }
 
@@ -173,6 +180,7 @@ bool GameShadowPlayer::OnCreate(BattleCore::ActorEntity& entity) {
 
 void GameShadowPlayer::OnEnterMap() {
   AddCommonStateVisuals(*this, true);
+  if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   SetCtrlActor(false);
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
@@ -220,9 +228,11 @@ bool GameNpc::OnCreate(BattleCore::ActorEntity& entity) {
 
 void GameNpc::OnEnterMap() {
   SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
-  AddCommonStateVisuals(*this, false);
+  auto* npc = dynamic_cast<BattleCore::NpcEntity*>(BindEntity());
+  AddCommonStateVisuals(*this, npc && npc->HaveSkill());
+  if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
-  // TODO(battle-effects): the ShenJi enter and leave effects; SkillImpactCmptVisual and HpBar of a ShenJi.
+  // TODO(battle-effects): the ShenJi enter and leave effects; TODO(battle-hp-bars): HpBar of a ShenJi.
 }
 
 }  // namespace LumoGame

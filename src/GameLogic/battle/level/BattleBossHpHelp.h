@@ -20,7 +20,8 @@ struct BossHpActor {
   int64_t maxHp = 0;
 };
 
-struct DamageInfo {
+class DamageInfo {
+ public:
   int64_t damage = 0;
 };
 
