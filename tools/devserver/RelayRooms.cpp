@@ -38,7 +38,7 @@ void RelayRooms::Close(uint32_t roomId, std::vector<RelayDatagram>& out) {
   notify.Status = static_cast<int32_t>(room.status);
   notify.AllPlayerInfo = PlayersOf(room);
   for (const Player& player : room.players) {
-    if (player.at) Send(pkg, *player.at, out);
+    if (player.at) Send(pkg, *player.at, player.roleId, out);
   }
 }
 
@@ -88,12 +88,12 @@ void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const Battl
   }
   if (!player) {
     res.Ret = kErrNoRoom;
-    return Send(pkg, from, out);
+    return Send(pkg, from, 0, out);
   }
   player->at = from;
   res.AllPlayerInfo = PlayersOf(*room);
   res.SlowMode = room->setup.slowMode ? 1 : 0;
-  Send(pkg, from, out);
+  Send(pkg, from, player->roleId, out);
 }
 
 void RelayRooms::OnReady(const BattleCore::CSRelayReadyBattleReq& req, const BattleEndPoint& from, double now,
@@ -116,7 +116,7 @@ void RelayRooms::OnReady(const BattleCore::CSRelayReadyBattleReq& req, const Bat
   res.ClientFrameId = player->acked;
   res.ServerFrameId = serverFrame;
   res.AllPlayerInfo = PlayersOf(*room);
-  Send(pkg, from, out);
+  Send(pkg, from, player->roleId, out);
 }
 
 void RelayRooms::OnSync(const BattleCore::CSRelaySyncFrameDataReq& req, const BattleEndPoint& from) {
@@ -175,7 +175,7 @@ void RelayRooms::Broadcast(const Room& room, const Player& player, std::vector<R
     if (!Pack(pkg, bytes) || bytes.size() > kMaxDatagram) break;
     fitting = bytes;
   }
-  if (!fitting.empty()) out.push_back({*player.at, std::move(fitting)});
+  if (!fitting.empty()) out.push_back({*player.at, std::move(fitting), player.roleId});
 }
 
 BattleCore::CSRelayRoomInfo RelayRooms::InfoOf(const Room& room) {
@@ -185,7 +185,8 @@ BattleCore::CSRelayRoomInfo RelayRooms::InfoOf(const Room& room) {
 BattleCore::CSRelayRoomAllPlayerInfo RelayRooms::PlayersOf(const Room& room) {
   BattleCore::CSRelayRoomAllPlayerInfo all;
   for (const Player& player : room.players) {
-    all.PlayerInfo.push_back({.RoleID = player.roleId, .PlayId = player.playId, .Status = static_cast<uint8_t>(player.ready ? 1 : 0)});
+    all.PlayerInfo.push_back(
+        {.RoleID = player.roleId, .PlayId = player.playId, .Status = static_cast<uint8_t>(player.ready ? 1 : 0)});
   }
   return all;
 }
@@ -198,9 +199,10 @@ bool RelayRooms::Pack(const CSRelayPkg& pkg, std::vector<uint8_t>& bytes) {
   return true;
 }
 
-void RelayRooms::Send(const CSRelayPkg& pkg, const BattleEndPoint& to, std::vector<RelayDatagram>& out) {
+void RelayRooms::Send(const CSRelayPkg& pkg, const BattleEndPoint& to, uint64_t roleId,
+                      std::vector<RelayDatagram>& out) {
   std::vector<uint8_t> bytes;
-  if (Pack(pkg, bytes)) out.push_back({to, std::move(bytes)});
+  if (Pack(pkg, bytes)) out.push_back({to, std::move(bytes), roleId});
 }
 
 }  // namespace devserver

@@ -21,6 +21,7 @@ enum class RelayRoomStatus : int32_t { WaitPlayers = 2, Running = 3, Finished = 
 struct RelayDatagram {
   BattleCore::BattleEndPoint to;
   std::vector<uint8_t> bytes;
+  uint64_t roleId = 0;  // the player it goes to; 0 for an address that is not a room's player
 };
 
 struct RelayRoomSetup {
@@ -71,7 +72,7 @@ class RelayRooms {
   static BattleCore::CSRelayRoomInfo InfoOf(const Room& room);
   static BattleCore::CSRelayRoomAllPlayerInfo PlayersOf(const Room& room);
   static bool Pack(const BattleCore::CSRelayPkg& pkg, std::vector<uint8_t>& bytes);
-  static void Send(const BattleCore::CSRelayPkg& pkg, const BattleCore::BattleEndPoint& to,
+  static void Send(const BattleCore::CSRelayPkg& pkg, const BattleCore::BattleEndPoint& to, uint64_t roleId,
                    std::vector<RelayDatagram>& out);
 
   void OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const BattleCore::BattleEndPoint& from,

@@ -3,10 +3,10 @@
 // The battle relay on loopback: one UDP socket for every room, a timer that makes frames at each room's rate, and
 // a link hook through which tests lose, hold back and reorder the datagrams the relay sends.
 
+#include <array>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>

@@ -13,6 +13,7 @@
 #include "GameLogic/battle/core/BattleHelper.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/relay/ZBattleSocket.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -131,9 +132,8 @@ struct BattleSys::LoadRequest {
   LevelModeParams modes;
 };
 
-BattleSys::BattleSys() : m_levelMgr(std::make_unique<LevelMgr>()) {
-  // TODO(relay): m_relayMgr = RelayBattleMgr, the relay battle manager.
-}
+BattleSys::BattleSys()
+    : m_levelMgr(std::make_unique<LevelMgr>()), m_relayMgr(std::make_unique<RelayBattleMgr>(*this)) {}
 
 BattleSys::~BattleSys() {
   if (GetLevelBattleHost() == this) SetLevelBattleHost(nullptr);
@@ -146,7 +146,7 @@ bool BattleSys::OnInit() {
   CreateRoots();
   // TODO(actors): ActorSortingMgr takes the world position of "BattleRoot" as its base position.
   m_levelMgr->Init();
-  // TODO(relay): the kernel's BattleSockectFactory creates ZBattleSocket's sockets.
+  ZBattleSocket::Install();
   SetLevelBattleHost(this);
   BattleCoreSys::Instance().SetSession(this);
   return true;
@@ -168,13 +168,11 @@ engine::Transform* BattleSys::TransBattleRoot() { return m_goBattleRoot ? &m_goB
 
 void BattleSys::OnUpdate() { m_levelMgr->OnUpdate(); }
 
-void BattleSys::OnLateUpdate() {
-  // TODO(relay): RelayBattleMgr.OnLateUpdate, the relay socket's flush.
-}
+void BattleSys::OnLateUpdate() { m_relayMgr->OnLateUpdate(); }
 
-void BattleSys::OnAfterCoreUpdate() {
-  // TODO(relay): RelayBattleMgr.Update, the relay client's pump.
-}
+void BattleSys::OnAfterCoreUpdate() { m_relayMgr->Update(); }
+
+uint64_t BattleSys::RelayRoleId() const { return OwnRoleId(); }
 
 // ---- camera
 
@@ -228,10 +226,11 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   const BattleParam battleParam(resData.RandSeed, level ? level->LogicType : 1);
   if (resData.IsHaveRelayRoomInfo()) {
     ++m_currBattleSeq;
-    // TODO(relay): RelayBattleMgr.StartRelayLevel(m_currBattleSeq, LevelID, battleParam, false, RelaySvrHost,
-    // RelaySvrPort, RoomID, RoomSeq); it calls EnterLevelFromRelay once connected.
-    ZLogger::Warning("[Battle]relay level {0} cannot start: no relay client", resData.LevelID);
-    LeaveBattle(true);
+    const net::CSRoomInfo& room = *resData.RelayRoomInfo;
+    if (!m_relayMgr->StartRelayLevel(m_currBattleSeq, static_cast<uint32_t>(resData.LevelID), battleParam, false,
+                                     room.RelaySvrHost, room.RelaySvrPort, room.RoomID, room.RoomSeq)) {
+      OnRelayStartFailed();
+    }
     return;
   }
   EnterLevel(static_cast<uint32_t>(resData.LevelID), battleParam, false, nullptr, nullptr, ModesFromStart(resData));
@@ -273,8 +272,15 @@ void BattleSys::StartPvp(const net::CSPvpNotifyEnterBattle& resData) {
   // RelayBattleMgr.StartRelayLevel with the next sequence, level 0 and BattleParam(RandSeed, PVPLevelType).
 }
 
+// A relay that cannot even be reached: the level is given up at once and the player goes home.
+void BattleSys::OnRelayStartFailed() {
+  ZLogger::Warning("[Battle]relay level {0} cannot start: the relay cannot be reached", m_currLevelID);
+  CancelLevelByRelay(m_currBattleSeq);
+  if (m_isInBattle) LeaveBattle(true);
+}
+
 void BattleSys::StartBattleClient(uint32_t levelID) {
-  // TODO(relay): a running relay battle is reset first (RelayBattleMgr.Reset).
+  if (m_relayMgr->IsInRelayBattle()) m_relayMgr->Reset();
   if (!ChangeChapter(levelID)) return;
   m_isInBattle = true;
   m_isSingleMode = true;
@@ -513,7 +519,7 @@ void BattleSys::StopBattle(int32_t reason) {
   } else {
     OnFinLevelFailed(nullptr);
   }
-  // TODO(relay): RelayBattleMgr.Reset().
+  m_relayMgr->Reset();
 }
 
 void BattleSys::StopBattleDelayTime(int32_t reason) {
@@ -537,7 +543,7 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   ReCalcTimeScale();
   BattleCoreSys::Instance().DestroyBattle();
   m_levelMgr->LeaveLevel();
-  // TODO(relay): RelayBattleMgr.Reset().
+  m_relayMgr->Reset();
   m_battleGMList.clear();
   BattleUI([](IBattleUI& ui) { ui.CloseBattleResultUI(); });
   BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(true); });

@@ -42,12 +42,12 @@ bool ZBattleSocket::SendTo(const uint8_t* bytes, int32_t offset, int32_t length)
 }
 
 void ZBattleSocket::Receive() {
-  m_socket.ReceiveFrom(kMaxDatagram, {this, [this](const NetError& error, ByteView data, const Endpoint& sender) {
-                                        if (error) return;
-                                        m_inbox.push_back(
-                                            {engine::net::Bytes(data.begin(), data.end()), {sender.address, sender.port}});
-                                        Receive();
-                                      }});
+  m_socket.ReceiveFrom(
+      kMaxDatagram, {this, [this](const NetError& error, ByteView data, const Endpoint& sender) {
+                       if (error) return;
+                       m_inbox.push_back({engine::net::Bytes(data.begin(), data.end()), {sender.address, sender.port}});
+                       Receive();
+                     }});
 }
 
 void ZBattleSocket::Install() {
