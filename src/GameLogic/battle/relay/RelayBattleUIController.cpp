@@ -119,6 +119,13 @@ void RelayBattleUIController::RegUIMessage() {
   m_registerCtrl[static_cast<size_t>(Status::RelayBattleFinish)] = std::make_unique<RelayBattleUIFinish>(m_giveUp);
   AddEventListener(IRelayBattleUI_Event::UpdateRelayUI, this, &RelayBattleUIController::OnUpdateRelayUI);
   AddEventListener(IRelayBattleUI_Event::Reset, this, &RelayBattleUIController::OnReset);
+  m_registered = true;
+}
+
+RelayBattleUIController::~RelayBattleUIController() {
+  if (!m_registered) return;
+  RemoveEventListener(IRelayBattleUI_Event::UpdateRelayUI, this, &RelayBattleUIController::OnUpdateRelayUI);
+  RemoveEventListener(IRelayBattleUI_Event::Reset, this, &RelayBattleUIController::OnReset);
 }
 
 RelayBattleUICtrlStatus RelayBattleUIController::GetDesiredStatus(const BattleClient& client) {

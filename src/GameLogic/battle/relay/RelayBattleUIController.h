@@ -94,6 +94,7 @@ class RelayBattleUIController : public IUiController {
  public:
   // The give-up of the dialogs; by default the session stops the battle as given up.
   explicit RelayBattleUIController(RelayGiveUpAction giveUp = {});
+  ~RelayBattleUIController() override;
 
   void RegUIMessage() override;
   void OnUpdateRelayUI(const BattleCore::BattleClient& client);
@@ -107,6 +108,7 @@ class RelayBattleUIController : public IUiController {
   static constexpr size_t kCount = static_cast<size_t>(RelayBattleUICtrlStatus::RelayUiStatusCount);
 
   RelayGiveUpAction m_giveUp;
+  bool m_registered = false;
   std::array<std::unique_ptr<IRelayBattleUIStatusCtrl>, kCount> m_registerCtrl;
   RelayBattleUICtrlStatus m_currStatus = RelayBattleUICtrlStatus::RelayUiIdle;
   IRelayBattleUIStatusCtrl* m_currCtrl = nullptr;
