@@ -123,6 +123,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   Listen(wsAcceptor_);
   port_ = acceptor_.local_endpoint().port();
   wsPort_ = wsAcceptor_.local_endpoint().port();
+  relay_.Start();
   AddLoginHandlers(*this);
   AddHeartbeatHandlers(*this);
   AddRoleSettingHandlers(*this);

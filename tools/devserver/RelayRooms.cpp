@@ -47,6 +47,11 @@ bool RelayRooms::IsOpen(uint32_t roomId) const {
   return found != rooms_.end() && found->second.status != RelayRoomStatus::Finished;
 }
 
+size_t RelayRooms::OpenCount() const {
+  return static_cast<size_t>(std::ranges::count_if(
+      rooms_, [](const auto& entry) { return entry.second.status != RelayRoomStatus::Finished; }));
+}
+
 uint32_t RelayRooms::ServerFrame(uint32_t roomId) const {
   auto found = rooms_.find(roomId);
   return found == rooms_.end() ? 0 : static_cast<uint32_t>(found->second.frames.size());

@@ -43,6 +43,7 @@ class RelayRooms {
   // Finishes a room: its players are told, and later requests are answered with the finished status.
   void Close(uint32_t roomId, std::vector<RelayDatagram>& out);
   bool IsOpen(uint32_t roomId) const;
+  size_t OpenCount() const;
   uint32_t ServerFrame(uint32_t roomId) const;
 
   void OnDatagram(const uint8_t* bytes, size_t length, const BattleCore::BattleEndPoint& from, double now,

@@ -53,6 +53,11 @@ bool RelayServer::IsRoomOpen(uint32_t roomId) {
   return rooms_.IsOpen(roomId);
 }
 
+size_t RelayServer::OpenRoomCount() {
+  std::lock_guard lock(mutex_);
+  return rooms_.OpenCount();
+}
+
 uint32_t RelayServer::ServerFrame(uint32_t roomId) {
   std::lock_guard lock(mutex_);
   return rooms_.ServerFrame(roomId);

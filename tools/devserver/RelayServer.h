@@ -39,6 +39,7 @@ class RelayServer {
   void OpenRoom(const RelayRoomSetup& setup);
   void CloseRoom(uint32_t roomId);
   bool IsRoomOpen(uint32_t roomId);
+  size_t OpenRoomCount();
   uint32_t ServerFrame(uint32_t roomId);
   void SetLinkHook(LinkHook hook);
 

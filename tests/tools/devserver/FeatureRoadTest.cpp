@@ -18,6 +18,7 @@
 #include "Engine/storage/KeyValueStore.h"
 #include "GameBase/transport/GameClient.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -249,6 +250,19 @@ TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
   net.LeaveBattleTeamReq([&] { ++left; });
   ASSERT_TRUE(StepUntil([&] { return left == 1 && !team.IsInTeam(); }));
   EXPECT_TRUE(team.IsSelfCaptain());  // an empty team push
+}
+
+TEST_F(LoginRoadTeamTest, ALevelStartedInATeamRunsOverARelayRoom) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(777002, 1011, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return TeamSys::Instance().IsInTeam(); }));
+  devserver::RelayServer& relay = server_.Game().Relay();
+  EXPECT_EQ(relay.OpenRoomCount(), 0u);
+  LevelNetMsgMgr::Instance().StartLevelReq(1011, 1);
+  ASSERT_TRUE(StepUntil([&] { return relay.OpenRoomCount() == 1; }));
+  TeamNetMsgMgr::Instance().LeaveBattleTeamReq([] {});
+  ASSERT_TRUE(StepUntil([&] { return !TeamSys::Instance().IsInTeam(); }));
 }
 
 TEST_F(LoginRoadTeamTest, AnInvitationOfNobodyIsRefused) {
