@@ -130,6 +130,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddFeatureHandlers(*this);
   AddLevelHandlers(*this);
   AddTeamHandlers(*this);
+  AddPvpHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

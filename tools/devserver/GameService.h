@@ -153,5 +153,6 @@ void AddLevelHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
 void AddFeatureHandlers(GameService& service);
 void AddTeamHandlers(GameService& service);
+void AddPvpHandlers(GameService& service);
 
 }  // namespace devserver

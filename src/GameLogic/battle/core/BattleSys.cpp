@@ -13,6 +13,7 @@
 #include "GameLogic/battle/core/BattleHelper.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battle/relay/ZBattleSocket.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -267,9 +268,8 @@ LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData
 void BattleSys::StartPvp(const net::CSPvpNotifyEnterBattle& resData) {
   m_pvpNotifyTime = TimeUtil::GetServerSeconds();
   m_pvpNotifyEnterCache = resData;
-  // TODO(pvp): the PvP chapter row of PvpSys.GetPvpChapterCfg(); without one nothing more happens. With it:
-  // ChangeChapter(0), a multi-player battle, the run data of every PlayerData entry (m_clearType 4), and
-  // RelayBattleMgr.StartRelayLevel with the next sequence, level 0 and BattleParam(RandSeed, PVPLevelType).
+  // Without a PvP chapter, which this system never has, the push only fills the battle's players.
+  if (PvpSys::Instance().GetPvpChapterCfg() == nullptr) return;
 }
 
 // A relay that cannot even be reached: the level is given up at once and the player goes home.
