@@ -59,6 +59,8 @@ ActorAttrData AttrOf(const net::CSActorBattleAttrData& wire) {
 
 }  // namespace
 
+void EnsureBattleTables() { EnsureDriver(); }
+
 std::shared_ptr<PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data) {
   auto build = std::make_shared<PlayerCreateParam>();
   const auto& base = data.BaseData;

@@ -33,6 +33,9 @@ struct RerunResult {
 };
 
 // The kernel's creation data of one reported player.
+// Serves the kernel its tables from the build's content folder unless the process has a host already.
+void EnsureBattleTables();
+
 std::shared_ptr<BattleCore::PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data);
 // The kernel's start data of a reported battle, with the server's level, seed and type.
 BattleCore::StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLevelStartParam& start);

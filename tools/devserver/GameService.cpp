@@ -123,6 +123,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   Listen(wsAcceptor_);
   port_ = acceptor_.local_endpoint().port();
   wsPort_ = wsAcceptor_.local_endpoint().port();
+  relay_.Start();
   AddLoginHandlers(*this);
   AddHeartbeatHandlers(*this);
   AddRoleSettingHandlers(*this);
@@ -133,6 +134,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddHomeHandlers(*this);
   AddCostumeHandlers(*this);
   AddMartialArtHandlers(*this);
+  AddPvpHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

@@ -20,6 +20,7 @@
 #include "ZavProtoBase/FastXXTEA.h"
 #include "devserver/AccountStore.h"
 #include "devserver/HttpServer.h"
+#include "devserver/RelayServer.h"
 
 namespace net {
 struct CSRoleData;
@@ -54,6 +55,13 @@ class GameService {
   // The same connection over a WebSocket, one frame a binary message, for the web edition.
   std::uint16_t WebSocketPort() const { return wsPort_; }
   void Handle(uint16_t cmd, GameHandler handler) { handlers_[cmd] = std::move(handler); }
+  // The handler registered for a request, or none.
+  GameHandler HandlerOf(uint16_t cmd) const {
+    auto found = handlers_.find(cmd);
+    return found == handlers_.end() ? GameHandler{} : found->second;
+  }
+  // The battle relay of co-op and PvP battles, on 127.0.0.1.
+  RelayServer& Relay() { return relay_; }
 
   // Test hooks. A scripted reply replaces the handler of its request; a dropped request gets no answer.
   void Script(uint16_t requestCmd, GameHandler handler);
@@ -88,6 +96,7 @@ class GameService {
   std::set<uint16_t> dropped_;
   std::set<GameConnection*> connections_;
   std::atomic<bool> silent_ = false;
+  RelayServer relay_;
   std::thread thread_;
 };
 
@@ -154,5 +163,6 @@ void AddRankHandlers(GameService& service);
 void AddHomeHandlers(GameService& service);
 void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
+void AddPvpHandlers(GameService& service);
 
 }  // namespace devserver

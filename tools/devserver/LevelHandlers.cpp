@@ -50,6 +50,7 @@ int32_t NewSeed() {
 }
 
 std::optional<uint8_t> LevelTypeOf(uint32_t levelId) {
+  EnsureBattleTables();  // a server on its own has no kernel host until it serves one
   const BattleCore::LevelBaseConfig* row = BattleCore::LevelCfgMgr::Instance().GetLevelBaseCfg(levelId);
   if (!row) return std::nullopt;
   return row->LogicType == 0 ? uint8_t{1} : row->LogicType;
@@ -213,6 +214,10 @@ net::CSFinLevelRes SettleFinLevel(GameContext& context) {
   if (paid.Result.Ret == 0) run.settled = paid;
   return paid;
 }
+
+net::CSActorBattleData SampleBattlePlayer(const StoredRole& role) { return PlayerOf(role); }
+int32_t NewBattleSeed() { return NewSeed(); }
+bool IsKnownLevel(uint32_t levelId) { return LevelTypeOf(levelId).has_value(); }
 
 void AddLevelHandlers(GameService& service) {
   service.Handle(net::CSStartLevelReq::kCmd, StartLevel);

@@ -12,4 +12,10 @@ namespace devserver {
 // 4255. A report of an unknown battle, another role's or one that does not match gets a failing result.
 net::CSFinLevelRes SettleFinLevel(GameContext& context);
 
+// What other battle starts share with the level start: the sample build of a role, a fresh seed, and whether the
+// battle tables know a level.
+net::CSActorBattleData SampleBattlePlayer(const StoredRole& role);
+int32_t NewBattleSeed();
+bool IsKnownLevel(uint32_t levelId);
+
 }  // namespace devserver

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <map>
 
+#include <atomic>
+#include <ctime>
+
 #include "GameProto/net/Level.h"
+#include "GameProto/net/LevelFlow.h"
 #include "devserver/GameService.h"
+#include "devserver/LevelHandlers.h"
 
 namespace devserver {
 
@@ -15,6 +20,11 @@ namespace {
 constexpr int32_t kErrNoTeam = 41;
 constexpr int32_t kErrNoSuchMember = 42;
 constexpr int32_t kErrBadInvite = 43;
+constexpr int32_t kErrNoRole = 44;
+constexpr int32_t kErrNoLevel = 45;
+
+std::atomic<uint32_t> g_nextRoom{1};
+std::atomic<uint64_t> g_nextCoopGid{(static_cast<uint64_t>(std::time(nullptr)) << 20) | (1u << 19)};
 
 struct Team {
   int32_t levelId = 0;
@@ -137,10 +147,58 @@ void ChangeLevel(Teams& teams, GameContext& context) {
   ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
 }
 
+// A teammate as the battle gets them: the sample build under the member's name, on the player's screen size.
+net::CSActorBattleData TeammateOf(const net::CSBattleTeamPlayerEntry& member, const StoredRole& own) {
+  StoredRole mate = own;
+  mate.roleId = member.RoleBaseData.RoleID;
+  mate.worldId = member.RoleBaseData.WorldID;
+  mate.name = member.RoleBaseData.RoleName;
+  mate.bodyType = member.RoleBaseData.BodyType;
+  mate.level = static_cast<uint32_t>(std::max(1, static_cast<int32_t>(member.RoleBaseData.Level)));
+  return SampleBattlePlayer(mate);
+}
+
+// The level start of a role in a team: every member enters the battle, which runs over a relay room. Only the
+// player is online here, so the room holds the player alone and the teammates' actors get no commands.
+void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  const bool own = role && role->roleId == context.connection.roleId;
+  net::CSStartLevelRes res;
+  res.LevelID = req ? req->LevelID : 0;
+  res.Result.Ret = !own ? kErrNoRole : !req || !IsKnownLevel(static_cast<uint32_t>(req->LevelID)) ? kErrNoLevel : 0;
+  context.Reply(res);
+  if (res.Result.Ret != 0) return;
+
+  const uint32_t roomId = g_nextRoom++;
+  service.Relay().OpenRoom({.roomId = roomId, .roomSeq = 1, .roleIds = {role->roleId}});
+  net::CSNotifyEnterLevel push;
+  push.LevelID = req->LevelID;
+  push.LevelDiffcult = req->LevelDiffclut;
+  push.BattleGID = g_nextCoopGid++;
+  push.RandSeed = NewBattleSeed();
+  for (const net::CSBattleTeamPlayerEntry& member : team.members) {
+    const bool self = member.RoleBaseData.RoleID == role->roleId;
+    push.PlayerData.push_back(self ? SampleBattlePlayer(*role) : TeammateOf(member, *role));
+  }
+  push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
+  push.StartTime = static_cast<uint32_t>(std::time(nullptr));
+  push.RelayRoomInfo = net::CSRoomInfo{
+      .RoomID = roomId, .RoomSeq = 1, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
+  context.Push(std::move(push));
+}
+
 }  // namespace
 
 void AddTeamHandlers(GameService& service) {
   auto teams = std::make_shared<Teams>();
+  // A level started in a team is a co-op battle over the relay; alone, the level flow's own start.
+  GameHandler solo = service.HandlerOf(net::CSStartLevelReq::kCmd);
+  service.Handle(net::CSStartLevelReq::kCmd, [teams, solo, &service](GameContext& context) {
+    Team* team = teams->Of(context.connection);
+    if (team != nullptr && team->members.size() > 1) return StartCoopLevel(service, *team, context);
+    if (solo) solo(context);
+  });
   service.Handle(net::CSInviteFriendBattleReq::kCmd, Invite);
   service.Handle(net::CSAccpetInviteBattleReq::kCmd, [teams](GameContext& context) { Accept(*teams, context); });
   service.Handle(net::CSKickBattleTeamPlayerReq::kCmd, [teams](GameContext& context) { Kick(*teams, context); });

@@ -1,4 +1,5 @@
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
+#include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
@@ -32,7 +33,7 @@ void DataCenterSys::InitModule() {
   // TODO(growth): InitModule(DanYaoNetMgr::Instance());
   // TODO(growth): InitModule(WingNetMgr::Instance());
   // TODO(growth): InitModule(TianFuNetMgr::Instance());
-  // TODO(battle): InitModule(PvpNetMsgMgr::Instance());
+  InitModule(PvpNetMsgMgr::Instance());
   // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
   // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
   InitModule(PlayerRankNetMgr::Instance());

@@ -1,4 +1,5 @@
 #include "GameLogic/app/GameApp.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorManager.h"
@@ -69,7 +70,7 @@ void GameApp::RegistAllSystem() {
   // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
   // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
   // TODO(growth): AddLogicSys(DanYaoDataMgr::Instance());
-  // TODO(battle): AddLogicSys(PvpSys::Instance());
+  AddLogicSys(PvpSys::Instance());
   // TODO(battle): AddLogicSys(PvpDataMgr::Instance());
   AddLogicSys(PlayerRankDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());

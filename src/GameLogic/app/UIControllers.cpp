@@ -1,3 +1,4 @@
+#include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/home/GameMainUIController.h"
@@ -16,7 +17,7 @@ void UISys::RegistAllController() {
   AddController<WaittingUIController>();
   AddController<GameMainUIController>();
   // TODO(battle-screens): AddController<BattleUIController>();
-  // TODO(battle): AddController<RelayBattleUIController>();
+  AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
   // TODO(shop): AddController<ShopUIController>();
   // TODO(model): AddController<LevelUpUIController>();

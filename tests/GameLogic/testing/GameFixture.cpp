@@ -189,9 +189,22 @@ void Game::WaitForText(std::string_view path, std::string_view text, int maxFram
       std::string(path) + " showing \"" + std::string(text) + "\"", maxFrames);
 }
 
-void Game::Tap(std::string_view path) {
+// A player waits while the waiting indicator covers what they want to tap; so does the test, for a while.
+void Game::WhenUncovered(std::string_view path, const std::function<void()>& act) {
   WaitForNode(path);
-  m_program->driver.Tap(WindowPath(path));
+  for (int frame = 0;; ++frame) {
+    try {
+      act();
+      return;
+    } catch (const engine::testing::DriverError& error) {
+      if (frame >= 600 || std::string_view(error.what()).find(" is covered by ") == std::string_view::npos) throw;
+    }
+    Step();
+  }
+}
+
+void Game::Tap(std::string_view path) {
+  WhenUncovered(path, [&] { m_program->driver.Tap(WindowPath(path)); });
 }
 
 engine::Node* Game::FindText(engine::Node& root, std::string_view text) const {
@@ -230,8 +243,7 @@ void Game::TapText(std::string_view text) {
 }
 
 void Game::Type(std::string_view path, std::string_view text) {
-  WaitForNode(path);
-  m_program->driver.Type(WindowPath(path), text);
+  WhenUncovered(path, [&] { m_program->driver.Type(WindowPath(path), text); });
 }
 
 std::string Game::Text(std::string_view path) {

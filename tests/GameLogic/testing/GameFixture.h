@@ -77,6 +77,8 @@ class Game : public lumo::Tracked {
   static std::filesystem::path InheritedFolder();
 
  private:
+  // Runs `act` once the node is in the tree and nothing covers it.
+  void WhenUncovered(std::string_view path, const std::function<void()>& act);
   struct Program;
   void OnLog(int level, std::string_view message);
   engine::Node* FindText(engine::Node& root, std::string_view text) const;

@@ -18,6 +18,8 @@
 #include "Engine/storage/KeyValueStore.h"
 #include "GameBase/transport/GameClient.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -254,6 +256,37 @@ TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
   net.LeaveBattleTeamReq([&] { ++left; });
   ASSERT_TRUE(StepUntil([&] { return left == 1 && !team.IsInTeam(); }));
   EXPECT_TRUE(team.IsSelfCaptain());  // an empty team push
+}
+
+TEST_F(LoginRoadTeamTest, ALevelStartedInATeamRunsOverARelayRoom) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  TeamNetMsgMgr::Instance().AccpetInviteBattleReq(777002, 1011, 1, 1);
+  ASSERT_TRUE(StepUntil([&] { return TeamSys::Instance().IsInTeam(); }));
+  devserver::RelayServer& relay = server_.Game().Relay();
+  EXPECT_EQ(relay.OpenRoomCount(), 0u);
+  LevelNetMsgMgr::Instance().StartLevelReq(1011, 1);
+  ASSERT_TRUE(StepUntil([&] { return relay.OpenRoomCount() == 1; }));
+  TeamNetMsgMgr::Instance().LeaveBattleTeamReq([] {});
+  ASSERT_TRUE(StepUntil([&] { return !TeamSys::Instance().IsInTeam(); }));
+}
+
+TEST_F(LoginRoadTeamTest, AFoundMatchIsConfirmedAtOnceAndEntersABattleOverARelayRoom) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  PvpSys& pvp = PvpSys::Instance();
+  static bool registered = (pvp.OnInit(), true);
+  (void)registered;
+  devserver::RelayServer& relay = server_.Game().Relay();
+  const size_t rooms = relay.OpenRoomCount();
+  // The client never asks to match: the request stands in for the server deciding it.
+  Client().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSPvpStartMatchReq{}));
+  ASSERT_TRUE(StepUntil([&] { return pvp.GetBattlePlayerData(probe_.roleId) != nullptr; }));
+  EXPECT_EQ(pvp.GetMatchPlayerData(probe_.roleId)->Status(),
+            static_cast<int32_t>(net::MatchTeamPlayerStatus::MATCH_TEAM_PLAYER_STATUS_TEAM_CONFIRMED));
+  EXPECT_EQ(relay.OpenRoomCount(), rooms + 1);
+  ASSERT_TRUE(StepUntil([&] { return pvp.MatchState == net::MatchPlayerStatus::MATCH_PLAYER_STATUS_FREE; }));
+  EXPECT_EQ(pvp.GetPvpMatchAddTime(), 0);
 }
 
 TEST_F(LoginRoadTeamTest, AnInvitationOfNobodyIsRefused) {

@@ -32,8 +32,7 @@ struct VisitStartParam {
   int32_t Fps = 0;
 };
 
-// The connected relay of a multi-player battle, handed over by the relay manager.
-// TODO(relay): the relay manager fills it once its client is connected.
+// The connected relay of a multi-player battle, handed over by the relay manager once the room took the player in.
 struct RelayBattleStartParam {
   BattleCore::BattleClient* m_client = nullptr;
   BattleCore::RelayFrameDataSet* m_relaySource = nullptr;

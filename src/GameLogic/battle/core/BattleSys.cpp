@@ -17,6 +17,8 @@
 #include "GameLogic/battle/core/BattleHelper.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/battle/relay/ZBattleSocket.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -135,9 +137,8 @@ struct BattleSys::LoadRequest {
   LevelModeParams modes;
 };
 
-BattleSys::BattleSys() : m_levelMgr(std::make_unique<LevelMgr>()) {
-  // TODO(relay): m_relayMgr = RelayBattleMgr, the relay battle manager.
-}
+BattleSys::BattleSys()
+    : m_levelMgr(std::make_unique<LevelMgr>()), m_relayMgr(std::make_unique<RelayBattleMgr>(*this)) {}
 
 BattleSys::~BattleSys() {
   if (GetLevelBattleHost() == this) SetLevelBattleHost(nullptr);
@@ -150,7 +151,7 @@ bool BattleSys::OnInit() {
   CreateRoots();
   // TODO(actors): ActorSortingMgr takes the world position of "BattleRoot" as its base position.
   m_levelMgr->Init();
-  // TODO(relay): the kernel's BattleSockectFactory creates ZBattleSocket's sockets.
+  ZBattleSocket::Install();
   SetLevelBattleHost(this);
   BattleCoreSys::Instance().SetSession(this);
   return true;
@@ -172,13 +173,11 @@ engine::Transform* BattleSys::TransBattleRoot() { return m_goBattleRoot ? &m_goB
 
 void BattleSys::OnUpdate() { m_levelMgr->OnUpdate(); }
 
-void BattleSys::OnLateUpdate() {
-  // TODO(relay): RelayBattleMgr.OnLateUpdate, the relay socket's flush.
-}
+void BattleSys::OnLateUpdate() { m_relayMgr->OnLateUpdate(); }
 
-void BattleSys::OnAfterCoreUpdate() {
-  // TODO(relay): RelayBattleMgr.Update, the relay client's pump.
-}
+void BattleSys::OnAfterCoreUpdate() { m_relayMgr->Update(); }
+
+uint64_t BattleSys::RelayRoleId() const { return OwnRoleId(); }
 
 // ---- camera
 
@@ -232,10 +231,11 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   const BattleParam battleParam(resData.RandSeed, level ? level->LogicType : 1);
   if (resData.IsHaveRelayRoomInfo()) {
     ++m_currBattleSeq;
-    // TODO(relay): RelayBattleMgr.StartRelayLevel(m_currBattleSeq, LevelID, battleParam, false, RelaySvrHost,
-    // RelaySvrPort, RoomID, RoomSeq); it calls EnterLevelFromRelay once connected.
-    ZLogger::Warning("[Battle]relay level {0} cannot start: no relay client", resData.LevelID);
-    LeaveBattle(true);
+    const net::CSRoomInfo& room = *resData.RelayRoomInfo;
+    if (!m_relayMgr->StartRelayLevel(m_currBattleSeq, static_cast<uint32_t>(resData.LevelID), battleParam, false,
+                                     room.RelaySvrHost, room.RelaySvrPort, room.RoomID, room.RoomSeq)) {
+      OnRelayStartFailed();
+    }
     return;
   }
   EnterLevel(static_cast<uint32_t>(resData.LevelID), battleParam, false, nullptr, nullptr, ModesFromStart(resData));
@@ -272,13 +272,19 @@ LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData
 void BattleSys::StartPvp(const net::CSPvpNotifyEnterBattle& resData) {
   m_pvpNotifyTime = TimeUtil::GetServerSeconds();
   m_pvpNotifyEnterCache = resData;
-  // TODO(pvp): the PvP chapter row of PvpSys.GetPvpChapterCfg(); without one nothing more happens. With it:
-  // ChangeChapter(0), a multi-player battle, the run data of every PlayerData entry (m_clearType 4), and
-  // RelayBattleMgr.StartRelayLevel with the next sequence, level 0 and BattleParam(RandSeed, PVPLevelType).
+  // Without a PvP chapter, which this system never has, the push only fills the battle's players.
+  if (PvpSys::Instance().GetPvpChapterCfg() == nullptr) return;
+}
+
+// A relay that cannot even be reached: the level is given up at once and the player goes home.
+void BattleSys::OnRelayStartFailed() {
+  ZLogger::Warning("[Battle]relay level {0} cannot start: the relay cannot be reached", m_currLevelID);
+  CancelLevelByRelay(m_currBattleSeq);
+  if (m_isInBattle) LeaveBattle(true);
 }
 
 void BattleSys::StartBattleClient(uint32_t levelID) {
-  // TODO(relay): a running relay battle is reset first (RelayBattleMgr.Reset).
+  if (m_relayMgr->IsInRelayBattle()) m_relayMgr->Reset();
   if (!ChangeChapter(levelID)) return;
   m_isInBattle = true;
   m_isSingleMode = true;
@@ -517,7 +523,7 @@ void BattleSys::StopBattle(int32_t reason) {
   } else {
     OnFinLevelFailed(nullptr);
   }
-  // TODO(relay): RelayBattleMgr.Reset().
+  m_relayMgr->Reset();
 }
 
 void BattleSys::StopBattleDelayTime(int32_t reason) {
@@ -541,7 +547,7 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   ReCalcTimeScale();
   BattleCoreSys::Instance().DestroyBattle();
   m_levelMgr->LeaveLevel();
-  // TODO(relay): RelayBattleMgr.Reset().
+  m_relayMgr->Reset();
   m_battleGMList.clear();
   BattleUI([](IBattleUI& ui) { ui.CloseBattleResultUI(); });
   BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(true); });

@@ -17,6 +17,7 @@
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/battle/relay/RelayBattleMgr.h"
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/ILogicSys.h"
@@ -53,7 +54,11 @@ enum class BattleClearType : int32_t {
   Pvp = 4,
 };
 
-class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, public IBattleSession, public lumo::Tracked {
+class BattleSys : public BaseLogicSys<BattleSys>,
+                  public ILevelBattleHost,
+                  public IBattleSession,
+                  public IRelayBattleSession,
+                  public lumo::Tracked {
  public:
   BattleSys();
   ~BattleSys() override;
@@ -77,8 +82,11 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
                   std::shared_ptr<RelayBattleStartParam> relayParam, std::shared_ptr<VisitStartParam> visitParam,
                   LevelModeParams modes);
   void EnterLevelFromRelay(uint32_t battleSeq, uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
-                           std::shared_ptr<RelayBattleStartParam> relayParam);
-  void CancelLevelByRelay(uint32_t battleSeq);
+                           std::shared_ptr<RelayBattleStartParam> relayParam) override;
+  void CancelLevelByRelay(uint32_t battleSeq) override;
+  bool IsWaitingExitHome() const override { return m_levelMgr->Status() == LevelStatus::StatusWaitExitHome; }
+  uint64_t RelayRoleId() const override;
+  RelayBattleMgr& GetRelayMgr() { return *m_relayMgr; }
   bool ChangeChapter(uint32_t levelID);
 
   // Ending a battle.
@@ -219,10 +227,11 @@ class BattleSys : public BaseLogicSys<BattleSys>, public ILevelBattleHost, publi
   void OnLevelbattleGameMianUIShow();
   void CreateRoots();
   LevelModeParams ModesFromStart(const net::CSNotifyEnterLevel& resData);
+  void OnRelayStartFailed();
 
   BattleRunDataList m_listRunData;
   std::unique_ptr<LevelMgr> m_levelMgr;
-  // TODO(relay): m_relayMgr, the relay battle manager.
+  std::unique_ptr<RelayBattleMgr> m_relayMgr;
   lumo::Ref<engine::Node> m_goBattleRoot;
   lumo::Ref<engine::Node> m_goActorRoot;
   lumo::Ref<engine::Node> m_sceneRoot;

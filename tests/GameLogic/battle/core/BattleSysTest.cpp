@@ -232,6 +232,21 @@ TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
   EXPECT_EQ(session->GetLevelMgr().Status(), LevelStatus::StatusInit);
 }
 
+TEST_F(BattleSysTest, ARelayLevelWhoseRelayCannotBeReachedIsGivenUpAndLeft) {
+  net::CSNotifyEnterLevel push;
+  push.LevelID = static_cast<int32_t>(kLevel);
+  push.RandSeed = 3;
+  push.PlayerData.resize(2);
+  push.RelayRoomInfo = net::CSRoomInfo{.RoomID = 4, .RoomSeq = 1, .RelaySvrHost = "", .RelaySvrPort = 0};
+  const uint32_t seq = session->CurrBattleSeq();
+  session->StartLevel(push);
+  EXPECT_FALSE(session->IsInBattle());
+  EXPECT_FALSE(session->GetRelayMgr().IsInRelayBattle());
+  EXPECT_GT(session->CurrBattleSeq(), seq + 1);  // advanced for the start and again for the give-up
+  world.Step(5);
+  EXPECT_EQ(core->GetCurrBattle(), nullptr);
+}
+
 TEST_F(BattleSysTest, PauseRequestsCountAndOnlyASinglePlayerBattlePauses) {
   // Outside battle the counter moves and the time scale stays.
   session->SetIsPause(true);

@@ -1,0 +1,276 @@
+// Three clients of one room over the development server's relay, on a link that loses and reorders what the relay
+// sends, each running its own kernel battle from the relay's frames: all three end with the same battle, one of
+// them after its link went silent long enough to ready again and catch up.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "BattleCore/actors/ActorEntityCreateData.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/FProtoUtil.h"
+#include "BattleCore/kernel/IBattleCoreDriver.h"
+#include "BattleCore/kernel/relay/BattleClient.h"
+#include "BattleCore/kernel/relay/BattleRelayStep.h"
+#include "BattleCore/kernel/relay/RelayFrameDataSet.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "Engine/net/Poll.h"
+#include "GameLogic/battle/relay/ZBattleSocket.h"
+#include "devserver/RelayServer.h"
+#include "replay/ReplayHost.h"
+#include "replay/ReplayRun.h"
+
+namespace devserver {
+namespace {
+
+using namespace BattleCore;
+
+constexpr uint32_t kRoomId = 77;
+constexpr uint32_t kRoomSeq = 5;
+constexpr std::array<uint64_t, 3> kRoles{9001, 9002, 9003};
+constexpr uint32_t kFinishFrame = 150;
+constexpr uint32_t kSkillId = 7;
+
+// The kernel's host: the built battle tables, and the real clock, which the relay runs on too.
+class RealClockDriver : public IBattleCoreDriver {
+ public:
+  std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& name) override {
+    return tables_.LoadBinAsset(name);
+  }
+  std::shared_ptr<SkillDispData> LoadSkillDispData(const std::string& path) override {
+    return tables_.LoadSkillDispData(path);
+  }
+  std::shared_ptr<LevelData> LoadLevelData(const std::string&) override { return nullptr; }
+  float GetEngineTime() override { return Now(); }
+  float GetEngineRealTime() override { return Now(); }
+  int32_t GetEngineFrameCount() override { return frameCount; }
+  int32_t NameToLayer(const std::string& name) override { return tables_.NameToLayer(name); }
+  void ReportException(const std::string&, const std::string&) override {}
+  void OnFatalError(const std::string&) override {}
+
+  int32_t frameCount = 1;
+
+ private:
+  float Now() const { return 100.0f + std::chrono::duration<float>(std::chrono::steady_clock::now() - start_).count(); }
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  lumo::replay::ReplayHost tables_{lumo::replay::DefaultContentDir()};
+};
+
+// Every player of the room, a draw from the battle's generator each frame and one for each skill command: any
+// difference in which command ran in which frame shows in the draws.
+class RoomLevelLogic : public BattleLevelLogic {
+ public:
+  void Update() override {
+    BattleLevelLogic::Update();
+    draws.push_back(Context().random.Next(0, 1000));
+    if (OwnBattle().CurrFrameId() == kFinishFrame) OwnBattle().BattleFinsh(BattleEndReason::Reason_KillAllMonster);
+  }
+  void OnCmdSkill(ActorEntity& actor, uint32_t skillId) override {
+    draws.push_back(Context().random.Next(0, 1000) + static_cast<int32_t>(skillId + actor.ActorID()));
+    skillFrames.push_back(OwnBattle().CurrFrameId());
+  }
+
+  std::vector<int32_t> draws;
+  std::vector<uint32_t> skillFrames;
+
+ protected:
+  bool OnStart(uint32_t, const StartLevelParam&) override {
+    for (uint64_t roleId : kRoles) {
+      auto build = std::make_shared<PlayerCreateParam>();
+      build->HP = 1000;
+      build->roleId = roleId;
+      auto* actor = Context().actorMgr->CreateActorEntity(
+          ActorEntityCreateData::CreatePlayerCreateData(Context(), build, ActorEntitySide::SideAtk), true);
+      Context().input->CreatePlayerCmdMgr(actor->ActorID());
+    }
+    return true;
+  }
+};
+
+struct RelayPlayer {
+  explicit RelayPlayer(uint64_t role) : roleId(role) {}
+  ~RelayPlayer() {
+    if (battle) BattleCoreMgr::DestroyBattle(battle);
+    client.Close();
+  }
+
+  bool StartBattle() {
+    context = BattleCoreMgr::CreateContext(30, 4242);
+    battle = BattleCoreMgr::CreateBattle(*context);
+    input.BindSource(&client, &queue);
+    step.BindSource(&client, &queue);
+    StartLevelParam param;
+    param.LevelType = LevelLogicType::NormalLevelType;
+    param.m_levelID = 1011;
+    auto made = std::make_unique<RoomLevelLogic>();
+    logic = made.get();
+    if (!battle->StartLevel(param, input, step, std::move(made))) return false;
+    return client.SendReadyBattleData(0);
+  }
+  // One engine frame: pump, step, pump again, as the client's host does.
+  void EngineFrame() {
+    client.Update();
+    if (battle && !battle->HasProcessBattleFin()) step.UpdateStep();
+    client.LateUpdate();
+  }
+
+  uint64_t roleId;
+  RelayFrameDataSet queue;
+  BattleClient client;
+  BattleRelayInput input;
+  BattleRelayStep step;
+  std::unique_ptr<BattleContext> context;
+  Battle* battle = nullptr;
+  RoomLevelLogic* logic = nullptr;
+  bool connected = false;
+  bool sawCatchUp = false;
+  bool sawReReady = false;
+};
+
+class RelayBattleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = BattleContext::Driver();
+    BattleContext::Driver(&driver_);
+    LumoGame::ZBattleSocket::Install();
+    relay_.OpenRoom({.roomId = kRoomId, .roomSeq = kRoomSeq, .roleIds = {kRoles.begin(), kRoles.end()}});
+    relay_.Start();
+  }
+  void TearDown() override {
+    relay_.Stop();
+    BattleSockectFactory::SetCreateFunc(nullptr);
+    BattleContext::Driver(previous_);
+  }
+
+  template <class Condition>
+  bool RunUntil(std::vector<std::unique_ptr<RelayPlayer>>& players, Condition condition, int maxFrames = 1200) {
+    for (int i = 0; i < maxFrames; ++i) {
+      driver_.frameCount++;
+      engine::net::Poll();
+      for (auto& player : players) {
+        player->EngineFrame();
+        player->sawCatchUp |= player->client.IsTraceReady();
+        player->sawReReady |= player->client.IsOfflineAndAutoConnecting();
+      }
+      if (condition()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(8));
+    }
+    return condition();
+  }
+
+  RealClockDriver driver_;
+  IBattleCoreDriver* previous_ = nullptr;
+  RelayServer relay_;
+};
+
+TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
+  std::vector<std::unique_ptr<RelayPlayer>> players;
+  for (uint64_t role : kRoles) {
+    auto player = std::make_unique<RelayPlayer>(role);
+    RelayPlayer* raw = player.get();
+    player->client.RegEventHandle(
+        [raw](ClientSocketEventType type, int32_t) { raw->connected = type == ClientSocketEventType::EventConnected; });
+    ASSERT_TRUE(
+        player->client.Connect(1.0f / 60, &player->queue, "127.0.0.1", relay_.Port(), kRoomId, kRoomSeq, role, 2));
+    players.push_back(std::move(player));
+  }
+  ASSERT_TRUE(RunUntil(players, [&] { return std::ranges::all_of(players, &RelayPlayer::connected); }));
+
+  // From now on the link drops one datagram in five and holds one in seven back behind the next; the third
+  // player's link goes silent for two and a half seconds once the battle is under way.
+  std::atomic<uint64_t> sent = 0;
+  std::atomic<int64_t> stallEndsAt = 0;  // steady-clock ticks; 0 while there is no stall
+  auto nowTicks = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
+  relay_.SetLinkHook([&](const RelayDatagram& datagram) {
+    if (datagram.roleId == kRoles[2] && nowTicks() < stallEndsAt) return RelayLinkAction::Drop;
+    const uint64_t n = ++sent;
+    if (n % 5 == 0) return RelayLinkAction::Drop;
+    if (n % 7 == 0) return RelayLinkAction::HoldBack;
+    return RelayLinkAction::Send;
+  });
+  for (auto& player : players) ASSERT_TRUE(player->StartBattle());
+
+  // The first player casts a skill every so often; the relay puts it into the frames of all three.
+  int engineFrames = 0;
+  auto allFinished = [&] {
+    return std::ranges::all_of(players, [](auto& p) { return p->battle->HasProcessBattleFin(); });
+  };
+  ASSERT_TRUE(RunUntil(
+      players,
+      [&] {
+        if (++engineFrames % 15 == 0) {
+          BattleFrameCmd skill = FProtoUtil::BuildFrameCmdData(FrameCmdType::FRAME_CMD_SKILL);
+          skill.Data.Skill()->SkillID = kSkillId;
+          players[0]->client.SendFrameCmdData(skill);
+        }
+        if (stallEndsAt == 0 && players[2]->battle->CurrFrameId() >= 30) {
+          stallEndsAt =
+              nowTicks() +
+              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::milliseconds(2500)).count();
+        }
+        return allFinished();
+      },
+      3000));
+  // The relay goes on making frames after the battles have ended.
+  const uint32_t endFrame = relay_.ServerFrame(kRoomId);
+  EXPECT_TRUE(RunUntil(players, [&] { return relay_.ServerFrame(kRoomId) > endFrame + 5; }));
+
+  EXPECT_TRUE(players[2]->sawReReady) << "the silent link never made the third client ready again";
+  EXPECT_TRUE(players[2]->sawCatchUp) << "the third client never caught up";
+  const RoomLevelLogic& first = *players[0]->logic;
+  EXPECT_FALSE(first.skillFrames.empty());
+  for (size_t i = 1; i < players.size(); ++i) {
+    EXPECT_EQ(players[i]->battle->CurrFrameId(), players[0]->battle->CurrFrameId()) << "player " << i;
+    EXPECT_EQ(players[i]->logic->skillFrames, first.skillFrames) << "player " << i;
+    EXPECT_EQ(players[i]->logic->draws, first.draws) << "player " << i;
+  }
+}
+
+TEST(RelayRoomsTest, OnlyTheRoomsPlayersJoinAndOnlyFromTheirAddress) {
+  RelayRooms rooms;
+  rooms.Open({.roomId = kRoomId, .roomSeq = kRoomSeq, .roleIds = {kRoles[0]}}, 0);
+  auto login = [&](uint32_t seq, uint64_t role, const BattleEndPoint& from) {
+    CSRelayPkg pkg = FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(RelayCmd::RelayLoginRoomReq));
+    *pkg.Body.RelayLoginRoomReq() = {.RoomInfo = {.RoomID = kRoomId, .RoomSeq = seq}, .RoleID = role};
+    std::vector<uint8_t> bytes(512);
+    PbWriteBuf writer(bytes.data(), 512);
+    EXPECT_EQ(pkg.pack(writer), 0);
+    std::vector<RelayDatagram> out;
+    rooms.OnDatagram(bytes.data(), static_cast<size_t>(writer.getUsedSize()), from, 0, out);
+    EXPECT_EQ(out.size(), 1u);
+    CSRelayPkg answer;
+    PbReadBuf reader(out.at(0).bytes.data(), static_cast<int32_t>(out.at(0).bytes.size()));
+    EXPECT_EQ(answer.unpack(reader), 0);
+    return answer.Body.RelayLoginRoomRes()->Ret;
+  };
+  const BattleEndPoint at{"127.0.0.1", 4000};
+  EXPECT_EQ(login(kRoomSeq + 1, kRoles[0], at), RelayRooms::kErrNoRoom);
+  EXPECT_EQ(login(kRoomSeq, kRoles[1], at), RelayRooms::kErrNoRoom);
+  EXPECT_EQ(login(kRoomSeq, kRoles[0], at), 0u);
+
+  // A ready request from another address is not the player's: the room stays waiting and nothing is answered.
+  CSRelayPkg ready = FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(RelayCmd::ReadyBattleReq));
+  *ready.Body.ReadyBattleReq() = {.RoomInfo = {.RoomID = kRoomId, .RoomSeq = kRoomSeq}, .RoomPlayerID = 0};
+  std::vector<uint8_t> bytes(512);
+  PbWriteBuf writer(bytes.data(), 512);
+  ASSERT_EQ(ready.pack(writer), 0);
+  std::vector<RelayDatagram> out;
+  rooms.OnDatagram(bytes.data(), static_cast<size_t>(writer.getUsedSize()), {"127.0.0.1", 4001}, 0, out);
+  EXPECT_TRUE(out.empty());
+  rooms.Tick(1, out);
+  EXPECT_EQ(rooms.ServerFrame(kRoomId), 0u);
+  rooms.OnDatagram(bytes.data(), static_cast<size_t>(writer.getUsedSize()), at, 0, out);
+  ASSERT_EQ(out.size(), 1u);
+  rooms.Tick(1, out);
+  EXPECT_GT(rooms.ServerFrame(kRoomId), 0u);
+}
+
+}  // namespace
+}  // namespace devserver

@@ -1,0 +1,213 @@
+#include "devserver/RelayRooms.h"
+
+#include <algorithm>
+
+#include "BattleCore/kernel/FProtoUtil.h"
+
+namespace devserver {
+
+using BattleCore::BattleEndPoint;
+using BattleCore::CSRelayPkg;
+using BattleCore::RelayCmd;
+
+namespace {
+
+CSRelayPkg Make(RelayCmd cmd) { return BattleCore::FProtoUtil::CreateRelayPkg(static_cast<uint8_t>(cmd)); }
+
+}  // namespace
+
+void RelayRooms::Open(const RelayRoomSetup& setup, double now) {
+  Room room;
+  room.setup = setup;
+  room.setup.frameRate = std::max(1, setup.frameRate);
+  room.nextFrameAt = now;
+  for (size_t i = 0; i < setup.roleIds.size(); ++i) {
+    room.players.push_back({.roleId = setup.roleIds[i], .playId = static_cast<uint8_t>(i)});
+  }
+  rooms_[setup.roomId] = std::move(room);
+}
+
+void RelayRooms::Close(uint32_t roomId, std::vector<RelayDatagram>& out) {
+  auto found = rooms_.find(roomId);
+  if (found == rooms_.end() || found->second.status == RelayRoomStatus::Finished) return;
+  Room& room = found->second;
+  room.status = RelayRoomStatus::Finished;
+  CSRelayPkg pkg = Make(RelayCmd::RelayNotifyNeedReReady);
+  auto& notify = *pkg.Body.RelayNotifyNeedReReady();
+  notify.RoomInfo = InfoOf(room);
+  notify.Status = static_cast<int32_t>(room.status);
+  notify.AllPlayerInfo = PlayersOf(room);
+  for (const Player& player : room.players) {
+    if (player.at) Send(pkg, *player.at, player.roleId, out);
+  }
+}
+
+bool RelayRooms::IsOpen(uint32_t roomId) const {
+  auto found = rooms_.find(roomId);
+  return found != rooms_.end() && found->second.status != RelayRoomStatus::Finished;
+}
+
+size_t RelayRooms::OpenCount() const {
+  return static_cast<size_t>(std::ranges::count_if(
+      rooms_, [](const auto& entry) { return entry.second.status != RelayRoomStatus::Finished; }));
+}
+
+uint32_t RelayRooms::ServerFrame(uint32_t roomId) const {
+  auto found = rooms_.find(roomId);
+  return found == rooms_.end() ? 0 : static_cast<uint32_t>(found->second.frames.size());
+}
+
+void RelayRooms::OnDatagram(const uint8_t* bytes, size_t length, const BattleEndPoint& from, double now,
+                            std::vector<RelayDatagram>& out) {
+  CSRelayPkg pkg;
+  PbReadBuf reader(bytes, static_cast<int32_t>(length));
+  if (pkg.unpack(reader) != 0) return;
+  if (const auto* login = pkg.Body.RelayLoginRoomReq()) return OnLogin(*login, from, out);
+  if (const auto* ready = pkg.Body.ReadyBattleReq()) return OnReady(*ready, from, now, out);
+  if (const auto* sync = pkg.Body.RelaySyncFrameDataReq()) return OnSync(*sync, from);
+}
+
+RelayRooms::Room* RelayRooms::FindRoom(const BattleCore::CSRelayRoomInfo& info) {
+  auto found = rooms_.find(info.RoomID);
+  if (found == rooms_.end() || found->second.setup.roomSeq != info.RoomSeq) return nullptr;
+  return &found->second;
+}
+
+// Only the address that joined as a player may speak for it.
+RelayRooms::Player* RelayRooms::FindSender(Room& room, uint8_t playId, const BattleEndPoint& from) {
+  if (playId >= room.players.size()) return nullptr;
+  Player& player = room.players[playId];
+  return player.at && *player.at == from ? &player : nullptr;
+}
+
+void RelayRooms::OnLogin(const BattleCore::CSRelayLoginRoomReq& req, const BattleEndPoint& from,
+                         std::vector<RelayDatagram>& out) {
+  CSRelayPkg pkg = Make(RelayCmd::RelayLoginRoomRes);
+  auto& res = *pkg.Body.RelayLoginRoomRes();
+  res.RoomInfo = req.RoomInfo;
+  Room* room = FindRoom(req.RoomInfo);
+  Player* player = nullptr;
+  if (room && room->status != RelayRoomStatus::Finished) {
+    auto found = std::ranges::find(room->players, req.RoleID, &Player::roleId);
+    if (found != room->players.end()) player = &*found;
+  }
+  if (!player) {
+    res.Ret = kErrNoRoom;
+    return Send(pkg, from, 0, out);
+  }
+  player->at = from;
+  res.AllPlayerInfo = PlayersOf(*room);
+  res.SlowMode = room->setup.slowMode ? 1 : 0;
+  Send(pkg, from, player->roleId, out);
+}
+
+void RelayRooms::OnReady(const BattleCore::CSRelayReadyBattleReq& req, const BattleEndPoint& from, double now,
+                         std::vector<RelayDatagram>& out) {
+  Room* room = FindRoom(req.RoomInfo);
+  Player* player = room ? FindSender(*room, req.RoomPlayerID, from) : nullptr;
+  if (!player) return;
+  const auto serverFrame = static_cast<uint32_t>(room->frames.size());
+  player->ready = true;
+  player->acked = std::min(req.ClientFrameId, serverFrame);
+  const bool allReady = std::ranges::all_of(room->players, &Player::ready);
+  if (room->status == RelayRoomStatus::WaitPlayers && allReady) {
+    room->status = RelayRoomStatus::Running;
+    room->nextFrameAt = now;
+  }
+  CSRelayPkg pkg = Make(RelayCmd::ReadyBattleRes);
+  auto& res = *pkg.Body.ReadyBattleRes();
+  res.RoomInfo = InfoOf(*room);
+  res.Status = static_cast<int32_t>(room->status);
+  res.ClientFrameId = player->acked;
+  res.ServerFrameId = serverFrame;
+  res.AllPlayerInfo = PlayersOf(*room);
+  Send(pkg, from, player->roleId, out);
+}
+
+void RelayRooms::OnSync(const BattleCore::CSRelaySyncFrameDataReq& req, const BattleEndPoint& from) {
+  Room* room = FindRoom(req.RoomInfo);
+  Player* player = room ? FindSender(*room, req.RoomPlayerID, from) : nullptr;
+  if (!player || room->status != RelayRoomStatus::Running) return;
+  const auto serverFrame = static_cast<uint32_t>(room->frames.size());
+  player->acked = std::max(player->acked, std::min(req.RevClientFrameID, serverFrame));
+  for (const BattleCore::BattleFrameCmd& cmd : req.FrameData.FrameCmd) {
+    if (player->pending.size() < kMaxPendingCmds) player->pending.push_back(cmd);
+  }
+}
+
+void RelayRooms::Tick(double now, std::vector<RelayDatagram>& out) {
+  for (auto& [id, room] : rooms_) {
+    if (room.status != RelayRoomStatus::Running) continue;
+    const double step = 1.0 / room.setup.frameRate;
+    bool made = false;
+    while (now >= room.nextFrameAt) {
+      MakeFrame(room);
+      room.nextFrameAt += step;
+      made = true;
+    }
+    if (!made) continue;
+    for (const Player& player : room.players) {
+      if (player.ready && player.at) Broadcast(room, player, out);
+    }
+  }
+}
+
+void RelayRooms::MakeFrame(Room& room) {
+  BattleCore::CSRelaySyncOneFrameData frame;
+  frame.FrameID = static_cast<uint32_t>(room.frames.size() + 1);
+  for (Player& player : room.players) {
+    BattleCore::CSRelayOnePlayerFrameCmd cmds;
+    cmds.PlayerID = player.playId;
+    cmds.FrameCmd = std::move(player.pending);
+    player.pending.clear();
+    frame.PlayerFrameData.push_back(std::move(cmds));
+  }
+  room.frames.push_back(std::move(frame));
+}
+
+// The frames after the player's acknowledgement, as many as fit: a lost broadcast is repeated by the next one.
+void RelayRooms::Broadcast(const Room& room, const Player& player, std::vector<RelayDatagram>& out) {
+  const auto serverFrame = static_cast<uint32_t>(room.frames.size());
+  if (player.acked >= serverFrame) return;
+  CSRelayPkg pkg = Make(RelayCmd::RelayBroadcastFrameData);
+  auto& data = *pkg.Body.RelayBroadcastFrameData();
+  data.RoomInfo = InfoOf(room);
+  data.SvrFrameId = serverFrame;
+  std::vector<uint8_t> bytes;
+  std::vector<uint8_t> fitting;
+  for (uint32_t id = player.acked + 1; id <= serverFrame && data.FrameList.size() < kMaxFramesPerBroadcast; ++id) {
+    data.FrameList.push_back(room.frames[id - 1]);
+    if (!Pack(pkg, bytes) || bytes.size() > kMaxDatagram) break;
+    fitting = bytes;
+  }
+  if (!fitting.empty()) out.push_back({*player.at, std::move(fitting), player.roleId});
+}
+
+BattleCore::CSRelayRoomInfo RelayRooms::InfoOf(const Room& room) {
+  return {.RoomID = room.setup.roomId, .RoomSeq = room.setup.roomSeq};
+}
+
+BattleCore::CSRelayRoomAllPlayerInfo RelayRooms::PlayersOf(const Room& room) {
+  BattleCore::CSRelayRoomAllPlayerInfo all;
+  for (const Player& player : room.players) {
+    all.PlayerInfo.push_back(
+        {.RoleID = player.roleId, .PlayId = player.playId, .Status = static_cast<uint8_t>(player.ready ? 1 : 0)});
+  }
+  return all;
+}
+
+bool RelayRooms::Pack(const CSRelayPkg& pkg, std::vector<uint8_t>& bytes) {
+  bytes.assign(4096, 0);
+  PbWriteBuf writer(bytes.data(), static_cast<int32_t>(bytes.size()));
+  if (pkg.pack(writer) != 0) return false;
+  bytes.resize(static_cast<size_t>(writer.getUsedSize()));
+  return true;
+}
+
+void RelayRooms::Send(const CSRelayPkg& pkg, const BattleEndPoint& to, uint64_t roleId,
+                      std::vector<RelayDatagram>& out) {
+  std::vector<uint8_t> bytes;
+  if (Pack(pkg, bytes)) out.push_back({to, std::move(bytes), roleId});
+}
+
+}  // namespace devserver

@@ -1,0 +1,69 @@
+#pragma once
+
+// The battle relay on loopback: one UDP socket for every room, a timer that makes frames at each room's rate, and
+// a link hook through which tests lose, hold back and reorder the datagrams the relay sends.
+
+#include <array>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "devserver/RelayRooms.h"
+
+namespace devserver {
+
+// What the link does with one datagram on its way to a client.
+enum class RelayLinkAction { Send, Drop, HoldBack };
+
+class RelayServer {
+ public:
+  // Decides the fate of each outgoing datagram; a held-back one goes out after the next one that is sent.
+  using LinkHook = std::function<RelayLinkAction(const RelayDatagram&)>;
+
+  // Binds 127.0.0.1 at once; `port` 0 picks a free one. Throws when the port cannot be bound.
+  explicit RelayServer(uint16_t port = 0);
+  ~RelayServer();
+  RelayServer(const RelayServer&) = delete;
+  RelayServer& operator=(const RelayServer&) = delete;
+
+  uint16_t Port() const { return port_; }
+  void Start();  // serves on a thread of its own until Stop or destruction
+  void Stop();
+
+  void OpenRoom(const RelayRoomSetup& setup);
+  void CloseRoom(uint32_t roomId);
+  bool IsRoomOpen(uint32_t roomId);
+  size_t OpenRoomCount();
+  uint32_t ServerFrame(uint32_t roomId);
+  void SetLinkHook(LinkHook hook);
+
+ private:
+  double Now() const;
+  void Receive();
+  void ScheduleTick();
+  void SendAll(std::vector<RelayDatagram>& out);
+  void SendOne(const RelayDatagram& datagram);
+
+  boost::asio::io_context io_;
+  boost::asio::ip::udp::socket socket_;
+  boost::asio::steady_timer tick_;
+  uint16_t port_ = 0;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::array<uint8_t, 65536> inbox_{};
+  boost::asio::ip::udp::endpoint sender_;
+
+  std::mutex mutex_;  // guards what follows: tests open rooms and set the hook from their own thread
+  RelayRooms rooms_;
+  LinkHook hook_;
+  std::vector<RelayDatagram> heldBack_;
+
+  std::thread thread_;
+};
+
+}  // namespace devserver
