@@ -7,6 +7,7 @@
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -49,7 +50,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ShaderVariantPreloadMgr::Instance());
   AddLogicSys(EffectSys::Instance());
   AddLogicSys(ActorManager::Instance());
-  // TODO(battle-view): AddLogicSys(CollectItemMgr::Instance());
+  AddLogicSys(CollectItemMgr::Instance());
   AddLogicSys(InPutSys::Instance());
   AddLogicSys(BattleSys::Instance());
   AddLogicSys(BattleCoreSys::Instance());

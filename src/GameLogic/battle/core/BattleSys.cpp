@@ -14,6 +14,7 @@
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -522,7 +523,7 @@ void BattleSys::StopBattleDelayTime(int32_t reason) {
     m_battleEndTimer = GameTimerMgr::Instance().CreateOnceTimer("StopBattleDelayTime", delay,
                                                                 {this, [this, reason] { StopBattle(reason); }});
   }
-  // TODO(battle-view): CollectItemMgr.StartCollectItemEndAnim().
+  CollectItemMgr::Instance().StartCollectItemEndAnim();
 }
 
 void BattleSys::OnFinLevelFailed(const net::ProtoResult* result) {
