@@ -138,6 +138,7 @@ BattleSys::BattleSys() : m_levelMgr(std::make_unique<LevelMgr>()) {
 
 BattleSys::~BattleSys() {
   if (GetLevelBattleHost() == this) SetLevelBattleHost(nullptr);
+  if (InPutSys::HasInstance() && InPutSys::Instance().Battle() == this) InPutSys::Instance().SetBattle(nullptr);
 }
 
 bool BattleSys::OnInit() {
@@ -150,7 +151,19 @@ bool BattleSys::OnInit() {
   // TODO(relay): the kernel's BattleSockectFactory creates ZBattleSocket's sockets.
   SetLevelBattleHost(this);
   BattleCoreSys::Instance().SetSession(this);
+  InPutSys::Instance().SetBattle(this);
   return true;
+}
+
+bool BattleSys::IsLevelLoaded() const { return m_isInBattle && m_levelMgr->Status() == LevelStatus::StatusLoaded; }
+
+engine::Camera* BattleSys::BattleCamera() const {
+  CameraMgr* mgr = GetCameraMgr();
+  return mgr ? mgr->Camera() : nullptr;
+}
+
+void BattleSys::SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) {
+  BattleCoreSys::Instance().SetRuntimeInput(move, dir);
 }
 
 void BattleSys::CreateRoots() {
