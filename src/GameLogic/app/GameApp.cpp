@@ -14,6 +14,7 @@
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/input/EditorTouchMove.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
@@ -105,7 +106,7 @@ void GameApp::RegistAllSystem() {
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
   if (GameRuntime::IsSkillEditor()) {
-    // TODO(battle-view): AddLogicSys(SkillEditorCameraMgr::Instance());
+    AddLogicSys(SkillEditorCameraMgr::Instance());
   }
 }
 
