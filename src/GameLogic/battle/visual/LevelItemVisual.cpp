@@ -316,7 +316,9 @@ bool ItemArrowCtrl::IsArrowOutScreen(const engine::Vec3& position) const {
   engine::Vec2 viewport(0.5f);
   if (m_toViewport) {
     viewport = m_toViewport(position);
-  } else if (CameraMgr* mgr = BattleSys::Instance().GetCameraMgr(); mgr && mgr->Camera()) {
+  } else if (CameraMgr* mgr = BattleSys::Instance().GetCameraMgr();
+             mgr && mgr->Camera() && engine::Screen::Width() > 0 && engine::Screen::Height() > 0) {
+    // A screen without size has no edge to point at.
     engine::Vec3 screen = mgr->Camera()->WorldToScreenPoint(position);
     viewport = engine::Vec2(screen.x / static_cast<float>(engine::Screen::Width()),
                             screen.y / static_cast<float>(engine::Screen::Height()));
