@@ -15,6 +15,7 @@
 #include "BattleCore/levels/map/LevelMapCtrl.h"
 #include "Engine/EngineTest.h"
 #include "Engine/scene/Node.h"
+#include "Engine/testing/UiDriver.h"
 #include "Engine/ui/UiCommon.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
@@ -160,6 +161,8 @@ TEST_F(BattleMapVisualsTest, TheMapAndItsCollectiblesShowWhereTheKernelPutsThemA
     if (!visual->IsCollectAnim() && visual->Entity()->ItemState == 1) ExpectItemAtKernel(*visual);
   }
   for (const auto& entity : items->Items()) EXPECT_NE(entity->visual, nullptr);
+  engine::testing::UiDriver driver{world};
+  EXPECT_NE(driver.Screenshot("battle-1011", {750, 1334}), nullptr);
 
   session->LeaveBattle(false);
   world.Step(90);  // effects play out their delayed destruction
