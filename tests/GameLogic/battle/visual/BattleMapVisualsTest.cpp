@@ -37,7 +37,12 @@
 #include "replay/ReplayRun.h"
 
 namespace LumoGame {
+namespace testing {
+void ResetBattleTables();
+}
 namespace {
+
+using testing::ResetBattleTables;
 
 constexpr uint32_t kLevel = 1011;
 
@@ -60,6 +65,8 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     ZResources::RegistImp(std::make_shared<SyncResources>());
     UISys::Instance().OnInit();
     ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
+    // Tables another test read from its own rows are dropped.
+    ResetBattleTables();
     core = &testing::ContentBattleCore();
     session = &BattleSys::Instance();
     session->OnInit();
