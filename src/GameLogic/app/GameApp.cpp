@@ -8,6 +8,7 @@
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/home/unlock/UnlockUIController.h"
+#include "GameLogic/input/EditorTouchMove.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -52,7 +54,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ShaderVariantPreloadMgr::Instance());
   AddLogicSys(EffectSys::Instance());
   AddLogicSys(ActorManager::Instance());
-  // TODO(battle-view): AddLogicSys(CollectItemMgr::Instance());
+  AddLogicSys(CollectItemMgr::Instance());
   AddLogicSys(InPutSys::Instance());
   AddLogicSys(BattleSys::Instance());
   AddLogicSys(BattleCoreSys::Instance());
@@ -107,7 +109,7 @@ void GameApp::RegistAllSystem() {
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
   if (GameRuntime::IsSkillEditor()) {
-    // TODO(battle-view): AddLogicSys(SkillEditorCameraMgr::Instance());
+    AddLogicSys(SkillEditorCameraMgr::Instance());
   }
 }
 

@@ -43,6 +43,7 @@ class InPutSys : public BaseLogicSys<InPutSys> {
   void SetMoveCtrlUI(IUICtrlMove* ctrl) { m_moveCtrlUI = ctrl; }
   IUICtrlMove* MoveCtrlUI() const { return m_moveCtrlUI; }
   void SetBattle(IInputBattle* battle) { m_battle = battle; }
+  IInputBattle* Battle() const { return m_battle; }
   // The skill editor's camera, used while the editor runs.
   void SetEditorCamera(engine::Camera* camera) { m_editorCamera = camera; }
 

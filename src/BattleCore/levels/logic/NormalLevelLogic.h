@@ -61,6 +61,9 @@ class NormalLevelLogic : public BattleLevelLogic {
   static bool CrossViewEdge(const TSVector2& pointOne, const TSVector2& pointTwo, const TSVector2& min,
                             const TSVector2& max, TSVector& reflectNormal);
   FP BattleEndTime() const { return m_battleEndTime; }
+  // Read-only views for the presentation's checks.
+  const LevelCollectItemMgr* CollectItems() const { return m_collectItemMgr.get(); }
+  const LevelMapCtrl* MapCtrl() const { return m_mapCtrl.get(); }
 
  protected:
   bool OnInit() override;

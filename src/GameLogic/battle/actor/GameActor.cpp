@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "Engine/scene/World.h"
+#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorModelLoader.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
+#include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "Support/Format.h"
 
@@ -56,6 +59,17 @@ bool GameActor::IsBoss() const { return m_bindEntity && m_bindEntity->IsBoss(); 
 bool GameActor::IsWorldBoss() const { return m_bindEntity && m_bindEntity->IsWorldBoss(); }
 
 void GameActor::OnEntityEvent(int32_t eventId) { m_entityEvent.SendEvent(eventId, eventId); }
+
+engine::Transform* GameActor::GetDummyPoint(BattleCore::DummyPoint point) const {
+  engine::Node* display = m_displayGo.Get();
+  auto name = BattleCore::AvatarDefine::GetDummyPointName(point);
+  if (!display || !name) return nullptr;
+  return ZEngineUtil::FindChildByName(&display->GetTransform(), *name);
+}
+
+engine::Vec3 GameActor::KernelForward() const {
+  return m_bindEntity ? TsToVec(m_bindEntity->transform->forward()) : engine::Vec3(0, 0, 1);
+}
 
 engine::Node& GameActor::CreateLogicObject() { return engine::World::Current().CreateNode("GameActor"); }
 

@@ -14,6 +14,7 @@
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/battle/actor/ActorEvent.h"
 #include "GameLogic/battle/actor/ActorTypes.h"
+#include "GameLogic/battle/effect/EffectPos.h"
 #include "GameLogic/core/ZLogger.h"
 #include "Support/Ref.h"
 #include "Support/TypeName.h"
@@ -27,7 +28,7 @@ namespace LumoGame {
 class ActorAnimator;
 class ActorDisplayCmpt;
 
-class GameActor : public BattleCore::IEntityVisual, public lumo::Tracked {
+class GameActor : public BattleCore::IEntityVisual, public IEffectActor, public lumo::Tracked {
  public:
   GameActor();
   ~GameActor() override;
@@ -68,7 +69,11 @@ class GameActor : public BattleCore::IEntityVisual, public lumo::Tracked {
   ActorEventDispatcher& EntityEvent() { return m_entityEvent; }
   int32_t ActorSide() const;
   void SetVisible(bool visible);
-  bool IsModelVisible() const { return true; }
+  bool IsModelVisible() const override { return true; }
+  // Effects: an attach point of the model (a child of the display named after the point's bone), and the
+  // kernel's facing.
+  engine::Transform* GetDummyPoint(BattleCore::DummyPoint point) const override;
+  engine::Vec3 KernelForward() const override;
   engine::Vec3 Position() const;
   engine::Vec3 Forward() const;
   bool IsCtrlActor() const { return m_isCtrlActor; }

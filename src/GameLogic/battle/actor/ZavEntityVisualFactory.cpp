@@ -7,7 +7,10 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelLogicVisual.h"
+#include "GameLogic/battle/visual/ActorBattleCameraVisual.h"
 #include "GameLogic/battle/visual/BulletVisual.h"
+#include "GameLogic/battle/visual/CollectItemVisual.h"
+#include "GameLogic/battle/visual/LevelItemVisual.h"
 #include "GameLogic/core/GameTime.h"
 
 namespace LumoGame {
@@ -30,12 +33,14 @@ void ZavEntityVisualFactory::Init() {
         EntityTypeDefine::EntityShadowPlayer, EntityTypeDefine::EntitySummonPet}) {
     RegFactory(Type(type), &CreateActorVisual, &FreeActorVisual);
   }
-  // TODO(battle-view): 8 EntityMapItem (LevelItemVisual), 11 EntityMapCollectItem (CollectItemMgr) and
-  // 15 EntityBattleCamera (ActorBattleCameraVisuall) take their rows here, in this order.
+  RegFactory(Type(EntityTypeDefine::EntityMapItem), &LevelItemVisual::AllocVisual, &LevelItemVisual::FreeVisual);
+  RegFactory(Type(EntityTypeDefine::EntityMapCollectItem), &CollectItemMgr::AllocVisual, &CollectItemMgr::FreeVisual);
+  RegFactory(Type(EntityTypeDefine::EntityBattleCamera), &ActorBattleCameraVisuall::AllocVisual,
+             &ActorBattleCameraVisuall::FreeVisual);
   RegFactory(Type(EntityTypeDefine::EntityNpc), &CreateActorVisual, &FreeActorVisual);
   for (const auto& bullet : BulletVisualRegistry::Factories()) RegFactory(bullet.typeId, bullet.alloc, bullet.free);
   RegFactory(Type(EntityTypeDefine::BattleLevelLogic), &CreateBattleLevelLogicVisual, &DestroyBattleLevelLogicVisual);
-  // TODO(battle): 14 EntityLevelMapCtrl (LevelMapVisual).
+  RegFactory(Type(EntityTypeDefine::EntityLevelMapCtrl), &LevelMapVisual::AllocVisual, &LevelMapVisual::FreeVisual);
 }
 
 void ZavEntityVisualFactory::ApplyEntityVisualFactoru(BattleCore::EntityVisualFactory& factory) {

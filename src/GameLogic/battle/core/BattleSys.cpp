@@ -20,6 +20,7 @@
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battle/relay/ZBattleSocket.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -142,6 +143,7 @@ BattleSys::BattleSys()
 
 BattleSys::~BattleSys() {
   if (GetLevelBattleHost() == this) SetLevelBattleHost(nullptr);
+  if (InPutSys::HasInstance() && InPutSys::Instance().Battle() == this) InPutSys::Instance().SetBattle(nullptr);
 }
 
 bool BattleSys::OnInit() {
@@ -154,7 +156,19 @@ bool BattleSys::OnInit() {
   ZBattleSocket::Install();
   SetLevelBattleHost(this);
   BattleCoreSys::Instance().SetSession(this);
+  InPutSys::Instance().SetBattle(this);
   return true;
+}
+
+bool BattleSys::IsLevelLoaded() const { return m_isInBattle && m_levelMgr->Status() == LevelStatus::StatusLoaded; }
+
+engine::Camera* BattleSys::BattleCamera() const {
+  CameraMgr* mgr = GetCameraMgr();
+  return mgr ? mgr->Camera() : nullptr;
+}
+
+void BattleSys::SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) {
+  BattleCoreSys::Instance().SetRuntimeInput(move, dir);
 }
 
 void BattleSys::CreateRoots() {
@@ -532,7 +546,7 @@ void BattleSys::StopBattleDelayTime(int32_t reason) {
     m_battleEndTimer = GameTimerMgr::Instance().CreateOnceTimer("StopBattleDelayTime", delay,
                                                                 {this, [this, reason] { StopBattle(reason); }});
   }
-  // TODO(battle-view): CollectItemMgr.StartCollectItemEndAnim().
+  CollectItemMgr::Instance().StartCollectItemEndAnim();
 }
 
 void BattleSys::OnFinLevelFailed(const net::ProtoResult* result) {

@@ -21,6 +21,7 @@
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/ILogicSys.h"
+#include "GameLogic/input/InPutSys.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/PvpMatch.h"
@@ -58,6 +59,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
                   public ILevelBattleHost,
                   public IBattleSession,
                   public IRelayBattleSession,
+                  public IInputBattle,
                   public lumo::Tracked {
  public:
   BattleSys();
@@ -174,6 +176,13 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   std::vector<std::pair<uint32_t, uint32_t>> GetPlayerSkillParams() const override;
   void SaveRecordFile(const net::CSLevelFinStageClientData& data) override;
 
+  // What the input system asks of the battle.
+  bool IsLevelLoaded() const override;
+  engine::Camera* BattleCamera() const override;
+  void SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) override;
+  // TODO(god-tree): a tap on the map places a build in the god-tree mode.
+  void OnClickScreen(const engine::Vec3& worldPos) override {}
+
   // Developer commands.
   void AddBattleGM(const std::string& line);
   const std::vector<std::string>& GetBattleGMList() const { return m_battleGMList; }
@@ -185,7 +194,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsWuGuanZhengBa() const override { return ChapterTypeIs(5); }
   bool IsMysticalGrotto() const { return ChapterTypeIs(6); }
   bool IsXianDaoXunDan() const override { return ChapterTypeIs(7); }
-  bool IsGodTree() const { return ChapterTypeIs(8); }
+  bool IsGodTree() const override { return ChapterTypeIs(8); }
   bool IsPvp() const { return false; }
   bool IsMiJing() const { return false; }
   bool IsForever() const { return false; }

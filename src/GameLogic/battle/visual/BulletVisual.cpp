@@ -13,6 +13,8 @@
 #include "GameBase/script/ZScriptBehaviour.h"
 #include "GameBase/util/ZEngineUtil.h"
 #include "GameBase/util/ZTransform.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/effect/EffectSortingHelper.h"
 #include "GameLogic/battle/visual/LineEffectSetup.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -199,7 +201,9 @@ void ShootPointBulletVisual::OnCreate() {
   SetDelayShowTime(m_info ? m_info->m_delayShowTime.AsFloat() : 0);
   SetDestroyAnimTime(m_info ? m_info->m_showDestroyAnimTime.AsFloat() : 0);
   m_curSkillNotEffectByAttr = m_typed->SkillNotEffectByAttr();
-  // TODO(battle-view): the bound actor's client view (ActorManager::GetActorByEntity) anchors the local trail.
+  // The bound actor's view anchors a local trail, so the trail moves with the actor.
+  GameActor* bound = ActorManager::Instance().GetActorByEntity(m_typed->BindActor());
+  m_bindActorTrans = !GameActor::IsNull(bound) ? bound->LogicObj() : nullptr;
   BattleCore::ActorEntity* caster = m_typed->GetCaster();
   bool force = caster && (caster->IsBoss() || caster->ActorType() == BattleCore::ActorEntityType::eGamePlayer);
   if (m_info) LoadEffect(*m_info, force);

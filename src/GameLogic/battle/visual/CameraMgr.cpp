@@ -3,6 +3,7 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -77,8 +78,8 @@ void CameraMgr::OnPlayerDestroy(lumo::Tracked* player) {
 }
 
 void CameraFirstLateUpdate::OnLateUpdate() {
-  // TODO(battle): when BattleSys has a level manager, LevelMgr::ScrollSceneGoUpdate() moves the scrolling
-  // background here, before every other system's late update.
+  // The scrolling background moves here, before every other system's late update.
+  BattleSys::Instance().GetLevelMgr().ScrollSceneGoUpdate();
 }
 
 }  // namespace LumoGame
