@@ -5,6 +5,7 @@
 #include "Engine/render/SortingLayers.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/ActorSorting.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/core/BattleSys.h"
 
@@ -50,16 +51,6 @@ int32_t ActorSortingHelper::RefreshActorModelSorting(GameActor& actor) {
   return order;
 }
 
-void ActorSortingHelper::HandelOverstep(GameActor& actor) {
-  // Re-sorting the others may overflow again: one renumbering at a time, never nested.
-  static bool running = false;
-  if (running) return;
-  running = true;
-  // TODO(battle-view): ActorSortingMgr records the base position of the overflow.
-  for (GameActor* other : ActorManager::Instance().GetAllActor()) {
-    if (other != &actor) other->ResetOrder();
-  }
-  running = false;
-}
+void ActorSortingHelper::HandelOverstep(GameActor& actor) { ActorSortingMgr::Instance().HandelOverstep(actor); }
 
 }  // namespace LumoGame

@@ -45,6 +45,15 @@ class ActorSortingHelper {
   static int32_t RefreshActorModelSorting(class GameActor& actor);
   // Every actor sorts afresh.
   static void HandelOverstep(class GameActor& actor);
+
+  // Objects that are not actors: drops, level items and effects.
+  static int32_t GetBeginOrder(const engine::Node& obj);
+  static void InitActorModelSorting(engine::Node* obj, int32_t sortingLayerId);
+  static void RefreshActorModelSorting(engine::Node* obj, int32_t sortingLayerId);
+  // The object's sorting group, added when missing, takes the layer and the order.
+  static void SetOrder(engine::Node* obj, int32_t order, int32_t sortingLayerId);
+  // Puts an effect's recorded renderers on the layer its skill asks for (a SkillEffectSortlayer).
+  static void RefreshEffectOrder(engine::Node* effect, int32_t sortLayer);
 };
 
 }  // namespace LumoGame

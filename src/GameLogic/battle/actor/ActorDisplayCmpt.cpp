@@ -15,6 +15,8 @@
 
 namespace LumoGame {
 
+bool ActorDisplayInfo::IsBattleMount() const { return ActorBattleHooks::IsInBattle() && IsMount(); }
+
 namespace {
 
 constexpr int32_t kMaleDefaultBodyID = 14;

@@ -47,6 +47,10 @@ class ActorDisplayInfo {
   const ResDef::ModelConfig* RightFaBaoCfg = nullptr;
   uint32_t MountIndex = 0;
 
+  bool IsMount() const { return HorseModelCfg != nullptr; }
+  // Rides in a running battle.
+  bool IsBattleMount() const;
+
  private:
   // Looks every id up again and marks the models dirty.
   void Resolve(bool player);
