@@ -277,6 +277,10 @@ void ActorDisplayCmpt::OnVisibleChgToModel(ModelType type, bool show) {
   if (ActorModelInterface* model = GetModel(type)) model->OnVisibleChg(show);
 }
 
+float ActorDisplayCmpt::GetHpBarHeight() const {
+  return m_displayInfo.BodyModelCfg ? m_displayInfo.BodyModelCfg->CapsuleHeight : 0.0f;
+}
+
 void ActorDisplayCmpt::RefreshStaticDummyPos() {
   GameActor* actor = OwnActor();
   if (!actor || !actor->DisplayRoot()) return;

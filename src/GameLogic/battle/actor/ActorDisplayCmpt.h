@@ -72,6 +72,8 @@ class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
   bool IsLoading() const { return m_isLoading; }
 
   void OnVisibleChg(bool visible);
+  // The body's capsule height, 0 without a body.
+  float GetHpBarHeight() const;
   void OnVisibleChgToModel(ModelType type, bool show);
   // Places the static attach points from the body row.
   void RefreshStaticDummyPos();

@@ -9,6 +9,7 @@
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorStateVisual.h"
+#include "GameLogic/battle/actor/HpBar.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
@@ -69,7 +70,8 @@ void GamePlayer::OnEnterMap() {
   // TODO(battle-buff-visuals): BuffVisualCmpt; TODO(battle): BianShenVisualCmpt; BuffStateVisualCmpt.
   AddCmpt<SkillCasterVisualCmpt>();
   SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
-  // TODO(battle-hp-bars): HpBar with m_alwaysVisible; TODO(battle-emotes): EmjioDisplay and TitleDisplay.
+  AddCmpt<HpBar>()->m_alwaysVisible = true;
+  // TODO(battle-emotes): EmjioDisplay and TitleDisplay.
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
              ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,
@@ -112,7 +114,10 @@ void GameMonster::OnEnterMap() {
   AddCommonStateVisuals(*this, m_cfg->IsPlaySkill == 1);
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
   if (m_cfg->ShowEliteIcon == 1) Display()->AddModel(ModelType::ActorEliteSignType);
-  // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitMonster; TODO(battle-hp-bars): HpBar and the boss bar.
+  // TODO(battle-skill-visuals): SkillImpactCmptVisual with InitMonster.
+  const bool bossBar = BindEntity()->IsBoss() && !GameRuntime::IsSkillEditor() && m_cfg->IsShowBossHp == 1;
+  if (m_cfg->IsShowHp == 1 || bossBar) AddCmpt<HpBar>();
+  // TODO(battle-screens): IBattleLogic.ShowBossHpBar for a boss.
   if (m_cfg->IsBoss == 1) PlayBornEffect();
 }
 
@@ -199,7 +204,7 @@ bool GameSummonPet::OnCreate(BattleCore::ActorEntity& entity) {
 void GameSummonPet::OnEnterMap() {
   SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
   AddCommonStateVisuals(*this, true);
-  // TODO(battle-hp-bars): HpBar with UpdateSummon of the show and fight times.
+  AddCmpt<HpBar>()->UpdateSummon(static_cast<float>(m_canShowTime), static_cast<float>(m_fightTime));
   Display()->AddModel(ModelType::MainModelType);
 }
 
@@ -222,7 +227,12 @@ void GameNpc::OnEnterMap() {
   SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
   AddCommonStateVisuals(*this, false);
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
-  // TODO(battle-effects): the ShenJi enter and leave effects; SkillImpactCmptVisual and HpBar of a ShenJi.
+  // TODO(battle-effects): the ShenJi enter and leave effects; SkillImpactCmptVisual of a ShenJi.
+  if (m_actorType == ActorType::eShenJi) {
+    const auto* npc = dynamic_cast<BattleCore::NpcEntity*>(BindEntity());
+    const float life = npc ? npc->LifeTime().AsFloat() : 0.0f;
+    AddCmpt<HpBar>()->UpdateSummon(life, life);
+  }
 }
 
 }  // namespace LumoGame

@@ -70,12 +70,12 @@ TEST(ActorAttrImpactMgrTest, PercentagesScaleTheirFlatValueAndStayWhenItIsMissin
 
 TEST(ActorAttrImpactMgrTest, TheFightScoreWeighsFlatBaseAndMultiplierTerms) {
   ActorAttrImpactMgr mgr;
-  mgr.AddAttrImpact(5, kAbs, 0.5f);  // base 1.5
-  mgr.AddAttrImpact(4, kAbs, 1);     // multiplier 2
-  EXPECT_EQ(mgr.GetFightScore(), 0u);  // no flat term
-  mgr.AddAttrImpact(1, kAbs, 1000);    // 500
-  mgr.AddAttrImpact(2, kAbs, 25);      // 50
-  mgr.AddAttrImpact(29, kAbs, 1e6f);   // no row: counts for nothing
+  mgr.AddAttrImpact(5, kAbs, 0.5f);       // base 1.5
+  mgr.AddAttrImpact(4, kAbs, 1);          // multiplier 2
+  EXPECT_EQ(mgr.GetFightScore(), 0u);     // no flat term
+  mgr.AddAttrImpact(1, kAbs, 1000);       // 500
+  mgr.AddAttrImpact(2, kAbs, 25);         // 50
+  mgr.AddAttrImpact(29, kAbs, 1e6f);      // no row: counts for nothing
   EXPECT_EQ(mgr.GetFightScore(), 1650u);  // 2 x (1.5 x 550)
 }
 

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "ActorBattleFixture.h"
+#include "BattleCore/skills/SkillElemData.h"
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorSorting.h"
 #include "GameLogic/battle/actor/GameActor.h"
-#include "BattleCore/skills/SkillElemData.h"
 #include "GameLogic/ui/GameLayer.h"
 
 namespace LumoGame::testing {
@@ -71,7 +71,8 @@ TEST_F(ActorStateVisualTest, TheAppearSoundFollowsTheAppearStateAndDiesWithTheAc
   hero->SetCurrState(ActorStateID::Idle);
   Frame();
   EXPECT_FALSE(MainBool(actor, AnimatorParamDefine::Appear()));
-  EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers + 1);  // the sound still plays after a short appearance
+  EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(),
+            timers + 1);  // the sound still plays after a short appearance
   Frames(60);
   EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
 }
@@ -80,8 +81,11 @@ TEST(ActorLayerTest, SidesMapToCampLayersAndHitMasksToSceneLayers) {
   struct Case {
     int32_t side;
     int layer;
-  } cases[] = {{0, GameLayer::ActorNoneLayer()}, {1, GameLayer::ActorAtkLayer()}, {3, GameLayer::ActorAtkLayer()},
-               {18, GameLayer::ActorAtkLayer()}, {2, GameLayer::ActorDefLayer()}};
+  } cases[] = {{0, GameLayer::ActorNoneLayer()},
+               {1, GameLayer::ActorAtkLayer()},
+               {3, GameLayer::ActorAtkLayer()},
+               {18, GameLayer::ActorAtkLayer()},
+               {2, GameLayer::ActorDefLayer()}};
   for (const Case& c : cases) EXPECT_EQ(ActorLayer::GetActorLayerBySide(c.side), c.layer) << c.side;
 
   BattleCore::SkillBulletHitLayerMask mask;
