@@ -8,6 +8,9 @@
 #include "GameLogic/battle/actor/ActorSorting.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
 
@@ -24,6 +27,16 @@ engine::Transform* ActorBattleHooks::BattleRoot() {
 
 bool ActorBattleHooks::IsInBattle() {
   return s_inBattle || (BattleSys::HasInstance() && BattleSys::Instance().IsInBattle());
+}
+
+engine::Transform* ActorBattleHooks::UiRoot() {
+  if (s_uiRoot) return &s_uiRoot->GetTransform();
+  return UISys::HasMgr() ? UISys::Mgr().CanvasTrans() : nullptr;
+}
+
+engine::Camera* ActorBattleHooks::BattleCamera() {
+  if (s_camera) return s_camera.Get();
+  return BattleSys::HasInstance() ? BattleSys::Instance().CameraManager().Camera() : nullptr;
 }
 
 void BattleSortingLayers::Install() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Support/Ref.h"
 
@@ -19,11 +20,18 @@ class ActorBattleHooks {
   static engine::Transform* BattleRoot();
   static void SetInBattle(bool inBattle) { s_inBattle = inBattle; }
   static bool IsInBattle();
+  // The canvas that widgets following actors go under, and the camera that sees the battle.
+  static void SetUiRoot(engine::Node* root) { s_uiRoot = root; }
+  static engine::Transform* UiRoot();
+  static void SetBattleCamera(engine::Camera* camera) { s_camera = camera; }
+  static engine::Camera* BattleCamera();
 
  private:
   static inline lumo::Ref<engine::Node> s_actorRoot;
   static inline lumo::Ref<engine::Node> s_battleRoot;
   static inline bool s_inBattle = false;
+  static inline lumo::Ref<engine::Node> s_uiRoot;
+  static inline lumo::Ref<engine::Camera> s_camera;
 };
 
 // The battle's sorting layers, back to front.

@@ -5,11 +5,11 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "GameBase/util/ZEngineUtil.h"
+#include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
-#include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -59,10 +59,16 @@ void SetBarWidth(engine::Component* c, float width) {
   rect->SetAnchoredPosition({-width / 2, rect->AnchoredPosition().y});
 }
 
+// Some resource layers make a root of a short-form allocation: the node is put under its parent here.
+engine::Node* AllocUnder(const std::string& templatePath, engine::Transform* parent) {
+  engine::Node* node = ZResources::AllocGameObject(templatePath, parent);
+  if (node && parent && node->GetTransform().Parent() != parent) node->GetTransform().SetParent(parent, false);
+  return node;
+}
+
 // The shared root of a kind of battle widget: the UI manager's, or a new one under the canvas.
 engine::Node* MakeUiRoot(const std::string& templatePath) {
-  engine::Transform* canvas = UISys::HasMgr() ? UISys::Mgr().CanvasTrans() : nullptr;
-  engine::Node* root = ZResources::AllocGameObject(templatePath, canvas);
+  engine::Node* root = AllocUnder(templatePath, ActorBattleHooks::UiRoot());
   if (root == nullptr) return nullptr;
   if (auto* rect = root->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
   root->GetTransform().SetLocalPosition(engine::Vec3(0));
@@ -72,10 +78,31 @@ engine::Node* MakeUiRoot(const std::string& templatePath) {
 
 }  // namespace
 
+void PlaceOnUi(engine::Node& node, const engine::Vec3& uiPos) {
+  auto* rect = node.GetComponent<engine::ui::RectTransform>();
+  engine::Transform* parent = node.GetTransform().Parent();
+  auto* parentRect = parent ? parent->GetNode().GetComponent<engine::ui::RectTransform>() : nullptr;
+  if (rect == nullptr || parentRect == nullptr) {
+    node.GetTransform().SetPosition(uiPos);
+    return;
+  }
+  // The layout places rectangles by their anchored position: the offset from the parent's centre, in the
+  // parent's units.
+  const engine::Rect world = parentRect->WorldRect();
+  const engine::Vec2 size = parentRect->Size();
+  const float sx = size.x > 0 ? world.w / size.x : 1.0f;
+  const float sy = size.y > 0 ? world.h / size.y : 1.0f;
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetAnchoredPosition({(uiPos.x - (world.x + world.w / 2)) / sx, (uiPos.y - (world.y + world.h / 2)) / sy});
+}
+
 engine::Vec3 BattleWorldToUI(const engine::Vec3& worldPos) {
-  if (!BattleSys::HasInstance()) return worldPos;
-  engine::Camera* camera = BattleSys::Instance().CameraManager().Camera();
-  return camera ? UISys::ConvertToUISpace(worldPos, *camera) : worldPos;
+  engine::Camera* camera = ActorBattleHooks::BattleCamera();
+  if (camera == nullptr) return worldPos;
+  if (UISys::HasMgr()) return UISys::ConvertToUISpace(worldPos, *camera);
+  // A root canvas without a camera of its own: its world space is the screen's pixels.
+  const engine::Vec3 screen = camera->WorldToScreenPoint(worldPos, engine::ui::UiScreen::Size());
+  return {screen.x, screen.y, 0};
 }
 
 HpBar::HpBar() : m_posOffset(0.13f), m_hpPosOffset(5), m_timeBgOffsetY(-4) {}
@@ -111,7 +138,7 @@ void HpBar::Awake() {
   if (m_entity == nullptr) return;
   m_isSummomObj = m_entity->ActorType() == ActorEntityType::eShenJi;
   engine::Node* root = HpBarRoot();
-  m_goHpBar = ZResources::AllocGameObject(TemplateName(), root ? &root->GetTransform() : nullptr);
+  m_goHpBar = AllocUnder(TemplateName(), root ? &root->GetTransform() : nullptr);
   if (!m_goHpBar) return;
   m_goHpBar->GetTransform().SetLocalScale(engine::Vec3(1));
   m_goHpBar->GetTransform().SetLocalPosition(engine::Vec3(0));
@@ -214,7 +241,7 @@ void HpBar::UpdateHp() {
   if (m_entity == nullptr || actor == nullptr || root == nullptr) return;
   const float h = actor->Display() ? actor->Display()->GetHpBarHeight() : 0.0f;
   const engine::Vec3 pos = actor->Position();
-  root->GetTransform().SetPosition(BattleWorldToUI({pos.x, pos.y, pos.z - (h * 0.5f + m_posOffset)}));
+  PlaceOnUi(*root, BattleWorldToUI({pos.x, pos.y, pos.z - (h * 0.5f + m_posOffset)}));
   const int32_t hp = m_entity->Data().HP();
   const int32_t maxHp = m_entity->Data().AttrData().MaxHP;
   // No maximum shows an empty bar.

@@ -19,6 +19,8 @@ namespace LumoGame {
 
 // A world point as the UI point over it, seen through the battle camera; the point itself without one.
 engine::Vec3 BattleWorldToUI(const engine::Vec3& worldPos);
+// Puts a UI node at a point of UI world space.
+void PlaceOnUi(engine::Node& node, const engine::Vec3& uiPos);
 
 class HpBar : public ActorCmptOf<HpBar> {
  public:
