@@ -23,6 +23,8 @@ class ActorBattleHooks {
   // The canvas that widgets following actors go under, and the camera that sees the battle.
   static void SetUiRoot(engine::Node* root) { s_uiRoot = root; }
   static engine::Transform* UiRoot();
+  // A host's own canvas, drawn without a UI camera.
+  static bool HasHostUiRoot() { return static_cast<bool>(s_uiRoot); }
   static void SetBattleCamera(engine::Camera* camera) { s_camera = camera; }
   static engine::Camera* BattleCamera();
 

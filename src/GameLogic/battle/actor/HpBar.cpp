@@ -99,7 +99,7 @@ void PlaceOnUi(engine::Node& node, const engine::Vec3& uiPos) {
 engine::Vec3 BattleWorldToUI(const engine::Vec3& worldPos) {
   engine::Camera* camera = ActorBattleHooks::BattleCamera();
   if (camera == nullptr) return worldPos;
-  if (UISys::HasMgr()) return UISys::ConvertToUISpace(worldPos, *camera);
+  if (UISys::HasMgr() && !ActorBattleHooks::HasHostUiRoot()) return UISys::ConvertToUISpace(worldPos, *camera);
   // A root canvas without a camera of its own: its world space is the screen's pixels.
   const engine::Vec3 screen = camera->WorldToScreenPoint(worldPos, engine::ui::UiScreen::Size());
   return {screen.x, screen.y, 0};
@@ -109,12 +109,12 @@ HpBar::HpBar() : m_posOffset(0.13f), m_hpPosOffset(5), m_timeBgOffsetY(-4) {}
 
 engine::Node* HpBar::HpBarRoot() {
   if (m_hpBarRoot) return m_hpBarRoot.Get();
-  if (UISys::HasMgr() && UISys::Mgr().HpRootTransform) {
+  if (UISys::HasMgr() && UISys::Mgr().HpRootTransform && !ActorBattleHooks::HasHostUiRoot()) {
     m_hpBarRoot = UISys::Mgr().HpRootTransform.Get();
     return m_hpBarRoot.Get();
   }
   m_hpBarRoot = MakeUiRoot("UI/HpBarRoot");
-  if (UISys::HasMgr()) UISys::Mgr().HpRootTransform = m_hpBarRoot.Get();
+  if (UISys::HasMgr() && !ActorBattleHooks::HasHostUiRoot()) UISys::Mgr().HpRootTransform = m_hpBarRoot.Get();
   return m_hpBarRoot.Get();
 }
 

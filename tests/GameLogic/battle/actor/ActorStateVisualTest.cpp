@@ -8,6 +8,7 @@
 #include "ActorBattleFixture.h"
 #include "BattleCore/skills/SkillElemData.h"
 #include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorSorting.h"
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/ui/GameLayer.h"
@@ -75,6 +76,19 @@ TEST_F(ActorStateVisualTest, TheAppearSoundFollowsTheAppearStateAndDiesWithTheAc
             timers + 1);  // the sound still plays after a short appearance
   Frames(60);
   EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
+}
+
+TEST_F(ActorStateVisualTest, AnOrderAtTheLimitRenumbersEveryActorOnce) {
+  BattleCore::PlayerEntity* hero = nullptr;
+  StartBattle([&](ScriptedLevel& l) { hero = l.AddPlayer(1, 1, kStaff, Pos(0, 0)); });
+  Frames(2);
+  GameActor* actor = ActorOf(hero);
+  ASSERT_NE(actor, nullptr);
+  // 10000 units below the root: the order reaches the limit of 100000.
+  actor->LogicTrans()->SetPosition(engine::Vec3(1, 0, -10000));
+  actor->ResetOrder();
+  EXPECT_EQ(ActorSortingMgr::Instance().CurBasePos().z, -10000);
+  EXPECT_EQ(ActorSortingHelper::GetBeginOrder(actor->Position()), ActorSortingMgr::Instance().MaxSortOrderLimit());
 }
 
 TEST(ActorLayerTest, SidesMapToCampLayersAndHitMasksToSceneLayers) {
