@@ -20,17 +20,23 @@ void ActorAnimatorAgent::RmvAnimator(engine::Animator* animator) {
 }
 
 void ActorAnimatorAgent::SetBool(int32_t id, bool value) {
-  ForEach([&](engine::Animator& a) { a.SetBool(id, value); });
+  ForEach([&](engine::Animator& a) {
+    if (a.HasParameter(id)) a.SetBool(id, value);
+  });
   m_boolMap.Set(id, value);
 }
 
 void ActorAnimatorAgent::SetInteger(int32_t id, int32_t value) {
-  ForEach([&](engine::Animator& a) { a.SetInteger(id, value); });
+  ForEach([&](engine::Animator& a) {
+    if (a.HasParameter(id)) a.SetInteger(id, value);
+  });
   m_intMap.Set(id, value);
 }
 
 void ActorAnimatorAgent::SetFloat(int32_t id, float value) {
-  ForEach([&](engine::Animator& a) { a.SetFloat(id, value); });
+  ForEach([&](engine::Animator& a) {
+    if (a.HasParameter(id)) a.SetFloat(id, value);
+  });
   m_floatMap.Set(id, value);
 }
 
@@ -55,9 +61,15 @@ void ActorAnimatorAgent::SetSpeed(float speed) {
 void ActorAnimatorAgent::RecoveryAnimator(engine::Animator* animator) const {
   if (animator == nullptr || animator->IsDestroyed()) return;
   animator->SetSpeed(m_speed);
-  for (const auto& [id, value] : m_intMap) animator->SetInteger(id, value);
-  for (const auto& [id, value] : m_boolMap) animator->SetBool(id, value);
-  for (const auto& [id, value] : m_floatMap) animator->SetFloat(id, value);
+  for (const auto& [id, value] : m_intMap) {
+    if (animator->HasParameter(id)) animator->SetInteger(id, value);
+  }
+  for (const auto& [id, value] : m_boolMap) {
+    if (animator->HasParameter(id)) animator->SetBool(id, value);
+  }
+  for (const auto& [id, value] : m_floatMap) {
+    if (animator->HasParameter(id)) animator->SetFloat(id, value);
+  }
   for (const auto& [layer, weight] : m_layerMap) animator->SetLayerWeight(layer, static_cast<float>(weight));
 }
 

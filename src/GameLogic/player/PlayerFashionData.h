@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/battle/actor/ActorAttrImpactMgr.h"
 #include "GameLogic/costume/FashionInfo.h"
-#include "GameLogic/player/AttrImpactList.h"
 #include "Support/OrderedMap.h"
 
 namespace net {

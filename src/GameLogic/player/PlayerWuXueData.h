@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/battle/actor/ActorAttrImpactMgr.h"
 #include "GameLogic/martialarts/WuXueInfo.h"
-#include "GameLogic/player/AttrImpactList.h"
 #include "GameProto/res/MartialArt.h"
 #include "Support/OrderedMap.h"
 

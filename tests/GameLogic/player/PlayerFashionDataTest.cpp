@@ -63,7 +63,7 @@ TEST_F(PlayerFashionDataTest, ABlockMergesTheTableFillsTheRestAndNothingIsEverRe
 TEST_F(PlayerFashionDataTest, StarAndBondBonusesAddUpAndTheBondsScoreIsTheDifference) {
   Fashion().UpdateFashionData(Block({{.FashionID = 801, .StarLevel = 2}, {.FashionID = 802}}));
   ASSERT_EQ(Fashion().FashionBaseAttrMgr().listEffect().size(), 1u);
-  EXPECT_FLOAT_EQ(Fashion().FashionBaseAttrMgr().listEffect()[0].m_value, 220);
+  EXPECT_FLOAT_EQ(Fashion().FashionBaseAttrMgr().listEffect()[0]->m_value, 220);
   EXPECT_EQ(Fashion().GetYuanFenFightVal(), 0u);
   EXPECT_TRUE(Fashion().BYuanFenShowRed());  // bond 31 can rise: both costumes are owned
 
@@ -79,7 +79,7 @@ TEST_F(PlayerFashionDataTest, StarAndBondBonusesAddUpAndTheBondsScoreIsTheDiffer
 
   Bonds({{.YuanfenID = 31, .Level = 2}});           // +50 % health through the robe: 220 becomes 330
   EXPECT_EQ(Fashion().GetFashionYuanFenLv(77), 0);  // the push carries every bond
-  const AttrImpact* health = Fashion().FashionAllAttrMgr().GetOneTypeData(1);
+  const ActorAttrImpactData* health = Fashion().FashionAllAttrMgr().GetOneTypeData(1);
   ASSERT_NE(health, nullptr);
   EXPECT_FLOAT_EQ(health->m_value, 330);
   EXPECT_EQ(Fashion().GetYuanFenFightVal(), 55u);  // 110 more health at 0.5

@@ -53,70 +53,6 @@ LUMO_ANIM_PARAM(Mount)
 LUMO_ANIM_PARAM(MountIndex)
 #undef LUMO_ANIM_PARAM
 
-// --- ActorAnimatorAgent ---
-
-void ActorAnimatorAgent::Add(engine::Animator* animator) {
-  if (!animator) return;
-  for (auto& known : m_animators) {
-    if (known.Get() == animator) return;
-  }
-  m_animators.emplace_back(animator);
-}
-
-void ActorAnimatorAgent::Remove(engine::Animator* animator) {
-  std::erase_if(m_animators, [animator](const auto& known) { return !known || known.Get() == animator; });
-}
-
-void ActorAnimatorAgent::SetBool(int32_t id, bool value) {
-  Remember(m_bools, id, value);
-  for (auto& animator : m_animators) {
-    if (animator && animator->HasParameter(id)) animator->SetBool(id, value);
-  }
-}
-
-void ActorAnimatorAgent::SetInteger(int32_t id, int32_t value) {
-  Remember(m_ints, id, value);
-  for (auto& animator : m_animators) {
-    if (animator && animator->HasParameter(id)) animator->SetInteger(id, value);
-  }
-}
-
-void ActorAnimatorAgent::SetFloat(int32_t id, float value) {
-  Remember(m_floats, id, value);
-  for (auto& animator : m_animators) {
-    if (animator && animator->HasParameter(id)) animator->SetFloat(id, value);
-  }
-}
-
-void ActorAnimatorAgent::SetLayerWeight(int32_t layer, float weight) {
-  m_layerWeights[layer] = weight;
-  for (auto& animator : m_animators) {
-    if (animator && layer < animator->LayerCount()) animator->SetLayerWeight(layer, weight);
-  }
-}
-
-void ActorAnimatorAgent::ReBindAnimator(engine::Animator* animator) {
-  if (!animator) return;
-  animator->Rebind();
-  RecoveryAnimator(animator);
-}
-
-void ActorAnimatorAgent::RecoveryAnimator(engine::Animator* animator) {
-  if (!animator) return;
-  for (const auto& [id, value] : m_ints) {
-    if (animator->HasParameter(id)) animator->SetInteger(id, value);
-  }
-  for (const auto& [id, value] : m_floats) {
-    if (animator->HasParameter(id)) animator->SetFloat(id, value);
-  }
-  for (const auto& [id, value] : m_bools) {
-    if (animator->HasParameter(id)) animator->SetBool(id, value);
-  }
-  for (const auto& [layer, weight] : m_layerWeights) {
-    if (layer < animator->LayerCount()) animator->SetLayerWeight(layer, weight);
-  }
-}
-
 // --- ActorAnimator ---
 
 void ActorAnimator::Awake() {
@@ -128,21 +64,21 @@ void ActorAnimator::SetMainAnimator(engine::Animator* animator) {
   if (m_mainAnimator.Get() == animator) return;
   if (m_mainAnimator) {
     m_mainAnimator->RemoveEventListener(m_mainEventId);
-    m_agent.Remove(m_mainAnimator.Get());
+    m_agent.RmvAnimator(m_mainAnimator.Get());
   }
   m_mainAnimator = animator;
   if (!animator) return;
   m_mainEventId = animator->AddEventListener(
       engine::Animator::EventListener(this, [this](const engine::AnimationEvent& e) { OnClipEvent(e); }));
-  m_agent.Add(animator);
+  m_agent.AddAnimator(animator);
   ReBind();
 }
 
 void ActorAnimator::SetSideAnimator(lumo::Ref<engine::Animator>& slot, engine::Node* obj) {
-  if (slot) m_agent.Remove(slot.Get());
+  if (slot) m_agent.RmvAnimator(slot.Get());
   slot = obj ? obj->GetComponent<engine::Animator>() : nullptr;
   if (!slot) return;
-  m_agent.Add(slot.Get());
+  m_agent.AddAnimator(slot.Get());
   m_agent.ReBindAnimator(slot.Get());
 }
 
@@ -189,7 +125,7 @@ void ActorAnimator::OnDestroy() {
   SetMainAnimator(nullptr);
   m_horseAnimator = nullptr;
   m_wingAnimator = nullptr;
-  m_agent.Clear();
+  m_agent.ClearAnimator();
 }
 
 void ActorAnimator::ReBind() { m_agent.ReBindAnimator(m_mainAnimator.Get()); }

@@ -13,6 +13,7 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/content/ContentLibrary.h"
 #include "Engine/render/SpriteRenderer.h"
+#include "GameBase/view/ActorViewAgents.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/ILogicSys.h"
@@ -34,29 +35,6 @@ struct AnimatorParamDefine {
   static int32_t MountIndex();
 };
 
-// Sets parameters on a set of animators and remembers them for animators bound later.
-class ActorAnimatorAgent {
- public:
-  void Add(engine::Animator* animator);
-  void Remove(engine::Animator* animator);
-  void Clear() { m_animators.clear(); }
-  void SetBool(int32_t id, bool value);
-  void SetInteger(int32_t id, int32_t value);
-  void SetFloat(int32_t id, float value);
-  void SetLayerWeight(int32_t layer, float weight);
-  // Engine rebind, then the cached values again.
-  void ReBindAnimator(engine::Animator* animator);
-  void RecoveryAnimator(engine::Animator* animator);
-  size_t Count() const { return m_animators.size(); }
-
- private:
-  std::vector<lumo::Ref<engine::Animator>> m_animators;
-  std::vector<std::pair<int32_t, bool>> m_bools;
-  std::vector<std::pair<int32_t, int32_t>> m_ints;
-  std::vector<std::pair<int32_t, float>> m_floats;
-  std::map<int32_t, float> m_layerWeights;
-};
-
 class ActorAnimator : public ActorCmptOf<ActorAnimator> {
  public:
   engine::Animator* MainAnimator() const { return m_mainAnimator.Get(); }
@@ -69,7 +47,7 @@ class ActorAnimator : public ActorCmptOf<ActorAnimator> {
   virtual void SetInteger(int32_t id, int32_t value);
   virtual void SetFloat(int32_t id, float value);
   virtual void OnInit() {}
-  void SetLayerWeight(int32_t layer, float weight) { m_agent.SetLayerWeight(layer, weight); }
+  void SetLayerWeight(int32_t layer, int32_t weight) { m_agent.SetLayerWeight(layer, weight); }
   // Clip events (the event's int value): 2 a footstep, 3 the end of a hit reaction.
   void OnAnimEventHandle(int32_t eventId);
   // The footstep sound for a random value in [0, 100): one sound never plays more than three times in a row.

@@ -5,8 +5,12 @@
 #include "Engine/render/SortingLayers.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/ActorSorting.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
 
@@ -23,6 +27,16 @@ engine::Transform* ActorBattleHooks::BattleRoot() {
 
 bool ActorBattleHooks::IsInBattle() {
   return s_inBattle || (BattleSys::HasInstance() && BattleSys::Instance().IsInBattle());
+}
+
+engine::Transform* ActorBattleHooks::UiRoot() {
+  if (s_uiRoot) return &s_uiRoot->GetTransform();
+  return UISys::HasMgr() ? UISys::Mgr().CanvasTrans() : nullptr;
+}
+
+engine::Camera* ActorBattleHooks::BattleCamera() {
+  if (s_camera) return s_camera.Get();
+  return BattleSys::HasInstance() ? BattleSys::Instance().CameraManager().Camera() : nullptr;
 }
 
 void BattleSortingLayers::Install() {
@@ -50,16 +64,6 @@ int32_t ActorSortingHelper::RefreshActorModelSorting(GameActor& actor) {
   return order;
 }
 
-void ActorSortingHelper::HandelOverstep(GameActor& actor) {
-  // Re-sorting the others may overflow again: one renumbering at a time, never nested.
-  static bool running = false;
-  if (running) return;
-  running = true;
-  // TODO(battle-view): ActorSortingMgr records the base position of the overflow.
-  for (GameActor* other : ActorManager::Instance().GetAllActor()) {
-    if (other != &actor) other->ResetOrder();
-  }
-  running = false;
-}
+void ActorSortingHelper::HandelOverstep(GameActor& actor) { ActorSortingMgr::Instance().HandelOverstep(actor); }
 
 }  // namespace LumoGame

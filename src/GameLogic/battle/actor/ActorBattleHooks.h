@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Support/Ref.h"
 
@@ -19,11 +20,20 @@ class ActorBattleHooks {
   static engine::Transform* BattleRoot();
   static void SetInBattle(bool inBattle) { s_inBattle = inBattle; }
   static bool IsInBattle();
+  // The canvas that widgets following actors go under, and the camera that sees the battle.
+  static void SetUiRoot(engine::Node* root) { s_uiRoot = root; }
+  static engine::Transform* UiRoot();
+  // A host's own canvas, drawn without a UI camera.
+  static bool HasHostUiRoot() { return static_cast<bool>(s_uiRoot); }
+  static void SetBattleCamera(engine::Camera* camera) { s_camera = camera; }
+  static engine::Camera* BattleCamera();
 
  private:
   static inline lumo::Ref<engine::Node> s_actorRoot;
   static inline lumo::Ref<engine::Node> s_battleRoot;
   static inline bool s_inBattle = false;
+  static inline lumo::Ref<engine::Node> s_uiRoot;
+  static inline lumo::Ref<engine::Camera> s_camera;
 };
 
 // The battle's sorting layers, back to front.
@@ -45,6 +55,15 @@ class ActorSortingHelper {
   static int32_t RefreshActorModelSorting(class GameActor& actor);
   // Every actor sorts afresh.
   static void HandelOverstep(class GameActor& actor);
+
+  // Objects that are not actors: drops, level items and effects.
+  static int32_t GetBeginOrder(const engine::Node& obj);
+  static void InitActorModelSorting(engine::Node* obj, int32_t sortingLayerId);
+  static void RefreshActorModelSorting(engine::Node* obj, int32_t sortingLayerId);
+  // The object's sorting group, added when missing, takes the layer and the order.
+  static void SetOrder(engine::Node* obj, int32_t order, int32_t sortingLayerId);
+  // Puts an effect's recorded renderers on the layer its skill asks for (a SkillEffectSortlayer).
+  static void RefreshEffectOrder(engine::Node* effect, int32_t sortLayer);
 };
 
 }  // namespace LumoGame

@@ -15,6 +15,8 @@
 
 namespace LumoGame {
 
+bool ActorDisplayInfo::IsBattleMount() const { return ActorBattleHooks::IsInBattle() && IsMount(); }
+
 namespace {
 
 constexpr int32_t kMaleDefaultBodyID = 14;
@@ -273,6 +275,10 @@ void ActorDisplayCmpt::OnVisibleChg(bool visible) {
 
 void ActorDisplayCmpt::OnVisibleChgToModel(ModelType type, bool show) {
   if (ActorModelInterface* model = GetModel(type)) model->OnVisibleChg(show);
+}
+
+float ActorDisplayCmpt::GetHpBarHeight() const {
+  return m_displayInfo.BodyModelCfg ? m_displayInfo.BodyModelCfg->CapsuleHeight : 0.0f;
 }
 
 void ActorDisplayCmpt::RefreshStaticDummyPos() {

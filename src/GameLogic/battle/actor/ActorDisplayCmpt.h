@@ -47,6 +47,10 @@ class ActorDisplayInfo {
   const ResDef::ModelConfig* RightFaBaoCfg = nullptr;
   uint32_t MountIndex = 0;
 
+  bool IsMount() const { return HorseModelCfg != nullptr; }
+  // Rides in a running battle.
+  bool IsBattleMount() const;
+
  private:
   // Looks every id up again and marks the models dirty.
   void Resolve(bool player);
@@ -68,6 +72,8 @@ class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
   bool IsLoading() const { return m_isLoading; }
 
   void OnVisibleChg(bool visible);
+  // The body's capsule height, 0 without a body.
+  float GetHpBarHeight() const;
   void OnVisibleChgToModel(ModelType type, bool show);
   // Places the static attach points from the body row.
   void RefreshStaticDummyPos();

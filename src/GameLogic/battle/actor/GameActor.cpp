@@ -10,6 +10,7 @@
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorModelLoader.h"
+#include "GameLogic/battle/actor/ActorSorting.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
@@ -127,8 +128,7 @@ bool GameActor::EnterMap() {
     m_lastZ = Position().z;
   }
   m_display->RefreshStaticDummyPos();
-  // TODO(battle-view): the layer of the actor's side (ActorLayer.GetActorLayerBySide).
-  SetLayerRecursive(*m_logicGo, 0);
+  SetLayerRecursive(*m_logicGo, ActorLayer::GetActorLayerBySide(ActorSide()));
   OnEnterMap();
   return true;
 }
@@ -205,9 +205,10 @@ void GameActor::ResetOrder() {
   }
   const float z = Position().z;
   if (std::fabs(z - m_lastZ) < ActorSortingHelper::DefaultIntervalZ) return;
-  if (ActorSortingHelper::RefreshActorModelSorting(*this) >= ActorSortingHelper::MaxSortOrderLimit)
-    ActorSortingHelper::HandelOverstep(*this);
+  // Recorded first, so the renumbering that an overflow starts finds this actor already sorted.
   m_lastZ = z;
+  if (ActorSortingHelper::RefreshActorModelSorting(*this) >= ActorSortingMgr::Instance().MaxSortOrderLimit())
+    ActorSortingHelper::HandelOverstep(*this);
 }
 
 }  // namespace LumoGame

@@ -9,6 +9,7 @@
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorStateVisual.h"
+#include "GameLogic/battle/actor/HpBar.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/skill/BuffVisualCmpt.h"
@@ -75,7 +76,8 @@ void GamePlayer::OnEnterMap() {
   AddCmpt<BuffStateVisualCmpt>();
   AddCmpt<SkillCasterVisualCmpt>();
   SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
-  // TODO(battle-hp-bars): HpBar with m_alwaysVisible; TODO(battle-emotes): EmjioDisplay and TitleDisplay.
+  AddCmpt<HpBar>()->m_alwaysVisible = true;
+  // TODO(battle-emotes): EmjioDisplay and TitleDisplay.
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
              ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,
@@ -119,7 +121,9 @@ void GameMonster::OnEnterMap() {
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
   if (m_cfg->ShowEliteIcon == 1) Display()->AddModel(ModelType::ActorEliteSignType);
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitMonster(*m_cfg);
-  // TODO(battle-hp-bars): HpBar and the boss bar.
+  const bool bossBar = BindEntity()->IsBoss() && !GameRuntime::IsSkillEditor() && m_cfg->IsShowBossHp == 1;
+  if (m_cfg->IsShowHp == 1 || bossBar) AddCmpt<HpBar>();
+  // TODO(battle-screens): IBattleLogic.ShowBossHpBar for a boss.
   if (m_cfg->IsBoss == 1) PlayBornEffect();
 }
 
@@ -207,7 +211,7 @@ bool GameSummonPet::OnCreate(BattleCore::ActorEntity& entity) {
 void GameSummonPet::OnEnterMap() {
   SetCtrlActor(GameRuntime::IsSkillEditor() && BindEntity()->IsStartActor());
   AddCommonStateVisuals(*this, true);
-  // TODO(battle-hp-bars): HpBar with UpdateSummon of the show and fight times.
+  AddCmpt<HpBar>()->UpdateSummon(static_cast<float>(m_canShowTime), static_cast<float>(m_fightTime));
   Display()->AddModel(ModelType::MainModelType);
 }
 
@@ -232,7 +236,11 @@ void GameNpc::OnEnterMap() {
   AddCommonStateVisuals(*this, npc && npc->HaveSkill());
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
-  // TODO(battle-effects): the ShenJi enter and leave effects; TODO(battle-hp-bars): HpBar of a ShenJi.
+  // TODO(battle-effects): the ShenJi enter and leave effects.
+  if (m_actorType == ActorType::eShenJi) {
+    const float life = npc ? npc->LifeTime().AsFloat() : 0.0f;
+    AddCmpt<HpBar>()->UpdateSummon(life, life);
+  }
 }
 
 }  // namespace LumoGame

@@ -13,6 +13,7 @@
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "Engine/core/Time.h"
 #include "Engine/scene/World.h"
+#include "GameLogic/battle/actor/ActorSorting.h"
 #include "GameLogic/battle/core/BattleEvents.h"
 #include "GameLogic/battle/core/BattleHelper.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -151,7 +152,7 @@ bool BattleSys::OnInit() {
   m_levelNotifyEnterCache.PlayerData.clear();
   if (!GameRuntime::IsSkillEditor()) InitCameraMgr();
   CreateRoots();
-  // TODO(actors): ActorSortingMgr takes the world position of "BattleRoot" as its base position.
+  if (engine::Transform* root = TransBattleRoot()) ActorSortingMgr::Instance().ChangeBasePos(root->Position());
   m_levelMgr->Init();
   ZBattleSocket::Install();
   SetLevelBattleHost(this);
