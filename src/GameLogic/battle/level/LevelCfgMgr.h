@@ -99,13 +99,6 @@ class LevelEmjioDataMgr : public BaseLogicSys<LevelEmjioDataMgr> {
   std::vector<uint32_t> m_unlockEmjioList;
 };
 
-// A level id with how often it was finished.
-struct LevelInfo {
-  void Reset() { *this = {}; }
-  int32_t LevelID = 0;
-  int32_t FinLevelCnt = 0;
-};
-
 // Two process-wide values of the current level.
 struct LevelHelper {
   static inline uint32_t MapHeight = 0;
