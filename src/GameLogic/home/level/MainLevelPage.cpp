@@ -196,12 +196,12 @@ void MainLevelPage::RefreshTeamPanel() {
 
 void MainLevelPage::RefreshChapterPicture() {
   // TODO(home-icons): chapters with an EffectID show that common effect instead of the picture.
+  m_imgSelectChapter->GetNode().SetActive(true);
   const auto& icons = m_curChapterCfg->IconName;
   if (icons.empty()) return;
   const int32_t variant = BattleSys::Instance().GetPackageMapResIndex();
   const std::string& sprite = variant >= 0 && variant < static_cast<int32_t>(icons.size()) ? icons[variant] : icons[0];
   if (sprite.empty()) return;  // the template's picture stays
-  m_imgSelectChapter->GetNode().SetActive(true);
   UISpriteHelper::Instance().SetSprite(*m_imgSelectChapter, sprite);
 }
 
