@@ -14,12 +14,14 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/ITeamLogic.h"
 #include "GameLogic/events/ITeamUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/home/level/LevelDifficultToggleItem.h"
 #include "GameLogic/home/level/LevelPageRole.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
@@ -72,6 +74,7 @@ void MainLevelPage::BindTopLayer() {
   Bind(m_btnHellInfo, "TopLayer/m_rectTitle/m_btnHellInfo");
   OnClick("TopLayer/m_rectTitle/m_btnInfo", &MainLevelPage::OnClickChapter);
   Bind(m_rectGroupType, "TopLayer/m_rectGroupType");
+  Bind(m_itemToggleType, "TopLayer/m_rectGroupType/m_itemToggleType");
   Bind(m_goSectionScrollView, "TopLayer/m_goSectionScrollView");
   Bind(m_tfSectionContent, "TopLayer/m_goSectionScrollView/Viewport/m_tfSectionContent");
   Bind(m_rectProgress, "TopLayer/m_goSectionScrollView/Viewport/m_tfSectionContent/Image/m_rectProgress");
@@ -131,6 +134,7 @@ void MainLevelPage::RegisterEvent() {
 
 void MainLevelPage::OnCreate() {
   m_itemSection->SetActive(false);
+  m_itemToggleType->SetActive(false);
   // TODO(battle-screens): the first stage comes from SelectChapterDataMgr::CurSelectLevelId.
   const auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
   if (save.LastSelectLevelID > 0 && LevelCfgMgr::Instance().GetLevelCfg(save.LastSelectLevelID) != nullptr) {
@@ -160,9 +164,10 @@ void MainLevelPage::RefreshBySelect(uint32_t levelId) {
   m_textChapterName->SetText(chapter->Name);
   RefreshStages(*chapterLevels, *finished);
   RefreshTeamPanel();
+  InitToggleGroupTypes();
   RefreshChapterPicture();
-  m_goSectionScrollView->SetActive(m_selectDifficultType == 1);
-  // TODO(home-icons): the difficulty toggles, and the play and tour buttons with their red dots.
+  // TODO(home-icons): the play and tour buttons with their red dots.
+  RefreshToggleGroupTypes(m_selectDifficultType);
 }
 
 void MainLevelPage::RefreshStages(const std::vector<const ResDef::LevelBaseConfig*>& levels, int32_t finished) {
@@ -242,6 +247,89 @@ void MainLevelPage::OnSelectChapter(uint32_t levelId, ResDef::LevelDifficultType
   }
   RefreshBySelect(levelId);
   OnTeamInfoChange();
+}
+
+void MainLevelPage::InitToggleGroupTypes() {
+  if (m_curChapterCfg == nullptr) return;
+  FillList(m_difficultToggleItems, 2, &m_rectGroupType->GetTransform(), m_itemToggleType,
+           [this](LevelDifficultToggleItem& toggle, size_t i) {
+             toggle.BindClickEvent([](LevelDifficultToggleItem& clicked) {
+               if (auto* page = dynamic_cast<MainLevelPage*>(clicked.Parent())) page->OnClickToggle(clicked);
+             });
+             toggle.OnInit(static_cast<int32_t>(i) + 1, m_curChapterCfg->Difficult);
+           });
+  m_goSectionScrollView->SetActive(m_curChapterCfg->Difficult == 1);
+}
+
+void MainLevelPage::RefreshToggleGroupTypes(int32_t difficulty) {
+  for (LevelDifficultToggleItem* toggle : m_difficultToggleItems) toggle->RefreshDifficult(difficulty);
+  m_goSectionScrollView->SetActive(difficulty == 1);
+}
+
+int32_t MainLevelPage::TargetChapterOf(int32_t difficulty) const {
+  auto& levels = LevelCfgMgr::Instance();
+  const int32_t unlocked = ActorHelper::GetCurUnlockChapterID(difficulty, 1);
+  for (const ResDef::ChapterConfig* chapter : *levels.GetDiffcultAllChapterCfgs(difficulty, 1)) {
+    // TODO(guide): guide chapters (GuideSys::CheckIsGuideChapter) are passed over as well.
+    if (chapter->ChapterID == unlocked && chapter->IsLocked != 1) return unlocked;
+  }
+  for (const ResDef::ChapterConfig* chapter : levels.GetChaptersByChapterNum(1, m_curChapterCfg->ChapterNum)) {
+    if (chapter->Difficult == difficulty) return chapter->ChapterID;
+  }
+  return 0;
+}
+
+void MainLevelPage::OnClickToggle(LevelDifficultToggleItem& toggle) {
+  auto playClick = [] { AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick); };
+  const int32_t difficulty = toggle.GetChapterDifficult();
+  if (toggle.GetLockState(true) || m_curChapterCfg == nullptr ||
+      LevelCfgMgr::Instance().GetDiffcultAllChapterCfgs(difficulty, 1) == nullptr) {
+    playClick();
+    return;
+  }
+  const int32_t chapterId = TargetChapterOf(difficulty);
+  if (!LevelPageRole::FinishedLevelCount(chapterId)) {
+    ZLogger::Warning("Not find chapterId : {0}", chapterId);
+    return;
+  }
+  SwitchToChapter(chapterId, difficulty);
+  playClick();
+}
+
+void MainLevelPage::SwitchToChapter(int32_t chapterId, int32_t difficulty) {
+  const auto* levels = LevelCfgMgr::Instance().GetLevelCfgs(chapterId);
+  if (levels == nullptr || levels->empty()) return;
+  const int32_t count = static_cast<int32_t>(levels->size());
+  const uint32_t levelId = (*levels)[SelectedStageIndex(*LevelPageRole::FinishedLevelCount(chapterId), count)]->LevelID;
+  auto& team = TeamSys::Instance();
+  if (!team.IsInTeam()) {
+    TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, 1);
+    return;
+  }
+  auto& texts = TextConfigMgr::Instance();
+  ButtonTipTitleConfirmUIParam param;
+  param.m_title = texts.GetText(TextDefine::ID_LABEL_COMM_TIP);
+  param.m_pivotType = static_cast<int32_t>(TextPivotType::Center);
+  param.m_btnNum = 2;
+  std::string outline;
+  param.SetButtonInfo(0, texts.GetText(TextDefine::ID_LABEL_COMM_CANCEL),
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle, outline), {});
+  // Called once the kick or the leave has succeeded.
+  auto change = [levelId] { TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, 1); };
+  std::function<void()> confirm;
+  if (team.IsSelfCaptain()) {
+    param.m_content =
+        texts.GetText(difficulty == 1 ? TextDefine::ID_TIPS_TEAM_DIFFICULT_KICK_TEAMMATE : TextDefine::LabelId21180107);
+    confirm = [change] {
+      TeamNetMsgMgr::Instance().KickBattleTeamPlayerReq(TeamSys::Instance().GetTeammateRoleId(), change);
+    };
+  } else {
+    param.m_content = texts.GetText(TextDefine::ID_TIPS_TEAM_CANT_CHANGE_CHAPTER_LEAVE);
+    confirm = [change] { TeamNetMsgMgr::Instance().LeaveBattleTeamReq(change); };
+  }
+  param.SetButtonInfo(1, texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM),
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline), confirm);
+  GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
 }
 
 void MainLevelPage::OnClickChapter() {

@@ -20,6 +20,7 @@ class Text;
 
 namespace LumoGame {
 
+class LevelDifficultToggleItem;
 class LevelStageCell;
 
 class MainLevelPage : public ChildPageBase {
@@ -38,6 +39,7 @@ class MainLevelPage : public ChildPageBase {
   int32_t SelectDifficultType() const { return m_selectDifficultType; }
   int32_t SelectCostStma() const { return m_selectCostStma; }
   size_t StageCount() const { return m_stageList.size(); }
+  const std::vector<LevelDifficultToggleItem*>& DifficultToggles() const { return m_difficultToggleItems; }
   uint32_t LoopSoundId() const { return m_loopSoundId; }
 
   // The screen-height adaptation factor: 0 on a 9:16 screen, growing to 0.25 on taller ones.
@@ -66,6 +68,11 @@ class MainLevelPage : public ChildPageBase {
   void ShowCost(const ResDef::LevelBaseConfig& level);
   void RefreshTeamPanel();
   void RefreshChapterPicture();
+  void InitToggleGroupTypes();
+  void RefreshToggleGroupTypes(int32_t difficulty);
+  void OnClickToggle(LevelDifficultToggleItem& toggle);
+  int32_t TargetChapterOf(int32_t difficulty) const;
+  void SwitchToChapter(int32_t chapterId, int32_t difficulty);
   void OnClickEnterBtn();
   void OnClickChapter();
   void OnClickInvite();
@@ -78,6 +85,7 @@ class MainLevelPage : public ChildPageBase {
   int32_t m_selectCostStma = 0;
   uint32_t m_loopSoundId = 0;
   std::vector<LevelStageCell*> m_stageList;
+  std::vector<LevelDifficultToggleItem*> m_difficultToggleItems;
 
   engine::Node* m_itemRoleNode = nullptr;
   engine::ui::Text* m_textRoleName = nullptr;
@@ -89,6 +97,7 @@ class MainLevelPage : public ChildPageBase {
   engine::Node* m_btnHellInfo = nullptr;
   engine::Node* m_rectTitle = nullptr;
   engine::Node* m_rectGroupType = nullptr;
+  engine::Node* m_itemToggleType = nullptr;
   engine::Node* m_goSectionScrollView = nullptr;
   engine::Node* m_tfSectionContent = nullptr;
   engine::Node* m_rectProgress = nullptr;

@@ -1,6 +1,7 @@
 // The level page on the sample chapter 101 (levels 1011 to 1013): which stage is selected for the role's
 // progress, the progress bar, tapping a stage, the team buttons and the tall-screen layout.
 
+#include "GameLogic/home/level/LevelDifficultToggleItem.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,20 @@ TEST_F(MainLevelPageTest, NewRoleSeesChapter101WithLevel1011Selected) {
   EXPECT_FALSE(page->Require("TopLayer/m_goTeammate").ActiveSelf());
   EXPECT_FALSE(page->Require("TopLayer/m_btnTeamInvite").ActiveSelf());
   driver.Screenshot("home-level-page");
+}
+
+TEST_F(MainLevelPageTest, NormalIsSelectedAndEliteLockedUntilItsFeatureOpens) {
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  ASSERT_EQ(shown.DifficultToggles().size(), 2u);
+  const LevelDifficultToggleItem& normal = *shown.DifficultToggles()[0];
+  const LevelDifficultToggleItem& elite = *shown.DifficultToggles()[1];
+  EXPECT_EQ(normal.GetChapterDifficult(), 1);
+  EXPECT_FALSE(normal.IsLock());
+  EXPECT_TRUE(normal.gameObject()->GetTransform().Find("m_goSelectNode")->GetNode().ActiveSelf());
+  EXPECT_EQ(elite.GetChapterDifficult(), 2);
+  EXPECT_TRUE(elite.IsLock());
+  EXPECT_TRUE(elite.gameObject()->GetTransform().Find("m_goLockNode")->GetNode().ActiveSelf());
+  EXPECT_FALSE(elite.gameObject()->GetTransform().Find("m_goNoSelectNode")->GetNode().ActiveSelf());
 }
 
 TEST_F(MainLevelPageTest, SelectsTheFirstUnfinishedStageOrTheLast) {
