@@ -13,6 +13,7 @@
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/resources/GameCoreConfig.h"
@@ -56,7 +57,7 @@ void GameApp::RegistAllSystem() {
   // TODO(social): AddLogicSys(ChatSys::Instance());
   // TODO(social): AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
-  // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
+  AddLogicSys(UnlockUIController::Instance());
   AddLogicSys(HeadDataMgr::Instance());
   AddLogicSys(LevelEmjioDataMgr::Instance());
   // TODO(growth): AddLogicSys(HorseSys::Instance());

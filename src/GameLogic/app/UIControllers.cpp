@@ -1,5 +1,6 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/ui/UISys.h"
@@ -12,7 +13,7 @@ void UISys::RegistAllController() {
   // TODO(input): AddController<InputUIController>();
   AddController<LoadingUIController>();
   AddController<WaittingUIController>();
-  // TODO(home): AddController<GameMainUIController>();
+  AddController<GameMainUIController>();
   // TODO(battle-screens): AddController<BattleUIController>();
   // TODO(battle): AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();

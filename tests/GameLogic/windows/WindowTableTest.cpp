@@ -353,6 +353,11 @@ const std::vector<WindowRow>& Rows() {
          });
        }},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
+      {"home-main", "GameMainUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ICommUI>()->ShowGameMainUI({});
+       }},
       {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},
       {"equipment-item-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillItemCells); }},
   };

@@ -1,4 +1,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 
 #include <chrono>
 
@@ -573,7 +576,10 @@ void BattleSys::ShowHomeAfterLeave() {
       CommUI([](ICommUI& ui) { ui.OnLoadFinish(); });
       OnLevelbattleGameMianUIShow();
     };
-    // TODO(home): when the home window GameMainUI is open and valid, the three steps at once.
+    if (UISys::HasMgr() && UISys::Mgr().CheckWindowValid<GameMainUI>()) {
+      shown();
+      return;
+    }
     CommUI([&](ICommUI& ui) { ui.ShowGameMainUI(lumo::Callback<void()>(this, shown)); });
   });
   CommUI([&](ICommUI& ui) { ui.ShowLoadingUI(onShown); });
