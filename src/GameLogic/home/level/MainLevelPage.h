@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameLogic/ui/ChildPageBase.h"
+#include "GameLogic/home/HomeChildPage.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Level.h"
@@ -23,13 +23,12 @@ namespace LumoGame {
 class LevelDifficultToggleItem;
 class LevelStageCell;
 
-class MainLevelPage : public ChildPageBase {
+class MainLevelPage : public HomeChildPage {
  public:
   static constexpr const char* kName = "MainLevelPage";
   static constexpr uint32_t kFirstLevelId = 1011;
 
-  // The home shell calls this when the page becomes or stops being the centred page.
-  void OnCenterOn(bool isSelf);
+  void OnCenterOn(bool isSelf) override;
   // Called every frame; does work only when the playing state changes.
   void PlaySound(bool play);
   void RefreshBySelect(uint32_t levelId);

@@ -1,19 +1,30 @@
-// The level page in the real client against the development server: a new role sees chapter 101 with level
-// 1011 selected, and the enter button starts that level's battle.
+// The level page in the real client against the development server: a new role's home window shows chapter
+// 101 with level 1011 selected, and the enter button starts that level's battle.
 
 #include <gtest/gtest.h>
 
-#include "Engine/template/TemplateLibrary.h"
+#include "Engine/scene/Node.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
-#include "GameLogic/ui/UIWindow.h"
 
 namespace LumoGame::testing {
 namespace {
+
+// The driver's path of a node under a window: the window's name, then the names down to the node.
+std::string PathIn(const UIWindow& window, const engine::Node& node) {
+  std::string path = node.Name();
+  for (engine::Transform* up = node.GetTransform().Parent(); up != nullptr && &up->GetNode() != window.gameObject();
+       up = up->Parent()) {
+    path = up->GetNode().Name() + "/" + path;
+  }
+  return window.name() + "/" + path;
+}
 
 TEST_F(GameTest, TheLevelPageStartsLevel1011OfANewRole) {
   game.Start();
@@ -24,15 +35,13 @@ TEST_F(GameTest, TheLevelPageStartsLevel1011OfANewRole) {
   // The role takes the name the server offers.
   game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
   game.TapText("Create");
-  game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
-  // TODO(home): the home window holds the page; until then it stands on the top window.
-  UIWindow* host = UISys::Mgr().GetCurTopWindow();
-  ASSERT_NE(host, nullptr);
-  auto* page = host->CreateWidgetByType<MainLevelPage>(host->transform(), true);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(30);
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  auto* page = dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
   ASSERT_NE(page, nullptr);
-  game.Step(2);
   EXPECT_EQ(page->SelectLevelID(), 1011u);
-  const std::string root = host->name() + "/" + page->name();
+  const std::string root = PathIn(*home, *page->gameObject());
   EXPECT_EQ(game.Text(root + "/TopLayer/m_rectTitle/m_textChapterName"), "Bamboo road");
   game.Screenshot("game-home-level-page");
 

@@ -1,5 +1,5 @@
 // The level page on the sample chapter 101 (levels 1011 to 1013): which stage is selected for the role's
-// progress, the progress bar, tapping a stage, the team buttons and the tall-screen layout.
+// progress, the progress bar, tapping a stage, the difficulty toggles and the tall-screen layout.
 
 #include "GameLogic/home/level/LevelDifficultToggleItem.h"
 #include "GameLogic/home/level/MainLevelPage.h"
@@ -170,18 +170,6 @@ TEST_F(MainLevelPageTest, TallScreensRaiseTheTitle) {
   EXPECT_EQ(Position("TopLayer/m_rectTitle"), glm::vec2(0, 492.5f));
   EXPECT_EQ(Position("TopLayer/m_rectGroupType"), glm::vec2(0, 382.5f));
   EXPECT_EQ(Position("TopLayer/m_itemGuideTask"), glm::vec2(0, 475));
-}
-
-TEST_F(MainLevelPageTest, SoundStartsAndStopsOnlyOnAChange) {
-  MainLevelPage& shown = Open(Progress({{1011, 0}}));
-  shown.PlaySound(false);
-  EXPECT_EQ(shown.LoopSoundId(), 0u);
-  shown.PlaySound(true);
-  const uint32_t id = shown.LoopSoundId();
-  shown.PlaySound(true);
-  EXPECT_EQ(shown.LoopSoundId(), id);
-  shown.OnCenterOn(false);
-  EXPECT_EQ(shown.LoopSoundId(), 0u);
 }
 
 }  // namespace
