@@ -215,7 +215,7 @@ void MainLevelPage::RefreshPlayerInfo() {
   const auto role = LevelPageRole::NameAndFighting();
   if (!role) return;
   m_textRoleName->SetText(role->first);
-  m_textFighting->SetText(std::to_string(role->second));
+  m_textFighting->SetText(TextConfigMgr::Instance().GetThousandFormatStr(role->second, 1000000, 1));
 }
 
 void MainLevelPage::RefreshExtraAwardTips() {

@@ -59,11 +59,15 @@ class MainLevelPageTest : public testing::UITest {
   }
   MainLevelPageTest() {
     AddTemplatesOnce(kTemplates, "MainLevelPageTest");
+    ClientSaveData::Instance().SetRoleId(5001);
     PlayerData& player = CreateCurPlayerData();
     player.roleName = "Lan Yue";
     player.FightVal = 1280;
   }
-  ~MainLevelPageTest() override { DropCurPlayerData(); }
+  ~MainLevelPageTest() override {
+    DropCurPlayerData();
+    ClientSaveData::Instance().SetRoleId(std::nullopt);
+  }
 
   MainLevelPage& Open(const net::CSLevelData& progress) {
     CurPlayerData()->LevelData().InitData(progress);
