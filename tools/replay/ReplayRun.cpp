@@ -11,6 +11,7 @@
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "BattleCore/actors/kinds/SummonPetEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
@@ -38,10 +39,11 @@ constexpr int32_t kSamplePet = 1;
 constexpr int32_t kSampleForm = 3;
 constexpr uint32_t kSampleFormSkills[] = {31, 32, 33, 34};
 constexpr uint32_t kSampleSummon = 1;
-constexpr uint32_t kSummonStay = 40;  // seconds
 // The equipment's buffs: the player's own sample buffs that no skill or offer gives.
 constexpr int32_t kFirstEquipBuff = 2206;
 constexpr int32_t kLastEquipBuff = 2225;
+// The silence that the form's birth dash puts on the player when it lands; worn from birth it would forbid the dash.
+constexpr int32_t kDashSilence = 2223;
 // When the bot takes on its form, and for how long it then uses the form's skills.
 constexpr uint32_t kFormFrame = 450;
 constexpr uint32_t kFormFrames = 300;
@@ -117,27 +119,17 @@ std::shared_ptr<PlayerCreateParam> MakeBuild(const PlayerBuild& p) {
   build->m_baseAttrData.Damage = FP(p.damage);
   build->m_baseAttrData.MoveSpeed = FP(p.moveSpeed100) / FP(100);
   build->weaponID = p.weaponId;
-  for (int32_t id = kFirstEquipBuff; id <= kLastEquipBuff; ++id) build->EquipBuffList.push_back(id);
+  for (int32_t id = kFirstEquipBuff; id <= kLastEquipBuff; ++id)
+    if (id != kDashSilence) build->EquipBuffList.push_back(id);
   if (p.petId != 0) AddPets(*build, p);
   AddForm(*build);
   AddSummon(*build, p);
   return build;
 }
 
-// The build's summons beside each player; the kernel leaves calling them to the session.
+// The build's summons beside each player, as the session calls them when the battle starts.
 void CallSummons(BattleContext& context) {
-  for (PlayerEntity* player : context.actorMgr->GetPlayerEntityList()) {
-    const PlayerCreateParam* build = player->Build();
-    if (!build) continue;
-    for (const PlayerSummonElemData& summon : build->summonData.m_elemDatas) {
-      auto data = ActorEntityCreateData::CreatePetCreateData(context, nullptr, player->Side());
-      data->m_actorType = ActorEntityType::eSummonPet;
-      data->m_summonData = std::make_shared<PlayerSummonElemData>(summon);
-      data->m_summonCanShowTime = kSummonStay;
-      data->SetBornPos(player->Position() + TSVector(FP::Zero, FP::Zero, -FP::One), player->Forward());
-      context.actorMgr->CreateActorEntity(std::move(data), false);
-    }
-  }
+  for (PlayerEntity* player : context.actorMgr->GetPlayerEntityList()) SummonPetEntity::CallBuildSummons(*player);
 }
 
 // The mode records a level start carries; the replay gives each mode plain ones.

@@ -197,7 +197,7 @@ void ShadowPlayerEntity::ApplySpiritEffect(int32_t effectId) {
   const SpiritSkillEffectConfig* effect = SpiritConfigMgr::Instance().GetSpiritSkillEffectConfig(effectId);
   if (!effect) return;
   if (effect->SkillLibraryID != 0)
-    if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->ProcessLibrarySkill(effect->SkillLibraryID, 1, false);
+    if (RandomSkillCmpt* random = GetRandomSkillCmpt()) random->ProcessLibrarySkill(effect->SkillLibraryID, true);
   if (effect->BuffID != 0 && BuffMgr) BuffMgr->AddBuff(static_cast<int32_t>(effect->BuffID), this, false, 0);
 }
 

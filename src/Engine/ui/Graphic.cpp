@@ -168,7 +168,8 @@ void Graphic::Collect(DrawContext& context) {
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const UiVertex& v = mesh.vertices[i];
     Vec4 p = m * Vec4(v.position, 0, 1);
-    scratch[i] = Vertex{{p.x, height - p.y, 0}, v.uv, Multiply(v.color, tint32)};
+    Color32 color = v.ownColor ? Multiply(v.color, Color32{255, 255, 255, tint32.a}) : Multiply(v.color, tint32);
+    scratch[i] = Vertex{{p.x, height - p.y, 0}, v.uv, color};
   }
   SortKey key = canvas->Key().Nested(0, state_->drawIndex);
   for (const UiMeshSection& section : mesh.sections) {
@@ -204,6 +205,7 @@ void Shadow::AddCopy(UiMesh& mesh, const UiMesh& source, Vec2 offset) const {
   for (UiVertex v : source.vertices) {
     v.position += offset;
     v.color = Color32{tint.r, tint.g, tint.b, static_cast<uint8_t>(tint.a * v.color.a / 255)};
+    v.ownColor = false;
     vertices.push_back(v);
   }
   vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());

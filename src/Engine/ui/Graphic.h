@@ -19,6 +19,8 @@ struct UiVertex {
   Vec2 position;  // local space, y up
   Vec2 uv;
   Color32 color;
+  // The colour stands as it is, taking only the graphic's alpha: a text's own colour tags replace its colour.
+  bool ownColor = false;
 };
 
 // Triangles of one texture.

@@ -383,15 +383,16 @@ void Text::PopulateMesh(UiMesh& mesh) {
     GlyphImage image = font->Image(g.c, g.size);
     mesh.UseTexture(image.atlas != nullptr ? image.atlas : WhiteTexture());
     Color32 color = image.colour ? Color32{} : g.color.value_or(Color32{});
+    const bool ownColor = !image.colour && g.color.has_value();
     Vec2 bl{g.pen.x + metrics.bearingX, g.pen.y + metrics.bearingY - static_cast<float>(metrics.height)};
     Vec2 tr = bl + Vec2(metrics.width, metrics.height);
     float slant = g.italic ? static_cast<float>(metrics.height) * 0.2f : 0;
     for (int pass = 0; pass < (g.bold ? 2 : 1); ++pass) {
       float dx = static_cast<float>(pass);
-      mesh.AddQuad({UiVertex{{bl.x + dx, bl.y}, {image.uv.x, image.uv.w}, color},
-                    UiVertex{{bl.x + dx + slant, tr.y}, {image.uv.x, image.uv.y}, color},
-                    UiVertex{{tr.x + dx + slant, tr.y}, {image.uv.z, image.uv.y}, color},
-                    UiVertex{{tr.x + dx, bl.y}, {image.uv.z, image.uv.w}, color}});
+      mesh.AddQuad({UiVertex{{bl.x + dx, bl.y}, {image.uv.x, image.uv.w}, color, ownColor},
+                    UiVertex{{bl.x + dx + slant, tr.y}, {image.uv.x, image.uv.y}, color, ownColor},
+                    UiVertex{{tr.x + dx + slant, tr.y}, {image.uv.z, image.uv.y}, color, ownColor},
+                    UiVertex{{tr.x + dx, bl.y}, {image.uv.z, image.uv.w}, color, ownColor}});
     }
   }
 }

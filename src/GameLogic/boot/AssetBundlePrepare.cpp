@@ -174,6 +174,52 @@ engine::Task AssetBundlePrepare::SaveNativeLibFile(std::string fileName, std::st
 
 void AssetBundlePrepare::RmvAssetTimeForSmallPkgNativeLib() { AssetBundleUtil::DeleteFile(destAbDir() + kStamp); }
 
+bool AssetBundlePrepare::CheckReadList(const std::string& destDir, PackageReadList& reads, int32_t& finCount,
+                                       float& loadingProgress) {
+  loadingProgress = 0;
+  for (size_t i = 0; i < reads.size();) {
+    PackageRead& read = *reads[i];
+    if (std::optional<std::string> failure = read.Error()) {
+      m_error = lumo::Format("read {0} failed: {1}", read.FileName(), *failure);
+      reads.erase(reads.begin() + static_cast<std::ptrdiff_t>(i));
+      return false;
+    }
+    if (!read.IsDone()) {
+      loadingProgress += read.Progress();
+      ++i;
+      continue;
+    }
+    ++finCount;
+    if (!AssetBundleUtil::WriteToFile(destDir, read.FileName(), read.Bytes())) {
+      m_error = lumo::Format("write {0} error", destDir + read.FileName());
+      return false;
+    }
+    // The next read moves into this place and is looked at next.
+    reads.erase(reads.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return true;
+}
+
+bool AssetBundlePrepare::WriteFile(const std::string& tarDir, const std::string& tarFileName,
+                                   std::unique_ptr<std::ofstream>& stream, std::span<const uint8_t> data) {
+  try {
+    if (!stream) {
+      stream = std::make_unique<std::ofstream>(tarDir + tarFileName, std::ios::binary | std::ios::trunc);
+      if (!*stream) return false;
+    }
+    stream->write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+    return static_cast<bool>(*stream);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void AssetBundlePrepare::SetPartDecompressed(size_t part) {
+  std::lock_guard lock(m_lock);
+  if (m_decompressedArray.size() <= part) m_decompressedArray.resize(part + 1, 0);
+  m_decompressedArray[part] = 1;
+}
+
 int32_t AssetBundlePrepare::GetDecompressedCnt() {
   std::lock_guard lock(m_lock);
   return static_cast<int32_t>(std::count(m_decompressedArray.begin(), m_decompressedArray.end(), 1));

@@ -30,6 +30,7 @@
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZSmallPackage.h"
+#include "GameLogic/resources/HitScaleCurveAsset.h"
 #include "GameLogic/resources/ResourceLayer.h"
 #include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/resources/ZFileUtil.h"
@@ -76,8 +77,7 @@ void BaseLibMgr::InitLib() {
   ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
   ZCrashReport::RegistImp(std::make_shared<CrashReportImp>());
   ZVoiceIm::RegistImp(std::make_shared<VoiceImImp>());
-  // TODO(resources): the curve loader is the resource layer's synchronous asset load.
-  ZHitScaleCurveUtil::RegistImp(std::make_shared<HitScaleCurveUtilImp>(nullptr));
+  ZHitScaleCurveUtil::RegistImp(std::make_shared<HitScaleCurveUtilImp>(&HitScaleCurveAssets::Load));
   ZSkeleton::RegistImp(std::make_shared<SkeletonImp>());
   ZSmallPackage::RegistImp(std::make_shared<SmallPackageImp>());
   ZEventLogReport::RegistImp(std::make_shared<EventLogReportImp>());

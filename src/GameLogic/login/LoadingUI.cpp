@@ -4,6 +4,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/platform/WebGLPrepare.h"
 
 namespace LumoGame {
 
@@ -28,8 +29,8 @@ void LoadingUI::Init(lumo::Callback<void()> action) {
   if (m_loadAction) {
     m_loadTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer("start load", 0.2f, Cb(&LoadingUI::StartDoLoad));
   }
-  // TODO(resources): the start-up texture "loading" into m_imgLoading (UIReleaseTextureHelper.SetReleaseLogo),
-  // showing the image once it has loaded.
+  if (UIReleaseTextureHelper::SetReleaseLogo(m_imgLoading, UIReleaseTextureHelper::LOADING_TEXTURE_NAME, false))
+    m_imgLoading->GetNode().SetActive(true);
 }
 
 void LoadingUI::StartDoLoad() {

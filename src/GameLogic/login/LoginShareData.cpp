@@ -1,7 +1,10 @@
 #include "GameLogic/login/LoginShareData.h"
 
+#include <string>
+
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Account.h"
 
@@ -43,8 +46,11 @@ void LoginShareData::RequestCreate(uint8_t bodyType, const std::string& roleName
                                             GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
                                           return;
                                         }
-                                        // TODO(boot): ZZavLib::DealMessage 4 (RoleName), 15 (CreateTime), 3 (RoleID)
-                                        // and 11; the analytics step of a created role.
+                                        ZZavLib::DealMessage(4, res.RoleName);
+                                        ZZavLib::DealMessage(15, std::to_string(res.CreateTime));
+                                        ZZavLib::DealMessage(3, std::to_string(res.RoleID));
+                                        ZZavLib::DealMessage(11, "");
+                                        // TODO(analytics): the step of a created role.
                                         ReqRoleLogin(res.RoleID);
                                       });
 }

@@ -8,6 +8,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/boot/DIrevStartup.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/NotEnoughConfirmParam.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -25,11 +26,14 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/WebGLPrepare.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZSmallPackage.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "ZavGameLib/resources/SceneLoader.h"
 
 namespace LumoGame {
 
@@ -174,8 +178,7 @@ void MainLoginUI::OnCreate() {
   }
   std::string version = BaseConfigInfo::Version();
   m_textVersion->SetText(version.empty() ? "null" : version);
-  // TODO(resources): the start-up textures "logo" and "login" (UIReleaseTextureHelper.SetReleaseLogo); the drawn
-  // emblem and sky stand until a downloaded logo or background arrives.
+  ShowStartupTextures();
   // TODO(localization): hide m_rectContainer/imgBottom when the language needs translation.
   m_btnAgeTips->SetActive(BaseConfigInfo::localAreaType != LocalAreaType::TW);
 }
@@ -193,7 +196,19 @@ bool MainLoginUI::IsMusicOn(const std::vector<int32_t>& settingParams) {
 
 void MainLoginUI::OnDestroy() {
   KillTimer(m_autoLoginTimer);
-  // TODO(web-view): ZWebView::CloseWebView. TODO(resources): cancel the pending texture loads.
+  // TODO(web-view): ZWebView::CloseWebView.
+  UIReleaseTextureHelper::CancelSetTexture(m_imgLogo);
+  UIReleaseTextureHelper::CancelSetTexture(m_imgBg);
+}
+
+// The drawn emblem and sky stand until a packaged or downloaded logo or background replaces them.
+void MainLoginUI::ShowStartupTextures() {
+  using Textures = UIReleaseTextureHelper;
+  if (Textures::SetReleaseLogo(m_imgLogo, Textures::LOGO_TEXTURE_NAME, true)) m_imgLogo->GetNode().SetActive(true);
+  if (!Textures::SetReleaseLogo(m_imgBg, Textures::LOGIN_TEXTURE_NAME, false)) return;
+  m_imgBg->GetNode().SetActive(true);
+  m_tfLoadingEffBg->SetActive(false);
+  m_tfLoadingEffRw->SetActive(false);
 }
 
 void MainLoginUI::RefreshSrvInfo() {
@@ -334,6 +349,17 @@ void MainLoginUI::EnterOfferedWorld() {
   DataCenter().StartLoginGame();
 }
 
+// The next start takes the staged version; the small package keeps its gray record only when going up to it.
+void MainLoginUI::StartGrayVersion(const AssetVerInfo& version, bool up) {
+  DIrevStartParamData::fromGrayUpdate = true;
+  DIrevStartParamData::grayVerInfo = version;
+  if (up) {
+    ZSmallPackage::RecordSmallPkgGrayInfo(version.m_version.value_or(""), version.m_assetUrl.value_or(""));
+  } else {
+    ZSmallPackage::RemoveSmallPkgGrayInfo();
+  }
+}
+
 void MainLoginUI::ShowUpdateConfirm(const AssetVerInfo& version, bool up) {
   switch (version.m_updateType) {
     case AssetUpdateType::UPDATE_ASSET:
@@ -344,10 +370,10 @@ void MainLoginUI::ShowUpdateConfirm(const AssetVerInfo& version, bool up) {
           G::R(up ? TextDefine::ID_TIPS_GRAY_UPDATE_CONTENT : TextDefine::ID_TIPS_GRAY_UPDATE_OLD_CONTENT);
       param.BtnText = G::R(TextDefine::ID_LABEL_COMM_CONFIRM);
       std::string address = version.m_assetUrl.value_or("");
-      param.m_confirmCallback = [up, address] {
-        // TODO(boot): mark the next start as a gray start carrying the version (DIrevStartParamData), record or
-        // remove the small package's gray information, load the boot scene "SceneRelease".
+      param.m_confirmCallback = [up, address, version] {
+        StartGrayVersion(version, up);
         ZLogger::Log(ZLogLevel::INFO, "start gray {0} version: {1}", {std::string(up ? "up" : "down"), address});
+        ZavGame::EngineSceneLoader::LoadScene(DIrevStartup::kSceneName, false);
         UISys::Mgr().CloseAllWindow(false);
       };
       GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(param);

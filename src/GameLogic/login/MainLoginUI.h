@@ -55,6 +55,8 @@ class MainLoginUI : public UIWindow {
 
  private:
   void RefreshSrvInfo();
+  void ShowStartupTextures();
+  static void StartGrayVersion(const AssetVerInfo& version, bool up);
   void OnDirLoadSuccess();
   void OnAuthFailed();
   void OnAuthLogout();

@@ -3,6 +3,7 @@
 #include "Engine/platform/Platform.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/foundation/audio/AudioAssets.h"
+#include "GameLogic/resources/HitScaleCurveAsset.h"
 #include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/resources/ZFileUtil.h"
 #include "ZavGameLib/resources/ResourceAsset.h"
@@ -35,6 +36,7 @@ ZavGame::AssetPtr ReadClip(const ZavGame::AssetSource& source) {
 
 void ResourceLayer::RegisterAssetKinds() {
   ZavGame::AssetKinds::Default().Register({typeid(AudioClipAsset), "AudioClip", {".wav"}, &ReadClip});
+  HitScaleCurveAssets::Register();
 }
 
 void ResourceLayer::Install() {

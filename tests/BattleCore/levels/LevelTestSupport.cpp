@@ -59,6 +59,8 @@ void LoadLevelTables() {
   skills.GetRandomSkillLibraryConfigById(0, 0), skills.GetRandomSkillLibrarysById(0), skills.GetRandomSkillCfgList(0);
   skills.GetSkillLibGroupConfig(0);
   BuffConfigMgr::Instance().GetBuffConfig(0);
+  auto& spirits = SpiritConfigMgr::Instance();
+  spirits.GetSpiritUpStarLvConfig(0, 0), spirits.GetSpiritSkillLvUpConfig(0, 0), spirits.GetSpiritSkillEffectConfig(0);
   BattleContext::Driver(previous);
 }
 

@@ -120,5 +120,17 @@ TEST_F(UiTest, EmojiKeepTheirColoursAndEffectsAddCopiesBehind) {
   EXPECT_EQ(outlined.vertices[outlined.vertices.size() - 8].color, (Color32{0, 255, 0, 255}));
 }
 
+TEST_F(UiTest, AColourTagReplacesTheLabelsColourAndKeepsItsAlpha) {
+  auto& text = Make("label", nullptr, {400, 100}).AddComponent<Text>();
+  text.SetColor(Color{0.2f, 0.2f, 0.2f, 0.5f});
+  text.SetText("<color=#ff0000>a</color>b");
+  DrawList list;
+  DrawContext context{list, Mat4(1), Mat4(1), Vec3(0), Vec2(UiScreen::Size()), {}};
+  text.Collect(context);
+  ASSERT_EQ(list.Vertices().size(), 8u);
+  EXPECT_EQ(list.Vertices()[0].color, (Color32{255, 0, 0, 128}));   // the tag's red, at the label's alpha
+  EXPECT_EQ(list.Vertices()[4].color, (Color32{51, 51, 51, 128}));  // untagged text keeps the label's colour
+}
+
 }  // namespace
 }  // namespace engine::ui

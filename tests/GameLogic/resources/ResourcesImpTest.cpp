@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "../../ZavGameLib/resources/ResourceTestSupport.h"
+#include "GameComponents/physics/HitScaleCurveUtilImp.h"
 #include "GameLogic/foundation/ui/UIWidgetDependMgr.h"
+#include "GameLogic/resources/HitScaleCurveAsset.h"
 #include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/resources/WebGLHelperImp.h"
 
@@ -107,6 +109,26 @@ TEST(EditorStartupList, AnEmptyAssetMakesTheWholeListUnreadable) {
   ASSERT_EQ(items->size(), 2u);
   EXPECT_EQ((*items)[1].m_fromType, AssetBundleLoadFromType::FromScene);
   EXPECT_EQ((*items)[0].m_ownGroupKey, std::vector<std::string>{"zav_start_webgl_key"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResourcesImpTest, HitScaleCurvesLoadFromTheirCurveFiles) {
+  std::filesystem::create_directories(content.root / "Fx");
+  content.Write("Fx/HitScale.curve", "0 1\n0.5 1.5\n1 1\n");
+  content.Write("Fx/Broken.curve", "0 one\n");
+  HitScaleCurveUtilImp curves(&HitScaleCurveAssets::Load);
+  auto data = curves.GetHitScaleCurveData("Fx/HitScale");
+  ASSERT_NE(data, nullptr);
+  const engine::AnimationCurve* curve = data->GetAnimationCurve();
+  ASSERT_NE(curve, nullptr);
+  EXPECT_FLOAT_EQ(curve->Evaluate(0.5f), 1.5f);
+  EXPECT_EQ(curves.GetHitScaleCurveData("Fx/Broken"), nullptr);
+  EXPECT_EQ(curves.GetHitScaleCurveData("Fx/Missing"), nullptr);
+  HitScaleCurveAssets::UnloadAll();
+  EXPECT_EQ(data->GetAnimationCurve(), nullptr);  // the holder sees the curve go
 }
 
 }  // namespace

@@ -159,18 +159,19 @@ class LoginRoadTest : public ::testing::Test {
   DataCenterSys& Data() { return DataCenterSys::Instance(); }
   GameClient& Client() { return GameClient::Instance(); }
 
-  // One frame of the game: the network, the clock, the data center.
-  void Frame() {
+  // One frame of the game: the network, the clock, the data center. The clock runs faster than the wall, so
+  // waits for an answer take short frames: a loaded machine must not time a request out.
+  void Frame(float seconds = 0.05f) {
     world_->Step();
-    GameTime::unscaledTime += 0.05f;
+    GameTime::unscaledTime += seconds;
     Data().OnUpdate();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   void Step(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
   }
-  bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames && !done(); ++i) Frame();
+  bool StepUntil(const std::function<bool()>& done, int frames = 3000, float seconds = 0.01f) {
+    for (int i = 0; i < frames && !done(); ++i) Frame(seconds);
     return done();
   }
 
@@ -310,9 +311,10 @@ TEST_F(LoginRoadTest, ASilentServerGetsTheAutomaticAttemptsThenThePrompt) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(EnterRole(probe_.roleId));
   server_.Game().SetSilent(true);
-  ASSERT_TRUE(StepUntil([&] { return !Client().IsEntered(); }, 20000));
+  // Heartbeats and reconnect attempts run on the game clock: long frames.
+  ASSERT_TRUE(StepUntil([&] { return !Client().IsEntered(); }, 20000, 0.05f));
   ASSERT_TRUE(StepUntil(
-      [&] { return Client().Watcher().Status() == ClientConnectWatcherStatus::StatusReconnectConfirm; }, 40000));
+      [&] { return Client().Watcher().Status() == ClientConnectWatcherStatus::StatusReconnectConfirm; }, 40000, 0.05f));
   int32_t automatic = ParamConfigMgr::Instance().GetIntParam(504) + 1;
   EXPECT_EQ(Client().Watcher().ReconnectCount(), automatic + 1);
   server_.Game().SetSilent(false);

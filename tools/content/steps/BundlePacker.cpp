@@ -182,6 +182,7 @@ class Packer {
     static const std::map<std::string, std::string> kKinds = {{".wav", "AudioClip"},
                                                               {".skeleton", Entry::kSkeleton},
                                                               {".controller", ZavGame::AssetEntryType::kController},
+                                                              {".curve", ZavGame::AssetEntryType::kCurve},
                                                               {".frames", Entry::kFrameClips}};
     auto kind = kKinds.find(extension);
     AddEntry(bundle, relative, StemOf(relative),

@@ -45,6 +45,7 @@ class SummonConfigMgr : public FSingleton<SummonConfigMgr> {
   FP GetSummonSpeed(uint32_t summonID);
   // The AI of a skill count's index 0 to 3; 0 otherwise or without a row.
   uint32_t GetSummonAI(uint32_t summonID, int32_t index);
+  const SummonBaseConfig* GetSummonBaseCfg(uint32_t summonID) { return m_baseCfg.TryGetValue(summonID); }
 
  private:
   ResDictionary<uint32_t, SummonBaseConfig> m_baseCfg;

@@ -3,10 +3,13 @@
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/ai/AICmpt.h"
 #include "BattleCore/actors/kinds/PetCfgMgr.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/actors/move/ActorMoveCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "ZavProtoBase/BLogger.h"
 
 namespace BattleCore {
 
@@ -56,6 +59,27 @@ void SummonPetEntity::OnSummonTimeOut() {
   if (Context().IsBattleFinish) return;
   ActorEntityEventHelper::SendStateEvent(*this, ActorStateEvent::Actor_Die);
   if (Context().timerMgr) Context().timerMgr->DestroyTimer(m_summonTimer);
+}
+
+int32_t SummonPetEntity::CallBuildSummons(PlayerEntity& player) {
+  const PlayerCreateParam* build = player.Build();
+  if (!build) return 0;
+  BattleContext& context = player.Context();
+  int32_t called = 0;
+  for (const PlayerSummonElemData& summon : build->summonData.m_elemDatas) {
+    const SummonBaseConfig* row = SummonConfigMgr::Instance().GetSummonBaseCfg(summon.SummonID);
+    if (!row) {
+      BLogger::EditorFatal("summon base config cant find {0}", summon.SummonID);
+      continue;
+    }
+    auto data = ActorEntityCreateData::CreatePetCreateData(context, nullptr, player.Side());
+    data->m_actorType = ActorEntityType::eSummonPet;
+    data->m_summonData = std::make_shared<PlayerSummonElemData>(summon);
+    data->m_summonCanShowTime = row->FightTime;
+    data->SetBornPos(player.Position() + TSVector(FP::Zero, FP::Zero, -FP::One), player.Forward());
+    if (context.actorMgr->CreateActorEntity(std::move(data), false)) ++called;
+  }
+  return called;
 }
 
 void SummonPetEntity::OnDestroy() {

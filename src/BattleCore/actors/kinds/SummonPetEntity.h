@@ -35,6 +35,10 @@ class SummonPetEntity : public ActorEntity {
 
   const std::vector<uint32_t>& SkillIDList() const { return m_skillIDList; }
 
+  // Calls the summons of the player's line-up one unit behind it, on its side, each for its table's fight time.
+  // Returns how many were created; a summon without a base row is skipped and logged.
+  static int32_t CallBuildSummons(PlayerEntity& player);
+
  private:
   void OnSummonTimeOut();
 

@@ -3,6 +3,7 @@
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/ActorSnapshotMgr.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 #include "BattleCore/skills/buff/BuffManger.h"
@@ -170,8 +171,8 @@ bool SkillDamageHelper::RefusesDamage(const ActorEntity& target) {
 
 FP SkillDamageHelper::WeaponBonus(const ActorEntity* sourceActor, const ActorAttrData& attr) {
   if (!ActorEntityHelper::IsPlayerActor(sourceActor)) return FP::Zero;
-  // TODO(player): the player's weapon type (from its equipment row); until then a player has no weapon bonus.
-  const WeaponType weapon = WeaponType::WeaponNone;
+  // The type was taken from the weapon's equipment row when the player was created.
+  const auto weapon = static_cast<WeaponType>(static_cast<const PlayerEntity*>(sourceActor)->WeaponType());
   switch (weapon) {
     case WeaponType::WeaponJian:
       return attr.JianDamage;

@@ -13,6 +13,7 @@
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/core/Singleton.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameProto/res/BattleNum.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Level.h"
@@ -99,6 +100,7 @@ class LevelEmjioDataMgr : public BaseLogicSys<LevelEmjioDataMgr> {
   std::vector<uint32_t> m_unlockEmjioList;
 };
 
+// A level id with how often it was finished.
 // Two process-wide values of the current level.
 struct LevelHelper {
   static inline uint32_t MapHeight = 0;

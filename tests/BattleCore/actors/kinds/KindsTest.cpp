@@ -270,6 +270,30 @@ TEST_F(KindsTest, ASummonsAIGrowsWithItsSkillCount) {
   EXPECT_EQ(two->Data().AttrData().MoveSpeed, FP(2));
 }
 
+TEST_F(KindsTest, TheBuildsSummonsAreCalledBehindThePlayerForTheirFightTime) {
+  auto build = Build();
+  for (uint32_t id : {1u, 99u}) {
+    PlayerSummonElemData elem;
+    elem.SummonID = id;
+    elem.SummonSkillElemDatas = {{1, 1}};
+    build->summonData.m_elemDatas.push_back(elem);
+  }
+  PlayerEntity* player = Player(build);
+  ASSERT_NE(player, nullptr);
+  const size_t before = world.Mgr().Actors().size();
+  EXPECT_EQ(SummonPetEntity::CallBuildSummons(*player), 1);  // summon 99 has no base row
+  ASSERT_EQ(world.Mgr().Actors().size(), before + 1);
+  auto* summon = static_cast<SummonPetEntity*>(world.Mgr().Actors().back());
+  EXPECT_EQ(summon->ActorType(), ActorEntityType::eSummonPet);
+  EXPECT_EQ(summon->Side(), player->Side());
+  EXPECT_EQ(summon->Position(), player->Position() + TSVector(FP::Zero, FP::Zero, -FP::One));
+  EXPECT_EQ(summon->SkillIDList(), std::vector<uint32_t>{7101});
+  for (uint32_t frame = 1; frame <= 59; ++frame) world.Step(frame);
+  EXPECT_FALSE(summon->IsDied());
+  for (uint32_t frame = 60; frame <= 61; ++frame) world.Step(frame);
+  EXPECT_TRUE(summon->IsDied());  // two seconds at thirty frames
+}
+
 TEST_F(KindsTest, AShenJiMachineNeitherMovesNorIsPushedAndDiesAtItsTime) {
   auto param = std::make_shared<NpcCreateParam>();
   param->ID = 11;

@@ -176,7 +176,7 @@ void Serve(FakeDriver& driver) {
   files["PetSkillUnlockConfig"] =
       TableFile(std::vector{PetSkillUnlockConfig{kSamplePet, 2, 7001}, PetSkillUnlockConfig{kSamplePet, 3, 7002}});
   files["PetHuanHuaConfig"] = TableFile(std::vector{PetHuanHuaConfig{kSamplePet, 5, 21}});
-  SummonBaseConfig summon{.SummonID = 1, .SummonQuality = 1, .Speed = FP(2), .ModelID = 30};
+  SummonBaseConfig summon{.SummonID = 1, .SummonQuality = 1, .Speed = FP(2), .ModelID = 30, .FightTime = 2};
   summon.SummonAI = {370, 371, 372, 373};
   files["SummonBaseConfig"] = TableFile(std::vector{summon});
   files["SummonSkillConfig"] =

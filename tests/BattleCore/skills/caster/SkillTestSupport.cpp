@@ -159,11 +159,17 @@ IBattleCoreDriver& InstallSkillTables() {
       Row(kJump, 0, 0, 0, 1), Row(kSummon), Row(kAttach, 1, 5, 3), Row(kBadElement), Row(kBuff),
       Row(kRandom, 0, 0, 0, 3), Row(kLeastHp, 0, 0, 0, 2), Row(kMain), Row(kNoDisplay), Row(kWaiting),
       Row(kAttachNoCd, 1), Row(kLightChain, 0, 0, 0, 1), Row(kDashForward), Row(kDashBack)});
+  host.files["FaBaoNewUpStarConfig"] =
+      Table(std::vector{FaBaoNewUpStarConfig{.FaBaoID = kTreasure, .Star = 2, .SkillID = kTreasureEffect},
+                        FaBaoNewUpStarConfig{.FaBaoID = kResonance, .Star = 1, .SkillID = kResonanceEffect}});
+  host.files["SkillEffectFuncConfg"] = Table(
+      std::vector{SkillEffectFuncConfg{kTreasureEffect, kAttachNoCd, 2}, SkillEffectFuncConfg{kResonanceEffect, 0, 5}});
   host.displays = Displays();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&host);
   // The skill rows load now, while they are served; the other skill tables stay for their own tests to serve.
   SkillConfigMgr::Instance().GetSkillBaseConfig(0);
+  SkillConfigMgr::Instance().GetSkillEffectFuncCfgs(SkillConfigMgr::Instance().GetSkillEffectId(0, 0));
   for (const auto& [id, disp] : host.displays)
     SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(id));
   // The layers resolve once per process too; resolved here, every layer gets an id of its own whichever test

@@ -40,6 +40,12 @@ enum TestSkill : uint32_t {
   kDashBack = 1019,     // dashes backwards at 6 a second for 0.5 s
 };
 
+// Treasures: the first at star 2 plays kAttachNoCd and adds buff 2; the resonance at star 1 adds buff 5.
+inline constexpr uint32_t kTreasure = 40;
+inline constexpr uint32_t kResonance = 41;
+inline constexpr uint32_t kTreasureEffect = 940;
+inline constexpr uint32_t kResonanceEffect = 941;
+
 // Installs the rows and displays; the first call does the work. Returns the host that serves them.
 IBattleCoreDriver& InstallSkillTables();
 

@@ -7,6 +7,7 @@
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorSnapshotMgr.h"
 #include "BattleCore/actors/ActorTestSupport.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/ParamConfigMgr.h"
 
 namespace BattleCore {
@@ -98,6 +99,44 @@ TEST_F(SkillDamageHelperTest, AttackWithDefenceGolden) {
   EXPECT_EQ(info.magicType, 3);
   EXPECT_EQ(info.m_casterAtk.RawValue(), 100 * kOne + kOne / 2);
   EXPECT_EQ(DrawsSince(before), 4);  // miss, head shot, critical, block
+}
+
+// A player's weapon type picks which of its weapon damages is added before the reductions.
+TEST_F(SkillDamageHelperTest, APlayersWeaponTypePicksItsWeaponBonus) {
+  PlayerEntity* player = world.Player();
+  ASSERT_NE(player, nullptr);
+  ActorAttrData& base = player->Data().BaseData();
+  base.Damage = FP(100);
+  base.JianDamage = FP(7);
+  base.NuDamage = FP(11);
+  base.ShanDamage = FP(13);
+  base.FeiBiaoDamage = FP(17);
+  player->Data().MarkBaseImpactDirty();
+  hit.sourceActor = player;
+  const SkillAttrDamageData plain{.AttrType = 1, .Param1 = FP::One};
+  const struct {
+    WeaponType weapon;
+    int32_t damage;
+  } cases[] = {{WeaponType::WeaponNone, 100},
+               {WeaponType::WeaponJian, 107},
+               {WeaponType::WeaponNu, 111},
+               {WeaponType::WeaponShan, 113},
+               {WeaponType::WeaponFeiDao, 117}};
+  for (const auto& c : cases) {
+    player->WeaponType(static_cast<int32_t>(c.weapon));
+    info = DamageInfo{};
+    helper.CalWeaponDamage(hit, info, FP::One, plain, FP::One);
+    EXPECT_EQ(info.damage, c.damage) << "weapon " << static_cast<int32_t>(c.weapon);
+  }
+  // Only players have weapons: the same attributes on a monster add nothing.
+  SetAttrs(attacker, [](ActorAttrData& a) {
+    a.Damage = FP(100);
+    a.JianDamage = FP(7);
+  });
+  hit.sourceActor = &attacker;
+  info = DamageInfo{};
+  helper.CalWeaponDamage(hit, info, FP::One, plain, FP::One);
+  EXPECT_EQ(info.damage, 100);
 }
 
 TEST_F(SkillDamageHelperTest, RollsStopTheComputationWhereTheyHit) {

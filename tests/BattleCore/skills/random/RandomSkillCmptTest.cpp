@@ -62,6 +62,15 @@ const bool kRows = test::AddLevelRows(LibraryRows()) &&
                    test::AddLevelRows(std::vector{GroupSkillBankConfig{.GroupID = 7, .SkillBankID = {kAttachLib, 0}},
                                                   GroupSkillBankConfig{.GroupID = 8, .SkillBankID = {0, kSupply}}});
 
+// A spirit at star 1 grants spirit skill 60, whose level-1 effect 70 grants the buff library skill; spirit skill 61
+// at level 2 has effect 71, the attached library skill.
+const bool kSpiritRows =
+    test::AddLevelRows(std::vector{SpiritUpStarLvConfig{.SpiritID = 1, .StarLv = 1, .SkillID = 60}}) &&
+    test::AddLevelRows(std::vector{SpiritSkillLvUpConfig{.SkillID = 60, .SkillLv = 1, .EffectID = 70},
+                                   SpiritSkillLvUpConfig{.SkillID = 61, .SkillLv = 2, .EffectID = 71}}) &&
+    test::AddLevelRows(std::vector{SpiritSkillEffectConfig{.EffectID = 70, .SkillLibraryID = kBuffLib},
+                                   SpiritSkillEffectConfig{.EffectID = 71, .SkillLibraryID = kAttachLib}});
+
 class RandomSkillCmptTest : public ::testing::Test {
  protected:
   RandomSkillCmptTest() {
@@ -118,6 +127,24 @@ TEST_F(RandomSkillCmptTest, LevelsOfAnAttachedSkillReplaceEachOther) {
   EXPECT_FALSE(AttachPlays());
   EXPECT_FALSE(random->IsLearnSkillByID(kAttachLib));
   EXPECT_TRUE(random->LearnSkills().empty());
+}
+
+// A shadow is no player, yet its spirit's effects learn their library skills' next level.
+TEST_F(RandomSkillCmptTest, ASpiritsEffectsTeachItsShadowTheirLibrarySkills) {
+  auto build = std::make_shared<PlayerCreateParam>();
+  build->roleId = 10;
+  build->HP = 1000;
+  build->ShadowData.CurShadowEntry = {.SpiritID = 1, .StarLevel = 1};
+  build->ShadowData.SkillList = {{.SkillID = 61, .SkillLevel = 2}};
+  auto data = ActorEntityCreateData::CreatePlayerCreateData(*world.context, build, ActorEntitySide::SideAtk);
+  data->m_actorType = ActorEntityType::eShadowPlayer;
+  ActorEntity* shadow = world.Mgr().CreateActorEntity(std::move(data), false);
+  ASSERT_NE(shadow, nullptr);
+  RandomSkillCmpt* skills = shadow->GetRandomSkillCmpt();
+  ASSERT_NE(skills, nullptr);
+  EXPECT_EQ(skills->GetSkillLv(kBuffLib), 1);
+  EXPECT_EQ(skills->GetSkillLv(kAttachLib), 1);
+  EXPECT_TRUE(shadow->GetSkillCaster()->CheckAttachSkillExist(test::kAttachNoCd));
 }
 
 TEST_F(RandomSkillCmptTest, SupplySkillsStayAtLevelZeroAndRepeat) {
