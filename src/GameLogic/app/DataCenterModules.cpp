@@ -57,7 +57,7 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
   // TODO(companions): InitModule(SummonNetMgr::Instance());
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
-  // TODO(home): InitModule(BeginnerGuideNetMgr::Instance());
+  // TODO(guide): InitModule(BeginnerGuideNetMgr::Instance());
   // TODO(lottery): InitModule(YongPanNetMgr::Instance());
   // TODO(lottery): InitModule(TribalCarnivalNetMgr::Instance());
   // TODO(pve): InitModule(XianYuanNetMgr::Instance());
@@ -83,7 +83,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
-  // TODO(home): InitModule(MainActivityDataMgr::Instance());
+  // TODO(activity-page): InitModule(MainActivityDataMgr::Instance());
   // TODO(lottery): InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
   // TODO(welfare): InitModule(SVIPNetMgr::Instance());

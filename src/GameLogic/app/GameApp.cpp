@@ -80,7 +80,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
   // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
   // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
-  // TODO(home): AddLogicSys(BeginnerGuideDataMgr::Instance());
+  // TODO(guide): AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
   // TODO(growth): AddLogicSys(WenZhangDataMgr::Instance());
@@ -88,7 +88,7 @@ void GameApp::RegistAllSystem() {
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
   // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
-  // TODO(home): AddLogicSys(TourDataMgr::Instance());
+  // TODO(tours): AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
   // TODO(battle-screens): AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());

@@ -75,7 +75,7 @@ void UISys::RegistAllController() {
   // TODO(welfare): AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   // TODO(treasures): AddController<FaBaoNewUIController>();
-  // TODO(home): AddController<GreatAdventureUIController>();
+  // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
   // TODO(martial-arts): AddController<ShenJiUIController>();
   // TODO(martial-arts): AddController<ZhenFaUIController>();

@@ -15,6 +15,7 @@
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr float kIconTweenSeconds = 0.2f;
 constexpr float kSnapThreshold = 100.0f;
-constexpr int32_t kNotchOffset = 50;
 const engine::Color kLockedTint{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
 
 HomeChildPage* MakeLevelPage(GameMainUI& window, engine::Transform& strip) {
@@ -141,12 +141,7 @@ void GameMainUI::BindMemberProperty() {
 }
 
 void GameMainUI::ApplyTopOffset() {
-  int32_t offset = 0;
-  if (ZavPlatform::IsMiniGameScreen()) {
-    offset = UISys::MiniGameScreenOffset();
-  } else if (ZavPlatform::IsNotchScreen()) {
-    offset = kNotchOffset;
-  }
+  const int32_t offset = TopScreenOffset();
   if (offset == 0) {
     m_goBlack->SetActive(false);
     m_rectInfo->SetAnchoredPosition({0, 0});

@@ -1,4 +1,5 @@
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -586,7 +587,7 @@ void BattleSys::ShowHomeAfterLeave() {
 }
 
 void BattleSys::OnLevelbattleGameMianUIShow() {
-  // TODO(guide): GuideSys.GuideOverFirstOpenMainUI().
+  GuideSys::Instance().GuideOverFirstOpenMainUI();
   // TODO(battle-screens): for chapter types above 1, ILevelUI.OnShowPlayUI and the mode's main window.
 }
 
