@@ -17,6 +17,7 @@
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
+#include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
@@ -29,8 +30,12 @@ constexpr float kIconTweenSeconds = 0.2f;
 constexpr float kSnapThreshold = 100.0f;
 const engine::Color kLockedTint{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
 
+HomeChildPage* MakeLevelPage(GameMainUI& window, engine::Transform& strip) {
+  return window.CreateWidgetByType<MainLevelPage>(&strip, true);
+}
+
 std::map<int32_t, GameMainUI::PageMaker>& PageMakers() {
-  static std::map<int32_t, GameMainUI::PageMaker> makers;
+  static std::map<int32_t, GameMainUI::PageMaker> makers{{BtnChallenge, MakeLevelPage}};
   return makers;
 }
 
@@ -191,7 +196,9 @@ void GameMainUI::OnVisible() {
 
 void GameMainUI::OnUpdate() {
   m_centerOnChild->Update();
-  // TODO(level-page): MainLevelPage::PlaySound while this is the top window and the level page is current.
+  if (auto* level = dynamic_cast<MainLevelPage*>(GetChildPage(BtnChallenge))) {
+    level->PlaySound(UISys::Mgr().GetCurTopWindow() == this && GetCurPageIndex() == BtnChallenge);
+  }
 }
 
 void GameMainUI::OnDestroy() {

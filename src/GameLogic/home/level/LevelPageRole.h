@@ -1,0 +1,16 @@
+#pragma once
+
+// What the level page reads of the current role, kept apart from the level tables' header.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace LumoGame::LevelPageRole {
+
+// The number of leading finished levels of the chapter, or nothing without a role or a progress record.
+std::optional<int32_t> FinishedLevelCount(int32_t chapterId);
+// The role's name and fighting value, or nothing without a role.
+std::optional<std::pair<std::string, uint32_t>> NameAndFighting();
+
+}  // namespace LumoGame::LevelPageRole

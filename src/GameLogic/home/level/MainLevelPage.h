@@ -1,0 +1,138 @@
+#pragma once
+
+// The level page of the home screen: the chapter of the selected stage with its picture, the row of stages of a
+// normal chapter, the stamina cost and the enter button that starts the level; around it the role summary and,
+// while in a co-op team, the urge, leave and invite buttons.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GameLogic/home/HomeChildPage.h"
+#include "GameLogic/ui/UIEventItem.h"
+#include "GameProto/res/Chapter.h"
+#include "GameProto/res/Level.h"
+
+namespace engine::ui {
+class Image;
+class Text;
+}  // namespace engine::ui
+
+namespace LumoGame {
+
+class LevelDifficultToggleItem;
+class LevelStageCell;
+
+class MainLevelPage : public HomeChildPage {
+ public:
+  static constexpr const char* kName = "MainLevelPage";
+  static constexpr uint32_t kFirstLevelId = 1011;
+
+  void OnCenterOn(bool isSelf) override;
+  // Called every frame; does work only when the playing state changes.
+  void PlaySound(bool play);
+  void RefreshBySelect(uint32_t levelId);
+  void ChangeSelectStage(uint32_t levelId);
+
+  uint32_t SelectLevelID() const { return m_selectLevelID; }
+  int32_t SelectDifficultType() const { return m_selectDifficultType; }
+  int32_t SelectCostStma() const { return m_selectCostStma; }
+  size_t StageCount() const { return m_stageList.size(); }
+  const std::vector<LevelDifficultToggleItem*>& DifficultToggles() const { return m_difficultToggleItems; }
+  uint32_t LoopSoundId() const { return m_loopSoundId; }
+
+  // The screen-height adaptation factor: 0 on a 9:16 screen, growing to 0.25 on taller ones.
+  static float TallScreenFactor(float width, float height);
+  // The stage selected for a chapter of `levelCount` stages of which the first `finished` are finished.
+  static int32_t SelectedStageIndex(int32_t finished, int32_t levelCount);
+
+ protected:
+  void ScriptGenerator() override;
+  void BindMemberProperty() override;
+  void RegisterEvent() override;
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void BindTopLayer();
+  void AdaptToScreen();
+  void RefreshPlayerInfo();
+  void RefreshExtraAwardTips();
+  void RefreshExtraAwardText();
+  void OnTeamInfoChange();
+  void OnInviteInfoChange();
+  void OnSelectChapter(uint32_t levelId, ResDef::LevelDifficultType difficulty, ResDef::ChapterType chapterType);
+  void OnLevelDataChange() { RefreshBySelect(m_selectLevelID); }
+  void RefreshStages(const std::vector<const ResDef::LevelBaseConfig*>& levels, int32_t finished);
+  void ShowCost(const ResDef::LevelBaseConfig& level);
+  void RefreshTeamPanel();
+  void RefreshChapterPicture();
+  void InitToggleGroupTypes();
+  void RefreshToggleGroupTypes(int32_t difficulty);
+  void OnClickToggle(LevelDifficultToggleItem& toggle);
+  int32_t TargetChapterOf(int32_t difficulty) const;
+  void SwitchToChapter(int32_t chapterId, int32_t difficulty);
+  void OnClickEnterBtn();
+  void OnClickChapter();
+  void OnClickInvite();
+  void OnClickUrge();
+  void OnClickLeave();
+
+  uint32_t m_selectLevelID = kFirstLevelId;
+  const ResDef::ChapterConfig* m_curChapterCfg = nullptr;
+  int32_t m_selectDifficultType = 1;
+  int32_t m_selectCostStma = 0;
+  uint32_t m_loopSoundId = 0;
+  std::vector<LevelStageCell*> m_stageList;
+  std::vector<LevelDifficultToggleItem*> m_difficultToggleItems;
+
+  engine::Node* m_itemRoleNode = nullptr;
+  engine::ui::Text* m_textRoleName = nullptr;
+  engine::ui::Text* m_textFighting = nullptr;
+  engine::ui::Image* m_imgSelectChapter = nullptr;
+  engine::ui::Text* m_textChapterOrder = nullptr;
+  engine::ui::Text* m_textChapterName = nullptr;
+  engine::ui::Text* m_textDifficult = nullptr;
+  engine::Node* m_btnHellInfo = nullptr;
+  engine::Node* m_rectTitle = nullptr;
+  engine::Node* m_rectGroupType = nullptr;
+  engine::Node* m_itemToggleType = nullptr;
+  engine::Node* m_goSectionScrollView = nullptr;
+  engine::Node* m_tfSectionContent = nullptr;
+  engine::Node* m_rectProgress = nullptr;
+  engine::Node* m_itemSection = nullptr;
+  engine::Node* m_btnEnter = nullptr;
+  engine::ui::Text* m_textCostStma = nullptr;
+  engine::Node* m_itemMakeTeam = nullptr;
+  engine::Node* m_goTeammate = nullptr;
+  engine::Node* m_btnTeamInvite = nullptr;
+  engine::ui::Text* m_textTeamInviteNum = nullptr;
+  engine::ui::Text* m_textTeamExtraAwardTips = nullptr;
+  engine::Node* m_itemGuideTask = nullptr;
+};
+
+// One stage of the row: its number, a lock past the first unfinished stage and a mark on the selected one. A tap
+// on an open stage other than the selected one selects it.
+class LevelStageCell : public UIEventItem<LevelStageCell> {
+ public:
+  static constexpr const char* kName = "LevelStageCell";
+  // TODO(battle-screens): SectionItem draws the stage cells; this cell stands in for its SetData.
+  void SetData(int32_t index, const ResDef::LevelBaseConfig& level, uint32_t selectLevelId, int32_t finished);
+  uint32_t LevelID() const { return m_levelId; }
+  bool Locked() const { return m_locked; }
+
+ protected:
+  void ScriptGenerator() override;
+
+ private:
+  void OnClickCell(LevelStageCell&);
+
+  engine::ui::Text* m_textNum = nullptr;
+  engine::Node* m_goSelect = nullptr;
+  engine::Node* m_goLock = nullptr;
+  uint32_t m_levelId = 0;
+  uint32_t m_selectLevelId = 0;
+  bool m_locked = false;
+};
+
+}  // namespace LumoGame

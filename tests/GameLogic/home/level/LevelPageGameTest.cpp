@@ -1,0 +1,54 @@
+// The level page in the real client against the development server: a new role's home window shows chapter
+// 101 with level 1011 selected, and the enter button starts that level's battle.
+
+#include <gtest/gtest.h>
+
+#include "Engine/scene/Node.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+namespace {
+
+// The driver's path of a node under a window: the window's name, then the names down to the node.
+std::string PathIn(const UIWindow& window, const engine::Node& node) {
+  std::string path = node.Name();
+  for (engine::Transform* up = node.GetTransform().Parent(); up != nullptr && &up->GetNode() != window.gameObject();
+       up = up->Parent()) {
+    path = up->GetNode().Name() + "/" + path;
+  }
+  return window.name() + "/" + path;
+}
+
+TEST_F(GameTest, TheLevelPageStartsLevel1011OfANewRole) {
+  game.Start();
+  game.Authenticate("newcomer", "bamboo-gate");
+  game.ChooseWorld("Loopback");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  // The role takes the name the server offers.
+  game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
+  game.TapText("Create");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(30);
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  auto* page = dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->SelectLevelID(), 1011u);
+  const std::string root = PathIn(*home, *page->gameObject());
+  EXPECT_EQ(game.Text(root + "/TopLayer/m_rectTitle/m_textChapterName"), "Bamboo road");
+  game.Screenshot("game-home-level-page");
+
+  game.Tap(root + "/TopLayer/m_btnEnter");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle(); }, "the battle of level 1011");
+  EXPECT_EQ(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastSelectLevelID, 1011);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,180 @@
+// The level page on the sample chapter 101 (levels 1011 to 1013): which stage is selected for the role's
+// progress, the progress bar, tapping a stage, the difficulty toggles and the tall-screen layout.
+
+#include "GameLogic/home/level/LevelDifficultToggleItem.h"
+#include "GameLogic/home/level/MainLevelPage.h"
+
+#include <gtest/gtest.h>
+
+#include "../../config/TableFixture.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/UITestSupport.h"
+
+namespace LumoGame {
+namespace {
+
+constexpr const char* kTemplates = R"(
+template LevelPageHostUI +Canvas
+  m_tfPage stack
+)";
+
+class LevelPageHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "LevelPageHostUI";
+};
+
+constexpr const char* kStages = "TopLayer/m_goSectionScrollView/Viewport/m_tfSectionContent";
+
+net::CSLevelData Progress(std::initializer_list<std::pair<int32_t, int32_t>> levels) {
+  net::CSUnLockChapterInfo chapter{.ChapterID = 101};
+  for (auto [id, finished] : levels) chapter.UnlockLevelList.push_back({.LevelID = id, .FinLevelCnt = finished});
+  return {.UnlockList = {chapter}};
+}
+
+class MainLevelPageTest : public testing::UITest {
+ protected:
+  // Chapter 101 with three stages; the second costs 5 stamina.
+  static void SetUpTestSuite() {
+    lumo::test::SourceScope tables;
+    ResDef::ChapterConfig chapter;
+    chapter.ChapterID = 101;
+    chapter.Difficult = 1;
+    chapter.ChapterType = 1;
+    chapter.ChapterNum = 1;
+    chapter.Name = "Bamboo road";
+    tables.Put(std::vector<ResDef::ChapterConfig>{chapter});
+    tables.Put(std::vector<ResDef::LevelBaseConfig>{{.LevelID = 1011, .ChapterID = 101},
+                                                    {.LevelID = 1012, .ChapterID = 101, .OpenConsumeTiLi = 5},
+                                                    {.LevelID = 1013, .ChapterID = 101}});
+    LevelCfgMgr::Instance() = LevelCfgMgr();  // tables another test loaded are dropped
+    LevelCfgMgr::Instance().GetChapterCfg(101);
+    LevelCfgMgr::Instance().GetLevelCfg(1011);
+    LevelCfgMgr::Instance().GetLevelCfgs(101);
+    PlayerLevelData::GetChapterCfg(101);
+  }
+  MainLevelPageTest() {
+    AddTemplatesOnce(kTemplates, "MainLevelPageTest");
+    ClientSaveData::Instance().SetRoleId(5001);
+    PlayerData& player = CreateCurPlayerData();
+    player.roleName = "Lan Yue";
+    player.FightVal = 1280;
+  }
+  ~MainLevelPageTest() override {
+    DropCurPlayerData();
+    ClientSaveData::Instance().SetRoleId(std::nullopt);
+  }
+
+  MainLevelPage& Open(const net::CSLevelData& progress) {
+    CurPlayerData()->LevelData().InitData(progress);
+    host = mgr().ShowWindow<LevelPageHostUI>();
+    page = host->CreateWidgetByType<MainLevelPage>(&host->Require("m_tfPage").GetTransform(), true);
+    driver.Step(2);
+    return *page;
+  }
+  std::string Text(std::string_view path) const {
+    return page->Require(path).GetComponent<engine::ui::Text>()->GetText();
+  }
+  glm::vec2 Size(std::string_view path) const { return engine::ui::RectTransform::Of(page->Require(path)).SizeDelta(); }
+  glm::vec2 Position(std::string_view path) const {
+    return engine::ui::RectTransform::Of(page->Require(path)).AnchoredPosition();
+  }
+  void TapStage(int index) {
+    const auto& content = page->Require(kStages).GetTransform();
+    // The stage cells follow the progress bar and the hidden template.
+    TapAt(driver.WindowPoint(content.GetChild(static_cast<size_t>(index) + 2)->GetNode()));
+  }
+
+  LevelPageHostUI* host = nullptr;
+  MainLevelPage* page = nullptr;
+};
+
+TEST_F(MainLevelPageTest, NewRoleSeesChapter101WithLevel1011Selected) {
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  EXPECT_EQ(shown.SelectLevelID(), 1011u);
+  EXPECT_EQ(shown.SelectDifficultType(), 1);
+  EXPECT_EQ(shown.StageCount(), 3u);
+  EXPECT_EQ(Text("TopLayer/m_rectTitle/m_textChapterOrder"), "1.");
+  EXPECT_EQ(Text("TopLayer/m_rectTitle/m_textChapterName"), "Bamboo road");
+  EXPECT_EQ(Text("TopLayer/m_btnEnter/m_textCostStma"), "x0");
+  EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textName"), "Lan Yue");
+  EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textFighting"), "1280");
+  EXPECT_EQ(Size("TopLayer/m_goSectionScrollView"), glm::vec2(360, 120));
+  EXPECT_EQ(Size(std::string(kStages) + "/Image/m_rectProgress"), glm::vec2(0, 6));
+  EXPECT_TRUE(page->Require("TopLayer/m_btnEnter").ActiveInHierarchy());
+  EXPECT_FALSE(page->Require("TopLayer/m_goTeammate").ActiveSelf());
+  EXPECT_FALSE(page->Require("TopLayer/m_btnTeamInvite").ActiveSelf());
+  driver.Screenshot("home-level-page");
+}
+
+TEST_F(MainLevelPageTest, NormalIsSelectedAndEliteLockedUntilItsFeatureOpens) {
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  ASSERT_EQ(shown.DifficultToggles().size(), 2u);
+  const LevelDifficultToggleItem& normal = *shown.DifficultToggles()[0];
+  const LevelDifficultToggleItem& elite = *shown.DifficultToggles()[1];
+  EXPECT_EQ(normal.GetChapterDifficult(), 1);
+  EXPECT_FALSE(normal.IsLock());
+  EXPECT_TRUE(normal.gameObject()->GetTransform().Find("m_goSelectNode")->GetNode().ActiveSelf());
+  EXPECT_EQ(elite.GetChapterDifficult(), 2);
+  EXPECT_TRUE(elite.IsLock());
+  EXPECT_TRUE(elite.gameObject()->GetTransform().Find("m_goLockNode")->GetNode().ActiveSelf());
+  EXPECT_FALSE(elite.gameObject()->GetTransform().Find("m_goNoSelectNode")->GetNode().ActiveSelf());
+}
+
+TEST_F(MainLevelPageTest, SelectsTheFirstUnfinishedStageOrTheLast) {
+  struct Case {
+    net::CSLevelData progress;
+    uint32_t selected;
+    float bar;
+  };
+  const Case cases[] = {
+      {Progress({{1011, 1}, {1012, 0}}), 1012, 120},
+      {Progress({{1011, 2}, {1012, 1}, {1013, 0}}), 1013, 240},
+      {Progress({{1011, 1}, {1012, 1}, {1013, 3}}), 1013, 240},  // all finished: the last stage
+  };
+  for (const Case& c : cases) {
+    MainLevelPage& shown = Open(c.progress);
+    EXPECT_EQ(shown.SelectLevelID(), c.selected);
+    EXPECT_EQ(Size(std::string(kStages) + "/Image/m_rectProgress"), glm::vec2(c.bar, 6));
+    host->Close();
+    driver.Step(2);
+  }
+}
+
+TEST_F(MainLevelPageTest, ATappedStageHoldsUntilTheNextRefresh) {
+  MainLevelPage& shown = Open(Progress({{1011, 1}, {1012, 0}}));
+  TapStage(2);  // locked: past the first unfinished stage
+  EXPECT_EQ(shown.SelectLevelID(), 1012u);
+  EXPECT_EQ(Text("TopLayer/m_btnEnter/m_textCostStma"), "x5");
+  TapStage(0);
+  EXPECT_EQ(shown.SelectLevelID(), 1011u);
+  EXPECT_EQ(shown.SelectCostStma(), 0);
+  GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
+  EXPECT_EQ(shown.SelectLevelID(), 1012u);
+}
+
+TEST_F(MainLevelPageTest, AWonLevelMovesTheSelectionToTheNextStage) {
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  CurPlayerData()->LevelData().InitData(Progress({{1011, 1}, {1012, 0}}));
+  GameEvent::Get<IActorLogicEvent>()->OnMainPlayerLevelDataChange();
+  EXPECT_EQ(shown.SelectLevelID(), 1012u);
+}
+
+TEST_F(MainLevelPageTest, TallScreensRaiseTheTitle) {
+  EXPECT_FLOAT_EQ(MainLevelPage::TallScreenFactor(720, 1280), 0);
+  EXPECT_FLOAT_EQ(MainLevelPage::TallScreenFactor(750, 1500), 1500.0f * 9 / (750 * 16) - 1);
+  EXPECT_FLOAT_EQ(MainLevelPage::TallScreenFactor(750, 2400), 0.25f);
+  EXPECT_FLOAT_EQ(MainLevelPage::TallScreenFactor(1334, 750), 0);
+  engine::ui::UiScreen::SetSize({750, 2400});
+  Open(Progress({{1011, 0}}));
+  EXPECT_EQ(Position("TopLayer/m_rectTitle"), glm::vec2(0, 492.5f));
+  EXPECT_EQ(Position("TopLayer/m_rectGroupType"), glm::vec2(0, 382.5f));
+  EXPECT_EQ(Position("TopLayer/m_itemGuideTask"), glm::vec2(0, 475));
+}
+
+}  // namespace
+}  // namespace LumoGame
