@@ -15,6 +15,7 @@
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UISys.h"
@@ -89,7 +90,7 @@ void GameApp::RegistAllSystem() {
   // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
   // TODO(home): AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
-  // TODO(battle-screens): AddLogicSys(PlotDataMgr::Instance());
+  AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());

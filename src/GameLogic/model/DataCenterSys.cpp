@@ -2,6 +2,7 @@
 
 #include "BattleCore/kernel/Battle.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/plot/PlotDataMgr.h"
 
 #include <charconv>
 
@@ -286,6 +287,12 @@ void DataCenterSys::OnLoginComplete() {
   // In a battle only the loading window closes.
   if (BattleSys::Instance().IsInBattle()) {
     if (auto* comm = GameEvent::Get<ICommUI>()) comm->OnLoadFinish();
+    m_isActLoginOver = true;
+    return;
+  }
+  // A new account watches the opening story first; it starts the first level itself.
+  if (PlotDataMgr::Instance().IsNewRoleNeedWatchPlot) {
+    PlotDataMgr::Instance().StartEnterPlot();
     m_isActLoginOver = true;
     return;
   }
