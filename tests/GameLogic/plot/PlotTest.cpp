@@ -4,6 +4,7 @@
 
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/plot/PlotUI.h"
@@ -44,6 +45,8 @@ TEST_F(GameTest, ANewRoleWatchesTheOpeningStoryAndThenFightsLevel1011) {
 TEST_F(GameTest, SkippingTheOpeningStoryStartsLevel1011AtOnce) {
   CreateRole(game, "hasty");
   game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+  // The loading screen fades a moment after the story opens.
+  game.WaitFor([] { return UISys::Mgr().GetWindow<LoadingUI>() == nullptr; }, "the loading screen to close");
   game.Tap("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
   ExpectFirstLevelStarts(game);
 }
