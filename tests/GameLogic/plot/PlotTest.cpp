@@ -5,6 +5,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/login/LoadingUI.h"
+#include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/plot/PlotUI.h"
@@ -45,8 +46,13 @@ TEST_F(GameTest, ANewRoleWatchesTheOpeningStoryAndThenFightsLevel1011) {
 TEST_F(GameTest, SkippingTheOpeningStoryStartsLevel1011AtOnce) {
   CreateRole(game, "hasty");
   game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
-  // The loading screen fades a moment after the story opens.
-  game.WaitFor([] { return UISys::Mgr().GetWindow<LoadingUI>() == nullptr; }, "the loading screen to close");
+  // The loading screen fades a moment after the story opens, and the role's last requests may still be waited on.
+  game.WaitFor(
+      [] {
+        auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
+        return UISys::Mgr().GetWindow<LoadingUI>() == nullptr && (waiting == nullptr || !waiting->Visible());
+      },
+      "the loading and waiting screens to close");
   game.Tap("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
   ExpectFirstLevelStarts(game);
 }
