@@ -12,6 +12,7 @@
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -48,6 +49,7 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueLevelUpConfigByIdAndLv(0, 0);
     WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
+    RankConfigMgr::Instance().GetRankCfgById(0);
     ResBinUtil::SetSource(nullptr);
   }
 };

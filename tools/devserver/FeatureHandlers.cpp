@@ -9,8 +9,8 @@
 namespace devserver {
 
 namespace {
-// No game function of the home screen's list is built yet.
-constexpr std::array<uint32_t, 0> kBuiltFunctions{};
+// 3: the home screen's level page.
+constexpr std::array<uint32_t, 1> kBuiltFunctions{3};
 }  // namespace
 
 void AddFeatureHandlers(GameService& service) {

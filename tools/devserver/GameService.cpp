@@ -129,6 +129,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddFeatureHandlers(*this);
   AddLevelHandlers(*this);
   AddTeamHandlers(*this);
+  AddRankHandlers(*this);
+  AddHomeHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

@@ -144,5 +144,7 @@ void AddLevelHandlers(GameService& service);
 void AddHeartbeatHandlers(GameService& service);
 void AddFeatureHandlers(GameService& service);
 void AddTeamHandlers(GameService& service);
+void AddRankHandlers(GameService& service);
+void AddHomeHandlers(GameService& service);
 
 }  // namespace devserver

@@ -41,6 +41,11 @@ SampleData ParseSampleData(const std::string& text) {
     for (const auto& [bodyType, names] : root.at("randomNames").items()) {
       data.randomNames[std::stoi(bodyType)] = names.get<std::vector<std::string>>();
     }
+    for (const json& player : root.value("rankPlayers", json::array())) {
+      data.rankPlayers.push_back(RankPlayer{player.at("roleName").get<std::string>(), player.value("bodyType", 1),
+                                            player.value("level", 1u), player.value("fight", 0u),
+                                            player.value("menPai", 0u)});
+    }
     return data;
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string("sample data: ") + e.what());

@@ -1,7 +1,7 @@
 #pragma once
 
 // The server's sample data (SampleData.json, compiled in): the seeded veteran's role, what a new role starts
-// with, and the random names offered at role creation.
+// with, the random names offered at role creation and the other players on the ranking boards.
 
 #include <cstdint>
 #include <map>
@@ -12,10 +12,20 @@
 
 namespace devserver {
 
+// A made-up player on the ranking boards.
+struct RankPlayer {
+  std::string name;
+  int32_t bodyType = 1;
+  uint32_t level = 1;
+  uint32_t fight = 0;
+  uint32_t menPai = 0;
+};
+
 struct SampleData {
   StoredRole veteran;  // without its ids and times, which the store gives
   StoredRole newRole;
   std::map<int32_t, std::vector<std::string>> randomNames;  // by body type
+  std::vector<RankPlayer> rankPlayers;
 };
 
 // Parsed once; throws std::runtime_error naming the fault when the file does not read.

@@ -3,6 +3,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
+#include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -35,7 +36,7 @@ void DataCenterSys::InitModule() {
   // TODO(battle): InitModule(PvpNetMsgMgr::Instance());
   // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
   // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
-  // TODO(model): InitModule(PlayerRankNetMgr::Instance());
+  InitModule(PlayerRankNetMgr::Instance());
   // TODO(growth): InitModule(JingMaiNetMgr::Instance());
   // TODO(growth): InitModule(LingGenNetMgr::Instance());
   // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
@@ -58,7 +59,7 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
   // TODO(companions): InitModule(SummonNetMgr::Instance());
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
-  // TODO(home): InitModule(BeginnerGuideNetMgr::Instance());
+  // TODO(guide): InitModule(BeginnerGuideNetMgr::Instance());
   // TODO(lottery): InitModule(YongPanNetMgr::Instance());
   // TODO(lottery): InitModule(TribalCarnivalNetMgr::Instance());
   // TODO(pve): InitModule(XianYuanNetMgr::Instance());
@@ -84,7 +85,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
-  // TODO(home): InitModule(MainActivityDataMgr::Instance());
+  // TODO(activity-page): InitModule(MainActivityDataMgr::Instance());
   // TODO(lottery): InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
   // TODO(welfare): InitModule(SVIPNetMgr::Instance());

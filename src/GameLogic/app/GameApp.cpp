@@ -13,9 +13,11 @@
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UISys.h"
@@ -57,7 +59,7 @@ void GameApp::RegistAllSystem() {
   // TODO(social): AddLogicSys(ChatSys::Instance());
   // TODO(social): AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
-  // TODO(common-ui): AddLogicSys(UnlockUIController::Instance());
+  AddLogicSys(UnlockUIController::Instance());
   AddLogicSys(HeadDataMgr::Instance());
   AddLogicSys(LevelEmjioDataMgr::Instance());
   // TODO(growth): AddLogicSys(HorseSys::Instance());
@@ -70,7 +72,7 @@ void GameApp::RegistAllSystem() {
   // TODO(growth): AddLogicSys(DanYaoDataMgr::Instance());
   // TODO(battle): AddLogicSys(PvpSys::Instance());
   // TODO(battle): AddLogicSys(PvpDataMgr::Instance());
-  // TODO(model): AddLogicSys(PlayerRankDataMgr::Instance());
+  AddLogicSys(PlayerRankDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());
   // TODO(growth): AddLogicSys(JingMaiSys::Instance());
   // TODO(growth): AddLogicSys(LingGenSysMgr::Instance());
@@ -80,7 +82,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
   // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
   // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
-  // TODO(home): AddLogicSys(BeginnerGuideDataMgr::Instance());
+  // TODO(guide): AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
   // TODO(growth): AddLogicSys(WenZhangDataMgr::Instance());
@@ -88,7 +90,7 @@ void GameApp::RegistAllSystem() {
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
   // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
-  // TODO(home): AddLogicSys(TourDataMgr::Instance());
+  // TODO(tours): AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
   AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());

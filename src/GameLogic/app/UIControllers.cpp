@@ -1,7 +1,9 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -12,7 +14,7 @@ void UISys::RegistAllController() {
   // TODO(input): AddController<InputUIController>();
   AddController<LoadingUIController>();
   AddController<WaittingUIController>();
-  // TODO(home): AddController<GameMainUIController>();
+  AddController<GameMainUIController>();
   // TODO(battle-screens): AddController<BattleUIController>();
   // TODO(battle): AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
@@ -29,7 +31,7 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<TeamUIController>();
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
-  // TODO(model): AddController<PlayerRankUIController>();
+  AddController<PlayerRankUIController>();
   // TODO(model): AddController<FuncOpenUIController>();
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
@@ -74,7 +76,7 @@ void UISys::RegistAllController() {
   // TODO(welfare): AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   // TODO(treasures): AddController<FaBaoNewUIController>();
-  // TODO(home): AddController<GreatAdventureUIController>();
+  // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
   // TODO(martial-arts): AddController<ShenJiUIController>();
   // TODO(martial-arts): AddController<ZhenFaUIController>();

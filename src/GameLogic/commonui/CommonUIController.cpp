@@ -1,4 +1,5 @@
 #include "GameLogic/commonui/CommonUIController.h"
+#include "GameLogic/home/GameWorldTip.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ void CommonUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::ShowGetRewardUIYongPanJinJi, this, &CommonUIController::ShowGetRewardUIYongPanJinJi);
   AddEventListener(ICommUI_Event::ShowGetBigPrizeUI, this, &CommonUIController::ShowGetBigPrizeUI);
   // TODO(battle-screens): ICommUI.ShowSaoDangUI opens the sweep window SaoDangUI.
-  // TODO(home): ICommUI.ShowGameWorldTip opens the broadcast banner GameWorldTip and queues the message.
+  AddEventListener(ICommUI_Event::ShowGameWorldTip, this, &CommonUIController::ShowGameWorldTip);
   AddEventListener(ICommUI_Event::ShowChangeNameUI, this, &CommonUIController::ShowChangeNameUI);
   AddEventListener(ICommUI_Event::CloseChangeNameUI, this, &CommonUIController::CloseChangeNameUI);
   AddEventListener(ICommUI_Event::ShowChangeSexUI, this, &CommonUIController::ShowChangeSexUI);
@@ -65,6 +66,13 @@ void CommonUIController::ShowGetBigPrizeUI(const net::CSBootyAwardItem& item) {
   UISys::Mgr().ShowWindowAsync<GetBigPrizeUI>([item](GetBigPrizeUI* window) {
     if (window != nullptr) window->SetData(item);
   });
+}
+
+// Each request carries its own message, so one sent while the banner is still being made reaches it too.
+void CommonUIController::ShowGameWorldTip(const net::CSBroadcastNotifyRes& msg) {
+  UISys::Mgr().ShowWindowAsync<GameWorldTip>(lumo::Callback<void(GameWorldTip*)>([msg](GameWorldTip* tip) {
+    if (tip != nullptr) tip->AddMessage(msg);
+  }));
 }
 
 void CommonUIController::ShowChangeNameUI() {

@@ -4,6 +4,7 @@
 // sex change, the choose, attribute-detail and buy-count dialogs.
 
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Chat.h"
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/FuncOpen.h"
 
@@ -30,6 +31,7 @@ class CommonUIController : public IUiController {
   void ShowGetRewardUI(const net::CSBootyAwardList& awardList, bool bShowExp, bool hasAdFun, AdType adType);
   void ShowGetRewardUIYongPanJinJi(const net::CSBootyAwardList& awardList, bool bShowExp, bool hasAdFun, AdType adType);
   void ShowGetBigPrizeUI(const net::CSBootyAwardItem& item);
+  void ShowGameWorldTip(const net::CSBroadcastNotifyRes& msg);
   void ShowChangeNameUI();
   void CloseChangeNameUI();
   void ShowChangeSexUI();

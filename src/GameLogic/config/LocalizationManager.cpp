@@ -67,11 +67,11 @@ void LocalizationManager::GetMoneyShowText(std::string& showText, const std::str
 VoiceInitCfg LocalizationManager::GetVoiceInitCfg() const {
   switch (area_) {
     case LocalAreaType::TW:
-      return {voice_.tw.key, voice_.tw.secret, 3, 5};
+      return {voice_.tw.key, voice_.tw.secret, ServerZone::HongKong, SpeechLanguage::SPEECHLANG_TRADITIONAL};
     case LocalAreaType::US:
-      return {voice_.us.key, voice_.us.secret, 1, 4};
+      return {voice_.us.key, voice_.us.secret, ServerZone::Singapore, SpeechLanguage::SPEECHLANG_ENGLISH};
     default:
-      return {voice_.other.key, voice_.other.secret, 0, 0};
+      return {voice_.other.key, voice_.other.secret, ServerZone::China, SpeechLanguage::SPEECHLANG_MANDARIN};
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "GameLogic/config/ResTables.h"
+#include "GameLogic/platform/ZVoiceIm.h"
 #include "GameProto/res/Text.h"
 
 namespace LumoGame {
@@ -16,13 +17,6 @@ namespace LumoGame {
 enum class LocalAreaType : int32_t { CN = 0, TW = 1, US = 2, INDO = 3, TH = 4 };
 
 std::string_view LocalAreaName(LocalAreaType area);
-
-struct VoiceInitCfg {
-  std::string voiceKey;
-  std::string voiceSecret;
-  int32_t serverZone = 0;
-  int32_t speechLanguage = 0;
-};
 
 // The voice service's application key and secret of each area group; settings of the build.
 struct VoiceKeys {

@@ -75,8 +75,8 @@ class WuXueInfo {
   uint32_t WuXueLevel() const { return m_wuxueLevel; }
   bool IsActive() const { return m_isActive; }
   net::WuXueInstallPos WuXueInstallPos() const { return m_wuXueInstallPos; }
-  const WuXueBaseConfigData* WuXueBaseConfigData() const { return m_baseConfigData.get(); }
-  const WuXueLevelUpConfigData* WuXueLevelUpConfigData() const { return m_levelUpConfigData.get(); }
+  const LumoGame::WuXueBaseConfigData* WuXueBaseConfigData() const { return m_baseConfigData.get(); }
+  const LumoGame::WuXueLevelUpConfigData* WuXueLevelUpConfigData() const { return m_levelUpConfigData.get(); }
 
  private:
   uint32_t m_wuxueId = 0;

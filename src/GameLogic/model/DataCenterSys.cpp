@@ -1,8 +1,9 @@
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/home/GuaJiDataMgr.h"
 
 #include "BattleCore/kernel/Battle.h"
 #include "GameLogic/battle/core/BattleSys.h"
-#include "GameLogic/plot/PlotDataMgr.h"
+#include "GameLogic/guide/GuideSys.h"
 
 #include <charconv>
 
@@ -275,7 +276,7 @@ void DataCenterSys::OnRoleLoaded() {
     login->CloseCreateRoleUI();
     login->CloseMainLogin();
   }
-  // TODO(home): when GuideSys::HavePassGuide is false and m_pendingH5Url is a web address, open it with
+  // TODO(guide): when GuideSys::HavePassGuide is false and m_pendingH5Url is a web address, open it with
   // ZWebView::OpenH5GameWebView and complete the login on its first message. This build has no web view, so the
   // login completes at once, as when the page cannot open.
   m_pendingH5Url.reset();
@@ -291,15 +292,17 @@ void DataCenterSys::OnLoginComplete() {
     return;
   }
   // A new account watches the opening story first; it starts the first level itself.
-  if (PlotDataMgr::Instance().IsNewRoleNeedWatchPlot) {
-    PlotDataMgr::Instance().StartEnterPlot();
+  if (!GuideSys::HavePassGuide()) {
+    // TODO(welfare): WelfareDataMgr::ForceHideFirstTime = true.
+    GuideSys::GotoGuideChapter();
     m_isActLoginOver = true;
     return;
   }
-  // TODO(home): ICommUI::ShowGameMainUI with an onShown that raises OnLoadFinish, or, before the opening guide is
-  // passed, WelfareDataMgr::ForceHideFirstTime and GuideSys::GotoGuideChapter. Until the home screen exists the
-  // login raises OnLoadFinish itself.
-  if (auto* comm = GameEvent::Get<ICommUI>()) comm->OnLoadFinish();
+  if (auto* comm = GameEvent::Get<ICommUI>()) {
+    comm->ShowGameMainUI(lumo::Callback<void()>([] {
+      if (auto* shown = GameEvent::Get<ICommUI>()) shown->OnLoadFinish();
+    }));
+  }
   m_isActLoginOver = true;
 }
 
@@ -320,8 +323,8 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
   Merge(held.FashionData, roleData.FashionData);
   // TODO(shop): ShopDataMgr::UpdateBuyBoxData(BuyBoxData).
   Merge(held.BuyBoxData, roleData.BuyBoxData);
-  // TODO(home): GuaJiDataMgr::UpdateGuaJiData(GuaJiData).
   Merge(held.GuaJiData, roleData.GuaJiData);
+  if (roleData.GuaJiData) GuaJiDataMgr::Instance().UpdateGuaJiData(*roleData.GuaJiData);
   // The player model takes each block and raises the change events, the equipment's last.
   ApplyRoleData(roleData, isDirty);
 }
@@ -349,7 +352,8 @@ void DataCenterSys::CleanClientData() {
       m_listModule[i]->OnRoleLogout();
     }
     GameApp::Instance().RoleLogout();
-    // TODO(home): SaoDangDataMgr and GuaJiDataMgr.
+    // TODO(level-page): SaoDangDataMgr.
+    GuaJiDataMgr::Instance().OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();
     // TODO(shop): ShopDataMgr, again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again;
     // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare):

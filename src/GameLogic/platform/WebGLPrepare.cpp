@@ -10,7 +10,7 @@
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/resources/ZResources.h"
-#include "GameNative/transport/BBehaviourSingleton.h"
+#include "GameNative/transport/PersistentSingleton.h"
 #include "GameNative/transport/WWWEx.h"
 #include "Support/Format.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
@@ -30,7 +30,7 @@ engine::TaskHost& Host(engine::Component& component) {
 
 // ---- the configuration
 
-WebGLPrepare* WebGLPrepare::Instance() { return BBehaviourSingleton<WebGLPrepare>::Instance(); }
+WebGLPrepare* WebGLPrepare::Instance() { return PersistentSingleton<WebGLPrepare>::Instance(); }
 
 std::string WebGLPrepare::systemAbDir() {
   const std::string streaming = ReleaseUtil::GetStreamingAssetsDir();
@@ -117,7 +117,7 @@ engine::Task WebGLPrepare::CopyFile(std::string fileName, std::string destDir) {
 
 // ---- the start-up pictures
 
-ReleaseSpriteLoader* ReleaseSpriteLoader::Instance() { return BBehaviourSingleton<ReleaseSpriteLoader>::Instance(); }
+ReleaseSpriteLoader* ReleaseSpriteLoader::Instance() { return PersistentSingleton<ReleaseSpriteLoader>::Instance(); }
 
 engine::SpritePtr ReleaseSpriteLoader::MakeSprite(std::shared_ptr<engine::Texture> texture, const std::string& name) {
   auto sprite = std::make_shared<engine::Sprite>();

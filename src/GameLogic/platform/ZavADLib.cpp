@@ -7,7 +7,7 @@
 
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZavLib.h"
-#include "GameNative/transport/BBehaviourSingleton.h"
+#include "GameNative/transport/PersistentSingleton.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -60,7 +60,7 @@ NativeObject SetUpService(const char* helperClass, const std::string& objectName
 
 template <class T>
 T* Singleton() {
-  T* instance = BBehaviourSingleton<T>::Instance();
+  T* instance = PersistentSingleton<T>::Instance();
   if (instance) {
     lumo::Ref<T> self(instance);
     NativeMessages::Listen(instance->GetNode().Name(), [self](const std::string& method, const std::string& text) {

@@ -4,24 +4,11 @@
 
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
+#include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Bag.h"
 
 namespace LumoGame {
-
-namespace {
-
-// TODO(home): FuncOpenCfgMgr reads the feature-open table.
-const ResDef::FuncOpenConfig* FindFuncOpenCfg(uint32_t funcId) {
-  static ResDictionary<uint32_t, ResDef::FuncOpenConfig> rows = [] {
-    ResDictionary<uint32_t, ResDef::FuncOpenConfig> table;
-    table.Init([](const ResDef::FuncOpenConfig& r) { return static_cast<uint32_t>(r.FuncID); });
-    return table;
-  }();
-  return rows.Find(funcId);
-}
-
-}  // namespace
 
 void FuncOpenMgr::Init() { OnPush(&FuncOpenMgr::HandleNotifyFuncOpened); }
 
@@ -59,7 +46,8 @@ void FuncOpenMgr::CheckOpenList(const net::CSGuideFuncOpenedRes& res) {
 bool FuncOpenMgr::CheckFuncOpenUint(uint32_t funcId, bool showTips) {
   if (std::find(m_openFuncList.begin(), m_openFuncList.end(), funcId) != m_openFuncList.end()) return true;
   if (showTips) {
-    if (const auto* row = FindFuncOpenCfg(funcId)) UIManager::ShowTipMsg(row->NotOpenTipsDesc);
+    if (const auto* row = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(funcId))
+      UIManager::ShowTipMsg(row->NotOpenTipsDesc);
   }
   return false;
 }

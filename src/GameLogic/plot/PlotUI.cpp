@@ -1,11 +1,13 @@
 #include "GameLogic/plot/PlotUI.h"
 
 #include "Engine/animation/Animator.h"
+#include "Engine/ui/RectTransform.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
@@ -63,8 +65,9 @@ void PlotUI::ScriptGenerator() {
 }
 
 void PlotUI::OnCreate() {
-  // TODO(home): LiuHaipingWidget.InitLiuHaiInfo on "m_rectLayout" lowers the layout's top edge on notch and
-  // mini-game screens.
+  if (auto* notch = CreateWidgetByType<LiuHaipingWidget>(transform(), true)) {
+    notch->InitLiuHaiInfo(&engine::ui::RectTransform::Of(Require("m_rectLayout")), 0);
+  }
   m_btnSkipAndSkipBattle->SetActive(ZavPlatform::IsPcOrEditorPlatform());
   Init();
 }

@@ -1,6 +1,7 @@
 #include "GameLogic/ui/UIJumpMsg.h"
 
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IGodTreeUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -9,6 +10,7 @@
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Rank.h"
@@ -30,6 +32,15 @@ bool CheckFuncOpen(int32_t funcId) {
   return FuncOpenMgr::Instance().CheckFuncOpenUint(static_cast<uint32_t>(funcId), true);
 }
 
+// Opens the home window, or takes the open one, and switches it to a page.
+void JumpHome(int32_t pageBtn, int32_t tabIndex) {
+  Raise<ICommUI>([&](ICommUI& ui) {
+    ui.ShowGameMainUI(lumo::Callback<void()>([pageBtn, tabIndex] {
+      if (auto* home = UISys::Mgr().GetWindow<GameMainUI>()) home->JumpPage(pageBtn, tabIndex);
+    }));
+  });
+}
+
 }  // namespace
 
 uint32_t UIJumpMsg::SubParam(const std::vector<uint32_t>& params, uint32_t fallback) {
@@ -48,8 +59,12 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::QunYinLuUI, [](const auto& p) {
     Raise<IQunYingLuUI>([&](IQunYingLuUI& ui) { ui.ShowQunYingLuUI(static_cast<QunYingLuType>(SubParam(p, 0))); });
   });
-  // TODO(home): 1004 MenPaiPage, 1006 WuXuePage, 1017 BattleMainSimple, 1020 BattleMainDiff and 2001 ShowPage
-  // switch the home window GameMainUI (through GetWindowAsync) to its sect, martial-arts, challenge or shop page.
+  Add(W::MenPaiPage, [](const auto&) { JumpHome(BtnMenPai, 0); });
+  Add(W::WuXuePage, [](const auto& p) { JumpHome(BtnWuXue, static_cast<int32_t>(SubParam(p, 0))); });
+  Add(W::BattleMainSimple, [](const auto&) { JumpHome(BtnChallenge, 0); });
+  // TODO(level-page): then MainLevelPage::JumpBattleDiff unless the selected difficulty is already elite.
+  Add(W::BattleMainDiff, [](const auto&) { JumpHome(BtnChallenge, 0); });
+  Add(W::ShowPage, [](const auto&) { JumpHome(BtnShop, 0); });
   // TODO(equipment): 1005 EquipForgeUI opens EquipForgeUI and calls Init(p, else LevelUp).
   Add(W::HorseMainUI, [](const auto& p) {
     Raise<IHorseUI>([&](IHorseUI& ui) { ui.ShowHorseMainUI(static_cast<EnumHorseMainUITabType>(SubParam(p, 0))); });

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "GameNative/transport/BBehaviourSingleton.h"
 #include "GameNative/transport/ClientTcpSocket.h"
 #include "GameNative/transport/ClientWebSocket.h"
+#include "GameNative/transport/PersistentSingleton.h"
 
 bool GameClientImp::Create(const NetClientConfig& config, bool webEdition) {
   std::unique_ptr<IClientSocket> socket;
@@ -19,7 +19,7 @@ bool GameClientImp::Create(const NetClientConfig& config, bool webEdition) {
   return true;
 }
 
-GameClientFactoryImp* GameClientFactoryImp::Instance() { return BBehaviourSingleton<GameClientFactoryImp>::Instance(); }
+GameClientFactoryImp* GameClientFactoryImp::Instance() { return PersistentSingleton<GameClientFactoryImp>::Instance(); }
 
 IGameClient* GameClientFactoryImp::CreateTcpClient(const NetClientConfig& config) {
   auto client = std::make_shared<GameClientImp>();

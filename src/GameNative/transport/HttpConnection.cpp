@@ -1,7 +1,7 @@
 #include "GameNative/transport/HttpConnection.h"
 
 #include "Engine/tasks/TaskHost.h"
-#include "GameNative/transport/BBehaviourSingleton.h"
+#include "GameNative/transport/PersistentSingleton.h"
 #include "GameNative/transport/WWWEx.h"
 
 namespace {
@@ -9,7 +9,7 @@ constexpr float kDefaultTimeout = 10;
 constexpr int kTries = 3;
 }  // namespace
 
-HttpConnection* HttpConnection::Instance() { return BBehaviourSingleton<HttpConnection>::Instance(); }
+HttpConnection* HttpConnection::Instance() { return PersistentSingleton<HttpConnection>::Instance(); }
 
 void HttpConnection::Request(const std::string& url, std::optional<HttpForm> form, CallBack callback, float timeout,
                              bool recordLog) {

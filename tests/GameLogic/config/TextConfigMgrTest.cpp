@@ -83,12 +83,12 @@ TEST(LocalizationManager, AreasDecideLanguageVoiceAndPrices) {
 
   L tw(A::TW, voice, nullptr);
   EXPECT_EQ(tw.CurrentLanguageType(), L::ResLanguageType::RES_LANGUAGE_TYPE_TW);
-  EXPECT_EQ(tw.GetVoiceInitCfg().serverZone, 3);
-  EXPECT_EQ(tw.GetVoiceInitCfg().speechLanguage, 5);
+  EXPECT_EQ(tw.GetVoiceInitCfg().serverZone, LumoGame::ServerZone::HongKong);
+  EXPECT_EQ(tw.GetVoiceInitCfg().speechLanguage, LumoGame::SpeechLanguage::SPEECHLANG_TRADITIONAL);
   EXPECT_EQ(tw.GetVoiceInitCfg().voiceKey, "twk");
   L indo(A::INDO, voice, nullptr);
   EXPECT_EQ(indo.CurrentLanguageType(), L::ResLanguageType::RES_LANGUAGE_TYPE_EN);
-  EXPECT_EQ(indo.GetVoiceInitCfg().serverZone, 0);
+  EXPECT_EQ(indo.GetVoiceInitCfg().serverZone, LumoGame::ServerZone::China);
 
   L us(A::US, voice, nullptr);
   for (auto [info, dollar] : std::vector<std::pair<const char*, bool>>{

@@ -4,6 +4,7 @@
 
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
@@ -55,6 +56,14 @@ TEST_F(GameTest, SkippingTheOpeningStoryStartsLevel1011AtOnce) {
       "the loading and waiting screens to close");
   game.Tap("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
   ExpectFirstLevelStarts(game);
+}
+
+TEST_F(GameTest, OnTheDesktopSkippingTheStoryAndTheBattleLeadsHome) {
+  CreateRole(game, "wary");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  EXPECT_FALSE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
 }
 
 }  // namespace

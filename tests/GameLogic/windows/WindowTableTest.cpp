@@ -47,6 +47,8 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/plot/PlotUI.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
+#include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
@@ -260,6 +262,20 @@ void FillItemCells(ItemShelfUI& shelf) {
   }
 }
 
+// The level board as the server answers it: twelve players of a board that shows fifty, the role fourth.
+net::CSGetPlayerRankRes SampleLevelBoard() {
+  const char* names[] = {"Iron Willow", "Jade Sparrow", "Cloud Walker", "Swift Crane", "Silver Lotus", "Red Lantern",
+                         "Pine Needle", "Autumn Reed",  "Stone Bell",   "Quiet Brook", "Amber Fox",    "Night Heron"};
+  net::CSGetPlayerRankRes board{.RankTypeID = 101, .SelfData = {.Ranking = 4, .SpecParam = {30}}};
+  uint32_t level = 48;
+  for (const char* name : names) {
+    board.RankList.push_back(
+        {.BaseData = {.RoleID = level, .RoleName = name, .Level = level}, .SpecParam = {static_cast<int32_t>(level)}});
+    level -= 3;
+  }
+  return board;
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -355,8 +371,21 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
+      {"home-main", "GameMainUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ICommUI>()->ShowGameMainUI({});
+       }},
       {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},
       {"equipment-item-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillItemCells); }},
+      {"rank-level-board", "PlayerRankUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<PlayerRankUI>([](PlayerRankUI* window) {
+           window->Init(101, true);
+           PlayerRankDataMgr::Instance().UpdateRankInfo(SampleLevelBoard());
+         });
+       }},
   };
   return rows;
 }

@@ -66,7 +66,13 @@ struct LoginProbe : lumo::Tracked {
     loadingShown++;
     if (onLoaded) onLoaded();
   }
+  // Stands in for the home window, which finishes the loading once it is shown.
+  void OnShowGameMainUI(const lumo::Callback<void()>& onLoaded) {
+    homeShown++;
+    if (onLoaded) onLoaded();
+  }
   int loadingShown = 0;
+  int homeShown = 0;
   int accountLogins = 0;
   bool haveRole = false;
   uint64_t roleId = 0;
@@ -129,6 +135,7 @@ class LoginRoadTest : public ::testing::Test {
     AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
     AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
     AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &LoginProbe::OnShowLoading);
+    AddEventListener(ICommUI_Event::ShowGameMainUI, &probe_, &LoginProbe::OnShowGameMainUI);
   }
 
   ~LoginRoadTest() override {
@@ -230,6 +237,7 @@ TEST_F(LoginRoadTest, ANewAccountCreatesARoleAndEntersAndNoFileHoldsThePassword)
   ASSERT_TRUE(CreateAndEnter("Wanderer"));
   ASSERT_NE(Data().CurPlayerData(), nullptr);
   EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->RoleName, "Wanderer");
+  EXPECT_EQ(probe_.homeShown, 1);
   EXPECT_EQ(probe_.loadFinished, 1);
   ASSERT_TRUE(StepUntil([&] { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->screenWidth > 0; }));
 
@@ -303,6 +311,7 @@ TEST_F(LoginRoadTest, ACutConnectionReconnectsWithTheSamePlayerAndNoLoading) {
   ASSERT_TRUE(StepUntil([&] { return Client().IsEntered(); }));
   Step(20);
   EXPECT_EQ(Data().CurPlayerData(), player);
+  EXPECT_EQ(probe_.homeShown, 1);
   EXPECT_EQ(probe_.loadFinished, 1);
   EXPECT_EQ(Client().Watcher().ReconnectCount(), 0);
 }

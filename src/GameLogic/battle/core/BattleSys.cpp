@@ -1,4 +1,8 @@
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/guide/GuideSys.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 
 #include <chrono>
 
@@ -573,14 +577,17 @@ void BattleSys::ShowHomeAfterLeave() {
       CommUI([](ICommUI& ui) { ui.OnLoadFinish(); });
       OnLevelbattleGameMianUIShow();
     };
-    // TODO(home): when the home window GameMainUI is open and valid, the three steps at once.
+    if (UISys::HasMgr() && UISys::Mgr().CheckWindowValid<GameMainUI>()) {
+      shown();
+      return;
+    }
     CommUI([&](ICommUI& ui) { ui.ShowGameMainUI(lumo::Callback<void()>(this, shown)); });
   });
   CommUI([&](ICommUI& ui) { ui.ShowLoadingUI(onShown); });
 }
 
 void BattleSys::OnLevelbattleGameMianUIShow() {
-  // TODO(guide): GuideSys.GuideOverFirstOpenMainUI().
+  GuideSys::Instance().GuideOverFirstOpenMainUI();
   // TODO(battle-screens): for chapter types above 1, ILevelUI.OnShowPlayUI and the mode's main window.
 }
 

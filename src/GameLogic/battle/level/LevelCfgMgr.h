@@ -13,6 +13,7 @@
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/core/Singleton.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameProto/res/BattleNum.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Level.h"
@@ -100,12 +101,6 @@ class LevelEmjioDataMgr : public BaseLogicSys<LevelEmjioDataMgr> {
 };
 
 // A level id with how often it was finished.
-struct LevelInfo {
-  void Reset() { *this = {}; }
-  int32_t LevelID = 0;
-  int32_t FinLevelCnt = 0;
-};
-
 // Two process-wide values of the current level.
 struct LevelHelper {
   static inline uint32_t MapHeight = 0;

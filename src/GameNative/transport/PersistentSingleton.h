@@ -1,6 +1,7 @@
 #pragma once
 
-// The single component of a type, on a persistent root node named "_" and the type's name, made on first use.
+// The single component of a type (for types that are not behaviour singletons), on a persistent root node named "_" and
+// the type's name, made on first use.
 
 #include <string>
 
@@ -8,7 +9,7 @@
 #include "Support/TypeName.h"
 
 template <class T>
-struct BBehaviourSingleton {
+struct PersistentSingleton {
   // Null while no world exists.
   static T* Instance() {
     if (!engine::World::Exists()) return nullptr;

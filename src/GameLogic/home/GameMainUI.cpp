@@ -1,0 +1,433 @@
+#include "GameLogic/home/GameMainUI.h"
+
+#include <algorithm>
+
+#include "Engine/tween/Tween.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
+#include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFuncOpenLogic.h"
+#include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/home/GameWorldTip.h"
+#include "GameLogic/home/GuaJiDataMgr.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/res/FuncOpen.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr float kIconTweenSeconds = 0.2f;
+constexpr float kSnapThreshold = 100.0f;
+const engine::Color kLockedTint{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
+
+std::map<int32_t, GameMainUI::PageMaker>& PageMakers() {
+  static std::map<int32_t, GameMainUI::PageMaker> makers;
+  return makers;
+}
+
+// Charge entrances are hidden in review builds; the welfare data decides it.
+bool IsShieldCharge() {
+  // TODO(welfare): WelfareDataMgr::IsShieldCharge.
+  return false;
+}
+
+}  // namespace
+
+void GameMainUI::SetPageMaker(int32_t type, PageMaker maker) { PageMakers()[type] = std::move(maker); }
+
+uint32_t GameMainUI::FuncTypeOfButton(int32_t type) {
+  using ResDef::FuncType;
+  switch (type) {
+    case BtnShop:
+      return static_cast<uint32_t>(FuncType::FUNC_TYPE_MAIN_SHOP);
+    case BtnRole:
+      return static_cast<uint32_t>(FuncType::FUNC_TYPE_JUESE);
+    case BtnChallenge:
+      return static_cast<uint32_t>(FuncType::FUNC_TYPE_TIAOZHAN);
+    case BtnWuXue:
+      return static_cast<uint32_t>(FuncType::FUNC_TYPE_WUXUE);
+    case BtnMenPai:
+      return static_cast<uint32_t>(FuncType::FUNC_TYPE_MENPAI);
+    default:
+      return 0;
+  }
+}
+
+bool GameMainUI::GetBtnLockStateByType(int32_t type) {
+  uint32_t func = FuncTypeOfButton(type);
+  return func != 0 && FuncOpenMgr::Instance().CheckFuncOpenUint(func, false);
+}
+
+// ---- creation ----
+
+void GameMainUI::ScriptGenerator() {
+  Bind(m_imgBg, "bkg/m_imgBg");
+  Bind(m_goBlack, "TopLayout/m_goBlack");
+  Bind(m_rectInfo, "TopLayout/m_rectInfo");
+  Bind(m_scrollPageView, "TopLayout/m_rectInfo/m_scrollPageView");
+  Bind(m_rectContent, "TopLayout/m_rectInfo/m_scrollPageView/Viewport/m_rectContent");
+  Bind(m_imgCheck, "TopLayout/m_rectInfo/bottom/m_gobtns/m_imgCheck");
+  Bind(m_goMask, "TopLayout/m_rectInfo/m_goMask");
+  Bind(m_btnGm, "TopLayout/m_rectInfo/m_btnGm");
+  const std::string bar = "TopLayout/m_rectInfo/bottom/m_goBg/";
+  Bind(m_goShopRedPoint, bar + "m_imgShopBg/m_btnShop/m_goShopRedPoint");
+  Bind(m_goEquipRedPoint, bar + "m_imgEquipBg/m_btnEquip/m_goEquipRedPoint");
+  Bind(m_goWuXueRedRoint, bar + "m_imgWuXueBg/m_btnWuXue/m_goWuXueRedRoint");
+  Bind(m_goMenPaiRedPoint, bar + "m_imgMenPaiBg/m_btnMenPai/m_goMenPaiRedPoint");
+  Bind(m_goProQuality, bar + "m_imgEquipBg/m_btnEquip/m_goProQuality");
+  Bind(m_textNew, bar + "m_imgEquipBg/m_btnEquip/m_goProQuality/m_textNew");
+  OnClick(bar + "m_imgShopBg/m_btnShop", &GameMainUI::OnClickShopBtn);
+  OnClick(bar + "m_imgEquipBg/m_btnEquip", &GameMainUI::OnClickEquipBtn);
+  OnClick(bar + "m_imgChallengeBg/m_btnChallenge", &GameMainUI::OnClickChallengeBtn);
+  OnClick(bar + "m_imgWuXueBg/m_btnWuXue", [this] { OnClickWuXueBtn(1); });
+  OnClick(bar + "m_imgMenPaiBg/m_btnMenPai", &GameMainUI::OnClickMenPaiBtn);
+  OnClick("TopLayout/m_rectInfo/m_btnGm", [] {
+    if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGmPannel();
+  });
+  // The chat preview's own widget handles its button.
+  OnClick("TopLayout/m_btnhomeChatMsg", [] {});
+}
+
+void GameMainUI::RegisterButton(int32_t type, const char* name) {
+  const std::string base = std::string("TopLayout/m_rectInfo/bottom/m_goBg/m_img") + name + "Bg/m_btn" + name + "/";
+  ButtonSlot& slot = m_slots[type];
+  Bind(slot.button, "TopLayout/m_rectInfo/bottom/m_goBg/m_img" + std::string(name) + "Bg/m_btn" + name);
+  Bind(slot.icon, base + "m_go" + name + "Selected/m_img" + name + "Icon");
+  Bind(slot.lock, base + "m_go" + name + "Lock");
+  Bind(slot.selected, base + "m_go" + name + "Selected");
+  Bind(slot.unselected, base + "m_go" + name + "UnSelected");
+}
+
+void GameMainUI::BindMemberProperty() {
+  static constexpr const char* kNames[BtnMax] = {"Shop", "Equip", "Challenge", "WuXue", "MenPai"};
+  for (int32_t type = 0; type < BtnMax; ++type) {
+    Bind(m_imgBottomList[type], "TopLayout/m_rectInfo/bottom/m_goBg/m_img" + std::string(kNames[type]) + "Bg");
+  }
+  const bool shield = IsShieldCharge();
+  // TODO(shop): also hidden when the login world's WorldInfo::IsNotCanShowShop.
+  m_imgBottomList[BtnShop]->GetNode().SetActive(!shield);
+  m_imgBottomList[BtnWuXue]->GetNode().SetActive(!shield);
+  m_imgBottomList[BtnMenPai]->GetNode().SetActive(!shield);
+  if (!shield) {
+    RegisterButton(BtnShop, kNames[BtnShop]);
+    RegisterButton(BtnWuXue, kNames[BtnWuXue]);
+    RegisterButton(BtnMenPai, kNames[BtnMenPai]);
+  }
+  RegisterButton(BtnChallenge, kNames[BtnChallenge]);
+  RegisterButton(BtnRole, kNames[BtnRole]);
+  m_currency = CreateWidgetByType<CurrencyDisplayBlock>("TopLayout/m_rectInfo/m_rectCurrency", true);
+  // TODO(social): the chat preview HomeChatInfoBlock on TopLayout/m_btnhomeChatMsg.
+  ApplyTopOffset();
+  auto& funcs = FuncOpenMgr::Instance();
+  funcs.AddTransform(FuncTypeOfButton(BtnRole), lumo::Ref<engine::Node>(&m_slots[BtnRole].button->GetNode()));
+  funcs.AddTransform(FuncTypeOfButton(BtnChallenge), lumo::Ref<engine::Node>(&m_slots[BtnChallenge].button->GetNode()));
+  if (m_slots[BtnMenPai].button != nullptr) {
+    funcs.AddTransform(FuncTypeOfButton(BtnMenPai), lumo::Ref<engine::Node>(&m_slots[BtnMenPai].button->GetNode()));
+  }
+}
+
+void GameMainUI::ApplyTopOffset() {
+  const int32_t offset = TopScreenOffset();
+  if (offset == 0) {
+    m_goBlack->SetActive(false);
+    m_rectInfo->SetAnchoredPosition({0, 0});
+    return;
+  }
+  m_goBlack->SetActive(!ZavPlatform::IsMiniGameScreen());
+  engine::ui::RectTransform::Of(*m_goBlack).SetSizeDelta({750, static_cast<float>(offset)});
+  m_rectInfo->SetOffsetMax({375, static_cast<float>(-offset)});
+  m_rectInfo->SetSizeDelta({750, static_cast<float>(-offset)});
+}
+
+void GameMainUI::RegisterEvent() {
+  AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange, &GameMainUI::OnFuncOpenDataChange);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::OnFuncOpenChanged);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::RefreshAllRedPoints);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &GameMainUI::RefreshAllRedPoints);
+}
+
+void GameMainUI::OnCreate() {
+  m_tempV2 = m_rectInfo->Size();
+  if (auto* grid = m_rectContent->GetNode().GetComponent<engine::ui::GridLayoutGroup>()) {
+    grid->SetCellSize(m_tempV2);
+    // The strip's grid has no spacing: the page pitch is the cell width.
+    m_cellSize = grid->CellSize().x;
+    grid->SetEnabled(false);
+  } else {
+    m_cellSize = m_tempV2.x;
+  }
+  m_btnSize = (640 - m_imgCheck->GetNode().GetComponent<engine::ui::RectTransform>()->Size().x) * 0.25f;
+  m_centerOnChild->Init(*m_scrollPageView, kSnapThreshold);
+  m_centerOnChild->SetElasticity(0.1f);
+  m_centerOnChild->SetOnStartDragCallback([this] { OnStartDrag(); });
+  m_centerOnChild->SetOnDragCallBack([this](int32_t idx) { OnDrag(idx); });
+  m_centerOnChild->SetCallback([this](int32_t idx, int32_t tab) { OnEndDrag(idx, tab); });
+  for (ButtonSlot& slot : m_slots) {
+    if (slot.unselected != nullptr) slot.unselected->SetActive(true);
+    if (slot.selected != nullptr) slot.selected->SetActive(false);
+  }
+  CheckHomeOpen();
+  ShowBtnState();
+  SetBtnImgScale();
+  RefreshAllRedPoints();
+  m_btnGm->SetActive(!ZavPlatform::IsPcOrEditorPlatform() && !ZavPlatform::IsSDKVersion());
+  // TODO(localization): font size 22 for m_textNew with the English display language.
+}
+
+void GameMainUI::OnVisible() {
+  // TODO(audio): UI background music 2 and the saved mute setting.
+  // TODO(welfare): the first-charge offer (feature 307, activity 5) and ForceHideFirstTime.
+  // TODO(social): the group-buy entry (feature 377, activity 88) from the mini-game launch parameter.
+}
+
+void GameMainUI::OnUpdate() {
+  m_centerOnChild->Update();
+  // TODO(level-page): MainLevelPage::PlaySound while this is the top window and the level page is current.
+}
+
+void GameMainUI::OnDestroy() {
+  for (int32_t type : {BtnRole, BtnChallenge, BtnMenPai}) {
+    FuncOpenMgr::Instance().RemoveTransform(FuncTypeOfButton(type));
+  }
+  FuncOpenMgr::Instance().RemoveTransform(static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_JIANGHU));
+}
+
+// ---- the strip ----
+
+bool GameMainUI::PageWanted(int32_t type) const {
+  if (type == BtnChallenge) return true;
+  if (type != BtnRole && IsShieldCharge()) return false;
+  return GetBtnLockStateByType(type);
+}
+
+HomeChildPage* GameMainUI::CreatePage(int32_t type) {
+  auto maker = PageMakers().find(type);
+  if (maker == PageMakers().end()) return nullptr;
+  HomeChildPage* page = maker->second(*this, m_rectContent->GetNode().GetTransform());
+  if (page == nullptr) return nullptr;
+  page->m_type = type;
+  m_dictHomeChilds[type] = page;
+  m_listHomeChilds.push_back(page);
+  return page;
+}
+
+void GameMainUI::CheckHomeOpen() {
+  const int32_t keepType = GetCurPageIndex();
+  bool created = false;
+  for (int32_t type = 0; type < BtnMax; ++type) {
+    if (m_dictHomeChilds.contains(type) || !PageWanted(type)) continue;
+    created = CreatePage(type) != nullptr || created;
+  }
+  if (!created) return;
+  LayoutPages();
+  const int32_t idx = GetGameMainIdx(keepType);
+  m_centerOnChild->CenterOnChild(idx, true, 0);
+  m_curIndex = m_lastIndex = idx;
+}
+
+void GameMainUI::LayoutPages() {
+  std::stable_sort(m_listHomeChilds.begin(), m_listHomeChilds.end(),
+                   [](const HomeChildPage* a, const HomeChildPage* b) { return a->m_type < b->m_type; });
+  for (size_t i = 0; i < m_listHomeChilds.size(); ++i) {
+    HomeChildPage* page = m_listHomeChilds[i];
+    page->m_idx = static_cast<int32_t>(i);
+    page->transform()->SetSiblingIndex(static_cast<int32_t>(i));
+    auto& rect = engine::ui::RectTransform::Of(*page->gameObject());
+    rect.SetSizeDelta(m_tempV2);
+    rect.SetAnchors({0, 1}, {0, 1});
+    float x = m_tempV2.x * rect.Pivot().x + m_cellSize * static_cast<float>(i);
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+  }
+}
+
+HomeChildPage* GameMainUI::GetChildPage(int32_t btnType) const {
+  auto found = m_dictHomeChilds.find(btnType);
+  return found == m_dictHomeChilds.end() ? nullptr : found->second;
+}
+
+int32_t GameMainUI::GetGameMainIdx(int32_t btnType) const {
+  HomeChildPage* page = GetChildPage(btnType);
+  return page == nullptr ? 0 : page->m_idx;
+}
+
+int32_t GameMainUI::GetCurPageIndex() const {
+  if (m_curIndex < 0 || m_curIndex >= static_cast<int32_t>(m_listHomeChilds.size())) return BtnChallenge;
+  return m_listHomeChilds[m_curIndex]->m_type;
+}
+
+engine::ui::Image* GameMainUI::GetIconImageByType(int32_t type) const {
+  return type >= 0 && type < BtnMax ? m_slots[type].icon : nullptr;
+}
+
+void GameMainUI::OnFuncOpenDataChange(const FuncOpenTypeList& /*changed*/) { OnFuncOpenChanged(); }
+
+void GameMainUI::OnFuncOpenChanged() {
+  CheckHomeOpen();
+  ShowBtnState();
+  SetBtnImgScale();
+}
+
+// ---- switching ----
+
+void GameMainUI::OnStartDrag() { m_onDarg = true; }
+
+// The glide steps move the strip only; the highlight follows the chosen page.
+void GameMainUI::OnDrag(int32_t /*idx*/) {}
+
+void GameMainUI::OnEndDrag(int32_t idx, int32_t tabIndex) {
+  m_lastIndex = m_curIndex;
+  m_curIndex = idx;
+  for (size_t i = 0; i < m_listHomeChilds.size(); ++i) {
+    HomeChildPage* page = m_listHomeChilds[i];
+    const bool current = static_cast<int32_t>(i) == m_curIndex;
+    page->OnCenterOn(current);
+    page->gameObject()->SetActive(current);
+    page->OnChangeViewTab(tabIndex);
+  }
+  const int32_t lastType = m_lastIndex >= 0 && m_lastIndex < static_cast<int32_t>(m_listHomeChilds.size())
+                               ? m_listHomeChilds[m_lastIndex]->m_type
+                               : BtnChallenge;
+  const int32_t curType = GetCurPageIndex();
+  // TODO(social): the chat preview shows only on the level page.
+  TweenIcon(lastType, false);
+  TweenIcon(curType, true);
+  ShowButtonSelected(lastType, false);
+  ShowButtonSelected(curType, true);
+  if (m_onDarg && !m_onClick) {
+    AudioSys::GameMgr().PlayUISoundEffect(SysSoundSlideChapter);
+  }
+  m_onDarg = false;
+  m_onClick = false;
+}
+
+void GameMainUI::TweenIcon(int32_t type, bool current) {
+  engine::ui::Image* icon = GetIconImageByType(type);
+  if (icon == nullptr) return;
+  const float scale = current ? kCurScaleRatio : kLastScaleRatio;
+  engine::Node& node = icon->GetNode();
+  KeepTween(engine::Tween::Scale(node, {scale, scale, 1}, kIconTweenSeconds).Id());
+  KeepTween(engine::Tween::MoveLocal(node, current ? m_curPosition : m_lastPosition, kIconTweenSeconds).Id());
+  icon->SetColor(engine::colors::White);
+}
+
+void GameMainUI::ShowButtonSelected(int32_t type, bool selected) {
+  if (type < 0 || type >= BtnMax) return;
+  ButtonSlot& slot = m_slots[type];
+  if (slot.selected != nullptr) slot.selected->SetActive(selected);
+  if (slot.unselected != nullptr) slot.unselected->SetActive(!selected);
+}
+
+void GameMainUI::SwitchByButton(int32_t type, int32_t tabIndex) {
+  m_onDarg = true;
+  m_onClick = true;
+  if (!FuncOpenMgr::Instance().CheckFuncOpenUint(FuncTypeOfButton(type), true)) return;
+  const int32_t idx = GetGameMainIdx(type);
+  if (idx == m_curIndex) return;
+  // TODO(equipment): the new-equipment marks of PlayerEquipData (m_isClickEquipBtn).
+  m_centerOnChild->CenterOnChild(idx, false, tabIndex);
+}
+
+void GameMainUI::OnClickShopBtn() { SwitchByButton(BtnShop, 0); }
+void GameMainUI::OnClickEquipBtn() { SwitchByButton(BtnRole, 0); }
+void GameMainUI::OnClickMenPaiBtn() { SwitchByButton(BtnMenPai, 0); }
+
+void GameMainUI::OnClickChallengeBtn() {
+  const int32_t before = m_curIndex;
+  SwitchByButton(BtnChallenge, 0);
+  if (m_curIndex != before) {
+    if (auto* level = GameEvent::Get<ILevelUI>()) level->OnRefreshMainLevelPageBtn();
+  }
+}
+
+void GameMainUI::OnClickWuXueBtn(int32_t tabIndex) {
+  const int32_t before = m_curIndex;
+  SwitchByButton(BtnWuXue, tabIndex);
+  if (m_curIndex != before) {
+    // TODO(martial-arts): PlayerWuXueData::SetCheckLevelUpRed(WuXueNone, false).
+    RefreshWuXueRedPoint();
+  }
+}
+
+void GameMainUI::JumpPage(int32_t pageBtn, int32_t tabIndex) {
+  switch (pageBtn) {
+    case BtnShop:
+      OnClickShopBtn();
+      break;
+    case BtnRole:
+      OnClickEquipBtn();
+      break;
+    case BtnChallenge:
+      OnClickChallengeBtn();
+      break;
+    case BtnWuXue:
+      OnClickWuXueBtn(tabIndex);
+      break;
+    case BtnMenPai:
+      OnClickMenPaiBtn();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- bottom bar ----
+
+void GameMainUI::ShowBtnState() {
+  for (int32_t type = 0; type < BtnMax; ++type) {
+    const bool open = GetBtnLockStateByType(type);
+    if (m_slots[type].lock != nullptr) m_slots[type].lock->SetActive(!open);
+    if (m_slots[type].button != nullptr) m_imgBottomList[type]->SetColor(open ? engine::colors::White : kLockedTint);
+  }
+}
+
+void GameMainUI::SetBtnImgScale() {
+  const int32_t curType = GetCurPageIndex();
+  for (int32_t type = 0; type < BtnMax; ++type) {
+    engine::ui::Image* icon = m_slots[type].icon;
+    if (icon == nullptr || type == curType || !GetBtnLockStateByType(type)) continue;
+    engine::Transform& t = icon->GetNode().GetTransform();
+    t.SetLocalScale({kLastScaleRatio, kLastScaleRatio, 1});
+    t.SetLocalPosition(m_lastPosition);
+  }
+}
+
+void GameMainUI::RefreshAllRedPoints() {
+  SetEquipRedNode();
+  RefreshWuXueRedPoint();
+  RefreshShopRedPoint();
+  RefreshMenPaiRedPoint();
+}
+
+void GameMainUI::RefreshShopRedPoint() {
+  // TODO(shop): ShopDataMgr::CheckShopPageRedPoint with feature 6 open.
+  m_goShopRedPoint->SetActive(false);
+}
+
+void GameMainUI::RefreshWuXueRedPoint() {
+  // TODO(martial-arts): PlayerWuXueData::CheckAllCanOperate with feature 4 open.
+  m_goWuXueRedRoint->SetActive(false);
+}
+
+void GameMainUI::RefreshMenPaiRedPoint() {
+  // TODO(sect): MenPaiSys::CheckMainRedPoint with feature 5 open.
+  m_goMenPaiRedPoint->SetActive(false);
+}
+
+void GameMainUI::SetEquipRedNode() {
+  m_goProQuality->SetActive(false);
+  // TODO(equipment): the role dot's equipment, pill, costume, realm, pet, stone, gem, wing, mount, card and
+  // treasure checks, each with its feature.
+  const bool dot = GetBtnLockStateByType(BtnRole) && GuaJiDataMgr::Instance().CheckGuaJiRedPoint();
+  m_goEquipRedPoint->SetActive(dot);
+}
+
+}  // namespace LumoGame

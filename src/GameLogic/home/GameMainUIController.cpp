@@ -1,0 +1,45 @@
+#include "GameLogic/home/GameMainUIController.h"
+
+#include "GameLogic/commonui/CommonRuleUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/ui/UIManager.h"
+
+namespace LumoGame {
+
+namespace {
+
+template <void (CommonRuleUI::*Init)()>
+void ShowRule() {
+  UISys::Mgr().ShowWindowAsync<CommonRuleUI>({[](CommonRuleUI* window) {
+    if (window != nullptr) (window->*Init)();
+  }});
+}
+
+}  // namespace
+
+void GameMainUIController::RegUIMessage() {
+  AddEventListener(ICommUI_Event::ShowGameMainUI, this, &GameMainUIController::ShowGameMainUI);
+  AddEventListener(ILevelUI_Event::ShowExperienceHellRuleUI, this,
+                   [] { ShowRule<&CommonRuleUI::InitExperienceHell>(); });
+  AddEventListener(ILevelUI_Event::ShowMysticalGrottoRuleUI, this,
+                   [] { ShowRule<&CommonRuleUI::InitMysticalGrotto>(); });
+  AddEventListener(ILevelUI_Event::ShowGreatAdventureRuleUI, this,
+                   [] { ShowRule<&CommonRuleUI::InitGreatAdventureRule>(); });
+  AddEventListener(ILevelUI_Event::ShowThreeDayActRuleUI, this, [] { ShowRule<&CommonRuleUI::InitThreeDayActRule>(); });
+  // TODO(pve): ShowEndlessMainUI opens EndlessMainUI and ShowExperienceHellUI opens ExperienceHellUI.
+  // TODO(tours): OnShowTourUI / OnCloseTourUI open and close MainTourUI.
+  // TODO(activity-page): OnShowPlayUI / OnClosePlayUI open and close MainActivityPage.
+}
+
+void GameMainUIController::ShowGameMainUI(const lumo::Callback<void()>& onLoaded) {
+  lumo::Callback<void()> then = onLoaded;
+  UISys::Mgr().ShowWindowAsync<GameMainUI>({this, [then](GameMainUI* window) {
+                                              if (window == nullptr) return;
+                                              if (auto* comm = GameEvent::Get<ICommUI>()) comm->MainUIShowed();
+                                              then.Invoke();
+                                            }});
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,70 @@
+// The ranking boards over loopback: a board asked of the development server comes back ordered, with the
+// player's own place.
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
+#include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+namespace {
+
+TEST_F(GameTest, TheLevelBoardComesBackOrderedWithTheOwnPlace) {
+  game.Start();
+  game.LoginAs("ranker", "jade-path", "Loopback", "Kai");
+  PlayerRankNetMgr::Instance().PlayerRankReq(101, 50);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  auto list = PlayerRankDataMgr::Instance().GetCurTypeRankList(101);
+  ASSERT_EQ(list->size(), 6u);  // five sample players and the new role
+  for (size_t i = 1; i < list->size(); ++i) {
+    EXPECT_GE((*list)[i - 1].SpecParam.at(0), (*list)[i].SpecParam.at(0));
+  }
+  EXPECT_EQ(list->front().BaseData.RoleName, "Iron Willow");
+  EXPECT_EQ(list->back().BaseData.RoleID, CurPlayerData()->roleid);  // a level-1 role is last
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101)->Ranking, 6);
+
+  // An answer goes to the callback of the latest request; the stored board stays as it was.
+  int32_t answered = 0;
+  PlayerRankNetMgr::Instance().PlayerRankReq(102, 3,
+                                             [&](const net::CSGetPlayerRankRes& res) { answered = res.RankCnt(); });
+  game.WaitFor([&] { return answered != 0; }, "the fight board's callback");
+  EXPECT_EQ(answered, 3);
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(102), nullptr);
+}
+
+TEST_F(GameTest, TheRankingWindowListsABoardAndSwitchesToAnother) {
+  game.Start();
+  game.LoginAs("window-ranker", "jade-path", "Loopback", "Kai");
+  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  game.Step(10);
+  game.Screenshot("rank-level-board-live");
+  EXPECT_EQ(game.Text("PlayerRankUI/m_goSelf/m_imgRankNum/m_textRankNum"), "6");
+  game.Screenshot("rank-level-board-live");
+
+  // Six players on a board that shows fifty: the seventh row is the first open place.
+  auto* window = UISys::Mgr().GetWindow<PlayerRankUI>();
+  ASSERT_NE(window, nullptr);
+  game.Tap("PlayerRankUI/m_btnChange");
+  game.TapText("Fight");
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(102) != nullptr; }, "the fight board");
+  game.Step(10);
+  EXPECT_EQ(window->CurrentBoard(), 102);
+  EXPECT_EQ(game.Text("PlayerRankUI/m_goInfoTitle/m_textInfoTitle"), "Fight value");
+  EXPECT_FALSE(game.Shown("PlayerRankUI/m_goTabs"));
+  game.Screenshot("rank-fight-board-live");
+
+  game.Tap("PlayerRankUI/m_btnClose");
+  game.Step(10);
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101), nullptr);  // forgotten with the window
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

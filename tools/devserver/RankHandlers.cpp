@@ -1,0 +1,86 @@
+// The ranking boards: the sample players and the asking role, ordered by the board's value (level on the level
+// board, fight value on every other). The role's own place comes back in SelfData.
+
+#include <algorithm>
+#include <vector>
+
+#include "GameProto/net/Rank.h"
+#include "devserver/GameService.h"
+#include "devserver/SampleData.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr size_t kMostEntries = 128;  // what one answer can carry
+constexpr uint32_t kFightPerLevel = 1200;
+
+struct Entry {
+  net::CSRoleBaseShowData base;
+  int32_t value = 0;
+};
+
+int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
+  return static_cast<int32_t>(board == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_LEVEL) ? level
+                                                                                                          : fight);
+}
+
+std::vector<Entry> Entries(const GameContext& context, int32_t board) {
+  std::vector<Entry> entries;
+  uint64_t sampleId = 900001;
+  for (const RankPlayer& player : Samples().rankPlayers) {
+    Entry entry;
+    entry.base.RoleID = sampleId++;
+    entry.base.WorldID = static_cast<uint16_t>(context.connection.worldId);
+    entry.base.RoleName = player.name;
+    entry.base.Level = player.level;
+    entry.base.FightVal = player.fight;
+    entry.base.MenPaiID = player.menPai;
+    entry.base.BodyType = static_cast<uint8_t>(player.bodyType);
+    entry.value = BoardValue(board, player.level, player.fight);
+    entries.push_back(entry);
+  }
+  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+    Entry entry;
+    entry.base.RoleID = role->roleId;
+    entry.base.WorldID = static_cast<uint16_t>(role->worldId);
+    entry.base.RoleName = role->name;
+    entry.base.Level = role->level;
+    entry.base.FightVal = role->level * kFightPerLevel;
+    entry.base.BodyType = static_cast<uint8_t>(role->bodyType);
+    entry.value = BoardValue(board, entry.base.Level, entry.base.FightVal);
+    entries.push_back(entry);
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; });
+  return entries;
+}
+
+void GetRank(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSGetPlayerRankReq>();
+  net::CSGetPlayerRankRes res;
+  if (req == nullptr) {
+    res.Result.Ret = 1;
+    context.Reply(std::move(res));
+    return;
+  }
+  res.RankTypeID = req->RankTypeID;
+  std::vector<Entry> entries = Entries(context, req->RankTypeID);
+  size_t wanted = req->TopCnt > 0 ? static_cast<size_t>(req->TopCnt) : kMostEntries;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    if (entry.base.RoleID == context.connection.roleId) {
+      res.SelfData.Ranking = static_cast<uint16_t>(i + 1);
+      res.SelfData.SpecParam = {entry.value};
+    }
+    if (res.RankList.size() < std::min(wanted, kMostEntries)) {
+      res.RankList.push_back(net::CSPlayerRankData{.BaseData = entry.base, .SpecParam = {entry.value}});
+    }
+  }
+  context.Reply(std::move(res));
+}
+
+}  // namespace
+
+void AddRankHandlers(GameService& service) { service.Handle(net::CSGetPlayerRankReq::kCmd, GetRank); }
+
+}  // namespace devserver
