@@ -1,5 +1,6 @@
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
@@ -18,7 +19,7 @@ void DataCenterSys::InitModule() {
   InitModule(TeamSys::Instance());
   // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
   InitModule(FuncOpenMgr::Instance());
-  // TODO(battle-screens): InitModule(SelectChapterDataMgr::Instance());
+  InitModule(SelectChapterDataMgr::Instance());
   // TODO(social): InitModule(HeadNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
   InitModule(PrivilegeDataMgr::Instance());

@@ -19,6 +19,7 @@
 #include "GameLogic/input/EditorTouchMove.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
@@ -94,7 +95,7 @@ void GameApp::RegistAllSystem() {
   // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
   // TODO(tours): AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
-  // TODO(battle-screens): AddLogicSys(PlotDataMgr::Instance());
+  AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());

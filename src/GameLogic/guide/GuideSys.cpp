@@ -1,8 +1,13 @@
 #include "GameLogic/guide/GuideSys.h"
 
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/plot/PlotDataMgr.h"
 
 namespace LumoGame {
+
+bool GuideSys::HavePassGuide() { return !PlotDataMgr::Instance().IsNewRoleNeedWatchPlot; }
+
+void GuideSys::GotoGuideChapter() { PlotDataMgr::Instance().StartEnterPlot(); }
 
 namespace {
 constexpr int kPlatformGuidePassed = 24;

@@ -17,7 +17,10 @@ class GuideSys : public Singleton<GuideSys>, public NetMgrBase {
 
   static int32_t GetGuideChapterId() { return kGuideChapterId; }
   static bool CheckIsGuideChapter(int32_t chapterId) { return chapterId == kGuideChapterId; }
-  // TODO(plot): HavePassGuide and GotoGuideChapter read and start the opening plot of PlotDataMgr.
+  // True once the role no longer needs to watch the opening plot.
+  static bool HavePassGuide();
+  // Starts the opening plot.
+  static void GotoGuideChapter();
 
   // Sends 2024; an error result shows its tip, success reports the pass to the platform.
   void PassGuide();

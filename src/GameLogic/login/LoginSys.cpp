@@ -13,6 +13,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -200,7 +201,7 @@ void LoginSys::OnActLoginOK(bool haveRole, uint64_t roleId) {
     // random name is created without asking.
     GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
   }
-  // TODO(plot): PlotDataMgr::IsNewRoleNeedWatchPlot = !haveRole.
+  PlotDataMgr::Instance().IsNewRoleNeedWatchPlot = !haveRole;
 }
 
 void LoginSys::RequestServerStopReason(int32_t worldId) {

@@ -4,6 +4,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/ui/UIManager.h"
 
 namespace LumoGame {
@@ -49,7 +50,8 @@ void LoadingUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::ShowLoadingUI, this, &LoadingUIController::ShowLoadingUI);
   AddEventListener(ICommUI_Event::CloseLoadingUI, this, &LoadingUIController::CloseLoadingUI);
   AddEventListener(ICommUI_Event::OnLoadFinish, this, &LoadingUIController::OnLoadFinish);
-  // TODO(battle-screens): ShowFadeUI opens LevelTransitionUI with the action; ShowAsyncPlotUI opens PlotUI.
+  AddEventListener(ICommUI_Event::ShowAsyncPlotUI, this, &LoadingUIController::ShowAsyncPlotUI);
+  // TODO(battle-screens): ShowFadeUI opens LevelTransitionUI with the action.
   // TODO(treasures): ShowFashionYuanFenUI opens FashionYuanFenUI.
 }
 
@@ -60,6 +62,8 @@ void LoadingUIController::ShowLoadingUI(const lumo::Callback<void()>& action) {
                                            }},
                                           true);
 }
+
+void LoadingUIController::ShowAsyncPlotUI() { UISys::Mgr().ShowWindowAsync<PlotUI>(); }
 
 void LoadingUIController::CloseLoadingUI() { UISys::Mgr().CloseWindow(LoadingUI::kName); }
 

@@ -3,6 +3,7 @@
 
 #include "BattleCore/kernel/Battle.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/guide/GuideSys.h"
 
 #include <charconv>
 
@@ -290,8 +291,13 @@ void DataCenterSys::OnLoginComplete() {
     m_isActLoginOver = true;
     return;
   }
-  // TODO(guide): before the opening guide is passed (GuideSys::HavePassGuide), WelfareDataMgr::ForceHideFirstTime
-  // and GuideSys::GotoGuideChapter instead of the home screen.
+  // A new account watches the opening story first; it starts the first level itself.
+  if (!GuideSys::HavePassGuide()) {
+    // TODO(welfare): WelfareDataMgr::ForceHideFirstTime = true.
+    GuideSys::GotoGuideChapter();
+    m_isActLoginOver = true;
+    return;
+  }
   if (auto* comm = GameEvent::Get<ICommUI>()) {
     comm->ShowGameMainUI(lumo::Callback<void()>([] {
       if (auto* shown = GameEvent::Get<ICommUI>()) shown->OnLoadFinish();

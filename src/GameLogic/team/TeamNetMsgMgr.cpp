@@ -1,5 +1,7 @@
 #include "GameLogic/team/TeamNetMsgMgr.h"
 
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
+
 #include <algorithm>
 
 #include "GameLogic/team/TeamSys.h"
@@ -58,10 +60,9 @@ void TeamNetMsgMgr::LeaveBattleTeamReq(Done callback) {
 void TeamNetMsgMgr::TeamChangeSelectLevelReq(uint32_t levelId, uint32_t levelDiffcult) {
   net::CSTeamChangeSelectLevelReq req{.LevelID = static_cast<int32_t>(levelId),
                                       .LevelDiffcult = static_cast<int32_t>(levelDiffcult)};
-  Request<net::CSTeamChangeSelectLevelRes>(std::move(req), {this, [](const net::CSTeamChangeSelectLevelRes&) {
-                                                              // TODO(battle-screens):
-                                                              // SelectChapterDataMgr::ChangeSelectLevel with the level
-                                                              // and difficulty that were sent.
+  Request<net::CSTeamChangeSelectLevelRes>(std::move(req), {this, [levelId, levelDiffcult](const auto&) {
+                                                              SelectChapterDataMgr::Instance().ChangeSelectLevel(
+                                                                  levelId, static_cast<int32_t>(levelDiffcult));
                                                             }});
 }
 

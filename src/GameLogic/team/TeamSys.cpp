@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -160,8 +161,7 @@ void TeamSys::SwitchLevelForChapter(int32_t levelDiffcult) {
   if (auto* ui = GameEvent::Get<ITeamUI>()) {
     ui->CloseInviteTeammateUI();
   }
-  // TODO(battle-screens): SelectChapterDataMgr::ChangeSelectLevel(m_levelID, levelDiffcult).
-  (void)levelDiffcult;
+  SelectChapterDataMgr::Instance().ChangeSelectLevel(m_levelID, levelDiffcult);
 }
 
 const TeammateData* TeamSys::GetTeammateDataByRoleId(uint64_t roleId) const {
@@ -219,8 +219,9 @@ InviteTeammateUIState TeamSys::CalcState(const net::CSOneFriendData* friendData)
   if (friendData->IsBattle == 1) {
     return InviteTeammateUIState::eInBattle;
   }
-  // TODO(battle-screens): eSTMALimit when the level selected now (SelectChapterDataMgr::GetSelectLevel) is
-  // configured and the friend's stamina is below its OpenConsumeTiLi.
+  if (auto cost = SelectChapterDataMgr::Instance().SelectLevelStaminaCost(); cost && role.Stma < *cost) {
+    return InviteTeammateUIState::eSTMALimit;
+  }
   const PlayerData* player = CurPlayerData();
   if (player != nullptr && std::llabs(static_cast<int64_t>(player->Level()) - static_cast<int64_t>(role.Level)) <=
                                Param(ResDef::FuncIdDef::FriendBattleLevelMaxDiff)) {

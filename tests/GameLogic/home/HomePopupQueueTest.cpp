@@ -60,6 +60,7 @@ void ShowHome(Game& game) {
 TEST_F(GameTest, TheHomePopupQueueShowsOneStepAtATimeAndLeadsOnAfterALogoutOrAStepEndingAwayFromHome) {
   game.Start();
   game.LoginAs("wanderer", "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   std::vector<std::string> log;
   Queue queue(log);

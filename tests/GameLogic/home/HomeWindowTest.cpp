@@ -32,6 +32,7 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
   GameMainUI::SetPageMaker(BtnChallenge, MakeStripPage);
   game.Start();
   game.LoginAs("wanderer", "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(30);
   game.Screenshot("home-main");

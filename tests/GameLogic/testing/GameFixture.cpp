@@ -26,8 +26,10 @@
 #include "GameLogic/boot/DIrevStartup.h"
 #include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -285,6 +287,19 @@ void Game::LoginAs(const std::string& account, const std::string& password, cons
   Type("InputRoleNameUI/m_rectContainer/m_inputName", roleName);
   TapText("Create");
   WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
+}
+
+void Game::SkipOpeningStoryAndBattle() {
+  constexpr const char* kSkip = "PlotUI/m_rectLayout/btnLayout/m_btnSkipAndSkipBattle";
+  WaitForNode(kSkip);
+  // The loading screen fades a moment after the story opens, and the role's last requests may still be waited on.
+  WaitFor(
+      [] {
+        auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
+        return !WindowOpen<LoadingUI>() && (waiting == nullptr || !waiting->Visible());
+      },
+      "the loading and waiting screens to close");
+  Tap(kSkip);
 }
 
 bool Game::RunSecondStart(const std::string& testName) {

@@ -64,6 +64,9 @@ class Game : public lumo::Tracked {
   void LoginAs(const std::string& account, const std::string& password, const std::string& worldName,
                const std::string& roleName);
 
+  // A new role's opening story: waits for it and takes the desktop's skip-battle button, which leads home.
+  void SkipOpeningStoryAndBattle();
+
   // Runs the named test of this executable in a child process on this game's data folder, with this server
   // still running; true when it passed.
   bool RunSecondStart(const std::string& testName);

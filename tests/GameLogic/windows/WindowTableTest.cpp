@@ -48,6 +48,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/ui/LogUI.h"
@@ -397,6 +398,7 @@ const std::vector<WindowRow>& Rows() {
            GameEvent::Get<ICommUI>()->UpdateLoadingUITips("Gathering the sect's records...");
          });
        }},
+      {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
       {"home-main", "GameMainUI",
        [](UIManager&) {

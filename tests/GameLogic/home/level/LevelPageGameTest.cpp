@@ -35,6 +35,7 @@ TEST_F(GameTest, TheLevelPageStartsLevel1011OfANewRole) {
   // The role takes the name the server offers.
   game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
   game.TapText("Create");
+  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(30);
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();

@@ -1,0 +1,70 @@
+// The opening story of a new account, played in the real client against the development server.
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/login/LoadingUI.h"
+#include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/plot/PlotDataMgr.h"
+#include "GameLogic/plot/PlotUI.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+namespace {
+
+void CreateRole(Game& game, const std::string& account) {
+  game.Start();
+  game.Authenticate(account, "jade-path");
+  game.ChooseWorld("Loopback");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitForNode("InputRoleNameUI/m_rectContainer/m_inputName");
+  game.TapText("Create");
+}
+
+void ExpectFirstLevelStarts(Game& game) {
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle(); }, "level 1011 to start");
+  EXPECT_FALSE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
+  EXPECT_EQ(UISys::Mgr().GetWindow<PlotUI>(), nullptr);
+  const auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  EXPECT_EQ(save.LastSelectLevelID, PlotDataMgr::kFirstLevelId);
+  EXPECT_EQ(save.LastSelectDifficult, PlotDataMgr::kFirstLevelDifficult);
+}
+
+TEST_F(GameTest, ANewRoleWatchesTheOpeningStoryAndThenFightsLevel1011) {
+  CreateRole(game, "newcomer");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+  EXPECT_TRUE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
+  game.Step(3);
+  game.Screenshot("plot-first-page");
+  ExpectFirstLevelStarts(game);
+}
+
+TEST_F(GameTest, SkippingTheOpeningStoryStartsLevel1011AtOnce) {
+  CreateRole(game, "hasty");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+  // The loading screen fades a moment after the story opens, and the role's last requests may still be waited on.
+  game.WaitFor(
+      [] {
+        auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
+        return UISys::Mgr().GetWindow<LoadingUI>() == nullptr && (waiting == nullptr || !waiting->Visible());
+      },
+      "the loading and waiting screens to close");
+  game.Tap("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+  ExpectFirstLevelStarts(game);
+}
+
+TEST_F(GameTest, OnTheDesktopSkippingTheStoryAndTheBattleLeadsHome) {
+  CreateRole(game, "wary");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  EXPECT_FALSE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
