@@ -14,6 +14,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports false positives in the standard library at -O2.
   list(APPEND LUMO_CXX_OPTIONS -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-restrict
        -Wno-dangling-reference -Wno-use-after-free)
+  # g++ 12 also asks designated initializers to name every field; the members' own initializers stand, as in clang.
+  list(APPEND LUMO_CXX_OPTIONS -Wno-missing-field-initializers)
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # libstdc++ 12 calls its own deprecated get_temporary_buffer from std::stable_sort, which clang 19 reports.

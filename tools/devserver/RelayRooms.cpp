@@ -22,7 +22,9 @@ void RelayRooms::Open(const RelayRoomSetup& setup, double now) {
   room.setup.frameRate = std::max(1, setup.frameRate);
   room.nextFrameAt = now;
   for (size_t i = 0; i < setup.roleIds.size(); ++i) {
-    room.players.push_back({.roleId = setup.roleIds[i], .playId = static_cast<uint8_t>(i)});
+    Player& player = room.players.emplace_back();
+    player.roleId = setup.roleIds[i];
+    player.playId = static_cast<uint8_t>(i);
   }
   rooms_[setup.roomId] = std::move(room);
 }

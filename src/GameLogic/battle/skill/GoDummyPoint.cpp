@@ -110,7 +110,10 @@ GoDummyPoint* EffectUtil::ActorDummyPoints(GameActor* actor) {
   DummyRegistry& registry = Registry();
   if (registry.actors.size() > 256) Prune();
   ActorDummyEntry& entry = registry.actors[actor];
-  if (!TokenAlive(entry.token)) entry = ActorDummyEntry{.token = actor->Token()};
+  if (!TokenAlive(entry.token)) {
+    entry = ActorDummyEntry{};
+    entry.token = actor->Token();
+  }
   return &entry.points;
 }
 
