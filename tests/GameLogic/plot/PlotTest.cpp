@@ -37,7 +37,7 @@ void ExpectFirstLevelStarts(Game& game) {
 
 TEST_F(GameTest, ANewRoleWatchesTheOpeningStoryAndThenFightsLevel1011) {
   CreateRole(game, "newcomer");
-  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip", 3000);  // after the role creation's answers
   EXPECT_TRUE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
   game.Step(3);
   game.Screenshot("plot-first-page");
@@ -46,7 +46,7 @@ TEST_F(GameTest, ANewRoleWatchesTheOpeningStoryAndThenFightsLevel1011) {
 
 TEST_F(GameTest, SkippingTheOpeningStoryStartsLevel1011AtOnce) {
   CreateRole(game, "hasty");
-  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkip", 3000);  // after the role creation's answers
   // The loading screen fades a moment after the story opens, and the role's last requests may still be waited on.
   game.WaitFor(
       [] {
