@@ -22,7 +22,10 @@ void CreateRole(Game& game, const std::string& account) {
   game.ChooseWorld("Loopback");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitForNode("InputRoleNameUI/m_rectContainer/m_inputName");
+  game.WaitForNode("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue");
+  // The role takes the name the server offers: Create before it arrives sends an empty name.
+  game.WaitFor([&] { return !game.Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); },
+               "the offered name");
   game.TapText("Create");
 }
 
