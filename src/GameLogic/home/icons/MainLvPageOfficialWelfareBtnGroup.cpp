@@ -71,7 +71,7 @@ void MainLvPageOfficialWelfareBtnGroup::CheckFuncOpen(int32_t fType, const lumo:
   auto btn = m_btnDict.find(fType);
   auto known = m_btn2Active.find(fType);
   if (btn == m_btnDict.end() || known == m_btn2Active.end()) return;
-  const bool show = btnCheckFuncOpen.Invoke();
+  const bool show = btnCheckFuncOpen();
   btn->second->gameObject()->SetActive(show);
   if (show != known->second) {
     activeBtnCount += show ? 1 : -1;
