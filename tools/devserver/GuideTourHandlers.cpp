@@ -78,8 +78,8 @@ net::CSBootyAwardList TourAwards(uint32_t seconds) {
   net::CSBootyAwardList list;
   const auto minutes = static_cast<int32_t>(std::min(seconds, kTourCapSeconds) / 60);
   if (minutes > 0) {
-    list.AwardItem = {Award(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD, minutes * kGoldPerMinute),
-                      Award(net::BootyItemType::BOOTY_ITEM_TYPE_EXP, minutes * 2)};
+    list.AwardItem = {Award(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD, minutes * kGoldPerMinute)};
+    if (minutes >= 10) list.AwardItem.push_back(Award(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND, minutes / 10));
   }
   return list;
 }
