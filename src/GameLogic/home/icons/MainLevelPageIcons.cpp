@@ -243,10 +243,14 @@ void MainLevelPage::CheckIconScrollView() {
       width = kFoldedWidth;
     }
     const float from = viewport.SizeDelta().x;
-    engine::Tween::Value(this, from, width, 0.15f, {this, [this](float value) {
-                                                      RectOf(*m_rectIconScrollView).SetSizeDelta({value, kRowHeight});
-                                                    }});
+    engine::Tween::Cancel(m_foldTween);
+    m_foldTween = engine::Tween::Value(
+                      this, from, width, 0.15f,
+                      {this, [this](float value) { RectOf(*m_rectIconScrollView).SetSizeDelta({value, kRowHeight}); }})
+                      .Id();
   } else if (!m_scrollViewFold) {
+    // A fold tween still running would otherwise put back the width it started for.
+    engine::Tween::Cancel(m_foldTween);
     viewport.SetSizeDelta({width, kRowHeight});
     if (width == 0) {
       const auto& row = m_tfContent->GetTransform();

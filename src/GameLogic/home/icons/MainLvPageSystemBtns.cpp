@@ -90,7 +90,7 @@ void MainLvPageSkillMapBtn::RefreshRedPoint() {
 // ---- Hero road ----
 
 void MainLvXiaKeRoadBtn::OnCreate() {
-  Init(227);
+  MainLvPageFuncBtn::OnCreate();
   m_textName->GetNode().SetActive(false);
 }
 

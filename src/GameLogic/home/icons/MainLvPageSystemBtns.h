@@ -7,29 +7,33 @@
 
 namespace LumoGame {
 
-class MainLvPageAchieveBtn : public MainLevelPageBtnBase {
+// An icon of one feature that shows while its feature is open.
+template <int32_t Id>
+class MainLvPageFuncBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override { ShowWhen(IsFuncOpen(Id)); }
+
+ protected:
+  void OnCreate() override { Init(Id); }
+};
+
+class MainLvPageAchieveBtn : public MainLvPageFuncBtn<312> {
  public:
   void Onclick(MainLevelPageBtnBase&) override;
-  void CheckFuncOpen() override { ShowWhen(IsFuncOpen(FType())); }
   void RefreshRedPoint() override;
 
  protected:
   void RegisterEvent() override;
-  void OnCreate() override { Init(312); }
 };
 
-class MainLvPageRankBtn : public MainLevelPageBtnBase {
+class MainLvPageRankBtn : public MainLvPageFuncBtn<308> {
  public:
   void Onclick(MainLevelPageBtnBase&) override;
-  void CheckFuncOpen() override { ShowWhen(IsFuncOpen(FType())); }
   // The ranking icon never lights its dot.
   void RefreshRedPoint() override { m_goRedPoint->SetActive(false); }
-
- protected:
-  void OnCreate() override { Init(308); }
 };
 
-class MainLvPageMailBtn : public MainLevelPageBtnBase {
+class MainLvPageMailBtn : public MainLvPageFuncBtn<309> {
  public:
   void Onclick(MainLevelPageBtnBase&) override;
   void CheckFuncOpen() override;
@@ -37,35 +41,29 @@ class MainLvPageMailBtn : public MainLevelPageBtnBase {
 
  protected:
   void RegisterEvent() override;
-  void OnCreate() override { Init(309); }
 };
 
-class MainLvPageFriendBtn : public MainLevelPageBtnBase {
+class MainLvPageFriendBtn : public MainLvPageFuncBtn<106> {
  public:
   void Onclick(MainLevelPageBtnBase&) override;
-  void CheckFuncOpen() override { ShowWhen(IsFuncOpen(FType())); }
   void RefreshRedPoint() override;
 
  protected:
   void RegisterEvent() override;
-  void OnCreate() override { Init(106); }
 };
 
-class MainLvPageSkillMapBtn : public MainLevelPageBtnBase {
+class MainLvPageSkillMapBtn : public MainLvPageFuncBtn<382> {
  public:
   void Onclick(MainLevelPageBtnBase&) override;
-  void CheckFuncOpen() override { ShowWhen(IsFuncOpen(FType())); }
   void RefreshRedPoint() override;
 
  protected:
   void RegisterEvent() override;
-  void OnCreate() override { Init(382); }
 };
 
-class MainLvXiaKeRoadBtn : public MainLevelPageBtnBase {
+class MainLvXiaKeRoadBtn : public MainLvPageFuncBtn<227> {
  public:
   void Onclick(MainLevelPageBtnBase&) override;
-  void CheckFuncOpen() override { ShowWhen(IsFuncOpen(FType())); }
   // Lit until the first click after each day boundary.
   void RefreshRedPoint() override;
 

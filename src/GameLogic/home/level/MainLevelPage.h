@@ -133,6 +133,7 @@ class MainLevelPage : public HomeChildPage {
   MainLvPageOfficialWelfareBtnGroup* m_welfareGroup = nullptr;
   static inline bool m_scrollViewFold = false;
   GameTimerPtr m_popPlayTips;
+  int m_foldTween = 0;
   std::deque<const ResDef::ChallengeActivityCfg*> m_popPlayTipsList;
   engine::Node* m_btnIconScrollView = nullptr;
   engine::Node* m_rectIconScrollView = nullptr;

@@ -115,9 +115,23 @@ TEST_F(MainLevelPageIconsTest, IconsFollowTheFeatureTableAndAnOpeningAddsItsIcon
   // Two icons in the top row: the row opens to their width and the fold button shows.
   driver.Step(10);
   const float width = engine::ui::RectTransform::Of(shown.Require("m_rectIconScrollView")).SizeDelta().x;
-  EXPECT_GT(width, 80.0f);
+  EXPECT_GT(width, 80.0f);  // wider than one folded icon
   EXPECT_LE(width, 400.0f);
   EXPECT_TRUE(shown.Require("m_btnIconScrollView").ActiveSelf());
+
+  // Folding narrows the row to one icon's room and mirrors the button; a second tap opens it again.
+  auto viewportWidth = [&] {
+    return engine::ui::RectTransform::Of(shown.Require("m_rectIconScrollView")).SizeDelta().x;
+  };
+  const float mirror = shown.Require("m_btnIconScrollView").GetTransform().LocalScale().x;
+  shown.OnClickIconScrollViewBtn();
+  driver.Step(20);
+  EXPECT_FLOAT_EQ(viewportWidth(), 80.0f);
+  EXPECT_FLOAT_EQ(shown.Require("m_btnIconScrollView").GetTransform().LocalScale().x, -mirror);
+  shown.OnClickIconScrollViewBtn();
+  driver.Step(20);
+  EXPECT_FLOAT_EQ(viewportWidth(), width);
+  EXPECT_FALSE(MainLevelPage::ScrollViewFold());
 }
 
 TEST_F(MainLevelPageIconsTest, TheWelfareGroupCountsItsVisibleIconsAndFoldsToOneRow) {
