@@ -14,9 +14,9 @@
 #include <mutex>
 #include <vector>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/PvpMatch.h"
-#include "GameProto/net/Account.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/LevelHandlers.h"
@@ -144,10 +144,11 @@ const net::CSPvpNotifyAwardCfg& AwardCfg() {
     c.DailyCfgList = {
         {.PvpDailyFuncID = 1, .FuncVal = 3, .FuncName = "Fight {1} battles today", .BootyAwardList = Booty(800, 0)},
         {.PvpDailyFuncID = 1, .FuncVal = 5, .FuncName = "Fight {1} battles today", .BootyAwardList = Booty(1500, 10)},
-        {.PvpDailyFuncID = 2, .FuncVal = 50000, .FuncName = "Deal {1} damage today",
-         .BootyAwardList = Booty(1200, 0)},
+        {.PvpDailyFuncID = 2, .FuncVal = 50000, .FuncName = "Deal {1} damage today", .BootyAwardList = Booty(1200, 0)},
         {.PvpDailyFuncID = 3, .FuncVal = 3, .FuncName = "Knock out {1} rivals today", .BootyAwardList = Booty(0, 20)},
-        {.PvpDailyFuncID = 5, .FuncVal = 10, .FuncName = "Take part in {1} knock-outs today",
+        {.PvpDailyFuncID = 5,
+         .FuncVal = 10,
+         .FuncName = "Take part in {1} knock-outs today",
          .BootyAwardList = Booty(1000, 15)},
     };
     for (uint32_t division = 1; division <= 6; ++division) {
@@ -200,12 +201,18 @@ net::CSPvpNotifyStatisticData Statistics() {
 
 int64_t DailyCount(const Standing& s, int32_t kind) {
   switch (kind) {
-    case 1: return s.dailyBattles;
-    case 2: return s.dailyDamage;
-    case 3: return s.dailyKills;
-    case 4: return s.dailyAssists;
-    case 5: return int64_t{s.dailyKills} + s.dailyAssists;
-    default: return -1;  // never reached
+    case 1:
+      return s.dailyBattles;
+    case 2:
+      return s.dailyDamage;
+    case 3:
+      return s.dailyKills;
+    case 4:
+      return s.dailyAssists;
+    case 5:
+      return int64_t{s.dailyKills} + s.dailyAssists;
+    default:
+      return -1;  // never reached
   }
 }
 
@@ -250,8 +257,7 @@ bool Claim(Standing& s, uint8_t type, uint32_t param, uint32_t value, net::CSBoo
 void ClaimAll(Standing& s, uint8_t type, net::CSBootyAwardList& booty) {
   const net::CSPvpNotifyAwardCfg& cfg = AwardCfg();
   if (type == kAwardDaily) {
-    for (const auto& e : cfg.DailyCfgList)
-      Claim(s, type, static_cast<uint32_t>(e.PvpDailyFuncID), e.FuncVal, booty);
+    for (const auto& e : cfg.DailyCfgList) Claim(s, type, static_cast<uint32_t>(e.PvpDailyFuncID), e.FuncVal, booty);
   } else if (type == kAwardDivision) {
     for (const auto& e : cfg.DivisionCfgList) Claim(s, type, e.DivisionID, 0, booty);
   } else if (type == kAwardSeasonBattle) {
@@ -289,7 +295,7 @@ void PushStanding(Standings& standings, GameContext& context) {
 
 // Runs the claim on the role's standing; the answer carries the booty, or the refusal when nothing was claimed.
 template <class Res, class Run>
-void OnClaim(Standings& standings, GameContext& context, Run run, net::CSBootyAwardList Res::*booty) {
+void OnClaim(Standings& standings, GameContext& context, Run run, net::CSBootyAwardList Res::* booty) {
   Res res;
   net::CSPvpNotifyAwardData data;
   {

@@ -14,11 +14,10 @@ namespace LumoGame {
 void FillAwardIcons(UIWindowBase& owner, std::vector<AchieveAwardItem*>& icons, engine::Node& parent,
                     engine::Node& proto, const net::CSBootyAwardList& awards, bool defaultAniOff) {
   proto.SetActive(false);
-  owner.FillList(icons, awards.AwardItem.size(), &parent.GetTransform(), &proto,
-                 [&](AchieveAwardItem& icon, size_t i) {
-                   icon.SetValue(awards.AwardItem[i]);
-                   if (defaultAniOff) icon.EnableDefaultAni(false);
-                 });
+  owner.FillList(icons, awards.AwardItem.size(), &parent.GetTransform(), &proto, [&](AchieveAwardItem& icon, size_t i) {
+    icon.SetValue(awards.AwardItem[i]);
+    if (defaultAniOff) icon.EnableDefaultAni(false);
+  });
 }
 
 void PvpAwardRow::ScriptGenerator() {

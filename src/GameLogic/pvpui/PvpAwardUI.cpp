@@ -37,9 +37,9 @@ void PvpAwardPageUIItem::SetDuanWei(const net::CSPvpAwardDivisionCfgEntry& entry
   m_kind = PvpAwardUIType::eDuwanWeiAward;
   m_param = entry.DivisionID;
   const auto* division = PvpConfigMgr::Instance().GetPvpDivisionCfgById(static_cast<int32_t>(entry.DivisionID));
-  Fill({.title = division ? TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_PVP_TITLE_DUANWEI_ITEM,
-                                                               {division->Name})
-                          : std::string(),
+  Fill({.title = division
+                     ? TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_PVP_TITLE_DUANWEI_ITEM, {division->Name})
+                     : std::string(),
         .isGet = Data().DuanWeiAwardIsGet(entry),
         .canGet = Data().DuanWeiAwardIsCanGet(entry)},
        entry.BootyAwardList, true);
@@ -70,7 +70,8 @@ void PvpAwardPageUI::Fill() {
   auto* parent = &m_tfContent->GetTransform();
   if (m_kind == PvpAwardUIType::eHuoYueAward) {
     const auto list = Data().GetPvpHuoYueAwardcfg();
-    FillList(m_items, list.size(), parent, m_goItem, [&](PvpAwardPageUIItem& row, size_t i) { row.SetHuoYue(list[i]); });
+    FillList(m_items, list.size(), parent, m_goItem,
+             [&](PvpAwardPageUIItem& row, size_t i) { row.SetHuoYue(list[i]); });
     return;
   }
   const auto list = Data().GetPvpDuanWeiAwardcfg();

@@ -33,8 +33,7 @@ void PvpMatchTipUI::Init() {
 
 void PvpMatchTipUI::OnShowStateClick() {
   m_isShow = !m_isShow;
-  KeepTween(
-      engine::Tween::MoveLocal(*m_tfMatchingNode, {m_isShow ? kShownX : kHiddenX, 0, 0}, kSlideSeconds).Id());
+  KeepTween(engine::Tween::MoveLocal(*m_tfMatchingNode, {m_isShow ? kShownX : kHiddenX, 0, 0}, kSlideSeconds).Id());
   UISpriteHelper::Instance().SetSprite(*m_imgBtnState, m_isShow ? kIconShown : kIconHidden);
 }
 

@@ -46,8 +46,8 @@ void PvpMatchWaitReadyUIHeadItem::SetReady(bool ready) { m_imgReady->SetActive(r
 
 void PvpMatchWaitReadyUI::ScriptGenerator() {
   for (size_t i = 0; i < kSlotCount; ++i) {
-    m_items[i] = CreateWidget<PvpMatchWaitReadyUIHeadItem>("Context/m_tfPlayerIconRoot/m_itemPlayer" +
-                                                           std::to_string(i + 1));
+    m_items[i] =
+        CreateWidget<PvpMatchWaitReadyUIHeadItem>("Context/m_tfPlayerIconRoot/m_itemPlayer" + std::to_string(i + 1));
   }
   Bind(m_goBtnNode, "Context/m_goBtnNode");
   Bind(m_textBtnCanle, "Context/m_goBtnNode/m_btnCanle/m_textBtnCanle");

@@ -53,7 +53,8 @@ void PvpZoneUI::ScriptGenerator() {
 
 void PvpZoneUI::BindMemberProperty() {
   const PvpDataMgr& data = PvpDataMgr::Instance();
-  m_textTitle->SetText(TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_PVP_TITLE_ZONE, {data.GetCurPvpAreaID()}));
+  m_textTitle->SetText(
+      TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_PVP_TITLE_ZONE, {data.GetCurPvpAreaID()}));
   m_worlds = data.GetAreaInfoList();
   m_list = CreateWidget<PvpZoneUIList>("m_goScrollRect");
   m_list->LoopRectView()->InitListView(kOpenEndedCount, {this, &PvpZoneUI::OnGetItemByIndex});

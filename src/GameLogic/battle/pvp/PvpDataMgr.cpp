@@ -120,8 +120,7 @@ int64_t PvpDataMgr::GetPvpAwardDailyDataCnt(const net::CSPvpAwardDailyBattleCfgE
 }
 
 bool PvpDataMgr::DailyAwardIsGet(const net::CSPvpAwardDailyBattleCfgEntry& entry) const {
-  return Holds(m_dailyAwardGetInfo,
-               ResBinUtil::Make64Key(static_cast<uint32_t>(entry.PvpDailyFuncID), entry.FuncVal));
+  return Holds(m_dailyAwardGetInfo, ResBinUtil::Make64Key(static_cast<uint32_t>(entry.PvpDailyFuncID), entry.FuncVal));
 }
 
 bool PvpDataMgr::DailyAwardIsCanGet(const net::CSPvpAwardDailyBattleCfgEntry& entry) const {
@@ -163,7 +162,8 @@ bool PvpDataMgr::HuoYueAwardIsNeedRed() const {
 PvpDataMgr::DailyList PvpDataMgr::GetPvpDailyAwardcfg() const {
   DailyList list = m_dailyPvpAwardList;
   SortAwards(
-      list, [this](const auto& e) { return DailyAwardIsGet(e); }, [this](const auto& e) { return DailyAwardIsCanGet(e); },
+      list, [this](const auto& e) { return DailyAwardIsGet(e); },
+      [this](const auto& e) { return DailyAwardIsCanGet(e); },
       [](const auto& a, const auto& b) {
         if (a.PvpDailyFuncID != b.PvpDailyFuncID) return a.PvpDailyFuncID < b.PvpDailyFuncID;
         return a.FuncVal < b.FuncVal;

@@ -41,8 +41,8 @@ bool PvpNetMsgMgr::PvpCancelMatchReq() { return Request<net::CSPvpCancelMatchRes
 bool PvpNetMsgMgr::PvpReliveReq(std::function<void()> onRes) {
   m_onRelive = std::move(onRes);
   return Request<net::CSPvpReliveRes>(net::CSPvpReliveReq{}, {this, [this](const net::CSPvpReliveRes&) {
-                                        if (m_onRelive) m_onRelive();
-                                      }});
+                                                                if (m_onRelive) m_onRelive();
+                                                              }});
 }
 
 bool PvpNetMsgMgr::PvpBattleLeaveReq() {
