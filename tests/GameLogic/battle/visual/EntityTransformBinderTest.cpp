@@ -6,6 +6,7 @@
 #include "../FxTestSupport.h"
 #include "BattleCore/kernel/Entity.h"
 #include "Engine/scene/Node.h"
+#include "GameLogic/battle/visual/EntityDebugerBehaviour.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/core/GameTime.h"
 
@@ -104,6 +105,26 @@ TEST_F(EntityTransformBinderTest, ACachedTargetStaysWhereTheEntityWasAndPlacemen
   engine::World::Current().DestroyImmediate(view);
   EXPECT_EQ(FramesToArrive(), 1);
   EXPECT_EQ(pool().Count(), 0u);
+}
+
+}  // namespace
+}  // namespace LumoGame
+
+namespace LumoGame {
+namespace {
+
+TEST_F(EntityTransformBinderTest, TheInspectorMirrorsTheKernelsRecordsAndDropsTheGoneOnes) {
+  EntityDebugerBehaviour& inspector = view.GetOrAddComponent<EntityDebugerBehaviour>();
+  inspector.AddDebugCmpt("Stale").m_info.push_back({.m_name = "x", .m_val = "1"});
+  inspector.AddDebugCmpt("Move");
+  BattleCore::EntityDebuger kernel;
+  kernel.m_cmptInfo = {{.m_name = "Move", .m_info = {{"speed", "3"}}}, {.m_name = "Hp", .m_info = {{"hp", "90"}}}};
+  inspector.UpdateData(kernel);
+  ASSERT_EQ(inspector.CmptInfo().size(), 2u);
+  EXPECT_EQ(inspector.CmptInfo()[0].m_name, "Move");
+  EXPECT_EQ(inspector.CmptInfo()[0].m_info.at(0).m_val, "3");
+  EXPECT_EQ(inspector.CmptInfo()[1].m_name, "Hp");
+  EXPECT_EQ(EntityDebugerBehaviour::AttachInEditor(view), nullptr);  // not the editor
 }
 
 }  // namespace
