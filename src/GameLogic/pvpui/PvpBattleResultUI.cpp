@@ -34,6 +34,17 @@ std::string PvpScoreText(int32_t score, int32_t delta) {
   return lumo::Format("{0} (<color=#30AB6D>+{1}</color>)", score, delta);
 }
 
+void ShowPvpRank(engine::ui::Image& medal, engine::Node& badge, engine::ui::Text& number, int32_t rank) {
+  const bool isMedal = rank >= 1 && rank <= kMedalRanks;
+  medal.GetNode().SetActive(isMedal);
+  badge.SetActive(!isMedal);
+  if (isMedal) {
+    UISpriteHelper::Instance().SetSprite(medal, UICommonCfg::GetRankImg(rank));
+  } else {
+    number.SetText(std::to_string(rank));
+  }
+}
+
 PvpBattleResultPlayer::PvpBattleResultPlayer(uint64_t roleId, int32_t scoreDelta, int32_t rank)
     : RoleID(roleId), ScoreDelta(scoreDelta), Rank(rank) {
   const BattleCore::BattleLogicData* data = BattleSys::Instance().LogicVisual().GetBattleLogicData();
@@ -72,7 +83,7 @@ void PvpBattleResultUIItem::SetData(const PvpBattleResultPlayer& player) {
   m_textJiFen->SetText(PvpScoreText(score, player.ScoreDelta));
   m_itemPlayerHead->Show(player.baseInfo != nullptr);
   if (player.baseInfo) m_itemPlayerHead->SetValue(player.baseInfo->BaseShowData(), false);
-  SetRank(player.Rank);
+  ShowPvpRank(*m_imgRankQs, *m_imgRankNormal, *m_textRankNum, player.Rank);
 
   const std::string name = player.baseInfo ? player.baseInfo->BaseShowData().RoleName : std::string();
   const size_t shown = static_cast<size_t>(std::clamp(player.Rank, 1, static_cast<int32_t>(m_textNames.size()))) - 1;
@@ -83,17 +94,6 @@ void PvpBattleResultUIItem::SetData(const PvpBattleResultPlayer& player) {
   if (!player.baseInfo) return;
   if (const auto* division = PvpConfigMgr::Instance().GetPvpDivisionCfgById(player.baseInfo->SvrData.DivisionID))
     m_textPlayerDuanWei->SetText(division->Name);
-}
-
-void PvpBattleResultUIItem::SetRank(int32_t rank) {
-  const bool medal = rank >= 1 && rank <= kMedalRanks;
-  m_imgRankQs->GetNode().SetActive(medal);
-  m_imgRankNormal->SetActive(!medal);
-  if (medal) {
-    UISpriteHelper::Instance().SetSprite(*m_imgRankQs, UICommonCfg::GetRankImg(rank));
-  } else {
-    m_textRankNum->SetText(std::to_string(rank));
-  }
 }
 
 // ---- window

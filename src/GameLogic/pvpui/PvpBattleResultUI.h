@@ -36,6 +36,8 @@ struct PvpBattleResultPlayer {
 
 // "{0} ({1})", the change in green when the score rose.
 std::string PvpScoreText(int32_t score, int32_t delta);
+// Places 1 to 3 show their medal; later places the number badge with the place.
+void ShowPvpRank(engine::ui::Image& medal, engine::Node& badge, engine::ui::Text& number, int32_t rank);
 
 class PvpBattleResultUIItem : public UIWindowWidget {
  public:
@@ -47,8 +49,6 @@ class PvpBattleResultUIItem : public UIWindowWidget {
   void ScriptGenerator() override;
 
  private:
-  void SetRank(int32_t rank);
-
   engine::Node* m_imgSelectBg = nullptr;
   engine::ui::Image* m_imgRankQs = nullptr;
   engine::Node* m_imgRankNormal = nullptr;

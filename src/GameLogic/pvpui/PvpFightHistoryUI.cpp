@@ -6,8 +6,6 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/pvpui/PvpBattleResultUI.h"
-#include "GameLogic/ui/UICommonCfg.h"
-#include "GameLogic/ui/sprite/UISpriteHelper.h"
 
 namespace LumoGame {
 
@@ -21,14 +19,7 @@ void PvpFightHistoryUIItem::ScriptGenerator() {
 }
 
 void PvpFightHistoryUIItem::SetData(const net::CsPvpHisBattleDataEntry& entry) {
-  const bool medal = entry.Rank >= 1 && entry.Rank <= 3;
-  m_imgRankQs->GetNode().SetActive(medal);
-  m_imgRankNormal->SetActive(!medal);
-  if (medal) {
-    UISpriteHelper::Instance().SetSprite(*m_imgRankQs, UICommonCfg::GetRankImg(entry.Rank));
-  } else {
-    m_textRankNum->SetText(std::to_string(entry.Rank));
-  }
+  ShowPvpRank(*m_imgRankQs, *m_imgRankNormal, *m_textRankNum, entry.Rank);
   m_textSkillCount->SetText(std::to_string(entry.KillCnt));
   m_textDiedCount->SetText(std::to_string(entry.DiedCnt));
   m_textJiFen->SetText(PvpScoreText(entry.Score - entry.ScoreDelta, entry.ScoreDelta));
