@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "Engine/content/ContentLibrary.h"
+#include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -54,6 +55,11 @@ class FeatureTables : public ::testing::Environment {
     RankConfigMgr::Instance().GetRankCfgById(0);
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
     MainActivityConfigMgr::Instance().Find(0);
+    auto& pvp = PvpConfigMgr::Instance();
+    pvp.GetPvpIntParam(ResDef::PvpFuncID::PvpMatchPlayerCount);
+    pvp.GetPvpDivisionList();
+    pvp.GetPvpLevelUpCfg(0);
+    pvp.GetMaxKillTip();
     ResBinUtil::SetSource(nullptr);
   }
 };
