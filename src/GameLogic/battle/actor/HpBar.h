@@ -63,6 +63,16 @@ class HpBar : public ActorCmptOf<HpBar> {
   lumo::Ref<engine::ui::RectTransform> m_rectChg, m_rectHp;
   engine::Vec2 m_imgChgMaxSize{}, m_imgHpBgMaxSize{}, m_imgHpMaxSize{}, m_imgTimeBgMaxSize{}, m_imgTimeMaxSize{};
 
+  // The template's layout of the resized images, put back before the bar returns to the object pool: a reused
+  // bar would otherwise read the last width it showed (0 after a death) as its full width.
+  struct SavedLayout {
+    lumo::Ref<engine::ui::RectTransform> rect;
+    engine::Vec2 pivot, position, size;
+  };
+  void SaveLayouts();
+  void RestoreLayouts();
+  std::vector<SavedLayout> m_savedLayouts;
+
   lumo::Ref<engine::Node> m_goHpBar;
   bool m_goHpBarVisible = false;
   lumo::Ref<engine::ui::RectTransform> m_rectRoot;
