@@ -59,24 +59,23 @@ void SetBarWidth(engine::Component* c, float width) {
   rect->SetAnchoredPosition({-width / 2, rect->AnchoredPosition().y});
 }
 
+}  // namespace
+
 // Some resource layers make a root of a short-form allocation: the node is put under its parent here.
-engine::Node* AllocUnder(const std::string& templatePath, engine::Transform* parent) {
+engine::Node* AllocBattleWidget(const std::string& templatePath, engine::Transform* parent) {
   engine::Node* node = ZResources::AllocGameObject(templatePath, parent);
   if (node && parent && node->GetTransform().Parent() != parent) node->GetTransform().SetParent(parent, false);
   return node;
 }
 
-// The shared root of a kind of battle widget: the UI manager's, or a new one under the canvas.
-engine::Node* MakeUiRoot(const std::string& templatePath) {
-  engine::Node* root = AllocUnder(templatePath, ActorBattleHooks::UiRoot());
+engine::Node* MakeBattleWidgetRoot(const std::string& templatePath) {
+  engine::Node* root = AllocBattleWidget(templatePath, ActorBattleHooks::UiRoot());
   if (root == nullptr) return nullptr;
   if (auto* rect = root->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
   root->GetTransform().SetLocalPosition(engine::Vec3(0));
   root->GetTransform().SetLocalScale(engine::Vec3(1));
   return root;
 }
-
-}  // namespace
 
 void PlaceOnUi(engine::Node& node, const engine::Vec3& uiPos) {
   auto* rect = node.GetComponent<engine::ui::RectTransform>();
@@ -114,7 +113,7 @@ engine::Node* HpBar::HpBarRoot() {
     m_hpBarRoot = UISys::Mgr().HpRootTransform.Get();
     return m_hpBarRoot.Get();
   }
-  m_hpBarRoot = MakeUiRoot("UI/HpBarRoot");
+  m_hpBarRoot = MakeBattleWidgetRoot("UI/HpBarRoot");
   if (UISys::HasMgr() && !ActorBattleHooks::HasHostUiRoot()) UISys::Mgr().HpRootTransform = m_hpBarRoot.Get();
   return m_hpBarRoot.Get();
 }
@@ -139,7 +138,7 @@ void HpBar::Awake() {
   if (m_entity == nullptr) return;
   m_isSummomObj = m_entity->ActorType() == ActorEntityType::eShenJi;
   engine::Node* root = HpBarRoot();
-  m_goHpBar = AllocUnder(TemplateName(), root ? &root->GetTransform() : nullptr);
+  m_goHpBar = AllocBattleWidget(TemplateName(), root ? &root->GetTransform() : nullptr);
   if (!m_goHpBar) return;
   m_goHpBar->GetTransform().SetLocalScale(engine::Vec3(1));
   m_goHpBar->GetTransform().SetLocalPosition(engine::Vec3(0));
