@@ -103,19 +103,22 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
 
   // The replay tool's bot as the server's start push brings it; the player is that bot's role.
   void StartAndLoad() {
+    StartOnly(kLevel);
+    for (int i = 0; i < 600 && !session->IsLevelLoaded(); ++i) world.Step();
+    ASSERT_TRUE(session->IsLevelLoaded());
+  }
+  void StartOnly(uint32_t levelId) {
     const BattleCore::StartLevelParam bot = lumo::replay::StartParam(lumo::replay::BotStart(kLevel, 1, 11, 0), true);
     net::CSBattleLevelStartParam cs;
     ASSERT_TRUE(core->ConvertInputParamToCsParam(bot, cs));
     ASSERT_FALSE(cs.PlayerData.empty());
     net::CSNotifyEnterLevel enter;
-    enter.LevelID = static_cast<int32_t>(kLevel);
+    enter.LevelID = static_cast<int32_t>(levelId);
     enter.RandSeed = 11;
     enter.BattleGID = 1;
     for (const auto& player : cs.PlayerData) enter.PlayerData.push_back({.PlayerData = player, .ActorLevel = 1});
     CreateCurPlayerData().roleid = cs.PlayerData[0].BaseData.RoleID;
     session->StartLevel(enter);
-    for (int i = 0; i < 600 && !session->IsLevelLoaded(); ++i) world.Step();
-    ASSERT_TRUE(session->IsLevelLoaded());
   }
   BattleCore::NormalLevelLogic* Logic() const {
     return core->Context() ? dynamic_cast<BattleCore::NormalLevelLogic*>(core->Context()->logic) : nullptr;
@@ -192,6 +195,43 @@ TEST_F(BattleMapVisualsTest, TheMapAndItsCollectiblesShowWhereTheKernelPutsThemA
   EXPECT_EQ(CollectItemMgr::Instance().Count(), 0u);
   EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), startTimers);
   EXPECT_EQ(EffectSys::Instance().LiveEffectCount(), startEffects);
+}
+
+// Three battles with every visual: one whose level has no rows, one left while it loads, and one played until
+// monsters fall and then left. Afterwards the actors, effects, collectibles and timers are back to where they
+// started.
+TEST_F(BattleMapVisualsTest, AfterThreeBattlesEverythingTheyMadeIsGone) {
+  const int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
+  const size_t effects = EffectSys::Instance().LiveEffectCount();
+  const size_t actors = ActorManager::Instance().ActorCount();
+
+  StartOnly(999999);
+  for (int i = 0; i < 600 && session->IsInBattle(); ++i) world.Step();
+  EXPECT_FALSE(session->IsInBattle());
+
+  StartOnly(kLevel);
+  for (int i = 0; i < 600 && !session->IsLoading(); ++i) world.Step();
+  EXPECT_TRUE(session->IsLoading());
+  session->LeaveBattle(false);
+  world.Step(10);
+  EXPECT_EQ(core->GetCurrBattle(), nullptr);
+
+  StartAndLoad();
+  bool sawEffects = false;
+  for (int i = 0; i < 1800 && Logic() && CollectItemMgr::Instance().Count() < 3; ++i) {
+    world.Step();
+    sawEffects = sawEffects || EffectSys::Instance().LiveEffectCount() > effects;
+  }
+  EXPECT_TRUE(sawEffects);
+  EXPECT_GT(ActorManager::Instance().ActorCount(), actors);
+  session->LeaveBattle(false);
+  world.Step(90);  // effects play out their delayed destruction
+
+  EXPECT_FALSE(session->IsInBattle());
+  EXPECT_EQ(ActorManager::Instance().ActorCount(), actors);
+  EXPECT_EQ(EffectSys::Instance().LiveEffectCount(), effects);
+  EXPECT_EQ(CollectItemMgr::Instance().Count(), 0u);
+  EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
 }
 
 }  // namespace
