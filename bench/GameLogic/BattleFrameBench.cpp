@@ -4,11 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
-#include "Engine/content/ContentLibrary.h"
 #include "Engine/render/Camera.h"
 #include "Engine/render/RenderDevice.h"
 #include "Engine/render/RenderSystem.h"
@@ -18,9 +15,9 @@
 #include "Engine/ui/UiCommon.h"
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorManager.h"
-#include "GameLogic/battle/core/BattleCoreDriver.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/core/BattleTestSupport.h"
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
@@ -41,21 +38,6 @@ using namespace LumoGame;
 
 constexpr glm::ivec2 kScreen{750, 1334};
 constexpr uint32_t kLevel = 1011;
-
-// The built tables, read from the content folder.
-class BuiltTables : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    const std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
 
 // Templates by name, made at once, as a warm object pool hands them out.
 class InstantResources : public EditorNotRunResourcesImp {
@@ -86,12 +68,9 @@ class BattleFrame : public lumo::Tracked {
     if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
     engine::ui::UiScreen::SetSize(kScreen);
     ZResources::RegistImp(std::make_shared<InstantResources>());
-    ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
     UISys::Instance().OnInit();
-    m_core = &BattleCoreSys::Instance();
-    m_core->OnInit();
-    m_core->Driver().SetDataSource(
-        std::make_shared<FolderBattleDataSource>(engine::ContentLibrary::DefaultRoot().string()));
+    m_core = &testing::ContentBattleCore();
     m_session = &BattleSys::Instance();
     m_session->OnInit();
     EffectSys::Instance().OnInit();
