@@ -11,8 +11,8 @@
 #include "Engine/render/RenderSystem.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
-#include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/UiCommon.h"
+#include "GameLogic/battle/TemplateAlloc.h"
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
@@ -44,16 +44,7 @@ class InstantResources : public EditorNotRunResourcesImp {
  public:
   engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
                                 const std::optional<Placement>& placement, bool initEnable) override {
-    auto& library = engine::tpl::TemplateLibrary::Default();
-    const std::string name = resPath.substr(resPath.rfind('/') + 1);
-    if (!library.Has(name)) return nullptr;
-    engine::Node& node = library.Instantiate(name, parent);
-    if (placement) {
-      node.GetTransform().SetLocalPosition(placement->localPos);
-      node.GetTransform().SetLocalRotation(placement->localRot);
-    }
-    node.SetActive(initEnable);
-    return &node;
+    return testing::InstantiateTemplate(resPath, parent, placement, initEnable);
   }
   void AllocGameObjectAsync(const std::string& resPath, OnObject onLoaded, engine::Transform* parent,
                             const std::optional<Placement>& placement, bool initEnable, const BAsyncOper*) override {

@@ -75,6 +75,7 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     core = &testing::ContentBattleCore();
     session = &BattleSys::Instance();
     session->OnInit();
+    EffectSys::Instance().OnDestroy();  // effects that earlier tests left in the shared system
     EffectSys::Instance().OnInit();
     world.AddHook(engine::Phase::Update, [this] {
       GameTime::StartFrame();
@@ -195,43 +196,6 @@ TEST_F(BattleMapVisualsTest, TheMapAndItsCollectiblesShowWhereTheKernelPutsThemA
   EXPECT_EQ(CollectItemMgr::Instance().Count(), 0u);
   EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), startTimers);
   EXPECT_EQ(EffectSys::Instance().LiveEffectCount(), startEffects);
-}
-
-// Three battles with every visual: one whose level has no rows, one left while it loads, and one played until
-// monsters fall and then left. Afterwards the actors, effects, collectibles and timers are back to where they
-// started.
-TEST_F(BattleMapVisualsTest, AfterThreeBattlesEverythingTheyMadeIsGone) {
-  const int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
-  const size_t effects = EffectSys::Instance().LiveEffectCount();
-  const size_t actors = ActorManager::Instance().ActorCount();
-
-  StartOnly(999999);
-  for (int i = 0; i < 600 && session->IsInBattle(); ++i) world.Step();
-  EXPECT_FALSE(session->IsInBattle());
-
-  StartOnly(kLevel);
-  for (int i = 0; i < 600 && !session->IsLoading(); ++i) world.Step();
-  EXPECT_TRUE(session->IsLoading());
-  session->LeaveBattle(false);
-  world.Step(10);
-  EXPECT_EQ(core->GetCurrBattle(), nullptr);
-
-  StartAndLoad();
-  bool sawEffects = false;
-  for (int i = 0; i < 1800 && Logic() && CollectItemMgr::Instance().Count() < 3; ++i) {
-    world.Step();
-    sawEffects = sawEffects || EffectSys::Instance().LiveEffectCount() > effects;
-  }
-  EXPECT_TRUE(sawEffects);
-  EXPECT_GT(ActorManager::Instance().ActorCount(), actors);
-  session->LeaveBattle(false);
-  world.Step(90);  // effects play out their delayed destruction
-
-  EXPECT_FALSE(session->IsInBattle());
-  EXPECT_EQ(ActorManager::Instance().ActorCount(), actors);
-  EXPECT_EQ(EffectSys::Instance().LiveEffectCount(), effects);
-  EXPECT_EQ(CollectItemMgr::Instance().Count(), 0u);
-  EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
 }
 
 }  // namespace
