@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "../FeatureTables.h"
 #include "../player/PlayerTables.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -120,6 +122,19 @@ void SampleRole() {
   player.roleName = "Swift Crane";
   player.BodyType = 1;
   player.CreateTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds()) - 86400 - 3 * 3600;
+}
+
+// The sample role with chapter 101 finished and the first stage of chapter 102 open.
+void SampleRoleInChapter102() {
+  test::LoadBuiltLevelTables();
+  SampleRole();
+  net::CSLevelData levels;
+  net::CSUnLockChapterInfo first{.ChapterID = 101};
+  for (int32_t id : {1011, 1012, 1013, 1031}) first.UnlockLevelList.push_back({.LevelID = id, .FinLevelCnt = 1});
+  net::CSUnLockChapterInfo second{.ChapterID = 102};
+  second.UnlockLevelList.push_back({.LevelID = 1021});
+  levels.UnlockList = {first, second};
+  CurPlayerData()->LevelData().InitData(levels);
 }
 
 net::CSBootyAwardList SampleAwards() {
@@ -416,6 +431,12 @@ const std::vector<WindowRow>& Rows() {
          });
        }},
       {"head-widgets", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillHeads); }},
+      // Chapter choice, level page panels, pop-ups and settings.
+      {"chapter-select", "SelectChapterUI",
+       [](UIManager& mgr) {
+         SampleRoleInChapter102();
+         mgr.ShowWindowAsync<SelectChapterUI>([](SelectChapterUI* window) { window->InitUI(1011, 1); });
+       }},
   };
   return rows;
 }

@@ -9,6 +9,10 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/chapter/ChapterTeamConfirm.h"
+#include "GameLogic/chapter/SectionItem.h"
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -28,6 +32,7 @@
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -135,11 +140,7 @@ void MainLevelPage::RegisterEvent() {
 void MainLevelPage::OnCreate() {
   m_itemSection->SetActive(false);
   m_itemToggleType->SetActive(false);
-  // TODO(battle-screens): the first stage comes from SelectChapterDataMgr::CurSelectLevelId.
-  const auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
-  if (save.LastSelectLevelID > 0 && LevelCfgMgr::Instance().GetLevelCfg(save.LastSelectLevelID) != nullptr) {
-    m_selectLevelID = static_cast<uint32_t>(save.LastSelectLevelID);
-  }
+  m_selectLevelID = SelectChapterDataMgr::Instance().CurSelectLevelId;
   RefreshPlayerInfo();
   RefreshExtraAwardTips();
   OnInviteInfoChange();
@@ -177,7 +178,7 @@ void MainLevelPage::RefreshStages(const std::vector<const ResDef::LevelBaseConfi
   m_selectLevelID = levels[selected]->LevelID;
   RectOf(*m_rectProgress).SetSizeDelta({selected * kStageWidth, kProgressHeight});
   FillList(m_stageList, levels.size(), &m_tfSectionContent->GetTransform(), m_itemSection,
-           [&](LevelStageCell& cell, size_t i) {
+           [&](SectionItem& cell, size_t i) {
              cell.SetData(static_cast<int32_t>(i), *levels[i], m_selectLevelID, finished);
            });
   ShowCost(*levels[selected]);
@@ -301,39 +302,16 @@ void MainLevelPage::SwitchToChapter(int32_t chapterId, int32_t difficulty) {
   if (levels == nullptr || levels->empty()) return;
   const int32_t count = static_cast<int32_t>(levels->size());
   const uint32_t levelId = (*levels)[SelectedStageIndex(*LevelPageRole::FinishedLevelCount(chapterId), count)]->LevelID;
-  auto& team = TeamSys::Instance();
-  if (!team.IsInTeam()) {
-    TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, 1);
-    return;
-  }
-  auto& texts = TextConfigMgr::Instance();
-  ButtonTipTitleConfirmUIParam param;
-  param.m_title = texts.GetText(TextDefine::ID_LABEL_COMM_TIP);
-  param.m_pivotType = static_cast<int32_t>(TextPivotType::Center);
-  param.m_btnNum = 2;
-  std::string outline;
-  param.SetButtonInfo(0, texts.GetText(TextDefine::ID_LABEL_COMM_CANCEL),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle, outline), {});
-  // Called once the kick or the leave has succeeded.
-  auto change = [levelId] { TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, 1); };
-  std::function<void()> confirm;
-  if (team.IsSelfCaptain()) {
-    param.m_content =
-        texts.GetText(difficulty == 1 ? TextDefine::ID_TIPS_TEAM_DIFFICULT_KICK_TEAMMATE : TextDefine::LabelId21180107);
-    confirm = [change] {
-      TeamNetMsgMgr::Instance().KickBattleTeamPlayerReq(TeamSys::Instance().GetTeammateRoleId(), change);
-    };
-  } else {
-    param.m_content = texts.GetText(TextDefine::ID_TIPS_TEAM_CANT_CHANGE_CHAPTER_LEAVE);
-    confirm = [change] { TeamNetMsgMgr::Instance().LeaveBattleTeamReq(change); };
-  }
-  param.SetButtonInfo(1, texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline), confirm);
-  GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
+  ChapterTeamConfirm::RequestLevelChange(
+      levelId, difficulty == 1 ? TextDefine::ID_TIPS_TEAM_DIFFICULT_KICK_TEAMMATE : TextDefine::LabelId21180107);
 }
 
 void MainLevelPage::OnClickChapter() {
-  // TODO(battle-screens): open SelectChapterUI with InitUI(m_selectLevelID, m_selectDifficultType).
+  const uint32_t levelId = m_selectLevelID;
+  const int32_t difficulty = m_selectDifficultType;
+  UISys::Mgr().ShowWindowAsync<SelectChapterUI>({this, [levelId, difficulty](SelectChapterUI* window) {
+                                                   if (window != nullptr) window->InitUI(levelId, difficulty);
+                                                 }});
 }
 
 void MainLevelPage::OnClickEnterBtn() {
@@ -385,29 +363,6 @@ void MainLevelPage::PlaySound(bool play) {
     AudioSys::GameMgr().StopAudioClip(m_loopSoundId);
     m_loopSoundId = 0;
   }
-}
-
-void LevelStageCell::ScriptGenerator() {
-  Bind(m_textNum, "m_textNum");
-  Bind(m_goSelect, "m_goSelect");
-  Bind(m_goLock, "m_goLock");
-  BindClickEvent([](LevelStageCell& cell) { cell.OnClickCell(cell); });
-}
-
-void LevelStageCell::SetData(int32_t index, const ResDef::LevelBaseConfig& level, uint32_t selectLevelId,
-                             int32_t finished) {
-  m_levelId = level.LevelID;
-  m_selectLevelId = selectLevelId;
-  m_locked = index > finished;
-  m_textNum->SetText(std::to_string(index + 1));
-  m_goSelect->SetActive(m_levelId == selectLevelId);
-  m_goLock->SetActive(m_locked);
-}
-
-void LevelStageCell::OnClickCell(LevelStageCell&) {
-  if (m_locked || m_levelId == m_selectLevelId) return;
-  m_selectLevelId = m_levelId;
-  GameEvent::Get<ILevelUI>()->OnChangeSelectStage(m_levelId);
 }
 
 }  // namespace LumoGame

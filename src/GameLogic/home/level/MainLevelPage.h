@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "GameLogic/home/HomeChildPage.h"
-#include "GameLogic/ui/UIEventItem.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Level.h"
 
@@ -21,7 +20,7 @@ class Text;
 namespace LumoGame {
 
 class LevelDifficultToggleItem;
-class LevelStageCell;
+class SectionItem;
 
 class MainLevelPage : public HomeChildPage {
  public:
@@ -83,7 +82,7 @@ class MainLevelPage : public HomeChildPage {
   int32_t m_selectDifficultType = 1;
   int32_t m_selectCostStma = 0;
   uint32_t m_loopSoundId = 0;
-  std::vector<LevelStageCell*> m_stageList;
+  std::vector<SectionItem*> m_stageList;
   std::vector<LevelDifficultToggleItem*> m_difficultToggleItems;
 
   engine::Node* m_itemRoleNode = nullptr;
@@ -109,30 +108,6 @@ class MainLevelPage : public HomeChildPage {
   engine::ui::Text* m_textTeamInviteNum = nullptr;
   engine::ui::Text* m_textTeamExtraAwardTips = nullptr;
   engine::Node* m_itemGuideTask = nullptr;
-};
-
-// One stage of the row: its number, a lock past the first unfinished stage and a mark on the selected one. A tap
-// on an open stage other than the selected one selects it.
-class LevelStageCell : public UIEventItem<LevelStageCell> {
- public:
-  static constexpr const char* kName = "LevelStageCell";
-  // TODO(battle-screens): SectionItem draws the stage cells; this cell stands in for its SetData.
-  void SetData(int32_t index, const ResDef::LevelBaseConfig& level, uint32_t selectLevelId, int32_t finished);
-  uint32_t LevelID() const { return m_levelId; }
-  bool Locked() const { return m_locked; }
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  void OnClickCell(LevelStageCell&);
-
-  engine::ui::Text* m_textNum = nullptr;
-  engine::Node* m_goSelect = nullptr;
-  engine::Node* m_goLock = nullptr;
-  uint32_t m_levelId = 0;
-  uint32_t m_selectLevelId = 0;
-  bool m_locked = false;
 };
 
 }  // namespace LumoGame
