@@ -13,8 +13,10 @@
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/team/TeamSys.h"
@@ -55,6 +57,8 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
     BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
+    FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
+    PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

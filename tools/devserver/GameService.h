@@ -164,5 +164,6 @@ void AddHomeHandlers(GameService& service);
 void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
+void AddChapterHandlers(GameService& service);
 
 }  // namespace devserver

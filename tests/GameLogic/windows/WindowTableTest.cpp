@@ -34,10 +34,15 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/IFuncOpenUI.h"
+#include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/home/unlock/FuncOpenUI.h"
+#include "GameLogic/home/unlock/LevelUpUI.h"
+#include "GameLogic/home/unlock/UnlockNewChapterUI.h"
 #include "GameLogic/login/AgeTipsUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/login/LoadingUI.h"
@@ -437,6 +442,18 @@ const std::vector<WindowRow>& Rows() {
          SampleRoleInChapter102();
          mgr.ShowWindowAsync<SelectChapterUI>([](SelectChapterUI* window) { window->InitUI(1011, 1); });
        }},
+      {"home-level-up", "LevelUpUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ILevelUpUI>()->ShowLevelUpUI(1, 5);
+       }},
+      {"home-new-chapter", "UnlockNewChapterUI",
+       [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
+         mgr.ShowWindowAsync<UnlockNewChapterUI>([](UnlockNewChapterUI* window) { window->InitUI(102, 1); });
+       }},
+      {"home-func-open", "FuncOpenUI",
+       [](UIManager&) { GameEvent::Get<IFuncOpenUI>()->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_LV_ELITE); }},
   };
   return rows;
 }
