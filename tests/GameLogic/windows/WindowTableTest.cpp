@@ -55,6 +55,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/JiangHuSignUI.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
@@ -454,6 +456,14 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"home-func-open", "FuncOpenUI",
        [](UIManager&) { GameEvent::Get<IFuncOpenUI>()->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_LV_ELITE); }},
+      {"playerinfo-settings", "PersonSettingUI",
+       [](UIManager& mgr) {
+         SampleRoleInChapter102();
+         CurPlayerData()->roleid = 4200017;
+         CurPlayerData()->Sign = "Wind over the bamboo, and then the river.";
+         mgr.ShowWindowAsync<PersonSettingUI>();
+       }},
+      {"playerinfo-sign", "JiangHuSignUI", [](UIManager& mgr) { mgr.ShowWindowAsync<JiangHuSignUI>(); }},
   };
   return rows;
 }
