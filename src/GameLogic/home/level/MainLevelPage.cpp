@@ -27,6 +27,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/home/level/LevelDifficultToggleItem.h"
 #include "GameLogic/home/level/LevelPageRole.h"
+#include "GameLogic/home/level/LevelPageRoleInfoUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
@@ -64,8 +65,6 @@ int32_t MainLevelPage::SelectedStageIndex(int32_t finished, int32_t levelCount) 
 
 void MainLevelPage::ScriptGenerator() {
   Bind(m_itemRoleNode, "TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode");
-  Bind(m_textRoleName, "TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textName");
-  Bind(m_textFighting, "TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textFighting");
   Bind(m_imgSelectChapter, "ChapterNode/m_btnSelectChapter/m_imgSelectChapter");
   OnClick("ChapterNode/m_btnSelectChapter", &MainLevelPage::OnClickChapter);
   BindTopLayer();
@@ -99,8 +98,8 @@ void MainLevelPage::BindTopLayer() {
 }
 
 void MainLevelPage::BindMemberProperty() {
-  // TODO(home-icons): the role summary widget (LevelPageRoleInfoUI), the effect sorting layers and the
-  // feature icon columns with their icons.
+  m_levelPageRoleInfoUI = CreateWidget<LevelPageRoleInfoUI>(m_itemRoleNode, true);
+  // TODO(home-icons): the effect sorting layers and the feature icon columns with their icons.
   RefreshExtraAwardText();
   AdaptToScreen();
 }
@@ -212,11 +211,9 @@ void MainLevelPage::RefreshChapterPicture() {
 }
 
 void MainLevelPage::RefreshPlayerInfo() {
-  // TODO(home-icons): LevelPageRoleInfoUI::UpdateUI with the role's head and body type.
-  const auto role = LevelPageRole::NameAndFighting();
-  if (!role) return;
-  m_textRoleName->SetText(role->first);
-  m_textFighting->SetText(TextConfigMgr::Instance().GetThousandFormatStr(role->second, 1000000, 1));
+  const auto role = LevelPageRole::ShowInfo();
+  if (!role || m_levelPageRoleInfoUI == nullptr) return;
+  m_levelPageRoleInfoUI->UpdateUI(*role);
 }
 
 void MainLevelPage::RefreshExtraAwardTips() {

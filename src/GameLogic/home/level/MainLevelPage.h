@@ -20,6 +20,7 @@ class Text;
 namespace LumoGame {
 
 class LevelDifficultToggleItem;
+class LevelPageRoleInfoUI;
 class SectionItem;
 
 class MainLevelPage : public HomeChildPage {
@@ -86,8 +87,7 @@ class MainLevelPage : public HomeChildPage {
   std::vector<LevelDifficultToggleItem*> m_difficultToggleItems;
 
   engine::Node* m_itemRoleNode = nullptr;
-  engine::ui::Text* m_textRoleName = nullptr;
-  engine::ui::Text* m_textFighting = nullptr;
+  LevelPageRoleInfoUI* m_levelPageRoleInfoUI = nullptr;
   engine::ui::Image* m_imgSelectChapter = nullptr;
   engine::ui::Text* m_textChapterOrder = nullptr;
   engine::ui::Text* m_textChapterName = nullptr;
