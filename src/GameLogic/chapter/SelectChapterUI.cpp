@@ -8,8 +8,8 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/chapter/ChapterIcon.h"
 #include "GameLogic/chapter/ChapterProgress.h"
 #include "GameLogic/chapter/ChapterTeamConfirm.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
@@ -44,12 +44,6 @@ bool EliteOpen(bool showTips) {
   return FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_LV_ELITE, showTips);
 }
 
-const std::string& IconOf(const ResDef::ChapterConfig& chapter) {
-  const auto& icons = chapter.IconName;
-  const int32_t variant = BattleSys::Instance().GetPackageMapResIndex();
-  return variant >= 0 && variant < static_cast<int32_t>(icons.size()) ? icons[variant] : icons[0];
-}
-
 }  // namespace
 
 // ---- SelectChapterUIItem ----
@@ -75,7 +69,7 @@ void SelectChapterUIItem::OnSortingOrderChg() {
 
 void SelectChapterUIItem::UpdateUI(const ResDef::ChapterConfig& chapter) {
   m_comingSoonNode->SetActive(false);
-  UISpriteHelper::Instance().SetSprite(*m_imgChapterIcon, IconOf(chapter));
+  UISpriteHelper::Instance().SetSprite(*m_imgChapterIcon, ChapterIconName(chapter));
   m_textSumStage->SetText(TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_SUM_STAGE_NUM, {chapter.StageCount}));
   m_textChapterDesc->GetNode().SetActive(true);
   m_textChapterDesc->SetText(kDescIndent + chapter.Desc);

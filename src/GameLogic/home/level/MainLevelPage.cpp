@@ -6,9 +6,9 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiCommon.h"
-#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/chapter/ChapterIcon.h"
 #include "GameLogic/chapter/ChapterTeamConfirm.h"
 #include "GameLogic/chapter/SectionItem.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
@@ -202,10 +202,7 @@ void MainLevelPage::RefreshTeamPanel() {
 void MainLevelPage::RefreshChapterPicture() {
   // TODO(home-icons): chapters with an EffectID show that common effect instead of the picture.
   m_imgSelectChapter->GetNode().SetActive(true);
-  const auto& icons = m_curChapterCfg->IconName;
-  if (icons.empty()) return;
-  const int32_t variant = BattleSys::Instance().GetPackageMapResIndex();
-  const std::string& sprite = variant >= 0 && variant < static_cast<int32_t>(icons.size()) ? icons[variant] : icons[0];
+  const std::string& sprite = ChapterIconName(*m_curChapterCfg);
   if (sprite.empty()) return;  // the template's picture stays
   UISpriteHelper::Instance().SetSprite(*m_imgSelectChapter, sprite);
 }

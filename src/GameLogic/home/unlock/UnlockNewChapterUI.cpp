@@ -5,9 +5,9 @@
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameBase/json/ZJsonData.h"
-#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/chapter/ChapterIcon.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -48,9 +48,7 @@ void UnlockNewChapterUI::InitUI(int32_t chapterId, int32_t difficultType) {
     data.AddDictData("CustomDataType", "complete_chapter01");
     ZZavLib::DealMessage(1000, ZJson::Serialize(data).value_or(""));
   }
-  const auto& icons = chapter->IconName;
-  const int32_t variant = BattleSys::Instance().GetPackageMapResIndex();
-  const std::string& icon = variant >= 0 && variant < static_cast<int32_t>(icons.size()) ? icons[variant] : icons[0];
+  const std::string& icon = ChapterIconName(*chapter);
   if (!icon.empty()) UISpriteHelper::Instance().SetSprite(*m_imgChapterIcon, icon);
   m_textDesc->SetText(chapter->Desc);
   m_textChapterName->SetText(chapter->Name);
