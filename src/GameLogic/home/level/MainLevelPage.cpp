@@ -26,6 +26,7 @@
 #include "GameLogic/events/ITeamUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/home/level/LevelDifficultToggleItem.h"
+#include "GameLogic/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/home/level/LevelPageRole.h"
 #include "GameLogic/home/level/LevelPageRoleInfoUI.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -167,6 +168,7 @@ void MainLevelPage::RefreshBySelect(uint32_t levelId) {
   InitToggleGroupTypes();
   RefreshChapterPicture();
   // TODO(home-icons): the play and tour buttons with their red dots.
+  if (m_levelPageMakeTeamUI != nullptr) m_levelPageMakeTeamUI->ResetModelAnimation();
   RefreshToggleGroupTypes(m_selectDifficultType);
 }
 
@@ -194,9 +196,18 @@ void MainLevelPage::ChangeSelectStage(uint32_t levelId) {
 }
 
 void MainLevelPage::RefreshTeamPanel() {
-  // TODO(home-icons): the co-op team panel (LevelPageMakeTeamUI) is created, sorted and refreshed here.
-  m_itemMakeTeam->SetActive(m_selectDifficultType == 2);
-  if (m_selectDifficultType == 1) m_textDifficult->SetText("");
+  if (m_selectDifficultType == 2) {
+    if (m_levelPageMakeTeamUI == nullptr) {
+      m_levelPageMakeTeamUI = CreateWidget<LevelPageMakeTeamUI>(m_itemMakeTeam, true);
+      m_levelPageMakeTeamUI->SetCapterType(1);
+    }
+    m_levelPageMakeTeamUI->ChangeSortingOrder();
+    m_levelPageMakeTeamUI->Show(true);
+    m_levelPageMakeTeamUI->RefreshUI();
+  } else if (m_selectDifficultType == 1) {
+    if (m_levelPageMakeTeamUI != nullptr) m_levelPageMakeTeamUI->Show(false);
+    m_textDifficult->SetText("");
+  }
 }
 
 void MainLevelPage::RefreshChapterPicture() {

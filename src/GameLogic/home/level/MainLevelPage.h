@@ -20,6 +20,7 @@ class Text;
 namespace LumoGame {
 
 class LevelDifficultToggleItem;
+class LevelPageMakeTeamUI;
 class LevelPageRoleInfoUI;
 class SectionItem;
 
@@ -40,6 +41,7 @@ class MainLevelPage : public HomeChildPage {
   size_t StageCount() const { return m_stageList.size(); }
   const std::vector<LevelDifficultToggleItem*>& DifficultToggles() const { return m_difficultToggleItems; }
   uint32_t LoopSoundId() const { return m_loopSoundId; }
+  LevelPageMakeTeamUI* MakeTeamPanel() const { return m_levelPageMakeTeamUI; }
 
   // The screen-height adaptation factor: 0 on a 9:16 screen, growing to 0.25 on taller ones.
   static float TallScreenFactor(float width, float height);
@@ -88,6 +90,7 @@ class MainLevelPage : public HomeChildPage {
 
   engine::Node* m_itemRoleNode = nullptr;
   LevelPageRoleInfoUI* m_levelPageRoleInfoUI = nullptr;
+  LevelPageMakeTeamUI* m_levelPageMakeTeamUI = nullptr;
   engine::ui::Image* m_imgSelectChapter = nullptr;
   engine::ui::Text* m_textChapterOrder = nullptr;
   engine::ui::Text* m_textChapterName = nullptr;
