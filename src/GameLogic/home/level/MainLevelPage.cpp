@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/effects/ParticleSystem.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
+#include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -35,6 +37,9 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/effect/UIEffectGo.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -47,6 +52,7 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr float kStageWidth = 120;
+constexpr uint32_t kEnterEffectId = 110;
 constexpr float kProgressHeight = 6;
 
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
@@ -68,6 +74,8 @@ void MainLevelPage::ScriptGenerator() {
   Bind(m_itemRoleNode, "TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode");
   Bind(m_imgSelectChapter, "ChapterNode/m_btnSelectChapter/m_imgSelectChapter");
   OnClick("ChapterNode/m_btnSelectChapter", &MainLevelPage::OnClickChapter);
+  Bind(m_tfEffectRoot, "ChapterNode/m_btnSelectChapter/m_tfEffectRoot");
+  Bind(m_tfEnterEffectNode, "TopLayer/m_btnEnter/m_tfEnterEffectNode");
   BindTopLayer();
 }
 
@@ -100,7 +108,10 @@ void MainLevelPage::BindTopLayer() {
 
 void MainLevelPage::BindMemberProperty() {
   m_levelPageRoleInfoUI = CreateWidget<LevelPageRoleInfoUI>(m_itemRoleNode, true);
-  // TODO(home-icons): the effect sorting layers and the feature icon columns with their icons.
+  m_effectSortingLayer = &m_tfEffectRoot->GetOrAddComponent<UIEffectSortingLayer>();
+  m_effSortingLayerList.push_back(
+      &Require("TopLayer/m_btnTeamInvite/effect").GetOrAddComponent<UIEffectSortingLayer>());
+  // TODO(home-icons): the feature icon columns with their icons.
   RefreshExtraAwardText();
   AdaptToScreen();
 }
@@ -141,6 +152,7 @@ void MainLevelPage::OnCreate() {
   m_itemSection->SetActive(false);
   m_itemToggleType->SetActive(false);
   m_selectLevelID = SelectChapterDataMgr::Instance().CurSelectLevelId;
+  CreateEnterEffect();
   RefreshPlayerInfo();
   RefreshExtraAwardTips();
   OnInviteInfoChange();
@@ -148,9 +160,25 @@ void MainLevelPage::OnCreate() {
   RefreshBySelect(m_selectLevelID);
 }
 
-void MainLevelPage::OnDestroy() { PlaySound(false); }
+void MainLevelPage::OnDestroy() {
+  if (m_startButtonEffectGo != nullptr) DestroyUIEffect(m_startButtonEffectGo);
+  m_startButtonEffectGo = nullptr;
+  m_particleSystems.clear();
+  PlaySound(false);
+  GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
+}
+
+void MainLevelPage::CreateEnterEffect() {
+  m_startButtonEffectSortingLayer = &m_tfEnterEffectNode->GetOrAddComponent<UIEffectSortingLayer>();
+  const auto* row = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(kEnterEffectId);
+  if (row == nullptr) return;
+  m_startButtonEffectGo = UIEffectHelper::CreateUIEffectGo(row->EffectPath, &m_tfEnterEffectNode->GetTransform(),
+                                                           m_startButtonEffectSortingLayer);
+  if (m_startButtonEffectGo != nullptr) AddUIEffect(m_startButtonEffectGo);
+}
 
 void MainLevelPage::RefreshBySelect(uint32_t levelId) {
+  m_particleSystems.clear();
   m_selectLevelID = levelId;
   auto& levels = LevelCfgMgr::Instance();
   const ResDef::LevelBaseConfig* level = levels.GetLevelCfg(levelId);
@@ -211,11 +239,29 @@ void MainLevelPage::RefreshTeamPanel() {
 }
 
 void MainLevelPage::RefreshChapterPicture() {
-  // TODO(home-icons): chapters with an EffectID show that common effect instead of the picture.
-  m_imgSelectChapter->GetNode().SetActive(true);
-  const std::string& sprite = ChapterIconName(*m_curChapterCfg);
-  if (sprite.empty()) return;  // the template's picture stays
-  UISpriteHelper::Instance().SetSprite(*m_imgSelectChapter, sprite);
+  if (m_curEffecGo != nullptr) {
+    DestroyUIEffect(m_curEffecGo);
+    m_curEffecGo = nullptr;
+  }
+  if (m_curChapterCfg->EffectID < 1) {
+    m_imgSelectChapter->GetNode().SetActive(true);
+    m_imgSelectChapter->SetEnabled(true);
+    const std::string& sprite = ChapterIconName(*m_curChapterCfg);
+    if (!sprite.empty()) UISpriteHelper::Instance().SetSprite(*m_imgSelectChapter, sprite);
+    return;
+  }
+  m_imgSelectChapter->SetEnabled(false);
+  const auto* row =
+      CommonEffectConfigMgr::Instance().GetCommonEffectConfig(static_cast<uint32_t>(m_curChapterCfg->EffectID));
+  if (row == nullptr) return;
+  m_curEffecGo =
+      UIEffectHelper::CreateUIEffectGo(row->EffectPath, &m_tfEffectRoot->GetTransform(), m_effectSortingLayer);
+  if (m_curEffecGo == nullptr) return;
+  AddUIEffect(m_curEffecGo);
+  m_curEffecGo->SetLocalScale({row->Scale, row->Scale, row->Scale});
+  if (engine::Node* go = m_curEffecGo->gameObject()) {
+    m_particleSystems = go->GetComponentsInChildren<engine::ParticleSystem>(true);
+  }
 }
 
 void MainLevelPage::RefreshPlayerInfo() {
@@ -359,7 +405,36 @@ void MainLevelPage::OnClickLeave() {
   GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
 }
 
-void MainLevelPage::OnCenterOn(bool isSelf) { PlaySound(isSelf); }
+void MainLevelPage::OnCenterOn(bool isSelf) {
+  for (engine::ParticleSystem* particles : m_particleSystems) {
+    if (isSelf) {
+      particles->Play();
+    } else {
+      particles->Stop();
+      particles->Clear(true);
+    }
+  }
+  PlaySound(isSelf);
+  // TODO(mini-game): MiniGameLib shows the user-info button while the page is centred and hides it otherwise.
+  if (isSelf) {
+    GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
+    m_onceTimer =
+        GameTimerMgr::Instance().CreateOnceFrameTimer("EquipPage", {this, [this] {
+                                                                      if (m_levelPageMakeTeamUI != nullptr) {
+                                                                        m_levelPageMakeTeamUI->ResetModelAnimation();
+                                                                      }
+                                                                    }});
+  }
+}
+
+void MainLevelPage::OnSortingOrderChg() {
+  std::vector<UIEffectSortingLayer*> layers = m_effSortingLayerList;
+  layers.push_back(m_effectSortingLayer);
+  layers.push_back(m_startButtonEffectSortingLayer);
+  for (UIEffectSortingLayer* layer : layers) {
+    if (layer != nullptr) layer->ResetLayer();
+  }
+}
 
 void MainLevelPage::PlaySound(bool play) {
   if (play && m_loopSoundId == 0) {

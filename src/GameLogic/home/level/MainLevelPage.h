@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/home/HomeChildPage.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Level.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace engine::ui {
 class Image;
@@ -21,6 +26,8 @@ namespace LumoGame {
 
 class LevelDifficultToggleItem;
 class LevelPageMakeTeamUI;
+class UIEffectGo;
+class UIEffectSortingLayer;
 class LevelPageRoleInfoUI;
 class SectionItem;
 
@@ -54,8 +61,10 @@ class MainLevelPage : public HomeChildPage {
   void RegisterEvent() override;
   void OnCreate() override;
   void OnDestroy() override;
+  void OnSortingOrderChg() override;
 
  private:
+  void CreateEnterEffect();
   void BindTopLayer();
   void AdaptToScreen();
   void RefreshPlayerInfo();
@@ -91,6 +100,15 @@ class MainLevelPage : public HomeChildPage {
   engine::Node* m_itemRoleNode = nullptr;
   LevelPageRoleInfoUI* m_levelPageRoleInfoUI = nullptr;
   LevelPageMakeTeamUI* m_levelPageMakeTeamUI = nullptr;
+  UIEffectGo* m_curEffecGo = nullptr;
+  std::vector<engine::ParticleSystem*> m_particleSystems;
+  UIEffectSortingLayer* m_effectSortingLayer = nullptr;
+  std::vector<UIEffectSortingLayer*> m_effSortingLayerList;
+  UIEffectSortingLayer* m_startButtonEffectSortingLayer = nullptr;
+  UIEffectGo* m_startButtonEffectGo = nullptr;
+  GameTimerPtr m_onceTimer;
+  engine::Node* m_tfEffectRoot = nullptr;
+  engine::Node* m_tfEnterEffectNode = nullptr;
   engine::ui::Image* m_imgSelectChapter = nullptr;
   engine::ui::Text* m_textChapterOrder = nullptr;
   engine::ui::Text* m_textChapterName = nullptr;
