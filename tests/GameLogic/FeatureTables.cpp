@@ -14,6 +14,7 @@
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
+#include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
@@ -58,6 +59,7 @@ class FeatureTables : public ::testing::Environment {
     RankConfigMgr::Instance().GetRankCfgById(0);
     BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
+    MainActivityConfigMgr::Instance().Find(0);
     PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();

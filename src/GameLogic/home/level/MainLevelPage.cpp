@@ -27,6 +27,7 @@
 #include "GameLogic/events/ITeamLogic.h"
 #include "GameLogic/events/ITeamUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/level/LevelDifficultToggleItem.h"
 #include "GameLogic/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/home/level/LevelPageRole.h"
@@ -77,6 +78,7 @@ void MainLevelPage::ScriptGenerator() {
   Bind(m_tfEffectRoot, "ChapterNode/m_btnSelectChapter/m_tfEffectRoot");
   Bind(m_tfEnterEffectNode, "TopLayer/m_btnEnter/m_tfEnterEffectNode");
   BindTopLayer();
+  BindIconMembers();
 }
 
 void MainLevelPage::BindTopLayer() {
@@ -111,7 +113,7 @@ void MainLevelPage::BindMemberProperty() {
   m_effectSortingLayer = &m_tfEffectRoot->GetOrAddComponent<UIEffectSortingLayer>();
   m_effSortingLayerList.push_back(
       &Require("TopLayer/m_btnTeamInvite/effect").GetOrAddComponent<UIEffectSortingLayer>());
-  // TODO(home-icons): the feature icon columns with their icons.
+  CreateIcons();
   RefreshExtraAwardText();
   AdaptToScreen();
 }
@@ -144,7 +146,7 @@ void MainLevelPage::RegisterEvent() {
   AddUIEvent(ILevelUI_Event::OnSelectChapter, &MainLevelPage::OnSelectChapter);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerNameChange, &MainLevelPage::RefreshPlayerInfo);
   AddUIEvent(ILevelUI_Event::OnChangeSelectStage, &MainLevelPage::ChangeSelectStage);
-  // TODO(home-icons): the feature-open, welfare, activity and tour events that drive the icon columns.
+  RegisterIconEvents();
   // TODO(god-tree): ILevelUI::OnSelectGodTreeChapter opens GodTreeMainUI for chapters of type 8.
 }
 
@@ -158,6 +160,9 @@ void MainLevelPage::OnCreate() {
   OnInviteInfoChange();
   OnTeamInfoChange();
   RefreshBySelect(m_selectLevelID);
+  RefreshBtnInfo();
+  CheckAllFuncOpen();
+  CheckAllBtnRedNote();
 }
 
 void MainLevelPage::OnDestroy() {
@@ -166,6 +171,7 @@ void MainLevelPage::OnDestroy() {
   m_particleSystems.clear();
   PlaySound(false);
   GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
+  KillTimer(m_popPlayTips);
 }
 
 void MainLevelPage::CreateEnterEffect() {
@@ -195,7 +201,7 @@ void MainLevelPage::RefreshBySelect(uint32_t levelId) {
   RefreshTeamPanel();
   InitToggleGroupTypes();
   RefreshChapterPicture();
-  // TODO(home-icons): the play and tour buttons with their red dots.
+  RefreshTravelAndPlay();
   if (m_levelPageMakeTeamUI != nullptr) m_levelPageMakeTeamUI->ResetModelAnimation();
   RefreshToggleGroupTypes(m_selectDifficultType);
 }
@@ -322,7 +328,7 @@ int32_t MainLevelPage::TargetChapterOf(int32_t difficulty) const {
   auto& levels = LevelCfgMgr::Instance();
   const int32_t unlocked = ActorHelper::GetCurUnlockChapterID(difficulty, 1);
   for (const ResDef::ChapterConfig* chapter : *levels.GetDiffcultAllChapterCfgs(difficulty, 1)) {
-    // TODO(guide): guide chapters (GuideSys::CheckIsGuideChapter) are passed over as well.
+    if (GuideSys::CheckIsGuideChapter(chapter->ChapterID)) continue;
     if (chapter->ChapterID == unlocked && chapter->IsLocked != 1) return unlocked;
   }
   for (const ResDef::ChapterConfig* chapter : levels.GetChaptersByChapterNum(1, m_curChapterCfg->ChapterNum)) {
