@@ -1,4 +1,4 @@
-// Chapter progress for the chapter window: a role of an account named "traveller..." has finished chapter 101
+// Chapter progress for the chapter window: a role of an account named "wayfarer..." has finished chapter 101
 // and opened chapter 102, sent right after its role login as the game server's role-data push.
 
 #include <string>
@@ -10,9 +10,9 @@ namespace devserver {
 
 namespace {
 
-constexpr const char* kTravellerPrefix = "traveller";
+constexpr const char* kWayfarerPrefix = "wayfarer";
 
-net::CSLevelData TravellerProgress() {
+net::CSLevelData WayfarerProgress() {
   net::CSUnLockChapterInfo first{.ChapterID = 101};
   for (int32_t id : {1011, 1012, 1013, 1031}) first.UnlockLevelList.push_back({.LevelID = id, .FinLevelCnt = 1});
   net::CSUnLockChapterInfo second{.ChapterID = 102};
@@ -20,9 +20,9 @@ net::CSLevelData TravellerProgress() {
   return {.UnlockList = {first, second}};
 }
 
-bool IsTraveller(const GameContext& context) {
+bool IsWayfarer(const GameContext& context) {
   const auto account = context.accounts.Account(context.connection.uin);
-  return account && account->name.starts_with(kTravellerPrefix);
+  return account && account->name.starts_with(kWayfarerPrefix);
 }
 
 }  // namespace
@@ -31,9 +31,9 @@ void AddChapterHandlers(GameService& service) {
   GameHandler login = service.HandlerOf(net::CSRoleLoginReq::kCmd);
   service.Handle(net::CSRoleLoginReq::kCmd, [login](GameContext& context) {
     login(context);
-    if (!IsTraveller(context)) return;
+    if (!IsWayfarer(context)) return;
     net::CSNotifyRoleDataDirty dirty;
-    dirty.RoleData.LevelData = TravellerProgress();
+    dirty.RoleData.LevelData = WayfarerProgress();
     context.Push(std::move(dirty));
   });
 }

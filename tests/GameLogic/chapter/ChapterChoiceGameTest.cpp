@@ -1,4 +1,4 @@
-// Choosing chapters and stages in the real client against the development server: a traveller who finished
+// Choosing chapters and stages in the real client against the development server: a wayfarer who finished
 // chapter 101 sees its last stage, taps another of its stages, and then picks chapter 102 in the chapter window.
 
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ MainLevelPage* LevelPage() {
 
 TEST_F(GameTest, TheChapterWindowAndTheStagesChangeTheLevelPagesSelection) {
   game.Start();
-  game.LoginAs("traveller", "river-road", "Loopback", "Lan");
+  game.LoginAs("wayfarer", "river-road", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   // Chapter 101 is finished: the page shows its last stage.

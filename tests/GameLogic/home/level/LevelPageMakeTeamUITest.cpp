@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/team/TeamSys.h"
@@ -48,6 +50,7 @@ class LevelPageMakeTeamUITest : public testing::UITest {
  protected:
   LevelPageMakeTeamUITest() {
     AddTemplatesOnce(kTemplates, "LevelPageMakeTeamUITest");
+    ClientSaveData::Instance().SetRoleId(kSelf);
     PlayerData& player = CreateCurPlayerData();
     player.roleid = kSelf;
     player.roleName = "Lan Yue";
@@ -57,7 +60,9 @@ class LevelPageMakeTeamUITest : public testing::UITest {
   }
   ~LevelPageMakeTeamUITest() override {
     TeamSys::Instance().OnNotifyTeamPlayerData({});
+    SelectChapterDataMgr::Instance().OnRoleLogout();  // the team's level change chose a level
     DropCurPlayerData();
+    ClientSaveData::Instance().SetRoleId(std::nullopt);
   }
   std::string SeatOfSelf() const { return panel->SelfItem()->Parent()->Name(); }
   bool CaptainMarkShown() const {
