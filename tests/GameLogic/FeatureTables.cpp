@@ -9,6 +9,7 @@
 #include "Engine/content/ContentLibrary.h"
 #include "FeatureTables.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
@@ -61,6 +62,11 @@ class FeatureTables : public ::testing::Environment {
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
     MainActivityConfigMgr::Instance().Find(0);
     PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);
+    auto& pvp = PvpConfigMgr::Instance();
+    pvp.GetPvpIntParam(ResDef::PvpFuncID::PvpMatchPlayerCount);
+    pvp.GetPvpDivisionList();
+    pvp.GetPvpLevelUpCfg(0);
+    pvp.GetMaxKillTip();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

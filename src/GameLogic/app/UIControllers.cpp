@@ -6,6 +6,7 @@
 #include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -48,7 +49,7 @@ void UISys::RegistAllController() {
   // TODO(growth): AddController<WingUIController>();
   // TODO(growth): AddController<TianFuUIController>();
   // TODO(growth): AddController<JingMaiUIController>();
-  // TODO(battle): AddController<PvpUIController>();
+  AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
   // TODO(treasures): AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();

@@ -12,8 +12,10 @@
 
 #include "../FeatureTables.h"
 #include "../player/PlayerTables.h"
+#include "../pvpui/PvpSamples.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -37,6 +39,7 @@
 #include "GameLogic/events/IFuncOpenUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
@@ -136,6 +139,13 @@ void SampleRole() {
   player.roleName = "Swift Crane";
   player.BodyType = 1;
   player.CreateTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds()) - 86400 - 3 * 3600;
+}
+
+// The sample role as a fighter of the arena; its role id.
+uint64_t SamplePvpRole() {
+  SampleRole();
+  CurPlayerData()->roleid = 8101;
+  return 8101;
 }
 
 // The sample role with chapter 101 finished and the first stage of chapter 102 open.
@@ -506,6 +516,45 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<PersonSettingUI>();
        }},
       {"playerinfo-sign", "JiangHuSignUI", [](UIManager& mgr) { mgr.ShowWindowAsync<JiangHuSignUI>(); }},
+      // The arena's windows.
+      {"pvp-match-tip", "PvpMatchTipUI", [](UIManager&) { GameEvent::Get<IPvpUI>()->ShowPvpMatchTipUI(true); }},
+      {"pvp-match-wait-ready", "PvpMatchWaitReadyUI",
+       [](UIManager&) {
+         PvpMatchPlayerDataList players;
+         for (const auto& member : testing::PvpSampleMatch(SamplePvpRole()).TeamData.PlayerData)
+           players.Datas.emplace_back().InitData(member.PlayerData, member.Status);
+         IPvpUI_Event::ShowPvpMatchWaitReadyUI.Send(players);
+       }},
+      {"pvp-battle-result", "PvpBattleResultUI",
+       [](UIManager&) {
+         const uint64_t self = SamplePvpRole();
+         PvpSys::Instance().OnPvpNotifyEnterBattle(testing::PvpSampleEnterBattle(self));
+         GameEvent::Get<IPvpUI>()->ShowBattleResultUIPvp(testing::PvpSampleBattleFin(self));
+       }},
+      {"pvp-division-up", "PvpDivisionUpUI", [](UIManager&) { GameEvent::Get<IPvpUI>()->ShowPvpDivisionUpUI(4); }},
+      {"pvp-season-rewards", "PvpAwardUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWulinMengZhuAwardUI.Send();
+       }},
+      {"pvp-daily-rewards", "PvpDailyAwardUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWuLinMengZhuDaliyUI.Send();
+       }},
+      {"pvp-area", "PvpZoneUI",
+       [](UIManager&) {
+         testing::LoadSampleDirectory(2);
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWulinMengZhuMatchZone.Send();
+       }},
+      {"pvp-divisions", "PvpDuaWeiUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRankHelpUI.Send(); }},
+      {"pvp-rules", "CommonRuleUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRuleUI.Send(); }},
+      {"pvp-fight-history", "PvpFightHistoryUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowPvpFightHistoryUI.Send();
+       }},
   };
   return rows;
 }

@@ -9,6 +9,7 @@
 #include "Engine/ui/UiCommon.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/chapter/ChapterIcon.h"
 #include "GameLogic/chapter/ChapterTeamConfirm.h"
 #include "GameLogic/chapter/SectionItem.h"
@@ -372,7 +373,10 @@ void MainLevelPage::OnClickChapter() {
 }
 
 void MainLevelPage::OnClickEnterBtn() {
-  // TODO(battle): PvpSys::MatchState 1 or 2 shows ID_LABEL_PVP_MATCHING_TIP and stops here.
+  if (PvpSys::Instance().IsMatching()) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_PVP_MATCHING_TIP);
+    return;
+  }
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundClickBattleStart);
   auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
   save.LastSelectLevelID = static_cast<int32_t>(m_selectLevelID);
@@ -385,7 +389,10 @@ void MainLevelPage::OnClickEnterBtn() {
 }
 
 void MainLevelPage::OnClickInvite() {
-  // TODO(battle): PvpSys::MatchState 1 or 2 shows ID_LABEL_PVP_MATCHING_TIP_BY_MULITY instead.
+  if (PvpSys::Instance().IsMatching()) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_PVP_MATCHING_TIP_BY_MULITY);
+    return;
+  }
   GameEvent::Get<ITeamUI>()->ShowTeamInviteInfoUI();
 }
 
