@@ -164,5 +164,6 @@ void AddHomeHandlers(GameService& service);
 void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
+void AddReliveHandlers(GameService& service);
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 // after a multi-player level, every player's kills. Closing it leaves the battle.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GameLogic/core/GameTimer.h"
@@ -15,9 +16,14 @@ namespace engine::ui {
 class Image;
 class Text;
 }  // namespace engine::ui
+namespace ResDef {
+struct ChapterConfig;
+struct LevelBaseConfig;
+}  // namespace ResDef
 
 namespace LumoGame {
 
+enum class AdType : int32_t;
 class PlayerKillInfoItem;
 class RewardItemEquip;
 class UIEffectGo;
@@ -37,7 +43,7 @@ class BattleResultUI : public UIWindow {
   void InitUI(const net::CSFinLevelRes& resData);
   void OnClickCloseBtn();
   void OnClickInjuryStatisticsBtn();
-  void OnAdWatchNotify(int32_t adType, int32_t par);
+  void OnAdWatchNotify(AdType adType, int32_t par);
 
   // The kill rows: the first own entry, then every other entry in message order.
   static std::vector<net::CSFinLevelStatDataEntry> SortPlayerKillInfo(const net::CSFinLevelRes& resData);

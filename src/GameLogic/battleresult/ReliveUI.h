@@ -15,6 +15,8 @@ class Text;
 
 namespace LumoGame {
 
+enum class AdType : int32_t;
+
 class ReliveUI : public UIWindow {
  public:
   static constexpr const char* kName = "ReliveUI";
@@ -28,7 +30,7 @@ class ReliveUI : public UIWindow {
   void ReliveOnClick();
   void OnReliveRes();
   void OnClickADRelive();
-  void OnAdWatchNotify(int32_t adType, int32_t param);
+  void OnAdWatchNotify(AdType adType, int32_t param);
   void OnQuickBuyUIShow() { m_pauseCntDown = true; }
   void OnQuickBuyUIClose() { m_pauseCntDown = false; }
 
@@ -54,7 +56,6 @@ class ReliveUI : public UIWindow {
   int32_t m_costNum = 0;
   bool m_pauseCntDown = false;
   bool m_isWatchingAd = false;
-  bool m_pausedBattle = false;
   GameTimerPtr m_timer;
 
   engine::ui::Text* m_textLeftTime = nullptr;
