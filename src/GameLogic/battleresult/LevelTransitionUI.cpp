@@ -30,7 +30,7 @@ void LevelTransitionUI::OnCreate() {
 
 // The cover is fully up from the first step; the tween only holds the action back for `m_speed` seconds, so the
 // work behind it never shows half covered.
-void LevelTransitionUI::Init(std::function<void()> action) {
+void LevelTransitionUI::Init(lumo::Callback<void()> action) {
   if (action) m_loadAction = std::move(action);
   UpdateImageAlpha(0);
   engine::Tween::Cancel(m_tweenIn);

@@ -3,10 +3,9 @@
 // A full-screen cover with a spinning hint, put up before work that changes the scene behind it; the caller's
 // action runs once the cover is up. The window stays when all windows are closed, except at logout.
 
-#include <functional>
-
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/ui/UIWindow.h"
+#include "Support/Callback.h"
 
 namespace engine::ui {
 class Image;
@@ -23,7 +22,7 @@ class LevelTransitionUI : public UIWindow {
   ModalType GetModalType() const override { return ModalType::NoneType; }
   bool IsCanClear() const override { return false; }
 
-  void Init(std::function<void()> action);
+  void Init(lumo::Callback<void()> action);
   void UpdateImageAlpha(float v);
   void ShowTips();
   float Speed() const { return m_speed; }
@@ -43,7 +42,7 @@ class LevelTransitionUI : public UIWindow {
   float m_alpha = 1;
   float m_speed = 0;
   float m_speedOut = 0;
-  std::function<void()> m_loadAction;
+  lumo::Callback<void()> m_loadAction;
   int m_tweenIn = 0;
   int m_tweenOut = 0;
   int m_tweenR = 0;
