@@ -27,6 +27,8 @@
 #include "GameLogic/battleui/BattleMainExpDIsplay.h"
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/TouchMove.h"
+#include "GameLogic/battleui/pages/TeleporterProgressRoot.h"
+#include "GameLogic/battleui/pages/UniqueSkillShowWidget.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -145,8 +147,8 @@ void BattleMainUI::BindMemberProperty() {
   LayoutNotch();
   m_touchMove = CreateWidget<TouchMove>(m_goTouch, true);
   BattleArrowGeometry::InstallFactories();
-  // TODO(battle-screens): unless in rotating levels, UniqueSkillShowWidget from its template under
-  // m_goUniqueSkillShow.
+  if (!Battle().IsXianDaoXunDan())
+    CreateWidgetByType<UniqueSkillShowWidget>(&m_goUniqueSkillShow->GetTransform(), true);
   SetActive(m_goBossWarning, false);
   m_showPingMinVal = Param(ResDef::FuncIdDef::ShowPingMinVal);
   // TODO(console): builds without the platform SDK copy the pause button 100 units lower to open the developer
@@ -166,7 +168,7 @@ void BattleMainUI::BindMemberProperty() {
     SetActive(m_goXianDaoWaveTips, true);
     SetLabel(m_textXianDaoWaveTips, G::R(TextDefine::ID_LABEL_XDXD_STAGE_TIPS, 0));
   }
-  // TODO(battle-screens): TeleporterProgressRoot by type, visible.
+  CreateWidgetByType<TeleporterProgressRoot>(transform(), true);
   SetActive(m_goWaveTips, false);
   SetActive(m_goTeamGain, false);
   SetActive(m_goDebug, ZavPlatform::IsPcOrEditorPlatform());
