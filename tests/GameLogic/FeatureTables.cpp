@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "Engine/content/ContentLibrary.h"
+#include "GameLogic/bianshen/BianShenConfigMgr.h"
+#include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -33,6 +35,18 @@ class BuiltTables : public IResBinSource {
 };
 
 class FeatureTables : public ::testing::Environment {
+  static void TouchFormAndChatTables() {
+    auto& forms = BianShenConfigMgr::Instance();
+    forms.GetIntParam(0);
+    forms.GetBianShenBaseConfig(0);
+    forms.GetBianShenLevelConfig(0, 0);
+    forms.GetBianShenSkillActivateConfig(0, 0);
+    forms.GetBianShenSkillLvUpConfig(0, 0, 0);
+    forms.GetBianShenUpStarLvConfig(0, 0);
+    forms.GetBianShenFightConfig(0);
+    ChatConfigMgr::Instance().GetChannelCfg(0);
+  }
+
  public:
   void SetUp() override {
     ResBinUtil::SetSource(std::make_shared<BuiltTables>());
@@ -50,6 +64,7 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
+    TouchFormAndChatTables();
     ResBinUtil::SetSource(nullptr);
   }
 };
