@@ -7,6 +7,8 @@
 #include <iterator>
 
 #include "Engine/content/ContentLibrary.h"
+#include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/bianshen/BianShenConfigMgr.h"
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
@@ -47,6 +49,22 @@ class FeatureTables : public ::testing::Environment {
     ChatConfigMgr::Instance().GetChannelCfg(0);
   }
 
+  // What the models in windows read: bodies, parts and their effects.
+  static void TouchModelTables() {
+    ActorConfigs::GetModelConfig(1);
+    ActorConfigs::GetWeaponModelConfig(0);
+    ActorConfigs::GetPlayerModelId(1, 0);
+    ActorConfigs::GetEquipConfig(0);
+    ActorConfigs::GetHorseFashionExCfg(0);
+    ActorConfigs::GetWingFashionExCfg(0);
+    ActorConfigs::GetFaBaoBaseConfig(0);
+    ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
+    ModelConfigMgr::Instance().GetFashionKindEffectCfg(0, false);
+    ActorConfigs::GetPetBaseConfig(0);
+    SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(0, 0);
+    SkillConfigMgr::Instance().GetSkillBaseConfig(0);
+  }
+
  public:
   void SetUp() override {
     ResBinUtil::SetSource(std::make_shared<BuiltTables>());
@@ -65,6 +83,7 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
     TouchFormAndChatTables();
+    TouchModelTables();
     ResBinUtil::SetSource(nullptr);
   }
 };

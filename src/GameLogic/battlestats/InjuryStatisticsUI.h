@@ -4,6 +4,7 @@
 // each one's share, the two equipped move skills, and the pets. Everything is read once, when the window opens.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "GameLogic/ui/UIWindow.h"
@@ -59,6 +60,30 @@ class InjuryStatisticsUIOtherItem : public UIWindowWidget {
   engine::ui::Text* m_textValue = nullptr;
 };
 
+// What the window shows, gathered from the battle kernel's damage records of one player.
+struct InjuryStatistics {
+  struct SkillRow {
+    const ResDef::RandomSkillLibraryConfig* row = nullptr;
+    uint64_t damage = 0;
+  };
+  struct OtherRow {
+    uint32_t id = 0;
+    uint64_t damage = 0;
+  };
+  bool hasSkillDamage = false;    // the actor keeps random-skill damage at all
+  std::vector<SkillRow> skills;   // the attack skills among the learnt ones, in learning order
+  uint64_t skillTotal = 0;        // of every learnt skill, shown or not
+  std::vector<OtherRow> jueJi;    // the equipped move skills
+  std::vector<OtherRow> chongWu;  // the pets
+
+  // The learnt skills' rows and total: each skill counts its first damage record, and its library row at the
+  // level the battle reports.
+  static void SumSkills(InjuryStatistics& stats, const std::vector<uint32_t>& learnt,
+                        const std::vector<BattleCore::SkillDamageCache>& caches,
+                        const std::function<int32_t(uint32_t)>& levelOf);
+  static InjuryStatistics Of(class GameActor& actor);
+};
+
 class InjuryStatisticsUI : public UIWindow {
  public:
   static constexpr const char* kName = "InjuryStatisticsUI";
@@ -66,6 +91,7 @@ class InjuryStatisticsUI : public UIWindow {
   // A kernel total kept in units of the global parameter RecordMaxDamage, rebuilt without overflow.
   static uint64_t TotalDamage(const BattleCore::SkillDamageCache& cache);
 
+  void ShowStatistics(const InjuryStatistics& stats);
   const std::vector<InjuryStatisticsUISkillItem*>& SkillRows() const { return m_zhuDongList; }
   const std::vector<InjuryStatisticsUIOtherItem*>& JueJiRows() const { return m_jueJiList; }
   const std::vector<InjuryStatisticsUIOtherItem*>& ChongWuRows() const { return m_chongWuList; }
@@ -75,10 +101,6 @@ class InjuryStatisticsUI : public UIWindow {
   void OnCreate() override;
 
  private:
-  bool FillRandomSkills(class GameActor& actor);
-  bool FillJueJi(class GameActor& actor);
-  bool FillChongWu(class GameActor& actor);
-
   std::vector<InjuryStatisticsUISkillItem*> m_zhuDongList;
   std::vector<InjuryStatisticsUIOtherItem*> m_jueJiList;
   std::vector<InjuryStatisticsUIOtherItem*> m_chongWuList;
