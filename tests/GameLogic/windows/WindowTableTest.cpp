@@ -13,8 +13,10 @@
 #include "../battleresult/BattleResultSamples.h"
 #include "../chapter/ChapterTables.h"
 #include "../player/PlayerTables.h"
+#include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -317,6 +319,20 @@ void FillHeads(ItemShelfUI& shelf) {
   titleItem->SetRedPoint(false);
 }
 
+// Three learnt skills (the defence skill counts in the total but has no row), two move skills and a pet.
+InjuryStatistics SampleInjuryStatistics() {
+  std::vector<BattleCore::SkillDamageCache> caches;
+  for (auto [id, damage] : {std::pair{901, 5400}, std::pair{902, 1800}, std::pair{903, 2800}}) {
+    caches.emplace_back(id).SetRealTotalDamage(damage);
+    caches.back().RealTotalDamageCnt = 0;
+  }
+  InjuryStatistics stats;
+  InjuryStatistics::SumSkills(stats, {901, 902, 903}, caches, [](uint32_t) { return 1; });
+  stats.jueJi = {{9101, 12600}, {9102, 4300}};
+  stats.chongWu = {{91, 3100}};
+  return stats;
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -474,6 +490,10 @@ const std::vector<WindowRow>& Rows() {
       {"battleresult-fight-change", "FightChangeUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<FightChangeUI>([](FightChangeUI* window) { window->ShowFight(1234.7f, 1300.2f); });
+      {"battle-injury-statistics", "InjuryStatisticsUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<InjuryStatisticsUI>(
+             [](InjuryStatisticsUI* window) { window->ShowStatistics(SampleInjuryStatistics()); });
        }},
   };
   return rows;
