@@ -490,6 +490,7 @@ const std::vector<WindowRow>& Rows() {
       {"battleresult-fight-change", "FightChangeUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<FightChangeUI>([](FightChangeUI* window) { window->ShowFight(1234.7f, 1300.2f); });
+       }},
       {"battle-injury-statistics", "InjuryStatisticsUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(
