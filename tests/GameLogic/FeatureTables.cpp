@@ -14,6 +14,8 @@
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/home/FuncOpenCfgMgr.h"
+#include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/rank/RankConfigMgr.h"
@@ -84,6 +86,8 @@ class FeatureTables : public ::testing::Environment {
     RankConfigMgr::Instance().GetRankCfgById(0);
     TouchFormAndChatTables();
     TouchModelTables();
+    FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
+    MainActivityConfigMgr::Instance().Find(0);
     ResBinUtil::SetSource(nullptr);
   }
 };
