@@ -9,8 +9,8 @@
 namespace devserver {
 
 namespace {
-// 3: the home screen's level page.
-constexpr std::array<uint32_t, 1> kBuiltFunctions{3};
+// 3: the home screen's level page; 311: the battle HUD's skill buttons.
+constexpr std::array<uint32_t, 2> kBuiltFunctions{3, 311};
 }  // namespace
 
 void AddFeatureHandlers(GameService& service) {

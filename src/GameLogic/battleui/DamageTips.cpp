@@ -131,8 +131,10 @@ void DamageTips::InitFromPool() {
 
 void DamageTips::Destroy() {
   GameTimerMgr::Instance().DestroyTimer(m_timer);
-  if (m_text != nullptr) engine::Tween::Cancel(*m_text);
-  if (engine::Node* go = m_go.Get()) go->SetActive(false);
+  if (engine::Node* go = m_go.Get()) {
+    if (m_text != nullptr) engine::Tween::Cancel(*m_text);
+    go->SetActive(false);
+  }
   m_owner = nullptr;
   m_ownerKey = nullptr;
 }

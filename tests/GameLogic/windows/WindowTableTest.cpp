@@ -13,6 +13,7 @@
 #include "../player/PlayerTables.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -416,6 +417,14 @@ const std::vector<WindowRow>& Rows() {
          });
        }},
       {"head-widgets", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillHeads); }},
+      // The battle HUD outside a battle, with a three-layer boss bar up.
+      {"battle-main-hud", "BattleMainUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
+           hud->ShowBossOrHeroLvNode(true, true);
+           hud->UpdateHpBarShow(3, 3);
+         });
+       }},
   };
   return rows;
 }
