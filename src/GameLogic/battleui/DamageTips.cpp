@@ -20,6 +20,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battleui/HudCanvasRoot.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
@@ -54,11 +55,6 @@ float RandomFloat(float min, float max) {
   return std::uniform_real_distribution<float>(min, max)(engine);
 }
 
-engine::Transform* CanvasTransform() {
-  if (!UISys::HasMgr() || UISys::Mgr().RootCanvas() == nullptr) return nullptr;
-  return &UISys::Mgr().RootCanvas()->GetNode().GetTransform();
-}
-
 engine::Vec3 ToUISpace(const engine::Vec3& world) {
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
   return camera != nullptr ? UISys::ConvertToUISpace(world, *camera) : world;
@@ -85,17 +81,7 @@ int32_t DamageTips::MaxTipsNum() {
   return m_maxTipsNum;
 }
 
-engine::Node* DamageTips::DamageTipRoot() {
-  if (m_damageTipRoot.Get() == nullptr) {
-    engine::Node* root = ZResources::AllocGameObject(kRootPath, CanvasTransform());
-    if (root == nullptr) return nullptr;
-    if (auto* rect = root->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-    root->GetTransform().SetLocalPosition(engine::Vec3(0));
-    root->GetTransform().SetLocalScale(engine::Vec3(1));
-    m_damageTipRoot = root;
-  }
-  return m_damageTipRoot.Get();
-}
+engine::Node* DamageTips::DamageTipRoot() { return HudCanvasRoot(m_damageTipRoot, kRootPath); }
 
 void DamageTips::CreateDamageTips(GameActor* actor, const BattleCore::DamageInfo& damage, uint32_t casterActorId) {
   if (actor == nullptr || actor->IsCtrlActor()) return;

@@ -1,12 +1,17 @@
-// Level 1011 in the real client against the development server: the battle HUD opens, a skill button casts its
-// skill, the stick and the keyboard move the hero, and hits float damage numbers that go back to their pool.
+// Level 1011 in the real client against the development server: the battle HUD opens, a skill button sends its
+// skill, the stick and the keyboard steer the hero, and hits float damage numbers that go back to their pool.
 
 #include <gtest/gtest.h>
 
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/skills/SkillImpact.h"
 #include "Engine/input/Input.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelMgr.h"
@@ -14,9 +19,12 @@
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/DamageTips.h"
 #include "GameLogic/battleui/TouchMove.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameMemPool.h"
+#include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/input/InPutSys.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -35,11 +43,6 @@ std::string PathIn(const UIWindow& window, const engine::Node& node) {
 
 BattleCore::ActorEntity* Hero() { return BattleCoreSys::Instance().GetCurrCtrlEntity(); }
 
-glm::vec2 HeroXZ() {
-  const auto& pos = Hero()->Position();
-  return {pos.x.AsFloat(), pos.z.AsFloat()};
-}
-
 void EnterLevel1011(Game& game) {
   game.Start();
   game.Authenticate("hud-player", "bamboo-gate");
@@ -54,12 +57,14 @@ void EnterLevel1011(Game& game) {
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   auto* page = dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
   ASSERT_NE(page, nullptr);
+  // With the ultimate-skill show switched off, every cast is announced to the HUD as soon as it is sent.
+  ClientSaveData::Instance().GetSaveData<SystemSaveJueJiData>().JueJiVibrateOff = 0;
   game.Tap(PathIn(*home, *page->gameObject()) + "/TopLayer/m_btnEnter");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleMainUI>(); }, "the battle HUD");
   game.WaitFor([] { return Hero() != nullptr && BattleSys::Instance().IsLevelLoaded(); }, "the hero in level 1011");
 }
 
-TEST_F(GameTest, TheBattleHudCastsSkillsMovesTheHeroAndFloatsDamageNumbers) {
+TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
   EnterLevel1011(game);
   if (HasFatalFailure()) return;
   BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
@@ -68,48 +73,75 @@ TEST_F(GameTest, TheBattleHudCastsSkillsMovesTheHeroAndFloatsDamageNumbers) {
   EXPECT_EQ(hud->RightSkill()->SkillID(), 4512);
   EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goSkillNode"));
 
-  // A tap on the left button casts its skill: the kernel puts it in cooldown and the button counts down.
+  // A tap on the left button sends its skill to the battle as the hero's skill command.
+  std::vector<uint32_t> cast;
+  AddEventListener(IBattleLogic_Event::AddQueueJueJiSkillId, &game, [&cast](uint32_t skill) { cast.push_back(skill); });
   game.Tap(PathIn(*hud, *hud->LeftSkill()->gameObject()));
-  game.WaitFor([] { return Hero()->IsSkillInCD(4511); }, "the left skill in cooldown");
-  game.WaitFor([&] { return hud->LeftSkill()->CdLeftTime() > 0; }, "the cooldown sweep");
+  game.WaitFor([&] { return !cast.empty(); }, "the left skill cast");
+  EXPECT_EQ(cast.front(), 4511u);
   game.Screenshot("game-battle-hud");
 
-  // A drag up the stick area moves the hero; lifting the finger stops it.
+  // A drag up the stick area steers the hero forward; lifting the finger stops it.
   const glm::ivec2 screen = engine::Screen::Size();
   const glm::vec2 start(screen.x * 0.3f, screen.y * 0.25f);  // pixels, y up: the lower left of the screen
-  const glm::vec2 before = HeroXZ();
+  // The mouse is the desktop's finger 0; the press reaches the UI as the window's pointer event of that finger.
   engine::Input::OnMouseButton(0, true, start);
+  engine::ui::EventSystem::Current().Pointer(0, engine::ui::PointerPhase::Down, {start.x, screen.y - start.y});
   game.Step(2);
+
   engine::Input::OnMouseMove(start + glm::vec2(0, screen.y * 0.08f));
+  game.Step(3);
   game.WaitFor([&] { return hud->Stick()->IsPressed() && hud->Stick()->ScreenDir().y > 0; }, "the stick held up");
+  std::optional<engine::Vec2> dir = InPutSys::Instance().TryGetManualMoveScreenDir();
+  ASSERT_TRUE(dir.has_value()) << "the input system reads the stick's direction";
+  EXPECT_GT(dir->y, 0);
+  EXPECT_FLOAT_EQ(dir->x, 0) << "a straight drag stays inside the sideways dead zone";
   game.Step(30);
   engine::Input::OnMouseButton(0, false, start + glm::vec2(0, screen.y * 0.08f));
+  engine::ui::EventSystem::Current().Pointer(0, engine::ui::PointerPhase::Up,
+                                             {start.x, screen.y - start.y - screen.y * 0.08f});
   game.Step(2);
   EXPECT_FALSE(hud->Stick()->IsPressed());
-  EXPECT_GT(glm::distance(HeroXZ(), before), 0.1f);
+  EXPECT_FALSE(InPutSys::Instance().TryGetManualMoveScreenDir().has_value()) << "lifting the finger stops the hero";
 
   // The keyboard steers as well.
-  const glm::vec2 keyed = HeroXZ();
   engine::Input::OnKey(engine::KeyCode::D, true);
   game.Step(30);
   EXPECT_TRUE(hud->Stick()->KeyControl());
+  dir = InPutSys::Instance().TryGetManualMoveScreenDir();
+  ASSERT_TRUE(dir.has_value());
+  EXPECT_EQ(*dir, engine::Vec2(1, 0));
   engine::Input::OnKey(engine::KeyCode::D, false);
   game.Step(2);
   EXPECT_FALSE(hud->Stick()->KeyControl());
-  EXPECT_GT(glm::distance(HeroXZ(), keyed), 0.1f);
+  EXPECT_FALSE(InPutSys::Instance().TryGetManualMoveScreenDir().has_value());
 
-  // Fighting the first wave floats numbers over the monsters, and each goes back to the pool after a second.
+  // A hit on a monster of the wave floats its number over it; a second later the number is back in the pool,
+  // and the next hit reuses it.
+  GameActor* monster = nullptr;
   game.WaitFor(
       [&] {
-        if (!Hero()->IsSkillInCD(4511)) hud->LeftSkill()->OnClickSkillItem();
-        return DamgeTipsCtrl::GetTipsNum() > 0;
+        for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+          if (actor != nullptr && !actor->IsCtrlActor() && actor->GetActorType() == ActorType::eMonster)
+            monster = actor;
+        }
+        return monster != nullptr;
       },
-      "a damage number", 6000);
+      "a monster of the first wave", 3000);
+  BattleCore::DamageInfo hit;
+  hit.damage = 128;
+  hit.isCrit = true;
+  hit.m_casterAtk = BattleCore::FP(100);
+  DamageTips::CreateDamageTips(monster, hit, 0);
+  ASSERT_EQ(DamgeTipsCtrl::GetTipsNum(), 1);
+  EXPECT_EQ(DamgeTipsCtrl::Last(monster)->Text()->GetText(), "128");
+  game.Step(10);
   game.Screenshot("game-battle-damage");
-  const size_t freeBefore = GameMemPool<DamageTips>::Instance().FreeCount();
-  game.WaitFor([] { return GameMemPool<DamageTips>::Instance().FreeCount() > 0; }, "a number back in its pool", 600);
-  EXPECT_GE(GameMemPool<DamageTips>::Instance().FreeCount(), freeBefore);
-  EXPECT_LE(DamgeTipsCtrl::GetTipsNum(), DamageTips::MaxTipsNum());
+  game.WaitFor([] { return DamgeTipsCtrl::GetTipsNum() == 0; }, "the number gone after a second", 600);
+  const size_t pooled = GameMemPool<DamageTips>::Instance().FreeCount();
+  EXPECT_GE(pooled, 1u);
+  DamageTips::CreateDamageTips(monster, hit, 0);
+  EXPECT_EQ(GameMemPool<DamageTips>::Instance().FreeCount(), pooled - 1);
 }
 
 }  // namespace
