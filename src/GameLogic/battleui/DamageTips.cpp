@@ -85,6 +85,8 @@ engine::Node* DamageTips::DamageTipRoot() { return HudCanvasRoot(m_damageTipRoot
 
 void DamageTips::CreateDamageTips(GameActor* actor, const BattleCore::DamageInfo& damage, uint32_t casterActorId) {
   if (actor == nullptr || actor->IsCtrlActor()) return;
+  // The numbers live on the UI canvas; a battle run without one (a headless or tool run) shows none.
+  if (!UISys::HasMgr() || UISys::Mgr().RootCanvas() == nullptr) return;
   const auto& option = damage.m_runtimeOption;
   if (damage.damage == 0 && !damage.isMiss && option.m_hitShield < 1 && option.m_noDeathBlock < 1 &&
       damage.addMP <= FP::Zero) {
@@ -228,7 +230,8 @@ void DamageTips::ApplyStyle(uint32_t type, const std::string& text) {
 
 void DamageTips::OnLateUpdate() {
   const float age = GameTime::time - m_startTime;
-  if (age > kLifeSeconds) {
+  // A number whose engine object went with its world is returned at once.
+  if (age > kLifeSeconds || m_go.Get() == nullptr) {
     std::unique_ptr<DamageTips> self = DamgeTipsCtrl::RemoveTips(m_ownerKey, this);
     if (self) GameMemPool<DamageTips>::Instance().Free(std::move(self));
     return;
@@ -238,7 +241,7 @@ void DamageTips::OnLateUpdate() {
 }
 
 void DamageTips::PlayAnimation() {
-  if (m_text == nullptr) return;
+  if (m_text == nullptr || m_go.Get() == nullptr) return;
   const float dt = GameTime::deltaTime;
   const float age = GameTime::time - m_startTime;
   const float t = std::clamp(dt * kMoveSpeed * m_extraSpeedScale, 0.0f, 1.0f);

@@ -26,6 +26,7 @@ class DamageTipsTest : public testing::UITest {
     DamageNumCfgMgr::Instance().GetDmgCfgByTypeID(1);
     ResBinUtil::SetSource(nullptr);
     ZResources::RegistImp(std::make_shared<testing::HeldLoadResources>());
+    driver.Step();  // the game clock of this test's world starts
   }
   ~DamageTipsTest() override {
     DamgeTipsCtrl::Clear();
