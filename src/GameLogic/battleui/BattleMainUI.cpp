@@ -445,7 +445,7 @@ void BattleMainUI::OnBossTips(const BattleCore::LevelShowBossPosData& data) {
 
 void BattleMainUI::RefreshDoubleSpeedBtn() {
   const bool on = Battle().TwiceSpeed();
-  UICommonCfg::SetSprite(*m_imgDoubleSpeed, on ? "zd_btn_x2_02" : "zd_btn_x2_01");
+  UICommonCfg::SetSprite(*m_imgDoubleSpeed, on ? "battleui/zd_btn_x2_02" : "battleui/zd_btn_x2_01");
   m_imgDoubleSpeedState->SetActive(on);
 }
 

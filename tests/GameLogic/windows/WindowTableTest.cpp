@@ -17,6 +17,7 @@
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -538,6 +539,14 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<MainTourUI>({});
        }},
       {"challenge-page", "MainActivityPage", [](UIManager& mgr) { mgr.ShowWindowAsync<MainActivityPage>({}); }},
+      // The battle HUD outside a battle, with a three-layer boss bar up.
+      {"battle-main-hud", "BattleMainUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
+           hud->ShowBossOrHeroLvNode(true, true);
+           hud->UpdateHpBarShow(3, 3);
+         });
+       }},
   };
   return rows;
 }
