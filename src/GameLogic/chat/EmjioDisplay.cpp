@@ -8,7 +8,7 @@
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ZavUtil.h"
-#include "GameLogic/resources/ZResources.h"
+#include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/text/RichTextItem.h"
 #include "GameProto/res/FuncParamIds.h"
 
@@ -22,7 +22,7 @@ lumo::Ref<engine::ui::RectTransform> s_emojiRoot;
 const engine::Vec3 kDisplayOffset(0, 3, 0);
 
 engine::Node* AllocUnder(const std::string& templatePath, engine::Transform* parent) {
-  engine::Node* node = ZResources::AllocGameObject(templatePath, parent);
+  engine::Node* node = UIRes::Alloc(templatePath, parent);
   if (node && parent && node->GetTransform().Parent() != parent) node->GetTransform().SetParent(parent, false);
   return node;
 }

@@ -20,8 +20,7 @@ namespace LumoGame {
 
 class GameActor;
 
-// TODO(battle-screens): the skill editor touch window binds "TouchMove", "TouchBG" and "TouchBG/TouchButton" and
-// routes their pointer events here.
+// The skill editor's move stick; its touch window routes the stick area's pointer events here.
 class EditorTouchMove : public IUICtrlMove {
  public:
   EditorTouchMove(engine::Node* background, engine::Node* button);
