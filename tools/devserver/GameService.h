@@ -164,5 +164,8 @@ void AddHomeHandlers(GameService& service);
 void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
+// The beginner tasks, the tour and the open activities, pushed at role login.
+void AddGuideTourHandlers(GameService& service);
+void PushGuideTasksAndTour(GameContext& context);
 
 }  // namespace devserver

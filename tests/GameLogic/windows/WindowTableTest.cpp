@@ -36,8 +36,11 @@
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/guide/BeginnerGuideDataMgr.h"
+#include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/login/AgeTipsUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/login/LoadingUI.h"
@@ -53,11 +56,15 @@
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/tour/MainTourUI.h"
+#include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Common.h"
+#include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -307,6 +314,29 @@ void FillHeads(ItemShelfUI& shelf) {
   titleItem->SetRedPoint(false);
 }
 
+// The beginner task "First steps", two of three stages cleared, with its two rewards.
+void SampleGuideTask() {
+  net::CSBootyAwardList awards{
+      .AwardItem = {{.AwardItemType = 3, .AwardItemCnt = 80}, {.AwardItemType = 2, .AwardItemCnt = 800}}};
+  BeginnerGuideDataMgr::Instance().UpdateNewGuideTaskCfg(
+      {.TaskDataList = {{.TaskID = 9002,
+                         .TaskName = "First steps",
+                         .TaskDesc = "Clear three stages of the Bamboo road.",
+                         .ProgressMax = 3,
+                         .BootyAwardList = awards}}});
+  BeginnerGuideDataMgr::Instance().UpdateNewGuideTaskData({.TaskID = 9002, .CurProgress = 2});
+}
+
+// A tour of 40 minutes on chapter 101 with gold and jade gathered.
+void SampleTour() {
+  net::CSUnLockChapterInfo chapter{.ChapterID = 101, .UnlockLevelList = {{.LevelID = 1011, .FinLevelCnt = 1}}};
+  CurPlayerData()->LevelData().InitData({.UnlockList = {chapter}});
+  net::CSBootyAwardList awards{
+      .AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 200}, {.AwardItemType = 3, .AwardItemCnt = 4}}};
+  TourDataMgr::Instance().RefreshTourData(
+      {.StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 2400), .HangTourBooty = awards});
+}
+
 // Three learnt skills (the defence skill counts in the total but has no row), two move skills and a pet.
 InjuryStatistics SampleInjuryStatistics() {
   std::vector<BattleCore::SkillDamageCache> caches;
@@ -432,6 +462,18 @@ const std::vector<WindowRow>& Rows() {
          });
        }},
       {"head-widgets", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillHeads); }},
+      {"guide-task", "GuideTaskUI",
+       [](UIManager& mgr) {
+         SampleGuideTask();
+         mgr.ShowWindowAsync<GuideTaskUI>([](GuideTaskUI* window) { window->Init(); });
+       }},
+      {"tour", "MainTourUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         SampleTour();
+         mgr.ShowWindowAsync<MainTourUI>({});
+       }},
+      {"challenge-page", "MainActivityPage", [](UIManager& mgr) { mgr.ShowWindowAsync<MainActivityPage>({}); }},
       {"battle-injury-statistics", "InjuryStatisticsUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(
