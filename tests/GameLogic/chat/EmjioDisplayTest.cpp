@@ -29,9 +29,9 @@ class EmjioDisplayTest : public testing::UITest {
 };
 
 TEST_F(EmjioDisplayTest, AnEmojiShowsForTheParameterSecondsAndANewOneRestartsTheCount) {
-  ASSERT_NE(emoji->DisplayObject(), nullptr);
-  EXPECT_FALSE(emoji->DisplayObject()->ActiveSelf());
+  EXPECT_EQ(emoji->DisplayObject(), nullptr) << "no display before the first emoji";
   emoji->HandEmjio(2);
+  ASSERT_NE(emoji->DisplayObject(), nullptr);
   EXPECT_TRUE(emoji->IsShow());
   EXPECT_TRUE(emoji->DisplayObject()->ActiveSelf());
   EXPECT_EQ(emoji->EmojiId, 2);
