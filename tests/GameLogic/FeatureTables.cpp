@@ -9,6 +9,7 @@
 #include "Engine/content/ContentLibrary.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/bianshen/BianShenConfigMgr.h"
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
@@ -86,6 +87,11 @@ class FeatureTables : public ::testing::Environment {
     RankConfigMgr::Instance().GetRankCfgById(0);
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
     MainActivityConfigMgr::Instance().Find(0);
+    auto& pvp = PvpConfigMgr::Instance();
+    pvp.GetPvpIntParam(ResDef::PvpFuncID::PvpMatchPlayerCount);
+    pvp.GetPvpDivisionList();
+    pvp.GetPvpLevelUpCfg(0);
+    pvp.GetMaxKillTip();
     TouchFormAndChatTables();
     TouchModelTables();
     ResBinUtil::SetSource(nullptr);

@@ -4,6 +4,7 @@
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -46,7 +47,7 @@ void UISys::RegistAllController() {
   // TODO(growth): AddController<WingUIController>();
   // TODO(growth): AddController<TianFuUIController>();
   // TODO(growth): AddController<JingMaiUIController>();
-  // TODO(battle): AddController<PvpUIController>();
+  AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
   // TODO(treasures): AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();

@@ -9,6 +9,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -345,7 +346,10 @@ void MainLevelPage::OnClickChapter() {
 }
 
 void MainLevelPage::OnClickEnterBtn() {
-  // TODO(battle): PvpSys::MatchState 1 or 2 shows ID_LABEL_PVP_MATCHING_TIP and stops here.
+  if (PvpSys::Instance().IsMatching()) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_PVP_MATCHING_TIP);
+    return;
+  }
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundClickBattleStart);
   auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
   save.LastSelectLevelID = static_cast<int32_t>(m_selectLevelID);
@@ -358,7 +362,10 @@ void MainLevelPage::OnClickEnterBtn() {
 }
 
 void MainLevelPage::OnClickInvite() {
-  // TODO(battle): PvpSys::MatchState 1 or 2 shows ID_LABEL_PVP_MATCHING_TIP_BY_MULITY instead.
+  if (PvpSys::Instance().IsMatching()) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_PVP_MATCHING_TIP_BY_MULITY);
+    return;
+  }
   GameEvent::Get<ITeamUI>()->ShowTeamInviteInfoUI();
 }
 
