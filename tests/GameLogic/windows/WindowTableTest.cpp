@@ -363,169 +363,172 @@ InjuryStatistics SampleInjuryStatistics() {
 
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
-    {"commonui-confirm", "ButtonTipTitleConfirmUI",
-     [](UIManager&) { GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(ThreeButtonConfirm()); }},
-    {"commonui-not-enough", "NotEnoughConfirmUI",
-     [](UIManager&) { GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(GoldPackConfirm()); }},
-    {"commonui-message-box", "MessageBoxUI",
-     [](UIManager&) {
-       MessageBox::Show("Maintenance", "The server restarts for maintenance in ten minutes.", "OK", "Later", {}, {});
-     }},
-    {"commonui-buy-count", "CommonBuyNumUI",
-     [](UIManager&) {
-       GameEvent::Get<ICommUI>()->ShowCommonBuyNumUI(ResDef::FuncType::FUNC_TYPE_XIANDAO, 5, 20,
-                                                     ResDef::CurrencyType::CURRENCY_DIAMOND);
-     }},
-    {"commonui-choose", "CommonChooseUI",
-     [](UIManager&) { GameEvent::Get<ICommUI>()->ShowCommonChooseUI(PetChoice()); }},
-    {"commonui-rule", "CommonRuleUI",
-     [](UIManager& mgr) { mgr.ShowWindowAsync<CommonRuleUI>([](CommonRuleUI* rule) { rule->InitWuGuanRule(); }); }},
-    {"commonui-top-effect", "TopEffectUI", [](UIManager&) { TopEffectUIMgr::Instance().PlayUIEffect(105); }},
-    {"commonui-low-effect", "LowEffectUI",
-     [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
-    {"commonui-async-waiting-open", "AsyncWaitingUI",
-     [](UIManager&) { GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip("login", "Connecting to the server"); }},
-    {"commonui-change-name", "ChangeNameUI",
-     [](UIManager&) {
-       SampleRole();
-       GameEvent::Get<ICommUI>()->ShowChangeNameUI();
-     }},
-    {"commonui-change-sex", "ChangeSexUI",
-     [](UIManager&) {
-       SampleRole();
-       GameEvent::Get<ICommUI>()->ShowChangeSexUI();
-     }},
-    {"ui-log", "LogUI",
-     [](UIManager&) {
-       testing::UseDesktopPlatform();
-       UIManager::ShowLogUI(LogUI::ErrorText("std::out_of_range: map::at", "tween update of SummonUI/m_goStar"));
-     }},
-    {"commonui-get-reward", "GetRewardUI",
-     [](UIManager&) { GameEvent::Get<ICommUI>()->ShowGetRewardUI(SampleAwards(), false, false, AdType{}); }},
-    {"commonui-get-reward-advance", "GetRewardUIYongPanJinJi",
-     [](UIManager&) {
-       GameEvent::Get<ICommUI>()->ShowGetRewardUIYongPanJinJi(SampleAwards(), false, false, AdType{});
-     }},
-    {"commonui-big-prize", "GetBigPrizeUI",
-     [](UIManager&) { GameEvent::Get<ICommUI>()->ShowGetBigPrizeUI(SampleAwards().AwardItem[0]); }},
-    {"commonui-choose-box", "ChooseBoxUI",
-     [](UIManager& mgr) {
-       mgr.ShowWindowAsync<ChooseBoxUI>([](ChooseBoxUI* window) {
-         window->Init(SampleChests(), 9101);
-         GameEvent::Get<ICommUI>()->GetBootyCfgInfo(SampleChestRows());
-       });
-     }},
-    {"commonui-prop-select", "PropSelectUI",
-     [](UIManager& mgr) {
-       mgr.ShowWindowAsync<PropSelectUI>(
-           [](PropSelectUI* window) { window->InitUI(9103, SamplePackages(), std::make_shared<PropSelectParam>()); });
-     }},
-    {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
-    {"login-main", "MainLoginUI",
-     [](UIManager& mgr) {
-       testing::UseDesktopPlatform();
-       testing::LoadSampleDirectory(15);
-       mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
-     }},
-    {"login-notice", "MainLoginUI",
-     [](UIManager& mgr) {
-       testing::LoadSampleDirectory(15);
-       mgr.ShowWindowAsync<MainLoginUI>(
-           [](MainLoginUI*) { GameEvent::Get<ILoginUI>()->ShowNotifyUI(testing::SampleNotices()); });
-     }},
-    {"login-server-list", "ServerSelectorUI",
-     [](UIManager& mgr) {
-       testing::LoadSampleDirectory(15);
-       mgr.ShowWindowAsync<ServerSelectorUI>();
-     }},
-    {"login-wait", "WaitingUI", [](UIManager&) { GameEvent::Get<ICommUI>()->ShowWaitUI(42); }},
-    {"login-age-tips", "AgeTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<AgeTipsUI>(); }},
-    {"login-privacy", "UserPrivacyUI",
-     [](UIManager& mgr) {
-       mgr.ShowWindowAsync<UserPrivacyUI>(
-           [](UserPrivacyUI* privacy) { privacy->Init("User Agreement", "https://privacy.example/user"); });
-     }},
-    {"login-create-role", "InputRoleNameUI", [](UIManager& mgr) { mgr.ShowWindowAsync<InputRoleNameUI>(); }},
-    {"login-loading", "LoadingUI",
-     [](UIManager& mgr) {
-       mgr.ShowWindowAsync<LoadingUI>([](LoadingUI* loading) {
-         loading->Init({});
-         GameEvent::Get<ICommUI>()->UpdateLoadingUIProgress(3, 5);
-         GameEvent::Get<ICommUI>()->UpdateLoadingUITips("Gathering the sect's records...");
-       });
-     }},
-    {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }},
-    {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
-    {"home-main", "GameMainUI",
-     [](UIManager&) {
-       SampleRole();
-       GameEvent::Get<ICommUI>()->ShowGameMainUI({});
-     }},
-    {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},
-    {"equipment-item-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillItemCells); }},
-    {"rank-level-board", "PlayerRankUI",
-     [](UIManager& mgr) {
-       SampleRole();
-       mgr.ShowWindowAsync<PlayerRankUI>([](PlayerRankUI* window) {
-         window->Init(101, true);
-         PlayerRankDataMgr::Instance().UpdateRankInfo(SampleLevelBoard());
-       });
-     }},
-    {"head-widgets", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillHeads); }},
-    {"guide-task", "GuideTaskUI",
-     [](UIManager& mgr) {
-       SampleGuideTask();
-       mgr.ShowWindowAsync<GuideTaskUI>([](GuideTaskUI* window) { window->Init(); });
-     }},
-    {"tour", "MainTourUI",
-     [](UIManager& mgr) {
-       SampleRole();
-       SampleTour();
-       mgr.ShowWindowAsync<MainTourUI>({});
-     }},
-    {"challenge-page", "MainActivityPage", [](UIManager& mgr) { mgr.ShowWindowAsync<MainActivityPage>({}); }},
-    // The arena's windows.
-    {"pvp-match-tip", "PvpMatchTipUI", [](UIManager&) { GameEvent::Get<IPvpUI>()->ShowPvpMatchTipUI(true); }},
-    {"pvp-match-wait-ready", "PvpMatchWaitReadyUI",
-     [](UIManager&) {
-       PvpMatchPlayerDataList players;
-       for (const auto& member : testing::PvpSampleMatch(SamplePvpRole()).TeamData.PlayerData)
-         players.Datas.emplace_back().InitData(member.PlayerData, member.Status);
-       IPvpUI_Event::ShowPvpMatchWaitReadyUI.Send(players);
-     }},
-    {"pvp-battle-result", "PvpBattleResultUI",
-     [](UIManager&) {
-       const uint64_t self = SamplePvpRole();
-       PvpSys::Instance().OnPvpNotifyEnterBattle(testing::PvpSampleEnterBattle(self));
-       GameEvent::Get<IPvpUI>()->ShowBattleResultUIPvp(testing::PvpSampleBattleFin(self));
-     }},
-    {"pvp-division-up", "PvpDivisionUpUI", [](UIManager&) { GameEvent::Get<IPvpUI>()->ShowPvpDivisionUpUI(4); }},
-    {"pvp-season-rewards", "PvpAwardUI",
-     [](UIManager&) {
-       testing::FillPvpSampleStanding();
-       IPvpUI_Event::ShowWulinMengZhuAwardUI.Send();
-     }},
-    {"pvp-daily-rewards", "PvpDailyAwardUI",
-     [](UIManager&) {
-       testing::FillPvpSampleStanding();
-       IPvpUI_Event::ShowWuLinMengZhuDaliyUI.Send();
-     }},
-    {"pvp-area", "PvpZoneUI",
-     [](UIManager&) {
-       testing::LoadSampleDirectory(2);
-       testing::FillPvpSampleStanding();
-       IPvpUI_Event::ShowWulinMengZhuMatchZone.Send();
-     }},
-    {"pvp-divisions", "PvpDuaWeiUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRankHelpUI.Send(); }},
-    {"pvp-rules", "CommonRuleUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRuleUI.Send(); }},
-    {"pvp-fight-history", "PvpFightHistoryUI", [](UIManager&) {
-       testing::FillPvpSampleStanding();
-       IPvpUI_Event::ShowPvpFightHistoryUI.Send();
-       {"battle-injury-statistics", "InjuryStatisticsUI", [](UIManager& mgr) {
-          mgr.ShowWindowAsync<InjuryStatisticsUI>(
-              [](InjuryStatisticsUI* window) { window->ShowStatistics(SampleInjuryStatistics()); });
-        }},
-     };
+      {"commonui-confirm", "ButtonTipTitleConfirmUI",
+       [](UIManager&) { GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(ThreeButtonConfirm()); }},
+      {"commonui-not-enough", "NotEnoughConfirmUI",
+       [](UIManager&) { GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(GoldPackConfirm()); }},
+      {"commonui-message-box", "MessageBoxUI",
+       [](UIManager&) {
+         MessageBox::Show("Maintenance", "The server restarts for maintenance in ten minutes.", "OK", "Later", {}, {});
+       }},
+      {"commonui-buy-count", "CommonBuyNumUI",
+       [](UIManager&) {
+         GameEvent::Get<ICommUI>()->ShowCommonBuyNumUI(ResDef::FuncType::FUNC_TYPE_XIANDAO, 5, 20,
+                                                       ResDef::CurrencyType::CURRENCY_DIAMOND);
+       }},
+      {"commonui-choose", "CommonChooseUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowCommonChooseUI(PetChoice()); }},
+      {"commonui-rule", "CommonRuleUI",
+       [](UIManager& mgr) { mgr.ShowWindowAsync<CommonRuleUI>([](CommonRuleUI* rule) { rule->InitWuGuanRule(); }); }},
+      {"commonui-top-effect", "TopEffectUI", [](UIManager&) { TopEffectUIMgr::Instance().PlayUIEffect(105); }},
+      {"commonui-low-effect", "LowEffectUI",
+       [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
+      {"commonui-async-waiting-open", "AsyncWaitingUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip("login", "Connecting to the server"); }},
+      {"commonui-change-name", "ChangeNameUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ICommUI>()->ShowChangeNameUI();
+       }},
+      {"commonui-change-sex", "ChangeSexUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ICommUI>()->ShowChangeSexUI();
+       }},
+      {"ui-log", "LogUI",
+       [](UIManager&) {
+         testing::UseDesktopPlatform();
+         UIManager::ShowLogUI(LogUI::ErrorText("std::out_of_range: map::at", "tween update of SummonUI/m_goStar"));
+       }},
+      {"commonui-get-reward", "GetRewardUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowGetRewardUI(SampleAwards(), false, false, AdType{}); }},
+      {"commonui-get-reward-advance", "GetRewardUIYongPanJinJi",
+       [](UIManager&) {
+         GameEvent::Get<ICommUI>()->ShowGetRewardUIYongPanJinJi(SampleAwards(), false, false, AdType{});
+       }},
+      {"commonui-big-prize", "GetBigPrizeUI",
+       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowGetBigPrizeUI(SampleAwards().AwardItem[0]); }},
+      {"commonui-choose-box", "ChooseBoxUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<ChooseBoxUI>([](ChooseBoxUI* window) {
+           window->Init(SampleChests(), 9101);
+           GameEvent::Get<ICommUI>()->GetBootyCfgInfo(SampleChestRows());
+         });
+       }},
+      {"commonui-prop-select", "PropSelectUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<PropSelectUI>(
+             [](PropSelectUI* window) { window->InitUI(9103, SamplePackages(), std::make_shared<PropSelectParam>()); });
+       }},
+      {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
+      {"login-main", "MainLoginUI",
+       [](UIManager& mgr) {
+         testing::UseDesktopPlatform();
+         testing::LoadSampleDirectory(15);
+         mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
+       }},
+      {"login-notice", "MainLoginUI",
+       [](UIManager& mgr) {
+         testing::LoadSampleDirectory(15);
+         mgr.ShowWindowAsync<MainLoginUI>(
+             [](MainLoginUI*) { GameEvent::Get<ILoginUI>()->ShowNotifyUI(testing::SampleNotices()); });
+       }},
+      {"login-server-list", "ServerSelectorUI",
+       [](UIManager& mgr) {
+         testing::LoadSampleDirectory(15);
+         mgr.ShowWindowAsync<ServerSelectorUI>();
+       }},
+      {"login-wait", "WaitingUI", [](UIManager&) { GameEvent::Get<ICommUI>()->ShowWaitUI(42); }},
+      {"login-age-tips", "AgeTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<AgeTipsUI>(); }},
+      {"login-privacy", "UserPrivacyUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<UserPrivacyUI>(
+             [](UserPrivacyUI* privacy) { privacy->Init("User Agreement", "https://privacy.example/user"); });
+       }},
+      {"login-create-role", "InputRoleNameUI", [](UIManager& mgr) { mgr.ShowWindowAsync<InputRoleNameUI>(); }},
+      {"login-loading", "LoadingUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<LoadingUI>([](LoadingUI* loading) {
+           loading->Init({});
+           GameEvent::Get<ICommUI>()->UpdateLoadingUIProgress(3, 5);
+           GameEvent::Get<ICommUI>()->UpdateLoadingUITips("Gathering the sect's records...");
+         });
+       }},
+      {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }},
+      {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
+      {"home-main", "GameMainUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ICommUI>()->ShowGameMainUI({});
+       }},
+      {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},
+      {"equipment-item-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillItemCells); }},
+      {"rank-level-board", "PlayerRankUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<PlayerRankUI>([](PlayerRankUI* window) {
+           window->Init(101, true);
+           PlayerRankDataMgr::Instance().UpdateRankInfo(SampleLevelBoard());
+         });
+       }},
+      {"head-widgets", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillHeads); }},
+      {"guide-task", "GuideTaskUI",
+       [](UIManager& mgr) {
+         SampleGuideTask();
+         mgr.ShowWindowAsync<GuideTaskUI>([](GuideTaskUI* window) { window->Init(); });
+       }},
+      {"tour", "MainTourUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         SampleTour();
+         mgr.ShowWindowAsync<MainTourUI>({});
+       }},
+      {"challenge-page", "MainActivityPage", [](UIManager& mgr) { mgr.ShowWindowAsync<MainActivityPage>({}); }},
+      // The arena's windows.
+      {"pvp-match-tip", "PvpMatchTipUI", [](UIManager&) { GameEvent::Get<IPvpUI>()->ShowPvpMatchTipUI(true); }},
+      {"pvp-match-wait-ready", "PvpMatchWaitReadyUI",
+       [](UIManager&) {
+         PvpMatchPlayerDataList players;
+         for (const auto& member : testing::PvpSampleMatch(SamplePvpRole()).TeamData.PlayerData)
+           players.Datas.emplace_back().InitData(member.PlayerData, member.Status);
+         IPvpUI_Event::ShowPvpMatchWaitReadyUI.Send(players);
+       }},
+      {"pvp-battle-result", "PvpBattleResultUI",
+       [](UIManager&) {
+         const uint64_t self = SamplePvpRole();
+         PvpSys::Instance().OnPvpNotifyEnterBattle(testing::PvpSampleEnterBattle(self));
+         GameEvent::Get<IPvpUI>()->ShowBattleResultUIPvp(testing::PvpSampleBattleFin(self));
+       }},
+      {"pvp-division-up", "PvpDivisionUpUI", [](UIManager&) { GameEvent::Get<IPvpUI>()->ShowPvpDivisionUpUI(4); }},
+      {"pvp-season-rewards", "PvpAwardUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWulinMengZhuAwardUI.Send();
+       }},
+      {"pvp-daily-rewards", "PvpDailyAwardUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWuLinMengZhuDaliyUI.Send();
+       }},
+      {"pvp-area", "PvpZoneUI",
+       [](UIManager&) {
+         testing::LoadSampleDirectory(2);
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWulinMengZhuMatchZone.Send();
+       }},
+      {"pvp-divisions", "PvpDuaWeiUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRankHelpUI.Send(); }},
+      {"pvp-rules", "CommonRuleUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRuleUI.Send(); }},
+      {"pvp-fight-history", "PvpFightHistoryUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowPvpFightHistoryUI.Send();
+       }},
+      {"battle-injury-statistics", "InjuryStatisticsUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<InjuryStatisticsUI>(
+             [](InjuryStatisticsUI* window) { window->ShowStatistics(SampleInjuryStatistics()); });
+       }},
+  };
   return rows;
 }
 
