@@ -7,13 +7,13 @@
 #include <iterator>
 
 #include "Engine/content/ContentLibrary.h"
+#include "FeatureTables.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/bianshen/BianShenConfigMgr.h"
 #include "GameLogic/chat/ChatConfigMgr.h"
-#include "FeatureTables.h"
-#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"

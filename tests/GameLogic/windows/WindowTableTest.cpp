@@ -16,6 +16,7 @@
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
@@ -576,6 +577,8 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(
              [](InjuryStatisticsUI* window) { window->ShowStatistics(SampleInjuryStatistics()); });
        }},
+      {"battle-skill-editor-touch", "SkillEditorTouchCtrlUI",
+       [](UIManager& mgr) { mgr.ShowWindowAsync<SkillEditorTouchCtrlUI>(); }},
   };
   return rows;
 }
