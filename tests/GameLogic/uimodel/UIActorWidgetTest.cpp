@@ -9,14 +9,40 @@
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/ui/GameLayer.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/uimodel/UIActorCameraMgr.h"
 #include "GameLogic/uimodel/UIActorModel.h"
 
 namespace LumoGame {
 namespace {
 
+constexpr const char* kTemplates = R"(
+template LowModelHostUI +Canvas
+  m_rectModel w=10 h=10
+template HighModelHostUI +Canvas
+  m_rectModel w=10 h=10
+)";
+
+class LowModelHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "LowModelHostUI";
+};
+
+class HighModelHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "HighModelHostUI";
+};
+
 class UIActorWidgetTest : public testing::UITest {
  protected:
+  template <class Host>
+  UIActorWidget* HostModel(int32_t order) {
+    AddTemplatesOnce(kTemplates, "UIActorWidgetTest");
+    Host* host = mgr().ShowWindow<Host>();
+    host->SetSortingOrder(order);
+    return host->template CreateWidgetByType<UIActorWidget>(&host->Require("m_rectModel").GetTransform(), true);
+  }
+
   InputRoleNameUI* OpenRoleCreation() {
     mgr().ShowWindowAsync<InputRoleNameUI>();
     driver.Step(12);
@@ -73,6 +99,26 @@ TEST_F(UIActorWidgetTest, ClosingTheWindowFreesItsModelAndAReopenedOneIsTheOnlyO
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(cameras->WidgetCount(), 1u);
   EXPECT_EQ(cameras->CurrWidget(), window->MainActorModel());
+}
+
+// The topmost model is the one in the window of the higher order; hiding its window marks no refresh, so only the
+// next registration makes the other one current.
+TEST_F(UIActorWidgetTest, TheModelOfTheHighestVisibleWindowIsCurrentAfterTheNextRefresh) {
+  UIActorWidget* high = HostModel<HighModelHostUI>(2400);
+  UIActorWidget* low = HostModel<LowModelHostUI>(2100);
+  ASSERT_NE(high, nullptr);
+  ASSERT_NE(low, nullptr);
+  driver.Step(2);
+  UIActorCameraMgr* cameras = mgr().ActorCamMgr();
+  EXPECT_EQ(cameras->CurrWidget(), high);
+  EXPECT_TRUE(cameras->ActorConfigRoot()->GetNode().ActiveSelf());
+
+  mgr().GetWindow<HighModelHostUI>()->Show(false);
+  driver.Step(2);
+  EXPECT_EQ(cameras->CurrWidget(), high);
+  cameras->RegUIActorModel(low);
+  driver.Step(2);
+  EXPECT_EQ(cameras->CurrWidget(), low);
 }
 
 }  // namespace
