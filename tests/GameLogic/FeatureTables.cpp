@@ -91,6 +91,8 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
     BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
+    TouchFormAndChatTables();
+    TouchModelTables();
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
     MainActivityConfigMgr::Instance().Find(0);
     PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);
@@ -99,8 +101,6 @@ class FeatureTables : public ::testing::Environment {
     pvp.GetPvpDivisionList();
     pvp.GetPvpLevelUpCfg(0);
     pvp.GetMaxKillTip();
-    TouchFormAndChatTables();
-    TouchModelTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

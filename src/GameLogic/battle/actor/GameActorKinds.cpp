@@ -19,7 +19,10 @@
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/bianshen/BianShenVisualCmpt.h"
 #include "GameLogic/chat/EmjioDisplay.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/player/ActorHelper.h"
 
 namespace LumoGame {
@@ -131,7 +134,9 @@ void GameMonster::OnEnterMap() {
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitMonster(*m_cfg);
   const bool bossBar = BindEntity()->IsBoss() && !GameRuntime::IsSkillEditor() && m_cfg->IsShowBossHp == 1;
   if (m_cfg->IsShowHp == 1 || bossBar) AddCmpt<HpBar>();
-  // TODO(battle-screens): IBattleLogic.ShowBossHpBar for a boss.
+  if (bossBar) {
+    if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowBossHpBar(true, true);
+  }
   if (m_cfg->IsBoss == 1) PlayBornEffect();
 }
 
@@ -143,7 +148,8 @@ void GameMonster::PlayBornEffect() {
   m_bornEffectTimer = GameTimerMgr::Instance().CreateOnceTimer("WaitEffect", body->BronEffect.DurTime,
                                                                lumo::Callback<void()>(this, [this] {
                                                                  m_bornEffectTimer.reset();
-                                                                 // TODO(battle-screens): IBattleUI.OnBossActorAppear.
+                                                                 if (auto* ui = GameEvent::Get<IBattleUI>())
+                                                                   ui->OnBossActorAppear();
                                                                }));
 }
 
