@@ -13,6 +13,7 @@
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/battleresult/ReliveUI.h"
 #include "GameLogic/battleresult/ReliveUIPvp.h"
+#include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/SkillItemCfg.h"
 #include "GameLogic/commonui/CommonRuleUI.h"
@@ -64,9 +65,7 @@ void BattleUIController::RegUIMessage() {
     // TODO(pve): open WorldBossBattleMainUI.
   });
   AddEventListener(IBattleUI_Event::ShowPauseUI, this, &BattleUIController::ShowPauseUI);
-  AddEventListener(IBattleUI_Event::ShowInjuryStatisticsUI, this, [] {
-    // TODO(model): open InjuryStatisticsUI.
-  });
+  AddEventListener(IBattleUI_Event::ShowInjuryStatisticsUI, this, [] { Open<InjuryStatisticsUI>(); });
   AddEventListener(IBattleUI_Event::ShowBattleResultUI, this, &BattleUIController::ShowBattleResultUI);
   AddEventListener(IBattleUI_Event::CloseBattleResultUI, this, &BattleUIController::CloseBattleResultUI);
   AddEventListener(IBattleUI_Event::ShowRandomSkillUI, this, [](const BattleCore::LevelEventParam&) {

@@ -18,6 +18,7 @@
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
@@ -559,6 +560,8 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(
              [](InjuryStatisticsUI* window) { window->ShowStatistics(SampleInjuryStatistics()); });
        }},
+      {"battle-skill-editor-touch", "SkillEditorTouchCtrlUI",
+       [](UIManager& mgr) { mgr.ShowWindowAsync<SkillEditorTouchCtrlUI>(); }},
       {"guide-task", "GuideTaskUI",
        [](UIManager& mgr) {
          SampleGuideTask();
