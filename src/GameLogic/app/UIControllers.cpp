@@ -5,6 +5,7 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -70,7 +71,7 @@ void UISys::RegistAllController() {
   // TODO(welfare): AddController<MobileBindAwardUIController>();
   // TODO(growth): AddController<RefineSoulController>();
   // TODO(companions): AddController<ChongWuUIController>();
-  // TODO(martial-arts): AddController<SkillMapController>();
+  AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();

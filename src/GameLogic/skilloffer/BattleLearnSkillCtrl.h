@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "GameLogic/core/GameTimer.h"
-#include "Support/Tracked.h"
+#include "Support/Ref.h"
 
 namespace BattleCore {
 struct LevelBoxEventParam;

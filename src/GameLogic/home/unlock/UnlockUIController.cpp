@@ -12,6 +12,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/skillmap/SkillGroupUnlockProgress.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
@@ -37,7 +38,8 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<LevelUpProgress>());
   steps.push_back(std::make_unique<UnlockChapterProgress>());
   steps.push_back(std::make_unique<UnlockFuncProgress>());
-  // TODO(skill-map): SkillGroupUnlockProgress. TODO(battle-screens): ShowContinueLastLevelProgress.
+  steps.push_back(std::make_unique<SkillGroupUnlockProgress>());
+  // TODO(battle-screens): ShowContinueLastLevelProgress.
   // TODO(welfare): the six target-gift steps. TODO(shop): ShowSpecialSaleGiftProgress.
   // TODO(social): StoreCommentUIProgress. TODO(welfare): TimeLimitBootyProgress.
   return steps;
