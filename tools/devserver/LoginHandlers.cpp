@@ -134,6 +134,7 @@ void RoleLogin(GameContext& context) {
   context.Reply(std::move(res));
   PushMartialArts(context, *role);
   PushFashionBonds(context, *role);
+  PushSkillHandbook(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

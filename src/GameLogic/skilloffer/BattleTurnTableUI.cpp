@@ -139,8 +139,8 @@ void BattleTurnTableUI::InitParam() {
 }
 
 void BattleTurnTableUI::Create() {
-  m_yanHua3Layer = m_tfYanHua3EffectNode->GetComponent<UIEffectSortingLayer>();
-  m_yanHua5Layer = m_tfYanHua5EffectNode->GetComponent<UIEffectSortingLayer>();
+  m_yanHua3Layer = &m_tfYanHua3EffectNode->GetOrAddComponent<UIEffectSortingLayer>();
+  m_yanHua5Layer = &m_tfYanHua5EffectNode->GetOrAddComponent<UIEffectSortingLayer>();
   m_pause.Acquire();
   ResetSlotState();
 }
