@@ -164,6 +164,7 @@ void AddHomeHandlers(GameService& service);
 void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
+void AddReliveHandlers(GameService& service);
 // The skill catalogue's requests, and the push of its unlocked sets at login.
 void AddSkillMapHandlers(GameService& service);
 void PushSkillHandbook(GameContext& context, StoredRole& role);

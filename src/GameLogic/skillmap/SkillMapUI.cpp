@@ -276,6 +276,8 @@ void SkillCustomPage::ScriptGenerator() {
   Bind(m_itemChild, "m_itemChild");
   m_itemCutomGroup->SetActive(false);
   m_itemChild->SetActive(false);
+  // Rows are placed by their top edge, at distances below the content's top.
+  m_rectContentCustom->SetPivot({0.5f, 1.0f});
 }
 
 void SkillCustomPage::RegisterEvent() {
@@ -326,6 +328,7 @@ void SkillCustomPage::RefreshAllCustomShow(bool reposition) {
 }
 
 void SkillCustomPage::PlaceRow(UIWindowBase& row, int32_t index, int32_t childIndex) {
+  if (auto* rect = row.rectTransform()) rect->SetPivot({0.5f, 1.0f});
   engine::Transform& transform = row.gameObject()->GetTransform();
   engine::Vec3 position = transform.LocalPosition();
   position.y = Store().CountNowPos(index, childIndex).y;

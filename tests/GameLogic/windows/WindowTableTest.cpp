@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "../battleresult/BattleResultSamples.h"
 #include "../player/PlayerTables.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
@@ -57,6 +58,16 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
+// The battle result, relive, pause, quit and stage windows.
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/FightChangeUI.h"
+#include "GameLogic/battleresult/LevelTransitionUI.h"
+#include "GameLogic/battleresult/NextStageCountDownUI.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleresult/ReliveUI.h"
+#include "GameLogic/battleresult/ReliveUIPvp.h"
+#include "GameLogic/config/TextConfigMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -416,6 +427,52 @@ const std::vector<WindowRow>& Rows() {
          });
        }},
       {"head-widgets", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillHeads); }},
+      // The battle result, relive, pause, quit and stage windows.
+      {"battleresult-win", "BattleResultUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->LastLevel = 1;
+         CurPlayerData()->LastExp = 60;
+         mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin()); });
+       }},
+      {"battleresult-lose", "BattleResultUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin(false)); });
+       }},
+      {"battleresult-relive", "ReliveUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<ReliveUI>([](ReliveUI* window) { window->Init(); });
+       }},
+      {"battleresult-relive-free", "ReliveUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->FreeReliveCnt = 2;
+         mgr.ShowWindowAsync<ReliveUI>([](ReliveUI* window) { window->Init(); });
+       }},
+      {"battleresult-relive-pvp", "ReliveUIPvp", [](UIManager& mgr) { mgr.ShowWindowAsync<ReliveUIPvp>(); }},
+      {"battleresult-pause", "PauseUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PauseUI>(); }},
+      {"battleresult-quit", "QuitBattleMakeSureUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<QuitBattleMakeSureUI>(
+             [](QuitBattleMakeSureUI* window) { window->InitContent(G::R(ResDef::TextDefine::LabelId21180069)); });
+       }},
+      {"battleresult-next-stage", "NextStageCountDownUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<NextStageCountDownUI>([](NextStageCountDownUI* window) { window->Init(3, false); });
+       }},
+      {"battleresult-transition", "LevelTransitionUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<LevelTransitionUI>([](LevelTransitionUI* window) {
+           window->Init({});
+           window->ShowTips();
+         });
+       }},
+      {"battleresult-fight-change", "FightChangeUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<FightChangeUI>([](FightChangeUI* window) { window->ShowFight(1234.7f, 1300.2f); });
+       }},
   };
   return rows;
 }

@@ -1,6 +1,7 @@
 #include "GameLogic/home/unlock/UnlockUIController.h"
 
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battleresult/ShowContinueLastLevelProgress.h"
 #include "GameLogic/core/ZEventDispatcher.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
@@ -39,7 +40,7 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<UnlockChapterProgress>());
   steps.push_back(std::make_unique<UnlockFuncProgress>());
   steps.push_back(std::make_unique<SkillGroupUnlockProgress>());
-  // TODO(battle-screens): ShowContinueLastLevelProgress.
+  steps.push_back(std::make_unique<ShowContinueLastLevelProgress>());
   // TODO(welfare): the six target-gift steps. TODO(shop): ShowSpecialSaleGiftProgress.
   // TODO(social): StoreCommentUIProgress. TODO(welfare): TimeLimitBootyProgress.
   return steps;
