@@ -13,9 +13,11 @@
 #include "GameLogic/battle/core/BattleEvents.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
+#include "GameLogic/battleui/pages/YiXiDeUISkillItem.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -51,6 +53,7 @@ constexpr const char* kDefendBg = "zd_board_jn_skill_01";
 constexpr const char* kSuperBg = "zd_board_jn_skill_03";
 constexpr const char* kQuickAttackBg = "zd_board_jn_skill_y02";
 constexpr const char* kQuickDefendBg = "zd_board_jn_skill_y01";
+constexpr size_t kLearntIcons = 6;
 constexpr const char* kQuickSuperBg = "zd_board_jn_skill_y03";
 
 int32_t Param(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
@@ -404,6 +407,10 @@ void LvUpRandomSkillUIBase::OnLoadingDestroy() {
 void NewLevelUpRandomSkillUI::ScriptGenerator() {
   LvUpRandomSkillUIBase::ScriptGenerator();
   Bind(m_reRandomtipsNum, "m_reRandomInfo/m_reRandomtipsNum");
+  Bind(m_itemSkillIconTemp, "m_goBottomNode/m_itemSkillIconTemp");
+  Bind(m_tfattackSkillListRoot, "m_goBottomNode/attackNode/m_tfattackSkillListRoot");
+  Bind(m_tfdefendSkillListRoot, "m_goBottomNode/defendNode/m_tfdefendSkillListRoot");
+  m_itemSkillIconTemp->SetActive(false);
 }
 
 std::vector<NewLvUpSkillItem*> NewLevelUpRandomSkillUI::MakeCells(size_t count) {
@@ -413,9 +420,25 @@ std::vector<NewLvUpSkillItem*> NewLevelUpRandomSkillUI::MakeCells(size_t count) 
 
 void NewLevelUpRandomSkillUI::ShowReRandomLeft(int32_t left) { m_reRandomtipsNum->SetText(std::to_string(left)); }
 
+// The random skills learnt in this battle, attack and defence apart, six of each at most.
 void NewLevelUpRandomSkillUI::InitYiXiDe() {
-  // TODO(battle-screens): the learnt attack and defence rows of YiXiDeUISkillItem icons, six each, from the own
-  // run's skill list sorted by the ClasifyType of their first level.
+  const BattleRunData* run = BattleSys::Instance().RunDatas().GetRunData(OwnRoleId());
+  const std::vector<uint32_t> learnt = run ? run->GetSkillList() : std::vector<uint32_t>{};
+  AdjustIconNum(m_skillAttackItemList, kLearntIcons, &m_tfattackSkillListRoot->GetTransform(), m_itemSkillIconTemp);
+  AdjustIconNum(m_skillDefendItemList, kLearntIcons, &m_tfdefendSkillListRoot->GetTransform(), m_itemSkillIconTemp);
+  std::vector<uint32_t> attack;
+  std::vector<uint32_t> defend;
+  for (uint32_t id : learnt) {
+    const auto* first = SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(id, 1);
+    if (first == nullptr) continue;
+    if (first->ClasifyType == kClasifyAttack) attack.push_back(id);
+    if (first->ClasifyType == kClasifyDefence) defend.push_back(id);
+  }
+  for (auto* list : {&m_skillAttackItemList, &m_skillDefendItemList}) {
+    for (YiXiDeUISkillItem* icon : *list) icon->SetResetState();
+  }
+  for (size_t i = 0; i < attack.size() && i < m_skillAttackItemList.size(); ++i) m_skillAttackItemList[i]->Init(attack[i]);
+  for (size_t i = 0; i < defend.size() && i < m_skillDefendItemList.size(); ++i) m_skillDefendItemList[i]->Init(defend[i]);
 }
 
 std::vector<NewLvUpSkillItem*> QuickNewLevelUpRandomSkillUI::MakeCells(size_t count) {

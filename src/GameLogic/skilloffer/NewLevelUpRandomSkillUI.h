@@ -30,6 +30,7 @@ namespace LumoGame {
 
 class SkillItem;
 class StarItemTemp;
+class YiXiDeUISkillItem;
 
 // One offered skill: its next level's stars, marks, name and, in the full window, description and partner skill.
 class NewLvUpSkillItem : public UIEventItem<NewLvUpSkillItem> {
@@ -162,6 +163,11 @@ class NewLevelUpRandomSkillUI : public LvUpRandomSkillUIBase {
  private:
   std::vector<NewLvUpSkillItem*> m_cells;
   engine::ui::Text* m_reRandomtipsNum = nullptr;
+  engine::Node* m_itemSkillIconTemp = nullptr;
+  engine::Node* m_tfattackSkillListRoot = nullptr;
+  engine::Node* m_tfdefendSkillListRoot = nullptr;
+  std::vector<YiXiDeUISkillItem*> m_skillAttackItemList;
+  std::vector<YiXiDeUISkillItem*> m_skillDefendItemList;
 };
 
 class QuickNewLevelUpRandomSkillUI : public LvUpRandomSkillUIBase {
