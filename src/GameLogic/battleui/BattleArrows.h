@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "Engine/scene/Transform.h"
+#include "GameLogic/battle/level/PlayerArrowCtrl.h"
+#include "GameLogic/battle/visual/LevelItemVisual.h"
 #include "GameLogic/core/GameMemPool.h"
 #include "Support/Ref.h"
 
@@ -21,6 +23,7 @@ class Text;
 namespace LumoGame {
 
 class GameActor;
+class GamePlayer;
 
 // The geometry both arrows share: where the segment from target to actor leaves the screen.
 class BattleArrowGeometry {
@@ -36,6 +39,11 @@ class BattleArrowGeometry {
   static float ScreenInset();
   // The signed angle in degrees from `dir` to the up vector.
   static float AngleToUp(const engine::Vec2& dir);
+  // The battle camera's viewport point of a world position (x and y from 0 to 1 on screen).
+  static std::optional<engine::Vec2> Viewport(const engine::Vec3& world);
+  static bool IsOffScreen(const engine::Vec2& viewport);
+  // Makes the arrow controllers take their arrows from the pools below.
+  static void InstallFactories();
 };
 
 class BattlePlayerArrow : public IMemPoolObject {
@@ -46,14 +54,16 @@ class BattlePlayerArrow : public IMemPoolObject {
   static engine::Node* PlayerArrowRoot();
   void InitFromPool() override;
   void Destroy() override;
-  void Init(GameActor* player);
-  void ShowArrow(GameActor* target);
+  void Init(GamePlayer& player);
+  void ShowArrow(GamePlayer& target);
   engine::Vec3 GetArrowScreenPos(const engine::Vec3& targetPos, const engine::Vec3& actorPos, float& heightRatio);
   void InitEmoji();
   bool CheckIsShowEmoji();
   void CheckEmojiPos(float heightRatio);
   void Update();
   static void RemovePlayerArrow(std::unique_ptr<BattlePlayerArrow> arrow);
+  bool Shown() const;
+  float Rotation() const { return m_rotation; }
 
   engine::Node* GameObject() const { return m_go.Get(); }
   engine::ui::Text* DistanceText() const { return m_textDistance; }
@@ -67,7 +77,8 @@ class BattlePlayerArrow : public IMemPoolObject {
   engine::Node* m_tfEmoji = nullptr;
   engine::Node* m_tfEmojiHeight = nullptr;
   engine::Node* m_richTextEmoji = nullptr;
-  lumo::Ref<GameActor> m_actor;
+  lumo::Ref<GamePlayer> m_actor;
+  float m_rotation = 0;
   static inline lumo::Ref<engine::Node> m_PlayerArrowRoot;
 };
 
@@ -83,6 +94,7 @@ class BattleItemArrow : public IMemPoolObject {
   void ShowArrow(const engine::Vec3& targetPos);
   engine::Vec3 GetArrowScreenPos(const engine::Vec3& targetPos, const engine::Vec3& actorPos);
   static void RemoveItemArrow(std::unique_ptr<BattleItemArrow> arrow);
+  bool Shown() const;
 
   engine::Node* GameObject() const { return m_go.Get(); }
 

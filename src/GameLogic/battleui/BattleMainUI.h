@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/render/Color.h"
+#include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/ui/UIWindow.h"
 
 namespace BattleCore {
@@ -16,7 +17,6 @@ struct LevelShowBossPosData;
 }  // namespace BattleCore
 
 namespace engine {
-class Animator;
 class Node;
 namespace ui {
 class Image;
@@ -30,16 +30,8 @@ namespace LumoGame {
 class AddExpParam;
 class BattleMainExpDIsplay;
 class BattleSkillItem;
-class DamageInfo;
 class GameActor;
 class TouchMove;
-
-// One boss the HUD's HP bar has seen hit.
-struct BattleMonsterHpInfo {
-  uint32_t m_actorID = 0;
-  float m_hpAmount = 1;
-  int32_t m_state = 0;  // 0 not hit this second, 1 hit this second, 2 dead
-};
 
 class BattleMainUI : public UIWindowTpl<BattleMainUI> {
  public:
@@ -53,7 +45,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
 
   // The boss bar or the hero's level node in the shared place at the top.
   void ShowBossOrHeroLvNode(bool isShowBossHpBar, bool isNeedShowBossAnim);
-  void ShowBossHpBar(GameActor& actor, const DamageInfo& damage);
+  void ShowBossHpBar(const GameActor& actor, const DamageInfo& damage);
   void RefreshBossHpBar();
   void UpdateHpBarShow(int32_t maxCount, int32_t count);
 
@@ -108,6 +100,8 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void OnRefreshKuangShi(int64_t num);
   void OnTeamGainChg(uint64_t roleId, bool gain);
   void OnBossTips(const BattleCore::LevelShowBossPosData& data);
+  void MarkGoldDirty() { m_goldDrity = true; }
+  void PlayBossAppearSound();
   void OnClickPause();
   void OnClickDoubleSpeed();
   void OnClickQuit();
@@ -212,7 +206,6 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* m_goTouch = nullptr;
   // Boss HP bar
   engine::Node* m_goBossHp = nullptr;
-  engine::Animator* m_animBossHp = nullptr;
   engine::ui::Image* m_imgBossHp = nullptr;
   engine::ui::Image* m_imgBossHpChange = nullptr;
   engine::ui::Image* m_imgBossHpNext = nullptr;

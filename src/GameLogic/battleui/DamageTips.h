@@ -72,6 +72,8 @@ class DamageTips : public IMemPoolObject, public lumo::Tracked {
   engine::ui::Outline* m_outline = nullptr;
   GameTimerPtr m_timer;
   lumo::Ref<GameActor> m_owner;
+  // The key of the number in DamgeTipsCtrl, kept after the actor has gone so that the number can be returned.
+  GameActor* m_ownerKey = nullptr;
   uint32_t m_casterActorId = 0;
   engine::Vec3 m_initPos{0};
   engine::Vec3 m_movefrom{0};

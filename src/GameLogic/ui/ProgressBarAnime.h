@@ -68,6 +68,7 @@ class ProgressBarAnime : public lumo::Tracked {
 
  private:
   ProgressBarAnime();
+  void EnsureTicker();
   float Now(bool unscaled) const;
 
   std::map<uint32_t, ProgressBarAnimeData> m_pBarAnimeDatas;

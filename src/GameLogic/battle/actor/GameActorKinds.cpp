@@ -16,7 +16,10 @@
 #include "GameLogic/battle/skill/SkillImpactCmptVisual.h"
 #include "GameLogic/battle/skill/SkillRepeatVisualMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/player/ActorHelper.h"
 
 namespace LumoGame {
@@ -123,7 +126,9 @@ void GameMonster::OnEnterMap() {
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitMonster(*m_cfg);
   const bool bossBar = BindEntity()->IsBoss() && !GameRuntime::IsSkillEditor() && m_cfg->IsShowBossHp == 1;
   if (m_cfg->IsShowHp == 1 || bossBar) AddCmpt<HpBar>();
-  // TODO(battle-screens): IBattleLogic.ShowBossHpBar for a boss.
+  if (bossBar) {
+    if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowBossHpBar(true, true);
+  }
   if (m_cfg->IsBoss == 1) PlayBornEffect();
 }
 
@@ -135,7 +140,8 @@ void GameMonster::PlayBornEffect() {
   m_bornEffectTimer = GameTimerMgr::Instance().CreateOnceTimer("WaitEffect", body->BronEffect.DurTime,
                                                                lumo::Callback<void()>(this, [this] {
                                                                  m_bornEffectTimer.reset();
-                                                                 // TODO(battle-screens): IBattleUI.OnBossActorAppear.
+                                                                 if (auto* ui = GameEvent::Get<IBattleUI>())
+                                                                   ui->OnBossActorAppear();
                                                                }));
 }
 

@@ -433,7 +433,6 @@ engine::Task BattleSys::CortStartLevel(std::shared_ptr<LoadRequest> request) {
   LoadingTips(kTipLoadingActors);
   if (UISys::HasMgr()) UISys::Mgr().CloseAllWindow(false);
   if (!request->visitParam) {
-    // TODO(battle-screens): the battle main window, or the world boss's one in a world-boss level.
     if (request->battleParam.levelType == static_cast<int32_t>(LevelLogicType::WorldBossLevelType)) {
       BattleUI([](IBattleUI& ui) { ui.ShowWorldBossBattleMainUI(); });
     } else {
