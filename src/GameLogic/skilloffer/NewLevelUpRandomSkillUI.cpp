@@ -437,8 +437,10 @@ void NewLevelUpRandomSkillUI::InitYiXiDe() {
   for (auto* list : {&m_skillAttackItemList, &m_skillDefendItemList}) {
     for (YiXiDeUISkillItem* icon : *list) icon->SetResetState();
   }
-  for (size_t i = 0; i < attack.size() && i < m_skillAttackItemList.size(); ++i) m_skillAttackItemList[i]->Init(attack[i]);
-  for (size_t i = 0; i < defend.size() && i < m_skillDefendItemList.size(); ++i) m_skillDefendItemList[i]->Init(defend[i]);
+  for (size_t i = 0; i < attack.size() && i < m_skillAttackItemList.size(); ++i)
+    m_skillAttackItemList[i]->Init(attack[i]);
+  for (size_t i = 0; i < defend.size() && i < m_skillDefendItemList.size(); ++i)
+    m_skillDefendItemList[i]->Init(defend[i]);
 }
 
 std::vector<NewLvUpSkillItem*> QuickNewLevelUpRandomSkillUI::MakeCells(size_t count) {

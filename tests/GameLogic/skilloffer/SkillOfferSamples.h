@@ -13,7 +13,8 @@
 namespace LumoGame::testing {
 
 // A level-up offer of the sample library: the sword wave, the frost ring and iron skin.
-inline std::shared_ptr<BattleCore::LevelEventParam> LevelUpOffer(uint32_t gid, std::vector<int32_t> skills = {10, 11, 13}) {
+inline std::shared_ptr<BattleCore::LevelEventParam> LevelUpOffer(uint32_t gid,
+                                                                 std::vector<int32_t> skills = {10, 11, 13}) {
   auto offer = std::make_shared<BattleCore::LevelEventParam>();
   offer->GID = gid;
   offer->SkillList = std::move(skills);
@@ -22,7 +23,8 @@ inline std::shared_ptr<BattleCore::LevelEventParam> LevelUpOffer(uint32_t gid, s
   return offer;
 }
 
-inline std::shared_ptr<BattleCore::LevelBoxEventParam> BoxOffer(uint32_t gid, std::vector<int32_t> skills = {10, 13, 14}) {
+inline std::shared_ptr<BattleCore::LevelBoxEventParam> BoxOffer(uint32_t gid,
+                                                                std::vector<int32_t> skills = {10, 13, 14}) {
   auto offer = std::make_shared<BattleCore::LevelBoxEventParam>();
   offer->GID = gid;
   offer->WillLearnSkillList = std::move(skills);
@@ -38,7 +40,8 @@ inline std::vector<SkillItemCfg> ChestWinnings() {
 // The catalogue as the server sends it at login: the first sets unlocked, the custom set 301 with two groups.
 inline net::CSSkillHandbookData UnlockedSets(uint8_t isAll = 1) {
   net::CSSkillHandbookData push{.IsAll = isAll};
-  for (uint32_t set : {101u, 102u, 201u, 302u}) push.GroupSetList.push_back({.GroupSetID = set, .CurGroupID = set * 100 + 1, .GroupList = {set * 100 + 1}});
+  for (uint32_t set : {101u, 102u, 201u, 302u})
+    push.GroupSetList.push_back({.GroupSetID = set, .CurGroupID = set * 100 + 1, .GroupList = {set * 100 + 1}});
   push.GroupSetList.push_back({.GroupSetID = 301, .CurGroupID = 30102, .GroupList = {30101, 30102}});
   return push;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "../ui/UITestSupport.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/core/GameEvent.h"
@@ -14,7 +15,6 @@
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
-#include "../ui/UITestSupport.h"
 #include "SkillOfferSamples.h"
 
 namespace LumoGame::testing {
@@ -136,9 +136,12 @@ class TurnTableTest : public UITest {
 
   // Runs the show until the won slots blink, and gives the lit slots of that moment.
   std::vector<int32_t> StopSlots(BattleTurnTableUI& wheel, size_t count) {
-    driver.WaitFor([&] { return wheel.LitSlots().size() == count && wheel.CurTableType() != BattleTurnType::OneReward ||
-                                (count == 1 && wheel.LitSlots().size() == 1); },
-                   3000, "the won slots");
+    driver.WaitFor(
+        [&] {
+          return wheel.LitSlots().size() == count && wheel.CurTableType() != BattleTurnType::OneReward ||
+                 (count == 1 && wheel.LitSlots().size() == 1);
+        },
+        3000, "the won slots");
     auto lit = wheel.LitSlots();
     std::sort(lit.begin(), lit.end());
     return lit;

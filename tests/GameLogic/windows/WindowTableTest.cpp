@@ -12,6 +12,7 @@
 
 #include "../battleresult/BattleResultSamples.h"
 #include "../player/PlayerTables.h"
+#include "../skilloffer/SkillOfferSamples.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
@@ -58,7 +59,6 @@
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
-#include "../skilloffer/SkillOfferSamples.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
