@@ -2,6 +2,7 @@
 // n-th relive-cost row, paid from the role's wallet; a row-less relive is free.
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/RandomSkillPvp.h"
 #include "devserver/ClientTables.h"

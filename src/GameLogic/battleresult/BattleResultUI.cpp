@@ -80,7 +80,7 @@ void BattleResultUI::ScriptGenerator() {
   Bind(m_imgResult, "m_imgResult");
   Bind(m_textStage, "m_textStage");
   Bind(m_textChapter, "m_textChapter");
-  Bind(m_labChapterEn, "m_textChapter/LabChapter1");
+  Bind(m_labChapterEn, "LabChapter1");
   Bind(m_textTime, "m_textTime");
   Bind(m_goTextKill, "m_goTextKill");
   Bind(m_textKillNum, "m_textKillNum");

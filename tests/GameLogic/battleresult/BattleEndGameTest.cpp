@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
@@ -14,9 +16,11 @@
 #include "GameLogic/battleresult/PauseUI.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/battleresult/ReliveUI.h"
+#include "GameLogic/commonui/MessageBoxUI.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
@@ -24,6 +28,7 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Common.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
@@ -38,13 +43,18 @@ bool Open() {
   return UISys::Mgr().CheckWindowValid<T>();
 }
 
-// The veteran (with diamonds for a relive) enters level 1011.
-void EnterLevel(Game& game) {
+// The veteran, who holds diamonds for a relive, at home.
+void EnterHome(Game& game) {
   game.Start();
   game.Authenticate("veteran", "veteran");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.Step(60);
+}
+
+void EnterLevel(Game& game) {
+  EnterHome(game);
   LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
   game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in level 1011");
   game.Step(30);
@@ -157,6 +167,25 @@ TEST_F(GameTest, DyingRelivingDyingAgainAndWaitingOutTheCountdownLosesTheLevel) 
   EXPECT_EQ(report.IsWin, 0);
   EXPECT_EQ(FinishedCount(kLevel), finished) << "a lost level stays as it was";
   EXPECT_EQ(CurPlayerData()->Diamond(), diamonds - 20);
+}
+
+TEST_F(GameTest, AnUnfinishedLevelIsAskedAboutAtHomeAndGivingUpTellsTheServer) {
+  EnterHome(game);
+  std::vector<int32_t> givenUp;
+  game.Server().Game().Script(net::CSRefuseReconnectLevelReq::kCmd, [&](devserver::GameContext& context) {
+    if (const auto* req = context.request.Body.Get<net::CSRefuseReconnectLevelReq>()) givenUp.push_back(req->LevelID);
+  });
+  // Two reports in a row: the first level is the one asked about.
+  for (int32_t level : {1012, 1011}) {
+    game.Server().Game().PushToAll(
+        net::BuildCSMsg(net::CSNotifyUnFinishLevelData{.LevelID = level, .IsMultilPlayerLevel = 1}, 0));
+  }
+  game.WaitFor([] { return Open<MessageBoxUI>(); }, "the question about the unfinished level");
+  game.Screenshot("game-battle-continue-level");
+  game.TapText("Give up");
+  game.WaitFor([&] { return !givenUp.empty(); }, "the give-up request");
+  EXPECT_EQ(givenUp, std::vector<int32_t>{1012});
+  game.WaitFor([] { return !UnlockUIController::Instance().IsInProgress(); }, "the home queue to go on");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "../battleresult/BattleResultSamples.h"
+#include "../chapter/ChapterTables.h"
 #include "../player/PlayerTables.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -438,6 +439,8 @@ const std::vector<WindowRow>& Rows() {
       {"battleresult-win", "BattleResultUI",
        [](UIManager& mgr) {
          SampleRole();
+         CurPlayerData()->roleid = 90001;
+         test::LoadChapterTables();
          CurPlayerData()->LastLevel = 1;
          CurPlayerData()->LastExp = 60;
          mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin()); });
@@ -445,6 +448,8 @@ const std::vector<WindowRow>& Rows() {
       {"battleresult-lose", "BattleResultUI",
        [](UIManager& mgr) {
          SampleRole();
+         CurPlayerData()->roleid = 90001;
+         test::LoadChapterTables();
          mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin(false)); });
        }},
       {"battleresult-relive", "ReliveUI",
@@ -471,10 +476,7 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"battleresult-transition", "LevelTransitionUI",
        [](UIManager& mgr) {
-         mgr.ShowWindowAsync<LevelTransitionUI>([](LevelTransitionUI* window) {
-           window->Init({});
-           window->ShowTips();
-         });
+         mgr.ShowWindowAsync<LevelTransitionUI>([](LevelTransitionUI* window) { window->Init({}); });
        }},
       {"battleresult-fight-change", "FightChangeUI",
        [](UIManager& mgr) {
