@@ -465,7 +465,7 @@ void SkillCustomPage::MovePosIndex() {
 
 void SkillMapUI::ScriptGenerator() {
   Bind(m_tfTapRoot, "m_tfTapRoot");
-  Bind(m_itemTap, "m_tfTapRoot/m_itemTap");
+  Bind(m_itemTap, "m_itemTap");
   Bind(m_goSkillMapPage, "m_goSkillMapPage");
   Bind(m_goCustomPage, "m_goCustomPage");
   Bind(m_itemGroup, "m_itemGroup");

@@ -73,9 +73,9 @@ void ItemtemRandomChestSkill::RefreshUI() {
 // ---- the window ----
 
 void RandomChestSkillUI::ScriptGenerator() {
-  Bind(m_tfRoot, "content/m_tfRoot");
-  Bind(m_itemRandomChestSkill, "content/m_tfRoot/m_itemRandomChestSkill");
-  Bind(m_textTime, "content/Bottom/m_textTime");
+  Bind(m_tfRoot, "m_tfRoot");
+  Bind(m_itemRandomChestSkill, "m_tfRoot/m_itemRandomChestSkill");
+  Bind(m_textTime, "m_goBottom/m_textTime");
   Bind(m_btnClose, "m_btnClose");
   OnClick("m_btnClose", &RandomChestSkillUI::CloseWindow);
 }

@@ -68,26 +68,35 @@ TEST_F(SkillOfferGameTest, TwoLevelUpsAndTwoChestsAtOnceShowOneWindowAtATimeAndE
   queue.OnLearnBoxSkillEvent(boxB);
   queue.OnLearnRandomSkillEvent(lvB);
 
-  for (const char* which : {"the first level-up", "the second level-up"}) {
-    ExpectAlone<NewLevelUpRandomSkillUI>(which);
-    game.Screenshot("skilloffer-game-level-up");
-    game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
-    game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
+  // The battle's own level-ups may join the queue meanwhile; whatever comes next is answered, one at a time.
+  int levelUps = 0;
+  int chests = 0;
+  while (queue.IsShowing() || queue.WaitingCount() > 0) {
+    game.WaitFor([] { return ShownChoices() > 0; }, "the next choice", 1200);
+    EXPECT_EQ(ShownChoices(), 1);
+    EXPECT_EQ(BattleSys::Instance().PauseCount(), 1);
+    if (Shown<NewLevelUpRandomSkillUI>()) {
+      if (++levelUps == 1) game.Screenshot("skilloffer-game-level-up");
+      game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
+      game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
+    } else {
+      if (Shown<BattleTurnTableUI>())
+        game.WaitFor([] { return Shown<RandomChestSkillUI>(); }, "the chest result", 1200);
+      EXPECT_EQ(ShownChoices(), 1);
+      EXPECT_EQ(BattleSys::Instance().PauseCount(), 1);
+      if (++chests == 1) game.Screenshot("skilloffer-game-chest-result");
+      game.Tap("RandomChestSkillUI/m_btnClose");
+    }
+    game.Step(2);
   }
-  for (const char* which : {"the first chest", "the second chest"}) {
-    ExpectAlone<BattleTurnTableUI>(which);
-    game.WaitFor([] { return Shown<RandomChestSkillUI>(); }, "the chest result", 1200);
-    EXPECT_EQ(ShownChoices(), 1) << which;
-    EXPECT_EQ(BattleSys::Instance().PauseCount(), 1) << which;
-    game.Tap("RandomChestSkillUI/m_btnClose");
-  }
+  EXPECT_GE(levelUps, 2);
+  EXPECT_EQ(chests, 2);
   game.Step(5);
   EXPECT_EQ(ShownChoices(), 0);
   EXPECT_FALSE(queue.IsShowing());
   EXPECT_EQ(queue.WaitingCount(), 0u);
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
   EXPECT_FALSE(BattleSys::Instance().IsPause());
-  BattleUIHelper::SetRandomRange({});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "../ui/UITestSupport.h"
 #include "GameLogic/battle/core/BattleSys.h"
@@ -20,6 +21,13 @@
 namespace LumoGame::testing {
 namespace {
 
+void RestoreRandomRange() {
+  BattleUIHelper::SetRandomRange([](int32_t min, int32_t max) {
+    static std::mt19937 engine{std::random_device{}()};
+    return max <= min ? min : std::uniform_int_distribution<int32_t>(min, max - 1)(engine);
+  });
+}
+
 // Counts the queue's window requests, the way the battle UI controller receives them.
 struct ScreenLog : lumo::Tracked {
   int levelUps = 0;
@@ -31,6 +39,7 @@ struct ScreenLog : lumo::Tracked {
 class SkillOfferTest : public UITest {
  protected:
   SkillOfferTest() {
+    driver.Step();  // the game clock takes this world's time before any timer is armed
     GameEvent::AddListener(IBattleUI_Event::ShowRandomSkillUI.Id(), &log, &ScreenLog::OnLevelUp);
     GameEvent::AddListener(IBattleUI_Event::ShowBattleTurnTable.Id(), &log, &ScreenLog::OnWheel);
     queue.Init();
@@ -38,7 +47,7 @@ class SkillOfferTest : public UITest {
   }
   ~SkillOfferTest() override {
     queue.OnLeaveLevel();
-    BattleUIHelper::SetRandomRange({});
+    RestoreRandomRange();
   }
 
   void CloseLevelUp() {
@@ -87,6 +96,7 @@ TEST_F(SkillOfferTest, AFailedDelayDoesNotHoldBackLaterOffers) {
   queue.OnLearnRandomSkillEvent(LevelUpOffer(2));
   driver.Step(90);
   EXPECT_EQ(log.levelUps, 0);
+  EXPECT_TRUE(queue.IsShowing()) << "the next offer waits out its own delay";
   driver.Step(90);
   EXPECT_EQ(log.levelUps, 1);
   EXPECT_TRUE(queue.IsShowing());
@@ -121,6 +131,8 @@ TEST_F(SkillOfferTest, LeavingTheLevelEmptiesTheQueueAndItsStores) {
 // The wheel of a chest, with the stop slot fixed.
 class TurnTableTest : public UITest {
  protected:
+  TurnTableTest() { driver.Step(); }
+
   BattleTurnTableUI& Open(int32_t target, std::vector<int32_t> skills) {
     BattleUIHelper::SetRandomRange([target](int32_t, int32_t) { return target; });
     BattleTurnTableUI* shown = nullptr;
@@ -132,19 +144,16 @@ class TurnTableTest : public UITest {
     EXPECT_NE(shown, nullptr);
     return *shown;
   }
-  ~TurnTableTest() override { BattleUIHelper::SetRandomRange({}); }
+  ~TurnTableTest() override { RestoreRandomRange(); }
 
-  // Runs the show until the won slots blink, and gives the lit slots of that moment.
-  std::vector<int32_t> StopSlots(BattleTurnTableUI& wheel, size_t count) {
-    driver.WaitFor(
-        [&] {
-          return wheel.LitSlots().size() == count && wheel.CurTableType() != BattleTurnType::OneReward ||
-                 (count == 1 && wheel.LitSlots().size() == 1);
-        },
-        3000, "the won slots");
-    auto lit = wheel.LitSlots();
-    std::sort(lit.begin(), lit.end());
-    return lit;
+  // The wheel hands its hold on the battle to the chest result, which the player then closes.
+  void ExpectHandedToTheResult(const char* what) {
+    driver.Step(3);
+    auto* result = mgr().GetWindow<RandomChestSkillUI>();
+    ASSERT_NE(result, nullptr) << what;
+    EXPECT_EQ(BattleSys::Instance().PauseCount(), 1) << what;
+    result->CloseWindow();
+    EXPECT_EQ(BattleSys::Instance().PauseCount(), 0) << what;
   }
 };
 
@@ -162,7 +171,7 @@ TEST_F(TurnTableTest, ThreeSkillsBlinkFiveSlotsApartAndFiveBlinkBackwardsFromThe
     std::sort(lit.begin(), lit.end());
     EXPECT_EQ(lit, c.blinking) << "target " << c.target;
     driver.Step(60);
-    EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
+    ExpectHandedToTheResult("a skipped wheel");
   }
 }
 
@@ -172,7 +181,7 @@ TEST_F(TurnTableTest, TheTrailStopsOnTheTargetAfterFiveLapsAndASecondChestStarts
     EXPECT_EQ(BattleSys::Instance().PauseCount(), 1);
     driver.WaitFor([&] { return wheel.LitSlots() == std::vector<int32_t>{target}; }, 3000, "the target slot");
     driver.WaitFor([&] { return !wheel.gameObject()->ActiveSelf(); }, 300, "the wheel to hide");
-    EXPECT_EQ(BattleSys::Instance().PauseCount(), 0) << "target " << target;
+    ExpectHandedToTheResult("a wheel that ran its course");
   }
 }
 
@@ -182,7 +191,7 @@ TEST_F(TurnTableTest, ASecondDoubleTapAfterASkipDoesNothing) {
   wheel.OnJump();
   EXPECT_EQ(wheel.LitSlots(), std::vector<int32_t>{4});
   driver.Step(60);
-  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
+  ExpectHandedToTheResult("a wheel tapped twice");
 }
 
 // Shown twice without a hide between, or hidden twice, a window holds the pause count once.
