@@ -482,6 +482,50 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<FightChangeUI>([](FightChangeUI* window) { window->ShowFight(1234.7f, 1300.2f); });
        }},
+      // The battle's skill offers and the skill catalogue.
+      {"skilloffer-level-up", "NewLevelUpRandomSkillUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<NewLevelUpRandomSkillUI>(
+             [](NewLevelUpRandomSkillUI* window) { window->Init(*testing::LevelUpOffer(1)); });
+       }},
+      {"skilloffer-level-up-quick", "QuickNewLevelUpRandomSkillUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<QuickNewLevelUpRandomSkillUI>(
+             [](QuickNewLevelUpRandomSkillUI* window) { window->Init(*testing::LevelUpOffer(1, {11, 14, 16})); });
+       }},
+      {"skilloffer-chest-result", "RandomChestSkillUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<RandomChestSkillUI>(
+             [](RandomChestSkillUI* window) { window->Init(testing::ChestWinnings()); });
+       }},
+      {"skilloffer-turntable", "BattleTurnTableUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<BattleTurnTableUI>([](BattleTurnTableUI* window) { window->Init(*testing::BoxOffer(1)); });
+       }},
+      {"skilloffer-skill-tip", "SkillTipUI",
+       [](UIManager& mgr) { mgr.ShowWindowAsync<SkillTipUI>([](SkillTipUI* window) { window->Init(11); }); }},
+      {"skillmap-catalogue", "SkillMapUI",
+       [](UIManager& mgr) {
+         SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
+         mgr.ShowWindowAsync<SkillMapUI>();
+       }},
+      {"skillmap-custom", "SkillMapUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
+         SkillMapDataMgr::Instance().isUnfold = true;
+         SkillMapDataMgr::Instance().UnfoldIndex = 0;
+         mgr.ShowWindowAsync<SkillMapUI>(
+             [](SkillMapUI* window) { window->ShowChooseTapTypeItems(SkillMapTabType::SkillCustom); });
+       }},
+      {"skillmap-details", "SkillMapDetailsUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
+       }},
+      {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
   };
   return rows;
 }
