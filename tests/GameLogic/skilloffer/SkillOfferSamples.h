@@ -3,14 +3,43 @@
 // Sample offers of the battle's skill windows and catalogue state, shared by the window table and the tests.
 
 #include <memory>
+#include <new>
 #include <vector>
 
+#include "../battle/core/BattleTestSupport.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battleui/SkillItemCfg.h"
+#include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/skillmap/SkillMapConfigMgr.h"
+#include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameProto/net/SkillHandbook.h"
 
 namespace LumoGame::testing {
+
+// A table manager made again in place: some keep pointers into their own rows, so none is copied.
+template <class T>
+void Remake(T& manager) {
+  manager.~T();
+  new (&manager) T();
+}
+
+// The skills, buffs, rewards, parameters and catalogue of the built content, read afresh.
+inline void UseBuiltSkillTables() {
+  ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
+  Remake(SkillConfigMgr::Instance());
+  Remake(BuffConfigMgr::Instance());
+  Remake(BootyConfigMgr::Instance());
+  Remake(ParamConfigMgr::Instance());
+  Remake(LadderPriceCfgMgr::Instance());
+  Remake(LevelCfgMgr::Instance());
+  Remake(SkillMapConfigMgr::Instance());
+  Remake(SkillMapDataMgr::Instance());
+  SkillMapDataMgr::Instance().Init();
+}
 
 // A level-up offer of the sample library: the sword wave, the frost ring and iron skin.
 inline std::shared_ptr<BattleCore::LevelEventParam> LevelUpOffer(uint32_t gid,

@@ -40,6 +40,7 @@ class SkillOfferTest : public UITest {
  protected:
   SkillOfferTest() {
     driver.Step();  // the game clock takes this world's time before any timer is armed
+    UseBuiltSkillTables();
     GameEvent::AddListener(IBattleUI_Event::ShowRandomSkillUI.Id(), &log, &ScreenLog::OnLevelUp);
     GameEvent::AddListener(IBattleUI_Event::ShowBattleTurnTable.Id(), &log, &ScreenLog::OnWheel);
     queue.Init();
@@ -131,7 +132,10 @@ TEST_F(SkillOfferTest, LeavingTheLevelEmptiesTheQueueAndItsStores) {
 // The wheel of a chest, with the stop slot fixed.
 class TurnTableTest : public UITest {
  protected:
-  TurnTableTest() { driver.Step(); }
+  TurnTableTest() {
+    driver.Step();
+    UseBuiltSkillTables();
+  }
 
   BattleTurnTableUI& Open(int32_t target, std::vector<int32_t> skills) {
     BattleUIHelper::SetRandomRange([target](int32_t, int32_t) { return target; });

@@ -485,35 +485,44 @@ const std::vector<WindowRow>& Rows() {
       // The battle's skill offers and the skill catalogue.
       {"skilloffer-level-up", "NewLevelUpRandomSkillUI",
        [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
          SampleRole();
          mgr.ShowWindowAsync<NewLevelUpRandomSkillUI>(
              [](NewLevelUpRandomSkillUI* window) { window->Init(*testing::LevelUpOffer(1)); });
        }},
       {"skilloffer-level-up-quick", "QuickNewLevelUpRandomSkillUI",
        [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
          SampleRole();
          mgr.ShowWindowAsync<QuickNewLevelUpRandomSkillUI>(
              [](QuickNewLevelUpRandomSkillUI* window) { window->Init(*testing::LevelUpOffer(1, {11, 14, 16})); });
        }},
       {"skilloffer-chest-result", "RandomChestSkillUI",
        [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
          mgr.ShowWindowAsync<RandomChestSkillUI>(
              [](RandomChestSkillUI* window) { window->Init(testing::ChestWinnings()); });
        }},
       {"skilloffer-turntable", "BattleTurnTableUI",
        [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
          SampleRole();
          mgr.ShowWindowAsync<BattleTurnTableUI>([](BattleTurnTableUI* window) { window->Init(*testing::BoxOffer(1)); });
        }},
       {"skilloffer-skill-tip", "SkillTipUI",
-       [](UIManager& mgr) { mgr.ShowWindowAsync<SkillTipUI>([](SkillTipUI* window) { window->Init(11); }); }},
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         mgr.ShowWindowAsync<SkillTipUI>([](SkillTipUI* window) { window->Init(11); });
+       }},
       {"skillmap-catalogue", "SkillMapUI",
        [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
          SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
          mgr.ShowWindowAsync<SkillMapUI>();
        }},
       {"skillmap-custom", "SkillMapUI",
        [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
          SampleRole();
          SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
          SkillMapDataMgr::Instance().isUnfold = true;
@@ -523,6 +532,7 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"skillmap-details", "SkillMapDetailsUI",
        [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
          mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
        }},
       {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
