@@ -37,6 +37,16 @@ add_library(lumo_flags INTERFACE)
 target_compile_options(lumo_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${LUMO_CXX_OPTIONS}>)
 target_compile_definitions(lumo_flags INTERFACE _GLIBCXX_ASSERTIONS)
 target_link_options(lumo_flags INTERFACE -fuse-ld=mold -pthread ${LUMO_SAN_FLAGS})
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  # Every test program carries the debug lines of all it links; compressed, a checkout's build is smaller.
+  target_link_options(lumo_flags INTERFACE -Wl,--compress-debug-sections=zlib)
+endif()
+
+# Thin archives name their objects instead of copying them: the libraries cost no disk of their own.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 include(${CMAKE_CURRENT_LIST_DIR}/StdPch.cmake)
 lumo_prepare_std_pch()

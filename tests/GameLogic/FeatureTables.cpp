@@ -10,6 +10,8 @@
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/home/FuncOpenCfgMgr.h"
+#include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/rank/RankConfigMgr.h"
@@ -50,6 +52,8 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
+    FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
+    MainActivityConfigMgr::Instance().Find(0);
     ResBinUtil::SetSource(nullptr);
   }
 };

@@ -10,7 +10,8 @@ namespace devserver {
 
 namespace {
 // 3: the home screen's level page.
-constexpr std::array<uint32_t, 1> kBuiltFunctions{3};
+// 7, 308, 310, 358: the play page, the rankings icon, the tour and the beginner tasks.
+constexpr std::array<uint32_t, 5> kBuiltFunctions{3, 7, 308, 310, 358};
 }  // namespace
 
 void AddFeatureHandlers(GameService& service) {

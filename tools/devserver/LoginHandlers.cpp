@@ -135,6 +135,7 @@ void RoleLogin(GameContext& context) {
   PushMartialArts(context, *role);
   PushFashionBonds(context, *role);
   PushSkillHandbook(context, *role);
+  PushGuideTasksAndTour(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

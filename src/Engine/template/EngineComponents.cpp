@@ -1,5 +1,8 @@
 // The engine's components as templates name them.
 
+#include "Engine/animation/Animator.h"
+#include "Engine/animation/SkeletonRenderer.h"
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/effects/LineRenderer.h"
 #include "Engine/effects/ParticleSystem.h"
 #include "Engine/effects/TrailRenderer.h"
@@ -214,6 +217,13 @@ void RegisterEffects(ComponentRegistry& r) {
       .Colour("color2", [](LineRenderer& l, const Color& c) { l.SetColors(l.ColorGradient().Evaluate(0), c); })
       .Flag("local", [](LineRenderer& l, bool v) { l.SetUseWorldSpace(!v); })
       .Integer("order", [](LineRenderer& l, int v) { l.SetSortingOrder(v); });
+  // Skeletons and their animators by the names of the content's anim/ files ("plot/page").
+  Register<SkeletonRenderer>(r, "SkeletonRenderer").Text("skeleton", [](SkeletonRenderer& s, const std::string& name) {
+    s.SetSkeletonData(ContentLibrary::Default().Skeleton(name));
+  });
+  Register<Animator>(r, "Animator").Text("controller", [](Animator& a, const std::string& name) {
+    a.SetController(ContentLibrary::Default().Controller(name));
+  });
   Register<SpriteRenderer>(r, "SpriteRenderer")
       .Sprite("sprite", [](SpriteRenderer& s, SpritePtr p) { s.SetSprite(std::move(p)); })
       .Colour("color", [](SpriteRenderer& s, const Color& c) { s.SetColor(c); })

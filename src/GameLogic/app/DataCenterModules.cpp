@@ -1,6 +1,8 @@
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/guide/BeginnerGuideNetMgr.h"
+#include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
@@ -62,7 +64,7 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
   // TODO(companions): InitModule(SummonNetMgr::Instance());
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
-  // TODO(guide): InitModule(BeginnerGuideNetMgr::Instance());
+  InitModule(BeginnerGuideNetMgr::Instance());
   // TODO(lottery): InitModule(YongPanNetMgr::Instance());
   // TODO(lottery): InitModule(TribalCarnivalNetMgr::Instance());
   // TODO(pve): InitModule(XianYuanNetMgr::Instance());
@@ -88,7 +90,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
-  // TODO(activity-page): InitModule(MainActivityDataMgr::Instance());
+  InitModule(MainActivityDataMgr::Instance());
   // TODO(lottery): InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
   // TODO(welfare): InitModule(SVIPNetMgr::Instance());

@@ -14,6 +14,7 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/input/EditorTouchMove.h"
@@ -23,6 +24,7 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -85,7 +87,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
   // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
   // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
-  // TODO(guide): AddLogicSys(BeginnerGuideDataMgr::Instance());
+  AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
   // TODO(growth): AddLogicSys(WenZhangDataMgr::Instance());
@@ -93,7 +95,7 @@ void GameApp::RegistAllSystem() {
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
   // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
-  // TODO(tours): AddLogicSys(TourDataMgr::Instance());
+  AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
   AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());

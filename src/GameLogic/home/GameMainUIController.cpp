@@ -4,6 +4,8 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/activity/MainActivityPage.h"
+#include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/ui/UIManager.h"
 
 namespace LumoGame {
@@ -29,8 +31,10 @@ void GameMainUIController::RegUIMessage() {
                    [] { ShowRule<&CommonRuleUI::InitGreatAdventureRule>(); });
   AddEventListener(ILevelUI_Event::ShowThreeDayActRuleUI, this, [] { ShowRule<&CommonRuleUI::InitThreeDayActRule>(); });
   // TODO(pve): ShowEndlessMainUI opens EndlessMainUI and ShowExperienceHellUI opens ExperienceHellUI.
-  // TODO(tours): OnShowTourUI / OnCloseTourUI open and close MainTourUI.
-  // TODO(activity-page): OnShowPlayUI / OnClosePlayUI open and close MainActivityPage.
+  AddEventListener(ILevelUI_Event::OnShowTourUI, this, [] { UISys::Mgr().ShowWindowAsync<MainTourUI>({}); });
+  AddEventListener(ILevelUI_Event::OnCloseTourUI, this, [] { UISys::Mgr().CloseWindow<MainTourUI>(); });
+  AddEventListener(ILevelUI_Event::OnShowPlayUI, this, [] { UISys::Mgr().ShowWindowAsync<MainActivityPage>({}); });
+  AddEventListener(ILevelUI_Event::OnClosePlayUI, this, [] { UISys::Mgr().CloseWindow<MainActivityPage>(); });
 }
 
 void GameMainUIController::ShowGameMainUI(const lumo::Callback<void()>& onLoaded) {

@@ -46,8 +46,8 @@ namespace {
 
 constexpr uint32_t kRedDotEffect = 8;
 constexpr uint32_t kCustomFunc = static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_PET_GROUPCUSTOM);
-constexpr const char* kTitleOn = "#EADDB2";
-constexpr const char* kTitleOff = "#8F7B63";
+constexpr const char* kTitleOn = "EADDB2";
+constexpr const char* kTitleOff = "8F7B63";
 constexpr float kBand = 2000;
 constexpr float kBgExtra = 120;
 

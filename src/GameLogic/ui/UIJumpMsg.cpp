@@ -83,7 +83,9 @@ UIJumpMsg::UIJumpMsg() {
     Raise<IWingUI>([&](IWingUI& ui) { ui.ShowWingMainUI(static_cast<EnumWingMainUITabType>(SubParam(p, 0))); });
   });
   // 1013 to 1016 have no action: the jump does nothing.
-  // TODO(battle-screens): 1018 SaoDangUI and 1019 HuntExpUI open MainTourUI.
+  // The sweep and hunt jumps both lead to the tour window.
+  Add(W::SaoDangUI, [](const auto&) { Raise<ILevelUI>([](ILevelUI& ui) { ui.OnShowTourUI(); }); });
+  Add(W::HuntExpUI, [](const auto&) { Raise<ILevelUI>([](ILevelUI& ui) { ui.OnShowTourUI(); }); });
   Add(W::ExperienceHell, [](const auto&) {
     if (CheckFuncOpen(113)) Raise<ILevelUI>([](ILevelUI& ui) { ui.ShowExperienceHellUI(); });
   });

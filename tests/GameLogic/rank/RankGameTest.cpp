@@ -19,6 +19,7 @@ namespace {
 TEST_F(GameTest, TheLevelBoardComesBackOrderedWithTheOwnPlace) {
   game.Start();
   game.LoginAs("ranker", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
   PlayerRankNetMgr::Instance().PlayerRankReq(101, 50);
   game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
   auto list = PlayerRankDataMgr::Instance().GetCurTypeRankList(101);
@@ -42,6 +43,7 @@ TEST_F(GameTest, TheLevelBoardComesBackOrderedWithTheOwnPlace) {
 TEST_F(GameTest, TheRankingWindowListsABoardAndSwitchesToAnother) {
   game.Start();
   game.LoginAs("window-ranker", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();  // a new role's story comes first
   GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
   game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
   game.Step(10);

@@ -31,6 +31,7 @@
 #include "GameLogic/login/ServerSelectorUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -153,8 +154,11 @@ void Game::Start() {
 void Game::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     m_program->world.Step();
-    // The server answers on its own threads.
-    std::this_thread::sleep_for(std::chrono::microseconds(500));
+    // The server answers on its own threads; while the client waits on it, frames go slower, as they would in
+    // real time, so that a loaded machine does not let the game run far ahead of the answers.
+    auto* waiting = UISys::HasMgr() ? UISys::Mgr().GetWindow<WaitingUI>() : nullptr;
+    bool awaiting = waiting != nullptr && waiting->Visible();
+    std::this_thread::sleep_for(std::chrono::microseconds(awaiting ? 3000 : 500));
   }
 }
 
@@ -284,9 +288,12 @@ void Game::LoginAs(const std::string& account, const std::string& password, cons
   Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   Tap("MainLoginUI/m_rectContainer/m_btnStart");
   WaitFor([] { return WindowOpen<InputRoleNameUI>(); }, "the role creation window");
+  // The server offers a name first; typing before it arrives would see ours replaced.
+  WaitFor([&] { return !Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); }, "the offered name");
   Type("InputRoleNameUI/m_rectContainer/m_inputName", roleName);
   TapText("Create");
-  WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
+  // A new role's opening story may open while the last answers of the login are still on their way.
+  WaitFor([] { return DataCenterSys::Instance().IsActLoginOver() || WindowOpen<PlotUI>(); }, "the end of loading");
 }
 
 void Game::SkipOpeningStoryAndBattle() {

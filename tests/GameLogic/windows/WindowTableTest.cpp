@@ -37,8 +37,11 @@
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/guide/BeginnerGuideDataMgr.h"
+#include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/login/AgeTipsUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/login/LoadingUI.h"
@@ -60,11 +63,15 @@
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
+#include "GameLogic/tour/MainTourUI.h"
+#include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Common.h"
+#include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
 // The battle result, relive, pause, quit and stage windows.
 #include "GameLogic/battleresult/BattleResultUI.h"
@@ -324,6 +331,29 @@ void FillHeads(ItemShelfUI& shelf) {
   titleItem->SetRedPoint(false);
 }
 
+// The beginner task "First steps", two of three stages cleared, with its two rewards.
+void SampleGuideTask() {
+  net::CSBootyAwardList awards{
+      .AwardItem = {{.AwardItemType = 3, .AwardItemCnt = 80}, {.AwardItemType = 2, .AwardItemCnt = 800}}};
+  BeginnerGuideDataMgr::Instance().UpdateNewGuideTaskCfg(
+      {.TaskDataList = {{.TaskID = 9002,
+                         .TaskName = "First steps",
+                         .TaskDesc = "Clear three stages of the Bamboo road.",
+                         .ProgressMax = 3,
+                         .BootyAwardList = awards}}});
+  BeginnerGuideDataMgr::Instance().UpdateNewGuideTaskData({.TaskID = 9002, .CurProgress = 2});
+}
+
+// A tour of 40 minutes on chapter 101 with gold and jade gathered.
+void SampleTour() {
+  net::CSUnLockChapterInfo chapter{.ChapterID = 101, .UnlockLevelList = {{.LevelID = 1011, .FinLevelCnt = 1}}};
+  CurPlayerData()->LevelData().InitData({.UnlockList = {chapter}});
+  net::CSBootyAwardList awards{
+      .AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 200}, {.AwardItemType = 3, .AwardItemCnt = 4}}};
+  TourDataMgr::Instance().RefreshTourData(
+      {.StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 2400), .HangTourBooty = awards});
+}
+
 const std::vector<WindowRow>& Rows() {
   static const std::vector<WindowRow> rows = {
       {"commonui-confirm", "ButtonTipTitleConfirmUI",
@@ -536,6 +566,18 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
        }},
       {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
+      {"guide-task", "GuideTaskUI",
+       [](UIManager& mgr) {
+         SampleGuideTask();
+         mgr.ShowWindowAsync<GuideTaskUI>([](GuideTaskUI* window) { window->Init(); });
+       }},
+      {"tour", "MainTourUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         SampleTour();
+         mgr.ShowWindowAsync<MainTourUI>({});
+       }},
+      {"challenge-page", "MainActivityPage", [](UIManager& mgr) { mgr.ShowWindowAsync<MainActivityPage>({}); }},
   };
   return rows;
 }

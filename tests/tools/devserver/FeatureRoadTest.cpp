@@ -458,6 +458,8 @@ struct ActivityProbe : lumo::Tracked {
 TEST_F(LoginRoadTeamTest, TheActivityPushReplacesTheOpenListAndTellsTheHomeScreen) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(EnterRole(probe_.roleId));
+  // The role login pushes the open activities (the beginner tasks' among them) first.
+  ASSERT_TRUE(StepUntil([] { return ActivityDataMgr::Instance().IsActivtyOpen(67); }));
   ActivityProbe activity;
   AddEventListener(ICommUI_Event::OnActivityOpenChg, &activity, &ActivityProbe::OnChange);
   constexpr int32_t kFireworks = 17;

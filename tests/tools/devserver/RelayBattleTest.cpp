@@ -188,6 +188,11 @@ TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
   std::atomic<uint64_t> sent = 0;
   std::atomic<int64_t> stallEndsAt = 0;  // steady-clock ticks; 0 while there is no stall
   auto nowTicks = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
+  // The relay's thread calls the hook until it is taken away, and the hook reads the locals above.
+  struct HookRemover {
+    RelayServer& relay;
+    ~HookRemover() { relay.SetLinkHook({}); }
+  } removeHook{relay_};
   relay_.SetLinkHook([&](const RelayDatagram& datagram) {
     if (datagram.roleId == kRoles[2] && nowTicks() < stallEndsAt) return RelayLinkAction::Drop;
     const uint64_t n = ++sent;

@@ -1,5 +1,10 @@
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/tour/TourDataMgr.h"
+#include "GameProto/net/Tour.h"
+
 #include <algorithm>
 
 #include "GameLogic/battle/level/BattleRunData.h"
@@ -54,7 +59,7 @@ LevelNetMsgMgr::LevelNetMsgMgr() {
   OnPush<net::CSNotifyWorldBossData>(&LevelNetMsgMgr::NotifyWorldBossDataRes);
   OnPush<net::CSNotifyPlayerWorldBossData>(&LevelNetMsgMgr::NotifyPlayerWorldBossData);
   // TODO(world-boss): 5505 CSNotifyWorldBossActTime to WorldBossDataMgr.HandBossTime.
-  // TODO(tours): 12320 CSNotifyTourData to TourDataMgr.RefreshTourData.
+  OnPush<net::CSNotifyTourData>(&LevelNetMsgMgr::NotifyTourData);
   // TODO(endless): 4272 CSNotifyWuJingData to EndlessDataMgr.UpdateData.
 }
 
@@ -209,6 +214,34 @@ void LevelNetMsgMgr::OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res)
   if (host && host->RunDatas().GetPlayerCnt() > 0)
     host->RunDatas().GetRunDataByIdx(0).m_useRandSkillNum = res.ReRandNum;
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshLevelReRandomSkill(res.ReRandNum);
+}
+
+// ---- Tours ----
+
+void LevelNetMsgMgr::NotifyTourData(const net::CSNotifyTourData& data) {
+  TourDataMgr::Instance().RefreshTourData(data);
+}
+
+void LevelNetMsgMgr::DrawHangTourBootyReq() {
+  Request<net::CSDrawHangTourBootyRes>(net::CSDrawHangTourBootyReq{}, {this, &LevelNetMsgMgr::OnDrawHangTourBooty});
+}
+
+void LevelNetMsgMgr::DrawQuickTourBootyReq() {
+  Request<net::CSDrawQuickTourBootyRes>(net::CSDrawQuickTourBootyReq{}, {this, &LevelNetMsgMgr::OnDrawQuickTourBooty});
+}
+
+// Runs only without an error result, so a refused tour saves no mark.
+void LevelNetMsgMgr::OnDrawHangTourBooty(const net::CSDrawHangTourBootyRes& res) {
+  GameEvent::Get<ICommUI>()->ShowGetRewardUI(res.BootyList, true, false, static_cast<AdType>(9));
+}
+
+void LevelNetMsgMgr::OnDrawQuickTourBooty(const net::CSDrawQuickTourBootyRes& res) {
+  auto& tour = TourDataMgr::Instance();
+  tour.SaveFastTourTime();
+  if (const auto* rewards = tour.AwardItemData()) {
+    GameEvent::Get<ILevelUI>()->OnRefreshTourInfo(tour.TourStarTimestamp(), *rewards);
+  }
+  GameEvent::Get<ICommUI>()->ShowGetRewardUI(res.BootyList, true, false, static_cast<AdType>(9));
 }
 
 }  // namespace LumoGame

@@ -26,6 +26,9 @@ struct CSNotifyWorldBossData;
 struct CSNotifyPlayerWorldBossData;
 struct CSLevelReliveRes;
 struct CSReRandLearnedSkillRes;
+struct CSNotifyTourData;
+struct CSDrawHangTourBootyRes;
+struct CSDrawQuickTourBootyRes;
 }  // namespace net
 
 namespace LumoGame {
@@ -47,6 +50,9 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
 
   // The finish answer is accepted only while the level waits for it; see the definition.
   void FinLevelRes(int32_t result, net::CSPkg* msg);
+  // The tour's claims: the accrued idle rewards, and a fast tour paid with stamina.
+  void DrawHangTourBootyReq();
+  void DrawQuickTourBootyReq();
 
  private:
   void HandleNotifyAttrKvData(const net::CSNotifyLevelAttrKvData& data);
@@ -61,6 +67,9 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   void OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res);
   void NotifyWorldBossDataRes(const net::CSNotifyWorldBossData& data);
   void NotifyPlayerWorldBossData(const net::CSNotifyPlayerWorldBossData& data);
+  void NotifyTourData(const net::CSNotifyTourData& data);
+  void OnDrawHangTourBooty(const net::CSDrawHangTourBootyRes& res);
+  void OnDrawQuickTourBooty(const net::CSDrawQuickTourBootyRes& res);
 };
 
 }  // namespace LumoGame

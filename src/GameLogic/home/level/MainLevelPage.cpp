@@ -21,6 +21,7 @@
 #include "GameLogic/events/ITeamLogic.h"
 #include "GameLogic/events/ITeamUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/level/LevelDifficultToggleItem.h"
 #include "GameLogic/home/level/LevelPageRole.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -64,6 +65,7 @@ void MainLevelPage::ScriptGenerator() {
   Bind(m_imgSelectChapter, "ChapterNode/m_btnSelectChapter/m_imgSelectChapter");
   OnClick("ChapterNode/m_btnSelectChapter", &MainLevelPage::OnClickChapter);
   BindTopLayer();
+  BindIconMembers();
 }
 
 void MainLevelPage::BindTopLayer() {
@@ -94,8 +96,8 @@ void MainLevelPage::BindTopLayer() {
 }
 
 void MainLevelPage::BindMemberProperty() {
-  // TODO(home-icons): the role summary widget (LevelPageRoleInfoUI), the effect sorting layers and the
-  // feature icon columns with their icons.
+  // TODO(home-icons): the role summary widget (LevelPageRoleInfoUI) and the effect sorting layers.
+  CreateIcons();
   RefreshExtraAwardText();
   AdaptToScreen();
 }
@@ -128,7 +130,7 @@ void MainLevelPage::RegisterEvent() {
   AddUIEvent(ILevelUI_Event::OnSelectChapter, &MainLevelPage::OnSelectChapter);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerNameChange, &MainLevelPage::RefreshPlayerInfo);
   AddUIEvent(ILevelUI_Event::OnChangeSelectStage, &MainLevelPage::ChangeSelectStage);
-  // TODO(home-icons): the feature-open, welfare, activity and tour events that drive the icon columns.
+  RegisterIconEvents();
   // TODO(god-tree): ILevelUI::OnSelectGodTreeChapter opens GodTreeMainUI for chapters of type 8.
 }
 
@@ -145,9 +147,15 @@ void MainLevelPage::OnCreate() {
   OnInviteInfoChange();
   OnTeamInfoChange();
   RefreshBySelect(m_selectLevelID);
+  RefreshBtnInfo();
+  CheckAllFuncOpen();
+  CheckAllBtnRedNote();
 }
 
-void MainLevelPage::OnDestroy() { PlaySound(false); }
+void MainLevelPage::OnDestroy() {
+  PlaySound(false);
+  KillTimer(m_popPlayTips);
+}
 
 void MainLevelPage::RefreshBySelect(uint32_t levelId) {
   m_selectLevelID = levelId;
@@ -166,7 +174,7 @@ void MainLevelPage::RefreshBySelect(uint32_t levelId) {
   RefreshTeamPanel();
   InitToggleGroupTypes();
   RefreshChapterPicture();
-  // TODO(home-icons): the play and tour buttons with their red dots.
+  RefreshTravelAndPlay();
   RefreshToggleGroupTypes(m_selectDifficultType);
 }
 
@@ -270,7 +278,7 @@ int32_t MainLevelPage::TargetChapterOf(int32_t difficulty) const {
   auto& levels = LevelCfgMgr::Instance();
   const int32_t unlocked = ActorHelper::GetCurUnlockChapterID(difficulty, 1);
   for (const ResDef::ChapterConfig* chapter : *levels.GetDiffcultAllChapterCfgs(difficulty, 1)) {
-    // TODO(guide): guide chapters (GuideSys::CheckIsGuideChapter) are passed over as well.
+    if (GuideSys::CheckIsGuideChapter(chapter->ChapterID)) continue;
     if (chapter->ChapterID == unlocked && chapter->IsLocked != 1) return unlocked;
   }
   for (const ResDef::ChapterConfig* chapter : levels.GetChaptersByChapterNum(1, m_curChapterCfg->ChapterNum)) {

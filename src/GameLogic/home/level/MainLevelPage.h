@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include <deque>
+#include <map>
+
 #include "GameLogic/home/HomeChildPage.h"
 #include "GameLogic/ui/UIEventItem.h"
+#include "GameProto/net/Common.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Level.h"
 
@@ -22,6 +26,10 @@ namespace LumoGame {
 
 class LevelDifficultToggleItem;
 class LevelStageCell;
+class MainLevelPageBtnBase;
+class MainLvPageGuideTaskBtn;
+class MainLvPageOfficialWelfareBtnGroup;
+class FuncOpenTypeList;
 
 class MainLevelPage : public HomeChildPage {
  public:
@@ -77,6 +85,79 @@ class MainLevelPage : public HomeChildPage {
   void OnClickInvite();
   void OnClickUrge();
   void OnClickLeave();
+
+  // ---- The icon columns, the tour and play buttons and the play tips ----
+ public:
+  void CheckAllFuncOpen();
+  void CheckAllBtnRedNote();
+  void CheckGuideTaskOpen();
+  void OnFuncOpenDataChange(const FuncOpenTypeList& changeList);
+  void CheckFuncOpenByType(uint32_t id);
+  void OnRefreshMainLevelPageBtn();
+  void CheckIconScrollView();
+  void OnClickIconScrollViewBtn();
+  void RefreshReceiveRed(uint32_t startTime, const net::CSBootyAwardList& awards);
+  void RefreshPlayReceiveRed();
+  void RefreshPlayTips();
+  void ShowPopPlayTips();
+  static bool CehckPlyaTipsShowNum(const ResDef::ChallengeActivityCfg& row);
+  static bool CheckIsPlayTipsNewDay();
+  static void SavePlayTipsData();
+  const std::map<uint32_t, MainLevelPageBtnBase*>& BtnDict() const { return m_btnDict; }
+  MainLvPageGuideTaskBtn* GuideTaskBtn() const { return m_mainLvPageGuideTaskBtn; }
+  MainLvPageOfficialWelfareBtnGroup* WelfareGroup() const { return m_welfareGroup; }
+  size_t QueuedPlayTips() const { return m_popPlayTipsList.size(); }
+  static bool ScrollViewFold() { return m_scrollViewFold; }
+
+ private:
+  void BindIconMembers();
+  void CheckAllFuncOpenOnChange(const FuncOpenTypeList&) { CheckAllFuncOpen(); }
+  void CreateIcons();
+  void CreateRightColumn();
+  void RegisterIconEvents();
+  void RefreshBtnInfo();
+  void RefreshTravelAndPlay();
+  void OnClickTravelBtn();
+  void OnClickPlayBtn();
+  void OnRefreshTourInfo(uint32_t startTime, const net::CSBootyAwardList& awards) {
+    RefreshReceiveRed(startTime, awards);
+  }
+  void MeasureColumn(engine::Node& scroll, engine::Node& content, engine::Node& hint);
+  template <class T>
+  T* AddIcon(engine::Node& parent, const engine::Node& prefab);
+  static bool PlayTipQualifies(const ResDef::ChallengeActivityCfg& row);
+
+  std::map<uint32_t, MainLevelPageBtnBase*> m_btnDict;
+  std::vector<MainLevelPageBtnBase*> m_btnOrder;  // creation order, which is the order on screen
+  MainLvPageGuideTaskBtn* m_mainLvPageGuideTaskBtn = nullptr;
+  MainLvPageOfficialWelfareBtnGroup* m_welfareGroup = nullptr;
+  static inline bool m_scrollViewFold = false;
+  GameTimerPtr m_popPlayTips;
+  int m_foldTween = 0;
+  std::deque<const ResDef::ChallengeActivityCfg*> m_popPlayTipsList;
+  engine::Node* m_btnIconScrollView = nullptr;
+  engine::Node* m_rectIconScrollView = nullptr;
+  engine::Node* m_tfContent = nullptr;
+  engine::Node* m_itemIcon = nullptr;
+  engine::Node* m_scrollTopLeftScrollViewH2 = nullptr;
+  engine::Node* m_tfTopLeftContentH2 = nullptr;
+  engine::Node* m_tfLeftIconScrollView = nullptr;
+  engine::Node* m_scrollTopRightScrollViewH2 = nullptr;
+  engine::Node* m_tfTopRightContentH2 = nullptr;
+  engine::Node* m_tfRightIconScrollView = nullptr;
+  engine::Node* m_tfTopRightAchorsH = nullptr;
+  engine::Node* m_itemComBtn = nullptr;
+  engine::Node* m_itemXiakeRoad = nullptr;
+  engine::Node* m_btnTravel = nullptr;
+  engine::ui::Image* m_imgTravel = nullptr;
+  engine::ui::Text* m_textTravel = nullptr;
+  engine::Node* m_itemReceiveRedNode = nullptr;
+  engine::Node* m_btnPlay = nullptr;
+  engine::ui::Image* m_imgPlay = nullptr;
+  engine::ui::Text* m_textPlay = nullptr;
+  engine::Node* m_itemBtnPlayReceiveRedNode = nullptr;
+  engine::Node* m_itemTips = nullptr;
+  engine::ui::Text* m_texttips = nullptr;
 
   uint32_t m_selectLevelID = kFirstLevelId;
   const ResDef::ChapterConfig* m_curChapterCfg = nullptr;

@@ -61,8 +61,9 @@ void UISpriteHelper::ReadConfig() {
 std::string UISpriteHelper::SavePathOf(const std::string& spriteName) const {
   auto it = m_spritePathMap.find(spriteName);
   if (it != m_spritePathMap.end()) return it->second;
-  // Built sprites carry their set in their name ("chat/smile_1"); a bare name is the theme's, as in templates.
-  size_t slash = spriteName.find('/');
+  // Built sprites carry their set in their name ("chat/smile_1", "home/icons/icon_rank"); a bare name is the
+  // theme's, as in templates.
+  size_t slash = spriteName.rfind('/');
   std::string group = slash == std::string::npos ? "ui" : spriteName.substr(0, slash);
   std::string name = slash == std::string::npos ? "ui/" + spriteName : spriteName;
   return engine::ContentLibrary::Default().FindSprite(name) ? group : std::string();

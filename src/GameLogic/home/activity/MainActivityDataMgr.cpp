@@ -1,0 +1,44 @@
+#include "GameLogic/home/activity/MainActivityDataMgr.h"
+
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/events/IMainActivityUI.h"
+#include "GameLogic/events/IMysticalGrottoUI.h"
+#include "GameLogic/events/ITeamLogic.h"
+#include "GameLogic/events/IWuGuanUI.h"
+#include "GameLogic/home/activity/MainActivityConfigMgr.h"
+
+namespace LumoGame {
+
+void MainActivityDataMgr::Init() {
+  IsPopPlayTips.clear();
+  GameEvent::AddListener(ITeamLogic_Event::OnFirstPassDataChange.Id(), this,
+                         &MainActivityDataMgr::RefreshMainActivityRed);
+  GameEvent::AddListener(ILevelUI_Event::OnRefrehEndlessRed.Id(), this, &MainActivityDataMgr::RefreshMainActivityRed);
+  GameEvent::AddListener(IWuGuanUI_Event::UpdateWuGuanRedPoint.Id(), this,
+                         &MainActivityDataMgr::RefreshMainActivityRed);
+  GameEvent::AddListener(IMysticalGrottoUI_Event::OnMysticalGrottoRed.Id(), this,
+                         &MainActivityDataMgr::RefreshMainActivityRed);
+}
+
+bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
+  switch (challengeId) {
+    case 102:  // TODO(pve): EndlessDataMgr::EndLessIsRed()
+    case 104:  // TODO(martial-hall): WuGuanDataMgr::WuGuanIsHaveRed()
+    case 113:  // TODO(pve): ExperiencHellDataMgr::IsFirstPassAwardRed()
+    case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
+    default:
+      return false;
+  }
+}
+
+bool MainActivityDataMgr::IsAllActRed() {
+  for (const auto* row : MainActivityConfigMgr::Instance().GetChallengActivityCfgsList()) {
+    if (IsActRed(row->ChallengeID)) return true;
+  }
+  return false;
+}
+
+void MainActivityDataMgr::RefreshMainActivityRed() { GameEvent::Get<IMainActivityUI>()->RefreshMainActivityRed(); }
+
+}  // namespace LumoGame

@@ -1,0 +1,394 @@
+// The level page's feature icons: the foldable top row, the two scrollable columns, the passes that show and
+// hide the icons, the tour and play buttons with their red dots, and the play tips bubble.
+
+#include <algorithm>
+
+#include "Engine/tween/Tween.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFuncOpenLogic.h"
+#include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/events/IMainActivityUI.h"
+#include "GameLogic/home/FuncOpenCfgMgr.h"
+#include "GameLogic/home/activity/MainActivityConfigMgr.h"
+#include "GameLogic/home/activity/MainActivityDataMgr.h"
+#include "GameLogic/home/icons/MainLevelPageBtnBase.h"
+#include "GameLogic/home/icons/MainLvPageCommunityBtns.h"
+#include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
+#include "GameLogic/home/icons/MainLvPageOfficialWelfareBtnGroup.h"
+#include "GameLogic/home/icons/MainLvPageSystemBtns.h"
+#include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/platform/ZCrashReport.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/tour/TourDataMgr.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameProto/res/FuncParamIds.h"
+
+namespace LumoGame {
+
+namespace {
+
+using ResDef::FuncIdDef;
+
+constexpr size_t kColumnRows = 6;
+constexpr float kFoldedWidth = 80;
+constexpr float kMaxRowWidth = 400;
+constexpr float kRowHeight = 100;
+constexpr uint32_t kFuncPlay = 7;
+constexpr uint32_t kFuncTour = 310;
+
+engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
+float FloatParam(FuncIdDef id) { return ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(id)); }
+int32_t IntParam(FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
+bool IsOpen(uint32_t id) { return FuncOpenMgr::Instance().CheckFuncOpenUint(id, false); }
+
+std::string TipKey(const ResDef::ChallengeActivityCfg& row) { return "PopPlayTips" + std::to_string(row.ChallengeID); }
+
+}  // namespace
+
+void MainLevelPage::BindIconMembers() {
+  Bind(m_tfTopRightAchorsH, "TopLayer/m_tfTopRightAchorsH");
+  Bind(m_btnIconScrollView, "TopLayer/m_tfTopRightAchorsH/m_btnIconScrollView");
+  Bind(m_rectIconScrollView, "TopLayer/m_tfTopRightAchorsH/m_rectIconScrollView");
+  Bind(m_tfContent, "TopLayer/m_tfTopRightAchorsH/m_rectIconScrollView/Viewport/m_tfContent");
+  Bind(m_itemIcon, "TopLayer/m_tfTopRightAchorsH/m_rectIconScrollView/Viewport/m_tfContent/m_itemIcon");
+  Bind(m_tfLeftIconScrollView, "TopLayer/m_tfTopLeftAchorsH2/m_tfLeftIconScrollView");
+  Bind(m_scrollTopLeftScrollViewH2, "TopLayer/m_tfTopLeftAchorsH2/m_scrollTopLeftScrollViewH2");
+  Bind(m_tfTopLeftContentH2, "TopLayer/m_tfTopLeftAchorsH2/m_scrollTopLeftScrollViewH2/Viewport/m_tfTopLeftContentH2");
+  Bind(m_tfRightIconScrollView, "TopLayer/m_tfTopRightAchorsH2/m_tfRightIconScrollView");
+  Bind(m_scrollTopRightScrollViewH2, "TopLayer/m_tfTopRightAchorsH2/m_scrollTopRightScrollViewH2");
+  Bind(m_tfTopRightContentH2,
+       "TopLayer/m_tfTopRightAchorsH2/m_scrollTopRightScrollViewH2/Viewport/m_tfTopRightContentH2");
+  Bind(m_itemXiakeRoad, "TopLayer/m_rectTitle/m_itemXiakeRoad");
+  Bind(m_btnTravel, "TopLayer/m_btnTravel");
+  Bind(m_imgTravel, "TopLayer/m_btnTravel/m_imgTravel");
+  Bind(m_textTravel, "TopLayer/m_btnTravel/m_textTravel");
+  Bind(m_itemReceiveRedNode, "TopLayer/m_btnTravel/m_itemReceiveRedNode");
+  Bind(m_btnPlay, "TopLayer/m_btnPlay");
+  Bind(m_imgPlay, "TopLayer/m_btnPlay/m_imgPlay");
+  Bind(m_textPlay, "TopLayer/m_btnPlay/m_textPlay");
+  Bind(m_itemBtnPlayReceiveRedNode, "TopLayer/m_btnPlay/m_itemBtnPlayReceiveRedNode");
+  Bind(m_itemTips, "TopLayer/m_btnPlay/m_itemTips");
+  Bind(m_texttips, "TopLayer/m_btnPlay/m_itemTips/Tips/m_texttips");
+  Bind(m_itemComBtn, "m_itemComBtn");
+  OnClick("TopLayer/m_tfTopRightAchorsH/m_btnIconScrollView", &MainLevelPage::OnClickIconScrollViewBtn);
+  OnClick("TopLayer/m_btnTravel", &MainLevelPage::OnClickTravelBtn);
+  OnClick("TopLayer/m_btnPlay", &MainLevelPage::OnClickPlayBtn);
+}
+
+template <class T>
+T* MainLevelPage::AddIcon(engine::Node& parent, const engine::Node& prefab) {
+  T* icon = CreateWidgetByPrefab<T>(prefab, &parent.GetTransform(), true);
+  if (icon == nullptr) return nullptr;
+  m_btnDict[static_cast<uint32_t>(icon->FType())] = icon;
+  m_btnOrder.push_back(icon);
+  return icon;
+}
+
+void MainLevelPage::CreateIcons() {
+  m_btnIconScrollView->GetTransform().SetLocalScale({1, 1, 1});
+  m_itemIcon->SetActive(false);
+  m_itemComBtn->SetActive(false);
+  if (auto* top = m_tfContent->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>()) {
+    top->SetSpacing(FloatParam(FuncIdDef::MainIconTopSpece));
+  }
+  for (engine::Node* column : {m_tfTopLeftContentH2, m_tfTopRightContentH2}) {
+    if (auto* layout = column->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>()) {
+      layout->SetSpacing(FloatParam(FuncIdDef::MainIconMidSpace));
+    }
+  }
+  for (engine::Node* scroll : {m_scrollTopLeftScrollViewH2, m_scrollTopRightScrollViewH2}) {
+    if (auto* rect = scroll->GetComponent<engine::ui::ScrollRect>()) {
+      rect->OnValueChanged().AddListener({this, [this](engine::Vec2) { OnRefreshMainLevelPageBtn(); }});
+    }
+  }
+  AddIcon<MainLvPageAchieveBtn>(*m_tfContent, *m_itemIcon);
+  AddIcon<MainLvPageRankBtn>(*m_tfContent, *m_itemIcon);
+  AddIcon<MainLvPageMailBtn>(*m_tfContent, *m_itemIcon);
+  AddIcon<MainLvPageFriendBtn>(*m_tfContent, *m_itemIcon);
+  AddIcon<MainLvPageSkillMapBtn>(*m_tfContent, *m_itemIcon);
+  // TODO(welfare): the left column's charge and gift icons, in this order: MainLvPageActivityBtn,
+  // MainLvPageFirstChargeBtn, MainLvPageSecondChargeBtn, MainLvPageSevenDayBtn, MainLvSpecialSaleBuyBtn and the six
+  // target-gift icons; TODO(festival) / TODO(lottery) / TODO(board-events): the activity and event icons among
+  // them (MainLvPageSpringActivityBtn to MainLvPageFullRiceActBtn), each made by AddIcon on m_itemComBtn under
+  // m_tfTopLeftContentH2.
+  CreateRightColumn();
+  if (auto* road = CreateWidget<MainLvXiaKeRoadBtn>(m_itemXiakeRoad, true)) {
+    m_btnDict[static_cast<uint32_t>(road->FType())] = road;
+    m_btnOrder.push_back(road);
+  }
+  engine::Node& guideNode = Require("TopLayer/m_itemGuideTask");
+  m_mainLvPageGuideTaskBtn = CreateWidget<MainLvPageGuideTaskBtn>(&guideNode, false);
+  // A one-shot query whose handle is not kept: it outlives nothing but the page.
+  AddTimerCb(5, {this, [] {
+                   // TODO(social): MailDataMgr::QueryMailList().
+                 }});
+}
+
+void MainLevelPage::CreateRightColumn() {
+  // TODO(pve): MainLvXiaKeXingBtn; TODO(welfare): MainLvPageSignBtn, MainLvPageSuperMonthCardBtn;
+  // TODO(lottery): MainLvPageXianJunBaoKuBtn: the right column's first four icons.
+  m_welfareGroup = CreateWidgetByType<MainLvPageOfficialWelfareBtnGroup>(&m_tfTopRightContentH2->GetTransform(), true);
+  if (m_welfareGroup == nullptr) return;
+  engine::Node* content = m_welfareGroup->GetGroupParent();
+  if (content == nullptr) {
+    m_welfareGroup->gameObject()->SetActive(false);
+    return;
+  }
+  const engine::Node& prefab = *m_welfareGroup->IconTemplate();
+  auto add = [&](MainLevelPageBtnBase* icon) {
+    if (icon != nullptr) m_welfareGroup->AddBtn(icon);
+  };
+  add(AddIcon<MainLvPageSVIPBtn>(*content, prefab));
+  add(AddIcon<MainLvPageOfficialWelfareBtn>(*content, prefab));
+  add(AddIcon<MainLvPageFBActBtn>(*content, prefab));
+  add(AddIcon<MainLvPageQuestionBtn>(*content, prefab));
+  add(AddIcon<MainLvPageStoreCommentBtn>(*content, prefab));
+}
+
+void MainLevelPage::RegisterIconEvents() {
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &MainLevelPage::CheckAllFuncOpen);
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLevelPage::CheckAllFuncOpen);
+  AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange, &MainLevelPage::OnFuncOpenDataChange);
+  AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange, &MainLevelPage::CheckAllFuncOpenOnChange);
+  AddUIEvent(ILevelUI_Event::OnRefreshMainLevelPageBtn, &MainLevelPage::OnRefreshMainLevelPageBtn);
+  AddUIEvent(ILevelUI_Event::OnRefreshTourInfo, &MainLevelPage::OnRefreshTourInfo);
+  AddUIEvent(IMainActivityUI_Event::RefreshMainActivityRed, &MainLevelPage::RefreshPlayReceiveRed);
+  // TODO(welfare): the sign-in, first and second charge and target-gift events call CheckFuncOpenByType with
+  // 306, 307, 326, 322, 323 and 335; TODO(board-events): the mystical-treasure and celebration events call
+  // CheckAllFuncOpen.
+}
+
+// ---- Passes ----
+
+void MainLevelPage::CheckAllFuncOpen() {
+  for (MainLevelPageBtnBase* icon : m_btnOrder) icon->CheckFuncOpen();
+  CheckGuideTaskOpen();
+  RefreshBySelect(m_selectLevelID);
+  CheckIconScrollView();
+  GameEvent::Get<ILevelUI>()->OnRefreshMainLevelPageBtn();
+}
+
+void MainLevelPage::CheckAllBtnRedNote() {
+  for (MainLevelPageBtnBase* icon : m_btnOrder) icon->RefreshRedPoint();
+  if (m_mainLvPageGuideTaskBtn != nullptr) m_mainLvPageGuideTaskBtn->RefreshRedPoint();
+}
+
+void MainLevelPage::CheckGuideTaskOpen() {
+  if (m_mainLvPageGuideTaskBtn == nullptr) return;
+  m_mainLvPageGuideTaskBtn->CheckFunOpen();
+  m_mainLvPageGuideTaskBtn->RefreshTaskInfo();
+}
+
+void MainLevelPage::OnFuncOpenDataChange(const FuncOpenTypeList& changeList) {
+  for (uint32_t id : changeList.Data) {
+    if (auto found = m_btnDict.find(id); found != m_btnDict.end()) found->second->CheckFuncOpen();
+  }
+  CheckIconScrollView();
+  GameEvent::Get<ILevelUI>()->OnRefreshMainLevelPageBtn();
+}
+
+void MainLevelPage::CheckFuncOpenByType(uint32_t id) {
+  if (auto found = m_btnDict.find(id); found != m_btnDict.end()) found->second->CheckFuncOpen();
+  GameEvent::Get<ILevelUI>()->OnRefreshMainLevelPageBtn();
+}
+
+// ---- Columns and the top row ----
+
+void MainLevelPage::OnRefreshMainLevelPageBtn() {
+  MeasureColumn(*m_scrollTopLeftScrollViewH2, *m_tfTopLeftContentH2, *m_tfLeftIconScrollView);
+  MeasureColumn(*m_scrollTopRightScrollViewH2, *m_tfTopRightContentH2, *m_tfRightIconScrollView);
+}
+
+void MainLevelPage::MeasureColumn(engine::Node& scroll, engine::Node& content, engine::Node& hint) {
+  const auto& transform = content.GetTransform();
+  size_t active = 0;
+  for (size_t i = 0; i < transform.ChildCount(); ++i) {
+    if (transform.GetChild(i)->GetNode().ActiveInHierarchy()) ++active;
+  }
+  auto* rect = scroll.GetComponent<engine::ui::ScrollRect>();
+  if (active > kColumnRows) {
+    if (rect != nullptr) rect->SetVertical(true);
+    hint.SetActive(rect == nullptr || rect->VerticalNormalizedPosition() >= 0);
+    return;
+  }
+  if (rect != nullptr) rect->SetVertical(false);
+  hint.SetActive(false);
+  RectOf(content).SetAnchoredPosition({0, 0});
+}
+
+void MainLevelPage::CheckIconScrollView() {
+  auto& contentRect = RectOf(*m_tfContent);
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(contentRect);
+  float width = std::min(kMaxRowWidth, contentRect.Size().x);
+  m_btnIconScrollView->SetActive(width != kFoldedWidth);
+  auto& button = m_btnIconScrollView->GetTransform();
+  engine::Vec3 scale = button.LocalScale();
+  auto& viewport = RectOf(*m_rectIconScrollView);
+  if (m_scrollViewFold == (scale.x < 0)) {
+    scale.x = -scale.x;
+    button.SetLocalScale(scale);
+    if (m_scrollViewFold) {
+      contentRect.SetAnchoredPosition({0, contentRect.AnchoredPosition().y});
+      width = kFoldedWidth;
+    }
+    const float from = viewport.SizeDelta().x;
+    engine::Tween::Cancel(m_foldTween);
+    m_foldTween = engine::Tween::Value(
+                      this, from, width, 0.15f,
+                      {this, [this](float value) { RectOf(*m_rectIconScrollView).SetSizeDelta({value, kRowHeight}); }})
+                      .Id();
+  } else if (!m_scrollViewFold) {
+    // A fold tween still running would otherwise put back the width it started for.
+    engine::Tween::Cancel(m_foldTween);
+    viewport.SetSizeDelta({width, kRowHeight});
+    if (width == 0) {
+      const auto& row = m_tfContent->GetTransform();
+      size_t active = 0;
+      for (size_t i = 0; i < row.ChildCount(); ++i) active += row.GetChild(i)->GetNode().ActiveInHierarchy() ? 1 : 0;
+      ZCrashReport::ReportException("mainlevelpage CheckIconScrollView",
+                                    "widthTarget = 0 , m_tfContentChildCount " + std::to_string(row.ChildCount()) +
+                                        " activeInHierarchy:" + std::to_string(active),
+                                    "MainLevelPage::CheckIconScrollView");
+    }
+  }
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(*m_tfTopRightAchorsH));
+}
+
+void MainLevelPage::OnClickIconScrollViewBtn() {
+  m_scrollViewFold = !m_scrollViewFold;
+  CheckIconScrollView();
+}
+
+// ---- Tour and play ----
+
+void MainLevelPage::RefreshBtnInfo() {
+  auto& funcs = FuncOpenCfgMgr::Instance();
+  if (const auto* tour = funcs.GetFuncOpenCfg(kFuncTour)) {
+    m_textTravel->SetText(tour->FuncName);
+    UISpriteHelper::Instance().SetSprite(*m_imgTravel, tour->FuncIcon);
+    m_imgTravel->GetNode().SetActive(true);
+  }
+  if (const auto* play = funcs.GetFuncOpenCfg(kFuncPlay)) {
+    m_textPlay->SetText(play->FuncName);
+    UISpriteHelper::Instance().SetSprite(*m_imgPlay, play->FuncIcon);
+    m_imgPlay->GetNode().SetActive(true);
+  }
+}
+
+void MainLevelPage::RefreshTravelAndPlay() {
+  m_btnPlay->SetActive(IsOpen(kFuncPlay));
+  RefreshPlayReceiveRed();
+  RefreshPlayTips();
+  m_btnTravel->SetActive(IsOpen(kFuncTour));
+  const auto& tour = TourDataMgr::Instance();
+  if (const auto* awards = tour.AwardItemData()) {
+    RefreshReceiveRed(tour.TourStarTimestamp(), *awards);
+  } else if (TourDataMgr::Instance().IsShowFastTourRedDot()) {
+    m_itemReceiveRedNode->SetActive(true);
+  }
+}
+
+void MainLevelPage::OnClickTravelBtn() { GameEvent::Get<ILevelUI>()->OnShowTourUI(); }
+
+void MainLevelPage::OnClickPlayBtn() { GameEvent::Get<ILevelUI>()->OnShowPlayUI(); }
+
+void MainLevelPage::RefreshReceiveRed(uint32_t startTime, const net::CSBootyAwardList& awards) {
+  if (TourDataMgr::Instance().IsShowFastTourRedDot()) {
+    m_itemReceiveRedNode->SetActive(true);
+    return;
+  }
+  const int32_t elapsed = std::max(0, TimeUtil::GetServerSeconds() - static_cast<int32_t>(startTime));
+  m_itemReceiveRedNode->SetActive(awards.AwardItemCnt() != 0 && elapsed > IntParam(FuncIdDef::TourRedPointCanShowTime));
+}
+
+void MainLevelPage::RefreshPlayReceiveRed() {
+  m_itemBtnPlayReceiveRedNode->SetActive(MainActivityDataMgr::IsAllActRed());
+}
+
+// ---- Play tips ----
+
+bool MainLevelPage::CheckIsPlayTipsNewDay() {
+  const auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  return TimeUtil::GetSpanDay(save.LastPopUpPlayTipsTime, TimeUtil::GetServerSeconds(), 0) > 0;
+}
+
+void MainLevelPage::SavePlayTipsData() {
+  auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  save.LastPopUpPlayTipsTime = TimeUtil::GetServerSeconds();
+  save.PopPlayTipsNumDic.clear();
+  save.Save();
+}
+
+bool MainLevelPage::PlayTipQualifies(const ResDef::ChallengeActivityCfg& row) {
+  const int32_t now = TimeUtil::GetServerSeconds();
+  auto& activities = ActivityDataMgr::Instance();
+  switch (row.ChallengeID) {
+    case 114: {
+      const auto* entry = activities.GetActivityEntry(98);
+      return activities.IsActivtyOpen(98) && entry != nullptr && now < static_cast<int32_t>(entry->EndTime);
+    }
+    case 103:
+      // TODO(pve): activity 12 open, BattleSys::CurWorldBossStatus not 0 and WorldBossDataMgr::m_worldBossActTime
+      // ending after now.
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool MainLevelPage::CehckPlyaTipsShowNum(const ResDef::ChallengeActivityCfg& row) {
+  const std::string key = TipKey(row);
+  auto& offered = MainActivityDataMgr::Instance().IsPopPlayTips;
+  if (std::find(offered.begin(), offered.end(), key) != offered.end()) return false;
+  offered.push_back(key);
+  auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  auto found = save.PopPlayTipsNumDic.find(key);
+  if (found != save.PopPlayTipsNumDic.end() && found->second >= static_cast<int32_t>(row.PopUpNum)) return false;
+  ++save.PopPlayTipsNumDic[key];
+  save.Save();
+  return true;
+}
+
+void MainLevelPage::RefreshPlayTips() {
+  if (CheckIsPlayTipsNewDay()) SavePlayTipsData();
+  if (!GameTimer::IsNull(m_popPlayTips)) return;  // a bubble cycle runs
+  for (const auto* row : MainActivityConfigMgr::Instance().GetChallengActivityCfgsList()) {
+    if (!IsOpen(row->ChallengeID) || row->ShpwTips != 1 || !PlayTipQualifies(*row)) continue;
+    const bool queued = std::find(m_popPlayTipsList.begin(), m_popPlayTipsList.end(), row) != m_popPlayTipsList.end();
+    if (!queued && CehckPlyaTipsShowNum(*row)) m_popPlayTipsList.push_back(row);
+  }
+  ShowPopPlayTips();
+}
+
+void MainLevelPage::ShowPopPlayTips() {
+  if (m_popPlayTipsList.empty()) {
+    m_itemTips->SetActive(false);
+    KillTimer(m_popPlayTips);
+    m_popPlayTips = nullptr;
+    return;
+  }
+  int32_t wait = 0;
+  if (m_itemTips->ActiveSelf()) {
+    m_itemTips->SetActive(false);
+    wait = IntParam(FuncIdDef::PopUpTipsInterval);
+  } else {
+    m_texttips->SetText(m_popPlayTipsList.front()->TextID);
+    m_popPlayTipsList.pop_front();
+    m_itemTips->SetActive(true);
+    wait = IntParam(FuncIdDef::PopUpTime);
+  }
+  m_popPlayTips = AddTimer(static_cast<float>(wait), &MainLevelPage::ShowPopPlayTips);
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,139 @@
+#include "GameLogic/home/icons/MainLvPageCommunityBtns.h"
+
+#include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IMainPageLvCommunityUI.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/home/icons/MainLvPageSystemBtns.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr uint32_t kOfficialWelfareEffect = 111;
+
+bool ActivityOpen(int32_t type) { return ActivityDataMgr::Instance().IsActivtyOpen(type); }
+bool ActivityLingers(int32_t type) { return ActivityDataMgr::Instance().IsActivtyOpenAndDelay(type); }
+
+}  // namespace
+
+void MainLvPageCommunityBtn::CheckFuncOpen() {
+  GameEvent::Get<IMainPageLvCommunityUI>()->OnCheckFuncOpen(
+      FType(), lumo::Callback<bool()>(this, &MainLvPageCommunityBtn::OnCheckFuncOpen));
+}
+
+bool MainLvPageCommunityBtn::OnCheckFuncOpen() {
+  const bool show = ShowCondition();
+  ShowWhen(show);
+  return show;
+}
+
+// ---- Super VIP ----
+
+void MainLvPageSVIPBtn::BindMemberProperty() {
+  MainLevelPageBtnBase::BindMemberProperty();
+  // TODO(welfare): IOfficialWelfareUI::UpdateSVIPBtnOpenState runs CheckFuncOpen and RefreshSVIPRed
+  // RefreshRedPoint.
+}
+
+bool MainLvPageSVIPBtn::ShowCondition() {
+  // TODO(welfare): and SVIPSaveData::m_isBlock is not 1 and SVIPDataMgr::m_isOpen.
+  return IsFuncOpen(FType()) && ActivityLingers(94) && false;
+}
+
+void MainLvPageSVIPBtn::Onclick(MainLevelPageBtnBase&) {
+  // TODO(welfare): SVIPSaveData::m_lastClickTime = server seconds, saved; the dot hides;
+  // IOfficialWelfareUI::ShowOfficialWelfareUI(Welfare_SVIP).
+  m_goRedPoint->SetActive(false);
+}
+
+void MainLvPageSVIPBtn::RefreshRedPoint() {
+  // TODO(welfare): SVIPDataMgr::CheckSVIPRedPoint.
+  m_goRedPoint->SetActive(false);
+}
+
+// ---- Official account ----
+
+void MainLvPageOfficialWelfareBtn::RegisterEvent() {
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLvPageOfficialWelfareBtn::CheckFuncOpen);
+  // TODO(welfare): IOfficialWelfareUI::UpdateSVIPBtnOpenState runs CheckFuncOpen; RefreshGongZhongHaoRed and
+  // RefreshSVIPRed run RefreshRedPoint.
+}
+
+bool MainLvPageOfficialWelfareBtn::ShowCondition() {
+  if (!IsFuncOpen(FType()) || !ActivityOpen(100)) return false;
+  return (IsFuncOpen(389) && ActivityOpen(95)) || (IsFuncOpen(316) && ActivityOpen(94));
+}
+
+void MainLvPageOfficialWelfareBtn::InitEffect() {
+  if (UIEffectGo* effect =
+          UIEffectHelper::CreateUIEffectGoById(kOfficialWelfareEffect, &m_tfTopEffect->GetTransform())) {
+    AddUIEffect(effect);
+  }
+}
+
+void MainLvPageOfficialWelfareBtn::Onclick(MainLevelPageBtnBase&) {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundClickFirstCharge);
+  // TODO(welfare): IOfficialWelfareUI::ShowOfficialWelfareUI(Welfare_GZGZH).
+}
+
+void MainLvPageOfficialWelfareBtn::RefreshRedPoint() {
+  // TODO(welfare): OfficialWelfareDataMgr::CheckGongZhongHaoRedPoint or SVIPDataMgr::CheckSVIPRedPoint.
+  m_goRedPoint->SetActive(false);
+}
+
+// ---- Social-network sharing ----
+
+bool MainLvPageFBActBtn::ShowCondition() {
+  // TODO(festival): and FBActDataMgr::m_isFBActOpen and not FBActDataMgr::CheckAllTaskReved; IFBActUI events.
+  return IsFuncOpen(FType()) && ActivityOpen(96) && false;
+}
+
+void MainLvPageFBActBtn::Onclick(MainLevelPageBtnBase&) {
+  // TODO(festival): IFBActUI::ShowFBActUI.
+}
+
+void MainLvPageFBActBtn::RefreshRedPoint() {
+  // TODO(festival): FBActDataMgr::CheckFBActRedPoint.
+  m_goRedPoint->SetActive(false);
+}
+
+// ---- Questionnaire ----
+
+bool MainLvPageQuestionBtn::ShowCondition() {
+  // TODO(welfare): and not WelfareDataMgr::IsDoneQuestionAward and a questionnaire configuration pushed;
+  // IWelfareUI::UpdateQuestuionData runs CheckFuncOpen.
+  return ActivityOpen(29) && IsFuncOpen(FType()) && false;
+}
+
+void MainLvPageQuestionBtn::Onclick(MainLevelPageBtnBase&) {
+  // TODO(welfare): IWelfareUI::ShowQuestionUI with the questionnaire's Title and its Url + role id + ";" + world
+  // id; then WelfareDataMgr::IsShowQuestionRed is cleared and the dot refreshed.
+}
+
+void MainLvPageQuestionBtn::RefreshRedPoint() {
+  // TODO(welfare): WelfareDataMgr::IsShowQuestionRed.
+  m_goRedPoint->SetActive(false);
+}
+
+// ---- Store review ----
+
+bool MainLvPageStoreCommentBtn::ShowCondition() {
+  // TODO(social): StoreCommentDataMgr::CheckFuncOpen; IStoreCommentUI::UpdateStoreCommentData runs CheckFuncOpen.
+  return false;
+}
+
+void MainLvPageStoreCommentBtn::Onclick(MainLevelPageBtnBase&) {
+  // TODO(social): IStoreCommentUI::ShowStoreCommentUI.
+}
+
+void MainLvPageStoreCommentBtn::RefreshRedPoint() {
+  // TODO(social): or StoreCommentDataMgr::HaveAwardToGet.
+  m_goRedPoint->SetActive(
+      IsNewDaySince(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastStoreCommentClickTime));
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,110 @@
+#include "GameLogic/home/icons/MainLvPageSystemBtns.h"
+
+#include "Engine/ui/Text.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/events/IAchieveUI.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+
+namespace LumoGame {
+
+bool IsNewDaySince(int32_t lastClickTime) {
+  return TimeUtil::CalcDiffDay(static_cast<uint32_t>(lastClickTime),
+                               static_cast<uint32_t>(TimeUtil::GetServerSeconds()), 0) != 0;
+}
+
+// ---- Achievements ----
+
+void MainLvPageAchieveBtn::RegisterEvent() {
+  AddUIEvent(IAchieveUI_Event::OnAchieveChanged, &MainLvPageAchieveBtn::RefreshRedPoint);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &MainLvPageAchieveBtn::RefreshRedPoint);
+}
+
+void MainLvPageAchieveBtn::Onclick(MainLevelPageBtnBase&) {
+  if (FuncOpenMgr::Instance().CheckFuncOpenUint(312, true)) GameEvent::Get<IAchieveUI>()->ShowAchieveUI();
+}
+
+void MainLvPageAchieveBtn::RefreshRedPoint() {
+  // TODO(festival): AchieveInfoMgr::IsQuickGetAward() and feature 312 open.
+  m_goRedPoint->SetActive(false);
+}
+
+// ---- Rankings ----
+
+void MainLvPageRankBtn::Onclick(MainLevelPageBtnBase&) { GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true); }
+
+// ---- Mail ----
+
+void MainLvPageMailBtn::RegisterEvent() {
+  // TODO(social): IMailUI::UpdateMail refreshes the dot.
+}
+
+void MainLvPageMailBtn::Onclick(MainLevelPageBtnBase&) {
+  // TODO(social): open MailUI.
+}
+
+void MainLvPageMailBtn::CheckFuncOpen() {
+  // TODO(welfare): hidden while WelfareDataMgr::IsShieldCharge.
+  ShowWhen(IsFuncOpen(FType()));
+}
+
+void MainLvPageMailBtn::RefreshRedPoint() {
+  // TODO(social): MailDataMgr::GetUnReadMailCnt() above 0.
+  m_goRedPoint->SetActive(false);
+}
+
+// ---- Friends ----
+
+void MainLvPageFriendBtn::RegisterEvent() {
+  // TODO(social): IFriendUI::UpdateFriendData and IFriendUI::UpdateRecommonFriend refresh the dot.
+}
+
+void MainLvPageFriendBtn::Onclick(MainLevelPageBtnBase&) {
+  // TODO(social): IFriendUI::ShowFriendUI(FriendUITabType::MyFriend).
+}
+
+void MainLvPageFriendBtn::RefreshRedPoint() {
+  // TODO(social): FriendMgr::CheckAllRedNote(true), which also refreshes the friend entrances.
+  m_goRedPoint->SetActive(false);
+}
+
+// ---- Summon skill map ----
+
+void MainLvPageSkillMapBtn::RegisterEvent() {
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &MainLvPageSkillMapBtn::RefreshRedPoint);
+  // TODO(battle-screens): ISkillMapUI::RefreshCutomShow refreshes the dot.
+}
+
+void MainLvPageSkillMapBtn::Onclick(MainLevelPageBtnBase&) {
+  // TODO(battle-screens): ISkillMapUI::ShowSkillMapUI.
+}
+
+void MainLvPageSkillMapBtn::RefreshRedPoint() {
+  // TODO(battle-screens): feature 383 open and SkillMapDataMgr::GetCustomGroupIsRed(-1).
+  m_goRedPoint->SetActive(false);
+}
+
+// ---- Hero road ----
+
+void MainLvXiaKeRoadBtn::OnCreate() {
+  MainLvPageFuncBtn::OnCreate();
+  m_textName->GetNode().SetActive(false);
+}
+
+void MainLvXiaKeRoadBtn::Onclick(MainLevelPageBtnBase&) {
+  // TODO(pve): IXiaKeRoadUI::OnShowXiaKeRoadUI.
+  auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  save.LastClickXiaKeRoadTime = TimeUtil::GetServerSeconds();
+  save.Save();
+  RefreshRedPoint();
+}
+
+void MainLvXiaKeRoadBtn::RefreshRedPoint() {
+  m_goRedPoint->SetActive(
+      IsNewDaySince(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastClickXiaKeRoadTime));
+}
+
+}  // namespace LumoGame
