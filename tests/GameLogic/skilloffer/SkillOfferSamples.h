@@ -35,7 +35,6 @@ inline void UseBuiltSkillTables() {
   Remake(BootyConfigMgr::Instance());
   Remake(ParamConfigMgr::Instance());
   Remake(LadderPriceCfgMgr::Instance());
-  Remake(LevelCfgMgr::Instance());
   Remake(SkillMapConfigMgr::Instance());
   Remake(SkillMapDataMgr::Instance());
   SkillMapDataMgr::Instance().Init();
