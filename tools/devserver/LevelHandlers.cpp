@@ -74,6 +74,9 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   attr.Damage = BattleCore::FP(kSampleDamage).RawValue();
   attr.MoveSpeed = BattleCore::FP(kSampleMoveSpeed).RawValue();
   data.PlayerData.ActorRunData.Hp = kSampleHp;
+  // The two equipped moves of the battle HUD's skill buttons, left and right.
+  base.ZhaoShiSkillList = {{.ZhaoShiID = 1, .Level = 1, .Pos = 1, .SkillID = 4511},
+                           {.ZhaoShiID = 2, .Level = 1, .Pos = 2, .SkillID = 4512}};
   data.ActorLevel = 1;
   return data;
 }

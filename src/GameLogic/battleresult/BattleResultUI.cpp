@@ -126,8 +126,7 @@ void BattleResultUI::OnCreate() {
   BattleSys::Instance().SetIsPause(true);
   AudioSys::GameMgr().SetBgmPlay(AudioBgType::AudioBgUI, false);
   m_inited = true;
-  const ResDef::ChapterConfig* chapter = BattleSys::Instance().GetCurChapterCfg();
-  const bool xianDao = chapter && chapter->ChapterType == kXianDao;
+  const bool xianDao = BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsXianDaoXunDan();
   m_goTextKill->SetActive(!xianDao);
   m_textKillNum->GetNode().SetActive(!xianDao);
   m_textChallengeWave->GetNode().SetActive(false);

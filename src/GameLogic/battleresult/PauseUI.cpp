@@ -62,7 +62,7 @@ void PauseUI::BindMemberProperty() {
 
 void PauseUI::OnCreate() {
   BattleSys& battle = BattleSys::Instance();
-  m_btnTips->SetActive(battle.IsXianDaoXunDan());
+  m_btnTips->SetActive(battle.IsInBattle() && battle.IsXianDaoXunDan());
   m_lastUpdateTime = GameTime::unscaledTime;
   battle.SetIsPause(true);
   AudioSys::GameMgr().SetAllEffectPause(true);

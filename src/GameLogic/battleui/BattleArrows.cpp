@@ -17,6 +17,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battleui/HudCanvasRoot.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -38,23 +39,6 @@ constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
 constexpr float kEmojiFlipRatio = 0.8f;
 constexpr uint32_t kDefaultHeadId = 1001;
-
-engine::Transform* CanvasTransform() {
-  if (!UISys::HasMgr() || UISys::Mgr().RootCanvas() == nullptr) return nullptr;
-  return &UISys::Mgr().RootCanvas()->GetNode().GetTransform();
-}
-
-engine::Node* MakeRoot(lumo::Ref<engine::Node>& slot, const char* path) {
-  if (slot.Get() == nullptr) {
-    engine::Node* root = ZResources::AllocGameObject(path, CanvasTransform());
-    if (root == nullptr) return nullptr;
-    if (auto* rect = root->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-    root->GetTransform().SetLocalPosition(engine::Vec3(0));
-    root->GetTransform().SetLocalScale(engine::Vec3(1));
-    slot = root;
-  }
-  return slot.Get();
-}
 
 engine::Node* MakeArrow(engine::Node* root, const char* path) {
   engine::Node* go = ZResources::AllocGameObject(path, root != nullptr ? &root->GetTransform() : nullptr);
@@ -226,7 +210,7 @@ void BattleArrowGeometry::InstallFactories() {
 
 // ---- Player arrows ----
 
-engine::Node* BattlePlayerArrow::PlayerArrowRoot() { return MakeRoot(m_PlayerArrowRoot, kRootPath); }
+engine::Node* BattlePlayerArrow::PlayerArrowRoot() { return HudCanvasRoot(m_PlayerArrowRoot, kRootPath); }
 
 void BattlePlayerArrow::InitFromPool() {
   if (m_go.Get() == nullptr) {
@@ -335,7 +319,7 @@ void BattlePlayerArrow::RemovePlayerArrow(std::unique_ptr<BattlePlayerArrow> arr
 
 // ---- Item arrows ----
 
-engine::Node* BattleItemArrow::ItemArrowRoot() { return MakeRoot(m_ItemArrowRoot, kRootPath); }
+engine::Node* BattleItemArrow::ItemArrowRoot() { return HudCanvasRoot(m_ItemArrowRoot, kRootPath); }
 
 void BattleItemArrow::InitFromPool() {
   if (m_go.Get() == nullptr) {

@@ -65,15 +65,15 @@ void BattleMainUI::StartTimeDisplays() {
   GameTimerMgr& timers = GameTimerMgr::Instance();
   if (Battle().IsNormal()) {
     RefreshLeftTime();
-    UICommonCfg::SetSprite(*m_imgMonster, "icon_guaiwu");
-    UICommonCfg::SetSprite(*m_imgCurrency, "icon_jz");
+    UICommonCfg::SetSprite(*m_imgMonster, "battleui/icon_guaiwu");
+    UICommonCfg::SetSprite(*m_imgCurrency, "battleui/icon_jz");
     timers.CreateLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1, {this, &BattleMainUI::RefreshLeftTime});
     m_goProgress->SetActive(true);
     m_goEndlessProgress->SetActive(false);
   } else if (Battle().IsEndless()) {
     // TODO(pve): m_currentWave is the entered wave of EndlessDataMgr (m_enterWave).
     m_textTime->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, m_currentWave));
-    UICommonCfg::SetSprite(*m_imgMonster, "wjtz_icon_jishashu");
+    UICommonCfg::SetSprite(*m_imgMonster, "battleui/wjtz_icon_jishashu");
     m_goProgress->SetActive(false);
     m_goEndlessProgress->SetActive(true);
   } else if (Battle().IsXianDaoXunDan()) {

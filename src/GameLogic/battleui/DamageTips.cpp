@@ -20,6 +20,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battleui/HudCanvasRoot.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
@@ -54,11 +55,6 @@ float RandomFloat(float min, float max) {
   return std::uniform_real_distribution<float>(min, max)(engine);
 }
 
-engine::Transform* CanvasTransform() {
-  if (!UISys::HasMgr() || UISys::Mgr().RootCanvas() == nullptr) return nullptr;
-  return &UISys::Mgr().RootCanvas()->GetNode().GetTransform();
-}
-
 engine::Vec3 ToUISpace(const engine::Vec3& world) {
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
   return camera != nullptr ? UISys::ConvertToUISpace(world, *camera) : world;
@@ -85,20 +81,12 @@ int32_t DamageTips::MaxTipsNum() {
   return m_maxTipsNum;
 }
 
-engine::Node* DamageTips::DamageTipRoot() {
-  if (m_damageTipRoot.Get() == nullptr) {
-    engine::Node* root = ZResources::AllocGameObject(kRootPath, CanvasTransform());
-    if (root == nullptr) return nullptr;
-    if (auto* rect = root->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
-    root->GetTransform().SetLocalPosition(engine::Vec3(0));
-    root->GetTransform().SetLocalScale(engine::Vec3(1));
-    m_damageTipRoot = root;
-  }
-  return m_damageTipRoot.Get();
-}
+engine::Node* DamageTips::DamageTipRoot() { return HudCanvasRoot(m_damageTipRoot, kRootPath); }
 
 void DamageTips::CreateDamageTips(GameActor* actor, const BattleCore::DamageInfo& damage, uint32_t casterActorId) {
   if (actor == nullptr || actor->IsCtrlActor()) return;
+  // The numbers live on the UI canvas; a battle run without one (a headless or tool run) shows none.
+  if (!UISys::HasMgr() || UISys::Mgr().RootCanvas() == nullptr) return;
   const auto& option = damage.m_runtimeOption;
   if (damage.damage == 0 && !damage.isMiss && option.m_hitShield < 1 && option.m_noDeathBlock < 1 &&
       damage.addMP <= FP::Zero) {
@@ -131,8 +119,10 @@ void DamageTips::InitFromPool() {
 
 void DamageTips::Destroy() {
   GameTimerMgr::Instance().DestroyTimer(m_timer);
-  if (m_text != nullptr) engine::Tween::Cancel(*m_text);
-  if (engine::Node* go = m_go.Get()) go->SetActive(false);
+  if (engine::Node* go = m_go.Get()) {
+    if (m_text != nullptr) engine::Tween::Cancel(*m_text);
+    go->SetActive(false);
+  }
   m_owner = nullptr;
   m_ownerKey = nullptr;
 }
@@ -240,7 +230,8 @@ void DamageTips::ApplyStyle(uint32_t type, const std::string& text) {
 
 void DamageTips::OnLateUpdate() {
   const float age = GameTime::time - m_startTime;
-  if (age > kLifeSeconds) {
+  // A number whose engine object went with its world is returned at once.
+  if (age > kLifeSeconds || m_go.Get() == nullptr) {
     std::unique_ptr<DamageTips> self = DamgeTipsCtrl::RemoveTips(m_ownerKey, this);
     if (self) GameMemPool<DamageTips>::Instance().Free(std::move(self));
     return;
@@ -250,7 +241,7 @@ void DamageTips::OnLateUpdate() {
 }
 
 void DamageTips::PlayAnimation() {
-  if (m_text == nullptr) return;
+  if (m_text == nullptr || m_go.Get() == nullptr) return;
   const float dt = GameTime::deltaTime;
   const float age = GameTime::time - m_startTime;
   const float t = std::clamp(dt * kMoveSpeed * m_extraSpeedScale, 0.0f, 1.0f);

@@ -96,6 +96,11 @@ class DamgeTipsCtrl {
   // Takes the number back from the actor's list (null when it is not there); the count drops either way.
   static std::unique_ptr<DamageTips> RemoveTips(GameActor* actor, DamageTips* tips);
   static int32_t GetTipsNum() { return m_damageTipCnt; }
+  // The actor's newest live number, or null.
+  static const DamageTips* Last(GameActor* actor) {
+    auto it = m_dicDamageTips.find(actor);
+    return it == m_dicDamageTips.end() || it->second.empty() ? nullptr : it->second.back().get();
+  }
   static void Clear();
 
  private:

@@ -62,14 +62,14 @@ std::optional<engine::Vec2> TouchMove::TryGetMoveDir() {
   return std::nullopt;
 }
 
-// A finger is valid while a touch has its id; the mouse (a negative id) while its button is held. The editor
-// counts every id as valid.
+// A finger is valid while a touch has its id (the desktop's left mouse button is touch 0). The editor counts
+// every id as valid.
 bool TouchMove::IsFingerValid(int32_t fingerId) const {
   if (ZavPlatform::IsEditorPlatform()) return true;
   for (const engine::Touch& touch : engine::Input::Touches()) {
     if (touch.fingerId == fingerId) return true;
   }
-  return fingerId < 0 && engine::Input::GetMouseButton(0);
+  return false;
 }
 
 std::optional<engine::Vec2> TouchMove::FingerLocalPos(int32_t fingerId) const {
@@ -88,7 +88,8 @@ void TouchMove::CaptureInitPos() {
 }
 
 void TouchMove::OnPointerDown(engine::ui::PointerEventData& data) {
-  if (data.pointerId != m_moveTouchFingerId && IsFingerValid(m_moveTouchFingerId)) return;
+  // A second finger cannot take the stick while the first still holds it.
+  if (m_moveTouchPress && data.pointerId != m_moveTouchFingerId && IsFingerValid(m_moveTouchFingerId)) return;
   auto* rect = m_goTouchArea->GetComponent<engine::ui::RectTransform>();
   engine::Vec2 local(0);
   if (rect == nullptr || !rect->ScreenPointToLocal(data.position, local)) return;

@@ -31,9 +31,12 @@ ProgressBarAnime& ProgressBarAnime::Instance() {
 
 ProgressBarAnime::ProgressBarAnime() { EnsureTicker(); }
 
-// The timer service drops every timer at logout, so the ticker is made again when it has gone.
+// The ticker is made again when it has gone, or when the clock it waits on started over (a new world).
 void ProgressBarAnime::EnsureTicker() {
-  if (!GameTimer::IsNull(m_frameTimer)) return;
+  const float now = Now(true);
+  if (!GameTimer::IsNull(m_frameTimer) && now >= m_lastTickTime) return;
+  GameTimerMgr::Instance().DestroyTimer(m_frameTimer);
+  m_lastTickTime = now;
   GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_frameTimer, "ProgressBarAnime", kTickSeconds,
                                                   {this, &ProgressBarAnime::TimerCheck});
 }
@@ -90,6 +93,7 @@ bool ProgressBarAnime::ExcutePBarAnime(ProgressBarAnimeData& data, bool& next) {
 
 // Callbacks may start or stop animations, so each id is looked up again after a call and drops wait for the end.
 void ProgressBarAnime::TimerCheck() {
+  m_lastTickTime = Now(true);
   m_tempList.clear();
   std::vector<uint32_t> ids;
   ids.reserve(m_pBarAnimeDatas.size());

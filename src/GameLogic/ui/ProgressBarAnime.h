@@ -75,6 +75,7 @@ class ProgressBarAnime : public lumo::Tracked {
   uint32_t m_countAnime = 1;
   std::vector<uint32_t> m_tempList;
   GameTimerPtr m_frameTimer;
+  float m_lastTickTime = 0;
 };
 
 }  // namespace LumoGame

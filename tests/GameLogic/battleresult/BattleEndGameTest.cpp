@@ -88,11 +88,17 @@ void LeaveThroughTheResult(Game& game, const std::string& screenshot) {
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
 }
 
-void KillHero() {
+// The hero falls as a hit would fell it, once it has appeared and stands.
+void KillHero(Game& game) {
+  auto standing = [] {
+    BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
+    return hero && hero->CurrState() != BattleCore::ActorStateID::Appear && !hero->IsDied();
+  };
+  game.WaitFor(standing, "the hero to stand");
   BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
-  ASSERT_NE(hero, nullptr);
   hero->Data().SetHP(0);
   BattleCore::ActorEntityEventHelper::SendStateEvent(*hero, BattleCore::ActorStateEvent::Actor_Die);
+  ASSERT_TRUE(hero->IsDied());
 }
 
 int32_t FinishedCount(uint32_t levelId) {
@@ -109,7 +115,7 @@ TEST_F(GameTest, AWonLevelShowsItsResultAndTheCloseButtonLeadsHome) {
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window");
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 1) << "the result holds the battle";
   EXPECT_FALSE(game.Shown("BattleResultUI/m_btnClose")) << "the close button waits two seconds";
-  game.WaitFor([&] { return game.Text("BattleResultUI/m_textKillNum") == "6"; }, "the kills");
+  game.WaitFor([&] { return game.Text("BattleResultUI/m_tongGuanAni/m_textKillNum") == "6"; }, "the kills");
   EXPECT_EQ(UISys::Mgr().GetWindow<BattleResultUI>()->RewardItems().size(), 2u);
   LeaveThroughTheResult(game, "game-battle-result-win");
 }
@@ -146,12 +152,12 @@ TEST_F(GameTest, DyingRelivingDyingAgainAndWaitingOutTheCountdownLosesTheLevel) 
   EnterLevel(game);
   const uint32_t diamonds = CurPlayerData()->Diamond();
   const int32_t finished = FinishedCount(kLevel);
-  KillHero();
+  KillHero(game);
   game.WaitFor([] { return Open<ReliveUI>(); }, "the relive window");
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 1);
-  EXPECT_EQ(game.Text("ReliveUI/m_textReliveCost"), "20");
+  EXPECT_EQ(game.Text("ReliveUI/m_goCost/m_textReliveCost"), "20");
   game.Screenshot("game-battle-relive");
-  game.Tap("ReliveUI/m_btnCost");
+  game.Tap("ReliveUI/m_goCost/m_btnCost");
   game.WaitFor([] { return !Open<ReliveUI>(); }, "the relive window to close");
   game.WaitFor([] { return !BattleSys::Instance().GetMainPlayerEntity()->IsDied(); }, "the hero to stand again");
   game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds - 20; }, "the relive's price");
@@ -159,9 +165,9 @@ TEST_F(GameTest, DyingRelivingDyingAgainAndWaitingOutTheCountdownLosesTheLevel) 
 
   net::CSFinLevelReq report;
   AnswerFinish(game, false, &report);
-  KillHero();
+  KillHero(game);
   game.WaitFor([] { return Open<ReliveUI>(); }, "the relive window again");
-  EXPECT_EQ(game.Text("ReliveUI/m_textReliveCost"), "40") << "the second relive costs more";
+  EXPECT_EQ(game.Text("ReliveUI/m_goCost/m_textReliveCost"), "40") << "the second relive costs more";
   game.WaitFor([] { return !Open<ReliveUI>(); }, "the countdown to run out");
   LeaveThroughTheResult(game, "game-battle-result-lost");
   EXPECT_EQ(report.IsWin, 0);

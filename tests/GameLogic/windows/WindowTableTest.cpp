@@ -14,8 +14,11 @@
 #include "../chapter/ChapterTables.h"
 #include "../player/PlayerTables.h"
 #include "../skilloffer/SkillOfferSamples.h"
+#include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battlestats/InjuryStatisticsUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -331,6 +334,20 @@ void FillHeads(ItemShelfUI& shelf) {
   titleItem->SetRedPoint(false);
 }
 
+// Three learnt skills (the defence skill counts in the total but has no row), two move skills and a pet.
+InjuryStatistics SampleInjuryStatistics() {
+  std::vector<BattleCore::SkillDamageCache> caches;
+  for (auto [id, damage] : {std::pair{901, 5400}, std::pair{902, 1800}, std::pair{903, 2800}}) {
+    caches.emplace_back(id).SetRealTotalDamage(damage);
+    caches.back().RealTotalDamageCnt = 0;
+  }
+  InjuryStatistics stats;
+  InjuryStatistics::SumSkills(stats, {901, 902, 903}, caches, [](uint32_t) { return 1; });
+  stats.jueJi = {{9101, 12600}, {9102, 4300}};
+  stats.chongWu = {{91, 3100}};
+  return stats;
+}
+
 // The beginner task "First steps", two of three stages cleared, with its two rewards.
 void SampleGuideTask() {
   net::CSBootyAwardList awards{
@@ -566,6 +583,11 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
        }},
       {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
+      {"battle-injury-statistics", "InjuryStatisticsUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<InjuryStatisticsUI>(
+             [](InjuryStatisticsUI* window) { window->ShowStatistics(SampleInjuryStatistics()); });
+       }},
       {"guide-task", "GuideTaskUI",
        [](UIManager& mgr) {
          SampleGuideTask();
@@ -578,6 +600,14 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<MainTourUI>({});
        }},
       {"challenge-page", "MainActivityPage", [](UIManager& mgr) { mgr.ShowWindowAsync<MainActivityPage>({}); }},
+      // The battle HUD outside a battle, with a three-layer boss bar up.
+      {"battle-main-hud", "BattleMainUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
+           hud->ShowBossOrHeroLvNode(true, true);
+           hud->UpdateHpBarShow(3, 3);
+         });
+       }},
   };
   return rows;
 }

@@ -16,6 +16,8 @@
 #include "GameLogic/battle/skill/SkillImpactCmptVisual.h"
 #include "GameLogic/battle/skill/SkillRepeatVisualMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/bianshen/BianShenVisualCmpt.h"
+#include "GameLogic/chat/EmjioDisplay.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/events/IBattleLogic.h"
@@ -75,12 +77,13 @@ bool GamePlayer::OnCreate(BattleCore::ActorEntity& entity) {
 void GamePlayer::OnEnterMap() {
   AddCmpt<ActorSMVisual>();
   AddCmpt<BuffVisualCmpt>();
-  // TODO(battle): BianShenVisualCmpt.
+  AddCmpt<BianShenVisualCmpt>();
   AddCmpt<BuffStateVisualCmpt>();
   AddCmpt<SkillCasterVisualCmpt>();
   SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
   AddCmpt<HpBar>()->m_alwaysVisible = true;
-  // TODO(battle-emotes): EmjioDisplay and TitleDisplay.
+  AddCmpt<EmjioDisplay>();
+  // TODO(battle-emotes): TitleDisplay.
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
              ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,
@@ -89,6 +92,10 @@ void GamePlayer::OnEnterMap() {
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   if (!GameRuntime::IsSkillEditor() && ActorHelper::IsSelfRoleId(m_roleId) && BattleSys::HasInstance())
     BattleSys::Instance().CameraManager().SetControllActor(this);
+}
+
+void GamePlayer::HandEmjio(int32_t emojiId) {
+  if (auto* emoji = GetCmpt<EmjioDisplay>()) emoji->HandEmjio(emojiId);
 }
 
 void GamePlayer::OnLeaveMap() {

@@ -22,6 +22,7 @@
 #include "GameLogic/battle/relay/ZBattleSocket.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battle/visual/CollectItemVisual.h"
+#include "GameLogic/battleui/DamageTips.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -567,6 +568,7 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   m_battleGMList.clear();
   BattleUI([](IBattleUI& ui) { ui.CloseBattleResultUI(); });
   BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(true); });
+  DamgeTipsCtrl::Clear();  // the floating numbers of the battle go back to their pool
   m_isInBattle = m_isSingleMode = m_isVisitMode = false;
   if (IsWebRun()) ZWebGLHelper::ClearPreloadAsset(BattleCorePreCache::kPreloadGroup);
   ZResources::FreeCacheAndPool();
