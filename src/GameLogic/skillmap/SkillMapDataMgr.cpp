@@ -5,6 +5,8 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameProto/res/FuncOpen.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/skillmap/SkillMapConfigMgr.h"
 
@@ -102,6 +104,11 @@ bool SkillMapDataMgr::GetCustomGroupIsRed(int64_t groupSetId) const {
     }
   }
   return false;
+}
+
+bool SkillMapDataMgr::IsCustomRedDotShown() const {
+  const auto customFunc = static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_PET_GROUPCUSTOM);
+  return FuncOpenMgr::Instance().CheckFuncOpenUint(customFunc) && GetCustomGroupIsRed(-1);
 }
 
 const SkillMapCustomGroupInfo* SkillMapDataMgr::UnfoldedSet() const {

@@ -68,6 +68,8 @@ class SkillMapDataMgr : public DataCenterModule<SkillMapDataMgr> {
   CustomChildSkillState GetGroupDataState(uint32_t groupSetId, uint32_t groupId) const;
   // A set id, or -1 for every customisable set.
   bool GetCustomGroupIsRed(int64_t groupSetId) const;
+  // The dot of the catalogue's entrances: only while the customisable sets are open to the player.
+  bool IsCustomRedDotShown() const;
 
   // Distances below the top of the custom page's content, as (0, -h); childIndex -1 for the set row.
   engine::Vec2 CountNowPos(int32_t index, int32_t childIndex) const;

@@ -89,9 +89,7 @@ void SkillMapTapItem::Init(SkillMapTabType tapType) {
 
 void SkillMapTapItem::RefreshRedDot() {
   if (gameObject() == nullptr) return;
-  const bool red = m_tapType == SkillMapTabType::SkillCustom &&
-                   FuncOpenMgr::Instance().CheckFuncOpenUint(kCustomFunc) && Store().GetCustomGroupIsRed(-1);
-  m_goRedDot->SetActive(red);
+  m_goRedDot->SetActive(m_tapType == SkillMapTabType::SkillCustom && Store().IsCustomRedDotShown());
 }
 
 void SkillMapTapItem::OnClick(SkillMapTabType selectedType) {

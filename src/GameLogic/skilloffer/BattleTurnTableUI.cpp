@@ -249,8 +249,10 @@ void BattleTurnTableUI::OnHeadArrived() {
     m_starIndex = 0;
     ++m_recordTurnTimes;
   }
-  if (m_recordTurnTimes >= kLapsBeforeStop) ShowTargetEffect(m_targetIndex);
+  if (m_recordTurnTimes >= kLapsBeforeStop) EndEffectCtrl();
 }
+
+void BattleTurnTableUI::EndEffectCtrl() { ShowTargetEffect(m_targetIndex); }
 
 void BattleTurnTableUI::ShowTargetEffect(int32_t index) {
   if (index != m_starIndex) return;
@@ -278,8 +280,7 @@ void BattleTurnTableUI::BlinkBackwards(int32_t from, int32_t count) {
 
 void BattleTurnTableUI::StartTurnTableAnim3() {
   if (!GameTimer::IsNull(m_threeStartTimer) || m_hasJump) return;
-  PlayYanHua(kYanHua3Effect, m_tfYanHua3EffectNode, m_yanHua3Layer, m_yanHua3EffectGO, SysSoundBattleZhuanPanSyh,
-             m_soundYh3);
+  PlayYanHuaThree();
   GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_threeStartTimer, "StartBattleTurnTableAnim3", 0.05f,
                                                   {this, &BattleTurnTableUI::OnThreeTick});
 }
@@ -329,8 +330,7 @@ void BattleTurnTableUI::DestoryThreeStartTurnTimer() {
 void BattleTurnTableUI::StartTurnTableAnim5() {
   if (!GameTimer::IsNull(m_fiverStartTimer) || m_hasJump) return;
   ResetSlotState();
-  PlayYanHua(kYanHua5Effect, m_tfYanHua5EffectNode, m_yanHua5Layer, m_yanHua5EffectGO, SysSoundBattleZhuanPanWyh,
-             m_soundYh5);
+  PlayYanHuaFive();
   PlaySound(SysSoundBattleZhuanPanHd);
   GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_fiverStartTimer, "StartBattleTurnTableAnim5", 0.1f,
                                                   {this, &BattleTurnTableUI::OnFiveTick});
@@ -440,6 +440,16 @@ void BattleTurnTableUI::DestroyAllEffect() {
     if (UIEffectHelper::IsAlive(*effect)) DestroyUIEffect(*effect);
     *effect = nullptr;
   }
+}
+
+void BattleTurnTableUI::PlayYanHuaThree() {
+  PlayYanHua(kYanHua3Effect, m_tfYanHua3EffectNode, m_yanHua3Layer, m_yanHua3EffectGO, SysSoundBattleZhuanPanSyh,
+             m_soundYh3);
+}
+
+void BattleTurnTableUI::PlayYanHuaFive() {
+  PlayYanHua(kYanHua5Effect, m_tfYanHua5EffectNode, m_yanHua5Layer, m_yanHua5EffectGO, SysSoundBattleZhuanPanWyh,
+             m_soundYh5);
 }
 
 void BattleTurnTableUI::PlayYanHua(uint32_t effectId, engine::Node* anchor, UIEffectSortingLayer* layer,

@@ -98,6 +98,7 @@ class BattleTurnTableUI : public UIWindow {
   void SetEffectVisual(int32_t count);
   void OnTurnUpdate();
   void OnHeadArrived();
+  void EndEffectCtrl();
   void ShowTargetEffect(int32_t index);
   void StartTurnTableAnim3();
   void OnThreeTick();
@@ -116,6 +117,8 @@ class BattleTurnTableUI : public UIWindow {
   void DestoryTimer();
   void StopAllTimers();
   void DestroyAllEffect();
+  void PlayYanHuaThree();
+  void PlayYanHuaFive();
   void PlayYanHua(uint32_t effectId, engine::Node* anchor, UIEffectSortingLayer* layer, UIEffectGo*& effect,
                   int32_t sound, uint32_t& soundId);
   static void IgnoreTimeScale(engine::Node& object);

@@ -358,8 +358,8 @@ void LvUpRandomSkillUIBase::OnClickReRandomSkillBtn() {
                                         true)) {
     return;
   }
-  // TODO(player-checks): ActorHelper.ShowConfirmUICostDiamond(m_costType, m_cost) asks first and sends on confirm.
-  SendReRandom();
+  ActorHelper::ShowConfirmUICostDiamond(static_cast<ResDef::CurrencyType>(m_costType), static_cast<uint32_t>(m_cost),
+                                        {this, &LvUpRandomSkillUIBase::SendReRandom});
 }
 
 void LvUpRandomSkillUIBase::SendReRandom() {
