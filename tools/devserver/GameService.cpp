@@ -138,6 +138,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddReliveHandlers(*this);
   AddSkillMapHandlers(*this);
   AddGuideTourHandlers(*this);
+  AddChapterHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

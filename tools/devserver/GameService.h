@@ -171,5 +171,6 @@ void PushSkillHandbook(GameContext& context, StoredRole& role);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
 void PushGuideTasksAndTour(GameContext& context);
+void AddChapterHandlers(GameService& service);
 
 }  // namespace devserver
