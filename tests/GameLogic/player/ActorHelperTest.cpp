@@ -83,6 +83,7 @@ struct DiamondPrompt : lumo::Tracked {
 
 // Only a diamond price asks; close always runs first, and confirm only once the player agrees.
 TEST(ActorHelperTest, OnlyADiamondPriceAsksBeforeItIsPaid) {
+  if (LumoGame::GameEvent::Get<LumoGame::IConfirmUI>() == nullptr) LumoGame::GameEvent::Init();
   auto& player = LumoGame::CreateCurPlayerData();
   player.UpdateRoleBaseData({.RoleID = 42, .Diamond = 100}, false);
   DiamondPrompt prompt;

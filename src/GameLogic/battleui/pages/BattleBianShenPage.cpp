@@ -42,14 +42,14 @@ uint32_t StarLevelOf(uint32_t /*type*/) {
 // ---- the button
 
 void BattleBianShenItem::ScriptGenerator() {
-  Bind(m_imgMask, "ImgBg/m_imgMask");
-  Bind(m_imgIcon, "ImgBg/m_imgMask/m_imgIcon");
+  Bind(m_imgMask, "m_imgMask");
+  Bind(m_imgIcon, "m_imgIcon");
   Bind(m_goEmpty, "m_goEmpty");
   Bind(m_goCD, "m_goCD");
-  Bind(m_textCD, "m_goCD/m_textCD");
+  Bind(m_textCD, "m_textCD");
   Bind(m_imgNeedNumBg, "m_imgNeedNumBg");
-  Bind(m_imgNeedNum, "m_imgNeedNumBg/m_imgNeedNum");
-  Bind(m_textNeedNum, "m_imgNeedNumBg/m_textNeedNum");
+  Bind(m_imgNeedNum, "m_imgNeedNum");
+  Bind(m_textNeedNum, "m_textNeedNum");
   OnClick("ImgBg", &BattleBianShenItem::OnClickBianShenItem);
 }
 
@@ -103,9 +103,9 @@ void BattleBianShenItem::OnClickBianShenItem() {
 
 void BattleBianShenPage::ScriptGenerator() {
   Bind(m_goTimeNode, "m_goTimeNode");
-  Bind(m_imgTime, "m_goTimeNode/TimeBgImg/m_imgTime");
-  Bind(m_textTime, "m_goTimeNode/TimeBgImg/m_textTime");
-  Bind(m_imgSkill, "m_goTimeNode/imgFrame/m_imgMask/m_imgSkill");
+  Bind(m_imgTime, "m_imgTime");
+  Bind(m_textTime, "m_textTime");
+  Bind(m_imgSkill, "m_imgSkill");
   Bind(m_itemBianShenTemp, "m_itemBianShenTemp");
   OnClick("m_tfLeftBianShen/m_btnLeft", &BattleBianShenPage::OnClickLeftBtn);
   OnClick("m_tfRightBianShen/m_btnRight", &BattleBianShenPage::OnClickRightBtn);

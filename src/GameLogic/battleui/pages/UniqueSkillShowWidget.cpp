@@ -23,11 +23,11 @@ float Param(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetFloatPa
 }  // namespace
 
 void UniqueSkillShowWidget::ScriptGenerator() {
-  Bind(m_imgQualityBg, "content/m_imgQualityBg");
-  Bind(m_imgSkillIcon, "content/m_imgQualityBg/m_imgSkillIcon");
-  Bind(m_imgFrame, "content/m_imgFrame");
-  Bind(m_textHeadText, "content/m_textHeadText");
-  Bind(m_textOther, "content/m_textOther");
+  Bind(m_imgQualityBg, "m_imgQualityBg");
+  Bind(m_imgSkillIcon, "m_imgSkillIcon");
+  Bind(m_imgFrame, "m_imgFrame");
+  Bind(m_textHeadText, "m_textHeadText");
+  Bind(m_textOther, "m_textOther");
 }
 
 void UniqueSkillShowWidget::BindMemberProperty() {
