@@ -90,9 +90,9 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
+    BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
     TouchFormAndChatTables();
     TouchModelTables();
-    BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
     MainActivityConfigMgr::Instance().Find(0);
     PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);

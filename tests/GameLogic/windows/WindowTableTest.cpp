@@ -632,14 +632,6 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<MainTourUI>({});
        }},
       {"challenge-page", "MainActivityPage", [](UIManager& mgr) { mgr.ShowWindowAsync<MainActivityPage>({}); }},
-      // The battle HUD outside a battle, with a three-layer boss bar up.
-      {"battle-main-hud", "BattleMainUI",
-       [](UIManager& mgr) {
-         mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
-           hud->ShowBossOrHeroLvNode(true, true);
-           hud->UpdateHpBarShow(3, 3);
-         });
-       }},
       // Chapter choice, level page panels, pop-ups and settings.
       {"chapter-select", "SelectChapterUI",
        [](UIManager& mgr) {
@@ -704,6 +696,14 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) {
          testing::FillPvpSampleStanding();
          IPvpUI_Event::ShowPvpFightHistoryUI.Send();
+       }},
+      // The battle HUD outside a battle, with a three-layer boss bar up.
+      {"battle-main-hud", "BattleMainUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
+           hud->ShowBossOrHeroLvNode(true, true);
+           hud->UpdateHpBarShow(3, 3);
+         });
        }},
   };
   return rows;

@@ -580,6 +580,9 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   m_curLevelFightBossAtkValue = 0;
   m_currChapter = 0;
   m_currLevelID = 0;
+  // The rows of the left level go too: tables may be read afresh before the next battle.
+  m_curLevelCfg = nullptr;
+  m_curChapterCfg = nullptr;
   m_curWorBossLevelTime = 0;
   ClearRunData(BattleClearType::Leave);
   m_isAutoSelec = false;
