@@ -6,9 +6,9 @@
 #include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
-#include "GameProto/res/FuncOpen.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/skillmap/SkillMapConfigMgr.h"
+#include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
 

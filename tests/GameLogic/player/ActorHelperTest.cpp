@@ -10,10 +10,10 @@
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IConfirmUI.h"
-#include "Support/Ref.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "PlayerTables.h"
+#include "Support/Ref.h"
 
 using LumoGame::ActorHelper;
 using ResDef::CurrencyType;
