@@ -31,7 +31,7 @@ TEST_F(GameTest, TheSkillBookButtonOpensTheCatalogueWithTheServersSets) {
   game.TapText("Custom");
   game.Step(10);
   game.Screenshot("skillmap-custom-from-home");
-  game.Tap("SkillMapUI/m_btnClose");
+  game.Tap("SkillMapUI/m_goContent/m_btnClose");
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<SkillMapUI>(); }, "the catalogue to close");
 }
 
