@@ -59,6 +59,13 @@ json BondsJson(const StoredRole& r) {
   return list;
 }
 
+json SkillGroupSetsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const auto& [id, set] : r.skillGroupSets)
+    list.push_back({{"id", id}, {"cur", set.curGroupId}, {"groups", set.groups}});
+  return list;
+}
+
 json ArtsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& a : r.arts) list.push_back({{"id", a.id}, {"level", a.level}});
@@ -98,6 +105,9 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& a : j.value("arts", json::array())) r.arts.push_back({a.value("id", 0u), a.value("level", 1u)});
   json slots = j.value("artSlots", json::array());
   for (size_t i = 0; i < 2 && i < slots.size(); ++i) r.artSlots[i] = slots[i].get<uint32_t>();
+  for (const auto& s : j.value("skillGroupSets", json::array())) {
+    r.skillGroupSets[s.value("id", 0u)] = {s.value("cur", 0u), s.value("groups", std::vector<uint32_t>{})};
+  }
 }
 
 namespace {
@@ -121,7 +131,8 @@ json RoleJson(const StoredRole& r) {
           {"fashions", FashionsJson(r)},
           {"fashionBonds", BondsJson(r)},
           {"arts", ArtsJson(r)},
-          {"artSlots", {r.artSlots[0], r.artSlots[1]}}};
+          {"artSlots", {r.artSlots[0], r.artSlots[1]}},
+          {"skillGroupSets", SkillGroupSetsJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {
