@@ -577,6 +577,8 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   m_curLevelFightBossAtkValue = 0;
   m_currChapter = 0;
   m_currLevelID = 0;
+  m_curLevelCfg = nullptr;  // the rows belong to the battle left; the tables may be reloaded before the next
+  m_curChapterCfg = nullptr;
   m_curWorBossLevelTime = 0;
   ClearRunData(BattleClearType::Leave);
   m_isAutoSelec = false;
