@@ -167,5 +167,6 @@ void AddPvpHandlers(GameService& service);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
 void PushGuideTasksAndTour(GameContext& context);
+void AddChapterHandlers(GameService& service);
 
 }  // namespace devserver
