@@ -27,6 +27,9 @@
 #include "GameLogic/battleui/BattleMainExpDIsplay.h"
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/TouchMove.h"
+#include "GameLogic/battleui/pages/BattleBianShenPage.h"
+#include "GameLogic/battleui/pages/TeleporterProgressRoot.h"
+#include "GameLogic/battleui/pages/UniqueSkillShowWidget.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -145,8 +148,8 @@ void BattleMainUI::BindMemberProperty() {
   LayoutNotch();
   m_touchMove = CreateWidget<TouchMove>(m_goTouch, true);
   BattleArrowGeometry::InstallFactories();
-  // TODO(battle-screens): unless in rotating levels, UniqueSkillShowWidget from its template under
-  // m_goUniqueSkillShow.
+  if (!Battle().IsXianDaoXunDan())
+    CreateWidgetByType<UniqueSkillShowWidget>(&m_goUniqueSkillShow->GetTransform(), true);
   SetActive(m_goBossWarning, false);
   m_showPingMinVal = Param(ResDef::FuncIdDef::ShowPingMinVal);
   // TODO(console): builds without the platform SDK copy the pause button 100 units lower to open the developer
@@ -158,7 +161,8 @@ void BattleMainUI::BindMemberProperty() {
     // TODO(model): BattleEmojiPage, hidden.
   }
   m_expDisplay = CreateWidget<BattleMainExpDIsplay>(m_goHeroLv, false);
-  // TODO(battle-screens): BattleBianShenPage on m_goBianShenNode and BattleMainPvpWidget on m_goPvpNode, hidden.
+  m_bianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_goBianShenNode->GetTransform(), false);
+  // TODO(pvp): BattleMainPvpWidget on m_goPvpNode, hidden.
   // TODO(pvp): the latency badge PingNodeUI on m_goPing. TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
   // TODO(board-events): BattleGuardBlitzPage under the page node.
   ApplyChapterLayout();
@@ -166,7 +170,7 @@ void BattleMainUI::BindMemberProperty() {
     SetActive(m_goXianDaoWaveTips, true);
     SetLabel(m_textXianDaoWaveTips, G::R(TextDefine::ID_LABEL_XDXD_STAGE_TIPS, 0));
   }
-  // TODO(battle-screens): TeleporterProgressRoot by type, visible.
+  CreateWidgetByType<TeleporterProgressRoot>(transform(), true);
   SetActive(m_goWaveTips, false);
   SetActive(m_goTeamGain, false);
   SetActive(m_goDebug, ZavPlatform::IsPcOrEditorPlatform());
@@ -219,8 +223,9 @@ void BattleMainUI::RegisterEvent() {
   AddUIEvent(IBattleUI_Event::MainPlayerZhaoShiChg, &BattleMainUI::RefreshMpAndSkills);
   AddUIEvent(IBattleUI_Event::OnInsideExpChange, &BattleMainUI::OnInsideExpChange);
   AddUIEvent(IBattleUI_Event::RefreshWorldBossData, &BattleMainUI::RefreshBossHpBar);
-  // TODO(battle-screens): IBianShenUI BianShenStart, BianShenEnd and BianShenLeftCountChange drive the
-  // transformation page and the MP node.
+  AddUIEvent(IBianShenUI_Event::BianShenStart, &BattleMainUI::OnBianShenStart);
+  AddUIEvent(IBianShenUI_Event::BianShenEnd, &BattleMainUI::OnBianShenEnd);
+  AddUIEvent(IBianShenUI_Event::BianShenLeftCountChange, &BattleMainUI::RefreshBianShenPage);
   AddUIEvent(IBattleLogic_Event::OnKillAny, &BattleMainUI::OnKillAny);
   AddUIEvent(IBattleUI_Event::RefreshKillMonsterNum, &BattleMainUI::OnRefreshKillNum);
   AddUIEvent(IBattleUI_Event::RefreshCollectGoldNum, &BattleMainUI::OnRefreshCollectGold);
@@ -300,10 +305,33 @@ void BattleMainUI::OnDestroy() {
 void BattleMainUI::OnStartLevel(int32_t) {
   m_goldDrity = true;
   RefreshMpAndSkills();
-  // TODO(battle-screens): refresh the transformation page.
+  RefreshBianShenPage();
   if (MusicOn()) PlayBattleMusic();
   GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
   StartTimeDisplays();
+}
+
+// The page shows outside PvP and rotating levels once the forms are open.
+void BattleMainUI::RefreshBianShenPage() {
+  if (!m_bianShenPage) return;
+  const bool shown = !Battle().IsPvp() && !Battle().IsXianDaoXunDan() &&
+                     FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_BIANSHEN);
+  m_bianShenPage->Show(shown);
+  if (shown) m_bianShenPage->RefreshUI();
+}
+
+void BattleMainUI::OnBianShenStart(uint32_t type, uint32_t actorId) {
+  BattleCore::ActorEntity* hero = Battle().GetMainPlayerEntity();
+  const bool own = hero && hero->ActorID() == actorId;
+  SetActive(m_goMp, !own);
+  if (own && m_bianShenPage) m_bianShenPage->BianShenStart(type);
+}
+
+void BattleMainUI::OnBianShenEnd(uint32_t type) {
+  SetActive(m_goMp, true);
+  if (!m_bianShenPage) return;
+  m_bianShenPage->BianShenEnd(type);
+  RefreshBianShenPage();
 }
 
 void BattleMainUI::OnFrame() {

@@ -29,6 +29,7 @@ namespace LumoGame {
 
 class AddExpParam;
 class BattleMainExpDIsplay;
+class BattleBianShenPage;
 class BattleSkillItem;
 class GameActor;
 class TouchMove;
@@ -95,6 +96,9 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void OnInsideExpChange(const AddExpParam& param);
   void PlayLevelUp();
   void OnKillAny();
+  void RefreshBianShenPage();
+  void OnBianShenStart(uint32_t type, uint32_t actorId);
+  void OnBianShenEnd(uint32_t type);
   void OnRefreshKillNum(uint64_t num);
   void OnRefreshCollectGold(uint64_t num);
   void OnRefreshKuangShi(int64_t num);
@@ -128,6 +132,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   BattleSkillItem* m_leftSkill = nullptr;
   BattleSkillItem* m_rightSkill = nullptr;
   BattleMainExpDIsplay* m_expDisplay = nullptr;
+  BattleBianShenPage* m_bianShenPage = nullptr;
 
   int32_t m_level = 0;
   bool m_goldDrity = false;

@@ -6,6 +6,13 @@
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/FightChangeUI.h"
+#include "GameLogic/battleresult/NextStageCountDownUI.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleresult/ReliveUI.h"
+#include "GameLogic/battleresult/ReliveUIPvp.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/SkillItemCfg.h"
 #include "GameLogic/commonui/CommonRuleUI.h"
@@ -39,8 +46,9 @@ void Open() {
 }  // namespace
 
 void BattleUIController::RegUIMessage() {
-  AddEventListener(IBattleUI_Event::OnEnterStageLeftTime, this, [](uint32_t, bool) {
-    // TODO(battle-screens): NextStageCountDownUI.Init(seconds left, isEnd).
+  AddEventListener(IBattleUI_Event::OnEnterStageLeftTime, this, [](uint32_t leftTime, bool isEnd) {
+    Open<NextStageCountDownUI>(
+        [leftTime, isEnd](NextStageCountDownUI& ui) { ui.Init(static_cast<int32_t>(leftTime), isEnd); });
   });
   AddEventListener(IBattleUI_Event::CloseAllBattleUI, this, &BattleUIController::CloseAllBattleUI);
   AddEventListener(IBattleUI_Event::ShowXiangYangRuleUI, this,
@@ -71,8 +79,8 @@ void BattleUIController::RegUIMessage() {
   AddEventListener(IBattleUI_Event::CloseSkillTipUI, this, [] {
     // TODO(battle-screens): close SkillTipUI.
   });
-  AddEventListener(IBattleUI_Event::OnShowFigthChange, this, [](float, float) {
-    // TODO(battle-screens): FightChangeUI.ShowFight(old, new).
+  AddEventListener(IBattleUI_Event::OnShowFigthChange, this, [](float oldFight, float newFight) {
+    Open<FightChangeUI>([oldFight, newFight](FightChangeUI& ui) { ui.ShowFight(oldFight, newFight); });
   });
   AddEventListener(IBattleUI_Event::ShowWaitOtherUI, this, [](bool show) {
     if (show) {
@@ -91,8 +99,8 @@ void BattleUIController::RegUIMessage() {
   // TODO(martial-arts): ShowRuleUI(content) opens WuXueRuleUI, then InitContent(content).
   // TODO(dungeon): CloseHellLevelLearnSkillUI and RefreshHellLevelLearnSkill (Init when open).
   AddEventListener(IBattleLogic_Event::OnStartLevel, this, &BattleUIController::OnStartLevel);
-  AddEventListener(IBattleUI_Event::ShowQuitBattleMakeSureUI, this, [](const std::string&) {
-    // TODO(battle-screens): QuitBattleMakeSureUI.InitContent(content).
+  AddEventListener(IBattleUI_Event::ShowQuitBattleMakeSureUI, this, [](const std::string& content) {
+    Open<QuitBattleMakeSureUI>([content](QuitBattleMakeSureUI& ui) { ui.InitContent(content); });
   });
   AddEventListener(IBattleUI_Event::ShowChooseMiJiResultUI, this, [](const std::vector<SkillItemCfg>&) {
     // TODO(battle-screens): RandomChestSkillUI.Init(list) on the open window, or open it and then Init(list).
@@ -114,9 +122,14 @@ void BattleUIController::ShowBattleMainUI() {
 }
 
 void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
-  // TODO(battle-screens): NextStageCountDownUI, PauseUI, ReliveUI, ReliveUIPvp, NewLevelUpRandomSkillUI,
-  // QuickNewLevelUpRandomSkillUI and MysteriousLadyBossUI close here, in that order after
-  // TODO(dungeon): MysticalGrottoSkillUI (between the count-down and the pause window);
+  UIManager& windows = UISys::Mgr();
+  windows.CloseWindow<NextStageCountDownUI>();
+  // TODO(dungeon): MysticalGrottoSkillUI.
+  windows.CloseWindow<PauseUI>();
+  windows.CloseWindow<ReliveUI>();
+  windows.CloseWindow<ReliveUIPvp>();
+  // TODO(battle-screens): NewLevelUpRandomSkillUI, QuickNewLevelUpRandomSkillUI and MysteriousLadyBossUI close
+  // here, in that order.
   // TODO(pve): WorldBossLearnSkillUI (after PauseUI), XDXDBuySkillShopUI, EndlessRankInfoUI, EndlessStartSkillUI.
   if (leaveBattle) {
     UISys::Mgr().CloseWindow<BattleMainUI>();
@@ -160,29 +173,35 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
   if (window == nullptr) return;
   const std::string_view name = window;
   if (name == kBattleResultUI) {
-    // TODO(battle-screens): open BattleResultUI, then InitUI(res).
+    Open<BattleResultUI>([res](BattleResultUI& ui) { ui.InitUI(res); });
   }
   // TODO(battle-screens): BattleResultEndlessUI.InitUI(res). TODO(pve): WorldBossResultUI.InitUI(res).
   // TODO(dungeon): WuGuanBattleResultUI.InitUI(res).
 }
 
 void BattleUIController::CloseBattleResultUI() {
-  // TODO(battle-screens): close BattleResultUI. TODO(pve): WorldBossResultUI. TODO(pvp): PvpBattleResultUI.
+  UISys::Mgr().CloseWindow<BattleResultUI>();
+  // TODO(pve): WorldBossResultUI. TODO(pvp): PvpBattleResultUI.
   // TODO(battle-screens): BattleResultEndlessUI. TODO(dungeon): WuGuanBattleResultUI.
 }
 
 void BattleUIController::ShowPauseUI() {
   // TODO(dungeon): WuGuanPauseUI when BattleSys::IsWuGuanZhengBa(); MysticalGrottoSkillUI then BattleInit when
   // BattleSys::IsMysticalGrotto().
-  // TODO(battle-screens): otherwise open PauseUI.
+  Open<PauseUI>();
 }
 
 void BattleUIController::ShowReliveUI(bool isPvp) {
-  // TODO(battle-screens): isPvp opens ReliveUIPvp without a call; otherwise ReliveUI, then Init().
+  if (isPvp) {
+    Open<ReliveUIPvp>();
+  } else {
+    Open<ReliveUI>([](ReliveUI& ui) { ui.Init(); });
+  }
 }
 
 void BattleUIController::CloseReliveUI() {
-  // TODO(battle-screens): close ReliveUI, then ReliveUIPvp.
+  UISys::Mgr().CloseWindow<ReliveUI>();
+  UISys::Mgr().CloseWindow<ReliveUIPvp>();
 }
 
 void BattleUIController::OnStartLevel(int32_t progress) {

@@ -17,6 +17,8 @@
 #include "GameLogic/battle/skill/SkillImpactCmptVisual.h"
 #include "GameLogic/battle/skill/SkillRepeatVisualMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/bianshen/BianShenVisualCmpt.h"
+#include "GameLogic/chat/EmjioDisplay.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/events/IBattleLogic.h"
@@ -76,12 +78,12 @@ bool GamePlayer::OnCreate(BattleCore::ActorEntity& entity) {
 void GamePlayer::OnEnterMap() {
   AddCmpt<ActorSMVisual>();
   AddCmpt<BuffVisualCmpt>();
-  // TODO(battle): BianShenVisualCmpt.
+  AddCmpt<BianShenVisualCmpt>();
   AddCmpt<BuffStateVisualCmpt>();
   AddCmpt<SkillCasterVisualCmpt>();
   SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
   AddCmpt<HpBar>()->m_alwaysVisible = true;
-  // TODO(battle-emotes): EmjioDisplay.
+  AddCmpt<EmjioDisplay>();
   AddCmpt<TitleDisplay>();
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
@@ -91,6 +93,10 @@ void GamePlayer::OnEnterMap() {
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   if (!GameRuntime::IsSkillEditor() && ActorHelper::IsSelfRoleId(m_roleId) && BattleSys::HasInstance())
     BattleSys::Instance().CameraManager().SetControllActor(this);
+}
+
+void GamePlayer::HandEmjio(int32_t emojiId) {
+  if (auto* emoji = GetCmpt<EmjioDisplay>()) emoji->HandEmjio(emojiId);
 }
 
 void GamePlayer::OnLeaveMap() {

@@ -33,6 +33,8 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
@@ -731,6 +733,13 @@ void BattleSys::AddBattleGM(const std::string& line) {
 // ---- the level manager's host
 
 bool BattleSys::CanRelive() const { return m_listRunData.CanRelive(m_curLevelCfg); }
+
+void BattleSys::TryRelive(uint32_t reliveType) {
+  m_listRunData.AddRelive();
+  BattleCoreSys::Instance().RelivePlayer(reliveType);
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundPlayerRevive);
+  BattleUI([](IBattleUI& ui) { ui.CloseReliveUI(); });
+}
 
 void BattleSys::SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) {
   if (const BattleCore::ActorAttrData* attr = run.GetInitAttr()) m_logicVisual.SyncPlayerAttr(roleId, *attr);
