@@ -37,16 +37,6 @@ class BattleEmojiPageTest : public UITest {
   }
   ~BattleEmojiPageTest() override { ResBinUtil::SetSource(nullptr); }
 
-  // The tip on screen; then it is let go, so that the next one shows at once.
-  std::string LastTip() {
-    driver.Step(2);
-    auto* tip = mgr().GetWindow<TipUI>();
-    if (tip == nullptr) return "";
-    auto texts = tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(true);
-    std::string shown = texts.empty() ? "" : texts.front()->GetText();
-    driver.Step(static_cast<int>((TipUI::kShowSeconds + TipUI::kGapSeconds) * 60) + 10);
-    return shown;
-  }
   BattleEmojiPageItem* ItemOf(int32_t gifId) const {
     for (BattleEmojiPageItem* item : page->Items())
       if (item->Data() != nullptr && item->Data()->GifID == gifId) return item;
@@ -67,6 +57,7 @@ TEST_F(BattleEmojiPageTest, ThePanelSlidesOpenAndShutAndMovingTheStickShutsIt) {
   EXPECT_TRUE(page->IsShow());
   EXPECT_NEAR(X(), BattleEmojiPage::kOpenX, 0.5f);
   EXPECT_TRUE(page->Require("m_tfEmojiPanel").ActiveSelf());
+  EXPECT_NE(driver.Screenshot("battle-emoji-page", {750, 1334}), nullptr);
 
   page->ClosePage();
   driver.Step(20);

@@ -106,6 +106,8 @@ TEST_F(BattleMainPvpWidgetTest, ThePanelRanksEveryPlayerAndFoldsToTheLeader) {
   const UIWindowBase& leader = *widget->RankItems()[0];
   EXPECT_EQ(leader.Require("PlayerNameNode/m_textName_1").GetComponent<engine::ui::Text>()->GetText(), "Lin Feng");
   EXPECT_FALSE(leader.Require("PlayerNameNode/m_textName_4").ActiveSelf());
+  driver.Step(2);
+  EXPECT_NE(driver.Screenshot("battle-pvp-panel", {750, 1334}), nullptr);
   EXPECT_TRUE(widget->Require("m_tfBattleRank/m_imgShangla").ActiveSelf());
   widget->ClosePage();
   EXPECT_EQ(widget->RankItems().size(), 1u);
