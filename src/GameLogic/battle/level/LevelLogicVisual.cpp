@@ -89,7 +89,9 @@ void LevelLogicVisual::SetOwner(BattleCore::Entity& entity) {
   m_owner = dynamic_cast<BattleCore::BattleLevelLogic*>(&entity);
 }
 
+// The level logic frees its visual as it goes: from then on the visual answers as if no battle ran.
 void LevelLogicVisual::Destroy() {
+  m_owner = nullptr;
   // TODO(battle-view): EffectSys.DestroyEffect(id, false) for the two revive effects.
   m_effReviveGoID = 0;
   m_effRevive2GoID = 0;
