@@ -50,8 +50,9 @@ void CastSkills(Game& game) {
   if (hud == nullptr) return;
   for (BattleSkillItem* skill : {hud->LeftSkill(), hud->RightSkill()}) {
     if (Ended() || !Open<BattleMainUI>()) return;
-    if (skill != nullptr && skill->SkillID() != 0 && game.Shown(PathIn(*hud, *skill->gameObject())) &&
-        !Open<ReliveUI>() && !Open<PauseUI>()) {
+    // A player taps a skill once it shows ready, not while it cools down.
+    if (skill != nullptr && skill->SkillID() != 0 && skill->CdLeftTime() <= 0 && !skill->IconGrey() &&
+        game.Shown(PathIn(*hud, *skill->gameObject())) && !Open<ReliveUI>() && !Open<PauseUI>()) {
       game.Tap(PathIn(*hud, *skill->gameObject()));
     }
   }
