@@ -74,7 +74,7 @@ void AnswerRelive(Game& game) {
 
 ErrorLog::ErrorLog() {
   m_subscription = engine::Log::Subscribe({this, [this](engine::LogLevel level, std::string_view message) {
-                                             if (level < engine::LogLevel::Warning) return;
+                                             if (level < engine::LogLevel::Error) return;
                                              // The game's own lines carry their level first.
                                              if (message.starts_with("ERROR|") || message.starts_with("FATAL|") ||
                                                  message.find("[Exception]") != std::string_view::npos ||
