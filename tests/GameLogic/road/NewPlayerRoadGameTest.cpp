@@ -43,8 +43,9 @@ void ExpectTheServersRole(Game& game) {
   }
 }
 
-// Off until the finish report of a played-out stage can be built: after about a minute and a half of play the
-// report's input does not serialise, the stage is left without its result, and the road stops at home on 1011.
+// Off for now: the development server re-runs the finished stage on its connection's thread, and in the sanitized
+// build the re-run of a played-out stage outlasts the heartbeats; the client reconnects and the resent report is
+// refused, so the stage ends without its result.
 TEST_F(GameTest, DISABLED_ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
   ErrorLog errors;
   DesktopInput input(game);

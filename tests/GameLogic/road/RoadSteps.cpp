@@ -41,7 +41,7 @@ void Walk(DesktopInput& input, Game& game, int turn) {
   const glm::vec2 to = origin + kDirs[static_cast<size_t>(turn) % kDirs.size()] * (size.x * 0.12f);
   input.Press(origin);
   for (int i = 1; i <= 4; ++i) input.MoveTo(origin + (to - origin) * (static_cast<float>(i) / 4.0f));
-  game.Step(40);
+  game.Step(150);  // a player holds the stick a while; every let-go is a stop command of the battle's record
   input.Release(to);
 }
 
@@ -107,12 +107,12 @@ void WaitForBattle(Game& game) {
 }
 
 void PlayToTheEnd(Game& game, DesktopInput& input) {
-  constexpr int kMaxRounds = 600;
+  constexpr int kMaxRounds = 200;
   for (int round = 0; round < kMaxRounds && !Ended() && game.Exceptions().empty(); ++round) {
     AnswerRelive(game);
     if (Ended()) break;
     if (round % 3 == 2) {
-      input.HoldKey(round % 2 == 0 ? SDLK_d : SDLK_LEFT, 30);
+      input.HoldKey(round % 2 == 0 ? SDLK_d : SDLK_LEFT, 120);
     } else {
       Walk(input, game, round);
     }
