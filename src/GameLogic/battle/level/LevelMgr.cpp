@@ -171,7 +171,7 @@ void LevelMgr::OnLevelEnd(int32_t reason) {
     return;
   }
   // Without a report nothing would ever answer, and the player would stay on a finished battle: leave it.
-  host->OnFinLevelFailed(net::ProtoResult{});
+  host->LeaveBattle(true);
 }
 
 void LevelMgr::SetWaitFinLevelReq(const net::CSPkg* csPkg) {
