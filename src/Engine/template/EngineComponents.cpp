@@ -2,6 +2,7 @@
 
 #include "Engine/animation/Animator.h"
 #include "Engine/animation/SkeletonRenderer.h"
+#include "Engine/audio/AudioSource.h"
 #include "Engine/content/ContentLibrary.h"
 #include "Engine/effects/LineRenderer.h"
 #include "Engine/effects/ParticleSystem.h"
@@ -224,6 +225,8 @@ void RegisterEffects(ComponentRegistry& r) {
   Register<Animator>(r, "Animator").Text("controller", [](Animator& a, const std::string& name) {
     a.SetController(ContentLibrary::Default().Controller(name));
   });
+  // A sound player's source; the game sets its clip, group and volume as it plays.
+  Register<AudioSource>(r, "AudioSource");
   Register<SpriteRenderer>(r, "SpriteRenderer")
       .Sprite("sprite", [](SpriteRenderer& s, SpritePtr p) { s.SetSprite(std::move(p)); })
       .Colour("color", [](SpriteRenderer& s, const Color& c) { s.SetColor(c); })

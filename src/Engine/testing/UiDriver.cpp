@@ -74,8 +74,12 @@ void UiDriver::CheckReachable(const Node& node, std::string_view path, glm::vec2
 glm::vec2 UiDriver::SettledPoint(const Node& node) {
   // A player touches what has stopped moving: what was opened this frame gets laid out first.
   glm::vec2 point = WindowPoint(node);
+  // The frames of settling may close the node's window.
+  const lumo::Ref<Node> alive(const_cast<Node*>(&node));
+  const std::string path = node.GetTransform().Path();
   for (int frame = 0; frame < kSettleFrames; ++frame) {
     Step();
+    if (!alive) throw DriverError("'" + path + "' went away before it settled");
     glm::vec2 next = WindowPoint(node);
     if (next == point) {
       break;

@@ -41,7 +41,10 @@ void LoadingUI::StartDoLoad() {
   if (action) action();
 }
 
+// A load may be finished twice, as a battle left while it loads is; one close is kept, so that a stray one cannot
+// close the screen of the next load before its action runs.
 void LoadingUI::FinishLoad() {
+  KillTimer(m_closeTimer);
   m_closeTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer("load finish", 0.1f, Cb(&LoadingUI::CloseSelf));
 }
 

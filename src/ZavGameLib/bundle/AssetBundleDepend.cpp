@@ -252,7 +252,14 @@ std::optional<std::string> AssetBundleDepend::GetOwnerAbHashPathFromResourcePath
   if (resPath.empty()) return std::nullopt;
   if (AssetBundleUtil::IsShaderFile(resPath)) return AssetBundleUtil::GetShaderBundlePath();
   auto it = m_mapAsset2AbHash.find(AssetBundleUtil::GetPathHash(resPath));
-  if (it == m_mapAsset2AbHash.end()) return std::nullopt;
+  if (it == m_mapAsset2AbHash.end()) {
+    // Templates are found by their name whatever folder a table names them under ("Map/bg_meadow"), as loose
+    // content finds them; the packer keys them "UI/<name>".
+    const size_t slash = resPath.rfind('/');
+    if (slash == std::string::npos) return std::nullopt;
+    it = m_mapAsset2AbHash.find(AssetBundleUtil::GetPathHash("UI/" + resPath.substr(slash + 1)));
+    if (it == m_mapAsset2AbHash.end()) return std::nullopt;
+  }
   return it->second;
 }
 

@@ -228,6 +228,26 @@ TEST_F(LoginWindowsTest, TheLoadingScreenRunsItsActionThenClosesAfterTheLoadFini
   GameEvent::Get<ICommUI>()->OnLoadFinish();  // without a loading window: nothing
 }
 
+// A load that ends twice, as a battle left while it loads does, and the next load that starts at once: the first
+// load's close must not take the next one's screen, and with it the next load, along.
+TEST_F(LoginWindowsTest, ALoadThatFinishesTwiceLeavesNoCloseBehindForTheNextLoad) {
+  int first = 0;
+  int next = 0;
+  lumo::Tracked owner;
+  GameEvent::Get<ICommUI>()->ShowLoadingUI({&owner, [&first] { ++first; }});
+  driver.Step(kFps / 2);
+  ASSERT_EQ(first, 1);
+  GameEvent::Get<ICommUI>()->OnLoadFinish();
+  GameEvent::Get<ICommUI>()->OnLoadFinish();
+  GameEvent::Get<ICommUI>()->ShowLoadingUI({&owner, [&next] { ++next; }});
+  driver.Step(kFps / 2);
+  EXPECT_EQ(next, 1) << "the next load ran";
+  EXPECT_NE(mgr().GetWindow<LoadingUI>(), nullptr) << "its screen stays until it finishes";
+  GameEvent::Get<ICommUI>()->OnLoadFinish();
+  driver.Step(kFps / 5);
+  EXPECT_EQ(mgr().GetWindow<LoadingUI>(), nullptr);
+}
+
 TEST_F(LoginWindowsTest, WaitingForOthersCountsOneToThreeDotsThenNone) {
   Open<WaitOtherUI>();
   std::vector<std::string> shown;

@@ -64,6 +64,8 @@ TEST(BundleIndexTest, ReadsEachIndexFile) {
   AssetBundleUtil::m_abHashMd5 = false;
   EXPECT_EQ(index.GetOwnerAbHashPathFromResourcePath("UI/Icon"), "z_first");  // the first bundle in the file wins
   EXPECT_EQ(index.GetOwnerAbHashPathFromResourcePath("UI/Bg"), "a_second");
+  EXPECT_EQ(index.GetOwnerAbHashPathFromResourcePath("Map/Bg"), "a_second") << "a template by name, in any folder";
+  EXPECT_EQ(index.GetOwnerAbHashPathFromResourcePath("Map/Nowhere"), std::nullopt);
   EXPECT_EQ(index.GetOwnerAbHashPathFromResourcePath("Effect/Outline.SHADER"), "direv_shader");
   EXPECT_EQ(index.GetOwnerAbHashPathFromResourcePath(""), std::nullopt);
   EXPECT_EQ(*index.GetIncResourceNameListInAb("dir"), (Strings{"one", "two"}));

@@ -303,8 +303,15 @@ bool BattleCoreSys::FillCsInputData(net::CSBattleLevelStartParam& csParam) const
 bool BattleCoreSys::FillCSLevelStartParam(net::CSBattleLevelStartParam& csParam, net::CSBattlePackData& csInputData,
                                           net::CSBattlePlayerRunCheckData& checkData, int32_t& totalMoveFrame) const {
   totalMoveFrame = 0;
-  if (!m_currBattle || !m_currStartParam) return false;
-  if (!ConvertInputParamToCsParam(*m_currStartParam, csParam)) return false;
+  if (!m_currBattle || !m_currStartParam) {
+    ZLogger::Warning("battle report: no battle (battle {0}, start data {1})", m_currBattle != nullptr,
+                     m_currStartParam != nullptr);
+    return false;
+  }
+  if (!ConvertInputParamToCsParam(*m_currStartParam, csParam)) {
+    ZLogger::Warning("battle report: the start data does not fit its message");
+    return false;
+  }
   InputCmdDataSet& input = m_currBattle->InputSet();
   const int32_t maxCount = InputCmdDataSet::GetMaxFrameCmdCnt();
   const std::vector<int32_t> counts = input.GetFrameDataCnt();

@@ -165,7 +165,12 @@ void LevelMgr::OnLevelEnd(int32_t reason) {
   SetStatus(LevelStatus::StatusWaitFinLevel);
   std::optional<net::CSPkg> sent = LevelNetMsgMgr::Instance().FinLevelReq(reason);
   m_waitReqPkg.reset();
-  if (sent) m_waitReqPkg = std::make_unique<net::CSPkg>(std::move(*sent));
+  if (sent) {
+    m_waitReqPkg = std::make_unique<net::CSPkg>(std::move(*sent));
+    return;
+  }
+  // Without a report nothing would ever answer, and the player would stay on a finished battle: leave it.
+  host->LeaveBattle(true);
 }
 
 void LevelMgr::SetWaitFinLevelReq(const net::CSPkg* csPkg) {

@@ -1,0 +1,40 @@
+#pragma once
+
+// Steps of the new player's road as a player takes them, by mouse and keyboard: the home screen's stage, the
+// battle with its stick and skill buttons, the result, the pause window. Shared by the road's game tests.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "GameLogic/road/DesktopInput.h"
+#include "GameLogic/testing/GameFixture.h"
+
+namespace LumoGame::testing {
+
+// The game's own log lines of its error and fatal levels, and the exceptions it caught and logged, as they come.
+class ErrorLog : public lumo::Tracked {
+ public:
+  ErrorLog();
+  ~ErrorLog() override;
+  const std::vector<std::string>& Lines() const { return m_lines; }
+
+ private:
+  std::vector<std::string> m_lines;
+  int m_subscription = 0;
+};
+
+// The stage the home screen's level page has selected, or 0 without one.
+uint32_t SelectedStage();
+// Taps the home screen's enter button and waits for the loaded battle with its HUD and hero.
+void EnterSelectedStage(Game& game);
+void WaitForBattle(Game& game);
+// Plays the running battle as a player does until it ends: walks with the stick and the keys, taps the skill
+// buttons, takes the first skill of every offer, and revives when the relive window allows it.
+void PlayToTheEnd(Game& game, DesktopInput& input);
+// Waits for the result's close button, taps it and waits for home.
+void LeaveThroughTheResult(Game& game, const std::string& screenshot);
+// The pause button, then quit and confirm.
+void QuitThroughPause(Game& game);
+
+}  // namespace LumoGame::testing
