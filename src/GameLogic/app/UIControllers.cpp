@@ -1,6 +1,7 @@
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/console/GmUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
@@ -34,6 +35,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
+  AddController<GmUIController>();
   // TODO(model): AddController<FuncOpenUIController>();
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
