@@ -43,6 +43,8 @@ void GMPickerItem::Show(const GMPickerRow* row) {
   if (row == nullptr) return;
   m_reward->InitItem(static_cast<int32_t>(row->id), 1, RewardItem::kGoods);
   m_reward->ActiveNum(false);
+  // The row shows the name beside the icon.
+  if (engine::Node* iconName = FindChild("m_itemReward/animeNode/m_textName")) iconName->SetActive(false);
   m_textName->SetText(row->name);
   m_textDesc->SetText(row->desc);
   m_textId->SetText(lumo::Format("ID:{0}", row->id));

@@ -29,6 +29,8 @@
 #include "GameLogic/commonui/choose/PropSelectUI.h"
 #include "GameLogic/commonui/reward/GetBigPrizeUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/console/GMPanel.h"
+#include "GameLogic/console/GMPickerUI.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -502,6 +504,16 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"pvp-divisions", "PvpDuaWeiUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRankHelpUI.Send(); }},
       {"pvp-rules", "CommonRuleUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRuleUI.Send(); }},
+      // The developer console and its item pickers.
+      {"console-gm-panel", "GMPanel",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<GMPanel>([](GMPanel* panel) {
+           panel->ShowText("added 3 of 1001");
+           panel->ShowText("server time: 2026-12-29 02:20:00");
+         });
+       }},
+      {"console-goods-picker", "GMGoodsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<GMGoodsUI>(); }},
+      {"console-equip-picker", "GMEquipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<GMEquipUI>(); }},
       {"pvp-fight-history", "PvpFightHistoryUI",
        [](UIManager&) {
          testing::FillPvpSampleStanding();
