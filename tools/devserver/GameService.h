@@ -173,5 +173,6 @@ void AddGuideTourHandlers(GameService& service);
 // Developer command lines and test battles.
 void AddGmHandlers(GameService& service);
 void PushGuideTasksAndTour(GameContext& context);
+void AddChapterHandlers(GameService& service);
 
 }  // namespace devserver

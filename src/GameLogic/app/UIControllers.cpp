@@ -3,6 +3,8 @@
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/console/GmUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
+#include "GameLogic/home/unlock/FuncOpenUI.h"
+#include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -22,7 +24,7 @@ void UISys::RegistAllController() {
   AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
   // TODO(shop): AddController<ShopUIController>();
-  // TODO(model): AddController<LevelUpUIController>();
+  AddController<LevelUpUIController>();
   // TODO(treasures): AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
@@ -35,8 +37,12 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
+<<<<<<< HEAD
   AddController<GmUIController>();
   // TODO(model): AddController<FuncOpenUIController>();
+=======
+  AddController<FuncOpenUIController>();
+>>>>>>> main
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
