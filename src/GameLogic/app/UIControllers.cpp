@@ -37,12 +37,8 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
-<<<<<<< HEAD
   AddController<GmUIController>();
-  // TODO(model): AddController<FuncOpenUIController>();
-=======
   AddController<FuncOpenUIController>();
->>>>>>> main
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
