@@ -1,3 +1,4 @@
+#include "GameLogic/bag/UseGoodsUIController.h"
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
@@ -7,6 +8,7 @@
 #include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/ui/UISys.h"
@@ -28,7 +30,7 @@ void UISys::RegistAllController() {
   // TODO(treasures): AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
-  // TODO(martial-arts): AddController<WuXueUIController>();
+  AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();
   // TODO(social): AddController<FriendUIController>();
   // TODO(welfare): AddController<WelfareUIController>();
@@ -38,6 +40,7 @@ void UISys::RegistAllController() {
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
   AddController<GmUIController>();
+  AddController<UseGoodsUIController>();
   AddController<FuncOpenUIController>();
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();

@@ -17,6 +17,10 @@ class InputField;
 class Text;
 }  // namespace engine::ui
 
+namespace ResDef {
+struct GoodsConfig;
+}  // namespace ResDef
+
 namespace LumoGame {
 
 class ButtonExtension;
@@ -64,7 +68,8 @@ class UseGoodsUI : public UIWindow {
   void GoodsDecompose();
   void OnClickCloseBtn() { Close(); }
   uint32_t StackCount() const;
-  ButtonExtension* HoldButton(const std::string& path, void (UseGoodsUI::*step)(), bool UseGoodsUI::*held);
+  const ResDef::GoodsConfig* GoodsRow() const;
+  ButtonExtension* HoldButton(const std::string& path, void (UseGoodsUI::*step)(), bool UseGoodsUI::* held);
 
   UseGoodsParam m_param;
   std::shared_ptr<GoodsInfo> m_goodsInfo;

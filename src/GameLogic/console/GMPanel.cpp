@@ -111,7 +111,9 @@ void GMPanel::OnDestroy() {
   GameClient::Instance().RmvCmdHandle(kGmResCmd, CSMsgDelegate(this, &GMPanel::HandleGmRes));
 }
 
-void GMPanel::OnEndEditor(const std::string& text) {
+void GMPanel::OnEndEditor(const std::string& edited) {
+  // A copy: `edited` is the field's own text, which is cleared below.
+  const std::string text = edited;
   if (text.empty()) return;
   ClientGm& gm = ClientGm::Instance();
   gm.AddCommend(text);

@@ -22,61 +22,58 @@ namespace {
 constexpr const char* kInput = "GMPanel/center/InputText";
 constexpr const char* kResult = "GMPanel/center/Panel/TextDisplay";
 
-class ConsoleGameTest : public GameTest {
- protected:
-  void OpenConsole() {
-    game.Start();
-    game.LoginAs("console", "jade-path", "Loopback", "Kai");
-    game.SkipOpeningStoryAndBattle();
-    GameEvent::Get<ICommUI>()->ShowGmPannel();
-    game.WaitForNode(kInput);
-    game.Step(5);
-  }
+void OpenConsole(Game& game) {
+  game.Start();
+  game.LoginAs("console", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();
+  GameEvent::Get<ICommUI>()->ShowGmPannel();
+  game.WaitForNode(kInput);
+  game.Step(5);
+}
 
-  void Enter(std::string_view line) {
-    game.Type(kInput, line);
-    engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, true);
-    engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, false);
-    game.Step();
-  }
+void Enter(Game& game, std::string_view line) {
+  game.Type(kInput, line);
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, true);
+  engine::ui::EventSystem::Current().Key(engine::ui::KeyCode::Enter, false);
+  game.Step();
+}
 
-  void WaitForResult(const std::string& text) {
-    game.WaitFor([&] { return game.Text(kResult).find(text) != std::string::npos; }, text);
-  }
-};
+void WaitForResult(Game& game, const std::string& text) {
+  game.WaitFor([&] { return game.Text(kResult).find(text) != std::string::npos; }, text);
+}
 
-TEST_F(ConsoleGameTest, ServerLinesAreAnsweredOnlyByADeveloperServer) {
-  OpenConsole();
-  Enter("additem 1001 3");
-  WaitForResult("GM commands are off on this server");
+TEST_F(GameTest, ConsoleServerLinesAreAnsweredOnlyByADeveloperServer) {
+  OpenConsole(game);
+  Enter(game, "additem 1001 3");
+  WaitForResult(game, "GM commands are off on this server");
   const uint32_t before = CurPlayerData()->GetItemNum(1001);
 
   game.Server().Game().SetGmAllowed(true);
-  Enter("additem 1001 3");
-  WaitForResult("added 3 of 1001");
+  Enter(game, "additem 1001 3");
+  WaitForResult(game, "added 3 of 1001");
   game.WaitFor([&] { return CurPlayerData()->GetItemNum(1001) == before + 3; }, "the granted buns");
-  Enter("seetime");
-  WaitForResult("server time: ");
+  Enter(game, "seetime");
+  WaitForResult(game, "server time: ");
   game.Screenshot("console-live");
 }
 
-TEST_F(ConsoleGameTest, ClientWordsRunInTheClientAndBattleWordsWaitForTheNextBattle) {
-  OpenConsole();
-  Enter("  $setskillspeed 1.5");
-  Enter("$addbuff  1 2");
+TEST_F(GameTest, ConsoleClientWordsRunInTheClientAndBattleWordsWaitForTheNextBattle) {
+  OpenConsole(game);
+  Enter(game, "  $setskillspeed 1.5");
+  Enter(game, "$addbuff  1 2");
   const auto& lines = BattleSys::Instance().GetBattleGMList();
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0], "setskillspeed 150");
   EXPECT_EQ(lines[1], "addbuff 1 2");
 
-  Enter("$level x");  // not a level: nothing is left or started
+  Enter(game, "$level x");  // not a level: nothing is left or started
   EXPECT_EQ(BattleSys::Instance().GetBattleGMList().size(), 2u);
-  Enter("$SaveBattleRecord");
-  WaitForResult("已开启保存战斗录像功能.\n保存路径为EditorData/BattleLog.");
+  Enter(game, "$SaveBattleRecord");
+  WaitForResult(game, "已开启保存战斗录像功能.\n保存路径为EditorData/BattleLog.");
 }
 
-TEST_F(ConsoleGameTest, ThePickerGrantsTheShownItemThroughTheConsolesRule) {
-  OpenConsole();
+TEST_F(GameTest, ConsoleThePickerGrantsTheShownItemThroughTheConsolesRule) {
+  OpenConsole(game);
   game.Server().Game().SetGmAllowed(true);
   const uint32_t before = CurPlayerData()->GetItemNum(2001);
   game.TapText("道具大全");
