@@ -16,6 +16,7 @@
 #include "GameLogic/console/BattleCoreGmWrap.h"
 #include "GameLogic/console/ClientGm.h"
 #include "GameLogic/console/PerformBenchSys.h"
+#include "GameLogic/core/CallProbes.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/CoroutineMgr.h"
 #include "GameLogic/core/ZLogger.h"
@@ -54,8 +55,11 @@ void Snap(const GmParams& params) {
     ZLogger::Warning("not support snap");
     return;
   }
-  if (params.empty()) GmCmdHandle::ShowText("$DumpMemory fileName");
-  // The memory dump hook of the editor has nothing to dump here.
+  if (params.empty()) {
+    GmCmdHandle::ShowText("$DumpMemory fileName");
+    return;
+  }
+  ScriptMemoryUtil::DumpMemory(params[0]);
 }
 
 void SnapCompare(const GmParams& params) {

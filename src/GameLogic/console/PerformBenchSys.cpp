@@ -5,25 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "GameLogic/core/CallProbes.h"
+
 namespace LumoGame {
 
 namespace {
-
-class ExternClssCall {
- public:
-  virtual ~ExternClssCall() = default;
-  void Test() {}
-  virtual void TestVir() {}
-};
-
-class ChildExternClssCall : public ExternClssCall {
- public:
-  void TestVir() override {}
-};
-
-struct StateClassCall {
-  static void Test(const TestActor&) {}
-};
 
 // Keeps the optimiser from dropping a loop whose body does nothing.
 template <class T>
@@ -56,11 +42,10 @@ void PerformBenchSys::TestExternCall(int32_t n) {
   for (int32_t i = 0; i < n; ++i) plain.Test();
   auto child = std::make_unique<ChildExternClssCall>();
   ExternClssCall* base = child.get();
-  TestActor actor;
   for (int32_t i = 0; i < n; ++i) base->TestVir();
-  for (int32_t i = 0; i < n; ++i) StateClassCall::Test(actor);
-  std::function<void(const TestActor&)> call = TestFunDef(&StateClassCall::Test);
-  for (int32_t i = 0; i < n; ++i) call(actor);
+  for (int32_t i = 0; i < n; ++i) StateClassCall::Test(*child);
+  std::function<void(ExternClssCall&)> call = TestFunDef(&StateClassCall::Test);
+  for (int32_t i = 0; i < n; ++i) call(*child);
 }
 
 void PerformBenchSys::TestArrayAndLink(int32_t n) {

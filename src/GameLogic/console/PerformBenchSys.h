@@ -11,10 +11,11 @@
 namespace LumoGame {
 
 class TestActor {};
+class ExternClssCall;
 
 class PerformBenchSys : public BaseLogicSys<PerformBenchSys> {
  public:
-  using TestFunDef = void (*)(const TestActor&);
+  using TestFunDef = void (*)(ExternClssCall&);
 
   void OnUpdate() override;
 
