@@ -1,5 +1,6 @@
 #include "GameLogic/bag/UseGoodsUIController.h"
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
+#include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/console/GmUIController.h"
@@ -22,7 +23,7 @@ void UISys::RegistAllController() {
   AddController<LoadingUIController>();
   AddController<WaittingUIController>();
   AddController<GameMainUIController>();
-  // TODO(battle-screens): AddController<BattleUIController>();
+  AddController<BattleUIController>();
   AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
   // TODO(shop): AddController<ShopUIController>();
