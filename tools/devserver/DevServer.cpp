@@ -11,7 +11,9 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       dir_(
           accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
       loginTexts_([this] { return http_.BaseUrl(); }),
-      http_(MakeRouter(), options.port, std::move(log)) {}
+      http_(MakeRouter(), options.port, std::move(log)) {
+  game_.SetGmAllowed(options.allowGm);
+}
 
 Router DevServer::MakeRouter() const {
   Router router;

@@ -28,6 +28,7 @@ struct DevServerOptions {
   std::filesystem::path dataFolder;         // where accounts and roles are kept; empty keeps them in memory
   std::string encKey = "LumoDevFrameKey!";  // the frame cipher key, as the client's platform configuration has it
   std::string veteranPassword = "veteran";
+  bool allowGm = false;  // answer developer command lines; off for a server that players reach
 };
 
 class DevServer {

@@ -139,6 +139,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSkillMapHandlers(*this);
   AddGuideTourHandlers(*this);
   AddChapterHandlers(*this);
+  AddGmHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

@@ -71,6 +71,9 @@ class GameService {
   void CutAll();
   // Stops answering heartbeats and everything else, as a server that hangs.
   void SetSilent(bool silent) { silent_ = silent; }
+  // Developer command lines (2012) and test battles (8001) are answered only while this is on.
+  void SetGmAllowed(bool allowed) { gmAllowed_ = allowed; }
+  bool GmAllowed() const { return gmAllowed_; }
 
   // Called on the service's thread for each whole package.
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
@@ -96,6 +99,7 @@ class GameService {
   std::set<uint16_t> dropped_;
   std::set<GameConnection*> connections_;
   std::atomic<bool> silent_ = false;
+  std::atomic<bool> gmAllowed_ = false;
   RelayServer relay_;
   std::thread thread_;
 };
@@ -170,6 +174,8 @@ void AddSkillMapHandlers(GameService& service);
 void PushSkillHandbook(GameContext& context, StoredRole& role);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
+// Developer command lines and test battles.
+void AddGmHandlers(GameService& service);
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 

@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
   app.add_option("--data", options.dataFolder, "The folder that keeps accounts and roles (default: memory only)");
   app.add_option("--enc-key", options.encKey, "The 16-character frame cipher key of the game connection");
   app.add_option("--veteran-password", options.veteranPassword, "The password of the seeded account \"veteran\"");
+  app.add_flag("--gm", options.allowGm, "Answer the developer console's command lines and test battles");
   CLI11_PARSE(app, argc, argv);
   try {
     devserver::DevServer server(options);

@@ -10,6 +10,7 @@
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battle/visual/CollectItemVisual.h"
+#include "GameLogic/console/DebugSys.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -50,7 +51,7 @@ void GameApp::InitSystemSetting() {}
 void GameApp::RegistAllSystem() {
   AddLogicSys(CameraFirstLateUpdate::Instance());
   AddLogicSys(BehaviourSingleSystem::Instance());
-  // TODO(console): AddLogicSys(DebugSys::Instance());
+  AddLogicSys(DebugSys::Instance());
   AddLogicSys(XGPhysicsSys::Instance());
   AddLogicSys(UISys::Instance());
   AddLogicSys(DataCenterSys::Instance());

@@ -1,12 +1,15 @@
+#include "GameLogic/bag/UseGoodsUIController.h"
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/console/GmUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/skillmap/SkillMapController.h"
@@ -29,7 +32,7 @@ void UISys::RegistAllController() {
   // TODO(treasures): AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
-  // TODO(martial-arts): AddController<WuXueUIController>();
+  AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();
   // TODO(social): AddController<FriendUIController>();
   // TODO(welfare): AddController<WelfareUIController>();
@@ -38,6 +41,8 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
+  AddController<GmUIController>();
+  AddController<UseGoodsUIController>();
   AddController<FuncOpenUIController>();
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();

@@ -3,6 +3,7 @@
 
 #include "BattleCore/kernel/Battle.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/console/ClientGm.h"
 #include "GameLogic/guide/GuideSys.h"
 
 #include <charconv>
@@ -113,7 +114,7 @@ void DataCenterSys::InitModule(IDataCenterModule& module) {
 }
 
 void DataCenterSys::InitOther() {
-  // TODO(console): ClientGm::Instance().Init().
+  ClientGm::Instance().Init();
   UICommonCfg::Init();
   // TODO(achievements): AchieveNetMgr::Instance().RegCmdHandle().
   SettingNetMgr::Instance().RegCmdHandle();

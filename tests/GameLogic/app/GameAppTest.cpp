@@ -65,11 +65,12 @@ TEST_F(GameAppTest, ARepeatedSystemIsFatal) {
 
 TEST_F(GameAppTest, TheListStartsWithTheCoreSystemsInOrder) {
   app_.RegistAllSystem();
-  ASSERT_GE(app_.Systems().size(), 3u);
+  ASSERT_GE(app_.Systems().size(), 4u);
   EXPECT_EQ(app_.Systems()[0], &CameraFirstLateUpdate::Instance());  // its late update runs before all others
   EXPECT_EQ(app_.Systems()[1], &BehaviourSingleSystem::Instance());
-  EXPECT_EQ(app_.Systems()[2], &XGPhysicsSys::Instance());
-  EXPECT_EQ(app_.Systems()[2]->SystemName(), "XGPhysicsSys");
+  EXPECT_EQ(app_.Systems()[2]->SystemName(), "DebugSys");
+  EXPECT_EQ(app_.Systems()[3], &XGPhysicsSys::Instance());
+  EXPECT_EQ(app_.Systems()[3]->SystemName(), "XGPhysicsSys");
 }
 
 // Behaviour singletons driven by a system of their own.

@@ -19,6 +19,7 @@
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/bag/UseGoodsParam.h"
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
@@ -38,16 +39,20 @@
 #include "GameLogic/commonui/choose/PropSelectUI.h"
 #include "GameLogic/commonui/reward/GetBigPrizeUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/console/GMPanel.h"
+#include "GameLogic/console/GMPickerUI.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -194,6 +199,24 @@ net::CSBootyAwardList SampleAwards() {
     list.AwardItem.push_back(award);
   }
   return list;
+}
+
+// A stack of iron ore in the bag, for the batch windows.
+UseGoodsParam SampleOreUse(UseGoodsType type, const char* title, const char* button) {
+  SampleRole();
+  net::CSItemData data{.ItemGID = 78, .ItemID = 2001, .StackCnt = 7, .ItemType = 1};
+  net::CSRoleData role;
+  role.BagData = net::CSBagData{.IsAll = 0, .ItemData = {lumo::test::Goods(78, 2001, 7)}};
+  ApplyRoleData(role, false);
+  data.Detail.Member = net::CSGoodsDetail{};
+  auto info = std::make_shared<GoodsInfo>();
+  info->UpdateData(data);
+  UseGoodsParam param;
+  param.m_UseGoodsType = type;
+  param.m_textTitle = title;
+  param.m_textBtnName = button;
+  param.m_GoodsInfo = info;
+  return param;
 }
 
 std::shared_ptr<GoodsInfo> SampleChests() {
@@ -695,6 +718,32 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"pvp-divisions", "PvpDuaWeiUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRankHelpUI.Send(); }},
       {"pvp-rules", "CommonRuleUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRuleUI.Send(); }},
+      // The developer console and its item pickers.
+      {"console-gm-panel", "GMPanel",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<GMPanel>([](GMPanel* panel) {
+           panel->ShowText("added 3 of 1001");
+           panel->ShowText("server time: 2026-12-29 02:20:00");
+         });
+       }},
+      {"console-goods-picker", "GMGoodsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<GMGoodsUI>(); }},
+      {"console-equip-picker", "GMEquipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<GMEquipUI>(); }},
+      // The batch-use window in its use and decompose layouts, and the martial arts' rules.
+      {"bag-batch-use", "UseGoodsUI",
+       [](UIManager&) {
+         GameEvent::Get<IEquipUI>()->ShowUseGoodsUI(SampleOreUse(UseGoodsType::BatchUse, "Use several", "Use"));
+       }},
+      {"bag-batch-decompose", "UseGoodsUI",
+       [](UIManager&) {
+         GameEvent::Get<IEquipUI>()->ShowUseGoodsUI(
+             SampleOreUse(UseGoodsType::DecomposeGoods, "Decompose several", "Decompose"));
+       }},
+      {"martialarts-rules", "WuXueRuleUI",
+       [](UIManager&) {
+         GameEvent::Get<IWuXueUI>()->ShowRuleUI(
+             "Moves are learnt from martial books and raised with inner force.\n\nTwo move slots go into every "
+             "battle: the left slot casts first. A move's level raises its damage and lowers its cost.");
+       }},
       {"pvp-fight-history", "PvpFightHistoryUI",
        [](UIManager&) {
          testing::FillPvpSampleStanding();

@@ -26,6 +26,7 @@
 #include "GameLogic/battle/level/BattleCheck.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/console/ClientGm.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -456,9 +457,7 @@ void BattleCoreSys::BattleResult(int32_t reason, bool& isFin, bool& isWin) {
 
 // ---- developer console
 
-void BattleCoreSys::ShowGmText(const std::string& text) {
-  // TODO(console): GMPanel.ShowText(text) while the developer console is open.
-}
+void BattleCoreSys::ShowGmText(const std::string& text) { ClientGm::Instance().ShowText(text); }
 
 void BattleCoreSys::OnStepDebugCall(uint32_t frameId) {
   if (m_nativeDebugger && m_currBattle) m_nativeDebugger->StepNext(*m_currBattle, frameId);

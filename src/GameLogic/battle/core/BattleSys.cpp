@@ -1,4 +1,5 @@
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/console/ClientGm.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/ui/UIManager.h"
@@ -530,7 +531,9 @@ void BattleSys::SetBattleFrameRate(bool relay) {
 
 void BattleSys::StopBattle(int32_t reason) {
   if (m_clientOnly) {
-    // TODO(gm): also when ClientGm.SaveBattleRecord is set on PC or in the editor, outside the skill editor.
+    if (ClientGm::Instance().SaveBattleRecord && ZPlatform::IsPcOrEditorPlatform() && !GameRuntime::IsSkillEditor()) {
+      BattleCoreSys::Instance().SaveCurBattleRecord();
+    }
     LeaveBattle(true);
     BattleUI([](IBattleUI& ui) { ui.CloseReliveUI(); });
     return;

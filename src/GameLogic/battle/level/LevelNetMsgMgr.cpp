@@ -1,5 +1,6 @@
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 
+#include "GameLogic/console/ClientGm.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
@@ -173,8 +174,8 @@ std::optional<net::CSPkg> LevelNetMsgMgr::FinLevelReq(int32_t reason) {
     if (data.SkillData.size() >= kMaxFinSkills) break;
     data.SkillData.push_back({.SkillID = skillId, .SkillLvl = level});
   }
-  // TODO(gm): also save the record while the client debug flag ClientGm.SaveBattleRecord is on.
-  if (ZPlatform::IsPcOrEditorPlatform() && !GameRuntime::IsSkillEditor() && host->IsMultiPlayer())
+  if (ZPlatform::IsPcOrEditorPlatform() && !GameRuntime::IsSkillEditor() &&
+      (host->IsMultiPlayer() || ClientGm::Instance().SaveBattleRecord))
     host->SaveRecordFile(data);
   net::CSPkg pkg = ProtoUtil::BuildCSMsg(std::move(req));
   GameClient::Instance().SendCSMsg(pkg);

@@ -1,0 +1,18 @@
+#include "GameLogic/bag/UseGoodsUIController.h"
+
+#include "GameLogic/bag/UseGoodsUI.h"
+#include "GameLogic/events/IEquipUI.h"
+
+namespace LumoGame {
+
+void UseGoodsUIController::RegUIMessage() {
+  AddEventListener(IEquipUI_Event::ShowUseGoodsUI, this, &UseGoodsUIController::ShowUseGoodsUI);
+}
+
+void UseGoodsUIController::ShowUseGoodsUI(const UseGoodsParam& param) {
+  UISys::Mgr().ShowWindowAsync<UseGoodsUI>([param](UseGoodsUI* window) {
+    if (window != nullptr) window->Init(param);
+  });
+}
+
+}  // namespace LumoGame

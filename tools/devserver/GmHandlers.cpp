@@ -1,0 +1,193 @@
+// The developer console's server side: command lines (2012, answered as 2013 text) and the replay check of a
+// test battle (8001). Both are answered only by a server started for developers; any other server says so.
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/Equip.h"
+#include "GameProto/res/Goods.h"
+#include "devserver/BattleRerun.h"
+#include "devserver/ClientTables.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kGmOff = "GM commands are off on this server";
+
+// The server clock's offset from the machine's, moved by settime and nexthour; shared by every connection.
+std::atomic<int64_t> g_timeOffset{0};
+
+uint32_t ServerNow() { return static_cast<uint32_t>(std::time(nullptr) + g_timeOffset.load()); }
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+template <class T>
+std::optional<T> Number(const std::vector<std::string>& words, size_t index) {
+  if (index >= words.size()) return std::nullopt;
+  const std::string& word = words[index];
+  T value{};
+  auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+  return value;
+}
+
+std::string TimeText(uint32_t seconds) {
+  std::time_t t = seconds;
+  std::tm local{};
+  localtime_r(&t, &local);
+  std::ostringstream out;
+  out << std::put_time(&local, "%Y-%m-%d %H:%M:%S");
+  return out.str();
+}
+
+// "yyyy-MM-dd HH:mm:ss" in local time, as the console writes it.
+std::optional<int64_t> ParseTime(const std::string& text) {
+  std::tm local{};
+  std::istringstream in(text);
+  in >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
+  if (in.fail()) return std::nullopt;
+  local.tm_isdst = -1;
+  return static_cast<int64_t>(std::mktime(&local));
+}
+
+std::optional<uint8_t> ItemTypeOf(uint32_t itemId) {
+  if (FindRow<ResDef::GoodsConfig>([&](const auto& row) { return row.ItemID == itemId; })) return kItemGoods;
+  if (FindRow<ResDef::EquipConfig>([&](const auto& row) { return row.ItemID == itemId; })) return kItemEquip;
+  return std::nullopt;
+}
+
+std::string AddItem(StoredRole& role, const std::vector<std::string>& words) {
+  auto id = Number<uint32_t>(words, 1);
+  auto count = words.size() > 2 ? Number<int64_t>(words, 2) : std::optional<int64_t>(1);
+  if (!id || !count) return "usage: additem itemId [count]";
+  std::optional<uint8_t> type = ItemTypeOf(*id);
+  if (!type) return "no item " + words[1];
+  if (*count <= 0) return "nothing added";
+  auto stack = std::find_if(role.items.begin(), role.items.end(), [&](const StoredItem& item) {
+    return item.itemId == *id && item.type == kItemGoods && *type == kItemGoods;
+  });
+  const auto added = static_cast<uint32_t>(std::min<int64_t>(*count, 9999999));
+  if (stack != role.items.end()) {
+    stack->count += added;
+  } else if (*type == kItemGoods) {
+    role.items.push_back({*id, added, kItemGoods});
+  } else {
+    for (uint32_t i = 0; i < std::min<uint32_t>(added, 20); ++i) role.items.push_back({*id, 1, kItemEquip});
+  }
+  return "added " + std::to_string(added) + " of " + words[1];
+}
+
+std::string AddCurrency(uint32_t& wallet, const std::vector<std::string>& words, size_t at) {
+  auto amount = Number<uint32_t>(words, at);
+  if (!amount) return "usage: " + words[0] + " amount";
+  wallet = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{wallet} + *amount, UINT32_MAX));
+  return words[0] + " ok: " + std::to_string(wallet);
+}
+
+std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) {
+  const std::string& word = words[0];
+  if (word == "additem") return AddItem(role, words);
+  if (word == "clearbag") {
+    role.items.clear();
+    return "bag cleared";
+  }
+  if (word == "addg") return AddCurrency(role.gold, words, 1);
+  if (word == "addd" || word == "addbinddiamond") return AddCurrency(role.diamond, words, 1);
+  if (word == "addmoney") {
+    auto type = Number<uint32_t>(words, 1);
+    if (type == 2u) return AddCurrency(role.gold, words, 2);
+    if (type == 3u) return AddCurrency(role.diamond, words, 2);
+  }
+  return {};
+}
+
+// Lines that only read or move the server clock.
+std::string ClockLine(GameContext& context, const std::vector<std::string>& words, bool& handled) {
+  handled = true;
+  const std::string& word = words[0];
+  if (word == "seetime") return "server time: " + TimeText(ServerNow());
+  if (word == "nexthour") {
+    g_timeOffset += 3600;
+  } else if (word == "settime" && words.size() == 1) {
+    g_timeOffset = 0;
+  } else if (word == "settime") {
+    std::optional<int64_t> at = ParseTime(words[1] + " " + (words.size() > 2 ? words[2] : "00:00:00"));
+    if (!at) return "usage: settime yyyy-MM-dd HH:mm:ss";
+    g_timeOffset = *at - static_cast<int64_t>(std::time(nullptr));
+  } else {
+    handled = false;
+    return {};
+  }
+  context.Push(net::CSNotifySvrTime{.SvrTime = ServerNow()});
+  return "server time: " + TimeText(ServerNow());
+}
+
+std::string RunLine(GameContext& context, const std::string& line) {
+  std::vector<std::string> words = Words(line);
+  if (words.empty()) return "empty command";
+  bool handled = false;
+  std::string answer = ClockLine(context, words, handled);
+  if (handled) return answer;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return "no role";
+  answer = ChangeRole(*role, words);
+  if (answer.empty()) return "not kept by this server: " + words[0];
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  return answer;
+}
+
+void OnGm(const GameService& service, GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSGMReq>();
+  if (req == nullptr) return;
+  if (!service.GmAllowed()) {
+    context.Push(net::CSGMRes{.msg = kGmOff});
+    return;
+  }
+  std::string answer = RunLine(context, req->input);
+  context.Push(net::CSGMRes{.msg = answer});
+}
+
+// The test battle names its own level and seed: it was never started by the server.
+void OnTestBattle(const GameService& service, GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSGmTestBattleReq>();
+  if (req == nullptr) return;
+  net::CSGmTestBattleRes res{.Uin = context.connection.uin};
+  if (!service.GmAllowed()) {
+    res.CheckResult = static_cast<int32_t>(net::CSBattleCheckResult::CS_BATTLE_CHECK_SYS_ERROR);
+    context.Reply(std::move(res));
+    return;
+  }
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  const ServerBattle battle{.levelId = req->StartParam.LevelID,
+                            .seed = req->StartParam.RandomSeed,
+                            .levelType = static_cast<uint8_t>(req->StartParam.BattleType),
+                            .roleId = role ? role->roleId : 0};
+  RerunResult rerun = RerunBattle(battle, req->StartParam, req->InputData, req->PlayerRunCheckData);
+  res.CheckResult = static_cast<int32_t>(rerun.code);
+  context.Reply(std::move(res));
+}
+
+}  // namespace
+
+void AddGmHandlers(GameService& service) {
+  service.Handle(net::CSGMReq::kCmd, [&service](GameContext& context) { OnGm(service, context); });
+  service.Handle(net::CSGmTestBattleReq::kCmd, [&service](GameContext& context) { OnTestBattle(service, context); });
+}
+
+}  // namespace devserver
