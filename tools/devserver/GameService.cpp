@@ -136,6 +136,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddMartialArtHandlers(*this);
   AddPvpHandlers(*this);
   AddGuideTourHandlers(*this);
+  AddEquipHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -166,6 +167,14 @@ void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
+// The role's equipment: the bag pieces and the worn ones into the role data, with the worn pieces' fight value
+// and attributes; the damage and health the worn pieces add in battle; the weapon the first won level drops.
+void AddEquipHandlers(GameService& service);
+void AddEquipment(net::CSRoleData& data, const StoredRole& role);
+uint32_t EquipFight(const StoredRole& role);
+float EquipDamage(const StoredRole& role);
+float EquipHealth(const StoredRole& role);
+std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win);
 void PushGuideTasksAndTour(GameContext& context);
 
 }  // namespace devserver

@@ -1,6 +1,7 @@
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
@@ -39,7 +40,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<SpringGameActUIController>();
   // TODO(companions): AddController<PetUIController>();
   // TODO(growth): AddController<HorseUIController>();
-  // TODO(equipment): AddController<EquipUIController>();
+  AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
   // TODO(welfare): AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();

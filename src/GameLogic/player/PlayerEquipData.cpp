@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -136,12 +137,13 @@ void PlayerEquipData::CheckGoodsItemIsNew(const GoodsInfo& info) {
 
 void PlayerEquipData::RemoveNewEquipItemGid(uint32_t gid) {
   if (!IsNewEquipItem(gid)) return;
-  // TODO(equip): EquipNetMgr.ReqReadEquipItem(gid); the mark goes with the server's next bag update.
+  // The mark goes with the server's next bag update.
+  EquipNetMgr::Instance().ReqReadEquipItem(static_cast<int32_t>(gid));
 }
 
 void PlayerEquipData::RemoveAllNewEquipItemGid() {
   if (m_dictNewEquipItem.empty()) return;
-  // TODO(equip): EquipNetMgr.ReqReadAllEquipItem().
+  EquipNetMgr::Instance().ReqReadAllEquipItem();
 }
 
 const GoodsInfoPtr& PlayerEquipData::GetEquippedEquipDataByPos(int32_t position) const {

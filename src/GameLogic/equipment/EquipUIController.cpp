@@ -1,0 +1,13 @@
+#include "GameLogic/equipment/EquipUIController.h"
+
+namespace LumoGame {
+
+// The listeners live for the whole process, across role logouts.
+void EquipUIController::RegUIMessage() {
+  // TODO(forge): IEquipUI.ShowXiLianUI(gid) shows EquipXiLianUI (reused when open) and calls Init(gid).
+  // TODO(forge): IEquipUI.CloseXiLianUI closes EquipXiLianUI.
+  // TODO(forge): IEquipUI.ShowWakeUpUI shows EquipWakeUpUI and calls Init.
+  // TODO(growth): IEquipUI.ShowUseGoodsUI(param) shows the batch-use window UseGoodsUI and calls Init(param).
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,35 @@
+#include "GameLogic/shop/ShopNetMsgMgr.h"
+
+#include <algorithm>
+
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IShopUI.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr size_t kMaxUseParams = 10;
+constexpr int32_t kRewardAdType = 9;
+
+}  // namespace
+
+void ShopNetMsgMgr::ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, std::span<const int32_t> param) {
+  net::CSItemUseReq req{.ItemGID = itemGid, .ItemNum = itemNum, .ItemID = itemId};
+  req.Param.assign(param.begin(), param.begin() + static_cast<std::ptrdiff_t>(std::min(param.size(), kMaxUseParams)));
+  ItemUseReq(req);
+}
+
+void ShopNetMsgMgr::ItemUseReq(const net::CSItemUseReq& req) {
+  Request<net::CSItemUseRes>(req, {this, &ShopNetMsgMgr::ItemUseRes});
+}
+
+void ShopNetMsgMgr::ItemUseRes(const net::CSItemUseRes& res) {
+  if (auto* shop = GameEvent::Get<IShopUI>()) shop->UseItemSuccessRes();
+  if (auto* comm = GameEvent::Get<ICommUI>()) {
+    comm->ShowGetRewardUI(res.BootyAwardList, false, false, static_cast<AdType>(kRewardAdType));
+  }
+}
+
+}  // namespace LumoGame
