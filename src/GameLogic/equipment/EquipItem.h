@@ -12,6 +12,7 @@
 #include "GameLogic/commonui/reward/BootyBaseShowData.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/ui/widget/reward/EquipItemShowType.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"
 
 namespace net {
@@ -26,7 +27,6 @@ namespace LumoGame {
 
 class FashionInfo;
 
-enum class EquipItemShowType : int32_t { Equipped = 0, BagEquip = 1, BagItem = 2, Forge = 3, Tips = 4, Max = 5 };
 
 class EquipItem : public UILoopItemWidget {
  public:

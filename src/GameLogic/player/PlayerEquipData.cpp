@@ -17,7 +17,7 @@ namespace LumoGame {
 namespace {
 
 // The home screen's role button; the home screen names the rest of its buttons.
-constexpr auto kBtnRole = static_cast<GameMainButton>(1);
+constexpr int32_t kBtnRole = 1;  // GameMainButton BtnRole
 
 uint32_t RowQuality(const GoodsInfo& info) { return info.ConfigData() ? info.ConfigData()->Quality() : 0; }
 
