@@ -7,6 +7,10 @@
 #include <iterator>
 
 #include "Engine/content/ContentLibrary.h"
+#include "FeatureTables.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/pvp/PvpConfigMgr.h"
+#include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -14,6 +18,8 @@
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
@@ -52,13 +58,37 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
+    BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
     MainActivityConfigMgr::Instance().Find(0);
+    PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);
+    auto& pvp = PvpConfigMgr::Instance();
+    pvp.GetPvpIntParam(ResDef::PvpFuncID::PvpMatchPlayerCount);
+    pvp.GetPvpDivisionList();
+    pvp.GetPvpLevelUpCfg(0);
+    pvp.GetMaxKillTip();
     ResBinUtil::SetSource(nullptr);
+    test::LoadBuiltLevelTables();
   }
 };
 
 [[maybe_unused]] ::testing::Environment* const kFeatureTables = ::testing::AddGlobalTestEnvironment(new FeatureTables);
 
 }  // namespace
+
+// Tests that put level tables of their own call this afterwards, so that later tests see the built ones again.
+void test::LoadBuiltLevelTables() {
+  ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+  LevelCfgMgr::Instance() = LevelCfgMgr();
+  auto& levels = LevelCfgMgr::Instance();
+  levels.GetChapterCfg(0);
+  levels.GetLevelCfg(0);
+  levels.GetLevelCfgs(0);
+  levels.GetDiffcultAllChapterCfgs(1, 1);
+  levels.GetChaptersByChapterNum(1, 1);
+  levels.GetChaptersByType(1);
+  PlayerLevelData::GetChapterCfg(0);
+  ResBinUtil::SetSource(nullptr);
+}
+
 }  // namespace LumoGame

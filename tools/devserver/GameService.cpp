@@ -136,6 +136,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddMartialArtHandlers(*this);
   AddPvpHandlers(*this);
   AddGuideTourHandlers(*this);
+  AddChapterHandlers(*this);
   AddEquipHandlers(*this);
   Accept();
   AcceptWebSocket();

@@ -176,5 +176,6 @@ float EquipDamage(const StoredRole& role);
 float EquipHealth(const StoredRole& role);
 std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win);
 void PushGuideTasksAndTour(GameContext& context);
+void AddChapterHandlers(GameService& service);
 
 }  // namespace devserver

@@ -1,12 +1,23 @@
 // PvP matching: the development server has no other players online, so a match is formed of the player alone as
 // soon as matching starts; confirming it opens a relay room and enters the battle (6407). Cancelling ends the
 // matching, and so does a confirm without a found match.
+//
+// The arena standing: every role starts the sample season in the third division with a few battles behind it.
+// The reward tables, the standing, the area and the battle history are pushed after the role login; claims are
+// checked as the client checks them, pay their gold and diamonds, and push the standing again. The standing lives
+// as long as the server.
 
+#include <algorithm>
 #include <atomic>
+#include <ctime>
 #include <map>
+#include <mutex>
+#include <vector>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Pvp.h"
 #include "GameProto/net/PvpMatch.h"
+#include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/LevelHandlers.h"
 
@@ -90,9 +101,249 @@ void CancelMatch(Matching& matching, GameContext& context) {
   PushStatus(context, MatchPlayerStatus::MATCH_PLAYER_STATUS_FREE);
 }
 
+// ---- the arena standing
+
+constexpr int32_t kErrCannotClaim = 52;
+constexpr uint8_t kAwardDaily = 1;
+constexpr uint8_t kAwardDivision = 2;
+constexpr uint8_t kAwardSeasonBattle = 3;
+
+struct Standing {
+  int32_t score = 1620;
+  int32_t division = 3;
+  int32_t bestDivision = 3;
+  int32_t dailyBattles = 3;
+  uint32_t dailyDamage = 18400;
+  int32_t dailyKills = 4;
+  int32_t dailyAssists = 2;
+  int32_t seasonBattles = 12;
+  std::vector<std::pair<uint32_t, uint32_t>> dailyClaimed;  // goal kind and target
+  std::vector<uint32_t> divisionClaimed;
+  std::vector<uint32_t> seasonClaimed;
+};
+
+struct Standings {
+  std::mutex mutex;
+  std::map<uint64_t, Standing> byRole;
+};
+
+net::CSBootyAwardList Booty(int32_t gold, int32_t diamond) {
+  net::CSBootyAwardList list;
+  if (gold > 0)
+    list.AwardItem.push_back(
+        {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});
+  if (diamond > 0)
+    list.AwardItem.push_back(
+        {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND), .AwardItemCnt = diamond});
+  return list;
+}
+
+const net::CSPvpNotifyAwardCfg& AwardCfg() {
+  static const net::CSPvpNotifyAwardCfg cfg = [] {
+    net::CSPvpNotifyAwardCfg c;
+    c.DailyCfgList = {
+        {.PvpDailyFuncID = 1, .FuncVal = 3, .FuncName = "Fight {1} battles today", .BootyAwardList = Booty(800, 0)},
+        {.PvpDailyFuncID = 1, .FuncVal = 5, .FuncName = "Fight {1} battles today", .BootyAwardList = Booty(1500, 10)},
+        {.PvpDailyFuncID = 2, .FuncVal = 50000, .FuncName = "Deal {1} damage today", .BootyAwardList = Booty(1200, 0)},
+        {.PvpDailyFuncID = 3, .FuncVal = 3, .FuncName = "Knock out {1} rivals today", .BootyAwardList = Booty(0, 20)},
+        {.PvpDailyFuncID = 5,
+         .FuncVal = 10,
+         .FuncName = "Take part in {1} knock-outs today",
+         .BootyAwardList = Booty(1000, 15)},
+    };
+    for (uint32_t division = 1; division <= 6; ++division) {
+      const auto d = static_cast<int32_t>(division);
+      c.DivisionCfgList.push_back({.DivisionID = division, .BootyAwardList = Booty(500 * d, 10 * d)});
+      c.SeasonDivisionCfgList.push_back({.DivisionID = division, .BootyAwardList = Booty(2000 * d, 50 * d)});
+    }
+    for (uint32_t battles : {5u, 10u, 20u, 50u}) {
+      c.SeasonBattleCfgList.push_back(
+          {.SeasonBattleNum = battles, .BootyAwardList = Booty(static_cast<int32_t>(battles * 100), 0)});
+    }
+    return c;
+  }();
+  return cfg;
+}
+
+net::CSPvpNotifyAwardData AwardData(const Standing& s) {
+  net::CSPvpNotifyAwardData data{.Score = s.score,
+                                 .DivisionID = s.division,
+                                 .DailyBattleNum = s.dailyBattles,
+                                 .DailyDamage = s.dailyDamage,
+                                 .DailyKillNum = s.dailyKills,
+                                 .DailyAssistNum = s.dailyAssists,
+                                 .SeasonBattleNum = s.seasonBattles,
+                                 .BestDivisionID = s.bestDivision};
+  for (auto [kind, target] : s.dailyClaimed) data.DailyDataList.push_back({.FuncID = kind, .FuncValue = target});
+  for (uint32_t d : s.divisionClaimed) data.DivisionDataList.push_back({.DivisionID = d});
+  for (uint32_t n : s.seasonClaimed) data.SeasonBattleDataList.push_back({.SeasonBattleNum = n});
+  return data;
+}
+
+net::CSPvpNotifyAreaInfo AreaInfo() {
+  net::CSPvpNotifyAreaInfo area{.AreaID = 1};
+  // The third world is not in the directory, so the client shows its number.
+  for (int32_t world : {DirService::kWorldId, DirService::kWebWorldId, 3}) area.WorldList.push_back({.WorldID = world});
+  return area;
+}
+
+net::CSPvpNotifyStatisticData Statistics() {
+  net::CSPvpNotifyStatisticData stats{.Rank1stCnt = 4, .WinCnt = 7, .KillCnt = 38, .MaxCumuWin = 3};
+  const auto now = static_cast<uint32_t>(std::time(nullptr));
+  stats.HisBattleDataList = {
+      {.KillCnt = 5, .DiedCnt = 1, .Score = 1620, .ScoreDelta = 32, .Rank = 1, .RecordTime = now - 3600},
+      {.KillCnt = 2, .DiedCnt = 3, .Score = 1588, .ScoreDelta = -12, .Rank = 3, .RecordTime = now - 7200},
+      {.KillCnt = 3, .DiedCnt = 2, .Score = 1600, .ScoreDelta = 8, .Rank = 2, .RecordTime = now - 9000},
+      {.KillCnt = 0, .DiedCnt = 4, .Score = 1592, .ScoreDelta = -20, .Rank = 4, .RecordTime = now - 86400},
+  };
+  return stats;
+}
+
+int64_t DailyCount(const Standing& s, int32_t kind) {
+  switch (kind) {
+    case 1:
+      return s.dailyBattles;
+    case 2:
+      return s.dailyDamage;
+    case 3:
+      return s.dailyKills;
+    case 4:
+      return s.dailyAssists;
+    case 5:
+      return int64_t{s.dailyKills} + s.dailyAssists;
+    default:
+      return -1;  // never reached
+  }
+}
+
+template <class T>
+bool Has(const std::vector<T>& list, const T& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// Claims one reward when the standing allows it; adds its booty and records the claim.
+bool Claim(Standing& s, uint8_t type, uint32_t param, uint32_t value, net::CSBootyAwardList& booty) {
+  const net::CSPvpNotifyAwardCfg& cfg = AwardCfg();
+  const net::CSBootyAwardList* found = nullptr;
+  if (type == kAwardDaily) {
+    for (const auto& e : cfg.DailyCfgList) {
+      if (static_cast<uint32_t>(e.PvpDailyFuncID) != param || e.FuncVal != value) continue;
+      if (Has(s.dailyClaimed, {param, value}) || DailyCount(s, e.PvpDailyFuncID) < int64_t{e.FuncVal}) return false;
+      s.dailyClaimed.emplace_back(param, value);
+      found = &e.BootyAwardList;
+    }
+  } else if (type == kAwardDivision) {
+    for (const auto& e : cfg.DivisionCfgList) {
+      if (e.DivisionID != param) continue;
+      if (Has(s.divisionClaimed, param) || int64_t{s.bestDivision} < int64_t{param}) return false;
+      s.divisionClaimed.push_back(param);
+      found = &e.BootyAwardList;
+    }
+  } else if (type == kAwardSeasonBattle) {
+    for (const auto& e : cfg.SeasonBattleCfgList) {
+      if (e.SeasonBattleNum != param) continue;
+      if (Has(s.seasonClaimed, param) || s.seasonBattles == 0 || int64_t{s.seasonBattles} < int64_t{param})
+        return false;
+      s.seasonClaimed.push_back(param);
+      found = &e.BootyAwardList;
+    }
+  }
+  if (!found) return false;
+  booty.AwardItem.insert(booty.AwardItem.end(), found->AwardItem.begin(), found->AwardItem.end());
+  return true;
+}
+
+// Every claimable reward of the kind.
+void ClaimAll(Standing& s, uint8_t type, net::CSBootyAwardList& booty) {
+  const net::CSPvpNotifyAwardCfg& cfg = AwardCfg();
+  if (type == kAwardDaily) {
+    for (const auto& e : cfg.DailyCfgList) Claim(s, type, static_cast<uint32_t>(e.PvpDailyFuncID), e.FuncVal, booty);
+  } else if (type == kAwardDivision) {
+    for (const auto& e : cfg.DivisionCfgList) Claim(s, type, e.DivisionID, 0, booty);
+  } else if (type == kAwardSeasonBattle) {
+    for (const auto& e : cfg.SeasonBattleCfgList) Claim(s, type, e.SeasonBattleNum, 0, booty);
+  }
+}
+
+// Pays the booty's gold and diamonds to the role and tells the client.
+void Pay(GameContext& context, const net::CSBootyAwardList& booty) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return;
+  for (const auto& item : booty.AwardItem) {
+    if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD))
+      role->gold += static_cast<uint32_t>(item.AwardItemCnt);
+    if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND))
+      role->diamond += static_cast<uint32_t>(item.AwardItemCnt);
+  }
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+}
+
+void PushStanding(Standings& standings, GameContext& context) {
+  const uint64_t roleId = context.connection.roleId;
+  if (roleId == 0) return;
+  net::CSPvpNotifyAwardData data;
+  {
+    std::lock_guard lock(standings.mutex);
+    data = AwardData(standings.byRole[roleId]);
+  }
+  context.Push(AwardCfg());
+  context.Push(std::move(data));
+  context.Push(AreaInfo());
+  context.Push(Statistics());
+}
+
+// Runs the claim on the role's standing; the answer carries the booty, or the refusal when nothing was claimed.
+template <class Res, class Run>
+void OnClaim(Standings& standings, GameContext& context, Run run, net::CSBootyAwardList Res::* booty) {
+  Res res;
+  net::CSPvpNotifyAwardData data;
+  {
+    std::lock_guard lock(standings.mutex);
+    Standing& s = standings.byRole[context.connection.roleId];
+    run(s, res.*booty);
+    data = AwardData(s);
+  }
+  if (context.connection.roleId == 0 || (res.*booty).AwardItem.empty()) res.Result.Ret = kErrCannotClaim;
+  const bool paid = res.Result.Ret == 0;
+  if (paid) Pay(context, res.*booty);
+  context.Reply(std::move(res));
+  if (paid) context.Push(std::move(data));
+}
+
+void AddStandingHandlers(GameService& service) {
+  auto standings = std::make_shared<Standings>();
+  // The standing follows the role login's own answer.
+  GameHandler login = service.HandlerOf(net::CSRoleLoginReq::kCmd);
+  service.Handle(net::CSRoleLoginReq::kCmd, [login, standings](GameContext& context) {
+    if (login) login(context);
+    PushStanding(*standings, context);
+  });
+  service.Handle(net::CSPvpGetAwardReq::kCmd, [standings](GameContext& context) {
+    const auto* req = context.request.Body.Get<net::CSPvpGetAwardReq>();
+    OnClaim(
+        *standings, context,
+        [req](Standing& s, net::CSBootyAwardList& booty) {
+          if (req) Claim(s, req->AwardType, req->AwardParam, req->AwardParamValue, booty);
+        },
+        &net::CSPvpGetAwardRes::BootyAwardList);
+  });
+  service.Handle(net::CSPvpAllAwardReq::kCmd, [standings](GameContext& context) {
+    const auto* req = context.request.Body.Get<net::CSPvpAllAwardReq>();
+    OnClaim(
+        *standings, context,
+        [req](Standing& s, net::CSBootyAwardList& booty) {
+          if (!req) return;
+          for (uint8_t type : req->AwardTypeList) ClaimAll(s, type, booty);
+        },
+        &net::CSPvpAllAwardRes::BootyList);
+  });
+}
+
 }  // namespace
 
 void AddPvpHandlers(GameService& service) {
+  AddStandingHandlers(service);
   auto matching = std::make_shared<Matching>();
   service.Handle(net::CSPvpStartMatchReq::kCmd, [matching](GameContext& context) { StartMatch(*matching, context); });
   service.Handle(net::CSPvpConfirmMatchReq::kCmd,

@@ -138,8 +138,12 @@ void Leave(Teams& teams, GameContext& context) {
 void ChangeLevel(Teams& teams, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSTeamChangeSelectLevelReq>();
   Team* team = teams.Of(context.connection);
-  if (team == nullptr || req == nullptr) {
+  if (req == nullptr) {
     ReplyResult<net::CSTeamChangeSelectLevelRes>(context, kErrNoTeam);
+    return;
+  }
+  if (team == nullptr) {  // a player alone chooses for himself
+    ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
     return;
   }
   team->levelId = req->LevelID;

@@ -9,12 +9,14 @@
 
 namespace engine {
 
-RenderSystem::RenderSystem(World& world, RenderDevice& device) : world_(&world), device_(&device) {
-  hook_ = world.AddHook(Phase::Draw, lumo::Callback<void()>(this, &RenderSystem::DrawFrame));
+RenderSystem::RenderSystem(World& world, RenderDevice& device, bool drawEachFrame) : world_(&world), device_(&device) {
+  if (drawEachFrame) {
+    hook_ = world.AddHook(Phase::Draw, lumo::Callback<void()>(this, &RenderSystem::DrawFrame));
+  }
 }
 
 RenderSystem::~RenderSystem() {
-  if (World::Exists() && &World::Current() == world_) {
+  if (hook_ != 0 && World::Exists() && &World::Current() == world_) {
     world_->RemoveHook(hook_);
   }
 }
@@ -45,6 +47,11 @@ void RenderSystem::DrawCamera(Camera& camera) {
   if (camera.ClearFlags() == CameraClear::SolidColor) {
     device_->Clear(camera.BackgroundColor(), viewport);
   }
+  CollectCamera(camera, size);
+  device_->Draw(list_, camera.ViewProjection(size), viewport);
+}
+
+const DrawList& RenderSystem::CollectCamera(Camera& camera, glm::ivec2 size) {
   list_.Clear();
   DrawContext context{
       list_, camera.ViewMatrix(), camera.ViewProjection(size), camera.GetTransform().Position(), size, SortKey()};
@@ -52,7 +59,7 @@ void RenderSystem::DrawCamera(Camera& camera) {
     Walk(*root, camera, context);
   }
   list_.Sort();
-  device_->Draw(list_, context.viewProjection, viewport);
+  return list_;
 }
 
 std::vector<RenderSystem::OverlayEntry>& RenderSystem::Overlays() {

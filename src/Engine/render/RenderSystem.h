@@ -22,13 +22,16 @@ struct DrawContext;
 
 class RenderSystem : public lumo::Tracked {
  public:
-  RenderSystem(World& world, RenderDevice& device);
+  // With `drawEachFrame` false it joins no phase and draws only when asked (tools and benchmarks).
+  RenderSystem(World& world, RenderDevice& device, bool drawEachFrame = true);
   ~RenderSystem() override;
 
   // Draws every camera now: what the Draw hook does.
   void DrawFrame();
   // Draws one camera into the device's current frame.
   void DrawCamera(Camera& camera);
+  // Collects and sorts what one camera sees for an output of `size`, without drawing it (LastList holds it).
+  const DrawList& CollectCamera(Camera& camera, glm::ivec2 size);
 
   // A screen-space list drawn over every camera of a world, such as the developer GUI: sorted, or null to draw
   // nothing this frame. It is asked once a frame by each render system of that world. Returns an id for

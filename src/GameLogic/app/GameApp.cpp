@@ -1,4 +1,5 @@
 #include "GameLogic/app/GameApp.h"
+#include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
@@ -76,7 +77,7 @@ void GameApp::RegistAllSystem() {
   // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
   // TODO(growth): AddLogicSys(DanYaoDataMgr::Instance());
   AddLogicSys(PvpSys::Instance());
-  // TODO(battle): AddLogicSys(PvpDataMgr::Instance());
+  AddLogicSys(PvpDataMgr::Instance());
   AddLogicSys(PlayerRankDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());
   // TODO(growth): AddLogicSys(JingMaiSys::Instance());

@@ -3,8 +3,11 @@
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
+#include "GameLogic/home/unlock/FuncOpenUI.h"
+#include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -21,7 +24,7 @@ void UISys::RegistAllController() {
   AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
   // TODO(shop): AddController<ShopUIController>();
-  // TODO(model): AddController<LevelUpUIController>();
+  AddController<LevelUpUIController>();
   // TODO(treasures): AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
@@ -34,7 +37,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
-  // TODO(model): AddController<FuncOpenUIController>();
+  AddController<FuncOpenUIController>();
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
@@ -47,7 +50,7 @@ void UISys::RegistAllController() {
   // TODO(growth): AddController<WingUIController>();
   // TODO(growth): AddController<TianFuUIController>();
   // TODO(growth): AddController<JingMaiUIController>();
-  // TODO(battle): AddController<PvpUIController>();
+  AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
   // TODO(treasures): AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();

@@ -1,5 +1,9 @@
 #include "GameLogic/head/PlayerHeadItem.h"
 
+#include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -258,7 +262,8 @@ void PlayerHeadItem::OnClickIcon() {
     m_clickAction();
     return;
   }
-  // TODO(social): with m_baseData set (the signed-in player) the click opens PersonSettingUI.
+  // The signed-in player's own head opens the settings.
+  if (m_baseData != nullptr) UISys::Mgr().ShowWindowAsync<PersonSettingUI>();
 }
 
 // ---- the chat-frame variant ----

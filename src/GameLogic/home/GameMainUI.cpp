@@ -8,6 +8,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr float kIconTweenSeconds = 0.2f;
 constexpr float kSnapThreshold = 100.0f;
+constexpr int32_t kHomeBgm = 2;
 const engine::Color kLockedTint{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
 
 HomeChildPage* MakeLevelPage(GameMainUI& window, engine::Transform& strip) {
@@ -189,7 +191,12 @@ void GameMainUI::OnCreate() {
 }
 
 void GameMainUI::OnVisible() {
-  // TODO(audio): UI background music 2 and the saved mute setting.
+  // The home music, muted unless the saved music setting (entry 1) is on, at the saved volumes.
+  AudioMgr& audio = AudioSys::GameMgr();
+  audio.PlayUiBgm(kHomeBgm);
+  const std::vector<int32_t>& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams;
+  audio.StopOrStartAllBgm(!(settings.size() > 1 && settings[1] == 1));
+  audio.InitVolume();
   // TODO(welfare): the first-charge offer (feature 307, activity 5) and ForceHideFirstTime.
   // TODO(social): the group-buy entry (feature 377, activity 88) from the mini-game launch parameter.
 }

@@ -34,6 +34,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/SettingNetMgr.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -115,7 +116,7 @@ void DataCenterSys::InitOther() {
   // TODO(console): ClientGm::Instance().Init().
   UICommonCfg::Init();
   // TODO(achievements): AchieveNetMgr::Instance().RegCmdHandle().
-  // TODO(social): SettingNetMgr::Instance().RegCmdHandle().
+  SettingNetMgr::Instance().RegCmdHandle();
   // TODO(companions): ChongWuNetMgr::Instance().RegCmdHandle().
   // TODO(shop): AdDataMgr::Instance().Init().
   // TODO(welfare): ShareDataMgr::Instance().Init().

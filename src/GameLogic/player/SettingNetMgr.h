@@ -1,6 +1,7 @@
 #pragma once
 
-// The role's own settings on the server: its name and its body type.
+// The role's own settings on the server: its name, body type and personal signature, gift codes and the red
+// nodes a click clears, and the server's check of a signature.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +9,8 @@
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/session/NetMgrBase.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Chat.h"
+#include "GameProto/net/Task.h"
 
 namespace LumoGame {
 
@@ -16,6 +19,16 @@ class SettingNetMgr : public Singleton<SettingNetMgr>, public NetMgrBase {
   // Both wait with the waiting indicator; the reply runs only for a whole answer without an error result.
   bool RoleRenameReq(const std::string& roleName, Reply<net::CSRoleRenameRes> onReply);
   bool RoleModifyBodyTypeReq(uint8_t bodyType, Reply<net::CSRoleModifyBodyTypeRes> onReply);
+  bool SetPersonalSignReq(const std::string& sign);
+  // A good code shows its rewards.
+  bool ExchangeGiftReq(const std::string& code);
+  bool ClearRedNodeReq(int32_t redNodeType, int32_t redNodeParam);
+  // The push of the server's check of a signature; its failure shows as a tip.
+  void RegCmdHandle();
+
+ private:
+  void OnGiftExchanged(const net::CSGetChannelGiftRes& res);
+  void OnCheckResult(const net::CSNotifyCheckResult&) {}
 };
 
 }  // namespace LumoGame

@@ -1,13 +1,16 @@
 #include "GameLogic/plot/PlotDataMgr.h"
 
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/foundation/audio/AudioMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/session/GameClient.h"
+#include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
@@ -28,8 +31,10 @@ void PlotDataMgr::StartEnterPlot() {
 }
 
 void PlotDataMgr::EnterLevel() {
-  // TODO(pvp): while PvpSys.MatchState is MATCH_PLAYER_STATUS_MATCH or MATCH_PLAYER_STATUS_TEAM, only the tip
-  // ID_LABEL_PVP_MATCHING_TIP shows and no level starts.
+  if (PvpSys::Instance().IsMatching()) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_PVP_MATCHING_TIP);
+    return;
+  }
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundClickBattleStart);
   auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
   save.LastSelectLevelID = kFirstLevelId;

@@ -249,7 +249,7 @@ void PlayerRankUI::SetSelfValues() {
     // TODO(sect): the player's sect name (MenPaiDataMgr, MenPaiCfgMgr) when the player is in a sect.
     m_textMenPai->SetText(G::R(TextDefine::ID_LABEL_RANK_MENPAI, G::R(TextDefine::ID_LABEL_COMM_NONE)));
   }
-  // TODO(battle): on board 110 the sect text shows the name of server values[1] from the world directory.
+  if (board == 110 && m_selfdata != nullptr) m_textMenPai->SetText(RankBoards::ServerName(AtOrEmpty(values, 1)));
   if (board == kXiangYangBoard) m_values.m_textXY->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, first));
   if (hasValues && (board == 107 || board == 114 || board == 115 || board == 118 || board == 130)) {
     m_values.m_textFightValue->SetText(std::to_string(first));

@@ -94,7 +94,7 @@ void RankPageUIItem::SetValues(const net::CSPlayerRankData& entry) {
     // TODO(sect): the name of sect BaseData.MenPaiID (MenPaiCfgMgr::GetMenPaiBaseCfg) when it has a row.
     m_textMenPai->SetText(G::R(TextDefine::ID_LABEL_RANK_MENPAI, G::R(TextDefine::ID_LABEL_COMM_NONE)));
   }
-  // TODO(battle): on board 110 the sect text shows the name of server values[1] from the world directory.
+  if (board == kPvpBoard) m_textMenPai->SetText(RankBoards::ServerName(AtOrEmpty(values, 1)));
   if (board == 106 && HasValues(entry)) {
     m_values.m_textXY->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, values[0]));
   }

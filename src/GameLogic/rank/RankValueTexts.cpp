@@ -8,6 +8,8 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/session/WorldDirMgr.h"
 #include "GameLogic/ui/UIBase.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -18,6 +20,11 @@ namespace LumoGame {
 using ResDef::TextDefine;
 
 namespace RankBoards {
+
+std::string ServerName(int32_t worldId) {
+  const WorldInfo* world = DataCenterSys::Instance().DirMgr().GetWorldInfo(worldId);
+  return world ? world->name : std::to_string(worldId);
+}
 
 bool IsTeamBoard(int32_t board) { return board >= 155 && board <= 200; }
 

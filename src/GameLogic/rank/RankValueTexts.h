@@ -28,6 +28,8 @@ std::string TimeText(uint32_t seconds, const std::string& breakText);
 uint64_t WorldBossDamage(const std::vector<int32_t>& values);
 // The name of the chapter that holds the level; empty when there is none.
 std::string ChapterNameOfLevel(int32_t levelId);
+// The arena board's server of an entry: the directory's name of the world, or its number when unknown.
+std::string ServerName(int32_t worldId);
 }  // namespace RankBoards
 
 struct RankValueTexts {

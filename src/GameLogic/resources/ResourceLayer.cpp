@@ -32,10 +32,19 @@ ZavGame::AssetPtr ReadClip(const ZavGame::AssetSource& source) {
   return clip ? std::make_shared<AudioClipAsset>(std::move(clip)) : nullptr;
 }
 
+// The mixer is text (one group a line, see engine::AudioMixer::Parse), stored like any text file of the content.
+ZavGame::AssetPtr ReadMixer(const ZavGame::AssetSource& source) {
+  auto mixer = engine::AudioMixer::Parse(
+      source.name, std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()));
+  return mixer ? std::make_shared<AudioMixerAsset>(std::move(mixer)) : nullptr;
+}
+
 }  // namespace
 
 void ResourceLayer::RegisterAssetKinds() {
   ZavGame::AssetKinds::Default().Register({typeid(AudioClipAsset), "AudioClip", {".wav"}, &ReadClip});
+  ZavGame::AssetKinds::Default().Register(
+      {typeid(AudioMixerAsset), ZavGame::AssetEntryType::kText, {".bytes"}, &ReadMixer});
   HitScaleCurveAssets::Register();
 }
 

@@ -1,8 +1,11 @@
 #include "GameLogic/team/TeamSys.h"
 
+#include "GameLogic/battle/core/BattleSys.h"
+
 #include <algorithm>
 #include <cstdlib>
 
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResTables.h"
@@ -177,7 +180,7 @@ void TeamSys::OnNotifyUrgeBattleStart(const net::CSNotifyUrgeBattleStart& /*noti
 void TeamSys::OnNotifyRefuseInviteBattle(const net::CSNotifyRefuseInviteBattle& notify) {
   m_cacheInviteCoolTime.erase(notify.RefuseRoleID);
   Raise(&ITeamLogic::OnTeamInfoChange);
-  // TODO(battle): no tip while BattleSys reports the player in a battle.
+  if (BattleSys::Instance().IsInBattle()) return;
   UIManager::ShowTipMsg(
       TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_TEAM_REFUSE_INVITE_TIPS, {notify.RefuseRoleName}));
 }

@@ -22,6 +22,7 @@
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/resources/ZResources.h"
+#include "TemplateAlloc.h"
 
 namespace LumoGame::testing {
 
@@ -29,16 +30,7 @@ class HeldLoadResources : public EditorNotRunResourcesImp {
  public:
   engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
                                 const std::optional<Placement>& placement, bool initEnable) override {
-    std::string name = resPath.substr(resPath.rfind('/') + 1);
-    auto& library = engine::tpl::TemplateLibrary::Default();
-    if (!library.Has(name)) return nullptr;
-    engine::Node& node = library.Instantiate(name, parent);
-    if (placement) {
-      node.GetTransform().SetLocalPosition(placement->localPos);
-      node.GetTransform().SetLocalRotation(placement->localRot);
-    }
-    node.SetActive(initEnable);
-    return &node;
+    return InstantiateTemplate(resPath, parent, placement, initEnable);
   }
   void AllocGameObjectAsync(const std::string& resPath, OnObject onLoaded, engine::Transform* parent,
                             const std::optional<Placement>& placement, bool initEnable,

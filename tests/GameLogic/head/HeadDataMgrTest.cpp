@@ -132,7 +132,8 @@ TEST(HeadConfigMgrTest, DefaultsAndWhatAnItemUnlocks) {
   EXPECT_EQ(config.GetTitleConfigByActiveId(4001), nullptr);
   EXPECT_EQ(HeadDataMgr::TryGetIconFashionID(config.GetHeadCfg(Head(3, 1))), 801);
   EXPECT_EQ(HeadDataMgr::TryGetIconFashionID(config.GetHeadCfg(Head(2, 1))), 0);
-  EXPECT_EQ(config.GetFloatParam(1), 0.0f);
+  EXPECT_EQ(config.GetFloatParam(1), 3.0f);   // the title's shown time
+  EXPECT_EQ(config.GetFloatParam(99), 0.0f);  // a missing parameter reads 0
 }
 
 }  // namespace

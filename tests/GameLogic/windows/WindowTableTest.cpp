@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <functional>
 
+#include "../FeatureTables.h"
 #include "../player/PlayerTables.h"
+#include "../pvpui/PvpSamples.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -32,13 +36,19 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/IFuncOpenUI.h"
+#include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
+#include "GameLogic/home/unlock/FuncOpenUI.h"
+#include "GameLogic/home/unlock/LevelUpUI.h"
+#include "GameLogic/home/unlock/UnlockNewChapterUI.h"
 #include "GameLogic/login/AgeTipsUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/login/LoadingUI.h"
@@ -51,6 +61,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/JiangHuSignUI.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
@@ -127,6 +139,26 @@ void SampleRole() {
   player.roleName = "Swift Crane";
   player.BodyType = 1;
   player.CreateTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds()) - 86400 - 3 * 3600;
+}
+
+// The sample role as a fighter of the arena; its role id.
+uint64_t SamplePvpRole() {
+  SampleRole();
+  CurPlayerData()->roleid = 8101;
+  return 8101;
+}
+
+// The sample role with chapter 101 finished and the first stage of chapter 102 open.
+void SampleRoleInChapter102() {
+  test::LoadBuiltLevelTables();
+  SampleRole();
+  net::CSLevelData levels;
+  net::CSUnLockChapterInfo first{.ChapterID = 101};
+  for (int32_t id : {1011, 1012, 1013, 1031}) first.UnlockLevelList.push_back({.LevelID = id, .FinLevelCnt = 1});
+  net::CSUnLockChapterInfo second{.ChapterID = 102};
+  second.UnlockLevelList.push_back({.LevelID = 1021});
+  levels.UnlockList = {first, second};
+  CurPlayerData()->LevelData().InitData(levels);
 }
 
 net::CSBootyAwardList SampleAwards() {
@@ -458,6 +490,71 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<MainTourUI>({});
        }},
       {"challenge-page", "MainActivityPage", [](UIManager& mgr) { mgr.ShowWindowAsync<MainActivityPage>({}); }},
+      // Chapter choice, level page panels, pop-ups and settings.
+      {"chapter-select", "SelectChapterUI",
+       [](UIManager& mgr) {
+         SampleRoleInChapter102();
+         mgr.ShowWindowAsync<SelectChapterUI>([](SelectChapterUI* window) { window->InitUI(1011, 1); });
+       }},
+      {"home-level-up", "LevelUpUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ILevelUpUI>()->ShowLevelUpUI(1, 5);
+       }},
+      {"home-new-chapter", "UnlockNewChapterUI",
+       [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
+         mgr.ShowWindowAsync<UnlockNewChapterUI>([](UnlockNewChapterUI* window) { window->InitUI(102, 1); });
+       }},
+      {"home-func-open", "FuncOpenUI",
+       [](UIManager&) { GameEvent::Get<IFuncOpenUI>()->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_LV_ELITE); }},
+      {"playerinfo-settings", "PersonSettingUI",
+       [](UIManager& mgr) {
+         SampleRoleInChapter102();
+         CurPlayerData()->roleid = 4200017;
+         CurPlayerData()->Sign = "Wind over the bamboo, and then the river.";
+         mgr.ShowWindowAsync<PersonSettingUI>();
+       }},
+      {"playerinfo-sign", "JiangHuSignUI", [](UIManager& mgr) { mgr.ShowWindowAsync<JiangHuSignUI>(); }},
+      // The arena's windows.
+      {"pvp-match-tip", "PvpMatchTipUI", [](UIManager&) { GameEvent::Get<IPvpUI>()->ShowPvpMatchTipUI(true); }},
+      {"pvp-match-wait-ready", "PvpMatchWaitReadyUI",
+       [](UIManager&) {
+         PvpMatchPlayerDataList players;
+         for (const auto& member : testing::PvpSampleMatch(SamplePvpRole()).TeamData.PlayerData)
+           players.Datas.emplace_back().InitData(member.PlayerData, member.Status);
+         IPvpUI_Event::ShowPvpMatchWaitReadyUI.Send(players);
+       }},
+      {"pvp-battle-result", "PvpBattleResultUI",
+       [](UIManager&) {
+         const uint64_t self = SamplePvpRole();
+         PvpSys::Instance().OnPvpNotifyEnterBattle(testing::PvpSampleEnterBattle(self));
+         GameEvent::Get<IPvpUI>()->ShowBattleResultUIPvp(testing::PvpSampleBattleFin(self));
+       }},
+      {"pvp-division-up", "PvpDivisionUpUI", [](UIManager&) { GameEvent::Get<IPvpUI>()->ShowPvpDivisionUpUI(4); }},
+      {"pvp-season-rewards", "PvpAwardUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWulinMengZhuAwardUI.Send();
+       }},
+      {"pvp-daily-rewards", "PvpDailyAwardUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWuLinMengZhuDaliyUI.Send();
+       }},
+      {"pvp-area", "PvpZoneUI",
+       [](UIManager&) {
+         testing::LoadSampleDirectory(2);
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowWulinMengZhuMatchZone.Send();
+       }},
+      {"pvp-divisions", "PvpDuaWeiUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRankHelpUI.Send(); }},
+      {"pvp-rules", "CommonRuleUI", [](UIManager&) { IPvpUI_Event::ShowWuLinMengZhuRuleUI.Send(); }},
+      {"pvp-fight-history", "PvpFightHistoryUI",
+       [](UIManager&) {
+         testing::FillPvpSampleStanding();
+         IPvpUI_Event::ShowPvpFightHistoryUI.Send();
+       }},
   };
   return rows;
 }

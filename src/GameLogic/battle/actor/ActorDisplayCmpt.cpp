@@ -10,6 +10,7 @@
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/core/BattleCoreDriver.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 
@@ -23,10 +24,6 @@ constexpr int32_t kMaleDefaultBodyID = 14;
 constexpr int32_t kFemaleDefaultBodyID = 15;
 constexpr int32_t kDefaultClothID = 16;
 constexpr int32_t kRoleBodyFemale = 2;
-
-// The kernel steps at 30 frames a second; views glide toward its positions over one and a half steps.
-// TODO(battle): BattleCoreUtil.SmoothDeltaTime of the running battle's frame rate.
-constexpr float kSmoothDeltaTime = 1.5f / 30.0f;
 
 size_t Slot(ModelType type) { return static_cast<size_t>(type); }
 
@@ -99,7 +96,9 @@ void ActorDisplayCmpt::Awake() {
   if (!actor || !actor->BindEntity()) return;
   BattleCore::ActorEntity& entity = *actor->BindEntity();
   const bool player = entity.ActorType() == BattleCore::ActorEntityType::eGamePlayer;
-  m_smoothTime = player ? kSmoothDeltaTime : kSmoothDeltaTime * 2;
+  // Views glide toward the kernel's positions over one and a half steps of the running battle (players), or three.
+  const float smooth = BattleCoreUtil::SmoothDeltaTime();
+  m_smoothTime = player ? smooth : smooth * 2;
   // The body stands at the near edge of the entity's walking circle.
   const engine::Vec3 feet(0, 0, -entity.ConfigData().RuntimeWalkRadius.AsFloat());
   if (actor->DisplayRoot()) actor->DisplayRoot()->SetLocalPosition(feet);

@@ -10,6 +10,7 @@
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorStateVisual.h"
 #include "GameLogic/battle/actor/HpBar.h"
+#include "GameLogic/battle/actor/TitleDisplay.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/skill/BuffVisualCmpt.h"
@@ -77,7 +78,8 @@ void GamePlayer::OnEnterMap() {
   AddCmpt<SkillCasterVisualCmpt>();
   SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
   AddCmpt<HpBar>()->m_alwaysVisible = true;
-  // TODO(battle-emotes): EmjioDisplay and TitleDisplay.
+  // TODO(battle-emotes): EmjioDisplay.
+  AddCmpt<TitleDisplay>();
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
              ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,

@@ -59,24 +59,23 @@ void SetBarWidth(engine::Component* c, float width) {
   rect->SetAnchoredPosition({-width / 2, rect->AnchoredPosition().y});
 }
 
+}  // namespace
+
 // Some resource layers make a root of a short-form allocation: the node is put under its parent here.
-engine::Node* AllocUnder(const std::string& templatePath, engine::Transform* parent) {
+engine::Node* AllocBattleWidget(const std::string& templatePath, engine::Transform* parent) {
   engine::Node* node = ZResources::AllocGameObject(templatePath, parent);
   if (node && parent && node->GetTransform().Parent() != parent) node->GetTransform().SetParent(parent, false);
   return node;
 }
 
-// The shared root of a kind of battle widget: the UI manager's, or a new one under the canvas.
-engine::Node* MakeUiRoot(const std::string& templatePath) {
-  engine::Node* root = AllocUnder(templatePath, ActorBattleHooks::UiRoot());
+engine::Node* MakeBattleWidgetRoot(const std::string& templatePath) {
+  engine::Node* root = AllocBattleWidget(templatePath, ActorBattleHooks::UiRoot());
   if (root == nullptr) return nullptr;
   if (auto* rect = root->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
   root->GetTransform().SetLocalPosition(engine::Vec3(0));
   root->GetTransform().SetLocalScale(engine::Vec3(1));
   return root;
 }
-
-}  // namespace
 
 void PlaceOnUi(engine::Node& node, const engine::Vec3& uiPos) {
   auto* rect = node.GetComponent<engine::ui::RectTransform>();
@@ -96,11 +95,12 @@ void PlaceOnUi(engine::Node& node, const engine::Vec3& uiPos) {
   rect->SetAnchoredPosition({(uiPos.x - (world.x + world.w / 2)) / sx, (uiPos.y - (world.y + world.h / 2)) / sy});
 }
 
+// Root canvases fit the screen, so their world space is the screen's pixels: the UI point over a world point is
+// its screen point. Going through the interface camera's world instead would put every bar near the screen's
+// corner, since that camera's units are not the canvas's.
 engine::Vec3 BattleWorldToUI(const engine::Vec3& worldPos) {
   engine::Camera* camera = ActorBattleHooks::BattleCamera();
   if (camera == nullptr) return worldPos;
-  if (UISys::HasMgr() && !ActorBattleHooks::HasHostUiRoot()) return UISys::ConvertToUISpace(worldPos, *camera);
-  // A root canvas without a camera of its own: its world space is the screen's pixels.
   const engine::Vec3 screen = camera->WorldToScreenPoint(worldPos, engine::ui::UiScreen::Size());
   return {screen.x, screen.y, 0};
 }
@@ -113,7 +113,7 @@ engine::Node* HpBar::HpBarRoot() {
     m_hpBarRoot = UISys::Mgr().HpRootTransform.Get();
     return m_hpBarRoot.Get();
   }
-  m_hpBarRoot = MakeUiRoot("UI/HpBarRoot");
+  m_hpBarRoot = MakeBattleWidgetRoot("UI/HpBarRoot");
   if (UISys::HasMgr() && !ActorBattleHooks::HasHostUiRoot()) UISys::Mgr().HpRootTransform = m_hpBarRoot.Get();
   return m_hpBarRoot.Get();
 }
@@ -138,7 +138,7 @@ void HpBar::Awake() {
   if (m_entity == nullptr) return;
   m_isSummomObj = m_entity->ActorType() == ActorEntityType::eShenJi;
   engine::Node* root = HpBarRoot();
-  m_goHpBar = AllocUnder(TemplateName(), root ? &root->GetTransform() : nullptr);
+  m_goHpBar = AllocBattleWidget(TemplateName(), root ? &root->GetTransform() : nullptr);
   if (!m_goHpBar) return;
   m_goHpBar->GetTransform().SetLocalScale(engine::Vec3(1));
   m_goHpBar->GetTransform().SetLocalPosition(engine::Vec3(0));
@@ -170,9 +170,32 @@ void HpBar::BindWidgets() {
   m_imgSpec = Bind<engine::ui::Image>(bar, "m_tfSpec/m_imgSpec");
   m_rectChg = RectOf(m_imgChg.Get());
   m_rectHp = RectOf(m_imgHp.Get());
+  SaveLayouts();
   GrowFromLeft(m_imgChg.Get());
   GrowFromLeft(m_imgHp.Get());
   GrowFromLeft(m_imgTime.Get());
+}
+
+void HpBar::SaveLayouts() {
+  m_savedLayouts.clear();
+  for (engine::Component* img :
+       {static_cast<engine::Component*>(m_imgHpBg.Get()), static_cast<engine::Component*>(m_imgChg.Get()),
+        static_cast<engine::Component*>(m_imgHp.Get()), static_cast<engine::Component*>(m_imgTimeBg.Get()),
+        static_cast<engine::Component*>(m_imgTime.Get())}) {
+    if (engine::ui::RectTransform* rect = RectOf(img))
+      m_savedLayouts.push_back({rect, rect->Pivot(), rect->AnchoredPosition(), rect->SizeDelta()});
+  }
+}
+
+void HpBar::RestoreLayouts() {
+  for (const SavedLayout& saved : m_savedLayouts) {
+    if (engine::ui::RectTransform* rect = saved.rect.Get()) {
+      rect->SetPivot(saved.pivot);
+      rect->SetAnchoredPosition(saved.position);
+      rect->SetSizeDelta(saved.size);
+    }
+  }
+  m_savedLayouts.clear();
 }
 
 void HpBar::ShowWidgets() {
@@ -276,6 +299,7 @@ void HpBar::RefreshVisible() {
 }
 
 void HpBar::OnDestroy() {
+  RestoreLayouts();
   if (m_goHpBar) ZavUtil::SafeDestroy(*m_goHpBar);
   m_goHpBar = nullptr;
   for (auto& line : m_listLines) {

@@ -3,6 +3,7 @@
 // The health bar that follows an actor on the UI canvas: its HP (and, for summoned companions, its life time),
 // hidden by death and invisibility unless it always shows.
 
+#include <string>
 #include <vector>
 
 #include "Engine/ui/Image.h"
@@ -21,6 +22,10 @@ namespace LumoGame {
 engine::Vec3 BattleWorldToUI(const engine::Vec3& worldPos);
 // Puts a UI node at a point of UI world space.
 void PlaceOnUi(engine::Node& node, const engine::Vec3& uiPos);
+// A battle widget allocated synchronously under its parent.
+engine::Node* AllocBattleWidget(const std::string& templatePath, engine::Transform* parent);
+// The shared root of a kind of battle widget, made under the battle's UI root at its origin with scale one.
+engine::Node* MakeBattleWidgetRoot(const std::string& templatePath);
 
 class HpBar : public ActorCmptOf<HpBar> {
  public:
@@ -62,6 +67,16 @@ class HpBar : public ActorCmptOf<HpBar> {
   lumo::Ref<engine::Node> m_tfSpec;
   lumo::Ref<engine::ui::RectTransform> m_rectChg, m_rectHp;
   engine::Vec2 m_imgChgMaxSize{}, m_imgHpBgMaxSize{}, m_imgHpMaxSize{}, m_imgTimeBgMaxSize{}, m_imgTimeMaxSize{};
+
+  // The template's layout of the resized images, put back before the bar returns to the object pool: a reused
+  // bar would otherwise read the last width it showed (0 after a death) as its full width.
+  struct SavedLayout {
+    lumo::Ref<engine::ui::RectTransform> rect;
+    engine::Vec2 pivot, position, size;
+  };
+  void SaveLayouts();
+  void RestoreLayouts();
+  std::vector<SavedLayout> m_savedLayouts;
 
   lumo::Ref<engine::Node> m_goHpBar;
   bool m_goHpBarVisible = false;

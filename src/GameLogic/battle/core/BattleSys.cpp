@@ -199,7 +199,8 @@ uint64_t BattleSys::RelayRoleId() const { return OwnRoleId(); }
 void BattleSys::InitCameraMgr() {
   engine::Node* root = engine::World::Current().Find("CameraRoot");
   ZLogger::Assert(root != nullptr || !ZavPlatform::IsEditorPlatform(), "CameraRoot is missing");
-  if (!root) return;
+  // The battle brings its own camera rig when the scene has none.
+  if (!root) root = &CameraMgr::EnsureCameraRoot();
   m_cameraMgr = std::make_unique<CameraMgr>();
   m_cameraMgr->Init(*root);
 }

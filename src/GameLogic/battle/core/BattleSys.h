@@ -136,6 +136,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsClientOnly() const { return m_clientOnly; }
   bool HasTeammate() const { return m_hasTeammate; }
   bool IsOnShowJueJi() const override { return m_isOnShowJueJi; }
+  void SetOnShowJueJi(bool on) { m_isOnShowJueJi = on; }
   uint64_t GID() const override { return m_gid; }
   bool IsAutoSelec() const { return m_isAutoSelec; }
   void SetIsAutoSelec(bool on) { m_isAutoSelec = on; }

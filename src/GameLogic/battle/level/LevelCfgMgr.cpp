@@ -138,7 +138,7 @@ const ResDef::BattleLvUpConfig* LevelCfgMgr::GetMaxBattleLvUpConfig() {
 }
 
 std::string LevelCfgMgr::GetChapterDifficultBkgName(int32_t difficultType) {
-  return difficultType >= 1 && difficultType <= 3 ? "zjm_bg" : "";
+  return difficultType >= 1 && difficultType <= 3 ? "chapter/zjm_bg" : "";
 }
 
 std::span<const ResDef::TongRenRankBootyConfig> LevelCfgMgr::GetAllTongRenRankBootyConfig() {

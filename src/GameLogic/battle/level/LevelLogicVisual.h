@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BattleCore/kernel/EntityVisual.h"
+#include "Support/Ref.h"
 
 namespace BattleCore {
 class BattleLevelLogic;
@@ -49,7 +50,7 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
   void OnWaveCount(const BattleCore::VisualEventParam& param);
   void OnWorldBossHp(const BattleCore::VisualEventParam& param);
 
-  BattleCore::BattleLevelLogic* m_owner = nullptr;
+  lumo::Ref<BattleCore::BattleLevelLogic> m_owner;  // the battle ends before its level visual forgets it
   bool m_isVisitMode = false;
   uint64_t m_effReviveGoID = 0;
   uint64_t m_effRevive2GoID = 0;

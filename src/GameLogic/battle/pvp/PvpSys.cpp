@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/battle/core/BattleSys.h"
-#include "GameLogic/battle/pvp/PvpCfgMgr.h"
+#include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/commonui/MessageBoxUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -135,7 +135,7 @@ void PvpSys::StopPvpMatchAddTimer() {
 void PvpSys::OnPvpNotifyMatchSucc(const net::CSPvpNotifyMatchSucc& res) {
   UpdateMatchPlayerData(res.TeamData);
   m_autoCancleTime =
-      TimeUtil::GetServerSeconds() + PvpCfgMgr::Instance().GetIntParam(ResDef::PvpFuncID::MatchConfirmMaxTime);
+      TimeUtil::GetServerSeconds() + PvpConfigMgr::Instance().GetPvpIntParam(ResDef::PvpFuncID::MatchConfirmMaxTime);
   PvpNetMsgMgr::Instance().PvpConfirmMatchReq();
 }
 

@@ -32,6 +32,11 @@ struct PvpMatchPlayerData {
   }
 };
 
+// The players handed to the confirmation window.
+struct PvpMatchPlayerDataList {
+  std::vector<PvpMatchPlayerData> Datas;
+};
+
 class PvpSys : public BaseLogicSys<PvpSys>, public NetMgrBase {
  public:
   bool OnInit() override;
@@ -46,6 +51,7 @@ class PvpSys : public BaseLogicSys<PvpSys>, public NetMgrBase {
   int32_t GetPvpMatchAddTime() const { return m_matchTotalTime; }
   // The PvP chapter: this system has none, so a PvP battle never starts.
   const void* GetPvpChapterCfg() const { return nullptr; }
+  const std::vector<PvpMatchPlayerData>& MatchTeamPlayerDatas() const { return m_matchTeamPlayerDatas; }
   void ClearMatchTeamPlayerData() { m_matchTeamPlayerDatas.clear(); }
   void ClearBattlePlayerData() { m_battlePlayerDatas.clear(); }
   bool IsMatching() const;

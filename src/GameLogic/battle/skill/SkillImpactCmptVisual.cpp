@@ -23,8 +23,10 @@
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/foundation/audio/AudioConfigMgr.h"
 #include "GameLogic/platform/ZZavLib.h"
@@ -153,8 +155,10 @@ void SkillImpactCmptVisual::ProcessEntityImpact(uint32_t casterId, const BattleC
   if (damage.damage < 0) DisplayRecoverEffect();
   OnDamage(casterId, damage);
   ProcessImpactEffect(damage, impactData, casterId);
-  // TODO(battle): IBattleLogic.OnActorDamage(casterId, damage, source) once the event takes the kernel's hit source
-  // record; its generated declaration names the source as an enumeration.
+  // A hit that the kernel gives no source for tells an empty one.
+  static const BattleCore::SkillImpactSource kNoSource{};
+  if (auto* events = GameEvent::Get<IBattleLogic>())
+    events->OnActorDamage(casterId, damage.damage, source ? *source : kNoSource);
 }
 
 void SkillImpactCmptVisual::OnDamage(uint32_t casterId, const BattleCore::DamageInfo& damage) {

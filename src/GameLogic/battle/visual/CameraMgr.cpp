@@ -3,10 +3,30 @@
 #include "Engine/animation/Animator.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "Engine/scene/World.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
+
+engine::Node& CameraMgr::EnsureCameraRoot() {
+  engine::World& world = engine::World::Current();
+  if (engine::Node* existing = world.Find("CameraRoot")) return *existing;
+  engine::Node& root = world.CreateNode("CameraRoot");
+  world.MarkPersistent(root);
+  engine::Node& holder = world.CreateNode("CameraHolder", &root.GetTransform());
+  // The kernel camera faces up the screen, which turns the root to look down at the ground: the holder backs
+  // away along that view, and a shake moves the camera within the holder.
+  holder.GetTransform().SetLocalPosition(engine::Vec3(0, 0, -kCameraHeight));
+  engine::Node& camNode = world.CreateNode("Camera", &holder.GetTransform());
+  engine::Camera& cam = camNode.AddComponent<engine::Camera>();
+  cam.SetOrthographic(true);
+  cam.SetDepth(1);
+  cam.SetClearFlags(engine::CameraClear::Nothing);
+  cam.SetNearClipPlane(1);
+  cam.SetFarClipPlane(kCameraHeight * 2);
+  return root;
+}
 
 void CameraMgr::Init(engine::Node& root) {
   m_go = &root;

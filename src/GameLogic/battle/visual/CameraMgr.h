@@ -41,6 +41,13 @@ class ICameraControllTarget {
 class CameraMgr {
  public:
   static constexpr float kDesignSizeFactor = 6.67f;
+  // Height of the camera above the ground plane; the view is orthographic, so it only has to clear the actors.
+  static constexpr float kCameraHeight = 50;
+
+  // The battle scene's camera rig, made once and kept across scene loads when the scene brings none: the root
+  // "CameraRoot" that follows the kernel camera on the x/z ground, a holder that keeps the camera above it, and
+  // the orthographic camera, drawn after the interface camera's clear.
+  static engine::Node& EnsureCameraRoot();
 
   void Init(engine::Node& root);
   void SetControllTarget(ICameraControllTarget* newTarget);

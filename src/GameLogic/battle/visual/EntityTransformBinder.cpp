@@ -11,6 +11,10 @@ namespace LumoGame {
 namespace {
 int32_t g_logicFps = 15;
 constexpr float kSnapSmoothTime = 1e-4f;
+
+bool Synchronous() {
+  return EntityTransformBinderPool::DebugEntityTransform() == EntityTransformDebugMode::Synchronous;
+}
 }  // namespace
 
 engine::Vec3 TsToVec(const BattleCore::TSVector& v) { return {v.x.AsFloat(), v.y.AsFloat(), v.z.AsFloat()}; }
@@ -25,29 +29,59 @@ EntityTransformBinderPool& EntityTransformBinderPool::Instance() {
   return pool;
 }
 
+EntityTransformBinderPool::~EntityTransformBinderPool() {
+  for (auto* node = m_head; node; node = node->m_next) node->m_binder->m_inPool = false;
+}
+
+EntityTransformBindNode* EntityTransformBinderPool::AllocNode() {
+  if (m_free.empty()) return m_nodes.emplace_back(std::make_unique<EntityTransformBindNode>()).get();
+  EntityTransformBindNode* node = m_free.back();
+  m_free.pop_back();
+  return node;
+}
+
 void EntityTransformBinderPool::Add(IEntityTransformBinder& binder) {
   if (binder.m_inPool) return;
+  EntityTransformBindNode* node = AllocNode();
+  node->m_binder = &binder;
+  node->m_prev = m_tail;
+  (m_tail ? m_tail->m_next : m_head) = node;
+  m_tail = node;
+  ++m_count;
   binder.m_inPool = true;
-  m_list.push_back(&binder);
+}
+
+void EntityTransformBinderPool::Unlink(EntityTransformBindNode* node) {
+  (node->m_prev ? node->m_prev->m_next : m_head) = node->m_next;
+  (node->m_next ? node->m_next->m_prev : m_tail) = node->m_prev;
+  node->m_binder->m_inPool = false;
+  *node = {};
+  m_free.push_back(node);
+  --m_count;
 }
 
 void EntityTransformBinderPool::Remove(IEntityTransformBinder& binder) {
-  auto it = std::find(m_list.begin(), m_list.end(), &binder);
-  if (it != m_list.end()) m_list.erase(it);
-  binder.m_inPool = false;
+  for (auto* node = m_head; node; node = node->m_next) {
+    if (node->m_binder == &binder) {
+      Unlink(node);
+      return;
+    }
+  }
 }
 
-// Binders may leave the pool while it is walked; a removed slot is skipped.
+// The successor is taken before the binder runs, so a binder may leave, and others join at the tail.
 void EntityTransformBinderPool::Update() {
-  for (size_t i = 0; i < m_list.size();) {
-    IEntityTransformBinder* binder = m_list[i];
-    if (binder->UpdateTransformPos()) {
-      ++i;
-      continue;
-    }
-    if (i < m_list.size() && m_list[i] == binder) m_list.erase(m_list.begin() + static_cast<std::ptrdiff_t>(i));
-    binder->m_inPool = false;
+  for (auto* node = m_head; node;) {
+    EntityTransformBindNode* next = node->m_next;
+    // A binder destroyed by its own step has already left.
+    if (node->m_binder && !node->m_binder->UpdateTransformPos() && node->m_binder) Unlink(node);
+    node = next;
   }
+}
+
+void EntityTransformBinderPool::SetDebugTransform(EntityTransformDebugMode mode) {
+  s_debugMode = mode;
+  for (auto* node = m_head; node; node = node->m_next) node->m_binder->DestroyDebugInfo();
 }
 
 // ---- entity binder
@@ -58,81 +92,118 @@ void EntityTransformBinder::Create(BattleCore::EntityTransform& entityTrans, flo
                                    RotChanged onRotChanged) {
   m_entityTrans = &entityTrans;
   m_smoothDurTime = smoothTime;
-  m_onRotChanged = std::move(onRotChanged);
-  m_curPos = TargetPos();
-  m_curRot = engine::rotation::LookRotation(TsToVec(entityTrans.forward()));
-  m_curScale = TsToVec(entityTrans.Scale());
+  m_entityPosCache = false;
+  if (onRotChanged) m_chgRotCallBack = std::move(onRotChanged);
+  m_curPos = EntityPosition();
 }
 
-engine::Vec3 EntityTransformBinder::TargetPos() const { return TsToVec(m_entityTrans->position()); }
+engine::Vec3 EntityTransformBinder::EntityPosition() const {
+  if (m_entityPosCache) return m_entityCachePos;
+  return m_entityTrans ? TsToVec(m_entityTrans->position()) : engine::Vec3(0);
+}
+
+engine::Quat EntityTransformBinder::EntityRotation() const {
+  return engine::rotation::LookRotation(TsToVec(m_entityTrans->forward()));
+}
+
+engine::Vec3 EntityTransformBinder::EntityScale() const { return TsToVec(m_entityTrans->Scale()); }
 
 void EntityTransformBinder::AddTrans(engine::Transform& trans) {
   m_listTrans.emplace_back(&trans.GetNode());
-  if (m_entityTrans) ApplyTransform(trans);
+  if (m_entityTrans) SetTransformPos(true, EntityPosition());
 }
 
 void EntityTransformBinder::RmvTrans(engine::Transform& trans) {
-  std::erase_if(m_listTrans, [&](const lumo::Ref<engine::Node>& n) { return n.Get() == &trans.GetNode(); });
+  auto first = std::ranges::find_if(m_listTrans, [&](const auto& n) { return n.Get() == &trans.GetNode(); });
+  if (first != m_listTrans.end()) m_listTrans.erase(first);
+}
+
+void EntityTransformBinder::LeavePool() {
+  if (m_inPool) EntityTransformBinderPool::Instance().Remove(*this);
+  m_inPool = false;
 }
 
 void EntityTransformBinder::Destroy() {
-  if (m_inPool) EntityTransformBinderPool::Instance().Remove(*this);
+  LeavePool();
+  OnDestroy();
+  m_chgCallBack = {};
   m_listTrans.clear();
   m_entityTrans = nullptr;
-  m_onRotChanged = {};
+  m_chgRotCallBack = {};
+  m_entityPosCache = false;
+}
+
+void EntityTransformBinder::SyncCachePos(bool needCache) {
+  m_entityPosCache = false;
+  if (needCache && m_entityTrans) m_entityCachePos = EntityPosition();
+  m_entityPosCache = needCache;
+}
+
+// Placement: the views, then who follows the position, then who follows the rotation.
+void EntityTransformBinder::SetTransformPos(bool isInit, const engine::Vec3& position) {
+  m_curPos = position;
+  const engine::Quat rotation = EntityRotation();
+  DoSetTransformPos(position, rotation, EntityScale(), isInit);
+  if (m_chgCallBack) m_chgCallBack();
+  if (m_chgRotCallBack) m_chgRotCallBack(rotation);
+}
+
+void EntityTransformBinder::DoSetTransformPos(const engine::Vec3& position, const engine::Quat& rotation,
+                                              const engine::Vec3& scale, bool) {
+  for (auto& node : m_listTrans) {
+    if (engine::Node* n = node.Get()) {
+      n->GetTransform().SetPosition({position.x, 0, position.z});
+      n->GetTransform().SetLocalRotation(rotation);
+      n->GetTransform().SetLocalScale(scale);
+    }
+  }
 }
 
 void EntityTransformBinder::SyncInit() {
-  if (!m_entityTrans) return;
-  m_curPos = TargetPos();
-  m_curRot = engine::rotation::LookRotation(TsToVec(m_entityTrans->forward()));
-  m_curScale = TsToVec(m_entityTrans->Scale());
-  for (auto& node : m_listTrans) {
-    if (engine::Node* n = node.Get()) ApplyTransform(n->GetTransform());
-  }
-  if (m_onRotChanged) m_onRotChanged(m_curRot);
+  if (m_listTrans.empty() || !m_entityTrans) return;
+  m_entityPosCache = false;
+  const engine::Vec3 target = EntityPosition();
+  SetTransformPos(true, target);
+  OnSyncPos(target);
+  LeavePool();
 }
 
-void EntityTransformBinder::Sync() {
-  if (!m_entityTrans) return;
-  engine::Quat rot = engine::rotation::LookRotation(TsToVec(m_entityTrans->forward()));
-  bool rotChanged = rot != m_curRot;
-  m_curRot = rot;
-  m_curScale = TsToVec(m_entityTrans->Scale());
-  if (m_smoothDurTime <= kSnapSmoothTime) {
-    m_curPos = TargetPos();
-    for (auto& node : m_listTrans) {
-      if (engine::Node* n = node.Get()) ApplyTransform(n->GetTransform());
-    }
-  } else {
-    m_speed = glm::length(TargetPos() - m_curPos) / m_smoothDurTime;
-    EntityTransformBinderPool::Instance().Add(*this);
+void EntityTransformBinder::Sync(bool needCachePos) {
+  if (m_listTrans.empty() || !m_entityTrans) return;
+  SyncCachePos(needCachePos);
+  const engine::Vec3 target = EntityPosition();
+  OnSyncPos(target);
+  if (m_smoothDurTime <= kSnapSmoothTime || Synchronous()) {
+    SetTransformPos(false, target);
+    return;
   }
-  if (rotChanged && m_onRotChanged) m_onRotChanged(m_curRot);
+  // One speed per move: a new move while gliding only changes it.
+  m_smoothPosSpeed = glm::length(target - m_curPos) / m_smoothDurTime;
+  EntityTransformBinderPool::Instance().Add(*this);
 }
 
 bool EntityTransformBinder::UpdateTransformPos() {
-  if (!m_entityTrans) return false;
-  engine::Vec3 target = TargetPos();
-  engine::Vec3 delta = target - m_curPos;
-  float step = m_speed * GameTime::deltaTime;
-  float dist = glm::length(delta);
-  bool reached = dist <= step;
-  m_curPos = reached ? target : m_curPos + delta / dist * step;
-  for (auto& node : m_listTrans) {
-    if (engine::Node* n = node.Get()) ApplyTransform(n->GetTransform());
+  if (m_listTrans.empty() || !m_listTrans.front() || !m_entityTrans) {
+    m_inPool = false;
+    return false;
   }
+  const engine::Vec3 target = EntityPosition();
+  const engine::Vec3 delta = target - m_curPos;
+  const float step = m_smoothPosSpeed * GameTime::deltaTime;
+  const bool reached = glm::dot(delta, delta) <= step * step || Synchronous();
+  SetTransformPos(false, reached ? target : m_curPos + glm::normalize(delta) * step);
+  if (reached) m_inPool = false;
   return !reached;
 }
 
-// The battle's height axis is folded into depth for the ground views.
-void EntityTransformBinder::ApplyTransform(engine::Transform& trans) {
-  trans.SetLocalPose(engine::Vec3(m_curPos.x, 0, m_curPos.y + m_curPos.z), m_curRot, m_curScale);
-}
-
-void BullectEntityTransformBinder::ApplyTransform(engine::Transform& trans) {
-  trans.SetLocalPosition(m_curPos);
-  trans.SetLocalScale(m_curScale);
+void BullectEntityTransformBinder::DoSetTransformPos(const engine::Vec3& position, const engine::Quat&,
+                                                     const engine::Vec3& scale, bool) {
+  for (auto& node : m_listTrans) {
+    if (engine::Node* n = node.Get()) {
+      n->GetTransform().SetPosition(position);
+      n->GetTransform().SetLocalScale(scale);
+    }
+  }
 }
 
 }  // namespace LumoGame

@@ -208,6 +208,11 @@ void MapBlock::LoadMap(engine::Transform& root, const std::string& path) {
   m_mapGO = ZResources::AllocGameObject(path, &root);
   if (engine::Node* map = m_mapGO.Get()) {
     map->GetTransform().SetLocalPosition(engine::Vec3(0));
+    // Drawn upright, the background lies down on the x/z ground that the camera looks at, behind everything
+    // that stands on it; its pieces keep their own order within the layer.
+    map->GetTransform().SetLocalRotation(engine::rotation::Euler(engine::Vec3(90, 0, 0)));
+    for (engine::Renderer* renderer : map->GetComponentsInChildren<engine::Renderer>(true))
+      renderer->SetSortingLayerName("MapBackground");
   } else {
     ZLogger::Fatal("map background cannot be loaded: {0}", path);
   }

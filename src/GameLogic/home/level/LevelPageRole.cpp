@@ -13,10 +13,10 @@ std::optional<int32_t> FinishedLevelCount(int32_t chapterId) {
   return progress->GetFinMaxLevelCount();
 }
 
-std::optional<std::pair<std::string, uint32_t>> NameAndFighting() {
+std::optional<PlayerShowInfo> ShowInfo() {
   const PlayerData* player = CurPlayerData();
   if (player == nullptr) return std::nullopt;
-  return std::pair{player->roleName, player->FightVal};
+  return PlayerShowInfo{.Name = player->roleName, .Fighting = player->FightVal, .bodyType = player->BodyType};
 }
 
 }  // namespace LumoGame::LevelPageRole

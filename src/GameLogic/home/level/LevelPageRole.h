@@ -6,11 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "GameLogic/home/level/LevelPageRoleInfoUI.h"
+
 namespace LumoGame::LevelPageRole {
 
 // The number of leading finished levels of the chapter, or nothing without a role or a progress record.
 std::optional<int32_t> FinishedLevelCount(int32_t chapterId);
-// The role's name and fighting value, or nothing without a role.
-std::optional<std::pair<std::string, uint32_t>> NameAndFighting();
+// The role's name, fighting value and body type, or nothing without a role.
+std::optional<PlayerShowInfo> ShowInfo();
 
 }  // namespace LumoGame::LevelPageRole

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "Engine/effects/ParticleSystem.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiCommon.h"
-#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/chapter/ChapterIcon.h"
+#include "GameLogic/chapter/ChapterTeamConfirm.h"
+#include "GameLogic/chapter/SectionItem.h"
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
+#include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -23,12 +30,18 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/level/LevelDifficultToggleItem.h"
+#include "GameLogic/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/home/level/LevelPageRole.h"
+#include "GameLogic/home/level/LevelPageRoleInfoUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/effect/UIEffectGo.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -41,6 +54,7 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr float kStageWidth = 120;
+constexpr uint32_t kEnterEffectId = 110;
 constexpr float kProgressHeight = 6;
 
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
@@ -60,10 +74,10 @@ int32_t MainLevelPage::SelectedStageIndex(int32_t finished, int32_t levelCount) 
 
 void MainLevelPage::ScriptGenerator() {
   Bind(m_itemRoleNode, "TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode");
-  Bind(m_textRoleName, "TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textName");
-  Bind(m_textFighting, "TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textFighting");
   Bind(m_imgSelectChapter, "ChapterNode/m_btnSelectChapter/m_imgSelectChapter");
   OnClick("ChapterNode/m_btnSelectChapter", &MainLevelPage::OnClickChapter);
+  Bind(m_tfEffectRoot, "ChapterNode/m_btnSelectChapter/m_tfEffectRoot");
+  Bind(m_tfEnterEffectNode, "TopLayer/m_btnEnter/m_tfEnterEffectNode");
   BindTopLayer();
   BindIconMembers();
 }
@@ -96,7 +110,10 @@ void MainLevelPage::BindTopLayer() {
 }
 
 void MainLevelPage::BindMemberProperty() {
-  // TODO(home-icons): the role summary widget (LevelPageRoleInfoUI) and the effect sorting layers.
+  m_levelPageRoleInfoUI = CreateWidget<LevelPageRoleInfoUI>(m_itemRoleNode, true);
+  m_effectSortingLayer = &m_tfEffectRoot->GetOrAddComponent<UIEffectSortingLayer>();
+  m_effSortingLayerList.push_back(
+      &Require("TopLayer/m_btnTeamInvite/effect").GetOrAddComponent<UIEffectSortingLayer>());
   CreateIcons();
   RefreshExtraAwardText();
   AdaptToScreen();
@@ -137,11 +154,8 @@ void MainLevelPage::RegisterEvent() {
 void MainLevelPage::OnCreate() {
   m_itemSection->SetActive(false);
   m_itemToggleType->SetActive(false);
-  // TODO(battle-screens): the first stage comes from SelectChapterDataMgr::CurSelectLevelId.
-  const auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
-  if (save.LastSelectLevelID > 0 && LevelCfgMgr::Instance().GetLevelCfg(save.LastSelectLevelID) != nullptr) {
-    m_selectLevelID = static_cast<uint32_t>(save.LastSelectLevelID);
-  }
+  m_selectLevelID = SelectChapterDataMgr::Instance().CurSelectLevelId;
+  CreateEnterEffect();
   RefreshPlayerInfo();
   RefreshExtraAwardTips();
   OnInviteInfoChange();
@@ -153,11 +167,25 @@ void MainLevelPage::OnCreate() {
 }
 
 void MainLevelPage::OnDestroy() {
+  if (m_startButtonEffectGo != nullptr) DestroyUIEffect(m_startButtonEffectGo);
+  m_startButtonEffectGo = nullptr;
+  m_particleSystems.clear();
   PlaySound(false);
+  GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
   KillTimer(m_popPlayTips);
 }
 
+void MainLevelPage::CreateEnterEffect() {
+  m_startButtonEffectSortingLayer = &m_tfEnterEffectNode->GetOrAddComponent<UIEffectSortingLayer>();
+  const auto* row = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(kEnterEffectId);
+  if (row == nullptr) return;
+  m_startButtonEffectGo = UIEffectHelper::CreateUIEffectGo(row->EffectPath, &m_tfEnterEffectNode->GetTransform(),
+                                                           m_startButtonEffectSortingLayer);
+  if (m_startButtonEffectGo != nullptr) AddUIEffect(m_startButtonEffectGo);
+}
+
 void MainLevelPage::RefreshBySelect(uint32_t levelId) {
+  m_particleSystems.clear();
   m_selectLevelID = levelId;
   auto& levels = LevelCfgMgr::Instance();
   const ResDef::LevelBaseConfig* level = levels.GetLevelCfg(levelId);
@@ -175,6 +203,7 @@ void MainLevelPage::RefreshBySelect(uint32_t levelId) {
   InitToggleGroupTypes();
   RefreshChapterPicture();
   RefreshTravelAndPlay();
+  if (m_levelPageMakeTeamUI != nullptr) m_levelPageMakeTeamUI->ResetModelAnimation();
   RefreshToggleGroupTypes(m_selectDifficultType);
 }
 
@@ -185,7 +214,7 @@ void MainLevelPage::RefreshStages(const std::vector<const ResDef::LevelBaseConfi
   m_selectLevelID = levels[selected]->LevelID;
   RectOf(*m_rectProgress).SetSizeDelta({selected * kStageWidth, kProgressHeight});
   FillList(m_stageList, levels.size(), &m_tfSectionContent->GetTransform(), m_itemSection,
-           [&](LevelStageCell& cell, size_t i) {
+           [&](SectionItem& cell, size_t i) {
              cell.SetData(static_cast<int32_t>(i), *levels[i], m_selectLevelID, finished);
            });
   ShowCost(*levels[selected]);
@@ -202,28 +231,50 @@ void MainLevelPage::ChangeSelectStage(uint32_t levelId) {
 }
 
 void MainLevelPage::RefreshTeamPanel() {
-  // TODO(home-icons): the co-op team panel (LevelPageMakeTeamUI) is created, sorted and refreshed here.
-  m_itemMakeTeam->SetActive(m_selectDifficultType == 2);
-  if (m_selectDifficultType == 1) m_textDifficult->SetText("");
+  if (m_selectDifficultType == 2) {
+    if (m_levelPageMakeTeamUI == nullptr) {
+      m_levelPageMakeTeamUI = CreateWidget<LevelPageMakeTeamUI>(m_itemMakeTeam, true);
+      m_levelPageMakeTeamUI->SetCapterType(1);
+    }
+    m_levelPageMakeTeamUI->ChangeSortingOrder();
+    m_levelPageMakeTeamUI->Show(true);
+    m_levelPageMakeTeamUI->RefreshUI();
+  } else if (m_selectDifficultType == 1) {
+    if (m_levelPageMakeTeamUI != nullptr) m_levelPageMakeTeamUI->Show(false);
+    m_textDifficult->SetText("");
+  }
 }
 
 void MainLevelPage::RefreshChapterPicture() {
-  // TODO(home-icons): chapters with an EffectID show that common effect instead of the picture.
-  m_imgSelectChapter->GetNode().SetActive(true);
-  const auto& icons = m_curChapterCfg->IconName;
-  if (icons.empty()) return;
-  const int32_t variant = BattleSys::Instance().GetPackageMapResIndex();
-  const std::string& sprite = variant >= 0 && variant < static_cast<int32_t>(icons.size()) ? icons[variant] : icons[0];
-  if (sprite.empty()) return;  // the template's picture stays
-  UISpriteHelper::Instance().SetSprite(*m_imgSelectChapter, sprite);
+  if (m_curEffecGo != nullptr) {
+    DestroyUIEffect(m_curEffecGo);
+    m_curEffecGo = nullptr;
+  }
+  if (m_curChapterCfg->EffectID < 1) {
+    m_imgSelectChapter->GetNode().SetActive(true);
+    m_imgSelectChapter->SetEnabled(true);
+    const std::string& sprite = ChapterIconName(*m_curChapterCfg);
+    if (!sprite.empty()) UISpriteHelper::Instance().SetSprite(*m_imgSelectChapter, sprite);
+    return;
+  }
+  m_imgSelectChapter->SetEnabled(false);
+  const auto* row =
+      CommonEffectConfigMgr::Instance().GetCommonEffectConfig(static_cast<uint32_t>(m_curChapterCfg->EffectID));
+  if (row == nullptr) return;
+  m_curEffecGo =
+      UIEffectHelper::CreateUIEffectGo(row->EffectPath, &m_tfEffectRoot->GetTransform(), m_effectSortingLayer);
+  if (m_curEffecGo == nullptr) return;
+  AddUIEffect(m_curEffecGo);
+  m_curEffecGo->SetLocalScale({row->Scale, row->Scale, row->Scale});
+  if (engine::Node* go = m_curEffecGo->gameObject()) {
+    m_particleSystems = go->GetComponentsInChildren<engine::ParticleSystem>(true);
+  }
 }
 
 void MainLevelPage::RefreshPlayerInfo() {
-  // TODO(home-icons): LevelPageRoleInfoUI::UpdateUI with the role's head and body type.
-  const auto role = LevelPageRole::NameAndFighting();
-  if (!role) return;
-  m_textRoleName->SetText(role->first);
-  m_textFighting->SetText(TextConfigMgr::Instance().GetThousandFormatStr(role->second, 1000000, 1));
+  const auto role = LevelPageRole::ShowInfo();
+  if (!role || m_levelPageRoleInfoUI == nullptr) return;
+  m_levelPageRoleInfoUI->UpdateUI(*role);
 }
 
 void MainLevelPage::RefreshExtraAwardTips() {
@@ -309,43 +360,23 @@ void MainLevelPage::SwitchToChapter(int32_t chapterId, int32_t difficulty) {
   if (levels == nullptr || levels->empty()) return;
   const int32_t count = static_cast<int32_t>(levels->size());
   const uint32_t levelId = (*levels)[SelectedStageIndex(*LevelPageRole::FinishedLevelCount(chapterId), count)]->LevelID;
-  auto& team = TeamSys::Instance();
-  if (!team.IsInTeam()) {
-    TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, 1);
-    return;
-  }
-  auto& texts = TextConfigMgr::Instance();
-  ButtonTipTitleConfirmUIParam param;
-  param.m_title = texts.GetText(TextDefine::ID_LABEL_COMM_TIP);
-  param.m_pivotType = static_cast<int32_t>(TextPivotType::Center);
-  param.m_btnNum = 2;
-  std::string outline;
-  param.SetButtonInfo(0, texts.GetText(TextDefine::ID_LABEL_COMM_CANCEL),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle, outline), {});
-  // Called once the kick or the leave has succeeded.
-  auto change = [levelId] { TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(levelId, 1); };
-  std::function<void()> confirm;
-  if (team.IsSelfCaptain()) {
-    param.m_content =
-        texts.GetText(difficulty == 1 ? TextDefine::ID_TIPS_TEAM_DIFFICULT_KICK_TEAMMATE : TextDefine::LabelId21180107);
-    confirm = [change] {
-      TeamNetMsgMgr::Instance().KickBattleTeamPlayerReq(TeamSys::Instance().GetTeammateRoleId(), change);
-    };
-  } else {
-    param.m_content = texts.GetText(TextDefine::ID_TIPS_TEAM_CANT_CHANGE_CHAPTER_LEAVE);
-    confirm = [change] { TeamNetMsgMgr::Instance().LeaveBattleTeamReq(change); };
-  }
-  param.SetButtonInfo(1, texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline), confirm);
-  GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
+  ChapterTeamConfirm::RequestLevelChange(
+      levelId, difficulty == 1 ? TextDefine::ID_TIPS_TEAM_DIFFICULT_KICK_TEAMMATE : TextDefine::LabelId21180107);
 }
 
 void MainLevelPage::OnClickChapter() {
-  // TODO(battle-screens): open SelectChapterUI with InitUI(m_selectLevelID, m_selectDifficultType).
+  const uint32_t levelId = m_selectLevelID;
+  const int32_t difficulty = m_selectDifficultType;
+  UISys::Mgr().ShowWindowAsync<SelectChapterUI>({this, [levelId, difficulty](SelectChapterUI* window) {
+                                                   if (window != nullptr) window->InitUI(levelId, difficulty);
+                                                 }});
 }
 
 void MainLevelPage::OnClickEnterBtn() {
-  // TODO(battle): PvpSys::MatchState 1 or 2 shows ID_LABEL_PVP_MATCHING_TIP and stops here.
+  if (PvpSys::Instance().IsMatching()) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_PVP_MATCHING_TIP);
+    return;
+  }
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundClickBattleStart);
   auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
   save.LastSelectLevelID = static_cast<int32_t>(m_selectLevelID);
@@ -358,7 +389,10 @@ void MainLevelPage::OnClickEnterBtn() {
 }
 
 void MainLevelPage::OnClickInvite() {
-  // TODO(battle): PvpSys::MatchState 1 or 2 shows ID_LABEL_PVP_MATCHING_TIP_BY_MULITY instead.
+  if (PvpSys::Instance().IsMatching()) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_PVP_MATCHING_TIP_BY_MULITY);
+    return;
+  }
   GameEvent::Get<ITeamUI>()->ShowTeamInviteInfoUI();
 }
 
@@ -384,7 +418,36 @@ void MainLevelPage::OnClickLeave() {
   GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
 }
 
-void MainLevelPage::OnCenterOn(bool isSelf) { PlaySound(isSelf); }
+void MainLevelPage::OnCenterOn(bool isSelf) {
+  for (engine::ParticleSystem* particles : m_particleSystems) {
+    if (isSelf) {
+      particles->Play();
+    } else {
+      particles->Stop();
+      particles->Clear(true);
+    }
+  }
+  PlaySound(isSelf);
+  // TODO(mini-game): MiniGameLib shows the user-info button while the page is centred and hides it otherwise.
+  if (isSelf) {
+    GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
+    m_onceTimer =
+        GameTimerMgr::Instance().CreateOnceFrameTimer("EquipPage", {this, [this] {
+                                                                      if (m_levelPageMakeTeamUI != nullptr) {
+                                                                        m_levelPageMakeTeamUI->ResetModelAnimation();
+                                                                      }
+                                                                    }});
+  }
+}
+
+void MainLevelPage::OnSortingOrderChg() {
+  std::vector<UIEffectSortingLayer*> layers = m_effSortingLayerList;
+  layers.push_back(m_effectSortingLayer);
+  layers.push_back(m_startButtonEffectSortingLayer);
+  for (UIEffectSortingLayer* layer : layers) {
+    if (layer != nullptr) layer->ResetLayer();
+  }
+}
 
 void MainLevelPage::PlaySound(bool play) {
   if (play && m_loopSoundId == 0) {
@@ -393,29 +456,6 @@ void MainLevelPage::PlaySound(bool play) {
     AudioSys::GameMgr().StopAudioClip(m_loopSoundId);
     m_loopSoundId = 0;
   }
-}
-
-void LevelStageCell::ScriptGenerator() {
-  Bind(m_textNum, "m_textNum");
-  Bind(m_goSelect, "m_goSelect");
-  Bind(m_goLock, "m_goLock");
-  BindClickEvent([](LevelStageCell& cell) { cell.OnClickCell(cell); });
-}
-
-void LevelStageCell::SetData(int32_t index, const ResDef::LevelBaseConfig& level, uint32_t selectLevelId,
-                             int32_t finished) {
-  m_levelId = level.LevelID;
-  m_selectLevelId = selectLevelId;
-  m_locked = index > finished;
-  m_textNum->SetText(std::to_string(index + 1));
-  m_goSelect->SetActive(m_levelId == selectLevelId);
-  m_goLock->SetActive(m_locked);
-}
-
-void LevelStageCell::OnClickCell(LevelStageCell&) {
-  if (m_locked || m_levelId == m_selectLevelId) return;
-  m_selectLevelId = m_levelId;
-  GameEvent::Get<ILevelUI>()->OnChangeSelectStage(m_levelId);
 }
 
 }  // namespace LumoGame

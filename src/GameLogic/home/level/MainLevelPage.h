@@ -5,17 +5,21 @@
 // while in a co-op team, the urge, leave and invite buttons.
 
 #include <cstdint>
+#include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
-#include <deque>
-#include <map>
-
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/home/HomeChildPage.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Level.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace engine::ui {
 class Image;
@@ -25,11 +29,15 @@ class Text;
 namespace LumoGame {
 
 class LevelDifficultToggleItem;
-class LevelStageCell;
+class LevelPageMakeTeamUI;
+class LevelPageRoleInfoUI;
 class MainLevelPageBtnBase;
 class MainLvPageGuideTaskBtn;
 class MainLvPageOfficialWelfareBtnGroup;
 class FuncOpenTypeList;
+class SectionItem;
+class UIEffectGo;
+class UIEffectSortingLayer;
 
 class MainLevelPage : public HomeChildPage {
  public:
@@ -48,6 +56,7 @@ class MainLevelPage : public HomeChildPage {
   size_t StageCount() const { return m_stageList.size(); }
   const std::vector<LevelDifficultToggleItem*>& DifficultToggles() const { return m_difficultToggleItems; }
   uint32_t LoopSoundId() const { return m_loopSoundId; }
+  LevelPageMakeTeamUI* MakeTeamPanel() const { return m_levelPageMakeTeamUI; }
 
   // The screen-height adaptation factor: 0 on a 9:16 screen, growing to 0.25 on taller ones.
   static float TallScreenFactor(float width, float height);
@@ -60,8 +69,10 @@ class MainLevelPage : public HomeChildPage {
   void RegisterEvent() override;
   void OnCreate() override;
   void OnDestroy() override;
+  void OnSortingOrderChg() override;
 
  private:
+  void CreateEnterEffect();
   void BindTopLayer();
   void AdaptToScreen();
   void RefreshPlayerInfo();
@@ -164,12 +175,21 @@ class MainLevelPage : public HomeChildPage {
   int32_t m_selectDifficultType = 1;
   int32_t m_selectCostStma = 0;
   uint32_t m_loopSoundId = 0;
-  std::vector<LevelStageCell*> m_stageList;
+  std::vector<SectionItem*> m_stageList;
   std::vector<LevelDifficultToggleItem*> m_difficultToggleItems;
 
   engine::Node* m_itemRoleNode = nullptr;
-  engine::ui::Text* m_textRoleName = nullptr;
-  engine::ui::Text* m_textFighting = nullptr;
+  LevelPageRoleInfoUI* m_levelPageRoleInfoUI = nullptr;
+  LevelPageMakeTeamUI* m_levelPageMakeTeamUI = nullptr;
+  UIEffectGo* m_curEffecGo = nullptr;
+  std::vector<engine::ParticleSystem*> m_particleSystems;
+  UIEffectSortingLayer* m_effectSortingLayer = nullptr;
+  std::vector<UIEffectSortingLayer*> m_effSortingLayerList;
+  UIEffectSortingLayer* m_startButtonEffectSortingLayer = nullptr;
+  UIEffectGo* m_startButtonEffectGo = nullptr;
+  GameTimerPtr m_onceTimer;
+  engine::Node* m_tfEffectRoot = nullptr;
+  engine::Node* m_tfEnterEffectNode = nullptr;
   engine::ui::Image* m_imgSelectChapter = nullptr;
   engine::ui::Text* m_textChapterOrder = nullptr;
   engine::ui::Text* m_textChapterName = nullptr;
@@ -190,30 +210,6 @@ class MainLevelPage : public HomeChildPage {
   engine::ui::Text* m_textTeamInviteNum = nullptr;
   engine::ui::Text* m_textTeamExtraAwardTips = nullptr;
   engine::Node* m_itemGuideTask = nullptr;
-};
-
-// One stage of the row: its number, a lock past the first unfinished stage and a mark on the selected one. A tap
-// on an open stage other than the selected one selects it.
-class LevelStageCell : public UIEventItem<LevelStageCell> {
- public:
-  static constexpr const char* kName = "LevelStageCell";
-  // TODO(battle-screens): SectionItem draws the stage cells; this cell stands in for its SetData.
-  void SetData(int32_t index, const ResDef::LevelBaseConfig& level, uint32_t selectLevelId, int32_t finished);
-  uint32_t LevelID() const { return m_levelId; }
-  bool Locked() const { return m_locked; }
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  void OnClickCell(LevelStageCell&);
-
-  engine::ui::Text* m_textNum = nullptr;
-  engine::Node* m_goSelect = nullptr;
-  engine::Node* m_goLock = nullptr;
-  uint32_t m_levelId = 0;
-  uint32_t m_selectLevelId = 0;
-  bool m_locked = false;
 };
 
 }  // namespace LumoGame

@@ -4,8 +4,11 @@
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/home/unlock/UnlockNewChapterUI.h"
 #include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameProto/res/Chapter.h"
 
 namespace LumoGame {
@@ -70,8 +73,17 @@ void UnlockChapterProgress::StartProgress() {
     EndProgress();
     return;
   }
-  // TODO(chapter-unlock): open UnlockNewChapterUI with InitUI(chapter id, difficulty) and end on its close.
-  EndProgress();
+  const int32_t chapterId = m_lastMaxUnlockChapterId[m_shouldShowDifficult];
+  const int32_t difficulty = m_shouldShowDifficult;
+  m_waiting = true;
+  UISys::Mgr().ShowWindowAsync<UnlockNewChapterUI>(
+      {this, [this, chapterId, difficulty](UnlockNewChapterUI* window) {
+         if (window == nullptr) {
+           OnChapterUIClose();  // a window that cannot open does not hold the queue
+           return;
+         }
+         window->InitUI(chapterId, difficulty);
+       }});
 }
 
 void UnlockChapterProgress::OnChapterUIClose() {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "ActorBattleFixture.h"
 #include "BattleCore/actors/ActorData.h"
 #include "Engine/render/Camera.h"
@@ -19,6 +21,35 @@ namespace LumoGame::testing {
 namespace {
 
 using BattleCore::ActorStateID;
+
+// Hands a freed object back on the next allocation of its template, as the object pool does.
+class PoolingResources : public EditorNotRunResourcesImp {
+ public:
+  void DestroyObject(engine::Object& obj) override {
+    if (auto* node = dynamic_cast<engine::Node*>(&obj)) {
+      node->SetActive(false);
+      m_free[node->Name()] = node;
+      return;
+    }
+    EditorNotRunResourcesImp::DestroyObject(obj);
+  }
+  engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
+                                const std::optional<Placement>& placement, bool initEnable) override {
+    auto it = m_free.find(resPath.substr(resPath.rfind('/') + 1));
+    if (it == m_free.end() || !it->second)
+      return EditorNotRunResourcesImp::AllocGameObject(resPath, parent, placement, initEnable);
+    engine::Node* node = it->second.Get();
+    m_free.erase(it);
+    node->GetTransform().SetParent(parent, false);
+    node->SetActive(true);
+    ++reused;
+    return node;
+  }
+  int reused = 0;
+
+ private:
+  std::map<std::string, lumo::Ref<engine::Node>> m_free;
+};
 
 class HpBarTest : public ActorBattleTest {
  protected:
@@ -125,6 +156,38 @@ TEST_F(HpBarTest, AMaximumHpOfZeroShowsAnEmptyBar) {
   attrs.MaxHP = 0;
   Frame();
   EXPECT_EQ(HpWidth(BarOf(slime)), 0);
+}
+
+// A dead monster's bar goes back to the pool empty; the next monster's bar from it is full again and keeps the
+// template's place inside its background.
+TEST_F(HpBarTest, APooledBarComesBackWithItsFullSize) {
+  auto pool = std::make_shared<PoolingResources>();
+  ZResources::RegistImp(pool);
+  BattleCore::ActorEntity* first = nullptr;
+  StartBattle([&](ScriptedLevel& l) { first = l.AddMonster(101, Pos(2, 1)); });
+  Frames(2);
+  auto fillX = [](HpBar* bar) {
+    return bar->BarObject()
+        ->GetTransform()
+        .Find("m_imgHp")
+        ->GetNode()
+        .GetComponent<engine::ui::RectTransform>()
+        ->AnchoredPosition()
+        .x;
+  };
+  const float startX = fillX(BarOf(first));
+  SetHp(first, 0);
+  Frame();
+  EXPECT_EQ(HpWidth(BarOf(first)), 0);
+  actors.GetActorByEntity(first)->RemoveCmpt<HpBar>();
+  Frame();
+
+  actors.GetActorByEntity(first)->AddCmpt<HpBar>();
+  SetHp(first, first->Data().AttrData().MaxHP);
+  Frames(2);
+  EXPECT_EQ(pool->reused, 1);
+  EXPECT_FLOAT_EQ(HpWidth(BarOf(first)), 75);
+  EXPECT_FLOAT_EQ(fillX(BarOf(first)), startX);
 }
 
 TEST_F(HpBarTest, AFrameOfFightersWithTheirBars) {

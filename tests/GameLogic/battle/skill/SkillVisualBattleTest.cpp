@@ -2,6 +2,7 @@
 
 #include "../FxTestSupport.h"
 #include "../actor/ActorBattleFixture.h"
+#include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "Engine/render/Camera.h"
 #include "Engine/testing/UiDriver.h"
@@ -10,6 +11,8 @@
 #include "GameLogic/battle/skill/GoDummyPoint.h"
 #include "GameLogic/battle/skill/SkillCasterVisualCmpt.h"
 #include "GameLogic/battle/skill/SkillImpactCmptVisual.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleLogic.h"
 #include "GameProto/res/Buff.h"
 
 namespace LumoGame::testing {
@@ -58,12 +61,33 @@ class SkillVisualBattle : public ActorBattleTest {
   BattleCore::PlayerEntity* hero = nullptr;
 };
 
+// Hits as the battle screens hear them: caster, damage and the skill or buff that dealt it.
+struct DamageListener : lumo::Tracked {
+  DamageListener() {
+    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    GameEvent::AddListener(IBattleLogic_Event::OnActorDamage.Id(), this, &DamageListener::OnDamage);
+  }
+  ~DamageListener() override {
+    GameEvent::RemoveListener(IBattleLogic_Event::OnActorDamage.Id(), this, &DamageListener::OnDamage);
+  }
+  void OnDamage(uint32_t casterId, int32_t damage, const BattleCore::SkillImpactSource& source) {
+    hits.push_back({casterId, damage, source.m_skillId});
+  }
+  struct Hit {
+    uint32_t caster;
+    int32_t damage;
+    uint32_t skill;
+  };
+  std::vector<Hit> hits;
+};
+
 GameActor* ActorOf(BattleCore::ActorEntity* entity) { return ActorManager::Instance().GetActorByEntity(entity); }
 
 // The monsters strike the hero with their sample skills: every cast shows its effect while its animation plays and
 // frees it afterwards, and after the battle no visual is left.
 TEST_F(SkillVisualBattle, CastsCreateAndFreeTheirEffectsAndTheBattleEndsWithNone) {
   const size_t startEffects = effects.LiveEffectCount();
+  DamageListener damage;
   StartBattle([this](ScriptedLevel& l) {
     hero = l.AddPlayer(1, 1, kSword, Pos(0, 0));
     l.AddMonster(kSlime, Pos(1.2f, 0));
@@ -81,6 +105,12 @@ TEST_F(SkillVisualBattle, CastsCreateAndFreeTheirEffectsAndTheBattleEndsWithNone
   }
   EXPECT_TRUE(sawCast);
   EXPECT_TRUE(sawEffect);
+  // Every hit shown is told with its caster and the skill that dealt it.
+  for (int i = 0; i < 300 && damage.hits.empty(); ++i) EffectFrame();
+  ASSERT_FALSE(damage.hits.empty());
+  EXPECT_NE(damage.hits.front().caster, 0u);
+  EXPECT_GT(damage.hits.front().damage, 0);
+  EXPECT_NE(damage.hits.front().skill, 0u);
   EndBattle();
   for (int i = 0; i < 90; ++i) {
     PresentationFrame(1.0f / 30);
@@ -89,6 +119,18 @@ TEST_F(SkillVisualBattle, CastsCreateAndFreeTheirEffectsAndTheBattleEndsWithNone
   EffectUtil::Prune();
   EXPECT_EQ(effects.LiveEffectCount(), startEffects);
   EXPECT_EQ(EffectUtil::LiveEffectPosCount(), 0u);
+}
+
+// A heal shows the heal effect on the healed actor.
+TEST_F(SkillVisualBattle, AHealShowsTheHealEffect) {
+  StartBattle([this](ScriptedLevel& l) { hero = l.AddPlayer(1, 1, kSword, Pos(0, 0)); });
+  EffectFrame();
+  const size_t before = effects.LiveEffectCount();
+  BattleCore::DamageInfo heal;
+  heal.damage = -50;
+  ActorOf(hero)->GetCmpt<SkillImpactCmptVisual>()->ProcessEntityImpact(0, heal, nullptr, nullptr);
+  EffectFrame();
+  EXPECT_EQ(effects.LiveEffectCount(), before + 1);
 }
 
 // A buff's loop shows on its actor while the buffs are visible, goes when they hide, comes back when they show,

@@ -14,10 +14,13 @@
 #include "BattleCore/levels/logic/NormalLevelLogic.h"
 #include "BattleCore/levels/map/LevelMapCtrl.h"
 #include "Engine/EngineTest.h"
+#include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/UiCommon.h"
+#include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/core/BattleTestSupport.h"
@@ -45,6 +48,7 @@ namespace {
 using testing::ResetBattleTables;
 
 constexpr uint32_t kLevel = 1011;
+constexpr glm::ivec2 kScreen{750, 1334};
 
 // Templates by their names, loaded at once.
 class SyncResources : public testing::HeldLoadResources {
@@ -60,6 +64,7 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
     log.ExpectErrors();
+    BattleSortingLayers::Install();
     if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
     engine::ui::UiScreen::SetSize({750, 1334});
     ZResources::RegistImp(std::make_shared<SyncResources>());
@@ -70,6 +75,7 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
     core = &testing::ContentBattleCore();
     session = &BattleSys::Instance();
     session->OnInit();
+    EffectSys::Instance().OnDestroy();  // effects that earlier tests left in the shared system
     EffectSys::Instance().OnInit();
     world.AddHook(engine::Phase::Update, [this] {
       GameTime::StartFrame();
@@ -98,19 +104,22 @@ class BattleMapVisualsTest : public engine::testing::EngineTest {
 
   // The replay tool's bot as the server's start push brings it; the player is that bot's role.
   void StartAndLoad() {
+    StartOnly(kLevel);
+    for (int i = 0; i < 600 && !session->IsLevelLoaded(); ++i) world.Step();
+    ASSERT_TRUE(session->IsLevelLoaded());
+  }
+  void StartOnly(uint32_t levelId) {
     const BattleCore::StartLevelParam bot = lumo::replay::StartParam(lumo::replay::BotStart(kLevel, 1, 11, 0), true);
     net::CSBattleLevelStartParam cs;
     ASSERT_TRUE(core->ConvertInputParamToCsParam(bot, cs));
     ASSERT_FALSE(cs.PlayerData.empty());
     net::CSNotifyEnterLevel enter;
-    enter.LevelID = static_cast<int32_t>(kLevel);
+    enter.LevelID = static_cast<int32_t>(levelId);
     enter.RandSeed = 11;
     enter.BattleGID = 1;
     for (const auto& player : cs.PlayerData) enter.PlayerData.push_back({.PlayerData = player, .ActorLevel = 1});
     CreateCurPlayerData().roleid = cs.PlayerData[0].BaseData.RoleID;
     session->StartLevel(enter);
-    for (int i = 0; i < 600 && !session->IsLevelLoaded(); ++i) world.Step();
-    ASSERT_TRUE(session->IsLevelLoaded());
   }
   BattleCore::NormalLevelLogic* Logic() const {
     return core->Context() ? dynamic_cast<BattleCore::NormalLevelLogic*>(core->Context()->logic) : nullptr;
@@ -168,6 +177,17 @@ TEST_F(BattleMapVisualsTest, TheMapAndItsCollectiblesShowWhereTheKernelPutsThemA
     if (!visual->IsCollectAnim() && visual->Entity()->ItemState == 1) ExpectItemAtKernel(*visual);
   }
   for (const auto& entity : items->Items()) EXPECT_NE(entity->visual, nullptr);
+  // The battle camera follows the kernel camera: the hero stands inside the view, in front of the camera.
+  engine::Camera* camera = session->BattleCamera();
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(ActorManager::Instance().CtrlActor(), nullptr);
+  const engine::Vec3 onScreen = camera->WorldToScreenPoint(ActorManager::Instance().CtrlActor()->Position(), kScreen);
+  EXPECT_GT(onScreen.x, 0);
+  EXPECT_LT(onScreen.x, kScreen.x);
+  EXPECT_GT(onScreen.y, 0);
+  EXPECT_LT(onScreen.y, kScreen.y);
+  EXPECT_GT(onScreen.z, camera->NearClipPlane());
+  EXPECT_LT(onScreen.z, camera->FarClipPlane());
   engine::testing::UiDriver driver{world};
   EXPECT_NE(driver.Screenshot("battle-1011", {750, 1334}), nullptr);
 

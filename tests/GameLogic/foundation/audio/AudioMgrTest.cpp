@@ -19,6 +19,7 @@
 #include "GameComponents/json/JsonImp.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/foundation/audio/AudioConfigMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/MiniGameAudio.h"
 #include "GameLogic/platform/MiniGameLib.h"
@@ -105,6 +106,8 @@ class AudioMgrTest : public engine::testing::EngineTest {
     engine::Audio::Open(Output());
     tables.Put(Rows());
     tables.Put(std::vector<SoundSkillHitMatConfig>{{1, 2, 0, 50}, {1, 2, 3, 51}, {1, 3, 1, 52}});
+    // The game's own table may have been read by an earlier test: the manager reads these rows again.
+    AudioConfigMgr::Instance() = AudioConfigMgr();
     for (const char* name : {"click", "a", "b", "c"}) Clip(name, 0.3f);
     Clip("short", 0.1f);
     res->assets["flat"] = std::make_shared<AudioClipAsset>(engine::AudioClip::FromMemory(ToneWav(0.6f, 6000), "flat"));

@@ -9,6 +9,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
@@ -72,6 +73,7 @@ class MainLevelPageIconsTest : public testing::UITest {
     FuncOpenMgr::Instance().OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();
     BeginnerGuideDataMgr::Instance().ClearTaskData();
+    SelectChapterDataMgr::Instance().OnRoleLogout();  // the page starts on the choice of a fresh login, 1011
   }
   ~MainLevelPageIconsTest() override {
     FuncOpenMgr::Instance().OnRoleLogout();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LevelPagePath.h"
+
 #include "Engine/scene/Node.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -15,16 +17,6 @@
 
 namespace LumoGame::testing {
 namespace {
-
-// The driver's path of a node under a window: the window's name, then the names down to the node.
-std::string PathIn(const UIWindow& window, const engine::Node& node) {
-  std::string path = node.Name();
-  for (engine::Transform* up = node.GetTransform().Parent(); up != nullptr && &up->GetNode() != window.gameObject();
-       up = up->Parent()) {
-    path = up->GetNode().Name() + "/" + path;
-  }
-  return window.name() + "/" + path;
-}
 
 TEST_F(GameTest, TheLevelPageStartsLevel1011OfANewRole) {
   game.Start();

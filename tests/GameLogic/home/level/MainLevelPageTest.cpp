@@ -102,7 +102,7 @@ TEST_F(MainLevelPageTest, NewRoleSeesChapter101WithLevel1011Selected) {
   EXPECT_EQ(Text("TopLayer/m_rectTitle/m_textChapterName"), "Bamboo road");
   EXPECT_EQ(Text("TopLayer/m_btnEnter/m_textCostStma"), "x0");
   EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textName"), "Lan Yue");
-  EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_textFighting"), "1280");
+  EXPECT_EQ(Text("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/FightingNode/m_textFighting"), "1280");
   EXPECT_EQ(Size("TopLayer/m_goSectionScrollView"), glm::vec2(360, 120));
   EXPECT_EQ(Size(std::string(kStages) + "/Image/m_rectProgress"), glm::vec2(0, 6));
   EXPECT_TRUE(page->Require("TopLayer/m_btnEnter").ActiveInHierarchy());

@@ -1,0 +1,157 @@
+#include "GameLogic/home/level/LevelPageMakeTeamUI.h"
+
+#include <string>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IFashionUI.h"
+#include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/events/IHorseLogic.h"
+#include "GameLogic/events/ITeamLogic.h"
+#include "GameLogic/events/IWingUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/team/TeamSys.h"
+#include "GameLogic/ui/UITextFormatHelper.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr float kRefreshSeconds = 1;
+
+}  // namespace
+
+TeamUIState LevelPageMakeTeamUI::CalcState() {
+  const auto& team = TeamSys::Instance();
+  if (team.IsInTeam()) return TeamUIState::haveTeam;
+  return team.GetMaxWaitingTime() < 1 ? TeamUIState::NotWaiting : TeamUIState::Waiting;
+}
+
+void LevelPageMakeTeamUI::ScriptGenerator() {
+  Bind(m_selfInvteItem, "SelfIcon/m_teamItem");
+  Bind(m_textSelfName, "SelfIcon/m_teamItem/m_textSelfName");
+  Bind(m_imgSelfCaptain, "SelfIcon/m_teamItem/m_imgSelfCaptain");
+  Bind(m_rectSelfModel, "SelfIcon/m_teamItem/m_rectSelfModel");
+}
+
+void LevelPageMakeTeamUI::BindMemberProperty() {
+  // TODO(pve): m_playerNum = ExperiencHellDataMgr::TeamBossPlayerNum (server-configured, 1 by default).
+  // TODO(model): the own model (UIActorWidget) is built under "SelfIcon/m_teamItem/m_rectSelfModel".
+  m_seat.push_back(m_selfInvteItem->Parent());
+  for (int32_t i = 0; i < m_maxTeamNum; ++i) {
+    engine::Node* item = Lookup("m_btnInvite_" + std::to_string(i + 1) + "/m_teamItem");
+    if (item == nullptr) continue;  // a template without this seat has one seat fewer
+    // TODO(social): an InvitePlayerItem widget on the item, with this panel as its m_teamMgr.
+    m_teamInvitePlayerItems.push_back(item);
+    if (i < m_playerNum) item->Parent()->SetActive(true);
+    m_seat.push_back(item->Parent());
+  }
+}
+
+void LevelPageMakeTeamUI::RegisterEvent() {
+  AddUIEvent(ITeamLogic_Event::OnTeamInfoChange, &LevelPageMakeTeamUI::OnTeamInfoChange);
+  AddUIEvent(IHeadSettingUI_Event::UpdateHeadInfo, &LevelPageMakeTeamUI::CreateSelfModel);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerNameChange, &LevelPageMakeTeamUI::RefreshSelfName);
+  AddUIEvent(IFashionUI_Event::UpdateFashionData, &LevelPageMakeTeamUI::CreateSelfModel);
+  AddUIEvent(IWingUI_Event::OnWingStateChange, &LevelPageMakeTeamUI::CreateSelfModel);
+  AddUIEvent(IHorseLogic_Event::OnHorseRideStateChange, &LevelPageMakeTeamUI::CreateSelfModel);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &LevelPageMakeTeamUI::CreateSelfModel);
+}
+
+void LevelPageMakeTeamUI::OnCreate() {
+  GameTimerMgr::Instance().CreateLoopTimer(m_gameTimer, "LevelPageMakeTeamUI", kRefreshSeconds,
+                                           {this, &LevelPageMakeTeamUI::RefreshUI});
+  RefreshSelfName();
+  CreateSelfModel();
+  RefreshUI();
+}
+
+void LevelPageMakeTeamUI::OnDestroy() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
+
+void LevelPageMakeTeamUI::SetCapterType(int32_t chapterType) {
+  m_curChapterType = chapterType;
+  RefreshSelfName();
+}
+
+void LevelPageMakeTeamUI::RefreshUI() {
+  const auto state = static_cast<int32_t>(CalcState());
+  if (state == m_state) return;
+  RefreshInviteTeammate(state);
+  RefreshTeammate(state);
+}
+
+void LevelPageMakeTeamUI::OnTeamInfoChange() {
+  if (SelectChapterDataMgr::Instance().CurChapterType != m_curChapterType) return;
+  RefreshInviteTeammate(static_cast<int32_t>(CalcState()));
+  RefreshTeammate(static_cast<int32_t>(CalcState()));
+}
+
+void LevelPageMakeTeamUI::RefreshTeammate(int32_t state) {
+  m_state = state;
+  const auto& team = TeamSys::Instance();
+  if (state == static_cast<int32_t>(TeamUIState::haveTeam)) {
+    const bool captain = team.IsSelfCaptain();
+    m_imgSelfCaptain->SetEnabled(captain);
+    m_imgSelfCaptain->GetNode().SetActive(captain);
+    SetSeatIndex(captain ? 0 : team.getmySelfSeatID(), m_selfInvteItem);
+  } else if (state == static_cast<int32_t>(TeamUIState::NotWaiting) ||
+             state == static_cast<int32_t>(TeamUIState::Waiting)) {
+    m_imgSelfCaptain->SetEnabled(false);
+    m_imgSelfCaptain->GetNode().SetActive(false);
+    SetSeatIndex(0, m_selfInvteItem);
+  }
+}
+
+void LevelPageMakeTeamUI::RefreshInviteTeammate(int32_t state) {
+  // TODO(social): InvitePlayerItem::RefreshTeammate(state, the k-th teammate or none, k + 1) on each invite item;
+  // a teammate's item moves to seat 0 when captain, else to its SeatIndex; an empty one to seat k + 1.
+  for (size_t k = 0; k < m_teamInvitePlayerItems.size(); ++k) {
+    SetSeatIndex(static_cast<int32_t>(k) + 1, m_teamInvitePlayerItems[k]);
+  }
+  (void)state;
+}
+
+void LevelPageMakeTeamUI::SetSeatIndex(int32_t index, engine::Node* item) {
+  if (m_seat.empty() || index < 0 || index >= static_cast<int32_t>(m_seat.size()) || item == nullptr) return;
+  item->GetTransform().SetParent(&m_seat[index]->GetTransform(), false);
+  item->GetTransform().SetLocalPosition({0, 0, 0});
+}
+
+void LevelPageMakeTeamUI::RefreshSelfName() {
+  if (SelectChapterDataMgr::Instance().CurChapterType != m_curChapterType) return;
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr || m_textSelfName == nullptr) return;
+  m_textSelfName->SetText(UITextFormatHelper::SetPlayerNameFormat(player->roleName, player->WorldID));
+}
+
+void LevelPageMakeTeamUI::CreateSelfModel() {
+  if (CurPlayerData() == nullptr) return;
+  // TODO(model): UIActorWidget::UpdateMainPlayerModel with the current appearance and the scene effect, sorting
+  // order 5, then ResetSelfModelAnimation.
+  RefreshSelfName();
+  auto& rect = engine::ui::RectTransform::Of(*m_rectSelfModel);
+  m_rectSelfModel->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+  rect.SetAnchoredPosition({0, 32});
+}
+
+void LevelPageMakeTeamUI::ResetModelAnimation() {
+  ResetSelfModelAnimation();
+  ResetInviteModelAnimation();
+}
+
+void LevelPageMakeTeamUI::ResetSelfModelAnimation() {
+  // TODO(model): the own model's mount layers, "Mount" and "MountIndex" follow its display's mount.
+}
+
+void LevelPageMakeTeamUI::ResetInviteModelAnimation() {
+  // TODO(social): each InvitePlayerItem's ResetInviteModelAnimation.
+}
+
+void LevelPageMakeTeamUI::ChangeSortingOrder() { PropagateSortingChange(); }
+
+}  // namespace LumoGame

@@ -1,0 +1,10 @@
+#pragma once
+
+// The built content's tables for the feature tests.
+
+namespace LumoGame::test {
+
+// Replaces the level and chapter tables that a test put by the built content's.
+void LoadBuiltLevelTables();
+
+}  // namespace LumoGame::test

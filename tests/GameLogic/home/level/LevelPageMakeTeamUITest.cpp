@@ -1,0 +1,99 @@
+// The co-op team panel: alone its own item sits in seat 0 without the captain mark and only the configured invite
+// seat shows; in a team as a member the own item moves to its seat, and as captain it keeps seat 0 with the mark.
+
+#include "GameLogic/home/level/LevelPageMakeTeamUI.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/scene/Node.h"
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/team/TeamSys.h"
+#include "GameLogic/ui/UITestSupport.h"
+
+namespace LumoGame {
+namespace {
+
+constexpr uint64_t kSelf = 5001;
+constexpr uint64_t kFriend = 7002;
+
+constexpr const char* kTemplates = R"(
+template TeamPanelHostUI +Canvas
+  m_itemMakeTeam row
+    SelfIcon w=170 h=200
+      m_teamItem stack
+        m_rectSelfModel w=10 h=10
+        m_textSelfName "Hero" small
+        m_imgSelfCaptain w=10 h=10 hidden +Image
+    m_btnInvite_1 w=170 h=200 hidden
+      m_teamItem stack
+    m_btnInvite_2 w=170 h=200 hidden
+      m_teamItem stack
+)";
+
+class TeamPanelHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "TeamPanelHostUI";
+};
+
+net::CSBattleTeamPlayerEntry Member(uint64_t roleId, uint8_t captain, int32_t seat) {
+  net::CSBattleTeamPlayerEntry entry;
+  entry.RoleBaseData.RoleID = roleId;
+  entry.IsCaptain = captain;
+  entry.TeamIndex = seat;
+  return entry;
+}
+
+class LevelPageMakeTeamUITest : public testing::UITest {
+ protected:
+  LevelPageMakeTeamUITest() {
+    AddTemplatesOnce(kTemplates, "LevelPageMakeTeamUITest");
+    ClientSaveData::Instance().SetRoleId(kSelf);
+    PlayerData& player = CreateCurPlayerData();
+    player.roleid = kSelf;
+    player.roleName = "Lan Yue";
+    auto* host = mgr().ShowWindow<TeamPanelHostUI>();
+    panel = host->CreateWidget<LevelPageMakeTeamUI>(&host->Require("m_itemMakeTeam"), true);
+    driver.Step(2);
+  }
+  ~LevelPageMakeTeamUITest() override {
+    TeamSys::Instance().OnNotifyTeamPlayerData({});
+    SelectChapterDataMgr::Instance().OnRoleLogout();  // the team's level change chose a level
+    DropCurPlayerData();
+    ClientSaveData::Instance().SetRoleId(std::nullopt);
+  }
+  std::string SeatOfSelf() const { return panel->SelfItem()->Parent()->Name(); }
+  bool CaptainMarkShown() const {
+    return panel->SelfItem()->GetTransform().Find("m_imgSelfCaptain")->GetNode().ActiveSelf();
+  }
+
+  LevelPageMakeTeamUI* panel = nullptr;
+};
+
+TEST_F(LevelPageMakeTeamUITest, AloneTheOwnItemSitsInSeatZeroAndOneInviteSeatShows) {
+  EXPECT_EQ(panel->State(), static_cast<int32_t>(TeamUIState::NotWaiting));
+  EXPECT_EQ(panel->SeatCount(), 3u);
+  EXPECT_EQ(SeatOfSelf(), "SelfIcon");
+  EXPECT_FALSE(CaptainMarkShown());
+  EXPECT_TRUE(panel->gameObject()->GetTransform().Find("m_btnInvite_1")->GetNode().ActiveSelf());
+  EXPECT_FALSE(panel->gameObject()->GetTransform().Find("m_btnInvite_2")->GetNode().ActiveSelf());
+}
+
+TEST_F(LevelPageMakeTeamUITest, AMemberSitsInItsSeatAndACaptainInSeatZeroWithTheMark) {
+  TeamSys::Instance().OnNotifyTeamPlayerData(
+      {.LevelID = 1011, .TeamPlayerData = {Member(kSelf, 0, 1), Member(kFriend, 1, 0)}});
+  panel->OnTeamInfoChange();
+  EXPECT_EQ(panel->State(), static_cast<int32_t>(TeamUIState::haveTeam));
+  EXPECT_EQ(SeatOfSelf(), "m_btnInvite_1");
+  EXPECT_FALSE(CaptainMarkShown());
+  TeamSys::Instance().OnNotifyTeamPlayerData(
+      {.LevelID = 1011, .TeamPlayerData = {Member(kSelf, 1, 0), Member(kFriend, 0, 1)}});
+  panel->OnTeamInfoChange();
+  EXPECT_EQ(SeatOfSelf(), "SelfIcon");
+  EXPECT_TRUE(CaptainMarkShown());
+}
+
+}  // namespace
+}  // namespace LumoGame
