@@ -34,6 +34,8 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/EquipItem.h"
+#include "GameLogic/equipment/EquipPropertyDetailUI.h"
+#include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
@@ -248,6 +250,17 @@ class ItemShelfUI : public UIWindow {
  public:
   static constexpr const char* kName = "ItemShelfUI";
 };
+
+// A role with a levelled bronze sword in its bag and a silver ring worn.
+void SampleArmedRole() {
+  SampleRole();
+  net::CSBagData bag;
+  bag.IsAll = 1;
+  bag.ItemData.push_back(lumo::test::Equip(21, 5201, {.Level = 3, .Quality = 3, .Prefix = 2, .StarLv = 1}));
+  bag.ItemData.push_back(lumo::test::Goods(22, 1003, 2));
+  CurPlayerData()->UpdateBagItemData(bag);
+  CurPlayerData()->FightVal = 1260;
+}
 
 void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
   static bool added = false;
@@ -554,6 +567,15 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) {
          testing::FillPvpSampleStanding();
          IPvpUI_Event::ShowPvpFightHistoryUI.Send();
+       }},
+      // Equipment and forge.
+      {"equipment-tips", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleArmedRole();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(21, false), true, false);
+           tips->SetPosOnCenter();
+         });
        }},
   };
   return rows;
