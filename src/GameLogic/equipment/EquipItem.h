@@ -12,8 +12,8 @@
 #include "GameLogic/commonui/reward/BootyBaseShowData.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerEquipData.h"
-#include "GameLogic/ui/widget/reward/EquipItemShowType.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"
+#include "GameLogic/ui/widget/reward/EquipItemShowType.h"
 
 namespace net {
 struct CSBootyAwardItem;
@@ -26,7 +26,6 @@ class Text;
 namespace LumoGame {
 
 class FashionInfo;
-
 
 class EquipItem : public UILoopItemWidget {
  public:

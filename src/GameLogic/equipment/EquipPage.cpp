@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
+#include "Engine/tween/Tween.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
-#include "Engine/tween/Tween.h"
-#include "Engine/ui/Graphic.h"
 #include "GameBase/ui/ZUIUitl.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -21,7 +21,6 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
-#include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
@@ -45,6 +44,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -187,7 +187,8 @@ void EquipPage::ShowAllInfo() {
   ShowTaps();
   ShowSuitBtns();
   ShowChooseTapTypeItems(m_curTapType);
-  // TODO(growth): the meridian title (feature 223, FUNC_TYPE_JING_MAI): JingMaiSys.GetCurChengHao's ChengHaoName with its gradient.
+  // TODO(growth): the meridian title (feature 223, FUNC_TYPE_JING_MAI): JingMaiSys.GetCurChengHao's ChengHaoName with
+  // its gradient.
   m_goJingMaiChengHao->SetActive(false);
   ShowBagSize();
   ShowReForgeAndUpStar();
@@ -358,7 +359,8 @@ void EquipPage::OnTitleTick() {
   const float seconds = m_isShowing ? m_titleFadeInTime : m_titleFadeOutTime;
   m_ltDescr = engine::Tween::Value(this, from, 1 - from, seconds,
                                    {this, [this](float alpha) { m_canvasGroup->SetAlpha(alpha); }})
-                  .OnComplete({this, [this] {
+                  .OnComplete({this,
+                               [this] {
                                  m_isShowing = !m_isShowing;
                                  m_ltDescr = -1;
                                }})

@@ -195,8 +195,7 @@ void EquipPage::RefreshFuncBtns(bool left) {
 void EquipPage::OnScrollValueChanged() {
   // The dots follow at the end of the frame, once the strip has settled.
   GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
-  m_onceTimer = AddFrameTimerCb(
-      {this, [this] { OnBarValueChanged(m_btnScrollbar->HorizontalNormalizedPosition()); }});
+  m_onceTimer = AddFrameTimerCb({this, [this] { OnBarValueChanged(m_btnScrollbar->HorizontalNormalizedPosition()); }});
 }
 
 void EquipPage::OnBarValueChanged(float value) {
@@ -204,8 +203,8 @@ void EquipPage::OnBarValueChanged(float value) {
   if (open > kStripPageSize) {
     const float step = 1.0f / static_cast<float>(open - kStripPageSize);
     const auto leftCount = static_cast<size_t>(std::max(0.0f, std::floor(value / step)));
-    const auto rightFrom = static_cast<size_t>(
-        std::min<float>(static_cast<float>(open), std::ceil(value / step) + kStripPageSize));
+    const auto rightFrom =
+        static_cast<size_t>(std::min<float>(static_cast<float>(open), std::ceil(value / step) + kStripPageSize));
     m_imgLeftRed->SetActive(AnyRed(0, leftCount));
     m_imgRightRed->SetActive(AnyRed(rightFrom, static_cast<size_t>(open)));
   }

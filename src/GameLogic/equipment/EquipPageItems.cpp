@@ -28,8 +28,8 @@ namespace {
 constexpr float kArrowBob = 40;
 
 const char* EmptySlotIcon(int32_t position) {
-  static constexpr std::array<const char*, 6> kIcons{"js_icon_zbk_wuqi",  "js_icon_zbk_jiezhi", "js_icon_zbk_yifu",
-                                                     "js_icon_zbk_peishi", "js_icon_zbk_kuzi",  "js_icon_zbk_xiezi"};
+  static constexpr std::array<const char*, 6> kIcons{"js_icon_zbk_wuqi",   "js_icon_zbk_jiezhi", "js_icon_zbk_yifu",
+                                                     "js_icon_zbk_peishi", "js_icon_zbk_kuzi",   "js_icon_zbk_xiezi"};
   return position >= 1 && position <= 6 ? kIcons[static_cast<size_t>(position - 1)] : "juese_gj";
 }
 
@@ -56,7 +56,8 @@ void EquipPageEquipItem::Init(const GoodsInfoPtr& equipData, int32_t equipPosDef
   m_curGoodsInfo = equipData;
   m_curEquipGID = equipData->ItemGID();
   GoodsInfoPtr piece = equipData;
-  BindClickEvent([piece](EquipPageEquipItem&) { EquipItem::CommonClickFunc(piece, 0, true, false, false, true, false); });
+  BindClickEvent(
+      [piece](EquipPageEquipItem&) { EquipItem::CommonClickFunc(piece, 0, true, false, false, true, false); });
   const PlayerData* player = CurPlayerData();
   if (player == nullptr) return;
   m_playerEquipData = &player->EquipData();

@@ -47,7 +47,9 @@ constexpr uint8_t kFuncBootyBox = 2;
 constexpr uint8_t kFuncItemPackage = 3;
 constexpr float kSmallScale = 0.9f;
 
-const ResDef::AttrDataConfig* AttrRow(int32_t id) { return AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(id); }
+const ResDef::AttrDataConfig* AttrRow(int32_t id) {
+  return AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(id);
+}
 
 float LevelParamOf(const GoodsInfo& info) {
   const auto* prefix = info.GetEquipPrefixParamConfig();
@@ -57,8 +59,8 @@ float LevelParamOf(const GoodsInfo& info) {
 // The last value of the level row's attributes of a type: the bonus of the piece's level, capped by its grade.
 float LevelValueOf(const GoodsInfo& piece, const ResDef::EquipConfig& row, int32_t type) {
   auto& cfg = ItemConfigMgr::Instance();
-  const auto* cap = cfg.GetEquipMaxUpLevelConfig(static_cast<uint32_t>(row.PinJie),
-                                                 static_cast<uint32_t>(piece.EquipQuality()));
+  const auto* cap =
+      cfg.GetEquipMaxUpLevelConfig(static_cast<uint32_t>(row.PinJie), static_cast<uint32_t>(piece.EquipQuality()));
   const uint32_t level = std::min(piece.Level(), cap ? cap->MaxLevel : 0u);
   const auto* levelRow = cfg.GetEquipUpLevelCfg(static_cast<uint32_t>(piece.EquipPos()), level);
   float value = 0;
@@ -160,7 +162,8 @@ void EquipPropertyTipsWidget::ShowAddInfo() {
     if (other) {
       for (size_t j = 0; j < std::min(other->ExtraAttrList.size(), count); ++j) {
         const auto& theirs = other->ExtraAttrList[j];
-        const bool match = theirs.AttrID == entry.AttrID || (entry.ZhaoShiID != 0 && entry.ZhaoShiID == theirs.ZhaoShiID);
+        const bool match =
+            theirs.AttrID == entry.AttrID || (entry.ZhaoShiID != 0 && entry.ZhaoShiID == theirs.ZhaoShiID);
         if (match) better = value - (1 + LevelParamOf(*m_otherGoodsInfo)) * theirs.AttrValue > 0;
       }
     }
@@ -289,12 +292,14 @@ void EquipPropertyTipsWidget::ShowBoxContents(const ResDef::GoodsConfig& goods) 
     const BootyBaseShowData data = BootyHelper::GetBaseShowData(*rows->front());
     icon->RefreshData(data, data.Num);
     icon->transform()->SetLocalScale({kSmallScale, kSmallScale, 1});
-    icon->SetCallBack({this, [data](RewardItemEquip*) { EquipItem::SimpleClickBootyFunc(data, 0, true, false, false, true); }});
+    icon->SetCallBack(
+        {this, [data](RewardItemEquip*) { EquipItem::SimpleClickBootyFunc(data, 0, true, false, false, true); }});
   }
 }
 
 void EquipPropertyTipsWidget::ShowPackageContents(const ResDef::GoodsConfig& goods) {
-  const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<uint32_t>(goods.Func.ArrFuncParam[0]));
+  const auto* rows =
+      BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<uint32_t>(goods.Func.ArrFuncParam[0]));
   if (rows == nullptr || rows->empty()) return;
   m_textGoodDes->SetText(G::R(TextDefine::ID_LABEL_CHOOSE_BOX_CHOOSE_SUB_ITEM));
   AdjustIconNum(m_desItemList, rows->size(), &m_goDes->GetTransform(), m_itemReward);
@@ -304,7 +309,8 @@ void EquipPropertyTipsWidget::ShowPackageContents(const ResDef::GoodsConfig& goo
     icon->gameObject()->SetActive(true);
     icon->RefreshData(data, data.Num);
     icon->transform()->SetLocalScale({kSmallScale, kSmallScale, 1});
-    icon->SetCallBack({this, [data](RewardItemEquip*) { EquipItem::SimpleClickBootyFunc(data, 0, true, false, false, true); }});
+    icon->SetCallBack(
+        {this, [data](RewardItemEquip*) { EquipItem::SimpleClickBootyFunc(data, 0, true, false, false, true); }});
   }
 }
 

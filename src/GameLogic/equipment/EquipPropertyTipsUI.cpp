@@ -383,8 +383,8 @@ void EquipPropertyTipsWidget::ShowGoodsTop(const std::string& condition) {
   m_textGoodQuality->SetText(G::R(TextDefine::ID_LABEL_EQUIP_PRO_QUALITY, UICommonCfg::GetEquipQualityName(quality)));
   const PlayerData* player = CurPlayerData();
   const uint32_t count = m_goodsInfo->ItemNum() != 0 ? m_goodsInfo->ItemNum()
-                         : player                   ? player->GetItemNum(m_goodsInfo->ItemID())
-                                                    : 0;
+                         : player                    ? player->GetItemNum(m_goodsInfo->ItemID())
+                                                     : 0;
   m_textGoodNum->SetText(std::to_string(count));
   m_textGoodCondition->SetText(G::R(TextDefine::ID_LABEL_EQUIP_SUIT_CONDITION, condition));
 }

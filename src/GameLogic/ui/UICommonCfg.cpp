@@ -507,8 +507,9 @@ const std::array<engine::Color, 9>& UICommonCfg::HpColors() {
 std::string UICommonCfg::GetEquipStarImageName(GoodsInfo* piece, bool isMin, bool isNext) {
   const ResDef::EquipStarLvSuitConfig* row = nullptr;
   if (piece != nullptr) {
-    row = isMin ? piece->GetEquipMinStarLvSuitConfig()
-                : isNext ? piece->GetEquipNextStarLvSuitConfig() : piece->GetEquipStarLvSuitConfig();
+    row = isMin    ? piece->GetEquipMinStarLvSuitConfig()
+          : isNext ? piece->GetEquipNextStarLvSuitConfig()
+                   : piece->GetEquipStarLvSuitConfig();
   }
   return row ? row->Icon : "js_icon_cuilian_00";
 }

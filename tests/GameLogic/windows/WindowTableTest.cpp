@@ -577,6 +577,11 @@ const std::vector<WindowRow>& Rows() {
            tips->SetPosOnCenter();
          });
        }},
+      {"equipment-property-detail", "EquipPropertyDetailUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::player);
+       }},
   };
   return rows;
 }

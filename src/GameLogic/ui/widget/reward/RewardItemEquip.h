@@ -10,8 +10,8 @@
 #include <string>
 
 #include "GameLogic/commonui/reward/BootyBaseShowData.h"
-#include "GameLogic/ui/widget/reward/EquipItemShowType.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"
+#include "GameLogic/ui/widget/reward/EquipItemShowType.h"
 #include "GameLogic/ui/widget/reward/RewardItemNew.h"
 #include "Support/Callback.h"
 
@@ -33,7 +33,6 @@ class PlayerData;
 class ItemConfigData;
 class UIEffectGo;
 class UIEffectSortingLayer;
-
 
 // Which tips window a click opens for an item.
 enum class ItemTipsKind : int32_t { None, Pet, FaBaoFragment, Fashion, EquipProperty };
