@@ -8,6 +8,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/ScrollRect.h"
 #include "GameLogic/equipment/EquipFuncBtnItem.h"
+#include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/equipment/EquipPage.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -219,7 +220,7 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
   if (guarded && !FuncOpenMgr::Instance().CheckFuncOpenUint(FuncOf(type), true)) return;
   switch (type) {
     case EquipBtnType::Forge:
-      // TODO(forge): the forge window EquipForgeUI with the wait indicator, Init(LevelUp).
+      EquipForgeUI::Open(EquipForgeType::LevelUp);
       break;
     case EquipBtnType::Decompose:
       // TODO(forge): the decomposition window EquipDecomposeUI with the wait indicator.

@@ -5,6 +5,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/ui/ZUIUitl.h"
+#include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -468,7 +469,7 @@ void EquipPropertyTipsWidget::OnClickWear() {
 }
 
 void EquipPropertyTipsWidget::OnClickForge() {
-  // TODO(forge): EquipForgeUI opens on this piece at its level-up tab (Init(piece, LevelUp)).
+  EquipForgeUI::Open(m_goodsInfo);
   CloseTips();
 }
 

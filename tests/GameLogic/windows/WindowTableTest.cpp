@@ -36,6 +36,7 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
@@ -260,6 +261,10 @@ void SampleArmedRole() {
   bag.ItemData.push_back(lumo::test::Goods(22, 1003, 2));
   CurPlayerData()->UpdateBagItemData(bag);
   CurPlayerData()->FightVal = 1260;
+  net::CSEquipData worn{.IsOpen = 1};
+  worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 1, .Quality = 1, .Prefix = 1}));
+  worn.EquipList.push_back(lumo::test::Equip(32, 5301, {.Level = 0, .Quality = 1, .Prefix = 1}));
+  CurPlayerData()->UpdataEquipData(worn);
 }
 
 void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
@@ -581,6 +586,16 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) {
          SampleArmedRole();
          GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::player);
+       }},
+      {"forge-level-up", "EquipForgeUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         EquipForgeUI::Open(EquipForgeType::LevelUp);
+       }},
+      {"forge-reforge", "EquipForgeUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         EquipForgeUI::Open(EquipForgeType::ReForge);
        }},
   };
   return rows;
