@@ -8,9 +8,9 @@
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -94,8 +94,8 @@ std::pair<int32_t, int32_t> NextQualityAndPrefix(const GoodsInfo& piece) {
 }
 
 float PrefixParam(int32_t quality, int32_t prefix, bool* found = nullptr) {
-  const auto* row = ItemConfigMgr::Instance().GetEquipPrefixParamCfg(static_cast<uint32_t>(quality),
-                                                                     static_cast<uint32_t>(prefix));
+  const auto* row =
+      ItemConfigMgr::Instance().GetEquipPrefixParamCfg(static_cast<uint32_t>(quality), static_cast<uint32_t>(prefix));
   if (found != nullptr) *found = row != nullptr;
   return row ? row->LevelParam : 0;
 }
@@ -112,8 +112,8 @@ EquipProTipItemParam LineParam(std::string name, float cur, float next, bool per
 
 void EquipForgeUI::ScriptGenerator() {
   Bind(m_scrollEquip, "m_goContainer/m_scrollEquip");
-  Bind(m_itemForgeGroup, "m_goContainer/m_scrollEquip/Viewport/m_goContent/m_itemForgeGroup");
-  Bind(m_itemForgeGroup1, "m_goContainer/m_scrollEquip/Viewport/m_goContent/m_itemForgeGroup1");
+  Bind(m_itemForgeGroup, "m_goContainer/m_goTemplates/m_itemForgeGroup");
+  Bind(m_itemForgeGroup1, "m_goContainer/m_goTemplates/m_itemForgeGroup1");
   Bind(m_hlayTap, "m_goContainer/m_hlayTap");
   Bind(m_itemTap, "m_goContainer/m_hlayTap/m_itemTap");
   Bind(m_goEquipNode, "m_goContainer/m_goTop/m_goEquipNode");
@@ -193,7 +193,8 @@ void EquipForgeUI::BindMemberProperty() {
     }
   }
   Require("m_goNotchTop").SetActive(offset != 0 && !ZavPlatform::IsMiniGameScreen());
-  m_starNode = CreateWidgetByType<FashionStarNode>(&Require("m_goContainer/m_goUpStar/m_goStarNode").GetTransform(), true);
+  m_starNode =
+      CreateWidgetByType<FashionStarNode>(&Require("m_goContainer/m_goUpStar/m_goStarNode").GetTransform(), true);
   m_equipItem = CreateWidgetByType<EquipItem>(&m_goEquipNode->GetTransform(), true);
   if (auto* bar = CreateWidgetByType<CurrencyDisplayBlock>(&m_goTopInfo->GetTransform(), true)) {
     bar->SetShowType(kCurrencyMask);
@@ -338,7 +339,8 @@ void EquipForgeUI::ShowPageFrame(EquipForgeType type) {
   m_textReforgeInfo->GetNode().SetActive(reforge);
   if (!reforge) return;
   const bool returns = m_curChooseGoodsInfo->ReforgeReturnQiHun() >= 1;
-  m_textReforgeInfo->SetText(G::R(returns ? TextDefine::ID_LABEL_EQUIP_HAS_REFOREGE : TextDefine::ID_LABEL_EQUIP_NOT_REFORGE));
+  m_textReforgeInfo->SetText(
+      G::R(returns ? TextDefine::ID_LABEL_EQUIP_HAS_REFOREGE : TextDefine::ID_LABEL_EQUIP_NOT_REFORGE));
   m_textReforgeInfo->SetColor(UICommonCfg::ParseColor(returns ? "02802f" : "5c5041"));
 }
 
@@ -423,7 +425,8 @@ void EquipForgeUI::ShowEquipForgeBtn() {
   UISpriteHelper::Instance().SetSprite(*m_imgPinZhi, UICommonCfg::GetQualityReForge(minQuality));
   m_textPinZhi->SetText(std::to_string(minPinJie) + G::R(TextDefine::ID_LABEL_EQUIP_JIE));
   const bool suit = equip->GetEquippedCount() >= kSuitPieces &&
-                    ItemConfigMgr::Instance().GetEquipQualitySuitCfg(static_cast<uint32_t>(minPinJie), static_cast<uint32_t>(minQuality)) != nullptr;
+                    ItemConfigMgr::Instance().GetEquipQualitySuitCfg(static_cast<uint32_t>(minPinJie),
+                                                                     static_cast<uint32_t>(minQuality)) != nullptr;
   m_textPinZhi->GetNode().SetActive(suit);
   if (!FuncOpenMgr::Instance().CheckFuncOpenUint(kFuncRefinement, false)) return;
   GoodsInfoPtr lowest = equip->GetMinStarLvInfo();
@@ -436,8 +439,7 @@ void EquipForgeUI::ShowEquipForgeBtn() {
 
 // ---- pages ----
 
-void EquipForgeUI::ShowCost(engine::ui::Text* text, engine::ui::Image* icon, int32_t type, int32_t amount,
-                            bool withX) {
+void EquipForgeUI::ShowCost(engine::ui::Text* text, engine::ui::Image* icon, int32_t type, int32_t amount, bool withX) {
   text->SetText((withX ? "X" : "") + std::to_string(amount));
   UISpriteHelper::Instance().SetSprite(*icon, UICommonCfg::GetCurrencyIconName(type, false));
 }
@@ -454,9 +456,11 @@ void EquipForgeUI::ShowLevelUpInfo() {
   const GoodsInfo& piece = *m_curChooseGoodsInfo;
   const uint32_t cap = MaxLevelOf(piece);
   const std::string levelText = std::to_string(piece.Level()) + "/" + std::to_string(cap);
-  m_textLevel->SetText(piece.Level() > cap ? G::R(TextDefine::ID_COLOR_COMM_CURRENCY_NOT_ENOUGH, levelText) : levelText);
+  m_textLevel->SetText(piece.Level() > cap ? G::R(TextDefine::ID_COLOR_COMM_CURRENCY_NOT_ENOUGH, levelText)
+                                           : levelText);
   const auto* row = EquipRowOf(piece);
-  m_textPinJie->SetText(G::R(TextDefine::LabelId21180028, "    " + UICommonCfg::GetEquipPinJieName(row ? row->PinJie : 1)));
+  m_textPinJie->SetText(
+      G::R(TextDefine::LabelId21180028, "    " + UICommonCfg::GetEquipPinJieName(row ? row->PinJie : 1)));
   const auto* cost = piece.GetEquipUpLevelConfig();
   ShowCost(m_textLevelUpCost, m_imgLevelUpCost, cost ? cost->MoneyType : kGold, cost ? cost->MoneyNum : 0, true);
   const size_t count = row ? row->ImpactData.size() : 0;
@@ -538,7 +542,8 @@ void EquipForgeUI::ShowUpStarInfo() {
   float fill = 1;
   if (next != nullptr) {
     m_textWish->SetText(std::to_string(piece.EquipWishVal()) + "/" + std::to_string(next->FullWishVal));
-    fill = next->FullWishVal == 0 ? 0 : static_cast<float>(piece.EquipWishVal()) / static_cast<float>(next->FullWishVal);
+    fill =
+        next->FullWishVal == 0 ? 0 : static_cast<float>(piece.EquipWishVal()) / static_cast<float>(next->FullWishVal);
   }
   m_imgWishFill->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
   ShowUpStarMaterials(next);
@@ -559,11 +564,11 @@ void EquipForgeUI::ShowUpStarMaterials(const ResDef::EquipUpStarLvConfig* next) 
       if (entry.ItemID != 0) entries.push_back(&entry);
     }
   }
-  const bool listed = m_curSelectMaterialItem != nullptr &&
-                      std::any_of(entries.begin(), entries.end(), [this](const auto* entry) {
-                        return entry->ItemID == m_curSelectMaterialItem->ItemID;
-                      });
-  if (!listed) m_curSelectMaterialItem = entries.empty() ? nullptr : entries.front();
+  const ResDef::EquipUpStarCostItemCfg* chosen = entries.empty() ? nullptr : entries.front();
+  for (const auto* entry : entries) {
+    if (m_curSelectMaterialItem != nullptr && entry->ItemID == m_curSelectMaterialItem->ItemID) chosen = entry;
+  }
+  m_curSelectMaterialItem = chosen;
   for (size_t i = m_wakeUpMaterialItems.size(); i < entries.size(); ++i) {
     m_wakeUpMaterialItems.push_back(CreateWidgetByType<EquipItem>(&m_hlayMaterial->GetTransform(), true));
   }

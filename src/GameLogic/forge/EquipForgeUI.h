@@ -41,6 +41,7 @@ class EquipForgeUI : public UIWindowTpl<EquipForgeUI> {
   void Init(EquipForgeType type);
   EquipForgeType CurChooseType() const { return m_curChooseType; }
   const GoodsInfoPtr& CurChooseGoodsInfo() const { return m_curChooseGoodsInfo; }
+  const ResDef::EquipUpStarCostItemCfg* CurSelectMaterial() const { return m_curSelectMaterialItem; }
 
  protected:
   void ScriptGenerator() override;

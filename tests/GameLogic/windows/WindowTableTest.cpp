@@ -36,7 +36,6 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
-#include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
@@ -44,6 +43,7 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -62,6 +62,7 @@
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/JiangHuSignUI.h"
@@ -76,6 +77,7 @@
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
+#include "GameProto/net/Bag.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
@@ -596,6 +598,12 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) {
          SampleArmedRole();
          EquipForgeUI::Open(EquipForgeType::ReForge);
+       }},
+      {"forge-star-up", "EquipForgeUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {210}});
+         EquipForgeUI::Open(EquipForgeType::UpStar);
        }},
   };
   return rows;
