@@ -11,8 +11,9 @@ namespace devserver {
 namespace {
 // 3: the home screen's level page.
 // 7, 308, 310, 358: the play page, the rankings icon, the tour and the beginner tasks.
-// 2: the role page with the worn equipment and the bag.
-constexpr std::array<uint32_t, 6> kBuiltFunctions{3, 7, 308, 310, 358, 2};
+// 311: the battle HUD's skill buttons.
+// 2, 105, 210: the role page with the worn equipment and the bag, the forge and its star-up page.
+constexpr std::array<uint32_t, 9> kBuiltFunctions{3, 7, 308, 310, 358, 311, 2, 105, 210};
 }  // namespace
 
 void AddFeatureHandlers(GameService& service) {

@@ -165,6 +165,7 @@ void AddHomeHandlers(GameService& service);
 void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
+void AddReliveHandlers(GameService& service);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
 // The role's equipment: the bag pieces and the worn ones into the role data, with the worn pieces' fight value
