@@ -137,6 +137,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddPvpHandlers(*this);
   AddGuideTourHandlers(*this);
   AddChapterHandlers(*this);
+  AddSummonHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

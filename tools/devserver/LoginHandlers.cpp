@@ -135,6 +135,9 @@ void RoleLogin(GameContext& context) {
   PushMartialArts(context, *role);
   PushFashionBonds(context, *role);
   PushGuideTasksAndTour(context);
+  PushSummons(context, *role);
+  PushSummonFight(context, *role);
+  PushSummonStove(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

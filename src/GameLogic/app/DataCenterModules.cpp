@@ -7,6 +7,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -60,7 +61,7 @@ void DataCenterSys::InitModule() {
   // TODO(lottery): InitModule(XianYuHuiKuiNetMgr::Instance());
   // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
   // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
-  // TODO(companions): InitModule(SummonNetMgr::Instance());
+  InitModule(SummonNetMgr::Instance());
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
   InitModule(BeginnerGuideNetMgr::Instance());
   // TODO(lottery): InitModule(YongPanNetMgr::Instance());

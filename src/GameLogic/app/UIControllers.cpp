@@ -8,6 +8,7 @@
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -62,7 +63,7 @@ void UISys::RegistAllController() {
   // TODO(growth): AddController<WuXingLingUIController>();
   // TODO(board-events): AddController<MysticalTreasureMainUIController>();
   // TODO(festival): AddController<DongFuXunBaoUIController>();
-  // TODO(companions): AddController<SummonUIController>();
+  AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
   // TODO(lottery): AddController<TribalCarnivalUIController>();
   // TODO(lottery): AddController<DiyTreasuryUIController>();

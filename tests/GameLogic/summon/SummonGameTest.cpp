@@ -1,0 +1,63 @@
+// Summons as a new player meets them, by taps alone: the role page's "More" list opens the summon window, a
+// summon is freed and levelled, and refused requests show their text and change nothing.
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/summon/SummonDataMgr.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kName = "SummonUI/m_rectContainer/m_textName";
+constexpr const char* kTip = "TipUI/BgImg/Text";
+constexpr uint32_t kBead = 6102;
+
+TEST_F(GameTest, ASummonIsFreedAndLevelledByTapsAndRefusalsChangeNothing) {
+  game.Start();
+  game.LoginAs("tamer", "jade-path", "Loopback", "Kai");
+  game.SkipOpeningStoryAndBattle();
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.TapText("Summons");
+  game.WaitForText(kName, "Azure Dragon");
+  game.Step(10);
+  game.Screenshot("summon-game-unowned");
+
+  game.TapText("Free");
+  game.WaitForText(kName, "Azure DragonLv.1");
+  game.TapText("Level up");
+  game.WaitForText(kName, "Azure DragonLv.2");
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(kBead) == 2; }, "the beads paid");
+  game.Step(10);
+  game.Screenshot("summon-game-levelled");
+
+  // Level 3 needs a role of level 5: the window says so and sends nothing.
+  game.TapText("Level up");
+  game.WaitForText(kTip, "Raise your own level first.");
+  game.Step(30);
+  EXPECT_EQ(game.Text(kName), "Azure DragonLv.2");
+  EXPECT_EQ(CurPlayerData()->GetItemNum(kBead), 2u);
+
+  // Placing before a slot is tapped: the server refuses, the list stays empty and the window open.
+  game.TapText("Fight list");
+  game.WaitForNode("SummonFightUI/m_btnEquip");
+  game.TapText("Place");
+  game.WaitForText(kTip, "Choose a slot first.");
+  game.Step(10);
+  EXPECT_TRUE(SummonDataMgr::Instance().SummonFightList().empty());
+  ASSERT_NE(UISys::Mgr().GetUIWindowByType("SummonFightUI"), nullptr);
+  game.Screenshot("summon-game-fight-list");
+
+  game.TapText("Open");
+  game.TapText("Place");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("SummonFightUI") == nullptr; }, "the fight list closed");
+  const auto& fight = SummonDataMgr::Instance().SummonFightList();
+  EXPECT_NE(std::find(fight.begin(), fight.end(), 1u), fight.end());
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
