@@ -8,8 +8,12 @@
 
 #include "Engine/content/ContentLibrary.h"
 #include "FeatureTables.h"
+#include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
+#include "GameLogic/bianshen/BianShenConfigMgr.h"
+#include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
@@ -42,6 +46,34 @@ class BuiltTables : public IResBinSource {
 };
 
 class FeatureTables : public ::testing::Environment {
+  static void TouchFormAndChatTables() {
+    auto& forms = BianShenConfigMgr::Instance();
+    forms.GetIntParam(0);
+    forms.GetBianShenBaseConfig(0);
+    forms.GetBianShenLevelConfig(0, 0);
+    forms.GetBianShenSkillActivateConfig(0, 0);
+    forms.GetBianShenSkillLvUpConfig(0, 0, 0);
+    forms.GetBianShenUpStarLvConfig(0, 0);
+    forms.GetBianShenFightConfig(0);
+    ChatConfigMgr::Instance().GetChannelCfg(0);
+  }
+
+  // What the models in windows read: bodies, parts and their effects.
+  static void TouchModelTables() {
+    ActorConfigs::GetModelConfig(1);
+    ActorConfigs::GetWeaponModelConfig(0);
+    ActorConfigs::GetPlayerModelId(1, 0);
+    ActorConfigs::GetEquipConfig(0);
+    ActorConfigs::GetHorseFashionExCfg(0);
+    ActorConfigs::GetWingFashionExCfg(0);
+    ActorConfigs::GetFaBaoBaseConfig(0);
+    ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
+    ModelConfigMgr::Instance().GetFashionKindEffectCfg(0, false);
+    ActorConfigs::GetPetBaseConfig(0);
+    SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(0, 0);
+    SkillConfigMgr::Instance().GetSkillBaseConfig(0);
+  }
+
  public:
   void SetUp() override {
     ResBinUtil::SetSource(std::make_shared<BuiltTables>());
@@ -60,6 +92,8 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
     BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
+    TouchFormAndChatTables();
+    TouchModelTables();
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
     MainActivityConfigMgr::Instance().Find(0);
     PlayerExpConfigMgr::Instance().GetPlayerExpConfig(0);

@@ -11,7 +11,8 @@ namespace devserver {
 namespace {
 // 3: the home screen's level page.
 // 7, 308, 310, 358: the play page, the rankings icon, the tour and the beginner tasks.
-constexpr std::array<uint32_t, 5> kBuiltFunctions{3, 7, 308, 310, 358};
+// 311: the battle HUD's skill buttons.
+constexpr std::array<uint32_t, 6> kBuiltFunctions{3, 7, 308, 310, 358, 311};
 }  // namespace
 
 void AddFeatureHandlers(GameService& service) {

@@ -135,6 +135,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddCostumeHandlers(*this);
   AddMartialArtHandlers(*this);
   AddPvpHandlers(*this);
+  AddReliveHandlers(*this);
   AddGuideTourHandlers(*this);
   AddChapterHandlers(*this);
   AddSummonHandlers(*this);

@@ -184,6 +184,7 @@ void AddHomeHandlers(GameService& service);
 void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
+void AddReliveHandlers(GameService& service);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
 void PushGuideTasksAndTour(GameContext& context);

@@ -35,6 +35,7 @@ constexpr int32_t kFinishGold = 10;
 struct LevelRun {
   ServerBattle battle;
   int32_t reRandNum = 0;
+  int32_t reliveNum = 0;
   std::optional<net::CSFinLevelRes> settled;  // the paid answer, given again to a resent report
 };
 
@@ -73,6 +74,9 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   attr.Damage = BattleCore::FP(kSampleDamage).RawValue();
   attr.MoveSpeed = BattleCore::FP(kSampleMoveSpeed).RawValue();
   data.PlayerData.ActorRunData.Hp = kSampleHp;
+  // The two equipped moves of the battle HUD's skill buttons, left and right.
+  base.ZhaoShiSkillList = {{.ZhaoShiID = 1, .Level = 1, .Pos = 1, .SkillID = 4511},
+                           {.ZhaoShiID = 2, .Level = 1, .Pos = 2, .SkillID = 4512}};
   data.ActorLevel = 1;
   return data;
 }
@@ -122,13 +126,6 @@ LevelRun* RunningOf(uint64_t roleId) {
     if (run.battle.roleId == roleId && !run.settled) found = &run;
   }
   return found;
-}
-
-void Relive(GameContext& context) {
-  net::CSLevelReliveRes res;
-  std::lock_guard lock(g_runsMutex);
-  if (!RunningOf(context.connection.roleId)) res.Result.Ret = kErrNoBattle;
-  context.Reply(res);
 }
 
 void ReRandSkill(GameContext& context) {
@@ -215,13 +212,24 @@ net::CSFinLevelRes SettleFinLevel(GameContext& context) {
   return paid;
 }
 
+std::optional<int32_t> NextRelive(uint64_t roleId) {
+  std::lock_guard lock(g_runsMutex);
+  LevelRun* run = RunningOf(roleId);
+  if (!run) return std::nullopt;
+  return run->reliveNum + 1;
+}
+
+void CountRelive(uint64_t roleId) {
+  std::lock_guard lock(g_runsMutex);
+  if (LevelRun* run = RunningOf(roleId)) ++run->reliveNum;
+}
+
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role) { return PlayerOf(role); }
 int32_t NewBattleSeed() { return NewSeed(); }
 bool IsKnownLevel(uint32_t levelId) { return LevelTypeOf(levelId).has_value(); }
 
 void AddLevelHandlers(GameService& service) {
   service.Handle(net::CSStartLevelReq::kCmd, StartLevel);
-  service.Handle(net::CSLevelReliveReq::kCmd, Relive);
   service.Handle(net::CSReRandLearnedSkillReq::kCmd, ReRandSkill);
   service.Handle(net::CSFinLevelReq::kCmd, FinLevel);
 }

@@ -3,6 +3,8 @@
 // The level flow of the development server: start (4251, answered by 4252 and the enter push 4253), relive,
 // re-roll, and the finish report (4254), which is re-run on the kernel and paid once if it comes out the same.
 
+#include <optional>
+
 #include "GameProto/net/LevelFlow.h"
 #include "devserver/GameService.h"
 
@@ -17,5 +19,10 @@ net::CSFinLevelRes SettleFinLevel(GameContext& context);
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role);
 int32_t NewBattleSeed();
 bool IsKnownLevel(uint32_t levelId);
+
+// The number the next relive of the role's running battle would have (1 for the first), or none without one; and
+// counting that relive once it is paid.
+std::optional<int32_t> NextRelive(uint64_t roleId);
+void CountRelive(uint64_t roleId);
 
 }  // namespace devserver

@@ -62,6 +62,18 @@ void DrawList::AddQuad(const SortKey& key, const DrawState& state, const std::ar
   Add(key, state, quad, kIndices);
 }
 
+void DrawList::ToScreenSpace(size_t firstRun, size_t firstVertex, float height) {
+  // What placed itself in screen space already (a canvas graphic) stays as it is.
+  for (size_t i = firstRun; i < runs_.size(); ++i) {
+    if (runs_[i].state.screenSpace) return;
+  }
+  for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+    glm::vec3& p = vertices_[i].position;
+    p = {p.x, height - p.y, 0};
+  }
+  for (size_t i = firstRun; i < runs_.size(); ++i) runs_[i].state.screenSpace = true;
+}
+
 void DrawList::Sort() {
   std::stable_sort(runs_.begin(), runs_.end(),
                    [](const Run& a, const Run& b) { return SortKey::Before(a.key, b.key); });

@@ -82,6 +82,10 @@ class DrawList {
   // where v0 is the top of the image.
   void AddQuad(const SortKey& key, const DrawState& state, const std::array<glm::vec3, 4>& corners, const glm::vec4& uv,
                Color32 color);
+  // Turns what was added since (firstRun, firstVertex) into screen-space runs: positions of a pixel space of
+  // the given height, y up, become pixels, y down.
+  void ToScreenSpace(size_t firstRun, size_t firstVertex, float height);
+  size_t RunCount() const { return runs_.size(); }
   // Orders runs back to front and merges neighbours that share a state. Call once, before drawing.
   void Sort();
 

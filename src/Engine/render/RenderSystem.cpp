@@ -99,15 +99,18 @@ void RenderSystem::Walk(Node& node, const Camera& camera, DrawContext& context) 
     return;
   }
   SortKey outer = context.group;
+  const float outerHeight = context.pixelSpaceHeight;
   if (auto* group = node.GetComponent<SortingGroup>(); group != nullptr && group->Enabled()) {
     context.group = outer.Nested(SortingLayers::Rank(group->SortingLayerId()), group->SortingOrder());
+  }
+  for (const auto& component : node.Components()) {
+    if (auto* root = dynamic_cast<IPixelSpaceRoot*>(component.get()); root != nullptr && component->Enabled())
+      context.pixelSpaceHeight = root->PixelSpaceHeight();
   }
   if (camera.Sees(node.Layer())) {
     for (const auto& component : node.Components()) {
       auto* renderer = dynamic_cast<Renderer*>(component.get());
-      if (renderer != nullptr && renderer->Enabled() && !renderer->IsDestroyed()) {
-        Guarded("renderer collect", [&] { renderer->Collect(context); });
-      }
+      if (renderer != nullptr && renderer->Enabled() && !renderer->IsDestroyed()) Collect(*renderer, context);
     }
   }
   Transform& t = node.GetTransform();
@@ -115,6 +118,15 @@ void RenderSystem::Walk(Node& node, const Camera& camera, DrawContext& context) 
     Walk(t.GetChild(i)->GetNode(), camera, context);
   }
   context.group = outer;
+  context.pixelSpaceHeight = outerHeight;
+}
+
+// Graphics of a canvas place themselves in screen space; other renderers under a pixel-space root are moved there.
+void RenderSystem::Collect(Renderer& renderer, DrawContext& context) {
+  const size_t firstRun = context.list.RunCount();
+  const size_t firstVertex = context.list.Vertices().size();
+  Guarded("renderer collect", [&] { renderer.Collect(context); });
+  if (context.pixelSpaceHeight > 0) context.list.ToScreenSpace(firstRun, firstVertex, context.pixelSpaceHeight);
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@ class Camera;
 class Node;
 class World;
 struct DrawContext;
+class Renderer;
 
 class RenderSystem : public lumo::Tracked {
  public:
@@ -59,6 +60,7 @@ class RenderSystem : public lumo::Tracked {
   };
   static std::vector<OverlayEntry>& Overlays();
   void Walk(Node& node, const Camera& camera, DrawContext& context);
+  void Collect(Renderer& renderer, DrawContext& context);
   void DrawOverlays();
 
   World* world_;

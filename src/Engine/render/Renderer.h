@@ -19,8 +19,17 @@ struct DrawContext {
   Mat4 view;            // world to camera
   Mat4 viewProjection;  // world to clip space
   Vec3 cameraPosition;
-  glm::ivec2 screenSize;  // pixels
-  SortKey group;          // the key prefix of the enclosing sorting groups
+  glm::ivec2 screenSize;       // pixels
+  SortKey group;               // the key prefix of the enclosing sorting groups
+  float pixelSpaceHeight = 0;  // above 0 under a pixel-space root: world units are pixels, y up, of this height
+};
+
+// A component whose subtree lies in screen pixels (y up) rather than in the camera's world, such as a UI canvas.
+// Renderers below it draw where they lie in those pixels, whichever camera walks them.
+class IPixelSpaceRoot {
+ public:
+  virtual ~IPixelSpaceRoot() = default;
+  virtual float PixelSpaceHeight() const = 0;
 };
 
 class Renderer : public Component {

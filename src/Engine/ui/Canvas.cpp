@@ -58,6 +58,8 @@ Canvas& Canvas::SortingCanvas() {
   return *c;
 }
 
+float Canvas::PixelSpaceHeight() const { return static_cast<float>(UiScreen::Size().y); }
+
 SortKey Canvas::Key() const { return SortKey::Of(SortingLayers::Rank(sortingLayer_), sortingOrder_); }
 
 void Canvas::OnEnable() { live_.push_back(this); }

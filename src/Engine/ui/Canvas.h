@@ -15,8 +15,10 @@
 
 namespace engine::ui {
 
-class Canvas : public Component {
+class Canvas : public Component, public IPixelSpaceRoot {
  public:
+  // Canvas space is the UI screen's pixels.
+  float PixelSpaceHeight() const override;
   Vec2 ReferenceResolution() const { return reference_; }
   void SetReferenceResolution(Vec2 v) { reference_ = v; }
   // 0 keeps the reference width on screen, 1 the reference height; between, a blend.

@@ -1,4 +1,5 @@
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
+#include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/home/GameMainUIController.h"
@@ -20,7 +21,7 @@ void UISys::RegistAllController() {
   AddController<LoadingUIController>();
   AddController<WaittingUIController>();
   AddController<GameMainUIController>();
-  // TODO(battle-screens): AddController<BattleUIController>();
+  AddController<BattleUIController>();
   AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
   // TODO(shop): AddController<ShopUIController>();

@@ -5,6 +5,8 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/Selectable.h"
+#include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -12,6 +14,8 @@
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/uimodel/UIActorModel.h"
+#include "GameLogic/uimodel/UIActorWidget.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "Support/Utf8.h"
 
@@ -37,7 +41,11 @@ void InputRoleNameUI::ScriptGenerator() {
 
 void InputRoleNameUI::RegisterEvent() {
   AddUIEvent(ILoginUI_Event::UpdateRandomName, &InputRoleNameUI::OnUpdateRandomName);
-  // TODO(model): the model's ModelCreated actor event -> OnModelCreate (refresh the main model, UIIdleIdx).
+  if (m_mainActorModel != nullptr && m_mainActorModel->UIActor() != nullptr) {
+    m_mainActorModel->UIActor()->Event().AddEventListener(
+        static_cast<int32_t>(ActorEventType::ModelCreated),
+        lumo::Callback<void(int32_t)>(this, &InputRoleNameUI::OnModelCreate), this);
+  }
 }
 
 void InputRoleNameUI::OnCreate() {
@@ -61,12 +69,30 @@ void InputRoleNameUI::OnToggleFemaleChange(bool isOn) {
   ShowModel();
 }
 
+void InputRoleNameUI::BindMemberProperty() {
+  m_mainActorModel = CreateWidgetByType<UIActorWidget>(&m_rectMainActorModel->GetTransform(), true);
+  // The model stands where the portrait would: the portrait is only the template's stand-in.
+  if (m_mainActorModel != nullptr) m_rectMainModel->GetNode().SetActive(false);
+}
+
 void InputRoleNameUI::ShowModel() {
-  // TODO(model): UIActorWidget.UpdatePlayerModel with the body type and weapon parameter DefaultWeaponID, sorting
-  // order 5. Until the role's model exists, its portrait stands in.
-  if (m_rectMainModel == nullptr) return;
-  bool female = m_selectBodyType == RoleBodyType::ROLE_BODY_FEMALE;
-  UICommonCfg::SetSprite(*m_rectMainModel, female ? "login/hero_female" : "login/hero_male");
+  if (m_mainActorModel == nullptr) return;
+  const auto weapon = static_cast<uint32_t>(
+      ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::DefaultWeaponID)));
+  m_mainActorModel->UpdatePlayerModel(static_cast<int32_t>(m_selectBodyType), 0, weapon);
+  m_mainActorModel->SetSortingOrder(kModelSortingOrder);
+}
+
+// Once the body or the weapon is there, the body plays one of its four idle animations.
+void InputRoleNameUI::OnModelCreate(int32_t modelType) {
+  UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr;
+  if (actor == nullptr || actor->Display() == nullptr) return;
+  const auto type = static_cast<ModelType>(modelType);
+  if (type != ModelType::MainModelType && type != ModelType::WeaponModelType) return;
+  if (actor->Display()->DisplayInfo().BodyType == 0) return;
+  actor->Display()->SetModelDirty(ModelType::MainModelType);
+  NewIdleIndex();
+  if (actor->Animator() != nullptr) actor->Animator()->SetInteger(AnimatorParamDefine::UIIdleIdx(), m_ranVal);
 }
 
 void InputRoleNameUI::OnClickRandomNameBtn() {

@@ -15,6 +15,8 @@ class Image;
 
 namespace LumoGame {
 
+class UIActorWidget;
+
 enum class RoleBodyType : uint8_t { ROLE_BODY_NONE = 0, ROLE_BODY_MALE = 1, ROLE_BODY_FEMALE = 2 };
 
 class InputRoleNameUI : public UIWindow {
@@ -30,9 +32,11 @@ class InputRoleNameUI : public UIWindow {
 
   void ShowModel();
   RoleBodyType SelectBodyType() const { return m_selectBodyType; }
+  UIActorWidget* MainActorModel() const { return m_mainActorModel; }
 
  protected:
   void ScriptGenerator() override;
+  void BindMemberProperty() override;
   void RegisterEvent() override;
   void OnCreate() override;
   void OnSortingOrderChg() override { ShowModel(); }
@@ -44,12 +48,16 @@ class InputRoleNameUI : public UIWindow {
   void OnClickCommitBtn();
   void OnUpdateRandomName(const std::string& name);
   void NewIdleIndex();
+  void OnModelCreate(int32_t modelType);
+
+  static constexpr int32_t kModelSortingOrder = 5;
 
   RoleBodyType m_selectBodyType = RoleBodyType::ROLE_BODY_NONE;
   engine::Node* m_rectContainer = nullptr;
   engine::Node* m_goModelNode = nullptr;
   engine::ui::Image* m_rectMainModel = nullptr;
   engine::Node* m_rectMainActorModel = nullptr;
+  UIActorWidget* m_mainActorModel = nullptr;
   engine::ui::Toggle* m_toggleMale = nullptr;
   engine::ui::Toggle* m_toggleFemale = nullptr;
   engine::ui::InputField* m_inputName = nullptr;

@@ -1,11 +1,13 @@
 #include "GameLogic/login/LoginSys.h"
 
 #include "GameBase/json/ZJson.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/commonui/NotEnoughConfirmParam.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
@@ -228,7 +230,10 @@ void LoginSys::OnStopReasonRes(CSMsgResult result, const std::string& text) {
 
 void LoginSys::BackBtnOnClick() {
   if (CheckCloseCurTopUIWindow()) return;
-  // TODO(battle-screens): in the TW area during a battle, IBattleUI::ShowQuitBattleMakeSureUI(G::R(21180218)).
+  if (BaseConfigInfo::localAreaType == LocalAreaType::TW && BattleSys::Instance().IsInBattle()) {
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowQuitBattleMakeSureUI(G::R(TextDefine::LabelId21180218));
+    return;
+  }
   // TODO(platform): SDK builds outside the TW area hand the exit to the SDK (ZZavLib::ExitGame).
   OnExit(true);
 }

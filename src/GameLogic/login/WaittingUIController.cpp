@@ -1,5 +1,6 @@
 #include "GameLogic/login/WaittingUIController.h"
 
+#include "GameLogic/battleresult/LevelTransitionUI.h"
 #include "GameLogic/commonui/AsyncWaitingUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/login/LoadingUI.h"
@@ -51,7 +52,7 @@ void LoadingUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::CloseLoadingUI, this, &LoadingUIController::CloseLoadingUI);
   AddEventListener(ICommUI_Event::OnLoadFinish, this, &LoadingUIController::OnLoadFinish);
   AddEventListener(ICommUI_Event::ShowAsyncPlotUI, this, &LoadingUIController::ShowAsyncPlotUI);
-  // TODO(battle-screens): ShowFadeUI opens LevelTransitionUI with the action.
+  AddEventListener(ICommUI_Event::ShowFadeUI, this, &LoadingUIController::ShowFadeUI);
   // TODO(treasures): ShowFashionYuanFenUI opens FashionYuanFenUI.
 }
 
@@ -61,6 +62,12 @@ void LoadingUIController::ShowLoadingUI(const lumo::Callback<void()>& action) {
                                              if (window != nullptr) window->Init(action);
                                            }},
                                           true);
+}
+
+void LoadingUIController::ShowFadeUI(const lumo::Callback<void()>& action) {
+  UISys::Mgr().ShowWindowAsync<LevelTransitionUI>({this, [action](LevelTransitionUI* window) {
+                                                     if (window != nullptr) window->Init(action);
+                                                   }});
 }
 
 void LoadingUIController::ShowAsyncPlotUI() { UISys::Mgr().ShowWindowAsync<PlotUI>(); }

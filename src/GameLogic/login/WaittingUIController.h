@@ -32,6 +32,7 @@ class LoadingUIController : public IUiController, public lumo::Tracked {
   void ShowLoadingUI(const lumo::Callback<void()>& action);
   void CloseLoadingUI();
   void OnLoadFinish();
+  void ShowFadeUI(const lumo::Callback<void()>& action);
   void ShowAsyncPlotUI();
 };
 

@@ -19,6 +19,7 @@
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/uimodel/UIActorCameraMgr.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -36,6 +37,18 @@ engine::Transform* UIWindowStack::ParentTrans() const {
 }
 
 UIManager::UIManager() = default;
+
+void UIManager::LateUpdate() {
+  if (m_actorCamMgr) m_actorCamMgr->LateUpdate();
+}
+
+void UIManager::RegUIActorModel(UIActorWidget* widget) {
+  if (m_actorCamMgr) m_actorCamMgr->RegUIActorModel(widget);
+}
+
+void UIManager::UnRegUIActorModel(UIActorWidget* widget) {
+  if (m_actorCamMgr) m_actorCamMgr->UnRegUIActorModel(widget);
+}
 
 UIManager::~UIManager() {
   for (auto& window : m_ownedWindows) {
@@ -72,7 +85,7 @@ void UIManager::Create() {
     m_listWindowStack[i].m_baseOrder = kBase[i];
     m_listWindowStack[i].m_parentNode = canvasNode;
   }
-  // TODO(ui-model): the UI model camera manager (UIActorCameraMgr) comes with the model views in windows.
+  if (!m_actorCamMgr) m_actorCamMgr = std::make_unique<UIActorCameraMgr>(*this);
   UpdateDesignScale();
   // TODO(battle-screens): the skill editor's touch window SkillEditorTouchCtrlUI, opened when
   // GameRuntime::IsSkillEditor() holds.

@@ -31,6 +31,8 @@ enum class TextDefine : int32_t;
 namespace LumoGame {
 
 class MouseEffectInputMgr;
+class UIActorCameraMgr;
+class UIActorWidget;
 
 // Whether the UI dependency service wants this window class loaded synchronously.
 bool ZUIDependForceSync(const std::string& name);
@@ -59,7 +61,8 @@ class UIManager : public lumo::Tracked {
   // Makes the UI root ("UIRoot": a camera child and a canvas) and the stacks.
   void Create();
   void Update();
-  void LateUpdate() {}
+  // Refreshes the model widgets' registry when a registration marked it.
+  void LateUpdate();
 
   // Opens or re-shows window T, loading it in a later frame when it is new. `onOpened` gets the window after
   // its creation hooks (before it is first sorted and shown when it is new), or null when it could not be made.
@@ -112,6 +115,9 @@ class UIManager : public lumo::Tracked {
   engine::Node* Root() const { return m_uiManagerGo.Get(); }
   engine::ui::Canvas* RootCanvas() const { return m_canvas.Get(); }
   engine::Camera* Camera() const { return m_uiCamera.Get(); }
+  UIActorCameraMgr* ActorCamMgr() const { return m_actorCamMgr.get(); }
+  void RegUIActorModel(UIActorWidget* widget);
+  void UnRegUIActorModel(UIActorWidget* widget);
   lumo::Ref<engine::Node> HpRootTransform;
 
  private:
@@ -141,6 +147,7 @@ class UIManager : public lumo::Tracked {
   lumo::Ref<engine::Camera> m_uiCamera;
   lumo::Ref<engine::ui::Canvas> m_canvas;
   std::unique_ptr<MouseEffectInputMgr> m_mouseEffect;
+  std::unique_ptr<UIActorCameraMgr> m_actorCamMgr;
   std::map<uint32_t, UIWindow*> m_allWindow;
   // Every window the manager made, registered or still to be freed at the end of the frame.
   std::vector<std::unique_ptr<UIWindow>> m_ownedWindows;

@@ -15,6 +15,7 @@
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/UiCommon.h"
+#include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
@@ -41,8 +42,13 @@ class UITest : public engine::testing::EngineTest {
       GameTime::StartFrame();
       GameTimerMgr::Instance().Update();
       UISys::Instance().OnUpdate();
+      // Models in windows are actors: their components start as the actor manager starts them in the game.
+      ActorCmptPool::Instance().Update();
     });
-    world.AddHook(engine::Phase::LateUpdate, [] { GameTimerMgr::Instance().LateUpdate(); });
+    world.AddHook(engine::Phase::LateUpdate, [] {
+      GameTimerMgr::Instance().LateUpdate();
+      UISys::Instance().OnLateUpdate();
+    });
     UISys::Instance().OnInit();
   }
   ~UITest() override {

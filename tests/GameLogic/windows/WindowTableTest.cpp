@@ -11,12 +11,17 @@
 #include <functional>
 
 #include "../FeatureTables.h"
+#include "../battleresult/BattleResultSamples.h"
+#include "../chapter/ChapterTables.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../summon/SummonSamples.h"
+#include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/battlestats/InjuryStatisticsUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -82,6 +87,16 @@
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
+// The battle result, relive, pause, quit and stage windows.
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/FightChangeUI.h"
+#include "GameLogic/battleresult/LevelTransitionUI.h"
+#include "GameLogic/battleresult/NextStageCountDownUI.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleresult/ReliveUI.h"
+#include "GameLogic/battleresult/ReliveUIPvp.h"
+#include "GameLogic/config/TextConfigMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -350,6 +365,20 @@ void FillHeads(ItemShelfUI& shelf) {
   titleItem->SetRedPoint(false);
 }
 
+// Three learnt skills (the defence skill counts in the total but has no row), two move skills and a pet.
+InjuryStatistics SampleInjuryStatistics() {
+  std::vector<BattleCore::SkillDamageCache> caches;
+  for (auto [id, damage] : {std::pair{901, 5400}, std::pair{902, 1800}, std::pair{903, 2800}}) {
+    caches.emplace_back(id).SetRealTotalDamage(damage);
+    caches.back().RealTotalDamageCnt = 0;
+  }
+  InjuryStatistics stats;
+  InjuryStatistics::SumSkills(stats, {901, 902, 903}, caches, [](uint32_t) { return 1; });
+  stats.jueJi = {{9101, 12600}, {9102, 4300}};
+  stats.chongWu = {{91, 3100}};
+  return stats;
+}
+
 // The beginner task "First steps", two of three stages cleared, with its two rewards.
 void SampleGuideTask() {
   net::CSBootyAwardList awards{
@@ -489,6 +518,58 @@ const std::vector<WindowRow>& Rows() {
          });
        }},
       {"head-widgets", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillHeads); }},
+      // The battle result, relive, pause, quit and stage windows.
+      {"battleresult-win", "BattleResultUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->roleid = 90001;
+         test::LoadChapterTables();
+         CurPlayerData()->LastLevel = 1;
+         CurPlayerData()->LastExp = 60;
+         mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin()); });
+       }},
+      {"battleresult-lose", "BattleResultUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->roleid = 90001;
+         test::LoadChapterTables();
+         mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin(false)); });
+       }},
+      {"battleresult-relive", "ReliveUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<ReliveUI>([](ReliveUI* window) { window->Init(); });
+       }},
+      {"battleresult-relive-free", "ReliveUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->FreeReliveCnt = 2;
+         mgr.ShowWindowAsync<ReliveUI>([](ReliveUI* window) { window->Init(); });
+       }},
+      {"battleresult-relive-pvp", "ReliveUIPvp", [](UIManager& mgr) { mgr.ShowWindowAsync<ReliveUIPvp>(); }},
+      {"battleresult-pause", "PauseUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PauseUI>(); }},
+      {"battleresult-quit", "QuitBattleMakeSureUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<QuitBattleMakeSureUI>(
+             [](QuitBattleMakeSureUI* window) { window->InitContent(G::R(ResDef::TextDefine::LabelId21180069)); });
+       }},
+      {"battleresult-next-stage", "NextStageCountDownUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<NextStageCountDownUI>([](NextStageCountDownUI* window) { window->Init(3, false); });
+       }},
+      {"battleresult-transition", "LevelTransitionUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<LevelTransitionUI>([](LevelTransitionUI* window) { window->Init({}); });
+       }},
+      {"battleresult-fight-change", "FightChangeUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<FightChangeUI>([](FightChangeUI* window) { window->ShowFight(1234.7f, 1300.2f); });
+       }},
+      {"battle-injury-statistics", "InjuryStatisticsUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<InjuryStatisticsUI>(
+             [](InjuryStatisticsUI* window) { window->ShowStatistics(SampleInjuryStatistics()); });
+       }},
       {"guide-task", "GuideTaskUI",
        [](UIManager& mgr) {
          SampleGuideTask();
@@ -565,6 +646,14 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) {
          testing::FillPvpSampleStanding();
          IPvpUI_Event::ShowPvpFightHistoryUI.Send();
+       }},
+      // The battle HUD outside a battle, with a three-layer boss bar up.
+      {"battle-main-hud", "BattleMainUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
+           hud->ShowBossOrHeroLvNode(true, true);
+           hud->UpdateHpBarShow(3, 3);
+         });
        }},
       // The summon windows and the role page's "More" list.
       {"summon-base", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_BASE_INFO); }},

@@ -12,7 +12,9 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleCoreDriver.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/events/IBattleUI.h"
 
 namespace LumoGame {
 
@@ -109,7 +111,10 @@ void ActorDisplayCmpt::Awake() {
                          lumo::Callback<void(int32_t)>(this, &ActorDisplayCmpt::OnEntityTransformChange));
   AddEntityEventListener(BattleCore::BASE_TRANSFROM_INIT_POS,
                          lumo::Callback<void(int32_t)>(this, &ActorDisplayCmpt::OnEntityInitPos));
-  // TODO(battle-screens): players' MP, ZhaoShi and collect events reach the battle main window.
+  for (int32_t hudEvent : {BattleCore::PLAYER_ENTITY_MP_CHG, BattleCore::PLAYER_ENTITY_ZHAOSHI_CHG,
+                           BattleCore::ACTOR_COLLECT_GOLD, BattleCore::ACTOR_COLLECT_KUANGSHI}) {
+    AddEntityEventListener(hudEvent, lumo::Callback<void(int32_t)>(this, &ActorDisplayCmpt::OnHudEvent));
+  }
   SyncPosition(true);
 }
 
@@ -164,6 +169,27 @@ void ActorDisplayCmpt::ApplyEntityRotation(bool force) {
 
 void ActorDisplayCmpt::OnEntityTransformChange(int32_t) { SyncPosition(false); }
 void ActorDisplayCmpt::OnEntityInitPos(int32_t) { SyncPosition(true); }
+
+void ActorDisplayCmpt::OnHudEvent(int32_t eventId) {
+  GameActor* actor = OwnActor();
+  IBattleUI* ui = GameEvent::Get<IBattleUI>();
+  if (!actor || !actor->IsCtrlActor() || !actor->BindEntity() || !ui) return;
+  const auto& param = actor->BindEntity()->EventParam().GetCurrentParam(eventId);
+  switch (eventId) {
+    case BattleCore::PLAYER_ENTITY_MP_CHG:
+      return ui->MainPlayerMPChg();
+    case BattleCore::PLAYER_ENTITY_ZHAOSHI_CHG:
+      return ui->MainPlayerZhaoShiChg();
+    case BattleCore::ACTOR_COLLECT_GOLD:
+      if (const auto* gold = std::get_if<uint64_t>(&param)) ui->RefreshCollectGoldNum(*gold);
+      return;
+    case BattleCore::ACTOR_COLLECT_KUANGSHI:
+      if (const auto* ore = std::get_if<int64_t>(&param)) ui->RefreshCollectKuangShiNum(*ore);
+      return;
+    default:
+      return;
+  }
+}
 
 void ActorDisplayCmpt::OnSelfActive(int32_t) {
   GameActor* actor = OwnActor();

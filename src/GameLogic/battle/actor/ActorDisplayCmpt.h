@@ -102,6 +102,8 @@ class ActorDisplayCmpt : public ActorCmptOf<ActorDisplayCmpt> {
   void OnEntityTransformChange(int32_t eventId);
   void OnEntityInitPos(int32_t eventId);
   void OnSelfActive(int32_t eventId);
+  // The controlled player's MP, equipped skills and collected gold and ore, for the battle HUD.
+  void OnHudEvent(int32_t eventId);
   void OnModelCreated(ModelType type, engine::Node* obj);
   void OnModelDestroyed(ModelType type);
   void OnBeforeModelDestroy(ModelType type);

@@ -9,6 +9,8 @@
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleUI.h"
 
 namespace LumoGame {
 
@@ -110,6 +112,7 @@ bool ActorManager::DestroyActor(GameActor* actor) {
     std::erase(m_monsters, actor);
     if (actor->IsBoss()) {
       for (auto& listener : std::vector(OnBossActorDie)) listener(actor);
+      if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnBossActorDie();
     }
   }
   actor->Destroy();

@@ -43,8 +43,7 @@ class ActorManager : public BaseLogicSys<ActorManager> {
 
   std::vector<lumo::Callback<void(GameActor*)>> OnActorCreate;
   std::vector<lumo::Callback<void(GameActor*)>> OnActorDestory;
-  // A boss monster is about to be torn down.
-  // TODO(battle-screens): IBattleUI.OnBossActorDie listens here.
+  // A boss monster is about to be torn down; the battle screens hear it as IBattleUI.OnBossActorDie.
   std::vector<lumo::Callback<void(GameActor*)>> OnBossActorDie;
 
  private:

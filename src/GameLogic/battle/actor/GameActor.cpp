@@ -116,6 +116,14 @@ bool GameActor::Create(BattleCore::ActorEntity& entity) {
   return EnterMap();
 }
 
+void GameActor::InitWithoutEntity(engine::Node& logic, engine::Node& display) {
+  m_visible = false;
+  m_logicGo = &logic;
+  m_displayGo = &display;
+  m_isDestroyAlling = false;
+  m_display = AddCmpt<ActorDisplayCmpt>();
+}
+
 bool GameActor::EnterMap() {
   const ActorDisplayInfo& info = m_display->DisplayInfo();
   if (info.BodyModelCfg == nullptr) {

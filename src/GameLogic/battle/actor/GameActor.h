@@ -103,6 +103,8 @@ class GameActor : public BattleCore::IEntityVisual, public IEffectActor, public 
   virtual void OnLeaveMap() {}
 
   void SetCtrlActor(bool ctrl) { m_isCtrlActor = ctrl; }
+  // An actor without a kernel entity (a model in a window) takes the objects its owner made and gets its display.
+  void InitWithoutEntity(engine::Node& logic, engine::Node& display);
 
  private:
   void BaseInit();

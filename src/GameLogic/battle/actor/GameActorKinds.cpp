@@ -17,7 +17,12 @@
 #include "GameLogic/battle/skill/SkillImpactCmptVisual.h"
 #include "GameLogic/battle/skill/SkillRepeatVisualMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/bianshen/BianShenVisualCmpt.h"
+#include "GameLogic/chat/EmjioDisplay.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/player/ActorHelper.h"
 
 namespace LumoGame {
@@ -73,12 +78,12 @@ bool GamePlayer::OnCreate(BattleCore::ActorEntity& entity) {
 void GamePlayer::OnEnterMap() {
   AddCmpt<ActorSMVisual>();
   AddCmpt<BuffVisualCmpt>();
-  // TODO(battle): BianShenVisualCmpt.
+  AddCmpt<BianShenVisualCmpt>();
   AddCmpt<BuffStateVisualCmpt>();
   AddCmpt<SkillCasterVisualCmpt>();
   SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
   AddCmpt<HpBar>()->m_alwaysVisible = true;
-  // TODO(battle-emotes): EmjioDisplay.
+  AddCmpt<EmjioDisplay>();
   AddCmpt<TitleDisplay>();
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
@@ -88,6 +93,10 @@ void GamePlayer::OnEnterMap() {
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   if (!GameRuntime::IsSkillEditor() && ActorHelper::IsSelfRoleId(m_roleId) && BattleSys::HasInstance())
     BattleSys::Instance().CameraManager().SetControllActor(this);
+}
+
+void GamePlayer::HandEmjio(int32_t emojiId) {
+  if (auto* emoji = GetCmpt<EmjioDisplay>()) emoji->HandEmjio(emojiId);
 }
 
 void GamePlayer::OnLeaveMap() {
@@ -125,7 +134,9 @@ void GameMonster::OnEnterMap() {
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitMonster(*m_cfg);
   const bool bossBar = BindEntity()->IsBoss() && !GameRuntime::IsSkillEditor() && m_cfg->IsShowBossHp == 1;
   if (m_cfg->IsShowHp == 1 || bossBar) AddCmpt<HpBar>();
-  // TODO(battle-screens): IBattleLogic.ShowBossHpBar for a boss.
+  if (bossBar) {
+    if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowBossHpBar(true, true);
+  }
   if (m_cfg->IsBoss == 1) PlayBornEffect();
 }
 
@@ -137,7 +148,8 @@ void GameMonster::PlayBornEffect() {
   m_bornEffectTimer = GameTimerMgr::Instance().CreateOnceTimer("WaitEffect", body->BronEffect.DurTime,
                                                                lumo::Callback<void()>(this, [this] {
                                                                  m_bornEffectTimer.reset();
-                                                                 // TODO(battle-screens): IBattleUI.OnBossActorAppear.
+                                                                 if (auto* ui = GameEvent::Get<IBattleUI>())
+                                                                   ui->OnBossActorAppear();
                                                                }));
 }
 

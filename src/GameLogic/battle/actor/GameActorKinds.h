@@ -19,6 +19,8 @@ class GamePlayer : public GameActor {
   uint64_t RoleId() const { return m_roleId; }
   // Sets the display from the player's creation parameters.
   void CreateModel(BattleCore::ActorEntity& playerEntity);
+  // Shows a battle emoji over the player.
+  void HandEmjio(int32_t emojiId);
 
  protected:
   bool OnCreate(BattleCore::ActorEntity& entity) override;

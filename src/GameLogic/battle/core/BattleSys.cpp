@@ -22,6 +22,7 @@
 #include "GameLogic/battle/relay/ZBattleSocket.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battle/visual/CollectItemVisual.h"
+#include "GameLogic/battleui/DamageTips.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -32,6 +33,8 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
@@ -432,7 +435,6 @@ engine::Task BattleSys::CortStartLevel(std::shared_ptr<LoadRequest> request) {
   LoadingTips(kTipLoadingActors);
   if (UISys::HasMgr()) UISys::Mgr().CloseAllWindow(false);
   if (!request->visitParam) {
-    // TODO(battle-screens): the battle main window, or the world boss's one in a world-boss level.
     if (request->battleParam.levelType == static_cast<int32_t>(LevelLogicType::WorldBossLevelType)) {
       BattleUI([](IBattleUI& ui) { ui.ShowWorldBossBattleMainUI(); });
     } else {
@@ -567,6 +569,7 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   m_battleGMList.clear();
   BattleUI([](IBattleUI& ui) { ui.CloseBattleResultUI(); });
   BattleUI([](IBattleUI& ui) { ui.CloseAllBattleUI(true); });
+  DamgeTipsCtrl::Clear();  // the floating numbers of the battle go back to their pool
   m_isInBattle = m_isSingleMode = m_isVisitMode = false;
   if (IsWebRun()) ZWebGLHelper::ClearPreloadAsset(BattleCorePreCache::kPreloadGroup);
   ZResources::FreeCacheAndPool();
@@ -577,6 +580,9 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   m_curLevelFightBossAtkValue = 0;
   m_currChapter = 0;
   m_currLevelID = 0;
+  // The rows of the left level go too: tables may be read afresh before the next battle.
+  m_curLevelCfg = nullptr;
+  m_curChapterCfg = nullptr;
   m_curWorBossLevelTime = 0;
   ClearRunData(BattleClearType::Leave);
   m_isAutoSelec = false;
@@ -728,6 +734,13 @@ void BattleSys::AddBattleGM(const std::string& line) {
 // ---- the level manager's host
 
 bool BattleSys::CanRelive() const { return m_listRunData.CanRelive(m_curLevelCfg); }
+
+void BattleSys::TryRelive(uint32_t reliveType) {
+  m_listRunData.AddRelive();
+  BattleCoreSys::Instance().RelivePlayer(reliveType);
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundPlayerRevive);
+  BattleUI([](IBattleUI& ui) { ui.CloseReliveUI(); });
+}
 
 void BattleSys::SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) {
   if (const BattleCore::ActorAttrData* attr = run.GetInitAttr()) m_logicVisual.SyncPlayerAttr(roleId, *attr);

@@ -161,6 +161,11 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool HasMainPlayerEntity() const override { return GetMainPlayerEntity() != nullptr; }
   bool IsMultiPlayer() const override { return IsMulti(); }
   bool CanRelive() const override;
+  // Relives the level still allows, and relives the player used.
+  int32_t GetLeftReliveCnt() const { return m_listRunData.GetLeftReliveCnt(m_curLevelCfg); }
+  int32_t GetReliveCnt() const { return m_listRunData.GetReliveCnt(); }
+  // Counts one relive, sends the relive command to the kernel and closes the relive windows.
+  void TryRelive(uint32_t reliveType);
   void SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) override;
   void SyncPlayerData(uint64_t roleId, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield) override;
   void SyncPlayerSkill(uint64_t roleId, uint32_t skillId) override;

@@ -91,8 +91,12 @@ void BattleRunData::SetAttrKvData(const net::CSNotifyLevelAttrKvDataEntry& entry
 
 void BattleRunData::OnLevelResult(int32_t level, uint32_t exp) {
   if (m_isMainPlayer) {
-    // TODO(battle-view): IBattleUI.OnInsideExpChange with an AddExpParam of OldLv m_heroLv, Count level - m_heroLv,
-    // BeginVal m_exp and TargetVal exp.
+    AddExpParam param;
+    param.OldLv = m_heroLv;
+    param.Count = level - m_heroLv;
+    param.BeginVal = static_cast<int32_t>(m_exp);
+    param.TargetVal = static_cast<int32_t>(exp);
+    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnInsideExpChange(param);
   }
   m_heroLv = level;
   m_exp = exp;

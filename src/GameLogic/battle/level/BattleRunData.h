@@ -26,6 +26,16 @@ struct CSNotifyLearnSkill;
 
 namespace LumoGame {
 
+// An in-battle experience change as the HUD animates it: the level and experience before, the experience after
+// (within the new level) and the levels gained (negative for levels lost).
+class AddExpParam {
+ public:
+  int32_t OldLv = 0;
+  int32_t BeginVal = 0;
+  int32_t TargetVal = 0;
+  int32_t Count = 0;
+};
+
 class BattleRunData {
  public:
   BattleRunData();

@@ -5,6 +5,7 @@
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/actors/TeamGainCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/logic/WuJinLevelLogic.h"
@@ -17,6 +18,7 @@
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 
@@ -45,6 +47,16 @@ BattleCore::ActorEntity* ActorOf(const VisualEventParam& param) {
 std::optional<int32_t> IntOf(const VisualEventParam& param) {
   if (auto* value = std::get_if<int32_t>(&param)) return *value;
   return std::nullopt;
+}
+
+// The record an event carries, however the kernel passed it.
+template <class T>
+const T* ObjectOf(const VisualEventParam& param) {
+  const BattleCore::VisualParamObject* object = nullptr;
+  if (auto* borrowed = std::get_if<const BattleCore::VisualParamObject*>(&param)) object = *borrowed;
+  if (auto* shared = std::get_if<std::shared_ptr<const BattleCore::VisualParamObject>>(&param)) object = shared->get();
+  if (auto* pooled = std::get_if<BattleCore::PooledVisualParam>(&param)) object = pooled->obj;
+  return dynamic_cast<const T*>(object);
 }
 
 // The player role of an actor entity: its creation data's player parameter.
@@ -119,9 +131,23 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
       return OnWorldBossHp(*param);
     // The secret-realm and guard-blitz modes are never on (IsMiJing and IsGuardBlitz are false), so their
     // score events reach no window; the XianDao skill shop has no action.
+    case EntityVisualEvent::ACTOR_TEAM_GAIN_EFFECT:
+      if (const auto* gain = ObjectOf<BattleCore::BattleTeamGainParam>(*param)) {
+        if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnActorTeamGainStateChg(gain->roleid, gain->needChange);
+      }
+      return;
+    case EntityVisualEvent::LEVEL_SHOW_MONSTER_WAVE:
+      if (const auto* wave = ObjectOf<BattleCore::LevelMonsterWaveParam>(*param)) {
+        if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowMonsterWaveInfo(*wave);
+      }
+      return;
+    case EntityVisualEvent::LEVEL_BOSS_SHOW_POS:
+      if (const auto* boss = ObjectOf<BattleCore::LevelShowBossPosData>(*param)) {
+        if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowMonsterBossTips(*boss);
+      }
+      return;
     default:
-      // TODO(battle-screens): 124 team gain, 1001 wave info, 1011 PvP info, 1034 boss tips and 1037 the martial
-      // hall's wave, whose screen records come with the battle screens.
+      // TODO(pvp): 1011 PvP info. TODO(dungeon): 1037 the martial hall's wave.
       return;
   }
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -54,13 +56,19 @@ LevelNetMsgMgr::LevelNetMsgMgr() {
   OnPush<net::CSNotifyLevelRoomStatus>(&LevelNetMsgMgr::HandleNotifyRoomStatus);
   OnPush<net::CSRefuseReconnectLevelRes>(&LevelNetMsgMgr::GiveUpContinueLevelRes);
   OnPush<net::CSNotifyTeammateFinLevel>(&LevelNetMsgMgr::HandleNotifyTeammateFinLevel);
-  // TODO(battle-view): 4166 CSLevelNotifyGif: the GamePlayer of RoleID shows expression GifID (HandEmjio).
+  OnPush<net::CSLevelNotifyGif>(&LevelNetMsgMgr::HandleNotifyGif);
   OnPush<net::CSNotifyGifData>(&LevelNetMsgMgr::NotifyLevelEmjioDataRes);
   OnPush<net::CSNotifyWorldBossData>(&LevelNetMsgMgr::NotifyWorldBossDataRes);
   OnPush<net::CSNotifyPlayerWorldBossData>(&LevelNetMsgMgr::NotifyPlayerWorldBossData);
   // TODO(world-boss): 5505 CSNotifyWorldBossActTime to WorldBossDataMgr.HandBossTime.
   OnPush<net::CSNotifyTourData>(&LevelNetMsgMgr::NotifyTourData);
   // TODO(endless): 4272 CSNotifyWuJingData to EndlessDataMgr.UpdateData.
+}
+
+void LevelNetMsgMgr::HandleNotifyGif(const net::CSLevelNotifyGif& data) {
+  if (!ActorManager::HasInstance()) return;
+  if (auto* player = dynamic_cast<GamePlayer*>(ActorManager::Instance().GetActorByRoleID(data.RoleID)))
+    player->HandEmjio(data.GifID);
 }
 
 void LevelNetMsgMgr::HandleNotifyAttrKvData(const net::CSNotifyLevelAttrKvData& data) {

@@ -22,6 +22,7 @@ struct CSNotifyLevelRoomStatus;
 struct CSRefuseReconnectLevelRes;
 struct CSNotifyTeammateFinLevel;
 struct CSNotifyGifData;
+struct CSLevelNotifyGif;
 struct CSNotifyWorldBossData;
 struct CSNotifyPlayerWorldBossData;
 struct CSLevelReliveRes;
@@ -64,6 +65,8 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   void GiveUpContinueLevelRes(const net::CSRefuseReconnectLevelRes& data);
   void HandleNotifyTeammateFinLevel(const net::CSNotifyTeammateFinLevel& data);
   void NotifyLevelEmjioDataRes(const net::CSNotifyGifData& data);
+  // A player of the battle shows a battle emoji.
+  void HandleNotifyGif(const net::CSLevelNotifyGif& data);
   void OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res);
   void NotifyWorldBossDataRes(const net::CSNotifyWorldBossData& data);
   void NotifyPlayerWorldBossData(const net::CSNotifyPlayerWorldBossData& data);

@@ -64,7 +64,7 @@ void PlayerArrowCtrl::CreatePlayerArrow(GamePlayer* item) {
     waitCreatBoxArrows.emplace_back(item);
     return;
   }
-  if (!m_arrowFactory) return;  // TODO(battle-screens): BattlePlayerArrow from its pool makes the arrow.
+  if (!m_arrowFactory) return;  // the battle HUD installs the pooled BattlePlayerArrow
   std::unique_ptr<IPlayerArrow> arrow = m_arrowFactory();
   IPlayerArrow* made = arrow.get();
   AddArrow(item, std::move(arrow));

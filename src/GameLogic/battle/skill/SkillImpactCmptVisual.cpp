@@ -13,6 +13,7 @@
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
@@ -21,6 +22,7 @@
 #include "GameLogic/battle/skill/SkillLogicEvents.h"
 #include "GameLogic/battle/skill/SkillVisualUtil.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
+#include "GameLogic/battleui/DamageTips.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -149,7 +151,7 @@ void SkillImpactCmptVisual::ProcessEntityImpact(uint32_t casterId, const BattleC
                                                 const BattleCore::SkillImpactData* impactData,
                                                 const BattleCore::SkillImpactSource* source) {
   if (damage.addMP > BattleCore::FP::Zero) {
-    // TODO(battle-screens): DamageTips.CreateDamageTips(actor, damage, casterId) shows the mana number.
+    ShowDamageNumber(casterId, damage);
     return;
   }
   if (damage.damage < 0) DisplayRecoverEffect();
@@ -161,10 +163,17 @@ void SkillImpactCmptVisual::ProcessEntityImpact(uint32_t casterId, const BattleC
     events->OnActorDamage(casterId, damage.damage, source ? *source : kNoSource);
 }
 
+// The guard-blitz and totem modes show no numbers.
+void SkillImpactCmptVisual::ShowDamageNumber(uint32_t casterId, const BattleCore::DamageInfo& damage) {
+  const BattleSys& battle = BattleSys::Instance();
+  if (battle.IsGuardBlitz() || battle.IsPengPengTuTeng()) return;
+  DamageTips::CreateDamageTips(OwnActor(), damage, casterId);
+}
+
 void SkillImpactCmptVisual::OnDamage(uint32_t casterId, const BattleCore::DamageInfo& damage) {
   GameActor* actor = OwnActor();
   if (!actor) return;
-  // TODO(battle-screens): DamageTips.CreateDamageTips(actor, damage, casterId) shows the damage number.
+  ShowDamageNumber(casterId, damage);
   if (actor->IsWorldBoss()) {
     if (actor->GetActorType() == ActorType::eMonster) RecordBossHp(damage);
     RaiseBossHpChange(*actor);

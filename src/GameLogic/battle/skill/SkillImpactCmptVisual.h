@@ -70,6 +70,7 @@ class SkillImpactCmptVisual : public ActorCmptOf<SkillImpactCmptVisual> {
   void RecordBossHp(const BattleCore::DamageInfo& damage);
 
   void OnDamage(uint32_t casterId, const BattleCore::DamageInfo& damage);
+  void ShowDamageNumber(uint32_t casterId, const BattleCore::DamageInfo& damage);
   void ProcessImpactEffect(const BattleCore::DamageInfo& damage, const BattleCore::SkillImpactData* impactData,
                            uint32_t casterId);
   void StartPlayImpactAudio(const BattleCore::SkillImpactData* impactData);

@@ -427,7 +427,7 @@ void CollectItemBootysVisuall::LevelEndBootysFly() {
   m_animAgent->StartAnim(CollectItemAnimType::Pick, m_itemConfig, from, from, actor, this);
 }
 
-// TODO(battle-screens): gold tells the battle UI the receiver's collected gold (IBattleUI.RefreshCollectGoldNum).
+// The receiver's collected gold reaches the battle HUD through its actor's ACTOR_COLLECT_GOLD event.
 void CollectItemBootysVisuall::LevelEndBootysFlyEnd() { RefreshModelVisble(false); }
 
 // ---- random-skill boxes

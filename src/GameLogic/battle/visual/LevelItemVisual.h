@@ -146,7 +146,7 @@ class ItemArrowCtrl {
   void AddArrow(engine::Node* item, std::unique_ptr<IBattleItemArrow> arrow);
   void RemoveWaitCreatArrow(engine::Node* item);
 
-  // TODO(battle-screens): the BattleItemArrow widget pool installs its factory here.
+  // The battle HUD installs the factory of its pooled item arrows.
   void SetArrowFactory(ArrowFactory factory) { m_factory = std::move(factory); }
   // The viewport test; by default the battle camera's.
   void SetViewportTest(std::function<engine::Vec2(const engine::Vec3&)> toViewport) {

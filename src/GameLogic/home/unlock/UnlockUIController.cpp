@@ -1,6 +1,7 @@
 #include "GameLogic/home/unlock/UnlockUIController.h"
 
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battleresult/ShowContinueLastLevelProgress.h"
 #include "GameLogic/core/ZEventDispatcher.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
@@ -37,7 +38,8 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<LevelUpProgress>());
   steps.push_back(std::make_unique<UnlockChapterProgress>());
   steps.push_back(std::make_unique<UnlockFuncProgress>());
-  // TODO(skill-map): SkillGroupUnlockProgress. TODO(battle-screens): ShowContinueLastLevelProgress.
+  // TODO(skill-map): SkillGroupUnlockProgress.
+  steps.push_back(std::make_unique<ShowContinueLastLevelProgress>());
   // TODO(welfare): the six target-gift steps. TODO(shop): ShowSpecialSaleGiftProgress.
   // TODO(social): StoreCommentUIProgress. TODO(welfare): TimeLimitBootyProgress.
   return steps;

@@ -1,0 +1,489 @@
+#include "GameLogic/battleui/BattleMainUI.h"
+
+#include <algorithm>
+
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/skills/SkillElemData.h"
+#include "Engine/scene/Node.h"
+#include "Engine/tween/Tween.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battleui/BattleArrows.h"
+#include "GameLogic/battleui/BattleMainExpDIsplay.h"
+#include "GameLogic/battleui/BattleSkillItem.h"
+#include "GameLogic/battleui/TouchMove.h"
+#include "GameLogic/battleui/pages/BattleBianShenPage.h"
+#include "GameLogic/battleui/pages/TeleporterProgressRoot.h"
+#include "GameLogic/battleui/pages/UniqueSkillShowWidget.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
+#include "GameLogic/commonui/CommonEffectConfigMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/privilege/PrivilegeDataMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/res/FuncOpen.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+namespace {
+
+using ResDef::TextDefine;
+
+constexpr float kNotchInset = 50;
+constexpr float kDesignWidth = 750;
+constexpr float kMpBarWidth = 670;
+constexpr float kMpBarHeight = 16;
+constexpr uint32_t kPrivilegeNormalLevelAccelerate = 10;
+constexpr uint32_t kLevelUpEffect = 3;
+constexpr int32_t kReasonPlayerQuit = 3;
+constexpr int32_t kMusicNormal = 3;
+constexpr int32_t kMusicBoss = 4;
+constexpr int32_t kMusicSpecial = 5;
+
+BattleSys& Battle() { return BattleSys::Instance(); }
+
+BattleRunData* OwnRunData() { return Battle().RunDatas().GetRunData(0); }
+
+int32_t Param(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
+
+bool FuncOpen(ResDef::FuncType type) {
+  return FuncOpenMgr::HasInstance() && FuncOpenMgr::Instance().CheckFuncOpen(type);
+}
+
+void SetActive(engine::Node* node, bool active) {
+  if (node != nullptr) node->SetActive(active);
+}
+
+void SetLabel(engine::ui::Text* text, const std::string& value) {
+  if (text != nullptr) text->SetText(value);
+}
+
+bool MusicOn() { return ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams.at(1) == 1; }
+
+}  // namespace
+
+void BattleMainUI::ScriptGenerator() {
+  Bind(m_rectContainer, "m_rectContainer");
+  Bind(m_goNotchTop, "m_goNotchTop");
+  BindTop();
+  BindSkills();
+  BindBoss();
+  BindTimeAndWaves();
+  OnClick("m_btnPause", &BattleMainUI::OnClickPause);
+  OnClick("m_btnDoubleSpeed", &BattleMainUI::OnClickDoubleSpeed);
+  OnClick("m_btnQuit", &BattleMainUI::OnClickQuit);
+}
+
+void BattleMainUI::BindTop() {
+  Bind(m_goGold, "m_goGold");
+  Bind(m_imgCurrency, "m_imgCurrency");
+  Bind(m_textGold, "m_textGold");
+  Bind(m_btnPause, "m_btnPause");
+  Bind(m_goKill, "m_goKill");
+  Bind(m_imgMonster, "m_imgMonster");
+  Bind(m_textKill, "m_textKill");
+  Bind(m_btnDoubleSpeed, "m_btnDoubleSpeed");
+  Bind(m_imgDoubleSpeed, "m_btnDoubleSpeed");
+  Bind(m_imgDoubleSpeedState, "m_imgDoubleSpeedState");
+  Bind(m_btnQuit, "m_btnQuit");
+  Bind(m_goHeroLv, "m_goHeroLv");
+  Bind(m_goPing, "m_goPing");
+  Bind(m_textPing, "m_textPing");
+  Bind(m_goEmojiNode, "m_goEmojiNode");
+  Bind(m_goPvpNode, "m_goPvpNode");
+  Bind(m_goPageNode, "m_goPageNode");
+  Bind(m_goBianShenNode, "m_goBianShenNode");
+  Bind(m_goUniqueSkillShow, "m_goUniqueSkillShow");
+  Bind(m_goTeamGain, "m_goTeamGain");
+  Bind(m_textTeamGain, "m_textTeamGain");
+  Bind(m_goDebug, "m_goDebug");
+  Bind(m_textDebug, "m_textDebug");
+  Bind(m_goTouch, "m_goTouch");
+}
+
+void BattleMainUI::BindSkills() {
+  Bind(m_goSkillNode, "m_goSkillNode");
+  Bind(m_goLeftSkill, "m_goLeftSkill");
+  Bind(m_goRightSkill, "m_goRightSkill");
+  Bind(m_itemSkill, "m_itemSkill");
+  Bind(m_goMp, "m_goMp");
+  Bind(m_rectMpBar, "m_imgMpBar");
+  Bind(m_textMp, "m_textMp");
+}
+
+void BattleMainUI::BindMemberProperty() {
+  LayoutNotch();
+  m_touchMove = CreateWidget<TouchMove>(m_goTouch, true);
+  BattleArrowGeometry::InstallFactories();
+  if (!Battle().IsXianDaoXunDan())
+    CreateWidgetByType<UniqueSkillShowWidget>(&m_goUniqueSkillShow->GetTransform(), true);
+  SetActive(m_goBossWarning, false);
+  m_showPingMinVal = Param(ResDef::FuncIdDef::ShowPingMinVal);
+  // TODO(console): builds without the platform SDK copy the pause button 100 units lower to open the developer
+  // console through ICommUI.ShowGmPannel.
+  if (Battle().IsPvp() || Battle().IsMiJing()) SetActive(m_goMp, false);
+  if (!Battle().IsXianDaoXunDan()) {
+    CreateSkillButtons();
+    // TODO(martial-arts): SummonBtnItem on its node, shown when FUNC_TYPE_SHEN_JI is open outside god-tree levels.
+    // TODO(model): BattleEmojiPage, hidden.
+  }
+  m_expDisplay = CreateWidget<BattleMainExpDIsplay>(m_goHeroLv, false);
+  m_bianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_goBianShenNode->GetTransform(), false);
+  // TODO(pvp): BattleMainPvpWidget on m_goPvpNode, hidden.
+  // TODO(pvp): the latency badge PingNodeUI on m_goPing. TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
+  // TODO(board-events): BattleGuardBlitzPage under the page node.
+  ApplyChapterLayout();
+  if (Battle().IsXianDaoXunDan()) {
+    SetActive(m_goXianDaoWaveTips, true);
+    SetLabel(m_textXianDaoWaveTips, G::R(TextDefine::ID_LABEL_XDXD_STAGE_TIPS, 0));
+  }
+  CreateWidgetByType<TeleporterProgressRoot>(transform(), true);
+  SetActive(m_goWaveTips, false);
+  SetActive(m_goTeamGain, false);
+  SetActive(m_goDebug, ZavPlatform::IsPcOrEditorPlatform());
+}
+
+// The container leaves the top inset free on notch and mini-game screens; the filler covers it.
+void BattleMainUI::LayoutNotch() {
+  float inset = 0;
+  if (ZavPlatform::IsMiniGameScreen()) {
+    inset = static_cast<float>(UISys::MiniGameScreenOffset());
+  } else if (ZavPlatform::IsNotchScreen()) {
+    inset = kNotchInset;
+  }
+  m_goNotchTop->SetActive(false);
+  auto* container = m_rectContainer->GetComponent<engine::ui::RectTransform>();
+  if (inset != 0) {
+    if (auto* filler = m_goNotchTop->GetComponent<engine::ui::RectTransform>())
+      filler->SetSizeDelta({kDesignWidth, inset});
+    if (container != nullptr) {
+      container->SetOffsetMax({container->OffsetMax().x, -inset});
+      container->SetSizeDelta({container->SizeDelta().x, -inset});
+    }
+  } else if (container != nullptr) {
+    container->SetAnchoredPosition({0, 0});
+  }
+}
+
+void BattleMainUI::CreateSkillButtons() {
+  m_leftSkill = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkill, &m_goLeftSkill->GetTransform(), true);
+  m_rightSkill = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkill, &m_goRightSkill->GetTransform(), true);
+  for (BattleSkillItem* item : {m_leftSkill, m_rightSkill}) {
+    if (item != nullptr) item->gameObject()->GetTransform().SetLocalPosition(engine::Vec3(0));
+  }
+}
+
+// The martial-hall contest and the god tree show their own page in place of the usual counters.
+void BattleMainUI::ApplyChapterLayout() {
+  if (!Battle().IsWuGuanZhengBa() && !Battle().IsGodTree()) return;
+  for (engine::Node* node : {m_goGold, m_goKill, m_goHeroLv, m_goTime, m_goProgress}) SetActive(node, false);
+  // TODO(dungeon): BattleWuGuanMainPage or BattleGodTreePage by type under the page node, visible.
+}
+
+void BattleMainUI::RegisterEvent() {
+  AddUIEvent(IBattleUI_Event::RefreshBattleUIGold.Id(), ZEventHandler<>(this, &BattleMainUI::MarkGoldDirty));
+  AddUIEvent(IBattleLogic_Event::ShowBossHpBar, &BattleMainUI::ShowBossOrHeroLvNode);
+  AddUIEvent(IBattleLogic_Event::ShowMonsterWaveInfo, &BattleMainUI::ShowMonsterWaveInfo);
+  AddUIEvent(IBattleLogic_Event::ShowMonsterBossTips, &BattleMainUI::OnBossTips);
+  AddUIEvent(IActorLogicEvent_Event::OnActorDamage, &BattleMainUI::ShowBossHpBar);
+  AddUIEvent(IBattleUI_Event::MainPlayerMPChg, &BattleMainUI::RefreshMpAndSkills);
+  AddUIEvent(IBattleUI_Event::MainPlayerZhaoShiChg, &BattleMainUI::RefreshMpAndSkills);
+  AddUIEvent(IBattleUI_Event::OnInsideExpChange, &BattleMainUI::OnInsideExpChange);
+  AddUIEvent(IBattleUI_Event::RefreshWorldBossData, &BattleMainUI::RefreshBossHpBar);
+  AddUIEvent(IBianShenUI_Event::BianShenStart, &BattleMainUI::OnBianShenStart);
+  AddUIEvent(IBianShenUI_Event::BianShenEnd, &BattleMainUI::OnBianShenEnd);
+  AddUIEvent(IBianShenUI_Event::BianShenLeftCountChange, &BattleMainUI::RefreshBianShenPage);
+  AddUIEvent(IBattleLogic_Event::OnKillAny, &BattleMainUI::OnKillAny);
+  AddUIEvent(IBattleUI_Event::RefreshKillMonsterNum, &BattleMainUI::OnRefreshKillNum);
+  AddUIEvent(IBattleUI_Event::RefreshCollectGoldNum, &BattleMainUI::OnRefreshCollectGold);
+  AddUIEvent(IBattleUI_Event::RefreshCollectKuangShiNum, &BattleMainUI::OnRefreshKuangShi);
+  AddUIEvent(IBattleUI_Event::OnActorTeamGainStateChg, &BattleMainUI::OnTeamGainChg);
+  AddUIEvent(IBattleUI_Event::RefreshWaveCount, &BattleMainUI::RefreshWaveCount);
+  AddUIEvent(IBattleUI_Event::OnBossActorDie, &BattleMainUI::PlayBattleMusic);
+  AddUIEvent(IBattleUI_Event::OnBossActorAppear, &BattleMainUI::PlayBossAppearSound);
+  AddUIEvent(IBattleLogic_Event::OnBattleTimeScaleChg, &BattleMainUI::RefreshDoubleSpeedBtn);
+  // TODO(console): on PC and editor builds the debug text follows the actor manager's create and destroy
+  // callbacks ("MonsterNum:{0}\n" and "Self MonsterNum:{0}\n").
+}
+
+void BattleMainUI::OnCreate() {
+  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
+  m_imgBossHp->SetColor(UICommonCfg::GetRedColor());
+  m_imgBossHpNext->SetColor(RandomHpColor());
+  GameTimerMgr::Instance().CreateLoopFrameTimer(m_frameTimer, "BattleMainUI.", {this, &BattleMainUI::OnFrame});
+  if (BattleRunData* run = OwnRunData()) {
+    m_level = run->m_heroLv;
+    m_expDisplay->InitExp(run->m_heroLv, static_cast<int32_t>(run->m_exp));
+  }
+  m_goldDrity = true;
+  if (const ResDef::ChapterConfig* chapter = Battle().GetCurChapterCfg()) {
+    m_curChapterType = chapter->ChapterType;
+    SetActive(m_goHeroLv, ShowsHeroLvNode());
+    // TODO(battle-screens): the PvP widget only in PvP. TODO(model): the emoji page only in multi-player
+    // battles other than PvP. TODO(dungeon): the secret-realm page. TODO(board-events): the guard-blitz page
+    // and its timer.
+  }
+  SetActive(m_goBossHp, false);
+  ShowBossOrHeroLvNode(false, false);
+  RefreshWaveCount(0);
+  // TODO(welfare): the double-speed button needs the super month card's entrance too
+  // (SuperMonthCardDataMgr.CheckEntranceOpen).
+  const bool doubleSpeed = Battle().CurLevelIsSupportMuliltSpeed();
+  SetActive(m_btnDoubleSpeed, doubleSpeed);
+  if (doubleSpeed) RefreshDoubleSpeedBtn();
+}
+
+void BattleMainUI::OnVisible() {
+  PlayBattleMusic();
+  if (!MusicOn()) AudioSys::GameMgr().StopOrStartAllBgm(true);
+  SetActive(m_goSkillNode, FuncOpen(ResDef::FuncType::FUNC_TYPE_BATTLE_SKILL) || Battle().IsPvp());
+}
+
+void BattleMainUI::PlayBattleMusic() {
+  int32_t music = kMusicNormal;
+  if (Battle().IsMiJing() || Battle().IsCustomBoss()) {
+    music = kMusicSpecial;
+  } else if (Battle().GetLevelMgr().IsBossLevel() || Battle().IsWorldBoss()) {
+    music = kMusicBoss;
+  }
+  AudioSys::GameMgr().PlayUiBgm(music);
+}
+
+void BattleMainUI::PlayBossAppearSound() { AudioSys::GameMgr().PlayUISoundEffect(SysSoundBattleAppear); }
+
+void BattleMainUI::OnDestroy() {
+  for (uint32_t* tween : {&m_tweenManyEnemy, &m_tweenBossImg, &m_tweenBossNode}) {
+    if (*tween != 0) engine::Tween::Cancel(static_cast<int>(*tween));
+    *tween = 0;
+  }
+  GameTimerMgr& timers = GameTimerMgr::Instance();
+  timers.DestroyTimer(m_leftTimeTimer);
+  timers.DestroyTimer(m_waveTipsTimer);
+  timers.DestroyTimer(m_frameTimer);
+  if (EffectSys::HasInstance()) {
+    for (uint64_t id : m_effBossGoIDs) EffectSys::Instance().DestroyEffect(id, true);
+    if (m_lvUpEffectGoId != 0) EffectSys::Instance().DestroyEffect(m_lvUpEffectGoId, true);
+  }
+  m_effBossGoIDs.clear();
+  m_lvUpEffectGoId = 0;
+  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
+}
+
+void BattleMainUI::OnStartLevel(int32_t) {
+  m_goldDrity = true;
+  RefreshMpAndSkills();
+  RefreshBianShenPage();
+  if (MusicOn()) PlayBattleMusic();
+  GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
+  StartTimeDisplays();
+}
+
+// The page shows outside PvP and rotating levels once the forms are open.
+void BattleMainUI::RefreshBianShenPage() {
+  if (!m_bianShenPage) return;
+  const bool shown = !Battle().IsPvp() && !Battle().IsXianDaoXunDan() &&
+                     FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_BIANSHEN);
+  m_bianShenPage->Show(shown);
+  if (shown) m_bianShenPage->RefreshUI();
+}
+
+void BattleMainUI::OnBianShenStart(uint32_t type, uint32_t actorId) {
+  BattleCore::ActorEntity* hero = Battle().GetMainPlayerEntity();
+  const bool own = hero && hero->ActorID() == actorId;
+  SetActive(m_goMp, !own);
+  if (own && m_bianShenPage) m_bianShenPage->BianShenStart(type);
+}
+
+void BattleMainUI::OnBianShenEnd(uint32_t type) {
+  SetActive(m_goMp, true);
+  if (!m_bianShenPage) return;
+  m_bianShenPage->BianShenEnd(type);
+  RefreshBianShenPage();
+}
+
+void BattleMainUI::OnFrame() {
+  RefreshGold();
+  UpdateChangeBar();
+  RefreshPing();
+}
+
+void BattleMainUI::RefreshGold() {
+  if (!m_goldDrity) return;
+  BattleRunData* run = OwnRunData();
+  if (run == nullptr) return;
+  m_textGold->SetText(std::to_string(run->Gold));
+  m_goldDrity = false;
+}
+
+void BattleMainUI::RefreshPing() {
+  if (!Battle().IsMulti()) {
+    m_goPing->SetActive(false);
+    return;
+  }
+  const float now = GameTime::time;
+  if (now - m_pingLastTime <= m_pingGapTime) return;
+  m_pingLastTime = now;
+  const int32_t ping = BattleCoreSys::Instance().BattlePing();
+  m_goPing->SetActive(ping > m_showPingMinVal);
+  // TODO(pvp): PingNodeUI shows the latency with the Wi-Fi flag of GameClient.GetNetworkType.
+  m_textPing->SetText(std::to_string(ping) + "ms");
+}
+
+void BattleMainUI::RefreshMpAndSkills() {
+  BattleCore::ActorEntity* entity = Battle().GetMainPlayerEntity();
+  if (entity == nullptr) return;
+  const BattleCore::FP mp = entity->Data().MP();
+  const BattleCore::FP maxMp = entity->Data().AttrData().MaxMP;
+  float ratio = maxMp == BattleCore::FP::Zero ? 0.0f : (mp / maxMp).AsFloat();
+  ratio = std::clamp(ratio, 0.0f, 1.0f);
+  m_rectMpBar->SetSizeDelta({ratio * kMpBarWidth, kMpBarHeight});
+  m_textMp->SetText(std::to_string(mp.AsInt()) + "/" + maxMp.ToString());
+  // TODO(pvp): in PvP the equipped skills are CurEquipZhaoShi of the player's entry in the PvP level data.
+  uint32_t skills[2] = {0, 0};
+  if (BattleRunData* run = OwnRunData(); run != nullptr && run->GetPlayerParam() != nullptr) {
+    const auto& list = run->GetPlayerParam()->m_zhaoShiList;
+    for (size_t i = 0; i < 2; ++i) skills[i] = list[i].m_skillID;
+  }
+  const float curMp = mp.AsFloat();
+  if (m_leftSkill != nullptr) m_leftSkill->RefreshState(skills[0], curMp);
+  if (m_rightSkill != nullptr) m_rightSkill->RefreshState(skills[1], curMp);
+}
+
+void BattleMainUI::OnInsideExpChange(const AddExpParam& param) {
+  m_expDisplay->RefreshExp(param);
+  const ResDef::LevelBaseConfig* level = Battle().GetCurLevelBaseCfg();
+  if (level == nullptr || LevelCfgMgr::Instance().IsMaxInsideLv(level->UpLevelID, m_level)) return;
+  if (BattleRunData* run = OwnRunData()) m_level = run->m_heroLv;
+  if (param.Count > 0) PlayLevelUp();
+}
+
+void BattleMainUI::PlayLevelUp() {
+  if (CameraMgr* camera = Battle().GetCameraMgr()) camera->Shake(CameraShakeType::eUnderAtk);
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundInsideLvUp);
+  const ResDef::CommonEffectConfig* row = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(kLevelUpEffect);
+  BattleCore::ActorEntity* entity = Battle().GetMainPlayerEntity();
+  GameActor* hero = entity != nullptr ? ActorManager::Instance().GetActorByEntity(entity) : nullptr;
+  if (row == nullptr || hero == nullptr || !EffectSys::HasInstance()) return;
+  EffectSys& effects = EffectSys::Instance();
+  if (m_lvUpEffectGoId != 0) effects.DestroyEffect(m_lvUpEffectGoId, true);
+  m_lvUpEffectGoId = effects.CreateWorldPosEffect(row->EffectPath, hero->Position(), hero->Forward(), row->Scale,
+                                                  row->DurTime, SkillEffectSortlayer::SORTLAYER_ACTOR_BACK,
+                                                  row->DelayDestroyTime, EffectNumLimitParam::GetNoNumLimitParam());
+}
+
+void BattleMainUI::OnKillAny() {
+  if (!Battle().IsNormal() || !Battle().GetLevelMgr().IsBossLevel()) return;
+  SetActive(m_goBossHp, false);
+  ShowBossOrHeroLvNode(false, false);
+}
+
+void BattleMainUI::OnRefreshKillNum(uint64_t num) {
+  if (!Battle().IsXianDaoXunDan()) m_textKill->SetText(std::to_string(num));
+}
+
+void BattleMainUI::OnRefreshCollectGold(uint64_t num) { m_textGold->SetText(std::to_string(num)); }
+
+void BattleMainUI::OnRefreshKuangShi(int64_t num) {
+  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = num.
+  m_textGold->SetText(std::to_string(num));
+}
+
+void BattleMainUI::OnTeamGainChg(uint64_t roleId, bool gain) {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr || player->roleid != roleId) return;
+  m_goTeamGain->SetActive(gain);
+  const ResDef::LevelBaseConfig* level = Battle().GetCurLevelBaseCfg();
+  if (!gain || level == nullptr || level->AddBuff == 0) return;
+  const BuffConfigClient* buff = BuffConfigMgr::Instance().GetBuffConfig(static_cast<int32_t>(level->AddBuff));
+  if (buff != nullptr && buff->buffConfig != nullptr)
+    m_textTeamGain->SetText(G::R(TextDefine::LabelId21180064, buff->buffConfig->BuffDesc));
+}
+
+void BattleMainUI::OnBossTips(const BattleCore::LevelShowBossPosData& data) {
+  const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelConfig(data.ModelId);
+  const ResDef::CommonEffectConfig* row =
+      model != nullptr ? CommonEffectConfigMgr::Instance().GetCommonEffectConfig(model->ShowEffID) : nullptr;
+  if (row == nullptr || !EffectSys::HasInstance()) return;
+  const engine::Vec3 pos(data.Pos.x.AsFloat(), data.Pos.y.AsFloat(), data.Pos.z.AsFloat());
+  m_effBossGoIDs.push_back(EffectSys::Instance().CreateWorldPosEffect(
+      row->EffectPath, pos, engine::Vec3(0, 0, 1), row->Scale, row->DurTime, SkillEffectSortlayer::SORTLAYER_ACTOR_BACK,
+      row->DelayDestroyTime, EffectNumLimitParam::GetNoNumLimitParam()));
+}
+
+void BattleMainUI::RefreshDoubleSpeedBtn() {
+  const bool on = Battle().TwiceSpeed();
+  UICommonCfg::SetSprite(*m_imgDoubleSpeed, on ? "battleui/zd_btn_x2_02" : "battleui/zd_btn_x2_01");
+  m_imgDoubleSpeedState->SetActive(on);
+}
+
+bool BattleMainUI::IsHeroDead() const {
+  BattleCore::ActorEntity* entity = Battle().GetMainPlayerEntity();
+  return entity != nullptr && entity->IsDied();
+}
+
+void BattleMainUI::OnClickPause() {
+  if (IsHeroDead()) return;
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowPauseUI();
+}
+
+void BattleMainUI::OnClickDoubleSpeed() {
+  if (PrivilegeDataMgr::Instance().GetPrivilegeData(kPrivilegeNormalLevelAccelerate) == nullptr) {
+    UIManager::ShowTipMsg(TextDefine::LabelId21180357);
+    return;
+  }
+  Battle().SetTwiceSpeed(!Battle().TwiceSpeed());
+}
+
+void BattleMainUI::OnClickQuit() {
+  if (IsHeroDead()) return;
+  ButtonTipTitleConfirmUIParam param;
+  param.m_title = G::R(TextDefine::ID_LABEL_COMM_TIP);
+  param.m_content = G::R(TextDefine::ID_LABEL_WORLD_BOSS_LEAVE_BATTLE);
+  param.m_pivotType = 1;
+  param.m_btnNum = 2;
+  param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_COMM_CANCEL), "", {});
+  param.SetButtonInfo(1, G::R(TextDefine::ID_LABEL_COMM_CONFIRM), "",
+                      [] { BattleSys::Instance().StopBattle(kReasonPlayerQuit); });
+  if (auto* confirm = GameEvent::Get<IConfirmUI>()) confirm->ShowTipTitleConfirmUI(param);
+}
+
+bool BattleMainUI::ShowsHeroLvNode() const {
+  const bool normal =
+      (m_curChapterType == 1 || m_curChapterType == 4) && !Battle().IsHellLevel() && !Battle().IsXianDaoXunDan();
+  return normal || Battle().IsPvp() || Battle().IsEndless();
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,194 @@
+// The battle HUD's time, progress and wave displays, by chapter type, and the warnings of incoming waves.
+
+#include <cmath>
+#include <cstdio>
+
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "Engine/scene/Node.h"
+#include "Engine/tween/Tween.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/ui/UICommonCfg.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+namespace {
+
+using ResDef::TextDefine;
+
+constexpr const char* kTimeSeparator = " : ";
+constexpr float kXianDaoRedSeconds = 5;
+constexpr int32_t kWaveMany = 1;
+constexpr int32_t kWaveBoss = 3;
+constexpr int32_t kMusicBossWarning = 5;
+constexpr int32_t kTongRenSingleBattleMaxWave = 6;
+constexpr float kWarningStep = 0.5f;
+const engine::Vec3 kWarningScale(0.8f, 0.8f, 0);
+
+BattleSys& Battle() { return BattleSys::Instance(); }
+
+std::string Percent(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f%%", value);
+  return text;
+}
+
+}  // namespace
+
+void BattleMainUI::BindTimeAndWaves() {
+  Bind(m_goTime, "m_goTime");
+  Bind(m_textTime, "m_textTime");
+  Bind(m_goProgress, "m_goProgress");
+  Bind(m_textProgress, "m_textProgress");
+  Bind(m_goEndlessProgress, "m_goEndlessProgress");
+  Bind(m_textEndlessProgress, "m_textEndlessProgress");
+  Bind(m_goWaveTips, "m_goWaveTips");
+  Bind(m_textWaveTips, "m_textWaveTips");
+  Bind(m_goXianDaoWaveTips, "m_goXianDaoWaveTips");
+  Bind(m_textXianDaoWaveTips, "m_textXianDaoWaveTips");
+  Bind(m_goManyEnemy, "m_goManyEnemy");
+  Bind(m_goBossWarning, "m_goBossWarning");
+  Bind(m_imgBossWarning, "m_imgBossWarning");
+}
+
+void BattleMainUI::StartTimeDisplays() {
+  GameTimerMgr& timers = GameTimerMgr::Instance();
+  if (Battle().IsNormal()) {
+    RefreshLeftTime();
+    UICommonCfg::SetSprite(*m_imgMonster, "battleui/icon_guaiwu");
+    UICommonCfg::SetSprite(*m_imgCurrency, "battleui/icon_jz");
+    timers.CreateLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1, {this, &BattleMainUI::RefreshLeftTime});
+    m_goProgress->SetActive(true);
+    m_goEndlessProgress->SetActive(false);
+  } else if (Battle().IsEndless()) {
+    // TODO(pve): m_currentWave is the entered wave of EndlessDataMgr (m_enterWave).
+    m_textTime->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, m_currentWave));
+    UICommonCfg::SetSprite(*m_imgMonster, "battleui/wjtz_icon_jishashu");
+    m_goProgress->SetActive(false);
+    m_goEndlessProgress->SetActive(true);
+  } else if (Battle().IsXianDaoXunDan()) {
+    // TODO(pve): the currency icon is the collectable named by the FuncParam of XianDaoConfigMgr's parameter 6.
+    timers.CreateLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1, {this, &BattleMainUI::RefreshLeftTime});
+    m_goKill->SetActive(false);
+    m_goProgress->SetActive(false);
+    m_goEndlessProgress->SetActive(false);
+    m_goXianDaoWaveTips->SetActive(true);
+  }
+}
+
+void BattleMainUI::RefreshLeftTime() {
+  if (Battle().IsXianDaoXunDan()) {
+    m_goTime->SetActive(m_xianDaoLeftTime > 0);
+    if (m_xianDaoLeftTime <= 0) return;
+    m_xianDaoLeftTime -= 1;
+    const char* color = m_xianDaoLeftTime <= kXianDaoRedSeconds ? "<color=#FF0000>" : "<color=#F5ECE0>";
+    m_textTime->SetText(color + TimeUtil::GetFormatTimeAuto(m_xianDaoLeftTime, kTimeSeparator) + "</color>");
+    return;
+  }
+  RefreshCountTime();
+}
+
+// The run time against the longest refresh time of the level: the percentage stops at 100 and the time at T.
+void BattleMainUI::RefreshCountTime() {
+  const float t = Battle().GetBattleMonsterRunTime();
+  const float total = Battle().GetMaxRefreshMonsterTime();
+  m_goTime->SetActive(true);
+  const bool normal = Battle().IsNormal();
+  if (t > total && total > 0) {
+    m_textProgress->SetText("100%");
+    if (normal) m_textTime->SetText(TimeUtil::GetFormatTimeAuto(total, kTimeSeparator));
+    return;
+  }
+  if (normal) {
+    m_textTime->SetText(TimeUtil::GetFormatTimeAuto(t, kTimeSeparator));
+    if (total > 0) m_textProgress->SetText(Percent(t / total * 100));
+  }
+  // TODO(dungeon): in the secret realm, OnEnterStageLeftTime(MiJingBattleEndCountdown, true) when the whole
+  // seconds of t reach that parameter.
+}
+
+void BattleMainUI::ShowMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam& param) {
+  if (static_cast<int32_t>(param.waveType) == kWaveBoss) {
+    ShowBossComingAnim();
+  } else if (static_cast<int32_t>(param.waveType) == kWaveMany) {
+    ShowManyEnemyComingAnim();
+  }
+  if (Battle().IsEndless()) {
+    m_currentWave = param.curWave;
+    // TODO(pve): the wave shown adds the entered wave of EndlessDataMgr.
+    const std::string text = G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, param.curWave);
+    m_textTime->SetText(text);
+    m_textWaveTips->SetText(text);
+    m_goWaveTips->SetActive(true);
+    GameTimerMgr& timers = GameTimerMgr::Instance();
+    timers.DestroyTimer(m_waveTipsTimer);
+    const float interval =
+        ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(ResDef::FuncIdDef::EndlessNewWaveTipTime));
+    timers.CreateLoopTimer(m_waveTipsTimer, "RefreshWaveTips", interval, {this, &BattleMainUI::HideWaveTips});
+  }
+  if (Battle().IsXianDaoXunDan()) {
+    const ResDef::LevelBaseConfig* level = Battle().GetCurLevelBaseCfg();
+    const ResDef::LevelWaveConfig* wave =
+        level != nullptr ? LevelCfgMgr::Instance().GetLevelWaves(level->LevelID, static_cast<uint32_t>(param.curWave))
+                         : nullptr;
+    if (wave != nullptr) m_textXianDaoWaveTips->SetText(G::R(TextDefine::ID_LABEL_XDXD_STAGE_TIPS, wave->StageID));
+    // TODO(pve): a later stage than XDXDDataMgr.CurXianDaoStageId restarts m_xianDaoLeftTime from
+    // XDXDDataMgr.CalculateLeftTime, and XDXDDataMgr.Wave follows the wave.
+  }
+}
+
+void BattleMainUI::HideWaveTips() { m_goWaveTips->SetActive(false); }
+
+void BattleMainUI::RefreshWaveCount(int32_t wave) {
+  if (!Battle().IsEndless()) return;
+  const int32_t maxWave = LevelCfgMgr::Instance().GetTongRenZhenParam(kTongRenSingleBattleMaxWave);
+  m_textEndlessProgress->SetText(std::to_string(wave) + "/" + std::to_string(maxWave));
+}
+
+void BattleMainUI::ShowManyEnemyComingAnim() {
+  m_goManyEnemy->SetActive(true);
+  engine::Node* node = m_goManyEnemy;
+  m_tweenManyEnemy = static_cast<uint32_t>(engine::Tween::Scale(*node, kWarningScale, kWarningStep)
+                                               .SetLoops(3, engine::LoopType::PingPong)
+                                               .SetUnscaled()
+                                               .OnComplete({this, [node] { node->SetActive(false); }})
+                                               .Id());
+}
+
+void BattleMainUI::ShowBossComingAnim() {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundBattleYuJing);
+  AudioSys::GameMgr().PlayUiBgm(kMusicBossWarning);
+  m_goBossWarning->SetActive(true);
+  engine::Node* image = &m_imgBossWarning->GetNode();
+  image->SetActive(true);
+  engine::ui::Image* img = m_imgBossWarning;
+  m_tweenBossImg = static_cast<uint32_t>(engine::Tween::Value(this, img->GetColor().a, 1, kWarningStep,
+                                                              {this,
+                                                               [img](float a) {
+                                                                 engine::Color c = img->GetColor();
+                                                                 c.a = a;
+                                                                 img->SetColor(c);
+                                                               }})
+                                             .SetLoops(5, engine::LoopType::PingPong)
+                                             .SetUnscaled()
+                                             .OnComplete({this, [image] { image->SetActive(false); }})
+                                             .Id());
+  engine::Node* node = m_goBossWarning;
+  m_tweenBossNode = static_cast<uint32_t>(engine::Tween::Scale(*node, kWarningScale, kWarningStep)
+                                              .SetLoops(5, engine::LoopType::PingPong)
+                                              .SetUnscaled()
+                                              .OnComplete({this, [node] { node->SetActive(false); }})
+                                              .Id());
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,213 @@
+#include "GameLogic/battleui/BattleUIController.h"
+
+#include <string_view>
+
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/FightChangeUI.h"
+#include "GameLogic/battleresult/NextStageCountDownUI.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleresult/ReliveUI.h"
+#include "GameLogic/battleresult/ReliveUIPvp.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/SkillItemCfg.h"
+#include "GameLogic/commonui/CommonRuleUI.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/login/WaitOtherUI.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr const char* kBattleResultUI = "BattleResultUI";
+
+template <class T, class Fn>
+void Open(Fn then) {
+  UISys::Mgr().ShowWindowAsync<T>({[then](T* window) {
+    if (window != nullptr) then(*window);
+  }});
+}
+
+template <class T>
+void Open() {
+  UISys::Mgr().ShowWindowAsync<T>();
+}
+
+}  // namespace
+
+void BattleUIController::RegUIMessage() {
+  AddEventListener(IBattleUI_Event::OnEnterStageLeftTime, this, [](uint32_t leftTime, bool isEnd) {
+    Open<NextStageCountDownUI>(
+        [leftTime, isEnd](NextStageCountDownUI& ui) { ui.Init(static_cast<int32_t>(leftTime), isEnd); });
+  });
+  AddEventListener(IBattleUI_Event::CloseAllBattleUI, this, &BattleUIController::CloseAllBattleUI);
+  AddEventListener(IBattleUI_Event::ShowXiangYangRuleUI, this,
+                   [] { Open<CommonRuleUI>([](CommonRuleUI& ui) { ui.InitXiangYangRule(); }); });
+  AddEventListener(IBattleUI_Event::ShowCustomBossRuleUI, this, [] {
+    Open<CommonRuleUI>(
+        [](CommonRuleUI& ui) { ui.InitContent(G::R(ResDef::TextDefine::ID_LABEL_CUSTOM_BOSS_RULE_CONTENT)); });
+  });
+  AddEventListener(IBattleUI_Event::CloseReliveUI, this, &BattleUIController::CloseReliveUI);
+  AddEventListener(IBattleUI_Event::ShowReliveUI, this, &BattleUIController::ShowReliveUI);
+  AddEventListener(IBattleUI_Event::ShowBattleMainUI, this, &BattleUIController::ShowBattleMainUI);
+  AddEventListener(IBattleUI_Event::ShowWorldBossBattleMainUI, this, [] {
+    // TODO(pve): open WorldBossBattleMainUI.
+  });
+  AddEventListener(IBattleUI_Event::ShowPauseUI, this, &BattleUIController::ShowPauseUI);
+  AddEventListener(IBattleUI_Event::ShowInjuryStatisticsUI, this, [] {
+    // TODO(model): open InjuryStatisticsUI.
+  });
+  AddEventListener(IBattleUI_Event::ShowBattleResultUI, this, &BattleUIController::ShowBattleResultUI);
+  AddEventListener(IBattleUI_Event::CloseBattleResultUI, this, &BattleUIController::CloseBattleResultUI);
+  AddEventListener(IBattleUI_Event::ShowRandomSkillUI, this, [](const BattleCore::LevelEventParam&) {
+    // TODO(battle-screens): QuickNewLevelUpRandomSkillUI when BattleSys::IsQuickSelecPanel() and HasTeammate(),
+    // else NewLevelUpRandomSkillUI: Init(param) on the open one, or open it and then Init(param).
+  });
+  AddEventListener(IBattleUI_Event::ShowMysteriousLadyBossUI, this, [](uint32_t, int32_t, const std::vector<int32_t>&) {
+    // TODO(battle-screens): MysteriousLadyBossUI.Init(event id, skill count, skills).
+  });
+  AddEventListener(IBattleUI_Event::CloseSkillTipUI, this, [] {
+    // TODO(battle-screens): close SkillTipUI.
+  });
+  AddEventListener(IBattleUI_Event::OnShowFigthChange, this, [](float oldFight, float newFight) {
+    Open<FightChangeUI>([oldFight, newFight](FightChangeUI& ui) { ui.ShowFight(oldFight, newFight); });
+  });
+  AddEventListener(IBattleUI_Event::ShowWaitOtherUI, this, [](bool show) {
+    if (show) {
+      Open<WaitOtherUI>();
+    } else {
+      UISys::Mgr().CloseWindow<WaitOtherUI>();
+    }
+  });
+  AddEventListener(IBattleUI_Event::ShowWorldBossRuleUI, this,
+                   [] { Open<CommonRuleUI>([](CommonRuleUI& ui) { ui.InitWorldBossRule(); }); });
+  // TODO(pve): ShowWorldBossMainUI(show), ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param),
+  // CloseElementTeamQuickSkill, RefreshElementTeamQuickSkill (Init on the open window only),
+  // OnElementTeamRankChgEvent (ElementTeamBattleInfoUI when Rank < 2 or OverRole.RoleID != 0),
+  // OnStartWorldBossLevel (WorldBossBattleMainUI.OnStartLevel when open) and ShowEndlessStartSkillUI
+  // (EndlessStartSkillUI with the waiting indicator, then Init).
+  // TODO(martial-arts): ShowRuleUI(content) opens WuXueRuleUI, then InitContent(content).
+  // TODO(dungeon): CloseHellLevelLearnSkillUI and RefreshHellLevelLearnSkill (Init when open).
+  AddEventListener(IBattleLogic_Event::OnStartLevel, this, &BattleUIController::OnStartLevel);
+  AddEventListener(IBattleUI_Event::ShowQuitBattleMakeSureUI, this, [](const std::string& content) {
+    Open<QuitBattleMakeSureUI>([content](QuitBattleMakeSureUI& ui) { ui.InitContent(content); });
+  });
+  AddEventListener(IBattleUI_Event::ShowChooseMiJiResultUI, this, [](const std::vector<SkillItemCfg>&) {
+    // TODO(battle-screens): RandomChestSkillUI.Init(list) on the open window, or open it and then Init(list).
+  });
+  AddEventListener(IBattleUI_Event::ShowBattleTurnTable, this, [](const BattleCore::LevelBoxEventParam&) {
+    // TODO(battle-screens): BattleTurnTableUI.Init(data).
+  });
+  AddEventListener(IBattleUI_Event::RefreshLevelReRandomSkill, this, [](int32_t) {
+    // TODO(battle-screens): RefreshReRandomSkillInfo(count) on the level-up choice window when open.
+  });
+  AddEventListener(IBattleUI_Event::HideShowRandomSkillUI, this, [] {
+    // TODO(battle-screens): Hide the level-up choice window when open.
+  });
+}
+
+void BattleUIController::ShowBattleMainUI() {
+  // TODO(board-events): BattleMainSpecialUI when BattleSys::IsPengPengTuTeng().
+  Open<BattleMainUI>();
+}
+
+void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
+  UIManager& windows = UISys::Mgr();
+  windows.CloseWindow<NextStageCountDownUI>();
+  // TODO(dungeon): MysticalGrottoSkillUI.
+  windows.CloseWindow<PauseUI>();
+  windows.CloseWindow<ReliveUI>();
+  windows.CloseWindow<ReliveUIPvp>();
+  // TODO(battle-screens): NewLevelUpRandomSkillUI, QuickNewLevelUpRandomSkillUI and MysteriousLadyBossUI close
+  // here, in that order.
+  // TODO(pve): WorldBossLearnSkillUI (after PauseUI), XDXDBuySkillShopUI, EndlessRankInfoUI, EndlessStartSkillUI.
+  if (leaveBattle) {
+    UISys::Mgr().CloseWindow<BattleMainUI>();
+    // TODO(pve): WorldBossBattleMainUI. TODO(board-events): BattleMainSpecialUI.
+  }
+  // TODO(pve): ElementTeamQuickSkillUI, ElementTeamBattleInfoUI.
+  // TODO(battle-screens): BattleTurnTableUI, RandomChestSkillUI. TODO(dungeon): WuGuanPauseUI.
+}
+
+const char* BattleUIController::ResultWindowOfChapterType(int32_t chapterType) {
+  switch (static_cast<ResDef::ChapterType>(chapterType)) {
+    case ResDef::ChapterType::CHAPTER_TYPE_TONGREN:
+      return "BattleResultEndlessUI";
+    case ResDef::ChapterType::CHAPTER_TYPE_WORLD_BOSS:
+      return "WorldBossResultUI";
+    case ResDef::ChapterType::CHAPTER_TYPE_WUGUAN:
+      return "WuGuanBattleResultUI";
+    case ResDef::ChapterType::CHAPTER_TYPE_NORMAL:
+    case ResDef::ChapterType::CHAPTER_TYPE_TEAM_BOSS:
+    case ResDef::ChapterType::CHAPTER_TYPE_MYSTICAL_GROTTO:
+    case ResDef::ChapterType::CHAPTER_TYPE_XIANDAO:
+      return kBattleResultUI;
+    default:
+      return nullptr;
+  }
+}
+
+const char* BattleUIController::ResultWindowOfLevel(uint32_t levelId) {
+  LevelCfgMgr& cfg = LevelCfgMgr::Instance();
+  const ResDef::LevelBaseConfig* level = cfg.GetLevelCfg(levelId);
+  const ResDef::ChapterConfig* chapter = level != nullptr ? cfg.GetChapterCfg(level->ChapterID) : nullptr;
+  if (chapter == nullptr) {
+    ZLogger::Warning("level " + std::to_string(levelId) + " has no level or chapter row; showing the common result");
+    return kBattleResultUI;
+  }
+  return ResultWindowOfChapterType(chapter->ChapterType);
+}
+
+void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
+  const char* window = ResultWindowOfLevel(res.LevelID);
+  if (window == nullptr) return;
+  const std::string_view name = window;
+  if (name == kBattleResultUI) {
+    Open<BattleResultUI>([res](BattleResultUI& ui) { ui.InitUI(res); });
+  }
+  // TODO(battle-screens): BattleResultEndlessUI.InitUI(res). TODO(pve): WorldBossResultUI.InitUI(res).
+  // TODO(dungeon): WuGuanBattleResultUI.InitUI(res).
+}
+
+void BattleUIController::CloseBattleResultUI() {
+  UISys::Mgr().CloseWindow<BattleResultUI>();
+  // TODO(pve): WorldBossResultUI. TODO(pvp): PvpBattleResultUI.
+  // TODO(battle-screens): BattleResultEndlessUI. TODO(dungeon): WuGuanBattleResultUI.
+}
+
+void BattleUIController::ShowPauseUI() {
+  // TODO(dungeon): WuGuanPauseUI when BattleSys::IsWuGuanZhengBa(); MysticalGrottoSkillUI then BattleInit when
+  // BattleSys::IsMysticalGrotto().
+  Open<PauseUI>();
+}
+
+void BattleUIController::ShowReliveUI(bool isPvp) {
+  if (isPvp) {
+    Open<ReliveUIPvp>();
+  } else {
+    Open<ReliveUI>([](ReliveUI& ui) { ui.Init(); });
+  }
+}
+
+void BattleUIController::CloseReliveUI() {
+  UISys::Mgr().CloseWindow<ReliveUI>();
+  UISys::Mgr().CloseWindow<ReliveUIPvp>();
+}
+
+void BattleUIController::OnStartLevel(int32_t progress) {
+  UISys::Mgr().GetWindowAsync<BattleMainUI>({[progress](BattleMainUI* ui) {
+    if (ui != nullptr) ui->OnStartLevel(progress);
+  }});
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,75 @@
+#include "GameLogic/battleui/pages/PlayerKillInfoItem.h"
+
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
+#include "GameProto/res/FuncOpen.h"
+#include "GameProto/res/Head.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr const char* kSelfColor = "66ff7f";
+constexpr const char* kOtherColor = "ffd966";
+
+bool IsFriend(uint64_t /*roleId*/) {
+  // TODO(social): FriendMgr.IsFriend(roleId).
+  return false;
+}
+
+}  // namespace
+
+void PlayerKillInfoItem::ScriptGenerator() {
+  Bind(m_textName, "m_textName");
+  Bind(m_imgIcon, "m_imgIcon");
+  Bind(m_imgBar, "m_imgBar");
+  Bind(m_textKill, "m_textKill");
+  Bind(m_btnAddFriend, "m_btnAddFriend");
+  Bind(m_goRunAway, "m_goRunAway");
+  OnClick("m_btnAddFriend", &PlayerKillInfoItem::OnClickAddFriendBtn);
+}
+
+void PlayerKillInfoItem::BindMemberProperty() {
+  m_killBarMaxWidth = engine::ui::RectTransform::Of(m_imgBar->GetNode()).SizeDelta().x;
+}
+
+bool PlayerKillInfoItem::CanAddFriend() const {
+  return m_playerData.RoleID != 0 && FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_FIREND) &&
+         !ActorHelper::IsSelfRoleId(m_playerData.RoleID) && !IsFriend(m_playerData.RoleID);
+}
+
+void PlayerKillInfoItem::SetData(const net::CSFinLevelStatDataEntry& entry, int32_t maxKillNum) {
+  m_playerData = entry;
+  m_textKill->SetText(G::R(ResDef::TextDefine::LabelId21180007, entry.KillMonsterNum));
+  const uint64_t headKey = (static_cast<uint64_t>(static_cast<uint32_t>(entry.Head)) << 32) | entry.BodyType;
+  if (const ResDef::HeadConfig* head = HeadConfigMgr::Instance().GetHeadCfg(headKey)) {
+    UICommonCfg::SetSprite(*m_imgIcon, head->Icon);
+  }
+  auto& bar = engine::ui::RectTransform::Of(m_imgBar->GetNode());
+  const float fraction = maxKillNum > 0 ? static_cast<float>(entry.KillMonsterNum) / static_cast<float>(maxKillNum) : 0;
+  bar.SetSizeDelta({m_killBarMaxWidth * fraction, bar.SizeDelta().y});
+  m_goRunAway->SetActive(entry.RoleID == 0);
+  m_btnAddFriend->SetActive(CanAddFriend());
+  m_textName->SetText(entry.RoleName);
+  if (CurPlayerData() != nullptr) {
+    const bool self = ActorHelper::IsSelfRoleId(entry.RoleID);
+    m_textName->SetColor(UICommonCfg::ParseColor(self ? kSelfColor : kOtherColor));
+  }
+}
+
+void PlayerKillInfoItem::OnClickAddFriendBtn() {
+  if (!FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_FIREND, true)) return;
+  if (ActorHelper::IsSelfRoleId(m_playerData.RoleID)) return;
+  if (IsFriend(m_playerData.RoleID) || m_playerData.RoleID == 0) return;
+  // TODO(social): FriendNetMsgMgr.FriendAddReq(RoleID, WorldID).
+}
+
+}  // namespace LumoGame

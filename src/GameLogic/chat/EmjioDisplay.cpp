@@ -1,0 +1,110 @@
+#include "GameLogic/chat/EmjioDisplay.h"
+
+#include "Engine/ui/RectTransform.h"
+#include "GameLogic/battle/actor/ActorBattleHooks.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/actor/HpBar.h"
+#include "GameLogic/chat/ChatConfigMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/ZavUtil.h"
+#include "GameLogic/resources/ZResources.h"
+#include "GameLogic/ui/text/RichTextItem.h"
+#include "GameProto/res/FuncParamIds.h"
+
+namespace LumoGame {
+
+namespace {
+
+lumo::Ref<engine::ui::RectTransform> s_emojiRoot;
+
+// The display sits this far above the point over the health bar.
+const engine::Vec3 kDisplayOffset(0, 3, 0);
+
+engine::Node* AllocUnder(const std::string& templatePath, engine::Transform* parent) {
+  engine::Node* node = ZResources::AllocGameObject(templatePath, parent);
+  if (node && parent && node->GetTransform().Parent() != parent) node->GetTransform().SetParent(parent, false);
+  return node;
+}
+
+void ResetPlacement(engine::Node& node) {
+  if (auto* rect = node.GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition({0, 0});
+  node.GetTransform().SetLocalPosition(engine::Vec3(0));
+  node.GetTransform().SetLocalScale(engine::Vec3(1));
+}
+
+}  // namespace
+
+engine::ui::RectTransform* EmjioDisplay::EmojiRoot() {
+  if (s_emojiRoot) return s_emojiRoot.Get();
+  engine::Node* root = AllocUnder("UI/PlayerEmjioNode", ActorBattleHooks::UiRoot());
+  if (root == nullptr) return nullptr;
+  ResetPlacement(*root);
+  s_emojiRoot = root->GetComponent<engine::ui::RectTransform>();
+  return s_emojiRoot.Get();
+}
+
+void EmjioDisplay::Start() {
+  m_inited = true;
+  m_showTime = m_recoverTime =
+      ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(ResDef::FuncIdDef::BattleEmjioShowTime));
+  engine::ui::RectTransform* root = EmojiRoot();
+  engine::Node* display = AllocUnder("UI/EmjioDisplay", root ? &root->GetNode().GetTransform() : nullptr);
+  if (display != nullptr) {
+    display->SetActive(false);
+    ResetPlacement(*display);
+    m_goPlayerEmjio = display;
+    m_rectRoot = display->GetComponent<engine::ui::RectTransform>();
+    if (engine::Transform* text = display->GetTransform().Find("m_richTextEmoji"))
+      m_richTextEmoji = &text->GetNode().GetOrAddComponent<RichTextItem>();
+  }
+  RequestLoopLateUpdate();
+  UpdateDisPlay();
+}
+
+void EmjioDisplay::HandEmjio(int32_t emojiId) {
+  const ResDef::MultiplayerExpressionConfig* row = ChatConfigMgr::Instance().GetBattleEmoji(emojiId);
+  if (row == nullptr) return;
+  EmojiId = emojiId;
+  if (m_goPlayerEmjio) m_goPlayerEmjio->SetActive(true);
+  if (m_richTextEmoji) m_richTextEmoji->UpdateLabel(row->FormatStr);
+  m_recoverTime = m_showTime;
+  if (GameTimer::IsNull(m_gameTimer)) StartTimer();
+}
+
+bool EmjioDisplay::IsShow() const { return m_inited && !GameTimer::IsNull(m_gameTimer) && m_recoverTime > 0; }
+
+void EmjioDisplay::StartTimer() {
+  GameTimerMgr::Instance().CreateLoopTimer(m_gameTimer, "EmjioDisplay", 1,
+                                           lumo::Callback<void()>(this, [this] { UpdateTime(); }));
+}
+
+void EmjioDisplay::StopTimer() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
+
+void EmjioDisplay::UpdateTime() {
+  if (m_inited) {
+    m_recoverTime -= 1;
+    if (m_recoverTime > 0) return;
+    m_recoverTime = 0;
+    if (m_goPlayerEmjio) m_goPlayerEmjio->SetActive(false);
+  }
+  StopTimer();
+}
+
+void EmjioDisplay::UpdateDisPlay() {
+  GameActor* actor = OwnActor();
+  if (GameActor::IsNull(actor) || actor->Display() == nullptr || !m_goPlayerEmjio) return;
+  engine::Vec3 head = actor->Position();
+  head.z += actor->Display()->GetHpBarHeight();
+  PlaceOnUi(*m_goPlayerEmjio, BattleWorldToUI(head) + kDisplayOffset);
+}
+
+void EmjioDisplay::OnDestroy() {
+  if (m_goPlayerEmjio) ZavUtil::SafeDestroy(*m_goPlayerEmjio, true);
+  m_goPlayerEmjio = nullptr;
+  m_richTextEmoji = nullptr;
+  m_inited = false;
+  m_recoverTime = 0;
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,176 @@
+#include "GameLogic/uimodel/UIActorModel.h"
+
+#include "Engine/scene/World.h"
+#include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/effect/EffectSortingHelper.h"
+#include "GameLogic/ui/GameLayer.h"
+#include "GameLogic/ui/effect/UIEffectGo.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
+
+namespace LumoGame {
+
+namespace {
+
+// Scene effects of the body draw behind the model's parts inside the widget's sorting group.
+constexpr int kBodyEffectOrder = -5;
+
+// The parts a window model shows, in the order they are added.
+constexpr ModelType kParts[] = {ModelType::MainModelType,      ModelType::WeaponModelType,    ModelType::ClothModelType,
+                                ModelType::HorseModelType,     ModelType::EffectModelType,    ModelType::WingModelType,
+                                ModelType::FaBaoModelTypeLeft, ModelType::FaBaoModelTypeRight};
+
+void ResetLocal(engine::Transform& transform) {
+  transform.SetLocalPose(engine::Vec3(0), engine::Quat(1, 0, 0, 0), engine::Vec3(1));
+}
+
+void SetLayerRecursive(engine::Node& node, int layer) {
+  node.SetLayer(layer);
+  for (size_t i = 0; i < node.ChildCount(); ++i) SetLayerRecursive(*node.Child(i), layer);
+}
+
+std::vector<uint32_t> SceneEffectIds(const ResDef::ModelConfig* row) {
+  if (row == nullptr) return {};
+  return std::vector<uint32_t>(std::begin(row->UISceneEffectID), std::end(row->UISceneEffectID));
+}
+
+}  // namespace
+
+UIActorModel::UIActorModel(engine::Transform& parent) {
+  Event().AddEventListener(static_cast<int32_t>(ActorEventType::ModelShow),
+                           lumo::Callback<void(int32_t)>(this, &UIActorModel::UpdateUISceneEffect), this);
+  Event().AddEventListener(static_cast<int32_t>(ActorEventType::ModelLoadStateChg),
+                           lumo::Callback<void(bool)>(this, &UIActorModel::OnModelLoadStateChg), this);
+  CreateUISceneEffectRoot(parent);
+  CreateLoadingEffect();
+  CreateNewModel(parent);
+}
+
+UIActorModel::~UIActorModel() = default;
+
+void UIActorModel::CreateUISceneEffectRoot(engine::Transform& parent) {
+  if (m_sceneEffectRoot) engine::World::Current().Destroy(*m_sceneEffectRoot);
+  m_sceneEffectRoot = &engine::World::Current().CreateNode("SceneEffectRoot", &parent);
+  ResetLocal(m_sceneEffectRoot->GetTransform());
+  m_sceneEffect.clear();
+}
+
+void UIActorModel::CreateLoadingEffect() {
+  if (UIEffectHelper::IsAlive(m_loadingEffect)) {
+    m_loadingEffect->SetActive(false);
+    UIEffectHelper::DestroyGoUiEffect(m_loadingEffect);
+  }
+  m_loadingEffect = nullptr;
+}
+
+void UIActorModel::CreateNewModel(engine::Transform& parent) {
+  engine::Node& logic = engine::World::Current().CreateNode("Model", &parent);
+  ResetLocal(logic.GetTransform());
+  engine::Node& display = engine::World::Current().CreateNode("", &logic.GetTransform());
+  ResetLocal(display.GetTransform());
+  SetLayerRecursive(logic, GameLayer::UIActorLayer());
+  for (const char* name : {"DM_ACTOR_S_ROOT", "DM_ACTOR_S_ROOT_HORSE", "DM_ACTOR_S_BREAST", "DM_ACTOR_S_HEAD"}) {
+    engine::Node& point = engine::World::Current().CreateNode(name, &display.GetTransform());
+    ResetLocal(point.GetTransform());
+    point.SetLayer(GameLayer::UIActorLayer());
+  }
+  InitWithoutEntity(logic, display);
+  SetAnimator(AddCmpt<ActorAnimator>());
+  // Every part is shown as drawn: window models face the viewer rather than stand up from a ground plane.
+  for (ModelType type : kParts) Display()->AddModel(type, true);
+  SetVisible(false);
+}
+
+void UIActorModel::UpdateDisplayInfo(int32_t bodyType, uint32_t clothId, uint32_t weaponID, uint32_t horseID,
+                                     uint32_t equipSuitStarLv, uint32_t wingID, uint32_t faBaoIDLeft,
+                                     uint32_t faBaoIDRight, bool showModelSceneEffect) {
+  if (Display() == nullptr) return;
+  if (Animator()) Animator()->SetBool(AnimatorParamDefine::Show(), true);
+  m_showSceneEffect = showModelSceneEffect;
+  Display()->DisplayInfo().SetPlayerDisplay(bodyType, clothId, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft,
+                                            faBaoIDRight);
+}
+
+void UIActorModel::UpdateDisplayInfo(uint32_t modelID, bool showIdle1, bool showModelSceneEffect) {
+  if (Display() == nullptr) return;
+  if (Animator()) Animator()->SetBool(AnimatorParamDefine::Show(), showIdle1);
+  m_showSceneEffect = showModelSceneEffect;
+  Display()->DisplayInfo().SetMonsterDisplay(modelID);
+}
+
+engine::Node* UIActorModel::GetModelGo(ModelType type) const {
+  return Display() != nullptr ? Display()->GetModelObj(type) : nullptr;
+}
+
+void UIActorModel::ResetHorseModelOffset() {
+  // The mount rides on its attach point at the model's own scale in windows; nothing moves it further.
+}
+
+void UIActorModel::UpdateUISceneEffect(int32_t type) {
+  const auto shown = static_cast<ModelType>(type);
+  ResetHorseModelOffset();
+  if (shown == ModelType::MainModelType || shown == curSceenEffectType) DeleteSceneEffect();
+  if (!m_showSceneEffect || Display() == nullptr || curSceenEffectType != ModelType::MaxModelType) return;
+  const ActorDisplayInfo& info = Display()->DisplayInfo();
+  switch (shown) {
+    case ModelType::MainModelType:
+      ShowSceneEffects(shown, SceneEffectIds(info.BodyModelCfg), true);
+      break;
+    case ModelType::HorseModelType:
+      ShowSceneEffects(shown, SceneEffectIds(info.HorseModelCfg), false);
+      break;
+    case ModelType::WingModelType:
+      ShowSceneEffects(shown, SceneEffectIds(info.WingModelCfg), false);
+      break;
+    default:
+      break;
+  }
+}
+
+void UIActorModel::ShowSceneEffects(ModelType type, const std::vector<uint32_t>& ids, bool sortBehind) {
+  for (uint32_t id : ids) {
+    if (id == 0) continue;
+    curSceenEffectType = type;
+    UIEffectGo* effect =
+        UIEffectHelper::CreateUIEffectGoById(id, m_sceneEffectRoot ? &m_sceneEffectRoot->GetTransform() : nullptr);
+    m_sceneEffect.push_back(effect);
+    if (!sortBehind || !UIEffectHelper::IsAlive(effect)) continue;
+    effect->SetLayer(GameLayer::UILayer());
+    effect->AddEffectSortingLayer(kBodyEffectOrder);
+  }
+}
+
+void UIActorModel::DeleteSceneEffect() {
+  for (auto it = m_sceneEffect.rbegin(); it != m_sceneEffect.rend(); ++it) {
+    if (UIEffectHelper::IsAlive(*it)) UIEffectHelper::DestroyGoUiEffect(*it);
+  }
+  m_sceneEffect.clear();
+  curSceenEffectType = ModelType::MaxModelType;
+}
+
+void UIActorModel::ShowLoadingEffect() {
+  if (UIEffectHelper::IsAlive(m_loadingEffect)) m_loadingEffect->SetActive(true);
+}
+
+void UIActorModel::HideLoadingEffect() {
+  if (UIEffectHelper::IsAlive(m_loadingEffect)) m_loadingEffect->SetActive(false);
+}
+
+void UIActorModel::OnModelLoadStateChg(bool isLoading) {
+  if (isLoading) {
+    ShowLoadingEffect();
+  } else {
+    HideLoadingEffect();
+  }
+}
+
+void UIActorModel::OnDestroy() {
+  if (UIEffectHelper::IsAlive(m_loadingEffect)) UIEffectHelper::DestroyGoUiEffect(m_loadingEffect);
+  m_loadingEffect = nullptr;
+  DeleteSceneEffect();
+  if (m_sceneEffectRoot) engine::World::Current().Destroy(*m_sceneEffectRoot);
+  Destroy();
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,112 @@
+// The result and relive windows on their own: the experience bar's plan, the kill rows' order, a result whose
+// rows are missing, and the relive countdown held by the quick-buy window.
+
+#include <gtest/gtest.h>
+
+#include "../chapter/ChapterTables.h"
+#include "BattleResultSamples.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/ReliveUI.h"
+#include "GameLogic/events/IShopUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UITestSupport.h"
+
+namespace LumoGame {
+namespace {
+
+using testing::KillRow;
+
+class BattleResultUITest : public testing::UITest {
+ protected:
+  BattleResultUITest() {
+    DropCurPlayerData();
+    CreateCurPlayerData().roleid = 7;
+  }
+  ~BattleResultUITest() override { DropCurPlayerData(); }
+
+  template <class T>
+  T* OpenWindow() {
+    mgr().ShowWindowAsync<T>();
+    driver.Step(3);
+    return mgr().GetWindow<T>();
+  }
+  // Seconds on the stepped clock.
+  void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 60) + 2); }
+};
+
+// The sample experience rows: level 1 takes 100, level 2 takes 250, and no row follows until level 5.
+TEST_F(BattleResultUITest, TheExperienceBarWrapsOncePerLevelAndStopsShortAtTheLastRow) {
+  struct Case {
+    uint32_t level, exp;
+    int64_t gain;
+    int32_t wraps;
+    float target;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, 60, 20, 0, 0.8f, "80/100"}, Case{1, 60, 150, 1, 110.0f / 250, "110/250"},
+                        Case{1, 0, 350, 1, 0.999f, ""}, Case{2, 0, 0, 0, 0, "0/250"}}) {
+    const BattleResultUI::ExpBarPlan plan = BattleResultUI::PlanExpBar(c.level, c.exp, c.gain);
+    EXPECT_FALSE(plan.full);
+    EXPECT_EQ(plan.wraps, c.wraps) << c.level << "/" << c.exp << "+" << c.gain;
+    EXPECT_FLOAT_EQ(plan.targetFraction, c.target) << c.level << "/" << c.exp << "+" << c.gain;
+    EXPECT_EQ(plan.expText, c.text);
+  }
+  EXPECT_TRUE(BattleResultUI::PlanExpBar(3, 0, 10).full) << "no row for the starting level";
+}
+
+TEST_F(BattleResultUITest, TheOwnKillRowComesFirstAndTheOthersKeepTheirOrder) {
+  net::CSFinLevelRes res;
+  res.PlayerStatDataList = {KillRow(3, "Iron Willow", 9), KillRow(4, "Jade Sparrow", 2), KillRow(7, "Me", 5),
+                            KillRow(0, "Gone", 12)};
+  const auto rows = BattleResultUI::SortPlayerKillInfo(res);
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].RoleID, 7u);
+  EXPECT_EQ(rows[1].RoleID, 3u);
+  EXPECT_EQ(rows[2].RoleID, 4u);
+  EXPECT_EQ(rows[3].RoleID, 0u);
+  EXPECT_EQ(BattleResultUI::GetMaxKillNum(rows), 12);
+  EXPECT_EQ(BattleResultUI::GetMaxKillNum({}), 0);
+}
+
+// A result the client cannot place (no level row, or no own row) still lets the player leave the battle.
+TEST_F(BattleResultUITest, AResultWithMissingRowsStillShowsItsCloseButton) {
+  test::LoadChapterTables();
+  net::CSFinLevelRes unknownLevel = testing::SampleWin();
+  unknownLevel.LevelID = 999;
+  net::CSFinLevelRes noOwnRow = testing::SampleWin();
+  noOwnRow.PlayerStatDataList = {KillRow(3, "Iron Willow", 9)};
+  for (const net::CSFinLevelRes& res : {unknownLevel, noOwnRow, net::CSFinLevelRes{.LevelID = 1011}}) {
+    BattleResultUI* window = OpenWindow<BattleResultUI>();
+    ASSERT_NE(window, nullptr);
+    window->InitUI(res);
+    EXPECT_FALSE(driver.Find(PathOf("BattleResultUI", "m_btnClose")).ActiveInHierarchy());
+    Wait(BattleResultUI::kCloseBtnDelay);
+    EXPECT_TRUE(driver.Find(PathOf("BattleResultUI", "m_btnClose")).ActiveInHierarchy()) << res.LevelID;
+    mgr().CloseWindow(BattleResultUI::kName);
+    driver.Step(2);
+  }
+  test::DropChapterTables();
+}
+
+TEST_F(BattleResultUITest, TheReliveCountdownStandsWhileTheQuickBuyWindowIsOpen) {
+  ReliveUI* window = OpenWindow<ReliveUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init();
+  EXPECT_EQ(window->TotalCntDown(), 10);
+  Wait(1);
+  EXPECT_EQ(window->TotalCntDown(), 9);
+  GameEvent::Get<IShopUI>()->OnQuickBuyUIShow();
+  Wait(3);
+  EXPECT_EQ(window->TotalCntDown(), 9);
+  GameEvent::Get<IShopUI>()->OnQuickBuyUIClose();
+  Wait(1);
+  EXPECT_EQ(window->TotalCntDown(), 8);
+  mgr().CloseWindow(ReliveUI::kName);
+  driver.Step(2);
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "BattleCore/actors/kinds/SkillDamageCache.h"
+#include "GameLogic/battlestats/InjuryStatisticsUI.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameProto/res/RandomSkillPvp.h"
+
+namespace LumoGame {
+namespace {
+
+BattleCore::SkillDamageCache Record(int32_t skillId, int32_t count, int32_t rest) {
+  BattleCore::SkillDamageCache cache(skillId);
+  cache.SetRealTotalDamage(rest);
+  cache.RealTotalDamageCnt = count;  // the kernel's own unit does not matter here
+  return cache;
+}
+
+TEST(InjuryStatisticsTest, SharesAreOfEveryLearntSkillAndOnlyAttackSkillsGetRows) {
+  // 901 and 903 attack, 902 defends; 904 was learnt without any damage record.
+  std::vector<BattleCore::SkillDamageCache> caches = {Record(901, 0, 300), Record(902, 0, 100), Record(903, 0, 100),
+                                                      Record(901, 0, 999)};  // only the first record of a skill counts
+  InjuryStatistics stats;
+  InjuryStatistics::SumSkills(stats, {901, 902, 903}, caches, [](uint32_t) { return 1; });
+  EXPECT_EQ(stats.skillTotal, 500u);
+  ASSERT_EQ(stats.skills.size(), 2u);
+  EXPECT_EQ(stats.skills[0].row->ID, 901u);
+  EXPECT_EQ(stats.skills[0].damage, 300u);  // 60.00% of 500
+  EXPECT_EQ(stats.skills[1].row->ID, 903u);
+  EXPECT_EQ(stats.skills[1].damage, 100u);  // 20.00%
+}
+
+TEST(InjuryStatisticsTest, ALearntSkillWithoutRecordsCountsZeroAndAMissingLevelRowHasNoRow) {
+  InjuryStatistics stats;
+  InjuryStatistics::SumSkills(stats, {901, 903}, {Record(901, 0, 40)},
+                              [](uint32_t skillId) { return skillId == 903 ? 7 : 1; });
+  EXPECT_EQ(stats.skillTotal, 40u);
+  ASSERT_EQ(stats.skills.size(), 1u);
+  EXPECT_EQ(stats.skills[0].row->ID, 901u);
+}
+
+TEST(InjuryStatisticsTest, TotalsAreRebuiltFromWholeUnitsOfTheRecordParameter) {
+  ASSERT_EQ(ParamConfigMgr::Instance().GetIntParam(240), 1'000'000'000);
+  // Two whole units and a rest of 5: far past 32 bits, without wrapping.
+  EXPECT_EQ(InjuryStatisticsUI::TotalDamage(Record(1, 2, 5)), 2'000'000'005ull);
+  EXPECT_EQ(InjuryStatisticsUI::TotalDamage(Record(1, 7, 0)), 7'000'000'000ull);
+}
+
+}  // namespace
+}  // namespace LumoGame

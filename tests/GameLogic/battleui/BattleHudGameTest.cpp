@@ -1,0 +1,148 @@
+// Level 1011 in the real client against the development server: the battle HUD opens, a skill button sends its
+// skill, the stick and the keyboard steer the hero, and hits float damage numbers that go back to their pool.
+
+#include <gtest/gtest.h>
+
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/skills/SkillImpact.h"
+#include "Engine/input/Input.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Text.h"
+#include "Engine/window/Screen.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelMgr.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/BattleSkillItem.h"
+#include "GameLogic/battleui/DamageTips.h"
+#include "GameLogic/battleui/TouchMove.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameMemPool.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/input/InPutSys.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+namespace {
+
+std::string PathIn(const UIWindow& window, const engine::Node& node) {
+  std::string path = node.Name();
+  for (engine::Transform* up = node.GetTransform().Parent(); up != nullptr && &up->GetNode() != window.gameObject();
+       up = up->Parent()) {
+    path = up->GetNode().Name() + "/" + path;
+  }
+  return window.name() + "/" + path;
+}
+
+BattleCore::ActorEntity* Hero() { return BattleCoreSys::Instance().GetCurrCtrlEntity(); }
+
+void EnterLevel1011(Game& game) {
+  game.Start();
+  game.Authenticate("hud-player", "bamboo-gate");
+  game.ChooseWorld("Loopback");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitForText("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue", "Lin Feng");
+  game.TapText("Create");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(30);
+  GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
+  auto* page = dynamic_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
+  ASSERT_NE(page, nullptr);
+  // With the ultimate-skill show switched off, every cast is announced to the HUD as soon as it is sent.
+  ClientSaveData::Instance().GetSaveData<SystemSaveJueJiData>().JueJiVibrateOff = 0;
+  game.Tap(PathIn(*home, *page->gameObject()) + "/TopLayer/m_btnEnter");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleMainUI>(); }, "the battle HUD");
+  game.WaitFor([] { return Hero() != nullptr && BattleSys::Instance().IsLevelLoaded(); }, "the hero in level 1011");
+}
+
+TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
+  EnterLevel1011(game);
+  if (HasFatalFailure()) return;
+  BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
+  ASSERT_NE(hud->LeftSkill(), nullptr);
+  game.WaitFor([&] { return hud->LeftSkill()->SkillID() == 4511; }, "the left button showing the equipped skill");
+  EXPECT_EQ(hud->RightSkill()->SkillID(), 4512);
+  EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goSkillNode"));
+
+  // A tap on the left button sends its skill to the battle as the hero's skill command.
+  std::vector<uint32_t> cast;
+  AddEventListener(IBattleLogic_Event::AddQueueJueJiSkillId, &game, [&cast](uint32_t skill) { cast.push_back(skill); });
+  game.Tap(PathIn(*hud, *hud->LeftSkill()->gameObject()));
+  game.WaitFor([&] { return !cast.empty(); }, "the left skill cast");
+  EXPECT_EQ(cast.front(), 4511u);
+  game.Screenshot("game-battle-hud");
+
+  // A drag up the stick area steers the hero forward; lifting the finger stops it.
+  const glm::ivec2 screen = engine::Screen::Size();
+  const glm::vec2 start(screen.x * 0.3f, screen.y * 0.25f);  // pixels, y up: the lower left of the screen
+  // The mouse is the desktop's finger 0; the press reaches the UI as the window's pointer event of that finger.
+  engine::Input::OnMouseButton(0, true, start);
+  engine::ui::EventSystem::Current().Pointer(0, engine::ui::PointerPhase::Down, {start.x, screen.y - start.y});
+  game.Step(2);
+
+  engine::Input::OnMouseMove(start + glm::vec2(0, screen.y * 0.08f));
+  game.Step(3);
+  game.WaitFor([&] { return hud->Stick()->IsPressed() && hud->Stick()->ScreenDir().y > 0; }, "the stick held up");
+  std::optional<engine::Vec2> dir = InPutSys::Instance().TryGetManualMoveScreenDir();
+  ASSERT_TRUE(dir.has_value()) << "the input system reads the stick's direction";
+  EXPECT_GT(dir->y, 0);
+  EXPECT_FLOAT_EQ(dir->x, 0) << "a straight drag stays inside the sideways dead zone";
+  game.Step(30);
+  engine::Input::OnMouseButton(0, false, start + glm::vec2(0, screen.y * 0.08f));
+  engine::ui::EventSystem::Current().Pointer(0, engine::ui::PointerPhase::Up,
+                                             {start.x, screen.y - start.y - screen.y * 0.08f});
+  game.Step(2);
+  EXPECT_FALSE(hud->Stick()->IsPressed());
+  EXPECT_FALSE(InPutSys::Instance().TryGetManualMoveScreenDir().has_value()) << "lifting the finger stops the hero";
+
+  // The keyboard steers as well.
+  engine::Input::OnKey(engine::KeyCode::D, true);
+  game.Step(30);
+  EXPECT_TRUE(hud->Stick()->KeyControl());
+  dir = InPutSys::Instance().TryGetManualMoveScreenDir();
+  ASSERT_TRUE(dir.has_value());
+  EXPECT_EQ(*dir, engine::Vec2(1, 0));
+  engine::Input::OnKey(engine::KeyCode::D, false);
+  game.Step(2);
+  EXPECT_FALSE(hud->Stick()->KeyControl());
+  EXPECT_FALSE(InPutSys::Instance().TryGetManualMoveScreenDir().has_value());
+
+  // A hit on a monster of the wave floats its number over it; a second later the number is back in the pool,
+  // and the next hit reuses it.
+  GameActor* monster = nullptr;
+  game.WaitFor(
+      [&] {
+        for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+          if (actor != nullptr && !actor->IsCtrlActor() && actor->GetActorType() == ActorType::eMonster)
+            monster = actor;
+        }
+        return monster != nullptr;
+      },
+      "a monster of the first wave", 3000);
+  BattleCore::DamageInfo hit;
+  hit.damage = 128;
+  hit.isCrit = true;
+  hit.m_casterAtk = BattleCore::FP(100);
+  DamageTips::CreateDamageTips(monster, hit, 0);
+  ASSERT_EQ(DamgeTipsCtrl::GetTipsNum(), 1);
+  EXPECT_EQ(DamgeTipsCtrl::Last(monster)->Text()->GetText(), "128");
+  game.Step(10);
+  game.Screenshot("game-battle-damage");
+  game.WaitFor([] { return DamgeTipsCtrl::GetTipsNum() == 0; }, "the number gone after a second", 600);
+  const size_t pooled = GameMemPool<DamageTips>::Instance().FreeCount();
+  EXPECT_GE(pooled, 1u);
+  DamageTips::CreateDamageTips(monster, hit, 0);
+  EXPECT_EQ(GameMemPool<DamageTips>::Instance().FreeCount(), pooled - 1);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
