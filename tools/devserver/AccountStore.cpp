@@ -96,7 +96,8 @@ bool TakeItems(StoredRole& role, uint32_t itemId, uint32_t count) {
     item.count -= taken;
     count -= taken;
   }
-  std::erase_if(role.items, [](const StoredItem& item) { return item.count == 0; });
+  // An emptied stack stays at count 0: the bag numbers its stacks in order, so removing one would give the
+  // client's held stacks other ids. The client drops a stack whose count is 0.
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
 #include "GameLogic/summon/SummonUIWakeUpPage.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
 
 namespace LumoGame {
 
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int32_t kVisibleItems = 3;
 constexpr uint32_t kCurrencyShowMask = 24;
+constexpr uint32_t kRedPointEffect = 8;
 
 }  // namespace
 
@@ -157,6 +159,8 @@ void SummonUI::RegisterEvent() {
 void SummonUI::OnCreate() {
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowEquipPageModel(false);
   m_itemSummonIcon->SetActive(false);
+  m_effectGo = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &Require("m_tfRedNode").GetTransform());
+  if (UIEffectHelper::IsAlive(m_effectGo)) AddUIEffect(m_effectGo);
   RefreshCommInfo();
   CheckRedPoint();
   InitPageIndex();
@@ -164,6 +168,8 @@ void SummonUI::OnCreate() {
 }
 
 void SummonUI::OnDestroy() {
+  if (m_effectGo != nullptr) DestroyUIEffect(m_effectGo);
+  m_effectGo = nullptr;
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowEquipPageModel(true);
 }
 

@@ -25,6 +25,7 @@ struct SummonBaseConfig;
 namespace LumoGame {
 
 class SummonUIPageBase;
+class UIEffectGo;
 
 // One entry of the summon row.
 class SummonItem : public UIEventItem<SummonItem> {
@@ -106,6 +107,7 @@ class SummonUI : public UIWindow {
   int32_t m_curPageIndex = 0;
   int32_t m_maxPageIndex = 1;
   uint32_t m_modelId = 0;
+  UIEffectGo* m_effectGo = nullptr;  // the bond button's red point
 
   engine::Node* m_rectContainer = nullptr;
   engine::Node* m_goNotchTop = nullptr;

@@ -3,19 +3,36 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UIWindow.h"
 
 namespace LumoGame::testing {
 namespace {
 
 constexpr const char* kName = "SummonUI/m_rectContainer/m_textName";
-constexpr const char* kTip = "TipUI/BgImg/Text";
 constexpr uint32_t kBead = 6102;
+
+// True once the floating tip shows the text, which it breaks into two lines when long.
+bool TipShows(const std::string& text) {
+  UIWindow* tip = UISys::Mgr().GetUIWindowByType("TipUI");
+  if (tip == nullptr || !tip->IsCreated()) return false;
+  for (auto* label : tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    std::string shown = label->GetText();
+    std::erase(shown, '\n');
+    if (shown == text) return true;
+  }
+  return false;
+}
 
 TEST_F(GameTest, ASummonIsFreedAndLevelledByTapsAndRefusalsChangeNothing) {
   game.Start();
@@ -37,7 +54,7 @@ TEST_F(GameTest, ASummonIsFreedAndLevelledByTapsAndRefusalsChangeNothing) {
 
   // Level 3 needs a role of level 5: the window says so and sends nothing.
   game.TapText("Level up");
-  game.WaitForText(kTip, "Raise your own level first.");
+  game.WaitFor([] { return TipShows("Raise your own level first."); }, "the level tip");
   game.Step(30);
   EXPECT_EQ(game.Text(kName), "Azure DragonLv.2");
   EXPECT_EQ(CurPlayerData()->GetItemNum(kBead), 2u);
@@ -46,7 +63,7 @@ TEST_F(GameTest, ASummonIsFreedAndLevelledByTapsAndRefusalsChangeNothing) {
   game.TapText("Fight list");
   game.WaitForNode("SummonFightUI/m_btnEquip");
   game.TapText("Place");
-  game.WaitForText(kTip, "Choose a slot first.");
+  game.WaitFor([] { return TipShows("Choose a slot first."); }, "the server's refusal");
   game.Step(10);
   EXPECT_TRUE(SummonDataMgr::Instance().SummonFightList().empty());
   ASSERT_NE(UISys::Mgr().GetUIWindowByType("SummonFightUI"), nullptr);
