@@ -63,13 +63,13 @@ class FeatureTables : public ::testing::Environment {
     ActorConfigs::GetModelConfig(1);
     ActorConfigs::GetWeaponModelConfig(0);
     ActorConfigs::GetPlayerModelId(1, 0);
-    ActorConfigs::GetEquipConfig(0);
-    ActorConfigs::GetHorseFashionExCfg(0);
-    ActorConfigs::GetWingFashionExCfg(0);
-    ActorConfigs::GetFaBaoBaseConfig(0);
+    ActorConfigs::GetEquipConfig(1);
+    ActorConfigs::GetHorseFashionExCfg(1);
+    ActorConfigs::GetWingFashionExCfg(1);
+    ActorConfigs::GetFaBaoBaseConfig(1);
     ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
     ModelConfigMgr::Instance().GetFashionKindEffectCfg(0, false);
-    ActorConfigs::GetPetBaseConfig(0);
+    ActorConfigs::GetPetBaseConfig(1);
     SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(0, 0);
     SkillConfigMgr::Instance().GetSkillBaseConfig(0);
   }

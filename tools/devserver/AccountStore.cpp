@@ -72,6 +72,13 @@ json SummonsJson(const StoredRole& r) {
   return summons;
 }
 
+json SkillGroupSetsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const auto& [id, set] : r.skillGroupSets)
+    list.push_back({{"id", id}, {"cur", set.curGroupId}, {"groups", set.groups}});
+  return list;
+}
+
 json ArtsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& a : r.arts) list.push_back({{"id", a.id}, {"level", a.level}});
@@ -114,6 +121,9 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& a : j.value("arts", json::array())) r.arts.push_back({a.value("id", 0u), a.value("level", 1u)});
   json slots = j.value("artSlots", json::array());
   for (size_t i = 0; i < 2 && i < slots.size(); ++i) r.artSlots[i] = slots[i].get<uint32_t>();
+  for (const auto& s : j.value("skillGroupSets", json::array())) {
+    r.skillGroupSets[s.value("id", 0u)] = {s.value("cur", 0u), s.value("groups", std::vector<uint32_t>{})};
+  }
   ReadSummons(j, r);
 }
 
@@ -153,6 +163,7 @@ json RoleJson(const StoredRole& r) {
           {"fashionBonds", BondsJson(r)},
           {"arts", ArtsJson(r)},
           {"artSlots", {r.artSlots[0], r.artSlots[1]}},
+          {"skillGroupSets", SkillGroupSetsJson(r)},
           {"summons", SummonsJson(r)},
           {"summonFight", r.summonFight},
           {"stoveLevel", r.stoveLevel},

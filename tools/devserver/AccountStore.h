@@ -44,6 +44,12 @@ struct StoredSummon {
   std::map<uint32_t, uint32_t> skillLevels;  // skill type to level
 };
 
+// One unlocked set of the skill catalogue: the group in use and the groups activated.
+struct StoredSkillGroupSet {
+  uint32_t curGroupId = 0;
+  std::vector<uint32_t> groups;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -61,7 +67,8 @@ struct StoredRole {
   std::vector<StoredFashion> fashions;
   std::map<int32_t, uint8_t> fashionBonds;  // bond id to level
   std::vector<StoredArt> arts;
-  uint32_t artSlots[2] = {0, 0};  // the arts in the left and right move slots
+  uint32_t artSlots[2] = {0, 0};                           // the arts in the left and right move slots
+  std::map<uint32_t, StoredSkillGroupSet> skillGroupSets;  // the skill catalogue's unlocked sets by set id
   std::vector<StoredSummon> summons;
   std::vector<uint32_t> summonFight;  // the fight list, slot by slot; 0 is an empty slot
   uint32_t stoveLevel = 1;

@@ -12,7 +12,8 @@ namespace {
 // 3: the home screen's level page.
 // 7, 308, 310, 358: the play page, the rankings icon, the tour and the beginner tasks.
 // 311: the battle HUD's skill buttons.
-constexpr std::array<uint32_t, 6> kBuiltFunctions{3, 7, 308, 310, 358, 311};
+// 382, 383: the skill catalogue and its customisable sets.
+constexpr std::array<uint32_t, 8> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383};
 }  // namespace
 
 void AddFeatureHandlers(GameService& service) {

@@ -136,6 +136,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddMartialArtHandlers(*this);
   AddPvpHandlers(*this);
   AddReliveHandlers(*this);
+  AddSkillMapHandlers(*this);
   AddGuideTourHandlers(*this);
   AddChapterHandlers(*this);
   AddSummonHandlers(*this);

@@ -185,6 +185,9 @@ void AddCostumeHandlers(GameService& service);
 void AddMartialArtHandlers(GameService& service);
 void AddPvpHandlers(GameService& service);
 void AddReliveHandlers(GameService& service);
+// The skill catalogue's requests, and the push of its unlocked sets at login.
+void AddSkillMapHandlers(GameService& service);
+void PushSkillHandbook(GameContext& context, StoredRole& role);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
 void PushGuideTasksAndTour(GameContext& context);

@@ -134,6 +134,7 @@ void RoleLogin(GameContext& context) {
   context.Reply(std::move(res));
   PushMartialArts(context, *role);
   PushFashionBonds(context, *role);
+  PushSkillHandbook(context, *role);
   PushGuideTasksAndTour(context);
   PushSummons(context, *role);
   PushSummonFight(context, *role);

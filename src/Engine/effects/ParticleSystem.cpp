@@ -45,7 +45,9 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() { hook_.Detach(); }
 
-void ParticleSystem::OnFrame() { Simulate(engine::Time::DeltaTime(), false); }
+void ParticleSystem::OnFrame() {
+  Simulate(settings_.useUnscaledTime ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime(), false);
+}
 
 std::vector<ParticleSystem*> ParticleSystem::Systems(bool withChildren) {
   if (!withChildren) {

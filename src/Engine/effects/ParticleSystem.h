@@ -50,8 +50,9 @@ struct ParticleSettings {
   // Main
   float duration = 5;  // one loop, seconds
   bool looping = true;
-  bool prewarm = false;     // a looping system starts as if it had run one loop
-  bool playOnAwake = true;  // starts just before its first frame, unless told otherwise by then
+  bool prewarm = false;          // a looping system starts as if it had run one loop
+  bool playOnAwake = true;       // starts just before its first frame, unless told otherwise by then
+  bool useUnscaledTime = false;  // runs on while the game's time scale is 0, as over a paused battle
   MinMaxCurve startLifetime = 5;
   MinMaxCurve startSpeed = 5;
   MinMaxCurve startSize = 1;

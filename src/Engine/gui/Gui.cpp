@@ -264,6 +264,14 @@ Rect Gui::Window(int id, const Rect& rect, const std::function<void(int)>& conte
 
 void Gui::DragWindow(const Rect& area) { GuiSystem::Running().DragWindow(area); }
 
+bool Gui::Button(const Rect& rect, std::string_view text) {
+  GuiStyle style = Skin().label;
+  style.alignment = TextAnchor::MiddleCenter;
+  style.background = Color{0.16f, 0.2f, 0.22f, 0.9f};
+  Label(rect, text, style);
+  return Input::GetMouseButtonUp(0) && rect.Contains(MouseInGui());
+}
+
 void Gui::Label(const Rect& rect, std::string_view text, const GuiStyle& style) {
   GuiSystem::Running().Label(rect, text, style);
 }

@@ -57,6 +57,8 @@ class Gui {
   static void DragWindow(const Rect& area);
 
   static void Label(const Rect& rect, std::string_view text) { Label(rect, text, Skin().label); }
+  // A labelled box outside any window; true in the frame the left mouse button is released over it.
+  static bool Button(const Rect& rect, std::string_view text);
   static void Label(const Rect& rect, std::string_view text, const GuiStyle& style);
 };
 

@@ -19,6 +19,14 @@ DrawState Renderer::StateFor(const Texture* texture) const {
   return state;
 }
 
+Material& Renderer::MaterialInstance() {
+  if (!ownsMaterial_.value) {
+    material_ = material_ ? std::make_shared<Material>(*material_) : std::make_shared<Material>();
+    ownsMaterial_.value = true;
+  }
+  return *material_;
+}
+
 Color32 Renderer::Tinted(const Color& color) const { return ToColor32(tint_ * color); }
 
 }  // namespace engine

@@ -6,7 +6,10 @@
 // layer in the camera's mask to `Collect` its triangles into the camera's draw list. A `SortingGroup` makes
 // its whole subtree sort as one item at the group's layer and order; inside it, items sort by their own.
 
+#include <memory>
+
 #include "Engine/render/DrawList.h"
+#include "Engine/render/Material.h"
 #include "Engine/render/SortingLayers.h"
 #include "Engine/scene/Component.h"
 #include "Engine/scene/Transform.h"
@@ -54,6 +57,14 @@ class Renderer : public Component {
   // inside masked UI panels are cut to the panel.
   const std::optional<RectI>& ClipRect() const { return clip_; }
   void SetClipRect(std::optional<RectI> clip) { clip_ = clip; }
+  // The material shared with other renderers, null for the default one.
+  const std::shared_ptr<Material>& SharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<Material> material) {
+    material_ = std::move(material);
+    ownsMaterial_.value = false;
+  }
+  // This renderer's own copy of its material, made on first use, so that changing it changes no other renderer.
+  Material& MaterialInstance();
 
   // Appends this renderer's triangles for one camera.
   virtual void Collect(DrawContext& context) = 0;
@@ -73,6 +84,18 @@ class Renderer : public Component {
   BlendMode blend_ = BlendMode::Alpha;
   DrawEffects effects_;
   std::optional<RectI> clip_;
+  // A copy of a renderer shares the material until it asks for its own instance.
+  struct OwnsMaterial {
+    bool value = false;
+    OwnsMaterial() = default;
+    OwnsMaterial(const OwnsMaterial&) {}
+    OwnsMaterial& operator=(const OwnsMaterial&) {
+      value = false;
+      return *this;
+    }
+  };
+  std::shared_ptr<Material> material_;
+  OwnsMaterial ownsMaterial_;
 };
 
 // Sorts a subtree as one item.

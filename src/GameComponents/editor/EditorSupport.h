@@ -17,9 +17,6 @@ namespace LumoGame {
 // The component on which resumable per-frame tasks run; it has no behaviour of its own.
 using CoroutineBehaviour = engine::TaskHost;
 
-// TODO(battle-view): SkillPreviewBehaviour, which makes a SkillEditorPreview when started and forwards its GUI and
-// gizmo drawing to it.
-
 // Lets the light editor swap the environment and main lights; no game code registers or calls it.
 class ActorLightEditorMgr {
  public:

@@ -7,6 +7,8 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/skillmap/SkillMapDataMgr.h"
+#include "GameLogic/skillmap/SkillMapNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
@@ -83,8 +85,8 @@ void DataCenterSys::InitModule() {
   // TODO(martial-arts): InitModule(RefineSoulDataMgr::Instance());
   // TODO(martial-arts): InitModule(RefineSoulNetMgr::Instance());
   // TODO(companions): InitModule(ChongWuDataMgr::Instance());
-  // TODO(battle-screens): InitModule(SkillMapDataMgr::Instance());
-  // TODO(battle-screens): InitModule(SkillMapNetMgr::Instance());
+  InitModule(SkillMapDataMgr::Instance());
+  InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());
   // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());

@@ -9,6 +9,7 @@
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -75,7 +76,7 @@ void UISys::RegistAllController() {
   // TODO(welfare): AddController<MobileBindAwardUIController>();
   // TODO(growth): AddController<RefineSoulController>();
   // TODO(companions): AddController<ChongWuUIController>();
-  // TODO(martial-arts): AddController<SkillMapController>();
+  AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();

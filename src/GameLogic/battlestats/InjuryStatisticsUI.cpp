@@ -102,8 +102,12 @@ void InjuryStatisticsUIOtherItem::InitChongWu(uint32_t petId, uint64_t damage) {
 // --- window ---
 
 uint64_t InjuryStatisticsUI::TotalDamage(const BattleCore::SkillDamageCache& cache) {
-  const auto unit = static_cast<uint64_t>(
-      std::max(0, ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RecordMaxDamage))));
+  return TotalDamage(cache,
+                     ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RecordMaxDamage)));
+}
+
+uint64_t InjuryStatisticsUI::TotalDamage(const BattleCore::SkillDamageCache& cache, int32_t recordMaxDamage) {
+  const auto unit = static_cast<uint64_t>(std::max(0, recordMaxDamage));
   const auto count = static_cast<uint64_t>(std::max(0, cache.RealTotalDamageCnt));
   const auto rest = static_cast<uint64_t>(std::max(0, cache.RealTotalDamage()));
   return count * unit + rest;

@@ -90,6 +90,7 @@ class InjuryStatisticsUI : public UIWindow {
 
   // A kernel total kept in units of the global parameter RecordMaxDamage, rebuilt without overflow.
   static uint64_t TotalDamage(const BattleCore::SkillDamageCache& cache);
+  static uint64_t TotalDamage(const BattleCore::SkillDamageCache& cache, int32_t unit);
 
   void ShowStatistics(const InjuryStatistics& stats);
   const std::vector<InjuryStatisticsUISkillItem*>& SkillRows() const { return m_zhuDongList; }

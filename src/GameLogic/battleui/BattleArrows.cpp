@@ -18,6 +18,8 @@
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battleui/HudCanvasRoot.h"
+#include "GameLogic/chat/ChatConfigMgr.h"
+#include "GameLogic/chat/EmjioDisplay.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -27,6 +29,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/text/RichTextItem.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -299,16 +302,21 @@ void BattlePlayerArrow::CheckEmojiPos(float heightRatio) {
   m_richTextEmoji->GetTransform().SetLocalRotation(turn);
 }
 
+// The bubble repeats the expression shown over the player; it is laid out when it turns on.
 bool BattlePlayerArrow::CheckIsShowEmoji() {
-  // TODO(model): show while the player's expression display (EmjioDisplay.IsShow) is up; InitEmoji lays out the
-  // expression row's FormatStr when the bubble turns on.
-  const bool show = false;
-  if (m_tfEmoji != nullptr) m_tfEmoji->SetActive(show);
+  EmjioDisplay* emoji = m_actor ? m_actor->GetCmpt<EmjioDisplay>() : nullptr;
+  const bool show = emoji != nullptr && emoji->IsShow();
+  if (m_tfEmoji == nullptr) return show;
+  if (show && !m_tfEmoji->ActiveSelf()) InitEmoji();
+  m_tfEmoji->SetActive(show);
   return show;
 }
 
 void BattlePlayerArrow::InitEmoji() {
-  // TODO(model): the rich text shows ChatConfigMgr.GetBattleEmoji(EmojiId).FormatStr.
+  EmjioDisplay* emoji = m_actor ? m_actor->GetCmpt<EmjioDisplay>() : nullptr;
+  if (emoji == nullptr || m_richTextEmoji == nullptr) return;
+  const ResDef::MultiplayerExpressionConfig* row = ChatConfigMgr::Instance().GetBattleEmoji(emoji->EmojiId);
+  if (row != nullptr) m_richTextEmoji->GetOrAddComponent<RichTextItem>().UpdateLabel(row->FormatStr);
 }
 
 void BattlePlayerArrow::Update() { CheckIsShowEmoji(); }

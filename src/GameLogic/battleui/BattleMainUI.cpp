@@ -28,6 +28,8 @@
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/TouchMove.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
+#include "GameLogic/battleui/pages/BattleEmojiPage.h"
+#include "GameLogic/battleui/pages/BattleMainPvpWidget.h"
 #include "GameLogic/battleui/pages/TeleporterProgressRoot.h"
 #include "GameLogic/battleui/pages/UniqueSkillShowWidget.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
@@ -158,11 +160,11 @@ void BattleMainUI::BindMemberProperty() {
   if (!Battle().IsXianDaoXunDan()) {
     CreateSkillButtons();
     // TODO(martial-arts): SummonBtnItem on its node, shown when FUNC_TYPE_SHEN_JI is open outside god-tree levels.
-    // TODO(model): BattleEmojiPage, hidden.
+    m_emojiPage = CreateWidgetByType<BattleEmojiPage>(&m_goEmojiNode->GetTransform(), false);
   }
   m_expDisplay = CreateWidget<BattleMainExpDIsplay>(m_goHeroLv, false);
   m_bianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_goBianShenNode->GetTransform(), false);
-  // TODO(pvp): BattleMainPvpWidget on m_goPvpNode, hidden.
+  m_pvpWidget = CreateWidgetByType<BattleMainPvpWidget>(&m_goPvpNode->GetTransform(), false);
   // TODO(pvp): the latency badge PingNodeUI on m_goPing. TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
   // TODO(board-events): BattleGuardBlitzPage under the page node.
   ApplyChapterLayout();
@@ -252,9 +254,9 @@ void BattleMainUI::OnCreate() {
   if (const ResDef::ChapterConfig* chapter = Battle().GetCurChapterCfg()) {
     m_curChapterType = chapter->ChapterType;
     SetActive(m_goHeroLv, ShowsHeroLvNode());
-    // TODO(battle-screens): the PvP widget only in PvP. TODO(model): the emoji page only in multi-player
-    // battles other than PvP. TODO(dungeon): the secret-realm page. TODO(board-events): the guard-blitz page
-    // and its timer.
+    if (m_pvpWidget != nullptr) m_pvpWidget->Show(Battle().IsPvp());
+    if (m_emojiPage != nullptr) m_emojiPage->Show(Battle().IsMulti() && !Battle().IsPvp());
+    // TODO(dungeon): the secret-realm page. TODO(board-events): the guard-blitz page and its timer.
   }
   SetActive(m_goBossHp, false);
   ShowBossOrHeroLvNode(false, false);

@@ -28,6 +28,8 @@ class Text;
 namespace LumoGame {
 
 class AddExpParam;
+class BattleEmojiPage;
+class BattleMainPvpWidget;
 class BattleMainExpDIsplay;
 class BattleBianShenPage;
 class BattleSkillItem;
@@ -59,6 +61,8 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* BianShenNode() const { return m_goBianShenNode; }
   engine::Node* PvpNode() const { return m_goPvpNode; }
   engine::Node* EmojiNode() const { return m_goEmojiNode; }
+  BattleMainPvpWidget* PvpWidget() const { return m_pvpWidget; }
+  BattleEmojiPage* EmojiPage() const { return m_emojiPage; }
   engine::Node* UniqueSkillShowNode() const { return m_goUniqueSkillShow; }
 
   TouchMove* Stick() const { return m_touchMove; }
@@ -188,6 +192,8 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* m_goEmojiNode = nullptr;
   engine::ui::Text* m_textWorldBossDamage = nullptr;
   engine::Node* m_goPvpNode = nullptr;
+  BattleMainPvpWidget* m_pvpWidget = nullptr;
+  BattleEmojiPage* m_emojiPage = nullptr;
   engine::Node* m_goPageNode = nullptr;
   engine::Node* m_goBianShenNode = nullptr;
   engine::Node* m_goProgress = nullptr;

@@ -53,9 +53,11 @@ void BattleMainUI::ShowBossOrHeroLvNode(bool isShowBossHpBar, bool isNeedShowBos
   m_showBossHp = false;
 }
 
+// One draw among the colours other than the last, so a new layer never repeats it and never draws again.
 engine::Color BattleMainUI::RandomHpColor() {
-  int32_t index = m_lastHpBg;
-  while (index == m_lastHpBg) index = BattleUIHelper::RandomInt(0, kHpColorCount);
+  const bool hadOne = m_lastHpBg >= 0 && m_lastHpBg < kHpColorCount;
+  int32_t index = BattleUIHelper::RandomInt(0, hadOne ? kHpColorCount - 1 : kHpColorCount);
+  if (hadOne && index >= m_lastHpBg) ++index;
   m_lastHpBg = index;
   return UICommonCfg::HpColors().at(static_cast<size_t>(index));
 }

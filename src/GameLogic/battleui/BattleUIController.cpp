@@ -13,6 +13,7 @@
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/battleresult/ReliveUI.h"
 #include "GameLogic/battleresult/ReliveUIPvp.h"
+#include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/SkillItemCfg.h"
 #include "GameLogic/commonui/CommonRuleUI.h"
@@ -21,6 +22,10 @@
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
+#include "GameLogic/skilloffer/BattleTurnTableUI.h"
+#include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
+#include "GameLogic/skilloffer/RandomChestSkillUI.h"
+#include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
@@ -41,6 +46,22 @@ void Open(Fn then) {
 template <class T>
 void Open() {
   UISys::Mgr().ShowWindowAsync<T>();
+}
+
+// The level-up choice of the battle: the quick one in a team battle whose level asks for it. Opens it when `open`,
+// otherwise reaches it only while it is open.
+template <class Fn>
+void OnLevelUpChoice(Fn then, bool open) {
+  const BattleSys& battle = BattleSys::Instance();
+  const bool quick = battle.IsQuickSelecPanel() && battle.HasTeammate();
+  if (open) {
+    quick ? Open<QuickNewLevelUpRandomSkillUI>(then) : Open<NewLevelUpRandomSkillUI>(then);
+    return;
+  }
+  LvUpRandomSkillUIBase* shown =
+      quick ? static_cast<LvUpRandomSkillUIBase*>(UISys::Mgr().GetWindow<QuickNewLevelUpRandomSkillUI>())
+            : UISys::Mgr().GetWindow<NewLevelUpRandomSkillUI>();
+  if (shown != nullptr) then(*shown);
 }
 
 }  // namespace
@@ -64,21 +85,16 @@ void BattleUIController::RegUIMessage() {
     // TODO(pve): open WorldBossBattleMainUI.
   });
   AddEventListener(IBattleUI_Event::ShowPauseUI, this, &BattleUIController::ShowPauseUI);
-  AddEventListener(IBattleUI_Event::ShowInjuryStatisticsUI, this, [] {
-    // TODO(model): open InjuryStatisticsUI.
-  });
+  AddEventListener(IBattleUI_Event::ShowInjuryStatisticsUI, this, [] { Open<InjuryStatisticsUI>(); });
   AddEventListener(IBattleUI_Event::ShowBattleResultUI, this, &BattleUIController::ShowBattleResultUI);
   AddEventListener(IBattleUI_Event::CloseBattleResultUI, this, &BattleUIController::CloseBattleResultUI);
-  AddEventListener(IBattleUI_Event::ShowRandomSkillUI, this, [](const BattleCore::LevelEventParam&) {
-    // TODO(battle-screens): QuickNewLevelUpRandomSkillUI when BattleSys::IsQuickSelecPanel() and HasTeammate(),
-    // else NewLevelUpRandomSkillUI: Init(param) on the open one, or open it and then Init(param).
+  AddEventListener(IBattleUI_Event::ShowRandomSkillUI, this, [](const BattleCore::LevelEventParam& param) {
+    OnLevelUpChoice([offer = param](LvUpRandomSkillUIBase& ui) { ui.Init(offer); }, true);
   });
   AddEventListener(IBattleUI_Event::ShowMysteriousLadyBossUI, this, [](uint32_t, int32_t, const std::vector<int32_t>&) {
     // TODO(battle-screens): MysteriousLadyBossUI.Init(event id, skill count, skills).
   });
-  AddEventListener(IBattleUI_Event::CloseSkillTipUI, this, [] {
-    // TODO(battle-screens): close SkillTipUI.
-  });
+  AddEventListener(IBattleUI_Event::CloseSkillTipUI, this, [] { UISys::Mgr().CloseWindow<SkillTipUI>(); });
   AddEventListener(IBattleUI_Event::OnShowFigthChange, this, [](float oldFight, float newFight) {
     Open<FightChangeUI>([oldFight, newFight](FightChangeUI& ui) { ui.ShowFight(oldFight, newFight); });
   });
@@ -102,18 +118,17 @@ void BattleUIController::RegUIMessage() {
   AddEventListener(IBattleUI_Event::ShowQuitBattleMakeSureUI, this, [](const std::string& content) {
     Open<QuitBattleMakeSureUI>([content](QuitBattleMakeSureUI& ui) { ui.InitContent(content); });
   });
-  AddEventListener(IBattleUI_Event::ShowChooseMiJiResultUI, this, [](const std::vector<SkillItemCfg>&) {
-    // TODO(battle-screens): RandomChestSkillUI.Init(list) on the open window, or open it and then Init(list).
+  AddEventListener(IBattleUI_Event::ShowChooseMiJiResultUI, this, [](const std::vector<SkillItemCfg>& list) {
+    Open<RandomChestSkillUI>([won = list](RandomChestSkillUI& ui) { ui.Init(won); });
   });
-  AddEventListener(IBattleUI_Event::ShowBattleTurnTable, this, [](const BattleCore::LevelBoxEventParam&) {
-    // TODO(battle-screens): BattleTurnTableUI.Init(data).
+  AddEventListener(IBattleUI_Event::ShowBattleTurnTable, this, [](const BattleCore::LevelBoxEventParam& data) {
+    Open<BattleTurnTableUI>([box = data](BattleTurnTableUI& ui) { ui.Init(box); });
   });
-  AddEventListener(IBattleUI_Event::RefreshLevelReRandomSkill, this, [](int32_t) {
-    // TODO(battle-screens): RefreshReRandomSkillInfo(count) on the level-up choice window when open.
+  AddEventListener(IBattleUI_Event::RefreshLevelReRandomSkill, this, [](int32_t count) {
+    OnLevelUpChoice([count](LvUpRandomSkillUIBase& ui) { ui.RefreshReRandomSkillInfo(count); }, false);
   });
-  AddEventListener(IBattleUI_Event::HideShowRandomSkillUI, this, [] {
-    // TODO(battle-screens): Hide the level-up choice window when open.
-  });
+  AddEventListener(IBattleUI_Event::HideShowRandomSkillUI, this,
+                   [] { OnLevelUpChoice([](LvUpRandomSkillUIBase& ui) { ui.Hide(); }, false); });
 }
 
 void BattleUIController::ShowBattleMainUI() {
@@ -128,15 +143,18 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   windows.CloseWindow<PauseUI>();
   windows.CloseWindow<ReliveUI>();
   windows.CloseWindow<ReliveUIPvp>();
-  // TODO(battle-screens): NewLevelUpRandomSkillUI, QuickNewLevelUpRandomSkillUI and MysteriousLadyBossUI close
-  // here, in that order.
+  windows.CloseWindow<NewLevelUpRandomSkillUI>();
+  windows.CloseWindow<QuickNewLevelUpRandomSkillUI>();
+  // TODO(battle-screens): MysteriousLadyBossUI closes here.
   // TODO(pve): WorldBossLearnSkillUI (after PauseUI), XDXDBuySkillShopUI, EndlessRankInfoUI, EndlessStartSkillUI.
   if (leaveBattle) {
     UISys::Mgr().CloseWindow<BattleMainUI>();
     // TODO(pve): WorldBossBattleMainUI. TODO(board-events): BattleMainSpecialUI.
   }
   // TODO(pve): ElementTeamQuickSkillUI, ElementTeamBattleInfoUI.
-  // TODO(battle-screens): BattleTurnTableUI, RandomChestSkillUI. TODO(dungeon): WuGuanPauseUI.
+  UISys::Mgr().CloseWindow<BattleTurnTableUI>();
+  UISys::Mgr().CloseWindow<RandomChestSkillUI>();
+  // TODO(dungeon): WuGuanPauseUI.
 }
 
 const char* BattleUIController::ResultWindowOfChapterType(int32_t chapterType) {

@@ -27,11 +27,13 @@ enum FuncType : uint8_t { kFuncSkill = 1, kFuncSubSkill = 2, kFuncBuff = 3 };
 constexpr uint8_t kClasifyAttack = 1;
 constexpr uint8_t kClasifySupply = 3;
 
+int32_t DefaultRandomInt(int32_t min, int32_t max) {
+  static std::mt19937 engine{std::random_device{}()};
+  return max <= min ? min : std::uniform_int_distribution<int32_t>(min, max - 1)(engine);
+}
+
 BattleUIHelper::RandomRange& Range() {
-  static BattleUIHelper::RandomRange range = [](int32_t min, int32_t max) {
-    static std::mt19937 engine{std::random_device{}()};
-    return max <= min ? min : std::uniform_int_distribution<int32_t>(min, max - 1)(engine);
-  };
+  static BattleUIHelper::RandomRange range = DefaultRandomInt;
   return range;
 }
 
@@ -81,7 +83,9 @@ void SetIcon(engine::ui::Image* image, const ChoiceLook& look) {
 
 }  // namespace
 
-void BattleUIHelper::SetRandomRange(RandomRange range) { Range() = std::move(range); }
+void BattleUIHelper::SetRandomRange(RandomRange range) {
+  Range() = range ? std::move(range) : RandomRange(DefaultRandomInt);
+}
 
 int32_t BattleUIHelper::RandomInt(int32_t min, int32_t max) { return Range()(min, max); }
 

@@ -30,7 +30,7 @@ struct RandomSkillCard {
 
 class BattleUIHelper {
  public:
-  // A uniform integer in [min, max): the engine's random range. Tests replace it.
+  // A uniform integer in [min, max): the engine's random range. Tests replace it; an empty one restores it.
   using RandomRange = std::function<int32_t(int32_t min, int32_t max)>;
   static void SetRandomRange(RandomRange range);
   static int32_t RandomInt(int32_t min, int32_t max);

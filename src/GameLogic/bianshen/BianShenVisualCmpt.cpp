@@ -14,7 +14,8 @@ namespace LumoGame {
 
 namespace {
 
-constexpr uint32_t kEffectBianShen = 1203;  // CommonEffectID.EffectBianShen
+// The common effects this component plays.
+enum class CommonEffectID : uint32_t { EffectBianShen = 1203 };
 
 template <class Fn>
 void SendUI(Fn fn) {
@@ -77,7 +78,8 @@ void BianShenVisualCmpt::BianShenVisualChg(GameActor& actor, const ResDef::BianS
 }
 
 void BianShenVisualCmpt::CreateShowEffect() {
-  const ResDef::CommonEffectConfig* row = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(kEffectBianShen);
+  const ResDef::CommonEffectConfig* row =
+      CommonEffectConfigMgr::Instance().GetCommonEffectConfig(static_cast<uint32_t>(CommonEffectID::EffectBianShen));
   GameActor* actor = OwnActor();
   if (!row || GameActor::IsNull(actor) || !EffectSys::HasInstance()) return;
   EffectNumLimitParam* limit = EffectNumLimitParam::GetTempNumLimitParam();

@@ -7,8 +7,7 @@
 #include "GameLogic/battle/actor/HpBar.h"
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
-#include "GameLogic/core/ZavUtil.h"
-#include "GameLogic/resources/ZResources.h"
+#include "GameLogic/ui/UIRes.h"
 #include "GameLogic/ui/text/RichTextItem.h"
 #include "GameProto/res/FuncParamIds.h"
 
@@ -17,12 +16,14 @@ namespace LumoGame {
 namespace {
 
 lumo::Ref<engine::ui::RectTransform> s_emojiRoot;
+// The shared root goes with the last display, so that a battle leaves nothing behind.
+int s_liveDisplays = 0;
 
 // The display sits this far above the point over the health bar.
 const engine::Vec3 kDisplayOffset(0, 3, 0);
 
 engine::Node* AllocUnder(const std::string& templatePath, engine::Transform* parent) {
-  engine::Node* node = ZResources::AllocGameObject(templatePath, parent);
+  engine::Node* node = UIRes::Alloc(templatePath, parent);
   if (node && parent && node->GetTransform().Parent() != parent) node->GetTransform().SetParent(parent, false);
   return node;
 }
@@ -48,24 +49,29 @@ void EmjioDisplay::Start() {
   m_inited = true;
   m_showTime = m_recoverTime =
       ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(ResDef::FuncIdDef::BattleEmjioShowTime));
-  engine::ui::RectTransform* root = EmojiRoot();
-  engine::Node* display = AllocUnder("UI/EmjioDisplay", root ? &root->GetNode().GetTransform() : nullptr);
-  if (display != nullptr) {
-    display->SetActive(false);
-    ResetPlacement(*display);
-    m_goPlayerEmjio = display;
-    m_rectRoot = display->GetComponent<engine::ui::RectTransform>();
-    if (engine::Transform* text = display->GetTransform().Find("m_richTextEmoji"))
-      m_richTextEmoji = &text->GetNode().GetOrAddComponent<RichTextItem>();
-  }
   RequestLoopLateUpdate();
   UpdateDisPlay();
+}
+
+// Made with the first emoji, so that a battle without emojis makes no display objects.
+void EmjioDisplay::CreateDisplay() {
+  engine::ui::RectTransform* root = EmojiRoot();
+  engine::Node* display = AllocUnder("UI/EmjioDisplay", root ? &root->GetNode().GetTransform() : nullptr);
+  if (display == nullptr) return;
+  ++s_liveDisplays;
+  display->SetActive(false);
+  ResetPlacement(*display);
+  m_goPlayerEmjio = display;
+  m_rectRoot = display->GetComponent<engine::ui::RectTransform>();
+  if (engine::Transform* text = display->GetTransform().Find("m_richTextEmoji"))
+    m_richTextEmoji = &text->GetNode().GetOrAddComponent<RichTextItem>();
 }
 
 void EmjioDisplay::HandEmjio(int32_t emojiId) {
   const ResDef::MultiplayerExpressionConfig* row = ChatConfigMgr::Instance().GetBattleEmoji(emojiId);
   if (row == nullptr) return;
   EmojiId = emojiId;
+  if (!m_goPlayerEmjio) CreateDisplay();
   if (m_goPlayerEmjio) m_goPlayerEmjio->SetActive(true);
   if (m_richTextEmoji) m_richTextEmoji->UpdateLabel(row->FormatStr);
   m_recoverTime = m_showTime;
@@ -100,8 +106,13 @@ void EmjioDisplay::UpdateDisPlay() {
 }
 
 void EmjioDisplay::OnDestroy() {
-  if (m_goPlayerEmjio) ZavUtil::SafeDestroy(*m_goPlayerEmjio, true);
+  const bool hadDisplay = static_cast<bool>(m_goPlayerEmjio);
+  if (m_goPlayerEmjio) UIRes::Release(*m_goPlayerEmjio);
   m_goPlayerEmjio = nullptr;
+  if (hadDisplay && --s_liveDisplays == 0 && s_emojiRoot) {
+    UIRes::Release(s_emojiRoot->GetNode());
+    s_emojiRoot = nullptr;
+  }
   m_richTextEmoji = nullptr;
   m_inited = false;
   m_recoverTime = 0;

@@ -43,6 +43,8 @@ class EmjioDisplay : public ActorCmptOf<EmjioDisplay> {
   void OnDestroy() override;
 
  private:
+  void CreateDisplay();
+
   lumo::Ref<engine::Node> m_goPlayerEmjio;
   engine::ui::RectTransform* m_rectRoot = nullptr;
   RichTextItem* m_richTextEmoji = nullptr;

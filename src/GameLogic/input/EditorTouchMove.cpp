@@ -1,5 +1,8 @@
 #include "GameLogic/input/EditorTouchMove.h"
 
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
+
 #include <cmath>
 
 #include "Engine/input/Input.h"
@@ -82,7 +85,7 @@ void EditorTouchMove::UpdateKeys() {
 void EditorTouchMove::UpdateWheel() {
   const float wheel = engine::Input::GetAxis("Mouse ScrollWheel");
   if (std::abs(wheel) < kKeyThreshold || !SkillEditorCameraMgr::HasInstance()) return;
-  if (EditorGameCamera* camera = SkillEditorCameraMgr::Instance().Camera()) camera->FollowCtrl().ProcessZoom(wheel);
+  if (EditorGameCamera* camera = SkillEditorCameraMgr::Instance().CurrCamera()) camera->FollowCtrl().ProcessZoom(wheel);
 }
 
 std::optional<engine::Vec2> EditorTouchMove::TryGetMoveDir() {
@@ -94,24 +97,27 @@ std::optional<engine::Vec2> EditorTouchMove::TryGetMoveDir() {
 
 // ---- the editor camera
 
-void SkillEditorCameraMgr::OnStart() {
+bool SkillEditorCameraMgr::OnInit() {
   m_camera = std::make_unique<EditorGameCamera>();
   if (!m_camera->IsValid()) m_camera->LoadCamera(kCameraPath);
   m_camera->SetEnabled(true);
   m_camera->FollowCtrl().ResetFollow();
   InPutSys::Instance().SetEditorCamera(m_camera->OwnCamera());
+  // The manager lives as long as the process, so the listener needs no owner.
+  ActorManager::Instance().OnActorCreate.emplace_back([](GameActor* actor) { Instance().OnActorCreate(actor); });
+  return true;
 }
 
 void SkillEditorCameraMgr::OnLateUpdate() {
   if (m_camera) m_camera->LateUpdate();
 }
 
-void SkillEditorCameraMgr::SetFollowActor(GameActor* actor) {
-  if (m_camera) m_camera->SetFollowActor(actor);
+void SkillEditorCameraMgr::OnActorCreate(GameActor* actor) {
+  if (m_camera && actor != nullptr && actor->IsCtrlActor()) m_camera->SetFollowActor(actor);
 }
 
-void SkillEditorCameraMgr::ProcessCameraDrag(const engine::Vec2& delta) {
-  if (m_camera) m_camera->FollowCtrl().ProcessDrag(delta);
+void SkillEditorCameraMgr::ProcessCameraDrag(const engine::Vec2& dragAngle) {
+  if (m_camera) m_camera->FollowCtrl().ProcessDrag(dragAngle);
 }
 
 }  // namespace LumoGame

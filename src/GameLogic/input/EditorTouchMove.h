@@ -20,8 +20,7 @@ namespace LumoGame {
 
 class GameActor;
 
-// TODO(battle-screens): the skill editor touch window binds "TouchMove", "TouchBG" and "TouchBG/TouchButton" and
-// routes their pointer events here.
+// The skill editor's move stick; its touch window routes the stick area's pointer events here.
 class EditorTouchMove : public IUICtrlMove {
  public:
   EditorTouchMove(engine::Node* background, engine::Node* button);
@@ -63,17 +62,18 @@ class EditorTouchMove : public IUICtrlMove {
   FingerProbe m_probe;
 };
 
-// The skill editor's camera: made when the editor starts, follows the test actor and orbits on drags.
+// The skill editor's camera: made when the editor starts, follows each controlled actor as it is created and
+// orbits on drags.
 class SkillEditorCameraMgr : public BaseLogicSys<SkillEditorCameraMgr> {
  public:
   static constexpr const char* kCameraPath = "Camera/SkillEditorCamera";
 
-  void OnStart() override;
+  bool OnInit() override;
   void OnLateUpdate() override;
   void OnDestroy() override { m_camera.reset(); }
-  void SetFollowActor(GameActor* actor);
-  void ProcessCameraDrag(const engine::Vec2& delta);
-  EditorGameCamera* Camera() const { return m_camera.get(); }
+  void OnActorCreate(GameActor* actor);
+  void ProcessCameraDrag(const engine::Vec2& dragAngle);
+  EditorGameCamera* CurrCamera() const { return m_camera.get(); }
 
  private:
   std::unique_ptr<EditorGameCamera> m_camera;
@@ -82,7 +82,7 @@ class SkillEditorCameraMgr : public BaseLogicSys<SkillEditorCameraMgr> {
 // Drags on the screen orbit the editor camera.
 class EditorTouchView {
  public:
-  void OnDrag(const engine::Vec2& delta) { SkillEditorCameraMgr::Instance().ProcessCameraDrag(delta); }
+  void OnDrag(const engine::Vec2& dragAngle) { SkillEditorCameraMgr::Instance().ProcessCameraDrag(dragAngle); }
 };
 
 }  // namespace LumoGame

@@ -1,6 +1,10 @@
 #include "GameLogic/player/ActorHelper.h"
 
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -48,6 +52,39 @@ bool PlayerData::CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, b
   }
   ShowShortTip(CurrencyName(type));
   return false;
+}
+
+// A diamond price asks first, unless the parameter turns the question off; the player may stop it for the day.
+void PlayerData::ShowConfirmUICostDiamond(ResDef::CurrencyType type, uint32_t num, lumo::Callback<void()> confirm,
+                                          lumo::Callback<void()> close) const {
+  if (close) close();
+  if (num == 0 || type != ResDef::CurrencyType::CURRENCY_DIAMOND ||
+      IntParam(ResDef::FuncIdDef::IsOpenConfirmUICostDiamond) != 1) {
+    if (confirm) confirm();
+    return;
+  }
+  ButtonTipTitleConfirmUIParam param;
+  param.m_title = G::R(ResDef::TextDefine::ID_LABEL_CONFIRM_TITLE_COST_DIAMOND);
+  param.m_content = G::R(ResDef::TextDefine::ID_LABEL_CONFIRM_CONTENT_COST_DIAMOND, num);
+  param.m_pivotType = static_cast<int32_t>(TextPivotType::Center);
+  param.m_btnNum = 2;
+  std::string outline;
+  param.SetButtonInfo(0, G::R(ResDef::TextDefine::ID_LABEL_COMM_CANCEL),
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle, outline), {});
+  param.SetButtonInfo(1, G::R(ResDef::TextDefine::ID_LABEL_COMM_CONFIRM),
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline), [confirm] {
+                        if (confirm) confirm();
+                      });
+  param.m_showOnceTag = "ShowConfirmUICostDiamond";
+  param.m_showOnceText = G::R(ResDef::TextDefine::ID_COLOR_COMM_CONFIRM_SHOW_ONCE);
+  param.m_defaultIsOn = false;
+  if (auto* ui = GameEvent::Get<IConfirmUI>()) ui->ShowTipTitleConfirmUI(param);
+}
+
+void ActorHelper::ShowConfirmUICostDiamond(ResDef::CurrencyType type, uint32_t num, lumo::Callback<void()> confirm,
+                                           lumo::Callback<void()> close) {
+  if (const PlayerData* player = CurPlayerData())
+    player->ShowConfirmUICostDiamond(type, num, std::move(confirm), std::move(close));
 }
 
 bool ActorHelper::CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,

@@ -18,6 +18,9 @@ class ActorHelper {
   // Whether the role holds need of the currency; a shortage with showTip prompts the player.
   static bool CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,
                                   lumo::Callback<void()> onBuySuccess = {});
+  // Runs close (when given), then confirm: at once, or for a diamond price, once the player agrees.
+  static void ShowConfirmUICostDiamond(ResDef::CurrencyType type, uint32_t num, lumo::Callback<void()> confirm,
+                                       lumo::Callback<void()> close = {});
   static uint32_t GetItemNum(uint32_t itemId);
   static bool CheckItemEnough(uint32_t itemId, uint32_t need, bool showQuickBuy, bool showTip);
   static bool CheckCanChangeName(bool showTips);

@@ -64,6 +64,8 @@ class PlayerData {
   // Whether the role holds need of the currency; a shortage with showTip prompts the player.
   bool CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,
                            lumo::Callback<void()> onBuySuccess = {});
+  void ShowConfirmUICostDiamond(ResDef::CurrencyType type, uint32_t num, lumo::Callback<void()> confirm,
+                                lumo::Callback<void()> close) const;
   uint32_t GetItemNum(uint32_t itemId) const { return m_equipData ? m_equipData->GetItemNum(itemId) : 0; }
   uint32_t GetItemCountByItemId(uint32_t itemId) const {
     return m_equipData ? m_equipData->GetItemCountByItemId(itemId) : 0;

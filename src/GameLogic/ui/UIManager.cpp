@@ -8,8 +8,10 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
+#include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/ICommUI.h"
@@ -87,8 +89,7 @@ void UIManager::Create() {
   }
   if (!m_actorCamMgr) m_actorCamMgr = std::make_unique<UIActorCameraMgr>(*this);
   UpdateDesignScale();
-  // TODO(battle-screens): the skill editor's touch window SkillEditorTouchCtrlUI, opened when
-  // GameRuntime::IsSkillEditor() holds.
+  if (GameRuntime::IsSkillEditor()) ShowWindowAsync<SkillEditorTouchCtrlUI>();
   if (!m_mouseEffect) {
     m_mouseEffect = std::make_unique<MouseEffectInputMgr>();
     m_mouseEffect->Init(*this);

@@ -5,6 +5,7 @@
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/effect/EffectSortingHelper.h"
+#include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/ui/GameLayer.h"
 #include "GameLogic/ui/effect/UIEffectGo.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
@@ -23,11 +24,6 @@ constexpr ModelType kParts[] = {ModelType::MainModelType,      ModelType::Weapon
 
 void ResetLocal(engine::Transform& transform) {
   transform.SetLocalPose(engine::Vec3(0), engine::Quat(1, 0, 0, 0), engine::Vec3(1));
-}
-
-void SetLayerRecursive(engine::Node& node, int layer) {
-  node.SetLayer(layer);
-  for (size_t i = 0; i < node.ChildCount(); ++i) SetLayerRecursive(*node.Child(i), layer);
 }
 
 std::vector<uint32_t> SceneEffectIds(const ResDef::ModelConfig* row) {
@@ -69,7 +65,7 @@ void UIActorModel::CreateNewModel(engine::Transform& parent) {
   ResetLocal(logic.GetTransform());
   engine::Node& display = engine::World::Current().CreateNode("", &logic.GetTransform());
   ResetLocal(display.GetTransform());
-  SetLayerRecursive(logic, GameLayer::UIActorLayer());
+  ZavUtil::SetLayer(&logic, GameLayer::UIActorLayer());
   for (const char* name : {"DM_ACTOR_S_ROOT", "DM_ACTOR_S_ROOT_HORSE", "DM_ACTOR_S_BREAST", "DM_ACTOR_S_HEAD"}) {
     engine::Node& point = engine::World::Current().CreateNode(name, &display.GetTransform());
     ResetLocal(point.GetTransform());
@@ -77,8 +73,8 @@ void UIActorModel::CreateNewModel(engine::Transform& parent) {
   }
   InitWithoutEntity(logic, display);
   SetAnimator(AddCmpt<ActorAnimator>());
-  // Every part is shown as drawn: window models face the viewer rather than stand up from a ground plane.
-  for (ModelType type : kParts) Display()->AddModel(type, true);
+  Display()->DisplayInfo().IsShowInUI = true;
+  for (ModelType type : kParts) Display()->AddModel(type, Display()->DisplayInfo().IsShowInUI);
   SetVisible(false);
 }
 

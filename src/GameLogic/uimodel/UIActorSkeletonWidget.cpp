@@ -4,6 +4,7 @@
 #include "Engine/scene/World.h"
 #include "GameLogic/battle/actor/ActorModelLoader.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/GameLayer.h"
 #include "GameLogic/ui/UIWindow.h"
@@ -13,11 +14,6 @@
 namespace LumoGame {
 
 namespace {
-
-void SetLayerRecursive(engine::Node& node, int layer) {
-  node.SetLayer(layer);
-  for (size_t i = 0; i < node.ChildCount(); ++i) SetLayerRecursive(*node.Child(i), layer);
-}
 
 // The window effects of a costume effect group, each on its attach point of the model (the model itself when the
 // point is missing).
@@ -30,7 +26,7 @@ std::vector<lumo::Ref<engine::Node>> CreateFashionKindEffects(engine::Node& mode
     engine::Node* effect = ZResources::AllocGameObject(row->Path, parent ? parent : &model.GetTransform());
     if (effect == nullptr) continue;
     if (row->Scale > 0) effect->GetTransform().SetLocalScale(engine::Vec3(row->Scale));
-    SetLayerRecursive(*effect, layer);
+    ZavUtil::SetLayer(effect, layer);
     made.emplace_back(effect);
   }
   return made;
@@ -55,7 +51,7 @@ void UIActorSkeletonWidget::UpdateDisPlayInfoAsync(uint32_t modelId, std::functi
   if (m_model) ActorModelLoader::Destroy(*m_model);
   m_model = ActorModelLoader::Load(row->ModelFile, m_modelRootTrans);
   if (!m_model) return;
-  SetLayerRecursive(*m_model, GameLayer::UILayer());
+  ZavUtil::SetLayer(m_model.Get(), GameLayer::UILayer());
   m_model->GetTransform().SetLocalPosition(engine::Vec3(row->UIOffsetX, row->UIOffsetY, 0));
   m_model->GetTransform().SetLocalScale(engine::Vec3(row->UIScale, row->UIScale, 0));
   RefreshSkeletonSorting(true);

@@ -119,7 +119,9 @@ void UIActorWidget::UpdateMainPlayerModel(const PlayerData* playerData, uint32_t
   if (playerData == nullptr) return;
   if (weaponID == 0) weaponID = ShownWeapon(*playerData);
   if (clothID == 0) clothID = ShownCloth(*playerData);
-  // TODO(growth): the other player's WingFashionID; TODO(treasures): its FaBaoIDLeft and FaBaoIDRight.
+  if (wingID == 0) wingID = playerData->WingFashionID();
+  // TODO(equipment): that player's PlayerEquipData.GetEquipSuitStarLv for a star level of 0.
+  // TODO(treasures): its FaBaoIDLeft and FaBaoIDRight for ids of 0.
   UpdatePlayerModel(playerData->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft,
                     faBaoIDRight, showModelSceneEffect);
 }

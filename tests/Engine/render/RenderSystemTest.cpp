@@ -259,3 +259,26 @@ TEST_F(RenderTest, ScreenAndWorldPointsConvertBothWays) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine::testing {
+namespace {
+
+// A subtree in the frame's pixels, y up, as a canvas is.
+class PixelRoot : public Component, public IPixelSpaceRoot {
+ public:
+  float PixelSpaceHeight() const override { return static_cast<float>(64); }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, RenderersUnderAPixelSpaceRootDrawAtTheirPixelsWhateverTheCamera) {
+  Node& root = world.CreateNode("canvas");
+  root.AddComponent<PixelRoot>();
+  AddSprite("model", kGreen, {12, 52}, {8, 8}, &root.GetTransform());  // 12 from the left, 52 up from the bottom
+  AddSprite("world", kRed, {0, 0}, {8, 8});
+  auto frame = Frame();
+  EXPECT_EQ(frame->Pixel(12, kSize - 52), kGreen) << "top-left origin: 12 across, 12 down";
+  EXPECT_EQ(At(*frame, 0, 0), kRed) << "the world outside the root keeps the camera";
+}
+
+}  // namespace engine::testing

@@ -2,7 +2,6 @@
 
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
-#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameProto/res/RandomSkillPvp.h"
 
 namespace LumoGame {
@@ -39,10 +38,9 @@ TEST(InjuryStatisticsTest, ALearntSkillWithoutRecordsCountsZeroAndAMissingLevelR
 }
 
 TEST(InjuryStatisticsTest, TotalsAreRebuiltFromWholeUnitsOfTheRecordParameter) {
-  ASSERT_EQ(ParamConfigMgr::Instance().GetIntParam(240), 1'000'000'000);
-  // Two whole units and a rest of 5: far past 32 bits, without wrapping.
-  EXPECT_EQ(InjuryStatisticsUI::TotalDamage(Record(1, 2, 5)), 2'000'000'005ull);
-  EXPECT_EQ(InjuryStatisticsUI::TotalDamage(Record(1, 7, 0)), 7'000'000'000ull);
+  EXPECT_EQ(InjuryStatisticsUI::TotalDamage(Record(1, 2, 5), 1000), 2005u);
+  // Far past 32 bits, without wrapping.
+  EXPECT_EQ(InjuryStatisticsUI::TotalDamage(Record(1, 7, 5), 1'000'000'000), 7'000'000'005ull);
 }
 
 }  // namespace

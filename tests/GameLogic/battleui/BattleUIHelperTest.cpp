@@ -19,9 +19,7 @@ class ScriptedRandom {
       return m_draws.at(next++);
     });
   }
-  ~ScriptedRandom() {
-    BattleUIHelper::SetRandomRange([](int32_t min, int32_t) { return min; });
-  }
+  ~ScriptedRandom() { BattleUIHelper::SetRandomRange(nullptr); }
   std::vector<std::pair<int32_t, int32_t>> calls;
 
  private:

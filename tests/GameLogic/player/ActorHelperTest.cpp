@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "../core/CoreTestSupport.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "PlayerTables.h"
+#include "Support/Ref.h"
 
 using LumoGame::ActorHelper;
 using ResDef::CurrencyType;
@@ -57,5 +65,50 @@ TEST(ActorHelperTest, ShortagesPromptOnlyWhenAsked) {
   EXPECT_TRUE(log->lines.empty());
   EXPECT_FALSE(ActorHelper::CheckCanChangeName(true));
   EXPECT_TRUE(log->Contains("tip: You can rename 2 times a day"));
+  LumoGame::DropCurPlayerData();
+}
+
+namespace {
+
+struct DiamondPrompt : lumo::Tracked {
+  std::vector<std::string> ran;
+  std::optional<LumoGame::ButtonTipTitleConfirmUIParam> dialog;
+  void OnDialog(const LumoGame::ButtonTipTitleConfirmUIParam& param) { dialog = param; }
+  lumo::Callback<void()> Note(std::string what) {
+    return {this, [this, what] { ran.push_back(what); }};
+  }
+};
+
+}  // namespace
+
+// Only a diamond price asks; close always runs first, and confirm only once the player agrees.
+TEST(ActorHelperTest, OnlyADiamondPriceAsksBeforeItIsPaid) {
+  if (LumoGame::GameEvent::Get<LumoGame::IConfirmUI>() == nullptr) LumoGame::GameEvent::Init();
+  auto& player = LumoGame::CreateCurPlayerData();
+  player.UpdateRoleBaseData({.RoleID = 42, .Diamond = 100}, false);
+  DiamondPrompt prompt;
+  LumoGame::GameEvent::AddListener(LumoGame::IConfirmUI_Event::ShowTipTitleConfirmUI.Id(), &prompt,
+                                   &DiamondPrompt::OnDialog);
+  struct Case {
+    CurrencyType type;
+    uint32_t num;
+    std::vector<std::string> ran;
+  };
+  for (const Case& c : {Case{CurrencyType::CURRENCY_GOLD, 50, {"close", "confirm"}},
+                        Case{CurrencyType::CURRENCY_DIAMOND, 0, {"close", "confirm"}},
+                        Case{CurrencyType::CURRENCY_DIAMOND, 20, {"close"}}}) {
+    prompt.ran.clear();
+    prompt.dialog.reset();
+    ActorHelper::ShowConfirmUICostDiamond(c.type, c.num, prompt.Note("confirm"), prompt.Note("close"));
+    EXPECT_EQ(prompt.ran, c.ran) << c.num;
+    EXPECT_EQ(prompt.dialog.has_value(), c.ran.size() == 1) << c.num;
+  }
+  ASSERT_TRUE(prompt.dialog.has_value());
+  EXPECT_EQ(prompt.dialog->m_showOnceTag, "ShowConfirmUICostDiamond");
+  EXPECT_NE(prompt.dialog->m_content->find("20"), std::string::npos);
+  prompt.dialog->m_arrBtnAction[1]();
+  EXPECT_EQ(prompt.ran, (std::vector<std::string>{"close", "confirm"}));
+  LumoGame::GameEvent::RemoveListener(LumoGame::IConfirmUI_Event::ShowTipTitleConfirmUI.Id(), &prompt,
+                                      &DiamondPrompt::OnDialog);
   LumoGame::DropCurPlayerData();
 }

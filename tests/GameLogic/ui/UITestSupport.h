@@ -14,8 +14,10 @@
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Text.h"
 #include "Engine/ui/UiCommon.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
+#include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
@@ -70,6 +72,16 @@ class UITest : public engine::testing::EngineTest {
   // A window's path for the driver: under the UI root's canvas.
   static std::string PathOf(const std::string& window, const std::string& node = {}) {
     return "UIRoot/Canvas/" + window + (node.empty() ? "" : "/" + node);
+  }
+  // The tip on screen; then it is let go, so that the next one shows at once.
+  std::string LastTip() {
+    driver.Step(2);
+    auto* tip = mgr().GetWindow<TipUI>();
+    if (tip == nullptr) return "";
+    auto texts = tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(true);
+    std::string shown = texts.empty() ? "" : texts.front()->GetText();
+    driver.Step(static_cast<int>((TipUI::kShowSeconds + TipUI::kGapSeconds) * 60) + 10);
+    return shown;
   }
   // A real tap at a window point (pixels, y down), where no node needs to be.
   void TapAt(glm::vec2 point) {

@@ -3,20 +3,46 @@
 #include <gtest/gtest.h>
 
 #include "../ui/UITestSupport.h"
-#include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/render/Renderer.h"
-#include "Engine/scene/World.h"
+#include "Engine/ui/Selectable.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/ui/GameLayer.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/uimodel/UIActorCameraMgr.h"
 #include "GameLogic/uimodel/UIActorModel.h"
 
 namespace LumoGame {
 namespace {
 
+constexpr const char* kTemplates = R"(
+template LowModelHostUI +Canvas
+  m_rectModel w=10 h=10
+template HighModelHostUI +Canvas
+  m_rectModel w=10 h=10
+)";
+
+class LowModelHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "LowModelHostUI";
+};
+
+class HighModelHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "HighModelHostUI";
+};
+
 class UIActorWidgetTest : public testing::UITest {
  protected:
+  template <class Host>
+  UIActorWidget* HostModel(int32_t order) {
+    AddTemplatesOnce(kTemplates, "UIActorWidgetTest");
+    Host* host = mgr().ShowWindow<Host>();
+    host->SetSortingOrder(order);
+    return host->template CreateWidgetByType<UIActorWidget>(&host->Require("m_rectModel").GetTransform(), true);
+  }
+
   InputRoleNameUI* OpenRoleCreation() {
     mgr().ShowWindowAsync<InputRoleNameUI>();
     driver.Step(12);
@@ -24,39 +50,75 @@ class UIActorWidgetTest : public testing::UITest {
   }
 };
 
-void Dump(engine::Node& node, int depth) {
-  std::string line(depth * 2, ' ');
-  line += node.Name() + " active=" + std::to_string(node.ActiveSelf()) + " layer=" + std::to_string(node.Layer());
-  for (auto& c : node.Components()) {
-    const engine::Component& comp = *c;
-    line += " " + std::string(typeid(comp).name());
-  }
-  std::cerr << line << "\n";
-  for (size_t i = 0; i < node.ChildCount(); ++i) Dump(*node.Child(i), depth + 1);
-}
-
-TEST_F(UIActorWidgetTest, RoleCreationShowsTheChosenHeroAboveItsWindow) {
+TEST_F(UIActorWidgetTest, RoleCreationShowsTheChosenHeroInItsWindowsOrderAndSwapsItWithTheBodyType) {
   InputRoleNameUI* window = OpenRoleCreation();
   ASSERT_NE(window, nullptr);
   UIActorWidget* widget = window->MainActorModel();
   ASSERT_NE(widget, nullptr);
-  Dump(*widget->gameObject(), 0);
   engine::Node* body = widget->GetModelGo(ModelType::MainModelType);
   ASSERT_NE(body, nullptr);
-  auto p = body->GetTransform().Position();
-  auto sc = body->GetTransform().LossyScale();
-  std::cerr << "pos " << p.x << "," << p.y << "," << p.z << " scale " << sc.x << "," << sc.y << "," << sc.z << "\n";
-  auto* sk = body->GetComponent<engine::SkeletonRenderer>();
-  std::cerr << "skeleton " << (sk && sk->GetSkeleton()) << " enabled " << (sk && sk->Enabled()) << " order "
-            << sk->SortingOrder() << "\n";
-  int drawn = 0;
-  for (int i = 0; i < sk->GetSkeleton()->SlotCount(); ++i)
-    drawn += sk->GetSkeleton()->SlotAttachment(i) != nullptr && sk->GetSkeleton()->SlotColor(i).a > 0;
-  std::cerr << "slots " << sk->GetSkeleton()->SlotCount() << " drawn " << drawn << " activeH "
-            << body->ActiveInHierarchy() << "\n";
-  driver.Screenshot("uimodel-debug");
-  auto wp = window->gameObject()->GetTransform().Position();
-  std::cerr << "window " << wp.x << "," << wp.y << "," << wp.z << "\n";
+  EXPECT_TRUE(body->ActiveInHierarchy());
+  EXPECT_EQ(body->Layer(), GameLayer::UIActorLayer());
+  EXPECT_EQ(body->Name(), "hero_man");
+  EXPECT_EQ(widget->GoModelRootTrans()->LocalScale(), engine::Vec3(150));
+  ASSERT_NE(widget->SortingGroup(), nullptr);
+  EXPECT_EQ(widget->SortingGroup()->SortingLayerId(), engine::SortingLayers::IdOf("Default"));
+  EXPECT_EQ(widget->SortingGroup()->SortingOrder(), window->SortingOrder() + 5);
+
+  window->gameObject()
+      ->GetTransform()
+      .Find("m_rectContainer/m_groupBodyType/m_toggleFemale")
+      ->GetNode()
+      .GetComponent<engine::ui::Toggle>()
+      ->SetIsOn(true);
+  driver.Step(3);
+  body = widget->GetModelGo(ModelType::MainModelType);
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->Name(), "hero_woman");
+  EXPECT_EQ(widget->UIActor()->Display()->DisplayInfo().BodyType, 2);
+
+  widget->ChangeScale(200);
+  EXPECT_EQ(widget->GoModelRootTrans()->LocalScale(), engine::Vec3(200));
+}
+
+TEST_F(UIActorWidgetTest, ClosingTheWindowFreesItsModelAndAReopenedOneIsTheOnlyOneRegistered) {
+  InputRoleNameUI* window = OpenRoleCreation();
+  ASSERT_NE(window, nullptr);
+  lumo::Ref<engine::Node> model = window->MainActorModel()->UIActor()->LogicObj();
+  UIActorCameraMgr* cameras = mgr().ActorCamMgr();
+  ASSERT_NE(cameras, nullptr);
+  EXPECT_EQ(cameras->WidgetCount(), 1u);
+  EXPECT_EQ(cameras->CurrWidget(), window->MainActorModel());
+  mgr().CloseWindow<InputRoleNameUI>();
+  driver.Step(2);
+  EXPECT_FALSE(model);
+  EXPECT_EQ(cameras->WidgetCount(), 0u);
+  EXPECT_EQ(cameras->CurrWidget(), nullptr);
+
+  window = OpenRoleCreation();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(cameras->WidgetCount(), 1u);
+  EXPECT_EQ(cameras->CurrWidget(), window->MainActorModel());
+}
+
+// The topmost model is the one in the window of the higher order; hiding its window marks no refresh, so only the
+// next registration makes the other one current.
+TEST_F(UIActorWidgetTest, TheModelOfTheHighestVisibleWindowIsCurrentAfterTheNextRefresh) {
+  UIActorWidget* high = HostModel<HighModelHostUI>(2400);
+  UIActorWidget* low = HostModel<LowModelHostUI>(2100);
+  ASSERT_NE(high, nullptr);
+  ASSERT_NE(low, nullptr);
+  driver.Step(2);
+  UIActorCameraMgr* cameras = mgr().ActorCamMgr();
+  EXPECT_EQ(cameras->CurrWidget(), high);
+  EXPECT_TRUE(cameras->ActorConfigRoot()->GetNode().ActiveSelf());
+
+  mgr().GetWindow<HighModelHostUI>()->Show(false);
+  driver.Step(2);
+  EXPECT_EQ(cameras->CurrWidget(), high);
+  cameras->RegUIActorModel(low);
+  driver.Step(2);
+  EXPECT_EQ(cameras->CurrWidget(), low);
 }
 
 }  // namespace

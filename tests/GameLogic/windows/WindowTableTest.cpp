@@ -15,10 +15,12 @@
 #include "../chapter/ChapterTables.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
+#include "../skilloffer/SkillOfferSamples.h"
 #include "../summon/SummonSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
@@ -73,6 +75,12 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/skillmap/SkillMapDataMgr.h"
+#include "GameLogic/skillmap/SkillMapUI.h"
+#include "GameLogic/skilloffer/BattleTurnTableUI.h"
+#include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
+#include "GameLogic/skilloffer/RandomChestSkillUI.h"
+#include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -565,11 +573,67 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<FightChangeUI>([](FightChangeUI* window) { window->ShowFight(1234.7f, 1300.2f); });
        }},
+      // The battle's skill offers and the skill catalogue.
+      {"skilloffer-level-up", "NewLevelUpRandomSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         mgr.ShowWindowAsync<NewLevelUpRandomSkillUI>(
+             [](NewLevelUpRandomSkillUI* window) { window->Init(*testing::LevelUpOffer(1)); });
+       }},
+      {"skilloffer-level-up-quick", "QuickNewLevelUpRandomSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         mgr.ShowWindowAsync<QuickNewLevelUpRandomSkillUI>(
+             [](QuickNewLevelUpRandomSkillUI* window) { window->Init(*testing::LevelUpOffer(1, {11, 14, 16})); });
+       }},
+      {"skilloffer-chest-result", "RandomChestSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         mgr.ShowWindowAsync<RandomChestSkillUI>(
+             [](RandomChestSkillUI* window) { window->Init(testing::ChestWinnings()); });
+       }},
+      {"skilloffer-turntable", "BattleTurnTableUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         mgr.ShowWindowAsync<BattleTurnTableUI>([](BattleTurnTableUI* window) { window->Init(*testing::BoxOffer(1)); });
+       }},
+      {"skilloffer-skill-tip", "SkillTipUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         mgr.ShowWindowAsync<SkillTipUI>([](SkillTipUI* window) { window->Init(11); });
+       }},
+      {"skillmap-catalogue", "SkillMapUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
+         mgr.ShowWindowAsync<SkillMapUI>();
+       }},
+      {"skillmap-custom", "SkillMapUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
+         SkillMapDataMgr::Instance().isUnfold = true;
+         SkillMapDataMgr::Instance().UnfoldIndex = 0;
+         mgr.ShowWindowAsync<SkillMapUI>(
+             [](SkillMapUI* window) { window->ShowChooseTapTypeItems(SkillMapTabType::SkillCustom); });
+       }},
+      {"skillmap-details", "SkillMapDetailsUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
+       }},
+      {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
       {"battle-injury-statistics", "InjuryStatisticsUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(
              [](InjuryStatisticsUI* window) { window->ShowStatistics(SampleInjuryStatistics()); });
        }},
+      {"battle-skill-editor-touch", "SkillEditorTouchCtrlUI",
+       [](UIManager& mgr) { mgr.ShowWindowAsync<SkillEditorTouchCtrlUI>(); }},
       {"guide-task", "GuideTaskUI",
        [](UIManager& mgr) {
          SampleGuideTask();

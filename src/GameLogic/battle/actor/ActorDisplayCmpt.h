@@ -46,6 +46,8 @@ class ActorDisplayInfo {
   const ResDef::ModelConfig* LeftFaBaoCfg = nullptr;
   const ResDef::ModelConfig* RightFaBaoCfg = nullptr;
   uint32_t MountIndex = 0;
+  // Shown in a window: the parts face the viewer instead of standing up from the battle's ground.
+  bool IsShowInUI = false;
 
   bool IsMount() const { return HorseModelCfg != nullptr; }
   // Rides in a running battle.

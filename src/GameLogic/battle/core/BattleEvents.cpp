@@ -20,6 +20,9 @@ void Raise(Fn&& fn) {
 void AddQueueJueJiSkillId(uint32_t skillId) {
   Raise<IBattleLogic>([&](IBattleLogic& e) { e.AddQueueJueJiSkillId(skillId); });
 }
+void BreakTouchMove() {
+  Raise<IBattleLogic>([](IBattleLogic& e) { e.BreakTouchMove(); });
+}
 void OnSendRandomSkillCmd(uint32_t gid, int32_t skillId) {
   Raise<IBattleLogic>([&](IBattleLogic& e) { e.OnSendRandomSkillCmd(gid, skillId); });
 }

@@ -9,6 +9,7 @@ namespace LumoGame::BattleEvents {
 
 // IBattleLogic
 void AddQueueJueJiSkillId(uint32_t skillId);
+void BreakTouchMove();
 void OnSendRandomSkillCmd(uint32_t gid, int32_t skillId);
 void OnSendBoxSkillCmd(uint32_t gid);
 void OnSendReRandomSkillCmd(uint32_t gid);

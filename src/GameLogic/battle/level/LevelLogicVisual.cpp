@@ -10,6 +10,7 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/logic/WuJinLevelLogic.h"
 #include "BattleCore/levels/random/LevelExpCalc.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/battle/level/BattleRunData.h"
@@ -21,6 +22,7 @@
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
+#include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
 
 namespace LumoGame {
 
@@ -70,6 +72,15 @@ ILevelBattleHost* RunningHost() {
   return host && host->IsInBattle() ? host : nullptr;
 }
 
+// The offer as the record the kernel keeps: the controller tells a resent offer by its identity.
+template <class T>
+std::shared_ptr<const T> SharedAs(const VisualEventParam& param) {
+  if (auto* shared = std::get_if<std::shared_ptr<const BattleCore::VisualParamObject>>(&param))
+    return std::dynamic_pointer_cast<const T>(*shared);
+  const T* object = ObjectAs<T>(param);
+  return object ? std::make_shared<const T>(*object) : nullptr;
+}
+
 std::vector<uint32_t> SkillIds(const std::vector<int32_t>& list) { return {list.begin(), list.end()}; }
 
 }  // namespace
@@ -78,7 +89,9 @@ void LevelLogicVisual::SetOwner(BattleCore::Entity& entity) {
   m_owner = dynamic_cast<BattleCore::BattleLevelLogic*>(&entity);
 }
 
+// The level logic frees its visual as it goes: from then on the visual answers as if no battle ran.
 void LevelLogicVisual::Destroy() {
+  m_owner = nullptr;
   // TODO(battle-view): EffectSys.DestroyEffect(id, false) for the two revive effects.
   m_effReviveGoID = 0;
   m_effRevive2GoID = 0;
@@ -112,10 +125,9 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
     case EntityVisualEvent::LEVEL_PLAYER_REMOVE_LEARN_SKILL:
       return OnLearnSkill(eventId, *param);
     case EntityVisualEvent::LEVEL_PLAYER_LEARN_BOX_SKILL:
+      return OnSkillOffer<BattleCore::LevelBoxEventParam>(*param, &BattleLearnSkillCtrl::OnLearnBoxSkillEvent);
     case EntityVisualEvent::LEVEL_START_LEVEL_EVENT:
-      // TODO(battle-screens): while a battle runs, outside a replay and for the main player's role,
-      // BattleLearnSkillCtrl.OnLearnBoxSkillEvent / OnLearnRandomSkillEvent(param).
-      return;
+      return OnSkillOffer<BattleCore::LevelEventParam>(*param, &BattleLearnSkillCtrl::OnLearnRandomSkillEvent);
     case EntityVisualEvent::LEVEL_MONSTER_GOTO_END_POS:
       if (ILevelBattleHost* host = GetLevelBattleHost())
         host->StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_Player_Dead));
@@ -150,6 +162,16 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
       // TODO(pvp): 1011 PvP info. TODO(dungeon): 1037 the martial hall's wave.
       return;
   }
+}
+
+template <class T>
+void LevelLogicVisual::OnSkillOffer(const VisualEventParam& param,
+                                    void (BattleLearnSkillCtrl::*take)(std::shared_ptr<const T>)) {
+  ILevelBattleHost* host = RunningHost();
+  std::shared_ptr<const T> offer = SharedAs<T>(param);
+  if (m_isVisitMode || !host || !offer) return;
+  if (offer->RoleId != RoleIdOf(host->GetMainPlayerEntity())) return;
+  (host->GetLevelMgr().LearnSkillCtrl().*take)(std::move(offer));
 }
 
 void LevelLogicVisual::OnShowRelive(const VisualEventParam& param) {

@@ -5,6 +5,7 @@
 // instance lives for the process and is bound to each battle's level logic as the kernel creates it.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct BattleLogicData;
 }  // namespace BattleCore
 
 namespace LumoGame {
+
+class BattleLearnSkillCtrl;
 
 class LevelLogicVisual : public BattleCore::IEntityVisual {
  public:
@@ -40,6 +43,9 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
 
  private:
   const BattleCore::VisualEventParam* Param(int32_t eventId) const;
+  template <class T>
+  void OnSkillOffer(const BattleCore::VisualEventParam& param,
+                    void (BattleLearnSkillCtrl::*take)(std::shared_ptr<const T>));
   void OnShowRelive(const BattleCore::VisualEventParam& param);
   void OnLevelEnd(const BattleCore::VisualEventParam& param);
   void OnDecreaseAutoRelive(const BattleCore::VisualEventParam& param);

@@ -20,6 +20,7 @@
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/ProtoUtil.h"
+#include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -51,12 +52,10 @@ const char* LevelStatusName(LevelStatus status) {
   return "Unknown";
 }
 
-LevelMgr::LevelMgr() = default;
+LevelMgr::LevelMgr() : m_learnSkillCtrl(std::make_unique<BattleLearnSkillCtrl>()) {}
 LevelMgr::~LevelMgr() = default;
 
-void LevelMgr::Init() {
-  // TODO(battle-screens): BattleLearnSkillCtrl.Init subscribes the queue of in-battle skill choices.
-}
+void LevelMgr::Init() { m_learnSkillCtrl->Init(); }
 
 void LevelMgr::SetStatus(LevelStatus status) {
   if (status == m_status) return;
@@ -152,7 +151,7 @@ bool LevelMgr::StartLevel(uint32_t levelID, const BattleParam& battleParam) {
     logic->OnStartLevel(static_cast<int32_t>(levelID));
   }
   SetStatus(LevelStatus::StatusLoaded);
-  // TODO(battle-screens): BattleLearnSkillCtrl.OnStartLevel().
+  m_learnSkillCtrl->OnStartLevel();
   m_statusTime = GameTime::unscaledTime;
   return true;
 }
@@ -196,7 +195,7 @@ void LevelMgr::OnUpdate() {
 void LevelMgr::LeaveLevel() {
   GameTimerMgr::Instance().DestroyTimer(m_checkReliveTimer);
   if (m_scrollSceneSys) m_scrollSceneSys->OnDestroy();
-  // TODO(battle-screens): BattleLearnSkillCtrl.OnLeaveLevel().
+  m_learnSkillCtrl->OnLeaveLevel();
   BattleBossHpHelp::Clear();
   EffectSys::Instance().ClearDurEffect();
   ZResources::ClearAllDelayDestroy();

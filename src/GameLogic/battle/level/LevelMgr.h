@@ -24,6 +24,7 @@ struct LevelBaseConfig;
 
 namespace LumoGame {
 
+class BattleLearnSkillCtrl;
 class ScrollSceneSys;
 
 // The mode records a level start may carry; each may be null.
@@ -43,6 +44,8 @@ class LevelMgr : public lumo::Tracked {
   LevelMgr& operator=(const LevelMgr&) = delete;
 
   void Init();
+  // The queue of the battle's skill choices.
+  BattleLearnSkillCtrl& LearnSkillCtrl() { return *m_learnSkillCtrl; }
 
   LevelStatus Status() const { return m_status; }
   // A value equal to the current one changes nothing, not even the status time.
@@ -94,7 +97,7 @@ class LevelMgr : public lumo::Tracked {
   const ResDef::MapConfig* m_mapCfg = nullptr;
   const ResDef::LevelBaseConfig* m_levelBase = nullptr;
   std::unique_ptr<ScrollSceneSys> m_scrollSceneSys;
-  // TODO(battle-screens): m_learnSkillCtrl, the BattleLearnSkillCtrl queue of in-battle skill choices.
+  std::unique_ptr<BattleLearnSkillCtrl> m_learnSkillCtrl;
   GameTimerPtr m_checkReliveTimer;
   std::shared_ptr<BattleCore::StartLevelParam> m_startParam;
 };

@@ -238,6 +238,14 @@ void LevelNetMsgMgr::DrawQuickTourBootyReq() {
   Request<net::CSDrawQuickTourBootyRes>(net::CSDrawQuickTourBootyReq{}, {this, &LevelNetMsgMgr::OnDrawQuickTourBooty});
 }
 
+void LevelNetMsgMgr::SendLevelEmjioReq(int32_t gifId) {
+  Request<net::CSLevelSendGifRes>(net::CSLevelSendGifReq{.GifID = gifId}, {}, false);
+}
+
+void LevelNetMsgMgr::SendLevelEmjioUnlockReq(int32_t gifId) {
+  Request<net::CSUnlockGifRes>(net::CSUnlockGifReq{.GifID = static_cast<uint64_t>(gifId)});
+}
+
 // Runs only without an error result, so a refused tour saves no mark.
 void LevelNetMsgMgr::OnDrawHangTourBooty(const net::CSDrawHangTourBootyRes& res) {
   GameEvent::Get<ICommUI>()->ShowGetRewardUI(res.BootyList, true, false, static_cast<AdType>(9));

@@ -54,6 +54,9 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   // The tour's claims: the accrued idle rewards, and a fast tour paid with stamina.
   void DrawHangTourBootyReq();
   void DrawQuickTourBootyReq();
+  // The battle expressions: show one over the own character, or unlock a paid one.
+  void SendLevelEmjioReq(int32_t gifId);
+  void SendLevelEmjioUnlockReq(int32_t gifId);
 
  private:
   void HandleNotifyAttrKvData(const net::CSNotifyLevelAttrKvData& data);

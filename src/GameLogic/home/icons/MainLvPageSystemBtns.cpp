@@ -7,7 +7,9 @@
 #include "GameLogic/events/IAchieveUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/skillmap/SkillMapDataMgr.h"
 
 namespace LumoGame {
 
@@ -75,16 +77,15 @@ void MainLvPageFriendBtn::RefreshRedPoint() {
 
 void MainLvPageSkillMapBtn::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &MainLvPageSkillMapBtn::RefreshRedPoint);
-  // TODO(battle-screens): ISkillMapUI::RefreshCutomShow refreshes the dot.
+  AddUIEvent(ISkillMapUI_Event::RefreshCutomShow, &MainLvPageSkillMapBtn::RefreshRedPoint);
 }
 
 void MainLvPageSkillMapBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(battle-screens): ISkillMapUI::ShowSkillMapUI.
+  if (auto* ui = GameEvent::Get<ISkillMapUI>()) ui->ShowSkillMapUI();
 }
 
 void MainLvPageSkillMapBtn::RefreshRedPoint() {
-  // TODO(battle-screens): feature 383 open and SkillMapDataMgr::GetCustomGroupIsRed(-1).
-  m_goRedPoint->SetActive(false);
+  m_goRedPoint->SetActive(SkillMapDataMgr::Instance().IsCustomRedDotShown());
 }
 
 // ---- Hero road ----

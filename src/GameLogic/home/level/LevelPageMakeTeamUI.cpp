@@ -6,6 +6,8 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IFashionUI.h"
@@ -17,12 +19,15 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UITextFormatHelper.h"
+#include "GameLogic/uimodel/UIActorModel.h"
+#include "GameLogic/uimodel/UIActorWidget.h"
 
 namespace LumoGame {
 
 namespace {
 
 constexpr float kRefreshSeconds = 1;
+constexpr int32_t kSelfModelSortingOrder = 5;
 
 }  // namespace
 
@@ -41,7 +46,11 @@ void LevelPageMakeTeamUI::ScriptGenerator() {
 
 void LevelPageMakeTeamUI::BindMemberProperty() {
   // TODO(pve): m_playerNum = ExperiencHellDataMgr::TeamBossPlayerNum (server-configured, 1 by default).
-  // TODO(model): the own model (UIActorWidget) is built under "SelfIcon/m_teamItem/m_rectSelfModel".
+  m_selfModel = CreateWidgetByType<UIActorWidget>(&m_rectSelfModel->GetTransform(), true);
+  // The portrait on the model's rectangle only stands in for the model in the template.
+  if (auto* portrait = m_rectSelfModel->GetComponent<engine::ui::Image>(); portrait != nullptr && m_selfModel) {
+    portrait->SetEnabled(false);
+  }
   m_seat.push_back(m_selfInvteItem->Parent());
   for (int32_t i = 0; i < m_maxTeamNum; ++i) {
     engine::Node* item = Lookup("m_btnInvite_" + std::to_string(i + 1) + "/m_teamItem");
@@ -131,8 +140,11 @@ void LevelPageMakeTeamUI::RefreshSelfName() {
 
 void LevelPageMakeTeamUI::CreateSelfModel() {
   if (CurPlayerData() == nullptr) return;
-  // TODO(model): UIActorWidget::UpdateMainPlayerModel with the current appearance and the scene effect, sorting
-  // order 5, then ResetSelfModelAnimation.
+  if (m_selfModel != nullptr) {
+    m_selfModel->UpdateMainPlayerModel();
+    m_selfModel->SetSortingOrder(kSelfModelSortingOrder);
+    ResetSelfModelAnimation();
+  }
   RefreshSelfName();
   auto& rect = engine::ui::RectTransform::Of(*m_rectSelfModel);
   m_rectSelfModel->GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
@@ -144,8 +156,17 @@ void LevelPageMakeTeamUI::ResetModelAnimation() {
   ResetInviteModelAnimation();
 }
 
+// The rider sits when the display has a mount: the mount layers weigh in and the riding pose follows the mount.
 void LevelPageMakeTeamUI::ResetSelfModelAnimation() {
-  // TODO(model): the own model's mount layers, "Mount" and "MountIndex" follow its display's mount.
+  UIActorModel* actor = m_selfModel != nullptr ? m_selfModel->UIActor() : nullptr;
+  if (actor == nullptr || actor->Display() == nullptr || actor->Animator() == nullptr) return;
+  const ActorDisplayInfo& info = actor->Display()->DisplayInfo();
+  const int32_t mounted = info.HorseId != 0 ? 1 : 0;
+  ActorAnimator& animator = *actor->Animator();
+  animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::MountLayer), mounted);
+  animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::HorseLayer), mounted);
+  animator.SetBool(AnimatorParamDefine::Mount(), mounted != 0);
+  animator.SetInteger(AnimatorParamDefine::MountIndex(), static_cast<int32_t>(info.MountIndex));
 }
 
 void LevelPageMakeTeamUI::ResetInviteModelAnimation() {

@@ -17,6 +17,8 @@ class Text;
 
 namespace LumoGame {
 
+class UIActorWidget;
+
 enum class TeamUIState : int32_t { None = 0, NotWaiting = 1, Waiting = 2, haveTeam = 3 };
 
 class LevelPageMakeTeamUI : public UIWindowWidget {
@@ -40,6 +42,7 @@ class LevelPageMakeTeamUI : public UIWindowWidget {
   int32_t State() const { return m_state; }
   size_t SeatCount() const { return m_seat.size(); }
   engine::Node* SelfItem() const { return m_selfInvteItem; }
+  UIActorWidget* SelfModel() const { return m_selfModel; }
 
  protected:
   void ScriptGenerator() override;
@@ -55,6 +58,7 @@ class LevelPageMakeTeamUI : public UIWindowWidget {
   int32_t m_state = static_cast<int32_t>(TeamUIState::None);
   engine::ui::Text* m_textSelfName = nullptr;
   engine::ui::Image* m_imgSelfCaptain = nullptr;
+  UIActorWidget* m_selfModel = nullptr;
   engine::Node* m_rectSelfModel = nullptr;
   engine::Node* m_selfInvteItem = nullptr;
   std::vector<engine::Node*> m_teamInvitePlayerItems;

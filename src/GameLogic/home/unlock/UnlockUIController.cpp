@@ -13,6 +13,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/skillmap/SkillGroupUnlockProgress.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
@@ -38,7 +39,7 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<LevelUpProgress>());
   steps.push_back(std::make_unique<UnlockChapterProgress>());
   steps.push_back(std::make_unique<UnlockFuncProgress>());
-  // TODO(skill-map): SkillGroupUnlockProgress.
+  steps.push_back(std::make_unique<SkillGroupUnlockProgress>());
   steps.push_back(std::make_unique<ShowContinueLastLevelProgress>());
   // TODO(welfare): the six target-gift steps. TODO(shop): ShowSpecialSaleGiftProgress.
   // TODO(social): StoreCommentUIProgress. TODO(welfare): TimeLimitBootyProgress.

@@ -5,6 +5,8 @@
 
 #include "ActorBattleFixture.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
+#include "GameLogic/battle/visual/EditorCameraFollow.h"
+#include "GameLogic/input/EditorTouchMove.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 
@@ -76,6 +78,21 @@ TEST_F(ActorManagerTest, ABossDeathIsAnnouncedOnceBeforeTheTearDown) {
   context->actorMgr->DestroyActor(*slime);
   EXPECT_EQ(aliveWhenAnnounced, std::vector<bool>{true});
   EXPECT_EQ(actors.GetCurMonsterCount(mine), 0);
+}
+
+// The skill editor's camera follows the controlled actor once it is created, not the others.
+TEST_F(ActorManagerTest, TheSkillEditorCameraFollowsTheControlledActorWhenItIsCreated) {
+  auto& editor = SkillEditorCameraMgr::Instance();
+  ASSERT_TRUE(editor.OnInit());
+  BattleCore::PlayerEntity* self = nullptr;
+  StartBattle([&](ScriptedLevel& l) {
+    self = l.AddPlayer(42, 2, 5002, Pos(0, 0));
+    l.AddPlayer(7, 1, 5001, Pos(2, 0));
+  });
+  Frame();
+  ASSERT_NE(editor.CurrCamera(), nullptr);
+  EXPECT_EQ(editor.CurrCamera()->FollowCtrl().FollowActor(), actors.GetActorByEntity(self));
+  editor.OnDestroy();
 }
 
 }  // namespace

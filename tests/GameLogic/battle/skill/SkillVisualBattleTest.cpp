@@ -6,7 +6,9 @@
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "Engine/render/Camera.h"
 #include "Engine/testing/UiDriver.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/level/LevelLogicVisual.h"
 #include "GameLogic/battle/skill/BuffVisualCmpt.h"
 #include "GameLogic/battle/skill/GoDummyPoint.h"
 #include "GameLogic/battle/skill/SkillCasterVisualCmpt.h"
@@ -32,6 +34,9 @@ class SkillVisualBattle : public ActorBattleTest {
     ZScriptBehaviour::RegistImp(std::make_shared<ScriptBehaviourImp>());
   }
   ~SkillVisualBattle() override {
+    // The battle goes first: its actors free their effects as they leave, and none may outlive the test.
+    EndBattle();
+    actors.ReleaseDestroyed();
     effects.OnDestroy();
     EffectUtil::ClearAll();
     ZResources::RegistImp(nullptr);
@@ -111,7 +116,12 @@ TEST_F(SkillVisualBattle, CastsCreateAndFreeTheirEffectsAndTheBattleEndsWithNone
   EXPECT_NE(damage.hits.front().caster, 0u);
   EXPECT_GT(damage.hits.front().damage, 0);
   EXPECT_NE(damage.hits.front().skill, 0u);
+  LevelLogicVisual& levelVisual = BattleSys::Instance().LogicVisual();
+  EXPECT_NE(levelVisual.GetBattleLogicData(), nullptr);
   EndBattle();
+  // The level's visual lets go of the destroyed level logic.
+  EXPECT_EQ(levelVisual.GetBattleLogicData(), nullptr);
+  EXPECT_EQ(levelVisual.GetPlayerSkillLevel(1, kSword), 0);
   for (int i = 0; i < 90; ++i) {
     PresentationFrame(1.0f / 30);
     effects.OnLateUpdate();

@@ -57,16 +57,6 @@ class ChooseBoxUITest : public testing::UITest {
     return window;
   }
   void TapOn(const UIWindowBase& owner, std::string_view path) { TapAt(driver.WindowPoint(owner.Require(path))); }
-  // The tip on screen; then it is let go, so that the next one shows at once.
-  std::string LastTip() {
-    driver.Step(2);
-    auto* tip = mgr().GetWindow<TipUI>();
-    if (tip == nullptr) return "";
-    auto texts = tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(true);
-    std::string shown = texts.empty() ? "" : texts.front()->GetText();
-    driver.Step(static_cast<int>((TipUI::kShowSeconds + TipUI::kGapSeconds) * 60) + 10);
-    return shown;
-  }
   static std::string Text(TextDefine id) { return TipUI::Wrap(TextConfigMgr::Instance().GetText(id)); }
   static std::vector<bool> Ticks(const ChooseBoxUI& window) {
     std::vector<bool> ticks;

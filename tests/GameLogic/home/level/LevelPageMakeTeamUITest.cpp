@@ -1,17 +1,25 @@
 // The co-op team panel: alone its own item sits in seat 0 without the captain mark and only the configured invite
 // seat shows; in a team as a member the own item moves to its seat, and as captain it keeps seat 0 with the mark.
+// The own seat shows the player's model above the window, on foot without a mount.
 
 #include "GameLogic/home/level/LevelPageMakeTeamUI.h"
 
 #include <gtest/gtest.h>
 
+#include "Engine/animation/Animator.h"
+#include "Engine/render/Renderer.h"
 #include "Engine/scene/Node.h"
+#include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/uimodel/UIActorModel.h"
+#include "GameLogic/uimodel/UIActorWidget.h"
 
 namespace LumoGame {
 namespace {
@@ -54,6 +62,7 @@ class LevelPageMakeTeamUITest : public testing::UITest {
     PlayerData& player = CreateCurPlayerData();
     player.roleid = kSelf;
     player.roleName = "Lan Yue";
+    player.BodyType = 1;
     auto* host = mgr().ShowWindow<TeamPanelHostUI>();
     panel = host->CreateWidget<LevelPageMakeTeamUI>(&host->Require("m_itemMakeTeam"), true);
     driver.Step(2);
@@ -93,6 +102,20 @@ TEST_F(LevelPageMakeTeamUITest, AMemberSitsInItsSeatAndACaptainInSeatZeroWithThe
   panel->OnTeamInfoChange();
   EXPECT_EQ(SeatOfSelf(), "SelfIcon");
   EXPECT_TRUE(CaptainMarkShown());
+}
+
+TEST_F(LevelPageMakeTeamUITest, TheOwnSeatShowsThePlayersModelAboveTheWindowOnFoot) {
+  UIActorWidget* model = panel->SelfModel();
+  ASSERT_NE(model, nullptr);
+  driver.Step(3);
+  ASSERT_NE(model->UIActor(), nullptr);
+  EXPECT_EQ(model->UIActor()->Display()->DisplayInfo().BodyType, 1);
+  EXPECT_NE(model->GetModelGo(ModelType::MainModelType), nullptr);
+  ASSERT_NE(model->SortingGroup(), nullptr);
+  EXPECT_EQ(model->SortingGroup()->SortingOrder(), panel->OwnerWindow()->SortingOrder() + 5);
+  engine::Animator* body = model->UIActor()->Animator()->MainAnimator();
+  ASSERT_NE(body, nullptr);
+  EXPECT_FALSE(body->GetBool(AnimatorParamDefine::Mount()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The image looks (grey and circle), the frame lists of frame-animated characters and the tile-sheet player.
+// The image looks (grey and circle), the frame lists of frame-animated characters, the tile-sheet player and the
+// map sprite mask.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/ui/sprite/AnimatedTextureUV.h"
 #include "GameLogic/ui/sprite/FrameSpritePool.h"
+#include "GameLogic/ui/sprite/MapSpriteMask.h"
 #include "GameLogic/ui/sprite/UIImageEffect.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 
@@ -117,6 +119,42 @@ TEST_F(SpriteToolsTest, ATileSheetShowsItsFrameFromTheTopLeft) {
   EXPECT_EQ(renderer.GetSprite()->region, (engine::RectI{32, 32, 32, 32}));
   EXPECT_EQ(renderer.GetSprite()->texture,
             sheet.GetNode().GetComponent<engine::SpriteRenderer>()->GetSprite()->texture);
+}
+
+// The mask feeds only the map-sprite shader: the whole texture and white without a mask sprite, the sprites' own
+// rectangles once they are there, and a sprite change is pushed in the same frame.
+TEST_F(SpriteToolsTest, AMapSpriteMaskFeedsTheMapSpriteShaderOnly) {
+  engine::Node& node = world.CreateNode("ground");
+  auto& renderer = node.AddComponent<engine::SpriteRenderer>();
+  renderer.SetSprite(MakeSprite("grass"));
+  auto other = std::make_shared<engine::Material>("Sprites/Default");
+  renderer.SetSharedMaterial(other);
+  auto& mask = node.AddComponent<MapSpriteMask>();
+  world.Step();
+  EXPECT_FALSE(other->GetVector("_SpriteUVAndWH"));
+
+  auto shared = std::make_shared<engine::Material>(MapSpriteMask::kShaderName);
+  renderer.SetSharedMaterial(shared);
+  mask.RefreshMask();
+  EXPECT_FALSE(shared->GetVector("_MaskUVAndWH")) << "the renderer's own copy changes, not the shared material";
+  const engine::Material& own = *renderer.SharedMaterial();
+  EXPECT_EQ(own.GetVector("_SpriteUVAndWH"), engine::Vec4(0, 0, 1, 1));
+  EXPECT_EQ(own.GetVector("_MaskUVAndWH"), engine::Vec4(0, 0, 1, 1));
+  EXPECT_EQ(own.GetTexture("_MaskTex"), engine::Texture::White());
+
+  auto sheet = std::make_shared<engine::Texture>(200, 100, "sheet");
+  auto cut = [&](int x, int y, int w, int h) {
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = sheet;
+    sprite->region = {x, y, w, h};
+    return engine::SpritePtr(sprite);
+  };
+  mask.MaskSprite = cut(100, 50, 100, 50);
+  renderer.SetSprite(cut(0, 0, 50, 25));
+  world.Step();
+  EXPECT_EQ(own.GetVector("_SpriteUVAndWH"), engine::Vec4(0, 0, 0.25f, 0.25f));
+  EXPECT_EQ(own.GetVector("_MaskUVAndWH"), engine::Vec4(0.5f, 0.5f, 0.5f, 0.5f));
+  EXPECT_EQ(own.GetTexture("_MaskTex"), sheet);
 }
 
 }  // namespace

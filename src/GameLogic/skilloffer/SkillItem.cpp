@@ -1,0 +1,98 @@
+#include "GameLogic/skilloffer/SkillItem.h"
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/commonui/reward/BootyHelper.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameProto/res/Buff.h"
+#include "GameProto/res/RandomSkillPvp.h"
+#include "GameProto/res/Skill.h"
+
+namespace LumoGame {
+
+namespace {
+
+enum : int32_t { kFuncSkill = 1, kFuncSubSkill = 2, kFuncBuff = 3, kFuncReward = 4 };
+
+void SetIcon(engine::ui::Image* image, const std::string& sprite, bool nativeSize = false) {
+  if (image != nullptr && !sprite.empty()) UISpriteHelper::Instance().SetSprite(*image, sprite, nativeSize, false);
+}
+
+}  // namespace
+
+void SkillItem::ScriptGenerator() {
+  Bind(m_imgQuality, "m_imgQuality");
+  if (!BindOptional(m_imgIcon, "m_imgQuality/m_imgIcon")) Bind(m_imgIcon, "m_imgQuality/ImgIconMask/m_imgIcon");
+  Bind(m_textName, "m_textName");
+  BindOptional(m_dimgChoose, "m_dimgChoose");
+  BindOptional(m_textNum, "m_textNum");
+}
+
+void SkillItem::OnDestroy() {
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->CloseSkillTipUI();
+}
+
+void SkillItem::RefreshData(int32_t librarySkillId, int32_t level, bool showName, bool showQuality, bool /*showTip*/) {
+  SkillConfigMgr& skills = SkillConfigMgr::Instance();
+  const ResDef::RandomSkillLibraryConfig* row =
+      skills.GetRandomSkillLibraryConfigById(static_cast<uint32_t>(librarySkillId), level);
+  if (row == nullptr) {
+    gameObject()->SetActive(false);
+    return;
+  }
+  gameObject()->SetActive(true);
+  m_curLibrarySkillId = librarySkillId;
+  m_curLibrarySkillLevel = level;
+  m_CurRandomSkillType = row->FuncType;
+  bool shown = true;
+  switch (row->FuncType) {
+    case kFuncSkill: {
+      const auto* skill = skills.GetSkillBaseConfig(static_cast<uint32_t>(row->SkillID));
+      shown = skill != nullptr && ShowNamed(skill->SkillName, skill->SkillIcon, showName, showQuality);
+      break;
+    }
+    case kFuncSubSkill: {
+      const auto* sub = skills.GetSubSkillConfig(static_cast<uint32_t>(row->SkillID));
+      shown = sub != nullptr && ShowNamed(row->Name, sub->SkillIcon, showName, showQuality);
+      break;
+    }
+    case kFuncBuff: {
+      const BuffConfigClient* buff = BuffConfigMgr::Instance().GetBuffConfig(row->BuffID);
+      shown = buff != nullptr && buff->buffConfig != nullptr &&
+              ShowNamed(buff->buffConfig->BuffName, buff->buffConfig->BuffIcon, showName, showQuality);
+      break;
+    }
+    case kFuncReward:
+      shown = ShowReward(row->RewardID, showName, showQuality);
+      break;
+    default:
+      break;
+  }
+  if (!shown) gameObject()->SetActive(false);
+}
+
+bool SkillItem::ShowNamed(const std::string& name, const std::string& icon, bool showName, bool showQuality) {
+  m_textName->SetText(name);
+  SetIcon(m_imgIcon, icon);
+  m_imgQuality->GetNode().SetActive(showQuality);
+  m_textName->GetNode().SetActive(showName);
+  return true;
+}
+
+bool SkillItem::ShowReward(int32_t rewardId, bool showName, bool showQuality) {
+  const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<uint32_t>(rewardId));
+  if (rows == nullptr || rows->empty()) return false;
+  const BootyBaseShowData reward = BootyHelper::GetBaseShowData(*rows->front());
+  SetIcon(m_imgIcon, reward.Icon, true);
+  m_textName->GetNode().SetActive(showName);
+  if (showName) m_textName->SetText(reward.ItemName);
+  m_imgQuality->GetNode().SetActive(showQuality);
+  return true;
+}
+
+}  // namespace LumoGame
