@@ -25,6 +25,7 @@
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -101,6 +102,14 @@ class FeatureTables : public ::testing::Environment {
     pvp.GetPvpDivisionList();
     pvp.GetPvpLevelUpCfg(0);
     pvp.GetMaxKillTip();
+    auto& summons = SummonCfgMgr::Instance();
+    summons.GetSummonBaseConfig(0);
+    summons.GetSummonLevelConfig(0, 0);
+    summons.GetSummonAwakeConfig(0, 0, 0);
+    summons.GetSummonSkillConfig(0, 0, 0);
+    summons.GetSummonStoveConfig(0);
+    summons.GetStoveCollectConfig(0);
+    summons.GetSummonFightConfig(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -59,6 +59,19 @@ json BondsJson(const StoredRole& r) {
   return list;
 }
 
+json SummonsJson(const StoredRole& r) {
+  json summons = json::array();
+  for (const StoredSummon& s : r.summons) {
+    json awake = json::object();
+    for (const auto& [type, level] : s.awakeLevels) awake[std::to_string(type)] = level;
+    json skills = json::object();
+    for (const auto& [type, level] : s.skillLevels) skills[std::to_string(type)] = level;
+    summons.push_back(
+        {{"id", s.id}, {"level", s.level}, {"awakeType", s.awakeType}, {"awake", awake}, {"skills", skills}});
+  }
+  return summons;
+}
+
 json SkillGroupSetsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& [id, set] : r.skillGroupSets)
@@ -105,11 +118,14 @@ bool TakeItems(StoredRole& role, uint32_t itemId, uint32_t count) {
     item.count -= taken;
     count -= taken;
   }
-  std::erase_if(role.items, [](const StoredItem& item) { return item.count == 0; });
+  // An emptied stack stays at count 0: the bag numbers its stacks in order, so removing one would give the
+  // client's held stacks other ids. The client drops a stack whose count is 0.
   return true;
 }
 
-// Costumes, bonds and arts read the same from the store and the sample file.
+static void ReadSummons(const json& j, StoredRole& r);
+
+// Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
     r.fashions.push_back(
@@ -127,6 +143,21 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& s : j.value("skillGroupSets", json::array())) {
     r.skillGroupSets[s.value("id", 0u)] = {s.value("cur", 0u), s.value("groups", std::vector<uint32_t>{})};
   }
+  ReadSummons(j, r);
+}
+
+static void ReadSummons(const json& j, StoredRole& r) {
+  for (const auto& s : j.value("summons", json::array())) {
+    StoredSummon summon{s.value("id", 0u), s.value("level", 1u), s.value("awakeType", 0u), {}, {}};
+    const json awake = s.value("awake", json::object());
+    for (const auto& [type, level] : awake.items()) summon.awakeLevels[std::stoul(type)] = level.get<uint32_t>();
+    const json skills = s.value("skills", json::object());
+    for (const auto& [type, level] : skills.items()) summon.skillLevels[std::stoul(type)] = level.get<uint32_t>();
+    r.summons.push_back(std::move(summon));
+  }
+  r.summonFight = j.value("summonFight", std::vector<uint32_t>{});
+  r.stoveLevel = j.value("stoveLevel", 1u);
+  r.lingHuo = j.value("lingHuo", 0u);
 }
 
 namespace {
@@ -152,7 +183,11 @@ json RoleJson(const StoredRole& r) {
           {"arts", ArtsJson(r)},
           {"equips", EquipsJson(r)},
           {"artSlots", {r.artSlots[0], r.artSlots[1]}},
-          {"skillGroupSets", SkillGroupSetsJson(r)}};
+          {"skillGroupSets", SkillGroupSetsJson(r)},
+          {"summons", SummonsJson(r)},
+          {"summonFight", r.summonFight},
+          {"stoveLevel", r.stoveLevel},
+          {"lingHuo", r.lingHuo}};
 }
 
 StoredRole RoleFrom(const json& j) {

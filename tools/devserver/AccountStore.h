@@ -47,6 +47,15 @@ struct StoredArt {
   uint32_t level = 1;
 };
 
+// A summon the role has freed: its level, the awakening it wears (0: none) and its awakening and skill levels.
+struct StoredSummon {
+  uint32_t id = 0;
+  uint32_t level = 1;
+  uint32_t awakeType = 0;
+  std::map<uint32_t, uint32_t> awakeLevels;  // awakening type to level
+  std::map<uint32_t, uint32_t> skillLevels;  // skill type to level
+};
+
 // One unlocked set of the skill catalogue: the group in use and the groups activated.
 struct StoredSkillGroupSet {
   uint32_t curGroupId = 0;
@@ -73,6 +82,10 @@ struct StoredRole {
   uint32_t artSlots[2] = {0, 0};                           // the arts in the left and right move slots
   std::map<uint32_t, StoredSkillGroupSet> skillGroupSets;  // the skill catalogue's unlocked sets by set id
   std::vector<StoredEquip> equips;
+  std::vector<StoredSummon> summons;
+  std::vector<uint32_t> summonFight;  // the fight list, slot by slot; 0 is an empty slot
+  uint32_t stoveLevel = 1;
+  uint32_t lingHuo = 0;  // the furnace's spirit fire
 };
 
 // The role's held count of an item, over all its stacks.

@@ -141,6 +141,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddChapterHandlers(*this);
   AddGmHandlers(*this);
   AddEquipHandlers(*this);
+  AddSummonHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

@@ -148,6 +148,21 @@ void GameContext::Push(T record) const {
   connection.Send(MakePackage(std::move(record), 0));
 }
 
+// The result of a request that finds no logged-in role.
+constexpr int32_t kResultNoRole = 2;
+
+// Runs `change` on the connection's role and answers with `res` carrying its result; when the change succeeds
+// the role is kept and handed to `pushes`, which sends what changed.
+template <class Res, class Change, class Pushes>
+void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  res.Result.Ret = role ? change(*role) : kResultNoRole;
+  const bool changed = res.Result.Ret == 0;
+  if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(std::move(res));
+  if (changed) pushes(static_cast<const StoredRole&>(*role));
+}
+
 // The role's whole state as the role login sends it.
 net::CSRoleData RoleData(const StoredRole& role);
 
@@ -156,6 +171,11 @@ net::CSFashionData FashionData(const StoredRole& role);
 void PushFashionBonds(GameContext& context, const StoredRole& role);
 // The push of every martial art the role holds, with its move slots.
 void PushMartialArts(GameContext& context, const StoredRole& role);
+
+// The pushes of the role's summons, fight list and furnace.
+void PushSummons(GameContext& context, const StoredRole& role);
+void PushSummonFight(GameContext& context, const StoredRole& role);
+void PushSummonStove(GameContext& context, const StoredRole& role);
 
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
@@ -187,5 +207,6 @@ float EquipHealth(const StoredRole& role);
 std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win);
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
+void AddSummonHandlers(GameService& service);
 
 }  // namespace devserver

@@ -139,6 +139,9 @@ void RoleLogin(GameContext& context) {
   PushFashionBonds(context, *role);
   PushSkillHandbook(context, *role);
   PushGuideTasksAndTour(context);
+  PushSummons(context, *role);
+  PushSummonFight(context, *role);
+  PushSummonStove(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -9,6 +9,7 @@
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
+#include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -62,7 +63,7 @@ void DataCenterSys::InitModule() {
   // TODO(lottery): InitModule(XianYuHuiKuiNetMgr::Instance());
   // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
   // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
-  // TODO(companions): InitModule(SummonNetMgr::Instance());
+  InitModule(SummonNetMgr::Instance());
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
   InitModule(BeginnerGuideNetMgr::Instance());
   // TODO(lottery): InitModule(YongPanNetMgr::Instance());

@@ -26,6 +26,7 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -113,6 +114,8 @@ void GameApp::RegistAllSystem() {
   // TODO(martial-arts): AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
+  // Listed so that a logout clears the role's summons.
+  AddLogicSys(SummonDataMgr::Instance());
   if (GameRuntime::IsSkillEditor()) {
     AddLogicSys(SkillEditorCameraMgr::Instance());
   }

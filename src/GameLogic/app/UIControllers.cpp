@@ -14,6 +14,7 @@
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/skillmap/SkillMapController.h"
+#include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -70,7 +71,7 @@ void UISys::RegistAllController() {
   // TODO(growth): AddController<WuXingLingUIController>();
   // TODO(board-events): AddController<MysticalTreasureMainUIController>();
   // TODO(festival): AddController<DongFuXunBaoUIController>();
-  // TODO(companions): AddController<SummonUIController>();
+  AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
   // TODO(lottery): AddController<TribalCarnivalUIController>();
   // TODO(lottery): AddController<DiyTreasuryUIController>();

@@ -16,6 +16,7 @@
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
+#include "../summon/SummonSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
@@ -82,12 +83,17 @@
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
+#include "GameLogic/summon/SummonAttrDetailUI.h"
+#include "GameLogic/summon/SummonFightUI.h"
+#include "GameLogic/summon/SummonUI.h"
+#include "GameLogic/summon/SummonUIBaseInfoPage.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/LogUI.h"
@@ -445,6 +451,11 @@ void SampleTour() {
       .AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 200}, {.AwardItemType = 3, .AwardItemCnt = 4}}};
   TourDataMgr::Instance().RefreshTourData(
       {.StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 2400), .HangTourBooty = awards});
+}
+
+void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
+  testing::FillSummonSamples();
+  mgr.ShowWindowAsync<SummonUI>([tab](SummonUI* window) { window->Init(tab); });
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -807,6 +818,32 @@ const std::vector<WindowRow>& Rows() {
          FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {210}});
          EquipForgeUI::Open(EquipForgeType::UpStar);
        }},
+      // The summon windows and the role page's "More" list.
+      {"summon-base", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_BASE_INFO); }},
+      {"summon-base-unowned", "SummonUI",
+       [](UIManager& mgr) {
+         OpenSummons(mgr, EnumSummonUITabType::TYPE_BASE_INFO);
+         SummonDataMgr::Instance().UpdateSummonData({.IsAll = 1});
+       }},
+      {"summon-wake-up", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_WAKE_UP); }},
+      {"summon-skill", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_SKILL); }},
+      {"summon-furnace", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_FAIRT_FURNACE); }},
+      {"summon-skill-up", "SummonSkillUpLvUI",
+       [](UIManager& mgr) {
+         testing::FillSummonSamples();
+         mgr.ShowWindowAsync<SummonSkillUpLvUI>([](SummonSkillUpLvUI* window) { window->Init(1, 2, 1); });
+       }},
+      {"summon-fight-list", "SummonFightUI",
+       [](UIManager& mgr) {
+         testing::FillSummonSamples();
+         mgr.ShowWindowAsync<SummonFightUI>([](SummonFightUI* window) { window->Init(2); });
+       }},
+      {"summon-attr-detail", "SummonAttrDetailUI",
+       [](UIManager& mgr) {
+         testing::FillSummonSamples();
+         mgr.ShowWindowAsync<SummonAttrDetailUI>([](SummonAttrDetailUI* window) { window->RefreshCurSummonInfo(1); });
+       }},
+      {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
   };
   return rows;
 }

@@ -34,6 +34,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "devserver/DevServer.h"
+#include "devserver/SampleData.h"
 
 namespace {
 
@@ -354,7 +355,11 @@ TEST_F(LoginRoadTest, AfterLogoutAnotherAccountInheritsNoRoleData) {
   ASSERT_TRUE(CreateAndEnter("Fresh"));
   const net::CSRoleData& role = Data().CurPlayerData()->m_roleData;
   EXPECT_EQ(role.BaseData->RoleName, "Fresh");
-  EXPECT_TRUE(role.BagData->ItemData.empty());
+  // Only the items every new role starts with, none of the veteran's.
+  ASSERT_EQ(role.BagData->ItemData.size(), devserver::Samples().newRole.items.size());
+  for (const net::CSItemData& item : role.BagData->ItemData) {
+    EXPECT_EQ(devserver::ItemCount(devserver::Samples().newRole, item.ItemID), item.StackCnt) << item.ItemID;
+  }
 }
 
 TEST_F(LoginRoadTest, AnUnknownRequestIsNeverAnsweredAsASuccess) {

@@ -1,0 +1,60 @@
+#include "GameLogic/rolemore/RoleMoreUI.h"
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/events/ISummonUI.h"
+#include "GameLogic/summon/SummonDataMgr.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+namespace {
+
+// The features reached from the list, in the order shown. One line each.
+constexpr RoleMoreUI::Entry kEntries[] = {
+    {TextDefine::ID_LABEL_SUMMON_TITLE,
+     [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_BASE_INFO); }},
+    {TextDefine::ID_LABEL_SUMMON__FAIRY_FURNACE,
+     [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_FAIRT_FURNACE); }},
+    // TODO(equip-wakeup): the equipment wake-up window's line.
+};
+
+}  // namespace
+
+std::span<const RoleMoreUI::Entry> RoleMoreUI::Entries() { return kEntries; }
+
+void RoleMoreUI::Show() { UISys::Mgr().ShowWindowAsync<RoleMoreUI>(); }
+
+void RoleMoreUI::MoreItem::ScriptGenerator() { Bind(m_textName, "m_textName"); }
+
+void RoleMoreUI::MoreItem::Init(const Entry& entry) {
+  m_entry = &entry;
+  m_textName->SetText(G::R(entry.name));
+}
+
+void RoleMoreUI::ScriptGenerator() {
+  OnClick("m_btnClose", &RoleMoreUI::Close);
+  Bind(m_tfList, "m_tfList");
+  Bind(m_itemMore, "m_itemMore");
+}
+
+void RoleMoreUI::OnCreate() {
+  m_itemMore->SetActive(false);
+  const std::span<const Entry> entries = Entries();
+  AdjustIconNum(m_items, entries.size(), &m_tfList->GetTransform(), m_itemMore);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    m_items[i]->Init(entries[i]);
+    m_items[i]->BindClickEvent([this](MoreItem& item) { OnClickItem(item); });
+  }
+}
+
+void RoleMoreUI::OnClickItem(MoreItem& item) {
+  const Entry* entry = item.GetEntry();
+  Close();
+  if (entry != nullptr) entry->open();
+}
+
+}  // namespace LumoGame

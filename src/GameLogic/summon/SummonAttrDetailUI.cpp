@@ -1,0 +1,204 @@
+#include "GameLogic/summon/SummonAttrDetailUI.h"
+
+#include <cmath>
+
+#include "BattleCore/actors/ActorAttr.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/actor/ActorAttrImpactMgr.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/equipment/EquipDesItem.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/summon/SummonCfgMgr.h"
+#include "GameLogic/summon/SummonDataMgr.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr int32_t kAbsolute = 1;
+
+const ResDef::AttrDataConfig* Def(int32_t type) {
+  return AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(type);
+}
+
+// The value less the attribute's fight-value base, × 100 rounded to four places (halves away from zero), / 100.
+float ShownValue(float value, const ResDef::AttrDataConfig* def, bool adjust) {
+  if (adjust && def != nullptr && def->FightValCalcBase != 0) value -= def->FightValCalcBase;
+  const double scaled = static_cast<double>(value * 100.0f);
+  return static_cast<float>(std::round(scaled * 10000.0) / 10000.0) / 100.0f;
+}
+
+bool Listed(const ResDef::AttrDataConfig* def, float value) { return def != nullptr && value != 0 && def->IsShow != 0; }
+
+// The player's own entry of the attribute type: its value scales awakening inherit values, its add type is used.
+const BattleCore::ActorAttrImpactData* PlayerEntry(int32_t type) {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr) return nullptr;
+  for (const BattleCore::ActorAttrImpactData& e : player->AttrImpactMgr().Effects()) {
+    if (static_cast<int32_t>(e.m_dataType) == type) return &e;
+  }
+  return nullptr;
+}
+
+void Rebuild(engine::Node* node) {
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
+}
+
+}  // namespace
+
+SummonAttrDetailUI::SummonAttrDetailUI()
+    : m_allAttrMgr(std::make_unique<ActorAttrImpactMgr>("AllAttrMgr")),
+      m_awakeSummonAttrMgr(std::make_unique<ActorAttrImpactMgr>("AllAwakeUpSummonAttrMgr")),
+      m_awakeInheritAttrMgr(std::make_unique<ActorAttrImpactMgr>("AllAwakeUpInheritAttrMgr")) {}
+
+SummonAttrDetailUI::~SummonAttrDetailUI() = default;
+
+void SummonAttrDetailUI::ScriptGenerator() {
+  OnClick("goBg/m_btnClose", &SummonAttrDetailUI::Close);
+  Bind(m_textPower, "goPower/imgPowerBg/m_textPower");
+  Bind(m_rectContent, "m_rectContent");
+  Bind(m_gridAllAttr, "m_gridAllAttr");
+  Bind(m_gridLvAttr, "m_gridLvAttr");
+  Bind(m_gridStepAttr, "m_gridStepAttr");
+  Bind(m_gridFormatAttr, "m_gridFormatAttr");
+  Bind(m_itemAttr, "m_itemAttr");
+  m_itemAttr->SetActive(false);
+}
+
+void SummonAttrDetailUI::RefreshCurSummonInfo(uint32_t summonId) {
+  m_summonId = summonId;
+  m_summonInfo = SummonDataMgr::Instance().GetSummonInfoById(summonId);
+  Init();
+}
+
+void SummonAttrDetailUI::Init() {
+  m_allAttrMgr->ClearImpact();
+  m_awakeSummonAttrMgr->ClearImpact();
+  m_awakeInheritAttrMgr->ClearImpact();
+  ShowLvAttr();
+  ShowAwakeUpInheritAttr();
+  ShowAwakeUpSummonAttr();
+  ShowStovetAttr();
+  ShowAllAttr();
+  ShowPower();
+  for (engine::Node* grid : {m_gridLvAttr, m_gridStepAttr, m_gridFormatAttr, m_rectContent}) Rebuild(grid);
+}
+
+void SummonAttrDetailUI::ShowPlainGroup(std::vector<EquipDesItem*>& rows, engine::Node* grid,
+                                        std::span<const ResDef::ResAttrImpactData> list) {
+  AdjustIconNum(rows, list.size(), &grid->GetTransform(), m_itemAttr);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const ResDef::ResAttrImpactData& entry = list[i];
+    const ResDef::AttrDataConfig* def = Def(entry.DataType);
+    const float value = ShownValue(entry.Value, def, true);
+    rows[i]->gameObject()->SetActive(Listed(def, value));
+    if (!Listed(def, value)) continue;
+    const bool percent = def->IsShowPercent == 1 || entry.AddType != kAbsolute;
+    rows[i]->Init(def->AttrName, value, percent, true);
+    m_allAttrMgr->AddAttrImpact(entry.DataType, entry.AddType, value);
+  }
+}
+
+void SummonAttrDetailUI::ShowLvAttr() {
+  const uint32_t level = m_summonInfo == nullptr ? 1 : m_summonInfo->Level();
+  const ResDef::SummonLevelConfig* row = SummonCfgMgr::Instance().GetSummonLevelConfig(m_summonId, level);
+  if (row != nullptr) ShowPlainGroup(m_lvRows, m_gridLvAttr, row->SummonAttrList);
+}
+
+void SummonAttrDetailUI::ShowStovetAttr() {
+  const uint32_t level = SummonDataMgr::Instance().SummonStoveData().Level;
+  const ResDef::SummonStoveConfig* row = SummonCfgMgr::Instance().GetSummonStoveConfig(level);
+  if (row != nullptr) ShowPlainGroup(m_formatRows, m_gridFormatAttr, row->StoveAttrList);
+}
+
+// Walks the summon's awake types in table order and hands each owned awakening's row to `add`; a type whose row
+// is missing ends the walk.
+template <class Add>
+static void WalkAwakenings(uint32_t summonId, const SummonInfo* info, Add add) {
+  if (info == nullptr) return;
+  SummonCfgMgr& cfg = SummonCfgMgr::Instance();
+  for (const ResDef::SummonAwakeConfig* type : cfg.GetSummonAwakeAll(summonId, 0)) {
+    const uint32_t level = info->GetAwakeUpLevel(type->SummonAwakeType);
+    if (level == 0) continue;
+    const ResDef::SummonAwakeConfig* row = cfg.GetSummonAwakeConfig(summonId, type->SummonAwakeType, level);
+    if (row == nullptr) return;
+    add(*row);
+  }
+}
+
+void SummonAttrDetailUI::addAwakeUpInheritAttr() {
+  WalkAwakenings(m_summonId, m_summonInfo, [this](const ResDef::SummonAwakeConfig& row) {
+    for (const ResDef::ResAttrImpactData& entry : row.InheritAttrList) {
+      const ResDef::AttrDataConfig* def = Def(entry.DataType);
+      float value = ShownValue(entry.Value, def, true);
+      const BattleCore::ActorAttrImpactData* player = PlayerEntry(entry.DataType);
+      if (player != nullptr) value *= player->m_value.AsFloat();
+      const int32_t addType = player == nullptr ? 0 : static_cast<int32_t>(player->m_addType);
+      if (!Listed(def, value)) continue;
+      m_awakeInheritAttrMgr->AddAttrImpact(entry.DataType, addType, value);
+      m_allAttrMgr->AddAttrImpact(entry.DataType, addType, value);
+    }
+  });
+}
+
+void SummonAttrDetailUI::AddAwakeUpSummonAttr() {
+  WalkAwakenings(m_summonId, m_summonInfo, [this](const ResDef::SummonAwakeConfig& row) {
+    for (const ResDef::ResAttrImpactData& entry : row.SummonAttrList) {
+      const ResDef::AttrDataConfig* def = Def(entry.DataType);
+      const BattleCore::ActorAttrImpactData* player = PlayerEntry(entry.DataType);
+      const int32_t addType = player == nullptr ? 0 : static_cast<int32_t>(player->m_addType);
+      if (!Listed(def, entry.Value)) continue;
+      m_awakeSummonAttrMgr->AddAttrImpact(entry.DataType, entry.AddType, entry.Value);
+      m_allAttrMgr->AddAttrImpact(entry.DataType, addType, entry.Value);
+    }
+  });
+}
+
+void SummonAttrDetailUI::ShowAwakeUpInheritAttr() {
+  addAwakeUpInheritAttr();
+  ShowCollector(m_stepRows, m_gridStepAttr, *m_awakeInheritAttrMgr);
+}
+
+void SummonAttrDetailUI::ShowAwakeUpSummonAttr() {
+  AddAwakeUpSummonAttr();
+  // The awakening summon rows follow the inherit rows in the same grid.
+  const size_t inherit = m_awakeInheritAttrMgr->listEffect().size();
+  const auto& list = m_awakeSummonAttrMgr->listEffect();
+  AdjustIconNum(m_stepRows, inherit + list.size(), &m_gridStepAttr->GetTransform(), m_itemAttr);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const ResDef::AttrDataConfig* def = Def(list[i]->m_dataType);
+    m_stepRows[inherit + i]->gameObject()->SetActive(true);
+    m_stepRows[inherit + i]->Init(def == nullptr ? std::string() : def->AttrName, list[i]->m_value,
+                                  def != nullptr && def->IsShowPercent == 1, true);
+  }
+}
+
+void SummonAttrDetailUI::ShowCollector(std::vector<EquipDesItem*>& rows, engine::Node* grid,
+                                       const ActorAttrImpactMgr& mgr) {
+  const auto& list = mgr.listEffect();
+  AdjustIconNum(rows, list.size(), &grid->GetTransform(), m_itemAttr);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const ResDef::AttrDataConfig* def = Def(list[i]->m_dataType);
+    rows[i]->gameObject()->SetActive(true);
+    rows[i]->Init(def == nullptr ? std::string() : def->AttrName, list[i]->m_value,
+                  def != nullptr && def->IsShowPercent == 1, true);
+  }
+}
+
+void SummonAttrDetailUI::ShowAllAttr() { ShowCollector(m_allRows, m_gridAllAttr, *m_allAttrMgr); }
+
+void SummonAttrDetailUI::ShowPower() {
+  if (m_summonInfo != nullptr) {
+    m_textPower->SetText(std::to_string(m_summonInfo->FightVal()));
+    return;
+  }
+  const ResDef::SummonLevelConfig* first = SummonCfgMgr::Instance().GetSummonLevelConfig(m_summonId, 1);
+  m_textPower->SetText(first == nullptr ? std::string() : G::R("{0}", first->SummonAttrList[0].Value));
+}
+
+}  // namespace LumoGame

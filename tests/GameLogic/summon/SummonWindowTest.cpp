@@ -1,0 +1,106 @@
+// The summon window's pages over the sample summons: what a data push redraws, and the fight list's slots.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/summon/SummonDataMgr.h"
+#include "GameLogic/summon/SummonFightUI.h"
+#include "GameLogic/summon/SummonUI.h"
+#include "SummonSamples.h"
+
+namespace LumoGame {
+namespace {
+
+// The first active node of that name under `root`, in child order.
+engine::Node* FindActive(engine::Node& root, std::string_view name) {
+  if (!root.ActiveSelf()) return nullptr;
+  if (root.Name() == name) return &root;
+  auto& transform = root.GetTransform();
+  for (size_t i = 0; i < transform.ChildCount(); ++i) {
+    if (engine::Node* found = FindActive(transform.GetChild(i)->GetNode(), name)) return found;
+  }
+  return nullptr;
+}
+
+std::string TextOf(engine::Node& root, std::string_view name) {
+  engine::Node* node = FindActive(root, name);
+  auto* text = node == nullptr ? nullptr : node->GetComponent<engine::ui::Text>();
+  return text == nullptr ? "<none>" : text->GetText();
+}
+
+class SummonWindowTest : public testing::UITest {
+ protected:
+  void Open(EnumSummonUITabType tab) {
+    testing::FillSummonSamples();
+    mgr().ShowWindowAsync<SummonUI>([tab](SummonUI* window) { window->Init(tab); });
+    driver.Step(6);
+    ASSERT_NE(mgr().GetWindow<SummonUI>(), nullptr);
+  }
+  void TearDown() override {
+    SummonDataMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
+};
+
+TEST_F(SummonWindowTest, ASkillRowShownAtItsLastLevelTakesTheLevelUpLabelBackWhenReused) {
+  Open(EnumSummonUITabType::TYPE_SKILL);
+  engine::Node& skills = driver.Find(PathOf("SummonUI", "m_rectContainer/m_tfPageRoot/m_goSkillPage"));
+  EXPECT_EQ(TextOf(skills, "m_textName"), "Thunder Coil(Lv.3)");
+  EXPECT_EQ(TextOf(skills, "m_textBtnName"), "Max level");
+
+  // The same row now shows the skill at its first level.
+  auto entry = net::CSSummonEntry{.SummonID = 1, .Level = 3, .SkillList = {{.SkillType = 1, .Level = 1}}};
+  SummonDataMgr::Instance().UpdateSummonData({.IsAll = 1, .SummonList = {entry}});
+  driver.Step(2);
+  EXPECT_EQ(TextOf(skills, "m_textName"), "Thunder Coil(Lv.1)");
+  EXPECT_EQ(TextOf(skills, "m_textBtnName"), "Level up");
+}
+
+TEST_F(SummonWindowTest, TheBasePageOffersFreeingForAnUnownedSummonAndLevellingForAnOwnedOne) {
+  Open(EnumSummonUITabType::TYPE_BASE_INFO);
+  const std::string page = "m_rectContainer/m_tfPageRoot/m_goBaseInfoPage/m_rectBtnLayout/";
+  EXPECT_TRUE(driver.Find(PathOf("SummonUI", page + "m_btnStrenthen")).ActiveInHierarchy());
+  EXPECT_FALSE(driver.Find(PathOf("SummonUI", page + "m_btnActivate")).ActiveSelf());
+  EXPECT_EQ(driver.Find(PathOf("SummonUI", "m_rectContainer/m_textName")).GetComponent<engine::ui::Text>()->GetText(),
+            "Azure DragonLv.3");
+
+  SummonDataMgr::Instance().UpdateSummonData({.IsAll = 1});
+  driver.Step(2);
+  EXPECT_FALSE(driver.Find(PathOf("SummonUI", page + "m_btnStrenthen")).ActiveSelf());
+  EXPECT_TRUE(driver.Find(PathOf("SummonUI", page + "m_btnActivate")).ActiveInHierarchy());
+  // An unowned summon shows its plain name and its first level's first attribute as the fight value.
+  EXPECT_EQ(driver.Find(PathOf("SummonUI", "m_rectContainer/m_textName")).GetComponent<engine::ui::Text>()->GetText(),
+            "Azure Dragon");
+  EXPECT_EQ(driver.Find(PathOf("SummonUI", "m_rectContainer/m_textPower")).GetComponent<engine::ui::Text>()->GetText(),
+            "160");
+}
+
+TEST_F(SummonWindowTest, TheFightListShowsHeldOpenAndLockedSlotsAndClosesOnItsPush) {
+  testing::FillSummonSamples();
+  mgr().ShowWindowAsync<SummonFightUI>([](SummonFightUI* window) { window->Init(2); });
+  driver.Step(6);
+  engine::Node& grid = driver.Find(PathOf("SummonFightUI", "m_scrollView/m_goContent/m_rectSpiritItem"));
+  auto& slots = grid.GetTransform();
+  ASSERT_EQ(slots.ChildCount(), 5u);  // the hidden row template and four slots
+  auto shown = [&](size_t slot, const char* node) {
+    return FindActive(slots.GetChild(slot + 1)->GetNode(), node) != nullptr;
+  };
+  EXPECT_TRUE(shown(0, "m_goFight"));     // the dragon
+  EXPECT_TRUE(shown(1, "m_goNotFight"));  // open at level 1
+  EXPECT_TRUE(shown(2, "m_goNotFight"));  // opens at level 10; the role is 12
+  EXPECT_TRUE(shown(3, "m_goLock"));      // level 20
+  EXPECT_EQ(TextOf(slots.GetChild(4)->GetNode(), "m_textUnlockTip"), "Opens at Lv.20");
+
+  SummonDataMgr::Instance().UpdateSummonFightData({.FightList = {1, 2}});
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<SummonFightUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace LumoGame
