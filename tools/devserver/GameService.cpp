@@ -148,6 +148,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
 }
 
 GameService::~GameService() {
+  worker_.stop();  // a re-run under way finishes; its answer and those still queued are dropped
+  worker_.join();
   io_.stop();
   if (thread_.joinable()) thread_.join();
 }
@@ -175,6 +177,13 @@ void GameService::AcceptWebSocket() {
 }
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }
+
+void GameService::Offload(std::function<void()> work, std::function<void()> done) {
+  asio::post(worker_, [this, work = std::move(work), done = std::move(done)]() mutable {
+    work();
+    asio::post(io_, std::move(done));
+  });
+}
 
 void GameService::Script(uint16_t requestCmd, GameHandler handler) {
   std::lock_guard lock(scriptMutex_);

@@ -5,6 +5,7 @@
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -80,6 +81,9 @@ class GameService {
   void OnPackage(GameConnection& connection, const net::CSPkg& request);
   void Forget(GameConnection* connection);
   const FastXXTEA::Key& Key() const { return key_; }
+  // Runs slow work (a battle re-run) on the service's worker, so the loop goes on answering heartbeats meanwhile;
+  // `done` then runs on the loop, where the connections are served.
+  void Offload(std::function<void()> work, std::function<void()> done);
   void Log(const std::string& line) const { log_(line); }
 
  private:
@@ -103,6 +107,7 @@ class GameService {
   std::atomic<bool> gmAllowed_ = false;
   RelayServer relay_;
   std::thread thread_;
+  boost::asio::thread_pool worker_{1};  // one re-run at a time, as the battle kernel's tables are shared
 };
 
 // One client's connection: the frames it sends, opened and handed to the service, and the frames sent back.
@@ -113,6 +118,7 @@ class GameConnection : public std::enable_shared_from_this<GameConnection> {
   virtual void Start() = 0;
   virtual void Close() = 0;
   void Send(const net::CSPkg& pkg);
+  GameService& Service() const { return service_; }
 
   uint32_t uin = 0;
   int32_t worldId = 1;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <ctime>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,9 +179,17 @@ void OnTestBattle(const GameService& service, GameContext& context) {
                             .seed = req->StartParam.RandomSeed,
                             .levelType = static_cast<uint8_t>(req->StartParam.BattleType),
                             .roleId = role ? role->roleId : 0};
-  RerunResult rerun = RerunBattle(battle, req->StartParam, req->InputData, req->PlayerRunCheckData);
-  res.CheckResult = static_cast<int32_t>(rerun.code);
-  context.Reply(std::move(res));
+  // Re-run on the worker, one at a time with the finish reports, while the connection goes on being served.
+  auto test = std::make_shared<const net::CSGmTestBattleReq>(*req);
+  auto answer = std::make_shared<net::CSGmTestBattleRes>(res);
+  context.connection.Service().Offload(
+      [test, answer, battle] {
+        RerunResult rerun = RerunBattle(battle, test->StartParam, test->InputData, test->PlayerRunCheckData);
+        answer->CheckResult = static_cast<int32_t>(rerun.code);
+      },
+      [connection = context.connection.shared_from_this(), echo = context.request.Head.Echo, answer] {
+        connection->Send(MakePackage(*answer, echo));
+      });
 }
 
 }  // namespace

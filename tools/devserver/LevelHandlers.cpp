@@ -5,9 +5,11 @@
 #include <atomic>
 #include <ctime>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
@@ -31,11 +33,19 @@ constexpr uint32_t kSampleWeapon = 5001;
 constexpr int32_t kWinGold = 100;
 constexpr int32_t kFinishGold = 10;
 
+// A report that waits for its battle's check: the connection it came on and the echo its answer carries.
+struct WaitingReport {
+  std::shared_ptr<GameConnection> connection;
+  uint32_t echo = 0;
+};
+
 // A battle the server started, and what became of it.
 struct LevelRun {
   ServerBattle battle;
   int32_t reRandNum = 0;
   int32_t reliveNum = 0;
+  bool checking = false;                      // its report is being re-run on the worker
+  std::vector<WaitingReport> waiting;         // the report and its resends, answered when the check is done
   std::optional<net::CSFinLevelRes> settled;  // the paid answer, given again to a resent report
 };
 
@@ -186,36 +196,83 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   return res;
 }
 
-void FinLevel(GameContext& context) { context.Reply(SettleFinLevel(context)); }
+net::CSFinLevelRes Refusal(int32_t ret, uint32_t levelId) {
+  net::CSFinLevelRes res;
+  res.LevelID = levelId;
+  res.Result.Ret = ret;
+  return res;
+}
+
+// The battle a report names, when it is the connection's role's; called with the runs locked.
+LevelRun* RunOfReport(const GameContext& context, const net::CSFinLevelReq* req) {
+  auto found = req ? g_runs.find(req->BattleGID) : g_runs.end();
+  if (found == g_runs.end() || found->second.battle.roleId != context.connection.roleId) return nullptr;
+  return &found->second;
+}
+
+// The answer to a re-run report: a matching battle is paid once, and a resend re-run meanwhile gets the answer
+// already paid. Called with the runs locked.
+net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
+                                 const RerunResult& rerun) {
+  if (rerun.code != net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) return Refusal(kErrBattleCheck, run.battle.levelId);
+  if (run.settled) return *run.settled;
+  net::CSFinLevelRes paid = PayOnce(context, run, req, rerun.win);
+  if (paid.Result.Ret == 0) run.settled = paid;
+  return paid;
+}
+
+// The check of a battle is done: it is settled through the latest report's connection, and every report that
+// waited for it gets the answer.
+void FinishCheck(AccountStore& accounts, const net::CSFinLevelReq& req, const RerunResult& rerun) {
+  std::lock_guard lock(g_runsMutex);
+  LevelRun& run = g_runs.at(req.BattleGID);
+  std::vector<WaitingReport> waiting;
+  waiting.swap(run.waiting);
+  run.checking = false;
+  const net::CSPkg none;  // settling only pushes; the answers below carry each report's echo
+  GameContext context{*waiting.back().connection, accounts, none};
+  const net::CSFinLevelRes answer = SettleChecked(context, run, req, rerun);
+  for (const WaitingReport& report : waiting) report.connection->Send(MakePackage(answer, report.echo));
+}
+
+// A finish report is re-run on the service's worker, so that the connection goes on answering heartbeats while
+// it takes; a resend that comes meanwhile waits for the same check, and one after it gets the same answer.
+void FinLevel(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSFinLevelReq>();
+  std::lock_guard lock(g_runsMutex);
+  LevelRun* run = RunOfReport(context, req);
+  if (!run) return context.Reply(Refusal(kErrNoBattle, 0));
+  if (run->settled) return context.Reply(*run->settled);
+  run->waiting.push_back({context.connection.shared_from_this(), context.request.Head.Echo});
+  if (run->checking) return;
+  run->checking = true;
+  auto report = std::make_shared<const net::CSFinLevelReq>(*req);
+  auto rerun = std::make_shared<RerunResult>();
+  const ServerBattle battle = run->battle;
+  AccountStore* accounts = &context.accounts;
+  context.connection.Service().Offload(
+      [report, rerun, battle] {
+        const auto& data = report->ClientData;
+        *rerun = RerunBattle(battle, data.StartParam, data.InputData, data.PlayerRunCheckData);
+      },
+      [accounts, report, rerun] { FinishCheck(*accounts, *report, *rerun); });
+}
 
 }  // namespace
 
 net::CSFinLevelRes SettleFinLevel(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSFinLevelReq>();
-  net::CSFinLevelRes refused;
   std::unique_lock lock(g_runsMutex);
-  auto found = req ? g_runs.find(req->BattleGID) : g_runs.end();
-  if (found == g_runs.end() || found->second.battle.roleId != context.connection.roleId) {
-    refused.Result.Ret = kErrNoBattle;
-    return refused;
-  }
-  LevelRun& run = found->second;
-  refused.LevelID = run.battle.levelId;
+  LevelRun* run = RunOfReport(context, req);
+  if (!run) return Refusal(kErrNoBattle, 0);
   // A resent report of a battle already paid gets the same answer and nothing more.
-  if (run.settled) return *run.settled;
-  const ServerBattle battle = run.battle;
+  if (run->settled) return *run->settled;
+  const ServerBattle battle = run->battle;
   lock.unlock();  // the re-run takes a while; other connections go on meanwhile
   const auto& data = req->ClientData;
   RerunResult rerun = RerunBattle(battle, data.StartParam, data.InputData, data.PlayerRunCheckData);
   lock.lock();
-  if (rerun.code != net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) {
-    refused.Result.Ret = kErrBattleCheck;
-    return refused;
-  }
-  if (run.settled) return *run.settled;  // a resend that was re-run meanwhile
-  net::CSFinLevelRes paid = PayOnce(context, run, *req, rerun.win);
-  if (paid.Result.Ret == 0) run.settled = paid;
-  return paid;
+  return SettleChecked(context, *run, *req, rerun);
 }
 
 std::optional<int32_t> NextRelive(uint64_t roleId) {

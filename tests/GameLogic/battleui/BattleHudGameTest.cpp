@@ -132,6 +132,8 @@ TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
   hit.damage = 128;
   hit.isCrit = true;
   hit.m_casterAtk = BattleCore::FP(100);
+  // The numbers of the skills cast above go first.
+  game.WaitFor([] { return DamgeTipsCtrl::GetTipsNum() == 0; }, "the skills' numbers gone", 600);
   DamageTips::CreateDamageTips(monster, hit, 0);
   ASSERT_EQ(DamgeTipsCtrl::GetTipsNum(), 1);
   EXPECT_EQ(DamgeTipsCtrl::Last(monster)->Text()->GetText(), "128");

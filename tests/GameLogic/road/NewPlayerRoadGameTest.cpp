@@ -43,9 +43,8 @@ void ExpectTheServersRole(Game& game) {
   }
 }
 
-// Off for now: the development server re-runs the finished stage on its connection's thread, and in the sanitized
-// build the re-run of a played-out stage outlasts the heartbeats; the client reconnects and the resent report is
-// refused, so the stage ends without its result.
+// Off for now: the road's player reaches the first stage's result, but loses the stage (the result pays the
+// finishing sum), so the next stage is not opened.
 TEST_F(GameTest, DISABLED_ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
   ErrorLog errors;
   DesktopInput input(game);

@@ -15,6 +15,9 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/LevelPagePath.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/skilloffer/BattleTurnTableUI.h"
+#include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
+#include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame::testing {
@@ -58,6 +61,29 @@ void CastSkills(Game& game) {
   }
 }
 
+template <class T>
+bool Shown() {
+  T* window = UISys::HasMgr() ? UISys::Mgr().GetWindow<T>() : nullptr;
+  return window != nullptr && window->gameObject() != nullptr && window->gameObject()->ActiveInHierarchy();
+}
+
+// A level-up takes the first skill it offers; a chest's wheel is let turn, and its result closed.
+void AnswerOffers(Game& game) {
+  for (int offer = 0; offer < 10 && !Ended(); ++offer) {
+    if (Shown<NewLevelUpRandomSkillUI>()) {
+      game.Step(10);
+      game.Tap("NewLevelUpRandomSkillUI/ChooseNode/m_scroll/Viewport/m_rectContent/m_itemSkill");
+      game.WaitFor([] { return !Shown<NewLevelUpRandomSkillUI>(); }, "the level-up window to hide");
+    } else if (Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>()) {
+      game.WaitFor([] { return Shown<RandomChestSkillUI>(); }, "the chest result", 1200);
+      game.Tap("RandomChestSkillUI/m_btnClose");
+    } else {
+      return;
+    }
+    game.Step(2);
+  }
+}
+
 // A fallen hero is revived while the window offers it; once it does not, the player gives up.
 void AnswerRelive(Game& game) {
   if (!Open<ReliveUI>()) return;
@@ -73,9 +99,9 @@ void AnswerRelive(Game& game) {
 }  // namespace
 
 ErrorLog::ErrorLog() {
+  // The game's own lines carry their level first, whatever level the engine's log gives them: a fatal line
+  // of the game is written at the engine's warning level.
   m_subscription = engine::Log::Subscribe({this, [this](engine::LogLevel level, std::string_view message) {
-                                             if (level < engine::LogLevel::Error) return;
-                                             // The game's own lines carry their level first.
                                              if (message.starts_with("ERROR|") || message.starts_with("FATAL|") ||
                                                  message.find("[Exception]") != std::string_view::npos ||
                                                  level == engine::LogLevel::Exception) {
@@ -110,12 +136,14 @@ void PlayToTheEnd(Game& game, DesktopInput& input) {
   constexpr int kMaxRounds = 200;
   for (int round = 0; round < kMaxRounds && !Ended() && game.Exceptions().empty(); ++round) {
     AnswerRelive(game);
+    AnswerOffers(game);
     if (Ended()) break;
     if (round % 3 == 2) {
       input.HoldKey(round % 2 == 0 ? SDLK_d : SDLK_LEFT, 120);
     } else {
       Walk(input, game, round);
     }
+    AnswerOffers(game);
     CastSkills(game);
   }
   game.WaitFor(Ended, "the end of the battle", 600);

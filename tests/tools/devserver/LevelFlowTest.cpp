@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <thread>
 
@@ -388,6 +389,31 @@ TEST_F(LevelFlowTest, ALostAnswerGivesOneResendOnePaymentAndOneResult) {
   EXPECT_EQ(probe_.results.size(), 1u);
   EXPECT_EQ(roleDataPushes_, 1);
   EXPECT_GT(ServerGold(), goldBefore);
+  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
+}
+
+TEST_F(LevelFlowTest, AReportResentWhileItIsCheckedIsAnsweredAsOneAndTheConnectionGoesOnMeanwhile) {
+  ASSERT_TRUE(PlayLevel());
+  const uint32_t goldBefore = ServerGold();
+  // The worker is held busy, so the report waits for its check as long as this test likes.
+  std::promise<void> release;
+  server_.Game().Offload([held = release.get_future().share()] { held.wait(); }, [] {});
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  GameClient::Instance().SendCSMsg(*host_.levelMgr.WaitReqPkg());
+
+  // Meanwhile the connection is still served.
+  server_.Game().PushToAll(devserver::MakePackage(net::CSNotifyRoleDataDirty{}, 0));
+  ASSERT_TRUE(StepUntil([&] { return roleDataPushes_ == 1; }));
+  EXPECT_TRUE(probe_.results.empty());
+  EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitFinLevel);
+
+  release.set_value();
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
+  Step(100);
+  EXPECT_EQ(probe_.results.size(), 1u);
+  EXPECT_TRUE(host_.failures.empty());
+  EXPECT_EQ(roleDataPushes_, 2) << "one payment";
+  EXPECT_EQ(ServerGold(), goldBefore + static_cast<uint32_t>(probe_.results[0].BootyList.AwardItem.at(0).AwardItemCnt));
   EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
 }
 

@@ -66,7 +66,12 @@ std::optional<std::vector<uint8_t>> ResourceBattleDataSource::LoadResourceAsset(
 void ResourceBattleDataSource::UnloadBinResource(const std::string& path) { ZResources::UnloadBinResource(path); }
 
 std::optional<std::string> ResourceBattleDataSource::LoadText(const std::string& path) {
-  return ZResources::LoadTextResource(path);
+  if (auto text = ZResources::LoadTextResource(path)) return text;
+  // The battle's files ("SkillDisp/4001.json") are packed under the battle folder, keyed without their extension.
+  const size_t dot = path.rfind('.');
+  const size_t slash = path.rfind('/');
+  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+  return ZResources::LoadTextResource("battle/" + (hasExtension ? path.substr(0, dot) : path));
 }
 
 bool ResourceBattleDataSource::PreferLooseFiles() const { return engine::platform::Flags().IsDesktop(); }
