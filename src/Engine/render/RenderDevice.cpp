@@ -210,21 +210,43 @@ bool SameColor(const SDL_Vertex& a, const SDL_Vertex& b) {
   return a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b && a.color.a == b.color.a;
 }
 
-// Two triangles a b c, a c d that make an upright rectangle on screen with an upright uv rectangle and one
-// colour. Those are drawn as a copy: exact, where the software rasteriser drifts on large triangles.
+// The corner of a two-triangle quad that the first triangle leaves out, or -1 when the triangles do not share the
+// diagonal t[0]-t[2]. Sprites and text give (a b c)(a c d), canvas meshes (a b c)(c d a).
+int FourthCorner(const int* t) {
+  if (t[3] == t[0] && t[4] == t[2]) {
+    return t[5];
+  }
+  if (t[3] == t[2] && t[5] == t[0]) {
+    return t[4];
+  }
+  return -1;
+}
+
+// Two triangles around one diagonal that make an upright rectangle on screen with an upright uv rectangle and
+// one colour. Those are drawn as a copy: exact, where the software rasteriser drifts on large triangles and
+// reads past its texture on very large ones.
 bool IsUprightQuad(const std::vector<SDL_Vertex>& v, const int* t) {
-  if (t[3] != t[0] || t[4] != t[2]) {
+  const int fourth = FourthCorner(t);
+  if (fourth < 0) {
     return false;
   }
   const SDL_Vertex& a = v[t[0]];
   const SDL_Vertex& b = v[t[1]];
   const SDL_Vertex& c = v[t[2]];
-  const SDL_Vertex& d = v[t[5]];
-  bool rows = Near(a.position.y, b.position.y) && Near(c.position.y, d.position.y) &&
-              Near(a.position.x, d.position.x) && Near(b.position.x, c.position.x) &&
-              Near(a.tex_coord.y, b.tex_coord.y) && Near(c.tex_coord.y, d.tex_coord.y) &&
-              Near(a.tex_coord.x, d.tex_coord.x) && Near(b.tex_coord.x, c.tex_coord.x);
-  return rows && SameColor(a, b) && SameColor(a, c) && SameColor(a, d);
+  const SDL_Vertex& d = v[fourth];
+  auto edges = [&](auto field) {
+    auto [ax, ay] = field(a);
+    auto [bx, by] = field(b);
+    auto [cx, cy] = field(c);
+    auto [dx, dy] = field(d);
+    // a b along a row or along a column; the uv rectangle has to run the same way as the one on screen.
+    int rows = Near(ay, by) && Near(cy, dy) && Near(ax, dx) && Near(bx, cx) ? 1 : 0;
+    int columns = Near(ax, bx) && Near(cx, dx) && Near(ay, dy) && Near(by, cy) ? 2 : 0;
+    return rows | columns;
+  };
+  auto position = [](const SDL_Vertex& p) { return std::pair{p.position.x, p.position.y}; };
+  auto uv = [](const SDL_Vertex& p) { return std::pair{p.tex_coord.x, p.tex_coord.y}; };
+  return (edges(position) & edges(uv)) != 0 && SameColor(a, b) && SameColor(a, c) && SameColor(a, d);
 }
 
 }  // namespace

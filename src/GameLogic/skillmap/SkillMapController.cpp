@@ -8,8 +8,9 @@ namespace LumoGame {
 
 void SkillMapController::RegUIMessage() {
   AddEventListener(ISkillMapUI_Event::ShowSkillMapUI, this, &SkillMapController::ShowSkillMapUI);
-  // TODO(home-popups): ShowUnlockSkillUI opens UnlockSkillUI and calls its Init with the group id; until that
-  // window exists the unlock step finds no listener and ends at once.
+  // TODO(battle-screens): ShowUnlockSkillUI opens UnlockSkillUI and calls its Init with the group id; the window
+  // lays out the battle's ItemBigSkill and ItemSkill cards, and until they exist the unlock step finds no listener
+  // and ends at once.
   AddEventListener(ISkillMapUI_Event::ShowSkillMapDetailsUI, this, &SkillMapController::ShowSkillMapDetailsUI);
   AddEventListener(ISkillMapUI_Event::ShowSkillMapTipUI, this, &SkillMapController::ShowSkillMapTipUI);
 }

@@ -189,6 +189,38 @@ TEST_F(RenderTest, ClipRectanglesCutRunsInWorldAndScreenSpace) {
   EXPECT_EQ(frame->Pixel(40, 10), kBlack);
 }
 
+// A full-screen panel stretches a few pixels of a sprite over the whole output. Canvas meshes and sprites put
+// the two triangles of a quad in different orders; either way the panel covers the screen in its colour.
+TEST_F(RenderTest, AStretchedScreenPanelCoversTheScreenInEitherTriangleOrder) {
+  constexpr int kW = 750;
+  constexpr int kH = 1334;
+  auto big = RenderDevice::Offscreen(kW, kH);
+  constexpr Color32 kWhite{255, 255, 255, 255};
+  auto texture = Solid(2048, 896, kGreen);
+  DrawState state;
+  state.texture = texture.get();
+  state.screenSpace = true;
+  // Bottom-left, top-left, top-right, bottom-right in pixels, y down, over 2 x 2 pixels near the foot of a big
+  // atlas, as a panel sprite sits in one.
+  const Vertex corners[4] = {{Vec3(0, kH, 0), {0.312f, 0.9587f}, kWhite},
+                             {Vec3(0, 0, 0), {0.312f, 0.9565f}, kWhite},
+                             {Vec3(kW, 0, 0), {0.313f, 0.9565f}, kWhite},
+                             {Vec3(kW, kH, 0), {0.313f, 0.9587f}, kWhite}};
+  const std::array<std::array<uint32_t, 6>, 2> orders = {{{0, 1, 2, 2, 3, 0}, {0, 1, 2, 0, 2, 3}}};
+  for (const auto& order : orders) {
+    DrawList list;
+    list.Add(SortKey::Of(0, 0), state, corners, order);
+    list.Sort();
+    big->BeginFrame();
+    big->Clear(colors::Black, {0, 0, kW, kH});
+    big->Draw(list, camera->ViewProjection({kW, kH}), {0, 0, kW, kH});
+    auto frame = big->ReadPixels();
+    for (glm::ivec2 p : {glm::ivec2{0, 0}, {kW - 1, 0}, {kW / 2, kH / 2}, {0, kH - 1}, {kW - 1, kH - 1}}) {
+      EXPECT_EQ(frame->Pixel(p.x, p.y), kGreen) << "order " << order[3] << " at " << p.x << "," << p.y;
+    }
+  }
+}
+
 TEST_F(RenderTest, SharedStatesBatchIntoOneDrawCall) {
   auto texture = Solid(4, 4, kRed);
   for (int i = 0; i < 3; ++i) {
