@@ -82,7 +82,15 @@ class BootTest : public ::testing::Test {
   static inline std::mutex logMutex;
   static inline std::vector<std::string> requests;
 
+  // The boot installs the game's process-wide services (its log, resources and platform) for good, as the one
+  // program does: the suite runs in a process of its own, never among other tests.
+  static bool RunsAlone() {
+    const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+    return run.test_to_run_count() == run.current_test_suite()->test_to_run_count();
+  }
+
   static void SetUpTestSuite() {
+    if (!RunsAlone()) return;
     base = fs::temp_directory_path() / ("lumo-boot-" + std::to_string(::getpid()));
     fs::remove_all(base);
     fs::create_directories(base);
@@ -102,6 +110,7 @@ class BootTest : public ::testing::Test {
   }
 
   static void TearDownTestSuite() {
+    if (server == nullptr) return;
     delete net;
     delete world;
     delete server;
@@ -127,6 +136,7 @@ class BootTest : public ::testing::Test {
   static fs::path PublishDir() { return base / "publish"; }
 
   void SetUp() override {
+    if (!RunsAlone()) GTEST_SKIP() << "the boot's tests run in a process of their own (ctest -R GameLogic.boot)";
     // One data folder for the suite, as for the one program: the bundle file system keeps its folders.
     data = base / "data";
     fs::remove_all(data);

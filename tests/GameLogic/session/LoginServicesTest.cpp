@@ -55,6 +55,7 @@ TEST(PlatformConfigTest, PicksTheNamedChannelTheLaterOfEqualNames) {
 }
 
 TEST(PlatformConfigTest, AnOverridingOriginKeepsEachAddressPathAndQuery) {
+  auto log = testing::InstallRecordingLog(0);  // the manager's own load of the packaged file may fail here
   struct Case {
     const char* address;
     const char* moved;

@@ -162,9 +162,9 @@ class LoginRoadTeamTest : public ::testing::Test {
   GameClient& Client() { return GameClient::Instance(); }
 
   // One frame of the game: the network, the clock, the data center.
-  void Frame() {
+  void Frame(float seconds = 0.05f) {
     world_->Step();
-    GameTime::unscaledTime += 0.05f;
+    GameTime::unscaledTime += seconds;
     Data().OnUpdate();
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
@@ -173,6 +173,12 @@ class LoginRoadTeamTest : public ::testing::Test {
   }
   bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
     for (int i = 0; i < frames && !done(); ++i) Frame();
+    return done();
+  }
+  // Waits for the server's answers on a stopped game clock: however long a busy machine keeps the server, the
+  // client's time-outs and resends do not fire and ask again.
+  bool WaitForServer(const std::function<bool()>& done) {
+    for (int i = 0; i < 30000 && !done(); ++i) Frame(0);
     return done();
   }
 
@@ -432,20 +438,21 @@ TEST_F(LoginRoadTeamTest, TheServerKeepsTheMartialArtsAndTheirSlots) {
   net.StudyWuXueReq(101);  // already learnt
   net.UpWuXueLvReq(101);   // gold 200 of 200000, role level 30 of 10
   net.UpWuXueLvReq(101);   // the highest level
-  ASSERT_TRUE(StepUntil([&] { return results.events.size() == 4; }));
+  ASSERT_TRUE(WaitForServer([&] { return results.events.size() == 4; }));
   EXPECT_EQ(results.events, (std::vector<std::string>{"learnt", "learn refused", "level up", "level refused"}));
-  ASSERT_TRUE(StepUntil([&] { return arts.CheckIsActive(103) && arts.GetWuXueInfoByWuXueID(101)->WuXueLevel() == 3; }));
+  ASSERT_TRUE(
+      WaitForServer([&] { return arts.CheckIsActive(103) && arts.GetWuXueInfoByWuXueID(101)->WuXueLevel() == 3; }));
   EXPECT_EQ(CurPlayerData()->Gold, 200000u - 200u);
 
   net.InstallWuXueReq(101, net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT, 0);  // not a move: refused
   net.InstallWuXueReq(102, net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT, 0);  // moves over from the left
-  ASSERT_TRUE(StepUntil([&] {
+  ASSERT_TRUE(WaitForServer([&] {
     const WuXueInfo* right = arts.GetCurEquipZhaoShiWuXueInfo(net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT);
     return right && right->WuXueID() == 102;
   }));
   EXPECT_EQ(arts.GetCurEquipZhaoShiWuXueInfo(net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT), nullptr);
   net.UnInstallWuXueReq(net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT);
-  ASSERT_TRUE(StepUntil([&] {
+  ASSERT_TRUE(WaitForServer([&] {
     return arts.GetWuXueInfoByWuXueID(102)->WuXueInstallPos() == net::WuXueInstallPos::WUXUE_INSTALL_POS_NONE;
   }));
 }

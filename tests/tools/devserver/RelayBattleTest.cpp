@@ -37,6 +37,8 @@ constexpr uint32_t kRoomSeq = 5;
 constexpr std::array<uint64_t, 3> kRoles{9001, 9002, 9003};
 constexpr uint32_t kFinishFrame = 150;
 constexpr uint32_t kSkillId = 7;
+// The pause after each engine frame of a run: the relay and the clients' timeouts go by the real clock.
+constexpr int kFramePauseMs = 8;
 
 // The kernel's host: the built battle tables, and the real clock, which the relay runs on too.
 class RealClockDriver : public IBattleCoreDriver {
@@ -160,7 +162,7 @@ class RelayBattleTest : public ::testing::Test {
         player->sawReReady |= player->client.IsOfflineAndAutoConnecting();
       }
       if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(8));
+      std::this_thread::sleep_for(std::chrono::milliseconds(kFramePauseMs));
     }
     return condition();
   }
@@ -184,17 +186,19 @@ TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
   ASSERT_TRUE(RunUntil(players, [&] { return std::ranges::all_of(players, &RelayPlayer::connected); }));
 
   // From now on the link drops one datagram in five and holds one in seven back behind the next; the third
-  // player's link goes silent for two and a half seconds once the battle is under way.
+  // player's link goes silent for a run of engine frames once the battle is under way. Each engine frame takes at
+  // least its pause, so the silence outlasts the client's timeout however slow the machine is, and counting it in
+  // frames keeps it from shrinking to nothing when the machine is busy.
+  constexpr int kStallFrames = 2500 / kFramePauseMs + 1;
   std::atomic<uint64_t> sent = 0;
-  std::atomic<int64_t> stallEndsAt = 0;  // steady-clock ticks; 0 while there is no stall
-  auto nowTicks = [] { return std::chrono::steady_clock::now().time_since_epoch().count(); };
+  std::atomic<int> stallFramesLeft = -1;  // -1 until the stall starts
   // The relay's thread calls the hook until it is taken away, and the hook reads the locals above.
   struct HookRemover {
     RelayServer& relay;
     ~HookRemover() { relay.SetLinkHook({}); }
   } removeHook{relay_};
   relay_.SetLinkHook([&](const RelayDatagram& datagram) {
-    if (datagram.roleId == kRoles[2] && nowTicks() < stallEndsAt) return RelayLinkAction::Drop;
+    if (datagram.roleId == kRoles[2] && stallFramesLeft > 0) return RelayLinkAction::Drop;
     const uint64_t n = ++sent;
     if (n % 5 == 0) return RelayLinkAction::Drop;
     if (n % 7 == 0) return RelayLinkAction::HoldBack;
@@ -215,10 +219,10 @@ TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
           skill.Data.Skill()->SkillID = kSkillId;
           players[0]->client.SendFrameCmdData(skill);
         }
-        if (stallEndsAt == 0 && players[2]->battle->CurrFrameId() >= 30) {
-          stallEndsAt =
-              nowTicks() +
-              std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::milliseconds(2500)).count();
+        if (stallFramesLeft < 0 && players[2]->battle->CurrFrameId() >= 30) {
+          stallFramesLeft = kStallFrames;
+        } else if (stallFramesLeft > 0) {
+          --stallFramesLeft;
         }
         return allFinished();
       },

@@ -415,6 +415,11 @@ class AudioMixOutputTest : public AudioMgrTest {
     EXPECT_GE(frames, wanted) << "the mixer stopped";
     return peak;
   }
+  // Plays on until the UI group holds no play of `audioId`: on a busy machine fewer frames run in the same sound.
+  void ListenUntilEnded(int32_t audioId) {
+    for (int tries = 0; UiGroup().LiveCount(audioId) > 0 && tries < 100; ++tries) Listen(0.02f);
+    EXPECT_EQ(UiGroup().LiveCount(audioId), 0) << "the clip never ended";
+  }
 };
 
 TEST_F(AudioMixOutputTest, SoundsAreHeardWithinTheirGroupLimit) {
@@ -425,6 +430,7 @@ TEST_F(AudioMixOutputTest, SoundsAreHeardWithinTheirGroupLimit) {
   float one = Listen(0.3f);
   EXPECT_GT(one, 0.05f);
   Listen(0.5f);  // the clip ends
+  ListenUntilEnded(kFlat);
   EXPECT_LT(Listen(0.1f), 0.001f);
 
   // Three plays with room for two: the mix is twice one play, not three times.
@@ -433,6 +439,7 @@ TEST_F(AudioMixOutputTest, SoundsAreHeardWithinTheirGroupLimit) {
   EXPECT_EQ(mgr.PlayUISoundEffect(kFlat), 0u);
   EXPECT_NEAR(Listen(0.3f), 2 * one, 0.1f * one);
   Listen(0.5f);
+  ListenUntilEnded(kFlat);
 
   settings()[2] = 0;  // the sound switch off: nothing reaches the mix
   mgr.PlayUISoundEffect(kFlat);
