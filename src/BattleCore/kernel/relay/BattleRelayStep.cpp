@@ -117,9 +117,7 @@ void BattleRelayStep::UpdateStep() {
   IBattleCoreDriver* driver = BattleContext::Driver();
   int32_t engineFrame = trace || !driver ? 0 : driver->GetEngineFrameCount();
   bool ran = false;
-  // A battle that ended in this pass runs no further frame, however many the relay has queued.
-  for (int32_t pass = 0; !Context().IsBattleFinish && CanRunNext(pass, engineFrame) && !IsNeedWaitPrevFrameJob();
-       ++pass) {
+  for (int32_t pass = 0; CanRunNext(pass, engineFrame) && !IsNeedWaitPrevFrameJob(); ++pass) {
     // A second frame in this engine frame first finishes the previous frame's job here.
     if (pass > 0) SchedureFrameJob(false);
     StepNext();
