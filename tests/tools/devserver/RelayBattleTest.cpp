@@ -69,18 +69,26 @@ class RealClockDriver : public IBattleCoreDriver {
 // difference in which command ran in which frame shows in the draws.
 class RoomLevelLogic : public BattleLevelLogic {
  public:
+  // Frames past the finish keep coming (the end event waits on a battle timer), as many as each client has taken
+  // in when the test stops looking, so only the frames up to the finish are compared.
   void Update() override {
     BattleLevelLogic::Update();
+    if (Context().IsBattleFinish) return;
     draws.push_back(Context().random.Next(0, 1000));
-    if (OwnBattle().CurrFrameId() == kFinishFrame) OwnBattle().BattleFinsh(BattleEndReason::Reason_KillAllMonster);
+    if (OwnBattle().CurrFrameId() == kFinishFrame) {
+      OwnBattle().BattleFinsh(BattleEndReason::Reason_KillAllMonster);
+      finishFrame = OwnBattle().CurrFrameId();
+    }
   }
   void OnCmdSkill(ActorEntity& actor, uint32_t skillId) override {
+    if (Context().IsBattleFinish) return;
     draws.push_back(Context().random.Next(0, 1000) + static_cast<int32_t>(skillId + actor.ActorID()));
     skillFrames.push_back(OwnBattle().CurrFrameId());
   }
 
   std::vector<int32_t> draws;
   std::vector<uint32_t> skillFrames;
+  uint32_t finishFrame = 0;
 
  protected:
   bool OnStart(uint32_t, const StartLevelParam&) override {
@@ -235,8 +243,9 @@ TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
   EXPECT_TRUE(players[2]->sawCatchUp) << "the third client never caught up";
   const RoomLevelLogic& first = *players[0]->logic;
   EXPECT_FALSE(first.skillFrames.empty());
+  EXPECT_EQ(first.finishFrame, kFinishFrame);
   for (size_t i = 1; i < players.size(); ++i) {
-    EXPECT_EQ(players[i]->battle->CurrFrameId(), players[0]->battle->CurrFrameId()) << "player " << i;
+    EXPECT_EQ(players[i]->logic->finishFrame, first.finishFrame) << "player " << i;
     EXPECT_EQ(players[i]->logic->skillFrames, first.skillFrames) << "player " << i;
     EXPECT_EQ(players[i]->logic->draws, first.draws) << "player " << i;
   }
