@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* kTemplates = R"(
 template EmojiPageHostUI +Canvas
-  m_goEmojiNode at=left,40,0 w=120 h=400
+  m_goEmojiNode at=0,0 w=120 h=400
 )";
 
 class EmojiPageHostUI : public UIWindow {
