@@ -66,6 +66,21 @@ json SkillGroupSetsJson(const StoredRole& r) {
   return list;
 }
 
+json EquipsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const auto& e : r.equips) {
+    list.push_back({{"gid", e.gid},
+                    {"id", e.itemId},
+                    {"level", e.level},
+                    {"quality", e.quality},
+                    {"prefix", e.prefix},
+                    {"position", e.position},
+                    {"new", e.isNew},
+                    {"locked", e.locked}});
+  }
+  return list;
+}
+
 json ArtsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& a : r.arts) list.push_back({{"id", a.id}, {"level", a.level}});
@@ -103,6 +118,10 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& b : j.value("fashionBonds", json::array()))
     r.fashionBonds[b.value("id", 0)] = b.value("level", uint8_t{0});
   for (const auto& a : j.value("arts", json::array())) r.arts.push_back({a.value("id", 0u), a.value("level", 1u)});
+  for (const auto& e : j.value("equips", json::array())) {
+    r.equips.push_back({e.value("gid", 0u), e.value("id", 0u), e.value("level", 0u), e.value("quality", 1),
+                        e.value("prefix", 1), e.value("position", 0), e.value("new", false), e.value("locked", false)});
+  }
   json slots = j.value("artSlots", json::array());
   for (size_t i = 0; i < 2 && i < slots.size(); ++i) r.artSlots[i] = slots[i].get<uint32_t>();
   for (const auto& s : j.value("skillGroupSets", json::array())) {
@@ -131,6 +150,7 @@ json RoleJson(const StoredRole& r) {
           {"fashions", FashionsJson(r)},
           {"fashionBonds", BondsJson(r)},
           {"arts", ArtsJson(r)},
+          {"equips", EquipsJson(r)},
           {"artSlots", {r.artSlots[0], r.artSlots[1]}},
           {"skillGroupSets", SkillGroupSetsJson(r)}};
 }

@@ -30,6 +30,18 @@ struct StoredFashion {
   uint32_t endTime = 0;  // 0: never ends
 };
 
+// One equipment piece: in the bag while `position` is 0, else worn in that slot (1 weapon to 6 shoes).
+struct StoredEquip {
+  uint32_t gid = 0;
+  uint32_t itemId = 0;
+  uint32_t level = 0;
+  int32_t quality = 1;
+  int32_t prefix = 1;
+  int32_t position = 0;
+  bool isNew = true;
+  bool locked = false;
+};
+
 struct StoredArt {
   uint32_t id = 0;
   uint32_t level = 1;
@@ -60,6 +72,7 @@ struct StoredRole {
   std::vector<StoredArt> arts;
   uint32_t artSlots[2] = {0, 0};                           // the arts in the left and right move slots
   std::map<uint32_t, StoredSkillGroupSet> skillGroupSets;  // the skill catalogue's unlocked sets by set id
+  std::vector<StoredEquip> equips;
 };
 
 // The role's held count of an item, over all its stacks.

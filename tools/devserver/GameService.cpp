@@ -140,6 +140,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddGuideTourHandlers(*this);
   AddChapterHandlers(*this);
   AddGmHandlers(*this);
+  AddEquipHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -176,6 +177,14 @@ void PushSkillHandbook(GameContext& context, StoredRole& role);
 void AddGuideTourHandlers(GameService& service);
 // Developer command lines and test battles.
 void AddGmHandlers(GameService& service);
+// The role's equipment: the bag pieces and the worn ones into the role data, with the worn pieces' fight value
+// and attributes; the damage and health the worn pieces add in battle; the weapon the first won level drops.
+void AddEquipHandlers(GameService& service);
+void AddEquipment(net::CSRoleData& data, const StoredRole& role);
+uint32_t EquipFight(const StoredRole& role);
+float EquipDamage(const StoredRole& role);
+float EquipHealth(const StoredRole& role);
+std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win);
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 

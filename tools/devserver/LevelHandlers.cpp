@@ -70,8 +70,8 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   base.ScreenData.Width = role.screenWidth;
   base.ScreenData.Height = role.screenHeight;
   auto& attr = data.PlayerData.AttrData;
-  attr.MaxHP = kSampleHp;
-  attr.Damage = BattleCore::FP(kSampleDamage).RawValue();
+  attr.MaxHP = kSampleHp + static_cast<int32_t>(EquipHealth(role));
+  attr.Damage = BattleCore::FP(kSampleDamage + static_cast<int32_t>(EquipDamage(role))).RawValue();
   attr.MoveSpeed = BattleCore::FP(kSampleMoveSpeed).RawValue();
   data.PlayerData.ActorRunData.Hp = kSampleHp;
   // The two equipped moves of the battle HUD's skill buttons, left and right.
@@ -164,11 +164,17 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   }
   const int32_t gold = GoldOf(*own, win);
   role->gold += static_cast<uint32_t>(gold);
+  const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   if (gold > 0) {
     res.BootyList.AwardItem.push_back(
         {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});
+  }
+  if (dropped) {
+    res.BootyList.AwardItem.push_back({.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EQUIP),
+                                       .AwardItemID = static_cast<int32_t>(*dropped),
+                                       .AwardItemCnt = 1});
   }
   net::CSFinLevelStatDataEntry row;
   row.RoleID = role->roleId;

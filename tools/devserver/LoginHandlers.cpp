@@ -57,6 +57,9 @@ net::CSRoleData RoleData(const StoredRole& role) {
   levels.UnlockList.push_back(chapter);
   data.LevelData = levels;
   data.FashionData = FashionData(role);
+  AddEquipment(data, role);
+  base.FightVal = EquipFight(role);
+  data.BaseData = base;
   return data;
 }
 

@@ -4,6 +4,7 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/console/GmUIController.h"
+#include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
@@ -49,7 +50,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<SpringGameActUIController>();
   // TODO(companions): AddController<PetUIController>();
   // TODO(growth): AddController<HorseUIController>();
-  // TODO(equipment): AddController<EquipUIController>();
+  AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
   // TODO(welfare): AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();

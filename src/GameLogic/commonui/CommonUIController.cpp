@@ -9,6 +9,7 @@
 #include "GameLogic/commonui/CommonChooseUI.h"
 #include "GameLogic/commonui/reward/GetBigPrizeUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameProto/net/Common.h"
@@ -26,9 +27,28 @@ void CommonUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::ShowChangeSexUI, this, &CommonUIController::ShowChangeSexUI);
   AddEventListener(ICommUI_Event::CloseChangeSexUI, this, &CommonUIController::CloseChangeSexUI);
   AddEventListener(ICommUI_Event::ShowCommonChooseUI, this, &CommonUIController::ShowCommonChooseUI);
-  // TODO(equipment): ICommUI.ShowPropertyDetailUI opens EquipPropertyDetailUI and calls ShowProperty,
-  // ShowWingProperty, ShowTianFuProperty or ShowHorseProperty by the detail type.
+  AddEventListener(ICommUI_Event::ShowPropertyDetailUI, this, &CommonUIController::ShowPropertyDetailUI);
   AddEventListener(ICommUI_Event::ShowCommonBuyNumUI, this, &CommonUIController::ShowCommonBuyNumUI);
+}
+
+void CommonUIController::ShowPropertyDetailUI(EquipPropertyDetailUIType type) {
+  UISys::Mgr().ShowWindowAsync<EquipPropertyDetailUI>([type](EquipPropertyDetailUI* window) {
+    if (window == nullptr) return;
+    switch (type) {
+      case EquipPropertyDetailUIType::player:
+        window->ShowProperty();
+        break;
+      case EquipPropertyDetailUIType::wing:
+        window->ShowWingProperty();
+        break;
+      case EquipPropertyDetailUIType::tianfu:
+        window->ShowTianFuProperty();
+        break;
+      case EquipPropertyDetailUIType::horse:
+        window->ShowHorseProperty();
+        break;
+    }
+  });
 }
 
 int32_t CommonUIController::CountShownAwards(const net::CSBootyAwardList& awardList, bool bShowExp) {

@@ -37,6 +37,7 @@ class CommonUIController : public IUiController {
   void ShowChangeSexUI();
   void CloseChangeSexUI();
   void ShowCommonChooseUI(const CommonChooseParam& param);
+  void ShowPropertyDetailUI(EquipPropertyDetailUIType type);
   void ShowCommonBuyNumUI(ResDef::FuncType type, uint32_t dailyCanBuyCnt, int32_t singlePrice,
                           ResDef::CurrencyType priceType);
 };

@@ -1,5 +1,8 @@
 #include "GameLogic/equipment/EquipItem.h"
 
+#include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/ui/UISys.h"
+
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
@@ -11,6 +14,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -129,7 +133,7 @@ void EquipItem::FillWornMarks(bool withRange) {
   SetShown(m_goLock, info.EquipLockState() && info.EquipStarLv() == 0);
   SetShown(&m_imgStar->GetNode(), info.EquipStarLv() != 0);
   m_textStar->SetText(std::to_string(static_cast<int64_t>(info.EquipStarLv()) - info.EquipWakeUpMinStarLv()));
-  // TODO(equipment): the star mark's sprite is UICommonCfg::GetEquipStarImageName(piece, false, false).
+  UISpriteHelper::Instance().SetSprite(*m_imgStar, UICommonCfg::GetEquipStarImageName(m_curInfo.get(), false, false));
   if (withRange) SetEquipFashionRange();
 }
 
@@ -314,14 +318,31 @@ void EquipItem::SimpleClickBootyFunc(const BootyBaseShowData& data, int32_t yOff
   CommonClickFunc(info, yOffset, activeCloseBtn, true, activeLock, isShowNum, hasRemain);
 }
 
-void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t, bool, bool, bool, bool, bool) {
+void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t yOffset, bool activeCloseBtn, bool isOtherPlayer,
+                                bool activeLock, bool isShowNum, bool hasRemain) {
   if (!info) return;
   // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI with the pet of the first parameter.
   // TODO(treasures): value 13 naming the item itself opens FaBaoNewSuiPianTipsUI; a goods row with an
   // ActiveFashionID opens FashionItemTipsUI (count 1, from the bag); value 11 opens HuaShenItemTipsUI.
   // TODO(martial-arts): value 14 opens ShenJiItemTipsUI (count 1, not from the bag).
-  // TODO(equipment): everything else opens EquipPropertyTipsUI (Init without action buttons, placed at yOffset or
-  // centred, with the close button, lock and count as asked), or sets it beside the open tips when hasRemain.
+  if (auto* open = UISys::Mgr().GetWindow<EquipPropertyTipsUI>(); hasRemain && open != nullptr) {
+    open->SetOtherInfo(info, false);
+    return;
+  }
+  UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>(
+      [info, yOffset, activeCloseBtn, isOtherPlayer, activeLock, isShowNum](EquipPropertyTipsUI* tips) {
+        if (tips == nullptr) return;
+        tips->Init(info, false, isOtherPlayer);
+        if (yOffset != 0) {
+          tips->SetPosY(static_cast<float>(yOffset));
+        } else {
+          tips->SetPosOnCenter();
+        }
+        tips->SetIconNumActive(isShowNum);
+        tips->SetCloseBtnState(activeCloseBtn);
+        tips->SetLockState(activeLock);
+        tips->SetShowNum(isShowNum);
+      });
 }
 
 }  // namespace LumoGame

@@ -13,6 +13,7 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"
+#include "GameLogic/ui/widget/reward/EquipItemShowType.h"
 
 namespace net {
 struct CSBootyAwardItem;
@@ -25,8 +26,6 @@ class Text;
 namespace LumoGame {
 
 class FashionInfo;
-
-enum class EquipItemShowType : int32_t { Equipped = 0, BagEquip = 1, BagItem = 2, Forge = 3, Tips = 4, Max = 5 };
 
 class EquipItem : public UILoopItemWidget {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -16,7 +17,7 @@ namespace LumoGame {
 namespace {
 
 // The home screen's role button; the home screen names the rest of its buttons.
-constexpr auto kBtnRole = static_cast<GameMainButton>(1);
+constexpr int32_t kBtnRole = 1;  // GameMainButton BtnRole
 
 uint32_t RowQuality(const GoodsInfo& info) { return info.ConfigData() ? info.ConfigData()->Quality() : 0; }
 
@@ -136,12 +137,13 @@ void PlayerEquipData::CheckGoodsItemIsNew(const GoodsInfo& info) {
 
 void PlayerEquipData::RemoveNewEquipItemGid(uint32_t gid) {
   if (!IsNewEquipItem(gid)) return;
-  // TODO(equip): EquipNetMgr.ReqReadEquipItem(gid); the mark goes with the server's next bag update.
+  // The mark goes with the server's next bag update.
+  EquipNetMgr::Instance().ReqReadEquipItem(static_cast<int32_t>(gid));
 }
 
 void PlayerEquipData::RemoveAllNewEquipItemGid() {
   if (m_dictNewEquipItem.empty()) return;
-  // TODO(equip): EquipNetMgr.ReqReadAllEquipItem().
+  EquipNetMgr::Instance().ReqReadAllEquipItem();
 }
 
 const GoodsInfoPtr& PlayerEquipData::GetEquippedEquipDataByPos(int32_t position) const {

@@ -8,8 +8,11 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/costume/FashionStarNode.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "Support/Format.h"
@@ -499,6 +502,26 @@ const std::array<engine::Color, 9>& UICommonCfg::HpColors() {
                                                     Bytes(129, 210, 47),  Bytes(0, 218, 112),   Bytes(0, 215, 168),
                                                     Bytes(254, 138, 255), Bytes(176, 153, 255), Bytes(128, 200, 227)};
   return kColors;
+}
+
+std::string UICommonCfg::GetEquipStarImageName(GoodsInfo* piece, bool isMin, bool isNext) {
+  const ResDef::EquipStarLvSuitConfig* row = nullptr;
+  if (piece != nullptr) {
+    row = isMin    ? piece->GetEquipMinStarLvSuitConfig()
+          : isNext ? piece->GetEquipNextStarLvSuitConfig()
+                   : piece->GetEquipStarLvSuitConfig();
+  }
+  return row ? row->Icon : "js_icon_cuilian_00";
+}
+
+void UICommonCfg::SetEquipStar(const GoodsInfo* piece, FashionStarNode& node) {
+  if (piece == nullptr) {
+    node.SetStar(0, 0);
+    return;
+  }
+  const auto shown = static_cast<int32_t>(piece->EquipStarLv()) - static_cast<int32_t>(piece->EquipWakeUpMinStarLv());
+  const int32_t most = CurPlayerData() ? CurPlayerData()->EquipData().EquipMaxUpStarNum(piece) : 0;
+  node.SetStar(std::max(shown, 0), std::max(most - static_cast<int32_t>(piece->EquipWakeUpMinStarLv()), 0));
 }
 
 }  // namespace LumoGame

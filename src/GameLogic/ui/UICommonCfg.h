@@ -17,6 +17,8 @@ class Outline;
 
 namespace LumoGame {
 
+class GoodsInfo;
+
 class FashionStarNode;
 
 enum class ConfirmUIBtnIconType : int32_t {
@@ -81,7 +83,10 @@ class UICommonCfg {
   // for the rich text's icon markup.
   static std::string GetCurrencyName(int32_t currencyType);
   static std::string GetCurrencyIconName(int32_t currencyType, bool isRichText = false);
-  // TODO(equipment): SetEquipStar and GetEquipStarImageName fill an equipment piece's star row.
+  // The icon of a piece's current, lowest or next star-level suit row; "js_icon_cuilian_00" without one.
+  static std::string GetEquipStarImageName(GoodsInfo* piece, bool isMin, bool isNext);
+  // Fills a star row with the piece's stars above its wake-up minimum, up to its most.
+  static void SetEquipStar(const GoodsInfo* piece, FashionStarNode& node);
   static std::string GetRichIconName(const std::string& spriteName);
   static std::string GetCurrencyColor(int32_t currencyType, const std::string& str, bool isRealMoney);
 

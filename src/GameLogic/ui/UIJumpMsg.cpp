@@ -10,6 +10,7 @@
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
+#include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -65,7 +66,9 @@ UIJumpMsg::UIJumpMsg() {
   // TODO(level-page): then MainLevelPage::JumpBattleDiff unless the selected difficulty is already elite.
   Add(W::BattleMainDiff, [](const auto&) { JumpHome(BtnChallenge, 0); });
   Add(W::ShowPage, [](const auto&) { JumpHome(BtnShop, 0); });
-  // TODO(equipment): 1005 EquipForgeUI opens EquipForgeUI and calls Init(p, else LevelUp).
+  Add(W::EquipForgeUI, [](const auto& p) {
+    EquipForgeUI::Open(static_cast<EquipForgeType>(SubParam(p, static_cast<uint32_t>(EquipForgeType::LevelUp))));
+  });
   Add(W::HorseMainUI, [](const auto& p) {
     Raise<IHorseUI>([&](IHorseUI& ui) { ui.ShowHorseMainUI(static_cast<EnumHorseMainUITabType>(SubParam(p, 0))); });
   });

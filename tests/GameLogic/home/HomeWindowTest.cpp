@@ -38,18 +38,21 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
   game.Screenshot("home-main");
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   ASSERT_NE(home, nullptr);
-  ASSERT_EQ(home->Pages().size(), 1u);
+  // The role page stands left of the level page; the arts feature is still closed for a new role.
+  ASSERT_EQ(home->Pages().size(), 2u);
   EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
-  EXPECT_EQ(home->GetGameMainIdx(BtnChallenge), 0);
+  EXPECT_EQ(home->GetGameMainIdx(BtnRole), 0);
+  EXPECT_EQ(home->GetGameMainIdx(BtnChallenge), 1);
   EXPECT_TRUE(static_cast<StripPage*>(home->GetChildPage(BtnChallenge))->centred);
-  EXPECT_TRUE(game.Shown("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip/m_goEquipLock"));
-  // The role feature is still closed for a new role: its tip shows and the level page stays.
-  game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
+  const std::string arts = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgWuXueBg/m_btnWuXue";
+  EXPECT_TRUE(game.Shown(arts + "/m_goWuXueLock"));
+  // A locked button shows its tip and the level page stays.
+  game.Tap(arts);
   game.Step(5);
   EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
-  EXPECT_EQ(home->GetChildPage(BtnRole), nullptr);
+  EXPECT_EQ(home->GetChildPage(BtnWuXue), nullptr);
   home->JumpPage(7, 0);
-  EXPECT_EQ(home->CurIndex(), 0);
+  EXPECT_EQ(home->CurIndex(), 1);
 }
 
 }  // namespace

@@ -44,6 +44,8 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/EquipItem.h"
+#include "GameLogic/equipment/EquipPropertyDetailUI.h"
+#include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -53,6 +55,7 @@
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -71,6 +74,7 @@
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/JiangHuSignUI.h"
@@ -91,6 +95,7 @@
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
+#include "GameProto/net/Bag.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
@@ -294,6 +299,21 @@ class ItemShelfUI : public UIWindow {
  public:
   static constexpr const char* kName = "ItemShelfUI";
 };
+
+// A role with a levelled bronze sword in its bag and a silver ring worn.
+void SampleArmedRole() {
+  SampleRole();
+  net::CSBagData bag;
+  bag.IsAll = 1;
+  bag.ItemData.push_back(lumo::test::Equip(21, 5201, {.Level = 3, .Quality = 3, .Prefix = 2, .StarLv = 1}));
+  bag.ItemData.push_back(lumo::test::Goods(22, 1003, 2));
+  CurPlayerData()->UpdateBagItemData(bag);
+  CurPlayerData()->FightVal = 1260;
+  net::CSEquipData worn{.IsOpen = 1};
+  worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 1, .Quality = 1, .Prefix = 1}));
+  worn.EquipList.push_back(lumo::test::Equip(32, 5301, {.Level = 0, .Quality = 1, .Prefix = 1}));
+  CurPlayerData()->UpdataEquipData(worn);
+}
 
 void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
   static bool added = false;
@@ -756,6 +776,36 @@ const std::vector<WindowRow>& Rows() {
            hud->ShowBossOrHeroLvNode(true, true);
            hud->UpdateHpBarShow(3, 3);
          });
+       }},
+      // Equipment and forge.
+      {"equipment-tips", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleArmedRole();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(21, false), true, false);
+           tips->SetPosOnCenter();
+         });
+       }},
+      {"equipment-property-detail", "EquipPropertyDetailUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::player);
+       }},
+      {"forge-level-up", "EquipForgeUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         EquipForgeUI::Open(EquipForgeType::LevelUp);
+       }},
+      {"forge-reforge", "EquipForgeUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         EquipForgeUI::Open(EquipForgeType::ReForge);
+       }},
+      {"forge-star-up", "EquipForgeUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {210}});
+         EquipForgeUI::Open(EquipForgeType::UpStar);
        }},
   };
   return rows;

@@ -37,14 +37,16 @@ TEST(SampleDataTest, TheVeteransItemsAreInTheTableOfTheirType) {
   ASSERT_FALSE(equipment.empty());
   const devserver::StoredRole& veteran = devserver::Samples().veteran;
   ASSERT_FALSE(veteran.items.empty());
-  bool hasEquipment = false;
   for (const devserver::StoredItem& item : veteran.items) {
     const auto& table = item.type == devserver::kItemEquip ? equipment : goods;
     EXPECT_TRUE(table.contains(item.itemId)) << item.itemId << " of type " << int(item.type);
     EXPECT_GT(item.count, 0u) << item.itemId;
-    hasEquipment |= item.type == devserver::kItemEquip;
   }
-  EXPECT_TRUE(hasEquipment);
+  // Equipment pieces are kept apart, each with its own instance id.
+  ASSERT_FALSE(veteran.equips.empty());
+  for (const devserver::StoredEquip& piece : veteran.equips) {
+    EXPECT_TRUE(equipment.contains(piece.itemId)) << piece.itemId;
+  }
   EXPECT_GT(veteran.diamond, 0u);
   EXPECT_GT(veteran.level, 1u);
 }

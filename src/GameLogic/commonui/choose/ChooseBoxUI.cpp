@@ -13,6 +13,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/ProtoUtil.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
@@ -187,7 +188,7 @@ void ChooseBoxUI::OnClickOKBtn() {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_CHOOSE_BOX_CHOOSE_USE_BOX);
     return;
   }
-  // TODO(shop): ShopNetMsgMgr.ItemUseReq(*req) sends it (command 4007); its reply shows the rewards.
+  ShopNetMsgMgr::Instance().ItemUseReq(*req);
   Close();
 }
 

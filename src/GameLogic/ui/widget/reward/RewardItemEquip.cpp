@@ -1,5 +1,7 @@
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 
+#include "GameLogic/equipment/EquipItem.h"
+
 #include "Engine/scene/World.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -375,7 +377,6 @@ ItemTipsKind RewardItemEquip::TipsKindOf(const GoodsInfo* info) {
 
 void RewardItemEquip::CommonClickFunc(const std::shared_ptr<GoodsInfo>& info, float yOffset, bool activeCloseBtn,
                                       bool isOtherPlayer, bool activeLock, bool isShowNum) {
-  (void)yOffset, (void)activeCloseBtn, (void)isOtherPlayer, (void)activeLock, (void)isShowNum;
   switch (TipsKindOf(info.get())) {
     case ItemTipsKind::None:
       return;
@@ -389,9 +390,8 @@ void RewardItemEquip::CommonClickFunc(const std::shared_ptr<GoodsInfo>& info, fl
       // TODO(costume): FashionItemTipsUI.Init(info, 1, false).
       return;
     case ItemTipsKind::EquipProperty:
-      // TODO(tips): the equipment property tips: Init(info, false, isOtherPlayer); lock !isOtherPlayer; SetPosY
-      // (yOffset) or SetPosOnCenter(); SetIconNumActive(isShowNum); SetCloseBtnState(activeCloseBtn); lock
-      // activeLock; SetShowNum(isShowNum).
+      EquipItem::CommonClickFunc(info, static_cast<int32_t>(yOffset), activeCloseBtn, isOtherPlayer, activeLock,
+                                 isShowNum, false);
       return;
   }
 }

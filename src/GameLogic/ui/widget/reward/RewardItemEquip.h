@@ -11,6 +11,7 @@
 
 #include "GameLogic/commonui/reward/BootyBaseShowData.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"
+#include "GameLogic/ui/widget/reward/EquipItemShowType.h"
 #include "GameLogic/ui/widget/reward/RewardItemNew.h"
 #include "Support/Callback.h"
 
@@ -32,8 +33,6 @@ class PlayerData;
 class ItemConfigData;
 class UIEffectGo;
 class UIEffectSortingLayer;
-
-enum class EquipItemShowType : int32_t { Equipped = 0, BagEquip = 1, BagItem = 2, Forge = 3, Tips = 4, Max = 5 };
 
 // Which tips window a click opens for an item.
 enum class ItemTipsKind : int32_t { None, Pet, FaBaoFragment, Fashion, EquipProperty };

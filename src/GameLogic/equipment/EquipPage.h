@@ -1,0 +1,246 @@
+#pragma once
+
+// The role page of the home screen: the six worn slots, the fight value, the worn title, the suit, reforge and
+// star-up buttons, the strip of growth buttons, and the bag with its tabs, count and expansion. Tapping a slot or
+// a bag item opens its tips; every change of the player's data that matters arrives as an event and redraws it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "GameLogic/core/GameTimer.h"
+#include "GameLogic/home/HomeChildPage.h"
+#include "GameLogic/player/GoodsInfo.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/ui/UIEventItem.h"
+#include "GameProto/res/Currency.h"
+
+namespace engine::ui {
+class CanvasGroup;
+class Image;
+class LoopListView;
+class ScrollRect;
+class Text;
+}  // namespace engine::ui
+
+namespace LumoGame {
+
+class BagEquipList;
+class EquipFuncBtnItem;
+class EquipItem;
+class FuncOpenTypeList;
+class OtherPlayerData;
+
+// Equip positions of the worn slots.
+enum EquipPosDefine : int32_t {
+  EquipWeapon = 1,
+  EquipRing = 2,
+  EquipCloth = 3,
+  EquipNecklace = 4,
+  EquipTrousers = 5,
+  EquipShoe = 6,
+};
+
+// The growth buttons of the strip, in their order.
+enum class EquipBtnType : int32_t {
+  Cloth = 0,
+  Hunt,
+  Pet,
+  StoneCompound,
+  Forge,
+  Horse,
+  Wing,
+  QunYing,
+  FaBaoNew,
+  ShenJi,
+  ZhenFa,
+  BianShen,
+  Decompose,
+  Max,
+};
+
+// One worn slot: the piece's cell, or the slot's empty picture, and the bobbing can-level-up arrow.
+class EquipPageEquipItem : public UIEventItem<EquipPageEquipItem> {
+ public:
+  void Init(const GoodsInfoPtr& equipData, int32_t equipPosDefine);
+  // Another player's piece: no arrow, and the cell shows that player's costume range.
+  void InitShow(const GoodsInfoPtr& equipData, int32_t equipPosDefine, const OtherPlayerData* playerData);
+  void RefreshSortOrder();
+  EquipItem* Cell() const { return m_equipItem; }
+  bool CanLvUpShown() const;
+
+ protected:
+  void BindMemberProperty() override;
+  void RegisterEvent() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowEmpty(int32_t position);
+  void ShowCanLvUp(bool shown);
+  void OnEquipLevelUpResult(uint32_t gid, bool success);
+
+  EquipItem* m_equipItem = nullptr;
+  engine::Node* m_goBg = nullptr;
+  engine::ui::Image* m_imgBg = nullptr;
+  engine::Node* m_goCanLvUpSign = nullptr;
+  int32_t m_signUpTweenID = -1;
+  float m_animTime = 0.5f;
+  uint32_t m_curEquipGID = 0;
+  GoodsInfoPtr m_curGoodsInfo;
+  const PlayerEquipData* m_playerEquipData = nullptr;
+};
+
+// One bag tab.
+class EquipPageTapItem : public UIEventItem<EquipPageTapItem> {
+ public:
+  void Init(int32_t tapType);
+  void OnClick(int32_t tapType);
+
+ protected:
+  void ScriptGenerator() override;
+
+ private:
+  engine::Node* m_goChoose = nullptr;
+  engine::ui::Text* m_textTap = nullptr;
+  int32_t m_tapType = 0;
+  engine::Node* m_outline = nullptr;
+};
+
+class EquipPage : public HomeChildPage {
+ public:
+  static constexpr const char* kName = "EquipPage";
+  static constexpr int32_t kColumns = 5;
+  static constexpr int32_t kStripPageSize = 7;
+
+  void ShowAllInfo();
+  void ShowChooseTapTypeItems(int32_t tapType);
+  void RefreshListToTargetItemIndex(int32_t itemIndex, int32_t offset);
+  void OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex);
+  void OnCenterOn(bool isSelf) override;
+
+  // The growth strip.
+  void ShowFuncBtns();
+  static bool GetFuncBtnOpenState(int32_t nType);
+  static int32_t GetCurOpenBtnNum();
+  static bool GetFuncBtnRedState(int32_t nType);
+  void RefreshLeftBtnRed();
+  void RefreshRightBtnRed();
+  void OnClickLeftBtn();
+  void OnClickRightBtn();
+  void RefreshFuncBtns(bool left);
+  void OnBarValueChanged(float value);
+
+  int32_t CurTapType() const { return m_curTapType; }
+  const std::vector<GoodsInfoPtr>& AllGoodsInfos() const { return m_allGoodsInfos; }
+  const std::vector<EquipPageEquipItem*>& EquippedItems() const { return m_equippedEquipItems; }
+  const std::vector<EquipFuncBtnItem*>& FuncBtns() const { return m_funcBtns; }
+  const std::vector<int32_t>& OpenedFunc() const { return m_openedFunc; }
+  BagEquipList* BagList() const { return m_loopListViewWidget; }
+  int32_t CurBtnsPageIdx() const { return m_curBtnsPageIdx; }
+  int32_t MaxBtnPageNum() const { return m_maxBtnPageNum; }
+
+ protected:
+  void ScriptGenerator() override;
+  void BindMemberProperty() override;
+  void RegisterEvent() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+  void OnVisible() override;
+  void OnSortingOrderChg() override;
+
+ private:
+  // Worn slots, counts, suit and growth buttons.
+  void ShowEquippedItems();
+  void ShowPowerAndCount();
+  void ShowBagSize();
+  void ShowSuitBtns();
+  void ShowReForgeAndUpStar();
+  void OnFightValChange();
+  void OnCurrencyChange(ResDef::CurrencyType type, uint32_t oldVal, uint32_t newVal);
+  void OnClickPinZhi();
+  void OnClickCuiLian();
+  void OnClickPower();
+  void OnClickExpandBag();
+  void CloseEquipProTip();
+
+  // Title.
+  void ShowTitle(uint32_t titleId);
+  void OnTitleIdChange(uint32_t titleId);
+  void StopTitle();
+  void OnTitleTick();
+
+  // Bag.
+  void CreateBagList();
+  void OnDelayFrameRefresh();
+  void ShowTaps();
+  void RefreshBagList();
+  engine::Node* OnGetItemByIndex(engine::ui::LoopListView& list, int index);
+  void OnClickBagCell(int32_t index);
+
+  // Growth strip.
+  void RefreshAllFuncRed();
+  void ShowFuncRed(EquipBtnType type);
+  static bool FuncBtnRed(EquipBtnType type);
+  void OnClickFuncBtn(EquipFuncBtnItem& item);
+  void OnFuncOpenChange(const FuncOpenTypeList& changeList);
+  void OnScrollValueChanged();
+  bool AnyRed(size_t from, size_t to) const;
+
+  std::vector<EquipPageEquipItem*> m_equippedEquipItems;
+  std::vector<EquipFuncBtnItem*> m_funcBtns;
+  std::vector<EquipPageTapItem*> m_tapItems;
+  std::vector<GoodsInfoPtr> m_allGoodsInfos;
+  BagEquipList* m_loopListViewWidget = nullptr;
+  int32_t m_curTapType = static_cast<int32_t>(EquipPageTapType::All);
+  int32_t m_ranVal = 0;
+  std::vector<int32_t> m_openedFunc;
+  bool m_isShowing = true;
+  float m_showTime = 3;
+  float m_intervalShowTime = 2;
+  float m_titleFadeOutTime = 0.5f;
+  float m_titleFadeInTime = 0.5f;
+  float m_lastTime = 0;
+  int32_t m_ltDescr = -1;
+  GameTimerPtr m_titleTimer;
+  int32_t m_curBtnsPageIdx = 1;
+  int32_t m_maxBtnPageNum = 1;
+  GameTimerPtr m_onceTimer;
+  GameTimerPtr m_frGameTimer;
+
+  engine::Node* m_gridEquip = nullptr;
+  engine::Node* m_itemEquipedTemplate = nullptr;
+  engine::ui::Text* m_textCnt = nullptr;
+  engine::ui::Image* m_imgTitle = nullptr;
+  engine::ui::Text* m_textTitle = nullptr;
+  engine::ui::CanvasGroup* m_canvasGroup = nullptr;
+  engine::ui::Text* m_textPower = nullptr;
+  engine::ui::Image* m_imgPinZhi = nullptr;
+  engine::ui::Text* m_textPinZhi = nullptr;
+  engine::ui::Image* m_imgCuiLian = nullptr;
+  engine::ui::Text* m_textCuiLian = nullptr;
+  engine::Node* m_itemFuncBtn = nullptr;
+  engine::Node* m_rectBtns = nullptr;
+  engine::Node* m_btnLeft = nullptr;
+  engine::Node* m_btnRight = nullptr;
+  engine::ui::Image* m_imgLeftBtn = nullptr;
+  engine::ui::Image* m_imgRightBtn = nullptr;
+  engine::Node* m_imgLeftRed = nullptr;
+  engine::Node* m_imgRightRed = nullptr;
+  // The strip's scroll position stands for its scrollbar's value.
+  engine::ui::ScrollRect* m_btnScrollbar = nullptr;
+  engine::Node* m_goJingMaiChengHao = nullptr;
+  engine::Node* m_btnReForge = nullptr;
+  engine::ui::Image* m_imgReForge = nullptr;
+  engine::ui::Text* m_textReForge = nullptr;
+  engine::Node* m_btnUpStar = nullptr;
+  engine::ui::Image* m_imgUpStar = nullptr;
+  engine::ui::Text* m_textUpStar = nullptr;
+  engine::Node* m_hlayTap = nullptr;
+  engine::Node* m_itemTap = nullptr;
+  engine::ui::ScrollRect* m_scrollEquip = nullptr;
+  engine::Node* m_itemGroup = nullptr;
+  engine::ui::Text* m_textBagNum = nullptr;
+  engine::Node* m_goModelNode = nullptr;
+};
+
+}  // namespace LumoGame

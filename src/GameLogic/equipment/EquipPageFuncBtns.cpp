@@ -1,0 +1,238 @@
+// The role page's strip of growth buttons: one per feature, shown once the feature is open, seven to a page,
+// with red dots on the buttons and on the arrows for dots scrolled out of view.
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/ScrollRect.h"
+#include "GameLogic/equipment/EquipFuncBtnItem.h"
+#include "GameLogic/equipment/EquipPage.h"
+#include "GameLogic/forge/EquipForgeUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr int32_t kBtnCount = static_cast<int32_t>(EquipBtnType::Max);
+constexpr uint32_t kFuncFashionYuanFen = 225;
+constexpr uint32_t kFuncHorseSkillCompose = 216;
+constexpr float kRightDotLimit = 0.9f;
+
+// The feature each button opens, in button order.
+constexpr uint32_t kBtnFuncs[kBtnCount] = {202, 203, 204, 205, 105, 208, 217, 109, 393, 245, 402, 226, 213};
+
+uint32_t FuncOf(EquipBtnType type) { return kBtnFuncs[static_cast<size_t>(type)]; }
+
+bool Open(uint32_t func) { return FuncOpenMgr::Instance().CheckFuncOpenUint(func, false); }
+
+bool ClothRed(bool withYuanFen) {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr || !Open(FuncOf(EquipBtnType::Cloth))) return false;
+  const auto& fashion = player->FashionData();
+  return fashion.CheckFashionNodeCanActive() || fashion.CheckFashionNodeHaveCanUpStar() ||
+         (withYuanFen && Open(kFuncFashionYuanFen) && fashion.BYuanFenShowRed());
+}
+
+bool PetRed() {
+  PlayerData* player = CurPlayerData();
+  // TODO(companions): a possible catch (ChongWuDataMgr.CheckCanCatchOne) lights the dot as well.
+  return player != nullptr && player->PetData().CheckPetCanFight() && Open(FuncOf(EquipBtnType::Pet));
+}
+
+bool StoneCompoundRed() {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr) return false;
+  // TODO(growth): mount-skill items that can be compounded (CheckCanComboundHorseSkill) with feature 216 open.
+  (void)kFuncHorseSkillCompose;
+  return player->EquipData().CheckCanCombound() && Open(FuncOf(EquipBtnType::StoneCompound));
+}
+
+bool ForgeRed() {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr) return false;
+  const auto& fashion = player->FashionData();
+  for (const auto& piece : player->EquipData().GetEquippedData()) {
+    if (!GoodsInfo::IsEquip(piece.get())) continue;
+    const auto type = static_cast<FashionType>(GoodsInfo::GetEquipRangeFashionType(piece->EquipPos()));
+    if (fashion.CheckCanActiveByFashionType(type) || fashion.CheckCanUpStarByFashionType(type)) return true;
+  }
+  return player->EquipData().CheckCanInlay();
+}
+
+}  // namespace
+
+bool EquipPage::GetFuncBtnOpenState(int32_t nType) {
+  if (nType < 0 || nType >= kBtnCount) return true;
+  return Open(FuncOf(static_cast<EquipBtnType>(nType)));
+}
+
+int32_t EquipPage::GetCurOpenBtnNum() {
+  int32_t count = 0;
+  for (int32_t n = 0; n < kBtnCount; ++n) count += GetFuncBtnOpenState(n) ? 1 : 0;
+  return count;
+}
+
+void EquipPage::ShowFuncBtns() {
+  AdjustIconNum(m_funcBtns, kBtnCount, &m_rectBtns->GetTransform(), m_itemFuncBtn);
+  if (static_cast<int32_t>(m_funcBtns.size()) != kBtnCount) return;
+  for (int32_t n = 0; n < kBtnCount; ++n) {
+    const bool open = GetFuncBtnOpenState(n);
+    if (open && std::find(m_openedFunc.begin(), m_openedFunc.end(), n) == m_openedFunc.end()) {
+      m_openedFunc.insert(std::upper_bound(m_openedFunc.begin(), m_openedFunc.end(), n), n);
+    }
+    auto* btn = m_funcBtns[static_cast<size_t>(n)];
+    btn->gameObject()->SetActive(open);
+    btn->BindClickEvent([this](EquipFuncBtnItem& item) { OnClickFuncBtn(item); }, n);
+    btn->Init(n, static_cast<int32_t>(FuncOf(static_cast<EquipBtnType>(n))));
+  }
+  const int32_t open = GetCurOpenBtnNum();
+  m_maxBtnPageNum = (open + kStripPageSize - 1) / kStripPageSize;
+  RefreshLeftBtnRed();
+  RefreshRightBtnRed();
+  m_btnLeft->SetActive(open > kStripPageSize - 1);
+  m_btnRight->SetActive(open > kStripPageSize - 1);
+}
+
+void EquipPage::OnFuncOpenChange(const FuncOpenTypeList&) { ShowFuncBtns(); }
+
+bool EquipPage::FuncBtnRed(EquipBtnType type) {
+  switch (type) {
+    case EquipBtnType::Cloth:
+      return ClothRed(true);
+    case EquipBtnType::Pet:
+      return PetRed();
+    case EquipBtnType::StoneCompound:
+      return StoneCompoundRed();
+    case EquipBtnType::Forge:
+      return ForgeRed();
+    default:
+      // TODO(growth): the realm (RefineSoulDataMgr, DanYaoDataMgr), mount (HorseSys), wing (WingDataMgr) dots.
+      // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
+      // TODO(treasures): the treasure (FaBaoNewDataMgr) and form (BianShenData.CheckCanOperate) dots.
+      // TODO(martial-arts): the ShenJi (ShenJiDataMgr) and formation (ZhenFaDataMgr) dots.
+      return false;
+  }
+}
+
+void EquipPage::ShowFuncRed(EquipBtnType type) {
+  const auto index = static_cast<size_t>(type);
+  if (index >= m_funcBtns.size() || type == EquipBtnType::Decompose) return;
+  m_funcBtns[index]->ShowRed(FuncBtnRed(type));
+}
+
+void EquipPage::RefreshAllFuncRed() {
+  for (int32_t n = 0; n < kBtnCount; ++n) ShowFuncRed(static_cast<EquipBtnType>(n));
+  RefreshLeftBtnRed();
+  RefreshRightBtnRed();
+}
+
+// The arrows count the costume dot without its fate bonds and never the forge and hero-record dots.
+bool EquipPage::GetFuncBtnRedState(int32_t nType) {
+  switch (static_cast<EquipBtnType>(nType)) {
+    case EquipBtnType::Cloth:
+      return ClothRed(false);
+    case EquipBtnType::Pet:
+      // TODO(companions): ChongWuDataMgr.CheckFightTag also lights the arrow.
+      return PetRed();
+    case EquipBtnType::Forge:
+    case EquipBtnType::QunYing:
+    case EquipBtnType::Decompose:
+      return false;
+    default:
+      return nType >= 0 && nType < static_cast<int32_t>(EquipBtnType::Decompose) &&
+             FuncBtnRed(static_cast<EquipBtnType>(nType));
+  }
+}
+
+bool EquipPage::AnyRed(size_t from, size_t to) const {
+  for (size_t i = from; i < to && i < m_openedFunc.size(); ++i) {
+    if (GetFuncBtnRedState(m_openedFunc[i])) return true;
+  }
+  return false;
+}
+
+void EquipPage::RefreshLeftBtnRed() {
+  const auto open = static_cast<size_t>(GetCurOpenBtnNum());
+  const size_t hidden = open > kStripPageSize ? open - kStripPageSize : 0;
+  m_imgLeftRed->SetActive(m_curBtnsPageIdx != 1 && AnyRed(0, hidden));
+}
+
+void EquipPage::RefreshRightBtnRed() {
+  const auto open = static_cast<size_t>(GetCurOpenBtnNum());
+  const bool lit = m_curBtnsPageIdx != m_maxBtnPageNum && AnyRed(kStripPageSize, open) &&
+                   m_btnScrollbar->HorizontalNormalizedPosition() <= kRightDotLimit;
+  m_imgRightRed->SetActive(lit);
+}
+
+void EquipPage::OnClickLeftBtn() {
+  m_curBtnsPageIdx = std::max(1, m_curBtnsPageIdx - 1);
+  RefreshFuncBtns(true);
+  RefreshLeftBtnRed();
+  RefreshRightBtnRed();
+}
+
+void EquipPage::OnClickRightBtn() {
+  m_curBtnsPageIdx = std::min(m_maxBtnPageNum, m_curBtnsPageIdx + 1);
+  RefreshFuncBtns(false);
+  RefreshLeftBtnRed();
+  RefreshRightBtnRed();
+}
+
+void EquipPage::RefreshFuncBtns(bool left) {
+  const int32_t all = std::max(1, GetCurOpenBtnNum());
+  m_maxBtnPageNum = (all + kStripPageSize - 1) / kStripPageSize;
+  m_btnLeft->SetActive(all > kStripPageSize - 1);
+  m_btnRight->SetActive(all > kStripPageSize - 1);
+  const int32_t shown = (left ? m_curBtnsPageIdx - 1 : m_curBtnsPageIdx) * kStripPageSize;
+  m_btnScrollbar->SetHorizontalNormalizedPosition(std::min(1.0f, static_cast<float>(shown) / all));
+}
+
+void EquipPage::OnScrollValueChanged() {
+  // The dots follow at the end of the frame, once the strip has settled.
+  GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
+  m_onceTimer = AddFrameTimerCb({this, [this] { OnBarValueChanged(m_btnScrollbar->HorizontalNormalizedPosition()); }});
+}
+
+void EquipPage::OnBarValueChanged(float value) {
+  const int32_t open = GetCurOpenBtnNum();
+  if (open > kStripPageSize) {
+    const float step = 1.0f / static_cast<float>(open - kStripPageSize);
+    const auto leftCount = static_cast<size_t>(std::max(0.0f, std::floor(value / step)));
+    const auto rightFrom =
+        static_cast<size_t>(std::min<float>(static_cast<float>(open), std::ceil(value / step) + kStripPageSize));
+    m_imgLeftRed->SetActive(AnyRed(0, leftCount));
+    m_imgRightRed->SetActive(AnyRed(rightFrom, static_cast<size_t>(open)));
+  }
+  UISpriteHelper::SetGray(*m_imgLeftBtn, value <= 0);
+  UISpriteHelper::SetGray(*m_imgRightBtn, value >= 1);
+}
+
+void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
+  const auto type = static_cast<EquipBtnType>(std::any_cast<int32_t>(item.EventParam1()));
+  // The realm and pet buttons open their windows without asking whether the feature is open.
+  const bool guarded = type != EquipBtnType::Hunt && type != EquipBtnType::Pet;
+  if (guarded && !FuncOpenMgr::Instance().CheckFuncOpenUint(FuncOf(type), true)) return;
+  switch (type) {
+    case EquipBtnType::Forge:
+      EquipForgeUI::Open(EquipForgeType::LevelUp);
+      break;
+    case EquipBtnType::Decompose:
+      // TODO(forge): the decomposition window EquipDecomposeUI with the wait indicator.
+      break;
+    default:
+      // TODO(treasures): Cloth opens FashionUI; FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI; BianShen
+      // IBianShenUI.ShowBianShenUI. TODO(companions): Pet opens ChongWuPage with Init(Fight).
+      // TODO(growth): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); Horse and Wing their main windows on
+      // TYPE_BASE_INFO. TODO(martial-arts): StoneCompound opens StoneCompoundUI; ShenJi and ZhenFa their windows.
+      // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
+      break;
+  }
+}
+
+}  // namespace LumoGame

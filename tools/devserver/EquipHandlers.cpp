@@ -1,0 +1,284 @@
+// Equipment: wearing and taking off, levelling, locks, the "new" marks and the use of bag items. Every change
+// checks the role against the client's equipment tables, answers with a result and, on success, pushes the
+// changed role data the way the game server does. The worn pieces give the role its equipment fight value and
+// the damage and health it takes into battle.
+
+#include <algorithm>
+#include <cmath>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
+#include "GameProto/net/Equip.h"
+#include "GameProto/res/Attr.h"
+#include "GameProto/res/Equip.h"
+#include "devserver/ClientTables.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int32_t kErrNoRole = 2;
+constexpr int32_t kErrNoPiece = 4201;    // the role holds no such piece
+constexpr int32_t kErrWorn = 4202;       // worn, or not worn, against what the request needs
+constexpr int32_t kErrLevel = 4203;      // the role's level is below the piece's wear level
+constexpr int32_t kErrMaxLevel = 4204;   // the piece is at the highest level of its grade and quality
+constexpr int32_t kErrCannotPay = 4205;  // the role lacks the currency or the items
+constexpr int32_t kErrWeapon = 4206;     // the weapon cannot be taken off
+constexpr uint32_t kFirstEquipGid = 100000;
+constexpr int32_t kWeaponSlot = 1;
+constexpr uint32_t kCurrencyGold = 2;
+constexpr uint32_t kCurrencyDiamond = 3;
+constexpr uint16_t kAttrHealth = 1;
+constexpr uint16_t kAttrDamage = 2;
+constexpr uint32_t kFirstLevel = 1011;
+constexpr uint32_t kFirstDrop = 5201;  // the bronze sword
+constexpr int32_t kTenLevels = 10;
+
+const ResDef::EquipConfig* PieceRow(uint32_t itemId) {
+  return FindRow<ResDef::EquipConfig>([&](const auto& row) { return row.ItemID == itemId; });
+}
+
+const ResDef::EquipUpLevelConfig* LevelRow(int32_t slot, uint32_t level) {
+  return FindRow<ResDef::EquipUpLevelConfig>(
+      [&](const auto& row) { return static_cast<int32_t>(row.Type) == slot && row.Level == level; });
+}
+
+uint32_t MaxLevel(const ResDef::EquipConfig& row, int32_t quality) {
+  const auto* cap = FindRow<ResDef::EquipMaxUpLevelConfig>(
+      [&](const auto& r) { return r.PinJie == row.PinJie && r.Quality == quality; });
+  return cap ? cap->MaxLevel : 0;
+}
+
+float LevelParam(const StoredEquip& piece) {
+  const auto* prefix = FindRow<ResDef::EquipPrefixParamConfig>(
+      [&](const auto& r) { return r.Quality == piece.quality && r.Prefix == piece.prefix; });
+  return prefix ? prefix->LevelParam : 0.0f;
+}
+
+float FightWeight(int32_t attrId) {
+  const auto* row = FindRow<ResDef::AttrDataConfig>([&](const auto& r) { return r.AttrID == attrId; });
+  return row ? row->FightValWeight : 1.0f;
+}
+
+StoredEquip* Piece(StoredRole& role, uint32_t gid) {
+  auto found = std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
+  return found == role.equips.end() ? nullptr : &*found;
+}
+
+// The value one attribute of a worn piece gives: its base, raised by the prefix, and the level's bonus.
+float AttrOfPiece(const StoredEquip& piece, int32_t attrId) {
+  const ResDef::EquipConfig* row = PieceRow(piece.itemId);
+  if (row == nullptr) return 0;
+  float sum = 0;
+  for (const auto& impact : row->ImpactData) {
+    if (static_cast<int32_t>(impact.DataType) == attrId) sum += impact.Value * (1 + LevelParam(piece));
+  }
+  const auto* levelRow = LevelRow(row->Type, std::min(piece.level, MaxLevel(*row, piece.quality)));
+  if (levelRow == nullptr) return sum;
+  float levelValue = 0;
+  for (const auto& impact : levelRow->ImpactData) {
+    if (static_cast<int32_t>(impact.DataType) == attrId) levelValue = impact.Value;
+  }
+  return sum + levelValue;
+}
+
+float WornAttr(const StoredRole& role, int32_t attrId) {
+  float sum = 0;
+  for (const StoredEquip& piece : role.equips) {
+    if (piece.position != 0) sum += AttrOfPiece(piece, attrId);
+  }
+  return sum;
+}
+
+float PieceFight(const StoredEquip& piece) {
+  const ResDef::EquipConfig* row = PieceRow(piece.itemId);
+  if (row == nullptr) return 0;
+  float sum = 0;
+  for (const auto& impact : row->ImpactData) {
+    const auto type = static_cast<int32_t>(impact.DataType);
+    if (type != 0) sum += FightWeight(type) * AttrOfPiece(piece, type);
+  }
+  return sum;
+}
+
+net::CSItemData ItemOf(const StoredEquip& piece) {
+  net::CSEquipDetail detail{.Level = piece.level,
+                            .Quality = piece.quality,
+                            .InitQuality = static_cast<uint8_t>(piece.quality),
+                            .Prefix = piece.prefix,
+                            .InitPrefix = static_cast<uint8_t>(piece.prefix)};
+  detail.IsLock = piece.locked ? 1 : 0;
+  detail.IsNew = piece.isNew ? 1 : 0;
+  return net::CSItemData{.ItemGID = piece.gid,
+                         .ItemID = piece.itemId,
+                         .StackCnt = 1,
+                         .ItemType = kItemEquip,
+                         .Detail = {.Member = detail}};
+}
+
+bool PayCurrency(StoredRole& role, int32_t type, int32_t amount) {
+  uint32_t* wallet = type == static_cast<int32_t>(kCurrencyGold)      ? &role.gold
+                     : type == static_cast<int32_t>(kCurrencyDiamond) ? &role.diamond
+                                                                      : nullptr;
+  if (wallet == nullptr || amount < 0 || *wallet < static_cast<uint32_t>(amount)) return false;
+  *wallet -= static_cast<uint32_t>(amount);
+  return true;
+}
+
+// Wearing swaps the piece in the slot back into the bag.
+int32_t Wear(StoredRole& role, uint32_t gid) {
+  StoredEquip* piece = Piece(role, gid);
+  const ResDef::EquipConfig* row = piece ? PieceRow(piece->itemId) : nullptr;
+  if (row == nullptr) return kErrNoPiece;
+  if (piece->position != 0) return kErrWorn;
+  if (static_cast<int32_t>(role.level) < row->WearMinLv) return kErrLevel;
+  for (StoredEquip& other : role.equips) {
+    if (other.position == row->Type) other.position = 0;
+  }
+  piece->position = row->Type;
+  piece->isNew = false;
+  return 0;
+}
+
+int32_t TakeOff(StoredRole& role, uint32_t gid) {
+  StoredEquip* piece = Piece(role, gid);
+  if (piece == nullptr) return kErrNoPiece;
+  if (piece->position == 0) return kErrWorn;
+  if (piece->position == kWeaponSlot) return kErrWeapon;
+  piece->position = 0;
+  return 0;
+}
+
+// One step pays the row of the level reached; ten steps stop early at the cap or when the money runs out.
+int32_t LevelUp(StoredRole& role, uint32_t gid, bool isTen) {
+  StoredEquip* piece = Piece(role, gid);
+  const ResDef::EquipConfig* row = piece ? PieceRow(piece->itemId) : nullptr;
+  if (row == nullptr) return kErrNoPiece;
+  if (piece->position == 0) return kErrWorn;
+  const uint32_t cap = MaxLevel(*row, piece->quality);
+  int32_t steps = 0;
+  for (; steps < (isTen ? kTenLevels : 1) && piece->level < cap; ++steps) {
+    const auto* next = LevelRow(row->Type, piece->level + 1);
+    if (next == nullptr || !PayCurrency(role, next->MoneyType, next->MoneyNum)) break;
+    ++piece->level;
+  }
+  if (steps > 0) return 0;
+  return piece->level >= cap || LevelRow(row->Type, piece->level + 1) == nullptr ? kErrMaxLevel : kErrCannotPay;
+}
+
+int32_t SetLock(StoredRole& role, uint32_t gid, bool locked) {
+  StoredEquip* piece = Piece(role, gid);
+  if (piece == nullptr) return kErrNoPiece;
+  piece->locked = locked;
+  return 0;
+}
+
+int32_t MarkRead(StoredRole& role, uint32_t gid) {
+  StoredEquip* piece = Piece(role, gid);
+  if (piece == nullptr) return kErrNoPiece;
+  piece->isNew = false;
+  return 0;
+}
+
+int32_t MarkAllRead(StoredRole& role) {
+  for (StoredEquip& piece : role.equips) piece.isNew = false;
+  return 0;
+}
+
+// Using goods spends them; the sample goods give nothing back.
+int32_t UseGoods(StoredRole& role, const net::CSItemUseReq& req) {
+  if (req.ItemNum == 0) return kErrCannotPay;
+  return TakeItems(role, req.ItemID, req.ItemNum) ? 0 : kErrCannotPay;
+}
+
+// Runs `change` on the connection's role, keeps and pushes it when the change succeeds.
+template <class Res, class Change>
+void ChangeEquipment(GameContext& context, Res res, Change change) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  res.Result.Ret = role ? change(*role) : kErrNoRole;
+  const bool changed = res.Result.Ret == 0;
+  if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(std::move(res));
+  if (changed) context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+}
+
+template <class Req, class Res, class Change>
+void OnPiece(GameContext& context, Change change) {
+  const auto* req = context.request.Body.Get<Req>();
+  const uint32_t gid = req ? static_cast<uint32_t>(req->ItemGID) : 0;
+  ChangeEquipment(context, Res{}, [&](StoredRole& role) { return change(role, gid); });
+}
+
+void OnLevelUp(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSUpEquipLevelReq>();
+  const uint32_t gid = req ? req->ItemGID : 0;
+  ChangeEquipment(context, net::CSUpEquipLevelRes{.ItemGID = gid},
+                  [&](StoredRole& role) { return LevelUp(role, gid, req && req->IsTen != 0); });
+}
+
+void OnReadAll(GameContext& context) { ChangeEquipment(context, net::CSEquipItemAllReadRes{}, MarkAllRead); }
+
+void OnItemUse(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSItemUseReq>();
+  net::CSItemUseRes res;
+  if (req != nullptr) res = {.ItemGID = req->ItemGID, .ItemID = req->ItemID, .ItemNum = req->ItemNum};
+  ChangeEquipment(context, std::move(res),
+                  [&](StoredRole& role) { return req ? UseGoods(role, *req) : kErrCannotPay; });
+}
+
+}  // namespace
+
+void AddEquipment(net::CSRoleData& data, const StoredRole& role) {
+  net::CSEquipData equip{.IsOpen = 1, .FightVal = EquipFight(role)};
+  for (const StoredEquip& piece : role.equips) {
+    if (piece.position == 0) {
+      data.BagData->ItemData.push_back(ItemOf(piece));
+    } else {
+      equip.EquipList.push_back(ItemOf(piece));
+    }
+  }
+  data.EquipData = std::move(equip);
+  net::CSActorAttrKvData shown;
+  shown.AttrItem.push_back({.AttrID = kAttrHealth, .Value = static_cast<int32_t>(EquipHealth(role))});
+  shown.AttrItem.push_back({.AttrID = kAttrDamage, .Value = static_cast<int32_t>(EquipDamage(role))});
+  data.KvAttrData = std::move(shown);
+}
+
+uint32_t EquipFight(const StoredRole& role) {
+  float sum = 0;
+  for (const StoredEquip& piece : role.equips) {
+    if (piece.position != 0) sum += PieceFight(piece);
+  }
+  return static_cast<uint32_t>(std::floor(sum));
+}
+
+float EquipDamage(const StoredRole& role) { return WornAttr(role, kAttrDamage); }
+float EquipHealth(const StoredRole& role) { return WornAttr(role, kAttrHealth); }
+
+std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win) {
+  if (!win || levelId != kFirstLevel || !role.equips.empty() || PieceRow(kFirstDrop) == nullptr) return std::nullopt;
+  role.equips.push_back(StoredEquip{.gid = kFirstEquipGid, .itemId = kFirstDrop});
+  return kFirstDrop;
+}
+
+void AddEquipHandlers(GameService& service) {
+  service.Handle(net::CSWearEquipReq::kCmd,
+                 [](GameContext& c) { OnPiece<net::CSWearEquipReq, net::CSWearEquipRes>(c, Wear); });
+  service.Handle(net::CSUnWearEquipReq::kCmd,
+                 [](GameContext& c) { OnPiece<net::CSUnWearEquipReq, net::CSUnWearEquipRes>(c, TakeOff); });
+  service.Handle(net::CSUpEquipLevelReq::kCmd, OnLevelUp);
+  service.Handle(net::CSEquipLockReq::kCmd, [](GameContext& c) {
+    OnPiece<net::CSEquipLockReq, net::CSEquipLockRes>(c, [](StoredRole& r, uint32_t g) { return SetLock(r, g, true); });
+  });
+  service.Handle(net::CSEquipUnLockReq::kCmd, [](GameContext& c) {
+    OnPiece<net::CSEquipUnLockReq, net::CSEquipUnLockRes>(
+        c, [](StoredRole& r, uint32_t g) { return SetLock(r, g, false); });
+  });
+  service.Handle(net::CSEquipItemReadReq::kCmd,
+                 [](GameContext& c) { OnPiece<net::CSEquipItemReadReq, net::CSEquipItemReadRes>(c, MarkRead); });
+  service.Handle(net::CSEquipItemAllReadReq::kCmd, OnReadAll);
+  service.Handle(net::CSItemUseReq::kCmd, OnItemUse);
+}
+
+}  // namespace devserver
