@@ -22,6 +22,7 @@
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
+#include "GameLogic/martialarts/WuXueRuleUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
@@ -112,7 +113,9 @@ void BattleUIController::RegUIMessage() {
   // OnElementTeamRankChgEvent (ElementTeamBattleInfoUI when Rank < 2 or OverRole.RoleID != 0),
   // OnStartWorldBossLevel (WorldBossBattleMainUI.OnStartLevel when open) and ShowEndlessStartSkillUI
   // (EndlessStartSkillUI with the waiting indicator, then Init).
-  // TODO(martial-arts): ShowRuleUI(content) opens WuXueRuleUI, then InitContent(content).
+  AddEventListener(IBattleUI_Event::ShowRuleUI, this, [](const std::string& content) {
+    Open<WuXueRuleUI>([content](WuXueRuleUI& ui) { ui.InitContent(content); });
+  });
   // TODO(dungeon): CloseHellLevelLearnSkillUI and RefreshHellLevelLearnSkill (Init when open).
   AddEventListener(IBattleLogic_Event::OnStartLevel, this, &BattleUIController::OnStartLevel);
   AddEventListener(IBattleUI_Event::ShowQuitBattleMakeSureUI, this, [](const std::string& content) {

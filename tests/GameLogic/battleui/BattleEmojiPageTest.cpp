@@ -11,6 +11,7 @@
 #include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char* kTemplates = R"(
 template EmojiPageHostUI +Canvas
-  m_goEmojiNode at=left,40,0 w=120 h=400
+  m_goEmojiNode at=0,0 w=120 h=400
 )";
 
 class EmojiPageHostUI : public UIWindow {
@@ -32,6 +33,7 @@ class BattleEmojiPageTest : public UITest {
   BattleEmojiPageTest() {
     AddTemplatesOnce(kTemplates, "BattleEmojiPageTest");
     ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
+    UICommonCfg::Init();  // the rich text draws its expression frames through the sprite helper
     host = mgr().ShowWindow<EmojiPageHostUI>();
     page = host->CreateWidgetByType<BattleEmojiPage>(&host->Require("m_goEmojiNode").GetTransform(), true);
   }

@@ -119,7 +119,7 @@ TEST_F(BattleMainPvpWidgetTest, AStreakBroadcastsForThreeSecondsAndADeathRestart
   widget->HandBattlePvpPlayerInfo(Record(kRival, 2, 0));
   EXPECT_EQ(widget->Streak(kRival), 2);
   EXPECT_TRUE(widget->Require("m_goPvpBroadcast").ActiveSelf());
-  EXPECT_EQ(Text("m_goPvpBroadcast/m_textPvpBroadcast"), "Su Yanis on a double knock-out!");
+  EXPECT_EQ(Text("m_goPvpBroadcast/m_textPvpBroadcast"), "Su Yan is on a double knock-out!");
 
   // Dying and killing in one update: the kills of that update do not count toward the new streak.
   widget->HandBattlePvpPlayerInfo(Record(kRival, 4, 1));

@@ -9,6 +9,7 @@
 
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/kernel/Battle.h"
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
@@ -725,6 +726,11 @@ int32_t BattleSys::GetGuideRandSeed() {
 float BattleSys::GetBattleMonsterRunTime() const { return m_logicVisual.GetRefreshMonsterTime(); }
 float BattleSys::GetMaxRefreshMonsterTime() const { return m_logicVisual.GetMaxRefreshMonsterTime(); }
 float BattleSys::GetCurBattleLimitTime() const { return m_logicVisual.GetCurBattleLimitTime(); }
+
+bool BattleSys::IsPvp() const {
+  const BattleCore::BattleLogicData* logic = m_logicVisual.GetBattleLogicData();
+  return logic != nullptr && logic->HavePvpLevelData;
+}
 
 bool BattleSys::ChapterTypeIs(int32_t type) const {
   return m_curChapterCfg && static_cast<int32_t>(m_curChapterCfg->ChapterType) == type;

@@ -201,7 +201,9 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsMysticalGrotto() const { return ChapterTypeIs(6); }
   bool IsXianDaoXunDan() const override { return ChapterTypeIs(7); }
   bool IsGodTree() const override { return ChapterTypeIs(8); }
-  bool IsPvp() const { return false; }
+  // A PvP battle is one whose running level logic keeps the players' PvP records; no level of this system
+  // starts one, as a PvP battle needs the PvP chapter.
+  bool IsPvp() const;
   bool IsMiJing() const { return false; }
   bool IsForever() const { return false; }
   bool IsCustomBoss() const { return false; }

@@ -7,6 +7,7 @@
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/TeamGainCmpt.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/PvpPlayerInfoParam.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/logic/WuJinLevelLogic.h"
 #include "BattleCore/levels/random/LevelExpCalc.h"
@@ -22,6 +23,7 @@
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
+#include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
 
 namespace LumoGame {
@@ -158,8 +160,13 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
         if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowMonsterBossTips(*boss);
       }
       return;
+    case EntityVisualEvent::PVP_BATTLE_PLAYER_KDDATE_CHANGE:
+      if (const auto* info = ObjectOf<BattleCore::BattlePvpPlayerInfoParam>(*param)) {
+        if (auto* ui = GameEvent::Get<IPvpUI>()) ui->SendBattlePvpPlayerInfo(info->Info);
+      }
+      return;
     default:
-      // TODO(pvp): 1011 PvP info. TODO(dungeon): 1037 the martial hall's wave.
+      // TODO(dungeon): 1037 the martial hall's wave.
       return;
   }
 }

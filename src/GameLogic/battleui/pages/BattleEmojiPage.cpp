@@ -29,6 +29,8 @@ namespace {
 constexpr uint8_t kUnlockByCurrency = 1;
 constexpr uint8_t kUnlockByItems = 2;
 
+// Expressions fill most of their round slot.
+constexpr int32_t kEmojiSize = 64;
 constexpr const char* kBtnOpen = "battleui/zd_btn_packup";
 constexpr const char* kBtnClosed = "battleui/zd_btn_emoji";
 
@@ -40,6 +42,7 @@ void BattleEmojiPageItem::ScriptGenerator() {
   engine::Node* text = nullptr;
   Bind(text, "m_richTextEmoji");
   m_richTextEmoji = &text->GetOrAddComponent<RichTextItem>();
+  m_richTextEmoji->m_iconSize = kEmojiSize;
   Bind(m_goLock, "m_goLock");
   Bind(m_textLockTip, "m_goLock/m_textLockTip");
 }

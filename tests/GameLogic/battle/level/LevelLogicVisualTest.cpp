@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/kernel/PvpPlayerInfoParam.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "FakeLevelHost.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IPvpUI.h"
 
 namespace LumoGame {
 namespace {
@@ -14,8 +16,10 @@ namespace {
 struct Screens : lumo::Tracked {
   void OnKillAny() { ++kills; }
   void OnLeftTime(uint32_t seconds, bool) { leftTimes.push_back(seconds); }
+  void OnPvpInfo(const BattleCore::BattlePvpPlayerInfo& info) { pvpKills.push_back(info.BattleRecore.KillCnt); }
   int kills = 0;
   std::vector<uint32_t> leftTimes;
+  std::vector<int32_t> pvpKills;
 };
 
 class LevelLogicVisualTest : public ::testing::Test {
@@ -27,6 +31,7 @@ class LevelLogicVisualTest : public ::testing::Test {
     visual.SetOwner(logic);
     AddEventListener(IBattleLogic_Event::OnKillAny, &screens, &Screens::OnKillAny);
     AddEventListener(IBattleUI_Event::OnEnterStageLeftTime, &screens, &Screens::OnLeftTime);
+    AddEventListener(IPvpUI_Event::SendBattlePvpPlayerInfo, &screens, &Screens::OnPvpInfo);
   }
   ~LevelLogicVisualTest() override { SetLevelBattleHost(nullptr); }
 
@@ -64,6 +69,15 @@ TEST_F(LevelLogicVisualTest, ACountDownOfZeroAndAReplaysReliveRaiseNothing) {
   Send(BattleCore::LEVEL_SHOW_RELIVE, static_cast<BattleCore::Entity*>(nullptr));
   Send(BattleCore::LEVEL_MONSTER_GOTO_END_POS, {});
   EXPECT_EQ(host.stops, std::vector<int32_t>{2});
+}
+
+TEST_F(LevelLogicVisualTest, APlayersKillsAndDeathsReachThePvpPanel) {
+  auto info = std::make_shared<BattleCore::BattlePvpPlayerInfoParam>();
+  info->Info.RoleId = 7;
+  info->Info.BattleRecore.KillCnt = 3;
+  Send(BattleCore::PVP_BATTLE_PLAYER_KDDATE_CHANGE, info);
+  Send(BattleCore::PVP_BATTLE_PLAYER_KDDATE_CHANGE, int32_t{3});  // a parameter of another type is ignored
+  EXPECT_EQ(screens.pvpKills, std::vector<int32_t>{3});
 }
 
 }  // namespace
