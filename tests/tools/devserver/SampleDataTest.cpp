@@ -13,26 +13,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Tables() {
+fs::path ContentDir() {
   const char* source = std::getenv("LUMO_SOURCE_DIR");
   fs::path root = source ? fs::path(source) : fs::canonical("/proc/self/exe").parent_path() / "../../..";
-  return root / "content/player/tables";
+  return root / "content";
 }
 
-// The ids of a table's first column, skipping comments and the header.
-std::set<uint32_t> IdsOf(const fs::path& file) {
+// The ids of a table's first column over every feature folder that has rows of it, skipping comments and the
+// header.
+std::set<uint32_t> IdsOf(const std::string& table) {
   std::set<uint32_t> ids;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#' || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
-    ids.insert(static_cast<uint32_t>(std::stoul(line.substr(0, line.find(',')))));
+  for (const auto& feature : fs::directory_iterator(ContentDir())) {
+    std::ifstream in(feature.path() / "tables" / table);
+    for (std::string line; std::getline(in, line);) {
+      if (line.empty() || line[0] == '#' || !std::isdigit(static_cast<unsigned char>(line[0]))) continue;
+      ids.insert(static_cast<uint32_t>(std::stoul(line.substr(0, line.find(',')))));
+    }
   }
   return ids;
 }
 
 TEST(SampleDataTest, TheVeteransItemsAreInTheTableOfTheirType) {
-  const std::set<uint32_t> goods = IdsOf(Tables() / "GoodsConfig.csv");
-  const std::set<uint32_t> equipment = IdsOf(Tables() / "EquipConfig.csv");
+  const std::set<uint32_t> goods = IdsOf("GoodsConfig.csv");
+  const std::set<uint32_t> equipment = IdsOf("EquipConfig.csv");
   ASSERT_FALSE(goods.empty());
   ASSERT_FALSE(equipment.empty());
   const devserver::StoredRole& veteran = devserver::Samples().veteran;
