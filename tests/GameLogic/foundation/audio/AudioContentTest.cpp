@@ -71,10 +71,10 @@ TEST_F(AudioContentTest, TheSoundsThatTheGamePlaysExist) {
   for (const auto& row : *hits)
     EXPECT_TRUE(ids.contains(row.SoundID)) << "hit " << row.SkillMatId << "/" << row.TargetMatId;
   for (const auto& row : *models) {
-    if (row.DeathEffectSound != 0) EXPECT_TRUE(ids.contains(row.DeathEffectSound)) << "model " << row.ModelID;
+    EXPECT_TRUE(row.DeathEffectSound == 0 || ids.contains(row.DeathEffectSound)) << "model " << row.ModelID;
   }
   for (const auto& row : *collectibles) {
-    if (row.PickUpSound != 0) EXPECT_TRUE(ids.contains(row.PickUpSound)) << "collectible " << row.ItemID;
+    EXPECT_TRUE(row.PickUpSound == 0 || ids.contains(row.PickUpSound)) << "collectible " << row.ItemID;
   }
 }
 
