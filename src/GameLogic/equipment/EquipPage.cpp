@@ -369,7 +369,9 @@ void EquipPage::OnTitleTick() {
 
 // ---- bag ----
 
+// Once per page: each show refreshes the list it made, rather than stacking another under the scroll view.
 void EquipPage::CreateBagList() {
+  if (m_loopListViewWidget != nullptr) return;
   m_loopListViewWidget = CreateWidget<BagEquipList>(&m_scrollEquip->GetNode());
   if (m_loopListViewWidget == nullptr) return;
   m_itemGroup->SetActive(false);
