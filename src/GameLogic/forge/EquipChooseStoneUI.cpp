@@ -17,7 +17,7 @@ constexpr int32_t kStoneTypeCommon = 4;
 }  // namespace
 
 void EquipChooseStoneUI::ScriptGenerator() {
-  Bind(m_rectContent, "m_scrollView/Viewport/m_rectContent");
+  Bind(m_rectContent, "m_scrollView/m_goContent/m_rectContent");
   Bind(m_itemStone, "TemplateObj/m_itemStone");
   OnClick("m_btnClose", &EquipChooseStoneUI::Close);
 }

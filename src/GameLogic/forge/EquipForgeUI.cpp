@@ -151,7 +151,7 @@ void EquipForgeUI::BindPages() {
   Bind(m_textXiLianCost, "m_goContainer/m_goReforge/goCost/m_textXiLianCost");
   Bind(m_imgXiLianCost, "m_goContainer/m_goReforge/goCost/m_imgXiLianCost");
   Bind(m_goInlay, "m_goContainer/m_goInlay");
-  Bind(m_vlayStone, "m_goContainer/m_goInlay/m_vlayStone");
+  Bind(m_vlayStone, "m_goContainer/m_goInlay/stoneScroll/m_vlayStone");
   Bind(m_itemStone, "m_goContainer/m_goTemplates/m_itemStone");
   Bind(m_itemMaterial, "m_goContainer/m_goTemplates/m_itemMaterial");
   Bind(m_goEquipSoul, "m_goContainer/m_goEquipSoul");

@@ -6,13 +6,11 @@
 
 #include <optional>
 
-#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
-#include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Bag.h"
@@ -24,6 +22,7 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr int32_t kWorld = 1;
+constexpr uint32_t kFirstUin = 10001;
 constexpr uint32_t kSword = 100001, kRing = 100002, kRuby = 4001;
 constexpr const char* kRingCell =
     "EquipForgeUI/m_goContainer/m_scrollEquip/Viewport/m_goContent/m_itemForgeGroup/itemRoot/forgeCell1";
@@ -33,11 +32,15 @@ bool Open() {
   return UISys::Mgr().CheckWindowValid<T>();
 }
 
+// The server's stored role of the logged-in client, found by its role id among the accounts.
 devserver::StoredRole Stored(Game& game) {
-  const uint32_t uin = ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_uin;
-  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, kWorld);
-  EXPECT_TRUE(role.has_value());
-  return role.value_or(devserver::StoredRole{});
+  const uint64_t roleId = CurPlayerData()->roleid;
+  for (uint32_t uin = kFirstUin; uin < kFirstUin + 100; ++uin) {
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, kWorld);
+    if (role && role->roleId == roleId) return *role;
+  }
+  ADD_FAILURE() << "no stored role " << roleId;
+  return {};
 }
 
 const devserver::StoredEquip& StoredPiece(const devserver::StoredRole& role, uint32_t gid) {
@@ -76,7 +79,7 @@ TEST_F(GameTest, TheForgeSetsAGemReRollsAndRaisesAStarAndTheFightValueFollowsThe
   ExpectTheServersRole(game);
   const uint32_t before = CurPlayerData()->FightVal;
 
-  // The sword's red hole is open and empty: the chooser lists the ruby, and setting it spends one.
+  // The sword's second red hole is open and empty: the chooser lists the ruby, and setting it spends one.
   game.TapText("Gems");
   game.TapText("Set a gem");
   game.WaitForNode("EquipChooseStoneUI/m_scrollView");
@@ -85,7 +88,7 @@ TEST_F(GameTest, TheForgeSetsAGemReRollsAndRaisesAStarAndTheFightValueFollowsThe
   game.TapText("Inlay");
   game.WaitFor([] { return !ClientPiece(kSword)->EquipHoleStone().empty(); }, "the ruby in the sword");
   game.Step(20);
-  EXPECT_EQ(StoredPiece(Stored(game), kSword).stones.at(1), kRuby);
+  EXPECT_EQ(StoredPiece(Stored(game), kSword).stones.at(2), kRuby);
   EXPECT_GT(CurPlayerData()->FightVal, before);
   ExpectTheServersRole(game);
   game.Screenshot("forge-game-inlaid");

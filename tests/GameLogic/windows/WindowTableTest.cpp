@@ -881,6 +881,14 @@ const std::vector<WindowRow>& Rows() {
       {"forge-wake-up", "EquipWakeUpUI",
        [](UIManager&) {
          SampleForgeRole();
+         // Six pieces of four stars: the first wake-up suit.
+         net::CSEquipData worn{.IsOpen = 1};
+         uint32_t gid = 41;
+         for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
+           worn.EquipList.push_back(
+               lumo::test::Equip(gid++, item, {.Level = 1, .Quality = 1, .Prefix = 1, .StarLv = 4}));
+         }
+         CurPlayerData()->UpdataEquipData(worn);
          IEquipUI_Event::ShowWakeUpUI.Send();
        }},
       {"forge-compound-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillCompoundCells); }},
