@@ -12,7 +12,6 @@
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -22,6 +21,7 @@
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/forge/EquipStoneItem.h"
+#include "GameLogic/forge/ForgeNotch.h"
 #include "GameLogic/forge/WakeUpMaterialItem.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -48,7 +48,6 @@ constexpr int32_t kColumns = 3;
 constexpr uint32_t kFuncForgeFashion = 232;  // FUNC_TYPE_EQUIP_FARAME_FASHION
 constexpr uint32_t kFuncRefinement = 210;    // FUNC_TYPE_EQUIP_REFINEMENT
 constexpr uint32_t kFuncForge = 105;
-constexpr int32_t kNotchOffset = 50;
 constexpr int32_t kGold = 2;
 constexpr float kArrowAngle = -90;
 constexpr int32_t kTopPrefix = 4;
@@ -186,21 +185,7 @@ void EquipForgeUI::BindButtons() {
 
 // The container stays clear of a notch; the star row and the list are made once.
 void EquipForgeUI::BindMemberProperty() {
-  int32_t offset = 0;
-  if (ZavPlatform::IsMiniGameScreen()) {
-    offset = UISys::MiniGameScreenOffset();
-  } else if (ZavPlatform::IsNotchScreen()) {
-    offset = kNotchOffset;
-  }
-  if (auto* rect = Require("m_goContainer").GetComponent<engine::ui::RectTransform>()) {
-    if (offset != 0) {
-      rect->SetOffsetMax({375, static_cast<float>(-offset)});
-      rect->SetSizeDelta({750, static_cast<float>(-offset)});
-    } else {
-      rect->SetAnchoredPosition({0, 0});
-    }
-  }
-  Require("m_goNotchTop").SetActive(offset != 0 && !ZavPlatform::IsMiniGameScreen());
+  FitForgeNotch(Require("m_goNotchTop"), Require("m_goContainer"));
   m_starNode =
       CreateWidgetByType<FashionStarNode>(&Require("m_goContainer/m_goUpStar/m_goStarNode").GetTransform(), true);
   m_equipItem = CreateWidgetByType<EquipItem>(&m_goEquipNode->GetTransform(), true);

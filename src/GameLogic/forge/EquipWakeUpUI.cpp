@@ -4,9 +4,9 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/GameEvent.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/equipment/EquipDesItem.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/forge/ForgeNotch.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UISys.h"
@@ -14,12 +14,6 @@
 #include "GameProto/res/Equip.h"
 
 namespace LumoGame {
-
-namespace {
-
-constexpr int32_t kNotchOffset = 50;
-
-}  // namespace
 
 void EquipWakeUpUI::ScriptGenerator() {
   Bind(m_textJueXing, "m_rectContainer/m_textJueXing");
@@ -30,21 +24,7 @@ void EquipWakeUpUI::ScriptGenerator() {
 
 // The container stays clear of a notch, as in the forge.
 void EquipWakeUpUI::BindMemberProperty() {
-  int32_t offset = 0;
-  if (ZavPlatform::IsMiniGameScreen()) {
-    offset = UISys::MiniGameScreenOffset();
-  } else if (ZavPlatform::IsNotchScreen()) {
-    offset = kNotchOffset;
-  }
-  if (auto* rect = Require("m_rectContainer").GetComponent<engine::ui::RectTransform>()) {
-    if (offset != 0) {
-      rect->SetOffsetMax({375, static_cast<float>(-offset)});
-      rect->SetSizeDelta({750, static_cast<float>(-offset)});
-    } else {
-      rect->SetAnchoredPosition({0, 0});
-    }
-  }
-  Require("m_goNotchTop").SetActive(offset != 0 && !ZavPlatform::IsMiniGameScreen());
+  FitForgeNotch(Require("m_goNotchTop"), Require("m_rectContainer"));
   m_itemPro->SetActive(false);
   m_mainActorModel = CreateWidgetByType<UIActorWidget>(
       &Require("m_rectContainer/ModelNode/m_rectMainActorModel").GetTransform(), true);
