@@ -141,6 +141,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddChapterHandlers(*this);
   AddGmHandlers(*this);
   AddEquipHandlers(*this);
+  AddForgeHandlers(*this);
   AddSummonHandlers(*this);
   Accept();
   AcceptWebSocket();

@@ -211,6 +211,9 @@ uint32_t EquipFight(const StoredRole& role);
 float EquipDamage(const StoredRole& role);
 float EquipHealth(const StoredRole& role);
 std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win);
+// The forge: reforging, re-rolling, star-up, gems and compounding; the weapon souls pushed at role login.
+void AddForgeHandlers(GameService& service);
+void PushEquipQiHun(GameContext& context, const StoredRole& role);
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);

@@ -490,7 +490,7 @@ void EquipPropertyTipsWidget::OnClickCompound() {
 
 void EquipPropertyTipsWidget::OnClickStoneSet() {
   if (!FuncOpenMgr::Instance().CheckFuncOpenUint(kFuncForge, true)) return;
-  // TODO(forge): EquipForgeUI opens on its inlay tab (EquipForgeType.Inlay) with the first worn piece.
+  EquipForgeUI::Open(EquipForgeType::Inlay);
   CloseTips();
 }
 

@@ -56,7 +56,11 @@
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/forge/CompoundItems.h"
+#include "GameLogic/forge/EquipChooseStoneUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
+#include "GameLogic/forge/EquipWakeUpUI.h"
+#include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -339,6 +343,47 @@ template ItemShelfUI +Canvas
                                                     "ItemShelf.ui");
   }
   mgr.ShowWindowAsync<ItemShelfUI>([fill](ItemShelfUI* shelf) { fill(*shelf); });
+}
+
+// The forge's gems, re-roll and stars: a ruby in the sword's first hole and one more in the bag, a re-rolled ring
+// waiting for the player's choice, and six worn pieces of five stars or more for the first wake-up suit.
+void SampleForgeRole() {
+  SampleRole();
+  net::CSBagData bag{.IsAll = 1};
+  bag.ItemData.push_back(lumo::test::Goods(22, 4001, 1));
+  bag.ItemData.push_back(lumo::test::Goods(23, 2001, 12));
+  CurPlayerData()->UpdateBagItemData(bag);
+  net::CSEquipDetail sword{.Level = 1, .Quality = 1, .Prefix = 1, .StarLv = 6};
+  sword.EquipHoleStone = {{.HoleID = 1, .StoneID = 4001}};
+  net::CSEquipDetail ring{.Level = 1, .Quality = 3, .Prefix = 1, .StarLv = 5};
+  ring.ExtraAttrData.ExtraAttrList = {{.AttrID = 2, .AddType = 1, .AttrValue = 12},
+                                      {.AttrID = 1, .AddType = 1, .AttrValue = 30}};
+  net::CSExtraAttrData rerolled;
+  rerolled.ExtraAttrList = {{.AttrID = 2, .AddType = 1, .AttrValue = 27}, {.AttrID = 1, .AddType = 1, .AttrValue = 8}};
+  ring.XiLianTmpExtraAttrData = rerolled;
+  net::CSEquipData worn{.IsOpen = 1};
+  worn.EquipList.push_back(lumo::test::Equip(31, 5201, sword));
+  worn.EquipList.push_back(lumo::test::Equip(32, 5301, ring));
+  CurPlayerData()->UpdataEquipData(worn);
+}
+
+// Compound cells: picked, locked, with a count, and marked as ready to compound.
+void FillCompoundCells(ItemShelfUI& shelf) {
+  const struct {
+    uint32_t itemId, count;
+    bool selected, sameStone, canCompound, empty;
+  } samples[] = {{4001, 3, true, true, false, false},
+                 {2001, 12, false, false, false, false},
+                 {4001, 0, false, true, false, false},
+                 {2001, 40, false, true, true, true}};
+  int slot = 0;
+  for (const auto& sample : samples) {
+    engine::Transform* parent = &shelf.Require("m_goSlot" + std::to_string(slot)).GetTransform();
+    auto* cell = shelf.CreateWidgetByType<CompoundBagEquipItem>(parent, true);
+    auto info = std::make_shared<GoodsInfo>();
+    info->UpdateData(lumo::test::Goods(static_cast<uint32_t>(60 + slot++), sample.itemId, sample.count));
+    cell->Init(info, sample.selected, sample.sameStone, sample.canCompound, sample.empty, sample.count);
+  }
 }
 
 void FillStarRows(WidgetShelfUI& shelf) {
@@ -818,6 +863,35 @@ const std::vector<WindowRow>& Rows() {
          FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {210}});
          EquipForgeUI::Open(EquipForgeType::UpStar);
        }},
+      {"forge-inlay", "EquipForgeUI",
+       [](UIManager&) {
+         SampleForgeRole();
+         EquipForgeUI::Open(EquipForgeType::Inlay);
+       }},
+      {"forge-choose-stone", "EquipChooseStoneUI",
+       [](UIManager& mgr) {
+         SampleForgeRole();
+         mgr.ShowWindowAsync<EquipChooseStoneUI>([](EquipChooseStoneUI* window) { window->Init(1, 2, 31); });
+       }},
+      {"forge-xilian", "EquipXiLianUI",
+       [](UIManager&) {
+         SampleForgeRole();
+         GameEvent::Get<IEquipUI>()->ShowXiLianUI(32);
+       }},
+      {"forge-wake-up", "EquipWakeUpUI",
+       [](UIManager&) {
+         SampleForgeRole();
+         // Six pieces of four stars: the first wake-up suit.
+         net::CSEquipData worn{.IsOpen = 1};
+         uint32_t gid = 41;
+         for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
+           worn.EquipList.push_back(
+               lumo::test::Equip(gid++, item, {.Level = 1, .Quality = 1, .Prefix = 1, .StarLv = 4}));
+         }
+         CurPlayerData()->UpdataEquipData(worn);
+         IEquipUI_Event::ShowWakeUpUI.Send();
+       }},
+      {"forge-compound-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillCompoundCells); }},
       // The summon windows and the role page's "More" list.
       {"summon-base", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_BASE_INFO); }},
       {"summon-base-unowned", "SummonUI",
