@@ -86,6 +86,7 @@
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
+#include "GameLogic/skillmap/UnlockSkillUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
@@ -670,6 +671,11 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
        }},
       {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
+      {"skillmap-unlock", "UnlockSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         mgr.ShowWindowAsync<UnlockSkillUI>([](UnlockSkillUI* window) { window->Init(10101); });
+       }},
       {"battle-injury-statistics", "InjuryStatisticsUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(
