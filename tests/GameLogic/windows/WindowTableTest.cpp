@@ -25,6 +25,7 @@
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -671,6 +672,12 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
        }},
       {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
+      {"battle-lady-boss-shop", "MysteriousLadyBossUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         mgr.ShowWindowAsync<MysteriousLadyBossUI>([](MysteriousLadyBossUI* window) { window->Init(1, 1, {32}); });
+       }},
       {"skillmap-unlock", "UnlockSkillUI",
        [](UIManager& mgr) {
          testing::UseBuiltSkillTables();
