@@ -16,8 +16,11 @@
 namespace LumoGame::testing {
 namespace {
 
+// The sprite's own name, without the group that the sprite cache may put before it.
 std::string SpriteOf(const engine::ui::Image* image) {
-  return image && image->GetSprite() ? image->GetSprite()->name : std::string("none");
+  if (image == nullptr || !image->GetSprite()) return "none";
+  const std::string& name = image->GetSprite()->name;
+  return name.substr(name.rfind('/') + 1);
 }
 
 std::string TextOf(const UIWindowBase& widget, std::string_view path) {
