@@ -143,6 +143,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddEquipHandlers(*this);
   AddForgeHandlers(*this);
   AddSummonHandlers(*this);
+  AddShopHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

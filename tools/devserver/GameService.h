@@ -198,6 +198,8 @@ void AddPvpHandlers(GameService& service);
 void AddReliveHandlers(GameService& service);
 // The skill catalogue's requests, and the push of its unlocked sets at login.
 void AddSkillMapHandlers(GameService& service);
+// The boss event's shop in battle.
+void AddShopHandlers(GameService& service);
 void PushSkillHandbook(GameContext& context, StoredRole& role);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);

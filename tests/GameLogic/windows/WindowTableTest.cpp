@@ -25,6 +25,7 @@
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -90,6 +91,7 @@
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
+#include "GameLogic/skillmap/UnlockSkillUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
@@ -715,6 +717,17 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
        }},
       {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
+      {"battle-lady-boss-shop", "MysteriousLadyBossUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         mgr.ShowWindowAsync<MysteriousLadyBossUI>([](MysteriousLadyBossUI* window) { window->Init(1, 1, {32}); });
+       }},
+      {"skillmap-unlock", "UnlockSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         mgr.ShowWindowAsync<UnlockSkillUI>([](UnlockSkillUI* window) { window->Init(10101); });
+       }},
       {"battle-injury-statistics", "InjuryStatisticsUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(
