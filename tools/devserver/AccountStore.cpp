@@ -158,6 +158,9 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.summonFight = j.value("summonFight", std::vector<uint32_t>{});
   r.stoveLevel = j.value("stoveLevel", 1u);
   r.lingHuo = j.value("lingHuo", 0u);
+  r.qiHun = j.value("qiHun", 0u);
+  r.dailyQiHun = j.value("dailyQiHun", 0u);
+  r.qiHunDay = j.value("qiHunDay", 0u);
 }
 
 namespace {
@@ -187,7 +190,10 @@ json RoleJson(const StoredRole& r) {
           {"summons", SummonsJson(r)},
           {"summonFight", r.summonFight},
           {"stoveLevel", r.stoveLevel},
-          {"lingHuo", r.lingHuo}};
+          {"lingHuo", r.lingHuo},
+          {"qiHun", r.qiHun},
+          {"dailyQiHun", r.dailyQiHun},
+          {"qiHunDay", r.qiHunDay}};
 }
 
 StoredRole RoleFrom(const json& j) {

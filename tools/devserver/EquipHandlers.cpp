@@ -230,7 +230,7 @@ void OnItemUse(GameContext& context) {
 }  // namespace
 
 void AddEquipment(net::CSRoleData& data, const StoredRole& role) {
-  net::CSEquipData equip{.IsOpen = 1, .FightVal = EquipFight(role)};
+  net::CSEquipData equip{.IsOpen = 1, .FightVal = EquipFight(role), .DailyQiHunNum = role.dailyQiHun};
   for (const StoredEquip& piece : role.equips) {
     if (piece.position == 0) {
       data.BagData->ItemData.push_back(ItemOf(piece));

@@ -214,5 +214,8 @@ std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+// Decomposing bag pieces and goods into currencies; the weapon souls pushed at role login.
+void AddDecomposeHandlers(GameService& service);
+void PushQiHun(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver
