@@ -31,9 +31,13 @@ constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); 
 
 uint32_t Today() { return static_cast<uint32_t>(std::time(nullptr) / kSecondsPerDay); }
 
+// The limit of the highest level row at or below the role's level, as the client reads it.
 uint32_t DailyQiHunLimit(const StoredRole& role) {
-  const auto* row = FindRow<ResDef::PlayerExpConfig>([&](const auto& r) { return r.Level == role.level; });
-  return row ? row->DailyMaxHunQi : 0;
+  const ResDef::PlayerExpConfig* best = nullptr;
+  for (const auto& r : ClientTable<ResDef::PlayerExpConfig>()) {
+    if (r.Level <= role.level && (best == nullptr || r.Level > best->Level)) best = &r;
+  }
+  return best ? best->DailyMaxHunQi : 0;
 }
 
 // Adds a return to the role's wallet; the weapon souls only up to what the day still allows.
@@ -69,11 +73,11 @@ void PayPiece(StoredRole& role, const StoredEquip& piece) {
   Pay(role, kGold, reforge->DecomposeGoldNum);
 }
 
-int32_t DecomposeEquipment(StoredRole& role, const net::CSEquipDecomposeReq& req) {
+int32_t DecomposeEquipment(StoredRole& role, const net::CSEquipDecomposeReq& req, std::set<uint32_t>& gids) {
   if (req.EquipList.empty() || req.EquipList.size() > static_cast<size_t>(kMaxPieces)) {
     return Refusal(TextDefine::ID_LABEL_EQUIP_CHOOSE_DECOMPOSE_EQUIP);
   }
-  std::set<uint32_t> gids(req.EquipList.begin(), req.EquipList.end());
+  gids = std::set<uint32_t>(req.EquipList.begin(), req.EquipList.end());
   if (gids.size() != req.EquipList.size()) return Refusal(TextDefine::ID_LABEL_EQUIP_CHOOSE_DECOMPOSE_EQUIP);
   for (uint32_t gid : gids) {
     auto piece = std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
@@ -101,15 +105,20 @@ int32_t DecomposeGoods(StoredRole& role, const net::CSItemDecomposeReq& req) {
       role.items[index].count < static_cast<uint32_t>(req.StackCnt)) {
     return Refusal(TextDefine::ID_LABEL_EQUIP_CHOOSE_DECOMPOSE_EQUIP);
   }
+  // An emptied stack stays at count 0, which keeps the ids of the stacks after it.
   role.items[index].count -= static_cast<uint32_t>(req.StackCnt);
-  if (role.items[index].count == 0) role.items.erase(role.items.begin() + static_cast<std::ptrdiff_t>(index));
   Pay(role, static_cast<int32_t>(row->DecomposeMoneyType),
       static_cast<int64_t>(req.StackCnt) * static_cast<int64_t>(row->DecomposeMoneyCnt));
   return 0;
 }
 
-void PushChanges(GameContext& context, const StoredRole& role) {
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
+// The bag only drops an entry pushed with a count of 0, so the decomposed pieces go out that way.
+void PushChanges(GameContext& context, const StoredRole& role, const std::set<uint32_t>& removed = {}) {
+  net::CSRoleData data = RoleData(role);
+  for (uint32_t gid : removed) {
+    data.BagData->ItemData.push_back(net::CSItemData{.ItemGID = gid, .StackCnt = 0, .ItemType = kItemEquip});
+  }
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = std::move(data)});
   PushQiHun(context, role);
 }
 
@@ -121,12 +130,14 @@ void OnEquipDecompose(GameContext& context) {
     std::copy_n(req->EquipList.begin(), std::min<size_t>(req->EquipList.size(), res.EquipList.size()),
                 res.EquipList.begin());
   }
+  std::set<uint32_t> removed;
   ChangeRole(
       context, std::move(res),
       [&](StoredRole& role) {
-        return req ? DecomposeEquipment(role, *req) : Refusal(TextDefine::ID_LABEL_EQUIP_CHOOSE_DECOMPOSE_EQUIP);
+        return req ? DecomposeEquipment(role, *req, removed)
+                   : Refusal(TextDefine::ID_LABEL_EQUIP_CHOOSE_DECOMPOSE_EQUIP);
       },
-      [&](const StoredRole& role) { PushChanges(context, role); });
+      [&](const StoredRole& role) { PushChanges(context, role, removed); });
 }
 
 void OnItemDecompose(GameContext& context) {

@@ -53,7 +53,7 @@ void DecomposeBagEquipItem::BindMemberProperty() {
     m_item->gameObject()->GetTransform().SetAsFirstSibling();
     m_item->gameObject()->GetTransform().SetLocalPosition({0, 0, 0});
     if (auto* inner = m_item->FindChild("animeNode")) {
-      if (auto* button = inner->GetComponent<engine::ui::Button>()) button->SetInteractable(false);
+      if (auto* button = inner->GetComponent<engine::ui::Button>()) button->SetEnabled(false);
     }
   }
   m_button = &gameObject()->GetOrAddComponent<ZavButton>();
