@@ -27,23 +27,10 @@
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/testing/BuiltTables.h"
 
 namespace LumoGame {
 namespace {
-
-class BuiltTables : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
 
 class FeatureTables : public ::testing::Environment {
   static void TouchFormAndChatTables() {
@@ -76,7 +63,7 @@ class FeatureTables : public ::testing::Environment {
 
  public:
   void SetUp() override {
-    ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
     TeamSys::GetLevelChapterCfg(0);
     AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(0);
     ItemConfigMgr::Instance().GetFashionConfig(0);
@@ -122,7 +109,7 @@ class FeatureTables : public ::testing::Environment {
 
 // Tests that put level tables of their own call this afterwards, so that later tests see the built ones again.
 void test::LoadBuiltLevelTables() {
-  ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+  ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
   LevelCfgMgr::Instance() = LevelCfgMgr();
   auto& levels = LevelCfgMgr::Instance();
   levels.GetChapterCfg(0);

@@ -48,6 +48,13 @@ class Item : public UIWindowWidget {
 
 class Quiet : public UIWindowWidget {};
 
+// Needs a node its row does not have: its creation throws once it has joined its parent.
+class Broken : public UIWindowWidget {
+ protected:
+  void ScriptGenerator() override { Bind(m_missing, "m_goMissing"); }
+  engine::Node* m_missing = nullptr;
+};
+
 class HostUI : public UIWindow {
  public:
   static constexpr const char* kName = "WidgetHostUI";
@@ -113,6 +120,15 @@ TEST_F(UIWidgetTest, AdjustIconNumGrowsAndTrimsFromTheEnd) {
   EXPECT_TRUE(items.empty());
   EXPECT_EQ(Node("m_goGrid").ChildCount(), 0u);
   EXPECT_TRUE(host->Children().empty());
+}
+
+TEST_F(UIWidgetTest, AWidgetWhoseCreationThrowsLeavesItsParentWithoutIt) {
+  Quiet* kept = host->CreateWidgetByPrefab<Quiet>(Node("m_goItem"), Grid());
+  EXPECT_THROW(host->CreateWidgetByPrefab<Broken>(Node("m_goItem"), Grid()), std::exception);
+  EXPECT_EQ(host->Children(), (std::vector<UIWindowBase*>{kept}));
+  driver.Step();
+  host->Close();  // destroys its children: the thrown one is no longer among them
+  driver.Step();
 }
 
 TEST_F(UIWidgetTest, AWidgetsCanvasesKeepTheirOffsetAboveTheWindow) {

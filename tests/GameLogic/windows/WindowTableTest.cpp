@@ -43,6 +43,7 @@
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/console/GMPanel.h"
 #include "GameLogic/console/GMPickerUI.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -186,6 +187,7 @@ void SampleRole() {
   player.roleName = "Swift Crane";
   player.BodyType = 1;
   player.CreateTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds()) - 86400 - 3 * 3600;
+  ClientSaveData::Instance().SetRoleId(7001);  // home buttons keep records of their own per role
 }
 
 // The sample role as a fighter of the arena; its role id.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "LoopbackClient.h"
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +14,7 @@
 #include <iterator>
 #include <thread>
 
+#include "../../GameLogic/testing/BuiltTables.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
@@ -56,24 +59,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace LumoGame;
 
-constexpr const char* kKey = "LumoDevFrameKey!";
+using lumo::loopback::kKey;
+using lumo::loopback::PointPlatformAt;
+using lumo::loopback::TempFolder;
 constexpr uint32_t kLevel = 1011;
 constexpr uint32_t kFrames = 240;
-
-// The built tables, as the client reads them.
-class BuiltTables : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
 
 // Plays the battle the server starts: run data from the enter push, the kernel with recording on, a bot that
 // walks and strikes, and the finish report filled from the kernel.
@@ -218,13 +208,6 @@ struct Probe : lumo::Tracked {
   std::vector<net::CSFinLevelRes> results;
 };
 
-fs::path TempFolder(const std::string& name) {
-  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::create_directories(path);
-  return path;
-}
-
 // The session lives for the process, so each of these tests runs in a process of its own.
 class LevelFlowTest : public ::testing::Test {
  protected:
@@ -233,7 +216,7 @@ class LevelFlowTest : public ::testing::Test {
     (void)once;
     world_ = std::make_unique<engine::World>();
     pump_ = std::make_unique<engine::net::NetPump>(*world_);
-    ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    ResBinUtil::SetSource(std::make_shared<LumoGame::testing::BuiltGameTables>());
     static lumo::replay::ReplayHost kernelHost(lumo::replay::DefaultContentDir());
     BattleCore::BattleCoreMgr::RegDriver(&kernelHost);
     server_.Http().Start();
@@ -244,11 +227,7 @@ class LevelFlowTest : public ::testing::Test {
     ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
     QuickAuthSaveData::SetCredentials(
         std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
-    std::string base = server_.Http().BaseUrl();
-    PlatformConfigMgr::Instance().LoadPlatformInfo(
-        R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
-            base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
-        "dev");
+    PointPlatformAt(server_.Http().BaseUrl());
     DataCenterSys::Instance().OnInit();
     SetLevelBattleHost(&host_);
     AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &Probe::OnAccountLoginOK);
