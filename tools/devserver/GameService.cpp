@@ -142,6 +142,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddGmHandlers(*this);
   AddEquipHandlers(*this);
   AddSummonHandlers(*this);
+  AddShopHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

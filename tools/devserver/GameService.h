@@ -214,5 +214,7 @@ std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+// The reward rows of a box.
+void AddShopHandlers(GameService& service);
 
 }  // namespace devserver

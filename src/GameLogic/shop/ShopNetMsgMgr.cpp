@@ -32,4 +32,12 @@ void ShopNetMsgMgr::ItemUseRes(const net::CSItemUseRes& res) {
   }
 }
 
+void ShopNetMsgMgr::GetBootyCfgReq(uint32_t bootyId) {
+  Request<net::CSGetBootyCfgRes>(net::CSGetBootyCfgReq{.BootyID = bootyId}, {this, &ShopNetMsgMgr::GetBootyCfgRes});
+}
+
+void ShopNetMsgMgr::GetBootyCfgRes(const net::CSGetBootyCfgRes& res) {
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->GetBootyCfgInfo(res);
+}
+
 }  // namespace LumoGame
