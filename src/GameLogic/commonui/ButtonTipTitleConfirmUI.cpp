@@ -1,5 +1,6 @@
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 
+#include "Engine/scene/World.h"
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
@@ -18,7 +19,6 @@ void ButtonTipTitleConfirmUI::ScriptGenerator() {
   Bind(m_textTitle, "bkg/titleBkg/m_textTitle");
   OnClick("bkg/titleBkg/m_btnClose", &ButtonTipTitleConfirmUI::Close);
   Bind(m_richTextContent, "bkg/Image/m_richTextContent");
-  Bind(m_richTextRows, "bkg/Image/m_richTextContent/RichText");
   Bind(m_goSkipNode, "bkg/Image/m_goSkipNode");
   Bind(m_skipTip, "bkg/Image/m_goSkipNode/Text_SkipTip");
   Bind(m_skipText, "bkg/Image/m_goSkipNode/Text_SkipTip");
@@ -109,7 +109,11 @@ void ButtonTipTitleConfirmUI::ShowBody() {
 // The body's own text only lends its look; the rows are laid out by a rich text that fills the body's width.
 RichTextItem& ButtonTipTitleConfirmUI::BodyRichText() {
   m_richTextContent->SetText("");
-  return m_richTextRows->GetOrAddComponent<RichTextItem>();
+  engine::Node& body = m_richTextContent->GetNode();
+  if (engine::Node* existing = body.Find("RichText")) return *existing->GetComponent<RichTextItem>();
+  engine::Node& node = engine::World::Current().CreateNode("RichText", &body.GetTransform());
+  engine::ui::RectTransform::Of(node);
+  return node.AddComponent<RichTextItem>();
 }
 
 // The rich text takes the size of its rows; it sits on the body's side of its alignment, in the middle of the

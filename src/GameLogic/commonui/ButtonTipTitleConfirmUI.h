@@ -50,7 +50,6 @@ class ButtonTipTitleConfirmUI : public UIWindow {
 
   engine::ui::Text* m_textTitle = nullptr;
   engine::ui::Text* m_richTextContent = nullptr;
-  engine::Node* m_richTextRows = nullptr;
   engine::Node* m_goSkipNode = nullptr;
   engine::Node* m_skipTip = nullptr;
   engine::ui::Text* m_skipText = nullptr;
