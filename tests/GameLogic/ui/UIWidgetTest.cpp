@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/core/Time.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/ui/ChildPageBase.h"
@@ -162,6 +164,33 @@ TEST_F(UIWidgetTest, ARebindReplacesTheCallbackAndTheParameters) {
   driver.Step(2);
   driver.Tap(testing::UITest::PathOf("WidgetHostUI", "m_goGrid/m_goItem"));
   EXPECT_EQ(calls, (std::vector<std::string>{"3"}));
+}
+
+TEST_F(UIWidgetTest, TheGameButtonBindingsTellALongPressFromATap) {
+  Quiet* plain = host->CreateWidgetByPrefab<Quiet>(Node("m_goItem"), Grid());
+  auto* item = host->CreateWidget<TestRow>(plain->gameObject());
+  std::vector<std::string> calls;
+  item->BindClickEventEx([&](UILoopItemWidget&) { calls.push_back("click"); });
+  item->BindPressEventEx(
+      [&](UILoopItemWidget& i, bool held) {
+        calls.push_back((held ? "held " : "end ") + std::to_string(std::any_cast<int>(i.EventParam1())));
+      },
+      7, {}, {}, 0.5f);
+  driver.Step(2);
+  auto press = [&](double seconds) {
+    glm::vec2 point = driver.WindowPoint(*item->gameObject());
+    auto& events = engine::ui::EventSystem::Current();
+    events.Pointer(0, engine::ui::PointerPhase::Down, point);
+    double end = engine::Time::UnscaledTime() + seconds;
+    while (engine::Time::UnscaledTime() < end) driver.Step();
+    events.Pointer(0, engine::ui::PointerPhase::Up, point);
+    driver.Step();
+  };
+  press(0.7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"held 7", "end 7"}));
+  calls.clear();
+  press(0.1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"end 7", "click"}));
 }
 
 TEST_F(UIWidgetTest, ARecycledRowKeepsItsWidget) {

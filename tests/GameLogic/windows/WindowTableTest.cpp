@@ -572,6 +572,8 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<ChooseBoxUI>([](ChooseBoxUI* window) {
            window->Init(SampleChests(), 9101);
+           // Without a session the box's request is refused with a tip, which would cover the rows.
+           UISys::Mgr().CloseWindow<TipUI>();
            GameEvent::Get<ICommUI>()->GetBootyCfgInfo(SampleChestRows());
          });
        }},

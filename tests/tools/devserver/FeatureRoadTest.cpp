@@ -40,6 +40,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameNative/transport/GameClientImp.h"
@@ -337,6 +338,26 @@ TEST_F(LoginRoadTeamTest, MartialArtRepliesTellTheRequestingWidgetEvenOfARefusal
   ASSERT_TRUE(StepUntil([&] { return arts.events.size() == 4; }));
   EXPECT_EQ(arts.events, (std::vector<std::string>{"learnt", "learn refused", "level refused", "installed"}));
   game.ClearScripts();
+}
+
+struct BoxProbe : lumo::Tracked {
+  void OnRows(const net::CSGetBootyCfgRes& res) {
+    std::vector<int32_t> ids;
+    for (const net::CSBootyConfigEntry& entry : res.BootyConfigList) ids.push_back(entry.ItemID);
+    answers.push_back(ids);
+  }
+  std::vector<std::vector<int32_t>> answers;
+};
+
+TEST_F(LoginRoadTeamTest, ABoxsRewardRowsComeFromTheRewardTableAndAnUnknownBoxIsRefused) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  BoxProbe box;
+  AddEventListener(ICommUI_Event::GetBootyCfgInfo, &box, &BoxProbe::OnRows);
+  ShopNetMsgMgr::Instance().GetBootyCfgReq(9999);  // refused: its reply raises nothing
+  ShopNetMsgMgr::Instance().GetBootyCfgReq(9101);
+  ASSERT_TRUE(WaitForServer([&] { return !box.answers.empty(); }));
+  EXPECT_EQ(box.answers, (std::vector<std::vector<int32_t>>{{2001, 5201, 3002, 0}}));
 }
 
 }  // namespace
