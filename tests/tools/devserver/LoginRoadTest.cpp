@@ -151,9 +151,12 @@ class LoginRoadTest : public ::testing::Test {
     ClientSaveData::SetStore(nullptr);
     QuickAuthSaveData::SetCredentials(nullptr);
     ZLogger::SetLogHandler(std::make_shared<LogLines>());
-    fs::remove_all(data_);
-    fs::remove_all(client_);
-    fs::remove_all(publish_);
+    // The server, still running until this fixture's members go, may be saving the last logout's account as
+    // its folder goes: a failed removal must not end the test process.
+    std::error_code ignored;
+    fs::remove_all(data_, ignored);
+    fs::remove_all(client_, ignored);
+    fs::remove_all(publish_, ignored);
   }
 
   devserver::DevServerOptions Options() {
