@@ -25,6 +25,7 @@
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/testing/BuiltTables.h"
@@ -98,6 +99,7 @@ class FeatureTables : public ::testing::Environment {
     summons.GetSummonStoveConfig(0);
     summons.GetStoveCollectConfig(0);
     summons.GetSummonFightConfig(0);
+    PingCfgMgr::Instance().GetConfig(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -26,6 +26,7 @@
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -79,6 +80,7 @@
 #include "GameLogic/login/LoginSamples.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/Tip_NetDisconn.h"
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
@@ -586,6 +588,8 @@ const std::vector<WindowRow>& Rows() {
       {"login-main", "MainLoginUI",
        [](UIManager& mgr) {
          testing::UseDesktopPlatform();
+         BaseConfigInfo::AppVer = "1.0.3";  // the package's program version, then the content's
+         BaseConfigInfo::AbVersion = "12";
          testing::LoadSampleDirectory(15);
          mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
        }},
@@ -618,6 +622,7 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
+      {"login-net-disconnect", "Tip_NetDisconn", [](UIManager& mgr) { mgr.ShowWindowAsync<Tip_NetDisconn>(); }},
       {"home-main", "GameMainUI",
        [](UIManager&) {
          SampleRole();
