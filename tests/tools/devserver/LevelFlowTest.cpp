@@ -12,6 +12,7 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <set>
 #include <thread>
 
 #include "../../GameLogic/testing/BuiltTables.h"
@@ -48,6 +49,7 @@
 #include "GameNative/transport/GameClientImp.h"
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/DevServer.h"
@@ -203,6 +205,18 @@ struct Probe : lumo::Tracked {
     if (onLoaded) onLoaded();
   }
   void OnResult(const net::CSFinLevelRes& res) { results.push_back(res); }
+  void OnHellOffer(uint32_t gid, int32_t count, const std::vector<int32_t>& skills, int32_t rerand) {
+    EXPECT_EQ(static_cast<size_t>(count), skills.size());
+    hellOffers.push_back({gid, skills, rerand});
+  }
+  void OnHellClosed() { ++hellClosed; }
+  struct HellOffer {
+    uint32_t gid;
+    std::vector<int32_t> skills;
+    int32_t rerand;
+  };
+  std::vector<HellOffer> hellOffers;
+  int hellClosed = 0;
   int logins = 0;
   uint64_t roleId = 0;
   std::vector<net::CSFinLevelRes> results;
@@ -233,6 +247,8 @@ class LevelFlowTest : public ::testing::Test {
     AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &Probe::OnAccountLoginOK);
     AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &Probe::OnShowLoading);
     AddEventListener(IBattleUI_Event::ShowBattleResultUI, &probe_, &Probe::OnResult);
+    AddEventListener(IBattleUI_Event::RefreshHellLevelLearnSkill, &probe_, &Probe::OnHellOffer);
+    AddEventListener(IBattleUI_Event::CloseHellLevelLearnSkillUI, &probe_, &Probe::OnHellClosed);
     GameClient::Instance().RegCmdHandle(net::CSNotifyRoleDataDirty::kCmd,
                                         [this](int32_t, net::CSPkg*) { ++roleDataPushes_; });
   }
@@ -334,6 +350,44 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   EXPECT_EQ(roleDataPushes_, 1);
   EXPECT_EQ(probe_.results.size(), 1u);
   EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
+}
+
+// The hell level's offer is re-rolled and taken during the battle, an expression comes back over its sender, and
+// once the battle is paid the server refuses both.
+TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {
+  std::vector<net::CSLevelNotifyGif> gifs;
+  GameClient::Instance().RegCmdHandle(net::CSLevelNotifyGif::kCmd, [&](int32_t, net::CSPkg* pkg) {
+    if (const auto* gif = pkg ? pkg->Body.Get<net::CSLevelNotifyGif>() : nullptr) gifs.push_back(*gif);
+  });
+  ASSERT_TRUE(PlayLevel());
+  auto& level = LevelNetMsgMgr::Instance();
+  level.HellLevelReRandSkillReq(77);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellOffers.size() == 1; }));
+  level.HellLevelReRandSkillReq(77);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellOffers.size() == 2; }));
+  for (size_t i = 0; i < 2; ++i) {
+    const Probe::HellOffer& offer = probe_.hellOffers[i];
+    EXPECT_EQ(offer.gid, 77u);
+    EXPECT_EQ(offer.rerand, static_cast<int32_t>(i + 1));
+    ASSERT_EQ(offer.skills.size(), 3u);
+    EXPECT_EQ(std::set<int32_t>(offer.skills.begin(), offer.skills.end()).size(), 3u);
+  }
+  level.HellLevelConfirmSkillReq(77);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellClosed == 1; }));
+  level.SendLevelEmjioReq(5);
+  ASSERT_TRUE(StepUntil([&] { return gifs.size() == 1; }));
+  EXPECT_EQ(gifs[0].GifID, 5);
+  EXPECT_EQ(gifs[0].RoleID, probe_.roleId);
+
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
+  level.HellLevelReRandSkillReq(77);
+  level.HellLevelConfirmSkillReq(77);
+  level.SendLevelEmjioReq(5);
+  Step(100);
+  EXPECT_EQ(probe_.hellOffers.size(), 2u);
+  EXPECT_EQ(probe_.hellClosed, 1);
+  EXPECT_EQ(gifs.size(), 1u);
 }
 
 TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {
