@@ -102,7 +102,7 @@ TEST_F(ActorBattle, WeaponsWingsAndMountsSitOnTheirBones) {
   Frames(3);
   for (auto* player : {hero, rider}) {
     ActorDisplayCmpt* display = ActorOf(player)->Display();
-    engine::Node* weapon = display->GetModelObj(ModelType::WeaponModelType);
+    engine::Node* weapon = display->GetModelGo(ModelType::WeaponModelType);
     ASSERT_NE(weapon, nullptr);
     auto* hand = weapon->Parent()->GetComponent<engine::BoneFollower>();
     ASSERT_NE(hand, nullptr);
@@ -113,14 +113,14 @@ TEST_F(ActorBattle, WeaponsWingsAndMountsSitOnTheirBones) {
     EXPECT_NEAR(glm::distance(bone, grip), 0.0f, 1e-3f);
   }
   ActorDisplayCmpt* winged = ActorOf(hero)->Display();
-  engine::Node* wings = winged->GetModelObj(ModelType::WingModelType);
+  engine::Node* wings = winged->GetModelGo(ModelType::WingModelType);
   ASSERT_NE(wings, nullptr);
   EXPECT_EQ(wings->Parent()->GetComponent<engine::BoneFollower>()->BoneName(), "DM_ACTOR_WING");
-  EXPECT_NE(winged->GetModelObj(ModelType::FaBaoModelTypeLeft), nullptr);
-  EXPECT_EQ(winged->GetModelObj(ModelType::HorseModelType), nullptr);
+  EXPECT_NE(winged->GetModelGo(ModelType::FaBaoModelTypeLeft), nullptr);
+  EXPECT_EQ(winged->GetModelGo(ModelType::HorseModelType), nullptr);
   // The rider sits on the saddle bone of the horse.
   ActorDisplayCmpt* mounted = ActorOf(rider)->Display();
-  engine::Node* horse = mounted->GetModelObj(ModelType::HorseModelType);
+  engine::Node* horse = mounted->GetModelGo(ModelType::HorseModelType);
   ASSERT_NE(horse, nullptr);
   auto* saddle = mounted->MainModel()->Parent()->GetComponent<engine::BoneFollower>();
   ASSERT_NE(saddle, nullptr);
