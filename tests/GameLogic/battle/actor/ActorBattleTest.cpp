@@ -12,6 +12,8 @@
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/visual/EntityTransformBinder.h"
+#include "GameLogic/core/GameTimer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -194,8 +196,11 @@ size_t EffectNodeCount() {
   return root ? SubtreeCount(*root) : 0;
 }
 
-TEST_F(ActorBattle, AfterTheBattleTheActorCountIsBackToItsStart) {
-  const size_t nodes = world.NodeCount();
+TEST_F(ActorBattle, AfterThreeBattlesActorsTimersBindersAndEffectsAreBackToTheirStart) {
+  // The first battle also makes the services that outlive battles (the camera the arrows test the screen with).
+  size_t nodes = 0;
+  const int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
+  const size_t effects = EffectSys::HasInstance() ? EffectSys::Instance().LiveEffectCount() : 0;
   for (int round = 0; round < 3; ++round) {
     StartBattle([this](ScriptedLevel& l) {
       hero = l.AddPlayer(1, 1, kSword, Pos(0, 0), kHorse, kWings, kFaBao);
@@ -203,14 +208,27 @@ TEST_F(ActorBattle, AfterTheBattleTheActorCountIsBackToItsStart) {
       l.AddMonster(kEliteSlime, Pos(-3, 1));
       l.AddMonster(kBoss, Pos(0, 4));
     });
-    Frames(5);
+    // The second battle is left while its actors still wait for their models.
+    const bool leaveWhileLoading = round == 1;
+    if (!leaveWhileLoading) {
+      Frames(2);
+      // The suit's glow, with its trail records and its restart timer, rides along.
+      ActorOf(hero)->Display()->DisplayInfo().SetEffectID(1);
+      Frames(3);
+      ASSERT_NE(ActorOf(hero)->Display()->GetModelGo(ModelType::EffectModelType), nullptr);
+      EXPECT_GT(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
+    }
     EXPECT_EQ(actors.ActorCount(), startActors + 4);
     EndBattle();
     PresentationFrame(1.0f / 30);
     EXPECT_EQ(actors.ActorCount(), startActors);
     EXPECT_EQ(ActorCmptPool::Instance().StartedCount() + ActorCmptPool::Instance().WaitingCount(), 0u);
+    EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers) << round;
+    EXPECT_EQ(EntityTransformBinderPool::Instance().Count(), 0u) << round;
+    world.Step();
+    if (round == 0) nodes = world.NodeCount() - EffectNodeCount();
   }
-  world.Step();
+  EXPECT_EQ(EffectSys::HasInstance() ? EffectSys::Instance().LiveEffectCount() : 0, effects);
   // Effects are the effect system's to free (and their holders its pool's), not the actors'.
   EXPECT_EQ(world.NodeCount() - EffectNodeCount(), nodes);
 }
