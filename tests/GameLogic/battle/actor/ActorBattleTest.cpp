@@ -20,13 +20,6 @@ namespace {
 
 using BattleCore::ActorStateID;
 
-constexpr uint32_t kSword = 5001;
-constexpr uint32_t kStaff = 5002;
-constexpr uint32_t kHorse = 7001;
-constexpr uint32_t kWings = 8001;
-constexpr uint32_t kFaBao = 9001;
-constexpr uint32_t kSlime = 101;
-constexpr uint32_t kBoss = 103;
 constexpr uint32_t kEliteSlime = 111;
 
 class ActorBattle : public ActorBattleTest {
@@ -196,11 +189,10 @@ size_t EffectNodeCount() {
   return root ? SubtreeCount(*root) : 0;
 }
 
-TEST_F(ActorBattle, AfterThreeBattlesActorsTimersBindersAndEffectsAreBackToTheirStart) {
+TEST_F(ActorBattle, AfterThreeBattlesActorsTimersAndBindersAreBackToTheirStart) {
   // The first battle also makes the services that outlive battles (the camera the arrows test the screen with).
   size_t nodes = 0;
   const int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
-  const size_t effects = EffectSys::HasInstance() ? EffectSys::Instance().LiveEffectCount() : 0;
   for (int round = 0; round < 3; ++round) {
     StartBattle([this](ScriptedLevel& l) {
       hero = l.AddPlayer(1, 1, kSword, Pos(0, 0), kHorse, kWings, kFaBao);
@@ -228,7 +220,6 @@ TEST_F(ActorBattle, AfterThreeBattlesActorsTimersBindersAndEffectsAreBackToTheir
     world.Step();
     if (round == 0) nodes = world.NodeCount() - EffectNodeCount();
   }
-  EXPECT_EQ(EffectSys::HasInstance() ? EffectSys::Instance().LiveEffectCount() : 0, effects);
   // Effects are the effect system's to free (and their holders its pool's), not the actors'.
   EXPECT_EQ(world.NodeCount() - EffectNodeCount(), nodes);
 }

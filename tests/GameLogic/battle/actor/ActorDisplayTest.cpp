@@ -14,11 +14,6 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kSword = 5001;
-constexpr uint32_t kStaff = 5002;
-constexpr uint32_t kHorse = 7001;
-constexpr uint32_t kWings = 8001;
-constexpr uint32_t kFaBao = 9001;
 constexpr uint32_t kSlimeModel = 10;
 constexpr uint32_t kSuitStar = 4;  // the first awakening, whose suit glows
 
