@@ -43,8 +43,9 @@ void ExpectTheServersRole(Game& game) {
   }
 }
 
-// Off for now: the road's player reaches the first stage's result, but loses the stage (the result pays the
-// finishing sum), so the next stage is not opened.
+// Off for now: the road's player walks at the monsters and wins the first wave, but the hero's strikes throw
+// monsters past the field's edge, where they can neither be reached nor hit, and monsters born round a hero
+// near the edge appear past it. The last wave then never ends and the stage is lost on time.
 TEST_F(GameTest, DISABLED_ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
   ErrorLog errors;
   DesktopInput input(game);
