@@ -185,8 +185,11 @@ BENCHMARK(BattleTypical)->Name("Battle/Typical")->Unit(benchmark::kMillisecond);
 void BattleStress(benchmark::State& state) { RunCrowd(state, {3, 2, 500, 500, 2000}); }
 BENCHMARK(BattleStress)->Name("Battle/Stress")->Unit(benchmark::kMillisecond);
 
-// Five minutes of the typical arena: the heap in use after the first 30 seconds and at the end.
+// Forty minutes of the typical arena: the heap in use after the first 30 seconds, its growth over the next
+// ten minutes (the collision grid widens while the crowd spreads over the arena) and its change over the
+// thirty minutes after that, when the arena is covered and the heap should stay where it is.
 void BattleTypicalMemory(benchmark::State& state) {
+  auto heapKB = [] { return static_cast<double>(mallinfo2().uordblks) / 1024; };
   for (auto _ : state) {
     CrowdBattle b({1, 2, 100, 100, 300});
     if (!b.started) {
@@ -194,11 +197,13 @@ void BattleTypicalMemory(benchmark::State& state) {
       return;
     }
     for (int32_t i = 0; i < 900; ++i) b.Frame();
-    const size_t early = mallinfo2().uordblks;
-    for (int32_t i = 900; i < 9000; ++i) b.Frame();
-    const size_t late = mallinfo2().uordblks;
-    state.counters["heapAt900KB"] = static_cast<double>(early) / 1024;
-    state.counters["growthTo9000KB"] = (static_cast<double>(late) - static_cast<double>(early)) / 1024;
+    const double early = heapKB();
+    for (int32_t i = 900; i < 18000; ++i) b.Frame();
+    const double covered = heapKB();
+    for (int32_t i = 18000; i < 72000; ++i) b.Frame();
+    state.counters["heapAt900KB"] = early;
+    state.counters["growthTo18000KB"] = covered - early;
+    state.counters["change18000To72000KB"] = heapKB() - covered;
   }
 }
 BENCHMARK(BattleTypicalMemory)->Name("Battle/TypicalMemory")->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -120,7 +120,10 @@ void Entity::DestoryVisual() {
 }
 
 void Entity::SendVisualEvent(int32_t eventId, VisualEventParam param, bool canMerged, bool syncSend) {
-  if (!visual || !m_visualEventCache) return;
+  if (!m_visualEventCache) {
+    if (HasContext()) EntityVisualEventParam::FreeEventParam(Context(), eventId, param);
+    return;
+  }
   m_visualEventCache->SendEvent(eventId, std::move(param), canMerged);
   if (syncSend) FlushVisualEvent();
 }

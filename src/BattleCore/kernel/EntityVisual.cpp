@@ -53,7 +53,12 @@ void EntityVisualEventCache::Release(std::unique_ptr<EntityVisualEventNode> node
 }
 
 void EntityVisualEventCache::SendEvent(int32_t eventId, VisualEventParam param, bool canMerge) {
-  if (!m_ownEntity.visual) return;
+  if (!m_ownEntity.visual) {
+    // Nothing shows the event (a battle run without visuals): its pooled parameter goes back at once, or
+    // every skill cast would leave one behind for the rest of the battle.
+    if (m_ownEntity.HasContext()) EntityVisualEventParam::FreeEventParam(m_ownEntity.Context(), eventId, param);
+    return;
+  }
   if (canMerge) {
     auto it = std::find_if(m_listEvent.begin(), m_listEvent.end(),
                            [&](const auto& node) { return node && node->eventId == eventId; });

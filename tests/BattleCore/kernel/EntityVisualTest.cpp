@@ -130,6 +130,10 @@ TEST_F(EntityVisualTest, WithoutAVisualEventsAreDropped) {
   EXPECT_EQ(entity->visual, nullptr);
   entity->SendVisualEvent(1);
   EXPECT_EQ(entity->VisualEventCache().Count(), 0u);
+  // A dropped event's pooled parameter is back in its pool: a battle without visuals casts thousands.
+  auto* param = EntityVisualEventParam::CreateEventParam<Param>(*context, 108);
+  entity->SendVisualEvent(108, PooledVisualParam{param}, false);
+  EXPECT_EQ(EntityVisualEventParam::CreateEventParam<Param>(*context, 108), param);
   Trap unregistered(*context);
   unregistered.CreateVisual();
   EXPECT_EQ(unregistered.visual, nullptr);

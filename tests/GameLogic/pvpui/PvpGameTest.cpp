@@ -7,6 +7,7 @@
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/events/IPvpUI.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/pvpui/PvpBattleResultUI.h"
@@ -63,6 +64,9 @@ TEST_F(GameTest, TheArenaStandingFollowsTheLoginAndRewardsAreClaimedByTap) {
 TEST_F(GameTest, AMatchGoesFromWaitingToReadyIntoTheBattleAndToItsResult) {
   game.Start();
   game.LoginAs("arena-match", "jade-path", "Loopback", "Kai");
+  // Matching starts from the home screen: the opening story would try to enter its battle meanwhile.
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   PvpSys& pvp = PvpSys::Instance();
   const uint64_t self = CurPlayerData()->roleid;
   // The automatic confirm of the found match is answered, but the match waits for the player's own tap.
