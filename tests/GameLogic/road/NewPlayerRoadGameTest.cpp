@@ -43,9 +43,8 @@ void ExpectTheServersRole(Game& game) {
   }
 }
 
-// Off for now: the road's player walks at the monsters and wins the first wave, but the hero's strikes throw
-// monsters past the field's edge, where they can neither be reached nor hit, and monsters born round a hero
-// near the edge appear past it. The last wave then never ends and the stage is lost on time.
+// Off for now: the road's player wins the first stage, but the development server keeps no stage progress, so
+// the won stage opens no next one and the home screen stays on the first.
 TEST_F(GameTest, DISABLED_ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
   ErrorLog errors;
   DesktopInput input(game);
