@@ -92,6 +92,7 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
     BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
+    BootyConfigMgr::Instance().GetMysteriousLadyBossConfig(0);
     TouchFormAndChatTables();
     TouchModelTables();
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -79,17 +80,38 @@ json SkillGroupSetsJson(const StoredRole& r) {
   return list;
 }
 
+json ExtrasJson(const std::vector<StoredExtraAttr>& extras) {
+  json list = json::array();
+  for (const auto& a : extras) {
+    list.push_back({{"zhaoShi", a.zhaoShiId}, {"attr", a.attrId}, {"addType", a.addType}, {"value", a.value}});
+  }
+  return list;
+}
+
+json StonesJson(const StoredEquip& e) {
+  json stones = json::object();
+  for (const auto& [hole, stone] : e.stones) stones[std::to_string(hole)] = stone;
+  return stones;
+}
+
 json EquipsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& e : r.equips) {
-    list.push_back({{"gid", e.gid},
-                    {"id", e.itemId},
-                    {"level", e.level},
-                    {"quality", e.quality},
-                    {"prefix", e.prefix},
-                    {"position", e.position},
-                    {"new", e.isNew},
-                    {"locked", e.locked}});
+    json piece = {{"gid", e.gid},
+                  {"id", e.itemId},
+                  {"level", e.level},
+                  {"quality", e.quality},
+                  {"prefix", e.prefix},
+                  {"position", e.position},
+                  {"new", e.isNew},
+                  {"locked", e.locked},
+                  {"stones", StonesJson(e)},
+                  {"extras", ExtrasJson(e.extras)},
+                  {"star", e.starLv},
+                  {"wish", e.wishVal},
+                  {"reforgeQiHun", e.reforgeQiHun}};
+    if (e.rerolled) piece["rerolled"] = ExtrasJson(*e.rerolled);
+    list.push_back(std::move(piece));
   }
   return list;
 }
@@ -123,7 +145,44 @@ bool TakeItems(StoredRole& role, uint32_t itemId, uint32_t count) {
   return true;
 }
 
+void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count) {
+  for (StoredItem& item : role.items) {
+    if (item.itemId == itemId && item.type == kItemGoods) {
+      item.count += count;
+      return;
+    }
+  }
+  role.items.push_back({itemId, count, kItemGoods});
+}
+
 static void ReadSummons(const json& j, StoredRole& r);
+
+static std::vector<StoredExtraAttr> ExtrasFrom(const json& list) {
+  std::vector<StoredExtraAttr> extras;
+  for (const auto& a : list) {
+    extras.push_back(
+        {a.value("zhaoShi", 0), a.value("attr", uint8_t{0}), a.value("addType", uint8_t{1}), a.value("value", 0.0f)});
+  }
+  return extras;
+}
+
+// A hole number that is not a small number is dropped rather than stored under another hole.
+static StoredEquip EquipFrom(const json& e) {
+  StoredEquip piece{e.value("gid", 0u),   e.value("id", 0u),      e.value("level", 0u),  e.value("quality", 1),
+                    e.value("prefix", 1), e.value("position", 0), e.value("new", false), e.value("locked", false)};
+  const json stones = e.value("stones", json::object());
+  for (const auto& [hole, stone] : stones.items()) {
+    const unsigned long id = std::strtoul(hole.c_str(), nullptr, 10);
+    if (id > 0 && id <= 255 && stone.is_number_unsigned())
+      piece.stones[static_cast<uint8_t>(id)] = stone.get<uint32_t>();
+  }
+  piece.extras = ExtrasFrom(e.value("extras", json::array()));
+  if (e.contains("rerolled")) piece.rerolled = ExtrasFrom(e["rerolled"]);
+  piece.starLv = e.value("star", 0u);
+  piece.wishVal = e.value("wish", 0u);
+  piece.reforgeQiHun = e.value("reforgeQiHun", 0);
+  return piece;
+}
 
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
@@ -134,10 +193,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& b : j.value("fashionBonds", json::array()))
     r.fashionBonds[b.value("id", 0)] = b.value("level", uint8_t{0});
   for (const auto& a : j.value("arts", json::array())) r.arts.push_back({a.value("id", 0u), a.value("level", 1u)});
-  for (const auto& e : j.value("equips", json::array())) {
-    r.equips.push_back({e.value("gid", 0u), e.value("id", 0u), e.value("level", 0u), e.value("quality", 1),
-                        e.value("prefix", 1), e.value("position", 0), e.value("new", false), e.value("locked", false)});
-  }
+  for (const auto& e : j.value("equips", json::array())) r.equips.push_back(EquipFrom(e));
   json slots = j.value("artSlots", json::array());
   for (size_t i = 0; i < 2 && i < slots.size(); ++i) r.artSlots[i] = slots[i].get<uint32_t>();
   for (const auto& s : j.value("skillGroupSets", json::array())) {
@@ -158,6 +214,10 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.summonFight = j.value("summonFight", std::vector<uint32_t>{});
   r.stoveLevel = j.value("stoveLevel", 1u);
   r.lingHuo = j.value("lingHuo", 0u);
+  r.qiHun = j.value("qiHun", 0u);
+  r.forgeRolls = j.value("forgeRolls", 0u);
+  r.dailyQiHun = j.value("dailyQiHun", 0u);
+  r.qiHunDay = j.value("qiHunDay", 0u);
 }
 
 namespace {
@@ -187,7 +247,11 @@ json RoleJson(const StoredRole& r) {
           {"summons", SummonsJson(r)},
           {"summonFight", r.summonFight},
           {"stoveLevel", r.stoveLevel},
-          {"lingHuo", r.lingHuo}};
+          {"lingHuo", r.lingHuo},
+          {"qiHun", r.qiHun},
+          {"forgeRolls", r.forgeRolls},
+          {"dailyQiHun", r.dailyQiHun},
+          {"qiHunDay", r.qiHunDay}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -31,6 +31,14 @@ struct StoredFashion {
 };
 
 // One equipment piece: in the bag while `position` is 0, else worn in that slot (1 weapon to 6 shoes).
+// One extra attribute of a piece.
+struct StoredExtraAttr {
+  int32_t zhaoShiId = 0;
+  uint8_t attrId = 0;
+  uint8_t addType = 1;
+  float value = 0;
+};
+
 struct StoredEquip {
   uint32_t gid = 0;
   uint32_t itemId = 0;
@@ -40,6 +48,14 @@ struct StoredEquip {
   int32_t position = 0;
   bool isNew = true;
   bool locked = false;
+  // The forge's state of the piece: gems by hole, extra attributes, a re-roll awaiting the player's choice,
+  // stars with the wish value, and the weapon souls reforging has cost.
+  std::map<uint8_t, uint32_t> stones;
+  std::vector<StoredExtraAttr> extras;
+  std::optional<std::vector<StoredExtraAttr>> rerolled;
+  uint32_t starLv = 0;
+  uint32_t wishVal = 0;
+  int32_t reforgeQiHun = 0;
 };
 
 struct StoredArt {
@@ -85,13 +101,19 @@ struct StoredRole {
   std::vector<StoredSummon> summons;
   std::vector<uint32_t> summonFight;  // the fight list, slot by slot; 0 is an empty slot
   uint32_t stoveLevel = 1;
-  uint32_t lingHuo = 0;  // the furnace's spirit fire
+  uint32_t lingHuo = 0;     // the furnace's spirit fire
+  uint32_t qiHun = 0;       // weapon souls: the forge's currency, gained by decomposing equipment
+  uint32_t forgeRolls = 0;  // draws made by re-rolls and star-ups, which seed the next one
+  uint32_t dailyQiHun = 0;  // weapon souls gained on the day `qiHunDay` (days since the epoch)
+  uint32_t qiHunDay = 0;
 };
 
 // The role's held count of an item, over all its stacks.
 uint32_t ItemCount(const StoredRole& role, uint32_t itemId);
 // Takes count of the item from the bag; false, and nothing taken, when the role holds fewer.
 bool TakeItems(StoredRole& role, uint32_t itemId, uint32_t count);
+// Adds count of the goods item to its first stack, or to a new stack at the end of the bag.
+void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count);
 
 struct StoredAccount {
   uint32_t uin = 0;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
@@ -12,32 +13,26 @@
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/Equip.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 
 namespace devserver {
 
 namespace {
 
-constexpr int32_t kErrNoRole = 2;
-constexpr int32_t kErrNoPiece = 4201;    // the role holds no such piece
-constexpr int32_t kErrWorn = 4202;       // worn, or not worn, against what the request needs
-constexpr int32_t kErrLevel = 4203;      // the role's level is below the piece's wear level
-constexpr int32_t kErrMaxLevel = 4204;   // the piece is at the highest level of its grade and quality
-constexpr int32_t kErrCannotPay = 4205;  // the role lacks the currency or the items
-constexpr int32_t kErrWeapon = 4206;     // the weapon cannot be taken off
+using namespace equip;
+
+constexpr int32_t kErrWorn = 4202;      // worn, or not worn, against what the request needs
+constexpr int32_t kErrLevel = 4203;     // the role's level is below the piece's wear level
+constexpr int32_t kErrMaxLevel = 4204;  // the piece is at the highest level of its grade and quality
+constexpr int32_t kErrWeapon = 4206;    // the weapon cannot be taken off
 constexpr uint32_t kFirstEquipGid = 100000;
 constexpr int32_t kWeaponSlot = 1;
-constexpr uint32_t kCurrencyGold = 2;
-constexpr uint32_t kCurrencyDiamond = 3;
 constexpr uint16_t kAttrHealth = 1;
 constexpr uint16_t kAttrDamage = 2;
 constexpr uint32_t kFirstLevel = 1011;
 constexpr uint32_t kFirstDrop = 5201;  // the bronze sword
 constexpr int32_t kTenLevels = 10;
-
-const ResDef::EquipConfig* PieceRow(uint32_t itemId) {
-  return FindRow<ResDef::EquipConfig>([&](const auto& row) { return row.ItemID == itemId; });
-}
 
 const ResDef::EquipUpLevelConfig* LevelRow(int32_t slot, uint32_t level) {
   return FindRow<ResDef::EquipUpLevelConfig>(
@@ -56,31 +51,59 @@ float LevelParam(const StoredEquip& piece) {
   return prefix ? prefix->LevelParam : 0.0f;
 }
 
+float AttachParam(const StoredEquip& piece) {
+  const auto* prefix = FindRow<ResDef::EquipPrefixParamConfig>(
+      [&](const auto& r) { return r.Quality == piece.quality && r.Prefix == piece.prefix; });
+  return prefix ? prefix->AttachAttrParam : 0.0f;
+}
+
+template <class Impacts>
+float LastValue(const Impacts& impacts, int32_t attrId) {
+  float value = 0;
+  for (const auto& impact : impacts) {
+    if (static_cast<int32_t>(impact.DataType) == attrId) value = impact.Value;
+  }
+  return value;
+}
+
+template <class Impacts>
+float SumValue(const Impacts& impacts, int32_t attrId) {
+  float value = 0;
+  for (const auto& impact : impacts) {
+    if (static_cast<int32_t>(impact.DataType) == attrId) value += impact.Value;
+  }
+  return value;
+}
+
 float FightWeight(int32_t attrId) {
   const auto* row = FindRow<ResDef::AttrDataConfig>([&](const auto& r) { return r.AttrID == attrId; });
   return row ? row->FightValWeight : 1.0f;
 }
 
-StoredEquip* Piece(StoredRole& role, uint32_t gid) {
-  auto found = std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
-  return found == role.equips.end() ? nullptr : &*found;
-}
-
-// The value one attribute of a worn piece gives: its base, raised by the prefix, and the level's bonus.
+// The value one attribute of a worn piece gives: its base, raised by the prefix and the star level, the level's
+// bonus, the star row's own attributes, its gems and its plain extra attributes.
 float AttrOfPiece(const StoredEquip& piece, int32_t attrId) {
   const ResDef::EquipConfig* row = PieceRow(piece.itemId);
   if (row == nullptr) return 0;
+  const auto* star = FindRow<ResDef::EquipUpStarLvConfig>(
+      [&](const auto& r) { return static_cast<int32_t>(r.EquipType) == row->Type && r.StarLv == piece.starLv; });
   float sum = 0;
   for (const auto& impact : row->ImpactData) {
-    if (static_cast<int32_t>(impact.DataType) == attrId) sum += impact.Value * (1 + LevelParam(piece));
+    if (static_cast<int32_t>(impact.DataType) != attrId) continue;
+    sum += impact.Value * (1 + LevelParam(piece)) * (1 + (star ? star->AttrAddRate : 0));
   }
-  const auto* levelRow = LevelRow(row->Type, std::min(piece.level, MaxLevel(*row, piece.quality)));
-  if (levelRow == nullptr) return sum;
-  float levelValue = 0;
-  for (const auto& impact : levelRow->ImpactData) {
-    if (static_cast<int32_t>(impact.DataType) == attrId) levelValue = impact.Value;
+  if (const auto* levelRow = LevelRow(row->Type, std::min(piece.level, MaxLevel(*row, piece.quality)))) {
+    sum += LastValue(levelRow->ImpactData, attrId);
   }
-  return sum + levelValue;
+  if (star != nullptr) sum += SumValue(star->ImpactData, attrId);
+  for (const auto& [hole, stoneId] : piece.stones) {
+    const auto* stone = FindRow<ResDef::StoneConfig>([&](const auto& r) { return r.ItemID == stoneId; });
+    if (stone != nullptr) sum += SumValue(stone->ImpactData, attrId);
+  }
+  for (const StoredExtraAttr& extra : piece.extras) {
+    if (extra.zhaoShiId == 0 && extra.attrId == attrId) sum += extra.value * (1 + AttachParam(piece));
+  }
+  return sum;
 }
 
 float WornAttr(const StoredRole& role, int32_t attrId) {
@@ -91,15 +114,30 @@ float WornAttr(const StoredRole& role, int32_t attrId) {
   return sum;
 }
 
+// Every attribute the piece gives counts once, weighted, whatever part of the piece gives it.
 float PieceFight(const StoredEquip& piece) {
-  const ResDef::EquipConfig* row = PieceRow(piece.itemId);
-  if (row == nullptr) return 0;
-  float sum = 0;
-  for (const auto& impact : row->ImpactData) {
-    const auto type = static_cast<int32_t>(impact.DataType);
-    if (type != 0) sum += FightWeight(type) * AttrOfPiece(piece, type);
+  std::set<int32_t> attrs;
+  if (const ResDef::EquipConfig* row = PieceRow(piece.itemId)) {
+    for (const auto& impact : row->ImpactData) attrs.insert(impact.DataType);
   }
+  for (const auto& [hole, stoneId] : piece.stones) {
+    const auto* stone = FindRow<ResDef::StoneConfig>([&](const auto& r) { return r.ItemID == stoneId; });
+    for (const auto& impact : stone ? stone->ImpactData : decltype(stone->ImpactData){}) attrs.insert(impact.DataType);
+  }
+  for (const StoredExtraAttr& extra : piece.extras) attrs.insert(extra.attrId);
+  attrs.erase(0);
+  float sum = 0;
+  for (int32_t type : attrs) sum += FightWeight(type) * AttrOfPiece(piece, type);
   return sum;
+}
+
+net::CSExtraAttrData ExtraData(const std::vector<StoredExtraAttr>& extras) {
+  net::CSExtraAttrData data;
+  for (const StoredExtraAttr& extra : extras) {
+    data.ExtraAttrList.push_back(
+        {.ZhaoShiID = extra.zhaoShiId, .AttrID = extra.attrId, .AddType = extra.addType, .AttrValue = extra.value});
+  }
+  return data;
 }
 
 net::CSItemData ItemOf(const StoredEquip& piece) {
@@ -110,20 +148,18 @@ net::CSItemData ItemOf(const StoredEquip& piece) {
                             .InitPrefix = static_cast<uint8_t>(piece.prefix)};
   detail.IsLock = piece.locked ? 1 : 0;
   detail.IsNew = piece.isNew ? 1 : 0;
+  for (const auto& [hole, stoneId] : piece.stones)
+    detail.EquipHoleStone.push_back({.HoleID = hole, .StoneID = stoneId});
+  detail.ExtraAttrData = ExtraData(piece.extras);
+  if (piece.rerolled) detail.XiLianTmpExtraAttrData = ExtraData(*piece.rerolled);
+  detail.ReforgeUseQiHun = piece.reforgeQiHun;
+  detail.StarLv = piece.starLv;
+  detail.WishVal = piece.wishVal;
   return net::CSItemData{.ItemGID = piece.gid,
                          .ItemID = piece.itemId,
                          .StackCnt = 1,
                          .ItemType = kItemEquip,
                          .Detail = {.Member = detail}};
-}
-
-bool PayCurrency(StoredRole& role, int32_t type, int32_t amount) {
-  uint32_t* wallet = type == static_cast<int32_t>(kCurrencyGold)      ? &role.gold
-                     : type == static_cast<int32_t>(kCurrencyDiamond) ? &role.diamond
-                                                                      : nullptr;
-  if (wallet == nullptr || amount < 0 || *wallet < static_cast<uint32_t>(amount)) return false;
-  *wallet -= static_cast<uint32_t>(amount);
-  return true;
 }
 
 // Wearing swaps the piece in the slot back into the bag.
@@ -192,45 +228,59 @@ int32_t UseGoods(StoredRole& role, const net::CSItemUseReq& req) {
   return TakeItems(role, req.ItemID, req.ItemNum) ? 0 : kErrCannotPay;
 }
 
-// Runs `change` on the connection's role, keeps and pushes it when the change succeeds.
-template <class Res, class Change>
-void ChangeEquipment(GameContext& context, Res res, Change change) {
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role) : kErrNoRole;
-  const bool changed = res.Result.Ret == 0;
-  if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
-  context.Reply(std::move(res));
-  if (changed) context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-}
-
 template <class Req, class Res, class Change>
 void OnPiece(GameContext& context, Change change) {
   const auto* req = context.request.Body.Get<Req>();
   const uint32_t gid = req ? static_cast<uint32_t>(req->ItemGID) : 0;
-  ChangeEquipment(context, Res{}, [&](StoredRole& role) { return change(role, gid); });
+  ChangeEquipment(context, Res{}, [&](StoredRole& role, Res&) { return change(role, gid); });
 }
 
 void OnLevelUp(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSUpEquipLevelReq>();
   const uint32_t gid = req ? req->ItemGID : 0;
   ChangeEquipment(context, net::CSUpEquipLevelRes{.ItemGID = gid},
-                  [&](StoredRole& role) { return LevelUp(role, gid, req && req->IsTen != 0); });
+                  [&](StoredRole& role, auto&) { return LevelUp(role, gid, req && req->IsTen != 0); });
 }
 
-void OnReadAll(GameContext& context) { ChangeEquipment(context, net::CSEquipItemAllReadRes{}, MarkAllRead); }
+void OnReadAll(GameContext& context) {
+  ChangeEquipment(context, net::CSEquipItemAllReadRes{}, [](StoredRole& role, auto&) { return MarkAllRead(role); });
+}
 
 void OnItemUse(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSItemUseReq>();
   net::CSItemUseRes res;
   if (req != nullptr) res = {.ItemGID = req->ItemGID, .ItemID = req->ItemID, .ItemNum = req->ItemNum};
   ChangeEquipment(context, std::move(res),
-                  [&](StoredRole& role) { return req ? UseGoods(role, *req) : kErrCannotPay; });
+                  [&](StoredRole& role, auto&) { return req ? UseGoods(role, *req) : kErrCannotPay; });
 }
 
 }  // namespace
 
+namespace equip {
+
+const ResDef::EquipConfig* PieceRow(uint32_t itemId) {
+  return FindRow<ResDef::EquipConfig>([&](const auto& row) { return row.ItemID == itemId; });
+}
+
+StoredEquip* Piece(StoredRole& role, uint32_t gid) {
+  auto found = std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
+  return found == role.equips.end() ? nullptr : &*found;
+}
+
+bool PayCurrency(StoredRole& role, int32_t type, int32_t amount) {
+  uint32_t* wallet = type == kCurrencyGold      ? &role.gold
+                     : type == kCurrencyDiamond ? &role.diamond
+                     : type == kCurrencyQiHun   ? &role.qiHun
+                                                : nullptr;
+  if (wallet == nullptr || amount < 0 || *wallet < static_cast<uint32_t>(amount)) return false;
+  *wallet -= static_cast<uint32_t>(amount);
+  return true;
+}
+
+}  // namespace equip
+
 void AddEquipment(net::CSRoleData& data, const StoredRole& role) {
-  net::CSEquipData equip{.IsOpen = 1, .FightVal = EquipFight(role)};
+  net::CSEquipData equip{.IsOpen = 1, .FightVal = EquipFight(role), .DailyQiHunNum = role.dailyQiHun};
   for (const StoredEquip& piece : role.equips) {
     if (piece.position == 0) {
       data.BagData->ItemData.push_back(ItemOf(piece));

@@ -141,7 +141,10 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddChapterHandlers(*this);
   AddGmHandlers(*this);
   AddEquipHandlers(*this);
+  AddForgeHandlers(*this);
   AddSummonHandlers(*this);
+  AddShopHandlers(*this);
+  AddDecomposeHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

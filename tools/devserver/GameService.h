@@ -198,6 +198,8 @@ void AddPvpHandlers(GameService& service);
 void AddReliveHandlers(GameService& service);
 // The skill catalogue's requests, and the push of its unlocked sets at login.
 void AddSkillMapHandlers(GameService& service);
+// The boss event's shop in battle.
+void AddShopHandlers(GameService& service);
 void PushSkillHandbook(GameContext& context, StoredRole& role);
 // The beginner tasks, the tour and the open activities, pushed at role login.
 void AddGuideTourHandlers(GameService& service);
@@ -211,8 +213,13 @@ uint32_t EquipFight(const StoredRole& role);
 float EquipDamage(const StoredRole& role);
 float EquipHealth(const StoredRole& role);
 std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win);
+// The forge: reforging, re-rolling, star-up, gems and compounding; the weapon souls pushed at role login.
+void AddForgeHandlers(GameService& service);
+void PushEquipQiHun(GameContext& context, const StoredRole& role);
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+// Decomposing bag pieces and goods into currencies.
+void AddDecomposeHandlers(GameService& service);
 
 }  // namespace devserver

@@ -142,6 +142,7 @@ void RoleLogin(GameContext& context) {
   PushSummons(context, *role);
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
+  PushEquipQiHun(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

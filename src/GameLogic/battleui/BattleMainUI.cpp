@@ -164,6 +164,8 @@ void BattleMainUI::BindMemberProperty() {
   }
   m_expDisplay = CreateWidget<BattleMainExpDIsplay>(m_goHeroLv, false);
   m_bianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_goBianShenNode->GetTransform(), false);
+  // The page lays its two buttons out from its own corners: it covers its node, so they stay on screen.
+  if (m_bianShenPage != nullptr) engine::ui::RectTransform::Of(*m_bianShenPage->gameObject()).Stretch();
   m_pvpWidget = CreateWidgetByType<BattleMainPvpWidget>(&m_goPvpNode->GetTransform(), false);
   // TODO(pvp): the latency badge PingNodeUI on m_goPing. TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
   // TODO(board-events): BattleGuardBlitzPage under the page node.

@@ -15,6 +15,7 @@
 #include "GameLogic/battleresult/ReliveUIPvp.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/battleui/SkillItemCfg.h"
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -92,9 +93,12 @@ void BattleUIController::RegUIMessage() {
   AddEventListener(IBattleUI_Event::ShowRandomSkillUI, this, [](const BattleCore::LevelEventParam& param) {
     OnLevelUpChoice([offer = param](LvUpRandomSkillUIBase& ui) { ui.Init(offer); }, true);
   });
-  AddEventListener(IBattleUI_Event::ShowMysteriousLadyBossUI, this, [](uint32_t, int32_t, const std::vector<int32_t>&) {
-    // TODO(battle-screens): MysteriousLadyBossUI.Init(event id, skill count, skills).
-  });
+  AddEventListener(IBattleUI_Event::ShowMysteriousLadyBossUI, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList) {
+                     Open<MysteriousLadyBossUI>([gid, skillCnt, skills = skillList](MysteriousLadyBossUI& ui) {
+                       ui.Init(gid, skillCnt, skills);
+                     });
+                   });
   AddEventListener(IBattleUI_Event::CloseSkillTipUI, this, [] { UISys::Mgr().CloseWindow<SkillTipUI>(); });
   AddEventListener(IBattleUI_Event::OnShowFigthChange, this, [](float oldFight, float newFight) {
     Open<FightChangeUI>([oldFight, newFight](FightChangeUI& ui) { ui.ShowFight(oldFight, newFight); });
@@ -148,7 +152,7 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   windows.CloseWindow<ReliveUIPvp>();
   windows.CloseWindow<NewLevelUpRandomSkillUI>();
   windows.CloseWindow<QuickNewLevelUpRandomSkillUI>();
-  // TODO(battle-screens): MysteriousLadyBossUI closes here.
+  windows.CloseWindow<MysteriousLadyBossUI>();
   // TODO(pve): WorldBossLearnSkillUI (after PauseUI), XDXDBuySkillShopUI, EndlessRankInfoUI, EndlessStartSkillUI.
   if (leaveBattle) {
     UISys::Mgr().CloseWindow<BattleMainUI>();

@@ -1,6 +1,9 @@
 #include "GameLogic/equipment/EquipUIController.h"
 
 #include "GameLogic/equipment/EquipPage.h"
+#include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/forge/EquipWakeUpUI.h"
+#include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/home/GameMainUI.h"
 
 namespace LumoGame {
@@ -10,10 +13,24 @@ void EquipUIController::RegUIMessage() {
   GameMainUI::SetPageMaker(BtnRole, [](GameMainUI& window, engine::Transform& strip) -> HomeChildPage* {
     return window.CreateWidgetByType<EquipPage>(&strip, true);
   });
-  // TODO(forge): IEquipUI.ShowXiLianUI(gid) shows EquipXiLianUI (reused when open) and calls Init(gid).
-  // TODO(forge): IEquipUI.CloseXiLianUI closes EquipXiLianUI.
-  // TODO(forge): IEquipUI.ShowWakeUpUI shows EquipWakeUpUI and calls Init.
-  // TODO(growth): IEquipUI.ShowUseGoodsUI(param) shows the batch-use window UseGoodsUI and calls Init(param).
+  AddEventListener(IEquipUI_Event::ShowXiLianUI, this, &EquipUIController::ShowXiLianUI);
+  AddEventListener(IEquipUI_Event::CloseXiLianUI, this, &EquipUIController::CloseXiLianUI);
+  AddEventListener(IEquipUI_Event::ShowWakeUpUI, this, &EquipUIController::ShowWakeUpUI);
+}
+
+// An open re-roll window is drawn again for the new roll.
+void EquipUIController::ShowXiLianUI(uint32_t itemGid) {
+  UISys::Mgr().ShowWindowAsync<EquipXiLianUI>([itemGid](EquipXiLianUI* window) {
+    if (window != nullptr) window->Init(itemGid);
+  });
+}
+
+void EquipUIController::CloseXiLianUI() { UISys::Mgr().CloseWindow<EquipXiLianUI>(); }
+
+void EquipUIController::ShowWakeUpUI() {
+  UISys::Mgr().ShowWindowAsync<EquipWakeUpUI>([](EquipWakeUpUI* window) {
+    if (window != nullptr) window->Init();
+  });
 }
 
 }  // namespace LumoGame

@@ -3,6 +3,8 @@
 // Opens the equipment windows that no caller opens itself: the re-roll, wake-up and batch-use windows, each on
 // its event. The tips, the property detail and the suit windows are opened directly by their callers.
 
+#include <cstdint>
+
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
@@ -10,6 +12,11 @@ namespace LumoGame {
 class EquipUIController : public IUiController {
  public:
   void RegUIMessage() override;
+
+ private:
+  void ShowXiLianUI(uint32_t itemGid);
+  void CloseXiLianUI();
+  void ShowWakeUpUI();
 };
 
 }  // namespace LumoGame

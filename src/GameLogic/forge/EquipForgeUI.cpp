@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
@@ -9,8 +10,8 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -19,6 +20,9 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFashionUI.h"
+#include "GameLogic/forge/EquipStoneItem.h"
+#include "GameLogic/forge/ForgeNotch.h"
+#include "GameLogic/forge/WakeUpMaterialItem.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -31,6 +35,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/Equip.h"
+#include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -43,7 +48,6 @@ constexpr int32_t kColumns = 3;
 constexpr uint32_t kFuncForgeFashion = 232;  // FUNC_TYPE_EQUIP_FARAME_FASHION
 constexpr uint32_t kFuncRefinement = 210;    // FUNC_TYPE_EQUIP_REFINEMENT
 constexpr uint32_t kFuncForge = 105;
-constexpr int32_t kNotchOffset = 50;
 constexpr int32_t kGold = 2;
 constexpr float kArrowAngle = -90;
 constexpr int32_t kTopPrefix = 4;
@@ -146,6 +150,9 @@ void EquipForgeUI::BindPages() {
   Bind(m_textXiLianCost, "m_goContainer/m_goReforge/goCost/m_textXiLianCost");
   Bind(m_imgXiLianCost, "m_goContainer/m_goReforge/goCost/m_imgXiLianCost");
   Bind(m_goInlay, "m_goContainer/m_goInlay");
+  Bind(m_vlayStone, "m_goContainer/m_goInlay/stoneScroll/m_vlayStone");
+  Bind(m_itemStone, "m_goContainer/m_goTemplates/m_itemStone");
+  Bind(m_itemMaterial, "m_goContainer/m_goTemplates/m_itemMaterial");
   Bind(m_goEquipSoul, "m_goContainer/m_goEquipSoul");
   Bind(m_goUpStar, "m_goContainer/m_goUpStar");
   Bind(m_vlayStarPro, "m_goContainer/m_goUpStar/m_vlayPro");
@@ -178,21 +185,7 @@ void EquipForgeUI::BindButtons() {
 
 // The container stays clear of a notch; the star row and the list are made once.
 void EquipForgeUI::BindMemberProperty() {
-  int32_t offset = 0;
-  if (ZavPlatform::IsMiniGameScreen()) {
-    offset = UISys::MiniGameScreenOffset();
-  } else if (ZavPlatform::IsNotchScreen()) {
-    offset = kNotchOffset;
-  }
-  if (auto* rect = Require("m_goContainer").GetComponent<engine::ui::RectTransform>()) {
-    if (offset != 0) {
-      rect->SetOffsetMax({375, static_cast<float>(-offset)});
-      rect->SetSizeDelta({750, static_cast<float>(-offset)});
-    } else {
-      rect->SetAnchoredPosition({0, 0});
-    }
-  }
-  Require("m_goNotchTop").SetActive(offset != 0 && !ZavPlatform::IsMiniGameScreen());
+  FitForgeNotch(Require("m_goNotchTop"), Require("m_goContainer"));
   m_starNode =
       CreateWidgetByType<FashionStarNode>(&Require("m_goContainer/m_goUpStar/m_goStarNode").GetTransform(), true);
   m_equipItem = CreateWidgetByType<EquipItem>(&m_goEquipNode->GetTransform(), true);
@@ -204,6 +197,11 @@ void EquipForgeUI::BindMemberProperty() {
   m_itemForgeGroup1->SetActive(false);
   m_itemPro->SetActive(false);
   m_itemTap->SetActive(false);
+  m_itemStone->SetActive(false);
+  m_itemMaterial->SetActive(false);
+  const float press =
+      ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(ResDef::FuncIdDef::EquipDecomposeUIShowTipTime));
+  if (press > 0) m_pressTime = press;
   if (m_equipList != nullptr) m_equipList->LoopRectView()->InitListView(0, {this, &EquipForgeUI::OnGetItemByIndex});
 }
 
@@ -270,7 +268,7 @@ void EquipForgeUI::Init(EquipForgeType type) {
 void EquipForgeUI::ShowTaps() {
   const bool soul = FuncOpenMgr::Instance().CheckFuncOpenUint(kFuncForgeFashion, false);
   std::vector<EquipForgeType> kinds{EquipForgeType::LevelUp, EquipForgeType::ReForge};
-  // TODO(forge): the inlay tab, once the gem hole rows and the gem chooser are built.
+  kinds.push_back(EquipForgeType::Inlay);
   if (soul) kinds.push_back(EquipForgeType::Soul);
   kinds.push_back(EquipForgeType::UpStar);
   AdjustIconNum(m_forgeTaps, kinds.size(), &m_hlayTap->GetTransform(), m_itemTap);
@@ -297,6 +295,9 @@ void EquipForgeUI::ShowChooseTapInfo(EquipForgeType type, bool showTip) {
     case EquipForgeType::ReForge:
       ShowReForgeInfo();
       ShowXilianInfo();
+      break;
+    case EquipForgeType::Inlay:
+      ShowInlayInfo();
       break;
     case EquipForgeType::Soul:
       // TODO(costume): the look page: the costumes of the slot's look type as FashionItem cells.
@@ -521,6 +522,40 @@ void EquipForgeUI::ShowXilianInfo() {
            true);
 }
 
+// Hole k of the piece is entry k - 1 of its row's holes; a hole that takes no gem type has no row.
+void EquipForgeUI::ShowInlayInfo() {
+  const GoodsInfo& piece = *m_curChooseGoodsInfo;
+  const auto* row = EquipRowOf(piece);
+  if (row == nullptr) return;
+  const PlayerEquipData* equip = EquipData();
+  const bool red = equip != nullptr && equip->CheckCanInlayByData(piece);
+  const auto& holes = row->OpenHoleList;
+  AdjustIconNum(m_stoneList, holes.size(), &m_vlayStone->GetTransform(), m_itemStone);
+  const auto stones =
+      std::span(piece.EquipHoleStone())
+          .first(std::min(piece.EquipHoleStone().size(), static_cast<size_t>(std::max(piece.StoneCnt(), 0))));
+  for (size_t k = 0; k < holes.size(); ++k) {
+    EquipStoneItem* item = m_stoneList[k];
+    const auto& hole = holes[k];
+    item->gameObject()->SetActive(hole.StoneType != 0);
+    if (hole.StoneType == 0) continue;
+    const auto holeId = static_cast<uint32_t>(k + 1);
+    auto inlaid = std::find_if(stones.begin(), stones.end(), [&](const auto& s) { return s.HoleID == holeId; });
+    EquipStoneItemParam param{.m_stoneType = hole.StoneType, .m_holeId = holeId};
+    if (inlaid != stones.end()) {
+      param.m_stoneId = inlaid->StoneID;
+      param.m_isInlay = true;
+      param.m_unLock = true;
+    } else {
+      param.m_openLv = hole.OpenLevel;
+      param.m_unLock = static_cast<int32_t>(piece.Level()) >= hole.OpenLevel;
+    }
+    item->Init(param);
+    item->SetRedState(red);
+    item->SetInlayItemGID(piece.ItemGID());
+  }
+}
+
 void EquipForgeUI::ShowUpStarInfo() {
   const GoodsInfo& piece = *m_curChooseGoodsInfo;
   const auto* cur = piece.GetEquipUpStarLvConfig();
@@ -569,20 +604,17 @@ void EquipForgeUI::ShowUpStarMaterials(const ResDef::EquipUpStarLvConfig* next) 
     if (m_curSelectMaterialItem != nullptr && entry->ItemID == m_curSelectMaterialItem->ItemID) chosen = entry;
   }
   m_curSelectMaterialItem = chosen;
-  for (size_t i = m_wakeUpMaterialItems.size(); i < entries.size(); ++i) {
-    m_wakeUpMaterialItems.push_back(CreateWidgetByType<EquipItem>(&m_hlayMaterial->GetTransform(), true));
-  }
-  for (size_t i = 0; i < m_wakeUpMaterialItems.size(); ++i) {
-    EquipItem* cell = m_wakeUpMaterialItems[i];
-    cell->gameObject()->SetActive(i < entries.size());
-    if (i >= entries.size()) continue;
+  AdjustIconNum(m_wakeUpMaterialItems, entries.size(), &m_hlayMaterial->GetTransform(), m_itemMaterial);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    WakeUpMaterialItem* cell = m_wakeUpMaterialItems[i];
     const auto* entry = entries[i];
-    cell->RefreshDataByItemId(entry->ItemID, entry->ItemCnt, 1);
-    cell->SetItemScale(entry == m_curSelectMaterialItem ? 1.0f : 0.85f);
-    cell->BindClickEvent([this, entry](UILoopItemWidget&) {
+    cell->gameObject()->SetActive(true);
+    cell->Init(entry, entry == m_curSelectMaterialItem);
+    cell->BindClickEvent([this, entry](WakeUpMaterialItem&) {
       m_curSelectMaterialItem = entry;
       ShowUpStarInfo();
     });
+    cell->BindLongPress(m_pressTime, [entry] { EquipItem::SimpleClickFunc(entry->ItemID, 0, true, 1, true); });
   }
 }
 

@@ -24,6 +24,8 @@ namespace LumoGame {
 
 class EquipItem;
 class EquipProTipItem;
+class EquipStoneItem;
+class WakeUpMaterialItem;
 class FashionStarNode;
 struct EquipProTipItemParam;
 
@@ -66,6 +68,7 @@ class EquipForgeUI : public UIWindowTpl<EquipForgeUI> {
   void ShowLevelUpInfo();
   void ShowReForgeInfo();
   void ShowXilianInfo();
+  void ShowInlayInfo();
   void ShowUpStarInfo();
   void ShowUpStarMaterials(const struct ResDef::EquipUpStarLvConfig* next);
   void ShowUpStarSuitTip();
@@ -89,12 +92,14 @@ class EquipForgeUI : public UIWindowTpl<EquipForgeUI> {
   std::vector<GoodsInfoPtr> m_allEquipInfoList;
   uint32_t m_curChooseFashionID = 0;
   const ResDef::EquipUpStarCostItemCfg* m_curSelectMaterialItem = nullptr;
+  float m_pressTime = 0.5f;  // seconds a press on a material lasts before it opens the material's tips
   std::vector<ForgeTapItem*> m_forgeTaps;
   std::vector<EquipProTipItem*> m_baseLevelUpProList;
   std::vector<EquipProTipItem*> m_baseReForgeProList;
   std::vector<EquipProTipItem*> m_baseUpStarProList;
   std::vector<EquipProTipItem*> m_addProList;
-  std::vector<EquipItem*> m_wakeUpMaterialItems;
+  std::vector<EquipStoneItem*> m_stoneList;
+  std::vector<WakeUpMaterialItem*> m_wakeUpMaterialItems;
 
   ForgeBagEquipList* m_equipList = nullptr;
   EquipItem* m_equipItem = nullptr;
@@ -111,6 +116,9 @@ class EquipForgeUI : public UIWindowTpl<EquipForgeUI> {
   engine::Node* m_goLevelUp = nullptr;
   engine::Node* m_goReforge = nullptr;
   engine::Node* m_goInlay = nullptr;
+  engine::Node* m_vlayStone = nullptr;
+  engine::Node* m_itemStone = nullptr;
+  engine::Node* m_itemMaterial = nullptr;
   engine::Node* m_goEquipSoul = nullptr;
   engine::Node* m_goUpStar = nullptr;
   engine::Node* m_imgTongdi = nullptr;

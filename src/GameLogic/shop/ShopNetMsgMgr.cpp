@@ -5,6 +5,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 
 namespace LumoGame {
 
@@ -30,6 +31,16 @@ void ShopNetMsgMgr::ItemUseRes(const net::CSItemUseRes& res) {
   if (auto* comm = GameEvent::Get<ICommUI>()) {
     comm->ShowGetRewardUI(res.BootyAwardList, false, false, static_cast<AdType>(kRewardAdType));
   }
+}
+
+void ShopNetMsgMgr::BuyItemReq(int32_t eventId, int32_t buyIndex) {
+  Request<net::CSBossBuyItemRes>(net::CSBossBuyItemReq{.BossEventID = eventId, .BuyIdx = buyIndex},
+                                 {this, &ShopNetMsgMgr::BossBuyItemRes});
+}
+
+void ShopNetMsgMgr::BossBuyItemRes(const net::CSBossBuyItemRes& res) {
+  ShopDataMgr::Instance().AddHasBuyIndex(res.BuyIdx);
+  if (auto* shop = GameEvent::Get<IShopUI>()) shop->BuyItemSuccessRes();
 }
 
 }  // namespace LumoGame

@@ -1,7 +1,7 @@
 #pragma once
 
-// The shop's requests to the game server. Using a bag item is the one built so far: its reply closes the item
-// tips and shows what the use gave.
+// The shop's requests to the game server: using a bag item, whose reply closes the item tips and shows what the
+// use gave, and buying an offer of a boss event's shop in battle.
 
 #include <cstdint>
 #include <span>
@@ -9,6 +9,7 @@
 #include "GameLogic/core/Singleton.h"
 #include "GameLogic/session/NetMgrBase.h"
 #include "GameProto/net/Bag.h"
+#include "GameProto/net/Shop.h"
 
 namespace LumoGame {
 
@@ -17,9 +18,12 @@ class ShopNetMsgMgr : public Singleton<ShopNetMsgMgr>, public NetMgrBase {
   // `param` gives the use's extra values (at most ten; the choice of a pick-one box).
   void ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, std::span<const int32_t> param = {});
   void ItemUseReq(const net::CSItemUseReq& req);
+  // Buys the offer at `buyIndex` of the boss event's shop; the reply marks it bought.
+  void BuyItemReq(int32_t eventId, int32_t buyIndex);
 
  private:
   void ItemUseRes(const net::CSItemUseRes& res);
+  void BossBuyItemRes(const net::CSBossBuyItemRes& res);
 };
 
 }  // namespace LumoGame

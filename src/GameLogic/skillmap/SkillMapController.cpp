@@ -1,16 +1,16 @@
 #include "GameLogic/skillmap/SkillMapController.h"
 
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
+#include "GameLogic/skillmap/UnlockSkillUI.h"
 #include "GameLogic/ui/UIManager.h"
 
 namespace LumoGame {
 
 void SkillMapController::RegUIMessage() {
   AddEventListener(ISkillMapUI_Event::ShowSkillMapUI, this, &SkillMapController::ShowSkillMapUI);
-  // TODO(battle-screens): ShowUnlockSkillUI opens UnlockSkillUI and calls its Init with the group id; the window
-  // lays out the battle's ItemBigSkill and ItemSkill cards, and until they exist the unlock step finds no listener
-  // and ends at once.
+  AddEventListener(ISkillMapUI_Event::ShowUnlockSkillUI, this, &SkillMapController::ShowUnlockSkillUI);
   AddEventListener(ISkillMapUI_Event::ShowSkillMapDetailsUI, this, &SkillMapController::ShowSkillMapDetailsUI);
   AddEventListener(ISkillMapUI_Event::ShowSkillMapTipUI, this, &SkillMapController::ShowSkillMapTipUI);
 }
@@ -20,6 +20,16 @@ void SkillMapController::ShowSkillMapUI() { UISys::Mgr().ShowWindowAsync<SkillMa
 void SkillMapController::ShowSkillMapDetailsUI(uint32_t skillId, uint32_t type) {
   UISys::Mgr().ShowWindowAsync<SkillMapDetailsUI>([skillId, type](SkillMapDetailsUI* window) {
     if (window != nullptr) window->Init(skillId, type);
+  });
+}
+
+void SkillMapController::ShowUnlockSkillUI(uint32_t groupId) {
+  UISys::Mgr().ShowWindowAsync<UnlockSkillUI>([groupId](UnlockSkillUI* window) {
+    if (window != nullptr) {
+      window->Init(groupId);
+    } else if (auto* ui = GameEvent::Get<ISkillMapUI>()) {
+      ui->OnUnlockSkillUIClose();  // a window that never opened must not hold the home pop-ups back
+    }
   });
 }
 

@@ -15,6 +15,7 @@ class SkillMapController : public IUiController, public lumo::Tracked {
 
  private:
   void ShowSkillMapUI();
+  void ShowUnlockSkillUI(uint32_t groupId);
   void ShowSkillMapDetailsUI(uint32_t skillId, uint32_t type);
   void ShowSkillMapTipUI();
 };

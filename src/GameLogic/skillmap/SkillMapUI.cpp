@@ -106,9 +106,20 @@ void SkillItemGroup::ScriptGenerator() {
 
 void SkillItemGroup::Init(uint32_t groupId) {
   data = SkillMapConfigMgr::Instance().GetGroupSkillBank(groupId);
-  // TODO(battle-screens): the ItemSkill cards of InitiativeSkill, PassivitySkill and UltimateSkill under
-  // m_tfrootItem, made once and refreshed with (value, data).
+  if (data != nullptr) {
+    for (SkillShowEnum value :
+         {SkillShowEnum::InitiativeSkill, SkillShowEnum::PassivitySkill, SkillShowEnum::UltimateSkill}) {
+      ItemSkill*& card = m_skillItems[value];
+      if (card == nullptr) card = CreateWidgetByType<ItemSkill>(&m_tfrootItem->GetTransform(), true);
+      if (card != nullptr) card->RefreShow(value, *data);
+    }
+  }
   StateShow();
+}
+
+ItemSkill* SkillItemGroup::Card(SkillShowEnum value) const {
+  auto found = m_skillItems.find(value);
+  return found == m_skillItems.end() ? nullptr : found->second;
 }
 
 void SkillItemGroup::StateShow() {
@@ -535,20 +546,9 @@ void SkillMapDetailsUI::ShowInfo(uint32_t skillId, uint32_t type) {
     m_textType->SetText(G::R(TextDefine::ID_SkillMap_Initiative));
     UISpriteHelper::Instance().SetSprite(*m_imgTypeBg, "jntj_board_itemname_02");
   }
-  if (row->FuncType == 3) {
-    const BuffConfigClient* buff = BuffConfigMgr::Instance().GetBuffConfig(static_cast<int32_t>(skillId));
-    if (buff == nullptr || buff->buffConfig == nullptr) return;
-    if (!buff->buffConfig->BuffIcon.empty())
-      UISpriteHelper::Instance().SetSprite(*m_imgIcon, buff->buffConfig->BuffIcon);
-    m_textName->SetText(buff->buffConfig->BuffName);
-    m_textDes->SetText(buff->buffConfig->BuffDesc);
-  } else if (row->FuncType == 1) {
-    const auto* skill = SkillConfigMgr::Instance().GetSkillBaseConfig(skillId);
-    if (skill == nullptr) return;
-    if (!skill->SkillIcon.empty()) UISpriteHelper::Instance().SetSprite(*m_imgIcon, skill->SkillIcon);
-    m_textName->SetText(skill->SkillName);
-    m_textDes->SetText(skill->SkillDesc);
-  }
+  // The library's buff rows (function type 3) show their buff, its skill rows (type 1) their skill.
+  const int32_t kind = row->FuncType == 3 ? 2 : (row->FuncType == 1 ? 1 : 0);
+  ShowSkillLook(kind, skillId, *m_imgIcon, *m_textName, m_textDes);
 }
 
 void SkillMapTipUI::ScriptGenerator() { OnClick("m_btnClose", &SkillMapTipUI::Close); }

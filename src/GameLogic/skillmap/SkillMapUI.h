@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/skillmap/SkillBankCards.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "Support/OrderedMap.h"
@@ -25,7 +26,6 @@ class Text;
 namespace LumoGame {
 
 enum class SkillMapTabType : int32_t { SkillMap = 0, SkillCustom = 1, Max = 2 };
-enum class SkillShowEnum : int32_t { InitiativeSkill = 1, PassivitySkill = 2, UltimateSkill = 3, Max = 4 };
 
 class SkillMapTapItem : public UIEventItem<SkillMapTapItem> {
  public:
@@ -57,11 +57,13 @@ class SkillItemGroup : public UIWindowWidget {
   virtual void RefreshShow() {}
   const ResDef::GroupSkillBankConfig* Data() const { return data; }
   std::string GetUnLockText() const;
+  ItemSkill* Card(SkillShowEnum value) const;
 
  protected:
   void ScriptGenerator() override;
 
   const ResDef::GroupSkillBankConfig* data = nullptr;
+  std::map<SkillShowEnum, ItemSkill*> m_skillItems;
   engine::Node* m_tfrootItem = nullptr;
   engine::Node* m_tfUnLcok = nullptr;
   engine::ui::Text* m_textUnLock = nullptr;

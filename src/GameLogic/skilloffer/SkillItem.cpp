@@ -8,6 +8,10 @@
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/player/ItemConfigData.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/Buff.h"
 #include "GameProto/res/RandomSkillPvp.h"
@@ -31,6 +35,9 @@ void SkillItem::ScriptGenerator() {
   Bind(m_textName, "m_textName");
   BindOptional(m_dimgChoose, "m_dimgChoose");
   BindOptional(m_textNum, "m_textNum");
+  BindOptional(m_imgCost, "m_imgCost");
+  BindOptional(m_textCost, "m_textCost");
+  BindOptional(m_imgHasBuy, "m_imgHasBuy");
 }
 
 void SkillItem::OnDestroy() {
@@ -93,6 +100,29 @@ bool SkillItem::ShowReward(int32_t rewardId, bool showName, bool showQuality) {
   if (showName) m_textName->SetText(reward.ItemName);
   m_imgQuality->GetNode().SetActive(showQuality);
   return true;
+}
+
+void SkillItem::RefrashData(const ResDef::ItemAttributeData& attr) {
+  if (auto item = ItemConfigData::GetItemConifgData(attr.GoodID)) {
+    SetIcon(m_imgIcon, item->IconName());
+    UISpriteHelper::Instance().SetSprite(*m_imgQuality,
+                                         UICommonCfg::GetItemQualityImgName(static_cast<int32_t>(item->Quality())));
+    m_textName->SetText(item->ItemName());
+  }
+  if (m_textNum != nullptr) m_textNum->SetText("X" + std::to_string(attr.GoodNum));
+  const auto currency = static_cast<ResDef::CurrencyType>(attr.CurrencyType);
+  if (m_textCost != nullptr) {
+    m_textCost->SetText("X" + std::to_string(attr.CurrencyNum));
+    const bool enough = ActorHelper::CheckCurrencyEnough(currency, attr.CurrencyNum, false);
+    m_textCost->SetColor(enough ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0, 0, 1});
+  }
+  SetIcon(m_imgCost, UICommonCfg::GetCurrencyIconName(attr.CurrencyType));
+}
+
+void SkillItem::SetHasBuy(int32_t index) {
+  const bool bought = ShopDataMgr::Instance().CheckHasBuyByIndex(index);
+  if (m_imgHasBuy != nullptr) m_imgHasBuy->SetActive(bought);
+  if (bought) UISpriteHelper::Instance().SetSprite(*m_imgQuality, "quality_gray");
 }
 
 }  // namespace LumoGame

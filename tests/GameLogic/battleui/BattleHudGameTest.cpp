@@ -1,5 +1,6 @@
 // Level 1011 in the real client against the development server: the battle HUD opens, a skill button sends its
-// skill, the stick and the keyboard steer the hero, and hits float damage numbers that go back to their pool.
+// skill, the stick and the keyboard steer the hero, hits float damage numbers that go back to their pool, and the
+// mysterious lady's shop sells in battle.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,21 @@
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/DamageTips.h"
+#include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/battleui/TouchMove.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameMemPool.h"
 #include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/input/InPutSys.h"
+#include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/skilloffer/SkillItem.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -144,6 +153,39 @@ TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
   EXPECT_GE(pooled, 1u);
   DamageTips::CreateDamageTips(monster, hit, 0);
   EXPECT_EQ(GameMemPool<DamageTips>::Instance().FreeCount(), pooled - 1);
+}
+
+// The mysterious lady's shop pauses the battle, sells each of her goods once for gold, and closes, letting the
+// battle go on, once both are bought.
+TEST_F(GameTest, TheLadysShopSellsEachGoodOnceAndLetsTheBattleGoOnWhenSoldOut) {
+  EnterLevel1011(game);
+  if (HasFatalFailure()) return;
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowMysteriousLadyBossUI(1, 1, {32});
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<MysteriousLadyBossUI>(); }, "the lady's shop");
+  game.Step(20);
+  MysteriousLadyBossUI* shop = UISys::Mgr().GetWindow<MysteriousLadyBossUI>();
+  ASSERT_EQ(shop->Cells().size(), 2u) << "the empty middle offer is not shown";
+  EXPECT_TRUE(BattleSys::Instance().IsPause());
+  game.Screenshot("game-battle-lady-shop");
+
+  const uint32_t gold = CurPlayerData()->Gold;
+  game.TapText("Sect token");
+  game.WaitFor([] { return ShopDataMgr::Instance().CheckHasBuyByIndex(0); }, "the token bought");
+  game.WaitFor([&] { return CurPlayerData()->Gold == gold - 100; }, "the token's price paid");
+  EXPECT_EQ(ActorHelper::GetItemNum(1002), 1u);
+
+  // A second tap on a sold offer asks the server nothing.
+  game.TapText("Sect token");
+  game.Step(30);
+  EXPECT_EQ(CurPlayerData()->Gold, gold - 100);
+  EXPECT_TRUE(UISys::Mgr().CheckWindowValid<MysteriousLadyBossUI>());
+
+  game.TapText("Healing pill");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<MysteriousLadyBossUI>(); }, "the sold-out shop closing");
+  EXPECT_EQ(CurPlayerData()->Gold, gold - 400);
+  EXPECT_EQ(ActorHelper::GetItemNum(2002), 2u);
+  EXPECT_FALSE(BattleSys::Instance().IsPause());
+  EXPECT_FALSE(ShopDataMgr::Instance().CheckHasBuyByIndex(0)) << "the next shop starts unsold";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -47,6 +48,8 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
+#include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -56,7 +59,11 @@
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/forge/CompoundItems.h"
+#include "GameLogic/forge/EquipChooseStoneUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
+#include "GameLogic/forge/EquipWakeUpUI.h"
+#include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -86,6 +93,7 @@
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
+#include "GameLogic/skillmap/UnlockSkillUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
@@ -321,6 +329,18 @@ void SampleArmedRole() {
   CurPlayerData()->UpdataEquipData(worn);
 }
 
+// The armed role with spare pieces and a decomposable stack in its bag.
+void SampleDecomposeBag() {
+  SampleArmedRole();
+  UICommonCfg::Init();  // the rich-text icon prefix, which the session sets up in the game
+  net::CSBagData bag;
+  bag.ItemData.push_back(lumo::test::Equip(23, 5301, {.Quality = 1, .Prefix = 1}));
+  bag.ItemData.push_back(lumo::test::Equip(24, 5401, {.Quality = 1, .Prefix = 1, .ReforgeUseQiHun = 60}));
+  bag.ItemData.push_back(lumo::test::Equip(25, 5202, {.Level = 1, .Quality = 2, .Prefix = 1}));
+  bag.ItemData.push_back(lumo::test::Goods(26, 2001, 5));
+  CurPlayerData()->UpdateBagItemData(bag);
+}
+
 void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
   static bool added = false;
   if (!added) {
@@ -339,6 +359,47 @@ template ItemShelfUI +Canvas
                                                     "ItemShelf.ui");
   }
   mgr.ShowWindowAsync<ItemShelfUI>([fill](ItemShelfUI* shelf) { fill(*shelf); });
+}
+
+// The forge's gems, re-roll and stars: a ruby in the sword's first hole and one more in the bag, a re-rolled ring
+// waiting for the player's choice, and six worn pieces of five stars or more for the first wake-up suit.
+void SampleForgeRole() {
+  SampleRole();
+  net::CSBagData bag{.IsAll = 1};
+  bag.ItemData.push_back(lumo::test::Goods(22, 4001, 1));
+  bag.ItemData.push_back(lumo::test::Goods(23, 2001, 12));
+  CurPlayerData()->UpdateBagItemData(bag);
+  net::CSEquipDetail sword{.Level = 1, .Quality = 1, .Prefix = 1, .StarLv = 6};
+  sword.EquipHoleStone = {{.HoleID = 1, .StoneID = 4001}};
+  net::CSEquipDetail ring{.Level = 1, .Quality = 3, .Prefix = 1, .StarLv = 5};
+  ring.ExtraAttrData.ExtraAttrList = {{.AttrID = 2, .AddType = 1, .AttrValue = 12},
+                                      {.AttrID = 1, .AddType = 1, .AttrValue = 30}};
+  net::CSExtraAttrData rerolled;
+  rerolled.ExtraAttrList = {{.AttrID = 2, .AddType = 1, .AttrValue = 27}, {.AttrID = 1, .AddType = 1, .AttrValue = 8}};
+  ring.XiLianTmpExtraAttrData = rerolled;
+  net::CSEquipData worn{.IsOpen = 1};
+  worn.EquipList.push_back(lumo::test::Equip(31, 5201, sword));
+  worn.EquipList.push_back(lumo::test::Equip(32, 5301, ring));
+  CurPlayerData()->UpdataEquipData(worn);
+}
+
+// Compound cells: picked, locked, with a count, and marked as ready to compound.
+void FillCompoundCells(ItemShelfUI& shelf) {
+  const struct {
+    uint32_t itemId, count;
+    bool selected, sameStone, canCompound, empty;
+  } samples[] = {{4001, 3, true, true, false, false},
+                 {2001, 12, false, false, false, false},
+                 {4001, 0, false, true, false, false},
+                 {2001, 40, false, true, true, true}};
+  int slot = 0;
+  for (const auto& sample : samples) {
+    engine::Transform* parent = &shelf.Require("m_goSlot" + std::to_string(slot)).GetTransform();
+    auto* cell = shelf.CreateWidgetByType<CompoundBagEquipItem>(parent, true);
+    auto info = std::make_shared<GoodsInfo>();
+    info->UpdateData(lumo::test::Goods(static_cast<uint32_t>(60 + slot++), sample.itemId, sample.count));
+    cell->Init(info, sample.selected, sample.sameStone, sample.canCompound, sample.empty, sample.count);
+  }
 }
 
 void FillStarRows(WidgetShelfUI& shelf) {
@@ -670,6 +731,17 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<SkillMapDetailsUI>([](SkillMapDetailsUI* window) { window->Init(6201, 1); });
        }},
       {"skillmap-rules", "SkillMapTipUI", [](UIManager& mgr) { mgr.ShowWindowAsync<SkillMapTipUI>(); }},
+      {"battle-lady-boss-shop", "MysteriousLadyBossUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         mgr.ShowWindowAsync<MysteriousLadyBossUI>([](MysteriousLadyBossUI* window) { window->Init(1, 1, {32}); });
+       }},
+      {"skillmap-unlock", "UnlockSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         mgr.ShowWindowAsync<UnlockSkillUI>([](UnlockSkillUI* window) { window->Init(10101); });
+       }},
       {"battle-injury-statistics", "InjuryStatisticsUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<InjuryStatisticsUI>(
@@ -817,6 +889,53 @@ const std::vector<WindowRow>& Rows() {
          SampleArmedRole();
          FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {210}});
          EquipForgeUI::Open(EquipForgeType::UpStar);
+       }},
+      {"forge-inlay", "EquipForgeUI",
+       [](UIManager&) {
+         SampleForgeRole();
+         EquipForgeUI::Open(EquipForgeType::Inlay);
+       }},
+      {"forge-choose-stone", "EquipChooseStoneUI",
+       [](UIManager& mgr) {
+         SampleForgeRole();
+         mgr.ShowWindowAsync<EquipChooseStoneUI>([](EquipChooseStoneUI* window) { window->Init(1, 2, 31); });
+       }},
+      {"forge-xilian", "EquipXiLianUI",
+       [](UIManager&) {
+         SampleForgeRole();
+         GameEvent::Get<IEquipUI>()->ShowXiLianUI(32);
+       }},
+      {"forge-wake-up", "EquipWakeUpUI",
+       [](UIManager&) {
+         SampleForgeRole();
+         // Six pieces of four stars: the first wake-up suit.
+         net::CSEquipData worn{.IsOpen = 1};
+         uint32_t gid = 41;
+         for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
+           worn.EquipList.push_back(
+               lumo::test::Equip(gid++, item, {.Level = 1, .Quality = 1, .Prefix = 1, .StarLv = 4}));
+         }
+         CurPlayerData()->UpdataEquipData(worn);
+         IEquipUI_Event::ShowWakeUpUI.Send();
+       }},
+      {"forge-compound-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillCompoundCells); }},
+      // Decomposition: the window on its equipment tab and the one-piece pop-up.
+      {"equipment-decompose", "EquipDecomposeUI",
+       [](UIManager&) {
+         SampleDecomposeBag();
+         EquipDecomposeUI::Open();
+       }},
+      {"equipment-decompose-items", "EquipDecomposeUI",
+       [](UIManager& mgr) {
+         SampleDecomposeBag();
+         mgr.ShowWindowAsync<EquipDecomposeUI>([](EquipDecomposeUI* window) {
+           if (window != nullptr) window->SwitchTab(DecomposeTabType::Other);
+         });
+       }},
+      {"equipment-decompose-tip", "EquipDecomposeTipUI",
+       [](UIManager&) {
+         SampleDecomposeBag();
+         EquipDecomposeTipUI::Open(CurrentPlayerEquipData()->GetItemDataByGID(24, false), 2);
        }},
       // The summon windows and the role page's "More" list.
       {"summon-base", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_BASE_INFO); }},

@@ -1,0 +1,44 @@
+#pragma once
+
+// The wake-up suit the worn equipment has reached, with its name and attributes, beside the player's model.
+
+#include <vector>
+
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/ui/UIWindow.h"
+
+namespace engine::ui {
+class Text;
+}
+
+namespace LumoGame {
+
+class EquipDesItem;
+class UIActorWidget;
+
+class EquipWakeUpUI : public UIWindowTpl<EquipWakeUpUI> {
+ public:
+  static constexpr const char* kName = "EquipWakeUpUI";
+
+  bool IsFullScreen() const override { return true; }
+
+  void Init();
+
+ protected:
+  void ScriptGenerator() override;
+  void BindMemberProperty() override;
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowSuit();
+
+  GoodsInfoPtr m_goodsInfo;
+  std::vector<EquipDesItem*> m_proList;
+  UIActorWidget* m_mainActorModel = nullptr;
+  engine::ui::Text* m_textJueXing = nullptr;
+  engine::Node* m_gridProperty = nullptr;
+  engine::Node* m_itemPro = nullptr;
+};
+
+}  // namespace LumoGame

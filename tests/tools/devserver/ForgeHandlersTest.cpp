@@ -1,0 +1,178 @@
+// The forge's answers on the veteran's stored role: what each request spends and changes, and that a refusal
+// leaves the role exactly as it was.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "GameProto/net/Bag.h"
+#include "GameProto/net/Equip.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/AccountStore.h"
+#include "devserver/GameService.h"
+
+namespace {
+
+using ResDef::TextDefine;
+
+constexpr uint32_t kSword = 100001, kRing = 100002, kRuby = 4001, kOre = 2001;
+
+// A connection that is never open: handlers answer into nothing, and the test reads the stored role.
+class QuietConnection : public devserver::GameConnection {
+ public:
+  using GameConnection::GameConnection;
+  void Start() override {}
+  void Close() override {}
+
+ protected:
+  bool IsOpen() const override { return false; }
+  void WriteBytes(const std::vector<uint8_t>&) override {}
+};
+
+class ForgeHandlersTest : public ::testing::Test {
+ public:
+  ForgeHandlersTest() {
+    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
+    connection_->uin = uin_;
+  }
+
+  devserver::StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
+  void Change(const std::function<void(devserver::StoredRole&)>& edit) {
+    devserver::StoredRole role = Role();
+    edit(role);
+    accounts_.UpdateRole(uin_, role);
+  }
+  static devserver::StoredEquip& Piece(devserver::StoredRole& role, uint32_t gid) {
+    return *std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
+  }
+  // The bag's stack number of the item, as the role data numbers the stacks.
+  uint32_t StackOf(uint32_t itemId) const {
+    const auto& items = Role().items;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].itemId == itemId) return static_cast<uint32_t>(i + 1);
+    }
+    return 0;
+  }
+
+  template <class Req>
+  void Send(Req req) {
+    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
+    devserver::GameContext context{*connection_, accounts_, pkg};
+    service_.HandlerOf(Req::kCmd)(context);
+  }
+
+  devserver::AccountStore accounts_{{}, "veteran"};
+  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
+  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
+  uint32_t uin_ = 0;
+};
+
+TEST_F(ForgeHandlersTest, ARubyGoesIntoTheOpenHoleForOneHeldAndComesBack) {
+  const uint32_t fight = devserver::EquipFight(Role());
+  Send(net::CSEquipInlayReq{.ItemGID = kSword, .StoneGID = StackOf(kRuby), .HoleID = 1});
+  devserver::StoredRole role = Role();
+  EXPECT_EQ(Piece(role, kSword).stones.at(1), kRuby);
+  EXPECT_EQ(devserver::ItemCount(role, kRuby), 1u);
+  EXPECT_GT(devserver::EquipFight(role), fight);
+
+  Send(net::CSEquipRemoveStoneReq{.ItemGID = kSword, .EquipHoleID = 1});
+  role = Role();
+  EXPECT_TRUE(Piece(role, kSword).stones.empty());
+  EXPECT_EQ(devserver::ItemCount(role, kRuby), 2u);
+  EXPECT_EQ(devserver::EquipFight(role), fight);
+}
+
+TEST_F(ForgeHandlersTest, RefusedRequestsChangeNothing) {
+  Change([](devserver::StoredRole& role) { role.qiHun = 100; });
+  const uint32_t ore = StackOf(kOre);
+  const struct {
+    const char* what;
+    std::function<void(ForgeHandlersTest&)> send;
+  } cases[] = {
+      {"a closed hole",
+       [](auto& t) { t.Send(net::CSEquipInlayReq{.ItemGID = kSword, .StoneGID = t.StackOf(kRuby), .HoleID = 3}); }},
+      {"a hole the piece lacks",
+       [](auto& t) { t.Send(net::CSEquipInlayReq{.ItemGID = kRing, .StoneGID = t.StackOf(kRuby), .HoleID = 1}); }},
+      {"ore for a gem",
+       [ore](auto& t) { t.Send(net::CSEquipInlayReq{.ItemGID = kSword, .StoneGID = ore, .HoleID = 1}); }},
+      {"a stack past the bag",
+       [](auto& t) { t.Send(net::CSEquipInlayReq{.ItemGID = kSword, .StoneGID = 999, .HoleID = 1}); }},
+      {"an empty hole removed",
+       [](auto& t) { t.Send(net::CSEquipRemoveStoneReq{.ItemGID = kSword, .EquipHoleID = 1}); }},
+      {"another role's piece", [](auto& t) { t.Send(net::CSEquipReforgeReq{.ItemGID = 999}); }},
+      {"too few weapon souls", [](auto& t) { t.Send(net::CSEquipReforgeReq{.ItemGID = kSword}); }},
+      {"a common piece re-rolled", [](auto& t) { t.Send(net::CSEquipXilianReq{.ItemGID = kSword}); }},
+      {"no re-roll to keep", [](auto& t) { t.Send(net::CSDealXilianResultReq{.ItemGID = kRing, .Agree = 1}); }},
+      {"a material the step does not take",
+       [](auto& t) { t.Send(net::CSEquipUpStarLvReq{.ItemGID = kSword, .UseItemID = kRuby}); }},
+      {"compounding with too few gems", [](auto& t) { t.Send(net::CSItemComposeReq{.ItemID = kRuby, .ItemCnt = 1}); }},
+      {"compounding a negative count", [](auto& t) { t.Send(net::CSItemComposeReq{.ItemID = kRuby, .ItemCnt = -2}); }},
+  };
+  for (const auto& c : cases) {
+    const devserver::StoredRole before = Role();
+    c.send(*this);
+    const devserver::StoredRole after = Role();
+    EXPECT_EQ(after.qiHun, before.qiHun) << c.what;
+    EXPECT_EQ(after.gold, before.gold) << c.what;
+    EXPECT_EQ(devserver::ItemCount(after, kRuby), devserver::ItemCount(before, kRuby)) << c.what;
+    EXPECT_EQ(devserver::ItemCount(after, kOre), devserver::ItemCount(before, kOre)) << c.what;
+    EXPECT_EQ(devserver::EquipFight(after), devserver::EquipFight(before)) << c.what;
+    EXPECT_EQ(after.forgeRolls, before.forgeRolls) << c.what;
+  }
+}
+
+TEST_F(ForgeHandlersTest, ReforgingPaysWeaponSoulsAndTakesTheNextPrefixThenQuality) {
+  Change([](devserver::StoredRole& role) { Piece(role, kSword).prefix = 4; });
+  const uint32_t souls = Role().qiHun;
+  Send(net::CSEquipReforgeReq{.ItemGID = kSword});
+  devserver::StoredRole role = Role();
+  EXPECT_EQ(Piece(role, kSword).quality, 2);
+  EXPECT_EQ(Piece(role, kSword).prefix, 1);
+  EXPECT_EQ(role.qiHun, souls);  // no reforge row for prefix 4: free
+  Send(net::CSEquipReforgeReq{.ItemGID = kSword});
+  role = Role();
+  EXPECT_EQ(Piece(role, kSword).prefix, 2);
+  EXPECT_EQ(role.qiHun, souls - 300);
+  EXPECT_EQ(Piece(role, kSword).reforgeQiHun, 300);
+}
+
+TEST_F(ForgeHandlersTest, AReRollWaitsForTheChoiceAndOnlyKeepingReplacesTheAttributes) {
+  const auto old = Role();
+  Send(net::CSEquipXilianReq{.ItemGID = kRing});
+  devserver::StoredRole role = Role();
+  ASSERT_TRUE(Piece(role, kRing).rerolled.has_value());
+  EXPECT_EQ(role.gold, old.gold - 200);
+  Send(net::CSDealXilianResultReq{.ItemGID = kRing, .Agree = 0});
+  role = Role();
+  EXPECT_FALSE(Piece(role, kRing).rerolled.has_value());
+  EXPECT_EQ(Piece(role, kRing).extras.size(), 2u);
+  EXPECT_FLOAT_EQ(Piece(role, kRing).extras[0].value, 12);
+
+  Send(net::CSEquipXilianReq{.ItemGID = kRing});
+  role = Role();
+  const auto rolled = *Piece(role, kRing).rerolled;
+  Send(net::CSDealXilianResultReq{.ItemGID = kRing, .Agree = 1});
+  role = Role();
+  ASSERT_EQ(Piece(role, kRing).extras.size(), rolled.size());
+  EXPECT_FLOAT_EQ(Piece(role, kRing).extras[0].value, rolled[0].value);
+}
+
+TEST_F(ForgeHandlersTest, StarUpAllRepeatsUntilTheStarRisesAndCompoundingMakesTheNextGem) {
+  const auto old = Role();
+  Send(net::CSEquipUpStarLvReq{.ItemGID = kSword, .UseItemID = kOre, .IsAuto = 1});
+  devserver::StoredRole role = Role();
+  EXPECT_EQ(Piece(role, kSword).starLv, 1u);
+  const uint32_t spent = devserver::ItemCount(old, kOre) - devserver::ItemCount(role, kOre);
+  EXPECT_GT(spent, 0u);
+  EXPECT_EQ(spent % 2, 0u);
+  EXPECT_EQ(old.gold - role.gold, spent / 2 * 500);
+
+  Change([](devserver::StoredRole& r) { devserver::GiveItems(r, kRuby, 1); });
+  Send(net::CSItemComposeReq{.ItemID = kRuby, .ItemCnt = 1});
+  role = Role();
+  EXPECT_EQ(devserver::ItemCount(role, kRuby), 0u);
+  EXPECT_EQ(devserver::ItemCount(role, 4002), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+
+// What the equipment and forge handlers share: the role's pieces, their table rows, paying, and running a change
+// on the connection's role that is kept and pushed only when it succeeds.
+
+#include <cstdint>
+#include <utility>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/res/Equip.h"
+#include "devserver/ClientTables.h"
+#include "devserver/GameService.h"
+
+namespace devserver::equip {
+
+constexpr int32_t kErrNoRole = 2;
+constexpr int32_t kErrNoPiece = 4201;    // the role holds no such piece
+constexpr int32_t kErrCannotPay = 4205;  // the role lacks the currency or the items
+constexpr int32_t kCurrencyGold = 2;
+constexpr int32_t kCurrencyDiamond = 3;
+constexpr int32_t kCurrencyQiHun = 8;
+
+const ResDef::EquipConfig* PieceRow(uint32_t itemId);
+StoredEquip* Piece(StoredRole& role, uint32_t gid);
+// Pays gold, diamonds or weapon souls; false, and nothing paid, for another currency or a short wallet.
+bool PayCurrency(StoredRole& role, int32_t type, int32_t amount);
+
+// Runs `change` on the connection's role, keeps and pushes it when the change succeeds; true then.
+template <class Res, class Change>
+bool ChangeEquipment(GameContext& context, Res res, Change change) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  res.Result.Ret = role ? change(*role, res) : kErrNoRole;
+  const bool changed = res.Result.Ret == 0;
+  if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(std::move(res));
+  if (changed) context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  return changed;
+}
+
+}  // namespace devserver::equip
