@@ -116,7 +116,8 @@ std::set<int> Ids(const std::map<std::string, std::string>& words, const std::st
 
 TEST(ReplayToolTest, ThePetsTheSummonTheFormAndTheEquipmentBuffsAllAct) {
   std::set<int> skills, buffs;
-  for (const char* args : {"--level 1011 --seed 11", "--level 7001 --type 8 --seed 11"}) {
+  // The first stage is won too soon for the form to meet a far monster; the second gives it one.
+  for (const char* args : {"--level 1012 --seed 11", "--level 7001 --type 8 --seed 11"}) {
     SCOPED_TRACE(args);
     const auto words = RecordAndCheck(args, TempFile("companions.rec"));
     EXPECT_EQ(words.at("win"), "1");

@@ -19,7 +19,11 @@ class Image;
 
 namespace LumoGame {
 
-enum class ConsumptionRankUIRankType : int32_t;
+// The spend ranking's board: this world's players, or every world's.
+enum class ConsumptionRankUIRankType : int32_t {
+  TYPE_SELF_SVR = 0,
+  type_CORSS_SVR = 1,
+};
 
 class RankTabItem : public SwitchTabItem {
  public:

@@ -1,5 +1,8 @@
 #include "GameLogic/ui/UIJumpMsg.h"
 
+#include <functional>
+
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IGodTreeUI.h"
@@ -12,6 +15,7 @@
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Rank.h"
@@ -34,10 +38,12 @@ bool CheckFuncOpen(int32_t funcId) {
 }
 
 // Opens the home window, or takes the open one, and switches it to a page.
-void JumpHome(int32_t pageBtn, int32_t tabIndex) {
+// Opens the home window on a page; `then` runs once the page is shown.
+void JumpHome(int32_t pageBtn, int32_t tabIndex, std::function<void()> then = {}) {
   Raise<ICommUI>([&](ICommUI& ui) {
-    ui.ShowGameMainUI(lumo::Callback<void()>([pageBtn, tabIndex] {
+    ui.ShowGameMainUI(lumo::Callback<void()>([pageBtn, tabIndex, then] {
       if (auto* home = UISys::Mgr().GetWindow<GameMainUI>()) home->JumpPage(pageBtn, tabIndex);
+      if (then) then();
     }));
   });
 }
@@ -63,8 +69,11 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::MenPaiPage, [](const auto&) { JumpHome(BtnMenPai, 0); });
   Add(W::WuXuePage, [](const auto& p) { JumpHome(BtnWuXue, static_cast<int32_t>(SubParam(p, 0))); });
   Add(W::BattleMainSimple, [](const auto&) { JumpHome(BtnChallenge, 0); });
-  // TODO(level-page): then MainLevelPage::JumpBattleDiff unless the selected difficulty is already elite.
-  Add(W::BattleMainDiff, [](const auto&) { JumpHome(BtnChallenge, 0); });
+  Add(W::BattleMainDiff, [](const auto&) {
+    JumpHome(BtnChallenge, 0, [] {
+      if (SelectChapterDataMgr::Instance().CurSelectDiffcult != 2) MainLevelPage::JumpBattleDiff();
+    });
+  });
   Add(W::ShowPage, [](const auto&) { JumpHome(BtnShop, 0); });
   Add(W::EquipForgeUI, [](const auto& p) {
     EquipForgeUI::Open(static_cast<EquipForgeType>(SubParam(p, static_cast<uint32_t>(EquipForgeType::LevelUp))));

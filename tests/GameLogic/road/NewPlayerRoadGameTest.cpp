@@ -43,8 +43,8 @@ void ExpectTheServersRole(Game& game) {
   }
 }
 
-// Off for now: the road's player reaches the first stage's result, but loses the stage (the result pays the
-// finishing sum), so the next stage is not opened.
+// Off for now: the road's player wins the first stage, but the development server keeps no stage progress, so
+// the won stage opens no next one and the home screen stays on the first.
 TEST_F(GameTest, DISABLED_ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
   ErrorLog errors;
   DesktopInput input(game);

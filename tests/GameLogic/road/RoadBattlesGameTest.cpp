@@ -104,9 +104,17 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// A measurement for the release build, run by scripts/measure: the sanitizers of the test build hold freed
-// memory back, so the figures mean something only there.
-TEST_F(GameTest, DISABLED_MemoryStaysFlatOverTwentyBattles) {
+// Run by the release build's tests and by scripts/measure: the sanitizers of the test build hold freed memory
+// back, so the figures mean something only without them.
+TEST_F(GameTest, MemoryStaysFlatOverTwentyBattles) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizers hold freed memory back";
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers hold freed memory back";
+#endif
   constexpr int kBattles = 20;
   DesktopInput input(game);
   EnterHome(game, "marathon");

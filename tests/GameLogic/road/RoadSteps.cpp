@@ -1,9 +1,19 @@
 #include "GameLogic/road/RoadSteps.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/kernel/BattleContext.h"
 #include "Engine/core/Log.h"
+#include "Engine/render/Camera.h"
+#include "Engine/scene/Node.h"
 #include "Engine/window/Screen.h"
+#include "GameBase/util/ZTransform.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
@@ -36,15 +46,97 @@ MainLevelPage* LevelPage() {
 
 bool Ended() { return Open<BattleResultUI>() || !BattleSys::Instance().IsInBattle(); }
 
-// A drag from the stick's area in the lower left, held for a moment, in one of eight directions.
+// The battle's kernel has found its end; the result follows a moment later.
+bool Finished() { return Ended() || BattleCoreSys::Instance().IsCurrBattleFinish(); }
+
+template <class T>
+bool Shown() {
+  T* window = UISys::HasMgr() ? UISys::Mgr().GetWindow<T>() : nullptr;
+  return window != nullptr && window->gameObject() != nullptr && window->gameObject()->ActiveInHierarchy();
+}
+
+// A level-up's or a chest's offer covers the battle until it is answered.
+bool OfferShown() {
+  return Shown<NewLevelUpRandomSkillUI>() || Shown<BattleTurnTableUI>() || Shown<RandomChestSkillUI>();
+}
+
+glm::vec2 OnTheGround(const BattleCore::ActorEntity& actor) {
+  return {actor.Position().x.AsFloat(), actor.Position().z.AsFloat()};
+}
+
+// Where the hero stands and the nearest living monster within the field, on the ground (x, z).
+struct Sight {
+  glm::vec2 hero{0};
+  std::optional<glm::vec2> monster;
+};
+
+std::optional<Sight> Look() {
+  BattleCore::BattleContext* context = BattleCoreSys::Instance().Context();
+  BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  if (context == nullptr || context->actorMgr == nullptr || hero == nullptr) return std::nullopt;
+  Sight sight{.hero = OnTheGround(*hero)};
+  for (BattleCore::ActorEntity* actor : context->actorMgr->Actors()) {
+    if (actor == nullptr || actor->IsDied() || actor->ActorType() != BattleCore::ActorEntityType::eMonster) continue;
+    constexpr float kField = 19.5f;  // the field's half width, less a step
+    const glm::vec2 at = OnTheGround(*actor);
+    if (std::max(std::abs(at.x), std::abs(at.y)) >= kField) continue;
+    if (!sight.monster || glm::distance(at, sight.hero) < glm::distance(*sight.monster, sight.hero)) {
+      sight.monster = at;
+    }
+  }
+  return sight;
+}
+
+// The stick's drag, in window pixels (y down), that walks the hero along a world direction: the battle turns a
+// drag by the camera's yaw, so the drag is the direction turned back.
+glm::vec2 DragFor(glm::vec2 world) {
+  float sin = 0;
+  float cos = 1;
+  if (engine::Camera* camera = BattleSys::Instance().BattleCamera()) {
+    std::tie(sin, cos) = ZTransform::GetTransformEularRotation(&camera->GetNode().GetTransform());
+  }
+  const glm::vec2 drag(cos * world.x - sin * world.y, sin * world.x + cos * world.y);
+  const float length = glm::length(drag);
+  return length > 0 ? glm::vec2(drag.x, -drag.y) / length : glm::vec2(0, -1);
+}
+
+// Where the player walks the hero, or none to stand: at the nearest monster in the field, standing once it is
+// close, since the hero strikes what it faces; with none in the field, back to its middle.
+std::optional<glm::vec2> WhereTo() {
+  constexpr float kStrikeReach = 2.5f;  // world units
+  constexpr float kMiddle = 2.0f;
+  const std::optional<Sight> sight = Look();
+  if (!sight || OfferShown()) return std::nullopt;
+  const std::optional<glm::vec2> monster = sight->monster;
+  if (monster) {
+    if (glm::distance(*monster, sight->hero) < kStrikeReach) return std::nullopt;
+    return *monster - sight->hero;
+  }
+  if (glm::length(sight->hero) > kMiddle) return -sight->hero;
+  return std::nullopt;
+}
+
+// A drag from the stick's area in the lower left, held for a moment, where the player means to go; every
+// fourth walk goes by the keys instead, on the axis nearest the way.
 void Walk(DesktopInput& input, Game& game, int turn) {
+  constexpr int kHold = 30;  // frames; every let-go is a stop command of the battle's record
+  const std::optional<glm::vec2> way = WhereTo();
+  if (!way) {
+    game.Step(kHold);
+    return;
+  }
+  const glm::vec2 drag = DragFor(*way);
+  if (turn % 4 == 3) {
+    const bool across = std::abs(drag.x) > std::abs(drag.y);
+    input.HoldKey(across ? (drag.x > 0 ? SDLK_d : SDLK_a) : (drag.y > 0 ? SDLK_s : SDLK_w), kHold);
+    return;
+  }
   const glm::vec2 size = engine::Screen::Size();
   const glm::vec2 origin(size.x * 0.3f, size.y * 0.78f);  // window pixels, y down
-  constexpr std::array<glm::vec2, 8> kDirs = {{{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}}};
-  const glm::vec2 to = origin + kDirs[static_cast<size_t>(turn) % kDirs.size()] * (size.x * 0.12f);
+  const glm::vec2 to = origin + drag * (size.x * 0.12f);
   input.Press(origin);
   for (int i = 1; i <= 4; ++i) input.MoveTo(origin + (to - origin) * (static_cast<float>(i) / 4.0f));
-  game.Step(150);  // a player holds the stick a while; every let-go is a stop command of the battle's record
+  game.Step(kHold);
   input.Release(to);
 }
 
@@ -52,19 +144,13 @@ void CastSkills(Game& game) {
   BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   if (hud == nullptr) return;
   for (BattleSkillItem* skill : {hud->LeftSkill(), hud->RightSkill()}) {
-    if (Ended() || !Open<BattleMainUI>()) return;
+    if (Finished() || !Open<BattleMainUI>() || OfferShown()) return;
     // A player taps a skill once it shows ready, not while it cools down.
     if (skill != nullptr && skill->SkillID() != 0 && skill->CdLeftTime() <= 0 && !skill->IconGrey() &&
         game.Shown(PathIn(*hud, *skill->gameObject())) && !Open<ReliveUI>() && !Open<PauseUI>()) {
       game.Tap(PathIn(*hud, *skill->gameObject()));
     }
   }
-}
-
-template <class T>
-bool Shown() {
-  T* window = UISys::HasMgr() ? UISys::Mgr().GetWindow<T>() : nullptr;
-  return window != nullptr && window->gameObject() != nullptr && window->gameObject()->ActiveInHierarchy();
 }
 
 // A level-up takes the first skill it offers; a chest's wheel is let turn, and its result closed.
@@ -133,16 +219,12 @@ void WaitForBattle(Game& game) {
 }
 
 void PlayToTheEnd(Game& game, DesktopInput& input) {
-  constexpr int kMaxRounds = 200;
-  for (int round = 0; round < kMaxRounds && !Ended() && game.Exceptions().empty(); ++round) {
+  constexpr int kMaxRounds = 1000;
+  for (int round = 0; round < kMaxRounds && !Finished() && game.Exceptions().empty(); ++round) {
     AnswerRelive(game);
     AnswerOffers(game);
     if (Ended()) break;
-    if (round % 3 == 2) {
-      input.HoldKey(round % 2 == 0 ? SDLK_d : SDLK_LEFT, 120);
-    } else {
-      Walk(input, game, round);
-    }
+    Walk(input, game, round);
     AnswerOffers(game);
     CastSkills(game);
   }

@@ -29,8 +29,9 @@ uint32_t SelectedStage();
 // Taps the home screen's enter button and waits for the loaded battle with its HUD and hero.
 void EnterSelectedStage(Game& game);
 void WaitForBattle(Game& game);
-// Plays the running battle as a player does until it ends: walks with the stick and the keys, taps the skill
-// buttons, takes the first skill of every offer, and revives when the relive window allows it.
+// Plays the running battle as a player does until it ends: walks at the nearest monster in the field with the
+// stick and the keys and stands to strike it, taps the skill buttons once they are ready, takes the first skill
+// of every offer, and revives when the relive window allows it.
 void PlayToTheEnd(Game& game, DesktopInput& input);
 // Waits for the result's close button, taps it and waits for home.
 void LeaveThroughTheResult(Game& game, const std::string& screenshot);

@@ -54,11 +54,11 @@ TEST_F(GameTest, ANewPlayerLogsInByTapsAndASecondStartRemembersTheAccountAndWorl
   EXPECT_EQ(CurPlayerData()->roleName, "Zhao Yun");
   EXPECT_TRUE(GameClient::Instance().IsEntered());
 
-  EXPECT_TRUE(game.RunSecondStart("GameTest.DISABLED_SecondStartOfTheWanderer"));
+  EXPECT_TRUE(game.RunSecondStart("GameTest.SecondStartOfTheWanderer"));
 }
 
 // Run by the test above in a process of its own, on the first start's folder.
-TEST_F(GameTest, DISABLED_SecondStartOfTheWanderer) {
+TEST_F(GameTest, SecondStartOfTheWanderer) {
   if (Game::InheritedFolder().empty()) GTEST_SKIP() << "only as the second start of another test";
   game.Start();
   // No secret service keeps the password on this machine, so the account panel opens again, filled in.

@@ -34,6 +34,8 @@
 #include "GameLogic/home/level/LevelPageRole.h"
 #include "GameLogic/home/level/LevelPageRoleInfoUI.h"
 #include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -447,6 +449,13 @@ void MainLevelPage::OnSortingOrderChg() {
   for (UIEffectSortingLayer* layer : layers) {
     if (layer != nullptr) layer->ResetLayer();
   }
+}
+
+void MainLevelPage::JumpBattleDiff() {
+  constexpr int32_t kElite = 2;
+  PlayerData* player = CurPlayerData();
+  if (player == nullptr) return;
+  SelectChapterDataMgr::Instance().ChangeSelectDiffcultLevel(player->GetCurUnlockChapterID(kElite, 1, true));
 }
 
 void MainLevelPage::PlaySound(bool play) {

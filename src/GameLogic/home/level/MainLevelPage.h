@@ -49,6 +49,8 @@ class MainLevelPage : public HomeChildPage {
   void PlaySound(bool play);
   void RefreshBySelect(uint32_t levelId);
   void ChangeSelectStage(uint32_t levelId);
+  // Selects the furthest unlocked elite chapter (the first one when none is) at its first unfinished stage.
+  static void JumpBattleDiff();
 
   uint32_t SelectLevelID() const { return m_selectLevelID; }
   int32_t SelectDifficultType() const { return m_selectDifficultType; }
