@@ -22,7 +22,7 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
-constexpr int32_t kNoOffer = 3;    // the event has no offer at that position
+constexpr int32_t kNoOffer = 3;     // the event has no offer at that position
 constexpr int32_t kErrUnknown = 3;  // no such reward group
 
 std::vector<ResDef::ItemAttributeData> Offers(int32_t eventId) {

@@ -24,6 +24,7 @@
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
 
 namespace LumoGame::testing {
 
@@ -38,6 +39,8 @@ class UITest : public engine::testing::EngineTest {
       GameEvent::Init();
     }
     UIWindow::ResetWindowIdsForTest();
+    // A sprite set still loading when the last test's world ended would never answer this one's requests.
+    UISpriteHelper::Instance().ForgetPendingLoads();
     // The windows come from the built templates; a resource layer left by another test would look elsewhere.
     ZResources::RegistImp(nullptr);
     world.AddHook(engine::Phase::Update, [] {

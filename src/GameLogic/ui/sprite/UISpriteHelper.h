@@ -80,6 +80,12 @@ class UISpriteHelper : public Singleton<UISpriteHelper>, public ISpriteTool {
   bool IsLoaded(const std::string& savePath) const { return m_spriteSaveInfoDic.contains(savePath); }
   bool IsLoading(const std::string& savePath) const { return m_loading.contains(savePath); }
   size_t WaitingCount() const { return m_imageTarget.size(); }
+  // Drops the set loads and image requests still waiting, whose world has ended and will never answer them;
+  // the next request for such a set loads it again.
+  void ForgetPendingLoads() {
+    m_loading.clear();
+    m_imageTarget.clear();
+  }
 
   // Tests and tools replace how sets are found and loaded.
   void SetSpritePathMap(std::map<std::string, std::string> map) { m_spritePathMap = std::move(map); }
