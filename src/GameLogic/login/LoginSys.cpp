@@ -14,6 +14,7 @@
 #include "GameLogic/login/LoginShareData.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -196,10 +197,11 @@ void LoginSys::RefreshSvr() { DataCenterSys::Instance().DirMgr().LoadDir(false);
 void LoginSys::OnActLoginOK(bool haveRole, uint64_t roleId) {
   StopCheckSvrTimer();
   if (haveRole) {
-    // TODO(analytics): the role-login step.
+    ZEventLogReport::RoleLoginDir(DataCenterSys::Instance().AccountUin());
     LoginShareData::Instance().ReqRoleLogin(roleId);
   } else {
-    // TODO(analytics): the role-creation step. TODO(mini-game): with AutoLoginParam above 0, a male role with a
+    ZEventLogReport::StartCreateRole(DataCenterSys::Instance().AccountUin());
+    // TODO(mini-game): with AutoLoginParam above 0, a male role with a
     // random name is created without asking.
     GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
   }

@@ -6,6 +6,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/platform/ZZavLib.h"
 
 namespace LumoGame {
 
@@ -98,13 +99,13 @@ bool PlayerData::CheckChapterUnlock(int32_t chapterId, int32_t difficulty) {
 void PlayerData::SetLevel(uint32_t value) {
   if (m_level == value) return;
   m_level = value;
-  // TODO(sdk): ZZavLib.DealMessage(5, the level as decimal text).
+  ZZavLib::DealMessage(5, std::to_string(value));
 }
 
 void PlayerData::SetDiamond(uint32_t value) {
   if (m_diamond == value) return;
   m_diamond = value;
-  // TODO(sdk): ZZavLib.DealMessage(8, the diamonds as decimal text).
+  ZZavLib::DealMessage(8, std::to_string(value));
 }
 
 void PlayerData::UpdateRoleBaseData(const net::CSRoleBaseData& base, bool isDirty) {

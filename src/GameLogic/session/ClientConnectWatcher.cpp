@@ -99,7 +99,7 @@ void ClientConnectWatcher::StartAttempt() {
 void ClientConnectWatcher::ShowDisconnectPrompt() {
   SetStatus(ClientConnectWatcherStatus::StatusReconnectConfirm);
   ++m_reconnetCnt;
-  // TODO(login-screens): UIManager::ShowWindowAsync<Tip_NetDisconn>, then SetErrCode(m_disconnectReason).
+  // TODO(disconnect-tip): UIManager::ShowWindowAsync<Tip_NetDisconn>, then SetErrCode(m_disconnectReason).
   ZLogger::Warning("network disconnected, reason {0}", m_disconnectReason);
 }
 

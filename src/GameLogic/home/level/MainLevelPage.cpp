@@ -33,6 +33,7 @@
 #include "GameLogic/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/home/level/LevelPageRole.h"
 #include "GameLogic/home/level/LevelPageRoleInfoUI.h"
+#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
@@ -295,7 +296,7 @@ void MainLevelPage::OnInviteInfoChange() {
   m_btnTeamInvite->SetActive(invites > 0);
   if (invites > 0) {
     m_textTeamInviteNum->SetText(lumo::Format("（{0}）", invites));
-    // TODO(platform): ZPlatform::Vibrate unless TeamSys::CloseInviteVibrate is set.
+    if (!TeamSys::Instance().CloseInviteVibrate) ZPlatform::Vibrate();
   }
 }
 
