@@ -219,5 +219,7 @@ void PushEquipQiHun(GameContext& context, const StoredRole& role);
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+// Decomposing bag pieces and goods into currencies.
+void AddDecomposeHandlers(GameService& service);
 
 }  // namespace devserver

@@ -48,6 +48,8 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
+#include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -325,6 +327,18 @@ void SampleArmedRole() {
   worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 1, .Quality = 1, .Prefix = 1}));
   worn.EquipList.push_back(lumo::test::Equip(32, 5301, {.Level = 0, .Quality = 1, .Prefix = 1}));
   CurPlayerData()->UpdataEquipData(worn);
+}
+
+// The armed role with spare pieces and a decomposable stack in its bag.
+void SampleDecomposeBag() {
+  SampleArmedRole();
+  UICommonCfg::Init();  // the rich-text icon prefix, which the session sets up in the game
+  net::CSBagData bag;
+  bag.ItemData.push_back(lumo::test::Equip(23, 5301, {.Quality = 1, .Prefix = 1}));
+  bag.ItemData.push_back(lumo::test::Equip(24, 5401, {.Quality = 1, .Prefix = 1, .ReforgeUseQiHun = 60}));
+  bag.ItemData.push_back(lumo::test::Equip(25, 5202, {.Level = 1, .Quality = 2, .Prefix = 1}));
+  bag.ItemData.push_back(lumo::test::Goods(26, 2001, 5));
+  CurPlayerData()->UpdateBagItemData(bag);
 }
 
 void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
@@ -905,6 +919,24 @@ const std::vector<WindowRow>& Rows() {
          IEquipUI_Event::ShowWakeUpUI.Send();
        }},
       {"forge-compound-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillCompoundCells); }},
+      // Decomposition: the window on its equipment tab and the one-piece pop-up.
+      {"equipment-decompose", "EquipDecomposeUI",
+       [](UIManager&) {
+         SampleDecomposeBag();
+         EquipDecomposeUI::Open();
+       }},
+      {"equipment-decompose-items", "EquipDecomposeUI",
+       [](UIManager& mgr) {
+         SampleDecomposeBag();
+         mgr.ShowWindowAsync<EquipDecomposeUI>([](EquipDecomposeUI* window) {
+           if (window != nullptr) window->SwitchTab(DecomposeTabType::Other);
+         });
+       }},
+      {"equipment-decompose-tip", "EquipDecomposeTipUI",
+       [](UIManager&) {
+         SampleDecomposeBag();
+         EquipDecomposeTipUI::Open(CurrentPlayerEquipData()->GetItemDataByGID(24, false), 2);
+       }},
       // The summon windows and the role page's "More" list.
       {"summon-base", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_BASE_INFO); }},
       {"summon-base-unowned", "SummonUI",
