@@ -14,6 +14,7 @@
 #include "GameLogic/login/LoginShareData.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/plot/PlotDataMgr.h"
@@ -143,7 +144,7 @@ void LoginSys::OnSDKLoginSuccess(const std::string& data) {
   if (!json) {
     // The data carries the platform's token: it is neither logged nor reported.
     ZLogger::Warning("解析SDKauth失败:{0} {1}", std::string("<hidden>"), std::string("not JSON"));
-    // TODO(platform): ZCrashReport::ReportException("AuthFailed") without the data.
+    ZCrashReport::ReportException("AuthFailed", "not JSON", "");
     return;
   }
   // TODO(platform): AccountAuthMgr::RequestAuth with the SDK's login data.

@@ -180,7 +180,7 @@ void MainLoginUI::OnCreate() {
   std::string version = BaseConfigInfo::Version();
   m_textVersion->SetText(version.empty() ? "null" : version);
   ShowStartupTextures();
-  // TODO(localization): hide m_rectContainer/imgBottom when the language needs translation.
+  // TODO(display-language): hide m_rectContainer/imgBottom when the language needs translation.
   m_btnAgeTips->SetActive(BaseConfigInfo::localAreaType != LocalAreaType::TW);
 }
 

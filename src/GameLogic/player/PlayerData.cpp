@@ -94,7 +94,7 @@ bool PlayerData::CheckChapterUnlock(int32_t chapterId, int32_t difficulty) {
   return row && m_levelData->GetCurrentMaxChapterId(difficulty, row->ChapterType, true) >= chapterId;
 }
 
-// TODO(levels): LevelIsPass reads the level's chapter from the level table.
+// TODO(level-pass): LevelIsPass reads the level's chapter from the level table.
 
 void PlayerData::SetLevel(uint32_t value) {
   if (m_level == value) return;
@@ -249,7 +249,7 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XiaKeRoadValue;
     case CurrencyType::CURRENCY_XIANJUN_BAOJIN:
       return XianJunBaoJing;
-    // TODO(sect): 6, the sect contribution. TODO(world-boss): 13, the reputation. TODO(hero-card): 14, the card
+    // TODO(sect): 6, the sect contribution. TODO(world-boss-data): 13, the reputation. TODO(hero-card): 14, the card
     // chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(martial-hall): 21, its score.
     // TODO(grotto): 22, the crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume chips.
     default:

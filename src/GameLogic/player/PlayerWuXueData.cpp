@@ -126,7 +126,7 @@ WuXueInfoList* PlayerWuXueData::GetWuXueShowInfos(WuXueConfigType type) {
   if (found == m_dictWuXueConfigTypeMaps.end()) return nullptr;
   for (const WuXueInfoPtr& info : found->second) {
     uint32_t show = ShowTypeOf(*info);
-    // TODO(levels): ShowType 3 lists the art once the level ShowTypeParam is passed (ActorHelper.LevelIsPass).
+    // TODO(level-pass): ShowType 3 lists the art once the level ShowTypeParam is passed (ActorHelper.LevelIsPass).
     if (show == 1 || (show == 2 && info->IsActive())) m_tempList.push_back(info);
   }
   return &m_tempList;

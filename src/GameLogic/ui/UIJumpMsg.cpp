@@ -63,7 +63,7 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::MenPaiPage, [](const auto&) { JumpHome(BtnMenPai, 0); });
   Add(W::WuXuePage, [](const auto& p) { JumpHome(BtnWuXue, static_cast<int32_t>(SubParam(p, 0))); });
   Add(W::BattleMainSimple, [](const auto&) { JumpHome(BtnChallenge, 0); });
-  // TODO(level-page): then MainLevelPage::JumpBattleDiff unless the selected difficulty is already elite.
+  // TODO(difficulty-jump): then MainLevelPage::JumpBattleDiff unless the selected difficulty is already elite.
   Add(W::BattleMainDiff, [](const auto&) { JumpHome(BtnChallenge, 0); });
   Add(W::ShowPage, [](const auto&) { JumpHome(BtnShop, 0); });
   Add(W::EquipForgeUI, [](const auto& p) {

@@ -61,7 +61,7 @@ LevelNetMsgMgr::LevelNetMsgMgr() {
   OnPush<net::CSNotifyGifData>(&LevelNetMsgMgr::NotifyLevelEmjioDataRes);
   OnPush<net::CSNotifyWorldBossData>(&LevelNetMsgMgr::NotifyWorldBossDataRes);
   OnPush<net::CSNotifyPlayerWorldBossData>(&LevelNetMsgMgr::NotifyPlayerWorldBossData);
-  // TODO(world-boss): 5505 CSNotifyWorldBossActTime to WorldBossDataMgr.HandBossTime.
+  // TODO(world-boss-data): 5505 CSNotifyWorldBossActTime to WorldBossDataMgr.HandBossTime.
   OnPush<net::CSNotifyTourData>(&LevelNetMsgMgr::NotifyTourData);
   // TODO(endless): 4272 CSNotifyWuJingData to EndlessDataMgr.UpdateData.
 }
