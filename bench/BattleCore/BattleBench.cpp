@@ -23,6 +23,7 @@
 #include "BattleCore/levels/collect/CollectItemCfgMgr.h"
 #include "BattleCore/levels/collect/LevelCollectItemMgr.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
+#include "Engine/content/ContentLibrary.h"
 #include "FixedMath/TSRandom.h"
 #include "replay/ReplayHost.h"
 
@@ -133,7 +134,7 @@ class CrowdLogic : public BattleLevelLogic {
 };
 
 struct CrowdBattle {
-  explicit CrowdBattle(Crowd crowd) : host(lumo::replay::DefaultContentDir()) {
+  explicit CrowdBattle(Crowd crowd) : host(engine::ContentLibrary::DefaultRoot()) {
     BattleCoreMgr::RegDriver(&host);
     context = BattleCoreMgr::CreateContext(30, 5);
     battle = BattleCoreMgr::CreateBattle(*context);

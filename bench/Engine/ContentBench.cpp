@@ -52,8 +52,8 @@ void BM_ContentRebuildOneGroup(benchmark::State& state) {
   std::string pattern = (std::filesystem::temp_directory_path() / "lumo-content-bench-XXXXXX").string();
   std::filesystem::path root = mkdtemp(pattern.data());
   std::filesystem::create_directories(root / "content/ui/art");
-  std::filesystem::create_directories(root / "content/demo");
-  std::ofstream(root / "content/demo/demo.sprites") << "disc : svg circle d=128\n";
+  std::filesystem::create_directories(root / "content/arena");
+  std::ofstream(root / "content/arena/arena.sprites") << "disc : svg circle d=128\n";
   std::ofstream(root / "content/ui/art/ui.sounds") << "click : tone sine f=880 d=0.06\n";
   int edit = 0;
   auto writeUi = [&] {

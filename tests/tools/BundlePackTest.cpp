@@ -71,8 +71,8 @@ TEST_F(BundlePackTest, TheEnginesContentLoadsFromTheBundles) {
   ASSERT_NE(click, nullptr);
   EXPECT_GT(click->Clip()->Length(), 0);
 
-  EXPECT_NE(XResource::LoadAsset<AnimatorControllerAsset>("demo/anim/swordsman", nullptr, true), nullptr);
-  EXPECT_NE(XResource::LoadAsset<SkeletonAsset>("demo/anim/swordsman", nullptr, true), nullptr);
+  EXPECT_NE(XResource::LoadAsset<AnimatorControllerAsset>("battle/art/actors/anim/hero_man", nullptr, true), nullptr);
+  EXPECT_NE(XResource::LoadAsset<SkeletonAsset>("battle/art/actors/anim/hero_man", nullptr, true), nullptr);
   auto table = XResource::LoadBin("Config/ResBin/TextConfig", true);
   ASSERT_TRUE(table);
   EXPECT_FALSE(table->empty());

@@ -1,7 +1,7 @@
 #pragma once
 
 // Skeletons, animator controllers and frame clips, written as text under a group's `anim/` folder
-// ("demo/anim/swordsman.skeleton"). The step reads each one with the run-time reader, so a mistake or a sprite
+// ("plot/anim/page1.skeleton"). The step reads each one with the run-time reader, so a mistake or a sprite
 // the sprite step did not build stops the content build, and then copies it into the group's output.
 
 #include "Engine/content/ContentStep.h"

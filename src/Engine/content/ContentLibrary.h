@@ -43,8 +43,8 @@ class ContentLibrary {
   // Throws std::runtime_error for an unknown sound.
   std::shared_ptr<AudioClip> Sound(std::string_view name);
 
-  // Skeletons, animator controllers and frame clips of a group's anim/ folder ("demo/swordsman"), read once and
-  // shared. Sprites inside them are named in full ("demo/disc"). Throw std::runtime_error when unknown or damaged.
+  // Skeletons, animator controllers and frame clips of a group's anim/ folder ("plot/page1"), read once and
+  // shared. Sprites inside them are named in full ("plot/fire"). Throw std::runtime_error when unknown or damaged.
   std::shared_ptr<SkeletonData> Skeleton(std::string_view name);
   std::shared_ptr<AnimatorController> Controller(std::string_view name);
   std::shared_ptr<const FrameClipSet> FrameClips(std::string_view name);

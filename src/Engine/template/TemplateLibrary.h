@@ -30,7 +30,7 @@ class ComponentRegistry;
 
 class TemplateLibrary {
  public:
-  // Sprites by the name a template gives: "panel" is the theme's ("ui/panel"), "demo/x" names its group.
+  // Sprites by the name a template gives: "panel" is the theme's ("ui/panel"), "home/x" names its group.
   using SpriteSource = std::function<SpritePtr(std::string_view)>;
 
   explicit TemplateLibrary(SpriteSource sprites = nullptr);

@@ -60,7 +60,7 @@ class ImageLoaderMgr : public lumo::Tracked {
   void ClearData();
 
   // The image server's address of a file name, or "" when there is none.
-  // TODO(session): PlatformConfigMgr installs its ConvertImagePath here at start-up.
+  // The game installs its platform settings' converter here at start-up.
   void SetImagePathConverter(std::function<std::string(const std::string& fileName)> convert);
   void SetDownloadLimits(double timeoutSeconds, size_t maxBytes);
 

@@ -221,7 +221,7 @@ void BattleResultUI::FillStageText(const net::CSFinLevelRes& resData, const ResD
       m_textStage->SetText(G::R(TextDefine::LabelId21180066, difficulty, chapter.ChapterNum, level.Sort));
     }
   }
-  // TODO(localization): "LabChapter (1)" hides while the display language is English (RES_LANGUAGE_TYPE_EN).
+  // TODO(display-language): "LabChapter (1)" hides while the display language is English (RES_LANGUAGE_TYPE_EN).
 }
 
 // ---- the experience bar

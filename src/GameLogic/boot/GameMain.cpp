@@ -1,4 +1,5 @@
 #include "GameLogic/boot/GameMain.h"
+#include "GameComponents/image/ImageLoaderMgr.h"
 #include "GameComponents/lod/LodMgr.h"
 
 #include <memory>
@@ -35,6 +36,7 @@
 #include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/resources/ZFileUtil.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameNative/transport/GameClientImp.h"
 #include "GameNative/transport/HttpConnection.h"
 #include "GameNative/zip/XZipFile.h"
@@ -81,6 +83,8 @@ void BaseLibMgr::InitLib() {
   ZSkeleton::RegistImp(std::make_shared<SkeletonImp>());
   ZSmallPackage::RegistImp(std::make_shared<SmallPackageImp>());
   ZEventLogReport::RegistImp(std::make_shared<EventLogReportImp>());
+  ImageLoaderMgr::Instance().SetImagePathConverter(
+      [](const std::string& name) { return PlatformConfigMgr::Instance().ConvertImagePath(name); });
 }
 
 // ---- the start scene

@@ -75,7 +75,7 @@ void SelectChapterUIItem::UpdateUI(const ResDef::ChapterConfig& chapter) {
   m_textChapterDesc->SetText(kDescIndent + chapter.Desc);
   m_textChapterNum->SetText(chapter.ChapterNum < 1 ? "" : lumo::Format("{0}.", chapter.ChapterNum));
   m_textChapterName->SetText(chapter.Name);
-  // TODO(localization): in English (RES_LANGUAGE_TYPE_EN) the description is 540 wide.
+  // TODO(display-language): in English (RES_LANGUAGE_TYPE_EN) the description is 540 wide.
   m_locked = chapter.ChapterType == kTypeTeamBoss
                  ? !ActorHelper::GetChapterIsUnlock(chapter.ChapterID)
                  : ActorHelper::GetCurUnlockChapterID(chapter.Difficult, chapter.ChapterType) < chapter.ChapterID;

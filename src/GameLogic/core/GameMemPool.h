@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "BattleCore/kernel/FMemPool.h"
 #include "GameLogic/core/Singleton.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -41,34 +42,13 @@ class ZMemPoolMgr : public Singleton<ZMemPoolMgr> {
   std::vector<ZMemPoolBase*> m_listPool;
 };
 
-// Objects leave the pool owned by the caller and come back through Free, so none can be in the list twice.
+// Objects leave the pool owned by the caller and come back through Free, so none can be in the list twice. The
+// free stack is the battle kernel's; each type has one process-wide pool, registered with the manager.
 template <class T>
-class GameMemPool : public ZMemPoolBase, public Singleton<GameMemPool<T>> {
+class GameMemPool : public ZMemPoolBase, public BattleCore::FMemPool<T>, public Singleton<GameMemPool<T>> {
  public:
   GameMemPool() { ZMemPoolMgr::Instance().RegMemPool(*this); }
-
-  std::unique_ptr<T> Alloc() {
-    std::unique_ptr<T> obj;
-    if (m_objPool.empty()) {
-      obj = std::make_unique<T>();
-    } else {
-      obj = std::move(m_objPool.back());
-      m_objPool.pop_back();
-    }
-    obj->InitFromPool();
-    return obj;
-  }
-  void Free(std::unique_ptr<T> obj) {
-    if (!obj) {
-      return;
-    }
-    obj->Destroy();
-    m_objPool.push_back(std::move(obj));
-  }
-  size_t FreeCount() const { return m_objPool.size(); }
-
- private:
-  std::vector<std::unique_ptr<T>> m_objPool;
+  size_t FreeCount() const { return this->Count(); }
 };
 
 // The comparer of maps keyed by 64-bit unsigned integers.

@@ -156,7 +156,7 @@ void EquipFuncBtnItem::Init(int32_t, int32_t fType) {
   const auto* row = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(fType));
   UISpriteHelper::Instance().SetSprite(*m_imgFunc, row ? row->FuncIcon : "zb_btn_yigui");
   m_textFunc->SetText(row ? row->FuncName : "");
-  // TODO(localization): the caption is hidden in the English edition (language type 2).
+  // TODO(display-language): the caption is hidden in the English edition (language type 2).
 }
 
 void EquipFuncBtnItem::ShowRed(bool isShow) { m_goFashionRed->SetActive(isShow); }

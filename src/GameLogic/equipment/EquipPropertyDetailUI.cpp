@@ -65,7 +65,7 @@ void EquipPropertyDetailUI::ShowProperty() {
     pet->gameObject()->SetActive(power != 0);
     pet->Init(G::R(TextDefine::ID_LABEL_PET_FIGHT_VAL), std::to_string(power));
   }
-  // TODO(localization): in English every value text moves to (180, 1).
+  // TODO(display-language): in English every value text moves to (180, 1).
 }
 
 // TODO(growth): the wing fight value and rows from the wing level, stage, souls, costumes 97 and awake rows.

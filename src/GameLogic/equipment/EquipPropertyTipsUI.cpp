@@ -243,7 +243,7 @@ void EquipPropertyTipsWidget::BindMemberProperty() {
   m_itemStone->SetActive(false);
   m_goTextSuit->SetActive(false);
   m_itemReward->SetActive(false);
-  // TODO(localization): the name's font is 20 in the English edition.
+  // TODO(display-language): the name's font is 20 in the English edition.
   (void)kEnglishNameSize;
 }
 
@@ -425,7 +425,7 @@ void EquipPropertyTipsWidget::SetItemState(bool showBtn) {
 void EquipPropertyTipsWidget::ShowGetWay(bool showBtn) {
   const auto ways = ItemConfigMgr::Instance().GetGoodsWayIdList(static_cast<int32_t>(m_goodsInfo->ItemID()));
   m_goGetWay->SetActive(!ways.empty() && showBtn);
-  // TODO(player-model): one GeGoodsWayItem row per way under "m_goGetWay/m_tfContents", filled with its
+  // TODO(goods-way-items): one GeGoodsWayItem row per way under "m_goGetWay/m_tfContents", filled with its
   // GetGoodsWayConfig row and the item id.
 }
 
@@ -566,7 +566,6 @@ void EquipPropertyTipsWidget::OnClickLock() {
 void EquipPropertyTipsWidget::OnClickGm(uint32_t count) {
   if (ZavPlatform::IsSDKVersion() || m_goodsInfo == nullptr) return;
   const std::string line = lumo::Format("additem {0} {1}", m_goodsInfo->ItemID(), count);
-  // TODO(console): a line beginning with "$" goes to the client debug commands (ClientGm.HandleClientGM).
   GameClient::Instance().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSGMReq{.input = line}));
   UIManager::ShowTipMsg(line);
 }

@@ -300,7 +300,7 @@ void EquipForgeUI::ShowChooseTapInfo(EquipForgeType type, bool showTip) {
       ShowInlayInfo();
       break;
     case EquipForgeType::Soul:
-      // TODO(costume): the look page: the costumes of the slot's look type as FashionItem cells.
+      // TODO(fashion-items): the look page: the costumes of the slot's look type as FashionItem cells.
       break;
     case EquipForgeType::UpStar:
       if (!FuncOpenMgr::Instance().CheckFuncOpenUint(kFuncRefinement, showTip)) return;

@@ -187,7 +187,7 @@ void GameMainUI::OnCreate() {
   SetBtnImgScale();
   RefreshAllRedPoints();
   m_btnGm->SetActive(!ZavPlatform::IsPcOrEditorPlatform() && !ZavPlatform::IsSDKVersion());
-  // TODO(localization): font size 22 for m_textNew with the English display language.
+  // TODO(display-language): font size 22 for m_textNew with the English display language.
 }
 
 void GameMainUI::OnVisible() {

@@ -12,6 +12,8 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/LoginShareData.h"
 #include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/uimodel/UIActorModel.h"
@@ -96,7 +98,7 @@ void InputRoleNameUI::OnModelCreate(int32_t modelType) {
 }
 
 void InputRoleNameUI::OnClickRandomNameBtn() {
-  // TODO(analytics): the random-name step.
+  ZEventLogReport::StartRandomRoleName(DataCenterSys::Instance().AccountUin());
   LoginShareData::Instance().ReqRandomName(static_cast<uint8_t>(m_selectBodyType));
 }
 

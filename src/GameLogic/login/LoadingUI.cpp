@@ -4,7 +4,9 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/WebGLPrepare.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 
 namespace LumoGame {
 
@@ -34,7 +36,7 @@ void LoadingUI::Init(lumo::Callback<void()> action) {
 }
 
 void LoadingUI::StartDoLoad() {
-  // TODO(analytics): the loading-start step with the account's uin.
+  ZEventLogReport::StartLoadingUi(DataCenterSys::Instance().AccountUin());
   KillTimer(m_loadTimer);
   auto action = std::move(m_loadAction);
   m_loadAction = {};
@@ -60,7 +62,7 @@ void LoadingUI::SetTips(const std::string& text) { m_textTips->SetText(text); }
 void LoadingUI::OnDestroy() {
   KillTimer(m_loadTimer);
   KillTimer(m_closeTimer);
-  // TODO(analytics): the loading-end step.
+  ZEventLogReport::EndLoadingUi(DataCenterSys::Instance().AccountUin());
 }
 
 }  // namespace LumoGame

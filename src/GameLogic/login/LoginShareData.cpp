@@ -4,6 +4,8 @@
 
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Account.h"
@@ -50,13 +52,13 @@ void LoginShareData::RequestCreate(uint8_t bodyType, const std::string& roleName
                                         ZZavLib::DealMessage(15, std::to_string(res.CreateTime));
                                         ZZavLib::DealMessage(3, std::to_string(res.RoleID));
                                         ZZavLib::DealMessage(11, "");
-                                        // TODO(analytics): the step of a created role.
+                                        ZEventLogReport::EndCreateRole(DataCenterSys::Instance().AccountUin());
                                         ReqRoleLogin(res.RoleID);
                                       });
 }
 
 void LoginShareData::ReqRoleLogin(uint64_t roleId) {
-  // TODO(analytics): the step of entering the game scene.
+  ZEventLogReport::StartEnterGameScene(DataCenterSys::Instance().AccountUin());
   // The reply 2006 is handled by the data center's command handler.
   Send(net::CSRoleLoginReq{.RoleID = roleId});
 }

@@ -14,6 +14,8 @@
 #include "GameLogic/login/LoginShareData.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZCrashReport.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -142,7 +144,7 @@ void LoginSys::OnSDKLoginSuccess(const std::string& data) {
   if (!json) {
     // The data carries the platform's token: it is neither logged nor reported.
     ZLogger::Warning("解析SDKauth失败:{0} {1}", std::string("<hidden>"), std::string("not JSON"));
-    // TODO(platform): ZCrashReport::ReportException("AuthFailed") without the data.
+    ZCrashReport::ReportException("AuthFailed", "not JSON", "");
     return;
   }
   // TODO(platform): AccountAuthMgr::RequestAuth with the SDK's login data.
@@ -196,10 +198,11 @@ void LoginSys::RefreshSvr() { DataCenterSys::Instance().DirMgr().LoadDir(false);
 void LoginSys::OnActLoginOK(bool haveRole, uint64_t roleId) {
   StopCheckSvrTimer();
   if (haveRole) {
-    // TODO(analytics): the role-login step.
+    ZEventLogReport::RoleLoginDir(DataCenterSys::Instance().AccountUin());
     LoginShareData::Instance().ReqRoleLogin(roleId);
   } else {
-    // TODO(analytics): the role-creation step. TODO(mini-game): with AutoLoginParam above 0, a male role with a
+    ZEventLogReport::StartCreateRole(DataCenterSys::Instance().AccountUin());
+    // TODO(mini-game): with AutoLoginParam above 0, a male role with a
     // random name is created without asking.
     GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
   }

@@ -27,6 +27,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/WebGLPrepare.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZSmallPackage.h"
 #include "GameLogic/session/LoginSaveData.h"
@@ -67,7 +68,7 @@ void AccountLoginWidget::ScriptGenerator() {
 void AccountLoginWidget::RegisterEvent() { AddUIEvent(ILoginUI_Event::OnAuthSuccess, &AccountLoginWidget::Hide); }
 
 void AccountLoginWidget::OnCreate() {
-  // TODO(platform): ZPlatform::OnGameAppLoaded.
+  ZPlatform::OnGameAppLoaded();
   auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
   m_user->SetTextWithoutNotify(quick.m_uuid);
   m_pwd->SetTextWithoutNotify(quick.Password());
@@ -181,7 +182,7 @@ void MainLoginUI::OnCreate() {
   std::string version = BaseConfigInfo::Version();
   m_textVersion->SetText(version.empty() ? "null" : version);
   ShowStartupTextures();
-  // TODO(localization): hide m_rectContainer/imgBottom when the language needs translation.
+  // TODO(display-language): hide m_rectContainer/imgBottom when the language needs translation.
   m_btnAgeTips->SetActive(BaseConfigInfo::localAreaType != LocalAreaType::TW);
 }
 
@@ -268,7 +269,7 @@ void MainLoginUI::SetAgreeUserPrivacy(bool agree) {
 
 void MainLoginUI::OnToggleUserPrivacy(bool on) {
   m_agreedUserPrivcy = on;
-  // TODO(analytics): the agreement-click step when on.
+  if (on) ZEventLogReport::ClickUser();
   LoginSys::Instance().SetAgreeUserPrivacy(on);
 }
 
@@ -300,7 +301,7 @@ void MainLoginUI::OnClickStartBtn() {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_AGREE_USER_AND_PRIVACY_AGREEMENT);
     return;
   }
-  // TODO(analytics): the start-click step.
+  ZEventLogReport::ClickEnterGame();
   OnAutoLogin();
 }
 

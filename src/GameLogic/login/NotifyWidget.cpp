@@ -3,6 +3,7 @@
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 
 namespace LumoGame {
 
@@ -99,7 +100,8 @@ void NotifyWidget::ShowNotifyInfo(const LoginNotice& notice) {
 }
 
 void NotifyWidget::OnClickKnowBtn() {
-  // TODO(web-view): close the web view. TODO(analytics): the step of closing the notice.
+  // TODO(web-view): close the web view.
+  ZEventLogReport::CloseNotice();
   Show(false);
 }
 

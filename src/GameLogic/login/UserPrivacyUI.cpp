@@ -6,6 +6,7 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/LoginSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 
 namespace LumoGame {
 
@@ -85,7 +86,7 @@ void UserPrivacyUI::OnClickClose() {
   LoginSys& login = LoginSys::Instance();
   if (login.IsFirstOpenUserPrivacy()) login.LoadNotify();
   login.SetFirstOpenUserPrivacy(false);
-  // TODO(analytics): the step of closing the agreement window.
+  ZEventLogReport::CloseUseryinsiWindow();
   Close();
 }
 

@@ -262,14 +262,18 @@ void DataCenterSys::HandleRoleLoginRes(int32_t result, net::CSPkg* msg) {
   GameEvent::Get<ICommUI>()->ShowLoadingUI({this, &DataCenterSys::OnRoleLoaded});
 }
 
+uint32_t DataCenterSys::AccountUin() {
+  const AuthAccountObject* account = AuthMgr().CurrAuthAccount();
+  return account ? account->uin : 0;
+}
+
 void DataCenterSys::TellPlatformRoleLogin() {
   const net::CSRoleBaseData base = m_curPlayerData->m_roleData.BaseData.value_or(net::CSRoleBaseData{});
   ZZavLib::DealMessage(4, base.RoleName);
   ZZavLib::DealMessage(3, std::to_string(m_curPlayerData->m_roleID));
   ZZavLib::DealMessage(17, PlatformConfigMgr::Instance().PayUrl().value_or(""));
   ZZavLib::DealMessage(12, std::to_string(base.CreateTime));
-  const AuthAccountObject* account = AuthMgr().CurrAuthAccount();
-  ZEventLogReport::EndEnterGameScene(account ? account->uin : 0);
+  ZEventLogReport::EndEnterGameScene(AccountUin());
   ZCrashReport::SetUserID(std::to_string(m_curPlayerData->m_roleID));
 }
 
@@ -354,7 +358,7 @@ void DataCenterSys::CleanClientData() {
       m_listModule[i]->OnRoleLogout();
     }
     GameApp::Instance().RoleLogout();
-    // TODO(level-page): SaoDangDataMgr.
+    // TODO(sweep): SaoDangDataMgr.
     GuaJiDataMgr::Instance().OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();
     // TODO(shop): ShopDataMgr, again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again;

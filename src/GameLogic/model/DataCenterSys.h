@@ -61,6 +61,8 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
 
   WorldDirMgr& DirMgr();
   AccountAuthMgr& AuthMgr();
+  // The authenticated account's uin, as the analytics steps report it; 0 before authentication.
+  uint32_t AccountUin();
   AccountData& CurrAccount() { return m_acctData; }
   const CurrentRole* CurPlayerData() const { return m_curPlayerData.get(); }
   uint32_t SvrOpenTime() const { return m_svrOpenTime; }

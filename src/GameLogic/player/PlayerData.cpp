@@ -8,6 +8,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/platform/ZZavLib.h"
 
 namespace LumoGame {
 
@@ -108,13 +109,13 @@ bool PlayerData::LevelIsPass(uint32_t levelId) {
 void PlayerData::SetLevel(uint32_t value) {
   if (m_level == value) return;
   m_level = value;
-  // TODO(sdk): ZZavLib.DealMessage(5, the level as decimal text).
+  ZZavLib::DealMessage(5, std::to_string(value));
 }
 
 void PlayerData::SetDiamond(uint32_t value) {
   if (m_diamond == value) return;
   m_diamond = value;
-  // TODO(sdk): ZZavLib.DealMessage(8, the diamonds as decimal text).
+  ZZavLib::DealMessage(8, std::to_string(value));
 }
 
 void PlayerData::UpdateRoleBaseData(const net::CSRoleBaseData& base, bool isDirty) {
@@ -258,7 +259,7 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XiaKeRoadValue;
     case CurrencyType::CURRENCY_XIANJUN_BAOJIN:
       return XianJunBaoJing;
-    // TODO(sect): 6, the sect contribution. TODO(world-boss): 13, the reputation. TODO(hero-card): 14, the card
+    // TODO(sect): 6, the sect contribution. TODO(world-boss-data): 13, the reputation. TODO(hero-card): 14, the card
     // chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(martial-hall): 21, its score.
     // TODO(grotto): 22, the crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume chips.
     default:

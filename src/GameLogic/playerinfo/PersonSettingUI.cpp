@@ -14,6 +14,7 @@
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/console/DebugSys.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
@@ -196,7 +197,7 @@ void PersonSettingUI::OnCreate() {
   // TODO(social): the community button shows while CommunityDataMgr holds a community configuration.
   m_btnCommunity->SetActive(false);
   m_btnExchange->SetActive(ActivityDataMgr::Instance().IsActivtyOpen(kActivityChannelGift));
-  // TODO(localization): in English the sect text sits at (55, 0) and the chapter text at (55, 15).
+  // TODO(display-language): in English the sect text sits at (55, 0) and the chapter text at (55, 15).
 }
 
 void PersonSettingUI::OnDestroy() {
@@ -395,7 +396,7 @@ void PersonSettingUI::OnClickFeedback() {
 
 void PersonSettingUI::OnClickShowFps() {
   if (m_showFrameCount++ < kFpsClicks + 1) return;
-  // TODO(console): DebugSys::OpenFpsPannel.
+  DebugSys::Instance().OpenFpsPannel();
 }
 
 void PersonSettingUI::OnClickLogout() {

@@ -115,7 +115,7 @@ void PlayerRankUI::SetExperienceHell() {
 void PlayerRankUI::RegisterEvent() { AddUIEvent(IPlayerRankUI_Event::OnPlayerRankChanged, &PlayerRankUI::Refresh); }
 
 void PlayerRankUI::OnCreate() {
-  // TODO(localization): in English (LocalizationManager's language RES_LANGUAGE_TYPE_EN) the change-board label
+  // TODO(display-language): in English (LocalizationManager's language RES_LANGUAGE_TYPE_EN) the change-board label
   // gets size 24 with wrapping, the board tabs 24, the XY text 34, the realm text 24, the level-number text 24, the
   // level text 34 and the no-rank text 24.
 }

@@ -77,22 +77,11 @@ class StreamingAssets {
   static inline std::string s_path;
 };
 
-class EditorNotRunResourcesImp : public IResources {
+// A resource layer with no cache, bundles or object pool: each of those operations does nothing and counts
+// nothing. The editor's layer and the tests' layers build on it.
+class UncachedResources : public IResources {
  public:
-  void DestroyObject(engine::Object& obj) override;
-  void DestroyObject(engine::Object& obj, float delayTime) override;
-  std::shared_ptr<ShaderAsset> FindShader(const std::string& shaderName) override;
-  engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
-                                const std::optional<Placement>& placement, bool initEnable) override;
-  void AllocGameObjectAsync(const std::string& resPath, OnObject onLoaded, engine::Transform* parent,
-                            const std::optional<Placement>& placement, bool initEnable,
-                            const BAsyncOper* oper) override;
-  AssetPtr LoadResourceAsset(const std::string& path, std::type_index type, bool logNotFound) override;
-  void LoadResourceAssetAsync(const std::string& path, std::type_index type, OnAsset onLoaded,
-                              const BAsyncOper* oper) override;
-  void PreloadResourceAssetAsync(const std::string&, std::function<void()>, const BAsyncOper*) override {}
   void PreloadResourceAsset(const std::string&) override {}
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) override;
   void InitCacheConfig() override {}
   void SetMaxResourceLoadNum(int) override {}
   int GetMaxResourceLoadNum() override { return 0; }
@@ -121,6 +110,23 @@ class EditorNotRunResourcesImp : public IResources {
   void LoadSceneAsync(const std::string&, std::function<void(float)>, std::function<void()>) override {}
   int GetScriptMemUsed() override { return 0; }
   bool IsScriptGcRunning() override { return false; }
+};
+
+class EditorNotRunResourcesImp : public UncachedResources {
+ public:
+  void DestroyObject(engine::Object& obj) override;
+  void DestroyObject(engine::Object& obj, float delayTime) override;
+  std::shared_ptr<ShaderAsset> FindShader(const std::string& shaderName) override;
+  engine::Node* AllocGameObject(const std::string& resPath, engine::Transform* parent,
+                                const std::optional<Placement>& placement, bool initEnable) override;
+  void AllocGameObjectAsync(const std::string& resPath, OnObject onLoaded, engine::Transform* parent,
+                            const std::optional<Placement>& placement, bool initEnable,
+                            const BAsyncOper* oper) override;
+  AssetPtr LoadResourceAsset(const std::string& path, std::type_index type, bool logNotFound) override;
+  void LoadResourceAssetAsync(const std::string& path, std::type_index type, OnAsset onLoaded,
+                              const BAsyncOper* oper) override;
+  void PreloadResourceAssetAsync(const std::string&, std::function<void()>, const BAsyncOper*) override {}
+  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string& path) override;
 };
 
 }  // namespace LumoGame

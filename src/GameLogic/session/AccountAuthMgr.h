@@ -50,7 +50,7 @@ class AccountAuthMgr : public lumo::Tracked {
   bool IsAuthSuccess() const { return m_currObj && m_currObj->ret == 0; }
 
   // With a typed account; the main login window's account widget (AccountLoginWidget) stores both in
-  // QuickAuthSaveData first. TODO(login-screens): AccountLoginWidget.
+  // QuickAuthSaveData first.
   void RequestAuth(const std::string& user, const std::string& pwd);
   // With the platform SDK's login data: each of its members, then the device's and build's.
   void RequestAuth(const ZJsonData& jdata);

@@ -110,7 +110,7 @@ void UIWindow::SetBackgroundBlur(bool needBlur) {
 }
 
 void UIWindow::TranslateSprites() {
-  // TODO(localization): with a display language that has translated atlases, each image's sprite is swapped for
+  // TODO(display-language): with a display language that has translated atlases, each image's sprite is swapped for
   // its translation (LocalizationManager::TryGetTranslateAtlas); no language manager instance exists yet.
 }
 

@@ -52,7 +52,7 @@ class FrameClipsAsset : public ResourceAsset {
   std::shared_ptr<const engine::FrameClipSet> m_clips;
 };
 
-// Sprites by the name that templates and animation texts give: "panel" is the theme's ("ui/panel"), "demo/x"
+// Sprites by the name that templates and animation texts give: "panel" is the theme's ("ui/panel"), "home/x"
 // names its group. Through the resource layer, so from bundles when the game uses them.
 engine::SpritePtr FindContentSprite(std::string_view name);
 

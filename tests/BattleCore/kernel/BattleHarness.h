@@ -4,6 +4,7 @@
 // timers, so that two runs can be compared frame by frame.
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "BattleCore/actors/ActorEntityCreateData.h"
@@ -52,7 +53,9 @@ class TestLevelLogic : public BattleLevelLogic {
   }
 };
 
-template <class Input = BattleRuntimeInput, class Step = BattleStep>
+// A battle of level 1011 run by a level logic of the test's own; the live input and stepper unless the test
+// replays.
+template <class Input = BattleRuntimeInput, class Step = BattleStep, class Logic = TestLevelLogic>
 struct BattleHarness {
   explicit BattleHarness(int32_t seed, bool record = true, std::shared_ptr<IBattleJobExecutor> executor = nullptr) {
     context = BattleCoreMgr::CreateContext(30, seed);
@@ -62,19 +65,22 @@ struct BattleHarness {
     param.LevelType = LevelLogicType::NormalLevelType;
     param.m_levelID = 1011;
     param.m_needRecordInputSet = record;
-    auto made = std::make_unique<TestLevelLogic>();
+    auto made = std::make_unique<Logic>();
     logic = made.get();
     started = battle->StartLevel(param, input, step, std::move(made));
   }
   ~BattleHarness() {
     if (battle) BattleCoreMgr::DestroyBattle(battle);
   }
+  void WaitJob() {
+    while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
+  }
 
   Input input;
   Step step;
   std::unique_ptr<BattleContext> context;
   Battle* battle = nullptr;
-  TestLevelLogic* logic = nullptr;
+  Logic* logic = nullptr;
   bool started = false;
 };
 

@@ -76,33 +76,10 @@ uint64_t FrameHash(BattleContext& context) {
   return hash;
 }
 
+// The arena's battle, and the hash of every frame it ran.
 template <class Input = BattleRuntimeInput, class Step = BattleStep>
-struct Arena {
-  explicit Arena(int32_t seed, bool record = true, std::shared_ptr<IBattleJobExecutor> executor = nullptr) {
-    context = BattleCoreMgr::CreateContext(30, seed);
-    if (executor) context->SetJobExecutor(std::move(executor));
-    battle = BattleCoreMgr::CreateBattle(*context);
-    StartLevelParam param;
-    param.LevelType = LevelLogicType::NormalLevelType;
-    param.m_levelID = 1011;
-    param.m_needRecordInputSet = record;
-    auto made = std::make_unique<ArenaLogic>();
-    logic = made.get();
-    started = battle->StartLevel(param, input, step, std::move(made));
-  }
-  ~Arena() {
-    if (battle) BattleCoreMgr::DestroyBattle(battle);
-  }
-  void WaitJob() {
-    while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
-  }
-
-  Input input;
-  Step step;
-  std::unique_ptr<BattleContext> context;
-  Battle* battle = nullptr;
-  ArenaLogic* logic = nullptr;
-  bool started = false;
+struct Arena : BattleHarness<Input, Step, ArenaLogic> {
+  using BattleHarness<Input, Step, ArenaLogic>::BattleHarness;
   std::vector<uint64_t> hashes;
 };
 

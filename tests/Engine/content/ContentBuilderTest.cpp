@@ -15,18 +15,18 @@ class ContentBuilderTest : public ContentTest {
   ContentBuilderTest() {
     Write("ui/art/theme.sprites", "panel : svg rounded w=32 h=32 r=6 fill=#2c4a43 border=8\n");
     Write("ui/art/ui.sounds", "click : tone sine f=880 d=0.05\n");
-    Write("demo/demo.sprites", "disc : svg circle d=16\n");
+    Write("arena/arena.sprites", "disc : svg circle d=16\n");
     Write("notes.txt", "read by no step\n");
   }
 };
 
 TEST_F(ContentBuilderTest, BuildsEachGroupOnceAndAgainOnlyWhenItsSourcesChange) {
   content::BuildReport first = Build();
-  EXPECT_EQ(first.built, (Labels{"sprites demo", "sprites ui", "sounds ui"}));
+  EXPECT_EQ(first.built, (Labels{"sprites arena", "sprites ui", "sounds ui"}));
   EXPECT_TRUE(std::filesystem::exists(out / "ui/atlas-0.png"));
   EXPECT_TRUE(std::filesystem::exists(out / "ui/atlas.index"));
   EXPECT_TRUE(std::filesystem::exists(out / "ui/sounds/click.wav"));
-  EXPECT_TRUE(std::filesystem::exists(out / "demo/atlas.index"));
+  EXPECT_TRUE(std::filesystem::exists(out / "arena/atlas.index"));
 
   EXPECT_TRUE(Build().built.empty());
 
@@ -35,8 +35,8 @@ TEST_F(ContentBuilderTest, BuildsEachGroupOnceAndAgainOnlyWhenItsSourcesChange) 
   EXPECT_EQ(third.built, Labels{"sprites ui"});
   EXPECT_EQ(third.skipped.size(), 2u);
 
-  std::filesystem::remove(out / "demo/atlas-0.png");  // lost output is rebuilt even though the sources did not change
-  EXPECT_EQ(Build().built, Labels{"sprites demo"});
+  std::filesystem::remove(out / "arena/atlas-0.png");  // lost output is rebuilt even though the sources did not change
+  EXPECT_EQ(Build().built, Labels{"sprites arena"});
 }
 
 TEST_F(ContentBuilderTest, AMistakeStopsTheBuildAndKeepsTheLastGoodOutput) {
@@ -84,10 +84,10 @@ TEST_F(ContentBuilderTest, OutputsOfRemovedSourcesAndRecipesGo) {
   EXPECT_FALSE(std::filesystem::exists(out / "ui/sounds/click.wav"));
   EXPECT_TRUE(std::filesystem::exists(out / "ui/sounds/tap.wav"));
 
-  std::filesystem::remove(source / "demo/demo.sprites");
+  std::filesystem::remove(source / "arena/arena.sprites");
   content::BuildReport report = Build();
-  EXPECT_EQ(report.removed, Labels{"sprites demo"});
-  EXPECT_FALSE(std::filesystem::exists(out / "demo/atlas.index"));
+  EXPECT_EQ(report.removed, Labels{"sprites arena"});
+  EXPECT_FALSE(std::filesystem::exists(out / "arena/atlas.index"));
   EXPECT_TRUE(std::filesystem::exists(out / "ui/atlas.index"));
 }
 
@@ -108,7 +108,7 @@ TEST_F(ContentBuilderTest, StepsArePluggable) {
   Write("ui/art/b.count", "");
   content::ContentBuilder builder = content::MakeContentBuilder(source, out);
   builder.AddStep(std::make_unique<CountStep>());
-  EXPECT_EQ(builder.Build().built, (Labels{"sprites demo", "sprites ui", "sounds ui", "count ui"}));
+  EXPECT_EQ(builder.Build().built, (Labels{"sprites arena", "sprites ui", "sounds ui", "count ui"}));
   EXPECT_EQ(Read(out / "ui/count.txt"), "2");
 }
 
@@ -132,7 +132,7 @@ class UsesStep final : public content::ExtensionStep {
 };
 
 TEST_F(ContentBuilderTest, AStepThatReadsSpritesRefusesAMissingOneAndFollowsTheirChanges) {
-  Write("shop/shop.uses", "bg : ui/panel\nicon : demo/disc\n");
+  Write("shop/shop.uses", "bg : ui/panel\nicon : arena/disc\n");
   auto build = [&] {
     content::ContentBuilder builder = content::MakeContentBuilder(source, out);
     builder.AddStep(std::make_unique<UsesStep>());
@@ -142,14 +142,14 @@ TEST_F(ContentBuilderTest, AStepThatReadsSpritesRefusesAMissingOneAndFollowsThei
   EXPECT_TRUE(build().built.empty());
 
   // The sprite goes: the unchanged file that names it is checked again, and refused.
-  Write("demo/demo.sprites", "dot : svg circle d=16\n");
+  Write("arena/arena.sprites", "dot : svg circle d=16\n");
   try {
     build();
     ADD_FAILURE() << "the missing sprite passed";
   } catch (const ContentError& e) {
     EXPECT_EQ(e.File(), "shop/shop.uses");
     EXPECT_EQ(e.Line(), 2);
-    EXPECT_EQ(e.Reason(), "missing sprite 'demo/disc'");
+    EXPECT_EQ(e.Reason(), "missing sprite 'arena/disc'");
   }
 }
 

@@ -124,14 +124,14 @@ TEST_F(ZEngineUtilNodes, AControllerLoadsByPathSynchronouslyOrWhenItCame) {
   ZavGame::ResourceInst::AllowRecreate();
   engine::Node& model = world.CreateNode("model");
   auto& animator = model.AddComponent<engine::Animator>();
-  auto controller = ZEngineUtil::SetAnimatorController(&model, "demo/anim/swordsman", nullptr, false);
+  auto controller = ZEngineUtil::SetAnimatorController(&model, "battle/art/actors/anim/hero_man", nullptr, false);
   ASSERT_NE(controller, nullptr);
   EXPECT_EQ(animator.Controller(), controller);
-  EXPECT_EQ(ZEngineUtil::SetAnimatorController(&model, "demo/anim/none", nullptr, false), nullptr);
+  EXPECT_EQ(ZEngineUtil::SetAnimatorController(&model, "battle/art/actors/anim/none", nullptr, false), nullptr);
 
   animator.SetController(nullptr);
   std::shared_ptr<const engine::AnimatorController> delivered;
-  EXPECT_EQ(ZEngineUtil::SetAnimatorController(&model, "demo/anim/swordsman", nullptr, true,
+  EXPECT_EQ(ZEngineUtil::SetAnimatorController(&model, "battle/art/actors/anim/hero_man", nullptr, true,
                                                [&](auto loaded) { delivered = loaded; }),
             nullptr);
   world.Step(5);

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "../core/CoreTestSupport.h"
 #include "Engine/platform/TempFolder.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "GameLogic/activity/ActivitySaveData.h"
@@ -16,28 +17,13 @@ namespace {
 constexpr int32_t kFireworks = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_YANHUA);
 constexpr int32_t kPeak = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_PEAK_ACT);
 
-// The answer of a query at a server second. The clock reads whole real seconds, so a reading that straddles
-// one is taken again.
+// The answer of a query at a server second.
 template <class F>
 auto At(int32_t now, F query) {
-  for (;;) {
-    TimeUtil::SetServerTime(static_cast<uint32_t>(now), 0);
-    auto answer = query();
-    if (TimeUtil::GetServerSeconds() == now) return answer;
-  }
+  return testing::AtServerSecond(now, query);
 }
 
-// Puts the server clock back as the test found it, for the tests that follow.
-struct ServerClockGuard {
-  ~ServerClockGuard() {
-    TimeUtil::ServerTime = time;
-    TimeUtil::ServerTimeGreenwich = west;
-    TimeUtil::lastUpdateSeverTime = last;
-  }
-  uint64_t time = TimeUtil::ServerTime;
-  int32_t west = TimeUtil::ServerTimeGreenwich;
-  float last = TimeUtil::lastUpdateSeverTime;
-};
+using testing::ServerClockGuard;
 
 class ActivityDataMgrTest : public ::testing::Test {
  protected:

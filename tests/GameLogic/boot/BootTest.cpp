@@ -122,7 +122,7 @@ class BootTest : public ::testing::Test {
                           const std::vector<std::string>& changedGroups) {
     fs::path built = base / ("built" + version);
     fs::copy(BuiltContent(), built, fs::copy_options::recursive);
-    for (const char* group : {"boot", "demo"}) WriteText(built / group / "notice.txt", "Version one");
+    for (const char* group : {"boot", "home"}) WriteText(built / group / "notice.txt", "Version one");
     for (const std::string& group : changedGroups) WriteText(built / group / "notice.txt", notice);
     ZavGame::AssetBundleUtil::m_abHashMd5 = true;  // as the content build packs
     lumo::content::PackBundles(SourceContent(), built);
@@ -265,7 +265,7 @@ TEST_F(BootTest, ASecondVersionFetchesOnlyTheChangedFilesAndShows) {
   EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.2");
   EXPECT_EQ(ReadText(ContentDir() / "boot.ab"), ReadText(Package("2") / "ab/boot.ab"));
   EXPECT_EQ(NoticeIn("boot"), "Version two");
-  EXPECT_EQ(NoticeIn("demo"), "Version one");
+  EXPECT_EQ(NoticeIn("home"), "Version one");
   ExpectInstalledIndexHolds();
   // The next start finds nothing to do.
   ASSERT_TRUE(BootToEnd());

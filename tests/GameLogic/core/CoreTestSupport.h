@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/core/ZLogger.h"
 
 namespace LumoGame::testing {
@@ -29,5 +30,28 @@ inline std::shared_ptr<RecordingLogHandler> InstallRecordingLog(uint32_t level =
   handler->lines.clear();
   return handler;
 }
+
+// The answer of a query at a server second. The clock reads whole real seconds, so a reading that straddles
+// one is taken again.
+template <class F>
+auto AtServerSecond(int32_t now, F query) {
+  for (;;) {
+    TimeUtil::SetServerTime(static_cast<uint32_t>(now), 0);
+    auto answer = query();
+    if (TimeUtil::GetServerSeconds() == now) return answer;
+  }
+}
+
+// Puts the server clock back as the test found it, for the tests that follow.
+struct ServerClockGuard {
+  ~ServerClockGuard() {
+    TimeUtil::ServerTime = time;
+    TimeUtil::ServerTimeGreenwich = west;
+    TimeUtil::lastUpdateSeverTime = last;
+  }
+  uint64_t time = TimeUtil::ServerTime;
+  int32_t west = TimeUtil::ServerTimeGreenwich;
+  float last = TimeUtil::lastUpdateSeverTime;
+};
 
 }  // namespace LumoGame::testing

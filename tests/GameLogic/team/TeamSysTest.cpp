@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/CoreTestSupport.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -35,27 +36,13 @@ net::CSBattleTeamPlayerEntry Member(uint64_t roleId, uint8_t captain, int32_t se
   return {.RoleBaseData = Role(roleId), .IsCaptain = captain, .TeamIndex = seat};
 }
 
-// The answer at a server second; a reading that straddles a real second is taken again.
+// The answer of a query at a server second.
 template <class F>
 auto At(int32_t now, F query) {
-  for (;;) {
-    TimeUtil::SetServerTime(static_cast<uint32_t>(now), 0);
-    auto answer = query();
-    if (TimeUtil::GetServerSeconds() == now) return answer;
-  }
+  return testing::AtServerSecond(now, query);
 }
 
-// Puts the server clock back as the test found it, for the tests that follow.
-struct ServerClockGuard {
-  ~ServerClockGuard() {
-    TimeUtil::ServerTime = time;
-    TimeUtil::ServerTimeGreenwich = west;
-    TimeUtil::lastUpdateSeverTime = last;
-  }
-  uint64_t time = TimeUtil::ServerTime;
-  int32_t west = TimeUtil::ServerTimeGreenwich;
-  float last = TimeUtil::lastUpdateSeverTime;
-};
+using testing::ServerClockGuard;
 
 class TeamSysTest : public testing::UITest {
  protected:

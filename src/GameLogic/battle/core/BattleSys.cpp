@@ -40,6 +40,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/resources/ZFileUtil.h"
@@ -598,7 +599,7 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   BattleEvents::OnLeaveBattle();
   if (m_cameraMgr) m_cameraMgr->OnLeaveBattle();
   StopLoadTask();
-  // TODO(analytics): ZEventLogReport.UpdateMapId("").
+  ZEventLogReport::UpdateMapId("");
   GameTimerMgr::Instance().DestroyTimer(m_battleEndTimer);
 }
 

@@ -193,7 +193,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsLevelLoaded() const override;
   engine::Camera* BattleCamera() const override;
   void SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) override;
-  // TODO(god-tree): a tap on the map places a build in the god-tree mode.
+  // TODO(god-tree-mode): a tap on the map places a build in the god-tree mode.
   void OnClickScreen(const engine::Vec3& worldPos) override {}
 
   // Developer commands.

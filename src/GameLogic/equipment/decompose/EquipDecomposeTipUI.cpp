@@ -48,7 +48,7 @@ void EquipDecomposeTipUI::RegisterEvent() {
   AddUIEvent(IEquipUI_Event::OnEquipDecomposeSuccess, &EquipDecomposeTipUI::OnDecomposeSuccess);
 }
 
-// TODO(localization): in English textGet takes font size 22 and wraps; textTip font size 18, 400 x 30, wrapping.
+// TODO(display-language): in English textGet takes font size 22 and wraps; textTip font size 18, 400 x 30, wrapping.
 void EquipDecomposeTipUI::OnCreate() {}
 
 void EquipDecomposeTipUI::Init(const GoodsInfoPtr& info) {

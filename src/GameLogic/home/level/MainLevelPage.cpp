@@ -33,6 +33,7 @@
 #include "GameLogic/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/home/level/LevelPageRole.h"
 #include "GameLogic/home/level/LevelPageRoleInfoUI.h"
+#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
@@ -150,7 +151,7 @@ void MainLevelPage::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerNameChange, &MainLevelPage::RefreshPlayerInfo);
   AddUIEvent(ILevelUI_Event::OnChangeSelectStage, &MainLevelPage::ChangeSelectStage);
   RegisterIconEvents();
-  // TODO(god-tree): ILevelUI::OnSelectGodTreeChapter opens GodTreeMainUI for chapters of type 8.
+  // TODO(god-tree-mode): ILevelUI::OnSelectGodTreeChapter opens GodTreeMainUI for chapters of type 8.
 }
 
 void MainLevelPage::OnCreate() {
@@ -297,7 +298,7 @@ void MainLevelPage::OnInviteInfoChange() {
   m_btnTeamInvite->SetActive(invites > 0);
   if (invites > 0) {
     m_textTeamInviteNum->SetText(lumo::Format("（{0}）", invites));
-    // TODO(platform): ZPlatform::Vibrate unless TeamSys::CloseInviteVibrate is set.
+    if (!TeamSys::Instance().CloseInviteVibrate) ZPlatform::Vibrate();
   }
 }
 

@@ -54,7 +54,7 @@ void UnlockNewChapterUI::InitUI(int32_t chapterId, int32_t difficultType) {
   m_textChapterName->SetText(chapter->Name);
   m_goNoSkillNode->SetActive(false);
   m_goUnlockSkillNode->SetActive(false);
-  // TODO(localization): in English (RES_LANGUAGE_TYPE_EN) the title's font size is 30.
+  // TODO(display-language): in English (RES_LANGUAGE_TYPE_EN) the title's font size is 30.
 }
 
 void UnlockNewChapterUI::OnDestroy() {

@@ -61,7 +61,7 @@ UIEffectGo* UIEffectHelper::CreateUIEffectInst(const std::string& path, engine::
                                                bool forceSync) {
   UIEffectGo& go = NewHandle();
   go.SetWrapParent(parent, isWrapParent);
-  // TODO(localization): with a display language that needs translated resources, the path becomes
+  // TODO(display-language): with a display language that needs translated resources, the path becomes
   // LocalizationManager::GetResTransPath(path).
   Placement origin;
   if (forceSync || !ZPlatform::IsWebGLMode()) {

@@ -10,11 +10,11 @@
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
 #include "GameLogic/foundation/audio/AudioAssets.h"
-#include "GameLogic/resources/ZResources.h"
+#include "GameLogic/resources/ResourcesImp.h"
 
 namespace LumoGame::testing {
 
-class FakeResources : public IResources {
+class FakeResources : public UncachedResources {
  public:
   std::map<std::string, AssetPtr> assets;
   std::map<std::string, std::string> texts;
@@ -57,36 +57,7 @@ class FakeResources : public IResources {
                             const BAsyncOper*) override {}
   void PreloadResourceAssetAsync(const std::string&, std::function<void()> done, const BAsyncOper*) override { done(); }
   std::shared_ptr<ShaderAsset> FindShader(const std::string&) override { return nullptr; }
-  void PreloadResourceAsset(const std::string&) override {}
   std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  void InitCacheConfig() override {}
-  void SetMaxResourceLoadNum(int) override {}
-  int GetMaxResourceLoadNum() override { return 0; }
-  void UnloadUnusedAssets() override {}
-  void UnloadUnusedAb(bool) override {}
-  void UnloadBinResource(const std::string&) override {}
-  void MarkResourceHotUnload(const std::string&) override {}
-  void SetGoPoolEnable(bool) override {}
-  void SetPoolFullLog(bool) override {}
-  bool IsGoPoolEnable() override { return false; }
-  void PauseAllCache() override {}
-  void ResumeAllCache() override {}
-  void FreeCacheAndPool() override {}
-  void StopAssetBundleAutoExpire() override {}
-  void StartAssetBundleAutoExpire() override {}
-  bool IsUseAssetBundle() override { return false; }
-  int GetAllAssetBundleCount() override { return 0; }
-  int GetAssetBundleLoadingStackCount() override { return 0; }
-  int GetGoPoolObjectCount() override { return 0; }
-  int GetDelayFreeObjectCount() override { return 0; }
-  int GetFreedDelayCount() override { return 0; }
-  void ClearAllDelayDestroy() override {}
-  int GetCacheResourceCount() override { return 0; }
-  void SeeAllAssetBundle() override {}
-  void LoadScene(const std::string&, bool) override {}
-  void LoadSceneAsync(const std::string&, std::function<void(float)>, std::function<void()>) override {}
-  int GetScriptMemUsed() override { return 0; }
-  bool IsScriptGcRunning() override { return false; }
 };
 
 }  // namespace LumoGame::testing

@@ -387,7 +387,7 @@ void RewardItemEquip::CommonClickFunc(const std::shared_ptr<GoodsInfo>& info, fl
       // TODO(fabao): FaBaoNewSuiPianTipsUI.Init(first function parameter).
       return;
     case ItemTipsKind::Fashion:
-      // TODO(costume): FashionItemTipsUI.Init(info, 1, false).
+      // TODO(fashion-tips): FashionItemTipsUI.Init(info, 1, false).
       return;
     case ItemTipsKind::EquipProperty:
       EquipItem::CommonClickFunc(info, static_cast<int32_t>(yOffset), activeCloseBtn, isOtherPlayer, activeLock,
