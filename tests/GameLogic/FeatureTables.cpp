@@ -25,25 +25,13 @@
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/testing/BuiltTables.h"
 
 namespace LumoGame {
 namespace {
-
-class BuiltTables : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
 
 class FeatureTables : public ::testing::Environment {
   static void TouchFormAndChatTables() {
@@ -76,7 +64,7 @@ class FeatureTables : public ::testing::Environment {
 
  public:
   void SetUp() override {
-    ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
     TeamSys::GetLevelChapterCfg(0);
     AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(0);
     ItemConfigMgr::Instance().GetFashionConfig(0);
@@ -111,6 +99,7 @@ class FeatureTables : public ::testing::Environment {
     summons.GetSummonStoveConfig(0);
     summons.GetStoveCollectConfig(0);
     summons.GetSummonFightConfig(0);
+    PingCfgMgr::Instance().GetConfig(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }
@@ -122,7 +111,7 @@ class FeatureTables : public ::testing::Environment {
 
 // Tests that put level tables of their own call this afterwards, so that later tests see the built ones again.
 void test::LoadBuiltLevelTables() {
-  ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+  ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
   LevelCfgMgr::Instance() = LevelCfgMgr();
   auto& levels = LevelCfgMgr::Instance();
   levels.GetChapterCfg(0);

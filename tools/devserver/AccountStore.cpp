@@ -216,6 +216,8 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.lingHuo = j.value("lingHuo", 0u);
   r.qiHun = j.value("qiHun", 0u);
   r.forgeRolls = j.value("forgeRolls", 0u);
+  r.dailyQiHun = j.value("dailyQiHun", 0u);
+  r.qiHunDay = j.value("qiHunDay", 0u);
 }
 
 namespace {
@@ -247,7 +249,9 @@ json RoleJson(const StoredRole& r) {
           {"stoveLevel", r.stoveLevel},
           {"lingHuo", r.lingHuo},
           {"qiHun", r.qiHun},
-          {"forgeRolls", r.forgeRolls}};
+          {"forgeRolls", r.forgeRolls},
+          {"dailyQiHun", r.dailyQiHun},
+          {"qiHunDay", r.qiHunDay}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -102,8 +102,10 @@ struct StoredRole {
   std::vector<uint32_t> summonFight;  // the fight list, slot by slot; 0 is an empty slot
   uint32_t stoveLevel = 1;
   uint32_t lingHuo = 0;     // the furnace's spirit fire
-  uint32_t qiHun = 0;       // weapon souls, the forge's currency
+  uint32_t qiHun = 0;       // weapon souls: the forge's currency, gained by decomposing equipment
   uint32_t forgeRolls = 0;  // draws made by re-rolls and star-ups, which seed the next one
+  uint32_t dailyQiHun = 0;  // weapon souls gained on the day `qiHunDay` (days since the epoch)
+  uint32_t qiHunDay = 0;
 };
 
 // The role's held count of an item, over all its stacks.

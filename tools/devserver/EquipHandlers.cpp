@@ -280,7 +280,7 @@ bool PayCurrency(StoredRole& role, int32_t type, int32_t amount) {
 }  // namespace equip
 
 void AddEquipment(net::CSRoleData& data, const StoredRole& role) {
-  net::CSEquipData equip{.IsOpen = 1, .FightVal = EquipFight(role)};
+  net::CSEquipData equip{.IsOpen = 1, .FightVal = EquipFight(role), .DailyQiHunNum = role.dailyQiHun};
   for (const StoredEquip& piece : role.equips) {
     if (piece.position == 0) {
       data.BagData->ItemData.push_back(ItemOf(piece));

@@ -14,7 +14,8 @@ namespace {
 // 311: the battle HUD's skill buttons.
 // 382, 383: the skill catalogue and its customisable sets.
 // 2, 105, 210: the role page with the worn equipment and the bag, the forge and its star-up page.
-constexpr std::array<uint32_t, 11> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210};
+// 213: equipment decomposition.
+constexpr std::array<uint32_t, 12> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213};
 }  // namespace
 
 void AddFeatureHandlers(GameService& service) {

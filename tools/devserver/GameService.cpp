@@ -144,6 +144,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddForgeHandlers(*this);
   AddSummonHandlers(*this);
   AddShopHandlers(*this);
+  AddDecomposeHandlers(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

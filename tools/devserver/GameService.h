@@ -198,7 +198,7 @@ void AddPvpHandlers(GameService& service);
 void AddReliveHandlers(GameService& service);
 // The skill catalogue's requests, and the push of its unlocked sets at login.
 void AddSkillMapHandlers(GameService& service);
-// The boss event's shop in battle.
+// The boss event's shop in battle and the reward rows of a box.
 void AddShopHandlers(GameService& service);
 void PushSkillHandbook(GameContext& context, StoredRole& role);
 // The beginner tasks, the tour and the open activities, pushed at role login.
@@ -219,5 +219,7 @@ void PushEquipQiHun(GameContext& context, const StoredRole& role);
 void PushGuideTasksAndTour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+// Decomposing bag pieces and goods into currencies.
+void AddDecomposeHandlers(GameService& service);
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include "devserver/LevelHandlers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <map>
@@ -14,9 +15,11 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "FixedMath/FP.h"
+#include "GameProto/battle/RandomSkill.h"
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
 #include "devserver/BattleRerun.h"
+#include "devserver/ClientTables.h"
 
 namespace devserver {
 
@@ -146,6 +149,58 @@ void ReRandSkill(GameContext& context) {
   } else {
     res.Result.Ret = kErrNoBattle;
   }
+  context.Reply(res);
+}
+
+// ---- In-battle side requests: expressions and the hell level's skill offer
+
+constexpr size_t kHellOfferSize = 3;
+
+// A battle expression is shown over its sender's character; the sender is the only player of a dev-server battle.
+void SendGif(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSLevelSendGifReq>();
+  net::CSLevelSendGifRes res;
+  {
+    std::lock_guard lock(g_runsMutex);
+    res.Result.Ret = !req ? kErrNoRole : !RunningOf(context.connection.roleId) ? kErrNoBattle : 0;
+  }
+  context.Reply(res);
+  if (res.Result.Ret == 0)
+    context.Push(net::CSLevelNotifyGif{.GifID = req->GifID, .RoleID = context.connection.roleId});
+}
+
+// A new offer of distinct level skills from the client's random-skill table.
+std::vector<int32_t> DrawHellOffer() {
+  std::vector<int32_t> pool;
+  for (const auto& row : ClientTable<BattleCore::RandomSkillConfig>()) {
+    if (std::find(pool.begin(), pool.end(), row.RandomSkillLibraryId) == pool.end())
+      pool.push_back(row.RandomSkillLibraryId);
+  }
+  std::mt19937 engine{static_cast<uint32_t>(NewSeed())};
+  std::shuffle(pool.begin(), pool.end(), engine);
+  if (pool.size() > kHellOfferSize) pool.resize(kHellOfferSize);
+  return pool;
+}
+
+void HellReRandSkill(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSHellLevelReRandSkillReq>();
+  net::CSHellLevelReRandSkillRes res;
+  std::lock_guard lock(g_runsMutex);
+  LevelRun* run = RunningOf(context.connection.roleId);
+  if (req && run) {
+    res.EventData = {.EventGID = req->EventGID, .SkillList = DrawHellOffer()};
+    res.ReRandNum = ++run->reRandNum;
+  } else {
+    res.Result.Ret = kErrNoBattle;
+  }
+  context.Reply(res);
+}
+
+void HellConfirmSkill(GameContext& context) {
+  net::CSHellLevelConfirmSkillRes res;
+  std::lock_guard lock(g_runsMutex);
+  if (!context.request.Body.Get<net::CSHellLevelConfirmSkillReq>() || !RunningOf(context.connection.roleId))
+    res.Result.Ret = kErrNoBattle;
   context.Reply(res);
 }
 
@@ -295,6 +350,9 @@ void AddLevelHandlers(GameService& service) {
   service.Handle(net::CSStartLevelReq::kCmd, StartLevel);
   service.Handle(net::CSReRandLearnedSkillReq::kCmd, ReRandSkill);
   service.Handle(net::CSFinLevelReq::kCmd, FinLevel);
+  service.Handle(net::CSLevelSendGifReq::kCmd, SendGif);
+  service.Handle(net::CSHellLevelReRandSkillReq::kCmd, HellReRandSkill);
+  service.Handle(net::CSHellLevelConfirmSkillReq::kCmd, HellConfirmSkill);
 }
 
 }  // namespace devserver

@@ -2,8 +2,13 @@
 
 #include <atomic>
 #include <ctime>
+#include <stdexcept>
+#include <string>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/res/Chapter.h"
+#include "GameProto/res/Level.h"
+#include "devserver/ClientTables.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/SampleData.h"
@@ -18,8 +23,28 @@ constexpr int32_t kErrRoleCreate = 3;
 constexpr int32_t kErrRandName = 4;
 // The logout that shows no dialog.
 constexpr int32_t kLogoutReasonSilent = 6;
-constexpr int32_t kFirstChapter = 101;
-constexpr int32_t kFirstLevel = 1011;
+constexpr int32_t kNormalDifficulty = 1;
+constexpr int32_t kMainRoad = 1;
+
+// The main road's first chapter (the lowest number of the open normal chapters) and its first level, as the
+// client's tables have them; a new role starts there.
+net::CSUnLockChapterInfo FirstUnlockedChapter() {
+  const ResDef::ChapterConfig* first = nullptr;
+  for (const ResDef::ChapterConfig& row : ClientTable<ResDef::ChapterConfig>()) {
+    if (row.Difficult != kNormalDifficulty || row.ChapterType != kMainRoad || row.IsLocked == 1) continue;
+    if (first == nullptr || row.ChapterNum < first->ChapterNum) first = &row;
+  }
+  if (first == nullptr) throw std::runtime_error("the client's chapter table has no open main-road chapter");
+  const ResDef::LevelBaseConfig* level = nullptr;
+  for (const ResDef::LevelBaseConfig& row : ClientTable<ResDef::LevelBaseConfig>()) {
+    if (row.ChapterID == first->ChapterID && (level == nullptr || row.Sort < level->Sort)) level = &row;
+  }
+  if (level == nullptr) throw std::runtime_error("chapter " + std::to_string(first->ChapterID) + " has no level");
+  net::CSUnLockChapterInfo chapter;
+  chapter.ChapterID = first->ChapterID;
+  chapter.UnlockLevelList.push_back(net::CSUnlockLevelEntry{.LevelID = static_cast<int32_t>(level->LevelID)});
+  return chapter;
+}
 
 }  // namespace
 
@@ -51,10 +76,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   }
   data.BagData = bag;
   net::CSLevelData levels;
-  net::CSUnLockChapterInfo chapter;
-  chapter.ChapterID = kFirstChapter;
-  chapter.UnlockLevelList.push_back(net::CSUnlockLevelEntry{.LevelID = kFirstLevel});
-  levels.UnlockList.push_back(chapter);
+  levels.UnlockList.push_back(FirstUnlockedChapter());
   data.LevelData = levels;
   data.FashionData = FashionData(role);
   AddEquipment(data, role);

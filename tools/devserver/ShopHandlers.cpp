@@ -1,12 +1,14 @@
-// The boss event's shop in battle (4312, answered by 4313): the offer at BuyIdx among the event's offers (its
-// rows with an item, in order, as the client lists them) is paid in its currency from the role's wallet and put
-// in the bag.
+// The shop's answers. The boss event's shop in battle (4312, answered by 4313): the offer at BuyIdx among the
+// event's offers (its rows with an item, in order, as the client lists them) is paid in its currency from the
+// role's wallet and put in the bag. The reward rows of a box come from the client's own reward table.
 
 #include <algorithm>
 #include <vector>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
 #include "GameProto/net/Shop.h"
+#include "GameProto/res/Booty.h"
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/RandomSkillPvp.h"
 #include "GameProto/res/TextDefine.h"
@@ -20,7 +22,8 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
-constexpr int32_t kNoOffer = 3;  // the event has no offer at that position
+constexpr int32_t kNoOffer = 3;    // the event has no offer at that position
+constexpr int32_t kErrUnknown = 3;  // no such reward group
 
 std::vector<ResDef::ItemAttributeData> Offers(int32_t eventId) {
   std::vector<ResDef::ItemAttributeData> offers;
@@ -76,8 +79,40 @@ void BossBuyItem(GameContext& context) {
       [&](const StoredRole& role) { context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)}); });
 }
 
+// As the message's bound on BootyConfigList.
+constexpr size_t kMaxBootyRows = 30;
+
+net::CSBootyConfigEntry EntryOf(const ResDef::BootyConfig& row) {
+  return {.BootyID = row.BootyID,
+          .BootyType = row.BootyType,
+          .AwardCnt = row.AwardCnt,
+          .RandParam = row.RandParam,
+          .MinLevel = row.MinLevel,
+          .MaxLevel = row.MaxLevel,
+          .ItemType = row.ItemType,
+          .ItemID = row.ItemID,
+          .ItemCnt = row.ItemCnt,
+          .ItemParam = row.ItemParam,
+          .BootyQuality = row.BootyQuality};
+}
+
+void GetBootyCfg(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSGetBootyCfgReq>();
+  net::CSGetBootyCfgRes res;
+  for (const ResDef::BootyConfig& row : ClientTable<ResDef::BootyConfig>()) {
+    if (req == nullptr || row.BootyID != req->BootyID) continue;
+    if (res.BootyConfigList.size() == kMaxBootyRows) break;
+    res.BootyConfigList.push_back(EntryOf(row));
+  }
+  if (res.BootyConfigList.empty()) res.Result.Ret = kErrUnknown;
+  context.Reply(std::move(res));
+}
+
 }  // namespace
 
-void AddShopHandlers(GameService& service) { service.Handle(net::CSBossBuyItemReq::kCmd, BossBuyItem); }
+void AddShopHandlers(GameService& service) {
+  service.Handle(net::CSBossBuyItemReq::kCmd, BossBuyItem);
+  service.Handle(net::CSGetBootyCfgReq::kCmd, GetBootyCfg);
+}
 
 }  // namespace devserver

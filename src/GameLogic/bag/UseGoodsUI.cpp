@@ -13,6 +13,7 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -248,9 +249,7 @@ void UseGoodsUI::GoodsDecompose() {
   const uint32_t gid = m_goodsInfo->ItemGID();
   auto decompose = [count, gid] {
     if (auto* equip = GameEvent::Get<IEquipUI>()) equip->SetDecomposeEffectFlag(true);
-    // TODO(equipment): EquipNetMgr::ItemDecomposeReq(count, gid) sends the decomposition.
-    (void)count;
-    (void)gid;
+    EquipNetMgr::Instance().ItemDecomposeReq(static_cast<int32_t>(count), gid);
   };
   const auto& config = m_goodsInfo->ConfigData();
   const auto tipQuality =

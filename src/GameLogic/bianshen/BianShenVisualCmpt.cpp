@@ -1,7 +1,6 @@
 #include "GameLogic/bianshen/BianShenVisualCmpt.h"
 
 #include "BattleCore/actors/ActorEntity.h"
-#include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/core/BattleSys.h"
@@ -73,8 +72,7 @@ void BianShenVisualCmpt::BianShenEnd(uint32_t bianShenType) {
 }
 
 void BianShenVisualCmpt::BianShenVisualChg(GameActor& actor, const ResDef::BianShenBaseConfig* row) {
-  if (!row || !actor.Display() || !ActorConfigs::GetModelConfig(row->ModelID)) return;
-  actor.Display()->DisplayInfo().SetMonsterDisplay(row->ModelID);
+  if (actor.Display()) actor.Display()->BianShenVisualChg(row);
 }
 
 void BianShenVisualCmpt::CreateShowEffect() {

@@ -77,9 +77,11 @@ bool BaseConfigInfo::Init(const std::string& platformName, const std::string& js
   return true;
 }
 
+// A package without a program version shows the content version alone rather than after a bare dot.
 std::string BaseConfigInfo::Version() {
   std::string app = AppVer.value_or("");
-  return AbVersion.empty() ? app : app + "." + AbVersion;
+  if (AbVersion.empty()) return app;
+  return app.empty() ? AbVersion : app + "." + AbVersion;
 }
 
 }  // namespace LumoGame

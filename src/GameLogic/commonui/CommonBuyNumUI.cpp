@@ -7,7 +7,9 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/Currency.h"
@@ -119,8 +121,10 @@ void CommonBuyNumUI::SetUseNum(uint32_t n) {
 void CommonBuyNumUI::RefreshPrice() {
   int64_t price = static_cast<int64_t>(m_useNum) * m_singlePrice;
   std::string text = std::to_string(price);
-  // TODO(login): wrap the price in "<color=#cb3646>" and "</color>" when PlayerData::GetMoney(m_priceType) is
-  // below it.
+  const PlayerData* player = CurPlayerData();
+  if (player != nullptr && static_cast<int64_t>(player->GetMoney(m_priceType)) < price) {
+    text = "<color=#cb3646>" + text + "</color>";
+  }
   m_textCost->SetText(text);
 }
 

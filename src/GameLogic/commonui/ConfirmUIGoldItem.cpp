@@ -2,8 +2,12 @@
 
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameProto/res/Currency.h"
+#include "GameProto/res/Goods.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -18,9 +22,13 @@ void ConfirmUIGoldItem::ScriptGenerator() {
 
 void ConfirmUIGoldItem::UpdateUI(const ResDef::ShopGoldConfig& data) {
   m_textNum->SetText(lumo::Format("x{0}", data.ItemCount));
-  // TODO(login): the name is that of the goods row of the item standing for gold
-  // (ItemConfigMgr::GetItemIdByCurrencyType(CURRENCY_GOLD), GetGoodsConfig); the template's stays until then.
+  uint32_t goldItem =
+      ItemConfigMgr::Instance().GetItemIdByCurrencyType(static_cast<uint32_t>(ResDef::CurrencyType::CURRENCY_GOLD));
+  if (const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(goldItem))) {
+    m_textName->SetText(goods->Name);
+  }
   m_textTitle->SetText(data.Name);
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectLayout));
   if (!data.Icon.empty()) {
     UICommonCfg::SetSprite(*m_imgIcon, data.Icon);
   }

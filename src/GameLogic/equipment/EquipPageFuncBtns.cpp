@@ -9,6 +9,7 @@
 #include "Engine/ui/ScrollRect.h"
 #include "GameLogic/equipment/EquipFuncBtnItem.h"
 #include "GameLogic/equipment/EquipPage.h"
+#include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -223,7 +224,7 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
       EquipForgeUI::Open(EquipForgeType::LevelUp);
       break;
     case EquipBtnType::Decompose:
-      // TODO(forge): the decomposition window EquipDecomposeUI with the wait indicator.
+      EquipDecomposeUI::Open();
       break;
     default:
       // TODO(treasures): Cloth opens FashionUI; FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI; BianShen

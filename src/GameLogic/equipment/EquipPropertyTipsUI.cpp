@@ -13,6 +13,7 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
+#include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -478,7 +479,7 @@ void EquipPropertyTipsWidget::OnClickResolve() {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_EQUIP_CAN_NOT_DEC_LOCK_ITEM);
     return;
   }
-  // TODO(forge): EquipDecomposeTipUI opens with Init(piece) and, when loopItemIndex >= 0, the bag row index.
+  EquipDecomposeTipUI::Open(m_goodsInfo, loopItemIndex);
   CloseTips();
 }
 

@@ -99,7 +99,7 @@ std::optional<engine::Vec2> EditorTouchMove::TryGetMoveDir() {
 
 bool SkillEditorCameraMgr::OnInit() {
   m_camera = std::make_unique<EditorGameCamera>();
-  if (!m_camera->IsValid()) m_camera->LoadCamera(kCameraPath);
+  if (!m_camera->IsValid()) m_camera->InitCamera(kCameraPath);
   m_camera->SetEnabled(true);
   m_camera->FollowCtrl().ResetFollow();
   InPutSys::Instance().SetEditorCamera(m_camera->OwnCamera());

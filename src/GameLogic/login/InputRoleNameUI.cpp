@@ -89,7 +89,7 @@ void InputRoleNameUI::OnModelCreate(int32_t modelType) {
   if (actor == nullptr || actor->Display() == nullptr) return;
   const auto type = static_cast<ModelType>(modelType);
   if (type != ModelType::MainModelType && type != ModelType::WeaponModelType) return;
-  if (actor->Display()->DisplayInfo().BodyType == 0) return;
+  if (actor->Display()->DisplayInfo().GetBodyType() == 0) return;
   actor->Display()->SetModelDirty(ModelType::MainModelType);
   NewIdleIndex();
   if (actor->Animator() != nullptr) actor->Animator()->SetInteger(AnimatorParamDefine::UIIdleIdx(), m_ranVal);

@@ -267,12 +267,15 @@ void LoginSys::DoQuit() {
     return;
   }
   auto pkg = ProtoUtil::BuildCSMsg(net::CSActLogoutReq{});
-  CSMsgDelegate handler(this, [](int32_t result, net::CSPkg* msg) {
-    if (CheckedRecord<net::CSActLogoutRes>(result, msg) == nullptr) return;
-    GameClient::Instance().Shutdown();
-    ZavPlatform::QuitGame();
-  });
-  GameClient::Instance().SendCSMsg(pkg, net::CSActLogoutRes::kCmd, std::move(handler), true);
+  GameClient::Instance().SendCSMsg(pkg, net::CSActLogoutRes::kCmd, CSMsgDelegate(this, &LoginSys::HandleLogoutRes),
+                                   true);
+}
+
+// The logout's own reply has already taken the role back to the login screen; quitting ends the rest.
+void LoginSys::HandleLogoutRes(int32_t result, net::CSPkg* msg) {
+  if (CheckedRecord<net::CSActLogoutRes>(result, msg) == nullptr) return;
+  GameClient::Instance().Shutdown();
+  ZavPlatform::QuitGame();
 }
 
 }  // namespace LumoGame

@@ -9,6 +9,7 @@
 #include "GameBase/transport/HttpRequest.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/Singleton.h"
+#include "GameProto/CSPkg.h"
 #include "Support/Ref.h"
 
 namespace LumoGame {
@@ -54,6 +55,7 @@ class LoginSys : public Singleton<LoginSys>, public lumo::Tracked {
   bool CheckCloseCurTopUIWindow();
   void OnExit(bool showGameExit);
   void DoQuit();
+  void HandleLogoutRes(int32_t result, net::CSPkg* msg);
 
  private:
   void RefreshSvr();

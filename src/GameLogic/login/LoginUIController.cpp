@@ -3,6 +3,7 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/login/Tip_NetDisconn.h"
 #include "GameLogic/ui/UIManager.h"
 
 namespace LumoGame {
@@ -12,6 +13,7 @@ void LoginUIController::RegUIMessage() {
   AddEventListener(ILoginUI_Event::CloseMainLogin, this, &LoginUIController::CloseMainLogin);
   AddEventListener(ILoginUI_Event::ShowCreateRoleUI, this, &LoginUIController::ShowCreateRoleUI);
   AddEventListener(ILoginUI_Event::CloseCreateRoleUI, this, &LoginUIController::CloseCreateRoleUI);
+  AddEventListener(ILoginUI_Event::ShowNetDisconnUI, this, &LoginUIController::ShowNetDisconnUI);
 }
 
 void LoginUIController::ShowMainLoginUI() { UISys::Mgr().ShowWindowAsync<MainLoginUI>(); }
@@ -26,5 +28,11 @@ void LoginUIController::ShowCreateRoleUI() {
 }
 
 void LoginUIController::CloseCreateRoleUI() { UISys::Mgr().CloseWindow<InputRoleNameUI>(); }
+
+void LoginUIController::ShowNetDisconnUI(int32_t errCode) {
+  UISys::Mgr().ShowWindowAsync<Tip_NetDisconn>({this, [errCode](Tip_NetDisconn* window) {
+                                                  if (window != nullptr) window->SetErrCode(errCode);
+                                                }});
+}
 
 }  // namespace LumoGame

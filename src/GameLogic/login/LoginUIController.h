@@ -16,6 +16,7 @@ class LoginUIController : public IUiController, public lumo::Tracked {
   void CloseMainLogin();
   void ShowCreateRoleUI();
   void CloseCreateRoleUI();
+  void ShowNetDisconnUI(int32_t errCode);
 };
 
 }  // namespace LumoGame

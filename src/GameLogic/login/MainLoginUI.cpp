@@ -33,6 +33,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "ZavGameLib/resources/SceneLoader.h"
 
 namespace LumoGame {
@@ -42,6 +43,7 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr float kAutoLoginDelay = 0.2f;
+constexpr uint32_t kBgEffectId = 1301;
 constexpr int32_t kNotchOffset = 50;
 constexpr size_t kMusicSetting = 1;
 constexpr int32_t kLoginBgm = 1;
@@ -170,7 +172,7 @@ void MainLoginUI::RegisterEvent() {
 }
 
 void MainLoginUI::OnCreate() {
-  // TODO(ui-effects): the common effect 1301 under ImgBg/m_tfLoadingEffBg.
+  CreateBgEffect();
   RefreshSrvInfo();
   // TODO(mini-game): WXCreateUserInfoButton.
   if (!GameClient::Instance().IsEntered()) {
@@ -207,8 +209,16 @@ void MainLoginUI::ShowStartupTextures() {
   if (Textures::SetReleaseLogo(m_imgLogo, Textures::LOGO_TEXTURE_NAME, true)) m_imgLogo->GetNode().SetActive(true);
   if (!Textures::SetReleaseLogo(m_imgBg, Textures::LOGIN_TEXTURE_NAME, false)) return;
   m_imgBg->GetNode().SetActive(true);
-  m_tfLoadingEffBg->SetActive(false);
-  m_tfLoadingEffRw->SetActive(false);
+  for (engine::Node* effect : m_bgEffectList) effect->SetActive(false);
+}
+
+void MainLoginUI::CreateBgEffect() {
+  m_bgEffectList = {m_tfLoadingEffBg, m_tfLoadingEffRw};
+  m_goLoagingEffBg = UIEffectHelper::CreateUIEffectGoById(kBgEffectId, &m_tfLoadingEffBg->GetTransform());
+  if (m_goLoagingEffBg == nullptr) return;
+  m_goLoagingEffBg->SetLocalPosition(engine::Vec3(0));
+  m_goLoagingEffBg->SetLocalScale(engine::Vec3(1));
+  AddUIEffect(m_goLoagingEffBg);
 }
 
 void MainLoginUI::RefreshSrvInfo() {

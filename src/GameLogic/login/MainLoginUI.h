@@ -83,6 +83,7 @@ class MainLoginUI : public UIWindow {
 
  private:
   void ShowBottomText();
+  void CreateBgEffect();
 
   bool m_agreedUserPrivcy = false;
   GameTimerPtr m_autoLoginTimer;
@@ -91,6 +92,9 @@ class MainLoginUI : public UIWindow {
   engine::ui::Image* m_imgBg = nullptr;
   engine::Node* m_tfLoadingEffRw = nullptr;
   engine::Node* m_tfLoadingEffBg = nullptr;
+  // Hidden once a packaged or downloaded background replaces the drawn one.
+  std::vector<engine::Node*> m_bgEffectList;
+  UIEffectGo* m_goLoagingEffBg = nullptr;
   engine::ui::Image* m_imgLogo = nullptr;
   engine::Node* m_rectContainer = nullptr;
   engine::Node* m_btnSelectSrv = nullptr;

@@ -138,6 +138,11 @@ uint32_t ActorHelper::GetMaxPassStage(int32_t chapterId, int32_t difficulty) {
   return player ? player->GetMaxPassStage(difficulty, chapterId) : 0;
 }
 
+bool ActorHelper::LevelIsPass(uint32_t levelId) {
+  PlayerData* player = CurPlayerData();
+  return player != nullptr && player->LevelIsPass(levelId);
+}
+
 bool ActorHelper::GetChapterIsUnlock(int32_t chapterId) {
   PlayerData* player = CurPlayerData();
   return player && player->GetChapterIsUnlock(chapterId);

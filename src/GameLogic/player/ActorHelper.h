@@ -27,6 +27,7 @@ class ActorHelper {
   static bool IsSelfRoleId(uint64_t roleId);
   static std::string GetSelfName();
   static uint32_t GetMaxPassStage(int32_t chapterId, int32_t difficulty);
+  static bool LevelIsPass(uint32_t levelId);
   static bool GetChapterIsUnlock(int32_t chapterId);
   static int32_t GetLeadStudentBootyCount();
   // 1 while no role is logged in.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
@@ -93,7 +95,15 @@ bool PlayerData::CheckChapterUnlock(int32_t chapterId, int32_t difficulty) {
   return row && m_levelData->GetCurrentMaxChapterId(difficulty, row->ChapterType, true) >= chapterId;
 }
 
-// TODO(levels): LevelIsPass reads the level's chapter from the level table.
+bool PlayerData::LevelIsPass(uint32_t levelId) {
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(levelId);
+  if (level == nullptr) {
+    ZLogger::Log(ZLogLevel::ERROR, "not find levelId : {0}", {levelId});
+    return false;
+  }
+  const ChapterGroupInfo* chapter = m_levelData->GetChapterGroupInfo(level->ChapterID);
+  return chapter != nullptr && chapter->GetLevelInfo(static_cast<int32_t>(levelId)) != nullptr;
+}
 
 void PlayerData::SetLevel(uint32_t value) {
   if (m_level == value) return;

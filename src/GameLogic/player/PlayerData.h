@@ -74,6 +74,8 @@ class PlayerData {
   // Chapter progress; the difficulty of GetMaxPassStage is not used.
   uint32_t GetMaxPassStage(int32_t difficulty, int32_t chapterId);
   bool CheckChapterUnlock(int32_t chapterId, int32_t difficulty);
+  // Whether the level's chapter lists the level in the role's progress.
+  bool LevelIsPass(uint32_t levelId);
   int32_t GetCurUnlockChapterID(int32_t difficulty, int32_t chapterType, bool needDefault) {
     return m_levelData->GetCurrentMaxChapterId(difficulty, chapterType, needDefault);
   }

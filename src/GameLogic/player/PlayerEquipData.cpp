@@ -297,6 +297,16 @@ GoodsInfoPtr PlayerEquipData::GetMinStarLvInfo() const {
   return least;
 }
 
+bool PlayerEquipData::CheckEquipWakeUp() const {
+  if (GetEquippedCount() <= 5) return false;
+  const GoodsInfoPtr least = GetMinStarLvInfo();
+  return least && least->EquipStarLv() >= least->EquipLastWakeUpStarLv();
+}
+
+uint32_t PlayerEquipData::GetEquipSuitStarLv() const {
+  return CheckEquipWakeUp() ? GetMinStarLvInfo()->EquipWakeUpStarLv() : 0;
+}
+
 int32_t PlayerEquipData::EquipMaxUpStarNum(const GoodsInfo* info) const {
   if (!info) return 0;
   const auto* row = info->GetEquipUpStarLvConfig();

@@ -60,6 +60,10 @@ class PlayerEquipData {
   int32_t GetEquippedMinPinJie() const;
   int32_t GetEquippedMinQuality() const;
   GoodsInfoPtr GetMinStarLvInfo() const;
+  // All six pieces worn and the lowest-star one at least at its last wake-up star level.
+  bool CheckEquipWakeUp() const;
+  // The suit's wake-up star level while the suit is woken up, else 0.
+  uint32_t GetEquipSuitStarLv() const;
   int32_t EquipMaxUpStarNum(const GoodsInfo* info) const;
   static int32_t EquipMaxUpStarNum(int32_t wakeUpLv, int32_t position);
   int32_t GetEquippedSuitNum(const GoodsInfo& info) const;

@@ -33,6 +33,11 @@ uint32_t ShowTypeOf(const WuXueInfo& info) {
   return data && data->WuXueBaseConfig() ? data->WuXueBaseConfig()->ShowType : 0;
 }
 
+uint32_t ShowParamOf(const WuXueInfo& info) {
+  const auto* data = info.WuXueBaseConfigData();
+  return data && data->WuXueBaseConfig() ? static_cast<uint32_t>(data->WuXueBaseConfig()->ShowTypeParam) : 0;
+}
+
 uint32_t HeldCount(int32_t itemId) { return itemId <= 0 ? 0 : ActorHelper::GetItemNum(static_cast<uint32_t>(itemId)); }
 
 bool IsTop(const WuXueInfo& info) {
@@ -126,8 +131,9 @@ WuXueInfoList* PlayerWuXueData::GetWuXueShowInfos(WuXueConfigType type) {
   if (found == m_dictWuXueConfigTypeMaps.end()) return nullptr;
   for (const WuXueInfoPtr& info : found->second) {
     uint32_t show = ShowTypeOf(*info);
-    // TODO(levels): ShowType 3 lists the art once the level ShowTypeParam is passed (ActorHelper.LevelIsPass).
-    if (show == 1 || (show == 2 && info->IsActive())) m_tempList.push_back(info);
+    if (show == 1 || (show == 2 && info->IsActive()) || (show == 3 && ActorHelper::LevelIsPass(ShowParamOf(*info)))) {
+      m_tempList.push_back(info);
+    }
   }
   return &m_tempList;
 }

@@ -1,6 +1,13 @@
 #include "GameLogic/session/ClientConnectWatcher.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
+
+#include "GameBase/util/ZEngineUtil.h"
+#include "Support/Format.h"
 
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
@@ -10,6 +17,7 @@
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/session/GameClient.h"
@@ -99,8 +107,8 @@ void ClientConnectWatcher::StartAttempt() {
 void ClientConnectWatcher::ShowDisconnectPrompt() {
   SetStatus(ClientConnectWatcherStatus::StatusReconnectConfirm);
   ++m_reconnetCnt;
-  // TODO(login-screens): UIManager::ShowWindowAsync<Tip_NetDisconn>, then SetErrCode(m_disconnectReason).
   ZLogger::Warning("network disconnected, reason {0}", m_disconnectReason);
+  GameEvent::Get<ILoginUI>()->ShowNetDisconnUI(m_disconnectReason);
 }
 
 void ClientConnectWatcher::CheckClientVersion() {
@@ -137,8 +145,39 @@ void ClientConnectWatcher::OnCheckVersion(CSMsgResult result, const std::string&
 }
 
 GuidMgr& GuidMgr::Instance() {
-  static GuidMgr instance;
+  static GuidMgr instance(GetSDCardDir());
   return instance;
+}
+
+GuidMgr::GuidMgr(std::string sdCardDir) : m_sdCardDir(std::move(sdCardDir)) {
+  CreateGuidFile();
+  UpdateGuidString();
+}
+
+// Makes the folder and a new identifier once; a folder that exists already keeps the identifier it holds.
+bool GuidMgr::CreateGuidFile() {
+  if (m_sdCardDir.empty()) {
+    return false;
+  }
+  std::filesystem::path folder = std::filesystem::path(m_sdCardDir + "/zavworks");
+  std::error_code error;
+  if (std::filesystem::exists(folder, error)) {
+    return true;
+  }
+  std::filesystem::create_directories(folder, error);
+  std::ofstream file(lumo::Format("{0}/{1}", folder.string(), "uuid"), std::ios::binary | std::ios::trunc);
+  file << ZEngineUtil::GetGuidString();
+  return true;
+}
+
+void GuidMgr::UpdateGuidString() {
+  if (m_sdCardDir.empty()) {
+    return;
+  }
+  std::ifstream file(m_sdCardDir + "/zavworks/uuid", std::ios::binary);
+  if (file) {
+    m_uuid.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
 }
 
 }  // namespace LumoGame

@@ -51,14 +51,22 @@ class ClientConnectWatcher {
   bool m_enable = false;
 };
 
-// The device identifier sent with account authentication. This build has no directory for its file, so it
-// stays empty, as the authentication service expects of such builds.
+// The device identifier sent with account authentication, kept in a file under the device's shared storage
+// so that it outlives a reinstall. This build has no such directory, so it stays empty, as the authentication
+// service expects of such builds.
 class GuidMgr {
  public:
   static GuidMgr& Instance();
+  // A manager over another directory, for tests of the file.
+  explicit GuidMgr(std::string sdCardDir);
+
   const std::string& ZavGameUUID() const { return m_uuid; }
+  static std::string GetSDCardDir() { return {}; }
+  bool CreateGuidFile();
+  void UpdateGuidString();
 
  private:
+  std::string m_sdCardDir;
   std::string m_uuid;
 };
 

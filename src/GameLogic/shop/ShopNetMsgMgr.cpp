@@ -43,4 +43,12 @@ void ShopNetMsgMgr::BossBuyItemRes(const net::CSBossBuyItemRes& res) {
   if (auto* shop = GameEvent::Get<IShopUI>()) shop->BuyItemSuccessRes();
 }
 
+void ShopNetMsgMgr::GetBootyCfgReq(uint32_t bootyId) {
+  Request<net::CSGetBootyCfgRes>(net::CSGetBootyCfgReq{.BootyID = bootyId}, {this, &ShopNetMsgMgr::GetBootyCfgRes});
+}
+
+void ShopNetMsgMgr::GetBootyCfgRes(const net::CSGetBootyCfgRes& res) {
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->GetBootyCfgInfo(res);
+}
+
 }  // namespace LumoGame

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -25,6 +27,7 @@
 #include "GameLogic/summon/SummonUIWakeUpPage.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameLogic/uimodel/UIActorWidget.h"
 
 namespace LumoGame {
 
@@ -80,7 +83,8 @@ void SummonUI::ScriptGenerator() {
   Bind(m_textPower, "m_textPower");
   Bind(m_tfSuommonContent, "m_tfSuommonContent");
   Bind(m_itemSummonIcon, "m_itemSummonIcon");
-  Bind(m_imgModel, "m_imgModel");
+  Bind(m_tfModel, "m_tfModel");
+  Bind(m_rectModelNode, "m_rectModelNode");
   Bind(m_imgLeftRed, "m_imgLeftRed");
   Bind(m_imgRightRed, "m_imgRightRed");
   OnClick("m_btnHelp", &SummonUI::OnHelp);
@@ -95,7 +99,7 @@ void SummonUI::ScriptGenerator() {
 
 void SummonUI::BindMemberProperty() {
   FitScreen();
-  // TODO(model): the model view under the model node, turned by drags on the window (TriggerOnDrag).
+  CreateModelWidget();
   BindTab("m_tabBaseInfo", TextDefine::ID_LABEL_WING_MAIN_TAB_INFO, Tab::TYPE_BASE_INFO);
   BindTab("m_tabWakeUp", TextDefine::ID_LABEL_HORSE_UI_TAB_WAKEUP, Tab::TYPE_WAKE_UP);
   BindTab("m_tabSoul", TextDefine::ID_LABEL_BIANSHEN_SKILL, Tab::TYPE_SKILL);
@@ -254,24 +258,30 @@ uint32_t SummonUI::ModelIdOf(uint32_t summonId) {
 
 void SummonUI::RefreshModel(uint32_t summonId) {
   m_modelId = ModelIdOf(summonId);
-  // TODO(model): show monster model m_modelId in the model view with idle animation and scene effect, at its
-  // model row's UIScale x 200 and the base row's OffsetPosY. Until then the look's icon stands in for it.
-  ShowLookIcon(summonId);
+  ShowModel(summonId, m_modelId, true);
 }
 
-void SummonUI::ShowLookIcon(uint32_t summonId) {
-  SummonCfgMgr& cfg = SummonCfgMgr::Instance();
-  const SummonInfo* info = SummonDataMgr::Instance().GetSummonInfoById(summonId);
-  const uint32_t awakeLevel = info == nullptr ? 0 : info->GetAwakeUpLevel(info->AwakeType());
-  if (info != nullptr && info->AwakeType() != 0 && awakeLevel != 0) {
-    if (const auto* awake = cfg.GetSummonAwakeConfig(summonId, info->AwakeType(), awakeLevel)) {
-      UICommonCfg::SetSprite(*m_imgModel, awake->Icon);
-      return;
-    }
-  }
-  if (const ResDef::SummonBaseConfig* base = cfg.GetSummonBaseConfig(summonId)) {
-    UICommonCfg::SetSprite(*m_imgModel, base->Icon);
-  }
+void SummonUI::ShowModel(uint32_t summonId, uint32_t modelId, bool showIdle) {
+  if (m_summonModelWidget == nullptr) return;
+  m_summonModelWidget->UpdateMonsterModel(modelId, showIdle, true);
+  const ResDef::ModelConfig* row = ActorConfigs::GetModelConfig(modelId);
+  if (row == nullptr) return;
+  const ResDef::SummonBaseConfig* base = SummonCfgMgr::Instance().GetSummonBaseConfig(summonId);
+  m_summonModelWidget->ChangeScale(row->UIScale * 200);
+  m_summonModelWidget->ChangeLocalPos(engine::Vec3(0, base == nullptr ? 0.0f : base->OffsetPosY, 0));
+}
+
+// The model view sits on the model panel, whose drags turn the model about its upright axis.
+void SummonUI::CreateModelWidget() {
+  m_summonModelWidget = CreateWidgetByType<UIActorWidget>(&m_rectModelNode->GetTransform(), true);
+  auto& trigger = m_tfModel->GetOrAddComponent<engine::ui::EventTrigger>();
+  trigger.Add(engine::ui::EventType::Drag, {this, [this](engine::ui::PointerEventData& data) { TriggerOnDrag(data); }});
+}
+
+void SummonUI::TriggerOnDrag(engine::ui::PointerEventData& data) {
+  engine::Transform* model = m_summonModelWidget != nullptr ? m_summonModelWidget->GoModelTrans() : nullptr;
+  if (model == nullptr) return;
+  model->SetLocalRotation(engine::rotation::Euler(engine::Vec3(0, -data.delta.x, 0)) * model->LocalRotation());
 }
 
 void SummonUI::Name() {

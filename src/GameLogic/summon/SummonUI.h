@@ -15,6 +15,7 @@
 
 namespace engine::ui {
 class Image;
+struct PointerEventData;
 class Scrollbar;
 class Text;
 }  // namespace engine::ui
@@ -25,6 +26,7 @@ struct SummonBaseConfig;
 namespace LumoGame {
 
 class SummonUIPageBase;
+class UIActorWidget;
 class UIEffectGo;
 
 // One entry of the summon row.
@@ -60,6 +62,9 @@ class SummonUI : public UIWindow {
   void RefreshModel(uint32_t summonId);
 
   uint32_t CurrSelectSummondId() const { return m_currSelectSummonId; }
+  UIActorWidget* SummonModelWidget() const { return m_summonModelWidget; }
+  // Shows a monster model in the model view, sized by its model row and raised by the summon's base row.
+  void ShowModel(uint32_t summonId, uint32_t modelId, bool showIdle);
   EnumSummonUITabType CurTabType() const { return m_curTabType; }
   // The model shown for the selection: the worn awakening's model, else the base row's; 0 without either.
   static uint32_t ModelIdOf(uint32_t summonId);
@@ -75,7 +80,8 @@ class SummonUI : public UIWindow {
  private:
   void FitScreen();
   void BindScrollbar();
-  void ShowLookIcon(uint32_t summonId);
+  void CreateModelWidget();
+  void TriggerOnDrag(engine::ui::PointerEventData& data);
   void BindTab(const char* path, ResDef::TextDefine name, EnumSummonUITabType type);
   template <class Page>
   Page* AddPage(const char* path, EnumSummonUITabType type);
@@ -107,6 +113,7 @@ class SummonUI : public UIWindow {
   int32_t m_curPageIndex = 0;
   int32_t m_maxPageIndex = 1;
   uint32_t m_modelId = 0;
+  UIActorWidget* m_summonModelWidget = nullptr;
   UIEffectGo* m_effectGo = nullptr;  // the bond button's red point
 
   engine::Node* m_rectContainer = nullptr;
@@ -114,7 +121,8 @@ class SummonUI : public UIWindow {
   engine::Node* m_tfTopInfo = nullptr;
   engine::ui::Text* m_textName = nullptr;
   engine::ui::Text* m_textPower = nullptr;
-  engine::ui::Image* m_imgModel = nullptr;
+  engine::Node* m_tfModel = nullptr;
+  engine::Node* m_rectModelNode = nullptr;
   engine::Node* m_tfSuommonContent = nullptr;
   engine::Node* m_itemSummonIcon = nullptr;
   engine::ui::Scrollbar* m_scrollbar = nullptr;

@@ -167,8 +167,11 @@ void SummonUIWakeUpPage::RefreshCurrSeleItem(int32_t awakeType) {
 
 void SummonUIWakeUpPage::RefreshModel() {
   if (m_ownerUI == nullptr || m_ownerUI->CurTabType() != EnumSummonUITabType::TYPE_WAKE_UP) return;
-  // TODO(model): show the ModelID of the awake row (summon, m_curSelectType, ShownLevel) in the owner's model view
-  // without idle animation and with scene effect, at UIScale x 200 and the base row's OffsetPosY.
+  const uint32_t id = SelectedId();
+  const auto type = static_cast<uint32_t>(m_curSelectType);
+  const ResDef::SummonAwakeConfig* row =
+      SummonCfgMgr::Instance().GetSummonAwakeConfig(id, type, ShownLevel(m_curSelectType));
+  if (row != nullptr) m_ownerUI->ShowModel(id, row->ModelID, false);
 }
 
 void SummonUIWakeUpPage::RefreshState(int32_t awakeType) {

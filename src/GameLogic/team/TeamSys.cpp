@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResTables.h"
@@ -30,18 +31,6 @@
 namespace LumoGame {
 
 namespace {
-
-// TODO(levels): LevelCfgMgr answers the level rows (GetLevelCfg).
-class TeamLevelRows : public Singleton<TeamLevelRows> {
- public:
-  TeamLevelRows() {
-    m_rows.Init([](const ResDef::LevelBaseConfig& r) { return r.LevelID; });
-  }
-  const ResDef::LevelBaseConfig* Find(int32_t levelId) { return m_rows.Find(static_cast<uint32_t>(levelId)); }
-
- private:
-  ResDictionary<uint32_t, ResDef::LevelBaseConfig> m_rows;
-};
 
 int32_t Param(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
 
@@ -260,7 +249,7 @@ void TeamSys::OnSelectChapter(uint32_t, ResDef::LevelDifficultType, ResDef::Chap
 }
 
 const ResDef::ChapterConfig* TeamSys::GetLevelChapterCfg(int32_t levelId) {
-  const ResDef::LevelBaseConfig* level = TeamLevelRows::Instance().Find(levelId);
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(static_cast<uint32_t>(levelId));
   return level != nullptr ? PlayerLevelData::GetChapterCfg(level->ChapterID) : nullptr;
 }
 

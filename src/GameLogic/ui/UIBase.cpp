@@ -123,6 +123,12 @@ void UIWindowBase::Bury(std::unique_ptr<UIWindowBase> element) {
 
 void UIWindowBase::Adopt(std::unique_ptr<UIWindowBase> child) { m_ownedChild.push_back(std::move(child)); }
 
+void UIWindowBase::Abandon(std::unique_ptr<UIWindowBase> widget) {
+  RmvChild(widget.get());
+  std::erase(m_listUpdateChild, widget.get());
+  Bury(std::move(widget));
+}
+
 std::unique_ptr<UIWindowBase> UIWindowBase::Release(UIWindowBase* child) {
   auto found = std::find_if(m_ownedChild.begin(), m_ownedChild.end(),
                             [child](const std::unique_ptr<UIWindowBase>& owned) { return owned.get() == child; });

@@ -319,8 +319,13 @@ class UIWindowBase : public UIBase {
   std::vector<std::string> m_preloadList;
 
  private:
+  // Makes a widget of type T by `make` and keeps it; nullptr when it was not created.
+  template <class T, class Make>
+  T* Build(Make&& make);
   template <class T>
   T* Finish(std::unique_ptr<T> widget, bool created);
+  // Takes a widget whose creation threw out of this element's lists and frees it at the frame's end.
+  void Abandon(std::unique_ptr<UIWindowBase> widget);
   static std::function<void(UIEffectGo*)>& EffectDestroyer();
   static void DestroyEffectHook(UIEffectGo* effect);
   [[noreturn]] void BindFailed(std::string_view path, std::string_view what) const;

@@ -8,6 +8,7 @@
 
 #include "Engine/ui/EventSystem.h"
 #include "GameLogic/ui/UIWindowWidget.h"
+#include "GameLogic/ui/widget/ZavButton.h"
 
 namespace LumoGame {
 
@@ -56,7 +57,32 @@ class UIEventItem : public UIWindowWidget {
     BindDrag(m_endDragAction, m_endDragHooked, engine::ui::EventType::EndDrag, std::move(action));
     SetEventParam(std::move(p1), std::move(p2), std::move(p3));
   }
-  // TODO(ui-widgets): BindClickEventEx and BindPressEventEx, through the game's own button with its long press.
+
+  // The same tap through the game's own button, which leaves out a press that became a long press.
+  void BindClickEventEx(ClickAction action, std::any p1 = {}, std::any p2 = {}, std::any p3 = {}) {
+    m_clickExAction = std::move(action);
+    if (m_clickExAction && !m_clickExHooked) {
+      m_clickExHooked = true;
+      ExButton().onClick().AddListener({this, [this] {
+                                          if (m_clickExAction) m_clickExAction(Self());
+                                        }});
+    }
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
+
+  // A press held for `holdThreshold` seconds calls (item, true); its end calls (item, false), after a long press
+  // as well as for one released early.
+  void BindPressEventEx(PressAction action, std::any p1, std::any p2, std::any p3, float holdThreshold) {
+    m_pressExAction = std::move(action);
+    ZavButton& button = ExButton();
+    button.durationThreshold = holdThreshold;
+    if (m_pressExAction && !m_pressExHooked) {
+      m_pressExHooked = true;
+      button.onLongPress().AddListener({this, [this] { FirePressEx(true); }});
+      button.onLongPressCancel().AddListener({this, [this] { FirePressEx(false); }});
+    }
+    SetEventParam(std::move(p1), std::move(p2), std::move(p3));
+  }
 
   void SetEventParam(std::any p1, std::any p2 = {}, std::any p3 = {}) {
     m_eventParam1 = std::move(p1);
@@ -76,6 +102,14 @@ class UIEventItem : public UIWindowWidget {
   void FirePress(bool down) {
     if (m_pressAction) m_pressAction(Self(), down);
   }
+  void FirePressEx(bool held) {
+    if (m_pressExAction) m_pressExAction(Self(), held);
+  }
+  ZavButton& ExButton() {
+    auto& button = gameObject()->template GetOrAddComponent<ZavButton>();
+    button.SetTransition(engine::ui::Selectable::Transition::None);
+    return button;
+  }
   void BindDrag(DragAction& slot, bool& hooked, engine::ui::EventType type, DragAction action) {
     slot = std::move(action);
     if (slot && !hooked) {
@@ -91,11 +125,15 @@ class UIEventItem : public UIWindowWidget {
   std::any m_eventParam3;
   ClickAction m_clickAction;
   PressAction m_pressAction;
+  ClickAction m_clickExAction;
+  PressAction m_pressExAction;
   DragAction m_beginDragAction;
   DragAction m_dragAction;
   DragAction m_endDragAction;
   bool m_clickHooked = false;
   bool m_pressHooked = false;
+  bool m_clickExHooked = false;
+  bool m_pressExHooked = false;
   bool m_beginDragHooked = false;
   bool m_dragHooked = false;
   bool m_endDragHooked = false;

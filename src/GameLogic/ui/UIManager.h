@@ -61,6 +61,12 @@ class UIManager : public lumo::Tracked {
   // Makes the UI root ("UIRoot": a camera child and a canvas) and the stacks.
   void Create();
   void Update();
+
+  // A window's key in the manager: its class's `kName`, else its simple class name.
+  template <class T>
+  static std::string GetWindowTypeName() {
+    return UIClassName<T>();
+  }
   // Refreshes the model widgets' registry when a registration marked it.
   void LateUpdate();
 
@@ -73,19 +79,19 @@ class UIManager : public lumo::Tracked {
   T* ShowWindow();
   template <class T>
   T* GetWindow() const {
-    return dynamic_cast<T*>(GetUIWindowByType(UIClassName<T>()));
+    return dynamic_cast<T*>(GetUIWindowByType(GetWindowTypeName<T>()));
   }
   // Calls back at once when T is loaded, after its load when loading, never when there is none.
   template <class T>
   void GetWindowAsync(lumo::Callback<void(T*)> onLoaded);
   template <class T>
   bool CheckWindowValid() const {
-    UIWindow* window = GetUIWindowByType(UIClassName<T>());
+    UIWindow* window = GetUIWindowByType(GetWindowTypeName<T>());
     return window != nullptr && window->IsCreated() && !window->IsInLoading();
   }
   template <class T>
   void CloseWindow() {
-    CloseWindow(UIClassName<T>());
+    CloseWindow(GetWindowTypeName<T>());
   }
   void CloseWindow(const std::string& name);
   void CloseWindow(UIWindow* window);
@@ -169,7 +175,7 @@ T* UIManager::ShowWindow() {
   if (!CanOpen()) {
     return nullptr;
   }
-  const std::string name = UIClassName<T>();
+  const std::string name = GetWindowTypeName<T>();
   if (auto* existing = dynamic_cast<T*>(GetUIWindowByType(name))) {
     ShowWindow(existing);
     return existing;
@@ -190,7 +196,7 @@ void UIManager::ShowWindowAsync(lumo::Callback<void(T*)> onOpened, bool showWait
     onOpened(nullptr);
     return;
   }
-  const std::string name = UIClassName<T>();
+  const std::string name = GetWindowTypeName<T>();
   if (ZUIDependForceSync(name)) {
     T* window = ShowWindow<T>();
     onOpened(window);
@@ -217,7 +223,7 @@ void UIManager::ShowWindowAsync(lumo::Callback<void(T*)> onOpened, bool showWait
 
 template <class T>
 void UIManager::GetWindowAsync(lumo::Callback<void(T*)> onLoaded) {
-  UIWindow* window = GetUIWindowByType(UIClassName<T>());
+  UIWindow* window = GetUIWindowByType(GetWindowTypeName<T>());
   if (window == nullptr) {
     return;
   }

@@ -1,6 +1,8 @@
 #include "GameLogic/ui/UITextFormatHelper.h"
 
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 
 namespace LumoGame {
 
@@ -15,15 +17,15 @@ std::string UITextFormatHelper::SetPlayerNameFormat(const std::string& name, uin
   return worldId == 0 ? name : Decorated(name, worldId);
 }
 
-std::string UITextFormatHelper::SetChatPlayerNameFormat(const std::string& name, uint32_t worldId, int32_t channel,
-                                                        std::optional<uint32_t> playerWorld) {
-  if (!playerWorld) {
+std::string UITextFormatHelper::SetChatPlayerNameFormat(const std::string& name, uint32_t worldId, int32_t channel) {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr) {
     return {};
   }
   if (channel == kChatGlobal) {
     return Decorated(name, worldId);
   }
-  if (channel == kChatWorld || worldId == 0 || worldId == *playerWorld) {
+  if (channel == kChatWorld || worldId == 0 || worldId == player->WorldID) {
     return name;
   }
   return Decorated(name, worldId);

@@ -30,6 +30,20 @@ class UIWindowWidget : public UIWindowBase {
 
 // ---- UIWindowBase's template members ----
 
+template <class T, class Make>
+T* UIWindowBase::Build(Make&& make) {
+  auto widget = std::make_unique<T>();
+  bool created = false;
+  try {
+    created = make(*widget);
+  } catch (...) {
+    // A widget that throws part-way through its creation has already joined this element's children.
+    Abandon(std::move(widget));
+    throw;
+  }
+  return Finish(std::move(widget), created);
+}
+
 template <class T>
 T* UIWindowBase::Finish(std::unique_ptr<T> widget, bool created) {
   if (!created) {
@@ -49,16 +63,12 @@ T* UIWindowBase::CreateWidget(std::string_view path, bool visible) {
 
 template <class T>
 T* UIWindowBase::CreateWidget(engine::Node* root, bool visible) {
-  auto widget = std::make_unique<T>();
-  bool created = widget->Create(this, root, visible);
-  return Finish(std::move(widget), created);
+  return Build<T>([&](T& widget) { return widget.Create(this, root, visible); });
 }
 
 template <class T>
 T* UIWindowBase::CreateWidgetByPrefab(const engine::Node& prefab, engine::Transform* parent, bool visible) {
-  auto widget = std::make_unique<T>();
-  bool created = widget->CreateByPrefab(this, prefab, parent, visible);
-  return Finish(std::move(widget), created);
+  return Build<T>([&](T& widget) { return widget.CreateByPrefab(this, prefab, parent, visible); });
 }
 
 template <class T>
@@ -74,9 +84,7 @@ T* UIWindowBase::CreateWidgetByType(engine::Transform* parent, std::string_view 
 
 template <class T>
 T* UIWindowBase::CreateWidgetByType(engine::Transform* parent, bool visible) {
-  auto widget = std::make_unique<T>();
-  bool created = widget->CreateByPath("UI/" + UIClassName<T>(), this, parent, visible);
-  return Finish(std::move(widget), created);
+  return Build<T>([&](T& widget) { return widget.CreateByPath("UI/" + UIClassName<T>(), this, parent, visible); });
 }
 
 template <class T>

@@ -96,7 +96,7 @@ void UIActorModel::UpdateDisplayInfo(uint32_t modelID, bool showIdle1, bool show
 }
 
 engine::Node* UIActorModel::GetModelGo(ModelType type) const {
-  return Display() != nullptr ? Display()->GetModelObj(type) : nullptr;
+  return Display() != nullptr ? Display()->GetModelGo(type) : nullptr;
 }
 
 void UIActorModel::ResetHorseModelOffset() {
@@ -111,10 +111,10 @@ void UIActorModel::UpdateUISceneEffect(int32_t type) {
   const ActorDisplayInfo& info = Display()->DisplayInfo();
   switch (shown) {
     case ModelType::MainModelType:
-      ShowSceneEffects(shown, SceneEffectIds(info.BodyModelCfg), true);
+      ShowSceneEffects(shown, SceneEffectIds(info.BodyModelConfig), true);
       break;
     case ModelType::HorseModelType:
-      ShowSceneEffects(shown, SceneEffectIds(info.HorseModelCfg), false);
+      ShowSceneEffects(shown, SceneEffectIds(info.HorseModelConfig), false);
       break;
     case ModelType::WingModelType:
       ShowSceneEffects(shown, SceneEffectIds(info.WingModelCfg), false);

@@ -106,11 +106,22 @@ void UIActorWidget::UpdateMainPlayerModel(uint32_t weaponID, uint32_t clothID, u
   if (player == nullptr) return;
   if (weaponID == 0) weaponID = ShownWeapon(*player);
   if (clothID == 0) clothID = ShownCloth(*player);
-  // TODO(equipment): PlayerEquipData.GetEquipSuitStarLv for a star level of 0.
+  if (equipSuitStarLv == 0) equipSuitStarLv = player->EquipData().GetEquipSuitStarLv();
   // TODO(growth): the worn wing skin (WingDataMgr) and the ridden mount skin (HorseDataMgr) for ids of 0.
   // TODO(treasures): the fighting left and right treasures (FaBaoData) for ids of 0.
   UpdatePlayerModel(player->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft, faBaoIDRight,
                     showModelSceneEffect);
+}
+
+void UIActorWidget::UpdateMainPlayerModel(bool, uint32_t weaponID, uint32_t clothID, uint32_t horseID,
+                                          uint32_t equipSuitStarLv, uint32_t wingID, bool showModelSceneEffect) {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr) return;
+  if (weaponID == 0) weaponID = ShownWeapon(*player);
+  if (clothID == 0) clothID = ShownCloth(*player);
+  if (equipSuitStarLv == 0) equipSuitStarLv = player->EquipData().GetEquipSuitStarLv();
+  if (wingID == 0) wingID = player->WingFashionID();
+  UpdatePlayerModel(player->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, 0, 0, showModelSceneEffect);
 }
 
 void UIActorWidget::UpdateMainPlayerModel(const PlayerData* playerData, uint32_t weaponID, uint32_t clothID,
@@ -120,7 +131,7 @@ void UIActorWidget::UpdateMainPlayerModel(const PlayerData* playerData, uint32_t
   if (weaponID == 0) weaponID = ShownWeapon(*playerData);
   if (clothID == 0) clothID = ShownCloth(*playerData);
   if (wingID == 0) wingID = playerData->WingFashionID();
-  // TODO(equipment): that player's PlayerEquipData.GetEquipSuitStarLv for a star level of 0.
+  if (equipSuitStarLv == 0) equipSuitStarLv = playerData->EquipData().GetEquipSuitStarLv();
   // TODO(treasures): its FaBaoIDLeft and FaBaoIDRight for ids of 0.
   UpdatePlayerModel(playerData->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft,
                     faBaoIDRight, showModelSceneEffect);

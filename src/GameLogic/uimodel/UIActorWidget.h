@@ -28,6 +28,9 @@ class UIActorWidget : public UIEffectWidget {
   void UpdateMainPlayerModel(uint32_t weaponID = 0, uint32_t clothID = 0, uint32_t horseID = 0,
                              uint32_t equipSuitStarLv = 0, uint32_t wingID = 0, uint32_t faBaoIDLeft = 0,
                              uint32_t faBaoIDRight = 0, bool showModelSceneEffect = true);
+  // The current player without treasures; the first argument is only there to pick this form.
+  void UpdateMainPlayerModel(bool forbidden, uint32_t weaponID, uint32_t clothID = 0, uint32_t horseID = 0,
+                             uint32_t equipSuitStarLv = 0, uint32_t wingID = 0, bool showModelSceneEffect = true);
   // Another player, from that player's data.
   void UpdateMainPlayerModel(const PlayerData* playerData, uint32_t weaponID = 0, uint32_t clothID = 0,
                              uint32_t horseID = 0, uint32_t equipSuitStarLv = 0, uint32_t wingID = 0,

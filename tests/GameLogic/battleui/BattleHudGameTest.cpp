@@ -182,8 +182,9 @@ TEST_F(GameTest, TheLadysShopSellsEachGoodOnceAndLetsTheBattleGoOnWhenSoldOut) {
 
   game.TapText("Healing pill");
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<MysteriousLadyBossUI>(); }, "the sold-out shop closing");
-  EXPECT_EQ(CurPlayerData()->Gold, gold - 400);
-  EXPECT_EQ(ActorHelper::GetItemNum(2002), 2u);
+  // The shop closes on its last tap; the server's answer may come a moment later.
+  game.WaitFor([&] { return CurPlayerData()->Gold == gold - 400 && ActorHelper::GetItemNum(2002) == 2u; },
+               "the pills paid for and in the bag");
   EXPECT_FALSE(BattleSys::Instance().IsPause());
   EXPECT_FALSE(ShopDataMgr::Instance().CheckHasBuyByIndex(0)) << "the next shop starts unsold";
 }

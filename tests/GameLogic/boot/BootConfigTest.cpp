@@ -48,6 +48,8 @@ TEST(BaseConfigInfoTest, VersionJoinsTheContentVersionOnceKnown) {
   EXPECT_EQ(BaseConfigInfo::Version(), "1.2");
   BaseConfigInfo::AbVersion = "3";
   EXPECT_EQ(BaseConfigInfo::Version(), "1.2.3");
+  BaseConfigInfo::AppVer.reset();
+  EXPECT_EQ(BaseConfigInfo::Version(), "3") << "no bare dot before the content version";
   BaseConfigInfo::AbVersion = "";
 }
 

@@ -12,6 +12,8 @@
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame {
@@ -133,6 +135,16 @@ TEST_F(BuyCountTest, NothingLeftKeepsOneUntilMaxTakesNone) {
   window->OnClickMax();
   EXPECT_EQ(window->UseNum(), 0u);
   EXPECT_EQ(Text("m_imgbkg/Content/m_btnUse/m_textCost"), "0");
+}
+
+TEST_F(BuyCountTest, APriceAboveTheRolesJadeShowsRed) {
+  CreateCurPlayerData().SetDiamond(50);
+  CommonBuyNumUI* window = Open(3);
+  EXPECT_EQ(Text("m_imgbkg/Content/m_btnUse/m_textCost"), "20");
+  window->OnClickAdd();
+  window->OnClickAdd();
+  EXPECT_EQ(Text("m_imgbkg/Content/m_btnUse/m_textCost"), "<color=#cb3646>60</color>");
+  DropCurPlayerData();
 }
 
 TEST_F(BuyCountTest, HoldingPlusStepsEveryFrameAfterASecond) {

@@ -8,31 +8,17 @@
 #include "Engine/content/ContentLibrary.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/testing/BuiltTables.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameLogic/ui/effect/UIEffectGo.h"
 
 namespace LumoGame {
 namespace {
 
-// The common effect table of the built content, read once before the tests, as the text table is.
-class BuiltEffectTable : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
-
 class EffectTable : public ::testing::Environment {
  public:
   void SetUp() override {
-    ResBinUtil::SetSource(std::make_shared<BuiltEffectTable>());
+    ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
     CommonEffectConfigMgr::Instance().GetCommonEffectConfig(100);
     ResBinUtil::SetSource(nullptr);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/events/ICommUI.h"
@@ -12,6 +13,7 @@
 #include "GameLogic/login/LoginSys.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/NotifyWidget.h"
+#include "GameLogic/login/PingNodeUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
@@ -258,6 +260,39 @@ TEST_F(LoginWindowsTest, WaitingForOthersCountsOneToThreeDotsThenNone) {
   EXPECT_EQ(shown, (std::vector<std::string>{"Waiting for the others.", "Waiting for the others..",
                                              "Waiting for the others...", "Waiting for the others",
                                              "Waiting for the others."}));
+}
+
+constexpr const char* kPingHost = R"(
+template PingHostUI +Canvas
+  panel at=center,0,0 w=420 h=220 +Image sprite=dialog_frame
+    m_goPing at=center,0,0 w=170 h=56
+)";
+
+class PingHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "PingHostUI";
+};
+
+std::string SpriteOf(const engine::ui::Image& image) {
+  return image.GetSprite() ? image.GetSprite()->name : std::string("none");
+}
+
+TEST_F(LoginWindowsTest, ThePingBadgeTakesTheIconAndColourOfItsBandAndTheHighestAboveThem) {
+  AddTemplatesOnce(kPingHost, "PingHostUI");
+  auto* host = mgr().ShowWindow<PingHostUI>();
+  auto* ping = host->CreateWidgetByType<PingNodeUI>(&host->Require("m_goPing").GetTransform(), true);
+  auto& text = *ping->Require("m_imgBkg/m_textPing").GetComponent<engine::ui::Text>();
+  auto& icon = *ping->Require("m_imgBkg/m_imgIcon").GetComponent<engine::ui::Image>();
+  ping->SetValue(60, true);
+  EXPECT_EQ(text.GetText(), "<color=#6FD0A8>60ms</color>");
+  EXPECT_NE(SpriteOf(icon).find("ping_wifi_good"), std::string::npos) << SpriteOf(icon);
+  ping->SetValue(5000, false);  // above every band: the highest
+  EXPECT_EQ(text.GetText(), "<color=#E8604C>5000ms</color>");
+  EXPECT_NE(SpriteOf(icon).find("ping_bars_poor"), std::string::npos) << SpriteOf(icon);
+  ping->SetValue(180, true);
+  driver.Step(2);
+  driver.Screenshot("login-ping-node");
+  EXPECT_EQ(text.GetText(), "<color=#F0D58A>180ms</color>");
 }
 
 }  // namespace

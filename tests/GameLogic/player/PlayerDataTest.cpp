@@ -7,6 +7,7 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/IPetUI.h"
+#include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "PlayerTables.h"
 #include "Support/Ref.h"
@@ -141,6 +142,18 @@ TEST(PlayerDataTest, RoleDataFillsTheCurrentModelAndALogoutLeavesNothing) {
   EXPECT_EQ(LumoGame::CurrentPlayerBodyType(), 1);
   EXPECT_EQ(LumoGame::CreateCurPlayerData().GetItemNum(2001), 0u);
   LumoGame::DropCurPlayerData();
+}
+
+// A level counts once its chapter's progress lists it; a level without a row of the level table never does.
+TEST(PlayerDataTest, ALevelIsPassedOnceItsChapterListsIt) {
+  EXPECT_FALSE(LumoGame::ActorHelper::LevelIsPass(1011));  // no role
+  PlayerData player;
+  net::CSLevelData levels;
+  levels.UnlockList.push_back({.ChapterID = 101, .UnlockLevelList = {{.LevelID = 1011, .FinLevelCnt = 1}}});
+  player.UpdataLevelData(levels);
+  EXPECT_TRUE(player.LevelIsPass(1011));
+  EXPECT_FALSE(player.LevelIsPass(1012));
+  EXPECT_FALSE(player.LevelIsPass(987654));
 }
 
 TEST(PlayerDataTest, FightPetsAreStoredQuietlyForTheRole) {

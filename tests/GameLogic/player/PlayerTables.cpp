@@ -13,6 +13,7 @@
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
+#include "GameLogic/testing/BuiltTables.h"
 
 namespace lumo::test {
 
@@ -30,25 +31,11 @@ net::CSItemData Equip(uint32_t gid, uint32_t itemId, const net::CSEquipDetail& d
 
 namespace {
 
-class BuiltTables : public LumoGame::IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
-
 // Tables load on their first lookup, so each is touched while the built content is the source.
 class PlayerTables : public ::testing::Environment {
  public:
   void SetUp() override {
-    LumoGame::ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    LumoGame::ResBinUtil::SetSource(std::make_shared<LumoGame::testing::BuiltGameTables>());
     LumoGame::ParamConfigMgr::Instance();
     auto& cfg = LumoGame::ItemConfigMgr::Instance();
     cfg.GetEquipCfg(0);

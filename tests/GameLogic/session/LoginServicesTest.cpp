@@ -284,6 +284,22 @@ TEST_F(AuthRequestTest, BothFormsSendTheirQueryInOrderAndAFailedRequestKeepsTheA
 namespace LumoGame {
 namespace {
 
+// The device identifier is made once in its folder and read back by every later start; without a directory no
+// file is made and the identifier sent is empty.
+TEST(GuidMgrTest, TheIdentifierFileIsMadeOnceAndReadByLaterStarts) {
+  fs::path folder = engine::testing::MakeTempFolder("lumo-guid");
+  GuidMgr first(folder.string());
+  EXPECT_FALSE(first.ZavGameUUID().empty());
+  EXPECT_TRUE(fs::exists(folder / "zavworks" / "uuid"));
+  GuidMgr second(folder.string());
+  EXPECT_EQ(second.ZavGameUUID(), first.ZavGameUUID());
+  fs::remove_all(folder);
+
+  GuidMgr none(GuidMgr::GetSDCardDir());
+  EXPECT_EQ(none.ZavGameUUID(), "");
+  EXPECT_FALSE(none.CreateGuidFile());
+}
+
 TEST(VersionCheckReplyTest, OnlyANonZeroUpdateOfAGoodReplyAsksForANewProgram) {
   EXPECT_TRUE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, R"({"update":2})"));
   EXPECT_FALSE(ClientConnectWatcher::NeedsNewProgram(CSMsgResult::NoError, R"({"update":0})"));

@@ -8,10 +8,12 @@
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
+#include "GameLogic/uimodel/UIActorWidget.h"
 #include "SummonSamples.h"
 
 namespace LumoGame {
@@ -100,6 +102,24 @@ TEST_F(SummonWindowTest, TheFightListShowsHeldOpenAndLockedSlotsAndClosesOnItsPu
   SummonDataMgr::Instance().UpdateSummonFightData({.FightList = {1, 2}});
   driver.Step(2);
   EXPECT_EQ(mgr().GetWindow<SummonFightUI>(), nullptr);
+}
+
+TEST_F(SummonWindowTest, TheModelViewShowsTheSelectedSummonsModelSizedByItsRowAndDragsTurnIt) {
+  Open(EnumSummonUITabType::TYPE_BASE_INFO);
+  SummonUI* window = mgr().GetWindow<SummonUI>();
+  UIActorWidget* view = window->SummonModelWidget();
+  ASSERT_NE(view, nullptr);
+  driver.Step(2);
+  engine::Node* body = view->GetModelGo(ModelType::MainModelType);
+  ASSERT_NE(body, nullptr);
+  EXPECT_TRUE(body->ActiveInHierarchy());
+  const ResDef::ModelConfig* row = ActorConfigs::GetModelConfig(SummonUI::ModelIdOf(1));
+  ASSERT_NE(row, nullptr);
+  EXPECT_FLOAT_EQ(view->GoModelRootTrans()->LocalScale().x, row->UIScale * 200);
+
+  const engine::Vec3 before = view->GoModelTrans()->Forward();
+  driver.Drag(PathOf("SummonUI", "m_rectContainer/m_tfModel"), glm::vec2(-30, 0));
+  EXPECT_NE(view->GoModelTrans()->Forward(), before);
 }
 
 }  // namespace

@@ -4,11 +4,15 @@
 
 #include <functional>
 
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/login/Tip_NetDisconn.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
@@ -131,6 +135,37 @@ TEST_F(GameTest, RoleDataPushesReachThePlayerModel) {
   net::CSNotifyRedNodeData red;
   red.RedNodeList.push_back({.RedNodeType = 4});
   PushAndWait(game, red, [&] { return player.RenameRedState; }, "the free-rename hint");
+}
+
+template <class T>
+bool Shown() {
+  return UISys::HasMgr() && UISys::Mgr().CheckWindowValid<T>();
+}
+
+constexpr const char* kReconnect = "Tip_NetDisconn/m_goContanier/m_btnReconnect";
+
+// A silent server uses up the automatic attempts; the prompt then offers one more, or the login screen.
+void SilenceUntilThePrompt(Game& game) {
+  game.Server().Game().SetSilent(true);
+  game.WaitFor([] { return Shown<Tip_NetDisconn>(); }, "the disconnect prompt", 12000);
+  game.Server().Game().SetSilent(false);
+}
+
+TEST_F(GameTest, TheDisconnectPromptReconnectsTheSamePlayerOrReturnsToTheLoginScreen) {
+  EnterAsVeteran(game);
+  const PlayerData* player = CurPlayerData();
+  SilenceUntilThePrompt(game);
+  game.Screenshot("game-net-disconnect");
+  game.Tap(kReconnect);
+  game.WaitFor([] { return GameClient::Instance().IsEntered(); }, "the reconnection");
+  EXPECT_FALSE(Shown<Tip_NetDisconn>());
+  EXPECT_EQ(CurPlayerData(), player);
+
+  SilenceUntilThePrompt(game);
+  game.Tap("Tip_NetDisconn/m_goContanier/m_btnRelogin");
+  game.WaitFor([] { return Shown<MainLoginUI>(); }, "the login screen");
+  EXPECT_FALSE(Shown<Tip_NetDisconn>());
+  EXPECT_EQ(CurPlayerData(), nullptr);
 }
 
 }  // namespace

@@ -10,29 +10,15 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/testing/BuiltTables.h"
 
 namespace LumoGame {
 namespace {
 
-class BuiltTables : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    // "Config/ResBin/TextConfig" -> <content>/tables/ResBin/TextConfig.bytes
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
-
 class ContentTexts : public ::testing::Environment {
  public:
   void SetUp() override {
-    ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    ResBinUtil::SetSource(std::make_shared<testing::BuiltGameTables>());
     TextConfigMgr::Instance();
     ParamConfigMgr::Instance();
     ResBinUtil::SetSource(nullptr);

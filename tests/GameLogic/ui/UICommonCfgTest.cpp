@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIJumpMsg.h"
 #include "GameLogic/ui/UITestSupport.h"
@@ -85,11 +87,14 @@ TEST(UICommonCfgTest, BossHpColoursRepeatEveryNine) {
 TEST(UITextFormatHelperTest, NamesCarryTheirServerWhereItDiffers) {
   EXPECT_EQ(UITextFormatHelper::SetPlayerNameFormat("Li", 0), "Li");
   EXPECT_EQ(UITextFormatHelper::SetPlayerNameFormat("Li", 7), "Li [S7]");
-  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 7, UITextFormatHelper::kChatGlobal, 7), "Li [S7]");
-  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 7, 3, 7), "Li");
-  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 8, 3, 7), "Li [S8]");
-  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 8, UITextFormatHelper::kChatWorld, 7), "Li");
-  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 8, 3, std::nullopt), "");
+  DropCurPlayerData();
+  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 8, 3), "");
+  CreateCurPlayerData().WorldID = 7;
+  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 7, UITextFormatHelper::kChatGlobal), "Li [S7]");
+  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 7, 3), "Li");
+  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 8, 3), "Li [S8]");
+  EXPECT_EQ(UITextFormatHelper::SetChatPlayerNameFormat("Li", 8, UITextFormatHelper::kChatWorld), "Li");
+  DropCurPlayerData();
 }
 
 class JumpTest : public testing::UITest {};

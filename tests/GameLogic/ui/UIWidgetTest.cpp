@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/core/Time.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/ui/ChildPageBase.h"
@@ -47,6 +49,13 @@ class Item : public UIWindowWidget {
 };
 
 class Quiet : public UIWindowWidget {};
+
+// Needs a node its row does not have: its creation throws once it has joined its parent.
+class Broken : public UIWindowWidget {
+ protected:
+  void ScriptGenerator() override { Bind(m_missing, "m_goMissing"); }
+  engine::Node* m_missing = nullptr;
+};
 
 class HostUI : public UIWindow {
  public:
@@ -115,6 +124,15 @@ TEST_F(UIWidgetTest, AdjustIconNumGrowsAndTrimsFromTheEnd) {
   EXPECT_TRUE(host->Children().empty());
 }
 
+TEST_F(UIWidgetTest, AWidgetWhoseCreationThrowsLeavesItsParentWithoutIt) {
+  Quiet* kept = host->CreateWidgetByPrefab<Quiet>(Node("m_goItem"), Grid());
+  EXPECT_THROW(host->CreateWidgetByPrefab<Broken>(Node("m_goItem"), Grid()), std::exception);
+  EXPECT_EQ(host->Children(), (std::vector<UIWindowBase*>{kept}));
+  driver.Step();
+  host->Close();  // destroys its children: the thrown one is no longer among them
+  driver.Step();
+}
+
 TEST_F(UIWidgetTest, AWidgetsCanvasesKeepTheirOffsetAboveTheWindow) {
   Quiet* widget = host->CreateWidgetByPrefab<Quiet>(Node("m_goCanvasItem"), Grid());
   ASSERT_NE(widget, nullptr);
@@ -146,6 +164,33 @@ TEST_F(UIWidgetTest, ARebindReplacesTheCallbackAndTheParameters) {
   driver.Step(2);
   driver.Tap(testing::UITest::PathOf("WidgetHostUI", "m_goGrid/m_goItem"));
   EXPECT_EQ(calls, (std::vector<std::string>{"3"}));
+}
+
+TEST_F(UIWidgetTest, TheGameButtonBindingsTellALongPressFromATap) {
+  Quiet* plain = host->CreateWidgetByPrefab<Quiet>(Node("m_goItem"), Grid());
+  auto* item = host->CreateWidget<TestRow>(plain->gameObject());
+  std::vector<std::string> calls;
+  item->BindClickEventEx([&](UILoopItemWidget&) { calls.push_back("click"); });
+  item->BindPressEventEx(
+      [&](UILoopItemWidget& i, bool held) {
+        calls.push_back((held ? "held " : "end ") + std::to_string(std::any_cast<int>(i.EventParam1())));
+      },
+      7, {}, {}, 0.5f);
+  driver.Step(2);
+  auto press = [&](double seconds) {
+    glm::vec2 point = driver.WindowPoint(*item->gameObject());
+    auto& events = engine::ui::EventSystem::Current();
+    events.Pointer(0, engine::ui::PointerPhase::Down, point);
+    double end = engine::Time::UnscaledTime() + seconds;
+    while (engine::Time::UnscaledTime() < end) driver.Step();
+    events.Pointer(0, engine::ui::PointerPhase::Up, point);
+    driver.Step();
+  };
+  press(0.7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"held 7", "end 7"}));
+  calls.clear();
+  press(0.1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"end 7", "click"}));
 }
 
 TEST_F(UIWidgetTest, ARecycledRowKeepsItsWidget) {

@@ -75,7 +75,7 @@ TEST_F(UIActorWidgetTest, RoleCreationShowsTheChosenHeroInItsWindowsOrderAndSwap
   body = widget->GetModelGo(ModelType::MainModelType);
   ASSERT_NE(body, nullptr);
   EXPECT_EQ(body->Name(), "hero_woman");
-  EXPECT_EQ(widget->UIActor()->Display()->DisplayInfo().BodyType, 2);
+  EXPECT_EQ(widget->UIActor()->Display()->DisplayInfo().GetBodyType(), 2);
 
   widget->ChangeScale(200);
   EXPECT_EQ(widget->GoModelRootTrans()->LocalScale(), engine::Vec3(200));

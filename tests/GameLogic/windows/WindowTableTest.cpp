@@ -26,6 +26,7 @@
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
@@ -43,11 +44,14 @@
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/console/GMPanel.h"
 #include "GameLogic/console/GMPickerUI.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
+#include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -76,6 +80,7 @@
 #include "GameLogic/login/LoginSamples.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/Tip_NetDisconn.h"
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
@@ -184,6 +189,7 @@ void SampleRole() {
   player.roleName = "Swift Crane";
   player.BodyType = 1;
   player.CreateTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds()) - 86400 - 3 * 3600;
+  ClientSaveData::Instance().SetRoleId(7001);  // home buttons keep records of their own per role
 }
 
 // The sample role as a fighter of the arena; its role id.
@@ -325,6 +331,18 @@ void SampleArmedRole() {
   worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 1, .Quality = 1, .Prefix = 1}));
   worn.EquipList.push_back(lumo::test::Equip(32, 5301, {.Level = 0, .Quality = 1, .Prefix = 1}));
   CurPlayerData()->UpdataEquipData(worn);
+}
+
+// The armed role with spare pieces and a decomposable stack in its bag.
+void SampleDecomposeBag() {
+  SampleArmedRole();
+  UICommonCfg::Init();  // the rich-text icon prefix, which the session sets up in the game
+  net::CSBagData bag;
+  bag.ItemData.push_back(lumo::test::Equip(23, 5301, {.Quality = 1, .Prefix = 1}));
+  bag.ItemData.push_back(lumo::test::Equip(24, 5401, {.Quality = 1, .Prefix = 1, .ReforgeUseQiHun = 60}));
+  bag.ItemData.push_back(lumo::test::Equip(25, 5202, {.Level = 1, .Quality = 2, .Prefix = 1}));
+  bag.ItemData.push_back(lumo::test::Goods(26, 2001, 5));
+  CurPlayerData()->UpdateBagItemData(bag);
 }
 
 void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
@@ -556,6 +574,8 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<ChooseBoxUI>([](ChooseBoxUI* window) {
            window->Init(SampleChests(), 9101);
+           // Without a session the box's request is refused with a tip, which would cover the rows.
+           UISys::Mgr().CloseWindow<TipUI>();
            GameEvent::Get<ICommUI>()->GetBootyCfgInfo(SampleChestRows());
          });
        }},
@@ -568,6 +588,8 @@ const std::vector<WindowRow>& Rows() {
       {"login-main", "MainLoginUI",
        [](UIManager& mgr) {
          testing::UseDesktopPlatform();
+         BaseConfigInfo::AppVer = "1.0.3";  // the package's program version, then the content's
+         BaseConfigInfo::AbVersion = "12";
          testing::LoadSampleDirectory(15);
          mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
        }},
@@ -600,6 +622,7 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
+      {"login-net-disconnect", "Tip_NetDisconn", [](UIManager& mgr) { mgr.ShowWindowAsync<Tip_NetDisconn>(); }},
       {"home-main", "GameMainUI",
        [](UIManager&) {
          SampleRole();
@@ -905,6 +928,24 @@ const std::vector<WindowRow>& Rows() {
          IEquipUI_Event::ShowWakeUpUI.Send();
        }},
       {"forge-compound-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillCompoundCells); }},
+      // Decomposition: the window on its equipment tab and the one-piece pop-up.
+      {"equipment-decompose", "EquipDecomposeUI",
+       [](UIManager&) {
+         SampleDecomposeBag();
+         EquipDecomposeUI::Open();
+       }},
+      {"equipment-decompose-items", "EquipDecomposeUI",
+       [](UIManager& mgr) {
+         SampleDecomposeBag();
+         mgr.ShowWindowAsync<EquipDecomposeUI>([](EquipDecomposeUI* window) {
+           if (window != nullptr) window->SwitchTab(DecomposeTabType::Other);
+         });
+       }},
+      {"equipment-decompose-tip", "EquipDecomposeTipUI",
+       [](UIManager&) {
+         SampleDecomposeBag();
+         EquipDecomposeTipUI::Open(CurrentPlayerEquipData()->GetItemDataByGID(24, false), 2);
+       }},
       // The summon windows and the role page's "More" list.
       {"summon-base", "SummonUI", [](UIManager& mgr) { OpenSummons(mgr, EnumSummonUITabType::TYPE_BASE_INFO); }},
       {"summon-base-unowned", "SummonUI",

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "../../GameLogic/platform/RecordingNativeHost.h"
+#include "../../GameLogic/testing/BuiltTables.h"
 #include "Engine/content/ContentLibrary.h"
 #include "Engine/net/Poll.h"
 #include "Engine/scene/World.h"
@@ -39,194 +40,31 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameNative/transport/GameClientImp.h"
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
+#include "LoopbackClient.h"
 #include "devserver/DevServer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace LumoGame;
-
-constexpr const char* kKey = "LumoDevFrameKey!";
-
-struct LogLines : IZLogHandler {
-  void Log(const ZLogEvent& event) override { lines.push_back(event.Message); }
-  bool Contains(const std::string& text) const {
-    for (const auto& line : lines) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-};
-
-// Listens to the login's events, as the login windows will.
-struct LoginProbe : lumo::Tracked {
-  void OnAccountLoginOK(bool have, uint64_t role) {
-    accountLogins++;
-    haveRole = have;
-    roleId = role;
-  }
-  void OnLoadFinish() { loadFinished++; }
-  // Stands in for the loading window, which runs the role login's action once it is shown.
-  void OnShowLoading(const lumo::Callback<void()>& onLoaded) {
-    loadingShown++;
-    if (onLoaded) onLoaded();
-  }
-  int loadingShown = 0;
-  int accountLogins = 0;
-  bool haveRole = false;
-  uint64_t roleId = 0;
-  int loadFinished = 0;
-};
-
-fs::path TempFolder(const std::string& name) {
-  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::create_directories(path);
-  return path;
-}
+using namespace lumo::loopback;
 
 // The client reads the built content's tables; each table loads once, on its first lookup.
 void InstallBuiltTables();
 
-class LoginRoadTeamTest : public ::testing::Test {
+class LoginRoadTeamTest : public LoopbackClientTest {
  protected:
-  // The session lives for the process, as in the game, and with it the world that pumps its connection.
   static void SetUpTestSuite() {
-    static bool once = (GameEvent::Init(), InstallBuiltTables(), true);
+    LoopbackClientTest::SetUpTestSuite();
+    static bool once = (InstallBuiltTables(), true);
     (void)once;
-    world_ = std::make_unique<engine::World>();
-    pump_ = std::make_unique<engine::net::NetPump>(*world_);
   }
-  static void TearDownTestSuite() {
-    pump_.reset();
-    world_.reset();
-  }
-
-  LoginRoadTeamTest() : server_(Options(), [](const std::string&) {}) {
-    server_.Http().Start();
-    ZLogger::SetLogHandler(log_);
-    ZLogger::SetLevel(0xC);  // warnings and errors, not fatal: a failure here must not end the test's frame
-    factory_ = GameClientFactoryImp::Instance();
-    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory_, [](IGameClientFactory*) {}));
-    ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
-    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
-    QuickAuthSaveData::SetCredentials(
-        std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
-    std::string base = server_.Http().BaseUrl();
-    PlatformConfigMgr::Instance().LoadPlatformInfo(
-        R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
-            base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
-        "dev");
-    static bool initialised = false;
-    if (!initialised) {
-      DataCenterSys::Instance().OnInit();
-      initialised = true;
-    }
-    AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
-    AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
-    AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &LoginProbe::OnShowLoading);
-  }
-
-  ~LoginRoadTeamTest() override {
-    if (DataCenterSys::Instance().AuthMgr().IsAuthSuccess()) {
-      DataCenterSys::Instance().AuthMgr().OnLogoutSuccess(true);
-    }
-    // The logout closes the connection in a later frame; the next test must not find this one's still open.
-    StepUntil([&] { return !Client().IsEntered(); }, 300);
-    Step(3);
-    ZHttpRequest::RegistImp(nullptr);
-    ZGameClientFactory::RegistImp(nullptr);
-    ClientSaveData::SetStore(nullptr);
-    QuickAuthSaveData::SetCredentials(nullptr);
-    ZLogger::SetLogHandler(std::make_shared<LogLines>());
-    fs::remove_all(data_);
-    fs::remove_all(client_);
-    fs::remove_all(publish_);
-  }
-
-  devserver::DevServerOptions Options() {
-    devserver::DevServerOptions options;
-    options.publishFolder = publish_;
-    options.dataFolder = data_;
-    options.encKey = kKey;
-    return options;
-  }
-
-  DataCenterSys& Data() { return DataCenterSys::Instance(); }
-  GameClient& Client() { return GameClient::Instance(); }
-
-  // One frame of the game: the network, the clock, the data center.
-  void Frame(float seconds = 0.05f) {
-    world_->Step();
-    GameTime::unscaledTime += seconds;
-    Data().OnUpdate();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) Frame();
-  }
-  bool StepUntil(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames && !done(); ++i) Frame();
-    return done();
-  }
-  // Waits for the server's answers on a stopped game clock: however long a busy machine keeps the server, the
-  // client's time-outs and resends do not fire and ask again.
-  bool WaitForServer(const std::function<bool()>& done) {
-    for (int i = 0; i < 30000 && !done(); ++i) Frame(0);
-    return done();
-  }
-
-  // Authenticates, loads the directory and logs the account in; true when the account login answered.
-  bool LoginAccount(const std::string& name, const std::string& password,
-                    int32_t worldId = devserver::DirService::kWorldId) {
-    Data().AuthMgr().RequestAuth(name, password);
-    if (!StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); })) return false;
-    Data().DirMgr().LoadDir(true);
-    if (!StepUntil([&] { return Data().DirMgr().State() == WorldDirMgr::DirState::LOADED; })) return false;
-    EXPECT_EQ(Data().DirMgr().SelectWorldId(), devserver::DirService::kWorldId);
-    Data().DirMgr().SetSelectWorldId(worldId);
-    int before = probe_.accountLogins;
-    Data().StartLoginGame();
-    return StepUntil([&] { return probe_.accountLogins > before; });
-  }
-
-  // The role creation window's part: create, then log the new role in.
-  bool CreateAndEnter(const std::string& roleName) {
-    bool created = false;
-    uint64_t roleId = 0;
-    auto pkg = ProtoUtil::BuildCSMsg(net::CSRoleCreateReq{.BodyType = 1, .RoleName = roleName});
-    Client().SendCSMsg(
-        pkg, net::CSRoleCreateRes::kCmd,
-        [&](int32_t result, net::CSPkg* msg) {
-          auto* res = msg ? msg->Body.Get<net::CSRoleCreateRes>() : nullptr;
-          created = result == 0 && res && res->Result.Ret == 0;
-          roleId = res ? res->RoleID : 0;
-        },
-        true);
-    if (!StepUntil([&] { return created; })) return false;
-    return EnterRole(roleId);
-  }
-
-  bool EnterRole(uint64_t roleId) {
-    Data().ReconnectRoleLogin(roleId);
-    return StepUntil([&] { return Data().IsActLoginOver(); });
-  }
-
-  fs::path publish_ = TempFolder("lumo-publish");
-  fs::path data_ = TempFolder("lumo-devdata");
-  fs::path client_ = TempFolder("lumo-client");
-  devserver::DevServer server_;
-  std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
-  static inline std::unique_ptr<engine::World> world_;
-  static inline std::unique_ptr<engine::net::NetPump> pump_;
-  GameClientFactoryImp* factory_ = nullptr;
-  LoginProbe probe_;
 };
 
 TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
@@ -324,22 +162,7 @@ struct CostumeProbe : lumo::Tracked {
   std::vector<std::string> events;
 };
 
-// The built content's tables, for the rows that the role's costumes, arts and the replies read.
-class BuiltTables : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    std::ifstream file(
-        engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (path.substr(path.rfind('/') + 1) + ".bytes"),
-        std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
-
-void InstallBuiltTables() { ResBinUtil::SetSource(std::make_shared<BuiltTables>()); }
+void InstallBuiltTables() { ResBinUtil::SetSource(std::make_shared<LumoGame::testing::BuiltGameTables>()); }
 
 // The development server keeps no costumes, so the test scripts the server's answers.
 TEST_F(LoginRoadTeamTest, CostumeRepliesRaiseTheirEventsAndARefusedStarTellsTheWindows) {
@@ -515,6 +338,26 @@ TEST_F(LoginRoadTeamTest, MartialArtRepliesTellTheRequestingWidgetEvenOfARefusal
   ASSERT_TRUE(StepUntil([&] { return arts.events.size() == 4; }));
   EXPECT_EQ(arts.events, (std::vector<std::string>{"learnt", "learn refused", "level refused", "installed"}));
   game.ClearScripts();
+}
+
+struct BoxProbe : lumo::Tracked {
+  void OnRows(const net::CSGetBootyCfgRes& res) {
+    std::vector<int32_t> ids;
+    for (const net::CSBootyConfigEntry& entry : res.BootyConfigList) ids.push_back(entry.ItemID);
+    answers.push_back(ids);
+  }
+  std::vector<std::vector<int32_t>> answers;
+};
+
+TEST_F(LoginRoadTeamTest, ABoxsRewardRowsComeFromTheRewardTableAndAnUnknownBoxIsRefused) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  BoxProbe box;
+  AddEventListener(ICommUI_Event::GetBootyCfgInfo, &box, &BoxProbe::OnRows);
+  ShopNetMsgMgr::Instance().GetBootyCfgReq(9999);  // refused: its reply raises nothing
+  ShopNetMsgMgr::Instance().GetBootyCfgReq(9101);
+  ASSERT_TRUE(WaitForServer([&] { return !box.answers.empty(); }));
+  EXPECT_EQ(box.answers, (std::vector<std::vector<int32_t>>{{2001, 5201, 3002, 0}}));
 }
 
 }  // namespace

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "LoopbackClient.h"
+
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <set>
 #include <thread>
 
+#include "../../GameLogic/testing/BuiltTables.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/Battle.h"
@@ -45,6 +49,7 @@
 #include "GameNative/transport/GameClientImp.h"
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/DevServer.h"
@@ -56,24 +61,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace LumoGame;
 
-constexpr const char* kKey = "LumoDevFrameKey!";
+using lumo::loopback::kKey;
+using lumo::loopback::PointPlatformAt;
+using lumo::loopback::TempFolder;
 constexpr uint32_t kLevel = 1011;
 constexpr uint32_t kFrames = 240;
-
-// The built tables, as the client reads them.
-class BuiltTables : public IResBinSource {
- public:
-  std::optional<std::vector<uint8_t>> LoadStreamAsset(const std::string&) override { return std::nullopt; }
-  std::optional<std::vector<uint8_t>> LoadResourceAsset(const std::string& path) override {
-    std::string name = path.substr(path.rfind('/') + 1);
-    std::ifstream file(engine::ContentLibrary::DefaultRoot() / "tables" / "ResBin" / (name + ".bytes"),
-                       std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
-  }
-  void UnloadBinResource(const std::string&) override {}
-  bool PreferLooseFiles() const override { return false; }
-};
 
 // Plays the battle the server starts: run data from the enter push, the kernel with recording on, a bot that
 // walks and strikes, and the finish report filled from the kernel.
@@ -213,17 +205,22 @@ struct Probe : lumo::Tracked {
     if (onLoaded) onLoaded();
   }
   void OnResult(const net::CSFinLevelRes& res) { results.push_back(res); }
+  void OnHellOffer(uint32_t gid, int32_t count, const std::vector<int32_t>& skills, int32_t rerand) {
+    EXPECT_EQ(static_cast<size_t>(count), skills.size());
+    hellOffers.push_back({gid, skills, rerand});
+  }
+  void OnHellClosed() { ++hellClosed; }
+  struct HellOffer {
+    uint32_t gid;
+    std::vector<int32_t> skills;
+    int32_t rerand;
+  };
+  std::vector<HellOffer> hellOffers;
+  int hellClosed = 0;
   int logins = 0;
   uint64_t roleId = 0;
   std::vector<net::CSFinLevelRes> results;
 };
-
-fs::path TempFolder(const std::string& name) {
-  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::create_directories(path);
-  return path;
-}
 
 // The session lives for the process, so each of these tests runs in a process of its own.
 class LevelFlowTest : public ::testing::Test {
@@ -233,7 +230,7 @@ class LevelFlowTest : public ::testing::Test {
     (void)once;
     world_ = std::make_unique<engine::World>();
     pump_ = std::make_unique<engine::net::NetPump>(*world_);
-    ResBinUtil::SetSource(std::make_shared<BuiltTables>());
+    ResBinUtil::SetSource(std::make_shared<LumoGame::testing::BuiltGameTables>());
     static lumo::replay::ReplayHost kernelHost(lumo::replay::DefaultContentDir());
     BattleCore::BattleCoreMgr::RegDriver(&kernelHost);
     server_.Http().Start();
@@ -244,16 +241,14 @@ class LevelFlowTest : public ::testing::Test {
     ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
     QuickAuthSaveData::SetCredentials(
         std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
-    std::string base = server_.Http().BaseUrl();
-    PlatformConfigMgr::Instance().LoadPlatformInfo(
-        R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
-            base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
-        "dev");
+    PointPlatformAt(server_.Http().BaseUrl());
     DataCenterSys::Instance().OnInit();
     SetLevelBattleHost(&host_);
     AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &Probe::OnAccountLoginOK);
     AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &Probe::OnShowLoading);
     AddEventListener(IBattleUI_Event::ShowBattleResultUI, &probe_, &Probe::OnResult);
+    AddEventListener(IBattleUI_Event::RefreshHellLevelLearnSkill, &probe_, &Probe::OnHellOffer);
+    AddEventListener(IBattleUI_Event::CloseHellLevelLearnSkillUI, &probe_, &Probe::OnHellClosed);
     GameClient::Instance().RegCmdHandle(net::CSNotifyRoleDataDirty::kCmd,
                                         [this](int32_t, net::CSPkg*) { ++roleDataPushes_; });
   }
@@ -355,6 +350,44 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   EXPECT_EQ(roleDataPushes_, 1);
   EXPECT_EQ(probe_.results.size(), 1u);
   EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
+}
+
+// The hell level's offer is re-rolled and taken during the battle, an expression comes back over its sender, and
+// once the battle is paid the server refuses both.
+TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {
+  std::vector<net::CSLevelNotifyGif> gifs;
+  GameClient::Instance().RegCmdHandle(net::CSLevelNotifyGif::kCmd, [&](int32_t, net::CSPkg* pkg) {
+    if (const auto* gif = pkg ? pkg->Body.Get<net::CSLevelNotifyGif>() : nullptr) gifs.push_back(*gif);
+  });
+  ASSERT_TRUE(PlayLevel());
+  auto& level = LevelNetMsgMgr::Instance();
+  level.HellLevelReRandSkillReq(77);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellOffers.size() == 1; }));
+  level.HellLevelReRandSkillReq(77);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellOffers.size() == 2; }));
+  for (size_t i = 0; i < 2; ++i) {
+    const Probe::HellOffer& offer = probe_.hellOffers[i];
+    EXPECT_EQ(offer.gid, 77u);
+    EXPECT_EQ(offer.rerand, static_cast<int32_t>(i + 1));
+    ASSERT_EQ(offer.skills.size(), 3u);
+    EXPECT_EQ(std::set<int32_t>(offer.skills.begin(), offer.skills.end()).size(), 3u);
+  }
+  level.HellLevelConfirmSkillReq(77);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellClosed == 1; }));
+  level.SendLevelEmjioReq(5);
+  ASSERT_TRUE(StepUntil([&] { return gifs.size() == 1; }));
+  EXPECT_EQ(gifs[0].GifID, 5);
+  EXPECT_EQ(gifs[0].RoleID, probe_.roleId);
+
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
+  level.HellLevelReRandSkillReq(77);
+  level.HellLevelConfirmSkillReq(77);
+  level.SendLevelEmjioReq(5);
+  Step(100);
+  EXPECT_EQ(probe_.hellOffers.size(), 2u);
+  EXPECT_EQ(probe_.hellClosed, 1);
+  EXPECT_EQ(gifs.size(), 1u);
 }
 
 TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {

@@ -33,6 +33,7 @@
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
+#include "LoopbackClient.h"
 #include "devserver/DevServer.h"
 #include "devserver/SampleData.h"
 
@@ -40,194 +41,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace LumoGame;
+using namespace lumo::loopback;
 
-constexpr const char* kKey = "LumoDevFrameKey!";
-
-struct LogLines : IZLogHandler {
-  void Log(const ZLogEvent& event) override { lines.push_back(event.Message); }
-  bool Contains(const std::string& text) const {
-    for (const auto& line : lines) {
-      if (line.find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  std::vector<std::string> lines;
-};
-
-// Listens to the login's events, as the login windows will.
-struct LoginProbe : lumo::Tracked {
-  void OnAccountLoginOK(bool have, uint64_t role) {
-    accountLogins++;
-    haveRole = have;
-    roleId = role;
-  }
-  void OnLoadFinish() { loadFinished++; }
-  // Stands in for the loading window, which runs the role login's action once it is shown.
-  void OnShowLoading(const lumo::Callback<void()>& onLoaded) {
-    loadingShown++;
-    if (onLoaded) onLoaded();
-  }
-  // Stands in for the home window, which finishes the loading once it is shown.
-  void OnShowGameMainUI(const lumo::Callback<void()>& onLoaded) {
-    homeShown++;
-    if (onLoaded) onLoaded();
-  }
-  int loadingShown = 0;
-  int homeShown = 0;
-  int accountLogins = 0;
-  bool haveRole = false;
-  uint64_t roleId = 0;
-  int loadFinished = 0;
-};
-
-fs::path TempFolder(const std::string& name) {
-  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
-                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-  fs::create_directories(path);
-  return path;
-}
-
-std::string ReadAll(const fs::path& folder) {
-  std::string all;
-  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-    if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    all += text.str();
-  }
-  return all;
-}
-
-class LoginRoadTest : public ::testing::Test {
+class LoginRoadTest : public LoopbackClientTest {
  protected:
-  // The session lives for the process, as in the game, and with it the world that pumps its connection.
-  static void SetUpTestSuite() {
-    static bool once = (GameEvent::Init(), true);
-    (void)once;
-    world_ = std::make_unique<engine::World>();
-    pump_ = std::make_unique<engine::net::NetPump>(*world_);
-  }
-  static void TearDownTestSuite() {
-    pump_.reset();
-    world_.reset();
-  }
-
-  LoginRoadTest() : server_(Options(), [](const std::string&) {}) {
-    server_.Http().Start();
-    ZLogger::SetLogHandler(log_);
-    ZLogger::SetLevel(0xC);  // warnings and errors, not fatal: a failure here must not end the test's frame
-    factory_ = GameClientFactoryImp::Instance();
-    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory_, [](IGameClientFactory*) {}));
-    ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
-    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
-    QuickAuthSaveData::SetCredentials(
-        std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
-    std::string base = server_.Http().BaseUrl();
-    PlatformConfigMgr::Instance().LoadPlatformInfo(
-        R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
-            base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
-        "dev");
-    static bool initialised = false;
-    if (!initialised) {
-      DataCenterSys::Instance().OnInit();
-      initialised = true;
-    }
-    AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
-    AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
-    AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &LoginProbe::OnShowLoading);
+  // The clock runs faster than the wall, so waits for an answer take short frames: a loaded machine must not
+  // time a request out.
+  LoginRoadTest() {
+    waitFrameSeconds_ = 0.01f;
     AddEventListener(ICommUI_Event::ShowGameMainUI, &probe_, &LoginProbe::OnShowGameMainUI);
   }
-
-  ~LoginRoadTest() override {
-    if (DataCenterSys::Instance().AuthMgr().IsAuthSuccess()) {
-      DataCenterSys::Instance().AuthMgr().OnLogoutSuccess(true);
-    }
-    // The logout closes the connection in a later frame; the next test must not find this one's still open.
-    StepUntil([&] { return !Client().IsEntered(); }, 300);
-    Step(3);
-    ZHttpRequest::RegistImp(nullptr);
-    ZGameClientFactory::RegistImp(nullptr);
-    ClientSaveData::SetStore(nullptr);
-    QuickAuthSaveData::SetCredentials(nullptr);
-    ZLogger::SetLogHandler(std::make_shared<LogLines>());
-    fs::remove_all(data_);
-    fs::remove_all(client_);
-    fs::remove_all(publish_);
-  }
-
-  devserver::DevServerOptions Options() {
-    devserver::DevServerOptions options;
-    options.publishFolder = publish_;
-    options.dataFolder = data_;
-    options.encKey = kKey;
-    return options;
-  }
-
-  DataCenterSys& Data() { return DataCenterSys::Instance(); }
-  GameClient& Client() { return GameClient::Instance(); }
-
-  // One frame of the game: the network, the clock, the data center. The clock runs faster than the wall, so
-  // waits for an answer take short frames: a loaded machine must not time a request out.
-  void Frame(float seconds = 0.05f) {
-    world_->Step();
-    GameTime::unscaledTime += seconds;
-    Data().OnUpdate();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  void Step(int frames) {
-    for (int i = 0; i < frames; ++i) Frame();
-  }
-  bool StepUntil(const std::function<bool()>& done, int frames = 3000, float seconds = 0.01f) {
-    for (int i = 0; i < frames && !done(); ++i) Frame(seconds);
-    return done();
-  }
-
-  // Authenticates, loads the directory and logs the account in; true when the account login answered.
-  bool LoginAccount(const std::string& name, const std::string& password,
-                    int32_t worldId = devserver::DirService::kWorldId) {
-    Data().AuthMgr().RequestAuth(name, password);
-    if (!StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); })) return false;
-    Data().DirMgr().LoadDir(true);
-    if (!StepUntil([&] { return Data().DirMgr().State() == WorldDirMgr::DirState::LOADED; })) return false;
-    EXPECT_EQ(Data().DirMgr().SelectWorldId(), devserver::DirService::kWorldId);
-    Data().DirMgr().SetSelectWorldId(worldId);
-    int before = probe_.accountLogins;
-    Data().StartLoginGame();
-    return StepUntil([&] { return probe_.accountLogins > before; });
-  }
-
-  // The role creation window's part: create, then log the new role in.
-  bool CreateAndEnter(const std::string& roleName) {
-    bool created = false;
-    uint64_t roleId = 0;
-    auto pkg = ProtoUtil::BuildCSMsg(net::CSRoleCreateReq{.BodyType = 1, .RoleName = roleName});
-    Client().SendCSMsg(
-        pkg, net::CSRoleCreateRes::kCmd,
-        [&](int32_t result, net::CSPkg* msg) {
-          auto* res = msg ? msg->Body.Get<net::CSRoleCreateRes>() : nullptr;
-          created = result == 0 && res && res->Result.Ret == 0;
-          roleId = res ? res->RoleID : 0;
-        },
-        true);
-    if (!StepUntil([&] { return created; })) return false;
-    return EnterRole(roleId);
-  }
-
-  bool EnterRole(uint64_t roleId) {
-    Data().ReconnectRoleLogin(roleId);
-    return StepUntil([&] { return Data().IsActLoginOver(); });
-  }
-
-  fs::path publish_ = TempFolder("lumo-publish");
-  fs::path data_ = TempFolder("lumo-devdata");
-  fs::path client_ = TempFolder("lumo-client");
-  devserver::DevServer server_;
-  std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
-  static inline std::unique_ptr<engine::World> world_;
-  static inline std::unique_ptr<engine::net::NetPump> pump_;
-  GameClientFactoryImp* factory_ = nullptr;
-  LoginProbe probe_;
 };
 
 TEST_F(LoginRoadTest, ANewAccountCreatesARoleAndEntersAndNoFileHoldsThePassword) {

@@ -31,6 +31,8 @@ void ActorCellGrid::Remove(int32_t x, int32_t y, ActorEntity* actor) {
     if (cell.empty()) {
       --m_usedCells;
       m_occupied[index] = 0;
+      // An emptied cell gives its storage back: the grid's memory follows the crowd, not every cell it crossed.
+      Cell().swap(cell);
     }
     return;
   }

@@ -85,7 +85,7 @@ void ActorAnimator::SetSideAnimator(lumo::Ref<engine::Animator>& slot, engine::N
 void ActorAnimator::OnModelShow(int32_t type) {
   GameActor* actor = OwnActor();
   if (!actor || !actor->Display()) return;
-  engine::Node* obj = actor->Display()->GetModelObj(static_cast<ModelType>(type));
+  engine::Node* obj = actor->Display()->GetModelGo(static_cast<ModelType>(type));
   switch (static_cast<ModelType>(type)) {
     case ModelType::MainModelType: {
       engine::Animator* animator = obj ? obj->GetComponent<engine::Animator>() : nullptr;
@@ -268,14 +268,15 @@ void FrameAnimatorAgent::PlayAction(const std::string& name) {
 
 void FrameAnimator::OnInit() {
   GameActor* actor = OwnActor();
-  const ResDef::ModelConfig* body = actor && actor->Display() ? actor->Display()->DisplayInfo().BodyModelCfg : nullptr;
+  const ResDef::ModelConfig* body =
+      actor && actor->Display() ? actor->Display()->DisplayInfo().BodyModelConfig : nullptr;
   FrameConfigFile = body ? body->FrameConfigFile : std::string();
 }
 
 void FrameAnimator::OnModelShow(int32_t type) {
   if (static_cast<ModelType>(type) != ModelType::MainModelType) return;
   GameActor* actor = OwnActor();
-  engine::Node* obj = actor && actor->Display() ? actor->Display()->GetModelObj(ModelType::MainModelType) : nullptr;
+  engine::Node* obj = actor && actor->Display() ? actor->Display()->GetModelGo(ModelType::MainModelType) : nullptr;
   if (!obj) return;
   BindSpriteRenderer(obj->GetComponent<engine::SpriteRenderer>());
   m_frameAgent.BindFrameAnimator(this);

@@ -53,6 +53,15 @@ const ResDef::WingFashionExConfig* ActorConfigs::GetWingFashionExCfg(uint32_t fa
   return FindById(fashionId, &ResDef::WingFashionExConfig::FashionID);
 }
 
+uint32_t ActorConfigs::GetWingModelCfgByFashionID(uint32_t fashionId) {
+  const ResDef::WingFashionExConfig* row = GetWingFashionExCfg(fashionId);
+  return row ? row->ModelID : 0;
+}
+
+const ResDef::ActorEffectConfig* ActorConfigs::GetActorEffectCfg(uint32_t effectId) {
+  return effectId == 0 ? nullptr : ModelConfigMgr::Instance().GetActorEffectCfg(effectId);
+}
+
 const ResDef::FaBaoBaseConfig* ActorConfigs::GetFaBaoBaseConfig(uint32_t faBaoId) {
   return FindById(faBaoId, &ResDef::FaBaoBaseConfig::FaBaoType);
 }

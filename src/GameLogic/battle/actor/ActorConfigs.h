@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "GameProto/res/Effect.h"
 #include "GameProto/res/Equip.h"
 #include "GameProto/res/FaBao.h"
 #include "GameProto/res/Horse.h"
@@ -27,6 +28,9 @@ class ActorConfigs {
   static const ResDef::EquipConfig* GetEquipConfig(uint32_t itemId);
   static const ResDef::HorseFashionExConfig* GetHorseFashionExCfg(uint32_t fashionId);
   static const ResDef::WingFashionExConfig* GetWingFashionExCfg(uint32_t fashionId);
+  // The model id of a wing appearance; 0 without a row.
+  static uint32_t GetWingModelCfgByFashionID(uint32_t fashionId);
+  static const ResDef::ActorEffectConfig* GetActorEffectCfg(uint32_t effectId);
   static const ResDef::FaBaoBaseConfig* GetFaBaoBaseConfig(uint32_t faBaoId);
   static const ResDef::PetBaseConfig* GetPetBaseConfig(uint32_t petId);
   static const ResDef::PetHuanHuaConfig* GetPetHuanHuaConfig(uint32_t petId, uint32_t huanHuaId);

@@ -6,6 +6,7 @@
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "GameBase/physics/ZPhysics.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -33,7 +34,7 @@ bool IsRealMonster(const BattleCore::ActorEntity* entity) {
 
 bool ActorManager::OnInit() {
   m_groundHeight = ParamConfigMgr::Instance().GetFloatParam(kGroundHeight);
-  // TODO(battle): the ground height reaches ZMoveUtil as well.
+  ZMoveUtil::GroundHeight = m_groundHeight;
   return true;
 }
 

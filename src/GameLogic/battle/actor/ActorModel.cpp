@@ -7,11 +7,17 @@
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/World.h"
 #include "GameLogic/battle/actor/ActorAnimator.h"
+#include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorEvent.h"
 #include "GameLogic/battle/actor/ActorModelLoader.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/skill/GoDummyPoint.h"
+#include "GameLogic/core/GameMemPool.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZavUtil.h"
+#include "GameLogic/ui/GameLayer.h"
 
 namespace LumoGame {
 
@@ -66,20 +72,34 @@ void ActorModelInterface::Init(GameActor& ownActor, ModelType type, ActorDisplay
   OnInit();
 }
 
-void ActorModelInterface::LoadModel() {
+void ActorModelInterface::CheckDirty() {
   if (!IsDirty) return;
+  DoCreateModel(GetModelResPath());
   IsDirty = false;
-  const std::string path = GetModelResPath();
-  if (path.empty()) {
+}
+
+void ActorModelInterface::DoCreateModel(const std::string& resPath) {
+  if (resPath.empty()) {
     DestroyModel();
     return;
   }
-  if (path == m_curResPath) return;
-  m_curResPath = path;
+  if (resPath == m_curResPath) return;
+  m_curResPath = resPath;
   IsLoading = true;
   m_loadModelOper = std::make_shared<int>(0);  // voids any earlier pending load of this model
-  engine::Node* obj = ActorModelLoader::Load(path, m_transParent);
-  OnLoaded(obj, path);
+  std::weak_ptr<int> oper = m_loadModelOper;
+  engine::Node* obj = ActorModelLoader::Load(resPath, m_transParent);
+  if (oper.expired()) {
+    // Destroyed or re-pointed while the object was made: it is not ours any more.
+    if (obj) ActorModelLoader::Destroy(*obj);
+    return;
+  }
+  OnLoaded(obj, resPath);
+}
+
+void ActorModelInterface::SetModelGo(engine::Node* go) {
+  m_go = go;
+  m_modelValid = go != nullptr;
 }
 
 void ActorModelInterface::OnLoaded(engine::Node* obj, const std::string& path) {
@@ -90,13 +110,12 @@ void ActorModelInterface::OnLoaded(engine::Node* obj, const std::string& path) {
   ZLogger::Assert(m_transParent != nullptr, "invalid state actor is {0} state is {1}",
                   m_ownActor ? m_ownActor->GetActorName() : std::string(), m_ownActor && m_ownActor->IsDestroyed());
   obj->SetActive(false);  // shown with the others once every model of the actor has loaded
-  m_go = obj;
-  m_modelValid = true;
+  SetModelGo(obj);
   if (engine::Transform* parent = AttachParent()) obj->GetTransform().SetParent(parent, false);
   if (m_goParent) SetLayerRecursive(*obj, m_goParent->Layer());
   engine::Transform& trans = obj->GetTransform();
   trans.SetLocalPose(engine::Vec3(0), GetModelLocalRotation(), engine::Vec3(1));
-  OnRefreshShaderParam();
+  RefreshShaderParam();
   if (m_OnModelCreateDelegate) m_OnModelCreateDelegate(m_modelType, obj);
 }
 
@@ -108,12 +127,16 @@ void ActorModelInterface::DestroyModel() {
   if (m_go) {
     if (m_OnBeforeModelDestroyDelegate) m_OnBeforeModelDestroyDelegate(m_modelType);
     engine::Node* obj = m_go.Get();
-    m_go = nullptr;
-    m_modelValid = false;
+    SetModelGo(nullptr);
     ActorModelLoader::Destroy(*obj);
     if (m_OnModelDestroyDelegate) m_OnModelDestroyDelegate(m_modelType);
   }
   m_curResPath.clear();
+}
+
+void ActorModelInterface::Destroy() {
+  DestroyModel();
+  OnDestroy();
 }
 
 void ActorModelInterface::Show(bool show) {
@@ -125,7 +148,7 @@ void ActorModelInterface::Show(bool show) {
 
 // --- ActorMainModel ---
 
-std::string ActorMainModel::GetModelResPath() { return ModelFileOf(m_displayInfo->BodyModelCfg); }
+std::string ActorMainModel::GetModelResPath() { return ModelFileOf(m_displayInfo->BodyModelConfig); }
 
 engine::Quat ActorMainModel::GetModelLocalRotation() {
   // Battle models stand up from the x/z ground plane; windows show them as drawn.
@@ -134,7 +157,7 @@ engine::Quat ActorMainModel::GetModelLocalRotation() {
 
 void ActorMainModel::ResetTransScale() {
   if (!m_go) return;
-  const ResDef::ModelConfig* row = m_displayInfo->BodyModelCfg;
+  const ResDef::ModelConfig* row = m_displayInfo->BodyModelConfig;
   const float scale = row && row->ModelScale > 0 ? row->ModelScale : 1.0f;
   engine::Transform& trans = m_go->GetTransform();
   const float sign = trans.LocalScale().x < 0 ? -1.0f : 1.0f;
@@ -147,7 +170,7 @@ void ActorMainModel::OnModelCreate(ModelType type, engine::Node* obj) {
   if (type == ModelType::MainModelType && obj == m_go.Get()) {
     ResetTransScale();
     OnTransRotChg(display->Orientation());
-    if (display->GetModelObj(ModelType::HorseModelType)) Mount(true);
+    if (display->GetModelGo(ModelType::HorseModelType)) Mount(true);
   } else if (type == ModelType::HorseModelType) {
     Mount(true);
   }
@@ -217,28 +240,28 @@ void ActorAttachedModel::OnBeforeModelDestroy(ModelType type) {
 }
 
 std::string ActorWeaponModel::GetModelResPath() {
-  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponCfg;
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponModelCfg;
   if (!row) return {};
   if (m_isFromUI && !row->ModelFileUI.empty()) return row->ModelFileUI;
   return row->ModelData.ModelFile;
 }
 
 void ActorWeaponModel::OnRefreshShaderParam() {
-  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponCfg;
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponModelCfg;
   if (m_go) SetRendererOrder(*m_go, row && row->ModelSortingOrder != 0 ? row->ModelSortingOrder : 1);
 }
 
 std::string ActorWeaponModel::DummyName() {
-  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponCfg;
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponModelCfg;
   return row && !row->ModelData.DummyPoint.empty() ? row->ModelData.DummyPoint : "DM_ACTOR_R_WEAPON";
 }
 
 std::string ActorClothModel::GetModelResPath() {
-  const ResDef::WeaponClothModelConfig* row = m_displayInfo->ClothCfg;
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->ClothModelCfg;
   return row ? row->ModelData.ModelFile : std::string();
 }
 
-std::string ActorHorseModel::GetModelResPath() { return ModelFileOf(m_displayInfo->HorseModelCfg); }
+std::string ActorHorseModel::GetModelResPath() { return ModelFileOf(m_displayInfo->HorseModelConfig); }
 
 engine::Quat ActorHorseModel::GetModelLocalRotation() { return m_isFromUI ? engine::Quat(1, 0, 0, 0) : StandUp(); }
 
@@ -262,7 +285,7 @@ void ActorWingModel::OnRefreshShaderParam() {
 std::string ActorWingModel::GetModelResPath() { return ModelFileOf(m_displayInfo->WingModelCfg); }
 
 std::string ActorFaBaoModel::GetModelResPath() {
-  return ModelFileOf(m_left ? m_displayInfo->LeftFaBaoCfg : m_displayInfo->RightFaBaoCfg);
+  return ModelFileOf(m_left ? m_displayInfo->FaBaoModelCfgLeft : m_displayInfo->FaBaoModelCfgRight);
 }
 
 engine::Quat ActorFaBaoModel::GetModelLocalRotation() { return StandUp(); }
@@ -277,6 +300,98 @@ void ActorFaBaoModel::OnRefreshShaderParam() {
   if (m_go) SetRendererOrder(*m_go, 2);
 }
 
+// --- ActorEffectModel ---
+
+namespace {
+
+// Seconds between two restarts of an actor effect without a row.
+constexpr float kDefaultEffectInterval = 8.0f;
+
+}  // namespace
+
+ActorEffectModel::~ActorEffectModel() {
+  GameTimerMgr::Instance().DestroyTimer(m_effectGapShowTimer);
+  ReleaseTrails();
+}
+
+std::string ActorEffectModel::GetModelResPath() {
+  const ResDef::ActorEffectConfig* row = m_displayInfo->EffectCfg;
+  return row ? row->Path : std::string();
+}
+
+float ActorEffectModel::RefreshInterval() const {
+  const ResDef::ActorEffectConfig* row = m_displayInfo->EffectCfg;
+  return row ? row->EffectGapTime + row->EffectPlayTime : kDefaultEffectInterval;
+}
+
+void ActorEffectModel::OnShow(bool show) {
+  const ResDef::ActorEffectConfig* row = m_displayInfo->EffectCfg;
+  ActorDisplayCmpt* display = m_ownActor ? m_ownActor->Display() : nullptr;
+  if (!show || !m_go || !row || !display || !display->MainModel()) return;
+  engine::Transform* point = EffectUtil::GetDummyPointTransform(m_ownActor, row->Dummy);
+  if (!point) point = display->FindDummyPoint(row->Dummy);
+  if (!point) return;
+  m_go->GetTransform().SetParent(point, true);
+  ReleaseTrails();
+  for (auto* trail : m_go->GetComponentsInChildren<engine::TrailRenderer>(true)) {
+    auto data = GameMemPool<TrailRendererData>::Instance().Alloc();
+    data->Comp = trail;
+    data->OriginalWidth = trail->WidthMultiplier();
+    m_trailRendererList.push_back(std::move(data));
+  }
+  m_lastScale = 0;
+  CheckTrailWidth();
+  GameTimerMgr::Instance().DestroyTimer(m_effectGapShowTimer);
+  m_lastRefreshTime = GameTime::time;
+  GameTimerMgr::Instance().CreateLoopFrameTimer(m_effectGapShowTimer, "ActorEffectModel",
+                                                {this, &ActorEffectModel::OnEffectUpdate});
+  if (!ActorBattleHooks::IsInBattle()) ZavUtil::SetLayer(m_go.Get(), GameLayer::UIShenqiLayer());
+}
+
+void ActorEffectModel::OnEffectUpdate() {
+  if (!m_go || !m_effectVisible) return;
+  if (GameTime::time - m_lastRefreshTime > RefreshInterval()) {
+    // Off and on again: the particles start over.
+    m_go->SetActive(false);
+    m_go->SetActive(true);
+    m_lastRefreshTime = GameTime::time;
+  }
+  CheckTrailWidth();
+}
+
+void ActorEffectModel::CheckTrailWidth() {
+  if (!m_go) return;
+  const float scale = m_go->GetTransform().LossyScale().x;
+  if (scale == m_lastScale) return;
+  m_lastScale = scale;
+  for (auto& data : m_trailRendererList) {
+    if (data->Comp) data->Comp->SetWidthMultiplier(scale * data->OriginalWidth);
+  }
+}
+
+void ActorEffectModel::ReleaseTrails() {
+  for (auto& data : m_trailRendererList) {
+    if (data->Comp) data->Comp->SetWidthMultiplier(data->OriginalWidth);
+    GameMemPool<TrailRendererData>::Instance().Free(std::move(data));
+  }
+  m_trailRendererList.clear();
+}
+
+void ActorEffectModel::OnVisibleChg(bool visible) {
+  m_effectVisible = visible;
+  if (m_go) m_go->SetActive(visible);
+}
+
+void ActorEffectModel::OnBeforeModelDestroy(ModelType type) {
+  if (type == m_modelType) ReleaseTrails();
+}
+
+void ActorEffectModel::OnModelDestroy(ModelType type) {
+  // The effect rides on the body: it goes with it and comes back only once marked dirty again.
+  if (type == ModelType::MainModelType) DestroyModel();
+  GameTimerMgr::Instance().DestroyTimer(m_effectGapShowTimer);
+}
+
 engine::Transform* ActorShadowModel::AttachParent() {
   engine::Transform* root = m_ownActor ? m_ownActor->ShadowRoot() : nullptr;
   return root ? root : m_transParent;
@@ -286,7 +401,7 @@ engine::Quat ActorShadowModel::GetModelLocalRotation() { return StandUp(); }
 
 void ActorShadowModel::OnRefreshShaderParam() {
   if (!m_go) return;
-  const ResDef::ModelConfig* body = m_displayInfo->BodyModelCfg;
+  const ResDef::ModelConfig* body = m_displayInfo->BodyModelConfig;
   const float scale = body && body->ShadowScale > 0 ? body->ShadowScale : 1.0f;
   m_go->GetTransform().SetLocalScale(engine::Vec3(scale));
   for (auto* renderer : m_go->GetComponentsInChildren<engine::Renderer>(true)) renderer->SetSortingLayerName("Shadow");

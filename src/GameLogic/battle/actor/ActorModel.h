@@ -7,10 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "Engine/effects/TrailRenderer.h"
 #include "Engine/render/Color.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/battle/actor/ActorTypes.h"
+#include "GameLogic/core/GameTimer.h"
 #include "Support/Ref.h"
 
 namespace LumoGame {
@@ -29,9 +32,16 @@ class ActorModelInterface {
   void Init(GameActor& ownActor, ModelType type, ActorDisplayInfo& info, OnModelCreateDelegate onCreate,
             OnModelDestroyDelegate onDestroy, OnBeforeModelDestroyDelegate onBeforeDestroy, bool showInUi);
   // Resolves the path when dirty and (re)loads the object.
-  void LoadModel();
+  void CheckDirty();
+  // An empty path destroys the object; the path in use changes nothing; any other starts a load that voids the
+  // one pending.
+  void DoCreateModel(const std::string& resPath);
   void DestroyModel();
+  // DestroyModel, then OnDestroy.
+  void Destroy();
   void Show(bool show);
+  void SetModelGo(engine::Node* go);
+  void RefreshShaderParam() { OnRefreshShaderParam(); }
 
   virtual std::string GetModelResPath() { return {}; }
   virtual void SetModelVisibleByType(bool visible, ModelType type) {}
@@ -53,7 +63,7 @@ class ActorModelInterface {
   virtual void ResetTransScale() {}
 
   engine::Node* Object() const { return m_go.Get(); }
-  ModelType Type() const { return m_modelType; }
+  ModelType GetModelType() const { return m_modelType; }
   bool ModelValid() const { return m_modelValid; }
   const std::string& CurResPath() const { return m_curResPath; }
 
@@ -64,6 +74,7 @@ class ActorModelInterface {
   // The transform the loaded object is put under (the display root by default).
   virtual engine::Transform* AttachParent();
   void OnLoaded(engine::Node* obj, const std::string& path);
+  engine::Transform* Trans() const { return m_go ? &m_go->GetTransform() : nullptr; }
 
   lumo::Ref<engine::Node> m_goParent;
   engine::Transform* m_transParent = nullptr;
@@ -133,7 +144,42 @@ class ActorHorseModel : public ActorAttachedModel {
   std::string DummyName() override { return "DM_ACTOR_S_ROOT_HORSE"; }
 };
 
-class ActorEffectModel : public ActorModelInterface {};
+// The suit's effect: it rides on the attach point its row names and restarts its particles every gap and play
+// time; its trails keep their width in step with the actor's scale.
+class ActorEffectModel : public ActorModelInterface, public lumo::Tracked {
+ public:
+  // A trail of the effect and the width it was made with.
+  struct TrailRendererData {
+    void InitFromPool() {
+      Comp = nullptr;
+      OriginalWidth = 0;
+    }
+    void Destroy() { InitFromPool(); }
+
+    lumo::Ref<engine::TrailRenderer> Comp;
+    float OriginalWidth = 0;
+  };
+
+  ~ActorEffectModel() override;
+  std::string GetModelResPath() override;
+  void OnVisibleChg(bool visible) override;
+  void OnBeforeModelDestroy(ModelType type) override;
+  void OnModelDestroy(ModelType type) override;
+  void OnShow(bool show) override;
+  size_t TrailCount() const { return m_trailRendererList.size(); }
+
+ private:
+  void OnEffectUpdate();
+  void CheckTrailWidth();
+  void ReleaseTrails();
+  float RefreshInterval() const;
+
+  std::vector<std::unique_ptr<TrailRendererData>> m_trailRendererList;
+  float m_lastScale = 0;
+  GameTimerPtr m_effectGapShowTimer;
+  float m_lastRefreshTime = 0;
+  bool m_effectVisible = true;
+};
 
 class ActorWingModel : public ActorAttachedModel {
  public:

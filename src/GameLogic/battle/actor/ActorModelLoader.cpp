@@ -8,6 +8,7 @@
 #include "Engine/content/ContentLibrary.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/World.h"
+#include "Engine/template/TemplateLibrary.h"
 #include "GameLogic/core/ZLogger.h"
 
 namespace LumoGame {
@@ -86,6 +87,10 @@ engine::Node* ActorModelLoader::Load(const std::string& resPath, engine::Transfo
     }
     if (engine::SpritePtr sprite = engine::ContentLibrary::Default().FindSprite(name))
       return &MakeSprite(name, std::move(sprite), parent);
+    // Effects carried by a model (a suit's glow) are object templates named by the path's last part.
+    auto& templates = engine::tpl::TemplateLibrary::Default();
+    const std::string leaf = name.substr(name.rfind('/') + 1);
+    if (templates.Has(leaf)) return &templates.Instantiate(leaf, parent);
   } catch (const std::exception& e) {
     ZLogger::Warning("actor model {0} does not load: {1}", resPath, e.what());
     return nullptr;

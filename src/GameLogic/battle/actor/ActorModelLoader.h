@@ -2,7 +2,8 @@
 
 // Makes the engine object of an actor model from its resource path. A path names built content: a skeleton (with
 // the animator controller of the same name, when there is one), frame clips (a sprite-frame body), or a single
-// sprite. The fixed parts every actor may carry (shadow, facing arrow, elite mark) have their own paths.
+// sprite, or an object template (the effects a model carries). The fixed parts every actor may carry (shadow, facing
+// arrow, elite mark) have their own paths.
 
 #include <string>
 

@@ -126,9 +126,9 @@ void GameActor::InitWithoutEntity(engine::Node& logic, engine::Node& display) {
 
 bool GameActor::EnterMap() {
   const ActorDisplayInfo& info = m_display->DisplayInfo();
-  if (info.BodyModelCfg == nullptr) {
-    ZLogger::Warning("get modelfg Failed! BodyModelId:{0} BodyType:{1} cloth:{2} Actor: {3}", info.BodyModelId,
-                     info.BodyType, info.ClothId, m_name);
+  if (info.BodyModelConfig == nullptr) {
+    ZLogger::Warning("get modelfg Failed! BodyModelId:{0} BodyType:{1} cloth:{2} Actor: {3}", info.BodyResId(),
+                     info.GetBodyType(), info.Source().m_clothId, m_name);
     return false;
   }
   if (DisplayRoot()) {

@@ -118,7 +118,7 @@ bool GameMonster::OnCreate(BattleCore::ActorEntity& entity) {
   if (!m_cfg) return false;
   ActorDisplayInfo& info = Display()->DisplayInfo();
   info.SetMonsterDisplay(m_cfg->ModelID);
-  if (const ResDef::ModelConfig* body = info.BodyModelCfg) {
+  if (const ResDef::ModelConfig* body = info.BodyModelConfig) {
     ActorAnimator* animator = body->ShowType == 0 ? AddCmpt<FrameAnimator>() : AddCmpt<ActorAnimator>();
     SetAnimator(animator);
     if (animator) animator->OnInit();
@@ -141,7 +141,7 @@ void GameMonster::OnEnterMap() {
 }
 
 void GameMonster::PlayBornEffect() {
-  const ResDef::ModelConfig* body = Display()->DisplayInfo().BodyModelCfg;
+  const ResDef::ModelConfig* body = Display()->DisplayInfo().BodyModelConfig;
   if (!body || body->BronEffect.Path.empty()) return;
   // TODO(battle-effects): EffectSys.CreateWorldPosEffect of the born effect at its attach point.
   if (!GameTimer::IsNull(m_bornEffectTimer)) return;

@@ -189,6 +189,14 @@ void BattleSys::CreateRoots() {
   m_collectItemRoot = &collectRoot;
 }
 
+namespace {
+engine::Transform* TransOf(const lumo::Ref<engine::Node>& node) { return node ? &node.Get()->GetTransform() : nullptr; }
+}  // namespace
+
+engine::Transform* BattleSys::TransActorRoot() const { return TransOf(m_goActorRoot); }
+engine::Transform* BattleSys::TransSceneRoot() const { return TransOf(m_sceneRoot); }
+engine::Transform* BattleSys::TransCollectItemRoot() const { return TransOf(m_collectItemRoot); }
+
 engine::Transform* BattleSys::TransBattleRoot() { return m_goBattleRoot ? &m_goBattleRoot->GetTransform() : nullptr; }
 
 void BattleSys::OnUpdate() { m_levelMgr->OnUpdate(); }
@@ -311,15 +319,9 @@ void BattleSys::StartBattleClient(uint32_t levelID) {
   m_isSingleMode = true;
   m_isVisitMode = false;
   ClearRunData(BattleClearType::None);
-  // The own role as it stands; TODO(model): the full build of InitWithPlayerDataForClient.
-  net::CSActorBattleData own;
-  own.PlayerData.BaseData.RoleID = OwnRoleId();
-  own.ActorLevel = 1;
-  m_listRunData.m_ownRoleId = own.PlayerData.BaseData.RoleID;
+  m_listRunData.m_ownRoleId = OwnRoleId();
   auto run = std::make_unique<BattleRunData>();
-  run->InitData(levelID, own, own.PlayerData.BaseData.RoleID,
-                BattleHelper::GetPlayerCreateParamFromCSPlayerData(own.PlayerData));
-  m_listRunData.Add(std::move(run));
+  if (run->InitWithPlayerDataForClient()) m_listRunData.Add(std::move(run));
   m_clientOnly = true;
   StartLevelForClient(levelID, GetGuideRandSeed());
   SetBattleFrameRate(false);
@@ -746,6 +748,10 @@ bool BattleSys::CanRelive() const { return m_listRunData.CanRelive(m_curLevelCfg
 
 void BattleSys::TryRelive(uint32_t reliveType) {
   m_listRunData.AddRelive();
+  DoRelive(reliveType);
+}
+
+void BattleSys::DoRelive(uint32_t reliveType) {
   BattleCoreSys::Instance().RelivePlayer(reliveType);
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundPlayerRevive);
   BattleUI([](IBattleUI& ui) { ui.CloseReliveUI(); });

@@ -164,8 +164,15 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   // Relives the level still allows, and relives the player used.
   int32_t GetLeftReliveCnt() const { return m_listRunData.GetLeftReliveCnt(m_curLevelCfg); }
   int32_t GetReliveCnt() const { return m_listRunData.GetReliveCnt(); }
-  // Counts one relive, sends the relive command to the kernel and closes the relive windows.
+  // Counts one relive and relives the player (DoRelive).
   void TryRelive(uint32_t reliveType);
+  // Sends the relive command to the kernel, plays the revive sound and closes the relive windows.
+  void DoRelive(uint32_t reliveType);
+  // Re-rolls of the random-skill choice the own player used, and the re-rolls the level allows.
+  int32_t GetUseRerandSkillCount() const { return m_listRunData.GetUseRerandSkillCount(); }
+  int32_t GetMaxRerandSkillCount() const { return m_curLevelCfg ? m_curLevelCfg->MaxRerandSkillCount : 0; }
+  // The start time of the running world-boss level, 0 outside one.
+  uint32_t CurWorBossLevelTime() const { return m_curWorBossLevelTime; }
   void SyncPlayerAttr(uint64_t roleId, const BattleRunData& run) override;
   void SyncPlayerData(uint64_t roleId, int32_t hp, int32_t reliveNum, int32_t noDeathCount, int32_t shield) override;
   void SyncPlayerSkill(uint64_t roleId, uint32_t skillId) override;
@@ -227,8 +234,10 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   // Engine objects that parent the battle's visuals.
   engine::Node* GoBattleRoot() const { return m_goBattleRoot.Get(); }
   engine::Node* GoActorRoot() const { return m_goActorRoot.Get(); }
-  engine::Node* SceneRoot() const { return m_sceneRoot.Get(); }
-  engine::Node* CollectItemRoot() const { return m_collectItemRoot.Get(); }
+  // The parents of actor visuals, of obstacles and map items, and of collectibles; null before the roots exist.
+  engine::Transform* TransActorRoot() const;
+  engine::Transform* TransSceneRoot() const;
+  engine::Transform* TransCollectItemRoot() const;
 
  private:
   struct LoadRequest;

@@ -7,13 +7,21 @@
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/martialarts/WuXueInfo.h"
 #include "GameLogic/platform/ZCrashReport.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/GoodsInfo.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/FuncParamIds.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -38,6 +46,65 @@ void BattleRunData::InitData(uint32_t levelID, const net::CSActorBattleData& dat
   ReliveCnt = data.ReliveCnt;
   for (uint32_t skill : data.PlayerData.SkillList) AddSkill(skill, true);
   Gold = static_cast<uint32_t>(data.Gold);
+}
+
+namespace {
+
+constexpr int32_t kEquipWeapon = 1;
+constexpr int32_t kEquipCloth = 3;
+
+uint32_t WornEquipItem(const PlayerData& player, int32_t position) {
+  const GoodsInfoPtr& worn = player.EquipData().GetEquippedEquipDataByPos(position);
+  return GoodsInfo::IsEquip(worn.get()) ? worn->ItemID() : 0;
+}
+
+// The moves worn left and right fill the two martial-art slots, each with the skill of its current level.
+void FillWornMoves(const PlayerData& player, BattleCore::PlayerCreateParam& param) {
+  const net::WuXueInstallPos sides[] = {net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT,
+                                        net::WuXueInstallPos::WUXUE_INSTALL_POS_RIGHT};
+  for (size_t slot = 0; slot < param.m_zhaoShiList.size(); ++slot) {
+    const WuXueInfo* move = player.WuXueData().GetCurEquipZhaoShiWuXueInfo(sides[slot]);
+    if (!move) continue;
+    BattleCore::ZhaoShiEntry& entry = param.m_zhaoShiList[slot];
+    entry.m_id = static_cast<int32_t>(move->WuXueID());
+    entry.m_level = static_cast<int32_t>(move->WuXueLevel());
+    const WuXueLevelUpConfigData* level = move->WuXueLevelUpConfigData();
+    entry.m_skillID = level ? static_cast<uint32_t>(level->SkillID()) : 0;
+  }
+}
+
+}  // namespace
+
+bool BattleRunData::InitWithPlayerDataForClient() {
+  const PlayerData* player = CurPlayerData();
+  if (!player) return false;
+  auto param = std::make_shared<BattleCore::PlayerCreateParam>();
+  player->AttrData().GameAttrToBattleAttr(param->m_baseAttrData);
+  m_isMainPlayer = true;
+  m_heroLv = 1;
+  m_exp = 0;
+  m_roleID = player->roleid;
+  param->roleId = player->roleid;
+  param->bodyType = player->BodyType;
+  param->ModelID = static_cast<uint32_t>(
+      ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::FemaleDefaultBodyID)));
+  param->weaponID = WornEquipItem(*player, kEquipWeapon);
+  param->clothID = WornEquipItem(*player, kEquipCloth);
+  param->playerLv = static_cast<int32_t>(player->Level());
+  param->horse.Reset();
+  param->equipSuitStar = 0;
+  Gold = 0;
+  param->HP = param->m_baseAttrData.MaxHP;
+  param->MP = BattleCore::FP::Zero;
+  param->AutoReliveNum = 0;
+  param->NoDeathCount = 0;
+  param->Shield = 0;
+  ReliveCnt = 0;
+  FillWornMoves(*player, *param);
+  param->ScreenData.m_screenWidth = UISys::ScreenWidth;
+  param->ScreenData.m_screenHeight = UISys::ScreenHeight;
+  m_createParam = std::move(param);
+  return true;
 }
 
 void BattleRunData::InitDataForVisit(const net::CSBattleLevelPlayData& data,

@@ -45,6 +45,9 @@ class BattleRunData {
   // player record, which the battle system hands over (it owns that conversion).
   void InitData(uint32_t levelID, const net::CSActorBattleData& data, uint64_t ownRoleId,
                 std::shared_ptr<BattleCore::PlayerCreateParam> createParam);
+  // A client-only test level: the logged-in role as it stands, at hero level 1. False, and nothing set, without
+  // a logged-in role.
+  bool InitWithPlayerDataForClient();
   // A replay: never the main player.
   void InitDataForVisit(const net::CSBattleLevelPlayData& data,
                         std::shared_ptr<BattleCore::PlayerCreateParam> createParam);

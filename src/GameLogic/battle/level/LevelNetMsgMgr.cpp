@@ -33,6 +33,7 @@ namespace LumoGame {
 namespace {
 
 constexpr int32_t kMaxFinSkills = 50;
+constexpr AdType kAdSign = static_cast<AdType>(9);
 
 ILevelBattleHost* InBattleHost() {
   ILevelBattleHost* host = GetLevelBattleHost();
@@ -57,16 +58,16 @@ LevelNetMsgMgr::LevelNetMsgMgr() {
   OnPush<net::CSNotifyLevelRoomStatus>(&LevelNetMsgMgr::HandleNotifyRoomStatus);
   OnPush<net::CSRefuseReconnectLevelRes>(&LevelNetMsgMgr::GiveUpContinueLevelRes);
   OnPush<net::CSNotifyTeammateFinLevel>(&LevelNetMsgMgr::HandleNotifyTeammateFinLevel);
-  OnPush<net::CSLevelNotifyGif>(&LevelNetMsgMgr::HandleNotifyGif);
+  OnPush<net::CSLevelNotifyGif>(&LevelNetMsgMgr::NotifyLevelEmjioRes);
   OnPush<net::CSNotifyGifData>(&LevelNetMsgMgr::NotifyLevelEmjioDataRes);
   OnPush<net::CSNotifyWorldBossData>(&LevelNetMsgMgr::NotifyWorldBossDataRes);
   OnPush<net::CSNotifyPlayerWorldBossData>(&LevelNetMsgMgr::NotifyPlayerWorldBossData);
-  // TODO(world-boss): 5505 CSNotifyWorldBossActTime to WorldBossDataMgr.HandBossTime.
+  OnPush<net::CSNotifyWorldBossActTime>(&LevelNetMsgMgr::NotifyWorldBossActTime);
   OnPush<net::CSNotifyTourData>(&LevelNetMsgMgr::NotifyTourData);
-  // TODO(endless): 4272 CSNotifyWuJingData to EndlessDataMgr.UpdateData.
+  OnPush<net::CSNotifyWuJingData>(&LevelNetMsgMgr::NotifyWuJinData);
 }
 
-void LevelNetMsgMgr::HandleNotifyGif(const net::CSLevelNotifyGif& data) {
+void LevelNetMsgMgr::NotifyLevelEmjioRes(const net::CSLevelNotifyGif& data) {
   if (!ActorManager::HasInstance()) return;
   if (auto* player = dynamic_cast<GamePlayer*>(ActorManager::Instance().GetActorByRoleID(data.RoleID)))
     player->HandEmjio(data.GifID);
@@ -223,6 +224,79 @@ void LevelNetMsgMgr::OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res)
   if (host && host->RunDatas().GetPlayerCnt() > 0)
     host->RunDatas().GetRunDataByIdx(0).m_useRandSkillNum = res.ReRandNum;
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshLevelReRandomSkill(res.ReRandNum);
+}
+
+// ---- World boss, endless waves and the hell level ----
+
+void LevelNetMsgMgr::NotifyWorldBossActTime(const net::CSNotifyWorldBossActTime& /*data*/) {
+  // TODO(world-boss): WorldBossDataMgr.HandBossTime(data), the activity's opening and closing times.
+}
+
+void LevelNetMsgMgr::NotifyWuJinData(const net::CSNotifyWuJingData& /*data*/) {
+  // TODO(endless): EndlessDataMgr.UpdateData(data), today's challenge counts and best waves.
+}
+
+void LevelNetMsgMgr::SendBuyBossBattleCountReq() {
+  Request<net::CSBuyBossBattleCountRes>(net::CSBuyBossBattleCountReq{});
+}
+
+void LevelNetMsgMgr::ReqBossReRandSkillReq() {
+  Request<net::CSBossReRandSkillRes>(net::CSBossReRandSkillReq{}, {this, &LevelNetMsgMgr::OnBossReRandSkill});
+}
+
+void LevelNetMsgMgr::OnBossReRandSkill(const net::CSBossReRandSkillRes& res) {
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshWorldBossLearnSkill(res.WorldBossBuyReRandSkillCnt);
+}
+
+void LevelNetMsgMgr::BuyChallengeWJNumReq() {
+  Request<net::CSBuyChallengeWJNumRes>(net::CSBuyChallengeWJNumReq{}, {this, &LevelNetMsgMgr::OnBuyChallengeWJNum});
+}
+
+void LevelNetMsgMgr::OnBuyChallengeWJNum(const net::CSBuyChallengeWJNumRes& /*res*/) {
+  // TODO(endless): close EndlessBuyCountUI when it is open.
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshBuyEndlessCount();
+}
+
+void LevelNetMsgMgr::SendCSWuJingSaoDangReq() {
+  Request<net::CSWuJingSaoDangRes>(net::CSWuJingSaoDangReq{}, {this, &LevelNetMsgMgr::OnWuJingSaoDang});
+}
+
+void LevelNetMsgMgr::OnWuJingSaoDang(const net::CSWuJingSaoDangRes& res) {
+  // TODO(endless): close EndlessSweepHintUI when it is open.
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGetRewardUI(res.BootyAwardList, false, false, kAdSign);
+}
+
+// The count is kept whatever the result: the server answers a refused re-roll with the count it stands at.
+void LevelNetMsgMgr::EndlessReRandomSkillReq() {
+  net::CSPkg pkg = ProtoUtil::BuildCSMsg(net::CSWjReRandQuickLearnedSkillReq{});
+  GameClient::Instance().SendCSMsg(pkg, net::CSWjReRandQuickLearnedSkillRes::kCmd,
+                                   {this, &LevelNetMsgMgr::OnEndlessReRandomSkill}, true);
+}
+
+void LevelNetMsgMgr::OnEndlessReRandomSkill(int32_t /*result*/, net::CSPkg* msg) {
+  const auto* res = msg ? msg->Body.Get<net::CSWjReRandQuickLearnedSkillRes>() : nullptr;
+  if (!res) return;
+  // TODO(endless): EndlessDataMgr.RecordRandomCount(res->ReRandNum).
+}
+
+void LevelNetMsgMgr::HellLevelReRandSkillReq(uint32_t gid) {
+  Request<net::CSHellLevelReRandSkillRes>(net::CSHellLevelReRandSkillReq{.EventGID = gid},
+                                          {this, &LevelNetMsgMgr::OnHellLevelReRandSkill});
+}
+
+void LevelNetMsgMgr::OnHellLevelReRandSkill(const net::CSHellLevelReRandSkillRes& res) {
+  const net::CSLevelEventData& offer = res.EventData;
+  if (auto* ui = GameEvent::Get<IBattleUI>())
+    ui->RefreshHellLevelLearnSkill(offer.EventGID, offer.SkillCount(), offer.SkillList, res.ReRandNum);
+}
+
+void LevelNetMsgMgr::HellLevelConfirmSkillReq(uint32_t gid) {
+  Request<net::CSHellLevelConfirmSkillRes>(net::CSHellLevelConfirmSkillReq{.EventGID = gid},
+                                           {this, &LevelNetMsgMgr::OnHellLevelConfirmSkill});
+}
+
+void LevelNetMsgMgr::OnHellLevelConfirmSkill(const net::CSHellLevelConfirmSkillRes& /*res*/) {
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->CloseHellLevelLearnSkillUI();
 }
 
 // ---- Tours ----

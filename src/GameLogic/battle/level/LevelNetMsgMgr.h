@@ -30,6 +30,14 @@ struct CSReRandLearnedSkillRes;
 struct CSNotifyTourData;
 struct CSDrawHangTourBootyRes;
 struct CSDrawQuickTourBootyRes;
+struct CSNotifyWorldBossActTime;
+struct CSNotifyWuJingData;
+struct CSBossReRandSkillRes;
+struct CSBuyChallengeWJNumRes;
+struct CSWuJingSaoDangRes;
+struct CSWjReRandQuickLearnedSkillRes;
+struct CSHellLevelReRandSkillRes;
+struct CSHellLevelConfirmSkillRes;
 }  // namespace net
 
 namespace LumoGame {
@@ -57,6 +65,16 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   // The battle expressions: show one over the own character, or unlock a paid one.
   void SendLevelEmjioReq(int32_t gifId);
   void SendLevelEmjioUnlockReq(int32_t gifId);
+  // The world boss: buy another fight, re-roll the offered skills.
+  void SendBuyBossBattleCountReq();
+  void ReqBossReRandSkillReq();
+  // The endless waves: buy a challenge, sweep, re-roll the start skills.
+  void BuyChallengeWJNumReq();
+  void SendCSWuJingSaoDangReq();
+  void EndlessReRandomSkillReq();
+  // The hell level's skill offer of the event `gid`: re-roll it, or take it.
+  void HellLevelReRandSkillReq(uint32_t gid);
+  void HellLevelConfirmSkillReq(uint32_t gid);
 
  private:
   void HandleNotifyAttrKvData(const net::CSNotifyLevelAttrKvData& data);
@@ -69,11 +87,19 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   void HandleNotifyTeammateFinLevel(const net::CSNotifyTeammateFinLevel& data);
   void NotifyLevelEmjioDataRes(const net::CSNotifyGifData& data);
   // A player of the battle shows a battle emoji.
-  void HandleNotifyGif(const net::CSLevelNotifyGif& data);
+  void NotifyLevelEmjioRes(const net::CSLevelNotifyGif& data);
   void OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res);
   void NotifyWorldBossDataRes(const net::CSNotifyWorldBossData& data);
   void NotifyPlayerWorldBossData(const net::CSNotifyPlayerWorldBossData& data);
+  void NotifyWorldBossActTime(const net::CSNotifyWorldBossActTime& data);
   void NotifyTourData(const net::CSNotifyTourData& data);
+  void NotifyWuJinData(const net::CSNotifyWuJingData& data);
+  void OnBossReRandSkill(const net::CSBossReRandSkillRes& res);
+  void OnBuyChallengeWJNum(const net::CSBuyChallengeWJNumRes& res);
+  void OnWuJingSaoDang(const net::CSWuJingSaoDangRes& res);
+  void OnEndlessReRandomSkill(int32_t result, net::CSPkg* msg);
+  void OnHellLevelReRandSkill(const net::CSHellLevelReRandSkillRes& res);
+  void OnHellLevelConfirmSkill(const net::CSHellLevelConfirmSkillRes& res);
   void OnDrawHangTourBooty(const net::CSDrawHangTourBootyRes& res);
   void OnDrawQuickTourBooty(const net::CSDrawQuickTourBootyRes& res);
 };

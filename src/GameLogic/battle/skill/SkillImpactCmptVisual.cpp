@@ -79,7 +79,7 @@ SkillImpactCmptVisual::~SkillImpactCmptVisual() = default;
 
 const ResDef::ModelConfig* SkillImpactCmptVisual::BodyModel() const {
   GameActor* actor = const_cast<SkillImpactCmptVisual*>(this)->OwnActor();
-  return actor && actor->Display() ? actor->Display()->DisplayInfo().BodyModelCfg : nullptr;
+  return actor && actor->Display() ? actor->Display()->DisplayInfo().BodyModelConfig : nullptr;
 }
 
 void SkillImpactCmptVisual::Awake() {

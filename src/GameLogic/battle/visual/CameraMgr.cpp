@@ -1,6 +1,9 @@
 #include "GameLogic/battle/visual/CameraMgr.h"
 
 #include "Engine/animation/Animator.h"
+#include "Engine/animation/BoneFollower.h"
+#include "Engine/animation/SkeletonRenderer.h"
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
@@ -8,6 +11,28 @@
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
+
+namespace {
+
+constexpr const char* kShakeRig = "battle/art/camera/shake";
+
+// The shakes are clips of an invisible one-bone skeleton: its animator fires "shake1".."shake6" and falls back to
+// a rest state that keys nothing, so the bone, and the camera that copies it, ends exactly where it started.
+void AddShakeRig(engine::Node& holder, engine::Node& camNode) {
+  auto& content = engine::ContentLibrary::Default();
+  engine::Node& rig = engine::World::Current().CreateNode("CameraShake", &holder.GetTransform());
+  auto& skeleton = rig.AddComponent<engine::SkeletonRenderer>();
+  skeleton.SetSkeletonData(content.Skeleton(kShakeRig));
+  skeleton.Initialize();
+  rig.AddComponent<engine::Animator>().SetController(content.Controller(kShakeRig));
+  auto& follow = camNode.AddComponent<engine::BoneOverride>();
+  follow.rotation = false;
+  follow.scale = false;
+  follow.SetSkeleton(&skeleton);
+  follow.SetBone(CameraMgr::kShakeBone);
+}
+
+}  // namespace
 
 engine::Node& CameraMgr::EnsureCameraRoot() {
   engine::World& world = engine::World::Current();
@@ -25,6 +50,7 @@ engine::Node& CameraMgr::EnsureCameraRoot() {
   cam.SetClearFlags(engine::CameraClear::Nothing);
   cam.SetNearClipPlane(1);
   cam.SetFarClipPlane(kCameraHeight * 2);
+  AddShakeRig(holder, camNode);
   return root;
 }
 
@@ -81,12 +107,14 @@ void CameraMgr::OnEnterBattle() {
   if (root && m_cam) root->SetActive(true);
 }
 
-// A shake may leave the camera lifted; the next battle starts level.
+// A shake may leave the camera lifted; the next battle starts level, and a shake cut short by leaving does not
+// play on into it.
 void CameraMgr::OnLeaveBattle() {
   engine::Node* root = m_go.Get();
   engine::Camera* cam = m_cam.Get();
   if (!root || !cam) return;
   root->SetActive(false);
+  if (engine::Animator* ani = m_ani.Get()) ani->Rebind();
   engine::Transform& camTrans = cam->GetNode().GetTransform();
   engine::Vec3 local = camTrans.LocalPosition();
   camTrans.SetLocalPosition(engine::Vec3(local.x, 0, local.z));

@@ -43,10 +43,12 @@ class CameraMgr {
   static constexpr float kDesignSizeFactor = 6.67f;
   // Height of the camera above the ground plane; the view is orthographic, so it only has to clear the actors.
   static constexpr float kCameraHeight = 50;
+  // The bone of the shake rig whose local position the camera copies within its holder.
+  static constexpr const char* kShakeBone = "shake";
 
   // The battle scene's camera rig, made once and kept across scene loads when the scene brings none: the root
   // "CameraRoot" that follows the kernel camera on the x/z ground, a holder that keeps the camera above it, and
-  // the orthographic camera, drawn after the interface camera's clear.
+  // the orthographic camera, drawn after the interface camera's clear, which a shake rig beside it moves.
   static engine::Node& EnsureCameraRoot();
 
   void Init(engine::Node& root);

@@ -198,8 +198,7 @@ void CollectItemVisuall::Init(BattleCore::CollectItemEntity& entity, const ResDe
 }
 
 engine::Node* CollectItemVisuall::CreateRootObject() {
-  engine::Node* parentRoot = BattleSys::Instance().CollectItemRoot();
-  engine::Node& root = engine::CreateNode("CollectItem", parentRoot ? &parentRoot->GetTransform() : nullptr);
+  engine::Node& root = engine::CreateNode("CollectItem", BattleSys::Instance().TransCollectItemRoot());
   CreateStaticDummy(root);
   return &root;
 }

@@ -6,12 +6,15 @@
 #include "Engine/core/SmoothDamp.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "Engine/scene/World.h"
 #include "GameBase/physics/ZPhysics.h"
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/effect/EffectSortingHelper.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/resources/ZResources.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -104,15 +107,29 @@ EditorGameCamera::~EditorGameCamera() {
   if (engine::Node* go = m_go.Get()) ZavUtil::SafeDestroy(*go);
 }
 
-void EditorGameCamera::LoadCamera(const std::string& path) {
+void EditorGameCamera::InitCamera(const std::string& path) {
+  if (path == m_cameraPath) return;
   m_cameraPath = path;
   engine::Node* go = ZResources::AllocGameObject(path, nullptr);
-  if (!go) return;
+  // Reported without ending the caller: the editor goes on with its follow and no camera of its own.
+  if (!go) {
+    ZLogger::Warning("load camera path failed: {0}", path);
+    return;
+  }
+  if (engine::Node* old = m_go.Get()) ZavUtil::SafeDestroy(*old);
   m_go = go;
+  go->GetWorld().MarkPersistent(*go);
   m_camera = go->GetComponentInChildren<engine::Camera>(true);
+  ZLogger::Assert(m_camera.Get() != nullptr, lumo::Format("camera template {0} has no camera", path));
+  RefreshFollowActor();
 }
 
-void EditorGameCamera::SetFollowActor(GameActor* actor) { m_follow.SetFollowActor(actor); }
+void EditorGameCamera::SetFollowActor(GameActor* actor) {
+  m_followActor = actor;
+  m_follow.SetFollowActor(actor);
+}
+
+void EditorGameCamera::RefreshFollowActor() { m_follow.SetFollowActor(m_followActor.Get()); }
 
 void EditorGameCamera::LateUpdate() { m_follow.LateUpdate(); }
 

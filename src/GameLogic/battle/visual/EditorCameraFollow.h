@@ -80,9 +80,12 @@ class EditorGameCamera {
   EditorGameCamera();
   ~EditorGameCamera();
 
-  // Loads the camera template; the camera is the first one on it or its children.
-  void LoadCamera(const std::string& path);
+  // Loads the camera template once per path; the camera is the first one on it or its children, and the rig
+  // survives scene loads. A failed load leaves the camera invalid.
+  void InitCamera(const std::string& path);
   void SetFollowActor(GameActor* actor);
+  // Hands the stored actor to the follow again, as after a new template.
+  void RefreshFollowActor();
   void LateUpdate();
   bool IsValid() const { return m_camera.Get() != nullptr; }
   void SetEnabled(bool enabled);
@@ -95,6 +98,7 @@ class EditorGameCamera {
   std::string m_cameraPath;
   EditorCameraFollow m_follow;
   lumo::Ref<engine::Node> m_go;
+  lumo::Ref<GameActor> m_followActor;
 };
 
 }  // namespace LumoGame

@@ -38,10 +38,7 @@ constexpr int32_t kWaterOrder = 100;
 constexpr int32_t kShadowOrder = 101;
 constexpr int32_t kDecorOrder = 1;
 
-engine::Transform* ObstacleRoot() {
-  engine::Node* root = BattleSys::Instance().SceneRoot();
-  return root ? &root->GetTransform() : nullptr;
-}
+engine::Transform* ObstacleRoot() { return BattleSys::Instance().TransSceneRoot(); }
 
 uint64_t MapKey(int32_t x, int32_t y) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);

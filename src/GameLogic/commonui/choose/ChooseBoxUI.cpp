@@ -103,9 +103,7 @@ void ChooseBoxUI::Init(std::shared_ptr<GoodsInfo> goodsInfo, uint32_t bootyId) {
   m_bootyConfigs.clear();
   m_curIndex = -1;
   for (ChooseBoxItem* item : m_boxItems) item->SetChosen(false);
-  // TODO(shop): ShopNetMsgMgr.GetBootyCfgReq(bootyId) asks for the box's rows; its reply raises
-  // ICommUI.GetBootyCfgInfo when the result is 0 and shows the result's error tip otherwise.
-  (void)bootyId;
+  ShopNetMsgMgr::Instance().GetBootyCfgReq(bootyId);
 }
 
 void ChooseBoxUI::GetBootyCfgInfo(const net::CSGetBootyCfgRes& res) {

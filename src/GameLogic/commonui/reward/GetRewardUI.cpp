@@ -15,7 +15,6 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/player/ItemConfigData.h"
-#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectGo.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
@@ -105,10 +104,8 @@ void GetRewardUI::SetCostBtn(int32_t currencyType, const std::string& amountText
   m_tfButtonNode->SetActive(true);
   m_btnAgain->SetActive(true);
   m_imgCostType->GetNode().SetActive(showCurrencyIcon);
-  // TODO(login): UICommonCfg.GetCurrencyIconName names the icon; until then the currency table's icon serves.
-  if (const auto* row = ItemConfigMgr::Instance().GetCurrencyTypeCfg(static_cast<uint32_t>(currencyType))) {
-    UICommonCfg::SetSprite(*m_imgCostType, row->Icon);
-  }
+  std::string icon = UICommonCfg::GetCurrencyIconName(currencyType);
+  if (!icon.empty()) UICommonCfg::SetSprite(*m_imgCostType, icon);
   m_textCostNum->SetText(amountText);
   auto& rect = engine::ui::RectTransform::Of(m_textCostNum->GetNode());
   rect.SetSizeDelta({m_textCostNum->PreferredWidth(), rect.SizeDelta().y});

@@ -161,7 +161,7 @@ void LevelPageMakeTeamUI::ResetSelfModelAnimation() {
   UIActorModel* actor = m_selfModel != nullptr ? m_selfModel->UIActor() : nullptr;
   if (actor == nullptr || actor->Display() == nullptr || actor->Animator() == nullptr) return;
   const ActorDisplayInfo& info = actor->Display()->DisplayInfo();
-  const int32_t mounted = info.HorseId != 0 ? 1 : 0;
+  const int32_t mounted = info.Source().m_horseID != 0 ? 1 : 0;
   ActorAnimator& animator = *actor->Animator();
   animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::MountLayer), mounted);
   animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::HorseLayer), mounted);

@@ -2,6 +2,7 @@
 
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
+#include "GameLogic/battle/visual/EntityTransformBinder.h"
 
 namespace LumoGame::testing {
 
@@ -88,6 +89,8 @@ void ActorBattleTest::PresentationFrame(float seconds) {
   GameTime::deltaTime = seconds;
   GameTime::time += seconds;
   actors.OnUpdate();
+  // As the battle system does after each kernel step: views glide toward their entities.
+  EntityTransformBinderPool::Instance().Update();
   GameTimerMgr::Instance().Update();
   world.Tick(seconds);
   GameTimerMgr::Instance().LateUpdate();

@@ -26,6 +26,16 @@
 
 namespace LumoGame::testing {
 
+// The sample looks of the battle content: weapons, a mount, wings and a treasure.
+inline constexpr uint32_t kSword = 5001;
+inline constexpr uint32_t kStaff = 5002;
+inline constexpr uint32_t kHorse = 7001;
+inline constexpr uint32_t kWings = 8001;
+inline constexpr uint32_t kFaBao = 9001;
+// Monsters: a slime of frame clips and the skeletal stone golem.
+inline constexpr uint32_t kSlime = 101;
+inline constexpr uint32_t kBoss = 103;
+
 // A level whose start and frames the test writes.
 class ScriptedLevel : public BattleCore::BattleLevelLogic {
  public:

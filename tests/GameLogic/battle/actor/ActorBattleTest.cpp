@@ -12,19 +12,14 @@
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/battle/effect/EffectSys.h"
+#include "GameLogic/battle/visual/EntityTransformBinder.h"
+#include "GameLogic/core/GameTimer.h"
 
 namespace LumoGame::testing {
 namespace {
 
 using BattleCore::ActorStateID;
 
-constexpr uint32_t kSword = 5001;
-constexpr uint32_t kStaff = 5002;
-constexpr uint32_t kHorse = 7001;
-constexpr uint32_t kWings = 8001;
-constexpr uint32_t kFaBao = 9001;
-constexpr uint32_t kSlime = 101;
-constexpr uint32_t kBoss = 103;
 constexpr uint32_t kEliteSlime = 111;
 
 class ActorBattle : public ActorBattleTest {
@@ -102,7 +97,7 @@ TEST_F(ActorBattle, WeaponsWingsAndMountsSitOnTheirBones) {
   Frames(3);
   for (auto* player : {hero, rider}) {
     ActorDisplayCmpt* display = ActorOf(player)->Display();
-    engine::Node* weapon = display->GetModelObj(ModelType::WeaponModelType);
+    engine::Node* weapon = display->GetModelGo(ModelType::WeaponModelType);
     ASSERT_NE(weapon, nullptr);
     auto* hand = weapon->Parent()->GetComponent<engine::BoneFollower>();
     ASSERT_NE(hand, nullptr);
@@ -113,14 +108,14 @@ TEST_F(ActorBattle, WeaponsWingsAndMountsSitOnTheirBones) {
     EXPECT_NEAR(glm::distance(bone, grip), 0.0f, 1e-3f);
   }
   ActorDisplayCmpt* winged = ActorOf(hero)->Display();
-  engine::Node* wings = winged->GetModelObj(ModelType::WingModelType);
+  engine::Node* wings = winged->GetModelGo(ModelType::WingModelType);
   ASSERT_NE(wings, nullptr);
   EXPECT_EQ(wings->Parent()->GetComponent<engine::BoneFollower>()->BoneName(), "DM_ACTOR_WING");
-  EXPECT_NE(winged->GetModelObj(ModelType::FaBaoModelTypeLeft), nullptr);
-  EXPECT_EQ(winged->GetModelObj(ModelType::HorseModelType), nullptr);
+  EXPECT_NE(winged->GetModelGo(ModelType::FaBaoModelTypeLeft), nullptr);
+  EXPECT_EQ(winged->GetModelGo(ModelType::HorseModelType), nullptr);
   // The rider sits on the saddle bone of the horse.
   ActorDisplayCmpt* mounted = ActorOf(rider)->Display();
-  engine::Node* horse = mounted->GetModelObj(ModelType::HorseModelType);
+  engine::Node* horse = mounted->GetModelGo(ModelType::HorseModelType);
   ASSERT_NE(horse, nullptr);
   auto* saddle = mounted->MainModel()->Parent()->GetComponent<engine::BoneFollower>();
   ASSERT_NE(saddle, nullptr);
@@ -194,8 +189,10 @@ size_t EffectNodeCount() {
   return root ? SubtreeCount(*root) : 0;
 }
 
-TEST_F(ActorBattle, AfterTheBattleTheActorCountIsBackToItsStart) {
-  const size_t nodes = world.NodeCount();
+TEST_F(ActorBattle, AfterThreeBattlesActorsTimersAndBindersAreBackToTheirStart) {
+  // The first battle also makes the services that outlive battles (the camera the arrows test the screen with).
+  size_t nodes = 0;
+  const int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
   for (int round = 0; round < 3; ++round) {
     StartBattle([this](ScriptedLevel& l) {
       hero = l.AddPlayer(1, 1, kSword, Pos(0, 0), kHorse, kWings, kFaBao);
@@ -203,14 +200,26 @@ TEST_F(ActorBattle, AfterTheBattleTheActorCountIsBackToItsStart) {
       l.AddMonster(kEliteSlime, Pos(-3, 1));
       l.AddMonster(kBoss, Pos(0, 4));
     });
-    Frames(5);
+    // The second battle is left while its actors still wait for their models.
+    const bool leaveWhileLoading = round == 1;
+    if (!leaveWhileLoading) {
+      Frames(2);
+      // The suit's glow, with its trail records and its restart timer, rides along.
+      ActorOf(hero)->Display()->DisplayInfo().SetEffectID(1);
+      Frames(3);
+      ASSERT_NE(ActorOf(hero)->Display()->GetModelGo(ModelType::EffectModelType), nullptr);
+      EXPECT_GT(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
+    }
     EXPECT_EQ(actors.ActorCount(), startActors + 4);
     EndBattle();
     PresentationFrame(1.0f / 30);
     EXPECT_EQ(actors.ActorCount(), startActors);
     EXPECT_EQ(ActorCmptPool::Instance().StartedCount() + ActorCmptPool::Instance().WaitingCount(), 0u);
+    EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers) << round;
+    EXPECT_EQ(EntityTransformBinderPool::Instance().Count(), 0u) << round;
+    world.Step();
+    if (round == 0) nodes = world.NodeCount() - EffectNodeCount();
   }
-  world.Step();
   // Effects are the effect system's to free (and their holders its pool's), not the actors'.
   EXPECT_EQ(world.NodeCount() - EffectNodeCount(), nodes);
 }

@@ -121,7 +121,8 @@ TEST_F(HpBarTest, BarsShowTheKernelsHpAndFollowTheirActors) {
   // The bar moves with its actor on the canvas (the frame below shows it over the actor).
   auto barX = [&] { return slimeBar->RootObject()->GetComponent<engine::ui::RectTransform>()->AnchoredPosition().x; };
   const float before = barX();
-  actors.GetActorByEntity(slime)->LogicTrans()->SetPosition(engine::Vec3(-1, 0, -2));
+  slime->transform->SetInitPos(Pos(-1, -2), slime->transform->forward());
+  slime->SendVisualEvent(BattleCore::BASE_TRANSFROM_INIT_POS, {}, false, true);
   Frame();
   EXPECT_LT(barX(), before - 50);
 }

@@ -20,9 +20,6 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kSword = 5001;
-constexpr uint32_t kSlime = 101;
-constexpr uint32_t kBoss = 103;
 constexpr int32_t kIronSkin = 2201;
 
 class SkillVisualBattle : public ActorBattleTest {

@@ -110,5 +110,47 @@ TEST_F(CameraMgrTest, TheControlledActorIsForgottenWhenThatPlayerLeaves) {
   EXPECT_EQ(mgr.ControllActor(), nullptr);
 }
 
+// The battle's own rig: a heavy hit or a boss's landing moves the view, which then settles exactly where it was,
+// and a shake cut short by leaving the battle does not play on into the next one.
+TEST_F(CameraMgrTest, TheRigsShakesMoveTheViewAndSettleExactlyBack) {
+  constexpr glm::ivec2 kScreen{750, 1334};
+  world.DestroyImmediate(root);  // the scene brings no root of its own, so the battle makes its rig
+  engine::Node& rig = CameraMgr::EnsureCameraRoot();
+  mgr.Init(rig);
+  mgr.OnEnterBattle();
+  engine::Camera* camera = mgr.Camera();
+  ASSERT_NE(camera, nullptr);
+  engine::Transform& camTrans = camera->GetNode().GetTransform();
+  const engine::Vec3 ground = rig.GetTransform().Position();
+  auto offCentre = [&] {
+    engine::Vec3 at = camera->WorldToScreenPoint(ground, kScreen);
+    return glm::length(glm::vec2(at.x - kScreen.x / 2.0f, at.y - kScreen.y / 2.0f));
+  };
+  world.Step(2);
+  ASSERT_EQ(camTrans.LocalPosition(), engine::Vec3(0, 0, 0));
+  ASSERT_LT(offCentre(), 0.01f);
+
+  for (CameraShakeType type : {CameraShakeType::eOpenDoor, CameraShakeType::eUnderAtk, CameraShakeType::eCritHit4}) {
+    mgr.Shake(type);
+    float widest = 0;
+    for (int i = 0; i < 15; ++i) {
+      world.Step();
+      widest = std::max(widest, offCentre());
+    }
+    EXPECT_GT(widest, 2.0f) << static_cast<int>(type);  // pixels: the shake is seen, not only computed
+    world.Step(30);
+    EXPECT_EQ(camTrans.LocalPosition(), engine::Vec3(0, 0, 0)) << static_cast<int>(type);
+    EXPECT_LT(offCentre(), 0.01f) << static_cast<int>(type);
+  }
+
+  mgr.Shake(CameraShakeType::eCritHit4);
+  world.Step(3);
+  ASSERT_NE(camTrans.LocalPosition(), engine::Vec3(0, 0, 0));
+  mgr.OnLeaveBattle();
+  mgr.OnEnterBattle();
+  world.Step();
+  EXPECT_EQ(camTrans.LocalPosition(), engine::Vec3(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace LumoGame

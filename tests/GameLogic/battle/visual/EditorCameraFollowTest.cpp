@@ -45,7 +45,7 @@ TEST_F(EditorCameraFollowTest, AnglesFoldBeforeTheyClamp) {
 }
 
 TEST_F(EditorCameraFollowTest, WithoutACameraTemplateTheCameraIsNotValid) {
-  camera.LoadCamera("Camera/SkillEditorCamera");  // no resource layer here: nothing loads
+  camera.InitCamera("Camera/SkillEditorCamera");  // no resource layer here: nothing loads
   EXPECT_FALSE(camera.IsValid());
   camera.LateUpdate();  // no actor, no camera: nothing happens
 }

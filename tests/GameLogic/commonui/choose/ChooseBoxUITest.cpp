@@ -52,6 +52,7 @@ class ChooseBoxUITest : public testing::UITest {
   ChooseBoxUI* OpenChest(uint32_t owned) {
     ChooseBoxUI* window = mgr().ShowWindow<ChooseBoxUI>();
     window->Init(Chests(owned), 9101);
+    EXPECT_EQ(LastTip(), Text(TextDefine::ID_ERR_NETWORKD_DISCONNECT));  // the request went out, to no session
     GameEvent::Get<ICommUI>()->GetBootyCfgInfo(ChestRows());
     driver.Step(2);
     return window;
@@ -113,6 +114,7 @@ TEST_F(ChooseBoxUITest, AReusedWindowStartsWithoutATickAndAsksForOne) {
   ChooseBoxUI* window = OpenChest(3);
   window->RefreshChoose(3);
   window->Init(Chests(1), 9101);
+  EXPECT_EQ(LastTip(), Text(TextDefine::ID_ERR_NETWORKD_DISCONNECT));
   EXPECT_EQ(window->CurIndex(), -1);
   EXPECT_FALSE(window->Require("m_goBtnNode").ActiveSelf());  // waits for the rows
   GameEvent::Get<ICommUI>()->GetBootyCfgInfo(ChestRows());

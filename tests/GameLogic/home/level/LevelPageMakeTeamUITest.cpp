@@ -109,7 +109,7 @@ TEST_F(LevelPageMakeTeamUITest, TheOwnSeatShowsThePlayersModelAboveTheWindowOnFo
   ASSERT_NE(model, nullptr);
   driver.Step(3);
   ASSERT_NE(model->UIActor(), nullptr);
-  EXPECT_EQ(model->UIActor()->Display()->DisplayInfo().BodyType, 1);
+  EXPECT_EQ(model->UIActor()->Display()->DisplayInfo().GetBodyType(), 1);
   EXPECT_NE(model->GetModelGo(ModelType::MainModelType), nullptr);
   ASSERT_NE(model->SortingGroup(), nullptr);
   EXPECT_EQ(model->SortingGroup()->SortingOrder(), panel->OwnerWindow()->SortingOrder() + 5);

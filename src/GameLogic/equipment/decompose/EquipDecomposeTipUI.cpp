@@ -1,0 +1,115 @@
+#include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
+
+#include <algorithm>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/equipment/EquipNetMgr.h"
+#include "GameLogic/equipment/EquipPage.h"
+#include "GameLogic/equipment/decompose/DecomposeItems.h"
+#include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/HomeChildPage.h"
+#include "GameLogic/player/GoodsInfo.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/res/TextDefine.h"
+#include "Support/Ref.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+void EquipDecomposeTipUI::Open(const GoodsInfoPtr& info, int32_t loopItemIndex) {
+  UISys::Mgr().ShowWindowAsync<EquipDecomposeTipUI>([info, loopItemIndex](EquipDecomposeTipUI* window) {
+    if (window == nullptr) return;
+    window->Init(info);
+    if (loopItemIndex >= 0) window->SetLoopItemBagIndex(loopItemIndex);
+  });
+}
+
+void EquipDecomposeTipUI::ScriptGenerator() {
+  OnClick("BG/m_btnClose", &EquipDecomposeTipUI::Close);
+  OnClick("m_btnDecompose", &EquipDecomposeTipUI::OnClickDecompose);
+  Bind(m_vlayContent, "m_vlayContent");
+  Bind(m_itemDecompose, "m_vlayContent/m_itemDecompose");
+  Bind(m_goRichTextReturn, "m_goRichTextReturn");
+  Bind(m_richTextReturn, "m_goRichTextReturn/m_richTextReturn");
+  Bind(m_textGet, "goBg/textGet");
+  Bind(m_textTip, "goBg/textTip");
+  m_itemDecompose->SetActive(false);
+}
+
+void EquipDecomposeTipUI::RegisterEvent() {
+  AddUIEvent(IEquipUI_Event::OnEquipDecomposeSuccess, &EquipDecomposeTipUI::OnDecomposeSuccess);
+}
+
+// TODO(localization): in English textGet takes font size 22 and wraps; textTip font size 18, 400 x 30, wrapping.
+void EquipDecomposeTipUI::OnCreate() {}
+
+void EquipDecomposeTipUI::Init(const GoodsInfoPtr& info) {
+  if (info == nullptr) {
+    Close();
+    return;
+  }
+  m_equipLock = info->EquipLockState();
+  m_reforgeReturnQiHun = info->ReforgeReturnQiHun();
+  m_decomposeDic.Clear();
+  DecomposeReturns::AddPiece(*info, m_decomposeDic);
+  ShowLines();
+  m_selectItemGidList = {info->ItemGID()};
+}
+
+void EquipDecomposeTipUI::ShowLines() {
+  AdjustIconNum(m_decomposeItems, m_decomposeDic.Size(), &m_vlayContent->GetTransform(), m_itemDecompose);
+  DecomposeReturns::DrawLines(m_decomposeItems, m_decomposeDic);
+  m_goRichTextReturn->SetActive(m_reforgeReturnQiHun > 0);
+  if (m_reforgeReturnQiHun > 0) {
+    DecomposeReturns::ShowReforgeReturn(
+        *m_richTextReturn, static_cast<int32_t>(TextDefine::ID_LABEL_EQUIP_REFORGE_RETURN4), m_reforgeReturnQiHun);
+  }
+}
+
+void EquipDecomposeTipUI::OnClickDecompose() {
+  if (m_selectItemGidList.empty()) {
+    UIManager::ShowTipMsg(TextDefine::ID_LABEL_EQUIP_CHOOSE_DECOMPOSE_EQUIP);
+    return;
+  }
+  if (m_equipLock) {
+    UIManager::ShowTipMsg(TextDefine::ID_LABEL_EQUIP_CAN_NOT_DEC_LOCK_ITEM);
+    return;
+  }
+  if (DecomposeReturns::PassesDailyQiHun(m_decomposeDic)) {
+    AudioSys::GameMgr().PlayUISoundEffect(SysSoundClick);
+    lumo::Ref<EquipDecomposeTipUI> self(this);
+    DecomposeReturns::AskDailyLimit("EquipDecomposeTipUI", [self] {
+      if (self) self->SendDecompose();
+    });
+    return;
+  }
+  SendDecompose();
+}
+
+void EquipDecomposeTipUI::SendDecompose() {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundDecompose);
+  if (auto* ui = GameEvent::Get<IEquipUI>()) ui->SetDecomposeEffectFlag(true);
+  EquipNetMgr::Instance().EquipDecomposeReq(1, m_selectItemGidList);
+}
+
+// Any success closes the pop-up, also one another window caused.
+void EquipDecomposeTipUI::OnDecomposeSuccess() {
+  if (m_loopItemIndex >= 0) {
+    if (auto* home = UISys::Mgr().GetWindow<GameMainUI>()) {
+      if (auto* page = dynamic_cast<EquipPage*>(home->GetChildPage(GameMainButton::BtnRole))) {
+        page->RefreshListToTargetItemIndex(std::max(m_loopItemIndex - 1, 0), 0);
+      }
+    }
+  }
+  Close();
+}
+
+}  // namespace LumoGame

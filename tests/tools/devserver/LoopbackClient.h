@@ -1,0 +1,193 @@
+#pragma once
+
+// The client's own session and transports against a development server on loopback, for the tests of the login
+// road and of the features behind it. The session lives for the process, as in the game, so each test that
+// logs in runs in a process of its own.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Engine/net/Poll.h"
+#include "Engine/scene/World.h"
+#include "Engine/storage/CredentialStore.h"
+#include "Engine/storage/KeyValueStore.h"
+#include "GameBase/transport/GameClient.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/session/GameClient.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameNative/transport/GameClientImp.h"
+#include "GameNative/transport/HttpConnection.h"
+#include "GameProto/net/Account.h"
+#include "devserver/DevServer.h"
+
+namespace lumo::loopback {
+
+namespace fs = std::filesystem;
+
+inline constexpr const char* kKey = "LumoDevFrameKey!";
+
+struct LogLines : LumoGame::IZLogHandler {
+  void Log(const LumoGame::ZLogEvent& event) override { lines.push_back(event.Message); }
+  bool Contains(const std::string& text) const {
+    for (const auto& line : lines) {
+      if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::vector<std::string> lines;
+};
+
+// Listens to the login's events, as the login windows will.
+struct LoginProbe : lumo::Tracked {
+  void OnAccountLoginOK(bool have, uint64_t role) {
+    accountLogins++;
+    haveRole = have;
+    roleId = role;
+  }
+  void OnLoadFinish() { loadFinished++; }
+  // Stands in for the loading window, which runs the role login's action once it is shown.
+  void OnShowLoading(const lumo::Callback<void()>& onLoaded) {
+    loadingShown++;
+    if (onLoaded) onLoaded();
+  }
+  // Stands in for the home window, which finishes the loading once it is shown.
+  void OnShowGameMainUI(const lumo::Callback<void()>& onLoaded) {
+    homeShown++;
+    if (onLoaded) onLoaded();
+  }
+  int loadingShown = 0;
+  int homeShown = 0;
+  int accountLogins = 0;
+  bool haveRole = false;
+  uint64_t roleId = 0;
+  int loadFinished = 0;
+};
+
+inline fs::path TempFolder(const std::string& name) {
+  auto path = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
+                                           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  fs::create_directories(path);
+  return path;
+}
+
+// Every file's bytes below a folder, one after the other.
+inline std::string ReadAll(const fs::path& folder) {
+  std::string all;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    all += text.str();
+  }
+  return all;
+}
+
+// Folders removed when their owner goes, after every member declared later (the server among them).
+struct TempFolders {
+  ~TempFolders() {
+    std::error_code ignored;
+    for (const auto& folder : {publish, data, client}) fs::remove_all(folder, ignored);
+  }
+  fs::path publish = TempFolder("lumo-publish");
+  fs::path data = TempFolder("lumo-devdata");
+  fs::path client = TempFolder("lumo-client");
+};
+
+// Points the client's platform configuration at a server's authentication and directory.
+inline void PointPlatformAt(const std::string& base) {
+  LumoGame::PlatformConfigMgr::Instance().LoadPlatformInfo(
+      R"({"EncKey":")" + std::string(kKey) + R"(","Platform":[{"Name":"dev","DirChannelName":"dev","AuthPath":")" +
+          base + R"(/auth","DirPath":")" + base + R"(/dir"}]})",
+      "dev");
+}
+
+// A development server with accounts on disk and the client's session, stores and transports pointed at it.
+class LoopbackClientTest : public ::testing::Test {
+ protected:
+  // The world that pumps the session's connection lives for the suite, as the session does.
+  static void SetUpTestSuite() {
+    static bool once = (LumoGame::GameEvent::Init(), true);
+    (void)once;
+    world_ = std::make_unique<engine::World>();
+    pump_ = std::make_unique<engine::net::NetPump>(*world_);
+  }
+  static void TearDownTestSuite() {
+    pump_.reset();
+    world_.reset();
+  }
+
+  LoopbackClientTest();
+  ~LoopbackClientTest() override;
+
+  devserver::DevServerOptions Options() const {
+    devserver::DevServerOptions options;
+    options.publishFolder = folders_.publish;
+    options.dataFolder = folders_.data;
+    options.encKey = kKey;
+    return options;
+  }
+
+  LumoGame::DataCenterSys& Data() { return LumoGame::DataCenterSys::Instance(); }
+  LumoGame::GameClient& Client() { return LumoGame::GameClient::Instance(); }
+
+  // One frame of the game: the network, the clock, the data center.
+  void Frame(float seconds = 0.05f) {
+    world_->Step();
+    LumoGame::GameTime::unscaledTime += seconds;
+    Data().OnUpdate();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  void Step(int frames) {
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+  // Frames of the given game time (by default the fixture's) until done, at most the given count.
+  bool StepUntil(const std::function<bool()>& done, int frames = 3000, float seconds = 0) {
+    for (int i = 0; i < frames && !done(); ++i) Frame(seconds > 0 ? seconds : waitFrameSeconds_);
+    return done();
+  }
+  // Waits for the server's answers on a stopped game clock: however long a busy machine keeps the server, the
+  // client's time-outs and resends do not fire and ask again.
+  bool WaitForServer(const std::function<bool()>& done) {
+    for (int i = 0; i < 30000 && !done(); ++i) Frame(0);
+    return done();
+  }
+
+  // Authenticates, loads the directory and logs the account in; true when the account login answered.
+  bool LoginAccount(const std::string& name, const std::string& password,
+                    int32_t worldId = devserver::DirService::kWorldId);
+  // The role creation window's part: create, then log the new role in.
+  bool CreateAndEnter(const std::string& roleName);
+  bool EnterRole(uint64_t roleId);
+
+  TempFolders folders_;  // first: removed after the server has stopped
+  const fs::path& publish_ = folders_.publish;
+  const fs::path& data_ = folders_.data;
+  const fs::path& client_ = folders_.client;
+  devserver::DevServer server_;
+  std::shared_ptr<LogLines> log_ = std::make_shared<LogLines>();
+  static inline std::unique_ptr<engine::World> world_;
+  static inline std::unique_ptr<engine::net::NetPump> pump_;
+  GameClientFactoryImp* factory_ = nullptr;
+  LoginProbe probe_;
+  // The game time a frame of StepUntil advances unless told otherwise.
+  float waitFrameSeconds_ = 0.05f;
+};
+
+}  // namespace lumo::loopback
