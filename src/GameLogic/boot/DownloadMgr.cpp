@@ -1,7 +1,9 @@
 #include "GameLogic/boot/DownloadMgr.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
+#include <span>
 
 #include "GameLogic/platform/ZCrashReport.h"
 #include "Support/Format.h"
@@ -9,6 +11,91 @@
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
+
+// The queue is going too: the transfer ends without a report.
+HttpDownloader::~HttpDownloader() {
+  if (m_webRequest != 0) engine::net::CancelHttp(m_webRequest);
+}
+
+void HttpDownloader::StartDownload(const DownloadInfo& info, Report callback) {
+  StopDownload();
+  m_info = info;
+  m_info.m_status = DownloadStatus::STATUS_RUNNING;
+  m_info.downloadedSize = 0;
+  m_info.speed = 0;
+  m_info.error.clear();
+  m_callback = std::move(callback);
+  cancelDownload = false;
+  m_downloadStopWatch.Refresh();
+  engine::net::HttpRequest request;
+  request.url = m_info.urlPath;
+  request.timeoutSeconds = TIMEOUT / 1000.0;
+  // A file of known size may not grow past it; the check below refuses any other size.
+  if (m_info.contentSize > 0) request.maxResponseBytes = std::size_t(m_info.contentSize);
+  m_webRequest =
+      engine::net::SendHttp(std::move(request), {this, [this](const engine::net::HttpResponse& r) { DownRunner(r); }});
+}
+
+void HttpDownloader::StopDownload() {
+  if (m_webRequest == 0) return;
+  cancelDownload = true;
+  engine::net::CancelHttp(m_webRequest);
+  m_webRequest = 0;
+  DownloadDispose(DownloadStatus::STATUS_STOPPED, "");
+}
+
+void HttpDownloader::DownRunner(const engine::net::HttpResponse& response) {
+  m_webRequest = 0;
+  if (IsCancel()) return;
+  float seconds = std::max(m_downloadStopWatch.ElapseTime(), 0.001f);
+  m_info.downloadedSize = int32_t(response.body.size());
+  m_info.speed = int32_t(float(response.body.size()) / seconds);
+  if (std::optional<std::string> error = CheckDownloadSuccess(response)) {
+    DownloadDispose(DownloadStatus::STATUS_FAILED, *error);
+    return;
+  }
+  DoDownload(response);
+}
+
+void HttpDownloader::DoDownload(const engine::net::HttpResponse& response) {
+  namespace fs = std::filesystem;
+  fs::path target(m_info.localFilePath);
+  fs::path part = target;
+  part += ".part";
+  std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size());
+  if (!ZavGame::XFileUtil::WriteToFile(part.parent_path().string(), part.filename().string(), bytes)) {
+    ZavGame::XFileUtil::DeleteFile(part.string());
+    DownloadDispose(DownloadStatus::STATUS_FAILED, "cannot write " + part.string());
+    return;
+  }
+  std::error_code ec;
+  fs::rename(part, target, ec);
+  if (ec) {
+    ZavGame::XFileUtil::DeleteFile(part.string());
+    DownloadDispose(DownloadStatus::STATUS_FAILED, "cannot move " + part.string() + ": " + ec.message());
+    return;
+  }
+  if (m_info.checker && !m_info.checker(m_info.localFilePath)) {
+    DownloadDispose(DownloadStatus::STATUS_FAILED, "check failed: " + m_info.localFilePath);
+    return;
+  }
+  DownloadDispose(DownloadStatus::STATUS_SUCCESSFUL, "");
+}
+
+std::optional<std::string> HttpDownloader::CheckDownloadSuccess(const engine::net::HttpResponse& response) const {
+  if (response.error) return response.error.message;
+  if (response.status != 200) return lumo::Format("HTTP status {0}", response.status);
+  if (m_info.contentSize > 0 && response.body.size() != std::size_t(m_info.contentSize)) {
+    return lumo::Format("received {0} bytes of {1}", int64_t(response.body.size()), m_info.contentSize);
+  }
+  return std::nullopt;
+}
+
+void HttpDownloader::DownloadDispose(DownloadStatus status, std::string error) {
+  m_info.m_status = status;
+  m_info.error = std::move(error);
+  if (m_callback) m_callback(m_info);
+}
 
 DownloadMgr::DownloadMgr(int onceDownloadCount, int maxRetryCount, CompleteCallback completeCallback,
                          UnitFactory makeUnit)

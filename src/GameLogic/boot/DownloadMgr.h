@@ -1,8 +1,8 @@
 #pragma once
 
-// A background download queue: download units work in parallel on threads of their own, files wait in a
-// priority list, and each unit's report becomes a command that the main thread runs in Update. Failed files are
-// deleted and tried again from the head of the list after half a second.
+// A background download queue: download units work in parallel (a unit may report from a thread of its own),
+// files wait in a priority list, and each unit's report becomes a command that the main thread runs in Update. Failed
+// files are deleted and tried again from the head of the list after half a second.
 
 #include <cstdint>
 #include <deque>
@@ -10,9 +10,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Engine/net/HttpClient.h"
+#include "Support/Ref.h"
 #include "ZavGameLib/base/BTimerTick.h"
 
 namespace LumoGame {
@@ -51,16 +54,30 @@ class IDownloadUnit {
   virtual DownloadInfo GetInfo() = 0;
 };
 
-// The HTTP unit the queue makes. Its transfer is not part of this client: a download handed to it never starts.
-class HttpDownloader : public IDownloadUnit {
+// The HTTP unit the queue makes: it fetches one file at a time through the engine's HTTP client, whose
+// completions run on the main thread, writes it beside its place and moves it there once the checks pass.
+class HttpDownloader : public IDownloadUnit, public lumo::Tracked {
  public:
-  void StartDownload(const DownloadInfo&, Report) override {}
-  void StopDownload() override {}
+  static constexpr int TIMEOUT = 60000;  // milliseconds for the whole transfer
+
+  ~HttpDownloader() override;
+  void StartDownload(const DownloadInfo& info, Report callback) override;
+  void StopDownload() override;
   DownloadInfo GetInfo() override { return m_info; }
-  bool IsCancel() const { return true; }
+  bool IsCancel() const { return cancelDownload; }
 
  private:
+  void DownRunner(const engine::net::HttpResponse& response);
+  void DoDownload(const engine::net::HttpResponse& response);
+  void DownloadDispose(DownloadStatus status, std::string error);
+  // The reason a finished transfer is no good, or nothing when it is.
+  std::optional<std::string> CheckDownloadSuccess(const engine::net::HttpResponse& response) const;
+
   DownloadInfo m_info;
+  Report m_callback;
+  bool cancelDownload = false;
+  engine::net::HttpRequestId m_webRequest = 0;
+  BTickWatcher m_downloadStopWatch;
 };
 
 class DownloadMgr {

@@ -15,7 +15,7 @@ using ZavGame::AssetBundleLoadFromType;
 
 AssetPreloadResWebGLItem MakeItem(const std::string& groupKey, AssetBundleLoadFromType sourceType,
                                   const std::string& fromSource, int useCount, bool needLoadObject) {
-  return AssetPreloadResWebGLItem{sourceType, fromSource, useCount, {groupKey}, needLoadObject};
+  return AssetPreloadResWebGLItem(groupKey, fromSource, useCount, sourceType, needLoadObject);
 }
 
 engine::TaskHost& HostOf(engine::Component& component) {
@@ -98,8 +98,8 @@ void EngineResourceWebGLHelpSimImp::ClearGroup(std::map<std::string, AssetPreloa
                                                const std::string& groupKey) {
   m_listTempToDel.clear();
   for (auto& [path, item] : dict) {
-    std::erase(item.m_ownGroupKey, groupKey);
-    if (item.m_ownGroupKey.empty()) m_listTempToDel.push_back(path);
+    item.RmvFromGroup(groupKey);
+    if (!item.IsInAnyGroup()) m_listTempToDel.push_back(path);
   }
   for (const std::string& path : m_listTempToDel) dict.erase(path);
   m_listTempToDel.clear();
@@ -133,10 +133,7 @@ void EngineResourceWebGLHelpSimImp::AddLoadedPreloadResource(const AssetPreloadR
     dict->emplace(item.m_path, item);
     return;
   }
-  for (const std::string& group : item.m_ownGroupKey) {
-    std::vector<std::string>& groups = found->second.m_ownGroupKey;
-    if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
-  }
+  found->second.AddToGroup(item.m_ownGroupKey);
   found->second.m_useCount = item.m_useCount;
 }
 

@@ -205,6 +205,20 @@ void AssetBundleDepend::ParseShaderPathInfo(const std::string* text) {
   }
 }
 
+void AssetPreloadResWebGLItem::AddToGroup(const std::vector<std::string>& groups) {
+  for (const std::string& group : groups) {
+    if (std::find(m_ownGroupKey.begin(), m_ownGroupKey.end(), group) == m_ownGroupKey.end()) {
+      m_ownGroupKey.push_back(group);
+    }
+  }
+}
+
+void AssetPreloadResWebGLItem::RmvFromGroup(const std::string& group) {
+  if (auto at = std::find(m_ownGroupKey.begin(), m_ownGroupKey.end(), group); at != m_ownGroupKey.end()) {
+    m_ownGroupKey.erase(at);
+  }
+}
+
 void AssetBundleDepend::ParsePreloadWebGL(const std::string* text) {
   std::optional<Json> json = ParseObject(text);
   if (!json || !json->contains("list") || !(*json)["list"].is_array()) return;
@@ -212,13 +226,12 @@ void AssetBundleDepend::ParsePreloadWebGL(const std::string* text) {
     if (!element.is_object()) return;
     auto asset = element.find("asset");
     if (asset == element.end() || !asset->is_string() || asset->get_ref<const std::string&>().empty()) return;
-    AssetPreloadResWebGLItem item;
-    item.m_path = asset->get<std::string>();
-    item.m_useCount = element.value("use_count", Json(0)).is_number_integer() ? element["use_count"].get<int32_t>() : 0;
+    int32_t useCount =
+        element.value("use_count", Json(0)).is_number_integer() ? element["use_count"].get<int32_t>() : 0;
     int from = element.value("from", Json(0)).is_number_integer() ? element["from"].get<int>() : 0;
-    item.m_fromType = from == 1 ? AssetBundleLoadFromType::FromScene : AssetBundleLoadFromType::FromResource;
-    item.m_ownGroupKey.push_back(AssetBundleUtil::GetStartupPreloadWebGLGroupName());
-    m_listPreloadWebGLItem.push_back(std::move(item));
+    m_listPreloadWebGLItem.emplace_back(
+        AssetBundleUtil::GetStartupPreloadWebGLGroupName(), asset->get<std::string>(), useCount,
+        from == 1 ? AssetBundleLoadFromType::FromScene : AssetBundleLoadFromType::FromResource, false);
   }
 }
 

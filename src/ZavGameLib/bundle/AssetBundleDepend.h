@@ -18,6 +18,21 @@ namespace ZavGame {
 
 // One resource or scene to preload in the web edition.
 struct AssetPreloadResWebGLItem {
+  AssetPreloadResWebGLItem() = default;
+  AssetPreloadResWebGLItem(std::string groupKey, std::string path, int32_t useCount, AssetBundleLoadFromType fromType,
+                           bool needLoadTemplate)
+      : m_fromType(fromType),
+        m_path(std::move(path)),
+        m_useCount(useCount),
+        m_ownGroupKey{std::move(groupKey)},
+        m_needLoadTemplate(needLoadTemplate) {}
+
+  // Adds each group not yet held.
+  void AddToGroup(const std::vector<std::string>& groups);
+  // Removes one occurrence of the group.
+  void RmvFromGroup(const std::string& group);
+  bool IsInAnyGroup() const { return !m_ownGroupKey.empty(); }
+
   AssetBundleLoadFromType m_fromType = AssetBundleLoadFromType::FromResource;
   std::string m_path;
   // Above 0: the synchronous loads the preload serves; 0: never released; below 0: released with its groups.

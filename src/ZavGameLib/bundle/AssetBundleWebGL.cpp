@@ -161,10 +161,7 @@ void AssetBundleLoader::AddLoadedPreloadResource(const AssetPreloadResWebGLItem&
   std::map<std::string, AssetPreloadResWebGLItem>* dict = GetCurrPreloadDict(configItem.m_fromType);
   if (dict == nullptr) return;
   if (auto found = dict->find(configItem.m_path); found != dict->end()) {
-    for (const std::string& group : configItem.m_ownGroupKey) {
-      std::vector<std::string>& groups = found->second.m_ownGroupKey;
-      if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
-    }
+    found->second.AddToGroup(configItem.m_ownGroupKey);
     found->second.m_useCount = configItem.m_useCount;
     return;
   }
@@ -191,9 +188,8 @@ void AssetBundleLoader::CheckClearLoadedPreload(AssetBundleLoadFromType fromType
 void AssetBundleLoader::ClearWebGLPreload(const std::string& groupKey) {
   m_listTempToDel.clear();
   for (auto& [path, item] : m_dictCurrPreloadResource) {
-    std::vector<std::string>& groups = item.m_ownGroupKey;
-    if (auto at = std::find(groups.begin(), groups.end(), groupKey); at != groups.end()) groups.erase(at);
-    if (groups.empty() && item.m_useCount < 0) m_listTempToDel.push_back(path);
+    item.RmvFromGroup(groupKey);
+    if (!item.IsInAnyGroup() && item.m_useCount < 0) m_listTempToDel.push_back(path);
   }
   for (const std::string& path : m_listTempToDel) {
     auto found = m_dictCurrPreloadResource.find(path);

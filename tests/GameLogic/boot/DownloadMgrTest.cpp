@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
+#include "Engine/net/Poll.h"
 #include "GameLogic/boot/DownloadMgr.h"
+#include "devserver/HttpServer.h"
 
 namespace LumoGame {
 namespace {
@@ -110,6 +116,93 @@ TEST_F(DownloadMgrTest, DrainingRunsAtMostFiftyCommands) {
   }
   mgr.StopDownload();
   EXPECT_EQ(done.size(), 50u);
+}
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The queue's own HTTP units against a loopback server.
+class HttpDownloaderTest : public ::testing::Test {
+ protected:
+  HttpDownloaderTest() : server(Routes(), 0, [](const std::string&) {}) {
+    folder = fs::temp_directory_path() / ("lumo-download-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    server.Start();
+  }
+  ~HttpDownloaderTest() override { fs::remove_all(folder); }
+
+  static devserver::Router Routes() {
+    devserver::Router router;
+    router.Add("GET", "/files/", [](const devserver::Request& request) {
+      if (request.path == "/files/missing") return devserver::Response::NotFound();
+      return devserver::Response::Text(200, "body of " + request.path);
+    });
+    return router;
+  }
+  std::string Url(const std::string& name) const { return server.BaseUrl() + "/files/" + name; }
+  std::string Local(const std::string& name) const { return (folder / name).string(); }
+  void RunUntil(DownloadMgr& mgr, size_t reports) {
+    for (int i = 0; i < 5000 && done.size() < reports; ++i) {
+      engine::net::Poll();
+      mgr.Update();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  devserver::HttpServer server;
+  fs::path folder;
+  std::vector<std::pair<std::string, bool>> done;
+};
+
+TEST_F(HttpDownloaderTest, WritesGoodFilesAndRetriesThenGivesUpOnBadOnes) {
+  DownloadMgr mgr(2, 1, [this](const std::string& path, bool ok) { done.emplace_back(path, ok); });
+  std::vector<std::string> checked;
+  auto checker = [&checked](const std::string& path) {
+    checked.push_back(path);
+    return true;
+  };
+  const std::string good = "body of /files/good\n";  // text replies end in a newline
+  mgr.AddDownload(Url("good"), Local("good"), int(good.size()), 0, checker);
+  mgr.AddDownload(Url("missing"), Local("missing"), 0, 1, checker);
+  mgr.AddDownload(Url("short"), Local("short"), 1000, 2, checker);  // the server sends fewer bytes
+  mgr.StartDownload();
+  RunUntil(mgr, 3);
+  std::sort(done.begin(), done.end());
+  EXPECT_EQ(done, (std::vector<std::pair<std::string, bool>>{
+                      {Local("good"), true}, {Local("missing"), false}, {Local("short"), false}}));
+  EXPECT_EQ(ReadAll(folder / "good"), good);
+  EXPECT_EQ(checked, std::vector<std::string>{Local("good")});
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+  EXPECT_FALSE(fs::exists(folder / "short"));
+  EXPECT_FALSE(fs::exists(folder / "short.part"));
+}
+
+TEST_F(HttpDownloaderTest, AFileThatFailsItsCheckIsRemovedAndAStopReportsStopped) {
+  DownloadMgr mgr(1, 1, [this](const std::string& path, bool ok) { done.emplace_back(path, ok); });
+  mgr.AddDownload(Url("bad"), Local("bad"), 0, 0, [](const std::string&) { return false; });
+  mgr.StartDownload();
+  RunUntil(mgr, 1);
+  EXPECT_EQ(done, (std::vector<std::pair<std::string, bool>>{{Local("bad"), false}}));
+  EXPECT_FALSE(fs::exists(folder / "bad"));
+
+  HttpDownloader unit;
+  std::vector<DownloadInfo> reports;
+  DownloadInfo info;
+  info.urlPath = Url("late");
+  info.localFilePath = Local("late");
+  unit.StartDownload(info, [&reports](const DownloadInfo& report) { reports.push_back(report); });
+  EXPECT_EQ(unit.GetInfo().status(), DownloadStatus::STATUS_RUNNING);
+  unit.StopDownload();
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].status(), DownloadStatus::STATUS_STOPPED);
+  for (int i = 0; i < 200; ++i) engine::net::Poll();
+  EXPECT_EQ(reports.size(), 1u);  // the cancelled transfer never reports
+  EXPECT_FALSE(fs::exists(folder / "late"));
 }
 
 }  // namespace
