@@ -18,12 +18,11 @@ std::unordered_map<uint32_t, std::shared_ptr<ItemConfigData>>& ViewCache() {
   return cache;
 }
 
-// The female icon serves a female role when it is set; every other case shows the male icon.
+}  // namespace
+
 std::string PickIcon(const std::string& male, const std::string& female) {
   return CurrentPlayerBodyType() == 2 && !female.empty() ? female : male;
 }
-
-}  // namespace
 
 std::shared_ptr<ItemConfigData> ItemConfigData::GetItemConifgData(uint32_t itemId) {
   auto& cache = ViewCache();

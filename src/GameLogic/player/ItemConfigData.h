@@ -15,6 +15,9 @@
 
 namespace LumoGame {
 
+// The female icon serves a female role when it is set; every other case, no role included, shows the male icon.
+std::string PickIcon(const std::string& male, const std::string& female);
+
 enum ItemType : int32_t { ITEM_GOODS = 1, ITEM_EQUIP = 2, ITEM_ALL = 3 };
 
 class ItemConfigData {

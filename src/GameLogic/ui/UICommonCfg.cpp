@@ -15,6 +15,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
+#include "GameProto/res/Goods.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -388,6 +389,10 @@ std::string UICommonCfg::GetCurrencyIconName(int32_t currencyType, bool isRichTe
 
 std::string UICommonCfg::GetRichIconName(const std::string& spriteName) {
   return lumo::Format("{0}{1}]", RichIconPrefix, spriteName);
+}
+
+std::string UICommonCfg::ItemCfgIconNameBySex(const ResDef::GoodsConfig* cfg) {
+  return cfg == nullptr ? std::string() : PickIcon(cfg->IconName_Man, cfg->IconName_Women);
 }
 
 std::string UICommonCfg::GetCurrencyColor(int32_t currencyType, const std::string& str, bool isRealMoney) {

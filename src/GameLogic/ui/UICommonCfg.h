@@ -15,6 +15,10 @@ class Image;
 class Outline;
 }  // namespace engine::ui
 
+namespace ResDef {
+struct GoodsConfig;
+}
+
 namespace LumoGame {
 
 class GoodsInfo;
@@ -89,6 +93,8 @@ class UICommonCfg {
   static void SetEquipStar(const GoodsInfo* piece, FashionStarNode& node);
   static std::string GetRichIconName(const std::string& spriteName);
   static std::string GetCurrencyColor(int32_t currencyType, const std::string& str, bool isRealMoney);
+  // A goods row's icon for the current role's body type; empty for no row.
+  static std::string ItemCfgIconNameBySex(const ResDef::GoodsConfig* cfg);
 
   static std::string GetConfirmUIBtnIcon(ConfirmUIBtnIconType type, std::string& outLineColor);
   static std::string GetConfirmUIBtnIcon(ConfirmUIBtnIconType type);

@@ -9,6 +9,7 @@
 #include "GameLogic/ui/UIJumpMsg.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameLogic/ui/UITextFormatHelper.h"
+#include "GameProto/res/Goods.h"
 
 namespace LumoGame {
 namespace {
@@ -75,6 +76,19 @@ TEST(UICommonCfgTest, LookupsFallBackToTheirDefaults) {
   EXPECT_EQ(outline, "88725b");
   EXPECT_EQ(UICommonCfg::GetConfirmUIBtnIcon(static_cast<ConfirmUIBtnIconType>(12), outline), "");
   EXPECT_EQ(outline, "ffffff");
+}
+
+TEST(UICommonCfgTest, AGoodsIconFollowsTheRolesBodyType) {
+  ResDef::GoodsConfig row{};
+  row.IconName_Man = "icon_robe_man";
+  row.IconName_Women = "icon_robe_woman";
+  EXPECT_EQ(UICommonCfg::ItemCfgIconNameBySex(&row), "icon_robe_man") << "no role yet";
+  CreateCurPlayerData().BodyType = 2;
+  EXPECT_EQ(UICommonCfg::ItemCfgIconNameBySex(&row), "icon_robe_woman");
+  row.IconName_Women.clear();
+  EXPECT_EQ(UICommonCfg::ItemCfgIconNameBySex(&row), "icon_robe_man");
+  EXPECT_EQ(UICommonCfg::ItemCfgIconNameBySex(nullptr), "");
+  DropCurPlayerData();
 }
 
 TEST(UICommonCfgTest, BossHpColoursRepeatEveryNine) {
