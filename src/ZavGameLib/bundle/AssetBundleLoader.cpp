@@ -114,9 +114,11 @@ bool AssetBundleLoader::SyncLoadAllDependAsset(const std::string& assetMd5Path, 
     CheckClearLoadedPreload(fromType, fromSource);
     return pool->TryGetAssetBundle(assetMd5Path) != nullptr;
   }
-  m_syncReadAbMerge.clear();
+  // The walk's own record of visited bundles: a load that starts another while it runs (a bundle's objects made
+  // as it binds) must not clear the outer walk's record under it.
+  std::set<std::string> merge;
   AssetBundleLoadStackItem* stackItem = pool->PushAbStack();
-  bool loaded = DoLoadAllDependsAsset(stackItem, assetMd5Path, m_syncReadAbMerge, persist, fromSource);
+  bool loaded = DoLoadAllDependsAsset(stackItem, assetMd5Path, merge, persist, fromSource);
   pool->PopAbStatck(stackItem);
   return loaded;
 }

@@ -205,7 +205,6 @@ class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
   engine::Task LoadPreloadTemplates(std::vector<AssetPreloadResWebGLItem> kept);
 
   bool m_bInited = false;
-  std::set<std::string> m_syncReadAbMerge;
   AssetBundleWWWLoader m_wwwLoader;
   std::map<std::string, AsyncLoadNodePtr> m_masterLoadingNode;
   lumo::Ref<AssetBundlePool> m_pool;
