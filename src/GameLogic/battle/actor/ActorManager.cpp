@@ -7,6 +7,7 @@
 #include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "GameBase/physics/ZPhysics.h"
+#include "GameBase/view/ActorViewAgents.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -44,7 +45,9 @@ void ActorManager::OnUpdate() {
 }
 
 void ActorManager::OnLateUpdate() {
-  // TODO(battle-view): ActorNameAgentPool.LateUpdate and ActorBindTransformPool.LateLoop.
+  // Name plates follow the camera first, then bind points follow their mounts.
+  ActorNameAgentPool::LateUpdate();
+  ActorBindTransformPool::LateLoop();
 }
 
 std::unique_ptr<GameActor> ActorManager::NewActor(int32_t typeId) {

@@ -113,14 +113,19 @@ TEST_F(ActorBattle, WeaponsWingsAndMountsSitOnTheirBones) {
   EXPECT_EQ(wings->Parent()->GetComponent<engine::BoneFollower>()->BoneName(), "DM_ACTOR_WING");
   EXPECT_NE(winged->GetModelGo(ModelType::FaBaoModelTypeLeft), nullptr);
   EXPECT_EQ(winged->GetModelGo(ModelType::HorseModelType), nullptr);
-  // The rider sits on the saddle bone of the horse.
+  // The rider sits on a holder under the mount point, which the saddle bone of the horse carries.
   ActorDisplayCmpt* mounted = ActorOf(rider)->Display();
   engine::Node* horse = mounted->GetModelGo(ModelType::HorseModelType);
   ASSERT_NE(horse, nullptr);
-  auto* saddle = mounted->MainModel()->Parent()->GetComponent<engine::BoneFollower>();
+  engine::Transform* holder = mounted->MainModel()->GetTransform().Parent();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->GetNode().Name(), "Player");
+  EXPECT_EQ(holder->Parent()->GetNode().Name(), "DM_ACTOR_S_ROOT_HORSE");
+  EXPECT_EQ(horse->GetTransform().Parent(), holder->Parent());
+  engine::Transform* saddle = mounted->FindDummyPoint("DM_HORSE_ACTOR");
   ASSERT_NE(saddle, nullptr);
-  EXPECT_EQ(saddle->BoneName(), "DM_ACTOR_BIND");
-  EXPECT_EQ(saddle->Target(), horse->GetComponent<engine::SkeletonRenderer>());
+  Frames(2);
+  EXPECT_LT(glm::distance(holder->Position(), saddle->Position()), 1e-3f);
   EXPECT_TRUE(ActorOf(rider)->Animator()->MainAnimator()->GetBool(AnimatorParamDefine::Mount()));
 }
 
