@@ -622,7 +622,7 @@ std::string ActorFaBaoModel::GetModelResPath() {
   return ModelFileOf(m_left ? m_displayInfo->FaBaoModelCfgLeft : m_displayInfo->FaBaoModelCfgRight);
 }
 
-engine::Quat ActorFaBaoModel::GetModelLocalRotation() { return StandUp(); }
+engine::Quat ActorFaBaoModel::GetModelLocalRotation() { return m_isFromUI ? engine::Quat(1, 0, 0, 0) : StandUp(); }
 
 void ActorFaBaoModel::SetModelVisibleByType(bool visible, ModelType type) {
   if (type == m_modelType && m_go) m_go->SetActive(visible);
@@ -644,7 +644,9 @@ void ActorFaBaoModel::OnShow(bool show) {
   const ResDef::FaBaoBaseConfig* base = ActorConfigs::GetFaBaoBaseConfig(faBaoId);
   const float y = base && base->EquipUIPosY != 0 ? base->EquipUIPosY : -2.0f;
   const float z = base ? base->EquipUIPosZ : 0.0f;
-  trans.SetLocalPose(engine::Vec3(m_left ? 0.7f : -0.75f, y, z), engine::Quat(1, 0, 0, 0),
+  // The placement is given upright; in battle the model space stands up from the ground like the body.
+  const engine::Quat standUp = GetModelLocalRotation();
+  trans.SetLocalPose(standUp * engine::Vec3(m_left ? 0.7f : -0.75f, y, z), standUp,
                      engine::Vec3(row ? row->UIScale : 1.0f));
   ActorModelEffects::DestroyEffect(m_goFaBaoEffList);
   m_goFaBaoEffList = ActorModelEffects::CreateFaBaoEffect(*m_go, faBaoId, EffectLayer());
@@ -774,7 +776,8 @@ void ActorShadowModel::OnShow(bool show) {
   SetLayerRecursive(*m_go, body->Layer());
   const ResDef::ModelConfig* row = m_displayInfo->IsBattleMount() ? m_displayInfo->HorseModelConfig : bodyRow;
   m_initLocalPos = engine::Vec3(row->ShadowOffsetX, 0, row->ShadowHeight);
-  m_go->GetTransform().SetLocalPose(m_initLocalPos, engine::Quat(1, 0, 0, 0), engine::Vec3(row->ShadowScale));
+  m_go->GetTransform().SetLocalPose(m_initLocalPos, GetModelLocalRotation(), engine::Vec3(row->ShadowScale));
+  OnTransRotChg(m_ownActor->Display()->Orientation());
 }
 
 void ActorShadowModel::OnTransRotChg(int32_t orientation) {
@@ -803,7 +806,7 @@ void ActorEliteSignModel::OnShow(bool show) {
   const engine::Vec3 local = trans.LocalPosition();
   trans.SetParent(point, false);
   m_initLocalPos = engine::Vec3(local.x, local.y, ParamConfigMgr::Instance().GetFloatParam(kEliteIconHeightParam));
-  trans.SetLocalPose(m_initLocalPos, engine::Quat(1, 0, 0, 0), engine::Vec3(1));
+  trans.SetLocalPose(m_initLocalPos, GetModelLocalRotation(), engine::Vec3(1));
 }
 
 void ActorEliteSignModel::OnTransRotChg(int32_t orientation) {
@@ -813,8 +816,12 @@ void ActorEliteSignModel::OnTransRotChg(int32_t orientation) {
 engine::Quat ActorOrientationModel::GetModelLocalRotation() { return StandUp(); }
 
 void ActorOrientationModel::OnTransRotChg(int32_t orientation) {
-  engine::Transform* logic = m_ownActor ? m_ownActor->LogicTrans() : nullptr;
-  if (m_go && logic) m_go->GetTransform().SetLocalRotation(logic->Rotation());
+  // The logic object turns only at its first placement; the arrow points the way the actor faces by its x scale.
+  if (!m_go) return;
+  engine::Transform& trans = m_go->GetTransform();
+  engine::Vec3 scale = trans.LocalScale();
+  scale.x = static_cast<float>(orientation) * std::fabs(scale.x);
+  trans.SetLocalScale(scale);
 }
 
 void ActorOrientationModel::OnShow(bool show) {
@@ -829,7 +836,8 @@ void ActorOrientationModel::OnShow(bool show) {
   m_orientationTrans->GetTransform().SetLocalPosition(engine::Vec3(0, 0, m_radius));
   m_go->GetTransform().SetParent(point, false);
   SetLayerRecursive(*m_go, body->Layer());
-  m_go->GetTransform().SetLocalPose(engine::Vec3(0, 0, m_playerHeight), engine::Quat(1, 0, 0, 0), engine::Vec3(1));
+  m_go->GetTransform().SetLocalPose(engine::Vec3(0, 0, m_playerHeight), GetModelLocalRotation(), engine::Vec3(1));
+  OnTransRotChg(m_ownActor->Display()->Orientation());
 }
 
 void ActorShadowPlayerModel::SetModelVisibleByType(bool visible, ModelType type) {
