@@ -6,6 +6,7 @@
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "Engine/input/Input.h"
 #include "GameBase/physics/ZPhysics.h"
 #include "GameBase/view/ActorViewAgents.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
@@ -159,5 +160,7 @@ int32_t ActorManager::GetCurMonsterCount(int32_t& countNum) const {
   }
   return static_cast<int32_t>(m_monsters.size());
 }
+
+float JoyStickMgr::GetAxis(const std::string& axisName) const { return engine::Input::GetAxis(axisName); }
 
 }  // namespace LumoGame
