@@ -8,6 +8,7 @@
 #include "Engine/animation/BoneFollower.h"
 #include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/render/SpriteRenderer.h"
+#include "GameBase/view/ActorViewAgents.h"
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
@@ -214,6 +215,7 @@ TEST_F(ActorBattle, AfterThreeBattlesActorsTimersAndBindersAreBackToTheirStart) 
       Frames(3);
       ASSERT_NE(ActorOf(hero)->Display()->GetModelGo(ModelType::EffectModelType), nullptr);
       EXPECT_GT(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
+      EXPECT_EQ(ActorBindTransformPool::BindCount(), 1);  // the rider on the saddle
     }
     EXPECT_EQ(actors.ActorCount(), startActors + 4);
     EndBattle();
@@ -222,6 +224,7 @@ TEST_F(ActorBattle, AfterThreeBattlesActorsTimersAndBindersAreBackToTheirStart) 
     EXPECT_EQ(ActorCmptPool::Instance().StartedCount() + ActorCmptPool::Instance().WaitingCount(), 0u);
     EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers) << round;
     EXPECT_EQ(EntityTransformBinderPool::Instance().Count(), 0u) << round;
+    EXPECT_EQ(ActorBindTransformPool::BindCount(), 0) << round;
     world.Step();
     if (round == 0) nodes = world.NodeCount() - EffectNodeCount();
   }
