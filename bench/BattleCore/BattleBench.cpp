@@ -22,6 +22,7 @@
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/collect/CollectItemCfgMgr.h"
 #include "BattleCore/levels/collect/LevelCollectItemMgr.h"
+#include "BattleCore/levels/map/LevelMapCtrl.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
 #include "Engine/content/ContentLibrary.h"
 #include "FixedMath/TSRandom.h"
@@ -32,13 +33,15 @@ namespace {
 using namespace BattleCore;
 
 constexpr uint32_t kMelee = 101, kRanged = 102;
-constexpr uint32_t kHerb = 3;  // a collectible that waits to be walked over
+constexpr uint32_t kHerb = 3;           // a collectible that waits to be walked over
+constexpr uint32_t kArenaLevel = 1011;  // its map's border (20 round the centre) holds the crowd
 
 struct Crowd {
   int32_t players, pets, monsters, bullets, collectibles;
 };
 
-// The arena: everything is created by the test's logic and topped up every frame, so the counts hold.
+// The arena: everything is created by the test's logic and topped up every frame, so the counts hold. It stands on
+// the map of a sample level, whose border lays out the collision grid as in a real battle.
 class CrowdLogic : public BattleLevelLogic {
  public:
   explicit CrowdLogic(Crowd crowd) : m_crowd(crowd), m_random(11u) {}
@@ -48,6 +51,8 @@ class CrowdLogic : public BattleLevelLogic {
 
  protected:
   bool OnStart(uint32_t, const StartLevelParam&) override {
+    m_map = std::make_unique<LevelMapCtrl>(Context());
+    if (!m_map->Init(kArenaLevel)) return false;
     for (int32_t i = 0; i < m_crowd.players; ++i) AddPlayer(i);
     collect = std::make_unique<LevelCollectItemMgr>(*this);
     m_elem = std::make_shared<SkillElemBullet>();
@@ -62,7 +67,10 @@ class CrowdLogic : public BattleLevelLogic {
     collect->OnUpdate();
     TopUp();
   }
-  void OnDestroy() override { collect->DestroyAll(); }
+  void OnDestroy() override {
+    if (collect) collect->DestroyAll();
+    if (m_map) m_map->Destroy();
+  }
 
  private:
   TSVector Scatter(FP inner, FP outer) {
@@ -127,6 +135,7 @@ class CrowdLogic : public BattleLevelLogic {
   }
 
   Crowd m_crowd;
+  std::unique_ptr<LevelMapCtrl> m_map;
   TSRandom m_random;
   std::shared_ptr<SkillElemBullet> m_elem;
   std::vector<SkillAttrDamageData> m_damage;
@@ -187,8 +196,8 @@ void BattleStress(benchmark::State& state) { RunCrowd(state, {3, 2, 500, 500, 20
 BENCHMARK(BattleStress)->Name("Battle/Stress")->Unit(benchmark::kMillisecond);
 
 // Forty minutes of the typical arena: the heap in use after the first 30 seconds, its growth over the next
-// ten minutes (the collision grid widens while the crowd spreads over the arena) and its change over the
-// thirty minutes after that, when the arena is covered and the heap should stay where it is.
+// ten minutes and its change over the thirty minutes after that; both should stay near zero, since the pools are
+// warm and the collision grid is laid out over the map from the start.
 void BattleTypicalMemory(benchmark::State& state) {
   auto heapKB = [] { return static_cast<double>(mallinfo2().uordblks) / 1024; };
   for (auto _ : state) {
