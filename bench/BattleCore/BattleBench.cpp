@@ -19,6 +19,7 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/collect/CollectItemCfgMgr.h"
 #include "BattleCore/levels/collect/LevelCollectItemMgr.h"
@@ -102,23 +103,35 @@ class CrowdLogic : public BattleLevelLogic {
     players.push_back(player);
   }
 
-  int32_t LiveMonsters() const {
+  // The living monsters of one kind.
+  int32_t LiveMonsters(uint32_t kind) const {
     int32_t n = 0;
     for (ActorEntity* actor : Context().actorMgr->Actors())
-      n += actor && !actor->IsDied() && actor->ActorType() == ActorEntityType::eMonster;
+      n += actor && !actor->IsDied() && actor->ActorType() == ActorEntityType::eMonster && actor->ActorCfgID() == kind;
     return n;
   }
 
+  // A third of the crowd shoots from afar, the rest closes in; the fallen are replaced by their own kind, so the
+  // mix, and with it the memory of their AI and skills, stays as it started.
   void TopUp() {
+    const int32_t ranged = m_crowd.monsters / 3;
+    for (int32_t n = LiveMonsters(kRanged); n < ranged; ++n) AddMonster(kRanged);
+    for (int32_t n = LiveMonsters(kMelee); n < m_crowd.monsters - ranged; ++n) AddMonster(kMelee);
+    TopUpBullets();
+    TopUpCollectibles();
+  }
+
+  void AddMonster(uint32_t kind) {
     BattleContext& context = Context();
-    for (int32_t n = LiveMonsters(); n < m_crowd.monsters; ++n) {
-      auto param = std::make_shared<MonsterCreateParam>();
-      param->m_hpAddRate = FP(10000);  // they fight, and stay
-      auto data = ActorEntityCreateData::CreateMonsterCreateData(context, param, n % 3 ? kMelee : kRanged,
-                                                                 ActorEntitySide::SideDef);
-      data->SetBornPos(Scatter(FP(4), FP(18)), TSVector::forward);
-      context.actorMgr->CreateActorEntity(std::move(data), false);
-    }
+    auto param = std::make_shared<MonsterCreateParam>();
+    param->m_hpAddRate = FP(10000);  // they fight, and stay
+    auto data = ActorEntityCreateData::CreateMonsterCreateData(context, param, kind, ActorEntitySide::SideDef);
+    data->SetBornPos(Scatter(FP(4), FP(18)), TSVector::forward);
+    context.actorMgr->CreateActorEntity(std::move(data), false);
+  }
+
+  void TopUpBullets() {
+    BattleContext& context = Context();
     BulletMgr& bullets = *context.bulletMgr;
     for (int32_t tries = 0;
          static_cast<int32_t>(bullets.m_listBullet.size()) < m_crowd.bullets && tries < 2 * m_crowd.bullets; ++tries) {
@@ -129,6 +142,9 @@ class CrowdLogic : public BattleLevelLogic {
       fly.initForward = TSVector(FP::Cos(angle), FP::Zero, FP::Sin(angle));
       bullets.CreateFlyBullet(bullets.CreateBaseParam(shooter, 6001, m_damage), fly);
     }
+  }
+
+  void TopUpCollectibles() {
     const CollectItemConfig* herb = CollectItemCfgMgr::Instance().GetItemCfg(kHerb);
     for (auto n = static_cast<int32_t>(collect->Items().size()); herb && n < m_crowd.collectibles; ++n)
       collect->CreateCollectItemEntity(herb, Scatter(FP(10), FP(19)), nullptr, *players.front(), 0);
@@ -206,10 +222,14 @@ void BattleTypicalMemory(benchmark::State& state) {
       state.SkipWithError("the arena does not start (is the content built?)");
       return;
     }
+    const auto gridCells = [&b] {
+      return static_cast<double>(b.context->levelMapGrid2dMgr->Data().ActorCells().WindowCells());
+    };
     for (int32_t i = 0; i < 900; ++i) b.Frame();
-    const double early = heapKB();
+    const double early = heapKB(), earlyCells = gridCells();
     for (int32_t i = 900; i < 18000; ++i) b.Frame();
     const double covered = heapKB();
+    state.counters["gridCellsGrowthTo18000"] = gridCells() - earlyCells;
     for (int32_t i = 18000; i < 72000; ++i) b.Frame();
     state.counters["heapAt900KB"] = early;
     state.counters["growthTo18000KB"] = covered - early;
