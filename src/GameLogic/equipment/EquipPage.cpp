@@ -21,6 +21,7 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
@@ -278,11 +279,9 @@ void EquipPage::OnClickPower() {
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowPropertyDetailUI(EquipPropertyDetailUIType::player);
 }
 
-// TODO(forge): the quality suit window EquipQualitySuitUI with SetType(TYPE_PINZHI), without wait indicator.
-void EquipPage::OnClickPinZhi() {}
+void EquipPage::OnClickPinZhi() { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_PINZHI); }
 
-// TODO(forge): the quality suit window EquipQualitySuitUI with SetType(TYPE_CUILIAN), without wait indicator.
-void EquipPage::OnClickCuiLian() {}
+void EquipPage::OnClickCuiLian() { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN); }
 
 void EquipPage::CloseEquipProTip() { UISys::Mgr().CloseWindow<EquipPropertyTipsUI>(); }
 

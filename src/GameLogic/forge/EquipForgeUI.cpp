@@ -17,6 +17,7 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
+#include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFashionUI.h"
@@ -180,7 +181,8 @@ void EquipForgeUI::BindButtons() {
   OnClick("m_goContainer/m_goButtons/m_btnXiLian", &EquipForgeUI::OnClickXiLian);
   OnClick("m_goContainer/m_goButtons/m_btnUpStar", [this] { OnClickUpStar(false); });
   OnClick("m_goContainer/m_goButtons/m_btnUpStarAll", [this] { OnClickUpStar(true); });
-  // TODO(forge): m_btnPinZhiDetail and m_btnDetail open the quality suit window (TYPE_PINZHI, TYPE_CUILIAN).
+  OnClick("m_goContainer/m_goTop/m_btnPinZhiDetail", [] { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_PINZHI); });
+  OnClick("m_goContainer/m_goTop/m_btnDetail", [] { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN); });
 }
 
 // The container stays clear of a notch; the star row and the list are made once.
