@@ -101,6 +101,7 @@ class FeatureTables : public ::testing::Environment {
     summons.GetSummonFightConfig(0);
     PingCfgMgr::Instance().GetConfig(0);
     ItemConfigMgr::Instance().GetEquipQualitySuitCfg(0, 0);
+    ItemConfigMgr::Instance().GetGetGoodsWayConfig(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

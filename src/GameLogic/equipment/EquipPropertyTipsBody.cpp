@@ -39,6 +39,9 @@ const ResDef::EquipConfig* EquipRowOf(const GoodsInfo& info) {
 constexpr size_t kBaseEntries = 4;
 constexpr size_t kRowsPerEntry = 3;
 constexpr size_t kStoneHoles = 6;
+constexpr float kNarrowStoneCell = 155;
+constexpr float kWideStoneCell = 185;
+constexpr float kStoneCellHeight = 40;
 constexpr size_t kSuitRows = 4;
 constexpr size_t kMaxExtraAttrs = 4;
 constexpr const char* kLevelColor = "008C0D";
@@ -174,7 +177,7 @@ void EquipPropertyTipsWidget::ShowAddInfo() {
 void EquipPropertyTipsWidget::ShowStoneInfo() {
   const auto* row = EquipRowOf(*m_goodsInfo);
   if (row == nullptr) return;
-  AdjustIconNum(m_stoneProList, kStoneHoles, &m_goStonePro->GetTransform(), m_itemStone);
+  AdjustIconNum(m_stoneProList, kStoneHoles, &m_gridLgStonePro->GetNode().GetTransform(), m_itemStone);
   const auto& stones = m_goodsInfo->EquipHoleStone();
   const auto stoneCnt = static_cast<size_t>(std::max(m_goodsInfo->StoneCnt(), 0));
   const bool fifthHoleTyped = row->OpenHoleList[4].StoneType != 0;
@@ -201,8 +204,17 @@ void EquipPropertyTipsWidget::ShowStoneInfo() {
     stoneRow->Init(attr ? attr->AttrName : "", first->Value, config ? config->IconName() : "", gem->Quality);
     stoneRow->SetStoneExpand(stoneCnt <= static_cast<size_t>(MIN_STONECNT_AFFECT) && !fifthHoleTyped);
   }
-  // TODO(ui-widgets): the gem grid switches to two columns of 155 × 40 above four holes or gems, else 185 × 40.
+  SetStoneGrid(holes > static_cast<size_t>(MIN_STONECNT_AFFECT) || stoneCnt > static_cast<size_t>(MIN_STONECNT_AFFECT));
   m_goStonePro->SetActive(holes > 0 || stoneCnt > 0);
+}
+
+// Many gems share two narrow columns; a few take wider cells.
+void EquipPropertyTipsWidget::SetStoneGrid(bool twoColumns) {
+  using Grid = engine::ui::GridLayoutGroup;
+  m_gridLgStonePro->SetConstraint(twoColumns ? Grid::Constraint::FixedColumnCount : Grid::Constraint::Flexible);
+  m_gridLgStonePro->SetConstraintCount(2);
+  m_gridLgStonePro->SetCellSize(twoColumns ? glm::vec2{kNarrowStoneCell, kStoneCellHeight}
+                                           : glm::vec2{kWideStoneCell, kStoneCellHeight});
 }
 
 void EquipPropertyTipsWidget::ShowSuitInfo() {

@@ -890,6 +890,15 @@ const std::vector<WindowRow>& Rows() {
            tips->SetPosOnCenter();
          });
        }},
+      // Iron ore, with the ways to get it.
+      {"equipment-tips-goods", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleDecomposeBag();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(26, false), true, false);
+           tips->SetPosOnCenter();
+         });
+       }},
       {"equipment-property-detail", "EquipPropertyDetailUI",
        [](UIManager&) {
          SampleArmedRole();
