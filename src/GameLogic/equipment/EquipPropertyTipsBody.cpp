@@ -16,6 +16,7 @@
 #include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/ImpactValues.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -66,22 +67,13 @@ float LevelValueOf(const GoodsInfo& piece, const ResDef::EquipConfig& row, int32
       cfg.GetEquipMaxUpLevelConfig(static_cast<uint32_t>(row.PinJie), static_cast<uint32_t>(piece.EquipQuality()));
   const uint32_t level = std::min(piece.Level(), cap ? cap->MaxLevel : 0u);
   const auto* levelRow = cfg.GetEquipUpLevelCfg(static_cast<uint32_t>(piece.EquipPos()), level);
-  float value = 0;
-  if (levelRow == nullptr) return value;
-  for (const auto& impact : levelRow->ImpactData) {
-    if (impact.DataType == type) value = impact.Value;
-  }
-  return value;
+  return levelRow != nullptr ? LastImpactValue(levelRow->ImpactData, type) : 0.0f;
 }
 
 float StarValueOf(const GoodsInfo& piece, int32_t type, float base) {
   const auto* star = piece.GetEquipUpStarLvConfig();
   if (star == nullptr) return 0;
-  float sum = 0;
-  for (const auto& impact : star->ImpactData) {
-    if (impact.DataType == type) sum += impact.Value;
-  }
-  return sum + base * star->AttrAddRate;
+  return SumImpactValue(star->ImpactData, type) + base * star->AttrAddRate;
 }
 
 void DrawRow(EquipProTipItem& row, const std::string& name, float value, bool percent, bool arrow) {

@@ -18,6 +18,7 @@
 #include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
+#include "GameLogic/equipment/ImpactValues.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFashionUI.h"
@@ -67,12 +68,7 @@ PlayerEquipData* EquipData() {
 
 // The value of the last entry of that attribute in a level row's attributes; 0 without one.
 float LevelValue(const ResDef::EquipUpLevelConfig* row, int32_t dataType) {
-  float value = 0;
-  if (row == nullptr) return value;
-  for (const auto& entry : row->ImpactData) {
-    if (entry.DataType == dataType) value = entry.Value;
-  }
-  return value;
+  return row != nullptr ? LastImpactValue(row->ImpactData, dataType) : 0.0f;
 }
 
 bool IsPercent(int32_t dataType) {
@@ -213,7 +209,7 @@ void EquipForgeUI::RegisterEvent() {
   AddUIEvent(IEquipUI_Event::OnEquipInlaySuccess, &EquipForgeUI::OnStoneChange);
   AddUIEvent(IEquipUI_Event::OnEquipRemoveSuccess, &EquipForgeUI::OnStoneChange);
   AddUIEvent(IEquipUI_Event::OnEquipLevelUpResult, &EquipForgeUI::OnLevelUpResult);
-  // TODO(costume): IEquipUI.UpStarResult(rose) plays the star row's current-star effect once the row has one.
+  // IEquipUI.UpStarResult needs no handler here: the star row has no star-light effect to play.
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &EquipForgeUI::OnFashionChange);
 }
 
