@@ -55,17 +55,10 @@ void EquipPage::PlaceModel() {
   }
 }
 
-// The rider sits when the display has a mount: the mount layers weigh in and the riding pose follows the mount.
 void EquipPage::ResetMountAnimation() {
-  UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr;
-  if (actor == nullptr || actor->Display() == nullptr || actor->Animator() == nullptr) return;
-  const ActorDisplayInfo& info = actor->Display()->DisplayInfo();
-  const int32_t mounted = info.Source().m_horseID != 0 ? 1 : 0;
-  ActorAnimator& animator = *actor->Animator();
-  animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::MountLayer), mounted);
-  animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::HorseLayer), mounted);
-  animator.SetBool(AnimatorParamDefine::Mount(), mounted != 0);
-  animator.SetInteger(AnimatorParamDefine::MountIndex(), static_cast<int32_t>(info.MountIndex));
+  if (UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr) {
+    actor->ResetMountAnimation();
+  }
 }
 
 void EquipPage::SetIdleVariant() {
