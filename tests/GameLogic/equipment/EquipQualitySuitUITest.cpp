@@ -43,16 +43,24 @@ class EquipQualitySuitUITest : public testing::UITest {
   engine::Node& Node(const std::string& path) { return driver.Find(PathOf("EquipQualitySuitUI", path)); }
   std::string Text(const std::string& path) { return Node(path).GetComponent<engine::ui::Text>()->GetText(); }
   bool Shown(const std::string& path) { return Node(path).ActiveInHierarchy(); }
-  // The text of a property row's child under a rows area, by the row's place among the made rows.
-  std::string RowText(const std::string& area, size_t row, const std::string& child) {
+  // A property row's child under a rows area, by the row's place among the shown rows.
+  const engine::Node* RowChild(const std::string& area, size_t row, const std::string& child) {
     size_t seen = 0;
     const engine::Node& rows = Node(area);
     for (size_t i = 0; i < rows.ChildCount(); ++i) {
       const engine::Node* item = rows.Child(i);
-      if (!item->ActiveSelf()) continue;
-      if (seen++ == row) return item->Find(child)->GetComponent<engine::ui::Text>()->GetText();
+      if (item->ActiveSelf() && seen++ == row) return item->Find(child);
     }
-    return "no row";
+    return nullptr;
+  }
+  bool RowShown(const std::string& area, size_t row, const std::string& child) {
+    const engine::Node* node = RowChild(area, row, child);
+    return node != nullptr && node->ActiveSelf();
+  }
+  // The text of a property row's child under a rows area, by the row's place among the shown rows.
+  std::string RowText(const std::string& area, size_t row, const std::string& child) {
+    const engine::Node* node = RowChild(area, row, child);
+    return node != nullptr ? node->GetComponent<engine::ui::Text>()->GetText() : "no row";
   }
 };
 
@@ -95,6 +103,7 @@ TEST_F(EquipQualitySuitUITest, TheGainComparesTheSameAttributeWhereverItStands) 
   ASSERT_TRUE(Shown(kCurRows));
   EXPECT_EQ(Text("goCur/imgCurTapBg/CutTitle/m_textCurSuit"), "Six-piece suit: three tierGreen");
   EXPECT_EQ(RowText(kCurRows, 0, "m_textValue"), "180");
+  EXPECT_FALSE(RowShown(kCurRows, 0, "m_textChange")) << "the suit in force has no change to show";
   EXPECT_EQ(RowText(kNextRows, 0, "m_textName"), "Damage");
   EXPECT_EQ(RowText(kNextRows, 0, "m_textValue"), "60");
   EXPECT_EQ(RowText(kNextRows, 0, "m_textChange"), "+24");
