@@ -100,6 +100,8 @@ class FeatureTables : public ::testing::Environment {
     summons.GetStoveCollectConfig(0);
     summons.GetSummonFightConfig(0);
     PingCfgMgr::Instance().GetConfig(0);
+    ItemConfigMgr::Instance().GetEquipQualitySuitCfg(0, 0);
+    ItemConfigMgr::Instance().GetGetGoodsWayConfig(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

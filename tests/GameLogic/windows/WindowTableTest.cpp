@@ -50,6 +50,7 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/ICommUI.h"
@@ -384,6 +385,17 @@ void SampleForgeRole() {
   net::CSEquipData worn{.IsOpen = 1};
   worn.EquipList.push_back(lumo::test::Equip(31, 5201, sword));
   worn.EquipList.push_back(lumo::test::Equip(32, 5301, ring));
+  CurPlayerData()->UpdataEquipData(worn);
+}
+
+// Six worn pieces of one quality and star level, the sword of grade 3 the lowest.
+void WearSixPieces(int32_t quality, uint32_t starLv) {
+  net::CSEquipData worn{.IsOpen = 1};
+  uint32_t gid = 41;
+  for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
+    worn.EquipList.push_back(
+        lumo::test::Equip(gid++, item, {.Level = 1, .Quality = quality, .Prefix = 1, .StarLv = starLv}));
+  }
   CurPlayerData()->UpdataEquipData(worn);
 }
 
@@ -878,6 +890,15 @@ const std::vector<WindowRow>& Rows() {
            tips->SetPosOnCenter();
          });
        }},
+      // Iron ore, with the ways to get it.
+      {"equipment-tips-goods", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleDecomposeBag();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(26, false), true, false);
+           tips->SetPosOnCenter();
+         });
+       }},
       {"equipment-property-detail", "EquipPropertyDetailUI",
        [](UIManager&) {
          SampleArmedRole();
@@ -917,15 +938,21 @@ const std::vector<WindowRow>& Rows() {
       {"forge-wake-up", "EquipWakeUpUI",
        [](UIManager&) {
          SampleForgeRole();
-         // Six pieces of four stars: the first wake-up suit.
-         net::CSEquipData worn{.IsOpen = 1};
-         uint32_t gid = 41;
-         for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
-           worn.EquipList.push_back(
-               lumo::test::Equip(gid++, item, {.Level = 1, .Quality = 1, .Prefix = 1, .StarLv = 4}));
-         }
-         CurPlayerData()->UpdataEquipData(worn);
+         WearSixPieces(1, 4);  // the first wake-up suit
          IEquipUI_Event::ShowWakeUpUI.Send();
+       }},
+      // The suits of six worn pieces: a quality suit with the next quality's gains, a wake-up suit with the next.
+      {"equipment-quality-suit", "EquipQualitySuitUI",
+       [](UIManager&) {
+         SampleRole();
+         WearSixPieces(2, 4);
+         EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_PINZHI);
+       }},
+      {"equipment-wake-up-suit", "EquipQualitySuitUI",
+       [](UIManager&) {
+         SampleRole();
+         WearSixPieces(2, 4);
+         EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN);
        }},
       {"forge-compound-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillCompoundCells); }},
       // Decomposition: the window on its equipment tab and the one-piece pop-up.
