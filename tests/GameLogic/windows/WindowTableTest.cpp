@@ -13,6 +13,7 @@
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
@@ -856,6 +857,7 @@ const std::vector<WindowRow>& Rows() {
              "Moves are learnt from martial books and raised with inner force.\n\nTwo move slots go into every "
              "battle: the left slot casts first. A move's level raises its damage and lowers its cost.");
        }},
+      {"martialarts-widgets", "WuXueShelfUI", [](UIManager& mgr) { testing::OpenWuXueShelf(mgr); }},
       {"pvp-fight-history", "PvpFightHistoryUI",
        [](UIManager&) {
          testing::FillPvpSampleStanding();
