@@ -17,6 +17,7 @@
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
+#include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -102,6 +103,7 @@
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
+#include "GameLogic/spirit/SpiritAttrDetailUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -972,6 +974,11 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillSummonSamples();
          mgr.ShowWindowAsync<SummonAttrDetailUI>([](SummonAttrDetailUI* window) { window->RefreshCurSummonInfo(1); });
+       }},
+      {"spirit-attr-detail", "SpiritAttrDetailUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritAttrDetailUI>([](SpiritAttrDetailUI* window) { window->RefreshCurSpiritInfo(1); });
        }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
   };
