@@ -6,6 +6,7 @@
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/ImpactValues.h"
+#include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -119,10 +120,9 @@ bool PlayerEquipData::CheckCanLevelUpByData(const GoodsInfo& info) const {
   if (cap && info.Level() >= cap->MaxLevel) return false;
   const auto* levelRow = info.GetEquipUpLevelConfig();
   if (!levelRow) return false;
-  // TODO(model): ActorHelper.CheckCurrencyEnough without a tip; until the player checks exist the wallet is read.
-  const PlayerData* player = CurPlayerData();
-  return player && static_cast<int64_t>(player->GetMoney(static_cast<ResDef::CurrencyType>(levelRow->MoneyType))) >=
-                       levelRow->MoneyNum;
+  return CurPlayerData() != nullptr &&
+         ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(levelRow->MoneyType),
+                                          static_cast<uint32_t>(std::max(levelRow->MoneyNum, 0)), false);
 }
 
 bool PlayerEquipData::CheckCanInlayByData(const GoodsInfo& info) const {

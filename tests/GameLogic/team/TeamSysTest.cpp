@@ -59,7 +59,7 @@ class TeamSysTest : public testing::UITest {
     team.ClearData();
     DropCurPlayerData();
   }
-  void Invite(uint64_t from) { team.OnNotifyInviteBattle({.InviteRoleBaseData = Role(from), .LevelID = 1011}); }
+  void Invite(uint64_t from) { team.AddInviteData({.InviteRoleBaseData = Role(from), .LevelID = 1011}); }
   // Steps the game clock by at least `seconds`.
   void Wait(float seconds) {
     float end = GameTime::time + seconds;

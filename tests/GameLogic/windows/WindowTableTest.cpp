@@ -13,9 +13,11 @@
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
+#include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -102,6 +104,7 @@
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
+#include "GameLogic/spirit/SpiritAttrDetailUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -868,6 +871,7 @@ const std::vector<WindowRow>& Rows() {
              "Moves are learnt from martial books and raised with inner force.\n\nTwo move slots go into every "
              "battle: the left slot casts first. A move's level raises its damage and lowers its cost.");
        }},
+      {"martialarts-widgets", "WuXueShelfUI", [](UIManager& mgr) { testing::OpenWuXueShelf(mgr); }},
       {"pvp-fight-history", "PvpFightHistoryUI",
        [](UIManager&) {
          testing::FillPvpSampleStanding();
@@ -997,6 +1001,11 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillSummonSamples();
          mgr.ShowWindowAsync<SummonAttrDetailUI>([](SummonAttrDetailUI* window) { window->RefreshCurSummonInfo(1); });
+       }},
+      {"spirit-attr-detail", "SpiritAttrDetailUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritAttrDetailUI>([](SpiritAttrDetailUI* window) { window->RefreshCurSpiritInfo(1); });
        }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
   };
