@@ -82,7 +82,7 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleWWWLoader::StartAsyncLoad(c
 
 bool AssetBundleLoader::IsForeignThread(const std::string& what) const {
   if (std::this_thread::get_id() == m_ownerThread) return false;
-  BLogger::Fatal("bundle load of {0} refused: asked for from a thread other than the loader's", what);
+  BLogger::Warning("bundle load of {0} refused: asked for from a thread other than the loader's", what);
   return true;
 }
 

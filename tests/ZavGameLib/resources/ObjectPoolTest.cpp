@@ -76,12 +76,13 @@ TEST_F(ObjectPoolTest, AnIdlePoolIsEmptiedAfterTheFreeTimeOfItsRegistration) {
 
   XResource::PoolCacheFreeEnable = true;
   engine::Node* go = Alloc("Fx/Idle");
+  lumo::Ref<engine::Node> pooled(go);
   XResource::FreeGameObject(*go, false);
   Seconds(0.5f);
   EXPECT_EQ(pool->TotalPoolObjectCount(), 1) << "not idle long enough";
   Seconds(1.0f);
   EXPECT_EQ(pool->TotalPoolObjectCount(), 0);
-  EXPECT_TRUE(go->IsDestroyed());
+  EXPECT_FALSE(pooled) << "destroyed with its pool";
   XResource::PoolCacheFreeEnable = false;
 }
 
