@@ -100,6 +100,7 @@ FP SkillConfigMgr::GetSkillBaseDurTime(uint32_t skillId) {
 }
 
 std::shared_ptr<SkillDispData> SkillDispConfigMgr::GetSkillDispData(int32_t skillDispId) {
+  std::lock_guard lock(m_mutex);
   auto it = m_allSkillDispData.find(skillDispId);
   if (it != m_allSkillDispData.end()) return it->second;
   auto data = LoadSkillDispData(skillDispId);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -122,6 +123,8 @@ class SkillDispConfigMgr : public FSingleton<SkillDispConfigMgr> {
  private:
   std::shared_ptr<SkillDispData> LoadSkillDispData(int32_t skillDispId);
 
+  // A server in the process runs battles on its own threads, beside the client's.
+  std::mutex m_mutex;
   std::unordered_map<int32_t, std::shared_ptr<SkillDispData>> m_allSkillDispData;
 };
 
