@@ -58,6 +58,7 @@
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -206,8 +207,12 @@ void BattleMainUI::RegisterEvent() {
   AddUIEvent(IBattleUI_Event::OnBossActorDie, &BattleMainUI::OnBossDie);
   AddUIEvent(IBattleUI_Event::OnBossActorAppear, &BattleMainUI::PlayBossAppearSound);
   AddUIEvent(IBattleLogic_Event::OnBattleTimeScaleChg, &BattleMainUI::RefreshDoubleSpeedBtn);
-  // TODO(console): on PC and editor builds the debug text follows the actor manager's create and destroy
-  // callbacks ("MonsterNum:{0}\n" and "Self MonsterNum:{0}\n").
+  if (ZavPlatform::IsPcOrEditorPlatform() && ActorManager::HasInstance()) {
+    ActorManager& actors = ActorManager::Instance();
+    actors.OnActorCreate.emplace_back(this, &BattleMainUI::OnActorCountChg);
+    actors.OnActorDestory.emplace_back(this, &BattleMainUI::OnActorCountChg);
+    RefreshDebugText();
+  }
 }
 
 void BattleMainUI::OnCreate() {
@@ -242,6 +247,16 @@ void BattleMainUI::OnVisible() {
   SetActive(m_goSkillNode, FuncOpen(ResDef::FuncType::FUNC_TYPE_BATTLE_SKILL) || Battle().IsPvp());
 }
 
+void BattleMainUI::OnActorCountChg(GameActor*) { RefreshDebugText(); }
+
+// The developer's count of live monsters, and of those the controlled actor summoned.
+void BattleMainUI::RefreshDebugText() {
+  if (!ActorManager::HasInstance()) return;
+  int32_t own = 0;
+  const int32_t all = ActorManager::Instance().GetCurMonsterCount(own);
+  m_textDebug->SetText(lumo::Format("MonsterNum:{0}\n", all) + lumo::Format("Self MonsterNum:{0}\n", own));
+}
+
 void BattleMainUI::OnBossDie() { BattleHud::PlayBattleMusic(); }
 
 void BattleMainUI::PlayBossAppearSound() { AudioSys::GameMgr().PlayUISoundEffect(SysSoundBattleAppear); }
@@ -260,6 +275,12 @@ void BattleMainUI::OnDestroy() {
     if (m_lvUpEffectGoId != 0) EffectSys::Instance().DestroyEffect(m_lvUpEffectGoId, true);
   }
   m_effBossGoIDs.clear();
+  if (ActorManager::HasInstance()) {
+    ActorManager& actors = ActorManager::Instance();
+    const lumo::Callback<void(GameActor*)> listener(this, &BattleMainUI::OnActorCountChg);
+    std::erase(actors.OnActorCreate, listener);
+    std::erase(actors.OnActorDestory, listener);
+  }
   m_lvUpEffectGoId = 0;
   // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
 }

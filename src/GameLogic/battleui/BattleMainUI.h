@@ -110,6 +110,8 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void PlayBossAppearSound();
   void OnClickDoubleSpeed();
   void OnBossDie();
+  void OnActorCountChg(GameActor* actor);
+  void RefreshDebugText();
   bool ShowsHeroLvNode() const;
 
   // Boss bar
