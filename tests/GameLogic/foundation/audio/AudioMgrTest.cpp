@@ -93,10 +93,16 @@ Master/UI/Effect
 
 class AudioMgrTest : public engine::testing::EngineTest {
  protected:
+  static std::filesystem::path Folder() {
+    return std::filesystem::path(::testing::TempDir()) / ("lumo-audio-test-" + std::to_string(getpid()));
+  }
   static void SetUpTestSuite() {
-    auto folder = std::filesystem::path(::testing::TempDir()) / ("lumo-audio-test-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(folder / "prefs.sqlite"));
+    std::filesystem::create_directories(Folder());
+    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(Folder() / "prefs.sqlite"));
+  }
+  static void TearDownTestSuite() {
+    ClientSaveData::SetStore(nullptr);
+    std::filesystem::remove_all(Folder());
   }
 
   virtual engine::AudioOutput Output() const { return engine::AudioOutput::Silent; }
