@@ -119,7 +119,8 @@ void ConfirmGiveUp() {
 }
 
 void AddConsoleButton(UIWindowBase& owner, engine::Node& pauseButton) {
-  if (ZavPlatform::IsSDKVersion()) return;
+  // Desktop and editor builds open the console from the keyboard, as on the home screen.
+  if (ZavPlatform::IsSDKVersion() || ZavPlatform::IsPcOrEditorPlatform()) return;
   engine::Transform* parent = pauseButton.GetTransform().Parent();
   engine::Node& copy = pauseButton.GetWorld().Clone(pauseButton, parent);
   copy.SetName("m_btnGm");
@@ -127,6 +128,7 @@ void AddConsoleButton(UIWindowBase& owner, engine::Node& pauseButton) {
   pos.y -= kConsoleButtonDrop;
   copy.GetTransform().SetLocalPosition(pos);
   if (auto* button = copy.GetComponent<engine::ui::Button>()) {
+    button->OnClick().RemoveAllListeners();  // the copy must not pause the battle too
     owner.OnClick(*button, lumo::Callback<void()>(&owner, [] {
       if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGmPannel();
     }));

@@ -38,8 +38,8 @@ void OpenPause();
 // The titled confirmation whose confirm button ends the battle as the player's own quit.
 void ConfirmGiveUp();
 
-// Builds without the platform SDK get a copy of the pause button 100 units below it that opens the developer
-// console. `owner` wires the click.
+// Device builds without the platform SDK get a copy of the pause button 100 units below it that opens the
+// developer console. `owner` wires the click.
 void AddConsoleButton(UIWindowBase& owner, engine::Node& pauseButton);
 
 // The burst of common effect 3 on the controlled hero; `effectId` is the previous burst, destroyed first, and
