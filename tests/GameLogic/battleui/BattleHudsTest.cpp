@@ -16,6 +16,7 @@
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
+#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UITestSupport.h"
@@ -69,8 +70,10 @@ TEST_F(BattleHudsTest, TheTotemPageShowsTheScoreOfItsEventAndTheTotemScreenClose
 // A device build without the platform SDK: the copy of the pause button below it opens only the console.
 TEST_F(BattleHudsTest, OnADeviceBuildTheButtonBelowPauseOpensTheConsoleAndNotThePause) {
   engine::platform::PlatformFlags flags;
+  flags.pc = false;
   flags.android = true;
   engine::platform::SetFlags(flags);
+  ZPlatform::RegistImp(nullptr);
   ZavPlatform::Init();
   mgr().ShowWindowAsync<WorldBossBattleMainUI>();
   driver.Step(6);
