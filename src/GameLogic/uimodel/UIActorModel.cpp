@@ -100,7 +100,10 @@ engine::Node* UIActorModel::GetModelGo(ModelType type) const {
 }
 
 void UIActorModel::ResetHorseModelOffset() {
-  // The mount rides on its attach point at the model's own scale in windows; nothing moves it further.
+  auto* horse = Display() ? dynamic_cast<ActorHorseModel*>(Display()->GetModel(ModelType::HorseModelType)) : nullptr;
+  if (!horse) return;
+  horse->ResetUiPos();
+  horse->ResetUiScale();
 }
 
 void UIActorModel::UpdateUISceneEffect(int32_t type) {

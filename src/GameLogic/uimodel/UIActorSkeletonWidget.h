@@ -5,8 +5,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <vector>
+#include <memory>
 
+#include "GameLogic/battle/actor/ActorModelEffects.h"
 #include "GameLogic/ui/effect/UIEffectWidget.h"
 
 namespace engine {
@@ -15,15 +16,22 @@ class SortingGroup;
 
 namespace LumoGame {
 
+class ActorSkeletonWidget;
+
 class UIActorSkeletonWidget : public UIEffectWidget {
  public:
-  // Nothing happens for a model id without a skeleton model row; the callback then never runs.
+  UIActorSkeletonWidget();
+  ~UIActorSkeletonWidget() override;
+
+  // The model arrives on a later frame and replaces a pending load. Nothing happens for a model id without a
+  // skeleton model row; the callback then never runs.
   void UpdateDisPlayInfoAsync(uint32_t modelId, std::function<void()> onCreate = {});
   void RefreshSkeletonSorting(bool forceRefreshRenderer = false);
   void CreateModelEffect();
   void DestroyEffect();
 
-  engine::Node* SkeletonModel() const { return m_model.Get(); }
+  engine::Node* SkeletonModel() const;
+  ActorSkeletonWidget& SkeletonWidget() const { return *m_actorSkeletonWidget; }
   uint32_t CurModelId() const { return m_curModelId; }
 
  protected:
@@ -32,9 +40,11 @@ class UIActorSkeletonWidget : public UIEffectWidget {
   void OnSortingOrderChg() override { RefreshSkeletonSorting(); }
 
  private:
+  void OnModelCreated(uint32_t modelId, std::function<void()> onCreate);
+
   uint32_t m_effectID = 0;
-  std::vector<lumo::Ref<engine::Node>> m_goEffList;
-  lumo::Ref<engine::Node> m_model;
+  ModelEffectList m_goEffList;
+  std::unique_ptr<ActorSkeletonWidget> m_actorSkeletonWidget;
   uint32_t m_curModelId = 0;
   engine::Transform* m_modelRootTrans = nullptr;
   int32_t m_sortOrder = 1;

@@ -95,14 +95,26 @@ void ActorAnimator::OnModelShow(int32_t type) {
       break;
     }
     case ModelType::HorseModelType:
-      if (obj) SetSideAnimator(m_horseAnimator, obj);
+      ReBindHorseAnim();
       break;
     case ModelType::WingModelType:
-      if (obj) SetSideAnimator(m_wingAnimator, obj);
+      ReBindWingAnim();
       break;
     default:
       break;
   }
+}
+
+void ActorAnimator::ReBindHorseAnim() {
+  GameActor* actor = OwnActor();
+  engine::Node* obj = actor && actor->Display() ? actor->Display()->GetModelGo(ModelType::HorseModelType) : nullptr;
+  if (obj) SetSideAnimator(m_horseAnimator, obj);
+}
+
+void ActorAnimator::ReBindWingAnim() {
+  GameActor* actor = OwnActor();
+  engine::Node* obj = actor && actor->Display() ? actor->Display()->GetModelGo(ModelType::WingModelType) : nullptr;
+  if (obj) SetSideAnimator(m_wingAnimator, obj);
 }
 
 void ActorAnimator::OnModelDestroy(int32_t type) {

@@ -43,6 +43,9 @@ class ActorAnimator : public ActorCmptOf<ActorAnimator> {
   virtual void OnModelShow(int32_t type);
   virtual void OnModelDestroy(int32_t type);
   virtual void ReBind();
+  // Takes the animator of the mount or wing object now shown and brings it to the actor's parameters.
+  void ReBindHorseAnim();
+  void ReBindWingAnim();
   virtual void SetBool(int32_t id, bool value);
   virtual void SetInteger(int32_t id, int32_t value);
   virtual void SetFloat(int32_t id, float value);

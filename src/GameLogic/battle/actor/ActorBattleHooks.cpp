@@ -50,17 +50,26 @@ int32_t ActorSortingHelper::GetBeginOrder(const engine::Vec3& position) {
 }
 
 void ActorSortingHelper::InitActorModelSorting(GameActor& actor) {
+  const int32_t order = GetBeginOrder(actor.Position());
+  InitSetOrderLayer(actor);
+  SetOrder(actor, order);
+}
+
+void ActorSortingHelper::InitSetOrderLayer(GameActor& actor) {
   if (GameActor::IsNull(&actor) || !actor.Display()) return;
   auto* monster = dynamic_cast<GameMonster*>(&actor);
   // Flying monsters draw over every actor.
   actor.Display()->SetSortingLayerID(
       engine::SortingLayers::IdOf(monster && monster->IsFlyMonster() ? "Default" : "Actor"));
-  RefreshActorModelSorting(actor);
+}
+
+void ActorSortingHelper::SetOrder(GameActor& actor, int32_t order) {
+  if (!GameActor::IsNull(&actor) && actor.Display()) actor.Display()->SetSortingOrder(order);
 }
 
 int32_t ActorSortingHelper::RefreshActorModelSorting(GameActor& actor) {
   const int32_t order = GetBeginOrder(actor.Position());
-  if (!GameActor::IsNull(&actor) && actor.Display()) actor.Display()->SetSortingOrder(order);
+  SetOrder(actor, order);
   return order;
 }
 

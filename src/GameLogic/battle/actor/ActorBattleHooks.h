@@ -50,7 +50,10 @@ class ActorSortingHelper {
   static constexpr int32_t MaxSortOrderLimit = 100000;
 
   static int32_t GetBeginOrder(const engine::Vec3& position);
+  // The layer first ("Default" for flying monsters, "Actor" for the others), then the order of its depth.
   static void InitActorModelSorting(class GameActor& actor);
+  static void InitSetOrderLayer(class GameActor& actor);
+  static void SetOrder(class GameActor& actor, int32_t order);
   // The order now given to the actor.
   static int32_t RefreshActorModelSorting(class GameActor& actor);
   // Every actor sorts afresh.

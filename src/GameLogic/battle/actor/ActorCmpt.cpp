@@ -47,8 +47,8 @@ void ActorCmpt::CreateUpdateTimer() {
 }
 
 void ActorCmpt::CreateLateTimer() {
-  if (!GameTimer::IsNull(m_lateTimer)) return;
-  GameTimerMgr::Instance().CreateLoopFrameLateTimer(m_lateTimer, ClassName(),
+  if (!GameTimer::IsNull(m_lateUpdateTimer)) return;
+  GameTimerMgr::Instance().CreateLoopFrameLateTimer(m_lateUpdateTimer, ClassName(),
                                                     lumo::Callback<void()>(this, [this] { LateUpdate(); }));
 }
 
@@ -70,17 +70,39 @@ ActorCmptPool& ActorCmptPool::Instance() {
   return *pool;
 }
 
+void ActorCmptPool::PushHead(ActorCmpt*& head, ActorCmpt& cmpt) {
+  cmpt.m_prev = nullptr;
+  cmpt.m_next = head;
+  if (head) head->m_prev = &cmpt;
+  head = &cmpt;
+}
+
+void ActorCmptPool::Unlink(ActorCmpt*& head, ActorCmpt& cmpt) {
+  if (cmpt.m_prev) cmpt.m_prev->m_next = cmpt.m_next;
+  if (cmpt.m_next) cmpt.m_next->m_prev = cmpt.m_prev;
+  if (head == &cmpt) head = cmpt.m_next;
+  cmpt.m_prev = nullptr;
+  cmpt.m_next = nullptr;
+}
+
+GameTimerMgr& ActorCmptPool::TimerMgr() {
+  if (!m_timerMgr) m_timerMgr = &GameTimerMgr::Instance();
+  return *m_timerMgr;
+}
+
 void ActorCmptPool::FreeCmpt(ActorCmpt& cmpt) {
   if (cmpt.m_freed) return;
   cmpt.m_freed = true;
   if (cmpt.m_started) {
-    m_started.remove(&cmpt);
-    GameTimerMgr::Instance().DestroyTimer(cmpt.m_updateTimer);
-    GameTimerMgr::Instance().DestroyTimer(cmpt.m_lateTimer);
+    Unlink(m_listCmptHead, cmpt);
+    --m_startedCount;
+    TimerMgr().DestroyTimer(cmpt.m_updateTimer);
+    TimerMgr().DestroyTimer(cmpt.m_lateUpdateTimer);
     cmpt.m_updateTimer.reset();
-    cmpt.m_lateTimer.reset();
+    cmpt.m_lateUpdateTimer.reset();
   } else {
-    m_waiting.remove(&cmpt);
+    Unlink(m_listStartCmptHead, cmpt);
+    --m_waitingCount;
   }
 }
 
@@ -105,19 +127,21 @@ void ActorCmptPool::StopLoopUpdate(ActorCmpt& cmpt) {
     cmpt.m_needLoopUpdate = false;
     return;
   }
-  if (!GameTimer::IsNull(cmpt.m_updateTimer)) GameTimerMgr::Instance().DestroyTimer(cmpt.m_updateTimer);
+  if (!GameTimer::IsNull(cmpt.m_updateTimer)) TimerMgr().DestroyTimer(cmpt.m_updateTimer);
   cmpt.m_updateTimer.reset();
 }
 
 void ActorCmptPool::Update() {
-  while (!m_waiting.empty()) {
-    ActorCmpt* cmpt = m_waiting.front();
+  // Always the current head: a Start may add components or free others.
+  while (ActorCmpt* cmpt = m_listStartCmptHead) {
     cmpt->CallStart();
     if (cmpt->m_freed) continue;  // freed during its own Start: it has left the list already
-    m_waiting.remove(cmpt);
+    Unlink(m_listStartCmptHead, *cmpt);
+    --m_waitingCount;
     cmpt->m_started = true;
-    m_started.push_front(cmpt);
-    cmpt->AfterOnStartAction(GameTimerMgr::Instance());
+    PushHead(m_listCmptHead, *cmpt);
+    ++m_startedCount;
+    cmpt->AfterOnStartAction(TimerMgr());
   }
 }
 

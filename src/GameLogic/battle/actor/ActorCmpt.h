@@ -3,7 +3,6 @@
 // Actor components: plain objects owned by a GameActor, started by the component scheduler at its next frame
 // and updated only when they ask for it.
 
-#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +62,10 @@ class ActorCmpt : public lumo::Tracked {
   bool m_freed = false;
   bool m_started = false;
   GameTimerPtr m_updateTimer;
-  GameTimerPtr m_lateTimer;
+  GameTimerPtr m_lateUpdateTimer;
+  // Links in the scheduler's list of waiting or of started components.
+  ActorCmpt* m_prev = nullptr;
+  ActorCmpt* m_next = nullptr;
 };
 
 // Gives a component its class name from its type.
@@ -74,7 +76,7 @@ class ActorCmptOf : public ActorCmpt {
 };
 
 // The scheduler of components: new components wait for their start at the next Update; started ones are kept
-// until freed.
+// until freed. Both lists run through the components' own links, newest first.
 class ActorCmptPool {
  public:
   static ActorCmptPool& Instance();
@@ -82,7 +84,8 @@ class ActorCmptPool {
   template <class T>
   std::unique_ptr<T> AllocCmpt() {
     auto cmpt = std::make_unique<T>();
-    m_waiting.push_front(cmpt.get());
+    PushHead(m_listStartCmptHead, *cmpt);
+    ++m_waitingCount;
     return cmpt;
   }
   void FreeCmpt(ActorCmpt& cmpt);
@@ -91,13 +94,19 @@ class ActorCmptPool {
   void StopLoopUpdate(ActorCmpt& cmpt);
   // Starts every waiting component; once a frame.
   void Update();
-
-  size_t WaitingCount() const { return m_waiting.size(); }
-  size_t StartedCount() const { return m_started.size(); }
+  size_t WaitingCount() const { return m_waitingCount; }
+  size_t StartedCount() const { return m_startedCount; }
 
  private:
-  std::list<ActorCmpt*> m_waiting;
-  std::list<ActorCmpt*> m_started;
+  static void PushHead(ActorCmpt*& head, ActorCmpt& cmpt);
+  static void Unlink(ActorCmpt*& head, ActorCmpt& cmpt);
+  GameTimerMgr& TimerMgr();
+
+  ActorCmpt* m_listCmptHead = nullptr;
+  ActorCmpt* m_listStartCmptHead = nullptr;
+  GameTimerMgr* m_timerMgr = nullptr;
+  size_t m_waitingCount = 0;
+  size_t m_startedCount = 0;
 };
 
 }  // namespace LumoGame

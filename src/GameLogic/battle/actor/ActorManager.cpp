@@ -6,7 +6,9 @@
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
+#include "Engine/input/Input.h"
 #include "GameBase/physics/ZPhysics.h"
+#include "GameBase/view/ActorViewAgents.h"
 #include "GameLogic/battle/actor/ActorCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -44,7 +46,9 @@ void ActorManager::OnUpdate() {
 }
 
 void ActorManager::OnLateUpdate() {
-  // TODO(battle-view): ActorNameAgentPool.LateUpdate and ActorBindTransformPool.LateLoop.
+  // Name plates follow the camera first, then bind points follow their mounts.
+  ActorNameAgentPool::LateUpdate();
+  ActorBindTransformPool::LateLoop();
 }
 
 std::unique_ptr<GameActor> ActorManager::NewActor(int32_t typeId) {
@@ -156,5 +160,7 @@ int32_t ActorManager::GetCurMonsterCount(int32_t& countNum) const {
   }
   return static_cast<int32_t>(m_monsters.size());
 }
+
+float JoyStickMgr::GetAxis(const std::string& axisName) const { return engine::Input::GetAxis(axisName); }
 
 }  // namespace LumoGame

@@ -9,6 +9,7 @@
 
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/core/ILogicSys.h"
+#include "GameLogic/core/Singleton.h"
 #include "Support/Callback.h"
 
 namespace BattleCore {
@@ -58,6 +59,13 @@ class ActorManager : public BaseLogicSys<ActorManager> {
   GameActor* m_ctrlActor = nullptr;
   std::vector<std::unique_ptr<GameActor>> m_destroyed;
   float m_groundHeight = 0;
+};
+
+// The movement axes of the keyboard, read by the battle's move controls.
+class JoyStickMgr : public Singleton<JoyStickMgr> {
+ public:
+  // The input axis of that name ("Horizontal", "Vertical"); 0 for an axis the input does not know.
+  float GetAxis(const std::string& axisName) const;
 };
 
 }  // namespace LumoGame

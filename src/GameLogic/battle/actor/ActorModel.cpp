@@ -2,21 +2,32 @@
 
 #include <cmath>
 
+#include <algorithm>
 #include "Engine/animation/BoneFollower.h"
 #include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/World.h"
+#include "GameBase/view/ActorViewAgents.h"
+
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
+#include "GameLogic/battle/actor/ActorBoneOverride.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorEvent.h"
 #include "GameLogic/battle/actor/ActorModelLoader.h"
+#include "GameLogic/battle/actor/ActorModelWidget.h"
+#include "GameLogic/battle/actor/ActorSorting.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/actor/GameActorKinds.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/skill/GoDummyPoint.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameMemPool.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavUtil.h"
+#include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/GameLayer.h"
 
 namespace LumoGame {
@@ -35,21 +46,10 @@ void SetRendererOrder(engine::Node& node, int order) {
   for (auto* renderer : node.GetComponentsInChildren<engine::Renderer>(true)) renderer->SetSortingOrder(order);
 }
 
-// Skeletons mirror through their own scale, so what rides on their bones mirrors with them; sprite bodies mirror
-// through the object's x scale.
-void ApplyFacing(engine::Node& obj, int32_t orientation) {
-  if (auto* skeleton = obj.GetComponent<engine::SkeletonRenderer>()) {
-    if (engine::Skeleton* posed = skeleton->GetSkeleton())
-      posed->SetScale(engine::Vec2(static_cast<float>(orientation), 1.0f));
-    return;
-  }
-  engine::Transform& trans = obj.GetTransform();
-  engine::Vec3 scale = trans.LocalScale();
-  scale.x = std::fabs(scale.x) * static_cast<float>(orientation);
-  trans.SetLocalScale(scale);
-}
-
 engine::Quat StandUp() { return engine::rotation::Euler(engine::Vec3(90, 0, 0)); }
+
+// The global parameter of the elite mark's height over the head.
+constexpr int32_t kEliteIconHeightParam = 267;
 
 }  // namespace
 
@@ -146,71 +146,218 @@ void ActorModelInterface::Show(bool show) {
   if (show && m_ownActor) ActorEventHelper::SendModelShow(*m_ownActor, m_modelType);
 }
 
+// --- shared steps of the kinds ---
+
+engine::Node* ActorModelInterface::BodyGo() const {
+  ActorDisplayCmpt* display = m_ownActor ? m_ownActor->Display() : nullptr;
+  return display ? display->MainModel() : nullptr;
+}
+
+engine::Transform* ActorModelInterface::DummyPoint(const std::string& name) const {
+  ActorDisplayCmpt* display = m_ownActor ? m_ownActor->Display() : nullptr;
+  return display && !name.empty() ? display->FindDummyPoint(name) : nullptr;
+}
+
+int ActorModelInterface::EffectLayer() const {
+  if (m_displayInfo->IsShowInUI) return GameLayer::UILayer();
+  return ActorLayer::GetActorLayerBySide(m_ownActor ? m_ownActor->ActorSide() : 0);
+}
+
+void ActorModelInterface::RecreateFashionEffects() {
+  ActorModelEffects::DestroyEffect(m_goEffList);
+  if (m_effectID == 0 || !m_go) return;
+  m_goEffList =
+      ActorModelEffects::CreateFashionKindEffectByEffID(*m_go, m_effectID, EffectLayer(), !m_displayInfo->IsShowInUI);
+}
+
+bool ActorModelInterface::HasInitPos(const std::string& point) const {
+  const ResDef::ModelConfig* row = m_displayInfo->BodyModelConfig;
+  if (!row) return false;
+  return std::any_of(row->DummyPoint.begin(), row->DummyPoint.end(),
+                     [&](const auto& data) { return data.DummyPointName == point; });
+}
+
+engine::Vec3 ActorModelInterface::GetDummyPointInitPos(const std::string& point) const {
+  const ResDef::ModelConfig* row = m_displayInfo->BodyModelConfig;
+  if (!row) return engine::Vec3(0);
+  for (const auto& data : row->DummyPoint) {
+    if (data.DummyPointName == point) return engine::Vec3(data.PosX, data.PosY, 0);
+  }
+  return engine::Vec3(0);
+}
+
+void ActorModelInterface::ResetDummyPoints() {
+  if (engine::Transform* root = DummyPoint("DM_ACTOR_ROOT")) ActorBoneOverride::Set(*root, engine::Vec2(0), true);
+  engine::Transform* bind = DummyPoint("DM_ACTOR_BIND");
+  if (bind && HasInitPos("DM_ACTOR_BIND")) {
+    const engine::Vec3 pos = GetDummyPointInitPos("DM_ACTOR_BIND");
+    ActorBoneOverride::Set(*bind, engine::Vec2(pos.x, pos.y), true);
+  }
+}
+
+void ActorModelInterface::DetachFromBody() {
+  ActorModelEffects::DestroyEffect(m_goEffList);
+  if (!m_go || !m_transParent) return;
+  m_go->GetTransform().SetParent(m_transParent, false);
+  m_go->SetActive(false);
+}
+
 // --- ActorMainModel ---
 
-std::string ActorMainModel::GetModelResPath() { return ModelFileOf(m_displayInfo->BodyModelConfig); }
+ActorMainModel::ActorMainModel() = default;
+ActorMainModel::~ActorMainModel() = default;
+
+std::string ActorMainModel::GetModelResPath() {
+  const ResDef::ModelConfig* row = m_displayInfo->BodyModelConfig;
+  if (!row) return {};
+  m_modelScale = row->ModelScale;
+  m_effectID = row->SelfEffectID;
+  return row->ModelFile;
+}
 
 engine::Quat ActorMainModel::GetModelLocalRotation() {
   // Battle models stand up from the x/z ground plane; windows show them as drawn.
-  return m_isFromUI ? engine::Quat(1, 0, 0, 0) : engine::rotation::Euler(engine::Vec3(90, 0, 0));
+  return m_isFromUI ? engine::Quat(1, 0, 0, 0) : StandUp();
 }
 
 void ActorMainModel::ResetTransScale() {
-  if (!m_go) return;
+  if (m_actorModelWidget) m_actorModelWidget->OnTransRotChg(1);
+}
+
+void ActorMainModel::CreateWidget() {
   const ResDef::ModelConfig* row = m_displayInfo->BodyModelConfig;
-  const float scale = row && row->ModelScale > 0 ? row->ModelScale : 1.0f;
-  engine::Transform& trans = m_go->GetTransform();
-  const float sign = trans.LocalScale().x < 0 ? -1.0f : 1.0f;
-  trans.SetLocalScale(engine::Vec3(scale * sign, scale, scale));
+  if (!row || m_actorModelWidget) return;
+  // The kind is chosen once: a body of the other kind later keeps this widget.
+  if (row->ShowType == 1) {
+    m_actorModelWidget = std::make_unique<ActorSkeletonWidget>();
+  } else {
+    m_actorModelWidget = std::make_unique<ActorFrameAnimationWidget>();
+  }
 }
 
 void ActorMainModel::OnModelCreate(ModelType type, engine::Node* obj) {
-  ActorDisplayCmpt* display = m_ownActor ? m_ownActor->Display() : nullptr;
-  if (!m_go || !display) return;
-  if (type == ModelType::MainModelType && obj == m_go.Get()) {
-    ResetTransScale();
-    OnTransRotChg(display->Orientation());
-    if (display->GetModelGo(ModelType::HorseModelType)) Mount(true);
-  } else if (type == ModelType::HorseModelType) {
-    Mount(true);
+  if (type != ModelType::MainModelType || obj != m_go.Get()) return;
+  CreateWidget();
+  CheckAnimator();
+  if (!m_actorModelWidget) return;
+  m_actorModelWidget->Init(m_displayInfo->BodyModelConfig, m_go.Get(), Trans());
+  m_actorModelWidget->InitShader();
+  m_actorModelWidget->SetGray(false);
+  InitActorOutLine();
+  m_actorModelWidget->SetActorColor(engine::colors::White);
+  m_actorModelWidget->DisableHighLight();
+  if (ActorDisplayCmpt* display = m_ownActor->Display()) OnTransRotChg(display->Orientation());
+}
+
+std::string ActorMainModel::GetAnimatorPath() const {
+  const ActorDisplaySource& source = m_displayInfo->Source();
+  if (source.m_bodyType == 0) return {};
+  const ResDef::EquipConfig* equip = ActorConfigs::GetEquipConfig(source.m_weaponID);
+  const uint32_t weaponType = equip ? static_cast<uint32_t>(equip->WeaponType) : 0;
+  const ResDef::RoleWeaponAnimPathConfig* row =
+      ItemConfigMgr::Instance().GetWeaponConfig(m_displayInfo->BodyResId(), weaponType);
+  if (!row) return {};
+  return m_isFromUI && !ZPlatform::IsWebGLMode() ? row->UIAnimPath : row->AnimPath;
+}
+
+void ActorMainModel::CheckAnimator() {
+  if (!m_go) return;
+  const std::string path = GetAnimatorPath();
+  if (path.empty() || path == m_currAnimPath) return;
+  m_currAnimPath = path;
+  if (ZPlatform::IsWebGLMode() && m_isFromUI) {
+    IsLoading = true;
+    m_animLoadOper.Begin();
+    ModelConfigMgr::SetGoAnimator(m_ownActor, m_go.Get(), path, &m_animLoadOper, true,
+                                  [this](std::shared_ptr<const engine::AnimatorController>) {
+                                    IsLoading = false;
+                                    CheckHorseAnimator();
+                                  });
+    return;
   }
+  ModelConfigMgr::SetGoAnimator(m_ownActor, m_go.Get(), path, nullptr, false, nullptr);
+  CheckHorseAnimator();
 }
 
-void ActorMainModel::OnBeforeModelDestroy(ModelType type) {
-  if (type == ModelType::HorseModelType && m_go) Mount(false);
-}
-
-// The rider sits on the saddle bone of the mount, or stands on the ground without one.
-void ActorMainModel::Mount(bool on) {
-  ActorDisplayCmpt* display = m_ownActor->Display();
-  engine::Transform* saddle = on ? display->FindDummyPoint("DM_ACTOR_BIND") : nullptr;
-  engine::Transform& trans = m_go->GetTransform();
-  const engine::Vec3 scale = trans.LocalScale();
-  if (saddle) {
-    trans.SetParent(saddle, false);
-    trans.SetLocalPose(engine::Vec3(0), engine::Quat(1, 0, 0, 0), scale);
+void ActorMainModel::InitActorOutLine() {
+  auto* monster = dynamic_cast<GameMonster*>(m_ownActor);
+  if (!monster || !m_actorModelWidget) return;
+  const ResDef::MonsterCfg* row = ActorConfigs::GetMonsterCfg(monster->GetActorConfigId());
+  if (!row) return;
+  if (row->OutLineWidth != 0) {
+    m_actorModelWidget->EnableOutLine(row->OutLineWidth, row->OutLineColor);
   } else {
-    trans.SetParent(m_transParent, false);
-    trans.SetLocalPose(engine::Vec3(0), GetModelLocalRotation(), scale);
+    m_actorModelWidget->DisableOutLine();
   }
-  if (ActorAnimator* animator = m_ownActor->Animator()) {
-    animator->SetBool(AnimatorParamDefine::Mount(), saddle != nullptr);
-    animator->SetInteger(AnimatorParamDefine::MountIndex(),
-                         saddle ? static_cast<int32_t>(m_displayInfo->MountIndex) : 0);
+}
+
+void ActorMainModel::CheckHorseAnimator() {
+  const ActorType kind = m_ownActor->GetActorType();
+  if (kind != ActorType::eGamePlayer && kind != ActorType::eUIActor) return;
+  ActorAnimator* animator = m_ownActor->Animator();
+  if (!animator) return;
+  const bool mounted = m_displayInfo->HorseResId() != 0;
+  const int32_t weight = mounted ? 1 : 0;
+  animator->SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::MountLayer), weight);
+  animator->SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::HorseLayer), weight);
+  animator->SetBool(AnimatorParamDefine::Mount(), mounted);
+  if (mounted) CheckHorseIndex();
+}
+
+void ActorMainModel::CheckHorseIndex() {
+  if (ActorAnimator* animator = m_ownActor->Animator())
+    animator->SetInteger(AnimatorParamDefine::MountIndex(), static_cast<int32_t>(m_displayInfo->MountIndex));
+}
+
+void ActorMainModel::OnShow(bool show) {
+  CheckHorseIndex();
+  if (!show || !m_go) return;
+  if (m_modelScale != 0 && m_modelScale != 1 && ActorBattleHooks::IsInBattle())
+    m_go->GetTransform().SetLocalScale(engine::Vec3(m_modelScale));
+  RecreateFashionEffects();
+  const ActorType kind = m_ownActor->GetActorType();
+  if (kind == ActorType::eGamePlayer || kind == ActorType::eUIActor) ResetDummyPoints();
+}
+
+void ActorMainModel::OnModelDestroy(ModelType type) {
+  if (m_actorModelWidget) {
+    m_actorModelWidget->DisableHighLight();
+    m_actorModelWidget->DisableOutLine();
   }
+  ActorModelEffects::DestroyEffect(m_goEffList);
+  if (type == m_modelType) {
+    m_animLoadOper.Cancel();
+    m_currAnimPath.clear();
+  }
+  // Another weapon kind may move with another set of clips.
+  if (type == ModelType::WeaponModelType) CheckAnimator();
 }
 
 void ActorMainModel::OnTransRotChg(int32_t orientation) {
-  if (m_go) ApplyFacing(*m_go, orientation);
+  if (!m_go || !m_actorModelWidget || m_ownActor->IsWorldBoss()) return;
+  // A rider turns with the mount's point instead.
+  if (m_displayInfo->IsMount()) return;
+  m_actorModelWidget->OnTransRotChg(static_cast<float>(orientation));
 }
 
 void ActorMainModel::OnRefreshShaderParam() {
   if (m_go) SetRendererOrder(*m_go, 0);
 }
 
+void ActorMainModel::DisableHighLight() {
+  if (m_actorModelWidget) m_actorModelWidget->DisableHighLight();
+}
+
+void ActorMainModel::UpdateHighLight(float phase) {
+  if (m_actorModelWidget) m_actorModelWidget->UpdateHighLight(phase);
+}
+
+void ActorMainModel::EnableHighLight(const engine::Color& color, float phase) {
+  if (m_actorModelWidget) m_actorModelWidget->EnableHighLight(color, phase);
+}
+
 void ActorMainModel::SetActorColor(const engine::Color& color) {
-  if (!m_go) return;
-  for (auto* renderer : m_go->GetComponentsInChildren<engine::Renderer>(true)) renderer->SetTint(color);
+  if (m_actorModelWidget) m_actorModelWidget->SetActorColor(color);
 }
 
 // --- attached models ---
@@ -239,61 +386,271 @@ void ActorAttachedModel::OnBeforeModelDestroy(ModelType type) {
   if (type == ModelType::MainModelType && m_go && m_transParent) m_go->GetTransform().SetParent(m_transParent, false);
 }
 
+// --- ActorWeaponModel ---
+
 std::string ActorWeaponModel::GetModelResPath() {
   const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponModelCfg;
   if (!row) return {};
+  m_bindPoint = row->ModelData.DummyPoint;
+  m_effectID = row->ModelData.EffectID;
+  m_sortingOrder = row->ModelSortingOrder;
   if (m_isFromUI && !row->ModelFileUI.empty()) return row->ModelFileUI;
   return row->ModelData.ModelFile;
 }
 
 void ActorWeaponModel::OnRefreshShaderParam() {
-  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponModelCfg;
-  if (m_go) SetRendererOrder(*m_go, row && row->ModelSortingOrder != 0 ? row->ModelSortingOrder : 1);
+  if (m_go) SetRendererOrder(*m_go, m_sortingOrder != 0 ? m_sortingOrder : 1);
 }
 
 std::string ActorWeaponModel::DummyName() {
-  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponModelCfg;
-  return row && !row->ModelData.DummyPoint.empty() ? row->ModelData.DummyPoint : "DM_ACTOR_R_WEAPON";
+  return !m_bindPoint.empty() ? m_bindPoint : std::string("DM_ACTOR_R_WEAPON");
 }
+
+engine::Quat ActorWeaponModel::GetModelLocalRotation() { return engine::rotation::Euler(engine::Vec3(0, 0, -90)); }
+
+void ActorWeaponModel::OnModelDestroy(ModelType type) {
+  if (type == ModelType::MainModelType) DetachFromBody();
+}
+
+void ActorWeaponModel::OnShow(bool show) {
+  if (!show || !m_go || !BodyGo()) return;
+  engine::Transform& trans = m_go->GetTransform();
+  if (engine::Transform* point = DummyPoint(m_bindPoint)) trans.SetParent(point, false);
+  const ResDef::WeaponClothModelConfig* row = m_displayInfo->WeaponModelCfg;
+  trans.SetLocalPose(engine::Vec3(row ? row->Offset : 0.0f, 0, 0), GetModelLocalRotation(), engine::Vec3(1));
+  if (auto* sprite = m_go->GetComponentInChildren<engine::SpriteRenderer>(true))
+    sprite->SetSortingOrder(m_sortingOrder);
+  RecreateFashionEffects();
+}
+
+// --- ActorClothModel ---
 
 std::string ActorClothModel::GetModelResPath() {
   const ResDef::WeaponClothModelConfig* row = m_displayInfo->ClothModelCfg;
-  return row ? row->ModelData.ModelFile : std::string();
+  if (!row) return {};
+  m_effectID = row->ModelData.EffectID;
+  return row->ModelData.ModelFile;
 }
 
-std::string ActorHorseModel::GetModelResPath() { return ModelFileOf(m_displayInfo->HorseModelConfig); }
+void ActorClothModel::OnModelDestroy(ModelType type) {
+  if (type == ModelType::MainModelType) DetachFromBody();
+}
+
+void ActorClothModel::OnShow(bool show) {
+  engine::Node* body = BodyGo();
+  if (!show || !m_go || !body) return;
+  m_go->GetTransform().SetParent(&body->GetTransform(), true);
+  if (ActorAnimator* animator = m_ownActor->Animator()) animator->ReBind();
+  RecreateFashionEffects();
+}
+
+// --- ActorHorseModel ---
+
+ActorHorseModel::~ActorHorseModel() { ReleaseBindAgent(); }
+
+std::string ActorHorseModel::GetModelResPath() {
+  const ResDef::ModelConfig* row = m_displayInfo->HorseModelConfig;
+  if (!row) return {};
+  m_modelScale = row->ModelScale;
+  m_effectID = row->SelfEffectID;
+  return row->ModelFile;
+}
 
 engine::Quat ActorHorseModel::GetModelLocalRotation() { return m_isFromUI ? engine::Quat(1, 0, 0, 0) : StandUp(); }
-
-void ActorHorseModel::OnTransRotChg(int32_t orientation) {
-  if (m_go) ApplyFacing(*m_go, orientation);
-}
 
 void ActorHorseModel::OnRefreshShaderParam() {
   if (m_go) SetRendererOrder(*m_go, -2);
 }
 
-void ActorHorseModel::OnModelCreate(ModelType type, engine::Node* obj) {
-  ActorAttachedModel::OnModelCreate(type, obj);
-  if (obj == m_go.Get() && m_ownActor && m_ownActor->Display()) OnTransRotChg(m_ownActor->Display()->Orientation());
+const ResDef::ModelHorseConfig* ActorHorseModel::PlacementRow() const {
+  const ActorDisplaySource& source = m_displayInfo->Source();
+  if (source.m_bodyType == 0) return nullptr;
+  return ModelConfigMgr::Instance().GetHorseModelConfig(static_cast<uint32_t>(source.m_bodyType),
+                                                        m_displayInfo->HorseResId());
+}
+
+void ActorHorseModel::ReleaseBindAgent() {
+  ActorBindTransformPool::DestroyBindTranform(m_bindAgent);
+  m_bindAgent = nullptr;
+}
+
+// The body rides on a holder under the mount point, keeping its size; it faces with the point from now on.
+void ActorHorseModel::SeatRider(engine::Transform& point) {
+  if (!m_mountPlayer) {
+    engine::Node& holder = engine::World::Current().CreateNode("Player", &point);
+    holder.SetLayer(point.GetNode().Layer());
+    holder.GetTransform().SetLocalPose(engine::Vec3(0), engine::Quat(1, 0, 0, 0), engine::Vec3(1));
+    m_mountPlayer = &holder;
+  }
+  m_go->GetTransform().SetParent(&point, false);
+  m_go->GetTransform().SetLocalPosition(engine::Vec3(0));
+  engine::Node* body = BodyGo();
+  engine::Transform& bodyTrans = body->GetTransform();
+  const float s = std::fabs(bodyTrans.LocalScale().x);
+  bodyTrans.SetParent(&m_mountPlayer->GetTransform(), false);
+  bodyTrans.SetLocalPosition(engine::Vec3(0));
+  bodyTrans.SetLocalScale(engine::Vec3(s));
+  if (ActorModelInterface* main = m_ownActor->Display()->GetModel(ModelType::MainModelType)) main->ResetTransScale();
+}
+
+void ActorHorseModel::BindRider(const ResDef::ModelHorseConfig& row) {
+  m_modelPosX = row.ModelPosX;
+  m_go->GetTransform().SetLocalPosition(engine::Vec3(row.ModelPosX, 0, row.ModelPosY));
+  engine::Transform* rider = DummyPoint(row.BindHorseNode);
+  engine::Transform* saddle = DummyPoint("DM_HORSE_ACTOR");
+  if (!rider || !saddle) return;
+  m_bindAgent->SetBindTransform(rider, saddle);
+  SetBoneOverride(row.BindHorseNode);
+}
+
+void ActorHorseModel::OnShow(bool show) {
+  if (!show || !m_go || !BodyGo()) return;
+  if (engine::Transform* point = DummyPoint("DM_ACTOR_S_ROOT_HORSE")) {
+    SeatRider(*point);
+    ReleaseBindAgent();
+    m_bindAgent = ActorBindTransformPool::CreateBindTransform();
+    if (m_modelScale != 0 && ActorBattleHooks::IsInBattle())
+      m_go->GetTransform().SetLocalScale(engine::Vec3(m_modelScale));
+    if (const ResDef::ModelHorseConfig* row = PlacementRow()) BindRider(*row);
+    OnTransRotChg(m_ownActor->Display()->Orientation());
+  }
+  if (ActorAnimator* animator = m_ownActor->Animator()) animator->ReBindHorseAnim();
+  RecreateFashionEffects();
+}
+
+void ActorHorseModel::SetBoneOverride(const std::string& name) {
+  engine::Transform* point = DummyPoint(name);
+  if (!point) return;
+  if (name == "DM_ACTOR_BIND") {
+    if (!HasInitPos(name)) return;
+    const engine::Vec3 pos = GetDummyPointInitPos(name);
+    ActorBoneOverride::Set(*point, engine::Vec2(pos.x, pos.y), false);
+  } else if (name == "DM_ACTOR_ROOT") {
+    ActorBoneOverride::Set(*point, engine::Vec2(0), false);
+  }
+}
+
+void ActorHorseModel::OnTransRotChg(int32_t orientation) {
+  engine::Transform* point = DummyPoint("DM_ACTOR_S_ROOT_HORSE");
+  if (!point) return;
+  engine::Vec3 scale = point->LocalScale();
+  scale.x = static_cast<float>(orientation) * std::fabs(scale.x);
+  point->SetLocalScale(scale);
+}
+
+void ActorHorseModel::OnModelDestroy(ModelType type) {
+  if (type == m_modelType) {
+    if (engine::Node* body = BodyGo()) {
+      engine::Transform& bodyTrans = body->GetTransform();
+      const float s = std::fabs(bodyTrans.LocalScale().x);
+      bodyTrans.SetParent(m_transParent, false);
+      bodyTrans.SetLocalPosition(engine::Vec3(0));
+      bodyTrans.SetLocalScale(engine::Vec3(s));
+    }
+    if (engine::Transform* point = DummyPoint("DM_ACTOR_S_ROOT_HORSE")) {
+      // The dismounted body faces by itself again.
+      engine::Vec3 scale = point->LocalScale();
+      point->SetLocalScale(engine::Vec3(std::fabs(scale.x), scale.y, scale.z));
+    }
+    ResetDummyPoints();
+  } else if (type == ModelType::MainModelType) {
+    if (m_go && m_mountPlayer) {
+      m_go->GetTransform().SetParent(&m_mountPlayer->GetTransform(), false);
+      m_go->GetTransform().SetLocalPosition(engine::Vec3(0));
+    }
+    ResetDummyPoints();
+  }
+  ReleaseBindAgent();
+  ActorModelEffects::DestroyEffect(m_goEffList);
+}
+
+void ActorHorseModel::ResetUiPos() {
+  const ResDef::ModelHorseConfig* row = PlacementRow();
+  if (!row || !m_mountPlayer) return;
+  m_modelPosX = row->UIModelPosX;
+  m_mountPlayer->GetTransform().SetLocalPosition(engine::Vec3(0));
+  if (m_go) m_go->GetTransform().SetLocalPosition(engine::Vec3(row->UIModelPosX, row->UIModelPosY, 0));
+  if (engine::Node* body = BodyGo()) {
+    body->GetTransform().SetLocalPosition(engine::Vec3(0));
+    body->GetTransform().SetLocalScale(engine::Vec3(1));
+  }
+}
+
+void ActorHorseModel::ResetUiScale() {
+  const ResDef::ModelConfig* row = m_displayInfo->HorseModelConfig;
+  if (m_go && row) m_go->GetTransform().SetLocalScale(engine::Vec3(row->UIScale));
+}
+
+// --- ActorWingModel ---
+
+std::string ActorWingModel::GetModelResPath() {
+  const ResDef::ModelConfig* row = m_displayInfo->WingModelCfg;
+  if (!row) return {};
+  m_modelScale = row->ModelScale;
+  m_effectID = row->SelfEffectID;
+  return row->ModelFile;
 }
 
 void ActorWingModel::OnRefreshShaderParam() {
   if (m_go) SetRendererOrder(*m_go, -1);
 }
 
-std::string ActorWingModel::GetModelResPath() { return ModelFileOf(m_displayInfo->WingModelCfg); }
+void ActorWingModel::OnVisibleChg(bool visible) {
+  if (!m_go) return;
+  m_go->SetActive(visible);
+  IsDirty = true;
+}
+
+void ActorWingModel::OnModelDestroy(ModelType type) {
+  if (type == ModelType::MainModelType) DetachFromBody();
+}
+
+void ActorWingModel::OnShow(bool show) {
+  if (!show || !m_go || !BodyGo()) return;
+  if (ActorAnimator* animator = m_ownActor->Animator()) animator->ReBindWingAnim();
+  if (engine::Transform* point = DummyPoint("DM_ACTOR_WING")) {
+    m_go->GetTransform().SetParent(point, false);
+    const float scale = m_modelScale != 0 ? m_modelScale : 1.0f;
+    m_go->GetTransform().SetLocalPose(engine::Vec3(0), engine::Quat(1, 0, 0, 0), engine::Vec3(scale));
+  }
+  RecreateFashionEffects();
+}
+
+// --- ActorFaBaoModel ---
 
 std::string ActorFaBaoModel::GetModelResPath() {
   return ModelFileOf(m_left ? m_displayInfo->FaBaoModelCfgLeft : m_displayInfo->FaBaoModelCfgRight);
 }
 
-engine::Quat ActorFaBaoModel::GetModelLocalRotation() { return StandUp(); }
+engine::Quat ActorFaBaoModel::GetModelLocalRotation() { return m_isFromUI ? engine::Quat(1, 0, 0, 0) : StandUp(); }
 
-void ActorFaBaoModel::OnModelCreate(ModelType type, engine::Node* obj) {
-  ActorAttachedModel::OnModelCreate(type, obj);
-  // The two treasures float above the head, one on each side.
-  if (obj == m_go.Get()) m_go->GetTransform().SetLocalPosition(engine::Vec3(m_left ? -0.55f : 0.55f, 0, 0.3f));
+void ActorFaBaoModel::SetModelVisibleByType(bool visible, ModelType type) {
+  if (type == m_modelType && m_go) m_go->SetActive(visible);
+}
+
+void ActorFaBaoModel::OnModelDestroy(ModelType type) {
+  if (type != ModelType::MainModelType || !m_go) return;
+  ActorModelEffects::DestroyEffect(m_goFaBaoEffList);
+  DetachFromBody();
+}
+
+void ActorFaBaoModel::OnShow(bool show) {
+  engine::Transform* point = DummyPoint("DM_ACTOR_S_HEAD");
+  if (!show || !m_go || !BodyGo() || !point) return;
+  engine::Transform& trans = m_go->GetTransform();
+  trans.SetParent(point, false);
+  const uint32_t faBaoId = m_left ? m_displayInfo->FaBaoResIDLeft() : m_displayInfo->FaBaoResIDRight();
+  const ResDef::ModelConfig* row = m_left ? m_displayInfo->FaBaoModelCfgLeft : m_displayInfo->FaBaoModelCfgRight;
+  const ResDef::FaBaoBaseConfig* base = ActorConfigs::GetFaBaoBaseConfig(faBaoId);
+  const float y = base && base->EquipUIPosY != 0 ? base->EquipUIPosY : -2.0f;
+  const float z = base ? base->EquipUIPosZ : 0.0f;
+  // The placement is given upright; in battle the model space stands up from the ground like the body.
+  const engine::Quat standUp = GetModelLocalRotation();
+  trans.SetLocalPose(standUp * engine::Vec3(m_left ? 0.7f : -0.75f, y, z), standUp,
+                     engine::Vec3(row ? row->UIScale : 1.0f));
+  ActorModelEffects::DestroyEffect(m_goFaBaoEffList);
+  m_goFaBaoEffList = ActorModelEffects::CreateFaBaoEffect(*m_go, faBaoId, EffectLayer());
+  if (!ActorBattleHooks::IsInBattle()) ZavUtil::SetLayer(m_go.Get(), GameLayer::UIShenqiLayer());
 }
 
 void ActorFaBaoModel::OnRefreshShaderParam() {
@@ -401,22 +758,94 @@ engine::Quat ActorShadowModel::GetModelLocalRotation() { return StandUp(); }
 
 void ActorShadowModel::OnRefreshShaderParam() {
   if (!m_go) return;
-  const ResDef::ModelConfig* body = m_displayInfo->BodyModelConfig;
-  const float scale = body && body->ShadowScale > 0 ? body->ShadowScale : 1.0f;
-  m_go->GetTransform().SetLocalScale(engine::Vec3(scale));
   for (auto* renderer : m_go->GetComponentsInChildren<engine::Renderer>(true)) renderer->SetSortingLayerName("Shadow");
 }
 
+void ActorShadowModel::OnShow(bool show) {
+  engine::Node* body = BodyGo();
+  const ResDef::ModelConfig* bodyRow = m_displayInfo->BodyModelConfig;
+  if (!show || !body || !m_go || !bodyRow) return;
+  if (bodyRow->IsShowShadow == 0) {
+    m_go->SetActive(false);
+    return;
+  }
+  m_go->SetActive(true);
+  engine::Transform* root = m_ownActor->ShadowRoot();
+  if (!root) return;
+  m_go->GetTransform().SetParent(root, false);
+  SetLayerRecursive(*m_go, body->Layer());
+  const ResDef::ModelConfig* row = m_displayInfo->IsBattleMount() ? m_displayInfo->HorseModelConfig : bodyRow;
+  m_initLocalPos = engine::Vec3(row->ShadowOffsetX, 0, row->ShadowHeight);
+  m_go->GetTransform().SetLocalPose(m_initLocalPos, GetModelLocalRotation(), engine::Vec3(row->ShadowScale));
+  OnTransRotChg(m_ownActor->Display()->Orientation());
+}
+
+void ActorShadowModel::OnTransRotChg(int32_t orientation) {
+  if (!m_go) return;
+  engine::Transform& trans = m_go->GetTransform();
+  const float o = static_cast<float>(orientation);
+  engine::Vec3 scale = trans.LocalScale();
+  scale.x = o * std::fabs(scale.x);
+  trans.SetLocalScale(scale);
+  trans.SetLocalPosition(engine::Vec3(o * m_initLocalPos.x, m_initLocalPos.y, m_initLocalPos.z));
+}
+
 engine::Quat ActorEliteSignModel::GetModelLocalRotation() { return StandUp(); }
+
+void ActorEliteSignModel::OnShow(bool show) {
+  if (!show || !BodyGo() || !m_go) return;
+  const ResDef::MonsterCfg* row = ActorConfigs::GetMonsterCfg(m_ownActor->GetActorConfigId());
+  if (!row || row->ShowEliteIcon == 0) {
+    m_go->SetActive(false);
+    return;
+  }
+  m_go->SetActive(true);
+  engine::Transform* point = DummyPoint("DM_ACTOR_S_HEAD");
+  if (!point) return;
+  engine::Transform& trans = m_go->GetTransform();
+  const engine::Vec3 local = trans.LocalPosition();
+  trans.SetParent(point, false);
+  m_initLocalPos = engine::Vec3(local.x, local.y, ParamConfigMgr::Instance().GetFloatParam(kEliteIconHeightParam));
+  trans.SetLocalPose(m_initLocalPos, GetModelLocalRotation(), engine::Vec3(1));
+}
+
+void ActorEliteSignModel::OnTransRotChg(int32_t orientation) {
+  if (m_go) m_go->GetTransform().SetLocalPosition(m_initLocalPos);
+}
+
 engine::Quat ActorOrientationModel::GetModelLocalRotation() { return StandUp(); }
 
 void ActorOrientationModel::OnTransRotChg(int32_t orientation) {
-  if (m_go) ApplyFacing(*m_go, orientation);
+  // The logic object turns only at its first placement; the arrow points the way the actor faces by its x scale.
+  if (!m_go) return;
+  engine::Transform& trans = m_go->GetTransform();
+  engine::Vec3 scale = trans.LocalScale();
+  scale.x = static_cast<float>(orientation) * std::fabs(scale.x);
+  trans.SetLocalScale(scale);
 }
 
-void ActorOrientationModel::OnModelCreate(ModelType type, engine::Node* obj) {
-  ActorAttachedModel::OnModelCreate(type, obj);
-  if (obj == m_go.Get() && m_ownActor && m_ownActor->Display()) OnTransRotChg(m_ownActor->Display()->Orientation());
+void ActorOrientationModel::OnShow(bool show) {
+  engine::Node* body = BodyGo();
+  engine::Transform* point = DummyPoint("DM_ACTOR_S_ROOT");
+  if (!show || !body || !m_go || !point) return;
+  if (!m_orientationTrans) {
+    engine::Transform* arrow = m_go->GetTransform().Find("Orientation");
+    if (!arrow) return;
+    m_orientationTrans = &arrow->GetNode();
+  }
+  m_orientationTrans->GetTransform().SetLocalPosition(engine::Vec3(0, 0, m_radius));
+  m_go->GetTransform().SetParent(point, false);
+  SetLayerRecursive(*m_go, body->Layer());
+  m_go->GetTransform().SetLocalPose(engine::Vec3(0, 0, m_playerHeight), GetModelLocalRotation(), engine::Vec3(1));
+  OnTransRotChg(m_ownActor->Display()->Orientation());
+}
+
+void ActorShadowPlayerModel::SetModelVisibleByType(bool visible, ModelType type) {
+  if (type == m_modelType && m_go) m_go->SetActive(visible);
+}
+
+void ActorShadowPlayerModel::OnModelDestroy(ModelType type) {
+  if (type == m_modelType && m_go) m_go->SetActive(false);
 }
 
 // --- factory ---

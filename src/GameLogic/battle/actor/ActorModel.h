@@ -12,12 +12,20 @@
 #include "Engine/effects/TrailRenderer.h"
 #include "Engine/render/Color.h"
 #include "Engine/scene/Node.h"
+#include "GameLogic/battle/actor/ActorModelEffects.h"
 #include "GameLogic/battle/actor/ActorTypes.h"
 #include "GameLogic/core/GameTimer.h"
 #include "Support/Ref.h"
+#include "ZavGameLib/base/BTimerTick.h"
+
+namespace ResDef {
+struct ModelHorseConfig;
+}
 
 namespace LumoGame {
 
+class ActorBaseModelWidget;
+class ActorBindTransformAgent;
 class ActorDisplayInfo;
 class GameActor;
 
@@ -75,6 +83,24 @@ class ActorModelInterface {
   virtual engine::Transform* AttachParent();
   void OnLoaded(engine::Node* obj, const std::string& path);
   engine::Transform* Trans() const { return m_go ? &m_go->GetTransform() : nullptr; }
+  // The body's object, or null while it is not loaded.
+  engine::Node* BodyGo() const;
+  // An attach point of the actor by name, or null.
+  engine::Transform* DummyPoint(const std::string& name) const;
+  // The layer of the model's effects: the window layer in windows, the actor side's layer in battle.
+  int EffectLayer() const;
+  // Destroys the effect handles, then creates the costume effects of the recorded id on the object.
+  void RecreateFashionEffects();
+  // Whether the body row lists the point, and its listed position (zero when not).
+  bool HasInitPos(const std::string& point) const;
+  engine::Vec3 GetDummyPointInitPos(const std::string& point) const;
+  // The root point back to (0, 0) and the bind point to its listed position, both following their bones again.
+  void ResetDummyPoints();
+  // A weapon, costume, wing or treasure whose body went away waits, hidden, on the display root.
+  void DetachFromBody();
+
+  uint32_t m_effectID = 0;
+  ModelEffectList m_goEffList;
 
   lumo::Ref<engine::Node> m_goParent;
   engine::Transform* m_transParent = nullptr;
@@ -93,17 +119,39 @@ class ActorModelInterface {
 
 class ActorMainModel : public ActorModelInterface {
  public:
+  ActorMainModel();
+  ~ActorMainModel() override;
+
   std::string GetModelResPath() override;
   void OnModelCreate(ModelType type, engine::Node* obj) override;
-  void OnBeforeModelDestroy(ModelType type) override;
+  void OnModelDestroy(ModelType type) override;
   void OnTransRotChg(int32_t orientation) override;
+  void OnShow(bool show) override;
   void OnRefreshShaderParam() override;
   engine::Quat GetModelLocalRotation() override;
+  void DisableHighLight() override;
+  void UpdateHighLight(float phase) override;
+  void EnableHighLight(const engine::Color& color, float phase) override;
   void SetActorColor(const engine::Color& color) override;
+  void Enable(bool enable) override {}
   void ResetTransScale() override;
 
+  // Puts the animation controller of the body and weapon type on the body when it changed.
+  void CheckAnimator();
+  ActorBaseModelWidget* Widget() const { return m_actorModelWidget.get(); }
+  const std::string& CurrAnimPath() const { return m_currAnimPath; }
+
  private:
-  void Mount(bool on);
+  std::string GetAnimatorPath() const;
+  void InitActorOutLine();
+  void CheckHorseAnimator();
+  void CheckHorseIndex();
+  void CreateWidget();
+
+  std::unique_ptr<ActorBaseModelWidget> m_actorModelWidget;
+  std::string m_currAnimPath;
+  float m_modelScale = 1;
+  BAsyncOper m_animLoadOper;
 };
 
 // A model attached to an attach point of the body (a bone of a skeleton, or a static point).
@@ -122,7 +170,16 @@ class ActorWeaponModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override;
   void OnRefreshShaderParam() override;
+  void OnModelDestroy(ModelType type) override;
+  void OnShow(bool show) override;
+  engine::Quat GetModelLocalRotation() override;
+  const std::string& BindPoint() const { return m_bindPoint; }
 
+ private:
+  std::string m_bindPoint;
+  int32_t m_sortingOrder = 0;
+
+ protected:
  protected:
   std::string DummyName() override;
 };
@@ -130,18 +187,43 @@ class ActorWeaponModel : public ActorAttachedModel {
 class ActorClothModel : public ActorModelInterface {
  public:
   std::string GetModelResPath() override;
+  void OnModelDestroy(ModelType type) override;
+  void OnShow(bool show) override;
 };
 
 class ActorHorseModel : public ActorAttachedModel {
  public:
+  ~ActorHorseModel() override;
+
   std::string GetModelResPath() override;
   engine::Quat GetModelLocalRotation() override;
   void OnTransRotChg(int32_t orientation) override;
   void OnRefreshShaderParam() override;
-  void OnModelCreate(ModelType type, engine::Node* obj) override;
+  void OnShow(bool show) override;
+  void OnModelDestroy(ModelType type) override;
+  // Window placement of a mounted player: the mount at its window position, the rider at the holder's origin.
+  void ResetUiPos();
+  void ResetUiScale();
+  // Lets the named point's bone follow the point: the bind point at its listed position, the root at (0, 0).
+  void SetBoneOverride(const std::string& name);
+
+  engine::Node* MountPlayer() const { return m_mountPlayer.Get(); }
+  ActorBindTransformAgent* BindAgent() const { return m_bindAgent.get(); }
+  float ModelPosX() const { return m_modelPosX; }
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_ROOT_HORSE"; }
+
+ private:
+  const ResDef::ModelHorseConfig* PlacementRow() const;
+  void SeatRider(engine::Transform& point);
+  void BindRider(const ResDef::ModelHorseConfig& row);
+  void ReleaseBindAgent();
+
+  std::shared_ptr<ActorBindTransformAgent> m_bindAgent;
+  float m_modelScale = 1;
+  float m_modelPosX = 0;
+  lumo::Ref<engine::Node> m_mountPlayer;
 };
 
 // The suit's effect: it rides on the attach point its row names and restarts its particles every gap and play
@@ -185,9 +267,15 @@ class ActorWingModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override;
   void OnRefreshShaderParam() override;
+  void OnVisibleChg(bool visible) override;
+  void OnModelDestroy(ModelType type) override;
+  void OnShow(bool show) override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_WING"; }
+
+ private:
+  float m_modelScale = 1;
 };
 
 class ActorFaBaoModel : public ActorAttachedModel {
@@ -195,7 +283,9 @@ class ActorFaBaoModel : public ActorAttachedModel {
   explicit ActorFaBaoModel(bool left) : m_left(left) {}
   std::string GetModelResPath() override;
   engine::Quat GetModelLocalRotation() override;
-  void OnModelCreate(ModelType type, engine::Node* obj) override;
+  void SetModelVisibleByType(bool visible, ModelType type) override;
+  void OnModelDestroy(ModelType type) override;
+  void OnShow(bool show) override;
   void OnRefreshShaderParam() override;
 
  protected:
@@ -203,19 +293,29 @@ class ActorFaBaoModel : public ActorAttachedModel {
 
  private:
   bool m_left;
+  ModelEffectList m_goFaBaoEffList;
 };
 
-class ActorShadowPlayerModel : public ActorModelInterface {};
+class ActorShadowPlayerModel : public ActorModelInterface {
+ public:
+  void SetModelVisibleByType(bool visible, ModelType type) override;
+  void OnModelDestroy(ModelType type) override;
+};
 
 class ActorOrientationModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override { return "Model/Player/ActorOrientationCmpt"; }
   engine::Quat GetModelLocalRotation() override;
   void OnTransRotChg(int32_t orientation) override;
-  void OnModelCreate(ModelType type, engine::Node* obj) override;
+  void OnShow(bool show) override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_ROOT"; }
+
+ private:
+  lumo::Ref<engine::Node> m_orientationTrans;
+  float m_playerHeight = 0.4f;
+  float m_radius = 0.9f;
 };
 
 class ActorShadowModel : public ActorModelInterface {
@@ -223,18 +323,28 @@ class ActorShadowModel : public ActorModelInterface {
   std::string GetModelResPath() override { return "Model/Player/ActorShadowCmpt"; }
   engine::Quat GetModelLocalRotation() override;
   void OnRefreshShaderParam() override;
+  void OnShow(bool show) override;
+  void OnTransRotChg(int32_t orientation) override;
 
  protected:
   engine::Transform* AttachParent() override;
+
+ private:
+  engine::Vec3 m_initLocalPos{0};
 };
 
 class ActorEliteSignModel : public ActorAttachedModel {
  public:
   std::string GetModelResPath() override { return "Model/Player/ActorEliteSignCmpt"; }
   engine::Quat GetModelLocalRotation() override;
+  void OnShow(bool show) override;
+  void OnTransRotChg(int32_t orientation) override;
 
  protected:
   std::string DummyName() override { return "DM_ACTOR_S_HEAD"; }
+
+ private:
+  engine::Vec3 m_initLocalPos{0};
 };
 
 class ActorModelFactory {

@@ -1,5 +1,7 @@
 #include "GameLogic/battle/actor/GameActor.h"
 
+#include "BattleCore/actors/kinds/PlayerEntity.h"
+
 #include <cmath>
 
 #include "BattleCore/actors/ActorData.h"
@@ -58,6 +60,11 @@ engine::Vec3 GameActor::Forward() const {
 
 bool GameActor::IsBoss() const { return m_bindEntity && m_bindEntity->IsBoss(); }
 bool GameActor::IsWorldBoss() const { return m_bindEntity && m_bindEntity->IsWorldBoss(); }
+
+const std::vector<BattleCore::SkillDamageCache>* GameActor::GetSkillDamageCaches() const {
+  auto* player = dynamic_cast<BattleCore::PlayerEntity*>(m_bindEntity);
+  return player ? &player->GetOtherSkillsDamages() : nullptr;
+}
 
 void GameActor::OnEntityEvent(int32_t eventId) { m_entityEvent.SendEvent(eventId, eventId); }
 

@@ -21,7 +21,8 @@
 
 namespace BattleCore {
 class ActorEntity;
-}
+class SkillDamageCache;
+}  // namespace BattleCore
 
 namespace LumoGame {
 
@@ -88,6 +89,8 @@ class GameActor : public BattleCore::IEntityVisual, public IEffectActor, public 
 
   bool IsBoss() const;
   bool IsWorldBoss() const;
+  // The damage the actor's random skills dealt, by skill; null without an entity or for an actor that casts none.
+  const std::vector<BattleCore::SkillDamageCache>* GetSkillDamageCaches() const;
   const std::string& GetActorName() const { return m_name; }
   template <class T>
   static std::string GetClassName() {

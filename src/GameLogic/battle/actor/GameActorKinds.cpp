@@ -12,8 +12,10 @@
 #include "GameLogic/battle/actor/HpBar.h"
 #include "GameLogic/battle/actor/TitleDisplay.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/skill/BuffVisualCmpt.h"
+#include "GameLogic/battle/skill/GoDummyPoint.h"
 #include "GameLogic/battle/skill/SkillImpactCmptVisual.h"
 #include "GameLogic/battle/skill/SkillRepeatVisualMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
@@ -83,8 +85,8 @@ void GamePlayer::OnEnterMap() {
   AddCmpt<SkillCasterVisualCmpt>();
   SetCtrlActor(GameRuntime::IsSkillEditor() ? BindEntity()->IsStartActor() : ActorHelper::IsSelfRoleId(m_roleId));
   AddCmpt<HpBar>()->m_alwaysVisible = true;
-  AddCmpt<EmjioDisplay>();
-  AddCmpt<TitleDisplay>();
+  m_emjioDisplay = AddCmpt<EmjioDisplay>();
+  m_titleDisplay = AddCmpt<TitleDisplay>();
   AddModels(*Display(),
             {ModelType::MainModelType, ModelType::WeaponModelType, ModelType::ClothModelType, ModelType::HorseModelType,
              ModelType::EffectModelType, ModelType::WingModelType, ModelType::FaBaoModelTypeLeft,
@@ -96,7 +98,7 @@ void GamePlayer::OnEnterMap() {
 }
 
 void GamePlayer::HandEmjio(int32_t emojiId) {
-  if (auto* emoji = GetCmpt<EmjioDisplay>()) emoji->HandEmjio(emojiId);
+  if (m_emjioDisplay) m_emjioDisplay->HandEmjio(emojiId);
 }
 
 void GamePlayer::OnLeaveMap() {
@@ -143,7 +145,13 @@ void GameMonster::OnEnterMap() {
 void GameMonster::PlayBornEffect() {
   const ResDef::ModelConfig* body = Display()->DisplayInfo().BodyModelConfig;
   if (!body || body->BronEffect.Path.empty()) return;
-  // TODO(battle-effects): EffectSys.CreateWorldPosEffect of the born effect at its attach point.
+  const ResDef::ModelEffectConfig& born = body->BronEffect;
+  EffectNumLimitParam* limit = EffectNumLimitParam::GetTempNumLimitParam();
+  limit->ForceCreate = false;
+  limit->LimitType = EffectNumLimitType::BronEffect;
+  EffectSys::Instance().CreateWorldPosEffect(born.Path, EffectUtil::GetDummyPointPosition(this, born.Dummy),
+                                             engine::Vec3(0, 0, 1), born.Scale, born.DurTime,
+                                             SkillEffectSortlayer::SORTLAYER_ACTOR_TOP, 0, limit);
   if (!GameTimer::IsNull(m_bornEffectTimer)) return;
   m_bornEffectTimer = GameTimerMgr::Instance().CreateOnceTimer("WaitEffect", body->BronEffect.DurTime,
                                                                lumo::Callback<void()>(this, [this] {
@@ -235,6 +243,7 @@ bool GameNpc::OnCreate(BattleCore::ActorEntity& entity) {
   uint32_t model = 0;
   if (auto* npc = dynamic_cast<BattleCore::NpcEntity*>(&entity)) {
     model = npc->ModelID;
+    if (BattleCore::ActorEntityCreateData* data = npc->CreateData()) m_npcCreateParam = data->m_npcParam;
     const auto kind = npc->ActorType();
     if (kind == BattleCore::ActorEntityType::eShenJi) m_actorType = ActorType::eShenJi;
     if (kind == BattleCore::ActorEntityType::eNpc) m_actorType = ActorType::eNpc;
@@ -250,7 +259,7 @@ void GameNpc::OnEnterMap() {
   AddCommonStateVisuals(*this, npc && npc->HaveSkill());
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
-  // TODO(battle-effects): the ShenJi enter and leave effects.
+  // TODO(shenji): the ShenJi enter and leave effects, from the ShenJi and refit rows of its entry.
   if (m_actorType == ActorType::eShenJi) {
     const float life = npc ? npc->LifeTime().AsFloat() : 0.0f;
     AddCmpt<HpBar>()->UpdateSummon(life, life);

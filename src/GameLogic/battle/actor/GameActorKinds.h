@@ -3,6 +3,7 @@
 // The kinds of battle actors: which display each loads and which components and models it carries.
 
 #include <cstdint>
+#include <memory>
 
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/core/GameTimer.h"
@@ -11,7 +12,14 @@ namespace ResDef {
 struct MonsterCfg;
 }
 
+namespace BattleCore {
+struct NpcCreateParam;
+}
+
 namespace LumoGame {
+
+class EmjioDisplay;
+class TitleDisplay;
 
 class GamePlayer : public GameActor {
  public:
@@ -21,6 +29,8 @@ class GamePlayer : public GameActor {
   void CreateModel(BattleCore::ActorEntity& playerEntity);
   // Shows a battle emoji over the player.
   void HandEmjio(int32_t emojiId);
+  EmjioDisplay* EmojiDisplay() const { return m_emjioDisplay; }
+  TitleDisplay* GetTitleDisplay() const { return m_titleDisplay; }
 
  protected:
   bool OnCreate(BattleCore::ActorEntity& entity) override;
@@ -28,6 +38,8 @@ class GamePlayer : public GameActor {
   void OnLeaveMap() override;
 
  private:
+  EmjioDisplay* m_emjioDisplay = nullptr;
+  TitleDisplay* m_titleDisplay = nullptr;
   uint64_t m_roleId = 0;
 };
 
@@ -97,6 +109,7 @@ class GameNpc : public GameActor {
  private:
   uint32_t m_id = 0;
   ActorType m_actorType = ActorType::eNpc;
+  std::shared_ptr<BattleCore::NpcCreateParam> m_npcCreateParam;
 };
 
 }  // namespace LumoGame

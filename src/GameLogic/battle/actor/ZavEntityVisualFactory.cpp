@@ -21,8 +21,9 @@ int32_t Type(BattleCore::EntityTypeDefine type) { return static_cast<int32_t>(ty
 
 }  // namespace
 
-void ZavEntityVisualFactory::RegFactory(int32_t typeId, BattleCore::AllocVisual alloc, BattleCore::FreeVisual free) {
-  m_listRegInfo.emplace_back(typeId, std::move(alloc), std::move(free));
+void ZavEntityVisualFactory::RegFactory(int32_t typeId, BattleCore::AllocVisual allocAction,
+                                        BattleCore::FreeVisual freeAction) {
+  m_listRegInfo.emplace_back(typeId, std::move(allocAction), std::move(freeAction));
 }
 
 void ZavEntityVisualFactory::Init() {
@@ -33,19 +34,55 @@ void ZavEntityVisualFactory::Init() {
         EntityTypeDefine::EntityShadowPlayer, EntityTypeDefine::EntitySummonPet}) {
     RegFactory(Type(type), &CreateActorVisual, &FreeActorVisual);
   }
-  RegFactory(Type(EntityTypeDefine::EntityMapItem), &LevelItemVisual::AllocVisual, &LevelItemVisual::FreeVisual);
-  RegFactory(Type(EntityTypeDefine::EntityMapCollectItem), &CollectItemMgr::AllocVisual, &CollectItemMgr::FreeVisual);
-  RegFactory(Type(EntityTypeDefine::EntityBattleCamera), &ActorBattleCameraVisuall::AllocVisual,
-             &ActorBattleCameraVisuall::FreeVisual);
+  RegFactory(Type(EntityTypeDefine::EntityMapItem), &CreateMapItemVisual, &FreeMapItemVisual);
+  RegFactory(Type(EntityTypeDefine::EntityMapCollectItem), &CreateCollectItemVisual, &FreeCollectItemVisual);
+  RegFactory(Type(EntityTypeDefine::EntityBattleCamera), &CreateBattleCameraVisual, &FreeBattleCameraVisual);
   RegFactory(Type(EntityTypeDefine::EntityNpc), &CreateActorVisual, &FreeActorVisual);
   for (const auto& bullet : BulletVisualRegistry::Factories()) RegFactory(bullet.typeId, bullet.alloc, bullet.free);
   RegFactory(Type(EntityTypeDefine::BattleLevelLogic), &CreateBattleLevelLogicVisual, &DestroyBattleLevelLogicVisual);
-  RegFactory(Type(EntityTypeDefine::EntityLevelMapCtrl), &LevelMapVisual::AllocVisual, &LevelMapVisual::FreeVisual);
+  RegFactory(Type(EntityTypeDefine::EntityLevelMapCtrl), &CreateLevelMapCtrlVisual, &DestroyLevelMapCtrlVisual);
 }
 
 void ZavEntityVisualFactory::ApplyEntityVisualFactoru(BattleCore::EntityVisualFactory& factory) {
   for (const FactoryRegInfo& info : m_listRegInfo)
     factory.RegVisualFactory(info.m_typeId, info.m_allocAction, info.m_freeAction);
+}
+
+// Level items, collectibles, the battle camera and the level map are made and freed by their own classes, which
+// check the entity's class.
+BattleCore::IEntityVisual* ZavEntityVisualFactory::CreateMapItemVisual(int32_t typeId, BattleCore::Entity& entity) {
+  return LevelItemVisual::AllocVisual(typeId, entity);
+}
+
+void ZavEntityVisualFactory::FreeMapItemVisual(int32_t typeId, BattleCore::IEntityVisual* visual) {
+  LevelItemVisual::FreeVisual(typeId, visual);
+}
+
+BattleCore::IEntityVisual* ZavEntityVisualFactory::CreateCollectItemVisual(int32_t typeId, BattleCore::Entity& entity) {
+  return CollectItemMgr::AllocVisual(typeId, entity);
+}
+
+void ZavEntityVisualFactory::FreeCollectItemVisual(int32_t typeId, BattleCore::IEntityVisual* visual) {
+  CollectItemMgr::FreeVisual(typeId, visual);
+}
+
+BattleCore::IEntityVisual* ZavEntityVisualFactory::CreateBattleCameraVisual(int32_t typeId,
+                                                                            BattleCore::Entity& entity) {
+  return ActorBattleCameraVisuall::AllocVisual(typeId, entity);
+}
+
+void ZavEntityVisualFactory::FreeBattleCameraVisual(int32_t typeId, BattleCore::IEntityVisual* visual) {
+  ActorBattleCameraVisuall::FreeVisual(typeId, visual);
+}
+
+BattleCore::IEntityVisual* ZavEntityVisualFactory::CreateLevelMapCtrlVisual(int32_t typeId,
+                                                                            BattleCore::Entity& entity) {
+  if (GameRuntime::IsSkillEditor()) return nullptr;
+  return LevelMapVisual::AllocVisual(typeId, entity);
+}
+
+void ZavEntityVisualFactory::DestroyLevelMapCtrlVisual(int32_t typeId, BattleCore::IEntityVisual* visual) {
+  LevelMapVisual::FreeVisual(typeId, visual);
 }
 
 // The battle system owns the one level logic visual and lends it out; the skill editor has none.

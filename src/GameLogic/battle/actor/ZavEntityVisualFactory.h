@@ -23,12 +23,21 @@ class ZavEntityVisualFactory {
  public:
   // Fills the table once.
   static void Init();
-  static void RegFactory(int32_t typeId, BattleCore::AllocVisual alloc, BattleCore::FreeVisual free);
+  static void RegFactory(int32_t typeId, BattleCore::AllocVisual allocAction, BattleCore::FreeVisual freeAction);
   static void ApplyEntityVisualFactoru(BattleCore::EntityVisualFactory& factory);
   static const std::vector<FactoryRegInfo>& RegInfos() { return m_listRegInfo; }
 
   static BattleCore::IEntityVisual* CreateActorVisual(int32_t typeId, BattleCore::Entity& entity);
   static void FreeActorVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
+  static BattleCore::IEntityVisual* CreateMapItemVisual(int32_t typeId, BattleCore::Entity& entity);
+  static void FreeMapItemVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
+  static BattleCore::IEntityVisual* CreateCollectItemVisual(int32_t typeId, BattleCore::Entity& entity);
+  static void FreeCollectItemVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
+  static BattleCore::IEntityVisual* CreateBattleCameraVisual(int32_t typeId, BattleCore::Entity& entity);
+  static void FreeBattleCameraVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
+  // The skill editor has no map visual.
+  static BattleCore::IEntityVisual* CreateLevelMapCtrlVisual(int32_t typeId, BattleCore::Entity& entity);
+  static void DestroyLevelMapCtrlVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
   static BattleCore::IEntityVisual* CreateBattleLevelLogicVisual(int32_t typeId, BattleCore::Entity& entity);
   static void DestroyBattleLevelLogicVisual(int32_t typeId, BattleCore::IEntityVisual* visual);
 

@@ -30,7 +30,7 @@ EntityTransformBinderPool& EntityTransformBinderPool::Instance() {
 }
 
 EntityTransformBinderPool::~EntityTransformBinderPool() {
-  for (auto* node = m_head; node; node = node->m_next) node->m_binder->m_inPool = false;
+  for (auto* node = m_listBinder.Head(); node; node = node->m_next) node->m_binder->m_inPool = false;
 }
 
 EntityTransformBindNode* EntityTransformBinderPool::AllocNode() {
@@ -40,28 +40,25 @@ EntityTransformBindNode* EntityTransformBinderPool::AllocNode() {
   return node;
 }
 
-void EntityTransformBinderPool::Add(IEntityTransformBinder& binder) {
+void EntityTransformBinderPool::AddBinder(IEntityTransformBinder& binder) {
   if (binder.m_inPool) return;
   EntityTransformBindNode* node = AllocNode();
   node->m_binder = &binder;
-  node->m_prev = m_tail;
-  (m_tail ? m_tail->m_next : m_head) = node;
-  m_tail = node;
+  m_listBinder.AddTail(node);
   ++m_count;
   binder.m_inPool = true;
 }
 
 void EntityTransformBinderPool::Unlink(EntityTransformBindNode* node) {
-  (node->m_prev ? node->m_prev->m_next : m_head) = node->m_next;
-  (node->m_next ? node->m_next->m_prev : m_tail) = node->m_prev;
+  m_listBinder.Remove(node);
   node->m_binder->m_inPool = false;
   *node = {};
   m_free.push_back(node);
   --m_count;
 }
 
-void EntityTransformBinderPool::Remove(IEntityTransformBinder& binder) {
-  for (auto* node = m_head; node; node = node->m_next) {
+void EntityTransformBinderPool::RmvBinder(IEntityTransformBinder& binder) {
+  for (auto* node = m_listBinder.Head(); node; node = node->m_next) {
     if (node->m_binder == &binder) {
       Unlink(node);
       return;
@@ -71,7 +68,7 @@ void EntityTransformBinderPool::Remove(IEntityTransformBinder& binder) {
 
 // The successor is taken before the binder runs, so a binder may leave, and others join at the tail.
 void EntityTransformBinderPool::Update() {
-  for (auto* node = m_head; node;) {
+  for (auto* node = m_listBinder.Head(); node;) {
     EntityTransformBindNode* next = node->m_next;
     // A binder destroyed by its own step has already left.
     if (node->m_binder && !node->m_binder->UpdateTransformPos() && node->m_binder) Unlink(node);
@@ -81,7 +78,7 @@ void EntityTransformBinderPool::Update() {
 
 void EntityTransformBinderPool::SetDebugTransform(EntityTransformDebugMode mode) {
   s_debugMode = mode;
-  for (auto* node = m_head; node; node = node->m_next) node->m_binder->DestroyDebugInfo();
+  for (auto* node = m_listBinder.Head(); node; node = node->m_next) node->m_binder->DestroyDebugInfo();
 }
 
 // ---- entity binder
@@ -119,7 +116,7 @@ void EntityTransformBinder::RmvTrans(engine::Transform& trans) {
 }
 
 void EntityTransformBinder::LeavePool() {
-  if (m_inPool) EntityTransformBinderPool::Instance().Remove(*this);
+  if (m_inPool) EntityTransformBinderPool::Instance().RmvBinder(*this);
   m_inPool = false;
 }
 
@@ -133,9 +130,13 @@ void EntityTransformBinder::Destroy() {
   m_entityPosCache = false;
 }
 
+engine::Vec3 EntityTransformBinder::ConvertEntityPos(const BattleCore::TSVector& pos) {
+  return {pos.x.AsFloat(), 0.0f, pos.z.AsFloat()};
+}
+
 void EntityTransformBinder::SyncCachePos(bool needCache) {
   m_entityPosCache = false;
-  if (needCache && m_entityTrans) m_entityCachePos = EntityPosition();
+  if (needCache && m_entityTrans) m_entityCachePos = ConvertEntityPos(m_entityTrans->position());
   m_entityPosCache = needCache;
 }
 
@@ -179,7 +180,7 @@ void EntityTransformBinder::Sync(bool needCachePos) {
   }
   // One speed per move: a new move while gliding only changes it.
   m_smoothPosSpeed = glm::length(target - m_curPos) / m_smoothDurTime;
-  EntityTransformBinderPool::Instance().Add(*this);
+  EntityTransformBinderPool::Instance().AddBinder(*this);
 }
 
 bool EntityTransformBinder::UpdateTransformPos() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "BattleCore/kernel/FCollections.h"
 #include "Engine/scene/Transform.h"
 #include "FixedMath/TSVector.h"
 #include "Support/Callback.h"
@@ -46,9 +47,7 @@ class IEntityTransformBinder {
 };
 
 // A node of the pool's list of gliding binders.
-struct EntityTransformBindNode {
-  EntityTransformBindNode* m_next = nullptr;
-  EntityTransformBindNode* m_prev = nullptr;
+struct EntityTransformBindNode : BattleCore::FLinkNode<EntityTransformBindNode> {
   IEntityTransformBinder* m_binder = nullptr;
 };
 
@@ -67,9 +66,9 @@ class EntityTransformBinderPool {
   ~EntityTransformBinderPool();
 
   // Appends a node for the binder and marks it as in the pool; nothing when it already is.
-  void Add(IEntityTransformBinder& binder);
+  void AddBinder(IEntityTransformBinder& binder);
   // Unlinks the first node of the binder; nothing when it has none.
-  void Remove(IEntityTransformBinder& binder);
+  void RmvBinder(IEntityTransformBinder& binder);
   // Steps every gliding binder once; binders that join during the walk are stepped in the same walk.
   void Update();
   size_t Count() const { return m_count; }
@@ -83,8 +82,7 @@ class EntityTransformBinderPool {
   void Unlink(EntityTransformBindNode* node);
 
   static inline EntityTransformDebugMode s_debugMode = EntityTransformDebugMode::Off;
-  EntityTransformBindNode* m_head = nullptr;
-  EntityTransformBindNode* m_tail = nullptr;
+  BattleCore::FLinkList<EntityTransformBindNode> m_listBinder;
   size_t m_count = 0;
   std::vector<std::unique_ptr<EntityTransformBindNode>> m_nodes;  // every node made
   std::vector<EntityTransformBindNode*> m_free;
@@ -107,7 +105,10 @@ class EntityTransformBinder : public IEntityTransformBinder {
   void Sync() override { Sync(false); }
   // With `needCachePos` the glide heads for where the entity is now, even if it moves on.
   void Sync(bool needCachePos);
+  // Freezes the entity's ground position (its height dropped) as the target while `needCache` holds.
   void SyncCachePos(bool needCache);
+  // A kernel position on the ground: (x, 0, z).
+  static engine::Vec3 ConvertEntityPos(const BattleCore::TSVector& pos);
   bool UpdateTransformPos() override;
   void DestroyDebugInfo() override { OnDestroyDebugInfo(); }
 

@@ -47,7 +47,7 @@ void LineRenderTransformBinder::SetTransformPos(const engine::Vec3& head, const 
   for (ILineRenderController* line : m_listTrans) line->SetPosition(head, tail);
 }
 
-void LineRenderTransformBinder::JoinPool() { EntityTransformBinderPool::Instance().Add(*this); }
+void LineRenderTransformBinder::JoinPool() { EntityTransformBinderPool::Instance().AddBinder(*this); }
 
 void LineRenderTransformBinder::SetTargetDestPos(const engine::Vec3& target) {
   if (!m_created || m_entityMode) return;
@@ -120,7 +120,7 @@ bool LineRenderTransformBinder::UpdateTransformPos() {
 }
 
 void LineRenderTransformBinder::Destroy() {
-  if (m_inPool) EntityTransformBinderPool::Instance().Remove(*this);
+  if (m_inPool) EntityTransformBinderPool::Instance().RmvBinder(*this);
   m_listTrans.clear();
   m_entityTrans = nullptr;
   m_created = false;

@@ -8,6 +8,7 @@
 #include "Engine/animation/BoneFollower.h"
 #include "Engine/animation/SkeletonRenderer.h"
 #include "Engine/render/SpriteRenderer.h"
+#include "GameBase/view/ActorViewAgents.h"
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
@@ -113,14 +114,19 @@ TEST_F(ActorBattle, WeaponsWingsAndMountsSitOnTheirBones) {
   EXPECT_EQ(wings->Parent()->GetComponent<engine::BoneFollower>()->BoneName(), "DM_ACTOR_WING");
   EXPECT_NE(winged->GetModelGo(ModelType::FaBaoModelTypeLeft), nullptr);
   EXPECT_EQ(winged->GetModelGo(ModelType::HorseModelType), nullptr);
-  // The rider sits on the saddle bone of the horse.
+  // The rider sits on a holder under the mount point, which the saddle bone of the horse carries.
   ActorDisplayCmpt* mounted = ActorOf(rider)->Display();
   engine::Node* horse = mounted->GetModelGo(ModelType::HorseModelType);
   ASSERT_NE(horse, nullptr);
-  auto* saddle = mounted->MainModel()->Parent()->GetComponent<engine::BoneFollower>();
+  engine::Transform* holder = mounted->MainModel()->GetTransform().Parent();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->GetNode().Name(), "Player");
+  EXPECT_EQ(holder->Parent()->GetNode().Name(), "DM_ACTOR_S_ROOT_HORSE");
+  EXPECT_EQ(horse->GetTransform().Parent(), holder->Parent());
+  engine::Transform* saddle = mounted->FindDummyPoint("DM_HORSE_ACTOR");
   ASSERT_NE(saddle, nullptr);
-  EXPECT_EQ(saddle->BoneName(), "DM_ACTOR_BIND");
-  EXPECT_EQ(saddle->Target(), horse->GetComponent<engine::SkeletonRenderer>());
+  Frames(2);
+  EXPECT_LT(glm::distance(holder->Position(), saddle->Position()), 1e-3f);
   EXPECT_TRUE(ActorOf(rider)->Animator()->MainAnimator()->GetBool(AnimatorParamDefine::Mount()));
 }
 
@@ -209,6 +215,7 @@ TEST_F(ActorBattle, AfterThreeBattlesActorsTimersAndBindersAreBackToTheirStart) 
       Frames(3);
       ASSERT_NE(ActorOf(hero)->Display()->GetModelGo(ModelType::EffectModelType), nullptr);
       EXPECT_GT(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
+      EXPECT_EQ(ActorBindTransformPool::BindCount(), 1);  // the rider on the saddle
     }
     EXPECT_EQ(actors.ActorCount(), startActors + 4);
     EndBattle();
@@ -217,6 +224,7 @@ TEST_F(ActorBattle, AfterThreeBattlesActorsTimersAndBindersAreBackToTheirStart) 
     EXPECT_EQ(ActorCmptPool::Instance().StartedCount() + ActorCmptPool::Instance().WaitingCount(), 0u);
     EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers) << round;
     EXPECT_EQ(EntityTransformBinderPool::Instance().Count(), 0u) << round;
+    EXPECT_EQ(ActorBindTransformPool::BindCount(), 0) << round;
     world.Step();
     if (round == 0) nodes = world.NodeCount() - EffectNodeCount();
   }

@@ -99,6 +99,11 @@ TEST_F(EntityTransformBinderTest, ACachedTargetStaysWhereTheEntityWasAndPlacemen
   FramesToArrive();
   EXPECT_FLOAT_EQ(ViewX(), 4.0f);
   EXPECT_GT(placed, 3);
+  // A frozen target lies on the ground, whatever the entity's height.
+  trans.m_position = TSVector(FP::FromFloat(5), FP::FromFloat(2), FP::Zero);
+  binder.Sync(true);
+  EXPECT_EQ(binder.EntityPosition(), engine::Vec3(5, 0, 0));
+  FramesToArrive();
 
   // A destroyed view ends the glide on the next frame.
   MoveTo(6, 0);
