@@ -26,8 +26,10 @@
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
+#include "GameLogic/battleui/BattleMainSpecialUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
+#include "GameLogic/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
@@ -883,6 +885,19 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
            hud->ShowBossOrHeroLvNode(true, true);
            hud->UpdateHpBarShow(3, 3);
+         });
+       }},
+      // The world boss's battle screen before the fight starts, and the totem battle's HUD with a score.
+      {"battle-world-boss-hud", "WorldBossBattleMainUI",
+       [](UIManager& mgr) {
+         FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {311}});
+         mgr.ShowWindowAsync<WorldBossBattleMainUI>([](WorldBossBattleMainUI* hud) { hud->OnStartLevel(); });
+       }},
+      {"battle-totem-hud", "BattleMainSpecialUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainSpecialUI>([](BattleMainSpecialUI* hud) {
+           hud->TuTengPage()->Show(true);
+           hud->TuTengPage()->RefreshScore(1250);
          });
        }},
       // Equipment and forge.
