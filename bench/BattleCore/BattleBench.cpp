@@ -19,9 +19,11 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/collect/CollectItemCfgMgr.h"
 #include "BattleCore/levels/collect/LevelCollectItemMgr.h"
+#include "BattleCore/levels/map/LevelMapCtrl.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
 #include "Engine/content/ContentLibrary.h"
 #include "FixedMath/TSRandom.h"
@@ -32,13 +34,15 @@ namespace {
 using namespace BattleCore;
 
 constexpr uint32_t kMelee = 101, kRanged = 102;
-constexpr uint32_t kHerb = 3;  // a collectible that waits to be walked over
+constexpr uint32_t kHerb = 3;           // a collectible that waits to be walked over
+constexpr uint32_t kArenaLevel = 1011;  // its map's border (20 round the centre) holds the crowd
 
 struct Crowd {
   int32_t players, pets, monsters, bullets, collectibles;
 };
 
-// The arena: everything is created by the test's logic and topped up every frame, so the counts hold.
+// The arena: everything is created by the test's logic and topped up every frame, so the counts hold. It stands on
+// the map of a sample level, whose border lays out the collision grid as in a real battle.
 class CrowdLogic : public BattleLevelLogic {
  public:
   explicit CrowdLogic(Crowd crowd) : m_crowd(crowd), m_random(11u) {}
@@ -48,6 +52,8 @@ class CrowdLogic : public BattleLevelLogic {
 
  protected:
   bool OnStart(uint32_t, const StartLevelParam&) override {
+    m_map = std::make_unique<LevelMapCtrl>(Context());
+    if (!m_map->Init(kArenaLevel)) return false;
     for (int32_t i = 0; i < m_crowd.players; ++i) AddPlayer(i);
     collect = std::make_unique<LevelCollectItemMgr>(*this);
     m_elem = std::make_shared<SkillElemBullet>();
@@ -62,7 +68,10 @@ class CrowdLogic : public BattleLevelLogic {
     collect->OnUpdate();
     TopUp();
   }
-  void OnDestroy() override { collect->DestroyAll(); }
+  void OnDestroy() override {
+    if (collect) collect->DestroyAll();
+    if (m_map) m_map->Destroy();
+  }
 
  private:
   TSVector Scatter(FP inner, FP outer) {
@@ -94,23 +103,35 @@ class CrowdLogic : public BattleLevelLogic {
     players.push_back(player);
   }
 
-  int32_t LiveMonsters() const {
+  // The living monsters of one kind.
+  int32_t LiveMonsters(uint32_t kind) const {
     int32_t n = 0;
     for (ActorEntity* actor : Context().actorMgr->Actors())
-      n += actor && !actor->IsDied() && actor->ActorType() == ActorEntityType::eMonster;
+      n += actor && !actor->IsDied() && actor->ActorType() == ActorEntityType::eMonster && actor->ActorCfgID() == kind;
     return n;
   }
 
+  // A third of the crowd shoots from afar, the rest closes in; the fallen are replaced by their own kind, so the
+  // mix, and with it the memory of their AI and skills, stays as it started.
   void TopUp() {
+    const int32_t ranged = m_crowd.monsters / 3;
+    for (int32_t n = LiveMonsters(kRanged); n < ranged; ++n) AddMonster(kRanged);
+    for (int32_t n = LiveMonsters(kMelee); n < m_crowd.monsters - ranged; ++n) AddMonster(kMelee);
+    TopUpBullets();
+    TopUpCollectibles();
+  }
+
+  void AddMonster(uint32_t kind) {
     BattleContext& context = Context();
-    for (int32_t n = LiveMonsters(); n < m_crowd.monsters; ++n) {
-      auto param = std::make_shared<MonsterCreateParam>();
-      param->m_hpAddRate = FP(10000);  // they fight, and stay
-      auto data = ActorEntityCreateData::CreateMonsterCreateData(context, param, n % 3 ? kMelee : kRanged,
-                                                                 ActorEntitySide::SideDef);
-      data->SetBornPos(Scatter(FP(4), FP(18)), TSVector::forward);
-      context.actorMgr->CreateActorEntity(std::move(data), false);
-    }
+    auto param = std::make_shared<MonsterCreateParam>();
+    param->m_hpAddRate = FP(10000);  // they fight, and stay
+    auto data = ActorEntityCreateData::CreateMonsterCreateData(context, param, kind, ActorEntitySide::SideDef);
+    data->SetBornPos(Scatter(FP(4), FP(18)), TSVector::forward);
+    context.actorMgr->CreateActorEntity(std::move(data), false);
+  }
+
+  void TopUpBullets() {
+    BattleContext& context = Context();
     BulletMgr& bullets = *context.bulletMgr;
     for (int32_t tries = 0;
          static_cast<int32_t>(bullets.m_listBullet.size()) < m_crowd.bullets && tries < 2 * m_crowd.bullets; ++tries) {
@@ -121,12 +142,16 @@ class CrowdLogic : public BattleLevelLogic {
       fly.initForward = TSVector(FP::Cos(angle), FP::Zero, FP::Sin(angle));
       bullets.CreateFlyBullet(bullets.CreateBaseParam(shooter, 6001, m_damage), fly);
     }
+  }
+
+  void TopUpCollectibles() {
     const CollectItemConfig* herb = CollectItemCfgMgr::Instance().GetItemCfg(kHerb);
     for (auto n = static_cast<int32_t>(collect->Items().size()); herb && n < m_crowd.collectibles; ++n)
       collect->CreateCollectItemEntity(herb, Scatter(FP(10), FP(19)), nullptr, *players.front(), 0);
   }
 
   Crowd m_crowd;
+  std::unique_ptr<LevelMapCtrl> m_map;
   TSRandom m_random;
   std::shared_ptr<SkillElemBullet> m_elem;
   std::vector<SkillAttrDamageData> m_damage;
@@ -187,8 +212,8 @@ void BattleStress(benchmark::State& state) { RunCrowd(state, {3, 2, 500, 500, 20
 BENCHMARK(BattleStress)->Name("Battle/Stress")->Unit(benchmark::kMillisecond);
 
 // Forty minutes of the typical arena: the heap in use after the first 30 seconds, its growth over the next
-// ten minutes (the collision grid widens while the crowd spreads over the arena) and its change over the
-// thirty minutes after that, when the arena is covered and the heap should stay where it is.
+// ten minutes and its change over the thirty minutes after that; both should stay near zero, since the pools are
+// warm and the collision grid is laid out over the map from the start.
 void BattleTypicalMemory(benchmark::State& state) {
   auto heapKB = [] { return static_cast<double>(mallinfo2().uordblks) / 1024; };
   for (auto _ : state) {
@@ -197,10 +222,14 @@ void BattleTypicalMemory(benchmark::State& state) {
       state.SkipWithError("the arena does not start (is the content built?)");
       return;
     }
+    const auto gridCells = [&b] {
+      return static_cast<double>(b.context->levelMapGrid2dMgr->Data().ActorCells().WindowCells());
+    };
     for (int32_t i = 0; i < 900; ++i) b.Frame();
-    const double early = heapKB();
+    const double early = heapKB(), earlyCells = gridCells();
     for (int32_t i = 900; i < 18000; ++i) b.Frame();
     const double covered = heapKB();
+    state.counters["gridCellsGrowthTo18000"] = gridCells() - earlyCells;
     for (int32_t i = 18000; i < 72000; ++i) b.Frame();
     state.counters["heapAt900KB"] = early;
     state.counters["growthTo18000KB"] = covered - early;

@@ -26,6 +26,7 @@
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
+#include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/testing/BuiltTables.h"
@@ -100,6 +101,14 @@ class FeatureTables : public ::testing::Environment {
     summons.GetStoveCollectConfig(0);
     summons.GetSummonFightConfig(0);
     PingCfgMgr::Instance().GetConfig(0);
+    ItemConfigMgr::Instance().GetEquipQualitySuitCfg(0, 0);
+    ItemConfigMgr::Instance().GetGetGoodsWayConfig(0);
+    auto& spirits = SpiritConfigMgr::Instance();
+    spirits.GetIntParam(0);
+    spirits.GetSpiritBaseConfig(0);
+    spirits.GetSpiritLevelConfig(0, 0);
+    spirits.GetSpiritUpStarLvConfig(0, 0);
+    spirits.GetSpiritFormatConfig(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

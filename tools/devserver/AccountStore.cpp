@@ -116,6 +116,12 @@ json EquipsJson(const StoredRole& r) {
   return list;
 }
 
+json StageWinsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const auto& [level, wins] : r.stageWins) list.push_back({{"level", level}, {"wins", wins}});
+  return list;
+}
+
 json ArtsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& a : r.arts) list.push_back({{"id", a.id}, {"level", a.level}});
@@ -251,7 +257,8 @@ json RoleJson(const StoredRole& r) {
           {"qiHun", r.qiHun},
           {"forgeRolls", r.forgeRolls},
           {"dailyQiHun", r.dailyQiHun},
-          {"qiHunDay", r.qiHunDay}};
+          {"qiHunDay", r.qiHunDay},
+          {"stageWins", StageWinsJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -272,6 +279,9 @@ StoredRole RoleFrom(const json& j) {
   r.screenWidth = j.value("screenWidth", 0);
   r.screenHeight = j.value("screenHeight", 0);
   ReadCostumesAndArts(j, r);
+  for (const auto& s : j.value("stageWins", json::array())) {
+    if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
+  }
   return r;
 }
 

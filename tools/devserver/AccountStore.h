@@ -106,6 +106,8 @@ struct StoredRole {
   uint32_t forgeRolls = 0;  // draws made by re-rolls and star-ups, which seed the next one
   uint32_t dailyQiHun = 0;  // weapon souls gained on the day `qiHunDay` (days since the epoch)
   uint32_t qiHunDay = 0;
+  // The main road's progress: each stage won, with the number of wins.
+  std::map<uint32_t, uint32_t> stageWins;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -24,15 +24,22 @@ constexpr int32_t kDefaultFps = 30;
 // A reported battle longer than this is refused rather than run: an hour of frames.
 constexpr uint32_t kMaxFrames = 30 * 3600;
 
-// The kernel reads its tables through the host of the process; a server on its own serves them from the build's
-// content folder, as the replay tool does.
+// The server's own kernel host, serving the build's content folder as the replay tool does.
+lumo::replay::ReplayHost& ServerHost() {
+  static lumo::replay::ReplayHost host(lumo::replay::DefaultContentDir());
+  return host;
+}
+
+// Every server thread that runs the kernel reads through the server's host. A client in the same process (the
+// game's tests) has its own host, whose resource layer belongs to the client's main thread: reading through it
+// from here would walk the client's bundles while the client loads. A server on its own also gives its host to
+// the process.
 void EnsureDriver() {
   static std::once_flag once;
   std::call_once(once, [] {
-    if (BattleContext::Driver() != nullptr) return;
-    static lumo::replay::ReplayHost host(lumo::replay::DefaultContentDir());
-    BattleCoreMgr::RegDriver(&host);
+    if (BattleContext::Driver() == nullptr) BattleCoreMgr::RegDriver(&ServerHost());
   });
+  BattleContext::ThreadDriver(&ServerHost());
 }
 
 // Every attribute the wire carries, by name: integers as they are, the rest as raw fixed point.

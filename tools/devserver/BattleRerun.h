@@ -32,10 +32,11 @@ struct RerunResult {
   uint32_t frames = 0;
 };
 
-// The kernel's creation data of one reported player.
-// Serves the kernel its tables from the build's content folder unless the process has a host already.
+// Makes the calling thread's kernel read the server's tables, from the build's content folder; called by every
+// handler before it runs the kernel.
 void EnsureBattleTables();
 
+// The kernel's creation data of one reported player.
 std::shared_ptr<BattleCore::PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data);
 // The kernel's start data of a reported battle, with the server's level, seed and type.
 BattleCore::StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLevelStartParam& start);

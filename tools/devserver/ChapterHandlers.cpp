@@ -1,10 +1,12 @@
 // Chapter progress for the chapter window: a role of an account named "wayfarer..." has finished chapter 101
-// and opened chapter 102, sent right after its role login as the game server's role-data push.
+// and opened chapter 102. The wins are stored at its first role login and sent right after it, as the game
+// server's role-data push.
 
 #include <string>
 
 #include "GameProto/net/Account.h"
 #include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -12,12 +14,14 @@ namespace {
 
 constexpr const char* kWayfarerPrefix = "wayfarer";
 
-net::CSLevelData WayfarerProgress() {
-  net::CSUnLockChapterInfo first{.ChapterID = 101};
-  for (int32_t id : {1011, 1012, 1013, 1031}) first.UnlockLevelList.push_back({.LevelID = id, .FinLevelCnt = 1});
-  net::CSUnLockChapterInfo second{.ChapterID = 102};
-  second.UnlockLevelList.push_back({.LevelID = 1021});
-  return {.UnlockList = {first, second}};
+// Chapter 101's stages, each won once, unless the role has won stages of its own.
+StoredRole WayfarerRole(GameContext& context) {
+  StoredRole role = *context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (role.stageWins.empty()) {
+    for (uint32_t id : {1011u, 1012u, 1013u, 1031u}) role.stageWins[id] = 1;
+    context.accounts.UpdateRole(context.connection.uin, role);
+  }
+  return role;
 }
 
 bool IsWayfarer(const GameContext& context) {
@@ -31,9 +35,9 @@ void AddChapterHandlers(GameService& service) {
   GameHandler login = service.HandlerOf(net::CSRoleLoginReq::kCmd);
   service.Handle(net::CSRoleLoginReq::kCmd, [login](GameContext& context) {
     login(context);
-    if (!IsWayfarer(context)) return;
+    if (context.connection.roleId == 0 || !IsWayfarer(context)) return;
     net::CSNotifyRoleDataDirty dirty;
-    dirty.RoleData.LevelData = WayfarerProgress();
+    dirty.RoleData.LevelData = LevelDataOf(WayfarerRole(context));
     context.Push(std::move(dirty));
   });
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "GameLogic/equipment/ImpactValues.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
@@ -57,24 +58,6 @@ float AttachParam(const StoredEquip& piece) {
   return prefix ? prefix->AttachAttrParam : 0.0f;
 }
 
-template <class Impacts>
-float LastValue(const Impacts& impacts, int32_t attrId) {
-  float value = 0;
-  for (const auto& impact : impacts) {
-    if (static_cast<int32_t>(impact.DataType) == attrId) value = impact.Value;
-  }
-  return value;
-}
-
-template <class Impacts>
-float SumValue(const Impacts& impacts, int32_t attrId) {
-  float value = 0;
-  for (const auto& impact : impacts) {
-    if (static_cast<int32_t>(impact.DataType) == attrId) value += impact.Value;
-  }
-  return value;
-}
-
 float FightWeight(int32_t attrId) {
   const auto* row = FindRow<ResDef::AttrDataConfig>([&](const auto& r) { return r.AttrID == attrId; });
   return row ? row->FightValWeight : 1.0f;
@@ -93,12 +76,12 @@ float AttrOfPiece(const StoredEquip& piece, int32_t attrId) {
     sum += impact.Value * (1 + LevelParam(piece)) * (1 + (star ? star->AttrAddRate : 0));
   }
   if (const auto* levelRow = LevelRow(row->Type, std::min(piece.level, MaxLevel(*row, piece.quality)))) {
-    sum += LastValue(levelRow->ImpactData, attrId);
+    sum += LumoGame::LastImpactValue(levelRow->ImpactData, attrId);
   }
-  if (star != nullptr) sum += SumValue(star->ImpactData, attrId);
+  if (star != nullptr) sum += LumoGame::SumImpactValue(star->ImpactData, attrId);
   for (const auto& [hole, stoneId] : piece.stones) {
     const auto* stone = FindRow<ResDef::StoneConfig>([&](const auto& r) { return r.ItemID == stoneId; });
-    if (stone != nullptr) sum += SumValue(stone->ImpactData, attrId);
+    if (stone != nullptr) sum += LumoGame::SumImpactValue(stone->ImpactData, attrId);
   }
   for (const StoredExtraAttr& extra : piece.extras) {
     if (extra.zhaoShiId == 0 && extra.attrId == attrId) sum += extra.value * (1 + AttachParam(piece));

@@ -20,6 +20,7 @@
 #include "GameProto/net/Level.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -229,12 +230,20 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   }
   const int32_t gold = GoldOf(*own, win);
   role->gold += static_cast<uint32_t>(gold);
+  // Only a win moves the road on and pays experience; a lost stage stays as it was.
+  const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
   const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
   context.accounts.UpdateRole(context.connection.uin, *role);
+  // The push comes before the answer, so that the result window finds the experience from before the battle
+  // among the player's last values and adds the award below to it.
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   if (gold > 0) {
     res.BootyList.AwardItem.push_back(
         {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});
+  }
+  if (exp > 0) {
+    res.BootyList.AwardItem.push_back({.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP),
+                                       .AwardItemCnt = static_cast<int32_t>(exp)});
   }
   if (dropped) {
     res.BootyList.AwardItem.push_back({.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EQUIP),

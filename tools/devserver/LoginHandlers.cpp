@@ -2,16 +2,13 @@
 
 #include <atomic>
 #include <ctime>
-#include <stdexcept>
 #include <string>
 
 #include "GameProto/net/Account.h"
-#include "GameProto/res/Chapter.h"
-#include "GameProto/res/Level.h"
-#include "devserver/ClientTables.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/SampleData.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -23,28 +20,6 @@ constexpr int32_t kErrRoleCreate = 3;
 constexpr int32_t kErrRandName = 4;
 // The logout that shows no dialog.
 constexpr int32_t kLogoutReasonSilent = 6;
-constexpr int32_t kNormalDifficulty = 1;
-constexpr int32_t kMainRoad = 1;
-
-// The main road's first chapter (the lowest number of the open normal chapters) and its first level, as the
-// client's tables have them; a new role starts there.
-net::CSUnLockChapterInfo FirstUnlockedChapter() {
-  const ResDef::ChapterConfig* first = nullptr;
-  for (const ResDef::ChapterConfig& row : ClientTable<ResDef::ChapterConfig>()) {
-    if (row.Difficult != kNormalDifficulty || row.ChapterType != kMainRoad || row.IsLocked == 1) continue;
-    if (first == nullptr || row.ChapterNum < first->ChapterNum) first = &row;
-  }
-  if (first == nullptr) throw std::runtime_error("the client's chapter table has no open main-road chapter");
-  const ResDef::LevelBaseConfig* level = nullptr;
-  for (const ResDef::LevelBaseConfig& row : ClientTable<ResDef::LevelBaseConfig>()) {
-    if (row.ChapterID == first->ChapterID && (level == nullptr || row.Sort < level->Sort)) level = &row;
-  }
-  if (level == nullptr) throw std::runtime_error("chapter " + std::to_string(first->ChapterID) + " has no level");
-  net::CSUnLockChapterInfo chapter;
-  chapter.ChapterID = first->ChapterID;
-  chapter.UnlockLevelList.push_back(net::CSUnlockLevelEntry{.LevelID = static_cast<int32_t>(level->LevelID)});
-  return chapter;
-}
 
 }  // namespace
 
@@ -75,9 +50,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
                                            .CreateTime = role.createTime});
   }
   data.BagData = bag;
-  net::CSLevelData levels;
-  levels.UnlockList.push_back(FirstUnlockedChapter());
-  data.LevelData = levels;
+  data.LevelData = LevelDataOf(role);
   data.FashionData = FashionData(role);
   AddEquipment(data, role);
   base.FightVal = EquipFight(role);

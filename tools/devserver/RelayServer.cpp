@@ -13,18 +13,25 @@ constexpr auto kTickInterval = std::chrono::milliseconds(5);
 
 }  // namespace
 
-RelayServer::RelayServer(uint16_t port)
-    : socket_(io_, udp::endpoint(asio::ip::make_address("127.0.0.1"), port)), tick_(io_) {
+RelayServer::RelayServer(uint16_t port, Clock clock)
+    : socket_(io_, udp::endpoint(asio::ip::make_address("127.0.0.1"), port)), tick_(io_), clock_(std::move(clock)) {
   port_ = socket_.local_endpoint().port();
   Receive();
-  ScheduleTick();
 }
 
 RelayServer::~RelayServer() { Stop(); }
 
 void RelayServer::Start() {
   if (thread_.joinable()) return;
+  ScheduleTick();
   thread_ = std::thread([this] { io_.run(); });
+}
+
+void RelayServer::Poll() {
+  if (thread_.joinable()) return;
+  io_.restart();
+  io_.poll();
+  Tick();
 }
 
 void RelayServer::Stop() {
@@ -33,6 +40,7 @@ void RelayServer::Stop() {
 }
 
 double RelayServer::Now() const {
+  if (clock_) return clock_();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
 }
 
@@ -86,14 +94,16 @@ void RelayServer::ScheduleTick() {
   tick_.expires_after(kTickInterval);
   tick_.async_wait([this](boost::system::error_code error) {
     if (error) return;
-    std::vector<RelayDatagram> out;
-    {
-      std::lock_guard lock(mutex_);
-      rooms_.Tick(Now(), out);
-      SendAll(out);
-    }
+    Tick();
     ScheduleTick();
   });
+}
+
+void RelayServer::Tick() {
+  std::vector<RelayDatagram> out;
+  std::lock_guard lock(mutex_);
+  rooms_.Tick(Now(), out);
+  SendAll(out);
 }
 
 // Called with the mutex held.

@@ -1,7 +1,9 @@
 #pragma once
 
 // The battle relay on loopback: one UDP socket for every room, a timer that makes frames at each room's rate, and
-// a link hook through which tests lose, hold back and reorder the datagrams the relay sends.
+// a link hook through which tests lose, hold back and reorder the datagrams the relay sends. Started, it serves on
+// a thread of its own by the steady clock; a test that steps time itself gives its clock and calls Poll instead,
+// so that every frame is made at the same point of its run however busy the machine is.
 
 #include <array>
 #include <boost/asio/io_context.hpp>
@@ -26,8 +28,12 @@ class RelayServer {
   // Decides the fate of each outgoing datagram; a held-back one goes out after the next one that is sent.
   using LinkHook = std::function<RelayLinkAction(const RelayDatagram&)>;
 
-  // Binds 127.0.0.1 at once; `port` 0 picks a free one. Throws when the port cannot be bound.
-  explicit RelayServer(uint16_t port = 0);
+  // Seconds since some fixed start.
+  using Clock = std::function<double()>;
+
+  // Binds 127.0.0.1 at once; `port` 0 picks a free one. Throws when the port cannot be bound. Without a clock the
+  // rooms run on the steady clock since construction.
+  explicit RelayServer(uint16_t port = 0, Clock clock = {});
   ~RelayServer();
   RelayServer(const RelayServer&) = delete;
   RelayServer& operator=(const RelayServer&) = delete;
@@ -35,6 +41,9 @@ class RelayServer {
   uint16_t Port() const { return port_; }
   void Start();  // serves on a thread of its own until Stop or destruction
   void Stop();
+  // For a relay that was not started: takes in what has arrived, then makes the frames that are due by the clock
+  // and sends them, all on the caller's thread.
+  void Poll();
 
   void OpenRoom(const RelayRoomSetup& setup);
   void CloseRoom(uint32_t roomId);
@@ -47,6 +56,7 @@ class RelayServer {
   double Now() const;
   void Receive();
   void ScheduleTick();
+  void Tick();
   void SendAll(std::vector<RelayDatagram>& out);
   void SendOne(const RelayDatagram& datagram);
 
@@ -55,6 +65,7 @@ class RelayServer {
   boost::asio::steady_timer tick_;
   uint16_t port_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  Clock clock_;
   std::array<uint8_t, 65536> inbox_{};
   boost::asio::ip::udp::endpoint sender_;
 

@@ -77,8 +77,12 @@ class BattleContext {
   void Init(int32_t fps, int32_t randSeed);
   uint32_t AllocNextSkillGID() { return m_nextSkillGID++; }
 
-  static IBattleCoreDriver* Driver() { return s_driver; }
+  // The driver of the calling thread: its own where it was given one, else the process's.
+  static IBattleCoreDriver* Driver() { return t_threadDriver ? t_threadDriver : s_driver; }
   static void Driver(IBattleCoreDriver* driver) { s_driver = driver; }
+  // Gives the calling thread a driver of its own (null gives the process's back): a server that shares its
+  // process with a client reads through its own host, never through the client's.
+  static void ThreadDriver(IBattleCoreDriver* driver) { t_threadDriver = driver; }
 
   // The executor of the frame job; inline when the host gives none.
   IBattleJobExecutor& JobExecutor();
@@ -122,6 +126,7 @@ class BattleContext {
 
  private:
   static inline IBattleCoreDriver* s_driver = nullptr;
+  static inline thread_local IBattleCoreDriver* t_threadDriver = nullptr;
 
   FMemPoolMgr m_pools;
   EntityVisualParamPools m_visualParamPools;

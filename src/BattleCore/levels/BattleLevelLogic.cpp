@@ -135,7 +135,7 @@ void BattleLevelLogic::RelivePlayer(ActorEntity& entity, FP hpPercent, uint32_t 
 void BattleLevelLogic::HandelActorOperateOrder(ActorEntity& ownEntity, uint32_t operateID, uint32_t operateType,
                                                FP param1, FP param2, FP param3) {
   if (m_levelLogicType == LevelLogicType::GodTreeLevelType) {
-    HandleGodTreeOperateOrder(ownEntity, operateID, operateType, param1, param2, param3);
+    HandelActorOperate(ownEntity, operateID, operateType, param1, param2, param3);
     return;
   }
   if (static_cast<ActorOperateType>(operateType & 0xFF) == ActorOperateType::CreateShenJi)

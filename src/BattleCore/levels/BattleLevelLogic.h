@@ -182,8 +182,8 @@ class BattleLevelLogic : public Entity {
   // By default the end event goes out at once.
   virtual void OnAfterBattleEnd() { SendEndEvent(); }
   // The god tree's own orders.
-  virtual void HandleGodTreeOperateOrder(ActorEntity& ownEntity, uint32_t operateID, uint32_t operateType, FP param1,
-                                         FP param2, FP param3) {}
+  virtual void HandelActorOperate(ActorEntity& ownEntity, uint32_t operateID, uint32_t operateType, FP param1,
+                                  FP param2, FP param3) {}
   void HandelCreateShenJiOperate(ActorEntity& ownEntity, uint32_t shenJiId);
   PlayerEntity* FindPlayer(uint64_t roleId) const;
   // The role id an actor plays for; 0 for actors without a player build.

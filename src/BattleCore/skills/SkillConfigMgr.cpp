@@ -31,12 +31,32 @@ SkillConfigMgr::SkillConfigMgr() {
   m_dictSkillEffectFuncCfg.Init([](const SkillEffectFuncConfg& r) { return r.EffectID; });
   m_dictFaBaoNewUpStarCfg.Init([](const FaBaoNewUpStarConfig& r) { return r.FaBaoID; },
                                [](const FaBaoNewUpStarConfig& r) { return r.Star; });
-  m_dictRandomSkillLibrary.Init([](const RandomSkillLibraryConfig& r) { return r.ID; },
-                                [](const RandomSkillLibraryConfig& r) { return r.Level; });
+  m_dictRandomSkillLibraryConfig.Init([](const RandomSkillLibraryConfig& r) { return r.ID; },
+                                      [](const RandomSkillLibraryConfig& r) { return r.Level; });
   m_dictRandomSkillLibraryList.Init([](const RandomSkillLibraryConfig& r) { return r.ID; });
-  m_dictRandomSkillCfg.Init([](const RandomSkillConfig& r) { return r.RandomSkiilPoolID; });
-  m_dictGroupSkillBank.Init([](const GroupSkillBankConfig& r) { return r.GroupID; });
+  m_dictRandomSkillCfgList.Init([](const RandomSkillConfig& r) { return r.RandomSkiilPoolID; });
+  m_randomSkillLibGroups.Init([](const GroupSkillBankConfig& r) { return r.GroupID; });
   BuildSubSkillAttrIndex();
+}
+
+void RandmonSkillGruop::Init(const RandomSkillLibraryConfig& row) {
+  Library = &row;
+  DependSkills.clear();
+  for (const RandomSkillDependEntry& entry : row.DependSkills) {
+    if (entry.ID != 0) DependSkills.push_back(entry);
+  }
+}
+
+const std::vector<RandmonSkillGruop>& SkillConfigMgr::RandomSkillGroups() {
+  if (!m_randomSkillGroupsBuilt) BuildRandomSkillGroups();
+  return m_randmonSkillGruops;
+}
+
+void SkillConfigMgr::BuildRandomSkillGroups() {
+  m_randomSkillGroupsBuilt = true;
+  for (const auto& [id, rows] : m_dictRandomSkillLibraryList.Data()) {
+    for (const RandomSkillLibraryConfig* row : rows) m_randmonSkillGruops.emplace_back().Init(*row);
+  }
 }
 
 void SkillConfigMgr::BuildSubSkillAttrIndex() {
@@ -80,6 +100,7 @@ FP SkillConfigMgr::GetSkillBaseDurTime(uint32_t skillId) {
 }
 
 std::shared_ptr<SkillDispData> SkillDispConfigMgr::GetSkillDispData(int32_t skillDispId) {
+  std::lock_guard lock(m_mutex);
   auto it = m_allSkillDispData.find(skillDispId);
   if (it != m_allSkillDispData.end()) return it->second;
   auto data = LoadSkillDispData(skillDispId);

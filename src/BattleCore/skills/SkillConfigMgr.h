@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -41,6 +42,15 @@ class SubSkillAttrData {
   std::vector<SubSkillAttrConfig> m_listAttr;
 };
 
+// One level of a random skill with the other skills it depends on (the entries that name one).
+class RandmonSkillGruop {
+ public:
+  void Init(const RandomSkillLibraryConfig& row);
+
+  const RandomSkillLibraryConfig* Library = nullptr;
+  std::vector<RandomSkillDependEntry> DependSkills;
+};
+
 class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
  public:
   SkillConfigMgr();
@@ -62,7 +72,7 @@ class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
   }
   // One level of a random skill, or null.
   const RandomSkillLibraryConfig* GetRandomSkillLibraryConfigById(uint32_t id, int32_t level) {
-    return m_dictRandomSkillLibrary.TryGetValue(id, level, true);
+    return m_dictRandomSkillLibraryConfig.TryGetValue(id, level, true);
   }
   // Every level of a random skill, in file order, or null.
   const std::vector<const RandomSkillLibraryConfig*>* GetRandomSkillLibrarysById(uint32_t id) {
@@ -70,11 +80,15 @@ class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
   }
   // The entries of a random-skill pool, in file order, or null.
   const std::vector<const RandomSkillConfig*>* GetRandomSkillCfgList(uint32_t poolId) {
-    return m_dictRandomSkillCfg.TryGetValue(poolId, true);
+    return m_dictRandomSkillCfgList.TryGetValue(poolId, true);
   }
   const GroupSkillBankConfig* GetSkillLibGroupConfig(uint32_t groupId) {
-    return m_dictGroupSkillBank.TryGetValue(groupId, true);
+    return m_randomSkillLibGroups.TryGetValue(groupId, true);
   }
+
+  // One group per random-skill level, by skill id in the order the ids first appear, then by level. Built on the
+  // first request, so that the library is still read on its first look-up like every other table.
+  const std::vector<RandmonSkillGruop>& RandomSkillGroups();
 
   // The row's display id, or 0 without a row.
   uint32_t GetSkillDispIdBySkillId(uint32_t skillId);
@@ -83,6 +97,7 @@ class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
 
  private:
   void BuildSubSkillAttrIndex();
+  void BuildRandomSkillGroups();
 
   ResDictionary<uint32_t, SkillBaseConfg> m_dictSkillBaseConfig;
   ResDictionary<uint32_t, SubSkillConfg> m_dictSubSkillConfig;
@@ -90,11 +105,13 @@ class SkillConfigMgr : public FSingleton<SkillConfigMgr> {
   ResDictionary<uint32_t, WeaponSkillConfig> m_dictWeaponSkillConfig;
   ResDictionaryList<uint32_t, SkillEffectFuncConfg> m_dictSkillEffectFuncCfg;
   ResDictionary2<uint32_t, uint8_t, FaBaoNewUpStarConfig> m_dictFaBaoNewUpStarCfg;
-  ResDictionary2<uint32_t, int32_t, RandomSkillLibraryConfig> m_dictRandomSkillLibrary;
+  ResDictionary2<uint32_t, int32_t, RandomSkillLibraryConfig> m_dictRandomSkillLibraryConfig;
   ResDictionaryList<uint32_t, RandomSkillLibraryConfig> m_dictRandomSkillLibraryList;
-  ResDictionaryList<uint32_t, RandomSkillConfig> m_dictRandomSkillCfg;
-  ResDictionary<uint32_t, GroupSkillBankConfig> m_dictGroupSkillBank;
+  ResDictionaryList<uint32_t, RandomSkillConfig> m_dictRandomSkillCfgList;
+  ResDictionary<uint32_t, GroupSkillBankConfig> m_randomSkillLibGroups;
   std::unordered_map<uint32_t, SubSkillAttrData> m_dictSubAttrData;
+  std::vector<RandmonSkillGruop> m_randmonSkillGruops;
+  bool m_randomSkillGroupsBuilt = false;
 };
 
 // Display data by display id, loaded once through the battle host and shared, read-only, for the process.
@@ -106,6 +123,8 @@ class SkillDispConfigMgr : public FSingleton<SkillDispConfigMgr> {
  private:
   std::shared_ptr<SkillDispData> LoadSkillDispData(int32_t skillDispId);
 
+  // A server in the process runs battles on its own threads, beside the client's.
+  std::mutex m_mutex;
   std::unordered_map<int32_t, std::shared_ptr<SkillDispData>> m_allSkillDispData;
 };
 

@@ -24,6 +24,10 @@ struct HttpRequest {
   HttpHeaders headers;
   std::string body;              // sent with a POST
   double timeoutSeconds = 10.0;  // the whole transfer; 0 or less means no limit
+  // Reaching the server, and a transfer that receives nothing for this long (whole seconds, at least one);
+  // 0 or less means no limit.
+  double connectTimeoutSeconds = 0;
+  double idleTimeoutSeconds = 0;
   std::size_t maxResponseBytes = 16 * 1024 * 1024;
   int maxRedirects = 5;
 };

@@ -11,6 +11,7 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -56,9 +57,10 @@ void InjuryStatisticsUISkillItem::ScriptGenerator() {
 void InjuryStatisticsUISkillItem::Init(const ResDef::RandomSkillLibraryConfig* row, uint64_t damage,
                                        uint64_t damageTotal) {
   if (row == nullptr) return;
-  // TODO(battle-screens): BattleUIHelper.SetSkillItemInfo, which also follows a partner skill and a buff's look.
+  // The row's own icon and name stand until the skill, buff or reward it gives has a look of its own.
   UICommonCfg::SetSprite(*m_imgIcon, row->BuffIcon);
   m_textName->SetText(row->Name);
+  BattleUIHelper::SetSkillItemInfo(row, m_imgIcon, m_textName, false);
   if (damageTotal == 0) return;
   const double ratio = static_cast<double>(damage) / static_cast<double>(damageTotal);
   m_sliderProgress->SetValue(static_cast<float>(ratio));

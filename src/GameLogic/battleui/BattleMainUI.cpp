@@ -24,6 +24,7 @@
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battleui/BattleArrows.h"
+#include "GameLogic/battleui/BattleHud.h"
 #include "GameLogic/battleui/BattleMainExpDIsplay.h"
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/TouchMove.h"
@@ -57,6 +58,7 @@
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -64,16 +66,7 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr float kNotchInset = 50;
-constexpr float kDesignWidth = 750;
-constexpr float kMpBarWidth = 670;
-constexpr float kMpBarHeight = 16;
 constexpr uint32_t kPrivilegeNormalLevelAccelerate = 10;
-constexpr uint32_t kLevelUpEffect = 3;
-constexpr int32_t kReasonPlayerQuit = 3;
-constexpr int32_t kMusicNormal = 3;
-constexpr int32_t kMusicBoss = 4;
-constexpr int32_t kMusicSpecial = 5;
 
 BattleSys& Battle() { return BattleSys::Instance(); }
 
@@ -93,8 +86,6 @@ void SetLabel(engine::ui::Text* text, const std::string& value) {
   if (text != nullptr) text->SetText(value);
 }
 
-bool MusicOn() { return ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams.at(1) == 1; }
-
 }  // namespace
 
 void BattleMainUI::ScriptGenerator() {
@@ -104,9 +95,9 @@ void BattleMainUI::ScriptGenerator() {
   BindSkills();
   BindBoss();
   BindTimeAndWaves();
-  OnClick("m_btnPause", &BattleMainUI::OnClickPause);
+  OnClick("m_btnPause", [] { BattleHud::OpenPause(); });
   OnClick("m_btnDoubleSpeed", &BattleMainUI::OnClickDoubleSpeed);
-  OnClick("m_btnQuit", &BattleMainUI::OnClickQuit);
+  OnClick("m_btnQuit", [] { BattleHud::ConfirmGiveUp(); });
 }
 
 void BattleMainUI::BindTop() {
@@ -147,15 +138,14 @@ void BattleMainUI::BindSkills() {
 }
 
 void BattleMainUI::BindMemberProperty() {
-  LayoutNotch();
+  BattleHud::LayoutNotch(*m_goNotchTop, *m_rectContainer);
   m_touchMove = CreateWidget<TouchMove>(m_goTouch, true);
   BattleArrowGeometry::InstallFactories();
   if (!Battle().IsXianDaoXunDan())
     CreateWidgetByType<UniqueSkillShowWidget>(&m_goUniqueSkillShow->GetTransform(), true);
   SetActive(m_goBossWarning, false);
   m_showPingMinVal = Param(ResDef::FuncIdDef::ShowPingMinVal);
-  // TODO(console): builds without the platform SDK copy the pause button 100 units lower to open the developer
-  // console through ICommUI.ShowGmPannel.
+  BattleHud::AddConsoleButton(*this, *m_btnPause);
   if (Battle().IsPvp() || Battle().IsMiJing()) SetActive(m_goMp, false);
   if (!Battle().IsXianDaoXunDan()) {
     CreateSkillButtons();
@@ -178,28 +168,6 @@ void BattleMainUI::BindMemberProperty() {
   SetActive(m_goWaveTips, false);
   SetActive(m_goTeamGain, false);
   SetActive(m_goDebug, ZavPlatform::IsPcOrEditorPlatform());
-}
-
-// The container leaves the top inset free on notch and mini-game screens; the filler covers it.
-void BattleMainUI::LayoutNotch() {
-  float inset = 0;
-  if (ZavPlatform::IsMiniGameScreen()) {
-    inset = static_cast<float>(UISys::MiniGameScreenOffset());
-  } else if (ZavPlatform::IsNotchScreen()) {
-    inset = kNotchInset;
-  }
-  m_goNotchTop->SetActive(false);
-  auto* container = m_rectContainer->GetComponent<engine::ui::RectTransform>();
-  if (inset != 0) {
-    if (auto* filler = m_goNotchTop->GetComponent<engine::ui::RectTransform>())
-      filler->SetSizeDelta({kDesignWidth, inset});
-    if (container != nullptr) {
-      container->SetOffsetMax({container->OffsetMax().x, -inset});
-      container->SetSizeDelta({container->SizeDelta().x, -inset});
-    }
-  } else if (container != nullptr) {
-    container->SetAnchoredPosition({0, 0});
-  }
 }
 
 void BattleMainUI::CreateSkillButtons() {
@@ -236,11 +204,15 @@ void BattleMainUI::RegisterEvent() {
   AddUIEvent(IBattleUI_Event::RefreshCollectKuangShiNum, &BattleMainUI::OnRefreshKuangShi);
   AddUIEvent(IBattleUI_Event::OnActorTeamGainStateChg, &BattleMainUI::OnTeamGainChg);
   AddUIEvent(IBattleUI_Event::RefreshWaveCount, &BattleMainUI::RefreshWaveCount);
-  AddUIEvent(IBattleUI_Event::OnBossActorDie, &BattleMainUI::PlayBattleMusic);
+  AddUIEvent(IBattleUI_Event::OnBossActorDie, &BattleMainUI::OnBossDie);
   AddUIEvent(IBattleUI_Event::OnBossActorAppear, &BattleMainUI::PlayBossAppearSound);
   AddUIEvent(IBattleLogic_Event::OnBattleTimeScaleChg, &BattleMainUI::RefreshDoubleSpeedBtn);
-  // TODO(console): on PC and editor builds the debug text follows the actor manager's create and destroy
-  // callbacks ("MonsterNum:{0}\n" and "Self MonsterNum:{0}\n").
+  if (ZavPlatform::IsPcOrEditorPlatform() && ActorManager::HasInstance()) {
+    ActorManager& actors = ActorManager::Instance();
+    actors.OnActorCreate.emplace_back(this, &BattleMainUI::OnActorCountChg);
+    actors.OnActorDestory.emplace_back(this, &BattleMainUI::OnActorCountChg);
+    RefreshDebugText();
+  }
 }
 
 void BattleMainUI::OnCreate() {
@@ -271,20 +243,21 @@ void BattleMainUI::OnCreate() {
 }
 
 void BattleMainUI::OnVisible() {
-  PlayBattleMusic();
-  if (!MusicOn()) AudioSys::GameMgr().StopOrStartAllBgm(true);
+  BattleHud::StartMusic(BattleHud::BattleMusic());
   SetActive(m_goSkillNode, FuncOpen(ResDef::FuncType::FUNC_TYPE_BATTLE_SKILL) || Battle().IsPvp());
 }
 
-void BattleMainUI::PlayBattleMusic() {
-  int32_t music = kMusicNormal;
-  if (Battle().IsMiJing() || Battle().IsCustomBoss()) {
-    music = kMusicSpecial;
-  } else if (Battle().GetLevelMgr().IsBossLevel() || Battle().IsWorldBoss()) {
-    music = kMusicBoss;
-  }
-  AudioSys::GameMgr().PlayUiBgm(music);
+void BattleMainUI::OnActorCountChg(GameActor*) { RefreshDebugText(); }
+
+// The developer's count of live monsters, and of those the controlled actor summoned.
+void BattleMainUI::RefreshDebugText() {
+  if (!ActorManager::HasInstance()) return;
+  int32_t own = 0;
+  const int32_t all = ActorManager::Instance().GetCurMonsterCount(own);
+  m_textDebug->SetText(lumo::Format("MonsterNum:{0}\n", all) + lumo::Format("Self MonsterNum:{0}\n", own));
 }
+
+void BattleMainUI::OnBossDie() { BattleHud::PlayBattleMusic(); }
 
 void BattleMainUI::PlayBossAppearSound() { AudioSys::GameMgr().PlayUISoundEffect(SysSoundBattleAppear); }
 
@@ -302,6 +275,12 @@ void BattleMainUI::OnDestroy() {
     if (m_lvUpEffectGoId != 0) EffectSys::Instance().DestroyEffect(m_lvUpEffectGoId, true);
   }
   m_effBossGoIDs.clear();
+  if (ActorManager::HasInstance()) {
+    ActorManager& actors = ActorManager::Instance();
+    const lumo::Callback<void(GameActor*)> listener(this, &BattleMainUI::OnActorCountChg);
+    std::erase(actors.OnActorCreate, listener);
+    std::erase(actors.OnActorDestory, listener);
+  }
   m_lvUpEffectGoId = 0;
   // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
 }
@@ -310,19 +289,12 @@ void BattleMainUI::OnStartLevel(int32_t) {
   m_goldDrity = true;
   RefreshMpAndSkills();
   RefreshBianShenPage();
-  if (MusicOn()) PlayBattleMusic();
+  if (BattleHud::MusicOn()) BattleHud::PlayBattleMusic();
   GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
   StartTimeDisplays();
 }
 
-// The page shows outside PvP and rotating levels once the forms are open.
-void BattleMainUI::RefreshBianShenPage() {
-  if (!m_bianShenPage) return;
-  const bool shown = !Battle().IsPvp() && !Battle().IsXianDaoXunDan() &&
-                     FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_BIANSHEN);
-  m_bianShenPage->Show(shown);
-  if (shown) m_bianShenPage->RefreshUI();
-}
+void BattleMainUI::RefreshBianShenPage() { BattleHud::RefreshBianShenPage(m_bianShenPage); }
 
 void BattleMainUI::OnBianShenStart(uint32_t type, uint32_t actorId) {
   BattleCore::ActorEntity* hero = Battle().GetMainPlayerEntity();
@@ -367,23 +339,8 @@ void BattleMainUI::RefreshPing() {
 }
 
 void BattleMainUI::RefreshMpAndSkills() {
-  BattleCore::ActorEntity* entity = Battle().GetMainPlayerEntity();
-  if (entity == nullptr) return;
-  const BattleCore::FP mp = entity->Data().MP();
-  const BattleCore::FP maxMp = entity->Data().AttrData().MaxMP;
-  float ratio = maxMp == BattleCore::FP::Zero ? 0.0f : (mp / maxMp).AsFloat();
-  ratio = std::clamp(ratio, 0.0f, 1.0f);
-  m_rectMpBar->SetSizeDelta({ratio * kMpBarWidth, kMpBarHeight});
-  m_textMp->SetText(std::to_string(mp.AsInt()) + "/" + maxMp.ToString());
   // TODO(pvp): in PvP the equipped skills are CurEquipZhaoShi of the player's entry in the PvP level data.
-  uint32_t skills[2] = {0, 0};
-  if (BattleRunData* run = OwnRunData(); run != nullptr && run->GetPlayerParam() != nullptr) {
-    const auto& list = run->GetPlayerParam()->m_zhaoShiList;
-    for (size_t i = 0; i < 2; ++i) skills[i] = list[i].m_skillID;
-  }
-  const float curMp = mp.AsFloat();
-  if (m_leftSkill != nullptr) m_leftSkill->RefreshState(skills[0], curMp);
-  if (m_rightSkill != nullptr) m_rightSkill->RefreshState(skills[1], curMp);
+  BattleHud::RefreshMpAndSkills(*m_rectMpBar, *m_textMp, m_leftSkill, m_rightSkill);
 }
 
 void BattleMainUI::OnInsideExpChange(const AddExpParam& param) {
@@ -391,21 +348,7 @@ void BattleMainUI::OnInsideExpChange(const AddExpParam& param) {
   const ResDef::LevelBaseConfig* level = Battle().GetCurLevelBaseCfg();
   if (level == nullptr || LevelCfgMgr::Instance().IsMaxInsideLv(level->UpLevelID, m_level)) return;
   if (BattleRunData* run = OwnRunData()) m_level = run->m_heroLv;
-  if (param.Count > 0) PlayLevelUp();
-}
-
-void BattleMainUI::PlayLevelUp() {
-  if (CameraMgr* camera = Battle().GetCameraMgr()) camera->Shake(CameraShakeType::eUnderAtk);
-  AudioSys::GameMgr().PlayUISoundEffect(SysSoundInsideLvUp);
-  const ResDef::CommonEffectConfig* row = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(kLevelUpEffect);
-  BattleCore::ActorEntity* entity = Battle().GetMainPlayerEntity();
-  GameActor* hero = entity != nullptr ? ActorManager::Instance().GetActorByEntity(entity) : nullptr;
-  if (row == nullptr || hero == nullptr || !EffectSys::HasInstance()) return;
-  EffectSys& effects = EffectSys::Instance();
-  if (m_lvUpEffectGoId != 0) effects.DestroyEffect(m_lvUpEffectGoId, true);
-  m_lvUpEffectGoId = effects.CreateWorldPosEffect(row->EffectPath, hero->Position(), hero->Forward(), row->Scale,
-                                                  row->DurTime, SkillEffectSortlayer::SORTLAYER_ACTOR_BACK,
-                                                  row->DelayDestroyTime, EffectNumLimitParam::GetNoNumLimitParam());
+  if (param.Count > 0) BattleHud::PlayHeroLevelUp(m_lvUpEffectGoId);
 }
 
 void BattleMainUI::OnKillAny() {
@@ -453,35 +396,12 @@ void BattleMainUI::RefreshDoubleSpeedBtn() {
   m_imgDoubleSpeedState->SetActive(on);
 }
 
-bool BattleMainUI::IsHeroDead() const {
-  BattleCore::ActorEntity* entity = Battle().GetMainPlayerEntity();
-  return entity != nullptr && entity->IsDied();
-}
-
-void BattleMainUI::OnClickPause() {
-  if (IsHeroDead()) return;
-  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowPauseUI();
-}
-
 void BattleMainUI::OnClickDoubleSpeed() {
   if (PrivilegeDataMgr::Instance().GetPrivilegeData(kPrivilegeNormalLevelAccelerate) == nullptr) {
     UIManager::ShowTipMsg(TextDefine::LabelId21180357);
     return;
   }
   Battle().SetTwiceSpeed(!Battle().TwiceSpeed());
-}
-
-void BattleMainUI::OnClickQuit() {
-  if (IsHeroDead()) return;
-  ButtonTipTitleConfirmUIParam param;
-  param.m_title = G::R(TextDefine::ID_LABEL_COMM_TIP);
-  param.m_content = G::R(TextDefine::ID_LABEL_WORLD_BOSS_LEAVE_BATTLE);
-  param.m_pivotType = 1;
-  param.m_btnNum = 2;
-  param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_COMM_CANCEL), "", {});
-  param.SetButtonInfo(1, G::R(TextDefine::ID_LABEL_COMM_CONFIRM), "",
-                      [] { BattleSys::Instance().StopBattle(kReasonPlayerQuit); });
-  if (auto* confirm = GameEvent::Get<IConfirmUI>()) confirm->ShowTipTitleConfirmUI(param);
 }
 
 bool BattleMainUI::ShowsHeroLvNode() const {

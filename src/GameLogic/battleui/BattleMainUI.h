@@ -89,7 +89,6 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void BindSkills();
   void BindBoss();
   void BindTimeAndWaves();
-  void LayoutNotch();
   void CreateSkillButtons();
   void ApplyChapterLayout();
   void RefreshDoubleSpeedBtn();
@@ -98,7 +97,6 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void RefreshPing();
   void RefreshMpAndSkills();
   void OnInsideExpChange(const AddExpParam& param);
-  void PlayLevelUp();
   void OnKillAny();
   void RefreshBianShenPage();
   void OnBianShenStart(uint32_t type, uint32_t actorId);
@@ -110,11 +108,10 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void OnBossTips(const BattleCore::LevelShowBossPosData& data);
   void MarkGoldDirty() { m_goldDrity = true; }
   void PlayBossAppearSound();
-  void OnClickPause();
   void OnClickDoubleSpeed();
-  void OnClickQuit();
-  void PlayBattleMusic();
-  bool IsHeroDead() const;
+  void OnBossDie();
+  void OnActorCountChg(GameActor* actor);
+  void RefreshDebugText();
   bool ShowsHeroLvNode() const;
 
   // Boss bar

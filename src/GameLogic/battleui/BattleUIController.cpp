@@ -14,9 +14,11 @@
 #include "GameLogic/battleresult/ReliveUI.h"
 #include "GameLogic/battleresult/ReliveUIPvp.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
+#include "GameLogic/battleui/BattleMainSpecialUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/battleui/SkillItemCfg.h"
+#include "GameLogic/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
@@ -83,9 +85,7 @@ void BattleUIController::RegUIMessage() {
   AddEventListener(IBattleUI_Event::CloseReliveUI, this, &BattleUIController::CloseReliveUI);
   AddEventListener(IBattleUI_Event::ShowReliveUI, this, &BattleUIController::ShowReliveUI);
   AddEventListener(IBattleUI_Event::ShowBattleMainUI, this, &BattleUIController::ShowBattleMainUI);
-  AddEventListener(IBattleUI_Event::ShowWorldBossBattleMainUI, this, [] {
-    // TODO(pve): open WorldBossBattleMainUI.
-  });
+  AddEventListener(IBattleUI_Event::ShowWorldBossBattleMainUI, this, [] { Open<WorldBossBattleMainUI>(); });
   AddEventListener(IBattleUI_Event::ShowPauseUI, this, &BattleUIController::ShowPauseUI);
   AddEventListener(IBattleUI_Event::ShowInjuryStatisticsUI, this, [] { Open<InjuryStatisticsUI>(); });
   AddEventListener(IBattleUI_Event::ShowBattleResultUI, this, &BattleUIController::ShowBattleResultUI);
@@ -115,13 +115,17 @@ void BattleUIController::RegUIMessage() {
   // TODO(pve): ShowWorldBossMainUI(show), ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param),
   // CloseElementTeamQuickSkill, RefreshElementTeamQuickSkill (Init on the open window only),
   // OnElementTeamRankChgEvent (ElementTeamBattleInfoUI when Rank < 2 or OverRole.RoleID != 0),
-  // OnStartWorldBossLevel (WorldBossBattleMainUI.OnStartLevel when open) and ShowEndlessStartSkillUI
-  // (EndlessStartSkillUI with the waiting indicator, then Init).
+  // and ShowEndlessStartSkillUI (EndlessStartSkillUI with the waiting indicator, then Init).
   AddEventListener(IBattleUI_Event::ShowRuleUI, this, [](const std::string& content) {
     Open<WuXueRuleUI>([content](WuXueRuleUI& ui) { ui.InitContent(content); });
   });
   // TODO(dungeon): CloseHellLevelLearnSkillUI and RefreshHellLevelLearnSkill (Init when open).
   AddEventListener(IBattleLogic_Event::OnStartLevel, this, &BattleUIController::OnStartLevel);
+  AddEventListener(IBattleLogic_Event::OnStartWorldBossLevel, this, [] {
+    UISys::Mgr().GetWindowAsync<WorldBossBattleMainUI>({[](WorldBossBattleMainUI* ui) {
+      if (ui != nullptr) ui->OnStartLevel();
+    }});
+  });
   AddEventListener(IBattleUI_Event::ShowQuitBattleMakeSureUI, this, [](const std::string& content) {
     Open<QuitBattleMakeSureUI>([content](QuitBattleMakeSureUI& ui) { ui.InitContent(content); });
   });
@@ -139,8 +143,11 @@ void BattleUIController::RegUIMessage() {
 }
 
 void BattleUIController::ShowBattleMainUI() {
-  // TODO(board-events): BattleMainSpecialUI when BattleSys::IsPengPengTuTeng().
-  Open<BattleMainUI>();
+  if (BattleSys::Instance().IsPengPengTuTeng()) {
+    Open<BattleMainSpecialUI>();
+  } else {
+    Open<BattleMainUI>();
+  }
 }
 
 void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
@@ -155,8 +162,9 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   windows.CloseWindow<MysteriousLadyBossUI>();
   // TODO(pve): WorldBossLearnSkillUI (after PauseUI), XDXDBuySkillShopUI, EndlessRankInfoUI, EndlessStartSkillUI.
   if (leaveBattle) {
-    UISys::Mgr().CloseWindow<BattleMainUI>();
-    // TODO(pve): WorldBossBattleMainUI. TODO(board-events): BattleMainSpecialUI.
+    windows.CloseWindow<BattleMainUI>();
+    windows.CloseWindow<WorldBossBattleMainUI>();
+    windows.CloseWindow<BattleMainSpecialUI>();
   }
   // TODO(pve): ElementTeamQuickSkillUI, ElementTeamBattleInfoUI.
   UISys::Mgr().CloseWindow<BattleTurnTableUI>();

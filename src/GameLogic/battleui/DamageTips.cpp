@@ -96,6 +96,7 @@ void DamageTips::CreateDamageTips(GameActor* actor, const BattleCore::DamageInfo
   if (DamgeTipsCtrl::GetTipsNum() >= MaxTipsNum()) return;
   std::unique_ptr<DamageTips> tips = GameMemPool<DamageTips>::Instance().Alloc();
   DamageTips* shown = tips.get();
+  shown->m_lane = DamgeTipsCtrl::FreeLane(actor);
   DamgeTipsCtrl::AddTips(actor, std::move(tips));
   shown->ShowDamage(actor, damage, casterActorId);
 }
@@ -142,7 +143,7 @@ void DamageTips::ShowDamage(GameActor* actor, const BattleCore::DamageInfo& dama
   if (m_text != nullptr) {
     m_text->SetColor(engine::colors::White);
     engine::Transform& textTf = m_text->GetNode().GetTransform();
-    textTf.SetLocalPosition(engine::Vec3(0));
+    textTf.SetLocalPosition(engine::Vec3(0, static_cast<float>(m_lane) * kLaneHeight, 0));
     m_movefrom = textTf.LocalPosition();
     m_moveTo = m_movefrom + engine::Vec3(RandomFloat(-15, 15), RandomFloat(30, 50), 0);
   }
@@ -287,6 +288,17 @@ std::unique_ptr<DamageTips> DamgeTipsCtrl::RemoveTips(GameActor* actor, DamageTi
   }
   if (list.empty()) m_dicDamageTips.erase(it);
   return found;
+}
+
+int32_t DamgeTipsCtrl::FreeLane(GameActor* actor) {
+  auto it = m_dicDamageTips.find(actor);
+  if (it == m_dicDamageTips.end() || it->second.empty()) return 0;
+  bool held[DamageTips::kLaneCount] = {};
+  for (const auto& tips : it->second) held[tips->Lane()] = true;
+  for (int32_t lane = 0; lane < DamageTips::kLaneCount; ++lane) {
+    if (!held[lane]) return lane;
+  }
+  return (it->second.back()->Lane() + 1) % DamageTips::kLaneCount;
 }
 
 void DamgeTipsCtrl::Clear() {

@@ -58,6 +58,12 @@ class DamageTips : public IMemPoolObject, public lumo::Tracked {
   engine::ui::Text* Text() const { return m_text; }
   engine::Node* GameObject() const { return m_go.Get(); }
   uint32_t DamageType() const { return m_damageType; }
+  // The row of the actor's live numbers this one starts on, from 0 at the actor's head upward.
+  int32_t Lane() const { return m_lane; }
+
+  // Lanes are a line of text apart; a hit past the last lane starts over at the bottom.
+  static constexpr int32_t kLaneCount = 4;
+  static constexpr float kLaneHeight = 44;
 
  private:
   // The damage-number row type of a plain hit, by its share of the caster's attack.
@@ -84,6 +90,7 @@ class DamageTips : public IMemPoolObject, public lumo::Tracked {
   engine::Vec3 m_fontScale{0};
   engine::Color m_fonColor{1, 1, 1, 1};
   uint32_t m_damageType = 0;
+  int32_t m_lane = 0;
 
   static inline int32_t m_maxTipsNum = -1;
   static inline lumo::Ref<engine::Node> m_damageTipRoot;
@@ -102,6 +109,9 @@ class DamgeTipsCtrl {
     return it == m_dicDamageTips.end() || it->second.empty() ? nullptr : it->second.back().get();
   }
   static void Clear();
+  // The lowest lane that none of the actor's live numbers holds, or the next lane after the newest one's when
+  // all are held, so that quick hits on one actor stack instead of covering each other.
+  static int32_t FreeLane(GameActor* actor);
 
  private:
   static inline std::map<GameActor*, std::vector<std::unique_ptr<DamageTips>>> m_dicDamageTips;

@@ -29,7 +29,9 @@ void HttpDownloader::StartDownload(const DownloadInfo& info, Report callback) {
   m_downloadStopWatch.Refresh();
   engine::net::HttpRequest request;
   request.url = m_info.urlPath;
-  request.timeoutSeconds = TIMEOUT / 1000.0;
+  request.timeoutSeconds = 0;
+  request.connectTimeoutSeconds = TIMEOUT / 1000.0;
+  request.idleTimeoutSeconds = READ_WRITE_TIMEOUT / 1000.0;
   // A file of known size may not grow past it; the check below refuses any other size.
   if (m_info.contentSize > 0) request.maxResponseBytes = std::size_t(m_info.contentSize);
   m_webRequest =

@@ -58,7 +58,10 @@ class IDownloadUnit {
 // completions run on the main thread, writes it beside its place and moves it there once the checks pass.
 class HttpDownloader : public IDownloadUnit, public lumo::Tracked {
  public:
-  static constexpr int TIMEOUT = 60000;  // milliseconds for the whole transfer
+  // Milliseconds to reach the server, and without a byte received before a transfer is given up; a large file
+  // on a slow link may take longer as a whole.
+  static constexpr int TIMEOUT = 60000;
+  static constexpr int READ_WRITE_TIMEOUT = 60000;
 
   ~HttpDownloader() override;
   void StartDownload(const DownloadInfo& info, Report callback) override;

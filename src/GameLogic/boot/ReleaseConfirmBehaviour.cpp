@@ -3,8 +3,8 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/boot/StartupTextConfigMgr.h"
 #include "GameLogic/boot/StartupTextDefine.h"
+#include "GameLogic/boot/StartupUITextIDBinder.h"
 
 namespace LumoGame {
 using T = StartupTextDefine;
@@ -15,9 +15,9 @@ engine::ui::Text* FindText(engine::Node& root, std::string_view path) {
 }
 
 void SetStartupLabel(engine::Node& root, std::string_view path, uint32_t textId) {
-  std::string text = StartupTextConfigMgr::Instance().GetText(textId);
-  engine::ui::Text* label = FindText(root, path);
-  if (label && !text.empty()) label->SetText(std::move(text));
+  engine::Node* node = root.Find(path);
+  if (node == nullptr || node->GetComponent<engine::ui::Text>() == nullptr) return;
+  node->GetOrAddComponent<StartupUITextIDBinder>().SetLabel(static_cast<int32_t>(textId));
 }
 
 namespace {

@@ -52,7 +52,7 @@ class ReleaseConfirmBehaviourIos : public engine::Component {
 
 // Binds a node's text by path; none when the node or its text is missing.
 engine::ui::Text* FindText(engine::Node& root, std::string_view path);
-// Sets a label from a start-up text, keeping the authored words when the text is empty or the label missing.
+// Binds a label to a start-up text (a text the table lacks empties it); nothing when the label is missing.
 void SetStartupLabel(engine::Node& root, std::string_view path, uint32_t textId);
 
 }  // namespace LumoGame

@@ -68,8 +68,8 @@ std::string StartupTextConfigMgr::GetText(uint32_t textId, const std::vector<lum
   return ReplaceNewlineEscapes(std::move(text));
 }
 
-const TextConfigItem* StartupTextConfigMgr::GetTextConfigs(uint32_t id) const {
-  auto found = m_texts.find(id);
+const TextConfigItem* StartupTextConfigMgr::GetTextConfigs(uint32_t strID) const {
+  auto found = m_texts.find(strID);
   return found == m_texts.end() ? nullptr : &found->second;
 }
 

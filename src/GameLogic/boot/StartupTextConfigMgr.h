@@ -31,7 +31,7 @@ class StartupTextConfigMgr {
   std::string Get(uint32_t textId, Args&&... args) const {
     return GetText(textId, std::vector<lumo::FormatArg>{lumo::FormatArg(std::forward<Args>(args))...});
   }
-  const TextConfigItem* GetTextConfigs(uint32_t id) const;
+  const TextConfigItem* GetTextConfigs(uint32_t strID) const;
 
  private:
   StartupTextConfigMgr() { Reload(); }

@@ -129,9 +129,7 @@ void ClearPrivacy(const GmParams&) {
   GmCmdHandle::ShowText("clearPrivacy");
 }
 
-void ShowBossAttr(const GmParams&) {
-  // TODO(battle-session): show BattleSys.GetCurBossAttrData, the shown attributes of the controlled actor's target.
-}
+void ShowBossAttr(const GmParams&) { GmCmdHandle::ShowText(BattleSys::Instance().GetCurBossAttrData()); }
 
 void SeeAssetBundles(const GmParams&) {
   ZResources::UnloadUnusedAb(false);

@@ -3,7 +3,9 @@
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/ui/UISys.h"
 
+#include "Engine/scene/World.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -14,6 +16,8 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
@@ -23,6 +27,7 @@ namespace LumoGame {
 namespace {
 
 constexpr int32_t kGoods = 1;
+constexpr int32_t kRangeEffectSortOrder = 3;
 
 const ResDef::EquipConfig* EquipRow(const GoodsInfo& info) {
   return info.ConfigData() ? info.ConfigData()->EquipCfg() : nullptr;
@@ -264,17 +269,48 @@ void EquipItem::SetStarState(bool state) { m_imgStar->GetNode().SetActive(state)
 void EquipItem::SetItemScale(float scale) { transform()->SetLocalScale({scale, scale, scale}); }
 
 void EquipItem::SetEquipFashionRange(uint32_t fashionID) {
-  m_imgFahionRange->GetNode().SetActive(fashionID != 0);
-  if (fashionID == 0) return;
-  const ResDef::FashionRangeConfig* row = ItemConfigMgr::Instance().GetFashionRangeCfg(fashionID);
+  const ResDef::FashionRangeConfig* row =
+      fashionID != 0 ? ItemConfigMgr::Instance().GetFashionRangeCfg(fashionID) : nullptr;
+  m_imgFahionRange->GetNode().SetActive(row != nullptr);
   if (row == nullptr) {
-    m_imgFahionRange->GetNode().SetActive(false);
+    DestroyFashionRangeEffect();
     return;
   }
   UICommonCfg::SetSprite(*m_imgFahionRange, row->Icon);
-  // TODO(effects): the window effect of EffectPath under a "FashionRangeEffectRoot" node with sort order 3; the
-  // sample looks have none.
-  m_curEffectPath = row->EffectPath;
+  LoadFashionRangeEffect(row->EffectPath);
+}
+
+void EquipItem::OnSortOrderChange() {
+  if (m_effectLayerFashionRange != nullptr) m_effectLayerFashionRange->ResetLayer();
+}
+
+void EquipItem::OnDestroy() {
+  DestroyFashionRangeEffect();
+  UILoopItemWidget::OnDestroy();
+}
+
+// The look's window effect sits under a root of its own, sorted above the cell.
+void EquipItem::LoadFashionRangeEffect(const std::string& effectPath) {
+  if (effectPath == m_curEffectPath && m_goFashionRangeEffectRoot != nullptr) return;
+  DestroyFashionRangeEffect();
+  m_curEffectPath = effectPath;
+  if (effectPath.empty()) return;
+  engine::Node& root = engine::World::Current().CreateNode("FashionRangeEffectRoot", transform());
+  engine::ui::RectTransform::Of(root);
+  m_goFashionRangeEffectRoot = &root;
+  m_effectLayerFashionRange = &root.AddComponent<UIEffectSortingLayer>();
+  m_effectLayerFashionRange->SetSortOrder(kRangeEffectSortOrder);
+  m_goEffectFashionRange =
+      UIEffectHelper::CreateUIEffectGo(effectPath, &root.GetTransform(), m_effectLayerFashionRange);
+}
+
+void EquipItem::DestroyFashionRangeEffect() {
+  if (m_goEffectFashionRange != nullptr) UIEffectHelper::DestroyGoUiEffect(m_goEffectFashionRange);
+  m_goEffectFashionRange = nullptr;
+  if (m_goFashionRangeEffectRoot != nullptr) engine::World::Current().Destroy(*m_goFashionRangeEffectRoot);
+  m_goFashionRangeEffectRoot = nullptr;
+  m_effectLayerFashionRange = nullptr;
+  m_curEffectPath.clear();
 }
 
 void EquipItem::SetEquipFashionRange() {

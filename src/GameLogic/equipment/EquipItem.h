@@ -26,6 +26,8 @@ class Text;
 namespace LumoGame {
 
 class FashionInfo;
+class UIEffectGo;
+class UIEffectSortingLayer;
 
 class EquipItem : public UILoopItemWidget {
  public:
@@ -46,6 +48,8 @@ class EquipItem : public UILoopItemWidget {
   void SetItemScale(float scale);
   void SetEquipFashionRange(uint32_t fashionID);
   void SetEquipFashionRange();
+  // Sorts the costume-range effect again after the owner's sorting order changed.
+  void OnSortOrderChange();
   uint32_t GetItemID() const { return m_curInfo ? m_curInfo->ItemID() : 0; }
   const GoodsInfoPtr& CurInfo() const { return m_curInfo; }
 
@@ -68,6 +72,7 @@ class EquipItem : public UILoopItemWidget {
  protected:
   void ScriptGenerator() override;
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   void FillFromItem(bool showPinJie);
@@ -95,6 +100,13 @@ class EquipItem : public UILoopItemWidget {
   engine::Node* m_tfEffectRoot = nullptr;
   GoodsInfoPtr m_curInfo;
   std::string m_curEffectPath;
+  engine::Node* m_goFashionRangeEffectRoot = nullptr;
+  UIEffectSortingLayer* m_effectLayerFashionRange = nullptr;
+  UIEffectGo* m_goEffectFashionRange = nullptr;
+
+ private:
+  void LoadFashionRangeEffect(const std::string& effectPath);
+  void DestroyFashionRangeEffect();
 };
 
 }  // namespace LumoGame

@@ -21,6 +21,7 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
@@ -79,6 +80,7 @@ float TitleParam(int32_t id) { return std::max(0.0f, HeadConfigMgr::Instance().G
 
 void EquipPage::ScriptGenerator() {
   Bind(m_goModelNode, "ModelNode");
+  Bind(m_rectMainActorModel, "ModelNode/m_rectMainActorModel");
   Bind(m_gridEquip, "topNode/m_gridEquip");
   Bind(m_itemEquipedTemplate, "m_itemTemplate/m_itemEquipedTemplate");
   Bind(m_textCnt, "topNode/imgTitleBg/textCnt/m_textCnt");
@@ -125,9 +127,7 @@ void EquipPage::BindMemberProperty() {
   m_itemEquipedTemplate->SetActive(false);
   m_itemFuncBtn->SetActive(false);
   m_itemTap->SetActive(false);
-  // TODO(model): the player's model (UIActorWidget) at "ModelNode/m_rectMainActorModel", rebuilt with the worn
-  // weapon's costume, its mount layers and a random idle variant, and its effect and wing parts shown only while
-  // this page is the home shell's current page.
+  CreateModel();
   m_frGameTimer = AddFrameTimerCb({this, &EquipPage::OnDelayFrameRefresh});
   m_btnScrollbar->OnValueChanged().AddListener({this, [this](engine::Vec2) { OnScrollValueChanged(); }});
 }
@@ -145,7 +145,7 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &EquipPage::ShowAllInfo);
   AddUIEvent(IHorseLogic_Event::OnHorseRideStateChange, &EquipPage::ShowAllInfo);
   AddUIEvent(IHeadSettingUI_Event::TitleIdChange, &EquipPage::OnTitleIdChange);
-  // TODO(model): ICommUI.ShowEquipPageModel(isShow) shows or hides the model node and rebuilds the model.
+  AddUIEvent(ICommUI_Event::ShowEquipPageModel, &EquipPage::OnShowEquipPageModel);
   // ICommUI.UpdateBagSize has no sender; the bag size text redraws with the page.
   AddUIEvent(IEquipUI_Event::CloseEquipProTipUI, &EquipPage::CloseEquipProTip);
   // TODO(growth): IJingMaiUI.RefreshJingMaiData redraws the meridian title.
@@ -154,7 +154,7 @@ void EquipPage::RegisterEvent() {
   // treasure, ShenJi, formation and form data events, once those features exist.
 }
 
-void EquipPage::OnUpdate() {}
+void EquipPage::OnUpdate() { ShowModelParts(); }
 
 void EquipPage::OnDestroy() {
   StopTitle();
@@ -162,9 +162,7 @@ void EquipPage::OnDestroy() {
   GameTimerMgr::Instance().DestroyTimer(m_frGameTimer);
 }
 
-void EquipPage::OnVisible() {
-  // TODO(model): a random idle variant 1 to 4 ("UIIdleIdx") for the model's animator.
-}
+void EquipPage::OnVisible() { SetIdleVariant(); }
 
 void EquipPage::OnSortingOrderChg() {
   for (auto* slot : m_equippedEquipItems) slot->RefreshSortOrder();
@@ -173,7 +171,8 @@ void EquipPage::OnSortingOrderChg() {
 void EquipPage::OnCenterOn(bool isSelf) {
   if (!isSelf) return;
   ShowFuncBtns();
-  // TODO(model): the model is rebuilt at the next frame (once-only timer "EquipPage").
+  GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
+  m_onceTimer = GameTimerMgr::Instance().CreateOnceFrameTimer("EquipPage", {this, &EquipPage::ShowModel});
 }
 
 // ---- the whole page ----
@@ -182,6 +181,7 @@ void EquipPage::ShowAllInfo() {
   ShowEquippedItems();
   ShowPowerAndCount();
   ShowTitle(HeadDataMgr::Instance().GetWearTitleID());
+  ShowModel();
   ShowFuncBtns();
   RefreshAllFuncRed();
   ShowTaps();
@@ -278,11 +278,9 @@ void EquipPage::OnClickPower() {
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowPropertyDetailUI(EquipPropertyDetailUIType::player);
 }
 
-// TODO(forge): the quality suit window EquipQualitySuitUI with SetType(TYPE_PINZHI), without wait indicator.
-void EquipPage::OnClickPinZhi() {}
+void EquipPage::OnClickPinZhi() { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_PINZHI); }
 
-// TODO(forge): the quality suit window EquipQualitySuitUI with SetType(TYPE_CUILIAN), without wait indicator.
-void EquipPage::OnClickCuiLian() {}
+void EquipPage::OnClickCuiLian() { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN); }
 
 void EquipPage::CloseEquipProTip() { UISys::Mgr().CloseWindow<EquipPropertyTipsUI>(); }
 

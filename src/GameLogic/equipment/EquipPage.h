@@ -19,6 +19,7 @@ namespace engine::ui {
 class CanvasGroup;
 class Image;
 class LoopListView;
+class RectTransform;
 class ScrollRect;
 class Text;
 }  // namespace engine::ui
@@ -30,6 +31,7 @@ class EquipFuncBtnItem;
 class EquipItem;
 class FuncOpenTypeList;
 class OtherPlayerData;
+class UIActorWidget;
 
 // Equip positions of the worn slots.
 enum EquipPosDefine : int32_t {
@@ -151,6 +153,15 @@ class EquipPage : public HomeChildPage {
  private:
   // Worn slots, counts, suit and growth buttons.
   void ShowEquippedItems();
+  // The player's model: rebuilt from the worn pieces and costumes, placed, riding when mounted.
+  void CreateModel();
+  void ShowModel();
+  void PlaceModel();
+  void ResetMountAnimation();
+  void SetIdleVariant();
+  void OnModelCreated(int32_t modelType);
+  void OnShowEquipPageModel(bool isShow);
+  void ShowModelParts();
   void ShowPowerAndCount();
   void ShowBagSize();
   void ShowSuitBtns();
@@ -241,6 +252,9 @@ class EquipPage : public HomeChildPage {
   engine::Node* m_itemGroup = nullptr;
   engine::ui::Text* m_textBagNum = nullptr;
   engine::Node* m_goModelNode = nullptr;
+  engine::ui::RectTransform* m_rectMainActorModel = nullptr;
+  UIActorWidget* m_mainActorModel = nullptr;
+  int32_t m_idleIndex = 1;
 };
 
 }  // namespace LumoGame

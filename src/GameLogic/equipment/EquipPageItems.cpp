@@ -109,7 +109,7 @@ void EquipPageEquipItem::OnEquipLevelUpResult(uint32_t gid, bool success) {
 }
 
 void EquipPageEquipItem::RefreshSortOrder() {
-  // The cell has no effect of its own to re-sort; its costume-range look follows its root's sorting.
+  if (m_equipItem != nullptr) m_equipItem->OnSortOrderChange();
 }
 
 // ---- EquipPageTapItem ----

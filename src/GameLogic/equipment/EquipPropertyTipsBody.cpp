@@ -16,6 +16,7 @@
 #include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/ImpactValues.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -39,6 +40,9 @@ const ResDef::EquipConfig* EquipRowOf(const GoodsInfo& info) {
 constexpr size_t kBaseEntries = 4;
 constexpr size_t kRowsPerEntry = 3;
 constexpr size_t kStoneHoles = 6;
+constexpr float kNarrowStoneCell = 155;
+constexpr float kWideStoneCell = 185;
+constexpr float kStoneCellHeight = 40;
 constexpr size_t kSuitRows = 4;
 constexpr size_t kMaxExtraAttrs = 4;
 constexpr const char* kLevelColor = "008C0D";
@@ -63,22 +67,13 @@ float LevelValueOf(const GoodsInfo& piece, const ResDef::EquipConfig& row, int32
       cfg.GetEquipMaxUpLevelConfig(static_cast<uint32_t>(row.PinJie), static_cast<uint32_t>(piece.EquipQuality()));
   const uint32_t level = std::min(piece.Level(), cap ? cap->MaxLevel : 0u);
   const auto* levelRow = cfg.GetEquipUpLevelCfg(static_cast<uint32_t>(piece.EquipPos()), level);
-  float value = 0;
-  if (levelRow == nullptr) return value;
-  for (const auto& impact : levelRow->ImpactData) {
-    if (impact.DataType == type) value = impact.Value;
-  }
-  return value;
+  return levelRow != nullptr ? LastImpactValue(levelRow->ImpactData, type) : 0.0f;
 }
 
 float StarValueOf(const GoodsInfo& piece, int32_t type, float base) {
   const auto* star = piece.GetEquipUpStarLvConfig();
   if (star == nullptr) return 0;
-  float sum = 0;
-  for (const auto& impact : star->ImpactData) {
-    if (impact.DataType == type) sum += impact.Value;
-  }
-  return sum + base * star->AttrAddRate;
+  return SumImpactValue(star->ImpactData, type) + base * star->AttrAddRate;
 }
 
 void DrawRow(EquipProTipItem& row, const std::string& name, float value, bool percent, bool arrow) {
@@ -174,7 +169,7 @@ void EquipPropertyTipsWidget::ShowAddInfo() {
 void EquipPropertyTipsWidget::ShowStoneInfo() {
   const auto* row = EquipRowOf(*m_goodsInfo);
   if (row == nullptr) return;
-  AdjustIconNum(m_stoneProList, kStoneHoles, &m_goStonePro->GetTransform(), m_itemStone);
+  AdjustIconNum(m_stoneProList, kStoneHoles, &m_gridLgStonePro->GetNode().GetTransform(), m_itemStone);
   const auto& stones = m_goodsInfo->EquipHoleStone();
   const auto stoneCnt = static_cast<size_t>(std::max(m_goodsInfo->StoneCnt(), 0));
   const bool fifthHoleTyped = row->OpenHoleList[4].StoneType != 0;
@@ -201,8 +196,17 @@ void EquipPropertyTipsWidget::ShowStoneInfo() {
     stoneRow->Init(attr ? attr->AttrName : "", first->Value, config ? config->IconName() : "", gem->Quality);
     stoneRow->SetStoneExpand(stoneCnt <= static_cast<size_t>(MIN_STONECNT_AFFECT) && !fifthHoleTyped);
   }
-  // TODO(ui-widgets): the gem grid switches to two columns of 155 × 40 above four holes or gems, else 185 × 40.
+  SetStoneGrid(holes > static_cast<size_t>(MIN_STONECNT_AFFECT) || stoneCnt > static_cast<size_t>(MIN_STONECNT_AFFECT));
   m_goStonePro->SetActive(holes > 0 || stoneCnt > 0);
+}
+
+// Many gems share two narrow columns; a few take wider cells.
+void EquipPropertyTipsWidget::SetStoneGrid(bool twoColumns) {
+  using Grid = engine::ui::GridLayoutGroup;
+  m_gridLgStonePro->SetConstraint(twoColumns ? Grid::Constraint::FixedColumnCount : Grid::Constraint::Flexible);
+  m_gridLgStonePro->SetConstraintCount(2);
+  m_gridLgStonePro->SetCellSize(twoColumns ? glm::vec2{kNarrowStoneCell, kStoneCellHeight}
+                                           : glm::vec2{kWideStoneCell, kStoneCellHeight});
 }
 
 void EquipPropertyTipsWidget::ShowSuitInfo() {

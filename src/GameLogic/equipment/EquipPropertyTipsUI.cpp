@@ -26,6 +26,8 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/property/GeGoodsWayItem.h"
+#include "GameLogic/player/property/PropertyEquipItem.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -199,13 +201,16 @@ void EquipPropertyTipsWidget::ScriptGenerator() {
   Bind(m_goAddPro, "m_goAddPro");
   Bind(m_itemPro, "m_itemPro");
   Bind(m_goStonePro, "m_goStonePro");
-  Bind(m_itemStone, "m_goStonePro/m_itemStone");
+  Bind(m_gridLgStonePro, "m_goStonePro/m_gridLgStonePro");
+  Bind(m_itemStone, "m_goStonePro/m_gridLgStonePro/m_itemStone");
   Bind(m_goSuitPro, "m_goSuitPro");
   Bind(m_textSuitName, "m_goSuitPro/goName/m_textSuitName");
   Bind(m_goActiveSuitCnt, "m_goSuitPro/goName/m_goActiveSuitCnt");
   Bind(m_textActiveSuitCnt, "m_goSuitPro/goName/m_goActiveSuitCnt/m_textActiveSuitCnt");
   Bind(m_goTextSuit, "m_goSuitPro/m_goTextSuit");
   Bind(m_goGetWay, "m_goGetWay");
+  Bind(m_tfContents, "m_goGetWay/m_tfContents");
+  Bind(m_itemGetWay, "m_goGetWay/m_tfContents/m_itemGetWay");
   Bind(m_goBtn, "m_goBtn");
   Bind(m_textWear, "m_goBtn/m_btnWear/m_textWear");
   Bind(m_btnGmAddOne, "m_btnGmAddOne");
@@ -233,14 +238,12 @@ void EquipPropertyTipsWidget::ScriptGenerator() {
 }
 
 void EquipPropertyTipsWidget::BindMemberProperty() {
-  engine::Node* iconRoot = FindChild("m_goTop/m_itemEquipTemp");
-  if (iconRoot != nullptr) {
-    m_equipItem = CreateWidgetByType<EquipItem>(&iconRoot->GetTransform(), true);
-    if (m_equipItem) m_equipItem->transform()->SetAsLastSibling();
-  }
+  m_equipItem = CreateWidget<PropertyEquipItem>("m_goTop/m_itemEquipTemp");
+  if (m_equipItem) m_equipItem->transform()->SetAsLastSibling();
   m_fashionStarNode = CreateWidgetByType<FashionStarNode>(&m_goStar->GetTransform(), true);
   m_itemPro->SetActive(false);
   m_itemStone->SetActive(false);
+  m_itemGetWay->SetActive(false);
   m_goTextSuit->SetActive(false);
   m_itemReward->SetActive(false);
   // TODO(display-language): the name's font is 20 in the English edition.
@@ -256,7 +259,7 @@ void EquipPropertyTipsWidget::Init(const GoodsInfoPtr& info, bool showBtn, bool 
   m_goodsInfo = info;
   m_showBtn = showBtn;
   m_isOtherPlayer = isOtherPlayer;
-  if (m_equipItem) m_equipItem->RefreshData(info, true);
+  if (m_equipItem) m_equipItem->Init(info);
   if (const char* board = BoardSprite(QualityOf(*info))) UISpriteHelper::Instance().SetSprite(*m_imgTopBg, board);
   ShowInfo(showBtn, false);
   const bool gm = !ZavPlatform::IsSDKVersion();
@@ -425,8 +428,12 @@ void EquipPropertyTipsWidget::SetItemState(bool showBtn) {
 void EquipPropertyTipsWidget::ShowGetWay(bool showBtn) {
   const auto ways = ItemConfigMgr::Instance().GetGoodsWayIdList(static_cast<int32_t>(m_goodsInfo->ItemID()));
   m_goGetWay->SetActive(!ways.empty() && showBtn);
-  // TODO(goods-way-items): one GeGoodsWayItem row per way under "m_goGetWay/m_tfContents", filled with its
-  // GetGoodsWayConfig row and the item id.
+  AdjustIconNum(m_goodsWayItemList, ways.size(), &m_tfContents->GetTransform(), m_itemGetWay);
+  for (size_t i = 0; i < ways.size() && i < m_goodsWayItemList.size(); ++i) {
+    const auto* way = ItemConfigMgr::Instance().GetGetGoodsWayConfig(ways[i]);
+    m_goodsWayItemList[i]->gameObject()->SetActive(way != nullptr);
+    if (way != nullptr) m_goodsWayItemList[i]->Init(way, m_goodsInfo->ItemID());
+  }
 }
 
 void EquipPropertyTipsWidget::ShowWeaCharacterInfo() {

@@ -13,6 +13,7 @@
 #include "GameLogic/ui/UIWindowWidget.h"
 
 namespace engine::ui {
+class GridLayoutGroup;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -24,10 +25,12 @@ struct GoodsConfig;
 namespace LumoGame {
 
 class EquipItem;
+class GeGoodsWayItem;
 class EquipProStoneItem;
 class EquipProSuitItem;
 class EquipProTipItem;
 class FashionStarNode;
+class PropertyEquipItem;
 class RewardItemEquip;
 
 class EquipPropertyTipsWidget : public UIWindowWidget {
@@ -64,6 +67,7 @@ class EquipPropertyTipsWidget : public UIWindowWidget {
   void ShowBaseInfo(bool isOtherInfo);
   void ShowAddInfo();
   void ShowStoneInfo();
+  void SetStoneGrid(bool twoColumns);
   void ShowSuitInfo();
   void ShowEquipStar();
   void ShowBtnInfo();
@@ -95,7 +99,8 @@ class EquipPropertyTipsWidget : public UIWindowWidget {
   std::vector<EquipProStoneItem*> m_stoneProList;
   std::vector<EquipProSuitItem*> m_suitProList;
   std::vector<RewardItemEquip*> m_desItemList;
-  EquipItem* m_equipItem = nullptr;
+  std::vector<GeGoodsWayItem*> m_goodsWayItemList;
+  PropertyEquipItem* m_equipItem = nullptr;
   FashionStarNode* m_fashionStarNode = nullptr;
 
   engine::ui::Image* m_imgTopBg = nullptr;
@@ -125,6 +130,7 @@ class EquipPropertyTipsWidget : public UIWindowWidget {
   engine::Node* m_goAddPro = nullptr;
   engine::Node* m_itemPro = nullptr;
   engine::Node* m_goStonePro = nullptr;
+  engine::ui::GridLayoutGroup* m_gridLgStonePro = nullptr;
   engine::Node* m_itemStone = nullptr;
   engine::Node* m_goSuitPro = nullptr;
   engine::ui::Text* m_textSuitName = nullptr;
@@ -132,6 +138,8 @@ class EquipPropertyTipsWidget : public UIWindowWidget {
   engine::ui::Text* m_textActiveSuitCnt = nullptr;
   engine::Node* m_goTextSuit = nullptr;
   engine::Node* m_goGetWay = nullptr;
+  engine::Node* m_tfContents = nullptr;
+  engine::Node* m_itemGetWay = nullptr;
   engine::Node* m_goBtn = nullptr;
   engine::Node* m_btnWear = nullptr;
   engine::ui::Text* m_textWear = nullptr;

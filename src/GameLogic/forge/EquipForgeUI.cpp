@@ -17,6 +17,8 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipNetMgr.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
+#include "GameLogic/equipment/EquipQualitySuitUI.h"
+#include "GameLogic/equipment/ImpactValues.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFashionUI.h"
@@ -66,12 +68,7 @@ PlayerEquipData* EquipData() {
 
 // The value of the last entry of that attribute in a level row's attributes; 0 without one.
 float LevelValue(const ResDef::EquipUpLevelConfig* row, int32_t dataType) {
-  float value = 0;
-  if (row == nullptr) return value;
-  for (const auto& entry : row->ImpactData) {
-    if (entry.DataType == dataType) value = entry.Value;
-  }
-  return value;
+  return row != nullptr ? LastImpactValue(row->ImpactData, dataType) : 0.0f;
 }
 
 bool IsPercent(int32_t dataType) {
@@ -180,7 +177,8 @@ void EquipForgeUI::BindButtons() {
   OnClick("m_goContainer/m_goButtons/m_btnXiLian", &EquipForgeUI::OnClickXiLian);
   OnClick("m_goContainer/m_goButtons/m_btnUpStar", [this] { OnClickUpStar(false); });
   OnClick("m_goContainer/m_goButtons/m_btnUpStarAll", [this] { OnClickUpStar(true); });
-  // TODO(forge): m_btnPinZhiDetail and m_btnDetail open the quality suit window (TYPE_PINZHI, TYPE_CUILIAN).
+  OnClick("m_goContainer/m_goTop/m_btnPinZhiDetail", [] { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_PINZHI); });
+  OnClick("m_goContainer/m_goTop/m_btnDetail", [] { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN); });
 }
 
 // The container stays clear of a notch; the star row and the list are made once.
@@ -211,7 +209,7 @@ void EquipForgeUI::RegisterEvent() {
   AddUIEvent(IEquipUI_Event::OnEquipInlaySuccess, &EquipForgeUI::OnStoneChange);
   AddUIEvent(IEquipUI_Event::OnEquipRemoveSuccess, &EquipForgeUI::OnStoneChange);
   AddUIEvent(IEquipUI_Event::OnEquipLevelUpResult, &EquipForgeUI::OnLevelUpResult);
-  // TODO(costume): IEquipUI.UpStarResult(rose) plays the star row's current-star effect once the row has one.
+  // IEquipUI.UpStarResult needs no handler here: the star row has no star-light effect to play.
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &EquipForgeUI::OnFashionChange);
 }
 

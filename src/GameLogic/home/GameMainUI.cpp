@@ -19,7 +19,9 @@
 #include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
 
@@ -346,8 +348,20 @@ void GameMainUI::SwitchByButton(int32_t type, int32_t tabIndex) {
   if (!FuncOpenMgr::Instance().CheckFuncOpenUint(FuncTypeOfButton(type), true)) return;
   const int32_t idx = GetGameMainIdx(type);
   if (idx == m_curIndex) return;
-  // TODO(equipment): the new-equipment marks of PlayerEquipData (m_isClickEquipBtn).
+  UpdateNewEquipMarks(type);
   m_centerOnChild->CenterOnChild(idx, false, tabIndex);
+}
+
+// Leaving for another page after the role page was seen drops the new-equipment marks; the role button only
+// records that the marks have now been seen.
+void GameMainUI::UpdateNewEquipMarks(int32_t type) {
+  PlayerEquipData* equip = CurrentPlayerEquipData();
+  if (equip == nullptr) return;
+  if (type == BtnRole) {
+    if (equip->GetIsClickEquipBtn() == 1) equip->SetIsClickEquipBtn(-1);
+  } else if (equip->GetIsClickEquipBtn() == -1) {
+    equip->RemoveAllNewEquipItemGid();
+  }
 }
 
 void GameMainUI::OnClickShopBtn() { SwitchByButton(BtnShop, 0); }

@@ -93,6 +93,7 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
 
   void RegisterButton(int32_t type, const char* name);
   void ApplyTopOffset();
+  void UpdateNewEquipMarks(int32_t type);
   bool PageWanted(int32_t type) const;
   HomeChildPage* CreatePage(int32_t type);
   void LayoutPages();

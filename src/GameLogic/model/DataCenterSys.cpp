@@ -36,6 +36,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/SettingNetMgr.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -99,8 +100,7 @@ bool DataCenterSys::OnInit() {
   InitOther();
   if (GameRuntime::IsSkillEditor()) {
     m_curPlayerData = std::make_unique<CurrentRole>();
-    CreateCurPlayerData();
-    // TODO(model): PlayerData::InitAttrForEditor.
+    CreateCurPlayerData().InitAttrForEditor();
   }
   return true;
 }
@@ -361,7 +361,8 @@ void DataCenterSys::CleanClientData() {
     // TODO(sweep): SaoDangDataMgr.
     GuaJiDataMgr::Instance().OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();
-    // TODO(shop): ShopDataMgr, again; TODO(social): MailDataMgr; TODO(model): PlayerRankDataMgr, again;
+    // TODO(shop): ShopDataMgr, again; TODO(social): MailDataMgr.
+    PlayerRankDataMgr::Instance().OnRoleLogout();
     // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare):
     // ShareDataMgr.
     m_curPlayerData.reset();

@@ -5,6 +5,8 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/equipment/ImpactValues.h"
+#include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -32,25 +34,6 @@ const ResDef::EquipConfig* EquipRow(const GoodsInfo& info) {
 
 bool Wearable(const GoodsInfo& info) { return info.ConfigData() && info.ConfigData()->WearMinLv() <= RoleLevel(); }
 
-// The value of the last attribute row of a type, 0 without one.
-template <class Rows>
-float LastValueOf(const Rows& rows, int32_t type) {
-  float value = 0;
-  for (const auto& r : rows) {
-    if (static_cast<int32_t>(r.DataType) == type) value = r.Value;
-  }
-  return value;
-}
-
-template <class Rows>
-float SumOf(const Rows& rows, int32_t type) {
-  float sum = 0;
-  for (const auto& r : rows) {
-    if (static_cast<int32_t>(r.DataType) == type) sum += r.Value;
-  }
-  return sum;
-}
-
 float BaseAttrFight(const GoodsInfo& info, const ResDef::EquipConfig& row, uint32_t level) {
   auto& cfg = ItemConfigMgr::Instance();
   const auto* prefix = info.GetEquipPrefixParamConfig();
@@ -64,9 +47,9 @@ float BaseAttrFight(const GoodsInfo& info, const ResDef::EquipConfig& row, uint3
   for (const auto& r : row.ImpactData) {
     const auto type = static_cast<int32_t>(r.DataType);
     if (type == 0) continue;
-    const float levelValue = levelRow ? LastValueOf(levelRow->ImpactData, type) : 0.0f;
+    const float levelValue = levelRow ? LastImpactValue(levelRow->ImpactData, type) : 0.0f;
     const float addRate = starRow ? starRow->AttrAddRate : 0.0f;
-    const float starValue = starRow ? SumOf(starRow->ImpactData, type) : 0.0f;
+    const float starValue = starRow ? SumImpactValue(starRow->ImpactData, type) : 0.0f;
     const float a = (levelParam + 1) * r.Value;
     sum += FightWeight(type) * ((levelValue + a) + (starValue + addRate * a));
   }
@@ -137,10 +120,9 @@ bool PlayerEquipData::CheckCanLevelUpByData(const GoodsInfo& info) const {
   if (cap && info.Level() >= cap->MaxLevel) return false;
   const auto* levelRow = info.GetEquipUpLevelConfig();
   if (!levelRow) return false;
-  // TODO(model): ActorHelper.CheckCurrencyEnough without a tip; until the player checks exist the wallet is read.
-  const PlayerData* player = CurPlayerData();
-  return player && static_cast<int64_t>(player->GetMoney(static_cast<ResDef::CurrencyType>(levelRow->MoneyType))) >=
-                       levelRow->MoneyNum;
+  return CurPlayerData() != nullptr &&
+         ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(levelRow->MoneyType),
+                                          static_cast<uint32_t>(std::max(levelRow->MoneyNum, 0)), false);
 }
 
 bool PlayerEquipData::CheckCanInlayByData(const GoodsInfo& info) const {

@@ -48,7 +48,9 @@ class ItemConfigMgr : public Singleton<ItemConfigMgr> {
   const ResDef::ZhaoShiAttrConfig* GetZhaoShiAttrConfig(int32_t id) { return m_dictZhaoShiAttrCfg.Find(id); }
   const ResDef::FashionRangeConfig* GetFashionRangeCfg(uint32_t id) { return m_fashionRangeCfgDic.Find(id); }
   const ResDef::FashionShowConfig* GetFashionShowConfig(uint32_t id) { return m_fashionShowConfigCfgDic.Find(id); }
-  const ResDef::WeaponSkillConfig* GetWeaponSkillConfig(uint32_t id) { return m_weaponSkillConfigCfgDic.Find(id); }
+  const ResDef::WeaponSkillConfig* GetWeaponSkillConfig(uint32_t weaponModelId) {
+    return m_weaponSkillConfigCfgDic.Find(weaponModelId);
+  }
 
   const auto& GetDicEquiCfg() { return m_dictEquipCfg.Data(); }
   const auto& GetDicFashionCfg() { return m_dictFashionCfg.Data(); }

@@ -5,10 +5,12 @@
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/spirit/SpiritData.h"
 
 namespace LumoGame {
 
@@ -62,10 +64,22 @@ void UpdateShowAttr(BattleCore::ActorAttrImpactMgr& impacts, const net::CSActorA
 PlayerData::PlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_petData(std::make_unique<PlayerPetData>()),
+      m_spiritData(std::make_unique<LumoGame::SpiritData>()),
       m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
       m_attrData(std::make_unique<GameActorAttrData>()),
       m_equipData(std::make_unique<PlayerEquipData>()) {
   m_impcatMgr->Init("PlayerData");
+}
+
+PlayerData::~PlayerData() = default;
+
+void PlayerData::InitAttrForEditor() {
+  if (const ResDef::DefaultAttConfig* row = AttrDataConfigMgr::Instance().DefaultAttrConfig()) {
+    m_attrData->SetAttr(static_cast<int32_t>(ActorAttrDataType::MaxHp), static_cast<float>(row->MaxHP));
+    m_attrData->SetAttr(static_cast<int32_t>(ActorAttrDataType::Damage), static_cast<float>(row->Damage));
+    m_attrData->SetAttr(static_cast<int32_t>(ActorAttrDataType::MoveSpeed), row->MoveSpeed);
+  }
+  m_attrData->SetAttr(static_cast<int32_t>(ActorAttrDataType::CritAtkRatio), 1.0f);
 }
 
 void PlayerData::SetAttrData(const net::CSActorAttrData& data) { m_attrData->Set(data); }

@@ -30,10 +30,15 @@ struct PlayerHeadInfo {
   bool IsCustom = false;  // the head is the uploaded photo
 };
 
+class SpiritData;
+
 class PlayerData {
  public:
   PlayerData();
+  ~PlayerData();
 
+  // The skill editor's role, which no server fills: the default health, attack and speed, and sure criticals.
+  void InitAttrForEditor();
   void UpdateRoleBaseData(const net::CSRoleBaseData& base, bool isDirty);
   void UpdataPlayerHeadInfo(const net::CSRoleBaseData& base);
   void UpdateBagItemData(const net::CSBagData& bag) { m_equipData->UpdateBagItemData(bag); }
@@ -92,6 +97,8 @@ class PlayerData {
   PlayerPetData& PetData() { return *m_petData; }
   PlayerEquipData& EquipData() { return *m_equipData; }
   PlayerWuXueData& WuXueData() { return m_wuXueData; }
+  LumoGame::SpiritData& SpiritData() { return *m_spiritData; }
+  const LumoGame::SpiritData& SpiritData() const { return *m_spiritData; }
   PlayerFashionData& FashionData() { return m_fashionData; }
   const PlayerFashionData& FashionData() const { return m_fashionData; }
   const PlayerWuXueData& WuXueData() const { return m_wuXueData; }
@@ -159,7 +166,8 @@ class PlayerData {
   uint32_t m_wingFashionID = 0;
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
-  // TODO(treasures): the treasure and form data; TODO(growth): the five-element, spirit and TianGong data.
+  // TODO(treasures): the treasure and form data; TODO(growth): the five-element and TianGong data.
+  std::unique_ptr<LumoGame::SpiritData> m_spiritData;
   std::unique_ptr<BattleCore::ActorAttrImpactMgr> m_impcatMgr;
   std::unique_ptr<GameActorAttrData> m_attrData;
   std::unique_ptr<PlayerEquipData> m_equipData;

@@ -3,37 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "GameLogic/config/ResTables.h"
-#include "GameLogic/core/Singleton.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameProto/res/Chapter.h"
 
 namespace LumoGame {
 
-namespace {
-
-// TODO(levels): LevelCfgMgr answers the chapter rows (GetChapterCfg, GetDiffcultAllChapterCfgs).
-class ChapterRows : public Singleton<ChapterRows> {
- public:
-  ChapterRows() {
-    m_rows.Init([](const ResDef::ChapterConfig& r) { return r.ChapterID; });
-  }
-  const ResDef::ChapterConfig* Find(int32_t chapterId) { return m_rows.Find(chapterId); }
-  std::vector<const ResDef::ChapterConfig*> OfKind(int32_t difficulty, int32_t chapterType) {
-    std::vector<const ResDef::ChapterConfig*> rows;
-    for (const auto& [id, row] : m_rows.Data()) {
-      if (row->Difficult == difficulty && row->ChapterType == chapterType) rows.push_back(row);
-    }
-    return rows;
-  }
-
- private:
-  ResDictionary<int32_t, ResDef::ChapterConfig> m_rows;
-};
-
-}  // namespace
-
 const ResDef::ChapterConfig* PlayerLevelData::GetChapterCfg(int32_t chapterId) {
-  return ChapterRows::Instance().Find(chapterId);
+  return LevelCfgMgr::Instance().GetChapterCfg(chapterId);
 }
 
 void ChapterGroupInfo::AddLevel(int32_t levelId, int32_t finCount) {
@@ -79,8 +55,9 @@ ChapterGroupInfo* PlayerLevelData::GetChapterGroupInfo(int32_t chapterId) {
 }
 
 int32_t PlayerLevelData::GetCurrentMaxChapterId(int32_t difficulty, int32_t chapterType, bool needDefault) {
-  auto rows = ChapterRows::Instance().OfKind(difficulty, chapterType);
-  if (rows.empty()) return 0;
+  const auto* kind = LevelCfgMgr::Instance().GetDiffcultAllChapterCfgs(difficulty, chapterType);
+  if (kind == nullptr || kind->empty()) return 0;
+  std::vector<const ResDef::ChapterConfig*> rows = *kind;
   std::stable_sort(rows.begin(), rows.end(),
                    [](const auto* a, const auto* b) { return a->ChapterNum < b->ChapterNum; });
   int32_t last = 0;

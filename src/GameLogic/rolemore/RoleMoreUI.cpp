@@ -3,6 +3,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -19,7 +20,7 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_BASE_INFO); }},
     {TextDefine::ID_LABEL_SUMMON__FAIRY_FURNACE,
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_FAIRT_FURNACE); }},
-    // TODO(equip-wakeup): the equipment wake-up window's line.
+    {TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT, [] { IEquipUI_Event::ShowWakeUpUI.Send(); }},
 };
 
 }  // namespace

@@ -148,6 +148,10 @@ bool WorldInfo::CanEnter(std::string& tips) const {
   return false;
 }
 
+bool WorldInfo::IsWebGLPingShen() const { return ispingshen == 1 && ZPlatform::IsWebGLPlatform(); }
+
+bool WorldInfo::IsNotCanShowShop() const { return IsWebGLPingShen() && MiniGameLib::IsIosPlatform(); }
+
 bool ServerAreaData::IsWorldInArea(int32_t worldId) const {
   return std::any_of(m_listServer.begin(), m_listServer.end(), [&](const WorldInfo* w) { return w->id == worldId; });
 }

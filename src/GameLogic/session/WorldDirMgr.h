@@ -42,6 +42,9 @@ class WorldInfo {
   std::string StateIconName() const;
   // The refusal's text when the world cannot be entered.
   bool CanEnter(std::string& tips) const;
+  // A world under review that the browser edition reaches; such a world shows no shop on an iOS host.
+  bool IsWebGLPingShen() const;
+  bool IsNotCanShowShop() const;
 };
 
 struct AccoundLoginInfo {

@@ -11,6 +11,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipDesItem.h"
+#include "GameLogic/player/AttrListRules.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
@@ -21,29 +22,6 @@ namespace LumoGame {
 namespace {
 
 constexpr int32_t kAbsolute = 1;
-
-const ResDef::AttrDataConfig* Def(int32_t type) {
-  return AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(type);
-}
-
-// The value less the attribute's fight-value base, × 100 rounded to four places (halves away from zero), / 100.
-float ShownValue(float value, const ResDef::AttrDataConfig* def, bool adjust) {
-  if (adjust && def != nullptr && def->FightValCalcBase != 0) value -= def->FightValCalcBase;
-  const double scaled = static_cast<double>(value * 100.0f);
-  return static_cast<float>(std::round(scaled * 10000.0) / 10000.0) / 100.0f;
-}
-
-bool Listed(const ResDef::AttrDataConfig* def, float value) { return def != nullptr && value != 0 && def->IsShow != 0; }
-
-// The player's own entry of the attribute type: its value scales awakening inherit values, its add type is used.
-const BattleCore::ActorAttrImpactData* PlayerEntry(int32_t type) {
-  const PlayerData* player = CurPlayerData();
-  if (player == nullptr) return nullptr;
-  for (const BattleCore::ActorAttrImpactData& e : player->AttrImpactMgr().Effects()) {
-    if (static_cast<int32_t>(e.m_dataType) == type) return &e;
-  }
-  return nullptr;
-}
 
 void Rebuild(engine::Node* node) {
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
@@ -94,10 +72,10 @@ void SummonAttrDetailUI::ShowPlainGroup(std::vector<EquipDesItem*>& rows, engine
   AdjustIconNum(rows, list.size(), &grid->GetTransform(), m_itemAttr);
   for (size_t i = 0; i < list.size(); ++i) {
     const ResDef::ResAttrImpactData& entry = list[i];
-    const ResDef::AttrDataConfig* def = Def(entry.DataType);
-    const float value = ShownValue(entry.Value, def, true);
-    rows[i]->gameObject()->SetActive(Listed(def, value));
-    if (!Listed(def, value)) continue;
+    const ResDef::AttrDataConfig* def = AttrListRules::Def(entry.DataType);
+    const float value = AttrListRules::ShownValue(entry.Value, def, true);
+    rows[i]->gameObject()->SetActive(AttrListRules::Listed(def, value));
+    if (!AttrListRules::Listed(def, value)) continue;
     const bool percent = def->IsShowPercent == 1 || entry.AddType != kAbsolute;
     rows[i]->Init(def->AttrName, value, percent, true);
     m_allAttrMgr->AddAttrImpact(entry.DataType, entry.AddType, value);
@@ -134,12 +112,12 @@ static void WalkAwakenings(uint32_t summonId, const SummonInfo* info, Add add) {
 void SummonAttrDetailUI::addAwakeUpInheritAttr() {
   WalkAwakenings(m_summonId, m_summonInfo, [this](const ResDef::SummonAwakeConfig& row) {
     for (const ResDef::ResAttrImpactData& entry : row.InheritAttrList) {
-      const ResDef::AttrDataConfig* def = Def(entry.DataType);
-      float value = ShownValue(entry.Value, def, true);
-      const BattleCore::ActorAttrImpactData* player = PlayerEntry(entry.DataType);
+      const ResDef::AttrDataConfig* def = AttrListRules::Def(entry.DataType);
+      float value = AttrListRules::ShownValue(entry.Value, def, true);
+      const BattleCore::ActorAttrImpactData* player = AttrListRules::PlayerAttr(entry.DataType);
       if (player != nullptr) value *= player->m_value.AsFloat();
       const int32_t addType = player == nullptr ? 0 : static_cast<int32_t>(player->m_addType);
-      if (!Listed(def, value)) continue;
+      if (!AttrListRules::Listed(def, value)) continue;
       m_awakeInheritAttrMgr->AddAttrImpact(entry.DataType, addType, value);
       m_allAttrMgr->AddAttrImpact(entry.DataType, addType, value);
     }
@@ -149,10 +127,10 @@ void SummonAttrDetailUI::addAwakeUpInheritAttr() {
 void SummonAttrDetailUI::AddAwakeUpSummonAttr() {
   WalkAwakenings(m_summonId, m_summonInfo, [this](const ResDef::SummonAwakeConfig& row) {
     for (const ResDef::ResAttrImpactData& entry : row.SummonAttrList) {
-      const ResDef::AttrDataConfig* def = Def(entry.DataType);
-      const BattleCore::ActorAttrImpactData* player = PlayerEntry(entry.DataType);
+      const ResDef::AttrDataConfig* def = AttrListRules::Def(entry.DataType);
+      const BattleCore::ActorAttrImpactData* player = AttrListRules::PlayerAttr(entry.DataType);
       const int32_t addType = player == nullptr ? 0 : static_cast<int32_t>(player->m_addType);
-      if (!Listed(def, entry.Value)) continue;
+      if (!AttrListRules::Listed(def, entry.Value)) continue;
       m_awakeSummonAttrMgr->AddAttrImpact(entry.DataType, entry.AddType, entry.Value);
       m_allAttrMgr->AddAttrImpact(entry.DataType, addType, entry.Value);
     }
@@ -171,7 +149,7 @@ void SummonAttrDetailUI::ShowAwakeUpSummonAttr() {
   const auto& list = m_awakeSummonAttrMgr->listEffect();
   AdjustIconNum(m_stepRows, inherit + list.size(), &m_gridStepAttr->GetTransform(), m_itemAttr);
   for (size_t i = 0; i < list.size(); ++i) {
-    const ResDef::AttrDataConfig* def = Def(list[i]->m_dataType);
+    const ResDef::AttrDataConfig* def = AttrListRules::Def(list[i]->m_dataType);
     m_stepRows[inherit + i]->gameObject()->SetActive(true);
     m_stepRows[inherit + i]->Init(def == nullptr ? std::string() : def->AttrName, list[i]->m_value,
                                   def != nullptr && def->IsShowPercent == 1, true);
@@ -183,7 +161,7 @@ void SummonAttrDetailUI::ShowCollector(std::vector<EquipDesItem*>& rows, engine:
   const auto& list = mgr.listEffect();
   AdjustIconNum(rows, list.size(), &grid->GetTransform(), m_itemAttr);
   for (size_t i = 0; i < list.size(); ++i) {
-    const ResDef::AttrDataConfig* def = Def(list[i]->m_dataType);
+    const ResDef::AttrDataConfig* def = AttrListRules::Def(list[i]->m_dataType);
     rows[i]->gameObject()->SetActive(true);
     rows[i]->Init(def == nullptr ? std::string() : def->AttrName, list[i]->m_value,
                   def != nullptr && def->IsShowPercent == 1, true);

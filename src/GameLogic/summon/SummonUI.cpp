@@ -80,6 +80,7 @@ void SummonUI::ScriptGenerator() {
   Bind(m_goNotchTop, "m_goNotchTop");
   Bind(m_tfTopInfo, "m_tfTopInfo");
   Bind(m_textName, "m_textName");
+  BindOptional(m_outlineName, "m_textName");
   Bind(m_textPower, "m_textPower");
   Bind(m_tfSuommonContent, "m_tfSuommonContent");
   Bind(m_itemSummonIcon, "m_itemSummonIcon");
@@ -298,9 +299,7 @@ void SummonUI::Name() {
   }
   const auto quality = static_cast<int32_t>(base->SummonQuality);
   m_textName->SetColor(UICommonCfg::GetHasOutlineQualityColor(quality, true));
-  if (auto* outline = m_textName->GetNode().GetComponent<engine::ui::Outline>()) {
-    outline->SetEffectColor(UICommonCfg::GetQualityOutLineColor(quality));
-  }
+  if (m_outlineName != nullptr) m_outlineName->SetEffectColor(UICommonCfg::GetQualityOutLineColor(quality));
 }
 
 void SummonUI::CheckRedPoint() {

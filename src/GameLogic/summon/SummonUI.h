@@ -15,6 +15,7 @@
 
 namespace engine::ui {
 class Image;
+class Outline;
 struct PointerEventData;
 class Scrollbar;
 class Text;
@@ -120,6 +121,7 @@ class SummonUI : public UIWindow {
   engine::Node* m_goNotchTop = nullptr;
   engine::Node* m_tfTopInfo = nullptr;
   engine::ui::Text* m_textName = nullptr;
+  engine::ui::Outline* m_outlineName = nullptr;
   engine::ui::Text* m_textPower = nullptr;
   engine::Node* m_tfModel = nullptr;
   engine::Node* m_rectModelNode = nullptr;

@@ -4,6 +4,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -109,7 +110,7 @@ void SummonUIBaseInfoPage::BaseInfoPropItem::Refresh(uint32_t summonID, bool isA
 // ---- SummonUIBaseInfoPage ----
 
 void SummonUIBaseInfoPage::ScriptGenerator() {
-  Bind(m_rectLayout, "m_rectLayout");
+  Bind(m_uiLayout, "m_rectLayout");
   Bind(m_itemAttr, "m_itemAttr");
   Bind(m_vlayAttr, "m_vlayAttr");
   Bind(m_textTime, "m_textTime");
@@ -151,7 +152,7 @@ void SummonUIBaseInfoPage::RefreshLayout() {
   m_onceTimer = AddFrameTimerCb({this, &SummonUIBaseInfoPage::RebuildLayout});
 }
 
-void SummonUIBaseInfoPage::RebuildLayout() { RebuildNow(Lookup("m_rectLayoutContent")); }
+void SummonUIBaseInfoPage::RebuildLayout() { RebuildNow(&m_uiLayout->Content()->GetNode()); }
 
 void SummonUIBaseInfoPage::ShowAttrInfo() {
   m_summonInfo = SummonDataMgr::Instance().GetSummonInfoById(SelectedId());

@@ -15,6 +15,7 @@
 namespace engine::ui {
 class Button;
 class Image;
+class ScrollRect;
 class Text;
 }  // namespace engine::ui
 namespace ResDef {
@@ -75,7 +76,7 @@ class SummonUIBaseInfoPage : public SummonUIPageBase {
   BaseInfoPropItem* m_activeItem = nullptr;
   GameTimerPtr m_onceTimer;
 
-  engine::Node* m_rectLayout = nullptr;
+  engine::ui::ScrollRect* m_uiLayout = nullptr;
   engine::Node* m_itemAttr = nullptr;
   engine::Node* m_vlayAttr = nullptr;
   engine::ui::Text* m_textTime = nullptr;

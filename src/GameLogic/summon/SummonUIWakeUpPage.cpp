@@ -69,7 +69,7 @@ SummonUIWakeUpPage::SummonUIWakeUpPage() = default;
 SummonUIWakeUpPage::~SummonUIWakeUpPage() = default;
 
 void SummonUIWakeUpPage::ScriptGenerator() {
-  Bind(m_goScrollRect, "m_goScrollRect");
+  Bind(m_scrollGo, "m_goScrollRect");
   Bind(m_tfItemParent, "m_tfItemParent");
   Bind(m_itemWakeUp, "m_itemWakeUp");
   Bind(m_btnChange, "m_btnChange");
@@ -101,7 +101,7 @@ void SummonUIWakeUpPage::RegisterEvent() {
 void SummonUIWakeUpPage::OnCreate() {
   m_itemWakeUp->SetActive(false);
   m_itemProTipItem->SetActive(false);
-  auto* scroll = m_goScrollRect->GetComponent<engine::ui::ScrollRect>();
+  auto* scroll = m_scrollGo;
   const float width = engine::ui::RectTransform::Of(*m_itemWakeUp).SizeDelta().x;
   m_centerOnChild = std::make_unique<UICenterOnChild>();
   m_centerOnChild->Init(*scroll, 30);

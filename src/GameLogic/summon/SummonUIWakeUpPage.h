@@ -18,6 +18,7 @@ class Button;
 class Image;
 class Text;
 class RectTransform;
+class ScrollRect;
 }  // namespace engine::ui
 
 namespace LumoGame {
@@ -88,7 +89,7 @@ class SummonUIWakeUpPage : public SummonUIPageBase {
   std::unique_ptr<UICenterOnChild> m_centerOnChild;
   std::unique_ptr<UIScrollScale> m_scrollScale;
 
-  engine::Node* m_goScrollRect = nullptr;
+  engine::ui::ScrollRect* m_scrollGo = nullptr;
   engine::Node* m_tfItemParent = nullptr;
   engine::Node* m_itemWakeUp = nullptr;
   engine::Node* m_btnChange = nullptr;

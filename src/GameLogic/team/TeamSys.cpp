@@ -52,8 +52,7 @@ bool SettingOn(size_t index) {
 
 void TeamSys::Init() {
   // Only the refusal goes through the error check; the others are taken as they come.
-  OnCmd(net::CSNotifyInviteBattle::kCmd,
-        &TeamSys::HandleAsItComes<net::CSNotifyInviteBattle, &TeamSys::OnNotifyInviteBattle>);
+  OnCmd(net::CSNotifyInviteBattle::kCmd, &TeamSys::HandleAsItComes<net::CSNotifyInviteBattle, &TeamSys::AddInviteData>);
   OnCmd(net::CSNotifyTeamPlayerData::kCmd,
         &TeamSys::HandleAsItComes<net::CSNotifyTeamPlayerData, &TeamSys::OnNotifyTeamPlayerData>);
   OnCmd(net::CSNotifyUrgeBattleStart::kCmd,
@@ -66,7 +65,7 @@ void TeamSys::Init() {
 
 // ---- invitations received ----
 
-void TeamSys::OnNotifyInviteBattle(const net::CSNotifyInviteBattle& notify) {
+void TeamSys::AddInviteData(const net::CSNotifyInviteBattle& notify) {
   auto invite = std::make_shared<TeamInviteData>();
   invite->RoleId = notify.InviteRoleBaseData.RoleID;
   invite->WorldID = notify.InviteRoleBaseData.WorldID;

@@ -70,7 +70,7 @@ class TeamSys : public DataCenterModule<TeamSys>, public NetMgrBase {
   void SetPlayerCountCache(int32_t count) { m_playerCountCache = count; }
 
   // The pushes, as the session delivers them.
-  void OnNotifyInviteBattle(const net::CSNotifyInviteBattle& notify);
+  void AddInviteData(const net::CSNotifyInviteBattle& notify);
   void OnNotifyTeamPlayerData(const net::CSNotifyTeamPlayerData& notify);
   void OnNotifyUrgeBattleStart(const net::CSNotifyUrgeBattleStart& notify);
   void OnNotifyRefuseInviteBattle(const net::CSNotifyRefuseInviteBattle& notify);

@@ -172,4 +172,15 @@ void UIActorModel::OnDestroy() {
   Destroy();
 }
 
+void UIActorModel::ResetMountAnimation() {
+  if (Display() == nullptr || Animator() == nullptr) return;
+  const ActorDisplayInfo& info = Display()->DisplayInfo();
+  const int32_t mounted = info.Source().m_horseID != 0 ? 1 : 0;
+  ActorAnimator& animator = *Animator();
+  animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::MountLayer), mounted);
+  animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::HorseLayer), mounted);
+  animator.SetBool(AnimatorParamDefine::Mount(), mounted != 0);
+  animator.SetInteger(AnimatorParamDefine::MountIndex(), static_cast<int32_t>(info.MountIndex));
+}
+
 }  // namespace LumoGame

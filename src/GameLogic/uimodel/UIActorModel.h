@@ -28,6 +28,8 @@ class UIActorModel : public GameActor {
   void SetInterfaceShow(ModelType type, bool isShow) { SetModelShow(type, isShow); }
   engine::Node* GetModelGo(ModelType type) const;
   void ResetHorseModelOffset();
+  // The rider sits when the display has a mount: the mount layers weigh in and the riding pose follows the mount.
+  void ResetMountAnimation();
   void ShowLoadingEffect();
   void HideLoadingEffect();
   void OnDestroy();

@@ -80,6 +80,12 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundleWWWLoader::StartAsyncLoad(c
   return AssetBundleCreateRequest::LoadFromFileAsync(*url, key);
 }
 
+bool AssetBundleLoader::IsForeignThread(const std::string& what) const {
+  if (std::this_thread::get_id() == m_ownerThread) return false;
+  BLogger::Warning("bundle load of {0} refused: asked for from a thread other than the loader's", what);
+  return true;
+}
+
 AssetBundlePool* AssetBundleLoader::Pool() { return m_pool ? m_pool.Get() : AssetBundlePool::Instance(); }
 
 void AssetBundleLoader::OnDestroy() { AssetBundleFileMgr::Instance().Destroy(); }
@@ -104,6 +110,7 @@ engine::Task AssetBundleLoader::Init(bool traceMd5) {
 
 bool AssetBundleLoader::SyncLoadAllDependAsset(const std::string& assetMd5Path, AssetBundleLoadFromType fromType,
                                                const std::string& fromSource, bool persist) {
+  if (IsForeignThread(assetMd5Path)) return false;
   AssetBundlePool* pool = Pool();
   if (AssetBundleUtil::IsWebGLPlatform()) {
     // Only what a preload fetched can be loaded synchronously, and each such load counts one use of it.

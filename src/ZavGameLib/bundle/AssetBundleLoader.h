@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -203,7 +204,11 @@ class AssetBundleLoader : public BBehaviourSingleton<AssetBundleLoader> {
                    const OnAssetBundleLoadFailed& onLoadFailed);
   void ApplyFailAnswer(AssetBunderLoaderFailOper& failOper, std::vector<AsyncLoadNodePtr>& queue);
   engine::Task LoadPreloadTemplates(std::vector<AssetPreloadResWebGLItem> kept);
+  // The pool and its bundles belong to the thread that made the loader; a load asked for from another thread is
+  // refused (logged) rather than run beside that thread's own loads.
+  bool IsForeignThread(const std::string& what) const;
 
+  std::thread::id m_ownerThread = std::this_thread::get_id();
   bool m_bInited = false;
   AssetBundleWWWLoader m_wwwLoader;
   std::map<std::string, AsyncLoadNodePtr> m_masterLoadingNode;

@@ -58,7 +58,7 @@ AssetPtr AssetBundleLoader::ReadAsset(const std::string& abKey, const std::strin
 }
 
 AssetPtr AssetBundleLoader::LoadResource(const std::string& requestAsset, std::type_index type, bool logNotFound) {
-  if (!m_bInited) return nullptr;
+  if (!m_bInited || IsForeignThread(requestAsset)) return nullptr;
   std::optional<std::string> key = AssetBundleDepend::Instance().GetOwnerAbHashPathFromResourcePath(requestAsset);
   if (!key) {
     if (logNotFound) BLogger::Info("Resource.Load({0}) failed, cant find asset bundle", requestAsset);
@@ -76,7 +76,7 @@ AssetPtr AssetBundleLoader::LoadResource(const std::string& requestAsset, std::t
 
 std::optional<std::vector<AssetPtr>> AssetBundleLoader::LoadAllResource(const std::string& requestAsset,
                                                                         std::type_index type) {
-  if (!m_bInited) return std::nullopt;
+  if (!m_bInited || IsForeignThread(requestAsset)) return std::nullopt;
   AssetBundleDepend& depend = AssetBundleDepend::Instance();
   std::optional<std::string> key = depend.GetOwnerAbHashPathFromResourcePath(requestAsset);
   if (!key) return std::nullopt;

@@ -165,10 +165,7 @@ GoPoolNode& XGoPoolMgr::GetOrNewResourceNode(const std::string& resPath) {
   auto found = m_cacheGo.find(resPath);
   if (found != m_cacheGo.end()) return found->second;
   GoPoolNode node;
-  CacheRule rule = XResCacheMgr::Instance().IsNeedCache(resPath).value_or(CacheRule{});
-  node.m_maxCacheCnt = rule.maxPoolCnt;
-  node.m_cacheFreeTime = rule.poolGoFreeTime;
-  node.m_minCacheCnt = rule.minPoolCnt;
+  XResCacheMgr::Instance().GetCacheCfg(resPath, node.m_maxCacheCnt, node.m_cacheFreeTime, node.m_minCacheCnt);
   return m_cacheGo.emplace(resPath, std::move(node)).first->second;
 }
 

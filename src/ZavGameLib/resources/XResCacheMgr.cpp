@@ -35,6 +35,16 @@ std::optional<CacheRule> XResCacheMgr::IsNeedCache(const std::string& resPath) c
   return std::nullopt;
 }
 
+bool XResCacheMgr::GetCacheCfg(const std::string& resPath, int32_t& maxPoolCnt, int32_t& cacheFreeTime,
+                               int32_t& minPoolCnt) const {
+  std::optional<CacheRule> rule = IsNeedCache(resPath);
+  const CacheRule values = rule.value_or(CacheRule{});
+  maxPoolCnt = values.maxPoolCnt;
+  cacheFreeTime = values.poolGoFreeTime;
+  minPoolCnt = values.minPoolCnt;
+  return rule.has_value();
+}
+
 bool XResCacheMgr::IsNeedPersist(const std::string& resPath) const {
   for (const std::string& fragment : m_needPersistResList) {
     if (resPath.find(fragment) != std::string::npos) return true;

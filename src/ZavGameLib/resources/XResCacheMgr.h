@@ -65,6 +65,9 @@ class XResCacheMgr {
   void RegPersistResPath(const std::vector<std::string>& list);
   // The first record whose prefix begins the path, else the persistent rule, else none.
   std::optional<CacheRule> IsNeedCache(const std::string& resPath) const;
+  // The pool settings of a path's rule: capacity, idle time before its pool is emptied, minimum; false (all 0)
+  // when no rule covers it.
+  bool GetCacheCfg(const std::string& resPath, int32_t& maxPoolCnt, int32_t& cacheFreeTime, int32_t& minPoolCnt) const;
   bool IsNeedPersist(const std::string& resPath) const;
   bool IsResourceCached(const std::string& resPath) const;
 

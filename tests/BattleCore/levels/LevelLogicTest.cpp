@@ -171,7 +171,7 @@ TEST(LevelLogicTest, TheWorldBossFightsOnlyForTheTimeThatIsLeft) {
             (std::vector<LevelBoxSkillData>{{5, 1}}));
 }
 
-TEST(LevelLogicTest, TheMartialHallArrangesTheRivalsWavesWithAFenceBeforeTheBoss) {
+StartLevelParam HallParam() {
   StartLevelParam param = LevelBattle::Param(LT::WuGuanZhengBaLevelType, kWuGuanLevel);
   auto hall = std::make_shared<WuGuanZhengBaParam>();
   hall->RivalRoleID = 77;
@@ -180,7 +180,11 @@ TEST(LevelLogicTest, TheMartialHallArrangesTheRivalsWavesWithAFenceBeforeTheBoss
                           {.SlotID = 3, .SlotType = 1, .ID = 3}};
   hall->BattleUnitNum = 3;
   param.m_wuGuanZhengBaParam = hall;
-  LevelBattle b(param);
+  return param;
+}
+
+TEST(LevelLogicTest, TheMartialHallArrangesTheRivalsWavesWithAFenceBeforeTheBoss) {
+  LevelBattle b(HallParam());
   ASSERT_TRUE(b.started);
   b.Frames(1);
   // Only unit 2 weighs anything for the first wave; the boss unit 3 gets the fence (0) in front of it.
@@ -198,6 +202,32 @@ TEST(LevelLogicTest, TheMartialHallArrangesTheRivalsWavesWithAFenceBeforeTheBoss
   EXPECT_TRUE(b.context->IsBattleFinish);
   EXPECT_EQ(b.battle->GetCurrSnap().m_playerData[0].m_wuGuanExtraData.RivalRoleID, 77u);
   EXPECT_EQ(b.battle->GetCurrSnap().m_playerData[0].m_wuGuanExtraData.BattleUnitList->size(), 3u);
+}
+
+// A re-roll swaps one offered skill for one that is not on offer, never the one it replaces; an index past the
+// offer changes nothing.
+TEST(LevelLogicTest, AMartialHallReRollSwapsOneOfferForASkillNotOnOffer) {
+  LevelBattle b(HallParam());
+  ASSERT_TRUE(b.started);
+  b.Frames(1);
+  auto& logic = static_cast<BattleWuGuanLevelLogic&>(b.Logic());
+  ActorEntity& player = *b.context->actorMgr->GetPlayerEntityList().at(0);
+  const std::vector<LevelBoxSkillData> first = logic.CachedRoll().SkillList;
+  ASSERT_EQ(first.size(), 3u);
+  logic.ClientReRandomSkill(player, 3);
+  EXPECT_EQ(logic.CachedRoll().SkillList, first);
+  for (uint32_t roll = 0; roll < 12; ++roll) {
+    const uint32_t index = roll % 3;
+    const std::vector<LevelBoxSkillData> before = logic.CachedRoll().SkillList;
+    logic.ClientReRandomSkill(player, index);
+    const std::vector<LevelBoxSkillData>& after = logic.CachedRoll().SkillList;
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_NE(after[index].SkillID, before[index].SkillID) << roll;
+    for (uint32_t other = 0; other < 3; ++other) {
+      if (other != index) EXPECT_EQ(after[other], before[other]) << roll;
+    }
+    EXPECT_EQ(after[index].SkillLv, after[index].SkillID == 503 ? 2 : after[index].SkillID == 505 ? 3 : 1);
+  }
 }
 
 TEST(LevelLogicTest, EndingAGodTreeRestWavePaysEveryPlayerAndMovesTheWavesOn) {

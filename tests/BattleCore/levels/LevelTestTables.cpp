@@ -111,6 +111,10 @@ BornPoolConfig FixedPoint(uint32_t id, FP x, FP z) {
     AddLevelRows(std::vector{WuGuanUnitConfig{1, 1, 41}, WuGuanUnitConfig{2, 2, 42}, WuGuanUnitConfig{3, 1, 43}}) &&
     AddLevelRows(std::vector{SlotWeights(1, {0, 5, 5, 0, 0, 0}), SlotWeights(2, {3, 0, 0, 0, 0, 0})}) &&
     AddLevelRows(std::vector{WuGuanParamConfig{23, 44}, WuGuanParamConfig{16, 5}}) &&
+    // The hall's skill offer: three of five, one weight each.
+    AddLevelRows(std::vector{WuGuanRandomSkillConfig{501, 1, 1}, WuGuanRandomSkillConfig{502, 1, 1},
+                             WuGuanRandomSkillConfig{503, 2, 1}, WuGuanRandomSkillConfig{504, 1, 1},
+                             WuGuanRandomSkillConfig{505, 3, 1}}) &&
     AddLevelRows(std::vector{GodTreeParamConfig{6, FP(50)}});
 
 class LevelTablesEnvironment : public testing::Environment {

@@ -125,6 +125,28 @@ TEST_F(SkillConfigMgrTest, SkillRowsReadAllFieldsAndDisplayDurationSkipsPrepareA
   EXPECT_EQ(mgr.GetSkillBaseDurTime(104), FP(0));
 }
 
+TEST_F(SkillConfigMgrTest, RandomSkillGroupsListEachLevelWithTheDependenciesItNames) {
+  auto lib = [](uint32_t id, int32_t level, std::array<RandomSkillDependEntry, 2> depends) {
+    return RandomSkillLibraryConfig{.ID = id, .Level = level, .DependSkills = depends};
+  };
+  AddTable(host, std::vector{lib(20, 1, {}), lib(10, 1, {{{5, 2, 1}, {}}}), lib(20, 2, {{{}, {10, 1, 0}}}),
+                             lib(10, 2, {{{5, 2, 1}, {6, 1, 0}}})});
+  SkillConfigMgr mgr;
+  const auto& groups = mgr.RandomSkillGroups();
+  ASSERT_EQ(groups.size(), 4u);
+  // By id in the order the ids first appear, each id's levels in file order.
+  const std::pair<uint32_t, int32_t> order[] = {{20, 1}, {20, 2}, {10, 1}, {10, 2}};
+  const size_t dependCounts[] = {0, 1, 1, 2};
+  for (size_t i = 0; i < groups.size(); ++i) {
+    EXPECT_EQ(groups[i].Library->ID, order[i].first) << i;
+    EXPECT_EQ(groups[i].Library->Level, order[i].second) << i;
+    EXPECT_EQ(groups[i].DependSkills.size(), dependCounts[i]) << i;
+  }
+  EXPECT_EQ(groups[1].DependSkills[0].ID, 10u);  // the empty first entry is skipped
+  EXPECT_EQ(groups[3].DependSkills[1].ID, 6u);
+  EXPECT_EQ(&mgr.RandomSkillGroups(), &groups);
+}
+
 TEST_F(SkillConfigMgrTest, DisplayCacheKeepsLoadsAndRetriesMisses) {
   host.displays["SkillDisp/1203"] = R"({"m_allElemClear": [{}]})";
   SkillDispConfigMgr cache;

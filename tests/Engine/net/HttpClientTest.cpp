@@ -105,6 +105,13 @@ TEST_F(HttpClientTest, TimesOutAsTheCallerSets) {
   auto response = Fetch(request);
   ASSERT_TRUE(response);
   EXPECT_EQ(response->error.kind, NetErrorKind::TimedOut);
+
+  // Without a limit on the whole transfer, one that receives nothing for its idle time ends too.
+  request.timeoutSeconds = 0;
+  request.idleTimeoutSeconds = 1;
+  response = Fetch(request);
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->error.kind, NetErrorKind::TimedOut);
 }
 
 TEST_F(HttpClientTest, CapsTheResponseSizeWithOrWithoutALengthAhead) {

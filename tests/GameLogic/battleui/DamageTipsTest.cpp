@@ -103,5 +103,26 @@ TEST_F(DamageTipsTest, NumbersPastTheCapAreDroppedAndExpiredOnesGoBackToThePool)
       << "the number came from the pool with its object";
 }
 
+TEST_F(DamageTipsTest, QuickHitsOnOneActorStackInLanesInsteadOfCoveringEachOther) {
+  std::vector<int32_t> lanes;
+  std::vector<float> startY;
+  for (int32_t i = 0; i < DamageTips::kLaneCount + 1; ++i) {
+    ASSERT_TRUE(Show(Hit(10 + i)).has_value());
+    const DamageTips* last = DamgeTipsCtrl::Last(&monster);
+    lanes.push_back(last->Lane());
+    startY.push_back(last->Text()->GetNode().GetTransform().LocalPosition().y);
+  }
+  EXPECT_EQ(lanes, (std::vector<int32_t>{0, 1, 2, 3, 0})) << "past the last lane the numbers start over";
+  for (size_t i = 0; i < startY.size(); ++i) EXPECT_FLOAT_EQ(startY[i], lanes[i] * DamageTips::kLaneHeight);
+
+  GameMonster other;
+  DamageTips::CreateDamageTips(&other, Hit(5), 0);
+  EXPECT_EQ(DamgeTipsCtrl::Last(&other)->Lane(), 0) << "another actor's numbers start at its own head";
+
+  driver.Step(75);  // every number expires
+  ASSERT_TRUE(Show(Hit(3)).has_value());
+  EXPECT_EQ(DamgeTipsCtrl::Last(&monster)->Lane(), 0) << "freed lanes are taken again";
+}
+
 }  // namespace
 }  // namespace LumoGame

@@ -6,6 +6,8 @@
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -53,6 +55,12 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
   EXPECT_EQ(home->GetChildPage(BtnWuXue), nullptr);
   home->JumpPage(7, 0);
   EXPECT_EQ(home->CurIndex(), 1);
+  // Going to the role page records that its new-equipment marks have been seen.
+  PlayerEquipData* equip = CurrentPlayerEquipData();
+  ASSERT_NE(equip, nullptr);
+  equip->SetIsClickEquipBtn(1);
+  home->JumpPage(BtnRole, 0);
+  EXPECT_EQ(equip->GetIsClickEquipBtn(), -1);
 }
 
 }  // namespace

@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
-#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/login/LoadingUI.h"
+#include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/road/RoadSteps.h"
-#include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/AccountStore.h"
@@ -29,10 +36,14 @@ bool Open() {
   return UISys::Mgr().CheckWindowValid<T>();
 }
 
+// The server's stored role of the logged-in account.
+std::optional<devserver::StoredRole> StoredRoleOfPlayer(Game& game) {
+  return game.Server().Accounts().RoleOf(DataCenterSys::Instance().CurrAccount().m_uin, kWorld);
+}
+
 // The client's role against the server's stored one: level, experience, gold and every item of the bag.
 void ExpectTheServersRole(Game& game) {
-  const uint32_t uin = ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_uin;
-  std::optional<devserver::StoredRole> stored = game.Server().Accounts().RoleOf(uin, kWorld);
+  std::optional<devserver::StoredRole> stored = StoredRoleOfPlayer(game);
   ASSERT_TRUE(stored.has_value());
   const PlayerData& player = *CurPlayerData();
   EXPECT_EQ(player.Level(), stored->level);
@@ -43,9 +54,25 @@ void ExpectTheServersRole(Game& game) {
   }
 }
 
-// Off for now: the road's player wins the first stage, but the development server keeps no stage progress, so
-// the won stage opens no next one and the home screen stays on the first.
-TEST_F(GameTest, DISABLED_ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
+// The result's experience bar ends on the role's level and experience as the server holds them after the win.
+void ExpectTheResultsExperience(Game& game) {
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
+  game.WaitForNode("BattleResultUI/m_btnClose");  // by then the bar has ended its climb
+  std::optional<devserver::StoredRole> stored = StoredRoleOfPlayer(game);
+  ASSERT_TRUE(stored.has_value());
+  const ResDef::PlayerExpConfig* row = PlayerExpConfigMgr::Instance().GetPlayerExpConfig(stored->level);
+  ASSERT_NE(row, nullptr);
+  EXPECT_GT(stored->level, 1u) << "the first stage's experience fills the first level";
+  auto text = [](std::string_view name) {
+    engine::Node* node = UISys::Mgr().GetWindow<BattleResultUI>()->Lookup(name);
+    auto* label = node ? node->GetComponent<engine::ui::Text>() : nullptr;
+    return label ? label->GetText() : std::string("(no text)");
+  };
+  EXPECT_EQ(text("m_textHeroLevel"), std::to_string(stored->level));
+  EXPECT_EQ(text("m_textExp"), std::to_string(stored->exp) + "/" + std::to_string(row->Exp));
+}
+
+TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
   ErrorLog errors;
   DesktopInput input(game);
   game.Start();
@@ -61,11 +88,13 @@ TEST_F(GameTest, DISABLED_ANewPlayerWalksFromRoleCreationThroughTheFirstStageToT
   game.Step(60);
   game.Screenshot("road-first-battle");
   PlayToTheEnd(game, input);
+  ExpectTheResultsExperience(game);
   LeaveThroughTheResult(game, "road-first-result");
   EXPECT_GT(CurPlayerData()->Gold, goldBefore) << "the won stage paid";
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
 
   game.WaitFor([] { return SelectedStage() == 1012; }, "the next stage selected at home");
+  game.WaitFor([] { return !Open<LoadingUI>(); }, "the loading screen to close");
   game.Screenshot("road-home-next-stage");
   EnterSelectedStage(game);
   EXPECT_EQ(BattleSys::Instance().CurLevelID(), 1012u);
@@ -73,16 +102,23 @@ TEST_F(GameTest, DISABLED_ANewPlayerWalksFromRoleCreationThroughTheFirstStageToT
   EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
   ExpectTheServersRole(game);
 
-  EXPECT_TRUE(game.RunSecondStart("GameTest.DISABLED_TheRoadsSecondStartGoesHomeOnTheNextStage"));
+  EXPECT_TRUE(game.RunSecondStart("GameTest.TheRoadsSecondStartGoesHomeOnTheNextStage"));
 }
 
 // Run by the test above in a process of its own, on the first start's folder.
-TEST_F(GameTest, DISABLED_TheRoadsSecondStartGoesHomeOnTheNextStage) {
+TEST_F(GameTest, TheRoadsSecondStartGoesHomeOnTheNextStage) {
   if (Game::InheritedFolder().empty()) GTEST_SKIP() << "only as the second start of another test";
   ErrorLog errors;
   game.Start();
-  game.Authenticate(kAccount, kPassword);
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  // The account panel opens filled in with the account; the password is asked again, as no secret service keeps
+  // it here.
+  const std::string panel = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/";
+  game.WaitForNode(panel + "m_inputUser");
+  EXPECT_EQ(game.Text(panel + "m_inputUser/m_textValue"), kAccount);
+  game.Type(panel + "m_inputPwd", kPassword);
+  game.Tap(panel + "m_btnLogin");
+  game.WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  // The agreement, accepted on the first start, stays accepted.
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return Open<GameMainUI>() || Open<PlotUI>(); }, "home");
   EXPECT_FALSE(Open<PlotUI>()) << "the story is told once";
@@ -90,6 +126,7 @@ TEST_F(GameTest, DISABLED_TheRoadsSecondStartGoesHomeOnTheNextStage) {
   EXPECT_EQ(SelectedStage(), 1012u);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
   ExpectTheServersRole(game);
+  game.WaitFor([] { return !Open<LoadingUI>(); }, "the loading screen to close");
   game.Screenshot("road-second-start");
   EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
 }

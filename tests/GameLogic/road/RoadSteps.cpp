@@ -12,6 +12,7 @@
 #include "Engine/core/Log.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
+#include "Engine/testing/UiDriver.h"
 #include "Engine/window/Screen.h"
 #include "GameBase/util/ZTransform.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
@@ -148,7 +149,13 @@ void CastSkills(Game& game) {
     // A player taps a skill once it shows ready, not while it cools down.
     if (skill != nullptr && skill->SkillID() != 0 && skill->CdLeftTime() <= 0 && !skill->IconGrey() &&
         game.Shown(PathIn(*hud, *skill->gameObject())) && !Open<ReliveUI>() && !Open<PauseUI>()) {
-      game.Tap(PathIn(*hud, *skill->gameObject()));
+      try {
+        game.Tap(PathIn(*hud, *skill->gameObject()));
+      } catch (const engine::testing::DriverError&) {
+        // An offer that was still opening covers the button: the player answers it first.
+        if (!OfferShown()) throw;
+        return;
+      }
     }
   }
 }

@@ -14,6 +14,8 @@
 #include "Engine/storage/KeyValueStore.h"
 #include "GameBase/json/ZJsonData.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/session/AccountAuthMgr.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
@@ -214,6 +216,34 @@ TEST(WorldDirTest, StatesTheirTextsIconsAndRefusals) {
 
 namespace LumoGame {
 namespace {
+
+class IosMiniGame : public IMiniGameHost {
+ public:
+  bool IsMiniGame() override { return true; }
+  std::string GetPlatform() override { return MiniGameLib::m_iosPlatformName; }
+};
+
+TEST(WorldDirTest, AWorldUnderReviewHidesItsShopOnlyInTheBrowserOnAnIosHost) {
+  ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
+  const struct {
+    uint32_t pingShen;
+    bool web, ios, review, noShop;
+  } cases[] = {
+      {1, true, true, true, true},   {1, true, false, true, false}, {1, false, true, false, false},
+      {0, true, true, false, false}, {2, true, true, false, false},
+  };
+  for (const auto& c : cases) {
+    engine::platform::SetFlags({.pc = !c.web, .web = c.web});
+    MiniGameLib::RegistImp(c.ios ? std::make_shared<IosMiniGame>() : nullptr);
+    WorldInfo world;
+    world.ispingshen = c.pingShen;
+    EXPECT_EQ(world.IsWebGLPingShen(), c.review) << c.pingShen << c.web << c.ios;
+    EXPECT_EQ(world.IsNotCanShowShop(), c.noShop) << c.pingShen << c.web << c.ios;
+  }
+  MiniGameLib::RegistImp(nullptr);
+  engine::platform::ResetFlags();
+  ZPlatform::RegistImp(nullptr);
+}
 
 TEST(PingCfgTest, TheFirstBandHoldingThePingElseTheHighestBand) {
   ResDef::PingConfig good{.ID = 1, .PingRangeMin = 0, .PingRangeMax = 100};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/CoreTestSupport.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -50,6 +51,7 @@ class TeamSysTest : public testing::UITest {
     team.Init();
     CreateCurPlayerData().roleid = kSelf;
     CurPlayerData()->SetLevel(20);
+    ClientSaveData::Instance().SetRoleId(kSelf);  // switching the team's level keeps the role's choice
     AddEventListener(ITeamLogic_Event::OnInviteInfoChange, &probe, &TeamProbe::OnInviteInfoChange);
     AddEventListener(ITeamLogic_Event::OnInviteTimeChange, &probe, &TeamProbe::OnInviteTimeChange);
     AddEventListener(ITeamLogic_Event::OnTeamInfoChange, &probe, &TeamProbe::OnTeamInfoChange);
@@ -57,9 +59,10 @@ class TeamSysTest : public testing::UITest {
   }
   ~TeamSysTest() override {
     team.ClearData();
+    ClientSaveData::Instance().SetRoleId(std::nullopt);
     DropCurPlayerData();
   }
-  void Invite(uint64_t from) { team.OnNotifyInviteBattle({.InviteRoleBaseData = Role(from), .LevelID = 1011}); }
+  void Invite(uint64_t from) { team.AddInviteData({.InviteRoleBaseData = Role(from), .LevelID = 1011}); }
   // Steps the game clock by at least `seconds`.
   void Wait(float seconds) {
     float end = GameTime::time + seconds;

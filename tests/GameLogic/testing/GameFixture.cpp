@@ -239,8 +239,12 @@ void Game::TapText(std::string_view text) {
       break;
     }
   }
-  // Rows of a list share their names, so the node is tapped where it is drawn rather than looked up again.
-  glm::vec2 point = m_program->driver.WindowPoint(*target);
+  TapNode(*target);
+}
+
+// Rows of a list share their names, so the node is tapped where it is drawn rather than looked up again.
+void Game::TapNode(const engine::Node& node) {
+  glm::vec2 point = m_program->driver.WindowPoint(node);
   auto& events = engine::ui::EventSystem::Current();
   events.Pointer(0, engine::ui::PointerPhase::Down, point);
   Step();

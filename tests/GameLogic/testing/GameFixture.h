@@ -50,6 +50,8 @@ class Game : public lumo::Tracked {
   void Tap(std::string_view path);
   // Taps the active, reachable node showing exactly this text (its button, when it is a button's label).
   void TapText(std::string_view text);
+  // Taps a node found by the test where it is drawn, for rows of a list that share their names.
+  void TapNode(const engine::Node& node);
   void Type(std::string_view path, std::string_view text);
   std::string Text(std::string_view path);
   bool Shown(std::string_view path);

@@ -13,9 +13,11 @@
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
+#include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -24,8 +26,10 @@
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
+#include "GameLogic/battleui/BattleMainSpecialUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
+#include "GameLogic/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
@@ -50,6 +54,7 @@
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/ICommUI.h"
@@ -101,6 +106,7 @@
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
+#include "GameLogic/spirit/SpiritAttrDetailUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -384,6 +390,17 @@ void SampleForgeRole() {
   net::CSEquipData worn{.IsOpen = 1};
   worn.EquipList.push_back(lumo::test::Equip(31, 5201, sword));
   worn.EquipList.push_back(lumo::test::Equip(32, 5301, ring));
+  CurPlayerData()->UpdataEquipData(worn);
+}
+
+// Six worn pieces of one quality and star level, the sword of grade 3 the lowest.
+void WearSixPieces(int32_t quality, uint32_t starLv) {
+  net::CSEquipData worn{.IsOpen = 1};
+  uint32_t gid = 41;
+  for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
+    worn.EquipList.push_back(
+        lumo::test::Equip(gid++, item, {.Level = 1, .Quality = quality, .Prefix = 1, .StarLv = starLv}));
+  }
   CurPlayerData()->UpdataEquipData(worn);
 }
 
@@ -856,6 +873,7 @@ const std::vector<WindowRow>& Rows() {
              "Moves are learnt from martial books and raised with inner force.\n\nTwo move slots go into every "
              "battle: the left slot casts first. A move's level raises its damage and lowers its cost.");
        }},
+      {"martialarts-widgets", "WuXueShelfUI", [](UIManager& mgr) { testing::OpenWuXueShelf(mgr); }},
       {"pvp-fight-history", "PvpFightHistoryUI",
        [](UIManager&) {
          testing::FillPvpSampleStanding();
@@ -869,12 +887,34 @@ const std::vector<WindowRow>& Rows() {
            hud->UpdateHpBarShow(3, 3);
          });
        }},
+      // The world boss's battle screen before the fight starts, and the totem battle's HUD with a score.
+      {"battle-world-boss-hud", "WorldBossBattleMainUI",
+       [](UIManager& mgr) {
+         FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {311}});
+         mgr.ShowWindowAsync<WorldBossBattleMainUI>([](WorldBossBattleMainUI* hud) { hud->OnStartLevel(); });
+       }},
+      {"battle-totem-hud", "BattleMainSpecialUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainSpecialUI>([](BattleMainSpecialUI* hud) {
+           hud->TuTengPage()->Show(true);
+           hud->TuTengPage()->RefreshScore(1250);
+         });
+       }},
       // Equipment and forge.
       {"equipment-tips", "EquipPropertyTipsUI",
        [](UIManager& mgr) {
          SampleArmedRole();
          mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
            tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(21, false), true, false);
+           tips->SetPosOnCenter();
+         });
+       }},
+      // Iron ore, with the ways to get it.
+      {"equipment-tips-goods", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleDecomposeBag();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(26, false), true, false);
            tips->SetPosOnCenter();
          });
        }},
@@ -917,15 +957,21 @@ const std::vector<WindowRow>& Rows() {
       {"forge-wake-up", "EquipWakeUpUI",
        [](UIManager&) {
          SampleForgeRole();
-         // Six pieces of four stars: the first wake-up suit.
-         net::CSEquipData worn{.IsOpen = 1};
-         uint32_t gid = 41;
-         for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
-           worn.EquipList.push_back(
-               lumo::test::Equip(gid++, item, {.Level = 1, .Quality = 1, .Prefix = 1, .StarLv = 4}));
-         }
-         CurPlayerData()->UpdataEquipData(worn);
+         WearSixPieces(1, 4);  // the first wake-up suit
          IEquipUI_Event::ShowWakeUpUI.Send();
+       }},
+      // The suits of six worn pieces: a quality suit with the next quality's gains, a wake-up suit with the next.
+      {"equipment-quality-suit", "EquipQualitySuitUI",
+       [](UIManager&) {
+         SampleRole();
+         WearSixPieces(2, 4);
+         EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_PINZHI);
+       }},
+      {"equipment-wake-up-suit", "EquipQualitySuitUI",
+       [](UIManager&) {
+         SampleRole();
+         WearSixPieces(2, 4);
+         EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN);
        }},
       {"forge-compound-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillCompoundCells); }},
       // Decomposition: the window on its equipment tab and the one-piece pop-up.
@@ -970,6 +1016,11 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillSummonSamples();
          mgr.ShowWindowAsync<SummonAttrDetailUI>([](SummonAttrDetailUI* window) { window->RefreshCurSummonInfo(1); });
+       }},
+      {"spirit-attr-detail", "SpiritAttrDetailUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritAttrDetailUI>([](SpiritAttrDetailUI* window) { window->RefreshCurSpiritInfo(1); });
        }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
   };

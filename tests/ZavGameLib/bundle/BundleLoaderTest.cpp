@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "BundleTestSupport.h"
 #include "Engine/tasks/TaskHost.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
@@ -164,4 +166,20 @@ TEST_F(BundleLoaderTest, ALoadWhosePoolIsDestroyedEndsWithoutCallingBack) {
   for (int frame = 0; frame < 20; ++frame) world.Step();
   EXPECT_TRUE(delivered.empty());
   loader->SetPool(nullptr);
+}
+
+// The pool belongs to the loader's thread: another thread's load must not walk it beside that thread's loads.
+TEST_F(BundleLoaderTest, ALoadAskedForFromAnotherThreadIsRefusedAndLeavesThePoolAlone) {
+  bool bundleLoaded = true;
+  AssetPtr resource = std::make_shared<TextAsset>("untouched");
+  std::thread other([&] {
+    bundleLoaded = SyncLoad("a");
+    resource = loader->LoadResource("ui/a", typeid(TextAsset), true);
+  });
+  other.join();
+  EXPECT_FALSE(bundleLoaded);
+  EXPECT_EQ(resource, nullptr);
+  EXPECT_EQ(record->Count("refused: asked for from a thread other than the loader's"), 2);
+  EXPECT_EQ(pool->GetAllAssetBundleCount(), 1);  // the resident shader bundle only
+  EXPECT_TRUE(SyncLoad("a"));
 }

@@ -63,6 +63,29 @@ TEST_F(ObjectPoolTest, AFullPoolDestroysTheRestAndUncoveredTemplatesAreNeverPool
   EXPECT_TRUE(plain->IsDestroyed());
 }
 
+// A registration with a pool free time empties its idle pool once that time has passed, while enabled.
+TEST_F(ObjectPoolTest, AnIdlePoolIsEmptiedAfterTheFreeTimeOfItsRegistration) {
+  auto& cache = XResCacheMgr::Instance();
+  cache.RegCacheResPath("Fx/Idle", 0, 4, 1, 2);
+  cache.AddCache("Fx/Idle", MakeTemplate("Fx/Idle"), LoadFromType::FROM_RESOURCE, 0, false);
+  int32_t maxPool = 0, freeTime = 0, minPool = 0;
+  ASSERT_TRUE(cache.GetCacheCfg("Fx/Idle/Spark", maxPool, freeTime, minPool));
+  EXPECT_EQ(std::vector<int32_t>({maxPool, freeTime, minPool}), std::vector<int32_t>({4, 1, 2}));
+  EXPECT_FALSE(cache.GetCacheCfg("Fx/Other", maxPool, freeTime, minPool));
+  EXPECT_EQ(std::vector<int32_t>({maxPool, freeTime, minPool}), std::vector<int32_t>({0, 0, 0}));
+
+  XResource::PoolCacheFreeEnable = true;
+  engine::Node* go = Alloc("Fx/Idle");
+  lumo::Ref<engine::Node> pooled(go);
+  XResource::FreeGameObject(*go, false);
+  Seconds(0.5f);
+  EXPECT_EQ(pool->TotalPoolObjectCount(), 1) << "not idle long enough";
+  Seconds(1.0f);
+  EXPECT_EQ(pool->TotalPoolObjectCount(), 0);
+  EXPECT_FALSE(pooled) << "destroyed with its pool";
+  XResource::PoolCacheFreeEnable = false;
+}
+
 TEST_F(ObjectPoolTest, DelayedFreesPoolWhenDue) {
   CacheTemplate("Fx/Hit", 5);
   engine::Node* now = Alloc("Fx/Hit");

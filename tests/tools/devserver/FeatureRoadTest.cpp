@@ -335,7 +335,9 @@ TEST_F(LoginRoadTeamTest, MartialArtRepliesTellTheRequestingWidgetEvenOfARefusal
   net.StudyWuXueReq(102);
   net.UpWuXueLvReq(101);
   net.InstallWuXueReq(102, net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT, 0);
-  ASSERT_TRUE(StepUntil([&] { return arts.events.size() == 4; }));
+  // On a running game clock a busy machine lets the replies' time-out fire first, and a timed-out reply tells
+  // no widget; the stopped clock waits for the server however long it takes.
+  ASSERT_TRUE(WaitForServer([&] { return arts.events.size() == 4; }));
   EXPECT_EQ(arts.events, (std::vector<std::string>{"learnt", "learn refused", "level refused", "installed"}));
   game.ClearScripts();
 }

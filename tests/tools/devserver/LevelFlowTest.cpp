@@ -341,6 +341,13 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   EXPECT_EQ(probe_.results[0].PlayerStatDataList[0].RoleID, probe_.roleId);
   ASSERT_TRUE(StepUntil([&] { return roleDataPushes_ == 1; }));
   EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->Gold, goldBefore + paid);
+  // Time ran out: the battle is lost, so the road stays where it was and no experience is paid.
+  EXPECT_EQ(probe_.results[0].IsWin, 0);
+  const devserver::StoredRole role = *server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1);
+  EXPECT_TRUE(role.stageWins.empty());
+  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->Exp, role.exp);
+  for (const auto& award : probe_.results[0].BootyList.AwardItem)
+    EXPECT_NE(award.AwardItemType, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP));
 
   // The same report again, as a resend after a lost answer would send it: the same answer, no second payment,
   // and, since no answer is awaited any more, no second result.

@@ -1,14 +1,12 @@
 // Three clients of one room over the development server's relay, on a link that loses and reorders what the relay
 // sends, each running its own kernel battle from the relay's frames: all three end with the same battle, one of
-// them after its link went silent long enough to ready again and catch up.
+// them after its link went silent long enough to ready again and catch up. The relay and the clients share one
+// stepped clock and run on the test's thread, so a busy machine changes nothing of what happens when.
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "BattleCore/actors/ActorEntityCreateData.h"
@@ -37,11 +35,11 @@ constexpr uint32_t kRoomSeq = 5;
 constexpr std::array<uint64_t, 3> kRoles{9001, 9002, 9003};
 constexpr uint32_t kFinishFrame = 150;
 constexpr uint32_t kSkillId = 7;
-// The pause after each engine frame of a run: the relay and the clients' timeouts go by the real clock.
-constexpr int kFramePauseMs = 8;
+// The time an engine frame takes on the stepped clock that the relay and the clients' timeouts go by.
+constexpr double kFrameSeconds = 1.0 / 60;
 
-// The kernel's host: the built battle tables, and the real clock, which the relay runs on too.
-class RealClockDriver : public IBattleCoreDriver {
+// The kernel's host: the built battle tables, and the stepped clock, which the relay runs on too.
+class SteppedClockDriver : public IBattleCoreDriver {
  public:
   std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& name) override {
     return tables_.LoadBinAsset(name);
@@ -57,11 +55,17 @@ class RealClockDriver : public IBattleCoreDriver {
   void ReportException(const std::string&, const std::string&) override {}
   void OnFatalError(const std::string&) override {}
 
+  // One engine frame goes by.
+  void Advance() {
+    ++frameCount;
+    seconds += kFrameSeconds;
+  }
+
   int32_t frameCount = 1;
+  double seconds = 100;
 
  private:
-  float Now() const { return 100.0f + std::chrono::duration<float>(std::chrono::steady_clock::now() - start_).count(); }
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  float Now() const { return static_cast<float>(seconds); }
   lumo::replay::ReplayHost tables_{lumo::replay::DefaultContentDir()};
 };
 
@@ -151,10 +155,8 @@ class RelayBattleTest : public ::testing::Test {
     BattleContext::Driver(&driver_);
     LumoGame::ZBattleSocket::Install();
     relay_.OpenRoom({.roomId = kRoomId, .roomSeq = kRoomSeq, .roleIds = {kRoles.begin(), kRoles.end()}});
-    relay_.Start();
   }
   void TearDown() override {
-    relay_.Stop();
     BattleSockectFactory::SetCreateFunc(nullptr);
     BattleContext::Driver(previous_);
   }
@@ -162,7 +164,8 @@ class RelayBattleTest : public ::testing::Test {
   template <class Condition>
   bool RunUntil(std::vector<std::unique_ptr<RelayPlayer>>& players, Condition condition, int maxFrames = 1200) {
     for (int i = 0; i < maxFrames; ++i) {
-      driver_.frameCount++;
+      driver_.Advance();
+      relay_.Poll();
       engine::net::Poll();
       for (auto& player : players) {
         player->EngineFrame();
@@ -170,14 +173,13 @@ class RelayBattleTest : public ::testing::Test {
         player->sawReReady |= player->client.IsOfflineAndAutoConnecting();
       }
       if (condition()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(kFramePauseMs));
     }
     return condition();
   }
 
-  RealClockDriver driver_;
+  SteppedClockDriver driver_;
   IBattleCoreDriver* previous_ = nullptr;
-  RelayServer relay_;
+  RelayServer relay_{0, [this] { return driver_.seconds; }};
 };
 
 TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
@@ -194,13 +196,11 @@ TEST_F(RelayBattleTest, ThreeClientsOnALossyLinkEndWithTheSameBattle) {
   ASSERT_TRUE(RunUntil(players, [&] { return std::ranges::all_of(players, &RelayPlayer::connected); }));
 
   // From now on the link drops one datagram in five and holds one in seven back behind the next; the third
-  // player's link goes silent for a run of engine frames once the battle is under way. Each engine frame takes at
-  // least its pause, so the silence outlasts the client's timeout however slow the machine is, and counting it in
-  // frames keeps it from shrinking to nothing when the machine is busy.
-  constexpr int kStallFrames = 2500 / kFramePauseMs + 1;
-  std::atomic<uint64_t> sent = 0;
-  std::atomic<int> stallFramesLeft = -1;  // -1 until the stall starts
-  // The relay's thread calls the hook until it is taken away, and the hook reads the locals above.
+  // player's link goes silent once the battle is under way, for longer than the client's offline timeout.
+  constexpr int kStallFrames = static_cast<int>(2.5 / kFrameSeconds) + 1;
+  uint64_t sent = 0;
+  int stallFramesLeft = -1;  // -1 until the stall starts
+  // The hook reads the locals above; the relay calls it only from Poll, on this thread.
   struct HookRemover {
     RelayServer& relay;
     ~HookRemover() { relay.SetLinkHook({}); }

@@ -153,8 +153,8 @@ void MonsterEntity::RegisterLevelSets() {
     const WuGuanZhengBaParam& p = *hall->GetWuGuanZhengBaParam();
     register3("WuGuanLevelAddAttrToMonster", p.AtkAddRatio, p.HPAddRatio, p.ReduceDamageRatio);
   }
-  if (auto* grotto = dynamic_cast<BattleMysticalGrottoLevelLogic*>(logic); grotto && grotto->GetMysticalGrottoParam())
-    RegisterGrottoSet(*grotto->GetMysticalGrottoParam());
+  if (auto* grotto = dynamic_cast<BattleMysticalGrottoLevelLogic*>(logic); grotto && grotto->GeMysticalGrottoParam())
+    RegisterGrottoSet(*grotto->GeMysticalGrottoParam());
   if (auto* tree = dynamic_cast<BattleGodTreeLevelLogic*>(logic); tree && tree->GetGodTreeParam()) {
     const GodTreeParam& p = *tree->GetGodTreeParam();
     register3("GodTreeLevelAddAttrToMonster", p.AtkRatio, p.HPRatio, p.ReduceDamageRatio);

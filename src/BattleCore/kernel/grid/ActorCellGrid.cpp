@@ -42,6 +42,19 @@ void ActorCellGrid::Remove(int32_t x, int32_t y, ActorEntity* actor) {
   if (it->second.empty()) m_overflow.erase(it);
 }
 
+void ActorCellGrid::Reserve(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY) {
+  if (minX > maxX || minY > maxY || !m_overflow.empty()) return;
+  int64_t lowX = minX, lowY = minY, highX = maxX, highY = maxY;
+  if (m_width != 0) {
+    lowX = std::min<int64_t>(lowX, m_minX), highX = std::max<int64_t>(highX, int64_t{m_minX} + m_width - 1);
+    lowY = std::min<int64_t>(lowY, m_minY), highY = std::max<int64_t>(highY, int64_t{m_minY} + m_height - 1);
+  }
+  if ((highX - lowX + 1) * (highY - lowY + 1) > kMaxWindowCells) return;
+  if (m_width != 0 && lowX == m_minX && lowY == m_minY && highX - lowX + 1 == m_width && highY - lowY + 1 == m_height)
+    return;
+  Relayout(lowX, lowY, highX, highY);
+}
+
 void ActorCellGrid::Clear() {
   m_cells.clear();
   m_occupied.clear();

@@ -46,6 +46,12 @@ class ActorCellGrid {
   // Appends the actor unless the cell already holds it.
   void Add(int32_t x, int32_t y, ActorEntity* actor);
   void Remove(int32_t x, int32_t y, ActorEntity* actor);
+  // Widens the window at once to cover the box of cells (with what it holds already), so that actors staying
+  // inside never relayout it and its memory stays put. Nothing when that would pass the largest window, or while
+  // cells lie in the overflow map (a later window must never cover them).
+  void Reserve(int32_t minX, int32_t minY, int32_t maxX, int32_t maxY);
+  // Cells of the dense window.
+  size_t WindowCells() const { return m_cells.size(); }
   // Cells holding at least one actor.
   size_t CellCount() const { return m_usedCells + m_overflow.size(); }
   void Clear();

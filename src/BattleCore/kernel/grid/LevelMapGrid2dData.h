@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BattleCore/kernel/grid/ActorCellGrid.h"
+#include "BattleCore/kernel/grid/CircleCastHelper.h"
 #include "BattleCore/kernel/grid/GridResults.h"
 
 namespace BattleCore {
@@ -29,6 +30,7 @@ class LevelMapGrid2dData {
 
   size_t CellCount() const { return m_gridKey2ObjKey.size(); }
   const ActorCellGrid& ActorCells() const { return m_actorCells; }
+  void ReserveActorCells(GridCell low, GridCell high) { m_actorCells.Reserve(low.x, low.y, high.x, high.y); }
   size_t ActorCellCount() const { return m_actorCells.CellCount(); }
   // A box holding every cell that has held an actor since the last Clear; false when none has.
   bool ActorBounds(int32_t& minX, int32_t& minY, int32_t& maxX, int32_t& maxY) const;

@@ -32,6 +32,11 @@ void LevelMapGrid2dMgr::OnDestroy() {
   m_templistObjResult.reset();
 }
 
+void LevelMapGrid2dMgr::ReserveActorArea(TSVector2 min, TSVector2 max) {
+  const TSVector2 edge(FP(4), FP(4));  // half the box of a large actor standing on the border
+  m_data.ReserveActorCells(CellOf(min - edge), CellOf(max + edge));
+}
+
 int32_t LevelMapGrid2dMgr::CollectEntityIndexEntityCount() const {
   return m_collectDataIndexer ? m_collectDataIndexer->m_totalEntityCount : 0;
 }

@@ -44,6 +44,9 @@ class LevelMapGrid2dMgr : public BattleSystem {
   uint64_t AddBoxCollider(TSVector2 center, TSVector2 size, int32_t layer, int32_t tag, ActorEntity* actorEntity);
   // A box standing on the foot point.
   uint64_t AddActorCircleCollider(TSVector2 foot, TSVector2 size, int32_t layer, ActorEntity* actorEntity, int32_t tag);
+  // Lays the actor cells out over the area at once, with room for the boxes of actors on its edge, so the grid
+  // does not widen while the crowd spreads over it. Actors beyond it still widen the grid.
+  void ReserveActorArea(TSVector2 min, TSVector2 max);
   void ChgActorColliderPos(uint64_t objUid, TSVector2 foot);
   void RmvCollider(uint64_t objUid);
   const LevelMapGrid2dData& Data() const { return m_data; }

@@ -21,8 +21,8 @@ bool InLevelRange(const BootyConfig& row, int32_t level) {
 
 std::vector<uint32_t>& LevelBootyHelper::Sums() {
   // One per thread: battles on separate threads draw at the same time, and no draw nests inside another.
-  thread_local std::vector<uint32_t> sums;
-  return sums;
+  thread_local std::vector<uint32_t> s_tempList;
+  return s_tempList;
 }
 
 int32_t LevelBootyHelper::SelectIndex(BattleContext& context, const std::vector<uint32_t>& sums) {

@@ -18,8 +18,8 @@ LevelCfgMgr::LevelCfgMgr() {
   m_dicBornPools.Init([](const BornPoolConfig& row) { return row.PoolID; });
   m_lvUpDictionary.Init([](const BattleLvUpConfig& row) { return row.UpLevelID; },
                         [](const BattleLvUpConfig& row) { return row.Lv; });
-  m_playerBornPosCfg.Init([](const PlayerBornPosConfig& row) { return row.ID; },
-                          [](const PlayerBornPosConfig& row) { return row.Num; });
+  m_playerBornDic.Init([](const PlayerBornPosConfig& row) { return row.ID; },
+                       [](const PlayerBornPosConfig& row) { return row.Num; });
 }
 
 int32_t LevelCfgMgr::GetWuJinStartLv(int32_t waveID) {

@@ -62,7 +62,7 @@ class LevelCfgMgr : public FSingleton<LevelCfgMgr> {
   const BornPoolConfig* GetBronPoolConfig(uint32_t id) { return m_dicBornPools.TryGetValue(id); }
   const BattleLvUpConfig* GetLvUpConfig(uint32_t pool, int32_t lv) { return m_lvUpDictionary.TryGetValue(pool, lv); }
   const PlayerBornPosConfig* GetPlayerBornPosConfig(uint32_t id, int32_t playerNum) {
-    return m_playerBornPosCfg.TryGetValue(id, playerNum);
+    return m_playerBornDic.TryGetValue(id, playerNum);
   }
 
  private:
@@ -77,7 +77,7 @@ class LevelCfgMgr : public FSingleton<LevelCfgMgr> {
   ResDictionaryList<uint32_t, MapGroupConfig> m_mapGroupDicList;
   ResDictionary<uint32_t, BornPoolConfig> m_dicBornPools;
   ResDictionary2<uint32_t, int32_t, BattleLvUpConfig> m_lvUpDictionary;
-  ResDictionary2<uint32_t, int32_t, PlayerBornPosConfig> m_playerBornPosCfg;
+  ResDictionary2<uint32_t, int32_t, PlayerBornPosConfig> m_playerBornDic;
 };
 
 // One monster of a map piece.

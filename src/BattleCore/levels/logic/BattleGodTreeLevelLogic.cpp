@@ -149,8 +149,8 @@ void BattleGodTreeLevelLogic::AddMapItemBedEntity(MapItemBedEntity* slot) {
 
 // Operate orders of the rest waves.
 
-void BattleGodTreeLevelLogic::HandleGodTreeOperateOrder(ActorEntity& ownEntity, uint32_t operateID,
-                                                        uint32_t operateType, FP param1, FP param2, FP param3) {
+void BattleGodTreeLevelLogic::HandelActorOperate(ActorEntity& ownEntity, uint32_t operateID, uint32_t operateType,
+                                                 FP param1, FP param2, FP param3) {
   if (!InRestWave() || ActorEntityHelper::IsDied(&ownEntity)) return;
   switch (static_cast<ActorOperateType>(operateType & 0xFF)) {
     case ActorOperateType::UpgradeActor:

@@ -69,8 +69,8 @@ class BattleGodTreeLevelLogic : public NormalLevelLogic {
   void OnGameStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
-  void HandleGodTreeOperateOrder(ActorEntity& ownEntity, uint32_t operateID, uint32_t operateType, FP param1, FP param2,
-                                 FP param3) override;
+  void HandelActorOperate(ActorEntity& ownEntity, uint32_t operateID, uint32_t operateType, FP param1, FP param2,
+                          FP param3) override;
 
  private:
   bool InRestWave() const;

@@ -38,15 +38,16 @@ bool BattleMysticalGrottoLevelLogic::OnStart(uint32_t levelId, const StartLevelP
   }
   m_levelBaseConfig = m_curLevelBaseCfg;
   m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
+  m_mysticalGrottoParam = m_startParam.m_mysticalGrottoCsParam.get();
   StartLevelParts(levelId);
-  if (const MysticalGrottoCsParam* param = GetMysticalGrottoParam()) m_weaponLevel = param->WeaponLevel;
+  if (m_mysticalGrottoParam) m_weaponLevel = m_mysticalGrottoParam->WeaponLevel;
   return true;
 }
 
 void BattleMysticalGrottoLevelLogic::OnGameStart() {
   StartCamera();
   CreatePlayers(true, true);
-  const MysticalGrottoCsParam* param = GetMysticalGrottoParam();
+  const MysticalGrottoCsParam* param = GeMysticalGrottoParam();
   if (param && m_startParam.GetPlayerCnt() > 0) {
     const uint64_t roleId = m_startParam.GetPlayerParam(0)->roleId;
     AddGrottoBuffs(*param, roleId);

@@ -14,7 +14,8 @@ class BattleMysticalGrottoLevelLogic : public NormalLevelLogic {
 
   // The grotto gives no offers for a player's initial skill count.
   void SyncPlayerSkillByInitSkillCntAttr(PlayerEntity& player) override {}
-  const MysticalGrottoCsParam* GetMysticalGrottoParam() const { return m_startParam.m_mysticalGrottoCsParam.get(); }
+  // The grotto record of the start data, null without one; the monster set-up reads it.
+  const MysticalGrottoCsParam* GeMysticalGrottoParam() const { return m_mysticalGrottoParam; }
   void LearnWeaponSkillAtLevel(uint64_t roleId, int32_t level);
   void ClientLearnSkilllevel(uint64_t roleId, int32_t skillId, int32_t level);
 
@@ -26,6 +27,7 @@ class BattleMysticalGrottoLevelLogic : public NormalLevelLogic {
   void AddGrottoBuffs(const MysticalGrottoCsParam& param, uint64_t roleId);
   void LearnSkills(const MysticalGrottoCsParam& param, uint64_t roleId);
 
+  const MysticalGrottoCsParam* m_mysticalGrottoParam = nullptr;
   uint32_t m_weaponLevel = 0;
 };
 

@@ -58,13 +58,17 @@ void BattleWorldBossLevelLogic::OnGameStart() {
     else
       list.push_back({weapon, 1});
   }
-  if (!m_curPlayer->WorldBossSelectSkillList.empty()) {
+  if (HaveLastBattleSkills()) {
     m_countStartTime = Context().time;
     StartPlaySpecialLevel(false);
     return;
   }
   SendRoll();
   BeginStartChoice(ParamConfigMgr::Instance().GetIntParam(FuncIdDef::WorldBossRandomSkill));
+}
+
+bool BattleWorldBossLevelLogic::HaveLastBattleSkills() const {
+  return m_curPlayer && !m_curPlayer->WorldBossSelectSkillList.empty();
 }
 
 void BattleWorldBossLevelLogic::BeforePlayerAppear(PlayerEntity& player) {

@@ -26,6 +26,8 @@ class BattleWorldBossLevelLogic : public WuJinLevelLogic {
   const WorldBossParam* GetWorldBossParam() const { return m_startParam.m_worldBossParam.get(); }
   // The skills the result snapshot reports for a role.
   std::vector<LevelBoxSkillData> GetWorldBossReRollSkills(uint64_t roleId) const override;
+  // The player kept the skills of the last fight: the battle starts with them, without an offer.
+  bool HaveLastBattleSkills() const;
 
  protected:
   bool OnStart(uint32_t levelId, const StartLevelParam& startParam) override;

@@ -168,8 +168,12 @@ void BattleWuGuanLevelLogic::TakeOffered(const WuGuanRandomSkillConfig& row) {
 }
 
 void BattleWuGuanLevelLogic::ClientReRandomSkill(ActorEntity& actor, uint32_t skillIndex) {
+  if (skillIndex < m_cacheSkillParam->SkillList.size()) ReRollSkill(skillIndex);
+}
+
+// The draw comes before the replaced skill goes back, so a re-roll never yields it nor another offered skill.
+void BattleWuGuanLevelLogic::ReRollSkill(uint32_t skillIndex) {
   auto& offer = m_cacheSkillParam->SkillList;
-  if (skillIndex >= offer.size()) return;
   const auto drawn = LevelBootyHelper::RandomItem(
       Context(), m_allRandomSkillCfgList, 1, [](const WuGuanRandomSkillConfig& row) { return row.SkillWeight; },
       [](const WuGuanRandomSkillConfig&) { return true; });

@@ -71,6 +71,7 @@ class BattleWuGuanLevelLogic : public WuJinLevelLogic {
   static bool IsBossWave(const LevelWaveConfig& row);
   void StartHandleRandomSkill();
   void TakeOffered(const WuGuanRandomSkillConfig& row);
+  void ReRollSkill(uint32_t skillIndex);
 
   std::shared_ptr<PlayerCreateParam> m_curPlayer;
   std::vector<WuGuanBattleUnitEntry> m_enemyBattleUnitList;

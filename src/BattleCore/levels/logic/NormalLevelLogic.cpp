@@ -172,8 +172,10 @@ void NormalLevelLogic::OnAfterBattleEnd() {
         if (m_collectItemMgr) m_collectItemMgr->LevelEndAllItemFlyVisuall();
       }));
   m_battleEndDelayTime = timers.CreateOnceTimer("OnAfterBattleEndTimer", params.GetFloatParam(FuncIdDef::BattleEndTime),
-                                                FTimerAction(this, [this] { SendEndEvent(); }));
+                                                FTimerAction(this, &NormalLevelLogic::OnAfterBattleEndAction));
 }
+
+void NormalLevelLogic::OnAfterBattleEndAction() { SendEndEvent(); }
 
 void NormalLevelLogic::OnDestroy() {
   if (m_mapCtrl) m_mapCtrl->Destroy();

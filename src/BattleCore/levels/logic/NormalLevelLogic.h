@@ -71,6 +71,8 @@ class NormalLevelLogic : public BattleLevelLogic {
   void OnGameStart() override;
   void OnUpdate() override;
   void OnAfterBattleEnd() override;
+  // The end event, once the collectibles have flown to the players.
+  void OnAfterBattleEndAction();
   void OnDestroy() override;
   virtual void DoOnInit();
   virtual void DoOnStart() {}

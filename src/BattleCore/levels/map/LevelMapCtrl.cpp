@@ -25,6 +25,7 @@ bool LevelMapCtrl::Init(uint32_t levelId) {
   m_mapBoxData.InitBoundaryBox(&border, TSVector::zero);
   m_viewBoxData.InitBoundaryBox(&view, TSVector::zero);
   m_oneMapSize = TSVector2(row->BaseMapWidth, row->BaseMapHeight);
+  ReserveGrid();
   m_curMapLib.clear();
   const auto* group = LevelCfgMgr::Instance().GetMapGroupCfgs(row->MapGroupID);
   if (!group || group->empty()) {
@@ -34,6 +35,21 @@ bool LevelMapCtrl::Init(uint32_t levelId) {
   }
   m_curMapLib = *group;
   return true;
+}
+
+// The crowd of a bounded map stays inside its border, or else its view: the grid is laid out over that box at the
+// start, so it never widens in the battle.
+void LevelMapCtrl::ReserveGrid() {
+  LevelMapGrid2dMgr* grid = Context().levelMapGrid2dMgr;
+  const auto bounded = [](const BoundaryBoxData& box) {
+    return box.IsLimitLeft() && box.IsLimitRight() && box.IsLimitUp() && box.IsLimitDown();
+  };
+  const BoundaryBoxData* box = bounded(m_mapBoxData)    ? &m_mapBoxData
+                               : bounded(m_viewBoxData) ? &m_viewBoxData
+                                                        : nullptr;
+  if (!grid || !box) return;
+  const TSVector2 base = box->m_centerPos.ToPlane();
+  grid->ReserveActorArea(base + TSVector2(box->m_leftX, box->m_downY), base + TSVector2(box->m_rightX, box->m_upY));
 }
 
 void LevelMapCtrl::BindPlayer(PlayerEntity* player) {
@@ -146,11 +162,16 @@ void LevelMapCtrl::CreateMapData(int32_t x, int32_t y) {
   AddMapData(std::move(piece), x, y);
 }
 
+// Weighted by each row's width, with put-back, on the battle's generator.
+void LevelMapCtrl::GetNewRandomMapCfg(uint32_t count, std::vector<const MapGroupConfig*>& result) {
+  LevelBootyHelper::RandomItem(
+      Context(), m_curMapLib, count, [](const MapGroupConfig* row) { return row->RandomWidth; },
+      [](const MapGroupConfig*) { return true; }, result);
+}
+
 std::unique_ptr<OneMapData> LevelMapCtrl::GetNewRandomMap() {
   m_tmpResultList.clear();
-  LevelBootyHelper::RandomItem(
-      Context(), m_curMapLib, 1, [](const MapGroupConfig* row) { return row->RandomWidth; },
-      [](const MapGroupConfig*) { return true; }, m_tmpResultList);
+  GetNewRandomMapCfg(1, m_tmpResultList);
   if (m_tmpResultList.empty()) return nullptr;
   const MapConfig* map = LevelCfgMgr::Instance().GetMapCfg(m_tmpResultList.front()->MapId);
   if (!map) return nullptr;

@@ -98,10 +98,12 @@ class LevelMapCtrl : public Entity {
   const TSVector2 DELECT_MAP_DIS = CREATE_MAP_DIS + TSVector2(FP(8), FP(8));
 
  private:
+  void ReserveGrid();
   void UpdateMapInfo();
   void RemovePass(uint32_t actorId, TSVector2 p, bool emptyView, bool& changed);
   void CreatePass(uint32_t actorId, TSVector2 p, bool emptyView, bool& changed);
   void CreateMapData(int32_t x, int32_t y);
+  void GetNewRandomMapCfg(uint32_t count, std::vector<const MapGroupConfig*>& result);
   std::unique_ptr<OneMapData> GetNewRandomMap();
   void AddMapData(std::unique_ptr<OneMapData> piece, int32_t x, int32_t y);
   void AddToView(std::vector<OneMapData*>& list, OneMapData& piece);

@@ -24,7 +24,7 @@ bool HasStateRule(const BuffStateForbidRule* rule) { return rule != nullptr && r
 
 // ---- BufferItem ----
 
-BufferItem::BufferItem() : m_dot(std::make_unique<BuffDot>()) {}
+BufferItem::BufferItem() : m_buffExpired(this, &BufferItem::DestroyBuffFromTimer), m_dot(std::make_unique<BuffDot>()) {}
 BufferItem::~BufferItem() = default;
 
 BattleContext& BufferItem::Context() const { return m_buffMgr->Context(); }
@@ -71,8 +71,7 @@ void BufferItem::SetDurtime(FP duration) {
   if (HasStateRule(m_buffMgr->Tables().GetBuffForbidRule(m_baseConfig->State.StateID)))
     duration = FP::Max(FP::Zero, duration * (FP::One - m_statusResistanceVal));
   if (m_baseConfig->TimeType == 0)
-    m_durTimer = Context().timerMgr->CreateOnceTimer("BuffExpire", duration,
-                                                     FTimerAction(this, &BufferItem::DestroyBuffFromTimer));
+    m_durTimer = Context().timerMgr->CreateOnceTimer("BuffExpire", duration, m_buffExpired);
 }
 
 bool BufferItem::ReplaceAdd(int32_t stackNum) {
@@ -98,8 +97,7 @@ bool BufferItem::ReplaceAdd(int32_t stackNum) {
 
 void BufferItem::MarkToFree() {
   DestroyDurTimer();
-  m_durTimer =
-      Context().timerMgr->CreateOnceFrameTimer("BuffExpire", FTimerAction(this, &BufferItem::DestroyBuffFromTimer));
+  m_durTimer = Context().timerMgr->CreateOnceFrameTimer("BuffExpire", m_buffExpired);
 }
 
 void BufferItem::TriggerEffect() {

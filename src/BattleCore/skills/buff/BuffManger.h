@@ -65,6 +65,7 @@ class BufferItem : public lumo::Tracked {
   const BuffConfig* m_baseConfig = nullptr;
   const BuffAttrConfig* m_attrConfig = nullptr;
   bool m_fromRandomSkill = false;
+  FTimerAction m_buffExpired;  // ends the buff; made once, kept across the item's reuse
   FTimerSlot m_durTimer;
   BuffManger* m_buffMgr = nullptr;
   std::unique_ptr<BuffDot> m_dot;  // made once, kept across the item's reuse

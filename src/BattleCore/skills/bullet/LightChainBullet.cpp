@@ -36,27 +36,28 @@ bool LightChainBullet::InReflectedList(const ActorEntity* actor) const {
   return std::any_of(m_reflectedList.begin(), m_reflectedList.end(), [actor](const auto& a) { return a == actor; });
 }
 
-bool LightChainBullet::Create(const CreateBulletBaseParam& baseParam, const CreatLightChainBulletParam& param) {
+bool LightChainBullet::Create(const CreateBulletBaseParam& baseParam,
+                              const CreatLightChainBulletParam& lightChainParam) {
   ActorEntity* caster = baseParam.caster;
-  if (!caster || !param.elemData) return false;
-  const SkillElemLightChain& elem = *param.elemData;
+  if (!caster || !lightChainParam.elemData) return false;
+  const SkillElemLightChain& elem = *lightChainParam.elemData;
   CreateBulletBaseParam base = baseParam;
   base.side = ActorEntityHelper::GetEnemySide(*caster);
   base.sceneColliderLayerMask = 0;
   base.sceenColliderExceptTag = 0;
   base.shootId = elem.m_impactData->m_shootId;
   if (!BaseCreate(base)) return false;
-  m_elemData = param.elemData;
+  m_elemData = lightChainParam.elemData;
   m_bulletData = elem.m_chainData;
   m_damageInfo.sourceType = static_cast<int32_t>(DamageSourceType::SourceLightChain);
   m_reflectedList.clear();
-  m_firstSelectActor = param.firstSelectActor;
+  m_firstSelectActor = lightChainParam.firstSelectActor;
   m_lastHitActor.Reset();
   m_lastHitActorTime = FP::Zero;
   m_impcatMinInteravl = elem.m_impactData->m_impcatMinInteravl;
-  m_damageRatio = elem.m_impactData->m_damageRatio * param.damageRatio;
-  m_lockTarget = param.target;
-  if (!BindPosition(param.initPos)) return false;
+  m_damageRatio = elem.m_impactData->m_damageRatio * lightChainParam.damageRatio;
+  m_lockTarget = lightChainParam.target;
+  if (!BindPosition(lightChainParam.initPos)) return false;
   m_startFlyTime = Context().time + m_bulletData->m_delayMove;
   SetStatus(ChainBulletStatus::WaitFly);
   CreateVisual();
@@ -89,10 +90,14 @@ void LightChainBullet::SetStartPos(ActorEntity& actor) {
   if (pos.m_type == SkillElemPositionType::FromTarget) {
     m_startPos = RootPoint(actor);
   } else if (pos.m_type == SkillElemPositionType::FromCaster) {
-    m_startPos = actor.DmPoint ? actor.DmPoint->GetDummyPosition(static_cast<DummyPoint>(pos.m_shootPoint),
-                                                                 pos.m_posOffset, pos.m_isWorldAxis)
-                               : actor.Position() + pos.m_posOffset;
+    SetCasterFirePosition(actor, pos);
   }
+}
+
+void LightChainBullet::SetCasterFirePosition(ActorEntity& actor, const SkillLightChainPosition& posData) {
+  m_startPos = actor.DmPoint ? actor.DmPoint->GetDummyPosition(static_cast<DummyPoint>(posData.m_shootPoint),
+                                                               posData.m_posOffset, posData.m_isWorldAxis)
+                             : actor.Position() + posData.m_posOffset;
 }
 
 bool LightChainBullet::Update(FP now, FP) {

@@ -50,7 +50,7 @@ class LightChainBullet : public Bullet {
   std::string name() const override { return "LightChainBullet"; }
   int32_t GetTypeId() const override { return kTypeId; }
   void SelfDestroy(std::unique_ptr<Bullet> self) override;
-  bool Create(const CreateBulletBaseParam& baseParam, const CreatLightChainBulletParam& param);
+  bool Create(const CreateBulletBaseParam& baseParam, const CreatLightChainBulletParam& lightChainParam);
   bool Update(FP now, FP deltaTime) override;
   void OnDestroy() override;
 
@@ -65,6 +65,7 @@ class LightChainBullet : public Bullet {
   void SetStatus(ChainBulletStatus status);
   bool BindPosition(const TSVector& initPos);
   void SetStartPos(ActorEntity& actor);
+  void SetCasterFirePosition(ActorEntity& actor, const SkillLightChainPosition& posData);
   void UpdateWaitFly();
   void UpdateFlying();
   void UpdateReached();

@@ -25,17 +25,18 @@ void ShootPointBullet::SetDamageRatio(FP damageRatio, FP fiveDamageRatio) {
   m_fiveDamageRatio = fiveDamageRatio;
 }
 
-bool ShootPointBullet::Create(const CreateBulletBaseParam& baseParam, const CreateShootPointBulletParam& param) {
+bool ShootPointBullet::Create(const CreateBulletBaseParam& baseParam,
+                              const CreateShootPointBulletParam& shootPointParam) {
   ActorEntity* caster = baseParam.caster;
-  if (!caster || !param.elemData) return false;
-  const SkillElemShootPoint& elem = *param.elemData;
+  if (!caster || !shootPointParam.elemData) return false;
+  const SkillElemShootPoint& elem = *shootPointParam.elemData;
   CreateBulletBaseParam base = baseParam;
   base.side = ActorEntityHelper::GetEnemySide(*caster);
   base.sceneColliderLayerMask = 0;
   base.sceenColliderExceptTag = 0;
   base.shootId = elem.m_impactData->m_shootId;
   if (!BaseCreate(base)) return false;
-  m_elemData = param.elemData;
+  m_elemData = shootPointParam.elemData;
   m_curSkillNotEffectByAttr = SkillNotEffectByAttr();
   m_updateMove = nullptr;
   m_bindActor.Reset();
@@ -58,14 +59,15 @@ bool ShootPointBullet::Create(const CreateBulletBaseParam& baseParam, const Crea
     m_func = &m_shiledFunc;
   } else {
     m_damageFunc.Init(Context(), m_skillId, baseParam.attrData, RepeatMgr(), caster, elem.m_impactData,
-                      elem.m_shootTestParam, elem.m_shootFireCount, param.shareLimit, m_damageRatio, m_fiveDamageRatio);
+                      elem.m_shootTestParam, elem.m_shootFireCount, shootPointParam.shareLimit, m_damageRatio,
+                      m_fiveDamageRatio);
     m_func = &m_damageFunc;
     m_func->SetTargetType(elem.m_targetType);
   }
-  if (param.isBindActor)
-    BindPosition(param.bindEntity);
+  if (shootPointParam.isBindActor)
+    BindPosition(shootPointParam.bindEntity);
   else
-    BindPosition(param.initPos, param.initForward);
+    BindPosition(shootPointParam.initPos, shootPointParam.initForward);
   CreateVisual();
   return true;
 }

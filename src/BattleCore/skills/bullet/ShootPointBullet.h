@@ -19,7 +19,7 @@ class ShootPointBullet : public Bullet {
   std::string name() const override { return "ShootPointBullet"; }
   int32_t GetTypeId() const override { return kTypeId; }
   void SelfDestroy(std::unique_ptr<Bullet> self) override;
-  bool Create(const CreateBulletBaseParam& baseParam, const CreateShootPointBulletParam& param);
+  bool Create(const CreateBulletBaseParam& baseParam, const CreateShootPointBulletParam& shootPointParam);
   bool Update(FP now, FP deltaTime) override;
   void OnDestroy() override;
 

@@ -2,8 +2,10 @@
 #include "GameLogic/console/ClientGm.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Rank.h"
 
 #include <chrono>
 
@@ -35,6 +37,9 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/events/IMysticalGrottoUI.h"
+#include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/model/DataCenterSys.h"
@@ -60,6 +65,7 @@ constexpr int32_t kParamBattleEndTime = 510;
 constexpr int32_t kParamBattleFrameRate = 516;
 constexpr int32_t kParamOutBattleFrameRate = 517;
 constexpr int32_t kParamH5OrMiniFrameRate = 518;
+constexpr int32_t kParamH5BattleLowFrameRuleType = 252;
 constexpr int32_t kTipOtherBattle = 20040039;
 constexpr int32_t kTipLoadingMap = 20040034;
 constexpr int32_t kTipLoadingRes = 20040035;
@@ -244,8 +250,7 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   m_isSingleMode = resData.PlayerCnt() == 1;
   m_clientOnly = false;
   m_curWorBossLevelTime = resData.StartTime;
-  // TODO(teams): m_hasTeammate = the co-op team (TeamSys) has a teammate.
-  m_hasTeammate = false;
+  m_hasTeammate = TeamSys::Instance().IsInTeam();
   m_isOnShowJueJi = ClientSaveData::Instance().GetSaveData<SystemSaveJueJiData>().JueJiVibrateOff > 0;
   SetBattleFrameRate(resData.IsHaveRelayRoomInfo() != 0);
   ClearRunData(BattleClearType::EnterLevel);
@@ -325,7 +330,7 @@ void BattleSys::StartBattleClient(uint32_t levelID) {
   if (run->InitWithPlayerDataForClient()) m_listRunData.Add(std::move(run));
   m_clientOnly = true;
   StartLevelForClient(levelID, GetGuideRandSeed());
-  SetBattleFrameRate(false);
+  SetClientBattleFrameRate();
 }
 
 void BattleSys::StartVisitLevel(const std::string& filePath) {
@@ -526,9 +531,22 @@ void BattleSys::ClearRunData(BattleClearType type) {
   m_clearType = type == BattleClearType::None ? m_clearType : type;
 }
 
+// In the browser build, parameter 252 picks the kinds of level that run at the low rate: bit 0 iOS without relay,
+// bit 1 iOS with relay, bit 2 Android without relay, bit 3 Android with relay, by the mini-game host's device.
 void BattleSys::SetBattleFrameRate(bool relay) {
-  // TODO(web): the browser build's low frame rate by global parameter 252 and the mini-game host's device.
-  SetEngineFrameRate(GetBattleFrameRate());
+  int32_t bit = -1;
+  if (ZPlatform::IsWebGLPlatform()) {
+    if (MiniGameLib::IsIosPlatform()) bit = relay ? 1 : 0;
+    if (MiniGameLib::IsAndroidPlatform()) bit = relay ? 3 : 2;
+  }
+  const int32_t rule = ParamConfigMgr::Instance().GetIntParam(kParamH5BattleLowFrameRuleType);
+  const bool low = bit >= 0 && ((rule >> bit) & 1) != 0;
+  SetEngineFrameRate(low ? GetH5OrMiniFrameRate() : GetBattleFrameRate());
+}
+
+void BattleSys::SetClientBattleFrameRate() {
+  const bool low = ZPlatform::IsWebGLPlatform() && MiniGameLib::IsIosPlatform();
+  SetEngineFrameRate(low ? GetH5OrMiniFrameRate() : GetBattleFrameRate());
 }
 
 // ---- ending a battle
@@ -623,7 +641,30 @@ void BattleSys::ShowHomeAfterLeave() {
 
 void BattleSys::OnLevelbattleGameMianUIShow() {
   GuideSys::Instance().GuideOverFirstOpenMainUI();
-  // TODO(battle-screens): for chapter types above 1, ILevelUI.OnShowPlayUI and the mode's main window.
+  if (!m_curChapterCfg) return;
+  const auto type = static_cast<int32_t>(m_curChapterCfg->ChapterType);
+  if (type <= 1) return;
+  auto* level = GameEvent::Get<ILevelUI>();
+  if (level) level->OnShowPlayUI();
+  switch (type) {
+    case 2:
+      if (level) level->ShowEndlessMainUI(net::CSPlayerRankData{});
+      break;
+    case 3:
+      BattleUI([](IBattleUI& ui) { ui.ShowWorldBossMainUI(true); });
+      break;
+    case 4:
+      if (level) level->ShowExperienceHellUI();
+      break;
+    case 5:
+      if (auto* wuGuan = GameEvent::Get<IWuGuanUI>()) wuGuan->ShowWuGuanMainUI();
+      break;
+    case 6:
+      if (auto* grotto = GameEvent::Get<IMysticalGrottoUI>()) grotto->ShowMysticalGrottoUI();
+      break;
+    default:
+      break;
+  }
 }
 
 void BattleSys::BackToHome() {

@@ -149,6 +149,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsLoading() const { return m_loadCorout.has_value() && m_loadCorout->IsRunning(); }
   BattleRunDataList& RunDatas() override { return m_listRunData; }
   BattleCore::ActorEntity* GetMainPlayerEntity() const override;
+  std::string RunDataDiagnostics() const override;
   LevelLogicVisual& LogicVisual() { return m_logicVisual; }
   int32_t GetPackageMapResIndex() const override;
   static int32_t GetGuideRandSeed();
@@ -156,6 +157,12 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   float GetMaxRefreshMonsterTime() const;
   float GetCurBattleLimitTime() const;
   int32_t GetCurProcess() const { return 0; }
+  // The developer command's view of the controlled actor's target: a line "name     value" for each shown
+  // attribute that is set; empty without a target.
+  std::string GetCurBossAttrData() const;
+  // One attribute of the entity as text: integers as such, the maximum MP in the fixed-point number's own form,
+  // the other fixed-point values as decimals; empty for no entity and for the types the command does not show.
+  static std::string GetCurBossAttrDataByAttrID(const BattleCore::ActorEntity* entity, int32_t type);
 
   // What the level manager asks of the session and the kernel.
   bool HasMainPlayerEntity() const override { return GetMainPlayerEntity() != nullptr; }
@@ -193,7 +200,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsLevelLoaded() const override;
   engine::Camera* BattleCamera() const override;
   void SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) override;
-  // TODO(god-tree-mode): a tap on the map places a build in the god-tree mode.
+  // TODO(dungeon): a tap on the map places a build in the god-tree mode.
   void OnClickScreen(const engine::Vec3& worldPos) override {}
 
   // Developer commands.
@@ -245,6 +252,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool ChapterTypeIs(int32_t type) const;
   void ClearRunData(BattleClearType type);
   void SetBattleFrameRate(bool relay);
+  void SetClientBattleFrameRate();
   void OnLoadingShown(std::shared_ptr<LoadRequest> request);
   engine::Task CortStartLevel(std::shared_ptr<LoadRequest> request);
   void FinishLoading(bool started);

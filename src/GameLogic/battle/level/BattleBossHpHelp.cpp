@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleLogic.h"
@@ -92,7 +94,9 @@ void BattleBossHpData::Calculate() {
 
 void BattleBossHpData::SendInfo() const {
   if (!m_first) return;
-  // TODO(battle-view): IBattleLogic.BossHpChange(m_gameActor) with the boss's GameActor.
+  GameActor* boss = ActorManager::Instance().GetActorByID(m_gameActor.actorId);
+  if (GameActor::IsNull(boss)) return;
+  if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->BossHpChange(*boss);
 }
 
 bool BattleBossHpData::IsNeedMoveBar(float fill) const {

@@ -178,7 +178,7 @@ BattleRunData* BattleRunDataList::GetRunData(uint64_t roleID) const {
   if (found) return found;
   std::string message = lumo::Format("role info:{0}, {1}. ", wanted, m_ownRoleId);
   for (const auto& run : m_list) message += lumo::Format("exist roleid:{0} ", run->m_roleID);
-  // TODO(battle-system): the clear type, the PvP flag and the cached enter-level and PvP pushes with their times.
+  if (ILevelBattleHost* host = GetLevelBattleHost()) message += host->RunDataDiagnostics();
   ZCrashReport::ReportException("can find run data", message, "");
   return nullptr;
 }

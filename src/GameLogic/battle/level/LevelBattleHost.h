@@ -51,6 +51,8 @@ class ILevelBattleHost {
   virtual BattleCore::ActorEntity* GetMainPlayerEntity() const { return nullptr; }
   // The level logic ended the battle; the battle system hands the reason to the level manager.
   virtual void OnLevelEnd(int32_t reason);
+  // What the session knows of the pushes that built the run data, for a report when a role's run data is missing.
+  virtual std::string RunDataDiagnostics() const { return {}; }
   virtual bool IsEndless() const { return false; }
   virtual bool IsWorldBoss() const { return false; }
   virtual bool IsWuGuanZhengBa() const { return false; }

@@ -12,13 +12,18 @@
 #include "BattleCore/levels/logic/WuJinLevelLogic.h"
 #include "BattleCore/levels/random/LevelExpCalc.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "BattleCore/skills/SkillElemData.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelEvents.h"
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/skill/GoDummyPoint.h"
+#include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
@@ -32,6 +37,9 @@ namespace {
 
 using BattleCore::EntityVisualEvent;
 using BattleCore::VisualEventParam;
+
+constexpr uint32_t kReviveEffectId = 1;
+constexpr uint32_t kRevive2EffectId = 36;
 
 // The parameter as the object type it must be, or null for a missing or mistyped one.
 template <class T>
@@ -94,9 +102,24 @@ void LevelLogicVisual::SetOwner(BattleCore::Entity& entity) {
 // The level logic frees its visual as it goes: from then on the visual answers as if no battle ran.
 void LevelLogicVisual::Destroy() {
   m_owner = nullptr;
-  // TODO(battle-view): EffectSys.DestroyEffect(id, false) for the two revive effects.
+  if (m_effReviveGoID != 0) EffectSys::Instance().DestroyEffect(m_effReviveGoID, false);
+  if (m_effRevive2GoID != 0) EffectSys::Instance().DestroyEffect(m_effRevive2GoID, false);
   m_effReviveGoID = 0;
   m_effRevive2GoID = 0;
+}
+
+// One revive effect on the actor's root point, in place of the slot's last one; no row, no effect.
+void LevelLogicVisual::CreateReviveEffect(GameActor* actor, uint32_t effectId, uint64_t& slot) {
+  const ResDef::CommonEffectConfig* row = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(effectId);
+  if (!row) return;
+  EffectSys& effects = EffectSys::Instance();
+  if (slot != 0) effects.DestroyEffect(slot, false);
+  BattleCore::SkillDummyParam root;
+  root.m_pos = BattleCore::DummyPoint::DM_ACTOR_S_ROOT;
+  EffectPos* pos = EffectUtil::NewActorEffectPos(actor, root, false);
+  slot = EffectUtil::KeepEffectPos(effects.CreateFollowingEffect(
+      row->EffectPath, pos, actor->Forward(), row->Scale, row->DurTime, row->DelayDestroyTime, true,
+      SkillEffectSortlayer::SORTLAYER_ACTOR_TOP, EffectNumLimitParam::GetNoNumLimitParam(), false));
 }
 
 const VisualEventParam* LevelLogicVisual::Param(int32_t eventId) const {
@@ -211,7 +234,10 @@ void LevelLogicVisual::OnPlayerRelive(const VisualEventParam& param) {
   ILevelBattleHost* host = GetLevelBattleHost();
   BattleCore::ActorEntity* actor = ActorOf(param);
   if (!actor) return;
-  // TODO(battle-view): the revive effects (common effects 1 and 36) on the actor's GameActor at DM_ACTOR_S_ROOT.
+  if (auto* view = dynamic_cast<GameActor*>(actor->visual); view && !GameActor::IsNull(view)) {
+    CreateReviveEffect(view, kReviveEffectId, m_effReviveGoID);
+    CreateReviveEffect(view, kRevive2EffectId, m_effRevive2GoID);
+  }
   if (host && actor == host->GetMainPlayerEntity()) {
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->CloseReliveUI();
   }
@@ -255,7 +281,7 @@ void LevelLogicVisual::OnWaveCount(const VisualEventParam& param) {
   ILevelBattleHost* host = GetLevelBattleHost();
   std::optional<int32_t> wave = IntOf(param);
   if (!host || !wave) return;
-  // TODO(martial-hall): in a martial-hall contest WuGuanDataMgr.CurrBattleWave = wave before the window.
+  // TODO(dungeon): in a martial-hall contest WuGuanDataMgr.CurrBattleWave = wave before the window.
   if (host->IsEndless() || host->IsWuGuanZhengBa() || host->IsXianDaoXunDan()) {
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshWaveCount(*wave);
   }

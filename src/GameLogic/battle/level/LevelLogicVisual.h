@@ -22,6 +22,7 @@ struct BattleLogicData;
 namespace LumoGame {
 
 class BattleLearnSkillCtrl;
+class GameActor;
 
 class LevelLogicVisual : public BattleCore::IEntityVisual {
  public:
@@ -50,6 +51,7 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
   void OnLevelEnd(const BattleCore::VisualEventParam& param);
   void OnDecreaseAutoRelive(const BattleCore::VisualEventParam& param);
   void OnPlayerRelive(const BattleCore::VisualEventParam& param);
+  void CreateReviveEffect(GameActor* actor, uint32_t effectId, uint64_t& slot);
   void OnExpChange(const BattleCore::VisualEventParam& param);
   void OnLearnSkill(int32_t eventId, const BattleCore::VisualEventParam& param);
   void OnRollSkill(const BattleCore::VisualEventParam& param);

@@ -17,10 +17,12 @@
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/ProtoUtil.h"
 #include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
+#include "GameLogic/team/TeamSys.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -123,7 +125,11 @@ void LevelMgr::BeforeStartLevelLogic(uint32_t /*mapGroupID*/) { BattleCore::Batt
 bool LevelMgr::InitBattleCore(const BattleParam& battleParam) {
   ILevelBattleHost* host = GetLevelBattleHost();
   if (!host || !m_startParam) return false;
-  // TODO(teams): when TeamSys.InitBattle is false, set it and TeamSys.PlayerCountCache to the player count.
+  TeamSys& team = TeamSys::Instance();
+  if (!team.InitBattle) {
+    team.InitBattle = true;
+    team.SetPlayerCountCache(m_startParam->GetPlayerCnt());
+  }
   if (!host->InitBattle(*m_startParam, battleParam)) return false;
   for (const std::string& line : host->BattleGmList()) host->SendBattleGm(line);
   return true;
@@ -160,7 +166,7 @@ void LevelMgr::OnLevelEnd(int32_t reason) {
   if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->OnLevelClear();
   ILevelBattleHost* host = GetLevelBattleHost();
   if (!host || !host->HasMainPlayerEntity()) return;
-  // TODO(guide): stop here while GuideSys.HavePassGuide() is false.
+  if (!GuideSys::HavePassGuide()) return;
   if (m_status > LevelStatus::StatusWaitFinLevel) return;
   SetStatus(LevelStatus::StatusWaitFinLevel);
   std::optional<net::CSPkg> sent = LevelNetMsgMgr::Instance().FinLevelReq(reason);

@@ -10,6 +10,7 @@
 
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActorKinds.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -20,7 +21,10 @@
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/session/AccountAuthMgr.h"
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
@@ -203,8 +207,14 @@ void LevelNetMsgMgr::FinLevelRes(int32_t result, net::CSPkg* msg) {
     ui->ShowBattleResultUI(*res);
     ui->CloseAllBattleUI(false);
   }
-  // TODO(battle-system): in a multi-player battle with ping reporting on, ZEventLogReport.BattlePing with
-  // "battle_ping" (the average ping) and "uin".
+  const BattleCoreSys& core = BattleCoreSys::Instance();
+  if (host->IsMultiPlayer() && core.ReprotPing()) {
+    const AuthAccountObject* auth = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
+    ReportParams params;
+    params.Set("battle_ping", std::to_string(core.AveragePing()));
+    params.Set("uin", std::to_string(auth ? auth->uin : 0));
+    ZEventLogReport::BattlePing(params);
+  }
 }
 
 void LevelNetMsgMgr::ReliveReq(int32_t stage, int32_t mapID, lumo::Callback<void()> onReliveRes) {
@@ -229,11 +239,11 @@ void LevelNetMsgMgr::OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res)
 // ---- World boss, endless waves and the hell level ----
 
 void LevelNetMsgMgr::NotifyWorldBossActTime(const net::CSNotifyWorldBossActTime& /*data*/) {
-  // TODO(world-boss): WorldBossDataMgr.HandBossTime(data), the activity's opening and closing times.
+  // TODO(pve): WorldBossDataMgr.HandBossTime(data), the activity's opening and closing times.
 }
 
 void LevelNetMsgMgr::NotifyWuJinData(const net::CSNotifyWuJingData& /*data*/) {
-  // TODO(endless): EndlessDataMgr.UpdateData(data), today's challenge counts and best waves.
+  // TODO(pve): EndlessDataMgr.UpdateData(data), today's challenge counts and best waves.
 }
 
 void LevelNetMsgMgr::SendBuyBossBattleCountReq() {
@@ -253,7 +263,7 @@ void LevelNetMsgMgr::BuyChallengeWJNumReq() {
 }
 
 void LevelNetMsgMgr::OnBuyChallengeWJNum(const net::CSBuyChallengeWJNumRes& /*res*/) {
-  // TODO(endless): close EndlessBuyCountUI when it is open.
+  // TODO(pve): close EndlessBuyCountUI when it is open.
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshBuyEndlessCount();
 }
 
@@ -262,7 +272,7 @@ void LevelNetMsgMgr::SendCSWuJingSaoDangReq() {
 }
 
 void LevelNetMsgMgr::OnWuJingSaoDang(const net::CSWuJingSaoDangRes& res) {
-  // TODO(endless): close EndlessSweepHintUI when it is open.
+  // TODO(pve): close EndlessSweepHintUI when it is open.
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGetRewardUI(res.BootyAwardList, false, false, kAdSign);
 }
 
@@ -276,7 +286,7 @@ void LevelNetMsgMgr::EndlessReRandomSkillReq() {
 void LevelNetMsgMgr::OnEndlessReRandomSkill(int32_t /*result*/, net::CSPkg* msg) {
   const auto* res = msg ? msg->Body.Get<net::CSWjReRandQuickLearnedSkillRes>() : nullptr;
   if (!res) return;
-  // TODO(endless): EndlessDataMgr.RecordRandomCount(res->ReRandNum).
+  // TODO(pve): EndlessDataMgr.RecordRandomCount(res->ReRandNum).
 }
 
 void LevelNetMsgMgr::HellLevelReRandSkillReq(uint32_t gid) {

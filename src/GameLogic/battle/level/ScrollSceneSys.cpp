@@ -5,8 +5,10 @@
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/resources/ZResources.h"
 
@@ -130,8 +132,10 @@ void ScrollSceneSys::Create(uint32_t mapGroupId) {
 }
 
 void ScrollSceneSys::Init() {
-  // TODO(battle-view): the camera visual is CameraMgr's controlled target (ActorBattleCameraVisuall); until the
-  // battle camera lands the battle system hands it over through SetCameraVisual.
+  // The battle camera's controlled visual; one handed over before stays when the camera has none.
+  if (CameraMgr* cameras = BattleSys::Instance().GetCameraMgr()) {
+    if (auto* visual = dynamic_cast<IScrollSceneCamera*>(cameras->GetControllTarget())) m_ctrCameraVisuall = visual;
+  }
   if (m_curMapCfg) {
     m_scrollBaseProp = m_curMapCfg->MapLoopBaseProp;
     m_scrollLayerAddVal = m_curMapCfg->MapLoopLayerAddVal;

@@ -28,10 +28,10 @@ class IScrollSceneCamera {
  public:
   virtual ~IScrollSceneCamera() = default;
   // The camera's transform, or null while there is none.
-  virtual engine::Transform* CameraTrans() = 0;
-  virtual float GetScreenWidth() = 0;
+  virtual engine::Transform* CameraTrans() const = 0;
+  virtual float GetScreenWidth() const = 0;
   // The x of the followed actor's logic transform, or nothing without one.
-  virtual std::optional<float> TargetActorX() = 0;
+  virtual std::optional<float> TargetActorX() const = 0;
 };
 
 // One copy of the template.

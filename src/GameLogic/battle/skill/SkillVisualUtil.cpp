@@ -32,17 +32,6 @@ engine::Vec3 KernelForward(GameActor* actor) {
 
 engine::Quat KernelFacingRotation(GameActor* actor) { return LookRotationOrIdentity(KernelForward(actor)); }
 
-int32_t SceneColliderLayerMask(const BattleCore::SkillElemLineEffect& elem) {
-  // TODO(battle-view): ActorLayer.GetSceneColliderLayerMask once the sorting and layer helpers land; until then the
-  // walls are the map's boundaries and the items its scene boxes.
-  const auto* mask = elem.m_raycastMask.get();
-  if (!mask) return 0;
-  int32_t bits = 0;
-  if (mask->m_maskWall) bits |= 1 << BattleCore::BattleLayer::BounderLayer();
-  if (mask->m_maskItem) bits |= 1 << BattleCore::BattleLayer::ColliderSceneBoxLayer();
-  return bits;
-}
-
 uint32_t PlaySkillSound(int32_t soundResId) {
   if (soundResId <= 0 || !AudioSys::HasInstance()) return 0;
   return AudioSys::GameMgr().Play2DSoundEffect(GameAudioMixType::Skill, soundResId);

@@ -51,6 +51,13 @@ engine::Transform* ActorBattleCameraVisuall::CameraTrans() const {
   return m_cameraGo ? &m_cameraGo->GetTransform() : nullptr;
 }
 
+std::optional<float> ActorBattleCameraVisuall::TargetActorX() const {
+  GameActor* target = m_entity ? ActorManager::Instance().GetActorByID(m_entity->Box().ActorId) : nullptr;
+  engine::Transform* logic = GameActor::IsNull(target) ? nullptr : target->LogicTrans();
+  if (!logic) return std::nullopt;
+  return logic->Position().x;
+}
+
 float ActorBattleCameraVisuall::GetScreenWidth() const { return m_entity ? m_entity->Box().m_width.AsFloat() : 0; }
 
 // The camera manager lets go of a target that is about to vanish.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "BattleCore/kernel/EntityVisual.h"
+#include "GameLogic/battle/level/ScrollSceneSys.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "Support/Ref.h"
@@ -16,7 +17,9 @@ class BattleCameraEntity;
 
 namespace LumoGame {
 
-class ActorBattleCameraVisuall : public BattleCore::IEntityVisual, public ICameraControllTarget {
+class ActorBattleCameraVisuall : public BattleCore::IEntityVisual,
+                                 public ICameraControllTarget,
+                                 public IScrollSceneCamera {
  public:
   ~ActorBattleCameraVisuall() override;
 
@@ -27,8 +30,9 @@ class ActorBattleCameraVisuall : public BattleCore::IEntityVisual, public ICamer
   float OrthographicSize() const override;
   void Destroy();
 
-  float GetScreenWidth() const;
-  engine::Transform* CameraTrans() const;
+  float GetScreenWidth() const override;
+  engine::Transform* CameraTrans() const override;
+  std::optional<float> TargetActorX() const override;
   bool IsCtrl() const { return m_isCtr; }
 
   static BattleCore::IEntityVisual* AllocVisual(int32_t typeId, BattleCore::Entity& entity);

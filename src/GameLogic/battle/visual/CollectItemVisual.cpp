@@ -4,12 +4,16 @@
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/levels/collect/CollectItemEntity.h"
+#include "BattleCore/levels/collect/CollectItemKinds.h"
 #include "BattleCore/skills/SkillElemData.h"
 #include "Engine/render/SortingLayers.h"
 #include "Engine/render/SpriteRenderer.h"
+#include "Engine/render/TextMesh.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
+#include "GameBase/ui/ZUIUitl.h"
 #include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/battle/actor/ActorBattleHooks.h"
 #include "GameLogic/battle/actor/ActorManager.h"
@@ -21,11 +25,19 @@
 #include "GameLogic/battle/visual/EntityTransformBinder.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
+#include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/commonui/reward/BootyHelper.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
@@ -35,6 +47,9 @@ using BattleCore::CollectItemFuncType;
 using BattleCore::CollectItemState;
 
 constexpr float kBootyIconScale = 0.3f;
+constexpr float kNameLayoutDelay = 0.05f;
+constexpr float kNameBkgPadding = 0.3f;
+constexpr int32_t kParamCollectTipsInterval = 212;  // LevelCollectTipsIntervalTime, seconds
 constexpr float kRecoilDistance = 0.5f;
 const char* const kExpLayers[] = {"Exp_1", "Exp_2", "Exp_3", "Exp_other"};
 
@@ -362,9 +377,19 @@ void CollectItemVisuall::OnDataChange() {
   }
 }
 
-// TODO(battle-screens): the floating tip of text 20040026 when the logged-in player fails to collect, at most
-// once per global parameter 212 seconds.
-void CollectItemVisuall::OnCantCollect() {}
+// The logged-in player is told, at most once per tip interval, that this item is not theirs to take.
+void CollectItemVisuall::OnCantCollect() {
+  if (!m_entity) return;
+  const auto& param = m_entity->EventParam().GetCurrentParam(BattleCore::LEVEL_CANT_GET_COLLECTITEM);
+  const auto* actor = std::get_if<BattleCore::Entity*>(&param);
+  const auto* player = actor ? dynamic_cast<const BattleCore::PlayerEntity*>(*actor) : nullptr;
+  const CurrentRole* role = DataCenterSys::Instance().CurPlayerData();
+  if (!player || !role || player->m_roleId != role->m_roleID) return;
+  const int64_t now = TimeUtil::GetServerSeconds();
+  if (now - m_lastTipsTime <= ParamConfigMgr::Instance().GetIntParam(kParamCollectTipsInterval)) return;
+  m_lastTipsTime = now;
+  UIManager::ShowTipMsg(ResDef::TextDefine::ID_TIPS_SKILL_LV_MAX);
+}
 
 void CollectItemVisuall::RefreshModelVisble(bool visible) {
   if (engine::Node* model = m_model.Get()) model->SetActive(visible);
@@ -387,11 +412,21 @@ void CollectItemVisuall::Destroy() {
 
 // ---- rewards
 
+const BootyBaseShowData* CollectItemBootysVisuall::ShowData() {
+  if (!m_bootyShowData) {
+    if (auto* booty = dynamic_cast<BattleCore::CollectItemBootyEntity*>(m_entity))
+      m_bootyShowData = BootyHelper::GetBaseShowData(CollectBootyEntryHelp::GenBooty(booty->Booty));
+  }
+  return m_bootyShowData ? &*m_bootyShowData : nullptr;
+}
+
 void CollectItemBootysVisuall::InitIcon() {
   CollectItemVisuall::InitIcon();
-  // TODO(booty): the reward data's icon when the row has none (CollectBootyEntryHelp.GenBooty).
-  if (engine::SpriteRenderer* icon = m_srIcon.Get())
-    icon->GetNode().GetTransform().SetLocalScale(engine::Vec3(kBootyIconScale));
+  engine::SpriteRenderer* icon = m_srIcon.Get();
+  if (!icon) return;
+  const BootyBaseShowData* data = m_itemConfig->Icon.empty() ? ShowData() : nullptr;
+  if (data && !data->Icon.empty()) UISpriteHelper::Instance().SetSprite(*icon, data->Icon);
+  icon->GetNode().GetTransform().SetLocalScale(engine::Vec3(kBootyIconScale));
 }
 
 void CollectItemBootysVisuall::OnDoCreate() {
@@ -402,12 +437,31 @@ void CollectItemBootysVisuall::OnDoCreate() {
   InitName();
 }
 
-// TODO(booty): the reward's name in its quality colour; without reward data there is no name, so no label.
+// The reward's name in its quality colour; the background is fitted to the label once the label is laid out.
 void CollectItemBootysVisuall::InitName() {
-  if (engine::SpriteRenderer* bkg = m_srNameBkg.Get()) bkg->GetNode().SetActive(false);
+  engine::SpriteRenderer* bkg = m_srNameBkg.Get();
+  engine::Node* label = m_goName.Get();
+  const BootyBaseShowData* data = ShowData();
+  if (!bkg || !label || !data || data->ItemName.empty()) {
+    if (bkg) bkg->GetNode().SetActive(false);
+    return;
+  }
+  bkg->GetNode().SetActive(true);
+  ZUIUitl::SetMeshTextContext(label, data->ItemName);
+  ZUIUitl::SetMeshTextColor(label, UICommonCfg::GetHasOutlineQualityColor(data->Quality, true));
+  GameTimerMgr::Instance().DestroyTimer(m_timer);
+  m_timer = GameTimerMgr::Instance().CreateOnceTimer(
+      "RefreshNameShow", kNameLayoutDelay, lumo::Callback<void()>(this, &CollectItemBootysVisuall::RefreshNameShow));
 }
 
-void CollectItemBootysVisuall::RefreshNameShow() { m_timer = nullptr; }
+void CollectItemBootysVisuall::RefreshNameShow() {
+  m_timer = nullptr;
+  engine::SpriteRenderer* bkg = m_srNameBkg.Get();
+  auto* text = m_goName ? m_goName->GetComponent<engine::TextMesh>() : nullptr;
+  if (!bkg || !text) return;
+  const float width = text->MeasurePixels().x * text->CharacterSize() + kNameBkgPadding;
+  bkg->SetSize(engine::Vec2(width, bkg->Size().y));
+}
 
 void CollectItemBootysVisuall::OnDoDestory() { GameTimerMgr::Instance().DestroyTimer(m_timer); }
 

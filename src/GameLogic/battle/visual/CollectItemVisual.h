@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "BattleCore/kernel/EntityVisual.h"
 #include "Engine/scene/Transform.h"
 #include "GameLogic/battle/effect/EffectPos.h"
+#include "GameLogic/commonui/reward/BootyBaseShowData.h"
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/ILogicSys.h"
@@ -148,10 +150,13 @@ class CollectItemBootysVisuall : public CollectItemVisuall {
   void InitName();
   void RefreshNameShow();
   void LevelEndBootysFlyEnd();
+  // The reward's display record, built once from the kernel's reward entry; null without one.
+  const BootyBaseShowData* ShowData();
 
   lumo::Ref<engine::SpriteRenderer> m_srNameBkg;
   lumo::Ref<engine::Node> m_goName;
   GameTimerPtr m_timer;
+  std::optional<BootyBaseShowData> m_bootyShowData;
 };
 
 class CollectItemBoxVisuall : public CollectItemVisuall {

@@ -78,7 +78,7 @@ void LevelItemVisual::Init(BattleCore::LevelItemEntity& entity) {
   if (!mapItemCfg->ForbidAdjustOrder) AdjustSorting();
   m_binder.Create(*entity.transform, SmoothDeltaTime());
   m_binder.AddTrans(go->GetTransform());
-  // TODO(god-tree-mode): a bed in the god-tree mode registers its build slot (GodTreeDataMgr.AddCreatePos).
+  // TODO(dungeon): a bed in the god-tree mode registers its build slot (GodTreeDataMgr.AddCreatePos).
 }
 
 void LevelItemVisual::AdjustSorting() {

@@ -156,17 +156,8 @@ void LevelPageMakeTeamUI::ResetModelAnimation() {
   ResetInviteModelAnimation();
 }
 
-// The rider sits when the display has a mount: the mount layers weigh in and the riding pose follows the mount.
 void LevelPageMakeTeamUI::ResetSelfModelAnimation() {
-  UIActorModel* actor = m_selfModel != nullptr ? m_selfModel->UIActor() : nullptr;
-  if (actor == nullptr || actor->Display() == nullptr || actor->Animator() == nullptr) return;
-  const ActorDisplayInfo& info = actor->Display()->DisplayInfo();
-  const int32_t mounted = info.Source().m_horseID != 0 ? 1 : 0;
-  ActorAnimator& animator = *actor->Animator();
-  animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::MountLayer), mounted);
-  animator.SetLayerWeight(static_cast<int32_t>(ActorAnimLayer::HorseLayer), mounted);
-  animator.SetBool(AnimatorParamDefine::Mount(), mounted != 0);
-  animator.SetInteger(AnimatorParamDefine::MountIndex(), static_cast<int32_t>(info.MountIndex));
+  if (UIActorModel* actor = m_selfModel != nullptr ? m_selfModel->UIActor() : nullptr) actor->ResetMountAnimation();
 }
 
 void LevelPageMakeTeamUI::ResetInviteModelAnimation() {

@@ -63,6 +63,31 @@ TEST(ActorCellGridTest, CellsBeyondTheLargestWindowAreKeptApart) {
   EXPECT_EQ(grid.Find(0, 0), nullptr);
 }
 
+// A reserved box is laid out at once: actors inside it never widen the window, those beyond it still do, and the
+// cells held before keep their actors.
+TEST(ActorCellGridTest, AReservedBoxKeepsTheWindowStill) {
+  ActorCellGrid grid;
+  grid.Add(1, 1, A(0));
+  grid.Reserve(-40, -40, 39, 39);
+  const size_t reserved = grid.WindowCells();
+  EXPECT_EQ(reserved, 80u * 80u);
+  EXPECT_EQ(At(grid, 1, 1), (std::vector{A(0)}));
+  for (int32_t x = -40; x < 40; x += 7) {
+    for (int32_t y = -40; y < 40; y += 5) grid.Add(x, y, A(1));
+  }
+  EXPECT_EQ(grid.WindowCells(), reserved);
+  grid.Reserve(-10, -10, 10, 10);  // inside: nothing changes
+  EXPECT_EQ(grid.WindowCells(), reserved);
+  grid.Add(60, 0, A(2));
+  EXPECT_GT(grid.WindowCells(), reserved);
+  EXPECT_EQ(At(grid, 60, 0), (std::vector{A(2)}));
+  EXPECT_EQ(At(grid, 1, 1), (std::vector{A(0)}));
+
+  ActorCellGrid huge;
+  huge.Reserve(0, 0, 1 << 20, 1 << 20);  // beyond the largest window: left to grow on demand
+  EXPECT_EQ(huge.WindowCells(), 0u);
+}
+
 // A column scan gives the cells that Find gives, in ascending rows, whether or not cells lie beyond the window.
 TEST(ActorCellGridTest, ColumnScansSeeWhatFindSees) {
   ActorCellGrid grid;

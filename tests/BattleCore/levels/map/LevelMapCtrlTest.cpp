@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../LevelTestSupport.h"
+#include "BattleCore/kernel/grid/LevelMapGrid2dMgr.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
 
 namespace BattleCore::test {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr uint32_t kLevel = 9300;  // pieces of 30 by 30, a left border at x = -40
 constexpr uint32_t kNoGroupLevel = 9301;
+constexpr uint32_t kBoxedLevel = 9302;  // a border on every side, 10 round the centre
 constexpr uint32_t kPlainItem = 3001;
 
 LevelBaseConfig Level(uint32_t id, uint32_t group) {
@@ -18,8 +20,14 @@ LevelBaseConfig Level(uint32_t id, uint32_t group) {
   return row;
 }
 
+LevelBaseConfig Boxed() {
+  LevelBaseConfig row = Level(kBoxedLevel, 31);
+  row.MapBorderParam = {FP(-10), FP(10), FP(10), FP(-10)};
+  return row;
+}
+
 const bool kRows =
-    AddLevelRows(std::vector{Level(kLevel, 31), Level(kNoGroupLevel, 99)}) &&
+    AddLevelRows(std::vector{Level(kLevel, 31), Level(kNoGroupLevel, 99), Boxed()}) &&
     AddLevelRows(std::vector{MapConfig{.MapID = 1, .LevelCfgPath = "maps/test/a"},
                              MapConfig{.MapID = 2, .LevelCfgPath = "maps/test/b"}}) &&
     AddLevelRows(std::vector{MapGroupConfig{31, 1, 1}, MapGroupConfig{31, 1, 2}}) &&
@@ -63,6 +71,27 @@ TEST(LevelMapCtrlTest, PiecesEnterAndLeaveThePlayersViewAndKeepTheirDraw) {
   h.Step();
   EXPECT_EQ(map.MapDataCount(), 3u);  // no new draw for a place seen before
   EXPECT_EQ(map.GetMapDataByMapIdxPos(0, 0)->MapId, firstMap);
+}
+
+// The actor grid of a map bordered on every side is laid out over it at the start: walking to every corner leaves
+// it as it is, and only a player beyond the border widens it.
+TEST(LevelMapCtrlTest, ABorderedMapLaysTheActorGridOutOverItAtTheStart) {
+  LevelTestBattle h(kBoxedLevel);
+  const auto windowCells = [&h] { return h.context->levelMapGrid2dMgr->Data().ActorCells().WindowCells(); };
+  const size_t laidOut = windowCells();
+  EXPECT_GE(laidOut, 41u * 41u);  // 20 by 20 in cells of 0.5
+  PlayerEntity& player = *h.logic->players[0];
+  for (const auto& [x, z] : {std::pair{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}) {
+    player.SetPosition(TSVector(FP(x), FP::Zero, FP(z)));
+    h.Step();
+    EXPECT_EQ(windowCells(), laidOut) << x << "," << z;
+  }
+  player.SetPosition(At(60));
+  h.Step();
+  EXPECT_GT(windowCells(), laidOut);
+
+  LevelTestBattle open(kLevel);  // bordered on one side only: the grid grows with the crowd
+  EXPECT_LT(open.context->levelMapGrid2dMgr->Data().ActorCells().WindowCells(), laidOut);
 }
 
 TEST(LevelMapCtrlTest, ASharedPieceStaysWhileAnyPlayerSeesIt) {

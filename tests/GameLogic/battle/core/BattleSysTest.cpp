@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "BattleCore/actors/ActorAttr.h"
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
@@ -276,6 +280,32 @@ TEST_F(BattleSysTest, PauseRequestsCountAndOnlyASinglePlayerBattlePauses) {
   session->LeaveBattle(false);
   EXPECT_FALSE(session->TwiceSpeed());
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(BattleSysTest, TheBossAttributeTextShowsEachAttributeInItsOwnForm) {
+  ASSERT_TRUE(core->InitBattle(LiveStart(), BattleParam(11, 1), false, nullptr, nullptr));
+  ActorEntity* monster = nullptr;
+  StepWhile([&] {
+    const ActorList* monsters = core->Context()->actorMgr->GetAllActorsBySide(ActorEntitySide::SideDef);
+    monster = monsters && !monsters->empty() ? monsters->front() : nullptr;
+    return monster == nullptr;
+  });
+  ASSERT_NE(monster, nullptr);
+  auto& attrs = const_cast<ActorAttrData&>(monster->Data().AttrData());
+  attrs.SetAttr(ActorAttrDataType::MaxHp, FP(1500));
+  attrs.SetAttr(ActorAttrDataType::MaxMp, FP::ParseOrThrow("2.5"));
+  attrs.SetAttr(ActorAttrDataType::Damage, FP::ParseOrThrow("0.15"));
+  attrs.SetAttr(ActorAttrDataType::FeiBiaoDamage, FP(9));
+  struct Case {
+    int32_t type;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, "1500"}, Case{32, "2.5"}, Case{2, "0.15"}, Case{7, ""}, Case{0, ""}, Case{43, ""}})
+    EXPECT_EQ(BattleSys::GetCurBossAttrDataByAttrID(monster, c.type), c.text) << c.type;
+  EXPECT_EQ(BattleSys::GetCurBossAttrDataByAttrID(nullptr, 1), "");
+  // Without a controlled actor there is no target to show.
+  EXPECT_EQ(session->GetCurBossAttrData(), "");
+  core->DestroyBattle();
 }
 
 }  // namespace

@@ -48,9 +48,9 @@ TEST(ScrollSceneTest, MissingLayersAreSkippedAndOnlyTheNonLastLayersWrap) {
 // The camera walks toward smaller x past the copies: the trailing piece of the wrapped layer is moved ahead.
 TEST(ScrollSceneTest, AWrappedLayerMovesItsTrailingPieceAheadOfTheCamera) {
   struct Camera : IScrollSceneCamera {
-    engine::Transform* CameraTrans() override { return &node->GetTransform(); }
-    float GetScreenWidth() override { return 4; }
-    std::optional<float> TargetActorX() override { return node->GetTransform().Position().x; }
+    engine::Transform* CameraTrans() const override { return &node->GetTransform(); }
+    float GetScreenWidth() const override { return 4; }
+    std::optional<float> TargetActorX() const override { return node->GetTransform().Position().x; }
     engine::Node* node = nullptr;
   };
   engine::World world;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../FxTestSupport.h"
 #include "BattleCore/skills/bullet/BulletTestSupport.h"
 #include "BattleCore/skills/bullet/FlyBullet.h"
@@ -171,12 +173,12 @@ TEST_F(BulletVisualTest, AShootPointSpawnsOnTheGroundAndGivesItsCountBack) {
 
 class LightChainVisualTest : public BulletVisualTest {
  protected:
-  LightChainBullet* Chain(const char* links, ActorEntity* first) {
+  LightChainBullet* Chain(const char* links, ActorEntity* first, const char* effect = "Effect/fxt_bolt") {
     auto elem = std::make_shared<SkillElemLightChain>();
     elem->m_chainData->m_reflectCount = D(links);
     elem->m_chainData->m_moveNodeTime = D("0.2");
     elem->m_chainData->m_lifeTime = D("2");
-    elem->m_chainData->m_lightingEffect->m_templatePath = "Effect/fxt_bolt";
+    elem->m_chainData->m_lightingEffect->m_templatePath = effect;
     CreatLightChainBulletParam param = CreatLightChainBulletParam::CreateParam(elem);
     param.target = first;
     bullets.Mgr().CreateLightChainBullet(bullets.Base(), param);
@@ -233,8 +235,9 @@ TEST_F(LightChainVisualTest, BulletsAndChainsAreDrawnWhereTheKernelPutsThem) {
   camNode.GetTransform().SetEulerAngles(engine::Vec3(90, 0, 0));
   ActorEntity* a = MonsterAt(XZ("3", "2"));
   MonsterAt(XZ("4", "-1"));
-  LightChainBullet* chain = Chain("2", a);
-  Fly("Effect/fxt_orb", TSVector::forward);
+  // The game's own effects, so that the sheet shows what a battle shows.
+  LightChainBullet* chain = Chain("2", a, "Effect/Battle/eff_chain_lightning");
+  Fly("Effect/Battle/eff_bullet_orb", TSVector::forward);
   for (int i = 0; i < 8; ++i) Frame();
   Settle();
   world.Step(10);  // the orb's particles fill in
@@ -246,8 +249,17 @@ TEST_F(LightChainVisualTest, BulletsAndChainsAreDrawnWhereTheKernelPutsThem) {
     engine::Vec3 s = cam.WorldToScreenPoint(p, {400, 400});
     return shot->Pixel(static_cast<int>(s.x), 399 - static_cast<int>(s.y));  // screen y runs up, rows down
   };
+  // The orb's soft lights drift round its centre, so the brightest green near it counts.
+  auto greenNear = [&](const engine::Vec3& p) {
+    engine::Vec3 s = cam.WorldToScreenPoint(p, {400, 400});
+    int best = 0;
+    for (int dy = -12; dy <= 12; ++dy)
+      for (int dx = -12; dx <= 12; ++dx)
+        best = std::max<int>(best, shot->Pixel(static_cast<int>(s.x) + dx, 399 - static_cast<int>(s.y) + dy).g);
+    return best;
+  };
   FlyBullet* orb = bullets.BulletsOf<FlyBullet>().back();
-  EXPECT_GT(at(Ground(orb->transform->position())).r, 150);
+  EXPECT_GT(greenNear(Ground(orb->transform->position())), 150);
   const auto& link = *chain->Chain()[0];
   EXPECT_GT(at((TsToVec(link.m_startPos) + TsToVec(link.m_endPos)) * 0.5f).b, 150);  // halfway along the first link
   EXPECT_LT(at(engine::Vec3(-3, 0, -3)).r, 80);                                      // background

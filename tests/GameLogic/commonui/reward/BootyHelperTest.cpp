@@ -89,6 +89,7 @@ TEST(BootyHelperTest, ABootyRowShowsItsItemWithTheParameterOrRowQuality) {
       {entry(8, 7001, 1, 0, 3), {5202, "icon_sword2", "Jade sword", 3, "common_board_quality_blue", 1, true}},
       {entry(1, 2002, 4, 0, 6), {2002, "icon_pill", "Healing pill", 3, "common_board_quality_blue", 4, false}},
       {entry(2, 0, 500, 0, 0), {90002, "icon_coin", "Gold", 2, "common_board_quality_green", 500, false}},
+      {entry(4, 0, 120, 0, 0), {90004, "icon_star", "Experience", 2, "common_board_quality_green", 120, false}},
   };
   for (const auto& [row, want] : cases) {
     SCOPED_TRACE(row.ItemID);

@@ -210,7 +210,11 @@ void RewardItemEquip::RefreshData(const BootyBaseShowData& cfgData, int32_t coun
   m_rewardItem->NumText()->SetText(text);
   m_rewardItem->ActiveNum(!text.empty());
   m_rewardItem->NumText()->SetText(text);
-  if (const ResDef::EquipConfig* equip = ItemConfigMgr::Instance().GetEquipCfg(static_cast<uint32_t>(cfgData.ItemId))) {
+  // Only equipment has a tier: a currency or goods id may also name an equipment row.
+  const ResDef::EquipConfig* equip = GoodsInfo::IsEquip(m_curInfo.get()) && m_curInfo->ConfigData() != nullptr
+                                         ? m_curInfo->ConfigData()->EquipCfg()
+                                         : nullptr;
+  if (equip != nullptr) {
     m_goPinJie->SetActive(true);
     m_textPinJie->SetText(UICommonCfg::GetEquipPinJieName(equip->PinJie));
     SetSuitMark(true);

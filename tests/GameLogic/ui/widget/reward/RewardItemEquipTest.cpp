@@ -66,6 +66,9 @@ TEST_F(RewardItemEquipTest, CountsAndLevelsReadAsTheirFillWrites) {
     EXPECT_EQ(NumBg(*item), !text.empty());
     EXPECT_FALSE(item->PinJieMark()->ActiveSelf());  // goods carry no grade
   }
+  // A currency reward whose id also names an equipment row is no equipment: no tier mark.
+  item->RefreshData(BootyHelper::GetBaseShowData(5201, 40, 3), 40);
+  EXPECT_FALSE(item->PinJieMark()->ActiveSelf());
 }
 
 TEST_F(RewardItemEquipTest, GoodsShowTheirCostumeOverlayOnlyWithARangeRowAndAnEmptyItemHidesTheIcon) {

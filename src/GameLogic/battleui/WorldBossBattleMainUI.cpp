@@ -1,0 +1,167 @@
+#include "GameLogic/battleui/WorldBossBattleMainUI.h"
+
+#include <algorithm>
+
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battleui/BattleHud.h"
+#include "GameLogic/battleui/BattleSkillItem.h"
+#include "GameLogic/battleui/TouchMove.h"
+#include "GameLogic/battleui/pages/BattleBianShenPage.h"
+#include "GameLogic/config/ParamConfigMgr.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameProto/res/FuncOpen.h"
+#include "GameProto/res/FuncParamIds.h"
+
+namespace LumoGame {
+
+namespace {
+
+BattleSys& Battle() { return BattleSys::Instance(); }
+
+bool FuncOpen(ResDef::FuncType type) {
+  return FuncOpenMgr::HasInstance() && FuncOpenMgr::Instance().CheckFuncOpen(type);
+}
+
+}  // namespace
+
+void WorldBossBattleMainUI::ScriptGenerator() {
+  Bind(m_rectContainer, "m_rectContainer");
+  Bind(m_goNotchTop, "m_goNotchTop");
+  Bind(m_itemtTouch, "m_rectContainer/m_itemtTouch");
+  Bind(m_btnPause, "m_btnPause");
+  Bind(m_tfBossHp, "m_tfBossHp");
+  Bind(m_imgBossHp, "m_imgBossHp");
+  Bind(m_textBossName, "m_textBossName");
+  Bind(m_goSkillNode, "m_goSkillNode");
+  Bind(m_tfLeftSkill, "m_tfLeftSkill");
+  Bind(m_tfRightSkill, "m_tfRightSkill");
+  Bind(m_itemSkillTemplate, "m_itemSkillTemplate");
+  Bind(m_goMpNode, "m_goMpNode");
+  Bind(m_imgMp, "m_imgMp");
+  Bind(m_textMp, "m_textMp");
+  Bind(m_goTime, "m_goTime");
+  Bind(m_textTime, "m_textTime");
+  Bind(m_itemBianShenPage, "m_itemBianShenPage");
+  Bind(m_itemSummon, "m_itemSummon");
+  Bind(m_textDamageCnt, "m_textDamageCnt");
+  Bind(m_goGmNode, "m_goGmNode");
+  OnClick("m_btnPause", [] { BattleHud::OpenPause(); });
+}
+
+void WorldBossBattleMainUI::BindMemberProperty() {
+  BattleHud::LayoutNotch(*m_goNotchTop, *m_rectContainer);
+  m_touchView = CreateWidget<TouchMove>(m_itemtTouch, true);
+  BattleHud::AddConsoleButton(*this, *m_btnPause);
+  m_tfBossHp->SetActive(false);
+  CreateSkillButtons();
+  m_battleBianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_itemBianShenPage->GetTransform(), false);
+  if (m_battleBianShenPage != nullptr) engine::ui::RectTransform::Of(*m_battleBianShenPage->gameObject()).Stretch();
+  m_textDamageCnt->SetText("0");
+  // TODO(martial-arts): SummonBtnItem on m_itemSummon with FuncType 245, shown when FUNC_TYPE_SHEN_JI is open
+  // outside god-tree battles; it summons from the unlocked ShenJi list of ShenJiDataMgr.
+  m_itemSummon->SetActive(false);
+}
+
+void WorldBossBattleMainUI::CreateSkillButtons() {
+  m_leftSkillItem = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkillTemplate, &m_tfLeftSkill->GetTransform(), true);
+  m_rightSkillItem = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkillTemplate, &m_tfRightSkill->GetTransform(), true);
+  for (BattleSkillItem* item : {m_leftSkillItem, m_rightSkillItem}) {
+    if (item != nullptr) item->gameObject()->GetTransform().SetLocalPosition(engine::Vec3(0));
+  }
+}
+
+void WorldBossBattleMainUI::RegisterEvent() {
+  AddUIEvent(IBattleUI_Event::MainPlayerMPChg, &WorldBossBattleMainUI::RefreshSkillInfo);
+  AddUIEvent(IBattleUI_Event::MainPlayerZhaoShiChg, &WorldBossBattleMainUI::RefreshSkillInfo);
+  AddUIEvent(IBattleLogic_Event::BossHpChange, &WorldBossBattleMainUI::BossHpChange);
+  AddUIEvent(IBianShenUI_Event::BianShenStart, &WorldBossBattleMainUI::BianShenStart);
+  AddUIEvent(IBianShenUI_Event::BianShenLeftCountChange, &WorldBossBattleMainUI::RefreshBianShenInfo);
+  AddUIEvent(IBianShenUI_Event::BianShenEnd, &WorldBossBattleMainUI::BianShenEnd);
+}
+
+void WorldBossBattleMainUI::OnVisible() {
+  BattleHud::StartMusic(BattleHud::BattleMusic());
+  m_goSkillNode->SetActive(FuncOpen(ResDef::FuncType::FUNC_TYPE_BATTLE_SKILL));
+}
+
+void WorldBossBattleMainUI::OnStartLevel() {
+  RefreshSkillInfo();
+  RefreshBianShenInfo();
+  if (BattleHud::MusicOn()) BattleHud::PlayBattleMusic();
+  GameTimerMgr& timers = GameTimerMgr::Instance();
+  timers.DestroyTimer(m_leftTimeTimer);
+  RefreshLeftTime();
+  if (m_timeLimt > 0)
+    timers.CreateLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1, {this, &WorldBossBattleMainUI::RefreshLeftTime});
+}
+
+void WorldBossBattleMainUI::RefreshLeftTime() {
+  m_timeLimt = Battle().GetCurBattleLimitTime();
+  m_goTime->SetActive(true);
+  if (m_timeLimt > 0) {
+    if (Battle().IsWorldBoss()) m_textTime->SetText(TimeUtil::GetFormatTimeAuto(m_timeLimt, " : "));
+    return;
+  }
+  m_textTime->SetText("00:00");
+  GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
+}
+
+void WorldBossBattleMainUI::RefreshSkillInfo() {
+  BattleHud::RefreshMpAndSkills(*m_imgMp, *m_textMp, m_leftSkillItem, m_rightSkillItem);
+}
+
+void WorldBossBattleMainUI::RefreshBianShenInfo() { BattleHud::RefreshBianShenPage(m_battleBianShenPage); }
+
+void WorldBossBattleMainUI::BianShenStart(uint32_t type, uint32_t actorId) {
+  BattleCore::ActorEntity* ctrl = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  const bool own = ctrl != nullptr && ctrl->ActorID() == actorId;
+  m_goMpNode->SetActive(!own);
+  if (own && m_battleBianShenPage != nullptr) m_battleBianShenPage->BianShenStart(type);
+}
+
+void WorldBossBattleMainUI::BianShenEnd(uint32_t type) {
+  m_goMpNode->SetActive(true);
+  if (m_battleBianShenPage == nullptr) return;
+  m_battleBianShenPage->BianShenEnd(type);
+  RefreshBianShenInfo();
+}
+
+// The bar takes the first world boss that reports its HP; the damage follows every report.
+void WorldBossBattleMainUI::BossHpChange(const GameActor& actor) {
+  if (actor.IsWorldBoss()) {
+    if (!m_init) {
+      m_init = true;
+      m_tfBossHp->SetActive(true);
+      m_textBossName->SetText(actor.GetActorName());
+    }
+    if (BattleCore::ActorEntity* boss = actor.BindEntity())
+      m_imgBossHp->SetFillAmount(std::clamp(boss->Data().HpPercent().AsFloat(), 0.0f, 1.0f));
+  }
+  RefreshDamage();
+}
+
+// Damage past the record unit is kept as a count of units and the rest; int64 holds the sum of both.
+void WorldBossBattleMainUI::RefreshDamage() {
+  BattleCore::ActorEntity* ctrl = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  m_textDamageCnt->GetNode().SetActive(ctrl != nullptr);
+  if (ctrl == nullptr) return;
+  const int64_t unit = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RecordMaxDamage));
+  const int64_t total = static_cast<int64_t>(ctrl->RealTotalDamageCnt) * unit + ctrl->RealTotalDamage();
+  m_textDamageCnt->SetText(std::to_string(total));
+}
+
+void WorldBossBattleMainUI::OnDestroy() { GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer); }
+
+}  // namespace LumoGame

@@ -1,0 +1,47 @@
+#include "GameLogic/player/property/GeGoodsWayItem.h"
+
+#include <vector>
+
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UIJumpMsg.h"
+#include "GameProto/res/Goods.h"
+
+namespace LumoGame {
+
+void GeGoodsWayItem::ScriptGenerator() {
+  Bind(m_imgIcon, "Image/m_imgIcon");
+  Bind(m_textWay, "m_textWay");
+}
+
+void GeGoodsWayItem::Init(const ResDef::GetGoodsWayConfig* way, uint32_t itemId) {
+  m_itemId = itemId;
+  m_goodsWayConfig = way;
+  if (way == nullptr) return;
+  UICommonCfg::SetSprite(*m_imgIcon, way->Icon, false);
+  m_textWay->SetText(way->WayName);
+  BindClickEvent([](GeGoodsWayItem& item) { item.OnItemClick(); });
+}
+
+void GeGoodsWayItem::OnItemClick() {
+  if (m_goodsWayConfig == nullptr) return;
+  if (!FuncOpenMgr::Instance().CheckFuncOpenUint(static_cast<uint32_t>(m_goodsWayConfig->FuncID), true)) return;
+  switch (static_cast<GetGoodsWayEventType>(m_goodsWayConfig->EventType)) {
+    case GetGoodsWayEventType::OpenPanel: {
+      const auto& params = m_goodsWayConfig->ParameterList;
+      UIJumpMsg::Instance().JumpUI(std::vector<uint32_t>(params.begin(), params.end()));
+      break;
+    }
+    case GetGoodsWayEventType::QuickBuy:
+      // TODO(shop): with a quick-buy entry for m_itemId (ShopDataMgr.GetQuickBuyItemData) raise
+      // IShopUI.ShowShopNewBuyGoddsUIById(item, the entry's purchase limit, 1) and close EquipPropertyTipsUI;
+      // without an entry nothing happens.
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,95 @@
+// The world boss's and the totem battle's screens: their events open them, closing the battle windows keeps
+// them unless the battle is left, and the world boss's countdown reads the battle's time left.
+
+#include <gtest/gtest.h>
+
+#include "Engine/platform/Platform.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Selectable.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleui/BattleMainSpecialUI.h"
+#include "GameLogic/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/console/GMPanel.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IPPTuTengUI.h"
+#include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UITestSupport.h"
+
+namespace LumoGame::testing {
+namespace {
+
+class BattleHudsTest : public UITest {};
+
+std::string TextOf(const UIWindow& window, std::string_view node) {
+  return window.Require(node).GetComponent<engine::ui::Text>()->GetText();
+}
+
+TEST_F(BattleHudsTest, TheWorldBossScreenOpensOnItsEventAndClosesOnlyWhenTheBattleIsLeft) {
+  GameEvent::Get<IBattleLogic>()->OnStartWorldBossLevel();  // no screen yet: dropped
+  GameEvent::Get<IBattleUI>()->ShowWorldBossBattleMainUI();
+  driver.Step(6);
+  WorldBossBattleMainUI* hud = mgr().GetWindow<WorldBossBattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(TextOf(*hud, "m_textDamageCnt"), "0");
+
+  GameEvent::Get<IBattleUI>()->CloseAllBattleUI(false);
+  driver.Step(2);
+  ASSERT_NE(mgr().GetWindow<WorldBossBattleMainUI>(), nullptr) << "entering a level keeps the screen";
+
+  GameEvent::Get<IBattleLogic>()->OnStartWorldBossLevel();
+  driver.Step(2);
+  EXPECT_EQ(TextOf(*hud, "m_textTime"), "00:00") << "no time left outside a running fight";
+  EXPECT_FLOAT_EQ(hud->TimeLimit(), 0);
+
+  GameEvent::Get<IBattleUI>()->CloseAllBattleUI(true);
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<WorldBossBattleMainUI>(), nullptr);
+}
+
+TEST_F(BattleHudsTest, TheTotemPageShowsTheScoreOfItsEventAndTheTotemScreenClosesWithTheBattle) {
+  mgr().ShowWindowAsync<BattleMainSpecialUI>();
+  driver.Step(6);
+  BattleMainSpecialUI* hud = mgr().GetWindow<BattleMainSpecialUI>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_NE(hud->TuTengPage(), nullptr);
+  EXPECT_EQ(TextOf(*hud, "m_textScore"), "0");
+  GameEvent::Get<IPPTuTengUI>()->RefreshBattlePPTTScore(340);
+  EXPECT_EQ(TextOf(*hud, "m_textScore"), "340");
+
+  GameEvent::Get<IBattleUI>()->CloseAllBattleUI(true);
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<BattleMainSpecialUI>(), nullptr);
+}
+
+// A device build without the platform SDK: the copy of the pause button below it opens only the console.
+TEST_F(BattleHudsTest, OnADeviceBuildTheButtonBelowPauseOpensTheConsoleAndNotThePause) {
+  engine::platform::PlatformFlags flags;
+  flags.pc = false;
+  flags.android = true;
+  engine::platform::SetFlags(flags);
+  ZPlatform::RegistImp(nullptr);
+  ZavPlatform::Init();
+  mgr().ShowWindowAsync<WorldBossBattleMainUI>();
+  driver.Step(6);
+  WorldBossBattleMainUI* hud = mgr().GetWindow<WorldBossBattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  engine::Node* console = hud->Lookup("m_btnGm");
+  ASSERT_NE(console, nullptr);
+  const engine::Node& pause = hud->Require("m_btnPause");
+  EXPECT_FLOAT_EQ(console->GetTransform().LocalPosition().y, pause.GetTransform().LocalPosition().y - 100);
+  console->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+  driver.Step(6);
+  EXPECT_NE(mgr().GetWindow<GMPanel>(), nullptr);
+  EXPECT_EQ(mgr().GetWindow<PauseUI>(), nullptr);
+  engine::platform::ResetFlags();
+  ZavPlatform::Init();
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

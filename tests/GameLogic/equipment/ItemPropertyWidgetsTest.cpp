@@ -1,0 +1,116 @@
+// The small item widgets of the tips and growth pages: where-to-get rows and wake-up node rows.
+
+#include <gtest/gtest.h>
+
+#include "../player/PlayerTables.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/property/GeGoodsWayItem.h"
+#include "GameLogic/player/property/NodeItemProperty.h"
+#include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
+#include "GameProto/res/Goods.h"
+#include "GameProto/res/SharedSub.h"
+
+namespace LumoGame {
+namespace {
+
+constexpr const char* kTemplates = R"(
+template PropertyShelfUI +Canvas
+  m_goRow col at=center,0,0 w=600 h=400 gap=20
+)";
+
+class PropertyShelfUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "PropertyShelfUI";
+};
+
+class ItemPropertyWidgetsTest : public testing::UITest {
+ protected:
+  ItemPropertyWidgetsTest() {
+    AddTemplatesOnce(kTemplates, "ItemPropertyWidgetsTest");
+    shelf = mgr().ShowWindow<PropertyShelfUI>();
+  }
+  ~ItemPropertyWidgetsTest() override { DropCurPlayerData(); }
+
+  template <class T>
+  T* Make() {
+    return shelf->CreateWidgetByType<T>(&shelf->Require("m_goRow").GetTransform(), true);
+  }
+  static std::string Text(UIWindowWidget& widget, const char* path) {
+    return widget.Require(path).GetComponent<engine::ui::Text>()->GetText();
+  }
+
+  PropertyShelfUI* shelf = nullptr;
+};
+
+TEST_F(ItemPropertyWidgetsTest, TheTipsOfIronOreListItsWaysToGetIt) {
+  CreateCurPlayerData();
+  net::CSBagData bag{.IsAll = 1};
+  bag.ItemData.push_back(lumo::test::Goods(26, 2001, 5));
+  CurPlayerData()->UpdateBagItemData(bag);
+  mgr().ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+    tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(26, false), true, false);
+  });
+  driver.Step(5);
+  auto* tips = mgr().GetWindow<EquipPropertyTipsUI>();
+  ASSERT_NE(tips, nullptr);
+  std::vector<std::string> names;
+  for (auto* label : tips->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (label->GetNode().Name() == "m_textWay") names.push_back(label->GetText());
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Elite chapter drops", "Quick buy in the shop"}));
+}
+
+// A way of a feature not yet open shows the feature's tip and opens nothing.
+TEST_F(ItemPropertyWidgetsTest, AWayOfAClosedFeatureOnlyTips) {
+  ResDef::GetGoodsWayConfig way{};
+  way.FuncID = 302;
+  way.WayName = "Elite chapter drops";
+  way.Icon = "icon_mountain";
+  way.EventType = static_cast<uint8_t>(GetGoodsWayEventType::OpenPanel);
+  way.ParameterList = {1020, 0, 0};
+  GeGoodsWayItem* item = Make<GeGoodsWayItem>();
+  item->Init(&way, 2001);
+  EXPECT_EQ(Text(*item, "m_textWay"), "Elite chapter drops");
+  item->OnItemClick();
+  std::string tip = LastTip();
+  std::erase(tip, '\n');
+  EXPECT_EQ(tip, "Clear chapter 2 to open elite chapters");
+  EXPECT_FALSE(mgr().CheckWindowValid<GameMainUI>());
+}
+
+TEST_F(ItemPropertyWidgetsTest, AWakeUpNodeRowShowsTheGainOverThePreviousNode) {
+  const ResDef::ResAttrImpactData last{.DataType = 1, .AddType = 1, .Value = 20};
+  const struct {
+    float value;
+    int32_t nodeLevel, reached;
+    bool shown;
+    const char* text;
+    const char* background;
+  } cases[] = {
+      {30, 2, 1, true, "+10", "zq_dw_hui"},
+      {30, 2, 2, true, "+10", "zq_dw_liang"},
+      {20, 1, 3, false, "+0", "zq_dw_liang"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    NodeItemProperty* row = Make<NodeItemProperty>();
+    const ResDef::ResAttrImpactData impact{.DataType = 1, .AddType = 1, .Value = c.value};
+    row->RefreshProperty(impact, &last, c.nodeLevel, c.reached);
+    EXPECT_EQ(row->gameObject()->ActiveSelf(), c.shown);
+    EXPECT_EQ(Text(*row, "m_imgProperty/m_textPropertyName"), "Health");
+    EXPECT_EQ(Text(*row, "m_imgProperty/m_textPropertyValue"), c.text);
+    EXPECT_EQ(row->Require("m_imgProperty").GetComponent<engine::ui::Image>()->GetSprite()->name,
+              std::string("ui/") + c.background);
+  }
+}
+
+}  // namespace
+}  // namespace LumoGame

@@ -1,0 +1,23 @@
+#include "SpiritSamples.h"
+
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/spirit/SpiritData.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Spirit.h"
+
+namespace LumoGame::testing {
+
+void FillSpiritSamples() {
+  PlayerData* player = CurPlayerData();
+  if (player == nullptr) player = &CreateCurPlayerData();
+  player->UpdateShowAttrData({.AttrItem = {{.AttrID = 31, .Value = 5000}, {.AttrID = 32, .Value = 800}}});
+  SpiritData& spirits = player->SpiritData();
+  spirits.UpdateSpiritData({.IsAll = 1,
+                            .SpiritList = {{.SpiritID = 1, .IsWear = 1, .Level = 2, .StarLevel = 2},
+                                           {.SpiritID = 2, .IsWear = 0, .Level = 1, .StarLevel = 1}}});
+  spirits.UpdateSpiritFormatDAta(
+      {.IsAll = 1, .FormatList = {{.FormatID = 1, .SpiritIdList = {2, 3}}, {.FormatID = 2, .SpiritIdList = {1}}}});
+}
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,93 @@
+// The main road's progress and experience on the sample tables: chapter 101 holds 1011, 1012, 1013 and 1031,
+// chapter 102 holds 1021 and 1022; role levels 1 and 2 fill at 100 and 250, and level 2 is the last one whose
+// next level has a row.
+
+#include "devserver/StageProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using devserver::StoredRole;
+namespace fs = std::filesystem;
+
+// The progress as (chapter, level, wins) rows, in the order the push lists them.
+using Row = std::tuple<int32_t, int32_t, int32_t>;
+std::vector<Row> Rows(const StoredRole& role) {
+  std::vector<Row> rows;
+  for (const auto& chapter : devserver::LevelDataOf(role).UnlockList) {
+    for (const auto& level : chapter.UnlockLevelList)
+      rows.emplace_back(chapter.ChapterID, level.LevelID, level.FinLevelCnt);
+  }
+  return rows;
+}
+
+TEST(StageProgressTest, EachWinOpensTheNextStageAndAChaptersLastOpensTheNextChapter) {
+  StoredRole role;
+  EXPECT_EQ(Rows(role), (std::vector<Row>{{101, 1011, 0}}));
+  devserver::WinStage(role, 1011);
+  devserver::WinStage(role, 1011);
+  EXPECT_EQ(Rows(role), (std::vector<Row>{{101, 1011, 2}, {101, 1012, 0}}));
+  for (uint32_t level : {1012u, 1013u, 1031u}) devserver::WinStage(role, level);
+  EXPECT_EQ(Rows(role),
+            (std::vector<Row>{{101, 1011, 2}, {101, 1012, 1}, {101, 1013, 1}, {101, 1031, 1}, {102, 1021, 0}}));
+}
+
+TEST(StageProgressTest, AStageWonOutOfTurnStaysListedBehindTheNextOpenOne) {
+  StoredRole role;
+  devserver::WinStage(role, 1013);
+  EXPECT_EQ(Rows(role), (std::vector<Row>{{101, 1011, 0}, {101, 1013, 1}}));
+}
+
+TEST(StageProgressTest, TheFirstClearPaysItsExtraAndExperienceRaisesTheLevel) {
+  StoredRole role;
+  EXPECT_EQ(devserver::WinStage(role, 1011), 120u);  // 80 and the first clear's 40
+  EXPECT_EQ(role.level, 2u);
+  EXPECT_EQ(role.exp, 20u);
+  EXPECT_EQ(devserver::WinStage(role, 1011), 80u);
+  EXPECT_EQ(role.exp, 100u);
+  EXPECT_EQ(devserver::WinStage(role, 4001), 0u) << "a stage of no experience";
+  EXPECT_EQ(devserver::WinStage(role, 999999), 0u) << "a level without a row";
+  EXPECT_EQ(role.exp, 100u);
+}
+
+TEST(StageProgressTest, ExperienceStopsAtTheTopLevelsFullBarAndAnUnknownLevelKeepsIt) {
+  StoredRole role;
+  devserver::AddExp(role, 100000);
+  EXPECT_EQ(role.level, 2u);
+  EXPECT_EQ(role.exp, 250u);
+  StoredRole odd;
+  odd.level = 40;
+  odd.exp = 7;
+  devserver::AddExp(odd, 100);
+  EXPECT_EQ(odd.level, 40u);
+  EXPECT_EQ(odd.exp, 7u);
+}
+
+TEST(StageProgressTest, TheProgressSurvivesARestartOfTheStore) {
+  const fs::path folder =
+      fs::temp_directory_path() /
+      ("lumo-progress-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+  uint32_t uin = 0;
+  {
+    devserver::AccountStore store(folder, "vet");
+    uin = store.Authenticate("walker", "walk-on")->uin;
+    StoredRole role = *store.CreateRole(uin, 1, "Walker", 1);
+    devserver::WinStage(role, 1011);
+    store.UpdateRole(uin, role);
+  }
+  devserver::AccountStore restarted(folder, "vet");
+  const StoredRole role = *restarted.RoleOf(uin, 1);
+  EXPECT_EQ(Rows(role), (std::vector<Row>{{101, 1011, 1}, {101, 1012, 0}}));
+  EXPECT_EQ(role.level, 2u);
+  EXPECT_EQ(role.exp, 20u);
+  fs::remove_all(folder);
+}
+
+}  // namespace

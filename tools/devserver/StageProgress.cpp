@@ -1,0 +1,97 @@
+#include "devserver/StageProgress.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "GameProto/res/Chapter.h"
+#include "GameProto/res/Level.h"
+#include "GameProto/res/PlayerLevel.h"
+#include "devserver/ClientTables.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int32_t kNormalDifficulty = 1;
+constexpr int32_t kMainRoad = 1;
+
+// The open normal chapters of the main road, in chapter number order.
+std::vector<const ResDef::ChapterConfig*> RoadChapters() {
+  std::vector<const ResDef::ChapterConfig*> chapters;
+  for (const ResDef::ChapterConfig& row : ClientTable<ResDef::ChapterConfig>()) {
+    if (row.Difficult == kNormalDifficulty && row.ChapterType == kMainRoad && row.IsLocked != 1)
+      chapters.push_back(&row);
+  }
+  std::stable_sort(chapters.begin(), chapters.end(),
+                   [](const auto* a, const auto* b) { return a->ChapterNum < b->ChapterNum; });
+  return chapters;
+}
+
+// A chapter's stages in table order, the order of the level page's row.
+std::vector<uint32_t> StagesOf(int32_t chapterId) {
+  std::vector<uint32_t> stages;
+  for (const ResDef::LevelBaseConfig& row : ClientTable<ResDef::LevelBaseConfig>()) {
+    if (row.ChapterID == chapterId) stages.push_back(row.LevelID);
+  }
+  return stages;
+}
+
+uint32_t WinsOf(const StoredRole& role, uint32_t levelId) {
+  auto found = role.stageWins.find(levelId);
+  return found == role.stageWins.end() ? 0 : found->second;
+}
+
+const ResDef::PlayerExpConfig* ExpRow(uint32_t level) {
+  return FindRow<ResDef::PlayerExpConfig>([level](const auto& row) { return row.Level == level; });
+}
+
+}  // namespace
+
+net::CSLevelData LevelDataOf(const StoredRole& role) {
+  net::CSLevelData data;
+  bool nextOpened = false;  // the first stage not won is open; those after it only once won
+  for (const ResDef::ChapterConfig* chapter : RoadChapters()) {
+    net::CSUnLockChapterInfo info;
+    info.ChapterID = chapter->ChapterID;
+    for (uint32_t stage : StagesOf(chapter->ChapterID)) {
+      const uint32_t wins = WinsOf(role, stage);
+      if (wins == 0 && nextOpened) continue;
+      nextOpened = nextOpened || wins == 0;
+      info.UnlockLevelList.push_back(
+          {.LevelID = static_cast<int32_t>(stage), .FinLevelCnt = static_cast<int32_t>(wins)});
+    }
+    if (!info.UnlockLevelList.empty()) data.UnlockList.push_back(std::move(info));
+  }
+  return data;
+}
+
+uint32_t WinStage(StoredRole& role, uint32_t levelId) {
+  const ResDef::LevelBaseConfig* row =
+      FindRow<ResDef::LevelBaseConfig>([levelId](const auto& level) { return level.LevelID == levelId; });
+  const bool first = WinsOf(role, levelId) == 0;
+  ++role.stageWins[levelId];
+  if (!row) return 0;
+  const int32_t exp = row->AddExp + (first ? row->ExtraExp : 0);
+  if (exp <= 0) return 0;
+  AddExp(role, static_cast<uint32_t>(exp));
+  return static_cast<uint32_t>(exp);
+}
+
+void AddExp(StoredRole& role, uint32_t exp) {
+  const ResDef::PlayerExpConfig* row = ExpRow(role.level);
+  if (!row) return;  // a level the table does not know keeps its experience as it is
+  uint64_t total = uint64_t{role.exp} + exp;
+  while (total >= row->Exp) {
+    const ResDef::PlayerExpConfig* next = ExpRow(role.level + 1);
+    if (!next) {
+      total = row->Exp;
+      break;
+    }
+    total -= row->Exp;
+    ++role.level;
+    row = next;
+  }
+  role.exp = static_cast<uint32_t>(total);
+}
+
+}  // namespace devserver

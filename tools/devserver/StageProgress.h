@@ -1,0 +1,24 @@
+#pragma once
+
+// The role's progress on the main road and its experience: which stages it has won, how often, what that unlocks,
+// and the role levels its experience has bought. Read from the client's own chapter, level and experience tables.
+
+#include <cstdint>
+
+#include "GameProto/net/Account.h"
+#include "devserver/AccountStore.h"
+
+namespace devserver {
+
+// The chapter progress as the role login and the role data pushes carry it: every stage won, with its count, and
+// the first stage not yet won, chapter by chapter along the main road.
+net::CSLevelData LevelDataOf(const StoredRole& role);
+
+// Counts a won stage and pays its experience (with the first clear's extra); answers the experience paid.
+uint32_t WinStage(StoredRole& role, uint32_t levelId);
+
+// Adds experience, raising the role's level while it fills a level's row and the next level has one; at the top
+// level the experience stops at that level's full bar.
+void AddExp(StoredRole& role, uint32_t exp);
+
+}  // namespace devserver
