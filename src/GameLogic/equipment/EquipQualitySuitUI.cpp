@@ -131,8 +131,8 @@ void EquipQualitySuitUI::ShowQualitySuit() {
     return;
   }
   m_textCondition->GetNode().SetActive(false);
-  m_textCurSuit->SetText(G::R(TextDefine::ID_LABEL_EQUIP_QUALITY_SUIT_SIX,
-                              UICommonCfg::GetEquipPinJieName(pinJie) + UICommonCfg::GetColorName(quality)));
+  m_textCurSuit->SetText(G::R(TextDefine::ID_LABEL_EQUIP_QUALITY_SUIT_SIX, UICommonCfg::GetEquipPinJieName(pinJie),
+                              UICommonCfg::GetColorName(quality)));
   const ImpactList cur = ListOf(row->ImpactData);
   ShowCurRows(cur);
   ShowNextQualitySuit(pinJie, quality, &cur);
@@ -147,8 +147,8 @@ void EquipQualitySuitUI::ShowNextQualitySuit(int32_t pinJie, int32_t quality, co
     return;
   }
   m_goMax->SetActive(false);
-  m_textNextSuit->SetText(G::R(TextDefine::ID_LABEL_EQUIP_QUALITY_SUIT_SIX,
-                               UICommonCfg::GetEquipPinJieName(pinJie) + UICommonCfg::GetColorName(next)));
+  m_textNextSuit->SetText(G::R(TextDefine::ID_LABEL_EQUIP_QUALITY_SUIT_SIX, UICommonCfg::GetEquipPinJieName(pinJie),
+                               UICommonCfg::GetColorName(next)));
   ShowNextRows(ListOf(row->ImpactData), cur);
 }
 

@@ -49,9 +49,9 @@ TEST_F(PlayerHeadItemTest, TheBadgeShowsANonZeroLevel) {
 TEST_F(PlayerHeadItemTest, AFrameWithoutARowFallsBackToTheDefaultAndHeadsToTheBodyTypesDefault) {
   ASSERT_NE(head, nullptr);
   head->SetFrame(11);
-  EXPECT_EQ(Sprite("m_imgbiankuang"), "ui/panel_light");
+  EXPECT_EQ(Sprite("m_imgbiankuang"), "ui/head_frame_jade");
   head->SetFrame(999);
-  EXPECT_EQ(Sprite("m_imgbiankuang"), "ui/reward_select");
+  EXPECT_EQ(Sprite("m_imgbiankuang"), "ui/head_frame");
   EXPECT_EQ(Child("m_imgbiankuang").GetTransform().LocalScale().x, 1.0f);  // FrameScale 0: unscaled
   EXPECT_EQ(head->FrameEffect(), nullptr);
 
