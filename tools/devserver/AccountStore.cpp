@@ -312,6 +312,9 @@ void AccountStore::Load() {
     for (const auto& r : a.value("roles", json::array())) account.roles.push_back(RoleFrom(r));
     accounts_[account.uin] = std::move(account);
   }
+  for (const auto& s : j.value("sessions", json::array())) {
+    sessions_[s.value("uin", 0u)] = {s.value("authTime", 0u), s.value("keyDigest", std::string())};
+  }
 }
 
 // Written whole and renamed, so a crash never leaves half a file.
@@ -323,7 +326,11 @@ void AccountStore::Save() const {
     for (const auto& r : a.roles) roles.push_back(RoleJson(r));
     accounts.push_back({{"uin", a.uin}, {"name", a.name}, {"salt", a.salt}, {"digest", a.digest}, {"roles", roles}});
   }
-  json j = {{"nextUin", nextUin_}, {"nextRoleId", nextRoleId_}, {"accounts", accounts}};
+  json sessions = json::array();
+  for (const auto& [uin, session] : sessions_) {
+    sessions.push_back({{"uin", uin}, {"authTime", session.authTime}, {"keyDigest", session.keyDigest}});
+  }
+  json j = {{"nextUin", nextUin_}, {"nextRoleId", nextRoleId_}, {"accounts", accounts}, {"sessions", sessions}};
   auto temporary = file_;
   temporary += ".tmp";
   {
@@ -367,19 +374,21 @@ std::optional<Session> AccountStore::Authenticate(const std::string& name, const
     StoredAccount created{nextUin_++, name, RandomHex(8), "", {}};
     created.digest = Digest(created.salt, password);
     account = &(accounts_[created.uin] = std::move(created));
-    Save();
   } else if (Digest(account->salt, password) != account->digest) {
     return std::nullopt;
   }
   Session session{account->uin, Now(), RandomHex(16)};
-  sessions_[account->uin] = session;
+  sessions_[account->uin] = {session.authTime, Digest(account->salt, session.loginKey)};
+  Save();
   return session;
 }
 
 bool AccountStore::CheckLoginKey(uint32_t uin, const std::string& loginKey) const {
   std::lock_guard lock(mutex_);
-  auto found = sessions_.find(uin);
-  return found != sessions_.end() && !loginKey.empty() && found->second.loginKey == loginKey;
+  auto session = sessions_.find(uin);
+  auto account = accounts_.find(uin);
+  if (session == sessions_.end() || account == accounts_.end() || loginKey.empty()) return false;
+  return Digest(account->second.salt, loginKey) == session->second.keyDigest;
 }
 
 std::optional<StoredRole> AccountStore::RoleOf(uint32_t uin, int32_t worldId) const {

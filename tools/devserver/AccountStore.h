@@ -131,9 +131,16 @@ struct Session {
   std::string loginKey;
 };
 
+// What the store keeps of a handed-out login key: its digest under the account's salt, never the key.
+struct StoredSession {
+  uint32_t authTime = 0;
+  std::string keyDigest;
+};
+
 class AccountStore {
  public:
-  // Loads the file when it exists; an empty folder keeps everything in memory.
+  // Loads the file when it exists; an empty folder keeps everything in memory. Accounts and the login keys
+  // handed out are both kept, so a client that logged in before a restart still logs in after it.
   // `veteranPassword` is the seeded account's password, set when the account is first made.
   AccountStore(std::filesystem::path dataFolder, std::string veteranPassword);
 
@@ -159,7 +166,7 @@ class AccountStore {
   std::filesystem::path file_;
   mutable std::mutex mutex_;
   std::map<uint32_t, StoredAccount> accounts_;
-  std::map<uint32_t, Session> sessions_;
+  std::map<uint32_t, StoredSession> sessions_;  // by uin; kept in the file so a restart keeps logins
   uint32_t nextUin_ = 10001;
   uint64_t nextRoleId_ = 1000001;
 };

@@ -7,6 +7,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
@@ -16,7 +17,7 @@ namespace LumoGame {
 
 // Every data module, in the order in which they are initialised and told of a logout.
 void DataCenterSys::InitModule() {
-  // TODO(shop): InitModule(ShopDataMgr::Instance());
+  InitModule(ShopDataMgr::Instance());
   // TODO(sect): InitModule(MenPaiDataMgr::Instance());
   // TODO(welfare): InitModule(WelfareNetMgr::Instance());
   // TODO(board-events): InitModule(QunYingDataMgr::Instance());

@@ -3,6 +3,8 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/pvp/PvpConfigMgr.h"
+#include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -14,10 +16,11 @@ namespace LumoGame {
 
 namespace {
 
-// The PvP parameters 8 (the ladder of relive prices) and 20 (the seconds of the relive tip).
-// TODO(pvp): PvpConfigMgr.GetPvpIntParam(PvpReliveLadderPriceID) and GetPvpIntParam(PvpReliveTime).
-int32_t PvpReliveLadderPriceID() { return 0; }
-int32_t PvpReliveTime() { return 0; }
+// The ladder of relive prices and the seconds of the relive tip.
+int32_t PvpReliveLadderPriceID() {
+  return PvpConfigMgr::Instance().GetPvpIntParam(ResDef::PvpFuncID::PvpReliveLadderPriceID);
+}
+int32_t PvpReliveTime() { return PvpConfigMgr::Instance().GetPvpIntParam(ResDef::PvpFuncID::PvpReliveTime); }
 
 }  // namespace
 
@@ -58,7 +61,7 @@ void ReliveUIPvp::OnTimeTick() {
 void ReliveUIPvp::OnClickCostBtn() {
   const uint32_t cost = m_costNum > 0 ? static_cast<uint32_t>(m_costNum) : 0;
   if (!ActorHelper::CheckCurrencyEnough(ResDef::CurrencyType::CURRENCY_DIAMOND, cost, true)) return;
-  // TODO(pvp): PvpNetMsgMgr.PvpReliveReq (6423, answer 6424), whose answer runs OnReliveRes(PVP_DIAMOND_TYPE).
+  PvpNetMsgMgr::Instance().PvpReliveReq(Cb(&ReliveUIPvp::OnDiamondRelive));
 }
 
 void ReliveUIPvp::OnReliveRes(CmdReliveType reliveType) {

@@ -40,6 +40,8 @@ class ReliveUIPvp : public UIWindow {
 
  private:
   void ShowTip();
+  // The server took the diamonds.
+  void OnDiamondRelive() { OnReliveRes(CmdReliveType::PVP_DIAMOND_TYPE); }
 
   int32_t m_costNum = 0;
   int32_t m_LeftTime = 0;

@@ -5,6 +5,7 @@
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
+#include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/skills/SkillElemData.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
@@ -153,6 +154,25 @@ void PlayHeroLevelUp(uint64_t& effectId) {
       SkillEffectSortlayer::SORTLAYER_ACTOR_BACK, row->DelayDestroyTime, EffectNumLimitParam::GetNoNumLimitParam());
 }
 
+std::array<uint32_t, 2> EquippedSkills() {
+  std::array<uint32_t, 2> skills{};
+  BattleRunData* run = Battle().RunDatas().GetRunData(0);
+  if (Battle().IsPvp()) {
+    const BattleCore::BattleLogicData* logic = Battle().LogicVisual().GetBattleLogicData();
+    const BattleCore::BattlePvpPlayerInfo* info =
+        run != nullptr ? logic->m_battlePvpLevelData.GetPlayerBattleInfo(run->m_roleID) : nullptr;
+    if (info != nullptr) {
+      for (size_t i = 0; i < skills.size(); ++i) skills[i] = info->CurEquipZhaoShi[i].m_skillID;
+    }
+    return skills;
+  }
+  if (run != nullptr && run->GetPlayerParam() != nullptr) {
+    const auto& list = run->GetPlayerParam()->m_zhaoShiList;
+    for (size_t i = 0; i < skills.size(); ++i) skills[i] = list[i].m_skillID;
+  }
+  return skills;
+}
+
 void RefreshMpAndSkills(engine::ui::RectTransform& mpBar, engine::ui::Text& mpText, BattleSkillItem* left,
                         BattleSkillItem* right) {
   BattleCore::ActorEntity* entity = Battle().GetMainPlayerEntity();
@@ -163,11 +183,7 @@ void RefreshMpAndSkills(engine::ui::RectTransform& mpBar, engine::ui::Text& mpTe
   ratio = std::clamp(ratio, 0.0f, 1.0f);
   mpBar.SetSizeDelta({ratio * kMpBarWidth, kMpBarHeight});
   mpText.SetText(std::to_string(mp.AsInt()) + "/" + maxMp.ToString());
-  uint32_t skills[2] = {0, 0};
-  if (BattleRunData* run = Battle().RunDatas().GetRunData(0); run != nullptr && run->GetPlayerParam() != nullptr) {
-    const auto& list = run->GetPlayerParam()->m_zhaoShiList;
-    for (size_t i = 0; i < 2; ++i) skills[i] = list[i].m_skillID;
-  }
+  const std::array<uint32_t, 2> skills = EquippedSkills();
   const float curMp = mp.AsFloat();
   if (left != nullptr) left->RefreshState(skills[0], curMp);
   if (right != nullptr) right->RefreshState(skills[1], curMp);

@@ -3,6 +3,7 @@
 // What the three battle HUDs (the common one, the world boss's and the totem battle's) share: the notch inset,
 // the battle music, the pause and give-up buttons, the developer console's button and the hero's level-up burst.
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -47,7 +48,10 @@ void AddConsoleButton(UIWindowBase& owner, engine::Node& pauseButton);
 void PlayHeroLevelUp(uint64_t& effectId);
 void DestroyEffect(uint64_t& effectId);
 
-// The MP bar (670 units at full MP) and its "MP/max" text, and the two move buttons from the own run's moves.
+// The left and right moves of the player: in PvP those of the player's entry in the battle's PvP data (none
+// without one), else those the player brought into the battle.
+std::array<uint32_t, 2> EquippedSkills();
+// The MP bar (670 units at full MP) and its "MP/max" text, and the two move buttons from EquippedSkills.
 // Nothing changes without the main player's entity.
 void RefreshMpAndSkills(engine::ui::RectTransform& mpBar, engine::ui::Text& mpText, BattleSkillItem* left,
                         BattleSkillItem* right);

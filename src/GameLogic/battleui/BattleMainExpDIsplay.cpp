@@ -6,6 +6,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/pvp/PvpConfigMgr.h"
 
 namespace LumoGame {
 
@@ -40,10 +41,22 @@ void BattleMainExpDIsplay::TextDisplay(int32_t level) {
   m_textLevel->SetText(top ? "lv.Max" : "lv." + std::to_string(level));
 }
 
+// PvP battles level along their own rows and leave the level text alone.
+void BattleMainExpDIsplay::InitPvpExp(int32_t level, int32_t exp) {
+  PvpConfigMgr& pvp = PvpConfigMgr::Instance();
+  if (pvp.GetPvpMaxLevelUpCfg(level) != nullptr) {
+    SetBar(1);
+  } else if (const ResDef::PvpLevelUpConfig* row = pvp.GetPvpLevelUpCfg(level)) {
+    SetBar(row->Exp != 0 ? static_cast<float>(exp) / static_cast<float>(row->Exp) : 0.0f);
+  }
+}
+
 void BattleMainExpDIsplay::InitExp(int32_t level, int32_t exp) {
   m_curlevel = level;
-  // TODO(pvp): PvP battles fill the bar from the PvP level rows (PvpConfigMgr.GetPvpLevelUpCfg) and leave the
-  // text alone.
+  if (BattleSys::Instance().IsPvp()) {
+    InitPvpExp(level, exp);
+    return;
+  }
   const ResDef::LevelBaseConfig* cfg = LevelCfg();
   if (cfg == nullptr) return;
   LevelCfgMgr& levels = LevelCfgMgr::Instance();

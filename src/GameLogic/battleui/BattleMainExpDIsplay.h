@@ -32,6 +32,7 @@ class BattleMainExpDIsplay : public UIWindowWidget {
   void OnDestroy() override;
 
  private:
+  void InitPvpExp(int32_t level, int32_t exp);
   void Tween(float from, float to, bool setText, int32_t endExp);
   void SetBar(float value);
 

@@ -339,7 +339,6 @@ void BattleMainUI::RefreshPing() {
 }
 
 void BattleMainUI::RefreshMpAndSkills() {
-  // TODO(pvp): in PvP the equipped skills are CurEquipZhaoShi of the player's entry in the PvP level data.
   BattleHud::RefreshMpAndSkills(*m_rectMpBar, *m_textMp, m_leftSkill, m_rightSkill);
 }
 

@@ -26,6 +26,7 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/martialarts/WuXueRuleUI.h"
+#include "GameLogic/pvpui/PvpBattleResultUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
@@ -214,7 +215,8 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
 
 void BattleUIController::CloseBattleResultUI() {
   UISys::Mgr().CloseWindow<BattleResultUI>();
-  // TODO(pve): WorldBossResultUI. TODO(pvp): PvpBattleResultUI.
+  // TODO(pve): WorldBossResultUI.
+  UISys::Mgr().CloseWindow<PvpBattleResultUI>();
   // TODO(battle-screens): BattleResultEndlessUI. TODO(dungeon): WuGuanBattleResultUI.
 }
 

@@ -6,6 +6,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/RectTransform.h"
+#include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IBattleLogic.h"
@@ -152,7 +153,8 @@ void TouchMove::TrackFinger() {
 }
 
 void TouchMove::UpdateKeys() {
-  SetKeyDir(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+  const JoyStickMgr& keys = JoyStickMgr::Instance();
+  SetKeyDir(keys.GetAxis("Horizontal"), keys.GetAxis("Vertical"));
   if (MiniGameLib::IsMiniGame()) {
     SetKeyDir(static_cast<float>(MiniGameLib::GetAxisHorizontal()), static_cast<float>(MiniGameLib::GetAxisVertical()));
   }

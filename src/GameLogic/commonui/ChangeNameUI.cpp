@@ -6,11 +6,13 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/SettingNetMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -66,8 +68,13 @@ void ChangeNameUI::OnClickCommit() {
   const PlayerData* player = CurPlayerData();
   const bool free = player != nullptr && player->FreeRenameTimes > 0;
   if (!free && m_itemCount == 0) {
-    // TODO(shop): with a quick-buy entry for the card (ShopDataMgr::GetQuickBuyItemData(m_itemId)), open
-    // IShopUI::ShowShopNewBuyGoddsUIById(m_itemId, the entry's m_limitCnt, 1) instead of the tip.
+    // With a quick-buy entry the shop sells the card; the shop's buy window answers the event.
+    if (const QuickBuyItemData* quick = ShopDataMgr::Instance().GetQuickBuyItemData(m_itemId)) {
+      if (auto* shop = GameEvent::Get<IShopUI>()) {
+        shop->ShowShopNewBuyGoddsUIById(static_cast<int32_t>(m_itemId), static_cast<int32_t>(quick->m_limitCnt), 1);
+      }
+      return;
+    }
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
     return;
   }

@@ -20,7 +20,7 @@ void CommonUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::ShowGetRewardUI, this, &CommonUIController::ShowGetRewardUI);
   AddEventListener(ICommUI_Event::ShowGetRewardUIYongPanJinJi, this, &CommonUIController::ShowGetRewardUIYongPanJinJi);
   AddEventListener(ICommUI_Event::ShowGetBigPrizeUI, this, &CommonUIController::ShowGetBigPrizeUI);
-  // TODO(battle-screens): ICommUI.ShowSaoDangUI opens the sweep window SaoDangUI.
+  // TODO(sweep-window): ICommUI.ShowSaoDangUI opens the sweep window SaoDangUI.
   AddEventListener(ICommUI_Event::ShowGameWorldTip, this, &CommonUIController::ShowGameWorldTip);
   AddEventListener(ICommUI_Event::ShowChangeNameUI, this, &CommonUIController::ShowChangeNameUI);
   AddEventListener(ICommUI_Event::CloseChangeNameUI, this, &CommonUIController::CloseChangeNameUI);

@@ -8,21 +8,10 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
+#include "GameLogic/commonui/ScrollCentre.h"
 #include "GameLogic/core/GameTime.h"
 
 namespace LumoGame {
-
-namespace {
-
-// A rectangle's centre in the viewport's local space.
-engine::Vec2 CentreIn(engine::ui::RectTransform& rect, engine::ui::RectTransform& viewport) {
-  std::array<engine::Vec3, 4> corners = rect.WorldCorners();
-  engine::Vec3 mid = (corners[0] + corners[2]) * 0.5f;
-  engine::Vec3 local = viewport.GetNode().GetTransform().InverseTransformPoint(mid);
-  return {local.x, local.y};
-}
-
-}  // namespace
 
 void UICenterOnChild::Init(engine::ui::ScrollRect& scrollRect, float checkTheshold) {
   m_scrollRect = &scrollRect;
@@ -50,7 +39,7 @@ engine::ui::RectTransform* UICenterOnChild::Child(int32_t index) const {
 
 engine::Vec2 UICenterOnChild::OffsetToCentre(engine::ui::RectTransform& child) const {
   engine::ui::RectTransform& viewport = m_scrollRect->Viewport();
-  return CentreIn(child, viewport) - CentreIn(viewport, viewport);
+  return CentreInViewport(child, viewport, m_cornersArr) - CentreInViewport(viewport, viewport, m_cornersArr);
 }
 
 void UICenterOnChild::NotifyTarget(int32_t tabIndex) {

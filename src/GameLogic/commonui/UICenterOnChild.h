@@ -3,6 +3,7 @@
 // Snaps a horizontal scroll view so that one child sits at the centre of its viewport, with swipe paging. Not a
 // component: the owning window calls Update each frame.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -68,6 +69,7 @@ class UICenterOnChild : public lumo::Tracked {
   engine::Vec2 m_velocity{0, 0};
   float m_xCheckThreshold = 0;
   float m_startX = 0;
+  mutable std::array<engine::Vec3, 4> m_cornersArr{};
 };
 
 }  // namespace LumoGame

@@ -12,7 +12,7 @@ namespace LumoGame {
 using engine::Vec2;
 using engine::ui::EventType;
 
-void UIEraseMask::InitMaskParam(engine::Node& obj, engine::ui::RectTransform& parentRect, int imgWidth, int imgHeight,
+void UIEraseMask::InitMaskParam(engine::Node& obj, engine::ui::RectTransform& parentRect, int imgWidth, int imgHight,
                                 std::shared_ptr<const engine::Texture> texture, int brushSize, float deviantX,
                                 float deviantY, int overRate, std::function<void()> overAction) {
   m_obj = &obj;
@@ -21,7 +21,7 @@ void UIEraseMask::InitMaskParam(engine::Node& obj, engine::ui::RectTransform& pa
   m_imgMask = obj.GetComponent<engine::ui::RawImage>();
   copyTexture = std::move(texture);
   m_imgWidth = imgWidth;
-  m_imgHeight = imgHeight;
+  m_imgHeight = imgHight;
   m_brushSize = brushSize;
   m_overRate = overRate;
   m_overAction = std::move(overAction);

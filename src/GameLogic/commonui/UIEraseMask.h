@@ -33,7 +33,7 @@ class UIEraseMask : public lumo::Tracked {
 
   // `parentRect` is the rectangle whose local space touches are measured in; (deviantX, deviantY) is the
   // cover's centre in it.
-  void InitMaskParam(engine::Node& obj, engine::ui::RectTransform& parentRect, int imgWidth, int imgHeight,
+  void InitMaskParam(engine::Node& obj, engine::ui::RectTransform& parentRect, int imgWidth, int imgHight,
                      std::shared_ptr<const engine::Texture> texture, int brushSize, float deviantX, float deviantY,
                      int overRate, std::function<void()> overAction);
   // Rectangles in the same local space, centred on their position.

@@ -4,11 +4,6 @@
 
 namespace LumoGame {
 
-const UICucolorisMaterial& UIImageCucoloris::CucolorisMat() {
-  static const UICucolorisMaterial mat;
-  return mat;
-}
-
 void UIImageCucoloris::ApplyChange(bool cucoloris) {
   engine::ui::Image* image = m_Image.Get();
   if (image == nullptr || !image->GetSprite() || !image->GetSprite()->texture || cucoloris == m_on) return;

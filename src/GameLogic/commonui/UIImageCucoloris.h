@@ -25,13 +25,14 @@ class UIImageCucoloris {
   // Only an image that draws a texture changes.
   void ApplyChange(bool cucoloris);
   static const UICucolorisMaterial* GetMat(bool cucoloris) { return cucoloris ? &CucolorisMat() : nullptr; }
-  static const UICucolorisMaterial& CucolorisMat();
+  static const UICucolorisMaterial& CucolorisMat() { return _CucolorisMat; }
   bool IsOn() const { return m_on; }
 
  private:
   lumo::Ref<engine::ui::Image> m_Image;
   bool m_on = false;
   engine::Color m_ownColor{1, 1, 1, 1};
+  static constexpr UICucolorisMaterial _CucolorisMat{};
 };
 
 }  // namespace LumoGame

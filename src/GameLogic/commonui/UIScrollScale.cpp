@@ -8,19 +8,9 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 
+#include "GameLogic/commonui/ScrollCentre.h"
+
 namespace LumoGame {
-
-namespace {
-
-// A rectangle's centre in the viewport's local space.
-engine::Vec2 CentreIn(engine::ui::RectTransform& rect, engine::ui::RectTransform& viewport) {
-  std::array<engine::Vec3, 4> corners = rect.WorldCorners();
-  engine::Vec3 mid = (corners[0] + corners[2]) * 0.5f;
-  engine::Vec3 local = viewport.GetNode().GetTransform().InverseTransformPoint(mid);
-  return {local.x, local.y};
-}
-
-}  // namespace
 
 void UIScrollScale::Init(engine::ui::ScrollRect& view, float centerScale, float borderScale, float borderRange) {
   m_view = &view;
@@ -34,10 +24,10 @@ void UIScrollScale::Init(engine::ui::ScrollRect& view, float centerScale, float 
 void UIScrollScale::Update() {
   if (!m_root || !m_view) return;
   engine::ui::RectTransform& viewport = m_view->Viewport();
-  float centre = CentreIn(viewport, viewport).x;
+  float centre = CentreInViewport(viewport, viewport, m_arrCorners).x;
   for (engine::Transform* child : m_root->GetNode().GetTransform().Children()) {
     auto& rect = engine::ui::RectTransform::Of(child->GetNode());
-    float d = std::clamp(std::abs(CentreIn(rect, viewport).x - centre), 0.0f, m_borderRange);
+    float d = std::clamp(std::abs(CentreInViewport(rect, viewport, m_arrCorners).x - centre), 0.0f, m_borderRange);
     float scale =
         m_borderRange > 0 ? m_centerScale + (m_borderScale - m_centerScale) * d / m_borderRange : m_centerScale;
     if (m_callback) m_callback(rect, scale);

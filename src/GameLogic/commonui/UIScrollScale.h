@@ -3,8 +3,10 @@
 // Reports for each child of a scroll view a scale that follows its distance from the viewport's centre; the
 // owner applies it. Not a component: the owning window calls Update each frame.
 
+#include <array>
 #include <functional>
 
+#include "Engine/scene/Transform.h"
 #include "Support/Ref.h"
 
 namespace engine::ui {
@@ -27,6 +29,7 @@ class UIScrollScale {
   float m_centerScale = 1, m_borderScale = 1, m_borderRange = 1;
   lumo::Ref<engine::ui::RectTransform> m_root;
   Callback m_callback;
+  std::array<engine::Vec3, 4> m_arrCorners{};
 };
 
 }  // namespace LumoGame

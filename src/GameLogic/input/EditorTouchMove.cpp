@@ -76,8 +76,9 @@ void EditorTouchMove::UpdateStick() {
 }
 
 void EditorTouchMove::UpdateKeys() {
-  m_keyH = engine::Input::GetAxis("Horizontal");
-  m_keyV = engine::Input::GetAxis("Vertical");
+  const JoyStickMgr& keys = JoyStickMgr::Instance();
+  m_keyH = keys.GetAxis("Horizontal");
+  m_keyV = keys.GetAxis("Vertical");
   m_keyControl = std::abs(m_keyH) > kKeyThreshold || std::abs(m_keyV) > kKeyThreshold;
   m_keyMoveDir = engine::Vec2(m_keyH, m_keyV);
 }

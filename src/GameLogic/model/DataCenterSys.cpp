@@ -195,7 +195,11 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
 
 void DataCenterSys::HandleActLoginRes(int32_t result, net::CSPkg* msg) {
   auto* res = CheckedRecord<net::CSActLoginRes>(result, msg);
-  if (res == nullptr || HasResultError(*res)) return;
+  if (res == nullptr) return;
+  // A role that reconnects with a key the server no longer takes cannot go on: back to the login window, where
+  // the refusal's tip shows, rather than a home screen whose every request would fail.
+  if (res->Result.Ret != 0 && m_curPlayerData) AuthMgr().OnLogoutSuccess(false);
+  if (HasResultError(*res)) return;
   EnterGame(*res);
   if (res->Reconnect != 0) {
     ShowTip(TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_ERR_RECONNECT_SUCC));

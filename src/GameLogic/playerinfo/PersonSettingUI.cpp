@@ -11,6 +11,8 @@
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/pvp/PvpConfigMgr.h"
+#include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -237,13 +239,22 @@ void PersonSettingUI::OnSexChange() {
   ShowPersonInfo();
 }
 
+// The PvP division shows once the player may fight PvP battles.
+void PersonSettingUI::ShowDivision() {
+  const bool open = FuncOpen(FuncType::FUNC_TYPE_WLMZ);
+  m_goRank->SetActive(open);
+  if (!open) return;
+  const ResDef::PvpDivisionConfig* division =
+      PvpConfigMgr::Instance().GetPvpDivisionCfgById(PvpDataMgr::Instance().GetCurDivisionID());
+  m_textRank->SetText(division != nullptr ? division->Name : Text(TextDefine::ID_LABEL_SETTING_NO_RANK));
+}
+
 void PersonSettingUI::ShowPersonInfo() {
   const PlayerData* player = CurPlayerData();
   m_textName->SetText(player == nullptr ? "" : player->roleName);
   UISpriteHelper::Instance().SetSprite(*m_imgSex, UICommonCfg::GetSexIcon(player == nullptr ? 1 : player->BodyType));
   m_textID->SetText(player == nullptr ? "" : std::to_string(player->roleid));
-  // TODO(pvp): with FUNC_TYPE_WLMZ open the group shows the player's division name, or ID_LABEL_SETTING_NO_RANK.
-  m_goRank->SetActive(false);
+  ShowDivision();
   // TODO(sect): MenPaiDataMgr::GetCurMenPaiName; without a sect the text reads ID_LABEL_COMM_NONE.
   m_textMenPai->SetText(Text(TextDefine::ID_LABEL_COMM_NONE));
   if (auto progress = ChapterProgressText()) m_textChapter->SetText(*progress);

@@ -48,6 +48,7 @@ class PersonSettingUI : public UIWindow {
   void RefreshHead();
   void RefreshHeadRed();
   void ShowPersonInfo();
+  void ShowDivision();
   void ShowTitle(uint32_t titleId);
   void ShowChangeSexBtn();
   void ShowContactBtn();

@@ -11,6 +11,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/IXiangYangUI.h"
+#include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -209,10 +210,20 @@ void PlayerRankUI::SetSelfRow() {
   if (const PlayerData* player = CurPlayerData()) {
     m_textName->SetText(player->roleName);
     m_values.m_textLevel->SetText(lumo::Format("LV.{0}", player->Level()));
-    // TODO(player-head): PlayerHeadItem under m_goSelf/m_imgHead with the player's own head, not clickable.
+    SetSelfHead();
   }
   SetSelfPlace();
   SetSelfValues();
+}
+
+void PlayerRankUI::SetSelfHead() {
+  if (m_playerHeadItem == nullptr) {
+    m_playerHeadItem = CreateWidgetByType<PlayerHeadItem>("m_goSelf/m_imgHead", true);
+    if (m_playerHeadItem == nullptr) return;
+    m_playerHeadItem->SetIconBtnCanClick(false);
+  }
+  m_playerHeadItem->SetSelfValue();
+  m_playerHeadItem->SetLvActive(false);
 }
 
 void PlayerRankUI::SetSelfPlace() {

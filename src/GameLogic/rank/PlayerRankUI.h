@@ -19,6 +19,8 @@ class Image;
 
 namespace LumoGame {
 
+class PlayerHeadItem;
+
 // The spend ranking's board: this world's players, or every world's.
 enum class ConsumptionRankUIRankType : int32_t {
   TYPE_SELF_SVR = 0,
@@ -56,6 +58,7 @@ class PlayerRankUI : public UIWindow {
   bool CheckIsHandResByType(int32_t board) const;
   void SetTitle();
   void SetSelfRow();
+  void SetSelfHead();
   void SetSelfPlace();
   void SetSelfValues();
   void ShowTabs(engine::Node* tabs, engine::Node* arrow, bool show);
@@ -83,6 +86,7 @@ class PlayerRankUI : public UIWindow {
   engine::ui::Text* m_textNoRank = nullptr;
   engine::ui::Text* m_textName = nullptr;
   engine::ui::Text* m_textMenPai = nullptr;
+  PlayerHeadItem* m_playerHeadItem = nullptr;
   engine::Node* m_goTabs = nullptr;
   engine::Node* m_tfTabGrid = nullptr;
   engine::Node* m_btnChange = nullptr;

@@ -4,11 +4,13 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/LoopListView.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IChatUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
@@ -23,6 +25,8 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr int32_t kPvpBoard = 110;
+// A team member's head sits on a node half the size of a head widget.
+constexpr float kTeamHeadScale = 0.5f;
 
 // The boards whose rows show the value text.
 const std::vector<int32_t> kRowValueBoards{102, 107, 108, 109, 110, 112, 114, 115, 118, 119, 128, 130};
@@ -45,6 +49,7 @@ void RankPageUIItem::BindMemberProperty() {
   Bind(m_textMenPai, "m_textMenPai");
   Bind(m_goTeam, "m_goTeam");
   Bind(m_goTeamHead, "m_imgTeamHead");
+  Bind(m_imgHead, "m_imgHead");
   Bind(m_textNoPlayer, "m_textNoPlayer");
   m_goTeamHead->SetActive(false);
   OnClick("m_btnRow", &RankPageUIItem::OnCliCkBtn);
@@ -83,7 +88,7 @@ void RankPageUIItem::SetValues(const net::CSPlayerRankData& entry) {
   m_textMenPai->GetNode().SetActive(!RankBoards::IsTeamBoard(board));
   m_textName->SetText(entry.BaseData.RoleName);
   m_values.m_textLevel->SetText(lumo::Format("LV.{0}", entry.BaseData.Level));
-  // TODO(player-head): PlayerHeadItem under m_imgHead, filled from BaseData with its level badge hidden.
+  SetHead(entry);
   if (board == 104 || board == 105) m_values.SetChapter(AtOrEmpty(values, 0));
   if (board == 102) m_values.m_textFightValue->SetText(texts.GetMillionFormatStr(entry.BaseData.FightVal));
   if (board == 103) {
@@ -148,11 +153,41 @@ void RankPageUIItem::SetTeam(const net::CSPlayerRankData& entry) {
     const bool member = i < count;
     const auto* mate = member ? &entry.TeamMatesData[i] : nullptr;
     bool shown = member && mate->RoleID != 0 && mate->RoleID != entry.BaseData.RoleID;
+    if (member) {
+      if (PlayerHeadItem* head = TeamHead(i)) {
+        head->SetValue(mate->Head, mate->HeadSex, 0, std::string());
+        head->SetLvActive(false);
+      }
+    }
     m_teamHeads[i]->SetActive(shown);
-    // TODO(player-head): a PlayerHeadItem of the member's Head and HeadSex, its click OnCliCkFriendBtn(i, true).
   }
   m_goTeam->SetActive(true);
   m_values.m_textFirstPass->SetText(RankBoards::TimeText(static_cast<uint32_t>(entry.SpecParam[0]), " \n"));
+}
+
+void RankPageUIItem::SetHead(const net::CSPlayerRankData& entry) {
+  if (m_playerHeadItem == nullptr) {
+    m_playerHeadItem = CreateWidgetByType<PlayerHeadItem>(&m_imgHead->GetTransform(), true);
+    if (m_playerHeadItem == nullptr) return;
+    m_playerHeadItem->BinkAction({this, &RankPageUIItem::OnCliCkBtn});
+  }
+  m_playerHeadItem->SetValue(entry.BaseData, true);
+  m_playerHeadItem->SetLvActive(false);
+  if (auto* list = gameObject()->GetComponentInParent<engine::ui::ScrollRect>()) m_playerHeadItem->SetScrollRect(list);
+}
+
+// The head widget of team member index, made on the member's cloned head node at first use.
+PlayerHeadItem* RankPageUIItem::TeamHead(size_t index) {
+  while (m_playerHeadItems.size() <= index) {
+    const size_t member = m_playerHeadItems.size();
+    auto* head = CreateWidgetByType<PlayerHeadItem>(&m_teamHeads[member]->GetTransform(), true);
+    if (head != nullptr) {
+      head->BinkAction(lumo::Callback<void()>(this, [this, member] { OnCliCkFriendBtn(member, true); }));
+      head->transform()->SetLocalScale({kTeamHeadScale, kTeamHeadScale, 1.0f});
+    }
+    m_playerHeadItems.push_back(head);
+  }
+  return m_playerHeadItems[index];
 }
 
 void RankPageUIItem::OnCliCkBtn() {

@@ -19,6 +19,8 @@ class ScrollRect;
 
 namespace LumoGame {
 
+class PlayerHeadItem;
+
 class RankPageUIItem : public UILoopItemWidget {
  public:
   static constexpr const char* kName = "RankPageUIItem";
@@ -34,6 +36,8 @@ class RankPageUIItem : public UILoopItemWidget {
   void SetTeam(const net::CSPlayerRankData& entry);
   void OnCliCkBtn();
   void OnCliCkFriendBtn(size_t index, bool isTeamMember);
+  void SetHead(const net::CSPlayerRankData& entry);
+  PlayerHeadItem* TeamHead(size_t index);
 
   int32_t m_kingRankListType = 0;
   std::optional<net::CSPlayerRankData> m_curPlaydata;
@@ -48,7 +52,10 @@ class RankPageUIItem : public UILoopItemWidget {
   engine::ui::Text* m_textMenPai = nullptr;
   engine::Node* m_goTeam = nullptr;
   engine::Node* m_goTeamHead = nullptr;
+  engine::Node* m_imgHead = nullptr;
+  PlayerHeadItem* m_playerHeadItem = nullptr;
   std::vector<engine::Node*> m_teamHeads;
+  std::vector<PlayerHeadItem*> m_playerHeadItems;
   engine::Node* m_textNoPlayer = nullptr;
 };
 

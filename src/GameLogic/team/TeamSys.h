@@ -68,6 +68,7 @@ class TeamSys : public DataCenterModule<TeamSys>, public NetMgrBase {
   bool CloseHurtVibrate = false;
   bool InitBattle = false;
   void SetPlayerCountCache(int32_t count) { m_playerCountCache = count; }
+  int32_t PlayerCountCache() const { return m_playerCountCache; }
 
   // The pushes, as the session delivers them.
   void AddInviteData(const net::CSNotifyInviteBattle& notify);

@@ -16,6 +16,7 @@
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
 #include "GameProto/res/Goods.h"
+#include "GameProto/res/Sect.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -344,8 +345,8 @@ std::string UICommonCfg::GetGoodTypeName(int32_t goodsType) {
   return TextOf(goodsType == 2 ? 20100047 : goodsType == 3 ? 20100048 : 20100046);
 }
 
-std::string UICommonCfg::GetOfficerBgRes(int32_t npcSortId) {
-  switch (npcSortId) {
+std::string UICommonCfg::GetOfficerBgRes(const ResDef::MenPaiNpcConfig& npcConfig) {
+  switch (npcConfig.SortID) {
     case 1:
       return TextOf(21180003);
     case 2:

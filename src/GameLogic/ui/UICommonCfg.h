@@ -17,7 +17,8 @@ class Outline;
 
 namespace ResDef {
 struct GoodsConfig;
-}
+struct MenPaiNpcConfig;
+}  // namespace ResDef
 
 namespace LumoGame {
 
@@ -79,7 +80,8 @@ class UICommonCfg {
   static std::string GetChapterDifficultName(int32_t difficult);
   static std::string GetEquipPosName(int32_t pos);
   static std::string GetGoodTypeName(int32_t goodsType);
-  static std::string GetOfficerBgRes(int32_t npcSortId);
+  // The office background of a sect NPC, by its place among the sect's NPCs.
+  static std::string GetOfficerBgRes(const ResDef::MenPaiNpcConfig& npcConfig);
   static std::string GetEquipPinJieName(int32_t pinjie);
   static std::string GetEquipStarBottomName(int32_t wakeUpLv);
 

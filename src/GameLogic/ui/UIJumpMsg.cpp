@@ -17,6 +17,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/ui/UIJumpPages.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Rank.h"
 
@@ -48,6 +49,12 @@ void JumpHome(int32_t pageBtn, int32_t tabIndex, std::function<void()> then = {}
   });
 }
 
+// The page a jump names in its second number, else `fallback`.
+template <class Page>
+Page SubPage(const std::vector<uint32_t>& params, Page fallback) {
+  return static_cast<Page>(UIJumpMsg::SubParam(params, static_cast<uint32_t>(fallback)));
+}
+
 }  // namespace
 
 uint32_t UIJumpMsg::SubParam(const std::vector<uint32_t>& params, uint32_t fallback) {
@@ -64,7 +71,7 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::XiangYangMainUI,
       [](const auto&) { Raise<ILevelUI>([](ILevelUI& ui) { ui.ShowEndlessMainUI(net::CSPlayerRankData{}); }); });
   Add(W::QunYinLuUI, [](const auto& p) {
-    Raise<IQunYingLuUI>([&](IQunYingLuUI& ui) { ui.ShowQunYingLuUI(static_cast<QunYingLuType>(SubParam(p, 0))); });
+    Raise<IQunYingLuUI>([&](IQunYingLuUI& ui) { ui.ShowQunYingLuUI(SubPage(p, QunYingLuType::eQunYingPage)); });
   });
   Add(W::MenPaiPage, [](const auto&) { JumpHome(BtnMenPai, 0); });
   Add(W::WuXuePage, [](const auto& p) { JumpHome(BtnWuXue, static_cast<int32_t>(SubParam(p, 0))); });
@@ -79,20 +86,18 @@ UIJumpMsg::UIJumpMsg() {
     EquipForgeUI::Open(static_cast<EquipForgeType>(SubParam(p, static_cast<uint32_t>(EquipForgeType::LevelUp))));
   });
   Add(W::HorseMainUI, [](const auto& p) {
-    Raise<IHorseUI>([&](IHorseUI& ui) { ui.ShowHorseMainUI(static_cast<EnumHorseMainUITabType>(SubParam(p, 0))); });
+    Raise<IHorseUI>([&](IHorseUI& ui) { ui.ShowHorseMainUI(SubPage(p, EnumHorseMainUITabType::TYPE_BASE_INFO)); });
   });
   // TODO(treasures): 1008 FashionUI opens FashionUI with the waiting indicator.
   Add(W::HuntUI, [](const auto& p) {
-    Raise<IRefineSoulUI>(
-        [&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(static_cast<RefineSuolPageTable>(SubParam(p, 0))); });
+    Raise<IRefineSoulUI>([&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(SubPage(p, RefineSuolPageTable::RefinePage)); });
   });
   Add(W::HuntDanYaoPage, [](const auto& p) {
-    Raise<IRefineSoulUI>(
-        [&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(static_cast<RefineSuolPageTable>(SubParam(p, 1))); });
+    Raise<IRefineSoulUI>([&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(SubPage(p, RefineSuolPageTable::DanYaoPage)); });
   });
   // TODO(companions): 1011 PetUI opens ChongWuPage and calls Init(p, else Catch).
   Add(W::WingMainUI, [](const auto& p) {
-    Raise<IWingUI>([&](IWingUI& ui) { ui.ShowWingMainUI(static_cast<EnumWingMainUITabType>(SubParam(p, 0))); });
+    Raise<IWingUI>([&](IWingUI& ui) { ui.ShowWingMainUI(SubPage(p, EnumWingMainUITabType::TYPE_BASE_INFO)); });
   });
   // 1013 to 1016 have no action: the jump does nothing.
   // The sweep and hunt jumps both lead to the tour window.

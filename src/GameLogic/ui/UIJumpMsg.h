@@ -49,7 +49,8 @@ class UIJumpMsg : public Singleton<UIJumpMsg> {
 
   UIJumpMsg();
   void JumpUI(const std::vector<uint32_t>& arrJumpParams);
-  void JumpUI(UiWindowIdEnum jumpParam) { JumpUI({static_cast<uint32_t>(jumpParam)}); }
+  // A jump to one window: every sub-parameter takes its default.
+  void JumpUI(UiWindowIdEnum JumpParam) { JumpUI({static_cast<uint32_t>(JumpParam)}); }
   void TaskJumpUI(const std::vector<uint32_t>& arrJumpParams);
   bool HasAction(uint32_t windowId) const { return m_dicUIJumpAction.count(windowId) != 0; }
 

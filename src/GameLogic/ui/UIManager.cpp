@@ -8,6 +8,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/commonui/TipUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -76,6 +77,8 @@ void UIManager::Create() {
     m_uiCamera = cameraNode->GetComponent<engine::Camera>();
   }
   m_canvas = root->GetComponentInChildren<engine::ui::Canvas>(true);
+  m_canvasScale = m_canvas;
+  m_canvasRect = m_canvas ? m_canvas->GetNode().GetComponent<engine::ui::RectTransform>() : nullptr;
   engine::Transform* canvasTrans = CanvasTrans();
   lumo::Ref<engine::Node> canvasNode;
   if (canvasTrans != nullptr) {
@@ -102,7 +105,7 @@ engine::Transform* UIManager::CanvasTrans() const {
 }
 
 void UIManager::UpdateDesignScale() {
-  engine::ui::Canvas* canvas = m_canvas.Get();
+  engine::ui::Canvas* canvas = m_canvasScale.Get();
   if (canvas != nullptr && m_curDesignSceneScale != UISys::DesignSceneScale) {
     auto screen = engine::platform::Screen();
     UISys::ScreenWidth = screen.width;
@@ -133,8 +136,9 @@ void UIManager::Update() {
   if (ZLogger::EditorMode() && engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
     CloseWindow(LogUI::kName);
   }
-  // TODO(battle): only outside a battle; the battle's input drives the tap effect there.
-  if (m_mouseEffect) m_mouseEffect->Update();
+  // In a battle the battle's input drives the tap effect.
+  const bool inBattle = BattleSys::HasInstance() && BattleSys::Instance().IsInBattle();
+  if (m_mouseEffect && !inBattle) m_mouseEffect->Update();
 }
 
 // ---- Registration ----
@@ -437,11 +441,10 @@ bool UIManager::GetMouseDownUiPos(engine::Vec3& position) const {
       screen = engine::Input::GetTouch(0).position;
     }
   }
-  engine::ui::Canvas* canvas = m_canvas.Get();
-  auto* rect = canvas == nullptr ? nullptr : canvas->GetNode().GetComponent<engine::ui::RectTransform>();
+  engine::ui::RectTransform* rect = m_canvasRect.Get();
   engine::Vec2 local{0, 0};
   if (rect != nullptr && rect->ScreenPointToLocal(screen, local)) {
-    position = canvas->GetNode().GetTransform().TransformPoint({local.x, local.y, 0});
+    position = rect->GetNode().GetTransform().TransformPoint({local.x, local.y, 0});
   }
   return down;
 }

@@ -152,6 +152,9 @@ class UIManager : public lumo::Tracked {
   lumo::Ref<engine::Node> m_uiManagerGo;
   lumo::Ref<engine::Camera> m_uiCamera;
   lumo::Ref<engine::ui::Canvas> m_canvas;
+  // The canvas's rectangle, where pointer positions are mapped, and its scaler: our canvas scales itself.
+  lumo::Ref<engine::ui::RectTransform> m_canvasRect;
+  lumo::Ref<engine::ui::Canvas> m_canvasScale;
   std::unique_ptr<MouseEffectInputMgr> m_mouseEffect;
   std::unique_ptr<UIActorCameraMgr> m_actorCamMgr;
   std::map<uint32_t, UIWindow*> m_allWindow;

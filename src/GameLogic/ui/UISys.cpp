@@ -6,6 +6,7 @@
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Canvas.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/platform/MiniGameLib.h"
 
@@ -19,6 +20,11 @@ engine::Vec3 UISys::ConvertToUISpace(const engine::Vec3& worldPos, const engine:
   engine::Vec3 screen = worldCamera.WorldToScreenPoint(worldPos);
   const float depth = canvas->GetNode().GetTransform().Position().z - uiCamera->GetNode().GetTransform().Position().z;
   return uiCamera->ScreenToWorldPoint({screen.x, screen.y, depth});
+}
+
+engine::Vec3 UISys::ConvertToUISpace(const engine::Vec3& worldPos) {
+  engine::Camera* camera = BattleSys::HasInstance() ? BattleSys::Instance().BattleCamera() : nullptr;
+  return camera != nullptr ? ConvertToUISpace(worldPos, *camera) : worldPos;
 }
 
 bool UISys::OnInit() {

@@ -46,9 +46,11 @@ class UISys : public BaseLogicSys<UISys> {
   const std::vector<std::unique_ptr<IUiController>>& Controllers() const { return m_listController; }
   void UpdateWXMuneButtonInfo();
   // A world position seen by `worldCamera`, as the point of the UI at the canvas's depth; the position itself
-  // when the UI has no camera. TODO(battle-view): callers pass the battle camera (BattleSys' camera manager, or
-  // the skill editor's camera while the skill editor runs).
+  // when the UI has no camera.
   static engine::Vec3 ConvertToUISpace(const engine::Vec3& worldPos, const engine::Camera& worldCamera);
+  // The same for a position of the battle, seen by the battle's camera (the skill editor runs on it too); the
+  // position itself while no battle camera is there.
+  static engine::Vec3 ConvertToUISpace(const engine::Vec3& worldPos);
 
  private:
   bool AddControllerOnce(std::type_index type, const std::string& name);

@@ -17,6 +17,8 @@ void LoadChapterTables() {
   LevelCfgMgr::Instance().GetLevelCfg(0);
   LevelCfgMgr::Instance().GetLevelCfgs(0);
   LevelCfgMgr::Instance().GetChapterCfg(0);
+  LevelCfgMgr::Instance().GetDiffcultAllChapterCfgs(1, 1);
+  LevelCfgMgr::Instance().GetChaptersByType(1);
 }
 
 void DropChapterTables() { LevelCfgMgr::Instance() = LevelCfgMgr(); }

@@ -138,8 +138,13 @@ TEST_F(GameTest, TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder)
   game.Tap("EquipForgeUI/m_goContainer/m_btnReturn");
   game.WaitFor([] { return !Open<EquipForgeUI>(); }, "the forge closed");
 
-  // The next battle: the same hero, now armed, strikes harder.
+  // The next battle: the same hero, now armed, strikes harder. The won stage opened the second, which home now
+  // selects; the first is chosen again so that both battles meet the same monsters.
   game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgChallengeBg/m_btnChallenge");
+  game.WaitFor([] { return SelectedStage() == 1012; }, "the second stage selected");
+  game.Step(30);
+  game.TapText("1");  // the first stage's number
+  game.WaitFor([] { return SelectedStage() == 1011; }, "the first stage chosen again");
   EnterSelectedStage(game);
   HitNumbers hits;
   PlayToTheEnd(game, input);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Engine/EngineTest.h"
+#include "Engine/input/Input.h"
 #include "Engine/scene/Node.h"
 
 namespace LumoGame {
@@ -71,6 +72,21 @@ TEST_F(EditorTouchMoveTest, ASecondFingerIsIgnoredAndLiftingTheFirstReleasesTheS
 
   stick.reset();
   EXPECT_EQ(InPutSys::Instance().MoveCtrlUI(), nullptr);
+}
+
+TEST_F(EditorTouchMoveTest, TheKeysSteerWhileNoFingerHoldsTheStick) {
+  engine::Input::OnKey(engine::KeyCode::A, true);
+  stick->OnUpdate();
+  EXPECT_EQ(stick->TryGetMoveDir(), engine::Vec2(-1, 0));
+  fingers[1] = {100, 100};
+  stick->OnPointerDown(1, {100, 100});
+  fingers[1] = {100, 140};
+  stick->OnUpdate();
+  EXPECT_EQ(stick->TryGetMoveDir(), engine::Vec2(0, 40)) << "a held stick wins over the keys";
+  engine::Input::OnKey(engine::KeyCode::A, false);
+  stick->OnPointerUp(1);
+  stick->OnUpdate();
+  EXPECT_EQ(stick->TryGetMoveDir(), std::nullopt);
 }
 
 }  // namespace

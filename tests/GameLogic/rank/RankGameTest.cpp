@@ -49,6 +49,9 @@ TEST_F(GameTest, TheRankingWindowListsABoardAndSwitchesToAnother) {
   game.Step(10);
   game.Screenshot("rank-level-board-live");
   EXPECT_EQ(game.Text("PlayerRankUI/m_goSelf/m_imgRankNum/m_textRankNum"), "6");
+  // The own row carries the player's head without its level badge: the row shows the level already.
+  EXPECT_TRUE(game.Shown("PlayerRankUI/m_goSelf/m_imgHead/PlayerHeadItem"));
+  EXPECT_FALSE(game.Shown("PlayerRankUI/m_goSelf/m_imgHead/PlayerHeadItem/m_goLv"));
   game.Screenshot("rank-level-board-live");
 
   // Six players on a board that shows fifty: the seventh row is the first open place.

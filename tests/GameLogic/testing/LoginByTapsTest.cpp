@@ -31,6 +31,7 @@ namespace {
 constexpr const char* kWorld = "Loopback";
 constexpr const char* kServerName = "MainLoginUI/m_rectContainer/m_btnSelectSrv/m_textSrvName";
 constexpr const char* kAccountField = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/m_inputUser";
+constexpr const char* kPasswordField = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/m_inputPwd";
 
 TEST_F(GameTest, ANewPlayerLogsInByTapsAndASecondStartRemembersTheAccountAndWorld) {
   game.Start();
@@ -64,9 +65,19 @@ TEST_F(GameTest, SecondStartOfTheWanderer) {
   // No secret service keeps the password on this machine, so the account panel opens again, filled in.
   game.WaitForNode(kAccountField);
   EXPECT_EQ(game.Text(std::string(kAccountField) + "/m_textValue"), "wanderer");
-  game.Authenticate("wanderer", "jade-path");
+  EXPECT_EQ(game.Text(std::string(kPasswordField) + "/m_textValue"), "");
+  // The account is filled in already: typing it again would make it "wandererwanderer", a new account.
+  game.Type(kPasswordField, "jade-path");
+  game.Tap("MainLoginUI/m_rectContainer/m_itemSwitchActFrame/m_btnLogin");
   game.WaitForText(kServerName, kWorld);
   game.Screenshot("game-login-second-start");
+  const AuthAccountObject* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
+  ASSERT_NE(account, nullptr);
+  auto stored = game.Server().Accounts().Account(account->uin);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->name, "wanderer");
+  ASSERT_EQ(stored->roles.size(), 1u);
+  EXPECT_EQ(stored->roles[0].name, "Zhao Yun");
 }
 
 void EnterAsVeteran(Game& game) {

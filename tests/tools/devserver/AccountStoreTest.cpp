@@ -55,4 +55,30 @@ TEST_F(AccountStoreTest, AccountsAndRolesSurviveARestartAndNoSecretIsStored) {
   EXPECT_EQ(text.find(session->loginKey), std::string::npos);
 }
 
+TEST_F(AccountStoreTest, AHandedOutLoginKeySurvivesARestartUntilANewerOneReplacesIt) {
+  std::string first;
+  uint32_t uin = 0;
+  {
+    AccountStore store(folder_, "vet-pass");
+    auto session = store.Authenticate("mira", "pa55word");
+    ASSERT_TRUE(session);
+    first = session->loginKey;
+    uin = session->uin;
+  }
+  AccountStore restarted(folder_, "vet-pass");
+  EXPECT_TRUE(restarted.CheckLoginKey(uin, first));
+  EXPECT_FALSE(restarted.CheckLoginKey(uin, ""));
+  EXPECT_FALSE(restarted.CheckLoginKey(uin + 1, first));
+  auto second = restarted.Authenticate("mira", "pa55word");
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(restarted.CheckLoginKey(uin, first));
+  EXPECT_TRUE(restarted.CheckLoginKey(uin, second->loginKey));
+  EXPECT_EQ(FileText().find(second->loginKey), std::string::npos);
+  // A store without a folder keeps its keys for its own life only.
+  AccountStore memory({}, "vet-pass");
+  auto kept = memory.Authenticate("mira", "pa55word");
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(memory.CheckLoginKey(kept->uin, kept->loginKey));
+}
+
 }  // namespace

@@ -140,6 +140,35 @@ TEST_F(LoginRoadTest, ACutConnectionReconnectsWithTheSamePlayerAndNoLoading) {
   EXPECT_EQ(Client().Watcher().ReconnectCount(), 0);
 }
 
+TEST_F(LoginRoadTest, TheRememberedLoginKeyStillEntersAfterTheServerRestarts) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  const CurrentRole* player = Data().CurPlayerData();
+  Client().Shutdown();
+  // A server started anew over the same data folder, as after a restart.
+  devserver::DevServer restarted(Options());
+  ASSERT_TRUE(Client().Connect("127.0.0.1", restarted.Game().Port(), false));
+  ASSERT_TRUE(StepUntil([&] { return Client().IsEntered(); }));
+  ASSERT_TRUE(StepUntil([&] { return restarted.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->screenWidth > 0; }));
+  EXPECT_EQ(Data().CurPlayerData(), player);
+  EXPECT_TRUE(Data().AuthMgr().IsAuthSuccess());
+  EXPECT_EQ(probe_.mainLoginShown, 0);
+  Client().Shutdown();
+}
+
+TEST_F(LoginRoadTest, ARefusedLoginKeyOnReconnectEndsOnTheLoginWindow) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  // A login elsewhere hands out a new key: the one this client remembers is refused from now on.
+  ASSERT_TRUE(server_.Accounts().Authenticate("veteran", "veteran"));
+  server_.Game().CutAll();
+  ASSERT_TRUE(StepUntil([&] { return !Data().AuthMgr().IsAuthSuccess(); }));
+  EXPECT_EQ(Data().CurPlayerData(), nullptr);
+  EXPECT_FALSE(Client().IsEntered());
+  EXPECT_FALSE(Client().Watcher().IsEnabled());
+  EXPECT_EQ(probe_.mainLoginShown, 1);
+}
+
 TEST_F(LoginRoadTest, ASilentServerGetsTheAutomaticAttemptsThenThePrompt) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(EnterRole(probe_.roleId));

@@ -25,6 +25,7 @@ LoopbackClientTest::LoopbackClientTest() : server_(Options(), [](const std::stri
   }
   AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &LoginProbe::OnAccountLoginOK);
   AddEventListener(ICommUI_Event::OnLoadFinish, &probe_, &LoginProbe::OnLoadFinish);
+  AddEventListener(ILoginUI_Event::ShowMainLogin, &probe_, &LoginProbe::OnShowMainLogin);
   AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &LoginProbe::OnShowLoading);
 }
 

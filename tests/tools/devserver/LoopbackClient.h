@@ -61,6 +61,7 @@ struct LoginProbe : lumo::Tracked {
     roleId = role;
   }
   void OnLoadFinish() { loadFinished++; }
+  void OnShowMainLogin() { mainLoginShown++; }
   // Stands in for the loading window, which runs the role login's action once it is shown.
   void OnShowLoading(const lumo::Callback<void()>& onLoaded) {
     loadingShown++;
@@ -73,6 +74,7 @@ struct LoginProbe : lumo::Tracked {
   }
   int loadingShown = 0;
   int homeShown = 0;
+  int mainLoginShown = 0;
   int accountLogins = 0;
   bool haveRole = false;
   uint64_t roleId = 0;

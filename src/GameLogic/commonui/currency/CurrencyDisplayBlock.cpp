@@ -245,7 +245,7 @@ void CurrencyDisplayBlock::UpdateGold(CurrencyDisplayBlockItem* item) {
     return;
   }
   item->SetVal(TextConfigMgr::Instance().GetThousandFormatStr(player->Gold));
-  // TODO(login): the red dot shows when the gold advert has one and the idle-reward button is open.
+  // TODO(ad): the red dot shows when the gold advert has one and the idle-reward button is open.
 }
 
 void CurrencyDisplayBlock::UpdateDiamond(CurrencyDisplayBlockItem* item) {
@@ -294,8 +294,9 @@ void CurrencyDisplayBlock::RegisterEvents() {
   AddUIEvent(Ev::OnMainPlayerQiYuanZhenQiChange, &CurrencyDisplayBlock::OnQiYuanZhenQiChange);
   AddUIEvent(Ev::OnMainPlayerQiHunZhenQiChange, &CurrencyDisplayBlock::OnQiHunZhenQiChange);
   // TODO(hero-card): OnMainPlayerQunYingBiChange refreshes entry 7 from QunYingDataMgr's card chips.
-  // TODO(martial-hall): OnMainPlayerWuGuanChange refreshes entry 12 from WuGuanDataMgr's score.
-  // TODO(grotto): OnMainPlayerMysticalGrottoChange refreshes entry 13 from MysticalGrottoDataMgr's crystals.
+  // TODO(ladder-modes): OnMainPlayerWuGuanChange refreshes entry 12 from WuGuanDataMgr's score.
+  // TODO(ladder-modes): OnMainPlayerMysticalGrottoChange refreshes entry 13 from MysticalGrottoDataMgr's
+  // crystals.
   // TODO(adventure): OnMainPlayerGreatAdventureChange refreshes entry 14 from GreatAdventureDataMgr's reels.
   // TODO(ad): IADLogic.OnADDataChange and AdCfgChg refresh entries 2 and 3 (their red dots).
   // TODO(idle): ICommUI.UpdataGuaJiData refreshes entry 3.

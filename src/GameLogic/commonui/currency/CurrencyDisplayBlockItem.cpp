@@ -33,8 +33,8 @@ void CurrencyDisplayBlockItem::ScriptGenerator() {
 void CurrencyDisplayBlockItem::InitUI(TopDisplayItemType type) {
   m_type = type;
   if (TapsType(type)) {
-    // TODO(login): a shielded charge entrance hides the mark and takes no taps, and a login world that hides
-    // the shop hides the mark and takes no taps; both come with the welfare and world data.
+    // TODO(welfare): a shielded charge entrance (WelfareDataMgr.IsShieldCharge) hides the mark and takes no taps.
+    // TODO(shop): so does a login world that hides the shop (WorldInfo.IsNotCanShowShop).
     m_goCanBuy->SetActive(true);
     if (!m_tapBound) {
       auto* button = &gameObject()->GetOrAddComponent<engine::ui::Button>();

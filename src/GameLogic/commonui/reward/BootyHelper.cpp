@@ -149,7 +149,7 @@ BootyBaseShowData BootyHelper::GetBaseShowData(int32_t itemId, int32_t num, int3
   if (std::shared_ptr<ItemConfigData> item = FillFromItem(data, itemId)) {
     SetQuality(data, static_cast<int32_t>(item->Quality()));
   }
-  // TODO(cards): an id without an item record shows the hero card of that id.
+  // TODO(hero-card): an id without an item record shows the hero card of that id.
   data.Num = num;
   return data;
 }

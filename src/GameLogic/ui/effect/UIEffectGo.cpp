@@ -28,37 +28,45 @@ void UIEffectGo::SetActive(bool val) {
 }
 
 void UIEffectGo::SetLocalScale(const engine::Vec3& scale) {
+  m_hasLocalScale = true;
   m_localScale = scale;
   if (m_go) m_go->GetTransform().SetLocalScale(scale);
 }
 
 void UIEffectGo::SetLocalPosition(const engine::Vec3& pos) {
+  m_hasLocalPos = true;
   m_localPos = pos;
   if (m_go) m_go->GetTransform().SetLocalPosition(pos);
 }
 
 void UIEffectGo::SetLocalRotation(const engine::Quat& rot) {
+  m_hasLocalRot = true;
   m_localRot = rot;
   if (m_go) m_go->GetTransform().SetLocalRotation(rot);
 }
 
 void UIEffectGo::SetRotation(const engine::Quat& rot) {
+  m_hasRot = true;
   m_rot = rot;
   if (m_go) m_go->GetTransform().SetRotation(rot);
 }
 
 void UIEffectGo::SetAnchoredPosition(engine::Vec2 pos) {
+  m_hasAnchoredPosition = true;
   m_anchoredPosition = pos;
   if (!m_go) return;
   if (auto* rect = m_go->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition(pos);
 }
 
 void UIEffectGo::SetLayer(int layer, int ignorLayer) {
-  m_layer = std::make_pair(layer, ignorLayer);
+  m_hasLayer = true;
+  m_layer = layer;
+  m_ignorLayer = ignorLayer;
   if (m_go) SetLayerExcept(*m_go, layer, ignorLayer);
 }
 
 void UIEffectGo::AddUIEffectSortingLayer(int sortLayer) {
+  m_needAddUISortingLayer = true;
   m_targetSortingLayer = sortLayer;
   if (m_go) ApplySortingRequest();
 }
@@ -66,9 +74,9 @@ void UIEffectGo::AddUIEffectSortingLayer(int sortLayer) {
 void UIEffectGo::ApplySortingRequest() {
   auto& sorting = m_go->GetOrAddComponent<UIEffectSortingLayer>();
   sorting.ClearCacheCanvas();
-  sorting.SetSortOrder(*m_targetSortingLayer);
+  sorting.SetSortOrder(m_targetSortingLayer);
   sorting.ResetLayer();
-  m_targetSortingLayer.reset();
+  m_needAddUISortingLayer = false;
 }
 
 void UIEffectGo::RefreshSelfSortingLayer() {
@@ -90,6 +98,7 @@ void UIEffectGo::AddUIParticleMaskBehaviour() {
 }
 
 void UIEffectGo::UnscaleUpdate(float delta) {
+  m_hasUnscaelUpdate = true;
   m_unscaleUpdateDeltaTime = delta;
   if (m_go) ZEngineUtil::UnscaleUpdate(m_go.Get(), delta);
 }
@@ -134,18 +143,18 @@ void UIEffectGo::OnEffectObjectCreated(engine::Node* go) {
 
 void UIEffectGo::RefreshEffectObject() {
   engine::Transform& t = m_go->GetTransform();
-  t.SetLocalPosition(m_localPos.value_or(engine::Vec3(0, 0, 0)));
-  t.SetLocalRotation(m_localRot.value_or(engine::Quat(1, 0, 0, 0)));
-  t.SetLocalScale(m_localScale.value_or(engine::Vec3(1, 1, 1)));
-  if (m_rot) t.SetRotation(*m_rot);
-  if (m_anchoredPosition) {
-    if (auto* rect = m_go->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition(*m_anchoredPosition);
+  t.SetLocalPosition(m_hasLocalPos ? m_localPos : engine::Vec3(0, 0, 0));
+  t.SetLocalRotation(m_hasLocalRot ? m_localRot : engine::Quat(1, 0, 0, 0));
+  t.SetLocalScale(m_hasLocalScale ? m_localScale : engine::Vec3(1, 1, 1));
+  if (m_hasRot) t.SetRotation(m_rot);
+  if (m_hasAnchoredPosition) {
+    if (auto* rect = m_go->GetComponent<engine::ui::RectTransform>()) rect->SetAnchoredPosition(m_anchoredPosition);
   }
-  if (m_targetSortingLayer) ApplySortingRequest();
+  if (m_needAddUISortingLayer) ApplySortingRequest();
   if (m_needRefreshSelfSortingLayer) RefreshSelfSortingLayer();
   if (m_needUIParticleMaskBehaviour) m_go->GetOrAddComponent<UIParticleMaskBehaviour>();
-  if (m_unscaleUpdateDeltaTime) ZEngineUtil::UnscaleUpdate(m_go.Get(), *m_unscaleUpdateDeltaTime);
-  if (m_layer) SetLayerExcept(*m_go, m_layer->first, m_layer->second);
+  if (m_hasUnscaelUpdate) ZEngineUtil::UnscaleUpdate(m_go.Get(), m_unscaleUpdateDeltaTime);
+  if (m_hasLayer) SetLayerExcept(*m_go, m_layer, m_ignorLayer);
   if (m_checkClipEffect) UIClipEffectMgr::Instance().CheckClipEffect(m_go.Get());
   m_go->SetActive(m_active);
 }

@@ -8,7 +8,6 @@
 // destroyed, which is what "equal to null" means for a handle.
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "Engine/scene/Node.h"
@@ -24,6 +23,12 @@ class UIEffectGo : public lumo::Tracked {
   UIEffectGo() = default;
 
   void SetActive(bool val);
+  // The wished transform, as stored for the object (or applied to it).
+  const engine::Vec3& localScale() const { return m_localScale; }
+  const engine::Vec3& localPosition() const { return m_localPos; }
+  const engine::Quat& localRotation() const { return m_localRot; }
+  const engine::Quat& rotation() const { return m_rot; }
+  engine::Vec2 anchoredPosition() const { return m_anchoredPosition; }
   void SetLocalScale(const engine::Vec3& scale);
   void SetLocalPosition(const engine::Vec3& pos);
   void SetLocalRotation(const engine::Quat& rot);
@@ -62,19 +67,29 @@ class UIEffectGo : public lumo::Tracked {
   bool m_isBindOuterGo = false;
   lumo::Ref<engine::Node> m_go;
   bool m_destroy = false;
-  std::optional<engine::Vec3> m_localPos;
-  std::optional<engine::Quat> m_localRot;
-  std::optional<engine::Vec3> m_localScale;
+  bool m_hasLocalPos = false;
+  bool m_hasLocalRot = false;
+  bool m_hasLocalScale = false;
+  engine::Vec3 m_localPos{0, 0, 0};
+  engine::Quat m_localRot{1, 0, 0, 0};
+  engine::Vec3 m_localScale{1, 1, 1};
   bool m_active = true;
-  std::optional<engine::Quat> m_rot;
-  std::optional<engine::Vec2> m_anchoredPosition;
+  bool m_hasRot = false;
+  engine::Quat m_rot{1, 0, 0, 0};
+  bool m_hasAnchoredPosition = false;
+  engine::Vec2 m_anchoredPosition{0, 0};
   lumo::Ref<UIEffectSortingLayer> m_sortingLayer;
-  std::optional<int> m_targetSortingLayer;  // a canvas-relative sorting component to add
+  // A canvas-relative sorting component to add, with its offset.
+  bool m_needAddUISortingLayer = false;
+  int m_targetSortingLayer = 0;
   bool m_needRefreshSelfSortingLayer = false;
-  std::optional<std::pair<int, int>> m_layer;  // layer, ignored layer
-  bool m_checkClipEffect = false;
   bool m_needUIParticleMaskBehaviour = false;
-  std::optional<float> m_unscaleUpdateDeltaTime;
+  bool m_hasUnscaelUpdate = false;
+  float m_unscaleUpdateDeltaTime = 0;
+  bool m_hasLayer = false;
+  int m_layer = 0;
+  int m_ignorLayer = 0;
+  bool m_checkClipEffect = false;
   bool m_wrapParent = false;
   lumo::Ref<engine::Node> m_parent;
 };

@@ -105,11 +105,6 @@ void UIImageEffect::ModifyMesh(engine::ui::UiMesh& mesh) {
   }
 }
 
-const UIImageMaterial& UIImageGray::GrayMat() {
-  static const UIImageMaterial gray{true, false};
-  return gray;
-}
-
 void UIImageGray::SetGray(bool gray) {
   if (gray == m_gray) return;
   m_gray = gray;

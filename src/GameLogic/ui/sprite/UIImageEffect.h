@@ -66,7 +66,7 @@ class UIImageGray : public engine::Component {
   bool Gray() const { return m_gray; }
   void SetGray(bool gray);
   bool Dirty() const { return m_dirty; }
-  static const UIImageMaterial& GrayMat();
+  static const UIImageMaterial& GrayMat() { return _GrayMat; }
   static const UIImageMaterial* GetMat(bool gray) { return gray ? &GrayMat() : nullptr; }
 
  protected:
@@ -77,6 +77,8 @@ class UIImageGray : public engine::Component {
   bool m_gray = false;
   bool m_dirty = false;
   engine::ui::Image* m_cacheImg = nullptr;
+  // The one grey look of every marked image.
+  static constexpr UIImageMaterial _GrayMat{true, false};
 };
 
 }  // namespace LumoGame

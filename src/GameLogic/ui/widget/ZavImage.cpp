@@ -23,11 +23,11 @@ UIPolygonCollider* ZavImage::Polygon() const {
   return _polygon.Get();
 }
 
-bool ZavImage::IsRaycastLocationValid(engine::Vec2 screen) const {
+bool ZavImage::IsRaycastLocationValid(engine::Vec2 screenPoint) const {
   UIPolygonCollider* polygon = Polygon();
   if (polygon == nullptr) return true;
   engine::Vec2 local;
-  if (!Rect().ScreenPointToLocal(screen, local)) return false;
+  if (!Rect().ScreenPointToLocal(screenPoint, local)) return false;
   return polygon->OverlapPoint(local);
 }
 

@@ -19,7 +19,8 @@ class UIPolygonCollider : public engine::Component {
 class ZavImage : public engine::ui::Image {
  public:
   UIPolygonCollider* Polygon() const;
-  bool IsRaycastLocationValid(engine::Vec2 screen) const;
+  // The canvas lies in screen pixels, so no event camera is needed to map the point.
+  bool IsRaycastLocationValid(engine::Vec2 screenPoint) const;
   bool Raycast(engine::Vec2 screen) const override;
 
  private:

@@ -11,6 +11,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/GameTimer.h"
+#include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
 namespace {
@@ -95,6 +96,28 @@ TEST_F(LevelMgrTest, TheReliveCheckRunsOnceAfterTheLastCallAndStopsABattleWithou
   EXPECT_EQ(host.stops, std::vector<int32_t>{2});
   levelMgr.LeaveLevel();
   EXPECT_EQ(timers.GetAllLoopTimerCount(), before);
+}
+
+TEST_F(LevelMgrTest, TheFirstBattleStartCachesThePlayerCountUntilTheResultClearsIt) {
+  TeamSys& team = TeamSys::Instance();
+  team.InitBattle = false;
+  team.SetPlayerCountCache(0);
+  const auto startWithPlayers = [this](int players) {
+    host.runs.Clear();
+    for (int i = 0; i < players; ++i) host.runs.Add(std::make_unique<BattleRunData>());
+    ASSERT_TRUE(levelMgr.PrepareStartLevel(1, param, false, {}));
+    ASSERT_TRUE(levelMgr.StartLevel(1, param));
+  };
+  startWithPlayers(2);
+  EXPECT_TRUE(team.InitBattle);
+  EXPECT_EQ(team.PlayerCountCache(), 2);
+  startWithPlayers(3);
+  EXPECT_EQ(team.PlayerCountCache(), 2) << "a later start of the same battle keeps the first count";
+  team.InitBattle = false;  // the result window lets go of the battle
+  startWithPlayers(1);
+  EXPECT_EQ(team.PlayerCountCache(), 1);
+  team.InitBattle = false;
+  team.SetPlayerCountCache(0);
 }
 
 TEST(BattleRunDataListTest, TheLastEntryOfARoleWinsAndRelivesCountAgainstTheLevel) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "GameLogic/ui/effect/EffectOrderRecordBehaviour.h"
 
+#include "../../foundation/audio/FakeResources.h"
 #include "Engine/render/SpriteRenderer.h"
 #include "Engine/ui/UiTest.h"
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/effect/UIClipEffectMgr.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
@@ -77,6 +82,40 @@ TEST_F(UIEffectTest, AParticleMaskBehaviourCutsTheEffectToTheMasksAbove) {
   ASSERT_TRUE(renderer.ClipRect().has_value());
   EXPECT_EQ(*renderer.ClipRect(), ScreenOf(panel));
   UIClipEffectMgr::Instance().RmvScrollRect(&renderer.GetNode());
+}
+
+// Shaders by name, counting the look-ups.
+class ShaderResources : public testing::FakeResources {
+ public:
+  std::set<std::string> shaders;
+  std::map<std::string, int> lookups;
+  std::shared_ptr<ShaderAsset> FindShader(const std::string& name) override {
+    ++lookups[name];
+    return shaders.contains(name) ? std::make_shared<ShaderAsset>(name) : nullptr;
+  }
+};
+
+TEST_F(UIEffectTest, AParticleMaskBehaviourSwitchesToTheMaskVariantKeepingTheQueue) {
+  auto res = std::make_shared<ShaderResources>();
+  res->shaders = {"Particles/Add UI Effect Mask"};
+  ZResources::RegistImp(res);
+  engine::Node& panel = Mask("panel", nullptr, {0, 0}, {200, 200});
+  engine::SpriteRenderer& glow = Effect(panel);
+  glow.SetSharedMaterial(std::make_shared<engine::Material>("Particles/Add"));
+  glow.SetRenderQueue(3100);
+  engine::SpriteRenderer& smoke = Effect(panel);
+  smoke.SetSharedMaterial(std::make_shared<engine::Material>("Particles/Smoke"));
+  engine::SpriteRenderer& again = Effect(panel);
+  again.SetSharedMaterial(std::make_shared<engine::Material>("Particles/Smoke"));
+  panel.AddComponent<UIParticleMaskBehaviour>();
+  EXPECT_EQ(glow.SharedMaterial()->ShaderName(), "Particles/Add UI Effect Mask");
+  EXPECT_EQ(glow.RenderQueue(), 3100);
+  // Without a variant the material keeps its shader, and the missing variant is looked up once.
+  EXPECT_EQ(smoke.SharedMaterial()->ShaderName(), "Particles/Smoke");
+  EXPECT_EQ(again.SharedMaterial()->ShaderName(), "Particles/Smoke");
+  EXPECT_EQ(res->lookups["Particles/Smoke UI Effect Mask"], 1);
+  UIClipEffectMgr::Instance().RmvScrollRect(&panel);
+  ZResources::RegistImp(nullptr);
 }
 
 TEST_F(UIEffectTest, DisjointMasksClipEverythingAndMovingTheEffectRecomputes) {

@@ -177,7 +177,7 @@ void RewardItemEquip::ApplyWornMarks(bool worn) {
   m_imgStar->GetNode().SetActive(star != 0);
   if (star != 0) {
     m_textStar->SetText(std::to_string(star - m_curInfo->EquipWakeUpMinStarLv()));
-    // TODO(costume): the picture is UICommonCfg.GetEquipStarImageName(item, false, false).
+    UICommonCfg::SetSprite(*m_imgStar, UICommonCfg::GetEquipStarImageName(m_curInfo.get(), false, false));
   }
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+// The tabs, pages and modes that a jump's second number selects in its target.
+
+#include <cstdint>
+
+namespace LumoGame {
+
+enum class QunYingLuType : int32_t { eQunYingPage = 0, eQunYingWine = 1, eQunYingBag = 2, eQunYingChange = 3 };
+enum class EnumHorseMainUITabType : int32_t {
+  TYPE_BASE_INFO = 0,
+  TYPE_SOUL = 1,
+  TYPE_STONE = 2,
+  TYPE_CHANGE = 3,
+  TYPE_WAKEUP = 4,
+};
+enum class RefineSuolPageTable : int32_t { RefinePage = 0, DanYaoPage = 1 };
+enum class ChongWuPageTapType : int32_t { Catch = 0, Fight = 1 };
+enum class EnumWingMainUITabType : int32_t {
+  TYPE_BASE_INFO = 0,
+  TYPE_SOUL = 1,
+  TYPE_FASHION = 2,
+  TYPE_WAKE_UP = 3,
+  TYPE_SKILL = 4,
+};
+enum class SignInType : int32_t { SignInWelfare = 0 };
+enum class WelfareType : int32_t { Welfare_LimitTimeCharge = 0 };
+
+}  // namespace LumoGame
