@@ -109,6 +109,12 @@ struct BulletField {
 
 // One battle frame with 100 fly bullets among 100 monsters.
 void BattleBullets(benchmark::State& state) {
+  // The monster table loads once a process: after a benchmark that read the content's, this row is not in it.
+  LoadMonsterTable();
+  if (MonsterCfgMgr::Instance().GetMonsterCfg(kMonster) == nullptr) {
+    state.SkipWithError("the monster table came from the content, without the field's monster: run it on its own");
+    return;
+  }
   BulletField field;
   for (int32_t i = 0; i < 30; ++i) field.Frame();  // warm the pools
   if (field.context->bulletMgr->m_listBullet.empty()) {

@@ -55,6 +55,9 @@ class InstantResources : public EditorNotRunResourcesImp {
 class BattleFrame : public lumo::Tracked {
  public:
   BattleFrame() {
+    // The game's clock is read once a frame; this world's starts again at zero, so the timers set before its
+    // first frame (the loading screen's) must not count from where the last world stopped.
+    GameTime::StartFrame();
     BattleSortingLayers::Install();
     if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
     engine::ui::UiScreen::SetSize(kScreen);
