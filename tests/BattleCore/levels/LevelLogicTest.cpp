@@ -224,7 +224,9 @@ TEST(LevelLogicTest, AMartialHallReRollSwapsOneOfferForASkillNotOnOffer) {
     ASSERT_EQ(after.size(), 3u);
     EXPECT_NE(after[index].SkillID, before[index].SkillID) << roll;
     for (uint32_t other = 0; other < 3; ++other) {
-      if (other != index) EXPECT_EQ(after[other], before[other]) << roll;
+      if (other != index) {
+        EXPECT_EQ(after[other], before[other]) << roll;
+      }
     }
     EXPECT_EQ(after[index].SkillLv, after[index].SkillID == 503 ? 2 : after[index].SkillID == 505 ? 3 : 1);
   }
