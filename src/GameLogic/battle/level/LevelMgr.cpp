@@ -1,5 +1,7 @@
 #include "GameLogic/battle/level/LevelMgr.h"
 
+#include <array>
+
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "GameLogic/battle/core/BattleCorePreCache.h"
@@ -19,11 +21,13 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/ProtoUtil.h"
 #include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "Support/Format.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
@@ -233,6 +237,38 @@ void LevelMgr::CheckRelive() {
 }
 
 void LevelMgr::AddPreloadAsset(const std::string& path) { BattleCorePreCache::AddPreloadAsset(path); }
+
+namespace {
+
+// The package's map variant of a per-variant path list, the first when the variant lies past it.
+const std::string& VariantPath(const std::array<std::string, 3>& paths, int32_t variant) {
+  return variant >= 0 && static_cast<size_t>(variant) < paths.size() ? paths[static_cast<size_t>(variant)] : paths[0];
+}
+
+}  // namespace
+
+void LevelMgr::AddMapPreloads(const ResDef::MapConfig& map, int32_t variant) {
+  if (const std::string& background = VariantPath(map.BackgroundPaths, variant); !background.empty())
+    AddPreloadAsset(background);
+  AddPreloadAsset(lumo::Format("Config/LevelCollider/Level_{0}", map.MapID));
+  AddPreloadAsset(map.LevelCfgPath);
+  if (const std::string& loop = VariantPath(map.MapLoopScenePath, variant); !loop.empty()) AddPreloadAsset(loop);
+}
+
+engine::Task LevelMgr::PreloadLevelDataWebGL(uint32_t mapGroupID) {
+  ZWebGLHelper::BeginPreload();
+  LevelCfgMgr& cfg = LevelCfgMgr::Instance();
+  ILevelBattleHost* host = GetLevelBattleHost();
+  const int32_t variant = host ? host->GetPackageMapResIndex() : 0;
+  if (const auto* group = cfg.GetMapGroupList(mapGroupID)) {
+    for (const ResDef::MapGroupConfig* entry : *group) {
+      if (const ResDef::MapConfig* map = cfg.GetMapCfg(entry->MapId)) AddMapPreloads(*map, variant);
+    }
+  }
+  WebGLPreloadOperPtr operation = ZWebGLHelper::EndPreload(10, nullptr);
+  if (!operation) co_return;
+  while (!operation->fin) co_await engine::NextFrame();
+}
 
 void LevelMgr::CreateScrollSceneGo() {
   if (!m_levelBase) return;
