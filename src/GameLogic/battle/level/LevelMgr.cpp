@@ -1,7 +1,5 @@
 #include "GameLogic/battle/level/LevelMgr.h"
 
-#include <array>
-
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "GameLogic/battle/core/BattleCorePreCache.h"
@@ -238,21 +236,14 @@ void LevelMgr::CheckRelive() {
 
 void LevelMgr::AddPreloadAsset(const std::string& path) { BattleCorePreCache::AddPreloadAsset(path); }
 
-namespace {
-
-// The package's map variant of a per-variant path list, the first when the variant lies past it.
-const std::string& VariantPath(const std::array<std::string, 3>& paths, int32_t variant) {
-  return variant >= 0 && static_cast<size_t>(variant) < paths.size() ? paths[static_cast<size_t>(variant)] : paths[0];
-}
-
-}  // namespace
-
 void LevelMgr::AddMapPreloads(const ResDef::MapConfig& map, int32_t variant) {
-  if (const std::string& background = VariantPath(map.BackgroundPaths, variant); !background.empty())
+  if (const std::string& background = LevelCfgMgr::PackageVariantPath(map.BackgroundPaths, variant);
+      !background.empty())
     AddPreloadAsset(background);
   AddPreloadAsset(lumo::Format("Config/LevelCollider/Level_{0}", map.MapID));
   AddPreloadAsset(map.LevelCfgPath);
-  if (const std::string& loop = VariantPath(map.MapLoopScenePath, variant); !loop.empty()) AddPreloadAsset(loop);
+  if (const std::string& loop = LevelCfgMgr::PackageVariantPath(map.MapLoopScenePath, variant); !loop.empty())
+    AddPreloadAsset(loop);
 }
 
 engine::Task LevelMgr::PreloadLevelDataWebGL(uint32_t mapGroupID) {

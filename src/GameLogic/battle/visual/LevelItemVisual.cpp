@@ -193,8 +193,7 @@ void LevelItemVisual::FreeVisual(int32_t, BattleCore::IEntityVisual* visual) {
 // ---- map blocks
 
 const std::string& MapBlock::BackgroundPath(const ResDef::MapConfig& row, int32_t packageIndex) {
-  bool within = packageIndex >= 0 && static_cast<size_t>(packageIndex) < row.BackgroundPaths.size();
-  return row.BackgroundPaths[within ? static_cast<size_t>(packageIndex) : 0];
+  return LevelCfgMgr::PackageVariantPath(row.BackgroundPaths, packageIndex);
 }
 
 std::unique_ptr<MapBlock> MapBlock::CreateMapItem(const ResDef::MapConfig* config,

@@ -17,6 +17,8 @@ class FakeLevelHost : public ILevelBattleHost {
   bool HasMainPlayerEntity() const override { return true; }
   bool IsInBattle() const override { return true; }
   bool IsMultiPlayer() const override { return false; }
+  bool IsEndless() const override { return endless; }
+  bool IsWorldBoss() const override { return worldBoss; }
   uint64_t GID() const override { return 1; }
   bool CanRelive() const override { return canRelive; }
   void StopBattle(int32_t reason) override { stops.push_back(reason); }
@@ -58,6 +60,8 @@ class FakeLevelHost : public ILevelBattleHost {
   std::vector<int32_t> stops;
   std::vector<bool> leaves;
   int32_t mapVariant = 0;
+  bool endless = false;
+  bool worldBoss = false;
   std::vector<std::string> gm{"addbuff 1"};
   std::vector<std::string> sentGm;
   std::vector<int32_t> levelEnds;
