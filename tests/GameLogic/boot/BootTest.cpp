@@ -27,6 +27,7 @@
 #include "GameLogic/boot/ReleaseConfirmBehaviour.h"
 #include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/boot/StartupTextConfigMgr.h"
+#include "GameLogic/platform/ZavLibNative.h"
 #include "GameNative/zip/ArchiveTestFiles.h"
 #include "Package.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
@@ -253,6 +254,15 @@ TEST_F(BootTest, AFirstStartPreparesTheContentAndHandsOverWithTheScreenShowing) 
   EXPECT_FALSE(fs::exists(ContentDir() / "boot.ab")) << "bundles stay in the package";
   EXPECT_EQ(Requests(), std::vector<std::string>{"GET /version"});
   EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.1");
+}
+
+TEST_F(BootTest, ThePlatformReleasesTheStartupScreenOnceTheLogicHasLoaded) {
+  StartProgram();
+  ASSERT_TRUE(Screen());
+  PlatformImp platform;
+  platform.OnGameAppLoaded();
+  EXPECT_EQ(world->Find("Canvas/SceneRelease"), nullptr);
+  platform.OnGameAppLoaded();  // nothing is left to release
 }
 
 TEST_F(BootTest, ASecondVersionFetchesOnlyTheChangedFilesAndShows) {
