@@ -11,10 +11,12 @@
 namespace ZavGame {
 
 // A member of a JSON object, never failing: for `int64_t` the member when it holds an integer, else 0; for a text,
-// an array or an object (`std::string`, `nlohmann::json::array_t`, `nlohmann::json::object_t`) a pointer to the
-// member when it holds that kind, else null. A `json` that is not an object has no members.
-template <class T>
-auto ReadJsonKey(const nlohmann::json& json, std::string_view key) {
+// an array or an object (`std::string`, `Json::array_t`, `Json::object_t`) a pointer to the member when it holds
+// that kind, else null. A `json` that is not an object has no members. The document's own JSON type is kept (a
+// conversion would make a temporary copy, and the pointer would outlive it).
+template <class T, class Json>
+  requires nlohmann::detail::is_basic_json<Json>::value
+auto ReadJsonKey(const Json& json, std::string_view key) {
   auto found = json.is_object() ? json.find(key) : json.end();
   bool present = found != json.end();
   if constexpr (std::is_same_v<T, int64_t>) {

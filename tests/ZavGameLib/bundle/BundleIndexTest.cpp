@@ -60,6 +60,11 @@ TEST(BundleIndexTest, JsonMembersReadAsTheirKindOrTheDefault) {
   EXPECT_NE(ReadJsonKey<Json::object_t>(object, "o"), nullptr);
   EXPECT_EQ(ReadJsonKey<int64_t>(Json::array({1}), "n"), 0);  // not an object: no members
   EXPECT_EQ(ReadJsonKey<std::string>(Json("s"), "s"), nullptr);
+  // The index keeps file order: its own JSON type is read in place, never through a copy.
+  auto ordered = nlohmann::ordered_json::parse(R"({"s": "x"})");
+  const std::string* text = ReadJsonKey<std::string>(ordered, "s");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(*text, "x");
 }
 
 TEST(BundleIndexTest, FullDependencyListsAreBreadthFirstAndEndCycles) {

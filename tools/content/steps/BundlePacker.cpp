@@ -103,13 +103,12 @@ class Packer {
     return name.starts_with("atlas-") && fs::path(name).extension() == ".png";
   }
 
-  static std::string AtlasIndexOf(const std::string& page) {
-    std::string folder = FolderOf(page);
-    return folder.empty() ? engine::content::kAtlasIndexFile : folder + "/" + engine::content::kAtlasIndexFile;
-  }
-
   static std::string Joined(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
+  }
+
+  static std::string AtlasIndexOf(const std::string& page) {
+    return Joined(FolderOf(page), engine::content::kAtlasIndexFile);
   }
 
   std::optional<std::string> SharedBundleOf(const std::string& relative) const {
@@ -180,7 +179,7 @@ class Packer {
     std::string text = ReadText(file);
     if (name == engine::content::kAtlasIndexFile) {
       AddAtlas(bundle, relative, folder, text);
-    } else if (extension == ".png" && name.starts_with("atlas-")) {
+    } else if (IsAtlasPage(relative)) {
       AddEntry(bundle, relative, folder + "/" + name, Entry::kAtlasPage, Bytes(text));
     } else if (extension == ".ui" && relative.starts_with("templates/")) {
       AddTemplates(bundle, relative, text);
