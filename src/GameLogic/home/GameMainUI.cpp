@@ -459,8 +459,6 @@ constexpr uint32_t kFuncCostume = 202;
 constexpr uint32_t kFuncPet = 204;
 constexpr uint32_t kFuncStoneCompound = 205;
 
-bool FuncOpen(uint32_t func) { return FuncOpenMgr::Instance().CheckFuncOpenUint(func, false); }
-
 // Something to do on the role page: a piece to wear or strengthen, a gem to set, the idle reward, and the
 // costume, pet and stone dots of their open features.
 bool RoleRed() {
@@ -468,15 +466,17 @@ bool RoleRed() {
   if (player == nullptr) return false;
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
+  FuncOpenMgr& funcs = FuncOpenMgr::Instance();
   // TODO(growth): the pill (DanYaoDataMgr), realm (RefineSoulDataMgr), wing, mount and mount-skill dots.
-  // TODO(ads): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
+  // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          equip.CheckCanStronger() || equip.CheckCanInlay() ||
-         (FuncOpen(kFuncCostume) && (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
-         (FuncOpen(kFuncPet) && player->PetData().CheckPetCanFight()) ||
-         (FuncOpen(kFuncStoneCompound) && equip.CheckCanCombound());
+         (funcs.CheckFuncOpenUint(kFuncCostume, false) &&
+          (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
+         (funcs.CheckFuncOpenUint(kFuncPet, false) && player->PetData().CheckPetCanFight()) ||
+         (funcs.CheckFuncOpenUint(kFuncStoneCompound, false) && equip.CheckCanCombound());
 }
 
 }  // namespace
