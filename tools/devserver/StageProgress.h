@@ -14,6 +14,10 @@ namespace devserver {
 // the first stage not yet won, chapter by chapter along the main road.
 net::CSLevelData LevelDataOf(const StoredRole& role);
 
+// Whether the role may start the level: a stage of the main road only once the progress lists it (won, or the
+// first not yet won); a level of another mode is the business of its own feature.
+bool StageReached(const StoredRole& role, uint32_t levelId);
+
 // Counts a won stage and pays its experience (with the first clear's extra); answers the experience paid.
 uint32_t WinStage(StoredRole& role, uint32_t levelId);
 

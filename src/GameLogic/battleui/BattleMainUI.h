@@ -34,6 +34,7 @@ class BattleMainExpDIsplay;
 class BattleBianShenPage;
 class BattleSkillItem;
 class GameActor;
+class PingNodeUI;
 class TouchMove;
 
 class BattleMainUI : public UIWindowTpl<BattleMainUI> {
@@ -62,6 +63,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* PvpNode() const { return m_goPvpNode; }
   engine::Node* EmojiNode() const { return m_goEmojiNode; }
   BattleMainPvpWidget* PvpWidget() const { return m_pvpWidget; }
+  PingNodeUI* PingBadge() const { return m_pingNode; }
   BattleEmojiPage* EmojiPage() const { return m_emojiPage; }
   engine::Node* UniqueSkillShowNode() const { return m_goUniqueSkillShow; }
 
@@ -90,6 +92,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void BindBoss();
   void BindTimeAndWaves();
   void CreateSkillButtons();
+  void CreatePingBadge();
   void ApplyChapterLayout();
   void RefreshDoubleSpeedBtn();
   void OnFrame();
@@ -185,7 +188,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* m_imgDoubleSpeedState = nullptr;
   engine::Node* m_goHeroLv = nullptr;
   engine::Node* m_goPing = nullptr;
-  engine::ui::Text* m_textPing = nullptr;
+  PingNodeUI* m_pingNode = nullptr;
   engine::Node* m_goEmojiNode = nullptr;
   engine::ui::Text* m_textWorldBossDamage = nullptr;
   engine::Node* m_goPvpNode = nullptr;
