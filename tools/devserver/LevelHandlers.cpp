@@ -18,7 +18,6 @@
 #include "GameProto/battle/RandomSkill.h"
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
-#include "GameProto/res/TextDefine.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/FeatureOpening.h"
