@@ -21,7 +21,9 @@
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
 
@@ -162,7 +164,10 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::OnFuncOpenChanged);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::RefreshAllRedPoints);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &GameMainUI::RefreshAllRedPoints);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
 }
+
+void GameMainUI::OnGoldChange(uint32_t /*oldVal*/, uint32_t /*newVal*/) { RefreshAllRedPoints(); }
 
 void GameMainUI::OnCreate() {
   m_tempV2 = m_rectInfo->Size();
@@ -452,10 +457,29 @@ void GameMainUI::RefreshMenPaiRedPoint() {
 
 void GameMainUI::SetEquipRedNode() {
   m_goProQuality->SetActive(false);
-  // TODO(equipment): the role dot's equipment, pill, costume, realm, pet, stone, gem, wing, mount, card and
-  // treasure checks, each with its feature.
-  const bool dot = GetBtnLockStateByType(BtnRole) && GuaJiDataMgr::Instance().CheckGuaJiRedPoint();
-  m_goEquipRedPoint->SetActive(dot);
+  m_goEquipRedPoint->SetActive(GetBtnLockStateByType(BtnRole) && RolePageHasWork());
+}
+
+// Something to do on the role page or a page it leads to: a piece to wear or strengthen, a gem to set, the idle
+// reward, a costume to activate or raise.
+bool GameMainUI::RolePageHasWork() {
+  const PlayerEquipData* equip = CurrentPlayerEquipData();
+  if (equip != nullptr &&
+      (equip->CheckCanEquip() || equip->CheckEquipBtnIsNew() || equip->CheckCanStronger() || equip->CheckCanInlay()))
+    return true;
+  if (GuaJiDataMgr::Instance().CheckGuaJiRedPoint()) return true;
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr) return false;
+  auto& funcs = FuncOpenMgr::Instance();
+  const PlayerFashionData& fashion = player->FashionData();
+  if (funcs.CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_YIGUI, false) &&
+      (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar()))
+    return true;
+  // TODO(growth): pills (DanYaoDataMgr), realm (RefineSoulDataMgr), stone and mount-skill compounding, wings and
+  // mounts. TODO(pets): PlayerPetData::CheckPetCanFight and ChongWuDataMgr's catch and fight tag under feature 204.
+  // TODO(shop): the hunt advertisement's red point. TODO(board-events): the hero cards under feature 109.
+  // TODO(treasures): FaBaoNewDataMgr under feature 393. TODO(martial-arts): ShenJiDataMgr under feature 245.
+  return false;
 }
 
 }  // namespace LumoGame

@@ -30,6 +30,8 @@ namespace {
 using ResDef::FuncType;
 
 constexpr const char* kRoleLock = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip/m_goEquipLock";
+constexpr const char* kRoleDot =
+    "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip/m_goEquipRedPoint";
 constexpr uint32_t kRank = static_cast<uint32_t>(FuncType::FUNC_TYPE_RANK);
 constexpr uint32_t kSkillBook = static_cast<uint32_t>(FuncType::FUNC_TYPE_PET_SKILLMAP);
 constexpr uint32_t kRolePage = static_cast<uint32_t>(FuncType::FUNC_TYPE_JUESE);
@@ -61,6 +63,7 @@ void ExpectOnlyLevelOneFeatures(Game& game) {
   EXPECT_TRUE(Opened(static_cast<uint32_t>(FuncType::FUNC_TYPE_TIAOZHAN)));
   for (uint32_t closed : {kRolePage, kRank, kSkillBook}) EXPECT_FALSE(Opened(closed)) << closed;
   EXPECT_TRUE(game.Shown(kRoleLock));
+  EXPECT_FALSE(game.Shown(kRoleDot));
   EXPECT_FALSE(IconShown(kRank));
   EXPECT_FALSE(IconShown(kSkillBook));
 }
@@ -86,6 +89,7 @@ TEST_F(GameTest, TheFirstWinOpensTheRolePageWithItsPopupOnceAndTheIconsOfLevelTw
   EXPECT_EQ(CurPlayerData()->Level(), 2u);
   for (uint32_t open : {kRolePage, kRank, kSkillBook}) EXPECT_TRUE(Opened(open)) << open;
   EXPECT_FALSE(game.Shown(kRoleLock));
+  EXPECT_TRUE(game.Shown(kRoleDot)) << "the first stage's sword can be worn";
   EXPECT_TRUE(IconShown(kRank));
   EXPECT_TRUE(IconShown(kSkillBook));
   EXPECT_NE(UISys::Mgr().GetWindow<GameMainUI>()->GetChildPage(BtnRole), nullptr);
