@@ -1,6 +1,6 @@
 // Features open as the role grows, against the development server: a new role sees only what level 1 opens; the
-// win that raises it to level 2 opens the role page, whose pop-up shows once; and what the role has not reached
-// (a closed feature's request, a stage further down the road) is refused with its text while home stays.
+// win that raises it to level 2 opens the role page, whose pop-up shows once, and the skill book; and what the role has
+// not reached (a closed feature's request, a stage further down the road) is refused with its text while home stays.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,6 @@ using ResDef::FuncType;
 constexpr const char* kRoleLock = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip/m_goEquipLock";
 constexpr const char* kRoleDot =
     "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip/m_goEquipRedPoint";
-constexpr uint32_t kRank = static_cast<uint32_t>(FuncType::FUNC_TYPE_RANK);
 constexpr uint32_t kSkillBook = static_cast<uint32_t>(FuncType::FUNC_TYPE_PET_SKILLMAP);
 constexpr uint32_t kRolePage = static_cast<uint32_t>(FuncType::FUNC_TYPE_JUESE);
 
@@ -61,14 +60,13 @@ void EnterHomeSkippingTheStory(Game& game, const std::string& account) {
 void ExpectOnlyLevelOneFeatures(Game& game) {
   EXPECT_EQ(CurPlayerData()->Level(), 1u);
   EXPECT_TRUE(Opened(static_cast<uint32_t>(FuncType::FUNC_TYPE_TIAOZHAN)));
-  for (uint32_t closed : {kRolePage, kRank, kSkillBook}) EXPECT_FALSE(Opened(closed)) << closed;
+  for (uint32_t closed : {kRolePage, kSkillBook}) EXPECT_FALSE(Opened(closed)) << closed;
   EXPECT_TRUE(game.Shown(kRoleLock));
   EXPECT_FALSE(game.Shown(kRoleDot));
-  EXPECT_FALSE(IconShown(kRank));
   EXPECT_FALSE(IconShown(kSkillBook));
 }
 
-TEST_F(GameTest, TheFirstWinOpensTheRolePageWithItsPopupOnceAndTheIconsOfLevelTwo) {
+TEST_F(GameTest, TheFirstWinOpensTheRolePageWithItsPopupOnceAndTheSkillBook) {
   DesktopInput input(game);
   game.Start();
   game.LoginAs("climbing-role", "jade-path", "Loopback", "Lan");
@@ -87,10 +85,9 @@ TEST_F(GameTest, TheFirstWinOpensTheRolePageWithItsPopupOnceAndTheIconsOfLevelTw
   game.WaitFor([] { return !Open<FuncOpenUI>(); }, "the pop-up to fly to the Role button and close");
 
   EXPECT_EQ(CurPlayerData()->Level(), 2u);
-  for (uint32_t open : {kRolePage, kRank, kSkillBook}) EXPECT_TRUE(Opened(open)) << open;
+  for (uint32_t open : {kRolePage, kSkillBook}) EXPECT_TRUE(Opened(open)) << open;
   EXPECT_FALSE(game.Shown(kRoleLock));
   EXPECT_TRUE(game.Shown(kRoleDot)) << "the first stage's sword can be worn";
-  EXPECT_TRUE(IconShown(kRank));
   EXPECT_TRUE(IconShown(kSkillBook));
   EXPECT_NE(UISys::Mgr().GetWindow<GameMainUI>()->GetChildPage(BtnRole), nullptr);
 

@@ -1,6 +1,6 @@
 // Which functions and stages the server opens to a role, on the sample tables: a new role has the level page, the
-// play page, the tour, the beginner tasks, the battle's skill buttons and the forge's pages; its first win (level
-// 2) adds the role page, the rankings and the skill book; the main road opens one stage after another.
+// play page, the rankings, the tour, the beginner tasks, the battle's skill buttons and the forge's pages; its
+// first win (level 2) adds the role page and the skill book; the main road opens one stage after another.
 
 #include "devserver/FeatureOpening.h"
 
@@ -26,8 +26,9 @@ std::vector<uint32_t> Sorted(std::vector<uint32_t> ids) {
 TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheRest) {
   StoredRole role;
   role.createTime = Now();
-  EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())), (std::vector<uint32_t>{3, 7, 105, 210, 213, 310, 311, 358}));
-  for (uint32_t closed : {2u, 308u, 382u, 383u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
+  EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
+            (std::vector<uint32_t>{3, 7, 105, 210, 213, 308, 310, 311, 358}));
+  for (uint32_t closed : {2u, 382u, 383u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
   ASSERT_EQ(role.level, 2u);
