@@ -22,7 +22,7 @@ namespace LumoGame {
 // Every feature's UI controller, in the order they subscribe.
 void UISys::RegistAllController() {
   AddController<LoginUIController>();
-  // TODO(input): AddController<InputUIController>();
+  // The developer console's opener on ShowGmPannel is GmUIController, below.
   AddController<LoadingUIController>();
   AddController<WaittingUIController>();
   AddController<GameMainUIController>();

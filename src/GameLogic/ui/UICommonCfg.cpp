@@ -1,5 +1,6 @@
 #include "GameLogic/ui/UICommonCfg.h"
 
+#include <optional>
 #include <regex>
 
 #include "Engine/template/TemplateLibrary.h"
@@ -23,16 +24,29 @@ namespace LumoGame {
 
 namespace {
 
-// A table of eight quality levels (0 to 7), with the value for any other level last.
-using QualityTexts = std::array<int32_t, 9>;
+// A table of eight quality levels (0 to 7), with the value for any other level last: colour and name text ids,
+// or sprite names.
+template <class T>
+using QualityTable = std::array<T, 9>;
+using QualityTexts = QualityTable<int32_t>;
+using QualitySprites = QualityTable<const char*>;
+
+template <class T>
+T Pick(const QualityTable<T>& table, int32_t level) {
+  return level >= 0 && level <= 7 ? table[level] : table[8];
+}
+
+// The value for a place counted from 1 (a rank, a difficulty, a body type), or none past the table's end.
+template <class T, size_t N>
+std::optional<T> ByPlace(const std::array<T, N>& table, int32_t place) {
+  return place >= 1 && static_cast<size_t>(place) <= N ? std::optional<T>(table[place - 1]) : std::nullopt;
+}
 
 std::string TextOf(int32_t id) { return TextConfigMgr::Instance().GetText(id); }
 
-int32_t Pick(const QualityTexts& ids, int32_t level) { return level >= 0 && level <= 7 ? ids[level] : ids[8]; }
-
-using QualitySprites = std::array<const char*, 9>;
-std::string Pick(const QualitySprites& names, int32_t level) {
-  return level >= 0 && level <= 7 ? names[level] : names[8];
+std::string TextAt(const std::array<int32_t, 3>& ids, int32_t place) {
+  std::optional<int32_t> id = ByPlace(ids, place);
+  return id ? TextOf(*id) : std::string();
 }
 
 engine::Color Bytes(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
@@ -231,57 +245,25 @@ std::string UICommonCfg::GetCardQualityBKName(int32_t qualityLv) {
 }
 
 std::string UICommonCfg::GetXianDaoQualityIcon(uint32_t quality) {
-  switch (quality) {
-    case 2:
-      return "xdxd_jn02";
-    case 3:
-      return "xdxd_jn03";
-    case 4:
-      return "xdxd_jn04";
-    default:
-      return "xdxd_jn01";
-  }
+  static constexpr std::array<const char*, 4> kNames{"xdxd_jn01", "xdxd_jn02", "xdxd_jn03", "xdxd_jn04"};
+  return ByPlace(kNames, quality > 4 ? 0 : static_cast<int32_t>(quality)).value_or("xdxd_jn01");
 }
 
 // ---- Other lookups ----
 
 std::string UICommonCfg::GetRankImg(int32_t rank) {
-  switch (rank) {
-    case 1:
-      return "ph_icon_jin";
-    case 2:
-      return "ph_icon_yin";
-    case 3:
-      return "ph_icon_tong";
-    default:
-      return {};
-  }
+  static constexpr std::array<const char*, 3> kNames{"ph_icon_jin", "ph_icon_yin", "ph_icon_tong"};
+  return ByPlace(kNames, rank).value_or("");
 }
 
 std::string UICommonCfg::GetRankImgByXiaoFei(int32_t rank) {
-  switch (rank) {
-    case 1:
-      return "xf_icon_jin";
-    case 2:
-      return "xf_icon_yin";
-    case 3:
-      return "xf_icon_tong";
-    default:
-      return {};
-  }
+  static constexpr std::array<const char*, 3> kNames{"xf_icon_jin", "xf_icon_yin", "xf_icon_tong"};
+  return ByPlace(kNames, rank).value_or("");
 }
 
 std::string UICommonCfg::GetRankImgBgByXiaoFei(int32_t rank) {
-  switch (rank) {
-    case 1:
-      return "xf_dt_01";
-    case 2:
-      return "xf_dt_02";
-    case 3:
-      return "xf_dt_03";
-    default:
-      return "xf_dt_04";
-  }
+  static constexpr std::array<const char*, 3> kNames{"xf_dt_01", "xf_dt_02", "xf_dt_03"};
+  return ByPlace(kNames, rank).value_or("xf_dt_04");
 }
 
 std::string UICommonCfg::GetChatChannelIconByType(int32_t type) {
@@ -300,40 +282,16 @@ std::string UICommonCfg::GetChatChannelIconByType(int32_t type) {
 }
 
 std::string UICommonCfg::GetSexIcon(int32_t bodyType) {
-  switch (bodyType) {
-    case 1:
-      return "common_img_boy";
-    case 2:
-      return "common_img_girl";
-    default:
-      return {};
-  }
+  static constexpr std::array<const char*, 2> kNames{"common_img_boy", "common_img_girl"};
+  return ByPlace(kNames, bodyType).value_or("");
 }
 
 std::string UICommonCfg::GetLevelDifficultName(int32_t difficult) {
-  switch (difficult) {
-    case 1:
-      return TextOf(20010153);
-    case 2:
-      return TextOf(20010154);
-    case 3:
-      return TextOf(20010155);
-    default:
-      return {};
-  }
+  return TextAt({20010153, 20010154, 20010155}, difficult);
 }
 
 std::string UICommonCfg::GetChapterDifficultName(int32_t difficult) {
-  switch (difficult) {
-    case 1:
-      return TextOf(20100011);
-    case 2:
-      return TextOf(20040006);
-    case 3:
-      return TextOf(20040007);
-    default:
-      return {};
-  }
+  return TextAt({20100011, 20040006, 20040007}, difficult);
 }
 
 std::string UICommonCfg::GetEquipPosName(int32_t pos) {

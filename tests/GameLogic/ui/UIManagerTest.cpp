@@ -5,6 +5,7 @@
 
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Canvas.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/events/ICommUI.h"
@@ -19,6 +20,7 @@ template TestWinA +Canvas
     m_textName "Window" h2 center
     m_btnClose "Close"
     m_btnAct "Act"
+    m_imgIcon w=32 h=32 +Image
 template TestWinB : TestWinA
 template TestWinC : TestWinA
 template TestWinTop : TestWinA
@@ -86,15 +88,18 @@ using WinNoCanvas = JournalWindow<kNoCanvas>;
 constexpr char kMissing[] = "TestWinMissing";
 using WinMissing = JournalWindow<kMissing>;
 
-// Closes itself from its click, its event handler or a timer, with a tween and a timer still running.
+// Closes itself from its click, its event handler or a timer, with a tween, a timer and a sprite load still
+// running.
 class SelfCloser : public UIWindow {
  public:
   static constexpr const char* kName = "TestWinB";
   static inline int handled = 0;
+  static inline UISpriteHelper* sprites = nullptr;
 
  protected:
   void ScriptGenerator() override {
     Bind(m_textName, "m_textName");
+    Bind(m_imgIcon, "m_imgIcon");
     OnClick("m_btnAct", &SelfCloser::CloseWithWorkPending);
   }
   void RegisterEvent() override { AddUIEvent(ICommUI_Event::ShowAsyncWaitUI, &SelfCloser::OnWait); }
@@ -102,6 +107,7 @@ class SelfCloser : public UIWindow {
     AddLoopTimer(0.01f, &SelfCloser::Tick);
     KeepTween(engine::Tween::To<float>(this, 0, 1, 5, {this, &SelfCloser::Fade}).Id());
     StartCountdown(*m_textName, 1000000);
+    if (sprites != nullptr) sprites->SetSprite(*m_imgIcon, "sword", true, true);  // fades in when it comes
   }
   void CloseWithWorkPending() {
     OpenWindow<WinC>(&SelfCloser::OnOpened);  // a load still pending when this window goes
@@ -116,6 +122,7 @@ class SelfCloser : public UIWindow {
   void Fade(float v) { m_textName->SetColor({1, 1, 1, v}); }
 
   engine::ui::Text* m_textName = nullptr;
+  engine::ui::Image* m_imgIcon = nullptr;
 };
 
 class UIManagerTest : public testing::UITest {
@@ -282,6 +289,11 @@ TEST_F(UIManagerTest, ClosingAllKeepsWindowsThatCannotBeClearedUntilLogout) {
 
 TEST_F(UIManagerTest, AWindowClosesItselfFromItsClickEventAndCallbackWithWorkPending) {
   SelfCloser::handled = 0;
+  UISpriteHelper sprites;  // answers only when the test says so, after every window has gone
+  std::function<void(SpriteSaveInfoPtr)> load;
+  sprites.SetSpritePathMap({{"sword", "weapons"}});
+  sprites.SetSetLoader([&](const std::string&, std::function<void(SpriteSaveInfoPtr)> done) { load = done; });
+  SelfCloser::sprites = &sprites;
   mgr().ShowWindow<SelfCloser>();
   driver.Step(2);
   driver.Tap(PathOf("TestWinB", "m_goPanel/m_btnAct"));
@@ -300,6 +312,18 @@ TEST_F(UIManagerTest, AWindowClosesItselfFromItsClickEventAndCallbackWithWorkPen
   mgr().ShowWindowAsync<SelfCloser>([](SelfCloser* w) { w->Close(); });
   driver.Step(3);
   EXPECT_EQ(mgr().GetWindow<SelfCloser>(), nullptr);
+
+  // The sprite set arrives for images that went with their windows.
+  SelfCloser::sprites = nullptr;
+  ASSERT_TRUE(load);
+  auto set = std::make_shared<SpriteSaveInfo>();
+  auto sword = std::make_shared<engine::Sprite>();
+  sword->name = "sword";
+  sword->texture = std::make_shared<engine::Texture>(8, 8, "weapons");
+  set->Sprites.push_back(sword);
+  load(set);
+  driver.Step(3);
+  EXPECT_EQ(sprites.WaitingCount(), 0u);
 }
 
 TEST_F(UIManagerTest, ARequiredNodeThatIsMissingNamesTheClassAndPath) {

@@ -20,6 +20,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
+#include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/bag/UseGoodsParam.h"
@@ -563,7 +564,10 @@ const std::vector<WindowRow>& Rows() {
       {"commonui-low-effect", "LowEffectUI",
        [](UIManager&) { LowEffectUIMgr::Instance().PlayUIEffect(102, std::nullopt, 1, false, false, false); }},
       {"commonui-async-waiting-open", "AsyncWaitingUI",
-       [](UIManager&) { GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip("login", "Connecting to the server"); }},
+       [](UIManager&) {
+         GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip("login", "Connecting to the server");
+         engine::World::Current().Step(150);  // the spinner and its text show only after a wait
+       }},
       {"commonui-change-name", "ChangeNameUI",
        [](UIManager&) {
          SampleRole();

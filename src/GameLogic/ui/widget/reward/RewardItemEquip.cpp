@@ -161,9 +161,11 @@ void RewardItemEquip::FillEquipMarks(bool showPinJie, const PlayerData* otherpla
 }
 
 void RewardItemEquip::SetSuitMark(bool show) {
+  // A suit whose name holds no words between its marks would show an empty label: the mark stays hidden.
   const ResDef::EquipSuitConfig* suit = m_curInfo->GetEquipSuitConfig();
-  m_goSuit->SetActive(show && suit != nullptr);
-  if (suit != nullptr) m_textSuit->SetText(SuitWords(suit->SuitName));
+  std::string words = suit != nullptr ? SuitWords(suit->SuitName) : std::string();
+  m_goSuit->SetActive(show && !words.empty());
+  m_textSuit->SetText(words);
 }
 
 // A worn piece shows its awakening stars, and its lock only before it has any; a piece in the bag its lock.
