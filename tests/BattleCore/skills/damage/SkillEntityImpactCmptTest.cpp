@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <string>
+#include <vector>
 
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
@@ -108,12 +108,9 @@ TEST(SkillEntityImpactKillTest, APlayersKillOfAMonsterCountsAndTellsThePlayersVi
   ActorEntityEventHelper::SendSkillImpacted(*monster, player, info, &impactData, &source);
   ASSERT_TRUE(info.isDead);
   EXPECT_EQ(player->killMonsterNumber(), 1u);
-  world.Step(1);
-  const std::string kill = ":" + std::to_string(static_cast<int32_t>(EntityVisualEvent::ACTOR_KILL_MONSTER));
-  const auto told = std::count_if(world.log.lines.begin(), world.log.lines.end(), [&](const std::string& line) {
-    return line.size() > kill.size() && line.compare(line.size() - kill.size(), kill.size(), kill) == 0;
-  });
-  EXPECT_EQ(told, 1);
+  player->FlushVisualEvent();
+  const std::vector<int32_t> told = world.log.IdsOf(player->name());
+  EXPECT_EQ(std::count(told.begin(), told.end(), static_cast<int32_t>(EntityVisualEvent::ACTOR_KILL_MONSTER)), 1);
 }
 
 TEST_F(SkillEntityImpactCmptTest, PlayersIgnoreHitsInsideTheMinimumInterval) {
