@@ -29,26 +29,26 @@ GameClientFactoryImp::ClientLists& GameClientFactoryImp::Clients() {
 IGameClient* GameClientFactoryImp::CreateTcpClient(const NetClientConfig& config) {
   auto client = std::make_shared<GameClientImp>();
   client->Create(config, m_webEdition);
-  auto& pumped = Clients().pumped;
-  pumped.push_back(std::move(client));
-  return pumped.back().get();
+  auto& clients = Clients().m_listClient;
+  clients.push_back(std::move(client));
+  return clients.back().get();
 }
 
 void GameClientFactoryImp::FreeClient(IGameClient* client) {
-  auto& [pumped, freed] = Clients();
-  auto it = std::find_if(pumped.begin(), pumped.end(), [&](const auto& c) { return c.get() == client; });
-  if (it == pumped.end()) return;
+  auto& [clients, freed] = Clients();
+  auto it = std::find_if(clients.begin(), clients.end(), [&](const auto& c) { return c.get() == client; });
+  if (it == clients.end()) return;
   freed.push_back(std::move(*it));
-  pumped.erase(it);
+  clients.erase(it);
 }
 
 // By index: a handler may create a client.
 void GameClientFactoryImp::Update() {
-  auto& pumped = Clients().pumped;
-  for (size_t i = 0; i < pumped.size(); ++i) pumped[i]->Update();
+  auto& clients = Clients().m_listClient;
+  for (size_t i = 0; i < clients.size(); ++i) clients[i]->Update();
 }
 
 void GameClientFactoryImp::LateUpdate() {
-  auto& pumped = Clients().pumped;
-  for (size_t i = 0; i < pumped.size(); ++i) pumped[i]->LateUpdate();
+  auto& clients = Clients().m_listClient;
+  for (size_t i = 0; i < clients.size(); ++i) clients[i]->LateUpdate();
 }

@@ -56,15 +56,15 @@ class GameClientFactoryImp : public engine::Component, public IGameClientFactory
   IGameClient* CreateTcpClient(const NetClientConfig& config) override;
   IGameClient* CreateKcpClient(const NetClientConfig&) override { return nullptr; }
   void FreeClient(IGameClient* client) override;
-  size_t ClientCount() const { return Clients().pumped.size(); }
+  size_t ClientCount() const { return Clients().m_listClient.size(); }
 
   void Update() override;
   void LateUpdate() override;
 
  private:
   struct ClientLists {
-    std::vector<std::shared_ptr<GameClientImp>> pumped;
-    std::vector<std::shared_ptr<GameClientImp>> freed;  // freed clients are not closed, so they are kept
+    std::vector<std::shared_ptr<GameClientImp>> m_listClient;
+    std::vector<std::shared_ptr<GameClientImp>> m_freed;  // freed clients are not closed, so they are kept
   };
   // The clients of the process, shared by every factory.
   static ClientLists& Clients();
