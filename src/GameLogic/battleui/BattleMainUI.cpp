@@ -26,6 +26,7 @@
 #include "GameLogic/battleui/BattleArrows.h"
 #include "GameLogic/battleui/BattleHud.h"
 #include "GameLogic/battleui/BattleMainExpDIsplay.h"
+#include "GameLogic/battleui/BattleSkillBar.h"
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/TouchMove.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
@@ -92,7 +93,7 @@ void BattleMainUI::ScriptGenerator() {
   Bind(m_rectContainer, "m_rectContainer");
   Bind(m_goNotchTop, "m_goNotchTop");
   BindTop();
-  BindSkills();
+  Bind(m_goSkillNode, "m_goSkillNode");
   BindBoss();
   BindTimeAndWaves();
   OnClick("m_btnPause", [] { BattleHud::OpenPause(); });
@@ -127,16 +128,6 @@ void BattleMainUI::BindTop() {
   Bind(m_goTouch, "m_goTouch");
 }
 
-void BattleMainUI::BindSkills() {
-  Bind(m_goSkillNode, "m_goSkillNode");
-  Bind(m_goLeftSkill, "m_goLeftSkill");
-  Bind(m_goRightSkill, "m_goRightSkill");
-  Bind(m_itemSkill, "m_itemSkill");
-  Bind(m_goMp, "m_goMp");
-  Bind(m_rectMpBar, "m_imgMpBar");
-  Bind(m_textMp, "m_textMp");
-}
-
 void BattleMainUI::BindMemberProperty() {
   BattleHud::LayoutNotch(*m_goNotchTop, *m_rectContainer);
   m_touchMove = CreateWidget<TouchMove>(m_goTouch, true);
@@ -146,9 +137,10 @@ void BattleMainUI::BindMemberProperty() {
   SetActive(m_goBossWarning, false);
   m_showPingMinVal = Param(ResDef::FuncIdDef::ShowPingMinVal);
   BattleHud::AddConsoleButton(*this, *m_btnPause);
-  if (Battle().IsPvp() || Battle().IsMiJing()) SetActive(m_goMp, false);
+  m_skillBar = CreateWidget<BattleSkillBar>(m_goSkillNode, true);
+  if (Battle().IsPvp() || Battle().IsMiJing()) m_skillBar->ShowMp(false);
   if (!Battle().IsXianDaoXunDan()) {
-    CreateSkillButtons();
+    m_skillBar->CreateSkillButtons();
     // TODO(martial-arts): SummonBtnItem on its node, shown when FUNC_TYPE_SHEN_JI is open outside god-tree levels.
     m_emojiPage = CreateWidgetByType<BattleEmojiPage>(&m_goEmojiNode->GetTransform(), false);
   }
@@ -168,14 +160,6 @@ void BattleMainUI::BindMemberProperty() {
   SetActive(m_goWaveTips, false);
   SetActive(m_goTeamGain, false);
   SetActive(m_goDebug, ZavPlatform::IsPcOrEditorPlatform());
-}
-
-void BattleMainUI::CreateSkillButtons() {
-  m_leftSkill = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkill, &m_goLeftSkill->GetTransform(), true);
-  m_rightSkill = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkill, &m_goRightSkill->GetTransform(), true);
-  for (BattleSkillItem* item : {m_leftSkill, m_rightSkill}) {
-    if (item != nullptr) item->gameObject()->GetTransform().SetLocalPosition(engine::Vec3(0));
-  }
 }
 
 // The martial-hall contest and the god tree show their own page in place of the usual counters.
@@ -299,12 +283,12 @@ void BattleMainUI::RefreshBianShenPage() { BattleHud::RefreshBianShenPage(m_bian
 void BattleMainUI::OnBianShenStart(uint32_t type, uint32_t actorId) {
   BattleCore::ActorEntity* hero = Battle().GetMainPlayerEntity();
   const bool own = hero && hero->ActorID() == actorId;
-  SetActive(m_goMp, !own);
+  m_skillBar->ShowMp(!own);
   if (own && m_bianShenPage) m_bianShenPage->BianShenStart(type);
 }
 
 void BattleMainUI::OnBianShenEnd(uint32_t type) {
-  SetActive(m_goMp, true);
+  m_skillBar->ShowMp(true);
   if (!m_bianShenPage) return;
   m_bianShenPage->BianShenEnd(type);
   RefreshBianShenPage();
@@ -338,9 +322,7 @@ void BattleMainUI::RefreshPing() {
   m_textPing->SetText(std::to_string(ping) + "ms");
 }
 
-void BattleMainUI::RefreshMpAndSkills() {
-  BattleHud::RefreshMpAndSkills(*m_rectMpBar, *m_textMp, m_leftSkill, m_rightSkill);
-}
+void BattleMainUI::RefreshMpAndSkills() { m_skillBar->Refresh(); }
 
 void BattleMainUI::OnInsideExpChange(const AddExpParam& param) {
   m_expDisplay->RefreshExp(param);

@@ -33,7 +33,7 @@ class NormalLevelLogic : public BattleLevelLogic {
   void SyncPlayerSkill(uint64_t roleID, uint32_t skillID) override;
   void SyncPlayerSkillByInitSkillCntAttr(PlayerEntity& player) override;
   LevelExpCalc* GetExpCalc() override;
-  bool IsBulletInView(FP bulletX, FP bulletY, FP casterX, FP casterY, uint32_t castActorId) override;
+  bool IsBulletInView(const TSVector2& bulletCurrPos, const TSVector2& casterCurrPos, uint32_t castActorId) override;
   bool GetIntersectionPoint(const TSVector2& pointOne, const TSVector2& pointTwo, const TSVector2& castVector,
                             uint32_t castActorId, TSVector& reflectNormal) override;
   void DestroyItem(LevelItemEntity& item) override;
