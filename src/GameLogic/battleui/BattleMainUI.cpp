@@ -49,10 +49,12 @@
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/login/PingNodeUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
+#include "GameLogic/session/GameClient.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -115,7 +117,6 @@ void BattleMainUI::BindTop() {
   Bind(m_btnQuit, "m_btnQuit");
   Bind(m_goHeroLv, "m_goHeroLv");
   Bind(m_goPing, "m_goPing");
-  Bind(m_textPing, "m_textPing");
   Bind(m_goEmojiNode, "m_goEmojiNode");
   Bind(m_goPvpNode, "m_goPvpNode");
   Bind(m_goPageNode, "m_goPageNode");
@@ -149,7 +150,8 @@ void BattleMainUI::BindMemberProperty() {
   // The page lays its two buttons out from its own corners: it covers its node, so they stay on screen.
   if (m_bianShenPage != nullptr) engine::ui::RectTransform::Of(*m_bianShenPage->gameObject()).Stretch();
   m_pvpWidget = CreateWidgetByType<BattleMainPvpWidget>(&m_goPvpNode->GetTransform(), false);
-  // TODO(pvp): the latency badge PingNodeUI on m_goPing. TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
+  CreatePingBadge();
+  // TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
   // TODO(board-events): BattleGuardBlitzPage under the page node.
   ApplyChapterLayout();
   if (Battle().IsXianDaoXunDan()) {
@@ -160,6 +162,17 @@ void BattleMainUI::BindMemberProperty() {
   SetActive(m_goWaveTips, false);
   SetActive(m_goTeamGain, false);
   SetActive(m_goDebug, ZavPlatform::IsPcOrEditorPlatform());
+}
+
+// The badge is the server list's, larger than the HUD's slot: it is scaled down to fit the slot, keeping its shape.
+void BattleMainUI::CreatePingBadge() {
+  m_pingNode = CreateWidgetByType<PingNodeUI>(&m_goPing->GetTransform(), true);
+  if (m_pingNode == nullptr) return;
+  const engine::Vec2 slot = engine::ui::RectTransform::Of(*m_goPing).Size();
+  const engine::Vec2 badge = engine::ui::RectTransform::Of(*m_pingNode->gameObject()).Size();
+  if (badge.x <= 0 || badge.y <= 0) return;
+  const float scale = std::min(slot.x / badge.x, slot.y / badge.y);
+  m_pingNode->gameObject()->GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 // The martial-hall contest and the god tree show their own page in place of the usual counters.
@@ -318,8 +331,7 @@ void BattleMainUI::RefreshPing() {
   m_pingLastTime = now;
   const int32_t ping = BattleCoreSys::Instance().BattlePing();
   m_goPing->SetActive(ping > m_showPingMinVal);
-  // TODO(pvp): PingNodeUI shows the latency with the Wi-Fi flag of GameClient.GetNetworkType.
-  m_textPing->SetText(std::to_string(ping) + "ms");
+  if (m_pingNode != nullptr) m_pingNode->SetValue(ping, GameClient::GetNetworkType() == 1);
 }
 
 void BattleMainUI::RefreshMpAndSkills() { m_skillBar->Refresh(); }

@@ -35,6 +35,7 @@ class BattleMainExpDIsplay;
 class BattleBianShenPage;
 class BattleSkillItem;
 class GameActor;
+class PingNodeUI;
 class TouchMove;
 
 class BattleMainUI : public UIWindowTpl<BattleMainUI> {
@@ -63,6 +64,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* PvpNode() const { return m_goPvpNode; }
   engine::Node* EmojiNode() const { return m_goEmojiNode; }
   BattleMainPvpWidget* PvpWidget() const { return m_pvpWidget; }
+  PingNodeUI* PingBadge() const { return m_pingNode; }
   BattleEmojiPage* EmojiPage() const { return m_emojiPage; }
   engine::Node* UniqueSkillShowNode() const { return m_goUniqueSkillShow; }
 
@@ -89,6 +91,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void BindTop();
   void BindBoss();
   void BindTimeAndWaves();
+  void CreatePingBadge();
   void ApplyChapterLayout();
   void RefreshDoubleSpeedBtn();
   void OnFrame();
@@ -177,7 +180,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* m_imgDoubleSpeedState = nullptr;
   engine::Node* m_goHeroLv = nullptr;
   engine::Node* m_goPing = nullptr;
-  engine::ui::Text* m_textPing = nullptr;
+  PingNodeUI* m_pingNode = nullptr;
   engine::Node* m_goEmojiNode = nullptr;
   engine::ui::Text* m_textWorldBossDamage = nullptr;
   engine::Node* m_goPvpNode = nullptr;

@@ -165,7 +165,10 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::OnFuncOpenChanged);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::RefreshAllRedPoints);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &GameMainUI::RefreshAllRedPoints);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
 }
+
+void GameMainUI::OnGoldChange(uint32_t /*oldVal*/, uint32_t /*newVal*/) { RefreshAllRedPoints(); }
 
 void GameMainUI::OnCreate() {
   m_tempV2 = m_rectInfo->Size();

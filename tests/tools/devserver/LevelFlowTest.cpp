@@ -44,6 +44,8 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameNative/transport/GameClientImp.h"
@@ -107,7 +109,7 @@ class BotBattleHost : public ILevelBattleHost {
     enter = data;
     inBattle = true;
     runs.Clear();
-    runs.m_ownRoleId = DataCenterSys::Instance().CurPlayerData()->m_roleData.BaseData->RoleID;
+    runs.m_ownRoleId = DataCenterSys::Instance().CurPlayerData()->m_roleID;
     for (const auto& player : data.PlayerData) {
       auto run = std::make_unique<BattleRunData>();
       run->InitData(kLevel, player, runs.m_ownRoleId, devserver::KernelPlayerOf(player.PlayerData));
@@ -346,12 +348,12 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   ASSERT_EQ(probe_.results[0].PlayerStatDataList.size(), 1u);
   EXPECT_EQ(probe_.results[0].PlayerStatDataList[0].RoleID, probe_.roleId);
   ASSERT_TRUE(StepUntil([&] { return roleDataPushes_ == 1; }));
-  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->Gold, goldBefore + paid);
+  EXPECT_EQ(CurPlayerData()->Gold, goldBefore + paid);
   // Time ran out: the battle is lost, so the road stays where it was and no experience is paid.
   EXPECT_EQ(probe_.results[0].IsWin, 0);
   const devserver::StoredRole role = *server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1);
   EXPECT_TRUE(role.stageWins.empty());
-  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->Exp, role.exp);
+  EXPECT_EQ(CurPlayerData()->Exp, role.exp);
   for (const auto& award : probe_.results[0].BootyList.AwardItem)
     EXPECT_NE(award.AwardItemType, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP));
 
