@@ -141,6 +141,9 @@ struct WindowRow {
   const char* screenshot;
   const char* window;
   std::function<void(UIManager&)> open;
+  // Frames between opening and the screenshot: long enough for the window's opening fade, or for a timeline
+  // to reach the state a player sees.
+  int frames = 12;
 };
 
 ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
@@ -526,8 +529,9 @@ void SampleGuideTask() {
   BeginnerGuideDataMgr::Instance().UpdateNewGuideTaskData({.TaskID = 9002, .CurProgress = 2});
 }
 
-// A tour of 40 minutes on chapter 101 with gold and jade gathered.
+// A level-2 role's tour of 40 minutes on chapter 101 with gold and jade gathered.
 void SampleTour() {
+  CurPlayerData()->SetLevel(2);  // the idle yield by the hour comes from the role level's row
   net::CSUnLockChapterInfo chapter{.ChapterID = 101, .UnlockLevelList = {{.LevelID = 1011, .FinLevelCnt = 1}}};
   CurPlayerData()->LevelData().InitData({.UnlockList = {chapter}});
   net::CSBootyAwardList awards{
@@ -641,7 +645,8 @@ const std::vector<WindowRow>& Rows() {
            GameEvent::Get<ICommUI>()->UpdateLoadingUITips("Gathering the sect's records...");
          });
        }},
-      {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }},
+      // The first page a second in, its line faded in.
+      {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }, 60},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
       {"login-net-disconnect", "Tip_NetDisconn", [](UIManager& mgr) { mgr.ShowWindowAsync<Tip_NetDisconn>(); }},
       {"home-main", "GameMainUI",
@@ -1037,7 +1042,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   const WindowRow& row = GetParam();
   DropCurPlayerData();
   row.open(mgr());
-  driver.Step(12);
+  driver.Step(row.frames);
   UIWindow* window = mgr().GetUIWindowByType(row.window);
   ASSERT_NE(window, nullptr) << row.window << " did not open";
   ASSERT_TRUE(window->IsCreated());
