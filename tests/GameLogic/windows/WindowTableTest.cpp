@@ -629,7 +629,8 @@ const std::vector<WindowRow>& Rows() {
          testing::LoadSampleDirectory(15);
          mgr.ShowWindowAsync<ServerSelectorUI>();
        }},
-      {"login-wait", "WaitingUI", [](UIManager&) { GameEvent::Get<ICommUI>()->ShowWaitUI(42); }},
+      // The spinner shows once the wait has lasted a second.
+      {"login-wait", "WaitingUI", [](UIManager&) { GameEvent::Get<ICommUI>()->ShowWaitUI(42); }, 75},
       {"login-age-tips", "AgeTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<AgeTipsUI>(); }},
       {"login-privacy", "UserPrivacyUI",
        [](UIManager& mgr) {
