@@ -675,14 +675,18 @@ const std::vector<WindowRow>& Rows() {
          CurPlayerData()->LastLevel = 1;
          CurPlayerData()->LastExp = 60;
          mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin()); });
-       }},
+       },
+       140},  // the rewards pop in after the title, the close button after two seconds
       {"battleresult-lose", "BattleResultUI",
        [](UIManager& mgr) {
          SampleRole();
          CurPlayerData()->roleid = 90001;
          test::LoadChapterTables();
+         CurPlayerData()->LastLevel = 1;  // the role's level and experience before the battle
+         CurPlayerData()->LastExp = 60;
          mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin(false)); });
-       }},
+       },
+       140},
       {"battleresult-relive", "ReliveUI",
        [](UIManager& mgr) {
          SampleRole();
@@ -813,8 +817,9 @@ const std::vector<WindowRow>& Rows() {
          test::LoadBuiltLevelTables();
          mgr.ShowWindowAsync<UnlockNewChapterUI>([](UnlockNewChapterUI* window) { window->InitUI(102, 1); });
        }},
+      // The feature's card shows half a second in, before the pop-up flies off at two.
       {"home-func-open", "FuncOpenUI",
-       [](UIManager&) { GameEvent::Get<IFuncOpenUI>()->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_LV_ELITE); }},
+       [](UIManager&) { GameEvent::Get<IFuncOpenUI>()->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_LV_ELITE); }, 60},
       {"playerinfo-settings", "PersonSettingUI",
        [](UIManager& mgr) {
          SampleRoleInChapter102();
