@@ -749,14 +749,17 @@ const std::vector<WindowRow>& Rows() {
          testing::UseBuiltSkillTables();
          mgr.ShowWindowAsync<SkillTipUI>([](SkillTipUI* window) { window->Init(11); });
        }},
+      // Locked sets name the stage that unlocks them, from the sample chapters.
       {"skillmap-catalogue", "SkillMapUI",
        [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
          testing::UseBuiltSkillTables();
          SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
          mgr.ShowWindowAsync<SkillMapUI>();
        }},
       {"skillmap-custom", "SkillMapUI",
        [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
          testing::UseBuiltSkillTables();
          SampleRole();
          SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
