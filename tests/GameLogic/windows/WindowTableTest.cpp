@@ -222,6 +222,20 @@ void SampleRoleInChapter102() {
   CurPlayerData()->LevelData().InitData(levels);
 }
 
+// A level-3 role past the Bamboo road, as its login brings it home: its wallet, its power and the features the
+// server has opened for it (the level page and the role page).
+void SampleHomeRole() {
+  SampleRoleInChapter102();
+  PlayerData* player = CurPlayerData();
+  player->SetLevel(3);
+  player->Exp = 120;
+  player->Stma = 18;
+  player->Gold = 1250;
+  player->SetDiamond(60);
+  player->FightVal = 860;
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {2, 3}});
+}
+
 net::CSBootyAwardList SampleAwards() {
   net::CSBootyAwardList list;
   for (auto [type, id, count] : {std::tuple{1, 3002, 1}, {1, 2001, 20}, {2, 0, 5000}, {1, 2002, 3}}) {
@@ -652,7 +666,7 @@ const std::vector<WindowRow>& Rows() {
       {"login-net-disconnect", "Tip_NetDisconn", [](UIManager& mgr) { mgr.ShowWindowAsync<Tip_NetDisconn>(); }},
       {"home-main", "GameMainUI",
        [](UIManager&) {
-         SampleRole();
+         SampleHomeRole();
          GameEvent::Get<ICommUI>()->ShowGameMainUI({});
        }},
       {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},
