@@ -22,6 +22,7 @@
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/bag/UseGoodsParam.h"
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
@@ -375,10 +376,10 @@ void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
     added = true;
     engine::tpl::TemplateLibrary::Default().AddText(R"(
 template ItemShelfUI +Canvas
-  col at=center,0,0 w=640 h=270 pad=40,90,40,40 gap=24 +Image sprite=dialog_frame
+  col at=center,0,0 w=700 h=270 pad=30,90,30,40 gap=24 +Image sprite=dialog_frame
     stack at=top,0,-10 w=320 h=64 +Image sprite=dialog_title
       m_textTitle "Item cells" h2 center color=ink
-    row gap=24 h=120 center
+    row gap=16 h=120 center
       m_goSlot0 w=120 h=120
       m_goSlot1 w=120 h=120
       m_goSlot2 w=120 h=120
@@ -492,6 +493,12 @@ net::CSGetPlayerRankRes SampleLevelBoard() {
 // The head widgets: a table head at level 12, the signed-in player's default head, a chat bubble and a title.
 void FillHeads(ItemShelfUI& shelf) {
   auto slot = [&](int i) { return &shelf.Require("m_goSlot" + std::to_string(i)).GetTransform(); };
+  // A chat bubble is 130 wide and a title 200: their slots widen to hold them.
+  for (auto [i, width] : {std::pair{2, 130.0f}, std::pair{3, 200.0f}}) {
+    auto& element = slot(i)->GetNode().GetOrAddComponent<engine::ui::LayoutElement>();
+    element.SetPreferredWidth(width);
+    element.SetMinWidth(width);
+  }
   auto* head = shelf.CreateWidgetByType<PlayerHeadItem>(slot(0), true);
   if (const ResDef::HeadConfig* row = HeadConfigMgr::Instance().GetHeadCfg((2ull << 32) | 1)) head->SetValue(*row, 12);
   head->SetFrame(11);
