@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -211,10 +212,12 @@ BENCHMARK(BattleTypical)->Name("Battle/Typical")->Unit(benchmark::kMillisecond);
 void BattleStress(benchmark::State& state) { RunCrowd(state, {3, 2, 500, 500, 2000}); }
 BENCHMARK(BattleStress)->Name("Battle/Stress")->Unit(benchmark::kMillisecond);
 
-// Forty minutes of the typical arena: the heap in use after the first 30 seconds, its growth over the next
-// ten minutes and its change over the thirty minutes after that; both should stay near zero, since the pools are
-// warm and the collision grid is laid out over the map from the start.
+// Nearly two hours of the typical arena (198,000 frames). The heap in use after the first 30 seconds; its growth
+// to frame 18,000 and from there to 72,000, while the containers that keep their capacity (the grid's cells, the
+// pools, the listener lists, the search results) reach the most they ever hold at once; then its change from
+// 72,000 to 198,000 and the largest growth over any 9,000 frames of that stretch, which stay near zero.
 void BattleTypicalMemory(benchmark::State& state) {
+  constexpr int32_t kStep = 9000, kSettled = 72000, kEnd = 198000;
   auto heapKB = [] { return static_cast<double>(mallinfo2().uordblks) / 1024; };
   for (auto _ : state) {
     CrowdBattle b({1, 2, 100, 100, 300});
@@ -225,15 +228,28 @@ void BattleTypicalMemory(benchmark::State& state) {
     const auto gridCells = [&b] {
       return static_cast<double>(b.context->levelMapGrid2dMgr->Data().ActorCells().WindowCells());
     };
-    for (int32_t i = 0; i < 900; ++i) b.Frame();
+    auto runTo = [&b, frame = 0](int32_t end) mutable {
+      for (; frame < end; ++frame) b.Frame();
+    };
+    runTo(900);
     const double early = heapKB(), earlyCells = gridCells();
-    for (int32_t i = 900; i < 18000; ++i) b.Frame();
+    runTo(18000);
     const double covered = heapKB();
     state.counters["gridCellsGrowthTo18000"] = gridCells() - earlyCells;
-    for (int32_t i = 18000; i < 72000; ++i) b.Frame();
+    runTo(kSettled);
+    const double settled = heapKB();
+    double last = settled, largestStep = 0;
+    for (int32_t frame = kSettled + kStep; frame <= kEnd; frame += kStep) {
+      runTo(frame);
+      const double now = heapKB();
+      largestStep = std::max(largestStep, now - last);
+      last = now;
+    }
     state.counters["heapAt900KB"] = early;
     state.counters["growthTo18000KB"] = covered - early;
-    state.counters["change18000To72000KB"] = heapKB() - covered;
+    state.counters["change18000To72000KB"] = settled - covered;
+    state.counters["change72000To198000KB"] = last - settled;
+    state.counters["largestGrowthPer9000KB"] = largestStep;
   }
 }
 BENCHMARK(BattleTypicalMemory)->Name("Battle/TypicalMemory")->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -8,58 +8,29 @@
 #include "BattleCore/actors/kinds/MonsterCfgMgr.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
-#include "BattleCore/kernel/IBattleCoreDriver.h"
 #include "BattleCore/skills/bullet/BulletMgr.h"
+#include "Engine/content/ContentLibrary.h"
 #include "FixedMath/TSRandom.h"
-#include "ZavProtoBase/PbBuf.h"
+#include "replay/ReplayHost.h"
 
 namespace {
 
 using namespace BattleCore;
 
-constexpr uint32_t kMonster = 100;
-
-// A host serving one monster row, installed while the monster table loads.
-class MonsterTableDriver : public IBattleCoreDriver {
- public:
-  std::optional<std::vector<uint8_t>> LoadBinAsset(const std::string& fileName) override {
-    if (fileName != "MonsterCfg") return std::nullopt;
-    std::vector<uint8_t> bytes(1 << 12);
-    PbWriteBuf writer(bytes.data(), static_cast<int32_t>(bytes.size()));
-    for (uint32_t field : {11759u, 0u, 1u, 1u, 0u}) writer.writeUInt32(field);
-    MonsterCfg row{.MonsterID = kMonster, .Type = 1, .Hp = 1000, .HpCount = 1};
-    row.pack(writer);
-    bytes.resize(writer.getUsedSize());
-    return bytes;
-  }
-  std::shared_ptr<SkillDispData> LoadSkillDispData(const std::string&) override { return nullptr; }
-  std::shared_ptr<LevelData> LoadLevelData(const std::string&) override { return nullptr; }
-  float GetEngineTime() override { return 0; }
-  float GetEngineRealTime() override { return 0; }
-  int32_t GetEngineFrameCount() override { return 0; }
-  int32_t NameToLayer(const std::string&) override { return 0; }
-  void ReportException(const std::string&, const std::string&) override {}
-  void OnFatalError(const std::string&) override {}
-};
-
-void LoadMonsterTable() {
-  static MonsterTableDriver driver;
-  IBattleCoreDriver* previous = BattleContext::Driver();
-  BattleContext::Driver(&driver);
-  MonsterCfgMgr::Instance().GetMonsterCfg(kMonster);
-  BattleContext::Driver(previous);
-}
+constexpr uint32_t kMonster = 100;  // the content's training post: no AI, no skills
 
 // A shooter firing through-bullets in every direction among 100 scattered monsters; bullets that end are replaced,
 // so 100 stay in flight.
 struct BulletField {
   static constexpr size_t kBullets = 100;
 
-  BulletField() {
-    LoadMonsterTable();
+  BulletField() : host(engine::ContentLibrary::DefaultRoot()) {
+    BattleCoreMgr::RegDriver(&host);
     context = BattleCoreMgr::CreateContext(30, 1);
     battle = BattleCoreMgr::CreateBattle(*context);
-    // The shooter is a monster of the players' side: its row is all the tables this needs.
+    ready = MonsterCfgMgr::Instance().GetMonsterCfg(kMonster) != nullptr;
+    if (!ready) return;
+    // The shooter is a training post of the players' side.
     caster = context->actorMgr->CreateActorEntity(
         ActorEntityCreateData::CreateMonsterCreateData(*context, kMonster, ActorEntitySide::SideAtk), false);
     TSRandom random(7u);
@@ -79,7 +50,10 @@ struct BulletField {
     elem->m_impactData->m_ImpactType = SkillImpactType::IMPACT_NONE;
     damage.resize(1);
   }
-  ~BulletField() { BattleCoreMgr::DestroyBattle(battle); }
+  ~BulletField() {
+    BattleCoreMgr::DestroyBattle(battle);
+    BattleCoreMgr::RegDriver(nullptr);
+  }
 
   void Refill() {
     BulletMgr& mgr = *context->bulletMgr;
@@ -98,6 +72,8 @@ struct BulletField {
     battle->FixedUpdate(m_frame);
   }
 
+  lumo::replay::ReplayHost host;
+  bool ready = false;
   std::unique_ptr<BattleContext> context;
   Battle* battle = nullptr;
   ActorEntity* caster = nullptr;
@@ -109,13 +85,11 @@ struct BulletField {
 
 // One battle frame with 100 fly bullets among 100 monsters.
 void BattleBullets(benchmark::State& state) {
-  // The monster table loads once a process: after a benchmark that read the content's, this row is not in it.
-  LoadMonsterTable();
-  if (MonsterCfgMgr::Instance().GetMonsterCfg(kMonster) == nullptr) {
-    state.SkipWithError("the monster table came from the content, without the field's monster: run it on its own");
+  BulletField field;
+  if (!field.ready) {
+    state.SkipWithError("the content has no training post (monster 100): is the content built?");
     return;
   }
-  BulletField field;
   for (int32_t i = 0; i < 30; ++i) field.Frame();  // warm the pools
   if (field.context->bulletMgr->m_listBullet.empty()) {
     state.SkipWithError("no bullet could be fired");

@@ -1,5 +1,7 @@
 #include "GameProto/CSPkg.h"
 
+#include "ZavProtoBase/PbStack.h"
+
 namespace net {
 namespace {
 
@@ -9,6 +11,9 @@ int Chain(F&&... steps) {
   ((r == 0 ? (r = steps()) : 0), ...);
   return r;
 }
+
+// A failure notes the part of the package it came from.
+int Traced(std::string_view part, int code) { return code != 0 ? PbTrace(part, code) : 0; }
 
 }  // namespace
 
@@ -44,8 +49,12 @@ void CSPkgBody::create(int select) {
 }
 
 int CSPkgBody::pack(int select, PbWriteBuf& buf) const {
-  if (select < 0 || select > 0xFFFF || CommandName(static_cast<uint16_t>(select)).empty()) return 0;
-  return Holds(select) ? held_->pack(buf) : PbError::PB_ERR_ARG_IS_NULL;
+  if (select < 0 || select > 0xFFFF) return 0;
+  const std::string_view name = CommandName(static_cast<uint16_t>(select));
+  if (name.empty()) return 0;
+  if (!Holds(select)) return PbTrace(name, PbError::PB_ERR_ARG_IS_NULL);
+  if (int r = held_->pack(buf); r != 0) return PbTrace(name, r);
+  return 0;
 }
 
 int CSPkgBody::unpack(int select, PbReadBuf& buf) {
@@ -54,13 +63,14 @@ int CSPkgBody::unpack(int select, PbReadBuf& buf) {
     if (!made) return 0;
     held_ = std::move(made);
   }
-  return held_->unpack(buf);
+  if (int r = held_->unpack(buf); r != 0) return PbTrace(CommandName(static_cast<uint16_t>(select)), r);
+  return 0;
 }
 
 template <class H>
 int BasicPkg<H>::pack(PbWriteBuf& buf) const {
   const int32_t start = buf.getUsedSize();
-  return Chain([&] { return Head.pack(buf); }, [&] { return Body.pack(Head.Cmd, buf); },
+  return Chain([&] { return Traced("Head", Head.pack(buf)); }, [&] { return Traced("Body", Body.pack(Head.Cmd, buf)); },
                [&] { return buf.writeUInt16(1, start + 8); },
                [&] { return buf.writeUInt32(static_cast<uint32_t>(buf.getUsedSize() - start), start + 4); });
 }
@@ -79,8 +89,8 @@ int BasicPkg<H>::unpack(PbReadBuf& buf) {
   if (len < static_cast<uint32_t>(H::kSize)) return PbError::PB_ERR_INVALID_FORMAT;
   // The body ends where the package says it ends, whatever follows in the buffer.
   PbReadBuf pkg(buf.getBeginPtr() + start, static_cast<int32_t>(len));
-  if (int r = Head.unpack(pkg); r != 0) return r;
-  int r = Body.unpack(Head.Cmd, pkg);
+  if (int r = Head.unpack(pkg); r != 0) return PbTrace("Head", r);
+  int r = Traced("Body", Body.unpack(Head.Cmd, pkg));
   buf.advance(pkg.getUsedSize());
   complete_ = r == 0;
   return r;

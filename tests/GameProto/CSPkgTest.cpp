@@ -4,7 +4,9 @@
 
 #include "GameProto/CSPkg.h"
 #include "GameProto/CommandIds.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Heartbeat.h"
+#include "ZavProtoBase/PbStack.h"
 
 namespace {
 
@@ -111,4 +113,45 @@ TEST(CSPkg, BodyEndsAtThePackageLength) {
   ASSERT_EQ(pkg.unpack(r), 0);
   EXPECT_EQ(pkg.Head.Echo, 2u);
   EXPECT_EQ(pkg.Body.Get<net::CSHeatBeatReq>()->HeatEchoTime, 2);
+}
+
+// A failure names the fields it came through, outermost first, with the index of an array's element; a call
+// that succeeds, or one made with no scope open, notes nothing.
+TEST(CSPkg, AFailureNamesThePathOfFieldsItCameThrough) {
+  PbStack stack;
+  auto packFails = [&](const net::CSPkg& pkg) {
+    stack.clear();
+    const PbTraceScope scope(stack);
+    PbWriteBuf w(1 << 16);
+    EXPECT_NE(pkg.pack(w), 0);
+    return stack.TrackStack();
+  };
+  EXPECT_EQ(packFails(net::BuildCSMsg(net::CSRoleCreateReq{.RoleName = std::string(80, 'x')}, 1)),
+            "Body.RoleCreateReq.RoleName");
+  net::CSNotifyRoleDataDirty dirty;
+  dirty.RoleData.LevelData.emplace().UnlockList.resize(3);
+  dirty.RoleData.LevelData->UnlockList[2].UnlockLevelList.resize(51);
+  EXPECT_EQ(packFails(net::BuildCSMsg(dirty, 1)),
+            "Body.NotifyRoleDataDirty.RoleData.LevelData.UnlockList[2].UnlockLevelList");
+
+  // A name whose length reaches past the package's end cannot be read.
+  auto bytes = Pack(net::BuildCSMsg(net::CSRoleCreateReq{.RoleName = "Kai"}, 1));
+  bytes[bytes.size() - 5] = 9;  // the Int32 length before "Kai\0"
+  stack.clear();
+  {
+    const PbTraceScope scope(stack);
+    net::CSPkg in;
+    PbReadBuf r(bytes);
+    EXPECT_NE(in.unpack(r), 0);
+  }
+  EXPECT_EQ(stack.TrackStack(), "Body.RoleCreateReq.RoleName");
+
+  stack.clear();
+  {
+    const PbTraceScope scope(stack);
+    Pack(net::BuildCSMsg(net::CSRoleCreateReq{.RoleName = "Kai"}, 1));
+  }
+  PbWriteBuf w(1024);
+  EXPECT_NE(net::BuildCSMsg(net::CSRoleCreateReq{.RoleName = std::string(80, 'x')}, 1).pack(w), 0);
+  EXPECT_TRUE(stack.empty());
 }

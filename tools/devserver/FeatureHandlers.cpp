@@ -1,14 +1,29 @@
-// The open game functions: only those whose features the client has built. Each feature adds its function ids
-// to kBuiltFunctions when it lands.
+// The open game functions: only those whose features the client has built, each once the role reaches what the
+// function table asks of it. Each feature adds its function ids to kBuiltFunctions when it lands.
 
+#include <algorithm>
 #include <array>
+#include <ctime>
+#include <optional>
 
+#include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
+#include "GameProto/net/Equip.h"
+#include "GameProto/net/Rank.h"
+#include "GameProto/net/SkillHandbook.h"
+#include "GameProto/net/Tour.h"
+#include "GameProto/res/FuncOpen.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/ClientTables.h"
+#include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
 
 namespace devserver {
 
 namespace {
+
+using ResDef::FuncType;
+
 // 3: the home screen's level page.
 // 7, 308, 310, 358: the play page, the rankings icon, the tour and the beginner tasks.
 // 311: the battle HUD's skill buttons.
@@ -16,12 +31,90 @@ namespace {
 // 2, 105, 210: the role page with the worn equipment and the bag, the forge and its star-up page.
 // 213: equipment decomposition.
 constexpr std::array<uint32_t, 12> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213};
+
+constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
+
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+// The role's day of play: the day it was created is its first.
+int64_t RoleDay(const StoredRole& role, uint32_t now) {
+  return now <= role.createTime ? 1 : (now - role.createTime) / kSecondsPerDay + 1;
+}
+
+bool Reached(const StoredRole& role, const ResDef::FuncOpenConfig& row, uint32_t now) {
+  if (role.level < row.OpenLevel || RoleDay(role, now) < row.CreateRoleDays) return false;
+  if (row.PassLevelID <= 0) return true;
+  auto won = role.stageWins.find(static_cast<uint32_t>(row.PassLevelID));
+  return won != role.stageWins.end() && won->second > 0;
+}
+
+bool IsBuilt(uint32_t funcId) {
+  return std::find(kBuiltFunctions.begin(), kBuiltFunctions.end(), funcId) != kBuiltFunctions.end();
+}
+
+// The role of the connection, when one has logged in.
+std::optional<StoredRole> RoleOf(const GameContext& context) {
+  if (context.connection.roleId == 0) return std::nullopt;
+  return context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+}
+
+// Registers, in place of the request's handler, one that refuses it while the function is closed.
+template <class Res>
+void Guard(GameService& service, uint16_t requestCmd, FuncType func) {
+  GameHandler handler = service.HandlerOf(requestCmd);
+  if (!handler) return;
+  service.Handle(requestCmd, [handler, func](GameContext& context) {
+    auto role = RoleOf(context);
+    if (role && !IsFeatureOpen(*role, static_cast<uint32_t>(func), Now())) {
+      Res res{};
+      res.Result.Ret = kErrNotOpen;
+      return context.Reply(std::move(res));
+    }
+    handler(context);
+  });
+}
+
 }  // namespace
+
+std::vector<uint32_t> OpenFeatures(const StoredRole& role, uint32_t now) {
+  std::vector<uint32_t> open;
+  for (uint32_t id : kBuiltFunctions) {
+    if (IsFeatureOpen(role, id, now)) open.push_back(id);
+  }
+  return open;
+}
+
+bool IsFeatureOpen(const StoredRole& role, uint32_t funcId, uint32_t now) {
+  if (!IsBuilt(funcId)) return false;
+  const auto* row =
+      FindRow<ResDef::FuncOpenConfig>([funcId](const auto& r) { return static_cast<uint32_t>(r.FuncID) == funcId; });
+  return row == nullptr || Reached(role, *row, now);
+}
+
+void PushOpenedFeatures(GameContext& context, const std::vector<uint32_t>& before, const StoredRole& role) {
+  net::CSGuideFuncOpenedRes push;
+  for (uint32_t id : OpenFeatures(role, Now())) {
+    if (std::find(before.begin(), before.end(), id) == before.end()) push.FuncOpenedList.push_back(id);
+  }
+  if (!push.FuncOpenedList.empty()) context.Push(std::move(push));
+}
+
+void GuardClosedFeatures(GameService& service) {
+  Guard<net::CSGetPlayerRankRes>(service, net::CSGetPlayerRankReq::kCmd, FuncType::FUNC_TYPE_RANK);
+  Guard<net::CSDrawHangTourBootyRes>(service, net::CSDrawHangTourBootyReq::kCmd, FuncType::FUNC_TYPE_YOULI);
+  Guard<net::CSDrawQuickTourBootyRes>(service, net::CSDrawQuickTourBootyReq::kCmd, FuncType::FUNC_TYPE_YOULI);
+  Guard<net::CSRecvNewGuideTaskAwardRes>(service, net::CSRecvNewGuideTaskAwardReq::kCmd,
+                                         FuncType::FUNC_TYPE_NEW_GUIDE_TASK);
+  Guard<net::CSSwapSkillGroupRes>(service, net::CSSwapSkillGroupReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
+  Guard<net::CSSkillGroupActiveRes>(service, net::CSSkillGroupActiveReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
+  Guard<net::CSEquipDecomposeRes>(service, net::CSEquipDecomposeReq::kCmd, FuncType::FUNC_TYPE_EQUIP_DECOMPOSE);
+}
 
 void AddFeatureHandlers(GameService& service) {
   service.Handle(net::CSGuideFuncOpenedReq::kCmd, [](GameContext& context) {
     net::CSGuideFuncOpenedRes res;
-    res.FuncOpenedList.assign(kBuiltFunctions.begin(), kBuiltFunctions.end());
+    if (auto role = RoleOf(context)) res.FuncOpenedList = OpenFeatures(*role, Now());
     context.Reply(std::move(res));
   });
 }

@@ -7,6 +7,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "ZavProtoBase/SecureFrame.h"
+#include "devserver/FeatureOpening.h"
 
 namespace devserver {
 
@@ -145,6 +146,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSummonHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
+  // After every handler, which it wraps: the requests of a function the role has not opened are refused.
+  GuardClosedFeatures(*this);
   Accept();
   AcceptWebSocket();
   thread_ = std::thread([this] { io_.run(); });

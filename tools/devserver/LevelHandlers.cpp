@@ -20,6 +20,7 @@
 #include "GameProto/net/Level.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/FeatureOpening.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -30,6 +31,8 @@ constexpr int32_t kErrNoRole = 2;
 constexpr int32_t kErrNoLevel = 4101;
 constexpr int32_t kErrNoBattle = 4102;
 constexpr int32_t kErrBattleCheck = 4103;
+constexpr int32_t kErrStageLocked =
+    static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);  // an earlier stage first
 constexpr int32_t kSampleHp = 3000;
 constexpr int32_t kSampleDamage = 150;
 constexpr int32_t kSampleMoveSpeed = 4;
@@ -108,7 +111,8 @@ void StartLevel(GameContext& context) {
   auto role = RoleOf(context);
   std::optional<uint8_t> type = req ? LevelTypeOf(static_cast<uint32_t>(req->LevelID)) : std::nullopt;
   res.LevelID = req ? req->LevelID : 0;
-  res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : 0;
+  const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
+  res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : !StageReached(*role, levelId) ? kErrStageLocked : 0;
   context.Reply(res);
   if (res.Result.Ret != 0) return;
 
@@ -229,6 +233,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
     return res;
   }
   const int32_t gold = GoldOf(*own, win);
+  const std::vector<uint32_t> openBefore = OpenFeatures(*role, static_cast<uint32_t>(std::time(nullptr)));
   role->gold += static_cast<uint32_t>(gold);
   // Only a win moves the road on and pays experience; a lost stage stays as it was.
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
@@ -237,6 +242,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  PushOpenedFeatures(context, openBefore, *role);  // a level or a stage may have opened functions
   if (gold > 0) {
     res.BootyList.AwardItem.push_back(
         {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});

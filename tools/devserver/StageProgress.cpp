@@ -65,6 +65,22 @@ net::CSLevelData LevelDataOf(const StoredRole& role) {
   return data;
 }
 
+bool StageReached(const StoredRole& role, uint32_t levelId) {
+  const ResDef::LevelBaseConfig* level =
+      FindRow<ResDef::LevelBaseConfig>([levelId](const auto& row) { return row.LevelID == levelId; });
+  if (!level) return true;
+  const int32_t chapterId = level->ChapterID;
+  const ResDef::ChapterConfig* chapter =
+      FindRow<ResDef::ChapterConfig>([chapterId](const auto& row) { return row.ChapterID == chapterId; });
+  if (!chapter || chapter->ChapterType != kMainRoad) return true;
+  for (const net::CSUnLockChapterInfo& info : LevelDataOf(role).UnlockList) {
+    for (const auto& stage : info.UnlockLevelList) {
+      if (static_cast<uint32_t>(stage.LevelID) == levelId) return true;
+    }
+  }
+  return false;
+}
+
 uint32_t WinStage(StoredRole& role, uint32_t levelId) {
   const ResDef::LevelBaseConfig* row =
       FindRow<ResDef::LevelBaseConfig>([levelId](const auto& level) { return level.LevelID == levelId; });

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/AccountStore.h"
 
 namespace devserver {
@@ -13,6 +14,13 @@ namespace devserver {
 // The chapter progress as the role login and the role data pushes carry it: every stage won, with its count, and
 // the first stage not yet won, chapter by chapter along the main road.
 net::CSLevelData LevelDataOf(const StoredRole& role);
+
+// The refusal of a start of a stage not reached: the text asking to finish the stage before it.
+inline constexpr int32_t kErrStageLocked = static_cast<int32_t>(ResDef::TextDefine::LabelId21180031);
+
+// Whether the role may start the level: a stage of the main road only once the progress lists it (won, or the
+// first not yet won); a level of another mode is the business of its own feature.
+bool StageReached(const StoredRole& role, uint32_t levelId);
 
 // Counts a won stage and pays its experience (with the first clear's extra); answers the experience paid.
 uint32_t WinStage(StoredRole& role, uint32_t levelId);

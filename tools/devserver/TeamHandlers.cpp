@@ -12,6 +12,7 @@
 #include "GameProto/net/LevelFlow.h"
 #include "devserver/GameService.h"
 #include "devserver/LevelHandlers.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -170,7 +171,11 @@ void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
   const bool own = role && role->roleId == context.connection.roleId;
   net::CSStartLevelRes res;
   res.LevelID = req ? req->LevelID : 0;
-  res.Result.Ret = !own ? kErrNoRole : !req || !IsKnownLevel(static_cast<uint32_t>(req->LevelID)) ? kErrNoLevel : 0;
+  const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
+  res.Result.Ret = !own                             ? kErrNoRole
+                   : !req || !IsKnownLevel(levelId) ? kErrNoLevel
+                   : !StageReached(*role, levelId)  ? kErrStageLocked
+                                                    : 0;
   context.Reply(res);
   if (res.Result.Ret != 0) return;
 

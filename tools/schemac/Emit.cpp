@@ -257,7 +257,7 @@ class Emitter {
 
   void Source() {
     c_ << "// Generated from " << family_.path << " by schemac. Do not edit.\n";
-    c_ << "#include \"" << prefix_ << "/" << family_.file << ".h\"\n\n";
+    c_ << "#include \"" << prefix_ << "/" << family_.file << ".h\"\n\n#include \"ZavProtoBase/PbStack.h\"\n\n";
     if (HasMessages()) c_ << "#include <memory>\n\n#include \"GameProto/AnyMessage.h\"\n\n";
     c_ << "namespace " << family_.ns << " {\n";
     for (const Decl& d : family_.decls) {
@@ -288,6 +288,7 @@ class Emitter {
       for (const auto& m : d.members) {
         std::string b = body;
         for (size_t p; (p = b.find("$T")) != std::string::npos;) b.replace(p, 2, Qualified(m.type));
+        for (size_t p; (p = b.find("$N")) != std::string::npos;) b.replace(p, 2, m.name);
         c_ << "    case " << m.select << ": {\n" << b << "    }\n";
       }
       c_ << "    default: " << otherwise << "\n  }\n}\n";
@@ -298,11 +299,13 @@ class Emitter {
          "return;");
     each("int " + d.name + "::pack(int64_t select, PbWriteBuf& buf) const",
          "      const auto* m = std::get_if<$T>(&Member);\n"
-         "      return m ? m->pack(buf) : PbError::PB_ERR_ARG_IS_NULL;\n",
+         "      if (!m) return PbTrace(\"$N\", PbError::PB_ERR_ARG_IS_NULL);\n"
+         "      if (int r = m->pack(buf); r != 0) return PbTrace(\"$N\", r);\n      return 0;\n",
          "return 0;");
     each("int " + d.name + "::unpack(int64_t select, PbReadBuf& buf)",
          "      if (!std::holds_alternative<$T>(Member)) Member.emplace<$T>();\n"
-         "      return std::get<$T>(Member).unpack(buf);\n",
+         "      if (int r = std::get<$T>(Member).unpack(buf); r != 0) return PbTrace(\"$N\", r);\n"
+         "      return 0;\n",
          "return 0;");
   }
 
@@ -344,8 +347,17 @@ class Emitter {
     return std::string("buf.read") + Codec(f.kind) + "(" + v + ")";
   }
 
-  void Step(const std::string& call, const std::string& indent = "  ") {
-    c_ << indent << "if (int r = " << call << "; r != 0) return r;\n";
+  // One field's call; a failure returns its code with the field's name (and, in an array, the element's index)
+  // noted for the error report.
+  void Step(const std::string& call, const std::string& field, const std::string& indent = "  ") {
+    c_ << indent << "if (int r = " << call << "; r != 0) return PbTrace(\"" << field << "\", r);\n";
+  }
+  void ElementStep(const std::string& call, const std::string& field) {
+    c_ << "    if (int r = " << call << "; r != 0)\n      return PbTrace(\"" << field << "\", static_cast<size_t>(&e - "
+       << field << ".data()), r);\n";
+  }
+  static std::string Fail(const std::string& field, const std::string& code) {
+    return "return PbTrace(\"" + field + "\", " + code + ");\n";
   }
 
   const Field& FieldOf(const Decl& d, const std::string& name) const {
@@ -359,22 +371,23 @@ class Emitter {
     for (const Field& f : d.fields) {
       if (!f.counts.empty()) {
         Step(std::string("buf.write") + Codec(f.kind) + "(static_cast<" + CType(f.kind) + ">(" + f.counts[0] +
-             ".size()))");
+                 ".size()))",
+             f.name);
       } else if (!f.gates.empty()) {
-        Step("buf.writeUInt8(" + f.gates + ".has_value() ? 1 : 0)");
+        Step("buf.writeUInt8(" + f.gates + ".has_value() ? 1 : 0)", f.name);
       } else if (f.fixed > 0 || !f.countBy.empty()) {
         if (!f.countBy.empty()) PackCountCheck(d, f);
         c_ << "  for (const auto& e : " << f.name << ") {\n";
-        Step(Put(f, "e"), "    ");
+        ElementStep(Put(f, "e"), f.name);
         c_ << "  }\n";
       } else if (!f.gate.empty()) {
         c_ << "  if (" << f.name << ") {\n";
-        Step(f.name + "->pack(buf)", "    ");
+        Step(f.name + "->pack(buf)", f.name, "    ");
         c_ << "  }\n";
       } else if (f.isUnion) {
-        Step(f.name + ".pack(" + f.selector + ", buf)");
+        Step(f.name + ".pack(" + f.selector + ", buf)", f.name);
       } else {
-        Step(Put(f, f.name));
+        Step(Put(f, f.name), f.name);
       }
     }
     c_ << "  return 0;\n}\n";
@@ -385,7 +398,7 @@ class Emitter {
     c_ << "  if (" << f.name << ".size() > " << f.cap;
     if (count.counts.size() > 1 && f.name != count.counts[0])
       c_ << " || " << f.name << ".size() != " << count.counts[0] << ".size()";
-    c_ << ") return PbError::PB_ERR_REF_LEN_TOO_BIG;\n";
+    c_ << ") " << Fail(f.name, "PbError::PB_ERR_REF_LEN_TOO_BIG");
   }
 
   void Unpack(const Decl& d) {
@@ -394,19 +407,19 @@ class Emitter {
       if (IsDerived(f)) c_ << "  " << CType(f.kind) << " " << f.name << "_ = 0;\n";
     for (const Field& f : d.fields) {
       if (IsDerived(f)) {
-        Step(std::string("buf.read") + Codec(f.kind) + "(" + f.name + "_)");
+        Step(std::string("buf.read") + Codec(f.kind) + "(" + f.name + "_)", f.name);
       } else if (f.fixed > 0) {
         c_ << "  for (auto& e : " << f.name << ") {\n";
-        Step(Get(f, "e"), "    ");
+        ElementStep(Get(f, "e"), f.name);
         c_ << "  }\n";
       } else if (!f.countBy.empty()) {
         UnpackCounted(d, f);
       } else if (!f.gate.empty()) {
         UnpackGated(f);
       } else if (f.isUnion) {
-        Step(f.name + ".unpack(" + f.selector + ", buf)");
+        Step(f.name + ".unpack(" + f.selector + ", buf)", f.name);
       } else {
-        Step(Get(f, f.name));
+        Step(Get(f, f.name), f.name);
       }
     }
     c_ << "  return 0;\n}\n";
@@ -415,20 +428,20 @@ class Emitter {
   void UnpackCounted(const Decl& d, const Field& f) {
     const Field& count = FieldOf(d, f.countBy);
     const std::string n = f.countBy + "_";
-    if (IsSigned(count.kind)) c_ << "  if (" << n << " < 0) return PbError::PB_ERR_REF_LEN_TOO_SMALL;\n";
-    c_ << "  if (" << n << " > " << f.cap << ") return PbError::PB_ERR_REF_LEN_TOO_BIG;\n";
+    if (IsSigned(count.kind)) c_ << "  if (" << n << " < 0) " << Fail(f.name, "PbError::PB_ERR_REF_LEN_TOO_SMALL");
+    c_ << "  if (" << n << " > " << f.cap << ") " << Fail(f.name, "PbError::PB_ERR_REF_LEN_TOO_BIG");
     c_ << "  " << f.name << ".resize(static_cast<size_t>(" << n << "));\n";
     c_ << "  for (auto& e : " << f.name << ") {\n";
-    Step(Get(f, "e"), "    ");
+    ElementStep(Get(f, "e"), f.name);
     c_ << "  }\n";
   }
 
   void UnpackGated(const Field& f) {
     const std::string g = f.gate + "_";
-    c_ << "  if (" << g << " >= 2) return PbError::PB_ERR_REF_LEN_TOO_BIG;\n";
+    c_ << "  if (" << g << " >= 2) " << Fail(f.name, "PbError::PB_ERR_REF_LEN_TOO_BIG");
     c_ << "  if (" << g << " == 0) {\n    " << f.name << ".reset();\n  } else {\n";
     c_ << "    if (!" << f.name << ") " << f.name << ".emplace();\n";
-    Step(f.name + "->unpack(buf)", "    ");
+    Step(f.name + "->unpack(buf)", f.name, "    ");
     c_ << "  }\n";
   }
 

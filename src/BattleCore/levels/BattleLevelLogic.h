@@ -121,7 +121,10 @@ class BattleLevelLogic : public Entity {
   virtual void RecordReRandomSkillCount(int32_t value) {}
   virtual bool CheckIsCompeletedTimeOverEvent() { return false; }
   virtual bool OnDoTimeOverEvent() { return false; }
-  virtual bool IsBulletInView(FP bulletX, FP bulletY, FP casterX, FP casterY, uint32_t castActorId) { return false; }
+  // Whether a bullet lies inside the view around its caster (edges count as inside).
+  virtual bool IsBulletInView(const TSVector2& bulletCurrPos, const TSVector2& casterCurrPos, uint32_t castActorId) {
+    return false;
+  }
   // Whether the segment leaves the view; the edge's normal, or zero, when it does not.
   virtual bool GetIntersectionPoint(const TSVector2& pointOne, const TSVector2& pointTwo, const TSVector2& castVector,
                                     uint32_t castActorId, TSVector& reflectNormal);

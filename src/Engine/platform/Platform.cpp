@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "Engine/core/Log.h"
+#include "Engine/window/Screen.h"
 
 namespace engine::platform {
 namespace {
@@ -84,9 +85,11 @@ ScreenSize Screen() {
   if (S().screen) {
     return *S().screen;
   }
-  SDL_DisplayMode mode;
-  if (VideoUp() && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-    return {mode.w, mode.h};
+  // The game's screen is what it draws to: on a phone the whole display, on the desktop its window, which is
+  // nothing like the display's shape (a landscape monitor made every battle's camera zoom far in).
+  if (VideoUp()) {
+    const glm::ivec2 drawn = engine::Screen::Size();
+    return {drawn.x, drawn.y};
   }
   return kCanvas;
 }

@@ -43,8 +43,8 @@ struct SafeArea {
   friend bool operator==(const SafeArea&, const SafeArea&) = default;
 };
 
-// The size of the game's window once the window layer has set it, else the desktop's display mode when a video
-// subsystem is up, else the portrait canvas.
+// The size set for the game's screen, else, while a video subsystem is up, what the game draws to (its window on
+// the desktop), else the portrait canvas.
 ScreenSize Screen();
 void SetScreenSize(ScreenSize size);
 // The part of the screen that no notch or rounded corner covers; the whole screen unless set.

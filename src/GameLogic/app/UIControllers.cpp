@@ -3,11 +3,11 @@
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
-#include "GameLogic/console/GmUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
+#include "GameLogic/login/InputUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
@@ -22,7 +22,7 @@ namespace LumoGame {
 // Every feature's UI controller, in the order they subscribe.
 void UISys::RegistAllController() {
   AddController<LoginUIController>();
-  // The developer console's opener on ShowGmPannel is GmUIController, below.
+  AddController<InputUIController>();
   AddController<LoadingUIController>();
   AddController<WaittingUIController>();
   AddController<GameMainUIController>();
@@ -43,7 +43,6 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
-  AddController<GmUIController>();
   AddController<UseGoodsUIController>();
   AddController<FuncOpenUIController>();
   // TODO(social): AddController<HeadSettingUIController>();

@@ -26,6 +26,7 @@
 #include "GameLogic/battleui/BattleArrows.h"
 #include "GameLogic/battleui/BattleHud.h"
 #include "GameLogic/battleui/BattleMainExpDIsplay.h"
+#include "GameLogic/battleui/BattleSkillBar.h"
 #include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/TouchMove.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
@@ -48,10 +49,12 @@
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/login/PingNodeUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
+#include "GameLogic/session/GameClient.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -92,7 +95,7 @@ void BattleMainUI::ScriptGenerator() {
   Bind(m_rectContainer, "m_rectContainer");
   Bind(m_goNotchTop, "m_goNotchTop");
   BindTop();
-  BindSkills();
+  Bind(m_goSkillNode, "m_goSkillNode");
   BindBoss();
   BindTimeAndWaves();
   OnClick("m_btnPause", [] { BattleHud::OpenPause(); });
@@ -114,7 +117,6 @@ void BattleMainUI::BindTop() {
   Bind(m_btnQuit, "m_btnQuit");
   Bind(m_goHeroLv, "m_goHeroLv");
   Bind(m_goPing, "m_goPing");
-  Bind(m_textPing, "m_textPing");
   Bind(m_goEmojiNode, "m_goEmojiNode");
   Bind(m_goPvpNode, "m_goPvpNode");
   Bind(m_goPageNode, "m_goPageNode");
@@ -127,16 +129,6 @@ void BattleMainUI::BindTop() {
   Bind(m_goTouch, "m_goTouch");
 }
 
-void BattleMainUI::BindSkills() {
-  Bind(m_goSkillNode, "m_goSkillNode");
-  Bind(m_goLeftSkill, "m_goLeftSkill");
-  Bind(m_goRightSkill, "m_goRightSkill");
-  Bind(m_itemSkill, "m_itemSkill");
-  Bind(m_goMp, "m_goMp");
-  Bind(m_rectMpBar, "m_imgMpBar");
-  Bind(m_textMp, "m_textMp");
-}
-
 void BattleMainUI::BindMemberProperty() {
   BattleHud::LayoutNotch(*m_goNotchTop, *m_rectContainer);
   m_touchMove = CreateWidget<TouchMove>(m_goTouch, true);
@@ -146,9 +138,10 @@ void BattleMainUI::BindMemberProperty() {
   SetActive(m_goBossWarning, false);
   m_showPingMinVal = Param(ResDef::FuncIdDef::ShowPingMinVal);
   BattleHud::AddConsoleButton(*this, *m_btnPause);
-  if (Battle().IsPvp() || Battle().IsMiJing()) SetActive(m_goMp, false);
+  m_skillBar = CreateWidget<BattleSkillBar>(m_goSkillNode, true);
+  if (Battle().IsPvp() || Battle().IsMiJing()) m_skillBar->ShowMp(false);
   if (!Battle().IsXianDaoXunDan()) {
-    CreateSkillButtons();
+    m_skillBar->CreateSkillButtons();
     // TODO(martial-arts): SummonBtnItem on its node, shown when FUNC_TYPE_SHEN_JI is open outside god-tree levels.
     m_emojiPage = CreateWidgetByType<BattleEmojiPage>(&m_goEmojiNode->GetTransform(), false);
   }
@@ -157,7 +150,8 @@ void BattleMainUI::BindMemberProperty() {
   // The page lays its two buttons out from its own corners: it covers its node, so they stay on screen.
   if (m_bianShenPage != nullptr) engine::ui::RectTransform::Of(*m_bianShenPage->gameObject()).Stretch();
   m_pvpWidget = CreateWidgetByType<BattleMainPvpWidget>(&m_goPvpNode->GetTransform(), false);
-  // TODO(pvp): the latency badge PingNodeUI on m_goPing. TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
+  CreatePingBadge();
+  // TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
   // TODO(board-events): BattleGuardBlitzPage under the page node.
   ApplyChapterLayout();
   if (Battle().IsXianDaoXunDan()) {
@@ -170,12 +164,15 @@ void BattleMainUI::BindMemberProperty() {
   SetActive(m_goDebug, ZavPlatform::IsPcOrEditorPlatform());
 }
 
-void BattleMainUI::CreateSkillButtons() {
-  m_leftSkill = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkill, &m_goLeftSkill->GetTransform(), true);
-  m_rightSkill = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkill, &m_goRightSkill->GetTransform(), true);
-  for (BattleSkillItem* item : {m_leftSkill, m_rightSkill}) {
-    if (item != nullptr) item->gameObject()->GetTransform().SetLocalPosition(engine::Vec3(0));
-  }
+// The badge is the server list's, larger than the HUD's slot: it is scaled down to fit the slot, keeping its shape.
+void BattleMainUI::CreatePingBadge() {
+  m_pingNode = CreateWidgetByType<PingNodeUI>(&m_goPing->GetTransform(), true);
+  if (m_pingNode == nullptr) return;
+  const engine::Vec2 slot = engine::ui::RectTransform::Of(*m_goPing).Size();
+  const engine::Vec2 badge = engine::ui::RectTransform::Of(*m_pingNode->gameObject()).Size();
+  if (badge.x <= 0 || badge.y <= 0) return;
+  const float scale = std::min(slot.x / badge.x, slot.y / badge.y);
+  m_pingNode->gameObject()->GetTransform().SetLocalScale({scale, scale, 1});
 }
 
 // The martial-hall contest and the god tree show their own page in place of the usual counters.
@@ -299,12 +296,12 @@ void BattleMainUI::RefreshBianShenPage() { BattleHud::RefreshBianShenPage(m_bian
 void BattleMainUI::OnBianShenStart(uint32_t type, uint32_t actorId) {
   BattleCore::ActorEntity* hero = Battle().GetMainPlayerEntity();
   const bool own = hero && hero->ActorID() == actorId;
-  SetActive(m_goMp, !own);
+  m_skillBar->ShowMp(!own);
   if (own && m_bianShenPage) m_bianShenPage->BianShenStart(type);
 }
 
 void BattleMainUI::OnBianShenEnd(uint32_t type) {
-  SetActive(m_goMp, true);
+  m_skillBar->ShowMp(true);
   if (!m_bianShenPage) return;
   m_bianShenPage->BianShenEnd(type);
   RefreshBianShenPage();
@@ -334,13 +331,10 @@ void BattleMainUI::RefreshPing() {
   m_pingLastTime = now;
   const int32_t ping = BattleCoreSys::Instance().BattlePing();
   m_goPing->SetActive(ping > m_showPingMinVal);
-  // TODO(pvp): PingNodeUI shows the latency with the Wi-Fi flag of GameClient.GetNetworkType.
-  m_textPing->SetText(std::to_string(ping) + "ms");
+  if (m_pingNode != nullptr) m_pingNode->SetValue(ping, GameClient::GetNetworkType() == 1);
 }
 
-void BattleMainUI::RefreshMpAndSkills() {
-  BattleHud::RefreshMpAndSkills(*m_rectMpBar, *m_textMp, m_leftSkill, m_rightSkill);
-}
+void BattleMainUI::RefreshMpAndSkills() { m_skillBar->Refresh(); }
 
 void BattleMainUI::OnInsideExpChange(const AddExpParam& param) {
   m_expDisplay->RefreshExp(param);

@@ -9,6 +9,7 @@
 
 #include "Engine/render/Color.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
+#include "GameLogic/battleui/BattleSkillBar.h"
 #include "GameLogic/ui/UIWindow.h"
 
 namespace BattleCore {
@@ -34,6 +35,7 @@ class BattleMainExpDIsplay;
 class BattleBianShenPage;
 class BattleSkillItem;
 class GameActor;
+class PingNodeUI;
 class TouchMove;
 
 class BattleMainUI : public UIWindowTpl<BattleMainUI> {
@@ -62,12 +64,13 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* PvpNode() const { return m_goPvpNode; }
   engine::Node* EmojiNode() const { return m_goEmojiNode; }
   BattleMainPvpWidget* PvpWidget() const { return m_pvpWidget; }
+  PingNodeUI* PingBadge() const { return m_pingNode; }
   BattleEmojiPage* EmojiPage() const { return m_emojiPage; }
   engine::Node* UniqueSkillShowNode() const { return m_goUniqueSkillShow; }
 
   TouchMove* Stick() const { return m_touchMove; }
-  BattleSkillItem* LeftSkill() const { return m_leftSkill; }
-  BattleSkillItem* RightSkill() const { return m_rightSkill; }
+  BattleSkillItem* LeftSkill() const { return m_skillBar ? m_skillBar->LeftSkill() : nullptr; }
+  BattleSkillItem* RightSkill() const { return m_skillBar ? m_skillBar->RightSkill() : nullptr; }
   BattleMainExpDIsplay* ExpDisplay() const { return m_expDisplay; }
   const std::vector<BattleMonsterHpInfo>& MonsterHpInfos() const { return m_monsterHpInfosList; }
   uint32_t CurShowBossBarID() const { return m_curShowBossBarID; }
@@ -86,10 +89,9 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
 
  private:
   void BindTop();
-  void BindSkills();
   void BindBoss();
   void BindTimeAndWaves();
-  void CreateSkillButtons();
+  void CreatePingBadge();
   void ApplyChapterLayout();
   void RefreshDoubleSpeedBtn();
   void OnFrame();
@@ -130,8 +132,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void HideWaveTips();
 
   TouchMove* m_touchMove = nullptr;
-  BattleSkillItem* m_leftSkill = nullptr;
-  BattleSkillItem* m_rightSkill = nullptr;
+  BattleSkillBar* m_skillBar = nullptr;
   BattleMainExpDIsplay* m_expDisplay = nullptr;
   BattleBianShenPage* m_bianShenPage = nullptr;
 
@@ -172,12 +173,6 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::ui::Image* m_imgMonster = nullptr;
   engine::ui::Text* m_textKill = nullptr;
   engine::Node* m_goSkillNode = nullptr;
-  engine::Node* m_goLeftSkill = nullptr;
-  engine::Node* m_goRightSkill = nullptr;
-  engine::Node* m_itemSkill = nullptr;
-  engine::Node* m_goMp = nullptr;
-  engine::ui::RectTransform* m_rectMpBar = nullptr;
-  engine::ui::Text* m_textMp = nullptr;
   engine::Node* m_goTime = nullptr;
   engine::ui::Text* m_textTime = nullptr;
   engine::Node* m_btnDoubleSpeed = nullptr;
@@ -185,7 +180,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   engine::Node* m_imgDoubleSpeedState = nullptr;
   engine::Node* m_goHeroLv = nullptr;
   engine::Node* m_goPing = nullptr;
-  engine::ui::Text* m_textPing = nullptr;
+  PingNodeUI* m_pingNode = nullptr;
   engine::Node* m_goEmojiNode = nullptr;
   engine::ui::Text* m_textWorldBossDamage = nullptr;
   engine::Node* m_goPvpNode = nullptr;

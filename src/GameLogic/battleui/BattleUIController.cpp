@@ -209,7 +209,7 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
   if (name == kBattleResultUI) {
     Open<BattleResultUI>([res](BattleResultUI& ui) { ui.InitUI(res); });
   }
-  // TODO(battle-screens): BattleResultEndlessUI.InitUI(res). TODO(pve): WorldBossResultUI.InitUI(res).
+  // TODO(pve): BattleResultEndlessUI.InitUI(res), WorldBossResultUI.InitUI(res).
   // TODO(dungeon): WuGuanBattleResultUI.InitUI(res).
 }
 
@@ -217,7 +217,7 @@ void BattleUIController::CloseBattleResultUI() {
   UISys::Mgr().CloseWindow<BattleResultUI>();
   // TODO(pve): WorldBossResultUI.
   UISys::Mgr().CloseWindow<PvpBattleResultUI>();
-  // TODO(battle-screens): BattleResultEndlessUI. TODO(dungeon): WuGuanBattleResultUI.
+  // TODO(pve): BattleResultEndlessUI. TODO(dungeon): WuGuanBattleResultUI.
 }
 
 void BattleUIController::ShowPauseUI() {

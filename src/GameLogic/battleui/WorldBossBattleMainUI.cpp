@@ -12,7 +12,7 @@
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleui/BattleHud.h"
-#include "GameLogic/battleui/BattleSkillItem.h"
+#include "GameLogic/battleui/BattleSkillBar.h"
 #include "GameLogic/battleui/TouchMove.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -45,12 +45,6 @@ void WorldBossBattleMainUI::ScriptGenerator() {
   Bind(m_imgBossHp, "m_imgBossHp");
   Bind(m_textBossName, "m_textBossName");
   Bind(m_goSkillNode, "m_goSkillNode");
-  Bind(m_tfLeftSkill, "m_tfLeftSkill");
-  Bind(m_tfRightSkill, "m_tfRightSkill");
-  Bind(m_itemSkillTemplate, "m_itemSkillTemplate");
-  Bind(m_goMpNode, "m_goMpNode");
-  Bind(m_imgMp, "m_imgMp");
-  Bind(m_textMp, "m_textMp");
   Bind(m_goTime, "m_goTime");
   Bind(m_textTime, "m_textTime");
   Bind(m_itemBianShenPage, "m_itemBianShenPage");
@@ -65,21 +59,14 @@ void WorldBossBattleMainUI::BindMemberProperty() {
   m_touchView = CreateWidget<TouchMove>(m_itemtTouch, true);
   BattleHud::AddConsoleButton(*this, *m_btnPause);
   m_tfBossHp->SetActive(false);
-  CreateSkillButtons();
+  m_skillBar = CreateWidget<BattleSkillBar>(m_goSkillNode, true);
+  m_skillBar->CreateSkillButtons();
   m_battleBianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_itemBianShenPage->GetTransform(), false);
   if (m_battleBianShenPage != nullptr) engine::ui::RectTransform::Of(*m_battleBianShenPage->gameObject()).Stretch();
   m_textDamageCnt->SetText("0");
   // TODO(martial-arts): SummonBtnItem on m_itemSummon with FuncType 245, shown when FUNC_TYPE_SHEN_JI is open
   // outside god-tree battles; it summons from the unlocked ShenJi list of ShenJiDataMgr.
   m_itemSummon->SetActive(false);
-}
-
-void WorldBossBattleMainUI::CreateSkillButtons() {
-  m_leftSkillItem = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkillTemplate, &m_tfLeftSkill->GetTransform(), true);
-  m_rightSkillItem = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkillTemplate, &m_tfRightSkill->GetTransform(), true);
-  for (BattleSkillItem* item : {m_leftSkillItem, m_rightSkillItem}) {
-    if (item != nullptr) item->gameObject()->GetTransform().SetLocalPosition(engine::Vec3(0));
-  }
 }
 
 void WorldBossBattleMainUI::RegisterEvent() {
@@ -118,21 +105,19 @@ void WorldBossBattleMainUI::RefreshLeftTime() {
   GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
 }
 
-void WorldBossBattleMainUI::RefreshSkillInfo() {
-  BattleHud::RefreshMpAndSkills(*m_imgMp, *m_textMp, m_leftSkillItem, m_rightSkillItem);
-}
+void WorldBossBattleMainUI::RefreshSkillInfo() { m_skillBar->Refresh(); }
 
 void WorldBossBattleMainUI::RefreshBianShenInfo() { BattleHud::RefreshBianShenPage(m_battleBianShenPage); }
 
 void WorldBossBattleMainUI::BianShenStart(uint32_t type, uint32_t actorId) {
   BattleCore::ActorEntity* ctrl = BattleCoreSys::Instance().GetCurrCtrlEntity();
   const bool own = ctrl != nullptr && ctrl->ActorID() == actorId;
-  m_goMpNode->SetActive(!own);
+  m_skillBar->ShowMp(!own);
   if (own && m_battleBianShenPage != nullptr) m_battleBianShenPage->BianShenStart(type);
 }
 
 void WorldBossBattleMainUI::BianShenEnd(uint32_t type) {
-  m_goMpNode->SetActive(true);
+  m_skillBar->ShowMp(true);
   if (m_battleBianShenPage == nullptr) return;
   m_battleBianShenPage->BianShenEnd(type);
   RefreshBianShenInfo();

@@ -19,7 +19,7 @@ class Text;
 namespace LumoGame {
 
 class BattleBianShenPage;
-class BattleSkillItem;
+class BattleSkillBar;
 class GameActor;
 class TouchMove;
 
@@ -46,7 +46,6 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   void OnDestroy() override;
 
  private:
-  void CreateSkillButtons();
   void RefreshSkillInfo();
   void RefreshBianShenInfo();
   void BianShenStart(uint32_t type, uint32_t actorId);
@@ -54,8 +53,7 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   void RefreshDamage();
 
   TouchMove* m_touchView = nullptr;
-  BattleSkillItem* m_leftSkillItem = nullptr;
-  BattleSkillItem* m_rightSkillItem = nullptr;
+  BattleSkillBar* m_skillBar = nullptr;
   BattleBianShenPage* m_battleBianShenPage = nullptr;
   bool m_init = false;
   float m_timeLimt = 0;
@@ -69,12 +67,6 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   engine::ui::Image* m_imgBossHp = nullptr;
   engine::ui::Text* m_textBossName = nullptr;
   engine::Node* m_goSkillNode = nullptr;
-  engine::Node* m_tfLeftSkill = nullptr;
-  engine::Node* m_tfRightSkill = nullptr;
-  engine::Node* m_itemSkillTemplate = nullptr;
-  engine::Node* m_goMpNode = nullptr;
-  engine::ui::RectTransform* m_imgMp = nullptr;
-  engine::ui::Text* m_textMp = nullptr;
   engine::Node* m_goTime = nullptr;
   engine::ui::Text* m_textTime = nullptr;
   engine::Node* m_itemBianShenPage = nullptr;

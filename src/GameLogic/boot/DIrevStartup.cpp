@@ -21,6 +21,7 @@
 #include "GameLogic/boot/StartupTextDefine.h"
 #include "GameLogic/platform/EventLogReport.h"
 #include "GameLogic/platform/SDKCallback.h"
+#include "GameLogic/platform/WebGLPrepare.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZavLibNative.h"
@@ -184,6 +185,7 @@ void DIrevStartup::Start() {
   }
   if (!InitAbStartup()) return;
   ReportStartupEvent("event_startup");
+  LoadStartupPictures();
   if (auto* confirmIos = GetNode().Find("ConfirmUIIos"))
     m_confirmUIIos =
         lumo::Ref<ReleaseConfirmBehaviourIos>(&confirmIos->GetOrAddComponent<ReleaseConfirmBehaviourIos>());
@@ -205,6 +207,34 @@ bool DIrevStartup::InitAbStartup() {
   AssetBundleUtil::m_abHashMd5 = false;
   AssetBundleUtil::SetFileProtocol("file://");
   return true;
+}
+
+// The logo and the background come from the package's pictures, or the web; the template's sprites stay where
+// there is neither.
+void DIrevStartup::LoadStartupPictures() {
+  auto image = [this](const char* path) -> engine::ui::Image* {
+    engine::Node* node = GetNode().Find(path);
+    return node ? node->GetComponent<engine::ui::Image>() : nullptr;
+  };
+  using Textures = UIReleaseTextureHelper;
+  engine::ui::Image* logo = image("Logo");
+  engine::ui::Image* background = image("Background1");
+  if (logo) Textures::SetReleaseLogo(logo, Textures::LOGO_TEXTURE_NAME, true);
+  if (background) Textures::SetReleaseLogo(background, Textures::START_TEXTURE_NAME, false);
+  m_imgLogo = lumo::Ref<engine::ui::Image>(logo);
+  m_imgBackground = lumo::Ref<engine::ui::Image>(background);
+  m_startupGoRoot = lumo::Ref<engine::Node>(&GetNode());
+}
+
+void DIrevStartup::DestroyStartupGo() {
+  if (!m_startupGoRoot) return;
+  UIReleaseTextureHelper::CancelSetTexture(m_imgLogo.Get());
+  UIReleaseTextureHelper::CancelSetTexture(m_imgBackground.Get());
+  m_imgLogo = {};
+  m_imgBackground = {};
+  engine::Node& root = *m_startupGoRoot;
+  m_startupGoRoot = {};
+  root.GetWorld().DestroyImmediate(root);
 }
 
 void DIrevStartup::QuitOnConfirm(const std::string& text) {

@@ -64,6 +64,10 @@ class DIrevStartup : public engine::Component, public StartupUI {
   void OnManualUpdate(const AssetVerInfo& reply);
   void ShowManualDownload() {}
 
+  // Releases the start-up screen and its two pictures once the logic has loaded its first window: pending
+  // picture downloads are dropped and the screen is destroyed at once.
+  static void DestroyStartupGo();
+
   static std::string GetDataSize(float size);
   static std::string GetDownDataSize(float size);
 
@@ -86,6 +90,7 @@ class DIrevStartup : public engine::Component, public StartupUI {
   void StartEnterGameScene();
   engine::Task DelayLoadScene();
   bool InitAbStartup();
+  void LoadStartupPictures();
   void StartTickTitle(std::string titlePrefix);
   void StopTickTitle();
   engine::Task TickTitle(std::string titlePrefix);
@@ -107,6 +112,11 @@ class DIrevStartup : public engine::Component, public StartupUI {
   float m_curdownSize = 0;
   float m_downBeginTime = 0;
   std::unique_ptr<BTimerTick> m_downTick;
+
+  // The start-up screen that started last, with its logo and background.
+  static inline lumo::Ref<engine::ui::Image> m_imgLogo;
+  static inline lumo::Ref<engine::ui::Image> m_imgBackground;
+  static inline lumo::Ref<engine::Node> m_startupGoRoot;
 };
 
 // Reports a start-up event for the analytics of the boot.

@@ -14,7 +14,8 @@ class TipUI : public UIWindow {
   static constexpr const char* kName = "TipUI";
   static constexpr float kShowSeconds = 1.0f;
   static constexpr float kGapSeconds = 0.2f;
-  // A tip longer than this breaks before the character at kBreakIndex.
+  // A tip without spaces longer than this breaks before the character at kBreakIndex; one of words wraps
+  // between them.
   static constexpr size_t kOneLineChars = 21;
   static constexpr size_t kBreakIndex = 15;
 

@@ -45,11 +45,12 @@ void EquipNetMgr::ItemComboundReq(uint32_t itemId, int32_t cnt) {
 }
 
 void EquipNetMgr::ItemDecomposeReq(int32_t itemCnt, uint32_t itemGid) {
-  Request<net::CSItemDecomposeRes>(
-      net::CSItemDecomposeReq{.ItemGID = static_cast<int32_t>(itemGid), .StackCnt = itemCnt},
-      {this, [](const net::CSItemDecomposeRes&) {
-         if (auto* ui = Ui()) ui->OnEquipDecomposeSuccess();
-       }});
+  const Reply<net::CSItemDecomposeRes> done(this, [](const net::CSItemDecomposeRes&) {
+    if (auto* ui = Ui()) ui->OnEquipDecomposeSuccess();
+  });
+  const net::CSItemDecomposeReq req{.ItemGID = static_cast<int32_t>(itemGid), .StackCnt = itemCnt};
+  const bool sent = Request(req, done, true, {this, &EquipNetMgr::OnDecomposeRefused});
+  if (!sent) OnDecomposeRefused();
 }
 
 void EquipNetMgr::ReqReadEquipItem(int32_t itemGid) {
@@ -117,17 +118,26 @@ void EquipNetMgr::EquipRemoveStoneReq(uint32_t gItemId, uint8_t holeId) {
 }
 
 // The first equipCnt gids travel; more than 64 fail in the packing and reach the reply as an internal error.
+// The windows that send it have armed the decomposition effect for the success; anything else disarms it, so
+// that the decomposition window goes on redrawing equipment changes.
 void EquipNetMgr::EquipDecomposeReq(int32_t equipCnt, std::span<const uint32_t> itemGidList) {
   if (equipCnt < 0) {
     ZavUtil::CheckHaveError(kInternalError, false, net::CSEquipDecomposeRes::kName);
+    OnDecomposeRefused();
     return;
   }
   net::CSEquipDecomposeReq req;
   const size_t count = std::min(static_cast<size_t>(equipCnt), itemGidList.size());
   req.EquipList.assign(itemGidList.begin(), itemGidList.begin() + static_cast<std::ptrdiff_t>(count));
-  Request<net::CSEquipDecomposeRes>(std::move(req), {this, [](const net::CSEquipDecomposeRes&) {
-                                                       if (auto* ui = Ui()) ui->OnEquipDecomposeSuccess();
-                                                     }});
+  const Reply<net::CSEquipDecomposeRes> done(this, [](const net::CSEquipDecomposeRes&) {
+    if (auto* ui = Ui()) ui->OnEquipDecomposeSuccess();
+  });
+  const bool sent = Request(std::move(req), done, true, {this, &EquipNetMgr::OnDecomposeRefused});
+  if (!sent) OnDecomposeRefused();
+}
+
+void EquipNetMgr::OnDecomposeRefused() {
+  if (auto* ui = Ui()) ui->SetDecomposeEffectFlag(false);
 }
 
 void EquipNetMgr::EquipLockReq(uint32_t itemGid) {

@@ -42,6 +42,8 @@ class EquipNetMgr : public Singleton<EquipNetMgr>, public NetMgrBase {
   void ClickBoxItemRes(const net::CSClickBoxItemRes& res);
   void XiLianRes(const net::CSEquipXilianRes& res);
   void UpStarLvRes(const net::CSEquipUpStarLvRes& res);
+  // A decomposition that was not carried out disarms the effect its window armed for the success.
+  void OnDecomposeRefused();
 };
 
 }  // namespace LumoGame

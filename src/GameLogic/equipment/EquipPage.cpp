@@ -159,6 +159,7 @@ void EquipPage::OnUpdate() { ShowModelParts(); }
 void EquipPage::OnDestroy() {
   StopTitle();
   GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
+  GameTimerMgr::Instance().DestroyTimer(m_barValueChangedCor);
   GameTimerMgr::Instance().DestroyTimer(m_frGameTimer);
 }
 

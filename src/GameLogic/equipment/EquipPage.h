@@ -216,6 +216,9 @@ class EquipPage : public HomeChildPage {
   int32_t m_curBtnsPageIdx = 1;
   int32_t m_maxBtnPageNum = 1;
   GameTimerPtr m_onceTimer;
+  // The strip's dots and arrow greys follow a scroll at the end of its frame; apart from the model refresh, so
+  // that a scroll in the frame the page is centred keeps the model's rebuild.
+  GameTimerPtr m_barValueChangedCor;
   GameTimerPtr m_frGameTimer;
 
   engine::Node* m_gridEquip = nullptr;

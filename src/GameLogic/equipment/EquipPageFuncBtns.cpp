@@ -196,8 +196,9 @@ void EquipPage::RefreshFuncBtns(bool left) {
 
 void EquipPage::OnScrollValueChanged() {
   // The dots follow at the end of the frame, once the strip has settled.
-  GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
-  m_onceTimer = AddFrameTimerCb({this, [this] { OnBarValueChanged(m_btnScrollbar->HorizontalNormalizedPosition()); }});
+  GameTimerMgr::Instance().DestroyTimer(m_barValueChangedCor);
+  m_barValueChangedCor =
+      AddFrameTimerCb({this, [this] { OnBarValueChanged(m_btnScrollbar->HorizontalNormalizedPosition()); }});
 }
 
 void EquipPage::OnBarValueChanged(float value) {

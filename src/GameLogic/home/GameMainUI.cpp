@@ -21,7 +21,10 @@
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerPetData.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
 
@@ -162,7 +165,10 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::OnFuncOpenChanged);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::RefreshAllRedPoints);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &GameMainUI::RefreshAllRedPoints);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
 }
+
+void GameMainUI::OnGoldChange(uint32_t /*oldVal*/, uint32_t /*newVal*/) { RefreshAllRedPoints(); }
 
 void GameMainUI::OnCreate() {
   m_tempV2 = m_rectInfo->Size();
@@ -450,12 +456,37 @@ void GameMainUI::RefreshMenPaiRedPoint() {
   m_goMenPaiRedPoint->SetActive(false);
 }
 
+namespace {
+
+constexpr uint32_t kFuncCostume = 202;
+constexpr uint32_t kFuncPet = 204;
+constexpr uint32_t kFuncStoneCompound = 205;
+
+// Something to do on the role page: a piece to wear or strengthen, a gem to set, the idle reward, and the
+// costume, pet and stone dots of their open features.
+bool RoleRed() {
+  PlayerData* player = CurPlayerData();
+  if (player == nullptr) return false;
+  const PlayerEquipData& equip = player->EquipData();
+  const PlayerFashionData& fashion = player->FashionData();
+  FuncOpenMgr& funcs = FuncOpenMgr::Instance();
+  // TODO(growth): the pill (DanYaoDataMgr), realm (RefineSoulDataMgr), wing, mount and mount-skill dots.
+  // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
+  // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
+  // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
+  return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
+         equip.CheckCanStronger() || equip.CheckCanInlay() ||
+         (funcs.CheckFuncOpenUint(kFuncCostume, false) &&
+          (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
+         (funcs.CheckFuncOpenUint(kFuncPet, false) && player->PetData().CheckPetCanFight()) ||
+         (funcs.CheckFuncOpenUint(kFuncStoneCompound, false) && equip.CheckCanCombound());
+}
+
+}  // namespace
+
 void GameMainUI::SetEquipRedNode() {
   m_goProQuality->SetActive(false);
-  // TODO(equipment): the role dot's equipment, pill, costume, realm, pet, stone, gem, wing, mount, card and
-  // treasure checks, each with its feature.
-  const bool dot = GetBtnLockStateByType(BtnRole) && GuaJiDataMgr::Instance().CheckGuaJiRedPoint();
-  m_goEquipRedPoint->SetActive(dot);
+  m_goEquipRedPoint->SetActive(GetBtnLockStateByType(BtnRole) && RoleRed());
 }
 
 }  // namespace LumoGame

@@ -105,6 +105,7 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
   void RefreshWuXueRedPoint();
   void RefreshMenPaiRedPoint();
   void SetEquipRedNode();
+  void OnGoldChange(uint32_t oldVal, uint32_t newVal);
   void OnFuncOpenChanged();
   void OnFuncOpenDataChange(const FuncOpenTypeList& changed);
 

@@ -16,6 +16,7 @@
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/uimodel/UIActorModel.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -34,6 +35,7 @@ void InputRoleNameUI::ScriptGenerator() {
   Bind(m_toggleFemale, "m_rectContainer/m_groupBodyType/m_toggleFemale");
   Bind(m_inputName, "m_rectContainer/m_inputName");
   Bind(m_goNotchTop, "m_goNotchTop");
+  m_uiEfectSortingLayer = &Require("m_rectContainer/bkg/m_tfEffectBg").GetOrAddComponent<UIEffectSortingLayer>();
   OnClick("m_rectContainer/m_btnRandomName", &InputRoleNameUI::OnClickRandomNameBtn);
   OnClick("m_rectContainer/m_btnCommit", &InputRoleNameUI::OnClickCommitBtn);
   m_toggleMale->OnValueChanged().AddListener(Cb(&InputRoleNameUI::OnToggleMaleChange));
@@ -48,6 +50,11 @@ void InputRoleNameUI::RegisterEvent() {
         static_cast<int32_t>(ActorEventType::ModelCreated),
         lumo::Callback<void(int32_t)>(this, &InputRoleNameUI::OnModelCreate), this);
   }
+}
+
+void InputRoleNameUI::OnSortingOrderChg() {
+  m_uiEfectSortingLayer->ResetLayer();
+  ShowModel();
 }
 
 void InputRoleNameUI::OnCreate() {

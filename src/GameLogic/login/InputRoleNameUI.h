@@ -15,6 +15,8 @@ class Image;
 
 namespace LumoGame {
 
+class UIEffectSortingLayer;
+
 class UIActorWidget;
 
 enum class RoleBodyType : uint8_t { ROLE_BODY_NONE = 0, ROLE_BODY_MALE = 1, ROLE_BODY_FEMALE = 2 };
@@ -39,7 +41,7 @@ class InputRoleNameUI : public UIWindow {
   void BindMemberProperty() override;
   void RegisterEvent() override;
   void OnCreate() override;
-  void OnSortingOrderChg() override { ShowModel(); }
+  void OnSortingOrderChg() override;
 
  private:
   void OnToggleMaleChange(bool isOn);
@@ -62,6 +64,8 @@ class InputRoleNameUI : public UIWindow {
   engine::ui::Toggle* m_toggleFemale = nullptr;
   engine::ui::InputField* m_inputName = nullptr;
   engine::Node* m_goNotchTop = nullptr;
+  // Keeps the background effect in the window's draw order.
+  UIEffectSortingLayer* m_uiEfectSortingLayer = nullptr;
   int32_t m_ranVal = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/commonui/NotEnoughConfirmParam.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -14,9 +15,11 @@
 #include "GameLogic/login/LoginShareData.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/SDKCallback.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/ui/UIManager.h"
@@ -32,6 +35,9 @@ namespace {
 constexpr float kRefreshSvrSeconds = 120;
 constexpr float kNotifyAfterAuthFailedSeconds = 4;
 constexpr float kHttpTimeout = 10;
+// Platform library messages of the SDK's upgrade.
+constexpr int kMsgUpgrade = 22;
+constexpr int kMsgUpgradeSuc = 33;
 
 // Only a page the notice or privacy service names by a web address is ever opened.
 // The address of a web service of the platform configuration; none before the configuration is read.
@@ -39,8 +45,6 @@ std::optional<std::string> ServiceAddress(std::optional<std::string> (PlatformCo
   if (!PlatformConfigMgr::HasInstance()) return std::nullopt;
   return (PlatformConfigMgr::Instance().*address)();
 }
-
-bool IsWebAddress(const std::string& text) { return text.starts_with("https://") || text.starts_with("http://"); }
 
 std::string WithQuery(const std::string& url, std::initializer_list<std::pair<std::string, std::string>> query) {
   HttpRequestParam param;
@@ -56,9 +60,18 @@ LoginSys::LoginSys() : m_saveData(&ClientSaveData::Instance().GetSaveData<CommFl
   AddEventListener(ILoginUI_Event::OnAuthLogout, this, &LoginSys::OnAuthLogout);
   AddEventListener(ILoginUI_Event::OnAccountLoginOK, this, &LoginSys::OnActLoginOK);
   AddEventListener(ILoginUI_Event::OnLoadDirSuccess, this, &LoginSys::OnLoadDir);
-  // TODO(platform): the SDK callbacks LoginSuccessAction, LoginCancelAction, GameLogoutAction, ExitAction,
-  // BackBtnClickAction, UpgradeAction (message 22) and UpgradeSucAction (message 33).
+  SDKCallback::LoginSuccessAction.Add({this, &LoginSys::OnSDKLoginSuccess});
+  SDKCallback::LoginCancelAction.Add({this, &LoginSys::OnSDKLoginCancel});
+  SDKCallback::GameLogoutAction.Add({this, &LoginSys::OnGameLogout});
+  SDKCallback::ExitAction.Add({this, &LoginSys::OnExit});
+  SDKCallback::BackBtnClickAction.Add({this, &LoginSys::BackBtnOnClick});
+  SDKCallback::UpgradeAction.Add({this, &LoginSys::OnUpgrade});
+  SDKCallback::UpgradeSucAction.Add({this, &LoginSys::OnUpgradeSuc});
 }
+
+void LoginSys::OnUpgrade() { ZZavLib::DealMessage(kMsgUpgrade, ""); }
+
+void LoginSys::OnUpgradeSuc() { ZZavLib::DealMessage(kMsgUpgradeSuc, ""); }
 
 // ---- Notices and privacy texts ----
 
@@ -82,22 +95,18 @@ bool LoginSys::CheckNeedUserPrivacy() {
   if (BaseConfigInfo::localAreaType == LocalAreaType::TW) return false;
   if (ZavPlatform::IsIosPlatform() || ZavPlatform::IsPcOrEditorPlatform()) return true;
   if (!ZavPlatform::IsSDKVersion()) return false;
-  // TODO(platform): the three partner channels that need no agreement are settings of the build.
+  // The official channels; a partner channel that needs no agreement joins them when the build has one.
   static const std::vector<std::string> kNoAgreement = {"guanwang", "guanwang_small"};
   const std::string name = BaseConfigInfo::PlatformName.value_or("");
   return std::find(kNoAgreement.begin(), kNoAgreement.end(), name) == kNoAgreement.end();
 }
 
-std::string LoginSys::ChannelName() {
-  // TODO(platform): the SDK setting "PkgName" goes first when the platform library has one.
-  return ServiceAddress(&PlatformConfigMgr::DirChannelName).value_or("");
-}
-
 void LoginSys::LoadUserPrivacy(const std::string& openType) {
   auto url = ServiceAddress(&PlatformConfigMgr::UserPrivacyPath);
   if (!url) return;
-  ZHttpRequest::Request(WithQuery(*url, {{"openType", openType}, {"channelname", ChannelName()}}),
-                        {this, &LoginSys::LoadUserAgreementRes}, kHttpTimeout, true);
+  ZHttpRequest::Request(
+      WithQuery(*url, {{"openType", openType}, {"channelname", PlatformConfigMgr::Instance().PkgName()}}),
+      {this, &LoginSys::LoadUserAgreementRes}, kHttpTimeout, true);
 }
 
 void LoginSys::LoadUserAgreementRes(CSMsgResult result, const std::string& text) {
@@ -121,9 +130,10 @@ void LoginSys::LoadUserAgreementRes(CSMsgResult result, const std::string& text)
 void LoginSys::LoadNotify() {
   auto url = ServiceAddress(&PlatformConfigMgr::NoticeUrl);
   if (!url) return;
-  // TODO(platform): "cid" is the platform library's statistics name.
   std::string query =
-      WithQuery(*url, {{"cid", ""}, {"ver", BaseConfigInfo::Version()}, {"channelname", ChannelName()}});
+      WithQuery(*url, {{"cid", ZZavLib::GetStatisticsName()},
+                       {"ver", BaseConfigInfo::Version()},
+                       {"channelname", ServiceAddress(&PlatformConfigMgr::DirChannelName).value_or("")}});
   ZHttpRequest::Request(query, {this, &LoginSys::LoadNotifyRes}, kHttpTimeout, true);
 }
 
@@ -147,7 +157,7 @@ void LoginSys::OnSDKLoginSuccess(const std::string& data) {
     ZCrashReport::ReportException("AuthFailed", "not JSON", "");
     return;
   }
-  // TODO(platform): AccountAuthMgr::RequestAuth with the SDK's login data.
+  DataCenterSys::Instance().AuthMgr().RequestAuth(*json);
 }
 
 void LoginSys::OnSDKLoginCancel(const std::string& message) {
@@ -237,7 +247,11 @@ void LoginSys::BackBtnOnClick() {
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowQuitBattleMakeSureUI(G::R(TextDefine::LabelId21180218));
     return;
   }
-  // TODO(platform): SDK builds outside the TW area hand the exit to the SDK (ZZavLib::ExitGame).
+  // The SDK asks the player itself and answers with its exit callback.
+  if (BaseConfigInfo::localAreaType != LocalAreaType::TW && ZavPlatform::IsSDKVersion()) {
+    ZZavLib::ExitGame();
+    return;
+  }
   OnExit(true);
 }
 

@@ -39,6 +39,9 @@ class LoginSys : public Singleton<LoginSys>, public lumo::Tracked {
   void OnSDKLoginSuccess(const std::string& data);
   void OnSDKLoginCancel(const std::string& message);
   void OnGameLogout();
+  // An upgrade started or finished in the SDK; the platform library is told.
+  void OnUpgrade();
+  void OnUpgradeSuc();
   void OnAuthSuccess();
   void OnAuthFailed();
   void OnAuthLogout();
@@ -60,7 +63,6 @@ class LoginSys : public Singleton<LoginSys>, public lumo::Tracked {
  private:
   void RefreshSvr();
   void LoadNotifyAfterAuthFailed();
-  static std::string ChannelName();
 
   GameTimerPtr m_refreshSvrTimer;
   GameTimerPtr m_authFailedTimer;

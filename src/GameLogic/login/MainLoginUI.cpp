@@ -1,5 +1,6 @@
 #include "GameLogic/login/MainLoginUI.h"
 
+#include <charconv>
 #include <chrono>
 
 #include "Engine/ui/Image.h"
@@ -30,6 +31,8 @@
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/platform/ZSmallPackage.h"
+#include "GameLogic/platform/ZWebView.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
@@ -48,8 +51,23 @@ constexpr uint32_t kBgEffectId = 1301;
 constexpr int32_t kNotchOffset = 50;
 constexpr size_t kMusicSetting = 1;
 constexpr int32_t kLoginBgm = 1;
-// The official channels' bottom note; the partners' notes have no names and are addressed by number.
+// The bottom notes of the official channels and of channel group 4; the partners' notes have no names and are
+// addressed by number.
 constexpr int32_t kAnnotationOfficial = 20080064;
+constexpr int32_t kAnnotationArea4 = 20080065;
+// Platform library messages of the switch-account button.
+constexpr int kMsgSwitchAccountTwIndo = 13;
+constexpr int kMsgSwitchAccountUs = 29;
+
+// A text id given as decimal text; 0 when the text is not one.
+int32_t ParseTextId(const std::string& text) {
+  int32_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  return error == std::errc() && end == text.data() + text.size() ? id : 0;
+}
+
+// The platform library shows its own agreement, or the channel asks for ours.
+bool NeedsAgreementShown() { return ZZavLib::NeedShowUserPrivcy() || LoginSys::CheckNeedUserPrivacy(); }
 
 DataCenterSys& DataCenter() { return DataCenterSys::Instance(); }
 
@@ -108,7 +126,8 @@ void MainLoginUI::ScriptGenerator() {
   OnClick("m_rectContainer/m_btnAgeTips", &MainLoginUI::OnClickAgeTips);
   OnClick("m_rectContainer/userPrivcy/UsePrivcyNode/TextYongHu/m_btnYonghu", &MainLoginUI::OnClickUserAgreement);
   OnClick("m_rectContainer/userPrivcy/UsePrivcyNode/TextYinsi/m_btnYinsi", &MainLoginUI::OnClickPrivacyPolicy);
-  // TODO(platform): the social-page button sends platform message 1000 ("FBJump") in SDK builds.
+  // TODO(platform): in SDK builds the social-page button sends platform message 1000 ("FBJump" with the page id);
+  // it waits for the build setting that holds the id, which no packaged configuration has yet.
   m_toggleUserPrivacy->OnValueChanged().AddListener(Cb(&MainLoginUI::OnToggleUserPrivacy));
 }
 
@@ -116,14 +135,13 @@ void MainLoginUI::BindMemberProperty() {
   FitNotchOffset();
   ShowBottomText();
   m_btnSelectSrv->SetActive(false);
-  // TODO(platform): the switch-account button shows when the platform library supports switching.
-  m_btnSwitchAccount->SetActive(false);
+  m_btnSwitchAccount->SetActive(ZZavLib::SupportSwitchAccount());
   m_accountLogin = CreateWidget<AccountLoginWidget>(&Require("m_itemSwitchActFrame"), false);
   m_notifyWidget = CreateWidget<NotifyWidget>(&Require("m_itemNotify"), false);
   engine::Node* privacy = Lookup("m_rectContainer/userPrivcy");
   if (privacy == nullptr) return;
   m_agreedUserPrivcy = LoginSys::Instance().IsAgreeUserPrivacy();
-  if (LoginSys::CheckNeedUserPrivacy()) {
+  if (NeedsAgreementShown()) {
     privacy->SetActive(true);
     m_toggleUserPrivacy->SetIsOnWithoutNotify(m_agreedUserPrivcy);
   } else {
@@ -154,11 +172,11 @@ void MainLoginUI::FitNotchOffset(engine::Node& notchTop, engine::Node& container
 void MainLoginUI::ShowBottomText() {
   int32_t textId = 0;
   if (MiniGameLib::IsMiniGame() || ZavPlatform::IsPcPlatform()) textId = BaseConfigInfo::AnnotationTextID;
-  // TODO(platform): the SDK setting "AnnotationTextID" replaces the packaged id when present.
-  if (textId == 0 && PlatformNameDefine::IsPlatformArea1(BaseConfigInfo::PlatformName.value_or(""))) {
-    textId = kAnnotationOfficial;
-  }
-  // TODO(platform): 20080065 for channel group 4 (PlatformNameDefine.IsPlatformArea4).
+  const std::string sdkTextId = ZZavLib::GetSdkCfg("AnnotationTextID");
+  if (!sdkTextId.empty()) textId = ParseTextId(sdkTextId);
+  const std::string platform = BaseConfigInfo::PlatformName.value_or("");
+  if (textId == 0 && PlatformNameDefine::IsPlatformArea1(platform)) textId = kAnnotationOfficial;
+  if (textId == 0 && PlatformNameDefine::IsPlatformArea4(platform)) textId = kAnnotationArea4;
   m_textBottom->SetText(textId == 0 ? std::string() : TextConfigMgr::Instance().GetText(textId));
 }
 
@@ -199,7 +217,7 @@ bool MainLoginUI::IsMusicOn(const std::vector<int32_t>& settingParams) {
 
 void MainLoginUI::OnDestroy() {
   KillTimer(m_autoLoginTimer);
-  // TODO(web-view): ZWebView::CloseWebView.
+  ZWebView::CloseWebView();
   UIReleaseTextureHelper::CancelSetTexture(m_imgLogo);
   UIReleaseTextureHelper::CancelSetTexture(m_imgBg);
 }
@@ -278,8 +296,18 @@ void MainLoginUI::OnClickSelectSrv() { UISys::Mgr().ShowWindowAsync<ServerSelect
 void MainLoginUI::OnClickSwitchAccountBtn() {
   if (!ZavPlatform::IsSDKVersion()) {
     DataCenter().AuthMgr().OnPlatformLogout();
+    return;
   }
-  // TODO(platform): SDK builds send platform message 13 or 29, or ask the SDK to log out or in.
+  const LocalAreaType area = BaseConfigInfo::localAreaType;
+  if (area == LocalAreaType::TW || area == LocalAreaType::INDO) {
+    ZZavLib::DealMessage(kMsgSwitchAccountTwIndo, "");
+  } else if (area == LocalAreaType::US) {
+    ZZavLib::DealMessage(kMsgSwitchAccountUs, "");
+  } else if (DataCenter().AuthMgr().IsAuthSuccess() || BaseConfigInfo::PlatformName.value_or("") == "guanwang") {
+    ZZavLib::GameToPlatformLogout();
+  } else {
+    ZZavLib::Login();
+  }
 }
 
 void MainLoginUI::OnClickNotify() {
@@ -289,11 +317,14 @@ void MainLoginUI::OnClickNotify() {
 void MainLoginUI::OnClickAgeTips() { UISys::Mgr().ShowWindowAsync<AgeTipsUI>(); }
 
 void MainLoginUI::OpenPrivacy(const std::string& openType) {
-  // TODO(platform): the platform library's own privacy view (ZZavLib.ShowUserPrivcyView) when it has one.
-  if (LoginSys::CheckNeedUserPrivacy()) LoginSys::Instance().LoadUserPrivacy(openType);
+  if (ZZavLib::NeedShowUserPrivcy()) {
+    ZZavLib::ShowUserPrivcyView(openType);
+  } else if (LoginSys::CheckNeedUserPrivacy()) {
+    LoginSys::Instance().LoadUserPrivacy(openType);
+  }
 }
 
-bool MainLoginUI::NeedsAgreement() const { return LoginSys::CheckNeedUserPrivacy(); }
+bool MainLoginUI::NeedsAgreement() const { return NeedsAgreementShown(); }
 
 void MainLoginUI::OnClickStartBtn() {
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundLoginStartGame);
@@ -308,8 +339,12 @@ void MainLoginUI::OnClickStartBtn() {
 void MainLoginUI::OnAutoLogin() {
   KillTimer(m_autoLoginTimer);
   if (!DataCenter().AuthMgr().IsAuthSuccess()) {
-    // TODO(mini-game): the async wait "account success" with text 20080063. TODO(platform): SDK builds open the
-    // SDK's login.
+    // TODO(mini-game): the async wait "account success" with text 20080063.
+    if (ZavPlatform::IsSDKVersion()) {
+      ZZavLib::Login();
+      ZEventLogReport::StartLoginSdk();
+      return;
+    }
     StartAuth();
     return;
   }

@@ -1,9 +1,13 @@
 #include "GameLogic/login/NotifyWidget.h"
 
+#include "Engine/platform/Platform.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
+#include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/platform/ZEventLogReport.h"
+#include "GameLogic/platform/ZWebView.h"
 
 namespace LumoGame {
 
@@ -36,6 +40,15 @@ void NotifyTabItem::SetValue(int32_t index, const std::string& title, const std:
 void NotifyTabItem::SelectTab(int32_t index) {
   m_goSelectNode->SetActive(index == m_index);
   m_goNoSelectNode->SetActive(index != m_index);
+}
+
+void OpenWebViewOver(engine::Node& area, const std::string& url) {
+  if (!IsWebAddress(url)) return;
+  const engine::Rect rect = engine::ui::RectTransform::Of(area).WorldRect();  // screen pixels, y up
+  const engine::platform::ScreenSize screen = engine::platform::Screen();
+  const auto whole = [](float v) { return static_cast<int>(v); };
+  ZWebView::OpenWebView(whole(rect.x), whole(static_cast<float>(screen.height) - (rect.y + rect.h)),
+                        whole(static_cast<float>(screen.width) - (rect.x + rect.w)), whole(rect.y), url);
 }
 
 void NotifyWidget::ScriptGenerator() {
@@ -86,21 +99,21 @@ void NotifyWidget::SelectTabByIndex(int32_t index) {
 }
 
 void NotifyWidget::OnClickTabItem(NotifyTabItem& tab) {
-  // TODO(web-view): close the web view (ZWebView.CloseWebView) before the next page.
+  ZWebView::CloseWebView();
   SelectTabByIndex(tab.Index());
 }
 
-// Outside the mini-game edition the notice is a page laid over the page area; without a web view that area
-// stays empty.
+// Outside the mini-game edition the notice is a page laid over the page area; without a platform web view that
+// area stays empty.
 void NotifyWidget::ShowNotifyInfo(const LoginNotice& notice) {
   m_textContent->SetActive(true);
   m_tfContentScrollView->SetActive(false);
   m_textDesc->SetText(notice.descTxt);
-  // TODO(web-view): open notice.url over m_textContent (ZWebView.OpenWebView), only when it is a web address.
+  OpenWebViewOver(*m_textContent, notice.url);
 }
 
 void NotifyWidget::OnClickKnowBtn() {
-  // TODO(web-view): close the web view.
+  ZWebView::CloseWebView();
   ZEventLogReport::CloseNotice();
   Show(false);
 }

@@ -40,6 +40,10 @@ struct LoginNotice {
   std::string descTxt;
 };
 
+// Opens the in-game web view with the page at `url` laid over the area's rectangle on the screen. Only a web
+// address is opened: notices and agreements name their pages by the addresses a server gave.
+void OpenWebViewOver(engine::Node& area, const std::string& url);
+
 class NotifyWidget : public UIWindowWidget {
  public:
   // Reads the reply's "list"; null when the reply is not JSON or has no list.

@@ -5,8 +5,10 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/LoginSys.h"
+#include "GameLogic/login/NotifyWidget.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZEventLogReport.h"
+#include "GameLogic/platform/ZWebView.h"
 
 namespace LumoGame {
 
@@ -37,11 +39,11 @@ void UserPrivacyUI::Init(const std::string& title, const std::string& content) {
     ShowTextBlocks(content);
     return;
   }
-  // Elsewhere the content is the agreement page's address, laid over the text area; without a web view the area
-  // stays empty.
+  // Elsewhere the content is the agreement page's address, laid over the text area; without a platform web view
+  // the area stays empty.
   m_textContent->SetActive(true);
   m_tfContentScrollView->SetActive(false);
-  // TODO(web-view): ZWebView::OpenWebView(content) over m_textContent's screen rectangle.
+  OpenWebViewOver(*m_textContent, content);
 }
 
 std::vector<std::string> UserPrivacyUI::SplitBlocks(const std::string& content) {
@@ -72,7 +74,7 @@ void UserPrivacyUI::ShowTextBlocks(const std::string& content) {
 }
 
 void UserPrivacyUI::OnClickAgree() {
-  // TODO(web-view): close the web view.
+  ZWebView::CloseWebView();
   LoginSys& login = LoginSys::Instance();
   if (login.IsFirstOpenUserPrivacy()) login.LoadNotify();
   login.SetAgreeUserPrivacy(true);
@@ -82,7 +84,7 @@ void UserPrivacyUI::OnClickAgree() {
 }
 
 void UserPrivacyUI::OnClickClose() {
-  // TODO(web-view): close the web view.
+  ZWebView::CloseWebView();
   LoginSys& login = LoginSys::Instance();
   if (login.IsFirstOpenUserPrivacy()) login.LoadNotify();
   login.SetFirstOpenUserPrivacy(false);

@@ -1,14 +1,18 @@
 #include "GameLogic/login/WaitingUI.h"
 
 #include "GameLogic/core/GameTime.h"
+#include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 
 namespace LumoGame {
 
 void WaitingUI::ScriptGenerator() {
   Bind(m_tfEff, "Container_UI/m_tfEff");
+  m_waitSortLayer = &m_tfEff->GetOrAddComponent<UIEffectSortingLayer>();
   Bind(m_tfGo, "Container_UI");
   m_tfGo->SetActive(false);
 }
+
+void WaitingUI::OnSortingOrderChg() { m_waitSortLayer->ResetLayer(); }
 
 void WaitingUI::OnVisible() { m_uiLastShowTime = GameTime::unscaledTime; }
 

@@ -10,6 +10,8 @@
 
 namespace LumoGame {
 
+class UIEffectSortingLayer;
+
 // Which responses raise the wait window.
 struct WaitingCmd {
   static constexpr int32_t kHeartbeatRes = 2010;
@@ -38,9 +40,12 @@ class WaitingUI : public UIWindow {
   void ScriptGenerator() override;
   void OnVisible() override;
   void OnUpdate() override;
+  void OnSortingOrderChg() override;
 
  private:
   engine::Node* m_tfEff = nullptr;
+  // Keeps the spinner effect in the window's draw order.
+  UIEffectSortingLayer* m_waitSortLayer = nullptr;
   engine::Node* m_tfGo = nullptr;
   float m_waitShowElemTime = 1;
   float m_uiLastShowTime = 0;

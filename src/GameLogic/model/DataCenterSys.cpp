@@ -7,6 +7,7 @@
 #include "GameLogic/guide/GuideSys.h"
 
 #include <charconv>
+#include <utility>
 
 #include "Engine/platform/Platform.h"
 #include "GameBase/json/ZJson.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/commonui/NotEnoughConfirmParam.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -31,6 +33,7 @@
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
+#include "GameLogic/platform/ZWebView.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -60,12 +63,6 @@ namespace {
 
 void ShowTip(const std::string& tip) { UIManager::ShowTipMsg(tip); }
 
-// The block of a push replaces the role's copy only when present.
-template <class T>
-void Merge(std::optional<T>& held, const std::optional<T>& pushed) {
-  if (pushed) held = pushed;
-}
-
 // A decimal number of the whole text; 0 when the text is empty or not one.
 template <class T>
 T ParseNumber(const std::string& text) {
@@ -82,12 +79,6 @@ std::string DeviceText(const std::string& text) {
   size_t end = kDeviceTextBytes;
   while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
   return text.substr(0, end);
-}
-
-// The SDK's package name, or the directory channel name without one.
-std::string LoginPkgName() {
-  std::string name = ZZavLib::GetSdkCfg("PkgName");
-  return name.empty() ? PlatformConfigMgr::Instance().DirChannelName().value_or("") : name;
 }
 
 }  // namespace
@@ -187,7 +178,7 @@ void DataCenterSys::OnServerConnected(bool isReconnect) {
       .DeviceImei = DeviceText(ZZavLib::GetDeviceID()),
       .InviterSvrID = ParseNumber<int32_t>(MiniGameShareInfo::m_inviter_svrid),
       .InviterRoleID = ParseNumber<uint64_t>(MiniGameShareInfo::m_inviter_roleid),
-      .PkgName = LoginPkgName(),
+      .PkgName = PlatformConfigMgr::Instance().PkgName(),
   };
   auto pkg = ProtoUtil::BuildCSMsg(std::move(req));
   GameClient::Instance().SendCSMsg(pkg, net::CSActLoginRes::kCmd, {this, &DataCenterSys::HandleActLoginRes}, true);
@@ -272,11 +263,11 @@ uint32_t DataCenterSys::AccountUin() {
 }
 
 void DataCenterSys::TellPlatformRoleLogin() {
-  const net::CSRoleBaseData base = m_curPlayerData->m_roleData.BaseData.value_or(net::CSRoleBaseData{});
-  ZZavLib::DealMessage(4, base.RoleName);
+  const PlayerData* player = LumoGame::CurPlayerData();
+  ZZavLib::DealMessage(4, player ? player->roleName : "");
   ZZavLib::DealMessage(3, std::to_string(m_curPlayerData->m_roleID));
   ZZavLib::DealMessage(17, PlatformConfigMgr::Instance().PayUrl().value_or(""));
-  ZZavLib::DealMessage(12, std::to_string(base.CreateTime));
+  ZZavLib::DealMessage(12, std::to_string(player ? player->CreateTime : 0));
   ZEventLogReport::EndEnterGameScene(AccountUin());
   ZCrashReport::SetUserID(std::to_string(m_curPlayerData->m_roleID));
 }
@@ -286,12 +277,17 @@ void DataCenterSys::OnRoleLoaded() {
     login->CloseCreateRoleUI();
     login->CloseMainLogin();
   }
-  // TODO(guide): when GuideSys::HavePassGuide is false and m_pendingH5Url is a web address, open it with
-  // ZWebView::OpenH5GameWebView and complete the login on its first message. This build has no web view, so the
-  // login completes at once, as when the page cannot open.
-  m_pendingH5Url.reset();
+  // A new player first plays the server's web game; its first message completes the login. Without a web
+  // view, or with an address that is not a web address, the login completes at once.
+  const std::optional<std::string> url = std::exchange(m_pendingH5Url, std::nullopt);
+  if (!GuideSys::HavePassGuide() && url && IsWebAddress(*url) && ZWebView::Imp()) {
+    ZWebView::OpenH5GameWebView(*url, {this, &DataCenterSys::OnH5GameMessage});
+    return;
+  }
   OnLoginComplete();
 }
+
+void DataCenterSys::OnH5GameMessage(const std::string&) { OnLoginComplete(); }
 
 void DataCenterSys::OnLoginComplete() {
   if (m_isActLoginOver) return;
@@ -323,17 +319,7 @@ void DataCenterSys::RoleScreenInfoReq() {
 
 void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirty) {
   if (!m_curPlayerData) return;
-  net::CSRoleData& held = m_curPlayerData->m_roleData;
-  Merge(held.BaseData, roleData.BaseData);
-  Merge(held.BagData, roleData.BagData);
-  Merge(held.EquipData, roleData.EquipData);
-  Merge(held.LevelData, roleData.LevelData);
-  Merge(held.AttrData, roleData.AttrData);
-  Merge(held.KvAttrData, roleData.KvAttrData);
-  Merge(held.FashionData, roleData.FashionData);
   // TODO(shop): ShopDataMgr::UpdateBuyBoxData(BuyBoxData).
-  Merge(held.BuyBoxData, roleData.BuyBoxData);
-  Merge(held.GuaJiData, roleData.GuaJiData);
   if (roleData.GuaJiData) GuaJiDataMgr::Instance().UpdateGuaJiData(*roleData.GuaJiData);
   // The player model takes each block and raises the change events, the equipment's last.
   ApplyRoleData(roleData, isDirty);
@@ -508,7 +494,6 @@ void DataCenterSys::HandleNotifyChargeQuota(const net::CSNotifyChargeQuota& noti
 }
 
 void DataCenterSys::HandleBagSize(const net::CSNotifyBagSizeData& notify) {
-  if (m_curPlayerData) m_curPlayerData->m_bagSizeData = notify;  // a copy: the received record is reused
   if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateBagSize(notify);
 }
 

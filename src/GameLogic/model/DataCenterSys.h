@@ -38,12 +38,9 @@ struct CSNotifyDuoBaoActPlayerData;
 
 namespace LumoGame {
 
-// The logged-in role's data as the server last sent it: each push replaces only the blocks it carries.
-// TODO(model): PlayerData takes over these blocks and raises their change events.
+// The role in play, from its first role login to the logout; its data lives in the player model (PlayerData).
 struct CurrentRole {
   uint64_t m_roleID = 0;
-  net::CSRoleData m_roleData;
-  std::optional<net::CSNotifyBagSizeData> m_bagSizeData;
 };
 
 class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
@@ -108,6 +105,7 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
   void HandleFeedbackTicket(const net::CSNotifyFeedbackTicketData& notify);
   void HandleJiangHuAct(const net::CSNotifyJiangHuActData& notify);
   void OnRoleLoaded();
+  void OnH5GameMessage(const std::string& message);
   // The role's first login, told to the platform library, the analytics and the crash reports.
   void TellPlatformRoleLogin();
   void EnterGame(const net::CSActLoginRes& res);

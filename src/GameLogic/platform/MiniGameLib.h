@@ -15,11 +15,14 @@
 
 namespace LumoGame {
 
-// The audio player passes no play or pause callbacks.
+// What the host calls back about one audio; an empty callback is not passed (the game's audio player passes no
+// play or pause callbacks).
 struct MiniGameAudioCallbacks {
-  std::function<void()> onCanplay;
-  std::function<void()> onEnded;
-  std::function<void()> onError;
+  std::function<void()> canplayCB;
+  std::function<void()> playCB;
+  std::function<void()> pauseCB;
+  std::function<void()> endedCB;
+  std::function<void()> errorCB;
 };
 
 // The host's menu button, in host screen units.

@@ -149,13 +149,8 @@ void PlatformImp::Vibrate() {
   if (NativeBridge::HasClass(ZavLib::kVibratorClass)) NativeBridge::CallStatic(ZavLib::kVibratorClass, "Vibrate");
 }
 
-void PlatformImp::OnGameAppLoaded() {
-  // The first scene's start-up object is done once the login screen is up.
-  if (!engine::World::Exists()) return;
-  engine::World& world = engine::World::Current();
-  engine::Node* startup = world.Find(std::string("Canvas/") + DIrevStartup::kSceneName);
-  if (startup) world.Destroy(*startup);
-}
+// The first scene's start-up object is done once the login screen is up.
+void PlatformImp::OnGameAppLoaded() { DIrevStartup::DestroyStartupGo(); }
 
 void ZavNativeMgr::Init() {
   if (m_inited) return;

@@ -5,10 +5,12 @@
 
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -72,7 +74,8 @@ void GoodsInfo::UpdateData(uint32_t itemId, uint32_t level, uint32_t count) {
   if (m_configData) {
     m_itemType = m_configData->ItemType();
   } else {
-    // TODO(crash-report): ZCrashReport.ReportException "invalid item exception", "id {0} 配置不存在", the stack.
+    ZCrashReport::ReportException("invalid item exception", lumo::Format("id {0} 配置不存在", itemId),
+                                  ZLogger::StackTrace());
     m_itemType = ITEM_GOODS;
   }
   m_equipPos = 0;

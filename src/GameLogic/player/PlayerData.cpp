@@ -273,9 +273,10 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XiaKeRoadValue;
     case CurrencyType::CURRENCY_XIANJUN_BAOJIN:
       return XianJunBaoJing;
-    // TODO(sect): 6, the sect contribution. TODO(world-boss-data): 13, the reputation. TODO(hero-card): 14, the card
-    // chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(martial-hall): 21, its score.
-    // TODO(grotto): 22, the crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume chips.
+    // TODO(sect): 6, the sect contribution. TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
+    // card chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
+    // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume
+    // chips.
     default:
       return 0;
   }

@@ -152,8 +152,7 @@ void AccountAuthMgr::RequestAuth(const ZJsonData& jdata) {
   url.AddParam("channel_type", ZZavLib::GetChannelName());
   url.AddParam("statistics_name", ZZavLib::GetStatisticsName());
   url.AddParam("zavgame_uuid", GuidMgr::Instance().ZavGameUUID());
-  std::string pkgName = ZZavLib::GetSdkCfg("PkgName");
-  url.AddParam("pkg_name", pkgName.empty() ? PlatformConfigMgr::Instance().DirChannelName() : pkgName);
+  url.AddParam("pkg_name", PlatformConfigMgr::Instance().PkgName());
   if (ZavPlatform::IsAndroidPlatform()) {
     url.AddParam("device_id_type", "imei");
   } else if (ZavPlatform::IsIosPlatform()) {

@@ -136,8 +136,12 @@ bool GameClient::IsStatusCanSendMsg(int32_t cmd) {
 
 bool GameClient::PackAndSend(const net::CSPkg& request) {
   m_sendBuff.clearUsedData();
+  m_pbStack.clear();
+  const PbTraceScope trace(m_pbStack);
   if (int error = request.pack(m_sendBuff); error != 0) {
-    ZLogger::Fatal("pkg encode failed, CmdId[{0}] Err[{1}] Stack[{2}]", request.Head.Cmd, error, "");
+    // The stack names the field that failed, never its value.
+    ZLogger::Fatal("pkg encode failed, CmdId[{0}] Err[{1}] Stack[{2}]", request.Head.Cmd, error,
+                   m_pbStack.TrackStack());
     return false;
   }
   if (ForceShowLog && request.Head.Cmd != kHeartBeatReq && request.Head.Cmd != kHeartBeatRes) {

@@ -14,6 +14,7 @@
 #include "GameLogic/session/MsgDispatcher.h"
 #include "GameLogic/session/ProtoUtil.h"
 #include "Support/Ref.h"
+#include "ZavProtoBase/PbStack.h"
 
 class ZClientConnection;
 
@@ -91,6 +92,7 @@ class GameClient : public Singleton<GameClient>, public lumo::Tracked {
   std::unique_ptr<ZClientConnection> m_connect;
   GameClientStatus m_status = GameClientStatus::StatusInit;
   PbWriteBuf m_sendBuff{kSendBuffSize};
+  PbStack m_pbStack;  // the field path of a request that failed to pack, for its log line
   MsgDispatcher m_dispatcher;
   net::CSMiniPkgHead m_csMiniPkgHead;
   int32_t m_lastNetErrCode = 0;

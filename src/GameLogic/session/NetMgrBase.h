@@ -46,18 +46,22 @@ class NetMgrBase : public lumo::Tracked {
   using Reply = lumo::Callback<void(const Res&)>;
 
  protected:
-  // Sends the request and waits for Res with the wait window; false when it could not be sent.
+  // Sends the request and waits for Res with the wait window; false when it could not be sent. `onRefused` runs
+  // after the tip of a failed or refused answer, for a caller that must undo what it set up for the reply.
   template <class Res, class Req>
-  bool Request(Req request, Reply<Res> onReply = {}, bool showWait = true) {
+  bool Request(Req request, Reply<Res> onReply = {}, bool showWait = true, lumo::Callback<void()> onRefused = {}) {
     auto pkg = ProtoUtil::BuildCSMsg(std::move(request));
     uint32_t generation = GameClient::Instance().RoleGeneration();
-    CSMsgDelegate handler(this, [onReply = std::move(onReply), generation](int32_t result, net::CSPkg* msg) {
+    CSMsgDelegate handler(this, [onReply = std::move(onReply), onRefused = std::move(onRefused), generation](
+                                    int32_t result, net::CSPkg* msg) {
       if (generation != GameClient::Instance().RoleGeneration()) {
         return;  // the role that asked has logged out
       }
       Res* record = CheckedRecord<Res>(result, msg);
       if (record != nullptr && !HasResultError(*record)) {
         onReply(*record);
+      } else {
+        onRefused();
       }
     });
     return GameClient::Instance().SendCSMsg(pkg, Res::kCmd, std::move(handler), showWait);

@@ -10,6 +10,7 @@
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/resources/ZResources.h"
 #include "Support/Format.h"
 
@@ -111,6 +112,11 @@ void PlatformConfigMgr::LoadPlatformInfo(const std::optional<std::string>& text,
     return;
   }
   m_currPlatInfo = &found->second;
+}
+
+std::string PlatformConfigMgr::PkgName() const {
+  std::string name = ZZavLib::GetSdkCfg("PkgName");
+  return name.empty() ? DirChannelName().value_or("") : name;
 }
 
 std::string PlatformConfigMgr::WXUploadImageUrlPath() const {

@@ -56,6 +56,8 @@ class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
   Address StopReasonPath() const { return Member(&PlatformInfo::StopReasonPath); }
   Address CheckCommentPath() const { return Member(&PlatformInfo::CheckCommentPath); }
   Address UserPrivacyPath() const { return Member(&PlatformInfo::UserPrivacyPath); }
+  // The platform SDK's package name, or the directory channel name when the SDK has none.
+  std::string PkgName() const;
   std::string WXUploadImageUrlPath() const;
   const std::optional<std::string>& EncryptKey() const { return m_encKey; }
 

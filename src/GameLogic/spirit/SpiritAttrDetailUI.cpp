@@ -1,13 +1,11 @@
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
 
 #include <cmath>
-#include <functional>
+#include <span>
 #include <string>
 
 #include "BattleCore/actors/ActorAttr.h"
 #include "Engine/scene/Node.h"
-#include "Engine/ui/Layout.h"
-#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipDesItem.h"
@@ -18,24 +16,6 @@
 #include "GameLogic/spirit/SpiritData.h"
 
 namespace LumoGame {
-
-namespace {
-
-constexpr int32_t kAbsolute = 1;
-
-}  // namespace
-
-void SpiritAttrDetailUI::ScriptGenerator() {
-  OnClick("goBg/m_btnClose", &SpiritAttrDetailUI::Close);
-  Bind(m_textPower, "goPower/imgPowerBg/m_textPower");
-  Bind(m_rectContent, "m_rectContent");
-  Bind(m_gridAllAttr, "m_gridAllAttr");
-  Bind(m_gridLvAttr, "m_gridLvAttr");
-  Bind(m_gridStepAttr, "m_gridStepAttr");
-  Bind(m_gridFormatAttr, "m_gridFormatAttr");
-  Bind(m_itemAttr, "m_itemAttr");
-  m_itemAttr->SetActive(false);
-}
 
 void SpiritAttrDetailUI::RegisterEvent() {
   AddUIEvent(ISpiritUI_Event::SetCurSelectSpirit, &SpiritAttrDetailUI::RefreshCurSpiritInfo);
@@ -57,29 +37,14 @@ void SpiritAttrDetailUI::Init() {
   ShowAllAttr();
   const float fight = m_spiritInfo ? m_spiritInfo->GetFight() : 0;
   m_textPower->SetText(std::to_string(static_cast<int64_t>(std::floor(fight))));
-  for (engine::Node* node : {m_gridLvAttr, m_gridStepAttr, m_gridFormatAttr, m_rectContent}) {
-    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
-  }
-}
-
-void SpiritAttrDetailUI::ShowRows(std::vector<EquipDesItem*>& rows, engine::Node* grid, size_t count,
-                                  const std::function<void(size_t, EquipDesItem&)>& show) {
-  AdjustIconNum(rows, count, &grid->GetTransform(), m_itemAttr);
-  for (size_t i = 0; i < rows.size(); ++i) show(i, *rows[i]);
+  RebuildLayout();
 }
 
 void SpiritAttrDetailUI::ShowLvAttr() {
   const auto* level = m_spiritInfo ? m_spiritInfo->GetSpiritLevelConfig() : nullptr;
-  const size_t count = level ? level->AttrList.size() : 0;
-  ShowRows(m_lvRows, m_gridLvAttr, count, [&](size_t i, EquipDesItem& row) {
-    const ResDef::ResAttrImpactData& e = level->AttrList[i];
-    const ResDef::AttrDataConfig* def = AttrListRules::Def(e.DataType);
-    const float value = AttrListRules::ShownValue(e.Value, def, true);
-    row.gameObject()->SetActive(AttrListRules::Listed(def, value));
-    if (!AttrListRules::Listed(def, value)) return;
-    row.Init(def->AttrName, value, def->IsShowPercent == 1 || e.AddType != kAbsolute, true);
-    m_allAttrMgr.AddAttrImpact(e.DataType, e.AddType, value);
-  });
+  std::span<const ResDef::ResAttrImpactData> list;
+  if (level != nullptr) list = level->AttrList;
+  ShowPlainGroup(m_lvRows, m_gridLvAttr, list);
 }
 
 // Star attributes are shares of the player's own attributes: each becomes an amount of the player's value.
@@ -115,15 +80,6 @@ void SpiritAttrDetailUI::ShowFormatAttr() {
     if (!AttrListRules::Listed(def, value)) return;
     row.Init(def->AttrName, value, def->IsShowPercent == 1, true);
     m_allAttrMgr.AddAttrImpact(e.m_dataType, e.m_addType, value);
-  });
-}
-
-void SpiritAttrDetailUI::ShowAllAttr() {
-  const auto& list = m_allAttrMgr.listEffect();
-  ShowRows(m_allRows, m_gridAllAttr, list.size(), [&](size_t i, EquipDesItem& row) {
-    const ResDef::AttrDataConfig* def = AttrListRules::Def(list[i]->m_dataType);
-    row.gameObject()->SetActive(true);
-    row.Init(def ? def->AttrName : std::string(), list[i]->m_value, def != nullptr && def->IsShowPercent == 1, true);
   });
 }
 

@@ -4,10 +4,7 @@
 
 #include "BattleCore/actors/ActorAttr.h"
 #include "Engine/scene/Node.h"
-#include "Engine/ui/Layout.h"
-#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/battle/actor/ActorAttrImpactMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipDesItem.h"
@@ -19,35 +16,6 @@
 
 namespace LumoGame {
 
-namespace {
-
-constexpr int32_t kAbsolute = 1;
-
-void Rebuild(engine::Node* node) {
-  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
-}
-
-}  // namespace
-
-SummonAttrDetailUI::SummonAttrDetailUI()
-    : m_allAttrMgr(std::make_unique<ActorAttrImpactMgr>("AllAttrMgr")),
-      m_awakeSummonAttrMgr(std::make_unique<ActorAttrImpactMgr>("AllAwakeUpSummonAttrMgr")),
-      m_awakeInheritAttrMgr(std::make_unique<ActorAttrImpactMgr>("AllAwakeUpInheritAttrMgr")) {}
-
-SummonAttrDetailUI::~SummonAttrDetailUI() = default;
-
-void SummonAttrDetailUI::ScriptGenerator() {
-  OnClick("goBg/m_btnClose", &SummonAttrDetailUI::Close);
-  Bind(m_textPower, "goPower/imgPowerBg/m_textPower");
-  Bind(m_rectContent, "m_rectContent");
-  Bind(m_gridAllAttr, "m_gridAllAttr");
-  Bind(m_gridLvAttr, "m_gridLvAttr");
-  Bind(m_gridStepAttr, "m_gridStepAttr");
-  Bind(m_gridFormatAttr, "m_gridFormatAttr");
-  Bind(m_itemAttr, "m_itemAttr");
-  m_itemAttr->SetActive(false);
-}
-
 void SummonAttrDetailUI::RefreshCurSummonInfo(uint32_t summonId) {
   m_summonId = summonId;
   m_summonInfo = SummonDataMgr::Instance().GetSummonInfoById(summonId);
@@ -55,31 +23,16 @@ void SummonAttrDetailUI::RefreshCurSummonInfo(uint32_t summonId) {
 }
 
 void SummonAttrDetailUI::Init() {
-  m_allAttrMgr->ClearImpact();
-  m_awakeSummonAttrMgr->ClearImpact();
-  m_awakeInheritAttrMgr->ClearImpact();
+  m_allAttrMgr.ClearImpact();
+  m_awakeSummonAttrMgr.ClearImpact();
+  m_awakeInheritAttrMgr.ClearImpact();
   ShowLvAttr();
   ShowAwakeUpInheritAttr();
   ShowAwakeUpSummonAttr();
   ShowStovetAttr();
   ShowAllAttr();
   ShowPower();
-  for (engine::Node* grid : {m_gridLvAttr, m_gridStepAttr, m_gridFormatAttr, m_rectContent}) Rebuild(grid);
-}
-
-void SummonAttrDetailUI::ShowPlainGroup(std::vector<EquipDesItem*>& rows, engine::Node* grid,
-                                        std::span<const ResDef::ResAttrImpactData> list) {
-  AdjustIconNum(rows, list.size(), &grid->GetTransform(), m_itemAttr);
-  for (size_t i = 0; i < list.size(); ++i) {
-    const ResDef::ResAttrImpactData& entry = list[i];
-    const ResDef::AttrDataConfig* def = AttrListRules::Def(entry.DataType);
-    const float value = AttrListRules::ShownValue(entry.Value, def, true);
-    rows[i]->gameObject()->SetActive(AttrListRules::Listed(def, value));
-    if (!AttrListRules::Listed(def, value)) continue;
-    const bool percent = def->IsShowPercent == 1 || entry.AddType != kAbsolute;
-    rows[i]->Init(def->AttrName, value, percent, true);
-    m_allAttrMgr->AddAttrImpact(entry.DataType, entry.AddType, value);
-  }
+  RebuildLayout();
 }
 
 void SummonAttrDetailUI::ShowLvAttr() {
@@ -109,6 +62,13 @@ static void WalkAwakenings(uint32_t summonId, const SummonInfo* info, Add add) {
   }
 }
 
+// The add type an awakening's share joins the total with: the role's own for that attribute, else the entry's, so
+// that the share merges with the level and furnace rows of the same attribute instead of standing as a row of
+// its own.
+static int32_t TotalAddType(const BattleCore::ActorAttrImpactData* player, const ResDef::ResAttrImpactData& entry) {
+  return player == nullptr ? static_cast<int32_t>(entry.AddType) : static_cast<int32_t>(player->m_addType);
+}
+
 void SummonAttrDetailUI::addAwakeUpInheritAttr() {
   WalkAwakenings(m_summonId, m_summonInfo, [this](const ResDef::SummonAwakeConfig& row) {
     for (const ResDef::ResAttrImpactData& entry : row.InheritAttrList) {
@@ -116,10 +76,10 @@ void SummonAttrDetailUI::addAwakeUpInheritAttr() {
       float value = AttrListRules::ShownValue(entry.Value, def, true);
       const BattleCore::ActorAttrImpactData* player = AttrListRules::PlayerAttr(entry.DataType);
       if (player != nullptr) value *= player->m_value.AsFloat();
-      const int32_t addType = player == nullptr ? 0 : static_cast<int32_t>(player->m_addType);
+      const int32_t addType = TotalAddType(player, entry);
       if (!AttrListRules::Listed(def, value)) continue;
-      m_awakeInheritAttrMgr->AddAttrImpact(entry.DataType, addType, value);
-      m_allAttrMgr->AddAttrImpact(entry.DataType, addType, value);
+      m_awakeInheritAttrMgr.AddAttrImpact(entry.DataType, addType, value);
+      m_allAttrMgr.AddAttrImpact(entry.DataType, addType, value);
     }
   });
 }
@@ -128,25 +88,24 @@ void SummonAttrDetailUI::AddAwakeUpSummonAttr() {
   WalkAwakenings(m_summonId, m_summonInfo, [this](const ResDef::SummonAwakeConfig& row) {
     for (const ResDef::ResAttrImpactData& entry : row.SummonAttrList) {
       const ResDef::AttrDataConfig* def = AttrListRules::Def(entry.DataType);
-      const BattleCore::ActorAttrImpactData* player = AttrListRules::PlayerAttr(entry.DataType);
-      const int32_t addType = player == nullptr ? 0 : static_cast<int32_t>(player->m_addType);
+      const int32_t addType = TotalAddType(AttrListRules::PlayerAttr(entry.DataType), entry);
       if (!AttrListRules::Listed(def, entry.Value)) continue;
-      m_awakeSummonAttrMgr->AddAttrImpact(entry.DataType, entry.AddType, entry.Value);
-      m_allAttrMgr->AddAttrImpact(entry.DataType, addType, entry.Value);
+      m_awakeSummonAttrMgr.AddAttrImpact(entry.DataType, entry.AddType, entry.Value);
+      m_allAttrMgr.AddAttrImpact(entry.DataType, addType, entry.Value);
     }
   });
 }
 
 void SummonAttrDetailUI::ShowAwakeUpInheritAttr() {
   addAwakeUpInheritAttr();
-  ShowCollector(m_stepRows, m_gridStepAttr, *m_awakeInheritAttrMgr);
+  ShowCollector(m_stepRows, m_gridStepAttr, m_awakeInheritAttrMgr);
 }
 
 void SummonAttrDetailUI::ShowAwakeUpSummonAttr() {
   AddAwakeUpSummonAttr();
   // The awakening summon rows follow the inherit rows in the same grid.
-  const size_t inherit = m_awakeInheritAttrMgr->listEffect().size();
-  const auto& list = m_awakeSummonAttrMgr->listEffect();
+  const size_t inherit = m_awakeInheritAttrMgr.listEffect().size();
+  const auto& list = m_awakeSummonAttrMgr.listEffect();
   AdjustIconNum(m_stepRows, inherit + list.size(), &m_gridStepAttr->GetTransform(), m_itemAttr);
   for (size_t i = 0; i < list.size(); ++i) {
     const ResDef::AttrDataConfig* def = AttrListRules::Def(list[i]->m_dataType);
@@ -155,20 +114,6 @@ void SummonAttrDetailUI::ShowAwakeUpSummonAttr() {
                                   def != nullptr && def->IsShowPercent == 1, true);
   }
 }
-
-void SummonAttrDetailUI::ShowCollector(std::vector<EquipDesItem*>& rows, engine::Node* grid,
-                                       const ActorAttrImpactMgr& mgr) {
-  const auto& list = mgr.listEffect();
-  AdjustIconNum(rows, list.size(), &grid->GetTransform(), m_itemAttr);
-  for (size_t i = 0; i < list.size(); ++i) {
-    const ResDef::AttrDataConfig* def = AttrListRules::Def(list[i]->m_dataType);
-    rows[i]->gameObject()->SetActive(true);
-    rows[i]->Init(def == nullptr ? std::string() : def->AttrName, list[i]->m_value,
-                  def != nullptr && def->IsShowPercent == 1, true);
-  }
-}
-
-void SummonAttrDetailUI::ShowAllAttr() { ShowCollector(m_allRows, m_gridAllAttr, *m_allAttrMgr); }
 
 void SummonAttrDetailUI::ShowPower() {
   if (m_summonInfo != nullptr) {

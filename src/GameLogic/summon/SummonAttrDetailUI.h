@@ -4,39 +4,21 @@
 // summon's power.
 
 #include <cstdint>
-#include <memory>
-#include <span>
-#include <vector>
 
-#include "GameLogic/ui/UIWindow.h"
-
-namespace engine::ui {
-class Text;
-}
-namespace ResDef {
-struct ResAttrImpactData;
-}
+#include "GameLogic/player/property/AttrDetailUIBase.h"
 
 namespace LumoGame {
 
-class ActorAttrImpactMgr;
-class EquipDesItem;
 class SummonInfo;
 
-class SummonAttrDetailUI : public UIWindow {
+class SummonAttrDetailUI : public AttrDetailUIBase {
  public:
   static constexpr const char* kName = "SummonAttrDetailUI";
 
-  SummonAttrDetailUI();
-  ~SummonAttrDetailUI() override;
-
-  ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
+  SummonAttrDetailUI() : AttrDetailUIBase("AllAttrMgr") {}
 
   void RefreshCurSummonInfo(uint32_t summonId);
   void Init();
-
- protected:
-  void ScriptGenerator() override;
 
  private:
   void ShowLvAttr();
@@ -45,29 +27,12 @@ class SummonAttrDetailUI : public UIWindow {
   void ShowAwakeUpInheritAttr();
   void ShowAwakeUpSummonAttr();
   void ShowStovetAttr();
-  void ShowAllAttr();
-  void ShowPlainGroup(std::vector<EquipDesItem*>& rows, engine::Node* grid,
-                      std::span<const ResDef::ResAttrImpactData> list);
-  void ShowCollector(std::vector<EquipDesItem*>& rows, engine::Node* grid, const ActorAttrImpactMgr& mgr);
   void ShowPower();
 
   uint32_t m_summonId = 0;
   SummonInfo* m_summonInfo = nullptr;
-  std::unique_ptr<ActorAttrImpactMgr> m_allAttrMgr;
-  std::unique_ptr<ActorAttrImpactMgr> m_awakeSummonAttrMgr;
-  std::unique_ptr<ActorAttrImpactMgr> m_awakeInheritAttrMgr;
-  std::vector<EquipDesItem*> m_lvRows;
-  std::vector<EquipDesItem*> m_stepRows;
-  std::vector<EquipDesItem*> m_formatRows;
-  std::vector<EquipDesItem*> m_allRows;
-
-  engine::ui::Text* m_textPower = nullptr;
-  engine::Node* m_rectContent = nullptr;
-  engine::Node* m_gridAllAttr = nullptr;
-  engine::Node* m_gridLvAttr = nullptr;
-  engine::Node* m_gridStepAttr = nullptr;
-  engine::Node* m_gridFormatAttr = nullptr;
-  engine::Node* m_itemAttr = nullptr;
+  ActorAttrImpactMgr m_awakeSummonAttrMgr{"AllAwakeUpSummonAttrMgr"};
+  ActorAttrImpactMgr m_awakeInheritAttrMgr{"AllAwakeUpInheritAttrMgr"};
 };
 
 }  // namespace LumoGame

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "ZavGameLib/bundle/AssetBundleJson.h"
 #include "ZavGameLib/resources/XResource.h"
 #include "ZavProtoBase/BLogger.h"
 
@@ -19,14 +20,14 @@ std::optional<std::string> LoadText(const std::string& path) {
   return text->Text();
 }
 
+// A missing string member reads as empty and a missing integer as 0.
 std::string StringMember(const Json& element, const char* key) {
-  auto found = element.find(key);
-  return found != element.end() && found->is_string() ? found->get<std::string>() : "";
+  const std::string* text = ReadJsonKey<std::string>(element, key);
+  return text ? *text : "";
 }
 
 int32_t IntMember(const Json& element, const char* key) {
-  auto found = element.find(key);
-  return found != element.end() && found->is_number_integer() ? found->get<int32_t>() : 0;
+  return static_cast<int32_t>(ReadJsonKey<int64_t>(element, key));
 }
 
 // Parses a JSON array of objects, each element through `add`; false, keeping what came before, at a fault.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "ZavGameLib/bundle/AssetBundleJson.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
 #include "ZavProtoBase/BLogger.h"
@@ -223,14 +224,12 @@ void AssetBundleDepend::ParsePreloadWebGL(const std::string* text) {
   std::optional<Json> json = ParseObject(text);
   if (!json || !json->contains("list") || !(*json)["list"].is_array()) return;
   for (const Json& element : (*json)["list"]) {
-    if (!element.is_object()) return;
-    auto asset = element.find("asset");
-    if (asset == element.end() || !asset->is_string() || asset->get_ref<const std::string&>().empty()) return;
-    int32_t useCount =
-        element.value("use_count", Json(0)).is_number_integer() ? element["use_count"].get<int32_t>() : 0;
-    int from = element.value("from", Json(0)).is_number_integer() ? element["from"].get<int>() : 0;
+    const std::string* asset = ReadJsonKey<std::string>(element, "asset");
+    if (asset == nullptr || asset->empty()) return;
+    auto useCount = static_cast<int32_t>(ReadJsonKey<int64_t>(element, "use_count"));
+    int64_t from = ReadJsonKey<int64_t>(element, "from");
     m_listPreloadWebGLItem.emplace_back(
-        AssetBundleUtil::GetStartupPreloadWebGLGroupName(), asset->get<std::string>(), useCount,
+        AssetBundleUtil::GetStartupPreloadWebGLGroupName(), *asset, useCount,
         from == 1 ? AssetBundleLoadFromType::FromScene : AssetBundleLoadFromType::FromResource, false);
   }
 }

@@ -27,14 +27,14 @@ bool GoPoolNode::AddCacheGo(engine::Node& go) {
 float XGoPoolMgr::Now() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 
 void XGoPoolMgr::Start() {
-  if (!UBehhaviourRoot::IsPlaying() || m_poolRoot) return;
+  if (!UBehhaviourRoot::IsPlaying() || m_poolRootTrans) return;
   engine::World& world = GetNode().GetWorld();
   engine::Node& root = world.CreateNode("_XG_GO_POOL_ROOT");
   world.MarkPersistent(root);
-  m_poolRoot = lumo::Ref<engine::Node>(&root);
+  m_poolRootTrans = lumo::Ref<engine::Node>(&root);
 }
 
-void XGoPoolMgr::OnDestroy() { m_poolRoot = {}; }
+void XGoPoolMgr::OnDestroy() { m_poolRootTrans = {}; }
 
 bool XGoPoolMgr::AddCacheGo(const std::string& resPath, engine::Node& go) {
   GoProperty property{resPath, go.Layer(), m_frameID, m_frameTime, go.GetTransform().LocalScale()};
@@ -45,7 +45,7 @@ bool XGoPoolMgr::IsPooledOrWaiting(const engine::Node& go) const {
   for (const auto& entry : m_delayDestroyList) {
     if (entry->m_goHashId == go.InstanceId() && entry->m_go) return true;
   }
-  if (!m_poolRoot || go.GetTransform().Parent() != GetRootTrans()) return false;
+  if (!m_poolRootTrans || go.GetTransform().Parent() != GetRootTrans()) return false;
   for (const auto& [path, node] : m_cacheGo) {
     for (const auto& pooled : node.m_listGo) {
       if (pooled.Get() == &go) return true;
@@ -55,7 +55,7 @@ bool XGoPoolMgr::IsPooledOrWaiting(const engine::Node& go) const {
 }
 
 bool XGoPoolMgr::AddCacheGo(const std::string& resPath, engine::Node& go, GoProperty property) {
-  if (!m_poolRoot) {
+  if (!m_poolRootTrans) {
     DoDestroy(go);
     return false;
   }

@@ -60,7 +60,7 @@ class XGoPoolMgr : public BBehaviourSingleton<XGoPoolMgr> {
   void SetPauseGoPool(bool pause) { m_pauseGoPool = pause; }
   bool LogWhenPoolFull = true;
 
-  engine::Transform* GetRootTrans() const { return m_poolRoot ? &m_poolRoot->GetTransform() : nullptr; }
+  engine::Transform* GetRootTrans() const { return m_poolRootTrans ? &m_poolRootTrans->GetTransform() : nullptr; }
   bool AddCacheGo(const std::string& resPath, engine::Node& go);
   // Answers whether the object was kept. An object that is already pooled or waiting is left where it is.
   bool AddCacheGo(const std::string& resPath, engine::Node& go, GoProperty property);
@@ -103,7 +103,7 @@ class XGoPoolMgr : public BBehaviourSingleton<XGoPoolMgr> {
   std::vector<std::unique_ptr<DelayDestroyGo>> m_delayDestroyList;
   std::vector<std::unique_ptr<DelayDestroyGo>> m_freeDelayNode;
   std::vector<std::string> m_listToDel;
-  lumo::Ref<engine::Node> m_poolRoot;
+  lumo::Ref<engine::Node> m_poolRootTrans;  // idle objects wait under it; the world owns it
   uint32_t m_frameID = 1;
   float m_frameTime = 0;
   bool m_pauseGoPool = false;

@@ -283,8 +283,8 @@ TEST(LevelLogicTest, TheSkillEditorNeverEndsAndKeepsBulletsInItsSquare) {
   b.Frames(120);
   EXPECT_FALSE(b.context->IsBattleFinish);
   auto& logic = b.Logic();
-  EXPECT_TRUE(logic.IsBulletInView(FP(8), FP::Zero, FP::Zero, FP::Zero, 0));
-  EXPECT_FALSE(logic.IsBulletInView(FP(8) + FP::EN2, FP::Zero, FP::Zero, FP::Zero, 0));
+  EXPECT_TRUE(logic.IsBulletInView(TSVector2(FP(8), FP::Zero), TSVector2::zero, 0));
+  EXPECT_FALSE(logic.IsBulletInView(TSVector2(FP(8) + FP::EN2, FP::Zero), TSVector2::zero, 0));
   TSVector normal;
   EXPECT_TRUE(logic.GetIntersectionPoint(TSVector2::zero, TSVector2(FP(-9), FP(9)), TSVector2::zero, 0, normal));
   EXPECT_EQ(normal, TSVector(FP::One, FP::Zero, FP::Zero));

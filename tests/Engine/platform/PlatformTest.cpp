@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 #include "Engine/platform/TempFolder.h"
+#include "Engine/window/Screen.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -61,6 +62,19 @@ TEST_F(PlatformTest, ScreenAndSafeAreaDefaultToTheCanvasAndCanBeSet) {
   SetSafeArea({0, 80, 1080, 2200});
   EXPECT_EQ(Screen(), (ScreenSize{1080, 2340}));
   EXPECT_EQ(Safe(), (SafeArea{0, 80, 1080, 2200}));
+}
+
+// A desktop's display is usually landscape; the game's screen is its portrait window, whose shape sets the
+// battle camera and the canvas.
+TEST_F(PlatformTest, WithAWindowTheScreenIsTheWindowNotTheDisplay) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_DisplayMode display;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &display), 0);
+  engine::Screen::Set({364, 648}, 96);
+  EXPECT_EQ(Screen(), (ScreenSize{364, 648})) << "the display is " << display.w << "x" << display.h;
+  EXPECT_EQ(Safe(), (SafeArea{0, 0, 364, 648}));
+  engine::Screen::Set({750, 1334}, 96);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST_F(PlatformTest, TheDataFolderFollowsXdgUnlessSet) {

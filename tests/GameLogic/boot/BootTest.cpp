@@ -27,8 +27,10 @@
 #include "GameLogic/boot/ReleaseConfirmBehaviour.h"
 #include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/boot/StartupTextConfigMgr.h"
+#include "GameLogic/platform/ZavLibNative.h"
 #include "GameNative/zip/ArchiveTestFiles.h"
 #include "Package.h"
+#include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 #include "ZavGameLib/bundle/BundleArchive.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
@@ -255,6 +257,15 @@ TEST_F(BootTest, AFirstStartPreparesTheContentAndHandsOverWithTheScreenShowing) 
   EXPECT_EQ(AssetVersionMgr::Instance().assetVersion(), "1.0.0.1");
 }
 
+TEST_F(BootTest, ThePlatformReleasesTheStartupScreenOnceTheLogicHasLoaded) {
+  StartProgram();
+  ASSERT_TRUE(Screen());
+  PlatformImp platform;
+  platform.OnGameAppLoaded();
+  EXPECT_EQ(world->Find("Canvas/SceneRelease"), nullptr);
+  platform.OnGameAppLoaded();  // nothing is left to release
+}
+
 TEST_F(BootTest, ASecondVersionFetchesOnlyTheChangedFilesAndShows) {
   PrepareVersionOne();
   Publish("2");
@@ -373,6 +384,24 @@ TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
   EXPECT_NE(Screen()->Confirm()->Content().find("parse config json error"), std::string::npos);
   engine::testing::UiDriver(*world).Screenshot("startup-dialog");
   EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(BootTest, ADamagedStartSceneBundleStopsAtADialog) {
+  // The loader and its file system live for the process, as in the one program: the package they read is
+  // damaged in place, and the pool forgets the bundles an earlier start loaded.
+  const fs::path scene = Package("1") / "ab/assets_scenes_scenemain.scene.ab";
+  const std::string bytes = ReadText(scene);
+  ASSERT_FALSE(bytes.empty());
+  WriteText(scene, bytes.substr(0, bytes.size() / 2));
+  if (auto* loader = ZavGame::AssetBundleLoader::Instance()) loader->Pool()->ForceUnloadAll();
+  StartProgram();
+  bool stopped = StepUntil([this] { return HandedOver() || DialogShown(); });
+  WriteText(scene, bytes);
+  ASSERT_TRUE(stopped);
+  EXPECT_FALSE(HandedOver());
+  ASSERT_TRUE(DialogShown());
+  EXPECT_EQ(Screen()->Confirm()->Content().rfind("The game could not be entered:", 0), 0u)
+      << Screen()->Confirm()->Content();
 }
 
 TEST_F(BootTest, WebPicturesDownloadOnceAndTheLastFiveStayInMemory) {

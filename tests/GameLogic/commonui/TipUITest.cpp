@@ -38,9 +38,12 @@ TEST_F(TipUITest, TipsShowOneAfterAnotherAndTheWindowThenCloses) {
   EXPECT_EQ(Tip(), nullptr);
 }
 
-TEST_F(TipUITest, ALongTipBreaksBeforeItsSixteenthCharacter) {
+TEST_F(TipUITest, ALongTipBreaksBeforeItsSixteenthCharacterUnlessItIsMadeOfWords) {
   EXPECT_EQ(TipUI::Wrap("Twenty-one letters!!!"), "Twenty-one letters!!!");
-  EXPECT_EQ(TipUI::Wrap("Sect funds are low now"), "Sect funds are \nlow now");
+  EXPECT_EQ(TipUI::Wrap("Twenty-two-letters!!!!"), "Twenty-two-lett\ners!!!!");
+  // Words wrap between them in the label: "accept t / he" lost the end of the tip.
+  EXPECT_EQ(TipUI::Wrap("Please accept the User Agreement and Privacy Policy first."),
+            "Please accept the User Agreement and Privacy Policy first.");
   EXPECT_EQ(TipUI::Wrap("宗门资金不足请先完成宗门任务再来领取奖励吧"), "宗门资金不足请先完成宗门任务再来领取奖励吧");
   EXPECT_EQ(TipUI::Wrap("宗门资金不足请先完成宗门任务再来领取奖励吧！"),
             "宗门资金不足请先完成宗门任务再\n来领取奖励吧！");

@@ -6,6 +6,9 @@
 
 #include "../player/PlayerTables.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/equipment/EquipNetMgr.h"
+#include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UITestSupport.h"
@@ -80,6 +83,26 @@ TEST_F(EquipDecomposeUITest, TheGradeFilterAloneSelectsByGrade) {
   EXPECT_EQ(window->Selection().size(), 2u);  // the rings, not the grade-5 sword
   window->SetPinJie(5);
   EXPECT_EQ(window->Selection().size(), 3u);
+}
+
+// A sender arms the window's effect for the success, as the one-piece tip does; without a server the request is
+// not carried out, the effect is disarmed, and the list follows the next change of the bag.
+TEST_F(EquipDecomposeUITest, ADecompositionNotCarriedOutLeavesTheListFollowingTheBag) {
+  EquipDecomposeUI* window = Open(2);
+  ASSERT_NE(window, nullptr);
+  GameEvent::Get<IEquipUI>()->SetDecomposeEffectFlag(true);
+  const uint32_t ring = window->Selection().front()->ItemGID();
+  EquipNetMgr::Instance().EquipDecomposeReq(1, std::span<const uint32_t>(&ring, 1));
+  driver.Step(5);
+  EXPECT_EQ(window->Entries().size(), 3u) << "nothing left the bag";
+
+  net::CSRoleData more;
+  net::CSBagData bag;
+  bag.ItemData.push_back(lumo::test::Equip(200, kRing, {.Quality = 1, .Prefix = 1}));
+  more.BagData = bag;
+  ApplyRoleData(more, false);
+  driver.Step(2);
+  EXPECT_EQ(window->Entries().size(), 4u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
@@ -108,8 +109,13 @@ TEST_F(GameTest, TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder)
   ASSERT_NE(CurrentPlayerEquipData()->GetItemDataByGID(kDroppedSword, false), nullptr) << "the stage dropped a sword";
   const uint32_t unarmed = CurPlayerData()->FightVal;
 
+  // The sword to wear lights the role button's dot (the idle reward, which lights it too, is not due yet).
+  const std::string roleButton = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip";
+  ASSERT_FALSE(GuaJiDataMgr::Instance().CheckGuaJiRedPoint());
+  game.WaitFor([&] { return game.Shown(roleButton + "/m_goEquipRedPoint"); }, "the role button's dot");
+
   // The role page's bag shows the sword; its tips wear it.
-  game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
+  game.Tap(roleButton);
   game.Step(30);
   auto* home = UISys::Mgr().GetWindow<GameMainUI>();
   ASSERT_NE(home, nullptr);

@@ -33,14 +33,16 @@ StripPage* MakeStripPage(GameMainUI& window, engine::Transform& strip) {
 TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeepsIt) {
   GameMainUI::SetPageMaker(BtnChallenge, MakeStripPage);
   game.Start();
-  game.LoginAs("wanderer", "jade-path", "Loopback", "Lan");
-  game.SkipOpeningStoryAndBattle();
+  // A role past its first levels: a new one has no role page yet.
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(30);
   game.Screenshot("home-main");
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   ASSERT_NE(home, nullptr);
-  // The role page stands left of the level page; the arts feature is still closed for a new role.
+  // The role page stands left of the level page; the arts feature is still to come.
   ASSERT_EQ(home->Pages().size(), 2u);
   EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
   EXPECT_EQ(home->GetGameMainIdx(BtnRole), 0);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/platform/Platform.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/events/ICommUI.h"
@@ -18,6 +20,9 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/platform/WebViewComponent.h"
+#include "GameLogic/platform/ZWebView.h"
+#include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame {
@@ -181,6 +186,40 @@ TEST_F(LoginWindowsTest, NoticesMakeATabEachAndMarkOnlyTheExactStatusWords) {
   EXPECT_EQ(marks, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {false, false}}));
   driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify/m_btnClose"));
   EXPECT_FALSE(driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify")).ActiveSelf());
+}
+
+// A notice's page is laid over the page area, whose rectangle gives the web view's margins; the next tab
+// replaces the page and the close button takes it away.
+TEST_F(LoginWindowsTest, ANoticePageLiesOverThePageAreaAndGoesWithTheNextTabOrTheCloseButton) {
+  ZWebView::RegistImp(std::make_shared<ZavLibNative>());
+  Open<MainLoginUI>();
+  GameEvent::Get<ILoginUI>()->ShowNotifyUI(testing::SampleNotices());
+  driver.Step(2);
+  WebViewComponent* view = WebViewComponent::Current();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Url(), "https://notice.example/1");
+  const engine::Rect area =
+      engine::ui::RectTransform::Of(driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify/m_textContent")))
+          .WorldRect();
+  const engine::platform::ScreenSize screen = engine::platform::Screen();
+  const WebViewComponent::Margins margins = view->GetMargins();
+  EXPECT_EQ(margins.left, static_cast<int>(area.x));
+  EXPECT_EQ(margins.bottom, static_cast<int>(area.y));
+  EXPECT_EQ(margins.top, static_cast<int>(static_cast<float>(screen.height) - (area.y + area.h)));
+  EXPECT_EQ(margins.right, static_cast<int>(static_cast<float>(screen.width) - (area.x + area.w)));
+  EXPECT_GT(area.w, 0);
+
+  const auto& tabs =
+      driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify/tabScrollView/Viewport/m_tfTabNode"))
+          .GetTransform();
+  TapNode(tabs.GetChild(2)->GetNode());  // the second notice; the first child is the prototype
+  driver.Step(2);
+  ASSERT_NE(WebViewComponent::Current(), nullptr);
+  EXPECT_EQ(WebViewComponent::Current()->Url(), "https://notice.example/2");
+  driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify/m_btnClose"));
+  driver.Step(2);
+  EXPECT_EQ(WebViewComponent::Current(), nullptr);
+  ZWebView::RegistImp(nullptr);
 }
 
 TEST(LoginMusicTest, TheDefaultSettingLeavesTheMusicOn) {

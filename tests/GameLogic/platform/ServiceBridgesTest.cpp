@@ -15,6 +15,7 @@
 #include "GameLogic/platform/ZavLib.h"
 #include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/resources/ZFileUtil.h"
+#include "GameLogic/testing/RecordingCrashReport.h"
 #include "RecordingNativeHost.h"
 
 namespace LumoGame {
@@ -22,18 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class RecordingCrashReport : public ICrashReport {
- public:
-  void Init(const std::string& appID, bool, const std::string& channel, const std::string& version) override {
-    inits.push_back(appID + "|" + channel + "|" + version);
-  }
-  void SetUserID(const std::string&) override {}
-  void ReportException(const std::string& exception, const std::string& message, const std::string&) override {
-    reports.push_back(exception + "|" + message);
-  }
-  void AddSceneData(const std::string&, const std::string&) override {}
-  std::vector<std::string> inits, reports;
-};
+using testing::RecordingCrashReport;
 
 class ServiceBridgesTest : public engine::testing::EngineTest {
  protected:

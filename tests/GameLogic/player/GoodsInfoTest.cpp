@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameLogic/testing/RecordingCrashReport.h"
 #include "PlayerTables.h"
 
 using lumo::test::Equip;
@@ -167,4 +168,17 @@ TEST(GoodsInfoTest, StarZeroHasNoWakeUpStar) {
   EXPECT_EQ(info.EquipNextWakeUpStarLv(), 1u);  // the lookup of 1 rounds up to the row of 4
   EXPECT_EQ(info.EquipWakeUpMinStarLv(), 0u);
   EXPECT_EQ(info.EquipWakeUpMaxStarLv(), 4u);
+}
+
+TEST(GoodsInfoTest, AnItemWithoutARowIsReportedAndTakenAsGoods) {
+  LumoGame::testing::ScopedCrashReport crash;
+  GoodsInfo known;
+  known.UpdateData(2001, 0, 1);
+  EXPECT_TRUE(crash.report->reports.empty());
+  GoodsInfo unknown;
+  unknown.UpdateData(987654, 3, 2);
+  EXPECT_EQ(crash.report->reports, (std::vector<std::string>{"invalid item exception|id 987654 配置不存在"}));
+  EXPECT_EQ(unknown.ItemType(), LumoGame::ITEM_GOODS);
+  EXPECT_EQ(unknown.ItemNum(), 2u);
+  EXPECT_EQ(unknown.Level(), 3u);
 }

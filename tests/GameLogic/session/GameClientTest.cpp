@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../core/CoreTestSupport.h"
 #include "GameProto/net/Account.h"
 
 namespace LumoGame {
@@ -32,6 +33,20 @@ TEST(GameClientTest, TheStatusAdmitsRequestsAndAFailedSendTellsTheHandlerThenThe
 
   EXPECT_FALSE(client.SendCSMsg(ProtoUtil::BuildCSMsg(net::CSActLoginReq{}), 2002, handler, true));
   EXPECT_EQ(calls, (std::vector<std::string>{"response 2", "command 2"}));
+  client.SetStatus(GameClientStatus::StatusInit);
+}
+
+// The log line of a request that cannot be packed names the field that failed, and the handler is told.
+TEST(GameClientTest, ARequestThatCannotBePackedNamesItsFieldInTheLog) {
+  auto log = testing::InstallRecordingLog();  // warnings and fatal lines, as the logic entry sets them
+  GameClient& client = GameClient::Instance();
+  client.SetStatus(GameClientStatus::StatusEnter);
+  std::vector<int32_t> results;
+  auto handler = [&](int32_t result, net::CSPkg*) { results.push_back(result); };
+  const auto tooLong = ProtoUtil::BuildCSMsg(net::CSRoleCreateReq{.RoleName = std::string(80, 'x')});
+  EXPECT_FALSE(client.SendCSMsg(tooLong, 2004, handler, true));
+  EXPECT_EQ(results, (std::vector<int32_t>{static_cast<int32_t>(CSMsgResult::InternalError)}));
+  EXPECT_TRUE(log->Contains("pkg encode failed, CmdId[2003] Err[-3] Stack[Body.RoleCreateReq.RoleName]"));
   client.SetStatus(GameClientStatus::StatusInit);
 }
 

@@ -22,18 +22,6 @@ namespace {
 constexpr const char* kName = "SummonUI/m_rectContainer/m_textName";
 constexpr uint32_t kBead = 6102;
 
-// True once the floating tip shows the text, which it breaks into two lines when long.
-bool TipShows(const std::string& text) {
-  UIWindow* tip = UISys::Mgr().GetUIWindowByType("TipUI");
-  if (tip == nullptr || !tip->IsCreated()) return false;
-  for (auto* label : tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
-    std::string shown = label->GetText();
-    std::erase(shown, '\n');
-    if (shown == text) return true;
-  }
-  return false;
-}
-
 TEST_F(GameTest, ASummonIsFreedAndLevelledByTapsAndRefusalsChangeNothing) {
   game.Start();
   game.LoginAs("tamer", "jade-path", "Loopback", "Kai");

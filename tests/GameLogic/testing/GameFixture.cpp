@@ -35,6 +35,7 @@
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UIWindow.h"
 #include "Package.h"
 #include "devserver/DevServer.h"
 
@@ -114,6 +115,17 @@ Game::~Game() {
 fs::path Game::InheritedFolder() {
   const char* folder = std::getenv(kFolderVariable);
   return folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::path();
+}
+
+bool TipShows(const std::string& text) {
+  UIWindow* tip = UISys::Mgr().GetUIWindowByType("TipUI");
+  if (tip == nullptr || !tip->IsCreated()) return false;
+  for (auto* label : tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    std::string shown = label->GetText();
+    std::erase(shown, '\n');
+    if (shown == text) return true;
+  }
+  return false;
 }
 
 void Game::OnLog(int level, std::string_view message) {

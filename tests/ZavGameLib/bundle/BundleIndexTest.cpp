@@ -3,6 +3,7 @@
 #include "BundleTestSupport.h"
 #include "ZavGameLib/bundle/AssetBundleDepend.h"
 #include "ZavGameLib/bundle/AssetBundleEncMgr.h"
+#include "ZavGameLib/bundle/AssetBundleJson.h"
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 
 using namespace ZavGame;
@@ -43,6 +44,27 @@ TEST(BundleIndexTest, LinesEndAtTheFirstEmptyLine) {
   EXPECT_EQ(AssetBundleUtil::ReadTextStringList("a\r\nb\rc\n\nd\n"), (Strings{"a", "b", "c"}));
   std::vector<uint8_t> bom = {0xEF, 0xBB, 0xBF, 'x', '\n', 'y'};
   EXPECT_EQ(AssetBundleUtil::ReadTextStringList(std::span<const uint8_t>(bom)), (Strings{"x", "y"}));
+}
+
+TEST(BundleIndexTest, JsonMembersReadAsTheirKindOrTheDefault) {
+  using Json = nlohmann::json;
+  Json object = Json::parse(R"({"n": 7, "big": 5000000000, "f": 1.5, "s": "x", "a": [1], "o": {}})");
+  EXPECT_EQ(ReadJsonKey<int64_t>(object, "n"), 7);
+  EXPECT_EQ(ReadJsonKey<int64_t>(object, "big"), 5000000000);
+  for (const char* key : {"f", "s", "missing"}) EXPECT_EQ(ReadJsonKey<int64_t>(object, key), 0) << key;
+  ASSERT_NE(ReadJsonKey<std::string>(object, "s"), nullptr);
+  EXPECT_EQ(*ReadJsonKey<std::string>(object, "s"), "x");
+  EXPECT_EQ(ReadJsonKey<std::string>(object, "n"), nullptr);
+  EXPECT_NE(ReadJsonKey<Json::array_t>(object, "a"), nullptr);
+  EXPECT_EQ(ReadJsonKey<Json::array_t>(object, "o"), nullptr);
+  EXPECT_NE(ReadJsonKey<Json::object_t>(object, "o"), nullptr);
+  EXPECT_EQ(ReadJsonKey<int64_t>(Json::array({1}), "n"), 0);  // not an object: no members
+  EXPECT_EQ(ReadJsonKey<std::string>(Json("s"), "s"), nullptr);
+  // The index keeps file order: its own JSON type is read in place, never through a copy.
+  auto ordered = nlohmann::ordered_json::parse(R"({"s": "x"})");
+  const std::string* text = ReadJsonKey<std::string>(ordered, "s");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(*text, "x");
 }
 
 TEST(BundleIndexTest, FullDependencyListsAreBreadthFirstAndEndCycles) {

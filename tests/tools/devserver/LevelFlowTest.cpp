@@ -44,6 +44,8 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameNative/transport/GameClientImp.h"
@@ -107,7 +109,7 @@ class BotBattleHost : public ILevelBattleHost {
     enter = data;
     inBattle = true;
     runs.Clear();
-    runs.m_ownRoleId = DataCenterSys::Instance().CurPlayerData()->m_roleData.BaseData->RoleID;
+    runs.m_ownRoleId = DataCenterSys::Instance().CurPlayerData()->m_roleID;
     for (const auto& player : data.PlayerData) {
       auto run = std::make_unique<BattleRunData>();
       run->InitData(kLevel, player, runs.m_ownRoleId, devserver::KernelPlayerOf(player.PlayerData));
@@ -222,7 +224,7 @@ struct Probe : lumo::Tracked {
   std::vector<net::CSFinLevelRes> results;
 };
 
-// The session lives for the process, so each of these tests runs in a process of its own.
+// The session lives for the process: each test logs out at its end, so that the tests also run one after another.
 class LevelFlowTest : public ::testing::Test {
  protected:
   LevelFlowTest() : server_(Options(), [](const std::string&) {}) {
@@ -242,18 +244,24 @@ class LevelFlowTest : public ::testing::Test {
     QuickAuthSaveData::SetCredentials(
         std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
     PointPlatformAt(server_.Http().BaseUrl());
-    DataCenterSys::Instance().OnInit();
+    static bool initialised = (DataCenterSys::Instance().OnInit(), true);
+    (void)initialised;
     SetLevelBattleHost(&host_);
     AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &Probe::OnAccountLoginOK);
     AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &Probe::OnShowLoading);
     AddEventListener(IBattleUI_Event::ShowBattleResultUI, &probe_, &Probe::OnResult);
     AddEventListener(IBattleUI_Event::RefreshHellLevelLearnSkill, &probe_, &Probe::OnHellOffer);
     AddEventListener(IBattleUI_Event::CloseHellLevelLearnSkillUI, &probe_, &Probe::OnHellClosed);
+    // Lives with the probe: the session outlives this test.
     GameClient::Instance().RegCmdHandle(net::CSNotifyRoleDataDirty::kCmd,
-                                        [this](int32_t, net::CSPkg*) { ++roleDataPushes_; });
+                                        CSMsgDelegate(&probe_, [this](int32_t, net::CSPkg*) { ++roleDataPushes_; }));
   }
 
   ~LevelFlowTest() override {
+    // The next test in this process starts logged out, with the connection to this test's server closed.
+    if (Data().AuthMgr().IsAuthSuccess()) Data().AuthMgr().OnLogoutSuccess(true);
+    StepUntil([] { return !GameClient::Instance().IsEntered(); }, 300);
+    Step(3);
     host_.EndBattle();
     SetLevelBattleHost(nullptr);
     ClientSaveData::SetStore(nullptr);
@@ -340,12 +348,12 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   ASSERT_EQ(probe_.results[0].PlayerStatDataList.size(), 1u);
   EXPECT_EQ(probe_.results[0].PlayerStatDataList[0].RoleID, probe_.roleId);
   ASSERT_TRUE(StepUntil([&] { return roleDataPushes_ == 1; }));
-  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->Gold, goldBefore + paid);
+  EXPECT_EQ(CurPlayerData()->Gold, goldBefore + paid);
   // Time ran out: the battle is lost, so the road stays where it was and no experience is paid.
   EXPECT_EQ(probe_.results[0].IsWin, 0);
   const devserver::StoredRole role = *server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1);
   EXPECT_TRUE(role.stageWins.empty());
-  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->Exp, role.exp);
+  EXPECT_EQ(CurPlayerData()->Exp, role.exp);
   for (const auto& award : probe_.results[0].BootyList.AwardItem)
     EXPECT_NE(award.AwardItemType, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP));
 

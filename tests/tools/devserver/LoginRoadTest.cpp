@@ -14,7 +14,9 @@
 #include "Engine/scene/World.h"
 #include "Engine/storage/CredentialStore.h"
 #include "Engine/storage/KeyValueStore.h"
+#include "GameBase/json/ZJson.h"
 #include "GameBase/transport/GameClient.h"
+#include "GameComponents/json/JsonImp.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
@@ -22,7 +24,9 @@
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/login/LoginSys.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/platform/SDKCallback.h"
 #include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
@@ -60,7 +64,7 @@ TEST_F(LoginRoadTest, ANewAccountCreatesARoleAndEntersAndNoFileHoldsThePassword)
   EXPECT_FALSE(probe_.haveRole);
   ASSERT_TRUE(CreateAndEnter("Wanderer"));
   ASSERT_NE(Data().CurPlayerData(), nullptr);
-  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->RoleName, "Wanderer");
+  EXPECT_EQ(Player().roleName, "Wanderer");
   EXPECT_EQ(probe_.homeShown, 1);
   EXPECT_EQ(probe_.loadFinished, 1);
   ASSERT_TRUE(StepUntil([&] { return server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1)->screenWidth > 0; }));
@@ -69,6 +73,34 @@ TEST_F(LoginRoadTest, ANewAccountCreatesARoleAndEntersAndNoFileHoldsThePassword)
   ClientSaveData::SetStore(nullptr);
   EXPECT_EQ(ReadAll(client_).find(password), std::string::npos);
   EXPECT_EQ(ReadAll(data_).find(password), std::string::npos);
+}
+
+// The platform SDK's callbacks reach the login: its login data authenticates with the server, and its upgrade
+// steps are passed on to the platform library as messages 22 and 33.
+TEST_F(LoginRoadTest, ThePlatformSdksLoginDataAuthenticatesAndItsUpgradeStepsReachTheLibrary) {
+  auto host = LumoGame::testing::InstallNativeHost();
+  host->WithSdk();
+  ZZavLib::RegistImp(std::make_shared<ZavLibNative>());
+  ZJson::RegistImp(std::make_shared<JsonImp>());
+  LoginSys::Instance();
+  SDKCallback::OnLoginSuccess(R"({"uuid":"sdk-player","passwd":"sdk secret"})");
+  ASSERT_TRUE(StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); }));
+  const auto account = server_.Accounts().Account(Data().AuthMgr().CurrAuthAccount()->uin);
+  ASSERT_TRUE(account.has_value());
+  EXPECT_EQ(account->name, "sdk-player");
+  SDKCallback::OnUpgrade();
+  SDKCallback::OnUpgradeSuc();
+  ZJson::RegistImp(nullptr);
+  ZZavLib::RegistImp(nullptr);
+  LumoGame::testing::RemoveNativeHost();
+
+  std::vector<int32_t> upgrades;
+  for (const auto& [call, args] : host->history) {
+    if (!call.ends_with(".DealMessage")) continue;
+    const int32_t type = std::get<int32_t>(args[0]);
+    if (type == 22 || type == 33) upgrades.push_back(type);
+  }
+  EXPECT_EQ(upgrades, (std::vector<int32_t>{22, 33}));
 }
 
 TEST_F(LoginRoadTest, ThePlatformLibraryHearsTheLoginWorldAndTheRole) {
@@ -118,12 +150,11 @@ TEST_F(LoginRoadTest, TheVeteranHasARoleItemsAndCurrencyAndAWrongPasswordIsRefus
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(probe_.haveRole);
   ASSERT_TRUE(EnterRole(probe_.roleId));
-  const net::CSRoleData& role = Data().CurPlayerData()->m_roleData;
-  EXPECT_GT(role.BaseData->Gold, 0u);
-  EXPECT_FALSE(role.BagData->ItemData.empty());
-  ASSERT_EQ(role.LevelData->UnlockList.size(), 1u);
-  EXPECT_EQ(role.LevelData->UnlockList[0].ChapterID, 101);
-  EXPECT_EQ(role.LevelData->UnlockList[0].UnlockLevelList[0].LevelID, 1011);
+  EXPECT_GT(Player().Gold, 0u);
+  EXPECT_FALSE(Player().EquipData().GetAllBagItemDatas().empty());
+  const LumoGame::ChapterGroupInfo* chapter = Player().LevelData().GetChapterGroupInfo(101);
+  ASSERT_NE(chapter, nullptr);
+  EXPECT_NE(chapter->GetLevelInfo(1011), nullptr);
 }
 
 TEST_F(LoginRoadTest, ACutConnectionReconnectsWithTheSamePlayerAndNoLoading) {
@@ -205,12 +236,12 @@ TEST_F(LoginRoadTest, AfterLogoutAnotherAccountInheritsNoRoleData) {
   ASSERT_TRUE(LoginAccount("second-account", "pw"));
   EXPECT_FALSE(probe_.haveRole);
   ASSERT_TRUE(CreateAndEnter("Fresh"));
-  const net::CSRoleData& role = Data().CurPlayerData()->m_roleData;
-  EXPECT_EQ(role.BaseData->RoleName, "Fresh");
+  EXPECT_EQ(Player().roleName, "Fresh");
   // Only the items every new role starts with, none of the veteran's.
-  ASSERT_EQ(role.BagData->ItemData.size(), devserver::Samples().newRole.items.size());
-  for (const net::CSItemData& item : role.BagData->ItemData) {
-    EXPECT_EQ(devserver::ItemCount(devserver::Samples().newRole, item.ItemID), item.StackCnt) << item.ItemID;
+  const auto bag = Player().EquipData().GetAllBagItemDatas();
+  ASSERT_EQ(bag.size(), devserver::Samples().newRole.items.size());
+  for (const auto& item : bag) {
+    EXPECT_EQ(devserver::ItemCount(devserver::Samples().newRole, item->ItemID()), item->ItemNum()) << item->ItemID();
   }
 }
 
@@ -254,7 +285,7 @@ class LoginRoadWebSocketTest : public LoginRoadTest {
 TEST_F(LoginRoadWebSocketTest, TheSameLoginWorksOverAWebSocket) {
   ASSERT_TRUE(LoginAccount("web-player", "pw", devserver::DirService::kWebWorldId));
   ASSERT_TRUE(CreateAndEnter("Browser"));
-  EXPECT_EQ(Data().CurPlayerData()->m_roleData.BaseData->RoleName, "Browser");
+  EXPECT_EQ(Player().roleName, "Browser");
   EXPECT_EQ(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, devserver::DirService::kWebWorldId)->name, "Browser");
 }
 

@@ -1,5 +1,7 @@
 #include "LoopbackClient.h"
 
+#include "../../GameLogic/testing/BuiltTables.h"
+#include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/ProtoUtil.h"
 
@@ -9,6 +11,8 @@ using namespace LumoGame;
 
 LoopbackClientTest::LoopbackClientTest() : server_(Options(), [](const std::string&) {}) {
   server_.Http().Start();
+  // The client's own tables, so that the player model holds what the server sends.
+  ResBinUtil::SetSource(std::make_shared<LumoGame::testing::BuiltGameTables>());
   ZLogger::SetLogHandler(log_);
   ZLogger::SetLevel(0xC);  // warnings and errors, not fatal: a failure here must not end the test's frame
   factory_ = GameClientFactoryImp::Instance();

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -147,6 +150,12 @@ class LoopbackClientTest : public ::testing::Test {
   }
 
   LumoGame::DataCenterSys& Data() { return LumoGame::DataCenterSys::Instance(); }
+  // The player model of the role in play; the test fails when no role is.
+  LumoGame::PlayerData& Player() {
+    LumoGame::PlayerData* player = LumoGame::CurPlayerData();
+    if (!player) throw std::runtime_error("no role in play");
+    return *player;
+  }
   LumoGame::GameClient& Client() { return LumoGame::GameClient::Instance(); }
 
   // One frame of the game: the network, the clock, the data center.

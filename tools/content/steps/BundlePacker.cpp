@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -68,11 +69,12 @@ struct Bundle {
 
 class Packer {
  public:
-  Packer(const fs::path& sourceRoot, const fs::path& outRoot) : m_out(outRoot) {
+  Packer(const fs::path& sourceRoot, const fs::path& outRoot, const PackOptions& options)
+      : m_out(outRoot), m_options(options) {
     // The rules are text resources of the content folder.
     std::string root = ZavGame::ResourceFolder::Root();
     ZavGame::ResourceFolder::SetRoot(sourceRoot.string());
-    m_rule = ZavGame::AssetBundleConfig::InitConfig(false, false);
+    m_rule = ZavGame::AssetBundleConfig::InitConfig(false, options.webGL);
     ZavGame::ResourceFolder::SetRoot(root);
   }
 
@@ -82,7 +84,7 @@ class Packer {
       std::string relative = fs::relative(entry.path(), m_out).generic_string();
       if (relative.starts_with(".") || relative.starts_with(std::string(kBundleFolder) + "/")) continue;
       if (IsIgnored(relative)) continue;
-      Add(BundleFor(relative), relative, entry.path());
+      Add(BundleFor(IsAtlasPage(relative) ? AtlasIndexOf(relative) : relative), relative, entry.path());
     }
     ResolveDepends();
     return Write();
@@ -96,7 +98,50 @@ class Packer {
     return false;
   }
 
+  static bool IsAtlasPage(const std::string& relative) {
+    std::string name = relative.substr(relative.rfind('/') + 1);
+    return name.starts_with("atlas-") && fs::path(name).extension() == ".png";
+  }
+
+  static std::string Joined(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "/" + name;
+  }
+
+  static std::string AtlasIndexOf(const std::string& page) {
+    return Joined(FolderOf(page), engine::content::kAtlasIndexFile);
+  }
+
+  std::optional<std::string> SharedBundleOf(const std::string& relative) const {
+    for (std::string line : m_rule->m_listSharedDependAsset) {
+      while (line.ends_with('/')) line.pop_back();
+      if (!line.empty() && (relative == line || relative.starts_with(line + "/"))) return line;
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::string> NumberedBundleOf(const std::string& relative) const {
+    std::string folder = FolderOf(relative);
+    std::string stem = StemOf(relative);
+    size_t digits = stem.find_last_not_of("0123456789") + 1;  // npos + 1 is 0: the whole stem is a number
+    if (digits == stem.size()) return std::nullopt;
+    for (const std::string& dir : m_rule->m_listPack2DirNumExt) {
+      if (!dir.empty() && folder == dir) return digits == 0 ? dir : dir + "/" + stem.substr(0, digits);
+    }
+    return std::nullopt;
+  }
+
+  std::optional<std::string> HeadBundleOf(const std::string& relative) const {
+    std::string name = relative.substr(relative.rfind('/') + 1);
+    for (const std::string& head : m_rule->m_listPack2FileNameHead) {
+      if (!head.empty() && name.starts_with(head)) return Joined(FolderOf(relative), head);
+    }
+    return std::nullopt;
+  }
+
   std::string BundleDirOf(const std::string& relative) const {
+    if (std::optional<std::string> dir = SharedBundleOf(relative)) return *dir;
+    if (std::optional<std::string> dir = NumberedBundleOf(relative)) return *dir;
+    if (std::optional<std::string> dir = HeadBundleOf(relative)) return *dir;
     for (const ZavGame::EditorAbDirPackConfigItem& rule : m_rule->m_listPack2Dir) {
       if (rule.m_assetDir.empty() || !relative.starts_with(rule.m_assetDir + "/")) continue;
       std::vector<std::string> folders = Split(FolderOf(relative.substr(rule.m_assetDir.size() + 1)));
@@ -134,7 +179,7 @@ class Packer {
     std::string text = ReadText(file);
     if (name == engine::content::kAtlasIndexFile) {
       AddAtlas(bundle, relative, folder, text);
-    } else if (extension == ".png" && name.starts_with("atlas-")) {
+    } else if (IsAtlasPage(relative)) {
       AddEntry(bundle, relative, folder + "/" + name, Entry::kAtlasPage, Bytes(text));
     } else if (extension == ".ui" && relative.starts_with("templates/")) {
       AddTemplates(bundle, relative, text);
@@ -238,6 +283,29 @@ class Packer {
     }
   }
 
+  // Bundle keys ignore letter case too: two folders whose keys meet would write one file.
+  void CheckUniqueBundleKeys() const {
+    std::map<std::string, std::string> owners;  // key -> folder
+    for (const auto& [dir, bundle] : m_bundles) {
+      auto [it, added] = owners.emplace(bundle.key, dir);
+      if (!added) throw ContentError(dir, 0, "bundle " + dir + " has the key of bundle " + it->second);
+    }
+  }
+
+  // The web edition's start-up preloads: resources, then scenes.
+  std::string PreloadList() const {
+    Json list = Json::array();
+    auto add = [&list](const std::vector<ZavGame::EditorAbPreloadWebGLItem>& items,
+                       ZavGame::AssetBundleLoadFromType from) {
+      for (const auto& item : items) {
+        list.push_back(Json{{"asset", item.m_assetDir}, {"use_count", item.m_useCount}, {"from", int(from)}});
+      }
+    };
+    add(m_rule->m_listPreloadResourceWebGL, ZavGame::AssetBundleLoadFromType::FromResource);
+    add(m_rule->m_listPreloadSceneWebGL, ZavGame::AssetBundleLoadFromType::FromScene);
+    return Json{{"list", list}}.dump(1);
+  }
+
   PackReport Write() {
     fs::path folder = m_out / kBundleFolder;
     fs::create_directories(folder);
@@ -246,6 +314,7 @@ class Packer {
     Json deps = Json::object(), resources = Json::object(), dirs = Json::object(), names = Json::array();
     std::string neverExpire;
     CheckUniqueKeys();
+    CheckUniqueBundleKeys();
     for (auto& [dir, bundle] : m_bundles) {
       Json depends = Json::array();
       for (const std::string& depend : bundle.depends) depends.push_back(m_bundles.at(depend).key);
@@ -268,6 +337,7 @@ class Packer {
     EmitText(folder, "never_expire.bytes", neverExpire, report, made);
     EmitText(folder, "shader_path_info.bytes", "{}", report, made);
     EmitText(folder, "md5map.bytes", Json{{"list", names}}.dump(1), report, made);
+    if (m_options.webGL) EmitText(folder, "preload_webgl.bytes", PreloadList(), report, made);
     for (const auto& entry : fs::directory_iterator(folder)) {
       if (!made.contains(entry.path().filename().string())) {
         fs::remove(entry.path());
@@ -298,6 +368,7 @@ class Packer {
   }
 
   fs::path m_out;
+  PackOptions m_options;
   std::shared_ptr<ZavGame::AssetBunldeEffectCommRule> m_rule;
   std::map<std::string, Bundle> m_bundles;
   std::map<std::string, std::string> m_templateBundle;
@@ -306,14 +377,14 @@ class Packer {
 
 }  // namespace
 
-PackReport PackBundles(const fs::path& sourceRoot, const fs::path& outRoot) {
+PackReport PackBundles(const fs::path& sourceRoot, const fs::path& outRoot, const PackOptions& options) {
   // The boot clears the MD5 keying before its loader starts, so shipped content is keyed by plain paths
   // ("UI/UIRoot" -> "ui_uiroot"); packing with the other keying leaves every asset unfindable.
   struct PlainKeys {
     bool saved = std::exchange(AssetBundleUtil::m_abHashMd5, false);
     ~PlainKeys() { AssetBundleUtil::m_abHashMd5 = saved; }
   } plainKeys;
-  return Packer(sourceRoot, outRoot).Run();
+  return Packer(sourceRoot, outRoot, options).Run();
 }
 
 }  // namespace lumo::content

@@ -54,9 +54,11 @@ std::pair<TSVector2, TSVector2> BattleSkillEditorLogic::Square() const {
   return {TSVector2(pos.x - kHalfSquare, pos.z - kHalfSquare), TSVector2(pos.x + kHalfSquare, pos.z + kHalfSquare)};
 }
 
-bool BattleSkillEditorLogic::IsBulletInView(FP bulletX, FP bulletY, FP casterX, FP casterY, uint32_t castActorId) {
+bool BattleSkillEditorLogic::IsBulletInView(const TSVector2& bulletCurrPos, const TSVector2& casterCurrPos,
+                                            uint32_t castActorId) {
   auto [min, max] = Square();
-  return bulletX <= max.x && bulletY <= max.y && bulletX >= min.x && bulletY >= min.y;
+  const TSVector2& pos = bulletCurrPos;
+  return pos.x <= max.x && pos.y <= max.y && pos.x >= min.x && pos.y >= min.y;
 }
 
 bool BattleSkillEditorLogic::GetIntersectionPoint(const TSVector2& pointOne, const TSVector2& pointTwo,

@@ -12,7 +12,7 @@ class BattleSkillEditorLogic : public BattleLevelLogic {
  public:
   BattleSkillEditorLogic() { m_levelLogicType = LevelLogicType::SkillEditorType; }
 
-  bool IsBulletInView(FP bulletX, FP bulletY, FP casterX, FP casterY, uint32_t castActorId) override;
+  bool IsBulletInView(const TSVector2& bulletCurrPos, const TSVector2& casterCurrPos, uint32_t castActorId) override;
   bool GetIntersectionPoint(const TSVector2& pointOne, const TSVector2& pointTwo, const TSVector2& castVector,
                             uint32_t castActorId, TSVector& reflectNormal) override;
   TSVector2 GetRangeConfig() override;

@@ -104,11 +104,26 @@ bool NormalLevelLogic::OnInit() {
 
 void NormalLevelLogic::DoOnInit() { CreateExpCalc(); }
 
-bool NormalLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam) {
+void NormalLevelLogic::CreateModeParts() {
+  m_battleLogicData.HavePvpLevelData = false;
+  m_monsterMgr = std::make_unique<LevelMonsterMgr>(*this);
+  CreateItemMgr();
+  CreateMapCtrl();
+  CreateCollectItemMgr();
+  CreateExpCalc();
+  CreateRandomSkillCtrl();
+}
+
+bool NormalLevelLogic::StartTimedLevel(uint32_t levelId) {
   if (!RequireLevelRow(levelId)) return false;
   m_levelBaseConfig = m_curLevelBaseCfg;
   m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
   StartLevelParts(levelId);
+  return true;
+}
+
+bool NormalLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam) {
+  if (!StartTimedLevel(levelId)) return false;
   DoOnStart();
   return true;
 }
@@ -410,9 +425,11 @@ std::pair<TSVector2, TSVector2> NormalLevelLogic::ViewRect(const TSVector2& pos,
   return {m_mapCtrl->GetMapLimitPos(pos, castActorId, false), m_mapCtrl->GetMapLimitPos(pos, castActorId, true)};
 }
 
-bool NormalLevelLogic::IsBulletInView(FP bulletX, FP bulletY, FP casterX, FP casterY, uint32_t castActorId) {
-  auto [min, max] = ViewRect(TSVector2(casterX, casterY), castActorId);
-  return bulletX <= max.x && bulletY <= max.y && bulletX >= min.x && bulletY >= min.y;
+bool NormalLevelLogic::IsBulletInView(const TSVector2& bulletCurrPos, const TSVector2& casterCurrPos,
+                                      uint32_t castActorId) {
+  auto [min, max] = ViewRect(casterCurrPos, castActorId);
+  const TSVector2& pos = bulletCurrPos;
+  return pos.x <= max.x && pos.y <= max.y && pos.x >= min.x && pos.y >= min.y;
 }
 
 bool NormalLevelLogic::GetIntersectionPoint(const TSVector2& pointOne, const TSVector2& pointTwo,

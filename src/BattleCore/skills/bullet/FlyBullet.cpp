@@ -29,7 +29,7 @@ int32_t Attr(ActorAttrDataType type) { return static_cast<int32_t>(type); }
 // The view window of the level, for bullets that bounce off or end at its edge.
 bool IsBulletInView(BattleContext& context, const TSVector2& pos, const TSVector2& casterPos, uint32_t casterId) {
   BattleLevelLogic* logic = context.logic;
-  return !logic || logic->IsBulletInView(pos.x, pos.y, casterPos.x, casterPos.y, casterId);
+  return !logic || logic->IsBulletInView(pos, casterPos, casterId);
 }
 
 TSVector GetIntersectionPoint(BattleContext& context, const TSVector2& from, const TSVector2& to,

@@ -113,8 +113,11 @@ void SkillEntityImpactCmpt::ApplyLethal(ActorEntity* caster, DamageInfo& damage,
   ActorEntityEventHelper::SendStateEvent(*m_actor, ActorStateEvent::Actor_Die);
   damage.damage = hp1 + maxHp * std::max(0, barsBefore - 1);
   if (m_actor->ActorType() == ActorEntityType::eMonster && ActorEntityHelper::IsPlayerActor(caster) &&
-      !caster->IsDied())
-    ++static_cast<PlayerEntity*>(caster)->m_killMonsterNumber;
+      !caster->IsDied()) {
+    // Through the property, which tells the player's visual: the battle screen's kill count follows it.
+    auto* player = static_cast<PlayerEntity*>(caster);
+    player->killMonsterNumber(player->killMonsterNumber() + 1);
+  }
   damage.isDead = true;
 }
 

@@ -175,7 +175,7 @@ float BattleCoreUtil::GetOrientation(const engine::Quat& rotation) {
   // The heading of the rotated forward axis, 0 to 360 degrees around y.
   const engine::Vec3 forward = rotation * engine::Vec3(0, 0, 1);
   float yaw = glm::degrees(std::atan2(forward.x, forward.z));
-  if (yaw <= 0) yaw += 360;
+  if (yaw < 0) yaw += 360;
   return yaw > 180 && yaw <= 360 ? 1.0f : -1.0f;
 }
 

@@ -435,7 +435,10 @@ engine::Task BattleSys::CortStartLevel(std::shared_ptr<LoadRequest> request) {
   }
   LoadingProgress(25);
   LoadingTips(kTipLoadingMap);
-  // TODO(web): in browser or mini-game run mode, "PreloadLevelDataWebGL" of the level's MapGroupID.
+  if (IsWebRun()) {
+    if (const ResDef::LevelBaseConfig* level = m_levelMgr->CurrLevelBase())
+      co_await m_levelMgr->PreloadLevelDataWebGL(level->MapGroupID);
+  }
   LoadingProgress(40);
   LoadingTips(kTipLoadingRes);
   if (const StartLevelParam* start = m_levelMgr->CurrStartParam()) m_cache.CollectPreloadList(*start);

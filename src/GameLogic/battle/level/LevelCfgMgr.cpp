@@ -107,6 +107,11 @@ const std::vector<const ResDef::MapGroupConfig*>* LevelCfgMgr::GetMapGroupList(u
 
 const ResDef::MapConfig* LevelCfgMgr::GetMapCfg(uint32_t mapId) { return m_dictLevelCfg.Find(mapId); }
 
+const std::string& LevelCfgMgr::PackageVariantPath(const std::array<std::string, 3>& paths, int32_t variant) {
+  const bool within = variant >= 0 && static_cast<size_t>(variant) < paths.size();
+  return paths[within ? static_cast<size_t>(variant) : 0];
+}
+
 const ResDef::MapConfig* LevelCfgMgr::GetMapLoopScenePath(uint32_t mapGroupId) {
   const auto* group = GetMapGroupList(mapGroupId);
   if (!group || group->empty()) return nullptr;

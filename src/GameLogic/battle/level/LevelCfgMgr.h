@@ -4,6 +4,7 @@
 // level-up rows, with the chapter queries of the home screen, the mode windows and the battle session. Every
 // table loads on its first lookup. (The kernel keeps its own level tables.)
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <span>
@@ -53,6 +54,9 @@ class LevelCfgMgr : public Singleton<LevelCfgMgr> {
   const std::vector<const ResDef::MapGroupConfig*>* GetMapGroupList(uint32_t mapGroupId);
   const ResDef::MapConfig* GetMapCfg(uint32_t mapId);
   const ResDef::MapConfig* GetMapLoopScenePath(uint32_t mapGroupId);
+  // The package's map variant (BattleSys.GetPackageMapResIndex) of a map's per-variant paths; a variant past the
+  // list takes the first.
+  static const std::string& PackageVariantPath(const std::array<std::string, 3>& paths, int32_t variant);
   const ResDef::ReliveCostConfig* GetReliveCostCfg(int32_t reliveCnt);
   const ResDef::BattleLvUpConfig* GetBattleLvUpConfig(uint32_t pool, int32_t lv);
   bool IsMaxInsideLv(uint32_t pool, int32_t lv);

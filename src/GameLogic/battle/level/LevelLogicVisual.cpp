@@ -61,16 +61,6 @@ std::optional<int32_t> IntOf(const VisualEventParam& param) {
   return std::nullopt;
 }
 
-// The record an event carries, however the kernel passed it.
-template <class T>
-const T* ObjectOf(const VisualEventParam& param) {
-  const BattleCore::VisualParamObject* object = nullptr;
-  if (auto* borrowed = std::get_if<const BattleCore::VisualParamObject*>(&param)) object = *borrowed;
-  if (auto* shared = std::get_if<std::shared_ptr<const BattleCore::VisualParamObject>>(&param)) object = shared->get();
-  if (auto* pooled = std::get_if<BattleCore::PooledVisualParam>(&param)) object = pooled->obj;
-  return dynamic_cast<const T*>(object);
-}
-
 // The player role of an actor entity: its creation data's player parameter.
 uint64_t RoleIdOf(const BattleCore::ActorEntity* actor) {
   const auto* data = actor ? actor->CreateData() : nullptr;
@@ -169,22 +159,20 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
     // The secret-realm and guard-blitz modes are never on (IsMiJing and IsGuardBlitz are false), so their
     // score events reach no window; the XianDao skill shop has no action.
     case EntityVisualEvent::ACTOR_TEAM_GAIN_EFFECT:
-      if (const auto* gain = ObjectOf<BattleCore::BattleTeamGainParam>(*param)) {
-        if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnActorTeamGainStateChg(gain->roleid, gain->needChange);
-      }
+      if (const auto* gain = ObjectAs<BattleCore::BattleTeamGainParam>(*param)) OnTeamGainStateChanged(*gain);
       return;
     case EntityVisualEvent::LEVEL_SHOW_MONSTER_WAVE:
-      if (const auto* wave = ObjectOf<BattleCore::LevelMonsterWaveParam>(*param)) {
+      if (const auto* wave = ObjectAs<BattleCore::LevelMonsterWaveParam>(*param)) {
         if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowMonsterWaveInfo(*wave);
       }
       return;
     case EntityVisualEvent::LEVEL_BOSS_SHOW_POS:
-      if (const auto* boss = ObjectOf<BattleCore::LevelShowBossPosData>(*param)) {
+      if (const auto* boss = ObjectAs<BattleCore::LevelShowBossPosData>(*param)) {
         if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowMonsterBossTips(*boss);
       }
       return;
     case EntityVisualEvent::PVP_BATTLE_PLAYER_KDDATE_CHANGE:
-      if (const auto* info = ObjectOf<BattleCore::BattlePvpPlayerInfoParam>(*param)) {
+      if (const auto* info = ObjectAs<BattleCore::BattlePvpPlayerInfoParam>(*param)) {
         if (auto* ui = GameEvent::Get<IPvpUI>()) ui->SendBattlePvpPlayerInfo(info->Info);
       }
       return;
@@ -271,10 +259,23 @@ void LevelLogicVisual::OnLearnSkill(int32_t eventId, const VisualEventParam& par
   }
 }
 
-void LevelLogicVisual::OnRollSkill(const VisualEventParam& /*param*/) {
-  if (m_isVisitMode) return;
-  // TODO(battle-screens): endless IBattleUI.ShowEndlessStartSkillUI, world boss ShowWorldBossLearnSkill, martial
-  // hall WuGuanDataMgr.SetBattleSkillList and IWuGuanUI.ShowWuGuanBattleStartUI, with the rolled skills.
+void LevelLogicVisual::OnTeamGainStateChanged(const BattleCore::BattleTeamGainParam& param) {
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnActorTeamGainStateChg(param.roleid, param.needChange);
+}
+
+// The skills rolled at a mode's start go to that mode's start-skill window.
+void LevelLogicVisual::OnRollSkill(const VisualEventParam& param) {
+  ILevelBattleHost* host = GetLevelBattleHost();
+  const auto* roll = ObjectAs<BattleCore::BattleRollSkillEventParam>(param);
+  auto* ui = GameEvent::Get<IBattleUI>();
+  if (m_isVisitMode || !host || !roll || !ui) return;
+  if (host->IsEndless()) {
+    ui->ShowEndlessStartSkillUI(*roll);
+  } else if (host->IsWorldBoss()) {
+    ui->ShowWorldBossLearnSkill(*roll);
+  }
+  // TODO(dungeon): in a martial-hall contest WuGuanDataMgr.SetBattleSkillList(roll) and
+  // IWuGuanUI.ShowWuGuanBattleStartUI(roll).
 }
 
 void LevelLogicVisual::OnWaveCount(const VisualEventParam& param) {

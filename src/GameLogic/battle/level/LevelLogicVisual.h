@@ -17,6 +17,7 @@ class BattleLevelLogic;
 class ActorAttrData;
 class Entity;
 struct BattleLogicData;
+struct BattleTeamGainParam;
 }  // namespace BattleCore
 
 namespace LumoGame {
@@ -41,6 +42,7 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
   float GetMaxRefreshMonsterTime() const;
   float GetCurBattleLimitTime() const;
   std::vector<int32_t> GetPlayerSkillLibraryList(uint64_t roleId) const;
+  void OnTeamGainStateChanged(const BattleCore::BattleTeamGainParam& param);
 
  private:
   const BattleCore::VisualEventParam* Param(int32_t eventId) const;

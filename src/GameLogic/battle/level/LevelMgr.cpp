@@ -19,11 +19,13 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/ProtoUtil.h"
 #include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "Support/Format.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
@@ -233,6 +235,31 @@ void LevelMgr::CheckRelive() {
 }
 
 void LevelMgr::AddPreloadAsset(const std::string& path) { BattleCorePreCache::AddPreloadAsset(path); }
+
+void LevelMgr::AddMapPreloads(const ResDef::MapConfig& map, int32_t variant) {
+  if (const std::string& background = LevelCfgMgr::PackageVariantPath(map.BackgroundPaths, variant);
+      !background.empty())
+    AddPreloadAsset(background);
+  AddPreloadAsset(lumo::Format("Config/LevelCollider/Level_{0}", map.MapID));
+  AddPreloadAsset(map.LevelCfgPath);
+  if (const std::string& loop = LevelCfgMgr::PackageVariantPath(map.MapLoopScenePath, variant); !loop.empty())
+    AddPreloadAsset(loop);
+}
+
+engine::Task LevelMgr::PreloadLevelDataWebGL(uint32_t mapGroupID) {
+  ZWebGLHelper::BeginPreload();
+  LevelCfgMgr& cfg = LevelCfgMgr::Instance();
+  ILevelBattleHost* host = GetLevelBattleHost();
+  const int32_t variant = host ? host->GetPackageMapResIndex() : 0;
+  if (const auto* group = cfg.GetMapGroupList(mapGroupID)) {
+    for (const ResDef::MapGroupConfig* entry : *group) {
+      if (const ResDef::MapConfig* map = cfg.GetMapCfg(entry->MapId)) AddMapPreloads(*map, variant);
+    }
+  }
+  WebGLPreloadOperPtr operation = ZWebGLHelper::EndPreload(10, nullptr);
+  if (!operation) co_return;
+  while (!operation->fin) co_await engine::NextFrame();
+}
 
 void LevelMgr::CreateScrollSceneGo() {
   if (!m_levelBase) return;

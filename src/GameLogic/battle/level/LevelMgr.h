@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+#include "Engine/tasks/Task.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelStatus.h"
 #include "GameLogic/core/GameTimer.h"
@@ -63,6 +64,8 @@ class LevelMgr : public lumo::Tracked {
   // Level start, in the order the battle system's level-start task calls them.
   bool PrepareStartLevel(uint32_t levelID, const BattleParam& battleParam, bool isAutoFinish,
                          const LevelModeParams& modeParams);
+  // The web edition's preload of the map group's backgrounds, colliders, level data and scrolling scenes.
+  engine::Task PreloadLevelDataWebGL(uint32_t mapGroupID);
   void BeforeStartLevelLogic(uint32_t mapGroupID);
   // False when the kernel battle could not be created; the caller leaves the battle then.
   bool StartLevel(uint32_t levelID, const BattleParam& battleParam);
@@ -89,6 +92,7 @@ class LevelMgr : public lumo::Tracked {
   ScrollSceneSys* ScrollScene() const { return m_scrollSceneSys.get(); }
 
  private:
+  void AddMapPreloads(const ResDef::MapConfig& map, int32_t variant);
   bool FailLoading(const std::string& message);
 
   LevelStatus m_status = LevelStatus::StatusInit;

@@ -111,8 +111,7 @@ void ScrollSceneSys::Create(uint32_t mapGroupId) {
   if (!m_curMapCfg) return;
   ILevelBattleHost* host = GetLevelBattleHost();
   const int32_t index = host ? host->GetPackageMapResIndex() : 0;
-  const auto& paths = m_curMapCfg->MapLoopScenePath;
-  const std::string& path = index >= 0 && static_cast<size_t>(index) < paths.size() ? paths[index] : paths[0];
+  const std::string& path = LevelCfgMgr::PackageVariantPath(m_curMapCfg->MapLoopScenePath, index);
   if (path.empty()) return;
   engine::Transform* battleRoot = host ? host->TransBattleRoot() : nullptr;
   engine::Node& root = engine::World::Current().CreateNode("ScrollSceneRoot", battleRoot);

@@ -133,7 +133,7 @@ void BuffVisualCmpt::OnBuffVisualBind(int32_t eventId) {
     if (auto live = alive.lock(); live && *live) OnBuffRmv(buffId);
   };
   inter.OnVisibleChange = [this, alive](bool visible) {
-    if (auto live = alive.lock(); live && *live) OnVisibleChanged(visible);
+    if (auto live = alive.lock(); live && *live) SetAllBuffVisiable(visible);
   };
   inter.OnBuffTriggerEffect = [this, alive](BattleCore::BufferItem& item) {
     if (auto live = alive.lock(); live && *live) OnBuffTriggerEffect(item);
@@ -175,7 +175,7 @@ void BuffVisualCmpt::OnBuffTriggerEffect(BattleCore::BufferItem& item) {
   if (BuffVisualItem* visual = FindItem(item.BuffID)) visual->PlayTriggerEffect();
 }
 
-void BuffVisualCmpt::OnVisibleChanged(bool visible) {
+void BuffVisualCmpt::SetAllBuffVisiable(bool visible) {
   for (auto& item : m_listBuffVisual) item->SetVisible(visible);
 }
 

@@ -66,7 +66,7 @@ class BuffVisualCmpt : public ActorCmptOf<BuffVisualCmpt> {
 
   void OnBuffAdd(BattleCore::BufferItem& item);
   void OnBuffRmv(int32_t buffId);
-  void OnVisibleChanged(bool visible);
+  void SetAllBuffVisiable(bool visible);
   void OnBuffTriggerEffect(BattleCore::BufferItem& item);
   void AddBuffDispEffect(int32_t buffId);
   void RmvBuffDispEffect(int32_t buffId);

@@ -15,6 +15,7 @@
 #include "GameBase/util/ZTransform.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/core/BattleCoreDriver.h"
 #include "GameLogic/battle/effect/EffectSortingHelper.h"
 #include "GameLogic/battle/visual/LineEffectSetup.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -138,8 +139,10 @@ void FlyBulletVisual::OnCreate() {
              static_cast<void (BulletVisualBase::*)(engine::Node*)>(&FlyBulletVisual::OnFlyGoLoaded));
     }
   }
+  // The bullet is created in the step that fires it, so the caster's facing now is its facing when fired.
   BattleCore::ActorEntity* caster = m_typed->GetCaster();
-  m_orieValue = caster && caster->transform->forward().x < BattleCore::FP::Zero ? -1.f : 1.f;
+  const engine::Vec3 casterForward = caster ? TsToVec(caster->transform->forward()) : engine::Vec3(0, 0, 1);
+  m_orieValue = BattleCoreUtil::GetOrientation(engine::rotation::LookRotation(casterForward));
 }
 
 void FlyBulletVisual::CreateTransformBinder() {

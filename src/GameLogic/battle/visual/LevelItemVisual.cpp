@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/levels/items/LevelItemEntity.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
@@ -21,10 +22,13 @@
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
+#include "GameLogic/battle/visual/TeleporterParam.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavUtil.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/resources/ZResources.h"
 
 namespace LumoGame {
@@ -148,12 +152,23 @@ void LevelItemVisual::OnDotEffect() {
                                            EffectNumLimitParam::GetNoNumLimitParam());
 }
 
-// TODO(battle-screens): IBattleUI.ShowTeleporterLoadingUI / HideTeleporterLoadingUI with the teleporter's
-// progress for the controlled actor; the list of loading actors is read here for it.
+// The battle screens show the teleporter's progress while it carries the controlled actor, and hide it otherwise.
 void LevelItemVisual::OnTeleporterLoading() {
   auto* teleporter = dynamic_cast<BattleCore::TeleporterPos*>(m_entity);
-  if (!teleporter) return;
+  auto* ui = GameEvent::Get<IBattleUI>();
+  if (!teleporter || !ui) return;
   teleporter->GetLoadingActorIdList(m_tmpIdList);
+  const BattleCore::ActorEntity* ctrl = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  const bool carried = ctrl && std::find(m_tmpIdList.begin(), m_tmpIdList.end(), ctrl->ActorID()) != m_tmpIdList.end();
+  if (!carried) {
+    ui->HideTeleporterLoadingUI(teleporter->ItemID());
+    return;
+  }
+  const TeleporterParam param{.ItemID = teleporter->ItemID(),
+                              .Pos = TsToVec(teleporter->GetCenterPos()),
+                              .BeginTime = teleporter->GetLoadingBeginTime(ctrl->ActorID()).AsFloat(),
+                              .MaxTime = teleporter->GetCastTime().AsFloat()};
+  ui->ShowTeleporterLoadingUI(param);
 }
 
 void LevelItemVisual::Destroy() {
@@ -178,8 +193,7 @@ void LevelItemVisual::FreeVisual(int32_t, BattleCore::IEntityVisual* visual) {
 // ---- map blocks
 
 const std::string& MapBlock::BackgroundPath(const ResDef::MapConfig& row, int32_t packageIndex) {
-  bool within = packageIndex >= 0 && static_cast<size_t>(packageIndex) < row.BackgroundPaths.size();
-  return row.BackgroundPaths[within ? static_cast<size_t>(packageIndex) : 0];
+  return LevelCfgMgr::PackageVariantPath(row.BackgroundPaths, packageIndex);
 }
 
 std::unique_ptr<MapBlock> MapBlock::CreateMapItem(const ResDef::MapConfig* config,

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Engine/scene/Transform.h"
+#include "GameLogic/battle/visual/TeleporterParam.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/ui/UIWindowWidget.h"
 
@@ -17,15 +18,6 @@ class Text;
 }  // namespace engine::ui
 
 namespace LumoGame {
-
-// A teleporter the controlled hero entered: its map item, centre, and when and for how long it carries.
-class TeleporterParam {
- public:
-  uint32_t ItemID = 0;
-  engine::Vec3 Pos{};
-  float BeginTime = 0;
-  float MaxTime = 0;
-};
 
 class TeleporterProgressItem : public UIWindowWidget {
  public:

@@ -54,10 +54,10 @@ void MiniGameAudioPlayData::PlaySound() {
     SetStatus(AudioPlayStatus::Loading);
     m_isCreateAudio = true;
     m_nowVolume = m_currSound->Volume * m_volumeRatio;
-    MiniGameLib::CreateAudio(
-        GetMiniGameAudioSrc(), AudioGID, IsBGM, m_nowVolume,
-        {Bound(&MiniGameAudioPlayData::OnCanplayCallback), Bound(&MiniGameAudioPlayData::OnEndedCallback),
-         Bound(&MiniGameAudioPlayData::OnErrorCallback)});
+    MiniGameLib::CreateAudio(GetMiniGameAudioSrc(), AudioGID, IsBGM, m_nowVolume,
+                             {.canplayCB = Bound(&MiniGameAudioPlayData::OnCanplayCallback),
+                              .endedCB = Bound(&MiniGameAudioPlayData::OnEndedCallback),
+                              .errorCB = Bound(&MiniGameAudioPlayData::OnErrorCallback)});
   }
   MiniGameLib::SetAudioVolumeByGID(AudioGID, m_nowVolume);
   MiniGameLib::PlayAudioByGID(AudioGID);

@@ -24,7 +24,7 @@ void MainActivityDataMgr::Init() {
 bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
   switch (challengeId) {
     case 102:  // TODO(pve): EndlessDataMgr::EndLessIsRed()
-    case 104:  // TODO(martial-hall): WuGuanDataMgr::WuGuanIsHaveRed()
+    case 104:  // TODO(dungeon): WuGuanDataMgr::WuGuanIsHaveRed()
     case 113:  // TODO(pve): ExperiencHellDataMgr::IsFirstPassAwardRed()
     case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
     default:

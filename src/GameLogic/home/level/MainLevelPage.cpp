@@ -151,7 +151,7 @@ void MainLevelPage::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerNameChange, &MainLevelPage::RefreshPlayerInfo);
   AddUIEvent(ILevelUI_Event::OnChangeSelectStage, &MainLevelPage::ChangeSelectStage);
   RegisterIconEvents();
-  // TODO(god-tree-mode): ILevelUI::OnSelectGodTreeChapter opens GodTreeMainUI for chapters of type 8.
+  // TODO(dungeon): ILevelUI::OnSelectGodTreeChapter opens GodTreeMainUI for chapters of type 8.
 }
 
 void MainLevelPage::OnCreate() {

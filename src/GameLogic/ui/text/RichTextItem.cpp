@@ -258,27 +258,51 @@ void RichTextItem::LayoutText(const TextGrammarData& run, Spares& spares) {
   std::u32string chars = lumo::utf8::ToUtf32(run.text);
   std::string buffer;
   float w = 0;
+  size_t start = 0;                         // where the buffer begins in chars
+  size_t lastSpace = std::u32string::npos;  // the buffer's last space
+  auto advanceOf = [&](char32_t c) { return font.Metrics(c, m_rtParam.FontSize).advance; };
+  auto breakRow = [&](size_t next) {
+    NewRow();
+    buffer.clear();
+    w = 0;
+    start = next;
+    lastSpace = std::u32string::npos;
+  };
   for (size_t k = 0; k < chars.size();) {
     char32_t c = chars[k];
     if (c == U'\n') {
       ShowText(buffer, w, run, spares);
-      NewRow();
-      buffer.clear();
-      w = 0;
+      breakRow(k + 1);
       ++k;
       continue;
     }
-    float advance = font.Metrics(c, m_rtParam.FontSize).advance;
+    float advance = advanceOf(c);
     // A character wider than the whole line goes alone on its row rather than wrapping for ever.
     bool rowEmpty = m_rows.back().rowWidth == 0 && buffer.empty();
     if (!rowEmpty && Overflows(w + advance)) {
+      if (c == U' ') {
+        // The space at a break is not drawn on either row.
+        if (!buffer.empty()) ShowText(buffer, w, run, spares);
+        breakRow(k + 1);
+        ++k;
+        continue;
+      }
+      if (lastSpace != std::u32string::npos) {
+        // Words break after the row's last space; the word begun goes whole to the next row.
+        std::u32string_view kept(&chars[start], lastSpace - start);
+        float keptWidth = 0;
+        for (char32_t d : kept) keptWidth += advanceOf(d);
+        if (!kept.empty()) ShowText(lumo::utf8::FromUtf32(kept), keptWidth, run, spares);
+        k = lastSpace + 1;
+        breakRow(k);
+        continue;
+      }
       // Wrapping right after an icon or a link leaves nothing to show before the break.
       if (!buffer.empty()) ShowText(buffer, w, run, spares);
-      NewRow();
-      buffer.clear();
-      w = 0;
+      breakRow(k);
       continue;
     }
+    if (c == U' ') lastSpace = k;
     buffer += lumo::utf8::FromUtf32(std::u32string_view(&chars[k], 1));
     w += advance;
     ++k;

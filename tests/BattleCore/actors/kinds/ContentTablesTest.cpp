@@ -52,7 +52,8 @@ TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
   std::map<uint32_t, AITaskConfig> tasks;
   for (const auto& row : Rows<AITaskConfig>()) tasks[row.ID] = row;
   std::vector<uint32_t> roots;
-  for (const auto& monster : Rows<MonsterCfg>()) roots.push_back(monster.AITaskID);
+  for (const auto& monster : Rows<MonsterCfg>())
+    if (monster.AITaskID != 0) roots.push_back(monster.AITaskID);  // 0: a monster without AI stands still
   for (const auto& row : Rows<MonsterTransformConfig>()) roots.push_back(row.MonsterAI);
   for (const auto& pet : Rows<PetBaseConfig>()) roots.push_back(pet.AITaskID);
   for (const auto& summon : Rows<SummonBaseConfig>())

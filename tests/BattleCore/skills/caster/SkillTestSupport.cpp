@@ -161,9 +161,11 @@ IBattleCoreDriver& InstallSkillTables() {
       Row(kAttachNoCd, 1), Row(kLightChain, 0, 0, 0, 1), Row(kDashForward), Row(kDashBack)});
   host.files["FaBaoNewUpStarConfig"] =
       Table(std::vector{FaBaoNewUpStarConfig{.FaBaoID = kTreasure, .Star = 2, .SkillID = kTreasureEffect},
-                        FaBaoNewUpStarConfig{.FaBaoID = kResonance, .Star = 1, .SkillID = kResonanceEffect}});
-  host.files["SkillEffectFuncConfg"] = Table(
-      std::vector{SkillEffectFuncConfg{kTreasureEffect, kAttachNoCd, 2}, SkillEffectFuncConfg{kResonanceEffect, 0, 5}});
+                        FaBaoNewUpStarConfig{.FaBaoID = kResonance, .Star = 1, .SkillID = kResonanceEffect},
+                        FaBaoNewUpStarConfig{.FaBaoID = kDamageTreasure, .Star = 3, .SkillID = kDamageTreasureEffect}});
+  host.files["SkillEffectFuncConfg"] = Table(std::vector{SkillEffectFuncConfg{kTreasureEffect, kAttachNoCd, 2},
+                                                         SkillEffectFuncConfg{kResonanceEffect, 0, 5},
+                                                         SkillEffectFuncConfg{kDamageTreasureEffect, 0, 4}});
   host.displays = Displays();
   IBattleCoreDriver* previous = BattleContext::Driver();
   BattleContext::Driver(&host);

@@ -40,11 +40,14 @@ enum TestSkill : uint32_t {
   kDashBack = 1019,     // dashes backwards at 6 a second for 0.5 s
 };
 
-// Treasures: the first at star 2 plays kAttachNoCd and adds buff 2; the resonance at star 1 adds buff 5.
+// Treasures: the first at star 2 plays kAttachNoCd and adds buff 2 (5 s); the resonance at star 1 adds buff 5;
+// the third at star 3 adds one stack of buff 4 (+10 Damage, for ever).
 inline constexpr uint32_t kTreasure = 40;
 inline constexpr uint32_t kResonance = 41;
+inline constexpr uint32_t kDamageTreasure = 42;
 inline constexpr uint32_t kTreasureEffect = 940;
 inline constexpr uint32_t kResonanceEffect = 941;
+inline constexpr uint32_t kDamageTreasureEffect = 942;
 
 // Installs the rows and displays; the first call does the work. Returns the host that serves them.
 IBattleCoreDriver& InstallSkillTables();

@@ -43,5 +43,32 @@ TEST_F(TreasureEffectTest, AStarWithoutAnEffectRowBringsNothing) {
   EXPECT_FALSE(player->GetSkillCaster()->CheckAttachSkillExist(kAttachNoCd));
 }
 
+// A treasure's buff works on its wearer for the whole battle: each treasure or resonance with the effect adds one
+// more stack, and a timed effect ends on its own while the lasting one stays.
+TEST_F(TreasureEffectTest, TreasureBuffsStackPerTreasureAndActForTheWholeBattle) {
+  PlayerEntity* plain = PlayerWith({});
+  PlayerEntity* one = PlayerWith({{.FaBaoID = kDamageTreasure, .Star = 3}});
+  PlayerEntity* two =
+      PlayerWith({{.FaBaoID = kDamageTreasure, .Star = 3},
+                  {.FaBaoID = kTreasure, .Star = 2, .ResonanceID = kDamageTreasure, .ResonanceStar = 3}});
+  ASSERT_NE(plain, nullptr);
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  const FP base = plain->Data().AttrData().Damage;
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(plain->BuffMgr->GetBuffStackNum(4), 0);
+    EXPECT_EQ(one->BuffMgr->GetBuffStackNum(4), 1);
+    EXPECT_EQ(two->BuffMgr->GetBuffStackNum(4), 2);
+    EXPECT_EQ(one->Data().AttrData().Damage, base + FP(10));
+    EXPECT_EQ(two->Data().AttrData().Damage, base + FP(20));
+  };
+  check("at birth");
+  EXPECT_NE(two->BuffMgr->GetBuffItem(2), nullptr);
+  battle.RunTo(FP(30));
+  check("after 30 s");
+  EXPECT_EQ(two->BuffMgr->GetBuffItem(2), nullptr);  // the 5 s effect has ended
+}
+
 }  // namespace
 }  // namespace BattleCore::test

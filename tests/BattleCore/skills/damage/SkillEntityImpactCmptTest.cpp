@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntityEventHelper.h"
 #include "BattleCore/actors/ActorTestSupport.h"
@@ -89,6 +92,25 @@ TEST_F(SkillEntityImpactCmptTest, AKillCreditsTheCasterAndClearsTheAssists) {
   EXPECT_EQ(target.KillCasterId, player->ActorID());
   EXPECT_EQ(killed, std::vector<ActorEntity*>{&target});
   EXPECT_TRUE(impact->assistList.empty());
+}
+
+// The battle screen's kill count listens for the count's event; a kill that only bumped the number left it at 0.
+TEST(SkillEntityImpactKillTest, APlayersKillOfAMonsterCountsAndTellsThePlayersVisual) {
+  test::ActorBattle world(true);
+  PlayerEntity* player = world.Player();
+  ActorEntity* monster = world.Monster();
+  ASSERT_NE(player, nullptr);
+  ASSERT_NE(monster, nullptr);
+  DamageInfo info;
+  info.damage = 1000000;
+  SkillImpactData impactData;
+  SkillImpactSource source;
+  ActorEntityEventHelper::SendSkillImpacted(*monster, player, info, &impactData, &source);
+  ASSERT_TRUE(info.isDead);
+  EXPECT_EQ(player->killMonsterNumber(), 1u);
+  player->FlushVisualEvent();
+  const std::vector<int32_t> told = world.log.IdsOf(player->name());
+  EXPECT_EQ(std::count(told.begin(), told.end(), static_cast<int32_t>(EntityVisualEvent::ACTOR_KILL_MONSTER)), 1);
 }
 
 TEST_F(SkillEntityImpactCmptTest, PlayersIgnoreHitsInsideTheMinimumInterval) {

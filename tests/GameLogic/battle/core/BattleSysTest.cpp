@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -20,6 +21,7 @@
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/core/BattleHelper.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
@@ -52,17 +54,23 @@ class BattleSysTest : public engine::testing::EngineTest {
     core = &testing::ContentBattleCore();
     session = &BattleSys::Instance();
     session->OnInit();
+    EffectSys::Instance().OnInit();
+    // The systems in the game's order: the actors' components and the effects run beside the battle.
     world.AddHook(engine::Phase::Update, [this] {
       GameTime::StartFrame();
       GameTimerMgr::Instance().Update();
       UISys::Instance().OnUpdate();
+      ActorManager::Instance().OnUpdate();
       session->OnUpdate();
       core->OnUpdate();
     });
     world.AddHook(engine::Phase::LateUpdate, [this] {
       GameTimerMgr::Instance().LateUpdate();
+      EffectSys::Instance().OnLateUpdate();
+      ActorManager::Instance().OnLateUpdate();
       session->OnLateUpdate();
       core->OnLateUpdate();
+      peakEffects = std::max(peakEffects, EffectSys::Instance().LiveEffectCount());
     });
     folder = std::filesystem::temp_directory_path() / ("battle-sys-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
@@ -121,6 +129,7 @@ class BattleSysTest : public engine::testing::EngineTest {
   BattleCoreSys* core = nullptr;
   BattleSys* session = nullptr;
   std::filesystem::path folder;
+  size_t peakEffects = 0;
 };
 
 TEST_F(BattleSysTest, ALiveBattlesRecordReplaysThroughTheLevelLoadToTheSameEnd) {
@@ -188,7 +197,7 @@ TEST_F(BattleSysTest, RecordsThatCannotBeReplayedAreRefusedAndTouchNothing) {
 }
 
 // Three battles: one whose level cannot be prepared, one left while it loads, one played and left. Each is left,
-// and the battle's timers, actors and kernel objects are back to where they started.
+// and the battle's timers, actors, effects and kernel objects are back to where they started.
 TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
   net::CSBattlePlayerRunCheckData liveCheck;
   uint64_t liveHash = 0;
@@ -201,8 +210,10 @@ TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
   }
   unknown.StartParam.LevelID = 999999;
   const std::string unknownFile = Write(unknown, "unknown.bin");
+  world.Step(120);  // the recorded battle's last effects play out
   const int32_t timers = GameTimerMgr::Instance().GetAllLoopTimerCount();
   const size_t actors = ActorManager::Instance().ActorCount();
+  const size_t effects = EffectSys::Instance().LiveEffectCount();
 
   // A level without its rows: the preparation fails and the battle is left instead of waiting for ever.
   session->StartVisitLevel(unknownFile);
@@ -222,17 +233,20 @@ TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
   EXPECT_EQ(core->GetCurrBattle(), nullptr);
 
   // Played to its end and left.
+  peakEffects = effects;
   session->StartVisitLevel(file);
   StepUntilReplayed();
   EXPECT_NE(core->GetCurrBattle(), nullptr);
+  EXPECT_GT(peakEffects, effects) << "the battle showed effects";
   session->LeaveBattle(false);
-  world.Step(30);  // the loading window closes
+  world.Step(30);  // the loading window closes; effects left playing end within their delayed destruction
 
   EXPECT_FALSE(session->IsInBattle());
   EXPECT_EQ(core->GetCurrBattle(), nullptr);
   EXPECT_EQ(BattleCoreUtil::CurrBattle, nullptr);
   EXPECT_EQ(GameTimerMgr::Instance().GetAllLoopTimerCount(), timers);
   EXPECT_EQ(ActorManager::Instance().ActorCount(), actors);
+  EXPECT_EQ(EffectSys::Instance().LiveEffectCount(), effects);
   EXPECT_EQ(session->GetLevelMgr().Status(), LevelStatus::StatusInit);
 }
 

@@ -17,14 +17,16 @@ class FakeLevelHost : public ILevelBattleHost {
   bool HasMainPlayerEntity() const override { return true; }
   bool IsInBattle() const override { return true; }
   bool IsMultiPlayer() const override { return false; }
+  bool IsEndless() const override { return endless; }
+  bool IsWorldBoss() const override { return worldBoss; }
   uint64_t GID() const override { return 1; }
   bool CanRelive() const override { return canRelive; }
   void StopBattle(int32_t reason) override { stops.push_back(reason); }
-  void LeaveBattle(bool) override {}
+  void LeaveBattle(bool jumpMain) override { leaves.push_back(jumpMain); }
   void OnFinLevelFailed(const net::ProtoResult&) override {}
   const std::vector<std::string>& BattleGmList() const override { return gm; }
   engine::Transform* TransBattleRoot() override { return nullptr; }
-  int32_t GetPackageMapResIndex() const override { return 0; }
+  int32_t GetPackageMapResIndex() const override { return mapVariant; }
   void StartLevel(const net::CSNotifyEnterLevel&) override {}
   void OnLevelEnd(int32_t reason) override { levelEnds.push_back(reason); }
   BattleCore::ActorEntity* GetMainPlayerEntity() const override { return mainPlayer; }
@@ -56,6 +58,10 @@ class FakeLevelHost : public ILevelBattleHost {
   bool initSucceeds = true;
   int inits = 0;
   std::vector<int32_t> stops;
+  std::vector<bool> leaves;
+  int32_t mapVariant = 0;
+  bool endless = false;
+  bool worldBoss = false;
   std::vector<std::string> gm{"addbuff 1"};
   std::vector<std::string> sentGm;
   std::vector<int32_t> levelEnds;

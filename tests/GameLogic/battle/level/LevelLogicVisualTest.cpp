@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/actors/TeamGainCmpt.h"
 #include "BattleCore/kernel/PvpPlayerInfoParam.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "FakeLevelHost.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleLogic.h"
@@ -17,7 +19,16 @@ struct Screens : lumo::Tracked {
   void OnKillAny() { ++kills; }
   void OnLeftTime(uint32_t seconds, bool) { leftTimes.push_back(seconds); }
   void OnPvpInfo(const BattleCore::BattlePvpPlayerInfo& info) { pvpKills.push_back(info.BattleRecore.KillCnt); }
+  void OnEndlessRoll(const BattleCore::BattleRollSkillEventParam& roll) {
+    rolls.emplace_back("endless", roll.RollSkillEventGID);
+  }
+  void OnWorldBossRoll(const BattleCore::BattleRollSkillEventParam& roll) {
+    rolls.emplace_back("boss", roll.RollSkillEventGID);
+  }
+  void OnTeamGain(uint64_t roleId, bool gain) { gains.emplace_back(roleId, gain); }
   int kills = 0;
+  std::vector<std::pair<std::string, uint64_t>> rolls;
+  std::vector<std::pair<uint64_t, bool>> gains;
   std::vector<uint32_t> leftTimes;
   std::vector<int32_t> pvpKills;
 };
@@ -32,6 +43,9 @@ class LevelLogicVisualTest : public ::testing::Test {
     AddEventListener(IBattleLogic_Event::OnKillAny, &screens, &Screens::OnKillAny);
     AddEventListener(IBattleUI_Event::OnEnterStageLeftTime, &screens, &Screens::OnLeftTime);
     AddEventListener(IPvpUI_Event::SendBattlePvpPlayerInfo, &screens, &Screens::OnPvpInfo);
+    AddEventListener(IBattleUI_Event::ShowEndlessStartSkillUI, &screens, &Screens::OnEndlessRoll);
+    AddEventListener(IBattleUI_Event::ShowWorldBossLearnSkill, &screens, &Screens::OnWorldBossRoll);
+    AddEventListener(IBattleUI_Event::OnActorTeamGainStateChg, &screens, &Screens::OnTeamGain);
   }
   ~LevelLogicVisualTest() override { SetLevelBattleHost(nullptr); }
 
@@ -78,6 +92,32 @@ TEST_F(LevelLogicVisualTest, APlayersKillsAndDeathsReachThePvpPanel) {
   Send(BattleCore::PVP_BATTLE_PLAYER_KDDATE_CHANGE, info);
   Send(BattleCore::PVP_BATTLE_PLAYER_KDDATE_CHANGE, int32_t{3});  // a parameter of another type is ignored
   EXPECT_EQ(screens.pvpKills, std::vector<int32_t>{3});
+}
+
+TEST_F(LevelLogicVisualTest, RolledStartSkillsGoToTheirModesWindowButNotInAReplay) {
+  auto roll = std::make_shared<BattleCore::BattleRollSkillEventParam>();
+  roll->RollSkillEventGID = 9;
+  struct Mode {
+    bool endless, worldBoss;
+  };
+  for (Mode mode : {Mode{true, false}, Mode{false, true}, Mode{false, false}}) {
+    host.endless = mode.endless;
+    host.worldBoss = mode.worldBoss;
+    Send(BattleCore::LEVEL_START_ROLL_SKILL, roll);
+  }
+  Send(BattleCore::LEVEL_START_ROLL_SKILL, int32_t{1});  // a parameter of another type is ignored
+  visual.Init(true);
+  host.endless = true;
+  Send(BattleCore::LEVEL_START_ROLL_SKILL, roll);
+  EXPECT_EQ(screens.rolls, (std::vector<std::pair<std::string, uint64_t>>{{"endless", 9}, {"boss", 9}}));
+}
+
+TEST_F(LevelLogicVisualTest, ATeammatesGainStateReachesTheBattleScreen) {
+  auto gain = std::make_shared<BattleCore::BattleTeamGainParam>();
+  gain->roleid = 4;
+  gain->needChange = true;
+  Send(BattleCore::ACTOR_TEAM_GAIN_EFFECT, gain);
+  EXPECT_EQ(screens.gains, (std::vector<std::pair<uint64_t, bool>>{{4, true}}));
 }
 
 }  // namespace

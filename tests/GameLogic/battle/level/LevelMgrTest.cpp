@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../../config/TableFixture.h"
+#include "Engine/scene/World.h"
+#include "Engine/tasks/TaskHost.h"
 #include "FakeLevelHost.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
@@ -11,6 +13,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/GameTimer.h"
+#include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/team/TeamSys.h"
 
 namespace LumoGame {
@@ -26,7 +29,12 @@ class LevelMgrTest : public ::testing::Test {
                                                     {.LevelID = 2, .MapGroupID = 20},
                                                     {.LevelID = 3, .MapGroupID = 30}});
     tables.Put(std::vector<ResDef::MapGroupConfig>{{.MapGroupId = 10, .MapId = 100}, {.MapGroupId = 30, .MapId = 300}});
-    tables.Put(std::vector<ResDef::MapConfig>{{.MapID = 100, .Width = 31, .Height = 12}});
+    tables.Put(std::vector<ResDef::MapConfig>{{.MapID = 100,
+                                               .LevelCfgPath = "Level/level_100",
+                                               .BackgroundPaths = {"Map/bg_a", "Map/bg_b", ""},
+                                               .Width = 31,
+                                               .Height = 12,
+                                               .MapLoopScenePath = {"", "Map/loop_b", ""}}});
     LevelCfgMgr::Instance() = LevelCfgMgr();  // tables another test loaded are dropped
     LevelCfgMgr::Instance().GetLevelCfg(1);
     LevelCfgMgr::Instance().GetMapGroupList(10);
@@ -74,14 +82,64 @@ TEST_F(LevelMgrTest, AKernelThatCannotStartLeavesTheLevelUnloaded) {
   EXPECT_FLOAT_EQ(camera.WidthLimit(), 10);  // a map 31 wide
 }
 
-TEST_F(LevelMgrTest, AReportThatCannotBeBuiltWaitsWithNothingToResend) {
+// Nothing would ever answer a report that was never sent, so the finished battle is left for home.
+TEST_F(LevelMgrTest, AReportThatCannotBeBuiltLeavesTheBattleForHome) {
   ASSERT_TRUE(levelMgr.PrepareStartLevel(1, param, false, {}));
   ASSERT_TRUE(levelMgr.StartLevel(1, param));
   levelMgr.OnLevelEnd(1);
-  EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusWaitFinLevel);
   EXPECT_EQ(levelMgr.WaitReqPkg(), nullptr);
+  EXPECT_EQ(host.leaves, std::vector<bool>{true});
   levelMgr.LeaveLevel();
   EXPECT_EQ(levelMgr.Status(), LevelStatus::StatusInit);
+}
+
+// Records what a web edition's preload batch is given, and holds the batch until told it has finished.
+class RecordingWebHelper : public IWebGLHelper {
+ public:
+  void BeginPreload() override { ++batches; }
+  void AddPreloadAsset(const std::string&, ZavGame::AssetBundleLoadFromType, const std::string& fromSource, int,
+                       bool) override {
+    paths.push_back(fromSource);
+  }
+  WebGLPreloadOperPtr EndPreload(int maxCountOnce, OnPreloadFail) override {
+    maxAtOnce = maxCountOnce;
+    return operation;
+  }
+  void ClearPreloadAsset(const std::string&) override {}
+  bool IsCurrInPreload(const std::string&) override { return false; }
+  int GetPreloadResourceCount() override { return 0; }
+
+  int batches = 0;
+  int maxAtOnce = 0;
+  std::vector<std::string> paths;
+  WebGLPreloadOperPtr operation = std::make_shared<WebGLHelperPreloadAsyncOper>();
+};
+
+TEST_F(LevelMgrTest, TheWebPreloadFetchesTheMapsOfTheGroupInThePackagesVariantAndWaitsForTheBatch) {
+  auto web = std::make_shared<RecordingWebHelper>();
+  ZWebGLHelper::RegistImp(web);
+  host.mapVariant = 1;
+  engine::World world;
+  engine::TaskHandle preload = world.CreateNode("host").AddComponent<engine::TaskHost>().StartTask(
+      "PreloadLevelDataWebGL", levelMgr.PreloadLevelDataWebGL(10));
+  world.Step(3);
+  // Map 100 has a background and a scrolling scene for variant 1; a variant past the lists takes the first.
+  EXPECT_EQ(web->batches, 1);
+  EXPECT_EQ(web->maxAtOnce, 10);
+  EXPECT_EQ(web->paths,
+            (std::vector<std::string>{"Map/bg_b", "Config/LevelCollider/Level_100", "Level/level_100", "Map/loop_b"}));
+  EXPECT_TRUE(preload.IsRunning()) << "the level load waits for the batch";
+  web->operation->fin = true;
+  world.Step(2);
+  EXPECT_FALSE(preload.IsRunning());
+
+  web->paths.clear();
+  host.mapVariant = 7;
+  world.CreateNode("host2").AddComponent<engine::TaskHost>().StartTask("PreloadLevelDataWebGL",
+                                                                       levelMgr.PreloadLevelDataWebGL(10));
+  world.Step(2);
+  EXPECT_EQ(web->paths, (std::vector<std::string>{"Map/bg_a", "Config/LevelCollider/Level_100", "Level/level_100"}));
+  ZWebGLHelper::RegistImp(nullptr);
 }
 
 TEST_F(LevelMgrTest, TheReliveCheckRunsOnceAfterTheLastCallAndStopsABattleWithoutRelives) {

@@ -95,6 +95,31 @@ TEST_F(BulletVisualTest, AFlyBulletsArtGlidesOntoTheKernelPosition) {
   EXPECT_GT(art->GetTransform().Position().x, 0.5f);
 }
 
+// Art that keeps to its caster's side is mirrored by the side the caster faced when it fired: the art is drawn
+// facing the caster's left.
+TEST_F(BulletVisualTest, ArtThatKeepsToTheCastersSideIsMirroredByTheCastersFacing) {
+  struct Case {
+    TSVector casterForward;
+    float scaleX;
+  };
+  for (const Case& c : {Case{TSVector::left, 1.0f}, Case{TSVector::right, -1.0f}}) {
+    bullets.caster->SetForward(c.casterForward);
+    auto elem = test::FlyElem("6");
+    elem->m_layerMask->m_maskActor = false;
+    elem->m_bulletData->m_bulletEffect->m_templatePath = "Effect/fxt_orb";
+    elem->m_bulletData->m_isSameCasterForward = true;
+    CreatFlyBulletParam fly = CreatFlyBulletParam::CreateParam(elem, nullptr);
+    fly.initForward = TSVector::forward;
+    bullets.Mgr().CreateFlyBullet(bullets.Base(), fly);
+    auto* visual = dynamic_cast<FlyBulletVisual*>(bullets.BulletsOf<FlyBullet>().back()->visual);
+    ASSERT_NE(visual, nullptr);
+    bullets.caster->SetForward(TSVector::forward);  // a later turn of the caster changes nothing
+    for (int i = 0; i < 4; ++i) Frame();
+    ASSERT_EQ(visual->GetListGoCnt(), 1u);
+    EXPECT_FLOAT_EQ(visual->ListGo()[0]->GetTransform().LocalScale().x, c.scaleX) << c.scaleX;
+  }
+}
+
 TEST_F(BulletVisualTest, ABulletWithoutArtFollowsEventsAndFreesCleanly) {
   size_t before = BulletVisualRegistry::Instance().LiveCount();
   FlyBullet* bullet = Fly("");

@@ -486,9 +486,10 @@ TEST_F(MiniGameAudioTest, TheHostPlaysMappedSourcesAndReportsTheirEnd) {
   mgr.StopOrStartAllUIEffect(false);
   EXPECT_FLOAT_EQ(host->audios[id].volume, 0.5f);
 
-  host->audios[id].callbacks.onCanplay();
+  EXPECT_FALSE(host->audios[id].callbacks.playCB || host->audios[id].callbacks.pauseCB);
+  host->audios[id].callbacks.canplayCB();
   EXPECT_EQ(playData->Status(), AudioPlayStatus::Playing);
-  auto ended = host->audios[id].callbacks.onEnded;
+  auto ended = host->audios[id].callbacks.endedCB;
   ended();
   EXPECT_EQ(playData->Status(), AudioPlayStatus::Finish);
   Frame();

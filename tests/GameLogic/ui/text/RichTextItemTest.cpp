@@ -152,6 +152,30 @@ TEST_F(RichTextItemTest, ALinkWrappedOverTwoRowsKeepsItsWidthAndAGlyphWiderThanT
   EXPECT_EQ(RowTexts(1), (std::vector<std::string>{"W"}));
 }
 
+// Latin text breaks between words: "will b / e kept" was cut inside the word.
+TEST_F(RichTextItemTest, WordsBreakAfterTheLastSpaceOfTheRowAndALongWordByCharacters) {
+  item->m_oneLineWidth = 100;  // ten characters
+  struct Case {
+    std::string content;
+    std::vector<std::string> rows;
+  };
+  std::vector<Case> cases = {
+      {"will be kept now", {"will be", "kept now"}},
+      {"aaaaaaaaaa bb", {"aaaaaaaaaa", "bb"}},
+      {"a bbbbbbbbbbbb", {"a", "bbbbbbbbbb", "bb"}},
+      {"<color=#ff0000>red</color> and blue sky", {"<color=#ff0000>red</color> and", "blue sky"}},
+  };
+  for (const Case& c : cases) {
+    item->UpdateLabel(c.content);
+    ASSERT_EQ(item->ContentRowNum(), static_cast<int32_t>(c.rows.size())) << c.content;
+    for (size_t row = 0; row < c.rows.size(); ++row) {
+      std::string joined;
+      for (const std::string& text : RowTexts(row)) joined += text;
+      EXPECT_EQ(joined, c.rows[row]) << c.content << " row " << row;
+    }
+  }
+}
+
 TEST_F(RichTextItemTest, RowsOfLineFeedsAlignmentAndTheMinimumWidth) {
   item->m_textSpaceY = 4;
   item->UpdateLabel("aaaaaaaaaa\n\naaaaaa");

@@ -6,12 +6,12 @@
 
 namespace LumoGame {
 
-class GmUIController : public IUiController {
+class InputUIController : public IUiController {
  public:
   void RegUIMessage() override;
 
  private:
-  void ShowGmPannel();
+  void OnShowGMUI();
 };
 
 }  // namespace LumoGame

@@ -1,0 +1,120 @@
+// Features open as the role grows, against the development server: a new role sees only what level 1 opens; the
+// win that raises it to level 2 opens the role page, whose pop-up shows once, and the skill book; and what the role has
+// not reached (a closed feature's request, a stage further down the road) is refused with its text while home stays.
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/HomeChildPage.h"
+#include "GameLogic/home/icons/MainLevelPageBtnBase.h"
+#include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/home/unlock/FuncOpenUI.h"
+#include "GameLogic/home/unlock/LevelUpUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/plot/PlotUI.h"
+#include "GameLogic/road/RoadSteps.h"
+#include "GameLogic/skillmap/SkillMapNetMgr.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+using ResDef::FuncType;
+
+constexpr const char* kRoleLock = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip/m_goEquipLock";
+constexpr const char* kRoleDot =
+    "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip/m_goEquipRedPoint";
+constexpr uint32_t kSkillBook = static_cast<uint32_t>(FuncType::FUNC_TYPE_PET_SKILLMAP);
+constexpr uint32_t kRolePage = static_cast<uint32_t>(FuncType::FUNC_TYPE_JUESE);
+
+template <class T>
+bool Open() {
+  return UISys::Mgr().CheckWindowValid<T>();
+}
+
+bool Opened(uint32_t funcId) { return FuncOpenMgr::Instance().CheckFuncOpenUint(funcId, false); }
+
+// Whether the level page shows the icon of the feature.
+bool IconShown(uint32_t funcId) {
+  auto* page = static_cast<MainLevelPage*>(UISys::Mgr().GetWindow<GameMainUI>()->GetChildPage(BtnChallenge));
+  auto found = page->BtnDict().find(funcId);
+  return found != page->BtnDict().end() && found->second->gameObject()->ActiveSelf();
+}
+
+void EnterHomeSkippingTheStory(Game& game, const std::string& account) {
+  game.Start();
+  game.LoginAs(account, "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.Step(30);
+}
+
+void ExpectOnlyLevelOneFeatures(Game& game) {
+  EXPECT_EQ(CurPlayerData()->Level(), 1u);
+  EXPECT_TRUE(Opened(static_cast<uint32_t>(FuncType::FUNC_TYPE_TIAOZHAN)));
+  for (uint32_t closed : {kRolePage, kSkillBook}) EXPECT_FALSE(Opened(closed)) << closed;
+  EXPECT_TRUE(game.Shown(kRoleLock));
+  EXPECT_FALSE(game.Shown(kRoleDot));
+  EXPECT_FALSE(IconShown(kSkillBook));
+}
+
+TEST_F(GameTest, TheFirstWinOpensTheRolePageWithItsPopupOnceAndTheSkillBook) {
+  DesktopInput input(game);
+  game.Start();
+  game.LoginAs("climbing-role", "jade-path", "Loopback", "Lan");
+  game.WaitFor([] { return Open<PlotUI>(); }, "the opening story");
+  WaitForBattle(game);
+  EXPECT_FALSE(Opened(kRolePage));
+  PlayToTheEnd(game, input);
+  LeaveThroughTheResult(game, "");
+
+  game.WaitFor([] { return Open<FuncOpenUI>() || Open<LevelUpUI>(); }, "the home pop-ups");
+  if (Open<LevelUpUI>()) game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
+  game.WaitFor([] { return Open<FuncOpenUI>(); }, "the role page's pop-up");
+  game.Step(30);
+  EXPECT_EQ(game.Text("FuncOpenUI/m_btnBkg/m_goImage/NameGo/m_textName"), "Role");
+  game.Screenshot("game-home-role-page-opened");
+  game.WaitFor([] { return !Open<FuncOpenUI>(); }, "the pop-up to fly to the Role button and close");
+
+  EXPECT_EQ(CurPlayerData()->Level(), 2u);
+  for (uint32_t open : {kRolePage, kSkillBook}) EXPECT_TRUE(Opened(open)) << open;
+  EXPECT_FALSE(game.Shown(kRoleLock));
+  EXPECT_TRUE(game.Shown(kRoleDot)) << "the first stage's sword can be worn";
+  EXPECT_TRUE(IconShown(kSkillBook));
+  EXPECT_NE(UISys::Mgr().GetWindow<GameMainUI>()->GetChildPage(BtnRole), nullptr);
+
+  GameEvent::Get<ICommUI>()->ShowGameMainUI({});
+  game.Step(120);
+  EXPECT_FALSE(Open<FuncOpenUI>()) << "the opening is announced once";
+}
+
+// Tapping the icon is not possible while it is hidden: the requests stand in for a client that sends them anyway.
+TEST_F(GameTest, WhatANewRoleHasNotReachedIsRefusedWithItsTextAndHomeStays) {
+  EnterHomeSkippingTheStory(game, "fresh-role");
+  ExpectOnlyLevelOneFeatures(game);
+  game.Screenshot("game-home-level-one");
+
+  auto stored = [this] { return game.Server().Accounts().RoleOf(DataCenterSys::Instance().CurrAccount().m_uin, 1); };
+  ASSERT_TRUE(stored().has_value());
+  const size_t sets = stored()->skillGroupSets.size();
+  SkillMapNetMgr::Instance().SkillGroupActiveReq(1);
+  game.WaitFor([] { return TipShows("Not open yet"); }, "the not-open text");
+  EXPECT_EQ(stored()->skillGroupSets.size(), sets) << "the refused request changed nothing";
+
+  LevelNetMsgMgr::Instance().StartLevelReq(1012, 1);
+  game.WaitFor([] { return TipShows("Finish the stage before it first"); }, "the locked stage's text");
+  game.Step(60);
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  EXPECT_TRUE(Open<GameMainUI>());
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,63 @@
+// Which functions and stages the server opens to a role, on the sample tables: a new role has the level page, the
+// play page, the rankings, the tour, the beginner tasks, the battle's skill buttons and the forge's pages; its
+// first win (level 2) adds the role page and the skill book; the main road opens one stage after another.
+
+#include "devserver/FeatureOpening.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
+#include <vector>
+
+#include "devserver/StageProgress.h"
+
+namespace {
+
+using devserver::StoredRole;
+
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+std::vector<uint32_t> Sorted(std::vector<uint32_t> ids) {
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheRest) {
+  StoredRole role;
+  role.createTime = Now();
+  EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
+            (std::vector<uint32_t>{3, 7, 105, 210, 213, 308, 310, 311, 358}));
+  for (uint32_t closed : {2u, 382u, 383u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
+
+  devserver::WinStage(role, 1011);
+  ASSERT_EQ(role.level, 2u);
+  EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
+            (std::vector<uint32_t>{2, 3, 7, 105, 210, 213, 308, 310, 311, 358, 382, 383}));
+}
+
+TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
+  StoredRole role;
+  role.level = 40;
+  for (uint32_t unbuilt : {106u, 302u, 103u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
+}
+
+TEST(FeatureOpeningTest, OnlyTheStagesTheProgressListsCanBeStarted) {
+  StoredRole role;
+  struct Case {
+    uint32_t level;
+    bool reached;
+  };
+  // Chapter 101's first stage, its second and third, chapter 102's first; the endless level and the world boss
+  // belong to other modes; a level without a row is no stage of the road.
+  for (Case c : {Case{1011, true}, Case{1012, false}, Case{1013, false}, Case{1021, false}, Case{2001, true},
+                 Case{3001, true}, Case{999999, true}}) {
+    EXPECT_EQ(devserver::StageReached(role, c.level), c.reached) << c.level;
+  }
+  devserver::WinStage(role, 1011);
+  EXPECT_TRUE(devserver::StageReached(role, 1011)) << "a won stage can be played again";
+  EXPECT_TRUE(devserver::StageReached(role, 1012));
+  EXPECT_FALSE(devserver::StageReached(role, 1013));
+}
+
+}  // namespace
