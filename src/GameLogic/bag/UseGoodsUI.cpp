@@ -41,13 +41,13 @@ namespace {
 constexpr float kHoldSeconds = 1.0f;
 
 struct UseLayout {
-  engine::Vec3 use, name, icon;
+  engine::Vec2 use, name, icon;
   float useScale, nameScale;
 };
 
 // Where the count controls, the name and the icon sit: the decomposition shows its yield below them.
-constexpr UseLayout kUseLayout{{-30, -63.5f, 0}, {-48, 111, 0}, {-114, 79, 0}, 1.2f, 0.8f};
-constexpr UseLayout kDecomposeLayout{{38, 16.5f, 0}, {-89, 87, 0}, {-193, 44, 0}, 1, 1};
+constexpr UseLayout kUseLayout{{-30, -63.5f}, {-48, 111}, {-114, 79}, 1.2f, 0.8f};
+constexpr UseLayout kDecomposeLayout{{38, 16.5f}, {-89, 87}, {-193, 44}, 1, 1};
 
 std::optional<int32_t> ReadInt(const std::string& text) {
   int32_t value = 0;
@@ -56,8 +56,10 @@ std::optional<int32_t> ReadInt(const std::string& text) {
   return value;
 }
 
-void Place(engine::Node& node, const engine::Vec3& at, float scale) {
-  node.GetTransform().SetLocalPosition(at);
+// The place goes through the node's rectangle: a position written to the transform alone is lost at the
+// rectangle's first layout.
+void Place(engine::Node& node, engine::Vec2 at, float scale) {
+  engine::ui::RectTransform::Of(node).SetAnchoredPosition(at);
   node.GetTransform().SetLocalScale({scale, scale, scale});
 }
 

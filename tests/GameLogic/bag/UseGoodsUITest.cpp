@@ -1,10 +1,14 @@
 // The batch-use window: the count opens at the stack, stays within its bounds by the controls, by typing and by
-// holding, and the fragment compound counts whole costumes.
+// holding, the fragment compound counts whole costumes, and each mode's layout keeps its parts apart.
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/InputField.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/bag/UseGoodsUI.h"
 #include "GameLogic/commonui/TipUI.h"
@@ -94,6 +98,36 @@ TEST_F(UseGoodsUITest, ACompoundCountsWholeCostumesOfFragments) {
   UseGoodsUI* window = Open(UseGoodsType::BatchCompound, 3001, 23);
   EXPECT_EQ(window->MaxNum(), 4u);
   EXPECT_EQ(window->UseNum(), 4u);
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST_F(UseGoodsUITest, EachModeKeepsTheIconNameHeldCountAndControlsApart) {
+  const struct {
+    UseGoodsType type;
+    std::vector<const char*> parts;
+  } modes[] = {
+      {UseGoodsType::BatchUse, {"m_itemReward", "m_textName", "m_goHaveNum", "m_tfUse"}},
+      {UseGoodsType::DecomposeGoods, {"m_itemReward", "m_textName", "m_goLeftNum", "m_tfUse", "m_tfBg"}},
+  };
+  for (const auto& mode : modes) {
+    UseGoodsUI* window = Open(mode.type, 2001, 7);
+    std::vector<engine::Rect> rects;
+    for (const char* part : mode.parts) {
+      engine::Node& node = window->Require(std::string("m_imgbkg/") + part);
+      EXPECT_TRUE(node.ActiveInHierarchy()) << part;
+      rects.push_back(engine::ui::RectTransform::Of(node).WorldRect());
+    }
+    for (size_t i = 0; i < rects.size(); ++i) {
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        EXPECT_FALSE(Overlap(rects[i], rects[j])) << mode.parts[i] << " and " << mode.parts[j];
+      }
+    }
+    window->Close();
+    driver.Step(2);
+  }
 }
 
 }  // namespace

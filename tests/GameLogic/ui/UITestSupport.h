@@ -31,6 +31,9 @@ namespace LumoGame::testing {
 class UITest : public engine::testing::EngineTest {
  protected:
   UITest() : saveFolder(engine::testing::MakeTempFolder("lumo-ui")) {
+    // The game's clocks start with this test's world: a timer armed before the first frame must not count from
+    // where the last test's world stopped.
+    GameTime::StartFrame();
     // Windows save their choices; each test keeps its own store, away from the player's.
     ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(saveFolder / "prefs.sqlite"));
     engine::ui::UiScreen::SetSize({750, 1334});

@@ -22,6 +22,7 @@
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/bag/UseGoodsParam.h"
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
@@ -141,6 +142,9 @@ struct WindowRow {
   const char* screenshot;
   const char* window;
   std::function<void(UIManager&)> open;
+  // Frames between opening and the screenshot: long enough for the window's opening fade, or for a timeline
+  // to reach the state a player sees.
+  int frames = 12;
 };
 
 ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
@@ -217,6 +221,20 @@ void SampleRoleInChapter102() {
   second.UnlockLevelList.push_back({.LevelID = 1021});
   levels.UnlockList = {first, second};
   CurPlayerData()->LevelData().InitData(levels);
+}
+
+// A level-3 role past the Bamboo road, as its login brings it home: its wallet, its power and the features the
+// server has opened for it (the level page and the role page).
+void SampleHomeRole() {
+  SampleRoleInChapter102();
+  PlayerData* player = CurPlayerData();
+  player->SetLevel(3);
+  player->Exp = 120;
+  player->Stma = 18;
+  player->Gold = 1250;
+  player->SetDiamond(60);
+  player->FightVal = 860;
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {2, 3}});
 }
 
 net::CSBootyAwardList SampleAwards() {
@@ -358,10 +376,10 @@ void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
     added = true;
     engine::tpl::TemplateLibrary::Default().AddText(R"(
 template ItemShelfUI +Canvas
-  col at=center,0,0 w=640 h=270 pad=40,90,40,40 gap=24 +Image sprite=dialog_frame
+  col at=center,0,0 w=700 h=270 pad=30,90,30,40 gap=24 +Image sprite=dialog_frame
     stack at=top,0,-10 w=320 h=64 +Image sprite=dialog_title
       m_textTitle "Item cells" h2 center color=ink
-    row gap=24 h=120 center
+    row gap=16 h=120 center
       m_goSlot0 w=120 h=120
       m_goSlot1 w=120 h=120
       m_goSlot2 w=120 h=120
@@ -475,6 +493,12 @@ net::CSGetPlayerRankRes SampleLevelBoard() {
 // The head widgets: a table head at level 12, the signed-in player's default head, a chat bubble and a title.
 void FillHeads(ItemShelfUI& shelf) {
   auto slot = [&](int i) { return &shelf.Require("m_goSlot" + std::to_string(i)).GetTransform(); };
+  // A chat bubble is 130 wide and a title 200: their slots widen to hold them.
+  for (auto [i, width] : {std::pair{2, 130.0f}, std::pair{3, 200.0f}}) {
+    auto& element = slot(i)->GetNode().GetOrAddComponent<engine::ui::LayoutElement>();
+    element.SetPreferredWidth(width);
+    element.SetMinWidth(width);
+  }
   auto* head = shelf.CreateWidgetByType<PlayerHeadItem>(slot(0), true);
   if (const ResDef::HeadConfig* row = HeadConfigMgr::Instance().GetHeadCfg((2ull << 32) | 1)) head->SetValue(*row, 12);
   head->SetFrame(11);
@@ -526,8 +550,9 @@ void SampleGuideTask() {
   BeginnerGuideDataMgr::Instance().UpdateNewGuideTaskData({.TaskID = 9002, .CurProgress = 2});
 }
 
-// A tour of 40 minutes on chapter 101 with gold and jade gathered.
+// A level-2 role's tour of 40 minutes on chapter 101 with gold and jade gathered.
 void SampleTour() {
+  CurPlayerData()->SetLevel(2);  // the idle yield by the hour comes from the role level's row
   net::CSUnLockChapterInfo chapter{.ChapterID = 101, .UnlockLevelList = {{.LevelID = 1011, .FinLevelCnt = 1}}};
   CurPlayerData()->LevelData().InitData({.UnlockList = {chapter}});
   net::CSBootyAwardList awards{
@@ -625,7 +650,8 @@ const std::vector<WindowRow>& Rows() {
          testing::LoadSampleDirectory(15);
          mgr.ShowWindowAsync<ServerSelectorUI>();
        }},
-      {"login-wait", "WaitingUI", [](UIManager&) { GameEvent::Get<ICommUI>()->ShowWaitUI(42); }},
+      // The spinner shows once the wait has lasted a second.
+      {"login-wait", "WaitingUI", [](UIManager&) { GameEvent::Get<ICommUI>()->ShowWaitUI(42); }, 75},
       {"login-age-tips", "AgeTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<AgeTipsUI>(); }},
       {"login-privacy", "UserPrivacyUI",
        [](UIManager& mgr) {
@@ -641,12 +667,13 @@ const std::vector<WindowRow>& Rows() {
            GameEvent::Get<ICommUI>()->UpdateLoadingUITips("Gathering the sect's records...");
          });
        }},
-      {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }},
+      // The first page a second in, its line faded in.
+      {"plot-opening", "PlotUI", [](UIManager& mgr) { mgr.ShowWindowAsync<PlotUI>(); }, 60},
       {"login-wait-other", "WaitOtherUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WaitOtherUI>(); }},
       {"login-net-disconnect", "Tip_NetDisconn", [](UIManager& mgr) { mgr.ShowWindowAsync<Tip_NetDisconn>(); }},
       {"home-main", "GameMainUI",
        [](UIManager&) {
-         SampleRole();
+         SampleHomeRole();
          GameEvent::Get<ICommUI>()->ShowGameMainUI({});
        }},
       {"costume-star-rows", "WidgetShelfUI", [](UIManager& mgr) { OpenWidgetShelf(mgr, FillStarRows); }},
@@ -669,14 +696,18 @@ const std::vector<WindowRow>& Rows() {
          CurPlayerData()->LastLevel = 1;
          CurPlayerData()->LastExp = 60;
          mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin()); });
-       }},
+       },
+       140},  // the rewards pop in after the title, the close button after two seconds
       {"battleresult-lose", "BattleResultUI",
        [](UIManager& mgr) {
          SampleRole();
          CurPlayerData()->roleid = 90001;
          test::LoadChapterTables();
+         CurPlayerData()->LastLevel = 1;  // the role's level and experience before the battle
+         CurPlayerData()->LastExp = 60;
          mgr.ShowWindowAsync<BattleResultUI>([](BattleResultUI* window) { window->InitUI(testing::SampleWin(false)); });
-       }},
+       },
+       140},
       {"battleresult-relive", "ReliveUI",
        [](UIManager& mgr) {
          SampleRole();
@@ -739,14 +770,17 @@ const std::vector<WindowRow>& Rows() {
          testing::UseBuiltSkillTables();
          mgr.ShowWindowAsync<SkillTipUI>([](SkillTipUI* window) { window->Init(11); });
        }},
+      // Locked sets name the stage that unlocks them, from the sample chapters.
       {"skillmap-catalogue", "SkillMapUI",
        [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
          testing::UseBuiltSkillTables();
          SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
          mgr.ShowWindowAsync<SkillMapUI>();
        }},
       {"skillmap-custom", "SkillMapUI",
        [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
          testing::UseBuiltSkillTables();
          SampleRole();
          SkillMapDataMgr::Instance().UpdateCSSkillHandbookData(testing::UnlockedSets());
@@ -807,8 +841,9 @@ const std::vector<WindowRow>& Rows() {
          test::LoadBuiltLevelTables();
          mgr.ShowWindowAsync<UnlockNewChapterUI>([](UnlockNewChapterUI* window) { window->InitUI(102, 1); });
        }},
+      // The feature's card shows half a second in, before the pop-up flies off at two.
       {"home-func-open", "FuncOpenUI",
-       [](UIManager&) { GameEvent::Get<IFuncOpenUI>()->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_LV_ELITE); }},
+       [](UIManager&) { GameEvent::Get<IFuncOpenUI>()->ShowFuncOpenUI(ResDef::FuncType::FUNC_TYPE_LV_ELITE); }, 60},
       {"playerinfo-settings", "PersonSettingUI",
        [](UIManager& mgr) {
          SampleRoleInChapter102();
@@ -1037,7 +1072,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   const WindowRow& row = GetParam();
   DropCurPlayerData();
   row.open(mgr());
-  driver.Step(12);
+  driver.Step(row.frames);
   UIWindow* window = mgr().GetUIWindowByType(row.window);
   ASSERT_NE(window, nullptr) << row.window << " did not open";
   ASSERT_TRUE(window->IsCreated());
