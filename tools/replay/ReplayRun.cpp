@@ -15,6 +15,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
+#include "BattleCore/kernel/BattleStateHash.h"
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/EntityVisual.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
@@ -50,31 +51,6 @@ constexpr uint32_t kFormFrames = 300;
 constexpr uint32_t kFormStrike = 8001;
 constexpr uint32_t kFormBlast = 8002;
 constexpr uint32_t kFormRoar = 8003;
-
-uint64_t Mix(uint64_t hash, int64_t value) {
-  for (int i = 0; i < 8; ++i) {
-    hash ^= static_cast<uint64_t>(value >> (8 * i)) & 0xFF;
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
-
-// The state after a frame: every actor in creation order and the generator's next words (drawn from a copy).
-uint64_t FrameHash(BattleContext& context) {
-  uint64_t hash = 14695981039346656037ull;
-  for (const ActorEntity* actor : context.actorMgr->Actors()) {
-    hash = Mix(hash, actor->ActorID());
-    hash = Mix(hash, actor->Position().x.RawValue());
-    hash = Mix(hash, actor->Position().z.RawValue());
-    hash = Mix(hash, actor->Forward().x.RawValue());
-    hash = Mix(hash, actor->Forward().z.RawValue());
-    hash = Mix(hash, actor->Data().HP());
-    hash = Mix(hash, static_cast<int32_t>(actor->CurrState()));
-  }
-  TSRandom copy = context.random;
-  for (int i = 0; i < 16; ++i) hash = Mix(hash, copy.NextUInt());
-  return hash;
-}
 
 // The sample pet twice, at the two quality levels that unlock its two skills.
 void AddPets(PlayerCreateParam& build, const PlayerBuild& p) {
@@ -248,7 +224,7 @@ class Run {
   void WaitJob() {
     while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
   }
-  void Hash() { m_hash = Mix(m_hash, static_cast<int64_t>(FrameHash(*context))); }
+  void Hash() { m_hash = StateHash(m_hash, *context); }
   BattleResult Result() const {
     return {step.CurrFrameId(),
             battle->GetBattleEndReason() == BattleEndReason::Reason_KillAllMonster && context->IsBattleFinish, m_hash};
@@ -264,7 +240,7 @@ class Run {
 
  private:
   StartLevelParam m_param;
-  uint64_t m_hash = 14695981039346656037ull;
+  uint64_t m_hash = kFirstHash;
 };
 
 // The bot: walks to the nearest monster, strikes when close, uses its weapon's skill now and then, and takes the
@@ -440,7 +416,7 @@ StartLevelParam StartParam(const StartData& start, bool record) { return MakePar
 void CallBuildSummons(BattleContext& context) { CallSummons(context); }
 
 uint64_t StateHash(uint64_t hash, BattleContext& context) {
-  return Mix(hash, static_cast<int64_t>(FrameHash(context)));
+  return StateHashMix(hash, static_cast<int64_t>(BattleStateHash(context, {})));
 }
 
 BattleResult ReplayBattle(const Recording& recording) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
+#include "BattleCore/kernel/BattleStateHash.h"
 #include "ReplayFile.h"
 
 namespace BattleCore {
@@ -44,7 +45,7 @@ BattleCore::StartLevelParam StartParam(const StartData& start, bool record);
 void CallBuildSummons(BattleCore::BattleContext& context);
 
 // The running hash of a battle after one more frame; a run starts from kFirstHash.
-inline constexpr uint64_t kFirstHash = 14695981039346656037ull;
+inline constexpr uint64_t kFirstHash = BattleCore::kStateHashSeed;
 uint64_t StateHash(uint64_t hash, BattleCore::BattleContext& context);
 
 // "kills=N bosses=N picks=N level=N dropped=N collected=N skills=ID,... buffs=ID,..."

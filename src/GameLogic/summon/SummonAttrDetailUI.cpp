@@ -62,6 +62,13 @@ static void WalkAwakenings(uint32_t summonId, const SummonInfo* info, Add add) {
   }
 }
 
+// The add type an awakening's share joins the total with: the role's own for that attribute, else the entry's, so
+// that the share merges with the level and furnace rows of the same attribute instead of standing as a row of
+// its own.
+static int32_t TotalAddType(const BattleCore::ActorAttrImpactData* player, const ResDef::ResAttrImpactData& entry) {
+  return player == nullptr ? static_cast<int32_t>(entry.AddType) : static_cast<int32_t>(player->m_addType);
+}
+
 void SummonAttrDetailUI::addAwakeUpInheritAttr() {
   WalkAwakenings(m_summonId, m_summonInfo, [this](const ResDef::SummonAwakeConfig& row) {
     for (const ResDef::ResAttrImpactData& entry : row.InheritAttrList) {
@@ -69,7 +76,7 @@ void SummonAttrDetailUI::addAwakeUpInheritAttr() {
       float value = AttrListRules::ShownValue(entry.Value, def, true);
       const BattleCore::ActorAttrImpactData* player = AttrListRules::PlayerAttr(entry.DataType);
       if (player != nullptr) value *= player->m_value.AsFloat();
-      const int32_t addType = player == nullptr ? 0 : static_cast<int32_t>(player->m_addType);
+      const int32_t addType = TotalAddType(player, entry);
       if (!AttrListRules::Listed(def, value)) continue;
       m_awakeInheritAttrMgr.AddAttrImpact(entry.DataType, addType, value);
       m_allAttrMgr.AddAttrImpact(entry.DataType, addType, value);
@@ -81,8 +88,7 @@ void SummonAttrDetailUI::AddAwakeUpSummonAttr() {
   WalkAwakenings(m_summonId, m_summonInfo, [this](const ResDef::SummonAwakeConfig& row) {
     for (const ResDef::ResAttrImpactData& entry : row.SummonAttrList) {
       const ResDef::AttrDataConfig* def = AttrListRules::Def(entry.DataType);
-      const BattleCore::ActorAttrImpactData* player = AttrListRules::PlayerAttr(entry.DataType);
-      const int32_t addType = player == nullptr ? 0 : static_cast<int32_t>(player->m_addType);
+      const int32_t addType = TotalAddType(AttrListRules::PlayerAttr(entry.DataType), entry);
       if (!AttrListRules::Listed(def, entry.Value)) continue;
       m_awakeSummonAttrMgr.AddAttrImpact(entry.DataType, entry.AddType, entry.Value);
       m_allAttrMgr.AddAttrImpact(entry.DataType, addType, entry.Value);

@@ -13,6 +13,7 @@
 #include "BattleCore/kernel/BattleDebugerCheck.h"
 #include "BattleCore/kernel/BattleHarness.h"
 #include "BattleCore/kernel/BattleJobExecutor.h"
+#include "BattleCore/kernel/BattleStateHash.h"
 
 namespace BattleCore::test {
 namespace {
@@ -49,31 +50,9 @@ class ArenaLogic : public BattleLevelLogic {
   }
 };
 
-uint64_t Mix(uint64_t hash, int64_t value) {
-  for (int i = 0; i < 8; ++i) {
-    hash ^= static_cast<uint64_t>(value >> (8 * i)) & 0xFF;
-    hash *= 1099511628211ull;
-  }
-  return hash;
-}
-
-// The state of a frame: every actor in creation order and every word of the generator (a copy is drawn from, so
-// the battle's own generator is untouched).
+// The state of a frame: every actor with its height, and a whole generator's state of words.
 uint64_t FrameHash(BattleContext& context) {
-  uint64_t hash = 14695981039346656037ull;
-  for (const ActorEntity* actor : context.actorMgr->Actors()) {
-    hash = Mix(hash, actor->ActorID());
-    hash = Mix(hash, actor->Position().x.RawValue());
-    hash = Mix(hash, actor->Position().y.RawValue());
-    hash = Mix(hash, actor->Position().z.RawValue());
-    hash = Mix(hash, actor->Forward().x.RawValue());
-    hash = Mix(hash, actor->Forward().z.RawValue());
-    hash = Mix(hash, actor->Data().HP());
-    hash = Mix(hash, static_cast<int32_t>(actor->CurrState()));
-  }
-  TSRandom copy = context.random;
-  for (int i = 0; i < 625; ++i) hash = Mix(hash, copy.NextUInt());
-  return hash;
+  return BattleStateHash(context, {.withHeight = true, .generatorWords = 625});
 }
 
 // The arena's battle, and the hash of every frame it ran.
@@ -164,8 +143,8 @@ class ReplayTest : public testing::Test {
 };
 
 uint64_t RunHash(const std::vector<uint64_t>& hashes) {
-  uint64_t hash = 14695981039346656037ull;
-  for (uint64_t h : hashes) hash = Mix(hash, static_cast<int64_t>(h));
+  uint64_t hash = kStateHashSeed;
+  for (uint64_t h : hashes) hash = StateHashMix(hash, static_cast<int64_t>(h));
   return hash;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
@@ -10,6 +11,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -120,6 +122,28 @@ TEST_F(SummonWindowTest, TheModelViewShowsTheSelectedSummonsModelSizedByItsRowAn
   const engine::Vec3 before = view->GoModelTrans()->Forward();
   driver.Drag(PathOf("SummonUI", "m_rectContainer/m_tfModel"), glm::vec2(-30, 0));
   EXPECT_NE(view->GoModelTrans()->Forward(), before);
+}
+
+// The shown rows of a grid as "name value".
+std::vector<std::string> GridRows(UIWindow& window, std::string_view grid) {
+  std::vector<std::string> rows;
+  engine::Transform& list = window.Require(grid).GetTransform();
+  for (size_t i = 0; i < list.ChildCount(); ++i) {
+    engine::Node& row = list.GetChild(i)->GetNode();
+    if (row.ActiveSelf()) rows.push_back(TextOf(row, "m_textName") + " " + TextOf(row, "m_textValue"));
+  }
+  return rows;
+}
+
+TEST_F(SummonWindowTest, TheAttributeTotalMergesTheAwakeningsShareWithTheLevelRowsOfTheSameAttribute) {
+  testing::FillSummonSamples();
+  mgr().ShowWindowAsync<SummonAttrDetailUI>([](SummonAttrDetailUI* window) { window->RefreshCurSummonInfo(1); });
+  driver.Step(4);
+  SummonAttrDetailUI* window = mgr().GetWindow<SummonAttrDetailUI>();
+  ASSERT_NE(window, nullptr);
+  // Level 3 (280 attack, 140 guard), the furnace (40, 20) and the first awakening at level 2 (80, 40): one row each.
+  EXPECT_EQ(GridRows(*window, "m_gridAllAttr"),
+            (std::vector<std::string>{"Attack 400", "Guard 200", "Critical chance 3.00 %", "Armour 10"}));
 }
 
 }  // namespace

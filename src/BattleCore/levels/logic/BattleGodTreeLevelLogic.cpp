@@ -51,11 +51,7 @@ bool BattleGodTreeLevelLogic::OnInit() {
 }
 
 bool BattleGodTreeLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam) {
-  if (!RequireLevelRow(levelId)) return false;
-  m_levelBaseConfig = m_curLevelBaseCfg;
-  m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
-  StartLevelParts(levelId);
-  return true;
+  return StartTimedLevel(levelId);
 }
 
 void BattleGodTreeLevelLogic::OnGameStart() {

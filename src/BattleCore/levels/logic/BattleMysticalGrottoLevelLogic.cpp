@@ -17,29 +17,20 @@ BattleMysticalGrottoLevelLogic::BattleMysticalGrottoLevelLogic() {
 }
 
 bool BattleMysticalGrottoLevelLogic::OnInit() {
-  m_battleLogicData.HavePvpLevelData = false;
-  m_monsterMgr = std::make_unique<LevelMonsterMgr>(*this);
-  CreateItemMgr();
-  CreateMapCtrl();
-  CreateCollectItemMgr();
-  CreateExpCalc();
-  CreateRandomSkillCtrl();
+  CreateModeParts();
   CreateBornPosMgr();
   SubscribeActorEvents();
   return true;
 }
 
 bool BattleMysticalGrottoLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam) {
-  if (!RequireLevelRow(levelId)) return false;
   // The grotto grants its buffs and skills to the first player; a start without one cannot run.
   if (startParam.m_mysticalGrottoCsParam && startParam.GetPlayerCnt() == 0) {
     BLogger::Warning("grotto level {0} has no player in its start data; the level cannot start", levelId);
     return false;
   }
-  m_levelBaseConfig = m_curLevelBaseCfg;
-  m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
   m_mysticalGrottoParam = m_startParam.m_mysticalGrottoCsParam.get();
-  StartLevelParts(levelId);
+  if (!StartTimedLevel(levelId)) return false;
   if (m_mysticalGrottoParam) m_weaponLevel = m_mysticalGrottoParam->WeaponLevel;
   return true;
 }

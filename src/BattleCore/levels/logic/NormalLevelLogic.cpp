@@ -104,11 +104,26 @@ bool NormalLevelLogic::OnInit() {
 
 void NormalLevelLogic::DoOnInit() { CreateExpCalc(); }
 
-bool NormalLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam) {
+void NormalLevelLogic::CreateModeParts() {
+  m_battleLogicData.HavePvpLevelData = false;
+  m_monsterMgr = std::make_unique<LevelMonsterMgr>(*this);
+  CreateItemMgr();
+  CreateMapCtrl();
+  CreateCollectItemMgr();
+  CreateExpCalc();
+  CreateRandomSkillCtrl();
+}
+
+bool NormalLevelLogic::StartTimedLevel(uint32_t levelId) {
   if (!RequireLevelRow(levelId)) return false;
   m_levelBaseConfig = m_curLevelBaseCfg;
   m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
   StartLevelParts(levelId);
+  return true;
+}
+
+bool NormalLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam) {
+  if (!StartTimedLevel(levelId)) return false;
   DoOnStart();
   return true;
 }

@@ -87,8 +87,12 @@ class NormalLevelLogic : public BattleLevelLogic {
   void CreateExpCalc();
   void CreateRandomSkillCtrl();
   void CreateBornPosMgr();
+  // The monster manager and the parts that the modes with their own start (endless, grotto) make, in this order.
+  void CreateModeParts();
   // The map, the offers, the waves and the collectibles of the level row, as the normal level starts them.
   void StartLevelParts(uint32_t levelId);
+  // The level row, the time limit and the level's parts; false (logged) without a level row.
+  bool StartTimedLevel(uint32_t levelId);
   void StartCamera();
   // Players at their start positions (or at the origin), appearing, bound to the map and followed by the camera.
   // Steps the level's parts while a player lives.

@@ -29,22 +29,13 @@ WuJinLevelLogic::WuJinLevelLogic() : m_cacheSkillParam(std::make_shared<BattleRo
 }
 
 bool WuJinLevelLogic::OnInit() {
-  m_battleLogicData.HavePvpLevelData = false;
-  m_monsterMgr = std::make_unique<LevelMonsterMgr>(*this);
-  CreateItemMgr();
-  CreateMapCtrl();
-  CreateCollectItemMgr();
-  CreateExpCalc();
-  CreateRandomSkillCtrl();
+  CreateModeParts();
   SubscribeActorEvents();
   return true;
 }
 
 bool WuJinLevelLogic::OnStart(uint32_t levelId, const StartLevelParam& startParam) {
-  if (!RequireLevelRow(levelId)) return false;
-  m_levelBaseConfig = m_curLevelBaseCfg;
-  m_battleEndTime = Context().time + FP(m_levelBaseConfig->TimeLimit);
-  StartLevelParts(levelId);
+  if (!StartTimedLevel(levelId)) return false;
   if (const WuJingParam* param = startParam.m_WuJingParam.get()) {
     // The server's entry wave is clamped to the first row: below it the waves would start before their list.
     m_curWave = param->BeginWave == 0 ? 1 : param->BeginWave;

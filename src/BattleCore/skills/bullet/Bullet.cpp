@@ -93,6 +93,23 @@ bool Bullet::BaseCreate(const CreateBulletBaseParam& baseParam) {
   return true;
 }
 
+bool Bullet::BaseCreateAgainstEnemies(const CreateBulletBaseParam& baseParam, int32_t shootId) {
+  CreateBulletBaseParam base = baseParam;
+  base.side = ActorEntityHelper::GetEnemySide(*baseParam.caster);
+  base.sceneColliderLayerMask = 0;
+  base.sceenColliderExceptTag = 0;
+  base.shootId = shootId;
+  return BaseCreate(base);
+}
+
+void Bullet::FillHitInfo(HitInfo& hit, ActorEntity& target, const SkillImpactData& impact) const {
+  hit.targetActor = &target;
+  hit.sourceActor = GetCaster();
+  hit.hitType = static_cast<int32_t>(impact.m_damageType);
+  hit.sourceActorSnapshot = nullptr;
+  hit.skillID = m_skillId;
+}
+
 const SkillAttrDamageData* Bullet::DamageAttrAt(std::span<const SkillAttrDamageData> attrs, uint32_t skillId,
                                                 int32_t damageIndex) {
   if (damageIndex >= 0 && damageIndex < static_cast<int32_t>(attrs.size())) return &attrs[damageIndex];

@@ -13,6 +13,7 @@
 #include "BattleCore/kernel/Entity.h"
 #include "BattleCore/kernel/FMemPool.h"
 #include "BattleCore/kernel/FTimerMgr.h"
+#include "BattleCore/kernel/grid/BoundaryBoxData.h"
 #include "BattleCore/kernel/grid/PhyWorld.h"
 #include "BattleCore/skills/SkillImpact.h"
 #include "BattleCore/skills/bullet/BulletParams.h"
@@ -45,6 +46,10 @@ class Bullet : public Entity, public FMemPoolObject {
   virtual void OnDelayDestroyStart() {}
 
   bool BaseCreate(const CreateBulletBaseParam& baseParam);
+  // BaseCreate for a bullet that goes through the scene's colliders and hits the caster's enemies.
+  bool BaseCreateAgainstEnemies(const CreateBulletBaseParam& baseParam, int32_t shootId);
+  // Fills `hit` for this bullet's impact on `target`, cast by the living caster.
+  void FillHitInfo(HitInfo& hit, ActorEntity& target, const SkillImpactData& impact) const;
   void StartDelayDestroy(FP delay);
   void AbortDelayDestroy();
   void OnDelayDestroy();

@@ -186,11 +186,7 @@ void FlyBullet::OnHitTarget(const TSVector& flyDir, ActorEntity& actor) {
       impact.m_ImpactType != SkillImpactType::IMPACT_NONE ? DamageAttr(impact.m_damageIndex) : nullptr;
   if (attr) {
     info = &m_damageInfo;
-    m_hitInfo.targetActor = &actor;
-    m_hitInfo.sourceActor = caster;
-    m_hitInfo.hitType = static_cast<int32_t>(impact.m_damageType);
-    m_hitInfo.sourceActorSnapshot = nullptr;
-    m_hitInfo.skillID = m_skillId;
+    FillHitInfo(m_hitInfo, actor, impact);
     info->magicType = attr->MagicType;
     Context().damageHelper->CalWeaponDamage(m_hitInfo, *info, m_damageRatio, *attr, m_fiveEleDamageRatio);
   }

@@ -38,15 +38,9 @@ bool LightChainBullet::InReflectedList(const ActorEntity* actor) const {
 
 bool LightChainBullet::Create(const CreateBulletBaseParam& baseParam,
                               const CreatLightChainBulletParam& lightChainParam) {
-  ActorEntity* caster = baseParam.caster;
-  if (!caster || !lightChainParam.elemData) return false;
+  if (!baseParam.caster || !lightChainParam.elemData) return false;
   const SkillElemLightChain& elem = *lightChainParam.elemData;
-  CreateBulletBaseParam base = baseParam;
-  base.side = ActorEntityHelper::GetEnemySide(*caster);
-  base.sceneColliderLayerMask = 0;
-  base.sceenColliderExceptTag = 0;
-  base.shootId = elem.m_impactData->m_shootId;
-  if (!BaseCreate(base)) return false;
+  if (!BaseCreateAgainstEnemies(baseParam, elem.m_impactData->m_shootId)) return false;
   m_elemData = lightChainParam.elemData;
   m_bulletData = elem.m_chainData;
   m_damageInfo.sourceType = static_cast<int32_t>(DamageSourceType::SourceLightChain);
@@ -235,11 +229,7 @@ void LightChainBullet::OnHitTarget(ActorEntity& actor, const TSVector& dir) {
   ActorEntity* caster = GetCaster();
   if (attr) {
     info = &m_damageInfo;
-    m_hitInfo.targetActor = &actor;
-    m_hitInfo.sourceActor = caster;
-    m_hitInfo.hitType = static_cast<int32_t>(impact.m_damageType);
-    m_hitInfo.sourceActorSnapshot = nullptr;
-    m_hitInfo.skillID = m_skillId;
+    FillHitInfo(m_hitInfo, actor, impact);
     Context().damageHelper->CalWeaponDamage(m_hitInfo, *info, m_damageRatio, *attr, FP::One);
   }
   SkillTriggleShootData shootData(&actor, m_shootId, dir, info);

@@ -1,7 +1,6 @@
 #include "BattleCore/skills/bullet/ShootPointBullet.h"
 
 #include "BattleCore/actors/ActorData.h"
-#include "BattleCore/actors/ActorEntityHelper.h"
 #include "BattleCore/actors/kinds/ActorDropCmpts.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/camera/TSQuaternionUtil.h"
@@ -30,12 +29,7 @@ bool ShootPointBullet::Create(const CreateBulletBaseParam& baseParam,
   ActorEntity* caster = baseParam.caster;
   if (!caster || !shootPointParam.elemData) return false;
   const SkillElemShootPoint& elem = *shootPointParam.elemData;
-  CreateBulletBaseParam base = baseParam;
-  base.side = ActorEntityHelper::GetEnemySide(*caster);
-  base.sceneColliderLayerMask = 0;
-  base.sceenColliderExceptTag = 0;
-  base.shootId = elem.m_impactData->m_shootId;
-  if (!BaseCreate(base)) return false;
+  if (!BaseCreateAgainstEnemies(baseParam, elem.m_impactData->m_shootId)) return false;
   m_elemData = shootPointParam.elemData;
   m_curSkillNotEffectByAttr = SkillNotEffectByAttr();
   m_updateMove = nullptr;
