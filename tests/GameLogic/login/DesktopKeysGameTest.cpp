@@ -1,13 +1,19 @@
-// The desktop's keys on the login screen, pressed as a real window delivers them: Enter in the account form logs
-// in, and Esc is the device's back key (it closes the top window that may be closed, else asks to leave).
+// The desktop's keys, pressed as a real window delivers them: Enter in the login window's account form logs in,
+// and Esc is the device's back key (it closes the top window that may be closed, else asks to leave).
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "Engine/scene/World.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battleresult/PauseUI.h"
 #include "GameLogic/commonui/NotEnoughConfirmUI.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
 #include "GameLogic/road/DesktopInput.h"
+#include "GameLogic/road/RoadSteps.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -59,6 +65,28 @@ TEST_F(GameTest, EscClosesTheTopWindowThenAsksToLeaveAndLeavesOnConfirm) {
   game.WaitFor([] { return Open<NotEnoughConfirmUI>(); }, "the leave question again");
   game.Tap("NotEnoughConfirmUI/m_btnComfirm");
   game.WaitFor([] { return engine::World::Current().QuitRequested(); }, "the game to quit");
+}
+
+TEST_F(GameTest, EscInABattleClosesThePauseWindowAndTheBattleGoesOn) {
+  DesktopInput input(game);
+  game.Start();
+  game.LoginAs("pauser", "back-key", "Loopback", "Ting");
+  game.SkipOpeningStoryAndBattle();
+  EnterSelectedStage(game);
+  // The loading screen is the top window until it has faded, and it is fixed.
+  game.WaitFor([] { return !Open<LoadingUI>(); }, "the loading screen to close");
+  GameEvent::Get<IBattleUI>()->ShowPauseUI();
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  ASSERT_EQ(BattleSys::Instance().PauseCount(), 1);
+  const float paused = BattleSys::Instance().GetBattleTime();
+
+  input.HoldKey(SDLK_ESCAPE, 1);
+  game.WaitFor([] { return !Open<PauseUI>(); }, "the pause window to close on Esc");
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
+  EXPECT_FALSE(Open<NotEnoughConfirmUI>());
+  game.Step(90);
+  EXPECT_GT(BattleSys::Instance().GetBattleTime(), paused) << "the battle runs on";
+  EXPECT_TRUE(BattleSys::Instance().IsInBattle());
 }
 
 }  // namespace
