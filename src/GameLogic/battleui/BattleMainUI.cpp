@@ -77,10 +77,6 @@ BattleRunData* OwnRunData() { return Battle().RunDatas().GetRunData(0); }
 
 int32_t Param(ResDef::FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
 
-bool FuncOpen(ResDef::FuncType type) {
-  return FuncOpenMgr::HasInstance() && FuncOpenMgr::Instance().CheckFuncOpen(type);
-}
-
 void SetActive(engine::Node* node, bool active) {
   if (node != nullptr) node->SetActive(active);
 }
@@ -241,7 +237,7 @@ void BattleMainUI::OnCreate() {
 
 void BattleMainUI::OnVisible() {
   BattleHud::StartMusic(BattleHud::BattleMusic());
-  SetActive(m_goSkillNode, FuncOpen(ResDef::FuncType::FUNC_TYPE_BATTLE_SKILL) || Battle().IsPvp());
+  SetActive(m_goSkillNode, FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_BATTLE_SKILL) || Battle().IsPvp());
 }
 
 void BattleMainUI::OnActorCountChg(GameActor*) { RefreshDebugText(); }

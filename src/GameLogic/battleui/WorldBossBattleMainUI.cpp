@@ -30,10 +30,6 @@ namespace {
 
 BattleSys& Battle() { return BattleSys::Instance(); }
 
-bool FuncOpen(ResDef::FuncType type) {
-  return FuncOpenMgr::HasInstance() && FuncOpenMgr::Instance().CheckFuncOpen(type);
-}
-
 }  // namespace
 
 void WorldBossBattleMainUI::ScriptGenerator() {
@@ -80,7 +76,7 @@ void WorldBossBattleMainUI::RegisterEvent() {
 
 void WorldBossBattleMainUI::OnVisible() {
   BattleHud::StartMusic(BattleHud::BattleMusic());
-  m_goSkillNode->SetActive(FuncOpen(ResDef::FuncType::FUNC_TYPE_BATTLE_SKILL));
+  m_goSkillNode->SetActive(FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_BATTLE_SKILL));
 }
 
 void WorldBossBattleMainUI::OnStartLevel() {

@@ -30,20 +30,18 @@ constexpr uint32_t kBtnFuncs[kBtnCount] = {202, 203, 204, 205, 105, 208, 217, 10
 
 uint32_t FuncOf(EquipBtnType type) { return kBtnFuncs[static_cast<size_t>(type)]; }
 
-bool Open(uint32_t func) { return FuncOpenMgr::Instance().CheckFuncOpenUint(func, false); }
-
 bool ClothRed(bool withYuanFen) {
   const PlayerData* player = CurPlayerData();
-  if (player == nullptr || !Open(FuncOf(EquipBtnType::Cloth))) return false;
+  if (player == nullptr || !FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::Cloth))) return false;
   const auto& fashion = player->FashionData();
   return fashion.CheckFashionNodeCanActive() || fashion.CheckFashionNodeHaveCanUpStar() ||
-         (withYuanFen && Open(kFuncFashionYuanFen) && fashion.BYuanFenShowRed());
+         (withYuanFen && FuncOpenMgr::IsOpen(kFuncFashionYuanFen) && fashion.BYuanFenShowRed());
 }
 
 bool PetRed() {
   PlayerData* player = CurPlayerData();
   // TODO(companions): a possible catch (ChongWuDataMgr.CheckCanCatchOne) lights the dot as well.
-  return player != nullptr && player->PetData().CheckPetCanFight() && Open(FuncOf(EquipBtnType::Pet));
+  return player != nullptr && player->PetData().CheckPetCanFight() && FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::Pet));
 }
 
 bool StoneCompoundRed() {
@@ -51,7 +49,7 @@ bool StoneCompoundRed() {
   if (player == nullptr) return false;
   // TODO(growth): mount-skill items that can be compounded (CheckCanComboundHorseSkill) with feature 216 open.
   (void)kFuncHorseSkillCompose;
-  return player->EquipData().CheckCanCombound() && Open(FuncOf(EquipBtnType::StoneCompound));
+  return player->EquipData().CheckCanCombound() && FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::StoneCompound));
 }
 
 bool ForgeRed() {
@@ -70,7 +68,7 @@ bool ForgeRed() {
 
 bool EquipPage::GetFuncBtnOpenState(int32_t nType) {
   if (nType < 0 || nType >= kBtnCount) return true;
-  return Open(FuncOf(static_cast<EquipBtnType>(nType)));
+  return FuncOpenMgr::IsOpen(FuncOf(static_cast<EquipBtnType>(nType)));
 }
 
 int32_t EquipPage::GetCurOpenBtnNum() {

@@ -76,7 +76,7 @@ uint32_t GameMainUI::FuncTypeOfButton(int32_t type) {
 
 bool GameMainUI::GetBtnLockStateByType(int32_t type) {
   uint32_t func = FuncTypeOfButton(type);
-  return func != 0 && FuncOpenMgr::Instance().CheckFuncOpenUint(func, false);
+  return func != 0 && FuncOpenMgr::IsOpen(func);
 }
 
 // ---- creation ----
@@ -458,10 +458,6 @@ void GameMainUI::RefreshMenPaiRedPoint() {
 
 namespace {
 
-constexpr uint32_t kFuncCostume = 202;
-constexpr uint32_t kFuncPet = 204;
-constexpr uint32_t kFuncStoneCompound = 205;
-
 // Something to do on the role page: a piece to wear or strengthen, a gem to set, the idle reward, and the
 // costume, pet and stone dots of their open features.
 bool RoleRed() {
@@ -469,17 +465,16 @@ bool RoleRed() {
   if (player == nullptr) return false;
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
-  FuncOpenMgr& funcs = FuncOpenMgr::Instance();
   // TODO(growth): the pill (DanYaoDataMgr), realm (RefineSoulDataMgr), wing, mount and mount-skill dots.
   // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          equip.CheckCanStronger() || equip.CheckCanInlay() ||
-         (funcs.CheckFuncOpenUint(kFuncCostume, false) &&
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
-         (funcs.CheckFuncOpenUint(kFuncPet, false) && player->PetData().CheckPetCanFight()) ||
-         (funcs.CheckFuncOpenUint(kFuncStoneCompound, false) && equip.CheckCanCombound());
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound());
 }
 
 }  // namespace

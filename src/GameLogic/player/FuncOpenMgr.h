@@ -40,6 +40,9 @@ class FuncOpenMgr : public DataCenterModule<FuncOpenMgr>, public NetMgrBase {
   // A closed feature answers false and, with showTips, shows its table's not-open text when it has a row.
   bool CheckFuncOpenUint(uint32_t funcId, bool showTips = false);
   bool IsInitOpenList() const { return m_initOpenList; }
+  // Whether the feature is open, without a tip; closed while no role has logged in (no manager yet).
+  static bool IsOpen(ResDef::FuncType type) { return IsOpen(static_cast<uint32_t>(type)); }
+  static bool IsOpen(uint32_t funcId) { return HasInstance() && Instance().CheckFuncOpenUint(funcId, false); }
 
   void AddTransform(uint32_t funcId, lumo::Ref<engine::Node> anchor) { m_curTransforms[funcId] = std::move(anchor); }
   void RemoveTransform(uint32_t funcId) { m_curTransforms.erase(funcId); }

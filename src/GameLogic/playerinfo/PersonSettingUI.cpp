@@ -67,8 +67,6 @@ constexpr int32_t kFeedbackUsMessage = 29;
 constexpr int32_t kCustomMessage = 1000;
 constexpr int32_t kFpsClicks = 4;
 
-bool FuncOpen(FuncType type) { return FuncOpenMgr::Instance().CheckFuncOpen(type, false); }
-
 std::string Text(TextDefine id) { return TextConfigMgr::Instance().GetText(id); }
 
 AudioMgr& Audio() { return AudioSys::GameMgr(); }
@@ -185,7 +183,7 @@ void PersonSettingUI::RegisterEvent() {
 
 void PersonSettingUI::OnCreate() {
   CreateHead();
-  m_btnFeedback->SetActive(FuncOpen(FuncType::FUNC_TYPE_FEEDBACK_BUTTON) &&
+  m_btnFeedback->SetActive(FuncOpenMgr::IsOpen(FuncType::FUNC_TYPE_FEEDBACK_BUTTON) &&
                            ActivityDataMgr::Instance().IsActivtyOpenAndDelay(kActivityFeedback));
   m_btnCopy->SetActive(!ZavPlatform::IsIosPlatform());
   // TODO(mini-game): the host's club button takes m_goGame's place as fractions of the window.
@@ -241,7 +239,7 @@ void PersonSettingUI::OnSexChange() {
 
 // The PvP division shows once the player may fight PvP battles.
 void PersonSettingUI::ShowDivision() {
-  const bool open = FuncOpen(FuncType::FUNC_TYPE_WLMZ);
+  const bool open = FuncOpenMgr::IsOpen(FuncType::FUNC_TYPE_WLMZ);
   m_goRank->SetActive(open);
   if (!open) return;
   const ResDef::PvpDivisionConfig* division =
@@ -266,7 +264,7 @@ void PersonSettingUI::ShowPersonInfo() {
 }
 
 void PersonSettingUI::ShowTitle(uint32_t titleId) {
-  if (!FuncOpen(FuncType::FUNC_TYPE_TITLE)) {
+  if (!FuncOpenMgr::IsOpen(FuncType::FUNC_TYPE_TITLE)) {
     m_goChengHao->SetActive(false);
     return;
   }
@@ -290,7 +288,7 @@ void PersonSettingUI::ShowChangeSexBtn() {
 }
 
 void PersonSettingUI::ShowContactBtn() {
-  m_btnContactUs->SetActive(FuncOpen(FuncType::FUNC_TYPE_WECOM_SERVICE) &&
+  m_btnContactUs->SetActive(FuncOpenMgr::IsOpen(FuncType::FUNC_TYPE_WECOM_SERVICE) &&
                             ActivityDataMgr::Instance().IsActivtyOpen(kActivityWecom) &&
                             ZZavLib::GetChannelName() != "ios_wxvqe");
 }

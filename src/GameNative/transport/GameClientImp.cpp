@@ -21,25 +21,34 @@ bool GameClientImp::Create(const NetClientConfig& config, bool webEdition) {
 
 GameClientFactoryImp* GameClientFactoryImp::Instance() { return PersistentSingleton<GameClientFactoryImp>::Instance(); }
 
+GameClientFactoryImp::ClientLists& GameClientFactoryImp::Clients() {
+  static auto* lists = new ClientLists();  // owned for the life of the process, as the clients' holders are
+  return *lists;
+}
+
 IGameClient* GameClientFactoryImp::CreateTcpClient(const NetClientConfig& config) {
   auto client = std::make_shared<GameClientImp>();
   client->Create(config, m_webEdition);
-  m_listClient.push_back(std::move(client));
-  return m_listClient.back().get();
+  auto& clients = Clients().m_listClient;
+  clients.push_back(std::move(client));
+  return clients.back().get();
 }
 
 void GameClientFactoryImp::FreeClient(IGameClient* client) {
-  auto it = std::find_if(m_listClient.begin(), m_listClient.end(), [&](const auto& c) { return c.get() == client; });
-  if (it == m_listClient.end()) return;
-  m_freed.push_back(std::move(*it));
-  m_listClient.erase(it);
+  auto& [clients, freed] = Clients();
+  auto it = std::find_if(clients.begin(), clients.end(), [&](const auto& c) { return c.get() == client; });
+  if (it == clients.end()) return;
+  freed.push_back(std::move(*it));
+  clients.erase(it);
 }
 
 // By index: a handler may create a client.
 void GameClientFactoryImp::Update() {
-  for (size_t i = 0; i < m_listClient.size(); ++i) m_listClient[i]->Update();
+  auto& clients = Clients().m_listClient;
+  for (size_t i = 0; i < clients.size(); ++i) clients[i]->Update();
 }
 
 void GameClientFactoryImp::LateUpdate() {
-  for (size_t i = 0; i < m_listClient.size(); ++i) m_listClient[i]->LateUpdate();
+  auto& clients = Clients().m_listClient;
+  for (size_t i = 0; i < clients.size(); ++i) clients[i]->LateUpdate();
 }

@@ -44,7 +44,8 @@ class GameClientImp : public IGameClientEventHandle, public IGameClient {
 };
 
 // Lives on a persistent node; the start-up installs it behind `ZGameClientFactory`, telling it whether this is
-// the web edition. A client lives for the process once made; a freed one is no longer pumped.
+// the web edition. A client lives for the process once made, as the session holding it does, whatever becomes of
+// the world that made it: the factory of a later world pumps it on. A freed one is no longer pumped.
 class GameClientFactoryImp : public engine::Component, public IGameClientFactory {
  public:
   // The single factory, on a persistent node "_GameClientFactoryImp"; null without a world.
@@ -55,13 +56,18 @@ class GameClientFactoryImp : public engine::Component, public IGameClientFactory
   IGameClient* CreateTcpClient(const NetClientConfig& config) override;
   IGameClient* CreateKcpClient(const NetClientConfig&) override { return nullptr; }
   void FreeClient(IGameClient* client) override;
-  size_t ClientCount() const { return m_listClient.size(); }
+  size_t ClientCount() const { return Clients().m_listClient.size(); }
 
   void Update() override;
   void LateUpdate() override;
 
  private:
-  std::vector<std::shared_ptr<GameClientImp>> m_listClient;
-  std::vector<std::shared_ptr<GameClientImp>> m_freed;  // freed clients are not closed, so they are kept
+  struct ClientLists {
+    std::vector<std::shared_ptr<GameClientImp>> m_listClient;
+    std::vector<std::shared_ptr<GameClientImp>> m_freed;  // freed clients are not closed, so they are kept
+  };
+  // The clients of the process, shared by every factory.
+  static ClientLists& Clients();
+
   bool m_webEdition = false;
 };

@@ -106,6 +106,7 @@ TEST_F(GameTest, TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder)
     ASSERT_GT(hits.Count(), 5u) << "the hero struck";
   }
   LeaveThroughTheResult(game, "equipment-loop-first-win");
+  CloseTheLevelUpWindow(game, "");
   ASSERT_NE(CurrentPlayerEquipData()->GetItemDataByGID(kDroppedSword, false), nullptr) << "the stage dropped a sword";
   const uint32_t unarmed = CurPlayerData()->FightVal;
 

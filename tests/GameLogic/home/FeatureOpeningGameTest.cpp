@@ -1,6 +1,7 @@
 // Features open as the role grows, against the development server: a new role sees only what level 1 opens; the
-// win that raises it to level 2 opens the role page, whose pop-up shows once, and the skill book; and what the role has
-// not reached (a closed feature's request, a stage further down the road) is refused with its text while home stays.
+// win that raises it to level 2 shows its level-up and opens the role page, whose pop-up shows once, and the skill
+// book; and what the role has not reached (a closed feature's request, a stage further down the road) is refused
+// with its text while home stays.
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,31 @@ void ExpectOnlyLevelOneFeatures(Game& game) {
   EXPECT_FALSE(IconShown(kSkillBook));
 }
 
-TEST_F(GameTest, TheFirstWinOpensTheRolePageWithItsPopupOnceAndTheSkillBook) {
+// Counts the level-up windows that open while the test steps.
+class LevelUpWindows {
+ public:
+  void Watch(Game& game, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Look();
+      game.Step();
+    }
+    Look();
+  }
+  void Look() {
+    const bool open = Open<LevelUpUI>();
+    m_opened += open && !m_wasOpen ? 1 : 0;
+    m_wasOpen = open;
+  }
+  int Opened() const { return m_opened; }
+
+ private:
+  int m_opened = 0;
+  bool m_wasOpen = false;
+};
+
+// A new role reaches home only after its first battle: the win's level-up greets it there once, before the role
+// page's pop-up; a later home window and a restart of the program show neither again.
+TEST_F(GameTest, TheFirstWinShowsItsLevelUpOnceThenOpensTheRolePageWithItsPopupAndTheSkillBook) {
   DesktopInput input(game);
   game.Start();
   game.LoginAs("climbing-role", "jade-path", "Loopback", "Lan");
@@ -76,9 +101,24 @@ TEST_F(GameTest, TheFirstWinOpensTheRolePageWithItsPopupOnceAndTheSkillBook) {
   PlayToTheEnd(game, input);
   LeaveThroughTheResult(game, "");
 
-  game.WaitFor([] { return Open<FuncOpenUI>() || Open<LevelUpUI>(); }, "the home pop-ups");
-  if (Open<LevelUpUI>()) game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
-  game.WaitFor([] { return Open<FuncOpenUI>(); }, "the role page's pop-up");
+  LevelUpWindows levelUps;
+  game.WaitFor(
+      [&] {
+        levelUps.Look();
+        return Open<LevelUpUI>() || Open<FuncOpenUI>();
+      },
+      "the home pop-ups");
+  ASSERT_TRUE(Open<LevelUpUI>()) << "the level-up comes first";
+  EXPECT_EQ(game.Text("LevelUpUI/newLayer/Level/m_textOldLevel"), "Lv.1");
+  EXPECT_EQ(game.Text("LevelUpUI/newLayer/Level/m_textNewLevel"), "Lv.2");
+  EXPECT_FALSE(Open<FuncOpenUI>()) << "one pop-up at a time";
+  CloseTheLevelUpWindow(game, "game-home-first-level-up");
+  game.WaitFor(
+      [&] {
+        levelUps.Look();
+        return Open<FuncOpenUI>();
+      },
+      "the role page's pop-up");
   game.Step(30);
   EXPECT_EQ(game.Text("FuncOpenUI/m_btnBkg/m_goImage/NameGo/m_textName"), "Role");
   game.Screenshot("game-home-role-page-opened");
@@ -92,8 +132,28 @@ TEST_F(GameTest, TheFirstWinOpensTheRolePageWithItsPopupOnceAndTheSkillBook) {
   EXPECT_NE(UISys::Mgr().GetWindow<GameMainUI>()->GetChildPage(BtnRole), nullptr);
 
   GameEvent::Get<ICommUI>()->ShowGameMainUI({});
-  game.Step(120);
+  levelUps.Watch(game, 120);
   EXPECT_FALSE(Open<FuncOpenUI>()) << "the opening is announced once";
+  EXPECT_EQ(levelUps.Opened(), 1);
+
+  EXPECT_TRUE(game.RunSecondStart("GameTest.ARestartAfterTheFirstWinGoesHomeWithoutPopups"));
+}
+
+// Run by the test above in a process of its own, on its folder: the level the role logs in with is no level-up.
+TEST_F(GameTest, ARestartAfterTheFirstWinGoesHomeWithoutPopups) {
+  if (Game::InheritedFolder().empty()) GTEST_SKIP() << "only as the second start of another test";
+  game.Start();
+  const std::string panel = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/";
+  game.Type(panel + "m_inputPwd", "jade-path");
+  game.Tap(panel + "m_btnLogin");
+  game.WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return Open<GameMainUI>(); }, "home");
+  EXPECT_EQ(CurPlayerData()->Level(), 2u);
+  LevelUpWindows levelUps;
+  levelUps.Watch(game, 180);
+  EXPECT_EQ(levelUps.Opened(), 0);
+  EXPECT_FALSE(Open<FuncOpenUI>());
 }
 
 // Tapping the icon is not possible while it is hidden: the requests stand in for a client that sends them anyway.

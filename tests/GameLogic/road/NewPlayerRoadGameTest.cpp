@@ -92,6 +92,7 @@ TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond)
   LeaveThroughTheResult(game, "road-first-result");
   EXPECT_GT(CurPlayerData()->Gold, goldBefore) << "the won stage paid";
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
+  CloseTheLevelUpWindow(game, "road-home-level-up");
 
   game.WaitFor([] { return SelectedStage() == 1012; }, "the next stage selected at home");
   game.WaitFor([] { return !Open<LoadingUI>(); }, "the loading screen to close");

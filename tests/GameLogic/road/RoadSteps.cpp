@@ -26,6 +26,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/LevelPagePath.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
@@ -253,6 +254,14 @@ void QuitThroughPause(Game& game) {
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
+}
+
+void CloseTheLevelUpWindow(Game& game, const std::string& screenshot) {
+  game.WaitFor([] { return Open<LevelUpUI>(); }, "the level-up window");
+  game.Step(30);
+  if (!screenshot.empty()) game.Screenshot(screenshot);
+  game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
+  game.WaitFor([] { return !Open<LevelUpUI>(); }, "the level-up window to close");
 }
 
 }  // namespace LumoGame::testing

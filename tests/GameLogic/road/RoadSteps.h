@@ -37,5 +37,7 @@ void PlayToTheEnd(Game& game, DesktopInput& input);
 void LeaveThroughTheResult(Game& game, const std::string& screenshot);
 // The pause button, then quit and confirm.
 void QuitThroughPause(Game& game);
+// A new role's first win greets it at home with the level-up window: waits for it and takes its close button.
+void CloseTheLevelUpWindow(Game& game, const std::string& screenshot);
 
 }  // namespace LumoGame::testing

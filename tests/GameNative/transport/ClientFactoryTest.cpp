@@ -22,22 +22,30 @@ NetClientConfig SessionConfig() {
   return config;
 }
 
+// Installs the factory of the current world behind the facade.
+GameClientFactoryImp* InstallFactory() {
+  GameClientFactoryImp* factory = GameClientFactoryImp::Instance();
+  ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory, [](IGameClientFactory*) {}));
+  return factory;
+}
+
+bool StepUntil(engine::World& world, const std::function<bool()>& done) {
+  for (int i = 0; i < 2000 && !done(); ++i) {
+    world.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
+}
+
 class ClientFactory : public ::testing::Test {
  protected:
   void SetUp() override {
-    factory = GameClientFactoryImp::Instance();
+    factory = InstallFactory();
     ASSERT_NE(factory, nullptr);
-    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory, [](IGameClientFactory*) {}));
   }
   void TearDown() override { ZGameClientFactory::RegistImp(nullptr); }
 
-  bool StepUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 2000 && !done(); ++i) {
-      world.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
+  bool StepUntil(const std::function<bool()>& done) { return ::StepUntil(world, done); }
 
   engine::World world;
   engine::net::NetPump pump{world};
@@ -51,6 +59,7 @@ TEST(ClientFactoryFacade, WithoutAFactoryNothingIsMade) {
 
 TEST_F(ClientFactory, EveryClientIsPumpedEachFrameAndTheLastHandlerRegisteredIsCalled) {
   TcpTestServer server;
+  const size_t before = factory->ClientCount();
   auto first = ZGameClientFactory::CreateTcpClient(SessionConfig());
   auto second = ZGameClientFactory::CreateTcpClient(SessionConfig());
   ASSERT_TRUE(first && second);
@@ -70,7 +79,36 @@ TEST_F(ClientFactory, EveryClientIsPumpedEachFrameAndTheLastHandlerRegisteredIsC
   EXPECT_EQ(closed, (std::vector<std::string>{"2closed by server"}));
 
   ZGameClientFactory::FreeClient(second.get());
-  EXPECT_EQ(factory->ClientCount(), 1u);
+  EXPECT_EQ(factory->ClientCount(), before + 1);
+}
+
+// The session lives for the process and the world that pumps its connection may not: a connection made in one
+// world is keyed, connected and pumped in the next.
+TEST(ClientFactoryWorlds, AConnectionOutlivesTheWorldThatMadeIt) {
+  TcpTestServer server;
+  std::unique_ptr<ZClientConnection> connection;
+  {
+    engine::World first;
+    InstallFactory();
+    connection = ZGameClientFactory::CreateTcpClient(SessionConfig());
+  }
+  ASSERT_NE(connection, nullptr);
+  engine::World second;
+  engine::net::NetPump pump{second};
+  InstallFactory();
+  connection->SetEncryptKey(kKey);
+  bool connected = false;
+  connection->RegEventConnected([&] { connected = true; });
+  ASSERT_TRUE(connection->Connect("127.0.0.1", server.Port()));
+  ASSERT_TRUE(StepUntil(second, [&] { return connected; }));
+  const Bytes pkg = Package(2001, 64, 1);
+  PbWriteBuf writer(static_cast<int32_t>(pkg.size()));
+  for (uint8_t b : pkg) writer.writeUInt8(b);
+  ASSERT_TRUE(connection->SendCsMsg(writer, false));
+  ASSERT_TRUE(StepUntil(second, [&] { return server.Received().size() >= XxteaFrame(pkg).size(); }));
+  EXPECT_EQ(OpenFrames(server.Received()), std::vector<Bytes>{pkg});
+  ZGameClientFactory::FreeClient(connection.get());
+  ZGameClientFactory::RegistImp(nullptr);
 }
 
 TEST_F(ClientFactory, ASessionSizedClientSendsABattleResultInOneFrame) {

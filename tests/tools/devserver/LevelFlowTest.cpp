@@ -224,7 +224,7 @@ struct Probe : lumo::Tracked {
   std::vector<net::CSFinLevelRes> results;
 };
 
-// The session lives for the process, so each of these tests runs in a process of its own.
+// The session lives for the process: each test logs out at its end, so that the tests also run one after another.
 class LevelFlowTest : public ::testing::Test {
  protected:
   LevelFlowTest() : server_(Options(), [](const std::string&) {}) {
@@ -244,18 +244,24 @@ class LevelFlowTest : public ::testing::Test {
     QuickAuthSaveData::SetCredentials(
         std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
     PointPlatformAt(server_.Http().BaseUrl());
-    DataCenterSys::Instance().OnInit();
+    static bool initialised = (DataCenterSys::Instance().OnInit(), true);
+    (void)initialised;
     SetLevelBattleHost(&host_);
     AddEventListener(ILoginUI_Event::OnAccountLoginOK, &probe_, &Probe::OnAccountLoginOK);
     AddEventListener(ICommUI_Event::ShowLoadingUI, &probe_, &Probe::OnShowLoading);
     AddEventListener(IBattleUI_Event::ShowBattleResultUI, &probe_, &Probe::OnResult);
     AddEventListener(IBattleUI_Event::RefreshHellLevelLearnSkill, &probe_, &Probe::OnHellOffer);
     AddEventListener(IBattleUI_Event::CloseHellLevelLearnSkillUI, &probe_, &Probe::OnHellClosed);
+    // Lives with the probe: the session outlives this test.
     GameClient::Instance().RegCmdHandle(net::CSNotifyRoleDataDirty::kCmd,
-                                        [this](int32_t, net::CSPkg*) { ++roleDataPushes_; });
+                                        CSMsgDelegate(&probe_, [this](int32_t, net::CSPkg*) { ++roleDataPushes_; }));
   }
 
   ~LevelFlowTest() override {
+    // The next test in this process starts logged out, with the connection to this test's server closed.
+    if (Data().AuthMgr().IsAuthSuccess()) Data().AuthMgr().OnLogoutSuccess(true);
+    StepUntil([] { return !GameClient::Instance().IsEntered(); }, 300);
+    Step(3);
     host_.EndBattle();
     SetLevelBattleHost(nullptr);
     ClientSaveData::SetStore(nullptr);

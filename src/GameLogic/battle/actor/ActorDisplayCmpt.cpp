@@ -173,13 +173,16 @@ void ActorDisplayInfo::SetBianShenDisplay(uint32_t modelID) { SetSingleBody(mode
 
 // --- ActorEntityTransformBinder ---
 
-void ActorEntityTransformBinder::DoSetTransformPos(const engine::Vec3& position, const engine::Quat& rotation,
+void ActorEntityTransformBinder::DoSetTransformPos(const engine::Vec3& position, const engine::Quat&,
                                                    const engine::Vec3& scale, bool isInit) {
   for (auto& node : m_listTrans) {
     engine::Node* n = node.Get();
     if (!n) continue;
     n->GetTransform().SetPosition(position);
-    if (isInit) n->GetTransform().SetLocalRotation(rotation);
+    // The view stands upright whatever way the entity was born facing: an actor born facing along x (a pet
+    // summoned with its player's facing, a monster facing the player) would otherwise lie turned a quarter, and
+    // the models show that facing already through the rotation callback.
+    if (isInit) n->GetTransform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
     n->GetTransform().SetLocalScale(scale);
   }
 }

@@ -126,8 +126,8 @@ class ActorDisplayInfo {
   uint32_t m_faBaoResIDRight = 0;
 };
 
-// The binder of an actor's logic object: the full world position (height included), the rotation only on the
-// first placement (afterwards the models turn themselves), and the scale.
+// The binder of an actor's logic object: the full world position (height included), an upright rotation on the
+// first placement (the models show the entity's facing), and the scale.
 class ActorEntityTransformBinder : public EntityTransformBinder {
  protected:
   void DoSetTransformPos(const engine::Vec3& position, const engine::Quat& rotation, const engine::Vec3& scale,

@@ -49,9 +49,7 @@ std::string MainLevelPageBtnBase::FormatLeftTime(int32_t seconds) {
   return lumo::Format("{0:D2}:{1:D2}:{2:D2}", s / 3600, s / 60 % 60, s % 60);
 }
 
-bool MainLevelPageBtnBase::IsFuncOpen(int32_t funcType) {
-  return FuncOpenMgr::Instance().CheckFuncOpenUint(static_cast<uint32_t>(funcType), false);
-}
+bool MainLevelPageBtnBase::IsFuncOpen(int32_t funcType) { return FuncOpenMgr::IsOpen(static_cast<uint32_t>(funcType)); }
 
 void MainLevelPageBtnBase::ScriptGenerator() {
   Bind(m_imgBg, "m_imgBg");

@@ -50,8 +50,6 @@ constexpr uint32_t kFuncTour = 310;
 engine::ui::RectTransform& RectOf(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
 float FloatParam(FuncIdDef id) { return ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(id)); }
 int32_t IntParam(FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
-bool IsOpen(uint32_t id) { return FuncOpenMgr::Instance().CheckFuncOpenUint(id, false); }
-
 std::string TipKey(const ResDef::ChallengeActivityCfg& row) { return "PopPlayTips" + std::to_string(row.ChallengeID); }
 
 }  // namespace
@@ -287,10 +285,10 @@ void MainLevelPage::RefreshBtnInfo() {
 }
 
 void MainLevelPage::RefreshTravelAndPlay() {
-  m_btnPlay->SetActive(IsOpen(kFuncPlay));
+  m_btnPlay->SetActive(FuncOpenMgr::IsOpen(kFuncPlay));
   RefreshPlayReceiveRed();
   RefreshPlayTips();
-  m_btnTravel->SetActive(IsOpen(kFuncTour));
+  m_btnTravel->SetActive(FuncOpenMgr::IsOpen(kFuncTour));
   const auto& tour = TourDataMgr::Instance();
   if (const auto* awards = tour.AwardItemData()) {
     RefreshReceiveRed(tour.TourStarTimestamp(), *awards);
@@ -364,7 +362,7 @@ void MainLevelPage::RefreshPlayTips() {
   if (CheckIsPlayTipsNewDay()) SavePlayTipsData();
   if (!GameTimer::IsNull(m_popPlayTips)) return;  // a bubble cycle runs
   for (const auto* row : MainActivityConfigMgr::Instance().GetChallengActivityCfgsList()) {
-    if (!IsOpen(row->ChallengeID) || row->ShpwTips != 1 || !PlayTipQualifies(*row)) continue;
+    if (!FuncOpenMgr::IsOpen(row->ChallengeID) || row->ShpwTips != 1 || !PlayTipQualifies(*row)) continue;
     const bool queued = std::find(m_popPlayTipsList.begin(), m_popPlayTipsList.end(), row) != m_popPlayTipsList.end();
     if (!queued && CehckPlyaTipsShowNum(*row)) m_popPlayTipsList.push_back(row);
   }

@@ -140,9 +140,18 @@ void LevelUpProgress::Init() {
   AddEventListener(ILevelUpUI_Event::CloseLevelUpUI, this, &LevelUpProgress::OnCloseLevelUpUI);
 }
 
+// The role login's base data leaves the last level equal to the new one (a push keeps the level before it): the
+// level the role logs in with is the baseline, so that a level-up before the first home screen (a new role's
+// first battle) still shows its window there.
 void LevelUpProgress::OnLevelChange() {
   PlayerData* player = CurPlayerData();
-  if (player != nullptr && player->Level() > m_previousLevel && m_canShowUpUI) RequestReCheck();
+  if (player == nullptr) return;
+  if (!m_canShowUpUI && player->LastLevel == player->Level()) {
+    m_canShowUpUI = true;
+    m_previousLevel = player->Level();
+    return;
+  }
+  if (player->Level() > m_previousLevel && m_canShowUpUI) RequestReCheck();
 }
 
 void LevelUpProgress::StartProgress() {
@@ -153,7 +162,7 @@ void LevelUpProgress::StartProgress() {
   }
   const uint32_t level = player->Level();
   if (!m_canShowUpUI) {
-    // The level the role logged in with is only the baseline.
+    // No login was seen: the level home first shows is only the baseline.
     m_canShowUpUI = true;
     m_previousLevel = level;
     EndProgress();

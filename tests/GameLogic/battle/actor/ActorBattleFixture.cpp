@@ -12,6 +12,7 @@ BattleCore::PlayerEntity* ScriptedLevel::AddPlayer(uint64_t roleId, int32_t body
                                                    BattleCore::TSVector pos, uint32_t horseId, uint32_t wingId,
                                                    uint32_t faBaoId) {
   auto build = std::make_shared<BattleCore::PlayerCreateParam>();
+  build->m_baseAttrData.MaxHP = 1000;
   build->HP = 1000;
   build->roleId = roleId;
   build->bodyType = bodyType;

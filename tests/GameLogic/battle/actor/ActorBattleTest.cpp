@@ -63,7 +63,12 @@ TEST_F(ActorBattle, ActorsAppearAsTheirKindWhereTheKernelPutsThem) {
     engine::Node* body = ActorOf(entity)->Display()->MainModel();
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->ActiveInHierarchy());
+    // Born facing along x, the actor still stands upright; its models show which way it faces.
+    const engine::Vec3 forward = ActorOf(entity)->Forward();
+    EXPECT_NEAR(forward.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(forward.z, 1.0f, 1e-5f);
   }
+  EXPECT_NE(ActorOf(hero)->Display()->Orientation(), ActorOf(slime)->Display()->Orientation());
   EXPECT_NE(ActorOf(hero)->Display()->MainModel()->GetComponent<engine::SkeletonRenderer>(), nullptr);
   EXPECT_NE(ActorOf(slime)->Display()->MainModel()->GetComponent<engine::SpriteRenderer>(), nullptr);
 }

@@ -204,6 +204,9 @@ TEST_F(HpBarTest, AFrameOfFightersWithTheirBars) {
   SetHp(fighters[2], fighters[2]->Data().AttrData().MaxHP / 3);
   SetHp(fighters[4], fighters[4]->Data().AttrData().MaxHP * 3 / 4);
   Frames(4);
+  // The players are at their full HP: team mates' bars, full at their wider size.
+  EXPECT_FLOAT_EQ(HpWidth(BarOf(fighters[0])), 105);
+  EXPECT_FLOAT_EQ(HpWidth(BarOf(fighters[1])), 105);
   // The first frame lays the canvas out at the screen's size; the bars then follow their actors on it.
   engine::testing::UiDriver driver(world);
   ASSERT_NE(driver.Screenshot("battle-hp-bars", {960, 640}), nullptr);
