@@ -81,6 +81,10 @@ void AccountLoginWidget::ScriptGenerator() {
   OnClick("m_btnLogin", &AccountLoginWidget::OnClickLogin);
   OnClick("m_btnClose", &AccountLoginWidget::Hide);
   m_pwd->SetContentType(engine::ui::InputField::ContentType::Password);
+  // Enter in either field logs in, as the button does.
+  for (engine::ui::InputField* field : {m_user, m_pwd}) {
+    field->OnSubmit().AddListener({this, [this](const std::string&) { OnClickLogin(); }});
+  }
 }
 
 void AccountLoginWidget::RegisterEvent() { AddUIEvent(ILoginUI_Event::OnAuthSuccess, &AccountLoginWidget::Hide); }
