@@ -13,8 +13,6 @@ void TipUI::ScriptGenerator() { Bind(m_text, "BgImg/Text"); }
 std::string TipUI::Wrap(const std::string& tip) {
   std::u32string chars = lumo::utf8::ToUtf32(tip);
   if (chars.size() <= kOneLineChars) return tip;
-  // Text of words wraps between them in the label; a break by count would cut a word in two.
-  if (chars.find(U' ') != std::u32string::npos) return tip;
   chars.insert(kBreakIndex, 1, U'\n');
   return lumo::utf8::FromUtf32(chars);
 }

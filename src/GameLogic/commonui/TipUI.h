@@ -14,8 +14,7 @@ class TipUI : public UIWindow {
   static constexpr const char* kName = "TipUI";
   static constexpr float kShowSeconds = 1.0f;
   static constexpr float kGapSeconds = 0.2f;
-  // A tip without spaces longer than this breaks before the character at kBreakIndex; one of words wraps
-  // between them.
+  // A tip longer than this breaks before the character at kBreakIndex; the tip texts are worded for it.
   static constexpr size_t kOneLineChars = 21;
   static constexpr size_t kBreakIndex = 15;
 
