@@ -51,7 +51,7 @@ constexpr uint32_t kFuncForgeFashion = 232;  // FUNC_TYPE_EQUIP_FARAME_FASHION
 constexpr uint32_t kFuncRefinement = 210;    // FUNC_TYPE_EQUIP_REFINEMENT
 constexpr uint32_t kFuncForge = 105;
 constexpr int32_t kGold = 2;
-constexpr float kArrowAngle = 0;  // the arrow sprite already points up, for a rise
+constexpr float kArrowAngle = -90;
 constexpr int32_t kTopPrefix = 4;
 constexpr int32_t kMinXiLianQuality = 2;
 constexpr int32_t kSuitPieces = 6;
@@ -319,7 +319,7 @@ void EquipForgeUI::ShowPageFrame(EquipForgeType type) {
   const bool level = type == EquipForgeType::LevelUp, reforge = type == EquipForgeType::ReForge;
   const bool star = type == EquipForgeType::UpStar, soul = type == EquipForgeType::Soul;
   m_imgTongdi->SetActive(reforge || type == EquipForgeType::Inlay || star);
-  const float height = type == EquipForgeType::Inlay ? 596.0f : (reforge || star) ? 470.0f : 380.0f;
+  const float height = type == EquipForgeType::Inlay ? 596.0f : (reforge || star) ? 510.0f : 380.0f;
   if (auto* rect = m_imgTongdi->GetComponent<engine::ui::RectTransform>()) rect->SetSizeDelta({612, height});
   for (ForgeTapItem* tab : m_forgeTaps) tab->OnClick(type);
   m_textEquipDes->GetNode().SetActive(!star);
