@@ -85,9 +85,11 @@ TEST_F(GameTest, TheTourShowsItsTimeAndPaysOutItsRewards) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<MainTourUI>(); }, "the tour window");
   game.Step(10);
   MainTourUI& tour = *UISys::Mgr().GetWindow<MainTourUI>();
-  EXPECT_GE(tour.ShownTime(), 3600);  // the server started the tour an hour ago
+  // The server started the tour an hour ago; the client's estimate of the server's clock may lag it by a second.
+  EXPECT_GE(tour.ShownTime(), 3599);
   EXPECT_EQ(tour.RewardCount(), 2u);
-  EXPECT_TRUE(game.Text("MainTourUI/m_textTime").starts_with("On the road: 01:00:0"));
+  const std::string shown = game.Text("MainTourUI/m_textTime");
+  EXPECT_TRUE(shown.starts_with("On the road: 01:00:0") || shown == "On the road: 00:59:59") << shown;
   EXPECT_TRUE(game.Shown("MainTourUI/m_btnReceive/m_itemReceiveRedNode"));
   game.Screenshot("game-tour");
   const uint32_t gold = CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_GOLD);

@@ -232,7 +232,6 @@ void RewardItemEquip::RefreshData(const BootyBaseShowData& cfgData, int32_t coun
 
 void RewardItemEquip::ShowType(EquipItemShowType showType) {
   if (m_curInfo == nullptr) return;
-  bool hasSuit = m_curInfo->GetEquipSuitConfig() != nullptr;
   bool hasText = !m_rewardItem->NumText()->GetText().empty();
   bool levelled = m_curInfo->Level() != 0;
   engine::Node* numText = &m_rewardItem->NumText()->GetNode();
@@ -241,7 +240,7 @@ void RewardItemEquip::ShowType(EquipItemShowType showType) {
   switch (showType) {
     case EquipItemShowType::Equipped:
       m_goPinJie->SetActive(true);
-      m_goSuit->SetActive(hasSuit);
+      SetSuitMark(true);
       star->SetActive(false);
       numText->SetActive(levelled);
       SetActive(numBg, hasText && levelled);
@@ -249,7 +248,7 @@ void RewardItemEquip::ShowType(EquipItemShowType showType) {
       break;
     case EquipItemShowType::BagEquip:
       m_goPinJie->SetActive(true);
-      m_goSuit->SetActive(hasSuit);
+      SetSuitMark(true);
       numText->SetActive(false);
       SetActive(numBg, false);
       m_goLock->SetActive(m_curInfo->EquipLockState());
