@@ -21,6 +21,8 @@
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiInputBridge.h"
 #include "Engine/window/Screen.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/boot/BootScenes.h"
 #include "GameLogic/boot/DIrevStartup.h"
@@ -163,19 +165,34 @@ void Game::Start() {
   WaitFor([] { return WindowOpen<MainLoginUI>(); }, "the main login window", 6000);
 }
 
+// The server answers on its own threads: while the client shows its waiting window or waits for the answer to a
+// battle's finish report, which the server re-runs first, the client is waiting on the server.
+namespace {
+bool AwaitingTheServer() {
+  auto* waiting = UISys::HasMgr() ? UISys::Mgr().GetWindow<WaitingUI>() : nullptr;
+  if (waiting != nullptr && waiting->Visible()) return true;
+  return BattleSys::HasInstance() && BattleSys::Instance().IsInBattle() &&
+         BattleSys::Instance().GetLevelMgr().Status() == LevelStatus::StatusWaitFinLevel;
+}
+}  // namespace
+
 void Game::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     m_program->world.Step();
-    // The server answers on its own threads; while the client waits on it, frames go slower, as they would in
-    // real time, so that a loaded machine does not let the game run far ahead of the answers.
-    auto* waiting = UISys::HasMgr() ? UISys::Mgr().GetWindow<WaitingUI>() : nullptr;
-    bool awaiting = waiting != nullptr && waiting->Visible();
-    std::this_thread::sleep_for(std::chrono::microseconds(awaiting ? 3000 : 500));
+    // While the client waits on the server, frames go slower, as they would in real time, so that a loaded
+    // machine does not let the game run far ahead of the answers.
+    std::this_thread::sleep_for(std::chrono::microseconds(AwaitingTheServer() ? 3000 : 500));
   }
 }
 
+// Frames spent waiting on the server do not count against `maxFrames`: how long a re-run or an answer takes
+// depends on the machine's load, not on the game. A wall-clock bound still ends a wait for an answer that
+// never comes.
 void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames) {
-  for (int i = 0; i < maxFrames && !done(); ++i) {
+  constexpr auto kLongestWait = std::chrono::minutes(4);
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+  for (int frames = 0; frames < maxFrames && !done() && std::chrono::steady_clock::now() < giveUp;) {
+    if (!AwaitingTheServer()) ++frames;
     Step();
     if (!m_exceptions.empty()) break;
   }
