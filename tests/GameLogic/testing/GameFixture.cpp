@@ -1,5 +1,6 @@
 #include "GameLogic/testing/GameFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,22 +54,51 @@ constexpr int kHeight = 1334;
 
 fs::path BuiltContent() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "content"; }
 
-// The built content packaged and published once per process, as the program's run script does.
+// The built content packaged and published, as the program's run script does.
 struct Packaged {
   fs::path package;
   fs::path publish;
 };
 
+// Names the built content by every file's path, size and time, so that a new content build gets a new package.
+std::string ContentStamp(const fs::path& built) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(built)) {
+    if (!entry.is_regular_file()) continue;
+    files.push_back(fs::relative(entry.path(), built).generic_string() + " " + std::to_string(entry.file_size()) + " " +
+                    std::to_string(entry.last_write_time().time_since_epoch().count()));
+  }
+  std::sort(files.begin(), files.end());
+  std::string all;
+  for (const std::string& line : files) all += line + "\n";
+  char stamp[17];
+  std::snprintf(stamp, sizeof stamp, "%016zx", std::hash<std::string>{}(all));
+  return stamp;
+}
+
+// Packing and publishing takes a while, and every game test runs in a process of its own: the first process
+// to need a build's content makes it in a folder of its own and moves it into place whole; the others, and a
+// process that lost that race, use what is there. Both stay as made: the client and the server only read them.
 const Packaged& PackagedContent() {
   static const Packaged packaged = [] {
-    fs::path base = fs::temp_directory_path() / ("lumo-game-content-" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    Packaged made{base / "package", base / "publish"};
-    lumo::content::WritePackage(BuiltContent(), made.package, lumo::content::PackageOptions{});
-    lumo::content::PublishPackage(made.package, made.publish);
-    std::atexit(
-        [] { fs::remove_all(fs::temp_directory_path() / ("lumo-game-content-" + std::to_string(::getpid()))); });
-    return made;
+    const fs::path cache = BuiltContent().parent_path() / "game-content";
+    const std::string stamp = ContentStamp(BuiltContent());
+    const fs::path made = cache / stamp;
+    if (!fs::exists(made)) {
+      if (fs::exists(cache)) {
+        for (const auto& older : fs::directory_iterator(cache)) {
+          if (!older.path().filename().string().starts_with(stamp)) fs::remove_all(older.path());
+        }
+      }
+      const fs::path part = cache / (stamp + ".part-" + std::to_string(::getpid()));
+      fs::remove_all(part);
+      lumo::content::WritePackage(BuiltContent(), part / "package", lumo::content::PackageOptions{});
+      lumo::content::PublishPackage(part / "package", part / "publish");
+      std::error_code taken;
+      fs::rename(part, made, taken);
+      if (taken) fs::remove_all(part);
+    }
+    return Packaged{made / "package", made / "publish"};
   }();
   return packaged;
 }
