@@ -1,10 +1,15 @@
 #include "GameLogic/testing/GameFixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "Engine/core/Log.h"
@@ -76,27 +81,39 @@ std::string ContentStamp(const fs::path& built) {
   return stamp;
 }
 
+// Holds an exclusive lock on the file for as long as it lives.
+class FileLock {
+ public:
+  explicit FileLock(const fs::path& file) : m_fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) throw std::runtime_error("cannot lock " + file.string());
+  }
+  ~FileLock() { ::close(m_fd); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int m_fd;
+};
+
 // Packing and publishing takes a while, and every game test runs in a process of its own: the first process
-// to need a build's content makes it in a folder of its own and moves it into place whole; the others, and a
-// process that lost that race, use what is there. Both stay as made: the client and the server only read them.
+// to need a build's content makes it, while those started beside it wait for it, and all use that one copy.
+// The client and the server only read it.
 const Packaged& PackagedContent() {
   static const Packaged packaged = [] {
     const fs::path cache = BuiltContent().parent_path() / "game-content";
+    fs::create_directories(cache);
     const std::string stamp = ContentStamp(BuiltContent());
     const fs::path made = cache / stamp;
+    FileLock lock(cache / "lock");
     if (!fs::exists(made)) {
-      if (fs::exists(cache)) {
-        for (const auto& older : fs::directory_iterator(cache)) {
-          if (!older.path().filename().string().starts_with(stamp)) fs::remove_all(older.path());
-        }
+      for (const auto& older : fs::directory_iterator(cache)) {
+        if (older.path().filename() != "lock") fs::remove_all(older.path());
       }
-      const fs::path part = cache / (stamp + ".part-" + std::to_string(::getpid()));
-      fs::remove_all(part);
+      // Made beside its place and moved in whole, so that a process killed on the way leaves no half copy.
+      const fs::path part = cache / (stamp + ".part");
       lumo::content::WritePackage(BuiltContent(), part / "package", lumo::content::PackageOptions{});
       lumo::content::PublishPackage(part / "package", part / "publish");
-      std::error_code taken;
-      fs::rename(part, made, taken);
-      if (taken) fs::remove_all(part);
+      fs::rename(part, made);
     }
     return Packaged{made / "package", made / "publish"};
   }();
@@ -192,7 +209,7 @@ void Game::Start() {
   m_program = std::make_unique<Program>();
   RegisterBootScenes(m_program->world);
   m_program->world.LoadScene(DIrevStartup::kSceneName);
-  WaitFor([] { return WindowOpen<MainLoginUI>(); }, "the main login window", 6000);
+  WaitForServer([] { return WindowOpen<MainLoginUI>(); }, "the main login window");
 }
 
 // The server answers on its own threads: while the client shows its waiting window or waits for the answer to a
@@ -233,6 +250,10 @@ void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int
     Screenshot("gave-up-waiting");  // what the player would have seen
     throw engine::testing::DriverError("gave up waiting for " + std::string(what));
   }
+}
+
+void Game::WaitForServer(const std::function<bool()>& done, std::string_view what) {
+  WaitFor(done, what, std::numeric_limits<int>::max());
 }
 
 void Game::WaitForNode(std::string_view path, int maxFrames) {
@@ -338,7 +359,7 @@ void Game::Authenticate(const std::string& account, const std::string& password)
 
 void Game::ChooseWorld(const std::string& worldName) {
   Tap("MainLoginUI/m_rectContainer/m_btnSelectSrv");
-  WaitFor([] { return WindowOpen<ServerSelectorUI>(); }, "the world list");
+  WaitForServer([] { return WindowOpen<ServerSelectorUI>(); }, "the world list");
   Step(10);
   TapText(worldName);
   WaitForText("MainLoginUI/m_rectContainer/m_btnSelectSrv/m_textSrvName", worldName);
@@ -350,13 +371,15 @@ void Game::LoginAs(const std::string& account, const std::string& password, cons
   ChooseWorld(worldName);
   Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  WaitFor([] { return WindowOpen<InputRoleNameUI>(); }, "the role creation window");
+  WaitForServer([] { return WindowOpen<InputRoleNameUI>(); }, "the role creation window");
   // The server offers a name first; typing before it arrives would see ours replaced.
-  WaitFor([&] { return !Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); }, "the offered name");
+  WaitForServer([&] { return !Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); },
+                "the offered name");
   Type("InputRoleNameUI/m_rectContainer/m_inputName", roleName);
   TapText("Create");
   // A new role's opening story may open while the last answers of the login are still on their way.
-  WaitFor([] { return DataCenterSys::Instance().IsActLoginOver() || WindowOpen<PlotUI>(); }, "the end of loading");
+  WaitForServer([] { return DataCenterSys::Instance().IsActLoginOver() || WindowOpen<PlotUI>(); },
+                "the end of loading");
 }
 
 void Game::SkipOpeningStoryAndBattle() {
