@@ -17,6 +17,7 @@
 #include "GameProto/res/Goods.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 
 namespace devserver {
@@ -66,9 +67,11 @@ std::optional<int64_t> ParseTime(const std::string& text) {
   return static_cast<int64_t>(std::mktime(&local));
 }
 
+// The equipment table also holds the battle's own weapon rows, which have no name and are no item.
 std::optional<uint8_t> ItemTypeOf(uint32_t itemId) {
   if (FindRow<ResDef::GoodsConfig>([&](const auto& row) { return row.ItemID == itemId; })) return kItemGoods;
-  if (FindRow<ResDef::EquipConfig>([&](const auto& row) { return row.ItemID == itemId; })) return kItemEquip;
+  const ResDef::EquipConfig* piece = equip::PieceRow(itemId);
+  if (piece != nullptr && !piece->Name.empty()) return kItemEquip;
   return std::nullopt;
 }
 
@@ -82,13 +85,14 @@ std::string AddItem(StoredRole& role, const std::vector<std::string>& words) {
   auto stack = std::find_if(role.items.begin(), role.items.end(), [&](const StoredItem& item) {
     return item.itemId == *id && item.type == kItemGoods && *type == kItemGoods;
   });
-  const auto added = static_cast<uint32_t>(std::min<int64_t>(*count, 9999999));
+  // Goods stack up to a bound; equipment comes as single pieces, at most 20 a line.
+  const auto added = static_cast<uint32_t>(std::min<int64_t>(*count, *type == kItemGoods ? 9999999 : 20));
   if (stack != role.items.end()) {
     stack->count += added;
   } else if (*type == kItemGoods) {
     role.items.push_back({*id, added, kItemGoods});
   } else {
-    for (uint32_t i = 0; i < std::min<uint32_t>(added, 20); ++i) role.items.push_back({*id, 1, kItemEquip});
+    for (uint32_t i = 0; i < added; ++i) equip::AddPiece(role, *id);
   }
   return "added " + std::to_string(added) + " of " + words[1];
 }
@@ -105,6 +109,7 @@ std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) 
   if (word == "additem") return AddItem(role, words);
   if (word == "clearbag") {
     role.items.clear();
+    std::erase_if(role.equips, [](const StoredEquip& piece) { return piece.position == 0; });
     return "bag cleared";
   }
   if (word == "addg") return AddCurrency(role.gold, words, 1);

@@ -1,11 +1,12 @@
 // The forge's answers on the veteran's stored role: what each request spends and changes, and that a refusal
-// leaves the role exactly as it was.
+// leaves the role exactly as it was; and the console's lines that grant pieces and clear the bag.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/TextDefine.h"
@@ -173,6 +174,29 @@ TEST_F(ForgeHandlersTest, StarUpAllRepeatsUntilTheStarRisesAndCompoundingMakesTh
   role = Role();
   EXPECT_EQ(devserver::ItemCount(role, kRuby), 0u);
   EXPECT_EQ(devserver::ItemCount(role, 4002), 1u);
+}
+
+TEST_F(ForgeHandlersTest, ConsoleLinesGrantWholePiecesAndClearOnlyTheBag) {
+  service_.SetGmAllowed(true);
+  const size_t pieces = Role().equips.size();
+  for (const char* line : {"additem 0", "additem 5001", "additem 5202 2"}) Send(net::CSGMReq{.input = line});
+  devserver::StoredRole role = Role();
+  ASSERT_EQ(role.equips.size(), pieces + 2) << "the battle's own weapon rows are no item";
+  std::vector<uint32_t> gids;
+  for (const auto& piece : role.equips) gids.push_back(piece.gid);
+  std::sort(gids.begin(), gids.end());
+  EXPECT_EQ(std::adjacent_find(gids.begin(), gids.end()), gids.end()) << "each granted piece has its own id";
+  for (size_t i = pieces; i < role.equips.size(); ++i) {
+    EXPECT_EQ(role.equips[i].itemId, 5202u);
+    EXPECT_EQ(role.equips[i].position, 0);
+  }
+
+  Send(net::CSGMReq{.input = "clearbag"});
+  role = Role();
+  EXPECT_TRUE(role.items.empty());
+  std::vector<uint32_t> kept;
+  for (const auto& piece : role.equips) kept.push_back(piece.gid);
+  EXPECT_EQ(kept, (std::vector<uint32_t>{kSword, kRing})) << "the worn pieces stay";
 }
 
 }  // namespace
