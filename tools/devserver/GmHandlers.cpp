@@ -15,10 +15,12 @@
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/Equip.h"
 #include "GameProto/res/Goods.h"
+#include "GameProto/res/MartialArt.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -97,6 +99,20 @@ std::string AddItem(StoredRole& role, const std::vector<std::string>& words) {
   return "added " + std::to_string(added) + " of " + words[1];
 }
 
+// Learns a martial art at its first level, without its cost.
+std::string LearnArt(StoredRole& role, const std::vector<std::string>& words) {
+  auto id = Number<uint32_t>(words, 1);
+  if (!id) return "usage: addwuxue wuXueId";
+  if (!FindRow<ResDef::WuXueBaseConfig>([&](const auto& row) { return static_cast<uint32_t>(row.WuXueID) == *id; })) {
+    return "no martial art " + words[1];
+  }
+  if (std::any_of(role.arts.begin(), role.arts.end(), [&](const StoredArt& art) { return art.id == *id; })) {
+    return "already learnt: " + words[1];
+  }
+  role.arts.push_back({*id, 1});
+  return "learnt " + words[1];
+}
+
 std::string AddCurrency(uint32_t& wallet, const std::vector<std::string>& words, size_t at) {
   auto amount = Number<uint32_t>(words, at);
   if (!amount) return "usage: " + words[0] + " amount";
@@ -118,8 +134,20 @@ std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) 
     auto type = Number<uint32_t>(words, 1);
     if (type == 2u) return AddCurrency(role.gold, words, 2);
     if (type == 3u) return AddCurrency(role.diamond, words, 2);
+    if (type == 8u) return AddCurrency(role.qiHun, words, 2);
+  }
+  if (word == "addwuxue") return LearnArt(role, words);
+  if (word == "unlockalllevel") {
+    OpenAllStages(role);
+    return "every stage of the main road is open";
   }
   return {};
+}
+
+// What a changed role needs pushed beside its role data: the arts and the weapon souls travel on their own.
+void PushBesideRoleData(GameContext& context, const StoredRole& role, const std::string& word) {
+  if (word == "addwuxue") PushMartialArts(context, role);
+  if (word == "addmoney") PushEquipQiHun(context, role);
 }
 
 // Lines that only read or move the server clock.
@@ -155,6 +183,7 @@ std::string RunLine(GameContext& context, const std::string& line) {
   if (answer.empty()) return "not kept by this server: " + words[0];
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  PushBesideRoleData(context, *role, words[0]);
   return answer;
 }
 

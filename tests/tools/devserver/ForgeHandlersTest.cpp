@@ -12,6 +12,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
 
 namespace {
 
@@ -197,6 +198,28 @@ TEST_F(ForgeHandlersTest, ConsoleLinesGrantWholePiecesAndClearOnlyTheBag) {
   std::vector<uint32_t> kept;
   for (const auto& piece : role.equips) kept.push_back(piece.gid);
   EXPECT_EQ(kept, (std::vector<uint32_t>{kSword, kRing})) << "the worn pieces stay";
+}
+
+TEST_F(ForgeHandlersTest, ConsoleLinesTeachAnArtAddWeaponSoulsAndOpenTheWholeRoad) {
+  service_.SetGmAllowed(true);
+  const devserver::StoredRole before = Role();
+  for (const char* line : {"addwuxue 103", "addwuxue 103", "addwuxue 999", "addmoney 8 500", "unlockalllevel"}) {
+    Send(net::CSGMReq{.input = line});
+  }
+  const devserver::StoredRole role = Role();
+  ASSERT_EQ(role.arts.size(), before.arts.size() + 1) << "one new art, learnt once; an unknown one is refused";
+  EXPECT_EQ(role.arts.back().id, 103u);
+  EXPECT_EQ(role.arts.back().level, 1u);
+  EXPECT_EQ(role.qiHun, before.qiHun + 500);
+  size_t stages = 0;
+  for (const auto& chapter : devserver::LevelDataOf(role).UnlockList) {
+    for (const auto& stage : chapter.UnlockLevelList) {
+      EXPECT_GT(stage.FinLevelCnt, 0) << stage.LevelID;
+      ++stages;
+    }
+  }
+  EXPECT_GE(stages, 5u) << "both chapters of the road";
+  EXPECT_EQ(role.exp, before.exp) << "opening the road pays no experience";
 }
 
 }  // namespace
