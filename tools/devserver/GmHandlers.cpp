@@ -19,6 +19,7 @@
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
+#include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
 #include "devserver/StageProgress.h"
 
@@ -179,11 +180,14 @@ std::string RunLine(GameContext& context, const std::string& line) {
   if (handled) return answer;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role) return "no role";
+  // Opened stages can open functions, which the client announces.
+  const std::vector<uint32_t> opened = OpenFeatures(*role, static_cast<uint32_t>(std::time(nullptr)));
   answer = ChangeRole(*role, words);
   if (answer.empty()) return "not kept by this server: " + words[0];
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   PushBesideRoleData(context, *role, words[0]);
+  PushOpenedFeatures(context, opened, *role);
   return answer;
 }
 
