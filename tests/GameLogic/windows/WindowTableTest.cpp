@@ -134,6 +134,8 @@
 #include "GameLogic/battleresult/ReliveUI.h"
 #include "GameLogic/battleresult/ReliveUIPvp.h"
 #include "GameLogic/config/TextConfigMgr.h"
+// The development server's answers for the sample roles.
+#include "devserver/GameService.h"
 
 namespace LumoGame {
 namespace {
@@ -356,6 +358,18 @@ void SampleArmedRole() {
   worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 1, .Quality = 1, .Prefix = 1}));
   worn.EquipList.push_back(lumo::test::Equip(32, 5301, {.Level = 0, .Quality = 1, .Prefix = 1}));
   CurPlayerData()->UpdataEquipData(worn);
+}
+
+// The attributes the development server gives the armed role for its two worn pieces.
+void SampleArmedRoleAttributes() {
+  SampleArmedRole();
+  devserver::StoredRole role;
+  role.equips.push_back({.gid = 31, .itemId = 5201, .level = 1, .quality = 1, .prefix = 1, .position = 1});
+  role.equips.push_back({.gid = 32, .itemId = 5301, .level = 0, .quality = 1, .prefix = 1, .position = 2});
+  net::CSRoleData data;
+  data.BagData = net::CSBagData{};
+  devserver::AddEquipment(data, role);
+  CurPlayerData()->UpdateShowAttrData(*data.KvAttrData);
 }
 
 // The armed role with spare pieces and a decomposable stack in its bag.
@@ -959,7 +973,7 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"equipment-property-detail", "EquipPropertyDetailUI",
        [](UIManager&) {
-         SampleArmedRole();
+         SampleArmedRoleAttributes();
          GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::player);
        }},
       {"forge-level-up", "EquipForgeUI",
