@@ -5,6 +5,7 @@
 #include "../player/PlayerTables.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -66,6 +67,27 @@ TEST_F(ItemPropertyWidgetsTest, TheTipsOfIronOreListItsWaysToGetIt) {
     if (label->GetNode().Name() == "m_textWay") names.push_back(label->GetText());
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Elite chapter drops", "Quick buy in the shop"}));
+}
+
+// The close button is the backdrop: it covers the screen, so a tap beside the panel closes the tips. A weapon
+// whose row gives no tendency shows no empty line for it.
+TEST_F(ItemPropertyWidgetsTest, TheTipsOfASwordLieOnABackdropAndSkipAnEmptyTendency) {
+  CreateCurPlayerData();
+  net::CSBagData bag{.IsAll = 1};
+  bag.ItemData.push_back(lumo::test::Equip(21, 5201, {.Level = 3, .Quality = 3, .Prefix = 2}));
+  CurPlayerData()->UpdateBagItemData(bag);
+  mgr().ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+    tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(21, false), true, false);
+  });
+  driver.Step(5);
+  auto* tips = mgr().GetWindow<EquipPropertyTipsUI>();
+  ASSERT_NE(tips, nullptr);
+  const engine::Rect backdrop = engine::ui::RectTransform::Of(tips->Require("m_btnClose")).WorldRect();
+  EXPECT_EQ(backdrop.w, 750);
+  EXPECT_EQ(backdrop.h, 1334);
+  ASSERT_NE(tips->MainPanel(), nullptr);
+  EXPECT_TRUE(tips->MainPanel()->Require("m_goStar").ActiveInHierarchy());
+  EXPECT_FALSE(tips->MainPanel()->Require("m_goWeaCharacter").ActiveSelf());
 }
 
 // A way of a feature not yet open shows the feature's tip and opens nothing.
