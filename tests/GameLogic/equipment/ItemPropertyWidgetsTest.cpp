@@ -47,20 +47,25 @@ class ItemPropertyWidgetsTest : public testing::UITest {
   static std::string Text(UIWindowWidget& widget, const char* path) {
     return widget.Require(path).GetComponent<engine::ui::Text>()->GetText();
   }
+  // The tips of the one item a new role holds in its bag.
+  EquipPropertyTipsUI* OpenTipsOf(const net::CSItemData& item) {
+    CreateCurPlayerData();
+    net::CSBagData bag{.IsAll = 1};
+    bag.ItemData.push_back(item);
+    CurPlayerData()->UpdateBagItemData(bag);
+    const uint32_t gid = item.ItemGID;
+    mgr().ShowWindowAsync<EquipPropertyTipsUI>([gid](EquipPropertyTipsUI* tips) {
+      tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(gid, false), true, false);
+    });
+    driver.Step(5);
+    return mgr().GetWindow<EquipPropertyTipsUI>();
+  }
 
   PropertyShelfUI* shelf = nullptr;
 };
 
 TEST_F(ItemPropertyWidgetsTest, TheTipsOfIronOreListItsWaysToGetIt) {
-  CreateCurPlayerData();
-  net::CSBagData bag{.IsAll = 1};
-  bag.ItemData.push_back(lumo::test::Goods(26, 2001, 5));
-  CurPlayerData()->UpdateBagItemData(bag);
-  mgr().ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
-    tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(26, false), true, false);
-  });
-  driver.Step(5);
-  auto* tips = mgr().GetWindow<EquipPropertyTipsUI>();
+  auto* tips = OpenTipsOf(lumo::test::Goods(26, 2001, 5));
   ASSERT_NE(tips, nullptr);
   std::vector<std::string> names;
   for (auto* label : tips->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
@@ -72,15 +77,7 @@ TEST_F(ItemPropertyWidgetsTest, TheTipsOfIronOreListItsWaysToGetIt) {
 // The close button is the backdrop: it covers the screen, so a tap beside the panel closes the tips. A weapon
 // whose row gives no tendency shows no empty line for it.
 TEST_F(ItemPropertyWidgetsTest, TheTipsOfASwordLieOnABackdropAndSkipAnEmptyTendency) {
-  CreateCurPlayerData();
-  net::CSBagData bag{.IsAll = 1};
-  bag.ItemData.push_back(lumo::test::Equip(21, 5201, {.Level = 3, .Quality = 3, .Prefix = 2}));
-  CurPlayerData()->UpdateBagItemData(bag);
-  mgr().ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
-    tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(21, false), true, false);
-  });
-  driver.Step(5);
-  auto* tips = mgr().GetWindow<EquipPropertyTipsUI>();
+  auto* tips = OpenTipsOf(lumo::test::Equip(21, 5201, {.Level = 3, .Quality = 3, .Prefix = 2}));
   ASSERT_NE(tips, nullptr);
   const engine::Rect backdrop = engine::ui::RectTransform::Of(tips->Require("m_btnClose")).WorldRect();
   EXPECT_EQ(backdrop.w, 750);
