@@ -384,6 +384,16 @@ void SampleDecomposeBag() {
   CurPlayerData()->UpdateBagItemData(bag);
 }
 
+// The same role at level 52, as a player who decomposes is: the grade filter starts at grade 5 and weapon souls
+// stop at that level's daily limit. Filters another test chose are forgotten.
+void SampleDecomposingRole() {
+  SampleDecomposeBag();
+  CurPlayerData()->SetLevel(52);
+  auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+  flags.Equip_DecomposePinJie = -1;
+  flags.Equip_DecomposeQuality = -1;
+}
+
 void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
   static bool added = false;
   if (!added) {
@@ -1030,12 +1040,12 @@ const std::vector<WindowRow>& Rows() {
       // Decomposition: the window on its equipment tab and the one-piece pop-up.
       {"equipment-decompose", "EquipDecomposeUI",
        [](UIManager&) {
-         SampleDecomposeBag();
+         SampleDecomposingRole();
          EquipDecomposeUI::Open();
        }},
       {"equipment-decompose-items", "EquipDecomposeUI",
        [](UIManager& mgr) {
-         SampleDecomposeBag();
+         SampleDecomposingRole();
          mgr.ShowWindowAsync<EquipDecomposeUI>([](EquipDecomposeUI* window) {
            if (window != nullptr) window->SwitchTab(DecomposeTabType::Other);
          });
