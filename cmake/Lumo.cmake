@@ -90,10 +90,9 @@ function(lumo_library layer)
   endif()
 endfunction()
 
-# lumo_test(<Layer> [SHARDS n] [LIBS ...]): tests/<Layer>/** into one executable, lumo-test-<layer>, run by CTest;
-# with SHARDS, as n entries that each run their share of its tests, side by side.
+# lumo_test(<Layer> [LIBS ...]): tests/<Layer>/** into one executable, lumo-test-<layer>, run by CTest.
 function(lumo_test layer)
-  cmake_parse_arguments(ARG "" "SHARDS" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${layer}/*.cpp)
   if(NOT sources)
     return()
@@ -104,7 +103,7 @@ function(lumo_test layer)
   lumo_use_std_pch(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE lumo_${layer} lumo_testmain ${ARG_LIBS})
-  lumo_sharded_test(${layer} ${target} "${ARG_SHARDS}")
+  lumo_sharded_test(${layer} ${target} 1)
 endfunction()
 
 # lumo_sharded_test(<name> <target> <shards>): the target's tests as one CTest entry, or as <name>.shard<i> of
