@@ -3,11 +3,14 @@
 #include <charconv>
 #include <chrono>
 
+#include "Engine/render/Camera.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameBase/json/ZJson.h"
+#include "GameBase/json/ZJsonData.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/boot/DIrevStartup.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
@@ -15,6 +18,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
@@ -58,6 +62,9 @@ constexpr int32_t kAnnotationArea4 = 20080065;
 // Platform library messages of the switch-account button.
 constexpr int kMsgSwitchAccountTwIndo = 13;
 constexpr int kMsgSwitchAccountUs = 29;
+constexpr int kMsgCustom = 1000;
+// The async wait shown while the mini-game host signs the account in; the authentication reply removes it.
+constexpr const char* kAccountWaitRecord = "account success";
 
 // A text id given as decimal text; 0 when the text is not one.
 int32_t ParseTextId(const std::string& text) {
@@ -130,8 +137,7 @@ void MainLoginUI::ScriptGenerator() {
   OnClick("m_rectContainer/m_btnAgeTips", &MainLoginUI::OnClickAgeTips);
   OnClick("m_rectContainer/userPrivcy/UsePrivcyNode/TextYongHu/m_btnYonghu", &MainLoginUI::OnClickUserAgreement);
   OnClick("m_rectContainer/userPrivcy/UsePrivcyNode/TextYinsi/m_btnYinsi", &MainLoginUI::OnClickPrivacyPolicy);
-  // TODO(platform): in SDK builds the social-page button sends platform message 1000 ("FBJump" with the page id);
-  // it waits for the build setting that holds the id, which no packaged configuration has yet.
+  OnClick("m_rectContainer/m_btnFacebook", &MainLoginUI::OnClickFacebook);
   m_toggleUserPrivacy->OnValueChanged().AddListener(Cb(&MainLoginUI::OnToggleUserPrivacy));
 }
 
@@ -197,7 +203,7 @@ void MainLoginUI::RegisterEvent() {
 void MainLoginUI::OnCreate() {
   CreateBgEffect();
   RefreshSrvInfo();
-  // TODO(mini-game): WXCreateUserInfoButton.
+  WXCreateUserInfoButton();
   if (!GameClient::Instance().IsEntered()) {
     m_autoLoginTimer = AddTimer(kAutoLoginDelay, &MainLoginUI::OnAutoLogin);
   }
@@ -256,8 +262,13 @@ void MainLoginUI::RefreshSrvInfo() {
 void MainLoginUI::OnDirLoadSuccess() {
   RefreshSrvInfo();
   m_btnSelectSrv->SetActive(true);
-  // TODO(mini-game): in SDK builds, when IsWhiteFlag is off and DataCenterSys::IsNeedAutoLogin is set, clear it and
-  // press start once.
+  // The mini-game of an SDK build enters by itself once, unless the directory says the account is a tester's.
+  DataCenterSys& center = DataCenter();
+  if (MiniGameLib::IsMiniGame() && ZavPlatform::IsSDKVersion() && !center.DirMgr().IsWhiteFlag &&
+      center.IsNeedAutoLogin) {
+    center.IsNeedAutoLogin = false;
+    OnClickStartBtn();
+  }
 }
 
 void MainLoginUI::OnAuthFailed() {
@@ -318,6 +329,33 @@ void MainLoginUI::OnClickNotify() {
   if (!m_accountLogin->Visible()) LoginSys::Instance().LoadNotify();
 }
 
+void MainLoginUI::OnClickFacebook() {
+  if (!ZavPlatform::IsSDKVersion()) return;
+  ZJsonData data;
+  data.AddDictData("CustomDataType", "FBJump");
+  data.AddDictData("CustomDataValue", BaseConfigInfo::SocialPageID.value_or(""));
+  ZZavLib::DealMessage(kMsgCustom, ZJson::Serialize(data).value_or(""));
+}
+
+// The mini-game asks the host for the player's user information; refused on the first asking, the host's own
+// authorisation button is laid over the start button.
+void MainLoginUI::WXCreateUserInfoButton() {
+  if (!MiniGameLib::IsMiniGame()) return;
+  MiniGameLib::AuthorizeUserInfo({this, &MainLoginUI::OnAuthorizeUserInfo});
+}
+
+void MainLoginUI::OnAuthorizeUserInfo(bool isSucceed, bool isFirst) {
+  if (isSucceed || !isFirst) return;
+  engine::Camera* camera = UISys::HasMgr() ? UISys::Mgr().Camera() : nullptr;
+  engine::Node* start = Lookup("m_rectContainer/m_btnStart");
+  if (camera == nullptr || start == nullptr) return;
+  const engine::Vec3 point = camera->WorldToScreenPoint(start->GetTransform().Position());
+  const engine::Vec2 size = engine::ui::RectTransform::Of(*start).Size();
+  MiniGameLib::CreateUserInfoButton([](bool) {}, static_cast<int>(point.x * 0.5f - size.x * 0.5f),
+                                    static_cast<int>(point.y * 0.5f - size.y * 0.5f), static_cast<int>(size.x),
+                                    static_cast<int>(size.y), "zh_CN");
+}
+
 void MainLoginUI::OnClickAgeTips() { UISys::Mgr().ShowWindowAsync<AgeTipsUI>(); }
 
 void MainLoginUI::OpenPrivacy(const std::string& openType) {
@@ -343,7 +381,10 @@ void MainLoginUI::OnClickStartBtn() {
 void MainLoginUI::OnAutoLogin() {
   KillTimer(m_autoLoginTimer);
   if (!DataCenter().AuthMgr().IsAuthSuccess()) {
-    // TODO(mini-game): the async wait "account success" with text 20080063.
+    if (MiniGameLib::IsMiniGame()) {
+      GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip(
+          kAccountWaitRecord, TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_LOGIN_LOGINING_TIPS));
+    }
     if (ZavPlatform::IsSDKVersion()) {
       ZZavLib::Login();
       ZEventLogReport::StartLoginSdk();

@@ -1,0 +1,146 @@
+// The windows' calls into the mini-game host: in the mini-game edition each reaches the host with its arguments
+// and the host's answer takes effect; on the desktop, where no host is installed, the windows behave as before.
+
+#include <gtest/gtest.h>
+
+#include "Engine/ui/RectTransform.h"
+#include "GameLogic/commonui/AsyncWaitingUI.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/login/LoginSamples.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/platform/RecordingMiniGameHost.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/session/LoginSaveData.h"
+#include "GameLogic/ui/UITestSupport.h"
+
+namespace LumoGame {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class MiniGameWindowsTest : public testing::UITest {
+ protected:
+  MiniGameWindowsTest() {
+    testing::UseDesktopPlatform();
+    auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+    flags.Login_IsFirstOpenUserPrivacy = 0;
+    flags.Login_SetAgreeUserPrivacy = 1;
+  }
+  ~MiniGameWindowsTest() override {
+    // The offset outlives the window system's start, as in the game; the next test starts from the default.
+    host->menuButton.bottom = kDefaultOffset;
+    UISys::Instance().UpdateWXMuneButtonInfo();
+    DropCurPlayerData();
+  }
+
+  template <class T>
+  T* Open() {
+    mgr().ShowWindowAsync<T>();
+    driver.Step(3);
+    T* window = mgr().GetWindow<T>();
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  engine::Node& Node(const std::string& window, const std::string& path) { return driver.Find(PathOf(window, path)); }
+
+  static constexpr int kDefaultOffset = 100;
+  testing::ScopedMiniGameHost host;
+};
+
+TEST_F(MiniGameWindowsTest, TheMenuButtonsBottomEdgeIsTheOffsetBelowWhichTheLoginWindowLies) {
+  host->menuButton = {.width = 87, .height = 32, .left = 280, .right = 367, .top = 48, .bottom = 80};
+  UISys::Instance().UpdateWXMuneButtonInfo();
+  EXPECT_EQ(host->calls, Lines{"GetWXMenuButtonBoundingClientRect 0 0"});
+  EXPECT_EQ(UISys::MiniGameScreenOffset(), 80);
+  Open<MainLoginUI>();
+  EXPECT_EQ(engine::ui::RectTransform::Of(Node("MainLoginUI", "m_rectContainer")).AnchoredPosition(),
+            glm::vec2(375, -80));
+}
+
+TEST_F(MiniGameWindowsTest, TheLoginWindowLaysTheHostsButtonOverStartOnlyWhenTheFirstAskingFails) {
+  struct Case {
+    bool succeed, first, button;
+  };
+  for (const Case c : {Case{false, true, true}, Case{false, false, false}, Case{true, true, false}}) {
+    host->calls.clear();
+    Open<MainLoginUI>();
+    ASSERT_EQ(host->Calls("AuthorizeUserInfo").size(), 1u);
+    host->authorize(c.succeed, c.first);
+    const Lines made = host->Calls("CreateUserInfoButton");
+    ASSERT_EQ(made.size(), c.button ? 1u : 0u) << c.succeed << c.first;
+    if (c.button) {
+      // Half the start button's point on the screen, less half its size; the host's language, no credentials.
+      engine::Node& start = Node("MainLoginUI", "m_rectContainer/m_btnStart");
+      const glm::vec2 point = driver.WindowPoint(start);
+      const glm::vec2 size = engine::ui::RectTransform::Of(start).Size();
+      EXPECT_EQ(made[0], lumo::Format("CreateUserInfoButton {0} {1} {2} {3} zh_CN 0",
+                                      static_cast<int>(point.x * 0.5f - size.x * 0.5f),
+                                      static_cast<int>((1334 - point.y) * 0.5f - size.y * 0.5f),
+                                      static_cast<int>(size.x), static_cast<int>(size.y)));
+      host->userInfoTap(true);  // the host's own button: the game does nothing on its tap
+    }
+    mgr().CloseWindow<MainLoginUI>();
+    driver.Step(2);
+  }
+}
+
+// Without a signed-in account the start waits for the host's sign-in; the desktop shows its account panel.
+TEST_F(MiniGameWindowsTest, StartWaitsForTheHostsSignInWhereTheDesktopAsksForTheAccount) {
+  for (bool miniGame : {true, false}) {
+    MiniGameLib::RegistImp(miniGame ? host.host : nullptr);
+    Open<MainLoginUI>();
+    driver.Step(30);  // the automatic start after a fifth of a second
+    auto* wait = mgr().GetWindow<AsyncWaitingUI>();
+    EXPECT_EQ(wait != nullptr && wait->RecordNames() == Lines{"account success"}, miniGame);
+    EXPECT_EQ(Node("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame").ActiveSelf(), !miniGame);
+    if (wait != nullptr) wait->RemoveRecordName("account success");
+    mgr().CloseWindow<MainLoginUI>();
+    driver.Step(2);
+  }
+  MiniGameLib::RegistImp(host.host);
+}
+
+TEST_F(MiniGameWindowsTest, TheSettingsWindowPlacesTheClubButtonAndHidesItWhileCoveredAndOnClose) {
+  CreateCurPlayerData().roleName = "Lan Yue";
+  Open<PersonSettingUI>();
+  EXPECT_TRUE(Node("PersonSettingUI", "m_goGame").ActiveSelf());
+  // m_goGame sits 220 left of and 570 above the centre of the 750 x 1334 window.
+  EXPECT_EQ(host->Calls("CreateGameClubButton"), Lines{"CreateGameClubButton 0.207 0.073"});
+  GameEvent::Get<IHeadSettingUI>()->ShowGameClubButton(false);
+  GameEvent::Get<IHeadSettingUI>()->ShowGameClubButton(true);
+  mgr().CloseWindow<PersonSettingUI>();
+  driver.Step(2);
+  EXPECT_EQ(host->Calls("HideGameClubButton").size(), 2u);
+  EXPECT_EQ(host->Calls("CreateGameClubButton").size(), 2u);
+}
+
+// The mini-game's logout first asks for the next world; the desktop logs out at once.
+TEST_F(MiniGameWindowsTest, LoggingOutOfTheMiniGameGoesThroughTheWorldList) {
+  testing::LoadSampleDirectory(15);
+  CreateCurPlayerData().roleName = "Lan Yue";
+  for (bool miniGame : {false, true}) {
+    MiniGameLib::RegistImp(miniGame ? host.host : nullptr);
+    Open<PersonSettingUI>();
+    driver.Tap(PathOf("PersonSettingUI", "bottomNode/m_btnLogout"));
+    driver.Step(3);
+    EXPECT_EQ(mgr().GetWindow<ServerSelectorUI>() != nullptr, miniGame);
+    mgr().CloseWindow<PersonSettingUI>();
+    driver.Step(2);
+  }
+  auto* list = mgr().GetWindow<ServerSelectorUI>();
+  ASSERT_NE(list, nullptr);
+  // The list covers the club button while it is open.
+  EXPECT_EQ(host->calls.back(), "HideGameClubButton");
+  driver.Tap(PathOf("ServerSelectorUI", "m_btnRecommendSvr"));
+  TapAt(driver.WindowPoint(*list->RecommendItems()[1]->gameObject()));
+  driver.Step(2);
+  EXPECT_EQ(mgr().GetWindow<ServerSelectorUI>(), nullptr);
+  EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 3);
+}
+
+}  // namespace
+}  // namespace LumoGame
