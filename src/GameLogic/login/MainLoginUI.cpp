@@ -3,7 +3,6 @@
 #include <charconv>
 #include <chrono>
 
-#include "Engine/render/Camera.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/InputField.h"
 #include "Engine/ui/RectTransform.h"
@@ -171,8 +170,8 @@ void MainLoginUI::FitNotchOffset(engine::Node& notchTop, engine::Node& container
   if (offset > 0) {
     auto& notch = engine::ui::RectTransform::Of(notchTop);
     notch.SetSizeDelta({750, static_cast<float>(offset)});
-    content.SetAnchoredPosition({375, static_cast<float>(-offset)});
-    content.SetSizeDelta({750, static_cast<float>(-offset)});
+    // The content fills the window across and begins below the bar; its sides stay where its anchors put them.
+    content.SetOffsetMax({content.OffsetMax().x, static_cast<float>(-offset)});
   } else {
     content.SetAnchoredPosition({0, 0});
   }
@@ -346,14 +345,13 @@ void MainLoginUI::WXCreateUserInfoButton() {
 
 void MainLoginUI::OnAuthorizeUserInfo(bool isSucceed, bool isFirst) {
   if (isSucceed || !isFirst) return;
-  engine::Camera* camera = UISys::HasMgr() ? UISys::Mgr().Camera() : nullptr;
   engine::Node* start = Lookup("m_rectContainer/m_btnStart");
-  if (camera == nullptr || start == nullptr) return;
-  const engine::Vec3 point = camera->WorldToScreenPoint(start->GetTransform().Position());
-  const engine::Vec2 size = engine::ui::RectTransform::Of(*start).Size();
-  MiniGameLib::CreateUserInfoButton([](bool) {}, static_cast<int>(point.x * 0.5f - size.x * 0.5f),
-                                    static_cast<int>(point.y * 0.5f - size.y * 0.5f), static_cast<int>(size.x),
-                                    static_cast<int>(size.y), "zh_CN");
+  if (start == nullptr) return;
+  const engine::Rect rect = engine::ui::RectTransform::Of(*start).WorldRect();  // screen pixels, y up
+  const engine::Vec2 centre = rect.Center();
+  MiniGameLib::CreateUserInfoButton([](bool) {}, static_cast<int>(centre.x * 0.5f - rect.w * 0.5f),
+                                    static_cast<int>(centre.y * 0.5f - rect.h * 0.5f), static_cast<int>(rect.w),
+                                    static_cast<int>(rect.h), "zh_CN");
 }
 
 void MainLoginUI::OnClickAgeTips() { UISys::Mgr().ShowWindowAsync<AgeTipsUI>(); }

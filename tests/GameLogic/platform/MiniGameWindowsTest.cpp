@@ -37,14 +37,6 @@ class MiniGameWindowsTest : public testing::UITest {
     DropCurPlayerData();
   }
 
-  template <class T>
-  T* Open() {
-    mgr().ShowWindowAsync<T>();
-    driver.Step(3);
-    T* window = mgr().GetWindow<T>();
-    EXPECT_NE(window, nullptr);
-    return window;
-  }
   engine::Node& Node(const std::string& window, const std::string& path) { return driver.Find(PathOf(window, path)); }
 
   static constexpr int kDefaultOffset = 100;
@@ -57,8 +49,10 @@ TEST_F(MiniGameWindowsTest, TheMenuButtonsBottomEdgeIsTheOffsetBelowWhichTheLogi
   EXPECT_EQ(host->calls, Lines{"GetWXMenuButtonBoundingClientRect 0 0"});
   EXPECT_EQ(UISys::MiniGameScreenOffset(), 80);
   Open<MainLoginUI>();
-  EXPECT_EQ(engine::ui::RectTransform::Of(Node("MainLoginUI", "m_rectContainer")).AnchoredPosition(),
-            glm::vec2(375, -80));
+  // The content fills the window across, from 80 below its top edge to the bottom.
+  const engine::Rect content = engine::ui::RectTransform::Of(Node("MainLoginUI", "m_rectContainer")).WorldRect();
+  EXPECT_EQ(content, (engine::Rect{.x = 0, .y = 0, .w = 750, .h = 1334 - 80}));
+  driver.Screenshot("minigame-login");
 }
 
 TEST_F(MiniGameWindowsTest, TheLoginWindowLaysTheHostsButtonOverStartOnlyWhenTheFirstAskingFails) {
@@ -88,15 +82,16 @@ TEST_F(MiniGameWindowsTest, TheLoginWindowLaysTheHostsButtonOverStartOnlyWhenThe
   }
 }
 
-// Without a signed-in account the start waits for the host's sign-in; the desktop shows its account panel.
-TEST_F(MiniGameWindowsTest, StartWaitsForTheHostsSignInWhereTheDesktopAsksForTheAccount) {
+// Without a signed-in account the mini-game's start waits for the sign-in; both builds without the SDK ask for
+// the account.
+TEST_F(MiniGameWindowsTest, StartWithoutAnAccountWaitsForTheSignInOnlyInTheMiniGame) {
   for (bool miniGame : {true, false}) {
     MiniGameLib::RegistImp(miniGame ? host.host : nullptr);
     Open<MainLoginUI>();
     driver.Step(30);  // the automatic start after a fifth of a second
     auto* wait = mgr().GetWindow<AsyncWaitingUI>();
     EXPECT_EQ(wait != nullptr && wait->RecordNames() == Lines{"account success"}, miniGame);
-    EXPECT_EQ(Node("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame").ActiveSelf(), !miniGame);
+    EXPECT_TRUE(Node("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame").ActiveSelf());
     if (wait != nullptr) wait->RemoveRecordName("account success");
     mgr().CloseWindow<MainLoginUI>();
     driver.Step(2);

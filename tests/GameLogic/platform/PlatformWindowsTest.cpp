@@ -12,6 +12,7 @@
 #include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/login/LoginSamples.h"
 #include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/platform/RecordingHttp.h"
 #include "GameLogic/platform/RecordingNativeHost.h"
 #include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -22,14 +23,7 @@
 namespace LumoGame {
 namespace {
 
-struct RecordingHttp : IHttpRequest {
-  void Request(const std::string& url, std::optional<HttpForm>, CallBack callback, float, bool) override {
-    urls.push_back(url);
-    last = std::move(callback);
-  }
-  std::vector<std::string> urls;
-  CallBack last;
-};
+using testing::RecordingHttp;
 
 bool Shows(engine::Node& root, const std::string& text) {
   for (const auto* shown : root.GetComponentsInChildren<engine::ui::Text>(true)) {

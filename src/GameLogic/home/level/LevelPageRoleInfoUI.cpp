@@ -1,11 +1,11 @@
 #include "GameLogic/home/level/LevelPageRoleInfoUI.h"
 
-#include "Engine/render/Camera.h"
+#include "Engine/platform/Platform.h"
 #include "Engine/scene/Node.h"
 #include "Engine/storage/KeyValueStore.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "Engine/window/Screen.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/events/IActorLogicEvent.h"
@@ -95,13 +95,13 @@ void LevelPageRoleInfoUI::OnChangeSex() {
 void LevelPageRoleInfoUI::WXCreateUserInfoButton() {
   if (!MiniGameLib::IsMiniGame() || ClientSaveData::Store().GetInt(kTapUserInfoKey, 0) != 0) return;
   // TODO(social): also only while WXHeadImageMgr::AuthorizeUserInfoState is false (nothing sets it yet).
-  engine::Camera* camera = UISys::HasMgr() ? UISys::Mgr().Camera() : nullptr;
-  if (m_playerHeadItem == nullptr || camera == nullptr) return;
-  const engine::Vec3 head = camera->WorldToScreenPoint(m_playerHeadItem->gameObject()->GetTransform().Position());
-  const int screenHeight = engine::Screen::Size().y;
+  if (m_playerHeadItem == nullptr) return;
+  // Screen pixels, y up; the host places its button from the top.
+  const engine::Vec2 head = engine::ui::RectTransform::Of(*m_playerHeadItem->gameObject()).WorldRect().Center();
+  const auto screenHeight = static_cast<float>(engine::platform::Screen().height);
   MiniGameLib::CreateUserInfoButton({this, &LevelPageRoleInfoUI::OnTapUserInfoButton},
                                     static_cast<int>(head.x - kUserInfoButtonHalf),
-                                    static_cast<int>(static_cast<float>(screenHeight) - head.y - kUserInfoButtonHalf),
+                                    static_cast<int>(screenHeight - head.y - kUserInfoButtonHalf),
                                     2 * kUserInfoButtonHalf, 2 * kUserInfoButtonHalf, "zh_CN", false);
 }
 

@@ -22,7 +22,6 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
-#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/Booty.h"
@@ -123,12 +122,8 @@ void LevelUpUI::OnCheckCommentRes(CSMsgResult result, const std::string& text) {
   param.m_title = texts.GetText(TextDefine::ID_LABEL_COMM_TIP);
   param.m_content = texts.GetText(TextDefine::ID_LABEL_REVIEW);
   param.m_pivotType = static_cast<int32_t>(TextPivotType::Left);
-  param.m_btnNum = 2;
-  param.SetButtonInfo(0, texts.GetText(TextDefine::ID_LABEL_CANCEL_REVIEW),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle), {});
-  param.SetButtonInfo(1, texts.GetText(TextDefine::ID_LABEL_CONFIRM_REVIEW),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm),
-                      [] { ZZavLib::RequestStoreReivew(); });
+  param.SetCancelConfirm(texts.GetText(TextDefine::ID_LABEL_CANCEL_REVIEW),
+                         texts.GetText(TextDefine::ID_LABEL_CONFIRM_REVIEW), [] { ZZavLib::RequestStoreReivew(); });
   GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
 }
 
