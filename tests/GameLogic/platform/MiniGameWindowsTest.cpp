@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/platform/Platform.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/commonui/AsyncWaitingUI.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -11,6 +12,8 @@
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
 #include "GameLogic/platform/RecordingMiniGameHost.h"
+#include "GameLogic/platform/RecordingNativeHost.h"
+#include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
@@ -135,6 +138,42 @@ TEST_F(MiniGameWindowsTest, LoggingOutOfTheMiniGameGoesThroughTheWorldList) {
   driver.Step(2);
   EXPECT_EQ(mgr().GetWindow<ServerSelectorUI>(), nullptr);
   EXPECT_EQ(ClientSaveData::Instance().GetSaveData<LoginSaveData>().m_switchLoginSvrId, 3);
+}
+
+// The mini-game of an SDK build presses start by itself at the first directory, unless the account is a tester's.
+TEST_F(MiniGameWindowsTest, AnSdkMiniGameStartsByItselfOnceUnlessTheAccountIsATesters) {
+  struct Case {
+    bool sdk, tester;
+    int starts;
+  };
+  const std::string sdkLogin = std::string(SDKLib::kSdkClass) + ".doSdkLogin";
+  DataCenterSys& center = DataCenterSys::Instance();
+  for (const Case c : {Case{true, false, 1}, Case{true, true, 0}, Case{false, false, 0}}) {
+    engine::platform::SetFlags({.pc = true, .sdk = c.sdk});
+    auto native = testing::InstallNativeHost();
+    native->WithLibrary();
+    native->WithSdk();
+    native->answers["ZavLibObj.IsSDKVersion"] = c.sdk;
+    ZZavLib::RegistImp(std::make_shared<ZavLibNative>());
+    ZavPlatform::Init();
+    center.IsNeedAutoLogin = true;
+    center.DirMgr().IsWhiteFlag = c.tester;
+    Open<MainLoginUI>();
+    driver.Step(30);  // the window's own automatic start has run
+    native->calls.clear();
+    GameEvent::Get<ILoginUI>()->OnLoadDirSuccess();
+    GameEvent::Get<ILoginUI>()->OnLoadDirSuccess();
+    EXPECT_EQ(native->Count(sdkLogin), c.starts) << c.sdk << c.tester;
+    EXPECT_EQ(center.IsNeedAutoLogin, c.starts == 0) << c.sdk << c.tester;
+    mgr().CloseWindow<MainLoginUI>();
+    driver.Step(2);
+  }
+  center.IsNeedAutoLogin = true;
+  center.DirMgr().IsWhiteFlag = false;
+  ZZavLib::RegistImp(nullptr);
+  testing::RemoveNativeHost();
+  engine::platform::ResetFlags();
+  ZavPlatform::Init();
 }
 
 }  // namespace
