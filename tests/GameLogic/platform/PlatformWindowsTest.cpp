@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/content/ContentLibrary.h"
 #include "Engine/platform/Platform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
@@ -17,8 +18,10 @@
 #include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "ZavGameLib/resources/XResource.h"
 
 namespace LumoGame {
 namespace {
@@ -40,11 +43,13 @@ class PlatformWindowsTest : public testing::UITest {
     testing::UseDesktopPlatform();
     if (ZJson::Imp() == nullptr) ZJson::RegistImp(std::make_shared<JsonImp>());
     ZHttpRequest::RegistImp(http);
+    packaged = PackagedPlatformInfo();
     PlatformConfigMgr::Instance().LoadPlatformInfo(
         R"({"Platform":[{"Name":"dev","CheckCommentPath":"http://127.0.0.1:1/comment"}]})", "dev");
     CreateCurPlayerData().SetLevel(kReviewLevel);
   }
   ~PlatformWindowsTest() override {
+    if (packaged) PlatformConfigMgr::Instance().LoadPlatformInfo(packaged, BaseConfigInfo::PlatformName.value_or(""));
     DropCurPlayerData();
     ZHttpRequest::RegistImp(nullptr);
     ZZavLib::RegistImp(nullptr);
@@ -62,7 +67,21 @@ class PlatformWindowsTest : public testing::UITest {
     driver.Step(2);
   }
 
+  // The platform configuration of the built content, which the configuration reads on its first use and which
+  // the next tests find again.
+  static std::optional<std::string> PackagedPlatformInfo() {
+    const std::string oldRoot = ZavGame::ResourceFolder::Root();
+    ZavGame::ResourceFolder::SetRoot(engine::ContentLibrary::DefaultRoot().string());
+    ZResources::RegistImp(std::make_shared<EditorNotRunResourcesImp>());
+    PlatformConfigMgr::Instance();
+    auto text = ZResources::LoadTextResource(PlatformConfigMgr::kResourcePath);
+    ZResources::RegistImp(nullptr);
+    ZavGame::ResourceFolder::SetRoot(oldRoot);
+    return text;
+  }
+
   std::shared_ptr<RecordingHttp> http = std::make_shared<RecordingHttp>();
+  std::optional<std::string> packaged;
 };
 
 TEST_F(PlatformWindowsTest, OnlyAnIphoneAtTheReviewLevelAsksWhetherTheDeviceHasReviewed) {
