@@ -245,6 +245,13 @@ const ResDef::EquipConfig* PieceRow(uint32_t itemId) {
   return FindRow<ResDef::EquipConfig>([&](const auto& row) { return row.ItemID == itemId; });
 }
 
+uint32_t AddPiece(StoredRole& role, uint32_t itemId) {
+  uint32_t gid = kFirstEquipGid;
+  for (const StoredEquip& piece : role.equips) gid = std::max(gid, piece.gid + 1);
+  role.equips.push_back(StoredEquip{.gid = gid, .itemId = itemId});
+  return gid;
+}
+
 StoredEquip* Piece(StoredRole& role, uint32_t gid) {
   auto found = std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
   return found == role.equips.end() ? nullptr : &*found;
@@ -291,7 +298,7 @@ float EquipHealth(const StoredRole& role) { return WornAttr(role, kAttrHealth); 
 
 std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win) {
   if (!win || levelId != kFirstLevel || !role.equips.empty() || PieceRow(kFirstDrop) == nullptr) return std::nullopt;
-  role.equips.push_back(StoredEquip{.gid = kFirstEquipGid, .itemId = kFirstDrop});
+  AddPiece(role, kFirstDrop);
   return kFirstDrop;
 }
 

@@ -21,6 +21,8 @@ constexpr int32_t kCurrencyDiamond = 3;
 constexpr int32_t kCurrencyQiHun = 8;
 
 const ResDef::EquipConfig* PieceRow(uint32_t itemId);
+// A new piece of the item in the role's bag, at the first quality and prefix; its instance id, above every other.
+uint32_t AddPiece(StoredRole& role, uint32_t itemId);
 StoredEquip* Piece(StoredRole& role, uint32_t gid);
 // Pays gold, diamonds or weapon souls; false, and nothing paid, for another currency or a short wallet.
 bool PayCurrency(StoredRole& role, int32_t type, int32_t amount);

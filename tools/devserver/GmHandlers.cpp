@@ -15,9 +15,13 @@
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/Equip.h"
 #include "GameProto/res/Goods.h"
+#include "GameProto/res/MartialArt.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
+#include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -66,9 +70,11 @@ std::optional<int64_t> ParseTime(const std::string& text) {
   return static_cast<int64_t>(std::mktime(&local));
 }
 
+// The equipment table also holds the battle's own weapon rows, which have no name and are no item.
 std::optional<uint8_t> ItemTypeOf(uint32_t itemId) {
   if (FindRow<ResDef::GoodsConfig>([&](const auto& row) { return row.ItemID == itemId; })) return kItemGoods;
-  if (FindRow<ResDef::EquipConfig>([&](const auto& row) { return row.ItemID == itemId; })) return kItemEquip;
+  const ResDef::EquipConfig* piece = equip::PieceRow(itemId);
+  if (piece != nullptr && !piece->Name.empty()) return kItemEquip;
   return std::nullopt;
 }
 
@@ -82,15 +88,30 @@ std::string AddItem(StoredRole& role, const std::vector<std::string>& words) {
   auto stack = std::find_if(role.items.begin(), role.items.end(), [&](const StoredItem& item) {
     return item.itemId == *id && item.type == kItemGoods && *type == kItemGoods;
   });
-  const auto added = static_cast<uint32_t>(std::min<int64_t>(*count, 9999999));
+  // Goods stack up to a bound; equipment comes as single pieces, at most 20 a line.
+  const auto added = static_cast<uint32_t>(std::min<int64_t>(*count, *type == kItemGoods ? 9999999 : 20));
   if (stack != role.items.end()) {
     stack->count += added;
   } else if (*type == kItemGoods) {
     role.items.push_back({*id, added, kItemGoods});
   } else {
-    for (uint32_t i = 0; i < std::min<uint32_t>(added, 20); ++i) role.items.push_back({*id, 1, kItemEquip});
+    for (uint32_t i = 0; i < added; ++i) equip::AddPiece(role, *id);
   }
   return "added " + std::to_string(added) + " of " + words[1];
+}
+
+// Learns a martial art at its first level, without its cost.
+std::string LearnArt(StoredRole& role, const std::vector<std::string>& words) {
+  auto id = Number<uint32_t>(words, 1);
+  if (!id) return "usage: addwuxue wuXueId";
+  if (!FindRow<ResDef::WuXueBaseConfig>([&](const auto& row) { return static_cast<uint32_t>(row.WuXueID) == *id; })) {
+    return "no martial art " + words[1];
+  }
+  if (std::any_of(role.arts.begin(), role.arts.end(), [&](const StoredArt& art) { return art.id == *id; })) {
+    return "already learnt: " + words[1];
+  }
+  role.arts.push_back({*id, 1});
+  return "learnt " + words[1];
 }
 
 std::string AddCurrency(uint32_t& wallet, const std::vector<std::string>& words, size_t at) {
@@ -105,6 +126,7 @@ std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) 
   if (word == "additem") return AddItem(role, words);
   if (word == "clearbag") {
     role.items.clear();
+    std::erase_if(role.equips, [](const StoredEquip& piece) { return piece.position == 0; });
     return "bag cleared";
   }
   if (word == "addg") return AddCurrency(role.gold, words, 1);
@@ -113,8 +135,20 @@ std::string ChangeRole(StoredRole& role, const std::vector<std::string>& words) 
     auto type = Number<uint32_t>(words, 1);
     if (type == 2u) return AddCurrency(role.gold, words, 2);
     if (type == 3u) return AddCurrency(role.diamond, words, 2);
+    if (type == 8u) return AddCurrency(role.qiHun, words, 2);
+  }
+  if (word == "addwuxue") return LearnArt(role, words);
+  if (word == "unlockalllevel") {
+    OpenAllStages(role);
+    return "every stage of the main road is open";
   }
   return {};
+}
+
+// What a changed role needs pushed beside its role data: the arts and the weapon souls travel on their own.
+void PushBesideRoleData(GameContext& context, const StoredRole& role, const std::string& word) {
+  if (word == "addwuxue") PushMartialArts(context, role);
+  if (word == "addmoney") PushEquipQiHun(context, role);
 }
 
 // Lines that only read or move the server clock.
@@ -146,10 +180,14 @@ std::string RunLine(GameContext& context, const std::string& line) {
   if (handled) return answer;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role) return "no role";
+  // Opened stages can open functions, which the client announces.
+  const std::vector<uint32_t> opened = OpenFeatures(*role, static_cast<uint32_t>(std::time(nullptr)));
   answer = ChangeRole(*role, words);
   if (answer.empty()) return "not kept by this server: " + words[0];
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  PushBesideRoleData(context, *role, words[0]);
+  PushOpenedFeatures(context, opened, *role);
   return answer;
 }
 

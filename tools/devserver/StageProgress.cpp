@@ -81,6 +81,14 @@ bool StageReached(const StoredRole& role, uint32_t levelId) {
   return false;
 }
 
+void OpenAllStages(StoredRole& role) {
+  for (const ResDef::ChapterConfig* chapter : RoadChapters()) {
+    for (uint32_t stage : StagesOf(chapter->ChapterID)) {
+      if (WinsOf(role, stage) == 0) role.stageWins[stage] = 1;
+    }
+  }
+}
+
 uint32_t WinStage(StoredRole& role, uint32_t levelId) {
   const ResDef::LevelBaseConfig* row =
       FindRow<ResDef::LevelBaseConfig>([levelId](const auto& level) { return level.LevelID == levelId; });

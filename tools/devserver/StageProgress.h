@@ -22,6 +22,10 @@ inline constexpr int32_t kErrStageLocked = static_cast<int32_t>(ResDef::TextDefi
 // first not yet won); a level of another mode is the business of its own feature.
 bool StageReached(const StoredRole& role, uint32_t levelId);
 
+// Gives every stage of the main road that the role has not won one win, without its experience: the developers'
+// way to open the whole road.
+void OpenAllStages(StoredRole& role);
+
 // Counts a won stage and pays its experience (with the first clear's extra); answers the experience paid.
 uint32_t WinStage(StoredRole& role, uint32_t levelId);
 

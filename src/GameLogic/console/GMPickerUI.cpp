@@ -106,9 +106,12 @@ engine::Node* GMPickerUI::OnGetItemByIndex(engine::ui::LoopListView&, int index)
   return item->gameObject();
 }
 
+// The equipment table also holds the battle's own weapon rows (id 0 for no weapon, the weapons a new role holds),
+// which carry no name and are no item anyone can own; only the named pieces are offered.
 std::vector<GMPickerRow> GMEquipUI::AllRows() const {
   std::vector<GMPickerRow> rows;
   for (const auto& [id, row] : ItemConfigMgr::Instance().GetDicEquiCfg()) {
+    if (row->ItemID == 0 || row->Name.empty()) continue;
     rows.push_back({row->ItemID, row->Name, row->Description});
   }
   return rows;

@@ -436,9 +436,10 @@ void EquipPropertyTipsWidget::ShowGetWay(bool showBtn) {
   }
 }
 
+// A weapon without a tendency leaves no empty line under its stars.
 void EquipPropertyTipsWidget::ShowWeaCharacterInfo() {
   const auto* row = EquipRowOf(*m_goodsInfo);
-  m_goWeaCharacter->SetActive(row != nullptr && row->Type == kWeaponSlot);
+  m_goWeaCharacter->SetActive(row != nullptr && row->Type == kWeaponSlot && !row->TendencyDescription.empty());
   if (row != nullptr) m_textWeaCharacter->SetText(row->TendencyDescription);
 }
 

@@ -55,7 +55,7 @@ TEST(AttrDataConfigMgrTest, ListsTheShownAttributesAndHoldsTheDefaultRow) {
   auto& mgr = AttrDataConfigMgr::Instance();
   std::vector<int32_t> shown;
   for (const auto* row : mgr.GetShowAttrCfg()) shown.push_back(row->AttrID);
-  EXPECT_EQ(shown, (std::vector<int32_t>{4, 5, 6, 41, 31, 32}))
+  EXPECT_EQ(shown, (std::vector<int32_t>{4, 5, 6, 1, 2, 41, 31, 32}))
       << "the role's shown attributes, the spirits' vigour, then the summons'";
   ASSERT_NE(mgr.DefaultAttrConfig(), nullptr);
   EXPECT_EQ(mgr.DefaultAttrConfig()->MaxHP, 1000);

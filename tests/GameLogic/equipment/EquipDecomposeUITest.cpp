@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "../player/PlayerTables.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/equipment/EquipNetMgr.h"
@@ -25,8 +26,12 @@ class EquipDecomposeUITest : public testing::UITest {
  protected:
   ~EquipDecomposeUITest() override { DropCurPlayerData(); }
 
-  // A level-1 role whose bag holds `rings` white rings, a blue sword and a locked ring.
-  EquipDecomposeUI* Open(int rings) {
+  // A new role whose bag holds `rings` white rings, a blue sword and a locked ring.
+  EquipDecomposeUI* Open(int rings, uint32_t level = 0, int32_t savedGrade = -1) {
+    // The saved filters outlive a test; each starts from the role's defaults.
+    auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+    flags.Equip_DecomposePinJie = savedGrade;
+    flags.Equip_DecomposeQuality = -1;
     CreateCurPlayerData();
     net::CSRoleData data;
     net::CSBagData bag;
@@ -37,6 +42,7 @@ class EquipDecomposeUITest : public testing::UITest {
     bag.ItemData.push_back(locked);
     data.BagData = bag;
     ApplyRoleData(data, false);
+    CurPlayerData()->SetLevel(level);
     EquipDecomposeUI* window = nullptr;
     mgr().ShowWindowAsync<EquipDecomposeUI>({[&window](EquipDecomposeUI* w) { window = w; }});
     driver.Step(5);
@@ -48,7 +54,7 @@ TEST_F(EquipDecomposeUITest, TheFiltersSelectAtMostSixtyFourPiecesAndLockedOnesA
   EquipDecomposeUI* window = Open(70);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Entries().size(), 71u);  // the locked ring is left out
-  // A level-1 role: no grade filter, quality white and below.
+  // A role below level 10: no grade filter, quality white and below.
   EXPECT_EQ(window->Selection().size(), 64u);
   for (const auto& piece : window->Selection()) EXPECT_EQ(piece->ItemID(), kRing);
   const int64_t* souls = window->Returns().Find(8);
@@ -83,6 +89,35 @@ TEST_F(EquipDecomposeUITest, TheGradeFilterAloneSelectsByGrade) {
   EXPECT_EQ(window->Selection().size(), 2u);  // the rings, not the grade-5 sword
   window->SetPinJie(5);
   EXPECT_EQ(window->Selection().size(), 3u);
+}
+
+// The grade filter starts at the saved choice, else at the role's level divided by ten; the quality filter at
+// white, so only the two white rings of grade 4 can be picked.
+TEST_F(EquipDecomposeUITest, TheGradeFilterStartsAtTheSavedChoiceElseAtATenthOfTheRolesLevel) {
+  const struct {
+    uint32_t level;
+    int32_t saved;
+    const char* label;
+    size_t selected;
+  } cases[] = {
+      {0, -1, "None", 2},  // below level 10 there is no grade filter
+      {52, -1, "Grade 5 and below", 2},
+      {52, 3, "Grade 3 and below", 0},
+      {9, 4, "Grade 4 and below", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    EquipDecomposeUI* window = Open(2, c.level, c.saved);
+    ASSERT_NE(window, nullptr);
+    const auto* label =
+        window->Require("m_goContainer/m_goChoose/m_ddPinJie/m_textPinjie").GetComponent<engine::ui::Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->GetText(), c.label);
+    EXPECT_EQ(window->Selection().size(), c.selected);
+    window->Close();
+    driver.Step(2);
+    DropCurPlayerData();
+  }
 }
 
 // A sender arms the window's effect for the success, as the one-piece tip does; without a server the request is

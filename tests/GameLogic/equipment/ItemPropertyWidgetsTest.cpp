@@ -5,6 +5,7 @@
 #include "../player/PlayerTables.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -46,26 +47,44 @@ class ItemPropertyWidgetsTest : public testing::UITest {
   static std::string Text(UIWindowWidget& widget, const char* path) {
     return widget.Require(path).GetComponent<engine::ui::Text>()->GetText();
   }
+  // The tips of the one item a new role holds in its bag.
+  EquipPropertyTipsUI* OpenTipsOf(const net::CSItemData& item) {
+    CreateCurPlayerData();
+    net::CSBagData bag{.IsAll = 1};
+    bag.ItemData.push_back(item);
+    CurPlayerData()->UpdateBagItemData(bag);
+    const uint32_t gid = item.ItemGID;
+    mgr().ShowWindowAsync<EquipPropertyTipsUI>([gid](EquipPropertyTipsUI* tips) {
+      tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(gid, false), true, false);
+    });
+    driver.Step(5);
+    return mgr().GetWindow<EquipPropertyTipsUI>();
+  }
 
   PropertyShelfUI* shelf = nullptr;
 };
 
 TEST_F(ItemPropertyWidgetsTest, TheTipsOfIronOreListItsWaysToGetIt) {
-  CreateCurPlayerData();
-  net::CSBagData bag{.IsAll = 1};
-  bag.ItemData.push_back(lumo::test::Goods(26, 2001, 5));
-  CurPlayerData()->UpdateBagItemData(bag);
-  mgr().ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
-    tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(26, false), true, false);
-  });
-  driver.Step(5);
-  auto* tips = mgr().GetWindow<EquipPropertyTipsUI>();
+  auto* tips = OpenTipsOf(lumo::test::Goods(26, 2001, 5));
   ASSERT_NE(tips, nullptr);
   std::vector<std::string> names;
   for (auto* label : tips->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
     if (label->GetNode().Name() == "m_textWay") names.push_back(label->GetText());
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Elite chapter drops", "Quick buy in the shop"}));
+}
+
+// The close button is the backdrop: it covers the screen, so a tap beside the panel closes the tips. A weapon
+// whose row gives no tendency shows no empty line for it.
+TEST_F(ItemPropertyWidgetsTest, TheTipsOfASwordLieOnABackdropAndSkipAnEmptyTendency) {
+  auto* tips = OpenTipsOf(lumo::test::Equip(21, 5201, {.Level = 3, .Quality = 3, .Prefix = 2}));
+  ASSERT_NE(tips, nullptr);
+  const engine::Rect backdrop = engine::ui::RectTransform::Of(tips->Require("m_btnClose")).WorldRect();
+  EXPECT_EQ(backdrop.w, 750);
+  EXPECT_EQ(backdrop.h, 1334);
+  ASSERT_NE(tips->MainPanel(), nullptr);
+  EXPECT_TRUE(tips->MainPanel()->Require("m_goStar").ActiveInHierarchy());
+  EXPECT_FALSE(tips->MainPanel()->Require("m_goWeaCharacter").ActiveSelf());
 }
 
 // A way of a feature not yet open shows the feature's tip and opens nothing.

@@ -134,6 +134,8 @@
 #include "GameLogic/battleresult/ReliveUI.h"
 #include "GameLogic/battleresult/ReliveUIPvp.h"
 #include "GameLogic/config/TextConfigMgr.h"
+// The development server's answers for the sample roles.
+#include "devserver/GameService.h"
 
 namespace LumoGame {
 namespace {
@@ -358,6 +360,18 @@ void SampleArmedRole() {
   CurPlayerData()->UpdataEquipData(worn);
 }
 
+// The attributes the development server gives the armed role for its two worn pieces.
+void SampleArmedRoleAttributes() {
+  SampleArmedRole();
+  devserver::StoredRole role;
+  role.equips.push_back({.gid = 31, .itemId = 5201, .level = 1, .quality = 1, .prefix = 1, .position = 1});
+  role.equips.push_back({.gid = 32, .itemId = 5301, .level = 0, .quality = 1, .prefix = 1, .position = 2});
+  net::CSRoleData data;
+  data.BagData = net::CSBagData{};
+  devserver::AddEquipment(data, role);
+  CurPlayerData()->UpdateShowAttrData(*data.KvAttrData);
+}
+
 // The armed role with spare pieces and a decomposable stack in its bag.
 void SampleDecomposeBag() {
   SampleArmedRole();
@@ -368,6 +382,16 @@ void SampleDecomposeBag() {
   bag.ItemData.push_back(lumo::test::Equip(25, 5202, {.Level = 1, .Quality = 2, .Prefix = 1}));
   bag.ItemData.push_back(lumo::test::Goods(26, 2001, 5));
   CurPlayerData()->UpdateBagItemData(bag);
+}
+
+// The same role at level 52, as a player who decomposes is: the grade filter starts at grade 5 and weapon souls
+// stop at that level's daily limit. Filters another test chose are forgotten.
+void SampleDecomposingRole() {
+  SampleDecomposeBag();
+  CurPlayerData()->SetLevel(52);
+  auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+  flags.Equip_DecomposePinJie = -1;
+  flags.Equip_DecomposeQuality = -1;
 }
 
 void OpenItemShelf(UIManager& mgr, std::function<void(ItemShelfUI&)> fill) {
@@ -959,7 +983,7 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"equipment-property-detail", "EquipPropertyDetailUI",
        [](UIManager&) {
-         SampleArmedRole();
+         SampleArmedRoleAttributes();
          GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::player);
        }},
       {"forge-level-up", "EquipForgeUI",
@@ -1016,12 +1040,12 @@ const std::vector<WindowRow>& Rows() {
       // Decomposition: the window on its equipment tab and the one-piece pop-up.
       {"equipment-decompose", "EquipDecomposeUI",
        [](UIManager&) {
-         SampleDecomposeBag();
+         SampleDecomposingRole();
          EquipDecomposeUI::Open();
        }},
       {"equipment-decompose-items", "EquipDecomposeUI",
        [](UIManager& mgr) {
-         SampleDecomposeBag();
+         SampleDecomposingRole();
          mgr.ShowWindowAsync<EquipDecomposeUI>([](EquipDecomposeUI* window) {
            if (window != nullptr) window->SwitchTab(DecomposeTabType::Other);
          });

@@ -1,16 +1,18 @@
 // The forge's answers on the veteran's stored role: what each request spends and changes, and that a refusal
-// leaves the role exactly as it was.
+// leaves the role exactly as it was; and the console's lines that grant pieces and clear the bag.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
 
 namespace {
 
@@ -173,6 +175,51 @@ TEST_F(ForgeHandlersTest, StarUpAllRepeatsUntilTheStarRisesAndCompoundingMakesTh
   role = Role();
   EXPECT_EQ(devserver::ItemCount(role, kRuby), 0u);
   EXPECT_EQ(devserver::ItemCount(role, 4002), 1u);
+}
+
+TEST_F(ForgeHandlersTest, ConsoleLinesGrantWholePiecesAndClearOnlyTheBag) {
+  service_.SetGmAllowed(true);
+  const size_t pieces = Role().equips.size();
+  for (const char* line : {"additem 0", "additem 5001", "additem 5202 2"}) Send(net::CSGMReq{.input = line});
+  devserver::StoredRole role = Role();
+  ASSERT_EQ(role.equips.size(), pieces + 2) << "the battle's own weapon rows are no item";
+  std::vector<uint32_t> gids;
+  for (const auto& piece : role.equips) gids.push_back(piece.gid);
+  std::sort(gids.begin(), gids.end());
+  EXPECT_EQ(std::adjacent_find(gids.begin(), gids.end()), gids.end()) << "each granted piece has its own id";
+  for (size_t i = pieces; i < role.equips.size(); ++i) {
+    EXPECT_EQ(role.equips[i].itemId, 5202u);
+    EXPECT_EQ(role.equips[i].position, 0);
+  }
+
+  Send(net::CSGMReq{.input = "clearbag"});
+  role = Role();
+  EXPECT_TRUE(role.items.empty());
+  std::vector<uint32_t> kept;
+  for (const auto& piece : role.equips) kept.push_back(piece.gid);
+  EXPECT_EQ(kept, (std::vector<uint32_t>{kSword, kRing})) << "the worn pieces stay";
+}
+
+TEST_F(ForgeHandlersTest, ConsoleLinesTeachAnArtAddWeaponSoulsAndOpenTheWholeRoad) {
+  service_.SetGmAllowed(true);
+  const devserver::StoredRole before = Role();
+  for (const char* line : {"addwuxue 103", "addwuxue 103", "addwuxue 999", "addmoney 8 500", "unlockalllevel"}) {
+    Send(net::CSGMReq{.input = line});
+  }
+  const devserver::StoredRole role = Role();
+  ASSERT_EQ(role.arts.size(), before.arts.size() + 1) << "one new art, learnt once; an unknown one is refused";
+  EXPECT_EQ(role.arts.back().id, 103u);
+  EXPECT_EQ(role.arts.back().level, 1u);
+  EXPECT_EQ(role.qiHun, before.qiHun + 500);
+  size_t stages = 0;
+  for (const auto& chapter : devserver::LevelDataOf(role).UnlockList) {
+    for (const auto& stage : chapter.UnlockLevelList) {
+      EXPECT_GT(stage.FinLevelCnt, 0) << stage.LevelID;
+      ++stages;
+    }
+  }
+  EXPECT_GE(stages, 5u) << "both chapters of the road";
+  EXPECT_EQ(role.exp, before.exp) << "opening the road pays no experience";
 }
 
 }  // namespace
