@@ -43,13 +43,12 @@ class PlatformWindowsTest : public testing::UITest {
     testing::UseDesktopPlatform();
     if (ZJson::Imp() == nullptr) ZJson::RegistImp(std::make_shared<JsonImp>());
     ZHttpRequest::RegistImp(http);
-    packaged = PackagedPlatformInfo();
+    MakePlatformConfig();
     PlatformConfigMgr::Instance().LoadPlatformInfo(
         R"({"Platform":[{"Name":"dev","CheckCommentPath":"http://127.0.0.1:1/comment"}]})", "dev");
     CreateCurPlayerData().SetLevel(kReviewLevel);
   }
   ~PlatformWindowsTest() override {
-    if (packaged) PlatformConfigMgr::Instance().LoadPlatformInfo(packaged, BaseConfigInfo::PlatformName.value_or(""));
     DropCurPlayerData();
     ZHttpRequest::RegistImp(nullptr);
     ZZavLib::RegistImp(nullptr);
@@ -67,21 +66,22 @@ class PlatformWindowsTest : public testing::UITest {
     driver.Step(2);
   }
 
-  // The platform configuration of the built content, which the configuration reads on its first use and which
-  // the next tests find again.
-  static std::optional<std::string> PackagedPlatformInfo() {
+  // The configuration's first use reads the built content's resource; no channel is picked until the test gives
+  // its own.
+  static void MakePlatformConfig() {
+    if (PlatformConfigMgr::HasInstance()) return;
     const std::string oldRoot = ZavGame::ResourceFolder::Root();
+    const auto oldName = BaseConfigInfo::PlatformName;
     ZavGame::ResourceFolder::SetRoot(engine::ContentLibrary::DefaultRoot().string());
     ZResources::RegistImp(std::make_shared<EditorNotRunResourcesImp>());
+    BaseConfigInfo::PlatformName.reset();
     PlatformConfigMgr::Instance();
-    auto text = ZResources::LoadTextResource(PlatformConfigMgr::kResourcePath);
+    BaseConfigInfo::PlatformName = oldName;
     ZResources::RegistImp(nullptr);
     ZavGame::ResourceFolder::SetRoot(oldRoot);
-    return text;
   }
 
   std::shared_ptr<RecordingHttp> http = std::make_shared<RecordingHttp>();
-  std::optional<std::string> packaged;
 };
 
 TEST_F(PlatformWindowsTest, OnlyAnIphoneAtTheReviewLevelAsksWhetherTheDeviceHasReviewed) {
