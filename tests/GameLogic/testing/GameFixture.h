@@ -43,6 +43,9 @@ class Game : public lumo::Tracked {
   void Step(int frames = 1);
   // Steps until `done`; fails the test, naming `what`, when it has not come after `maxFrames`.
   void WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames = 3000);
+  // Steps until `done`, for what the server, a download or the boot's loading brings: how long that takes
+  // depends on the machine's load, so only the wall clock bounds it.
+  void WaitForServer(const std::function<bool()>& done, std::string_view what);
   void WaitForNode(std::string_view path, int maxFrames = 600);
   void WaitForText(std::string_view path, std::string_view text, int maxFrames = 600);
 

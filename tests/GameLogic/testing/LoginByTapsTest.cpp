@@ -105,7 +105,7 @@ TEST_F(GameTest, TheVeteranEntersWithItsItemsCurrencyAndLevel) {
 template <class T>
 void PushAndWait(Game& game, T record, const std::function<bool()>& arrived, std::string_view what) {
   game.Server().Game().PushToAll(net::BuildCSMsg(std::move(record), 0));
-  game.WaitFor(arrived, what, 600);
+  game.WaitForServer(arrived, what);
 }
 
 TEST_F(GameTest, RoleDataPushesReachThePlayerModel) {
