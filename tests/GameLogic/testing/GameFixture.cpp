@@ -37,6 +37,7 @@
 #include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotUI.h"
@@ -355,6 +356,17 @@ void Game::Authenticate(const std::string& account, const std::string& password)
   Type(panel + "m_inputPwd", password);
   Tap(panel + "m_btnLogin");
   WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  CloseLoginTexts();
+}
+
+void Game::CloseLoginTexts() {
+  constexpr const char* kNotice = "MainLoginUI/m_rectContainer/m_itemNotify";
+  WaitFor([&] { return WindowOpen<UserPrivacyUI>() || Shown(kNotice); }, "the user agreement or the notice");
+  if (WindowOpen<UserPrivacyUI>()) {
+    Tap("UserPrivacyUI/m_btnClose");
+    WaitFor([&] { return Shown(kNotice); }, "the notice after the user agreement");
+  }
+  Tap(std::string(kNotice) + "/m_btnClose");
 }
 
 void Game::ChooseWorld(const std::string& worldName) {

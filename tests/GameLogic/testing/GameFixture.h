@@ -61,8 +61,12 @@ class Game : public lumo::Tracked {
   // Saves <screens>/<name>.png.
   void Screenshot(const std::string& name);
 
-  // Types the account into the account panel and logs in; ends once the world button shows.
+  // Types the account into the account panel and logs in; ends once the world button shows and the login's
+  // texts are closed.
   void Authenticate(const std::string& account, const std::string& password);
+  // After an authentication the login shows the user agreement (on a device's first start) and then the notice:
+  // waits for them and closes each without accepting, which leaves the agreement's toggle as it was.
+  void CloseLoginTexts();
   // Opens the world list and taps the world of that name.
   void ChooseWorld(const std::string& worldName);
   // The whole road of a new player by taps: account, world, privacy, role creation, loading. Ends in the game.

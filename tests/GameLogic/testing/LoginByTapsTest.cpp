@@ -70,6 +70,7 @@ TEST_F(GameTest, SecondStartOfTheWanderer) {
   game.Type(kPasswordField, "jade-path");
   game.Tap("MainLoginUI/m_rectContainer/m_itemSwitchActFrame/m_btnLogin");
   game.WaitForText(kServerName, kWorld);
+  game.CloseLoginTexts();
   game.Screenshot("game-login-second-start");
   const AuthAccountObject* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
   ASSERT_NE(account, nullptr);
