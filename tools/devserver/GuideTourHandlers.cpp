@@ -1,15 +1,21 @@
 // The beginner tasks, the tour and the open activities of the home screen's icons. Task progress and the tour's
 // start are kept per role in memory: a restarted server begins both anew.
 
+#include <algorithm>
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/net/Tour.h"
+#include "GameProto/res/Currency.h"
+#include "GameProto/res/PlayerLevel.h"
+#include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/StageProgress.h"
 
 namespace devserver {
 
@@ -18,7 +24,6 @@ namespace {
 constexpr int32_t kActivityNewGuideTask = 67;
 constexpr uint32_t kTourCapSeconds = 7200;  // as the client's longest shown tour
 constexpr uint32_t kTourStartedBefore = 3600;
-constexpr int32_t kGoldPerMinute = 5;
 
 struct TaskDef {
   int32_t id;
@@ -74,19 +79,49 @@ net::CSNotifyNewGuidTaskData TaskData(const RoleState& state) {
           .IsClick = static_cast<uint8_t>(state.clicked ? 1 : 0)};
 }
 
-net::CSBootyAwardList TourAwards(uint32_t seconds) {
+// The tour pays what its window shows: the hourly drops of the role's level row, or of the nearest row below.
+const ResDef::PlayerExpConfig* HangRow(uint32_t level) {
+  const ResDef::PlayerExpConfig* best = nullptr;
+  for (const auto& row : ClientTable<ResDef::PlayerExpConfig>()) {
+    if (row.Level <= level && (best == nullptr || row.Level > best->Level)) best = &row;
+  }
+  return best;
+}
+
+std::optional<net::BootyItemType> BootyTypeOf(int32_t currency) {
+  switch (static_cast<ResDef::CurrencyType>(currency)) {
+    case ResDef::CurrencyType::CURRENCY_GOLD:
+      return net::BootyItemType::BOOTY_ITEM_TYPE_GOLD;
+    case ResDef::CurrencyType::CURRENCY_DIAMOND:
+      return net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND;
+    case ResDef::CurrencyType::CURRENCY_EXP:
+      return net::BootyItemType::BOOTY_ITEM_TYPE_EXP;
+    default:
+      return std::nullopt;  // the tour pays no other currency
+  }
+}
+
+net::CSBootyAwardList TourAwards(uint32_t level, uint32_t seconds) {
   net::CSBootyAwardList list;
-  const auto minutes = static_cast<int32_t>(std::min(seconds, kTourCapSeconds) / 60);
-  if (minutes > 0) {
-    list.AwardItem = {Award(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD, minutes * kGoldPerMinute)};
-    if (minutes >= 10) list.AwardItem.push_back(Award(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND, minutes / 10));
+  const ResDef::PlayerExpConfig* row = HangRow(level);
+  if (row == nullptr) return list;
+  const int64_t minutes = std::min(seconds, kTourCapSeconds) / 60;
+  for (const auto& drop : row->HangDropCurrency) {
+    const std::optional<net::BootyItemType> type = BootyTypeOf(drop.Type);
+    const int64_t count = minutes * drop.Num / 60;
+    if (type && count > 0) list.AwardItem.push_back(Award(*type, static_cast<int32_t>(count)));
   }
   return list;
 }
 
+uint32_t RoleLevel(GameContext& context) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  return role ? role->level : 0;
+}
+
 void PushTour(GameContext& context, const RoleState& state) {
-  context.Push(
-      net::CSNotifyTourData{.StartTime = state.tourStart, .HangTourBooty = TourAwards(Now() - state.tourStart)});
+  context.Push(net::CSNotifyTourData{.StartTime = state.tourStart,
+                                     .HangTourBooty = TourAwards(RoleLevel(context), Now() - state.tourStart)});
 }
 
 // Credits gold and diamonds of a reward to the role and pushes the new role data.
@@ -98,6 +133,8 @@ void Credit(GameContext& context, const net::CSBootyAwardList& awards) {
       role->gold += static_cast<uint32_t>(item.AwardItemCnt);
     } else if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND)) {
       role->diamond += static_cast<uint32_t>(item.AwardItemCnt);
+    } else if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP)) {
+      AddExp(*role, static_cast<uint32_t>(item.AwardItemCnt));
     }
   }
   context.accounts.UpdateRole(context.connection.uin, *role);
@@ -132,7 +169,7 @@ void ClickTask(GameContext& context) {
 void DrawTour(GameContext& context, bool quick) {
   std::lock_guard lock(g_mutex);
   RoleState& state = StateOf(context.connection.roleId);
-  net::CSBootyAwardList awards = TourAwards(quick ? kTourCapSeconds : Now() - state.tourStart);
+  net::CSBootyAwardList awards = TourAwards(RoleLevel(context), quick ? kTourCapSeconds : Now() - state.tourStart);
   if (!quick) state.tourStart = Now();
   Credit(context, awards);
   if (quick) {

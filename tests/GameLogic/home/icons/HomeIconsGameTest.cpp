@@ -10,6 +10,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -87,7 +88,15 @@ TEST_F(GameTest, TheTourShowsItsTimeAndPaysOutItsRewards) {
   MainTourUI& tour = *UISys::Mgr().GetWindow<MainTourUI>();
   // The server started the tour an hour ago; the client's estimate of the server's clock may lag it by a second.
   EXPECT_GE(tour.ShownTime(), 3599);
-  EXPECT_EQ(tour.RewardCount(), 2u);
+  // An hour pays the hourly drops that the window shows for a level-1 role: 300 gold and 120 experience.
+  ASSERT_EQ(tour.RewardCount(), 2u);
+  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goOne/m_textOne"), "300 an hour");
+  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goTwo/m_textTwo"), "120 an hour");
+  const auto& awards = TourDataMgr::Instance().AwardItemData()->AwardItem;
+  EXPECT_EQ(awards[0].AwardItemType, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD));
+  EXPECT_EQ(awards[0].AwardItemCnt, 300);
+  EXPECT_EQ(awards[1].AwardItemType, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP));
+  EXPECT_EQ(awards[1].AwardItemCnt, 120);
   const std::string shown = game.Text("MainTourUI/m_textTime");
   EXPECT_TRUE(shown.starts_with("On the road: 01:00:0") || shown == "On the road: 00:59:59") << shown;
   EXPECT_TRUE(game.Shown("MainTourUI/m_btnReceive/m_itemReceiveRedNode"));
@@ -96,9 +105,15 @@ TEST_F(GameTest, TheTourShowsItsTimeAndPaysOutItsRewards) {
 
   game.Tap("MainTourUI/m_btnReceive");
   CloseRewards(game);
-  EXPECT_EQ(CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_GOLD), gold + 300);  // 60 minutes at 5
+  EXPECT_EQ(CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_GOLD), gold + 300);
   game.WaitFor([] { return UISys::Mgr().GetWindow<MainTourUI>()->RewardCount() == 0; }, "the emptied tour");
   EXPECT_TRUE(game.Shown("MainTourUI/m_bg/m_goNull"));
+  // The 120 experience lift the role past level 1's 100, and the level-up window says so.
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<LevelUpUI>(); }, "the level-up window");
+  EXPECT_EQ(CurPlayerData()->Level(), 2u);
+  EXPECT_EQ(CurPlayerData()->Exp, 20u);
+  game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<LevelUpUI>(); }, "the level-up window to close");
   game.Tap("MainTourUI/m_bg/m_btnClose");
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<MainTourUI>(); }, "the tour window to close");
 }
