@@ -449,7 +449,8 @@ void BattleResultUI::OnDestroy() {
   m_soundId = 0;
   TeamSys::Instance().InitBattle = false;
   TeamSys::Instance().SetPlayerCountCache(0);
-  // TODO(mini-game): MiniGameLib.OffTouchSubscribe(WXSubscribeDataMgr.OnWXTouch).
+  // TODO(social): MiniGameLib::OffTouchSubscribe({&WXSubscribeDataMgr::Instance(), &WXSubscribeDataMgr::OnWXTouch}),
+  // the subscription prompt's touch callback, once the subscription module exists to own it.
   if (!m_bgmFinish) audio.SetBgmPlay(AudioBgType::AudioBgUI, true);
 }
 

@@ -74,6 +74,7 @@ bool BaseConfigInfo::Init(const std::string& platformName, const std::string& js
   DownLoadingUrl = Text(object, "downloading_url");
   IsH5 = Number(object, "isH5") == 1;
   ClientAnalyticsAppID = Text(object, "analytics_appid");
+  SocialPageID = Text(object, "social_page_id");
   return true;
 }
 

@@ -36,6 +36,8 @@ class BaseConfigInfo {
   static inline std::optional<std::string> DownLoadingUrl;
   static inline bool IsH5 = false;
   static inline std::optional<std::string> ClientAnalyticsAppID;
+  // The game's page on the social network that the login's social-page button opens in SDK builds.
+  static inline std::optional<std::string> SocialPageID;
 
   // Set from the local content index.
   static inline std::string AbVersion;

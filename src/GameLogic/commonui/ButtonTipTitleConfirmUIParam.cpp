@@ -2,6 +2,7 @@
 
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
 
@@ -36,6 +37,13 @@ void ButtonTipTitleConfirmUIParam::SetButtonInfo(int32_t btnIdx, std::string btn
   m_arrBtnName[btnIdx] = std::move(btnName);
   m_arrBtnCostIcon[btnIdx] = std::move(btnIcon);
   m_arrBtnAction[btnIdx] = std::move(clickAction);
+}
+
+void ButtonTipTitleConfirmUIParam::SetCancelConfirm(std::string cancelName, std::string confirmName, Action onConfirm) {
+  m_btnNum = 2;
+  SetButtonInfo(0, std::move(cancelName), UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle), {});
+  SetButtonInfo(1, std::move(confirmName), UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm),
+                std::move(onConfirm));
 }
 
 }  // namespace LumoGame

@@ -22,6 +22,8 @@ class ButtonTipTitleConfirmUIParam {
   // Stores the action of a shown button; an index outside the shown buttons is a programming error.
   void SetClickAction(int32_t btnIndex, Action action);
   void SetButtonInfo(int32_t btnIdx, std::string btnName, std::string btnIcon, Action clickAction);
+  // Two buttons: a cancel button that only closes, and a confirm button with its action.
+  void SetCancelConfirm(std::string cancelName, std::string confirmName, Action onConfirm);
 
   std::array<std::string, 3> m_arrBtnName;
   std::array<std::optional<std::string>, 3> m_arrBtnOutLineColor;

@@ -5,6 +5,7 @@
 #include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/commonui/NotEnoughConfirmParam.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -25,6 +26,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Account.h"
+#include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame {
 
@@ -35,6 +37,7 @@ namespace {
 constexpr float kRefreshSvrSeconds = 120;
 constexpr float kNotifyAfterAuthFailedSeconds = 4;
 constexpr float kHttpTimeout = 10;
+constexpr uint8_t kAutoRoleBodyType = 1;  // male
 // Platform library messages of the SDK's upgrade.
 constexpr int kMsgUpgrade = 22;
 constexpr int kMsgUpgradeSuc = 33;
@@ -212,11 +215,24 @@ void LoginSys::OnActLoginOK(bool haveRole, uint64_t roleId) {
     LoginShareData::Instance().ReqRoleLogin(roleId);
   } else {
     ZEventLogReport::StartCreateRole(DataCenterSys::Instance().AccountUin());
-    // TODO(mini-game): with AutoLoginParam above 0, a male role with a
-    // random name is created without asking.
-    GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
+    const int32_t autoRole =
+        ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::AutoLoginParam));
+    if (MiniGameLib::IsMiniGame() && autoRole > 0) {
+      // The mini-game gives a new account a male role with the server's name, without asking.
+      LoginShareData::Instance().ReqRandomName(kAutoRoleBodyType, {this, &LoginSys::OnAutoRoleName});
+    } else {
+      GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
+    }
   }
   PlotDataMgr::Instance().IsNewRoleNeedWatchPlot = !haveRole;
+}
+
+void LoginSys::OnAutoRoleName(int32_t result, const std::string& name) {
+  if (result != 0) {
+    GameEvent::Get<ILoginUI>()->ShowCreateRoleUI();
+    return;
+  }
+  LoginShareData::Instance().RequestCreate(kAutoRoleBodyType, name);
 }
 
 void LoginSys::RequestServerStopReason(int32_t worldId) {

@@ -62,6 +62,7 @@ class LoginSys : public Singleton<LoginSys>, public lumo::Tracked {
 
  private:
   void RefreshSvr();
+  void OnAutoRoleName(int32_t result, const std::string& name);
   void LoadNotifyAfterAuthFailed();
 
   GameTimerPtr m_refreshSvrTimer;

@@ -8,6 +8,8 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameBase/json/ZJson.h"
+#include "GameBase/json/ZJsonData.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/boot/DIrevStartup.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
@@ -15,6 +17,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
@@ -58,6 +61,9 @@ constexpr int32_t kAnnotationArea4 = 20080065;
 // Platform library messages of the switch-account button.
 constexpr int kMsgSwitchAccountTwIndo = 13;
 constexpr int kMsgSwitchAccountUs = 29;
+constexpr int kMsgCustom = 1000;
+// The async wait shown while the mini-game host signs the account in; the authentication reply removes it.
+constexpr const char* kAccountWaitRecord = "account success";
 
 // A text id given as decimal text; 0 when the text is not one.
 int32_t ParseTextId(const std::string& text) {
@@ -130,8 +136,7 @@ void MainLoginUI::ScriptGenerator() {
   OnClick("m_rectContainer/m_btnAgeTips", &MainLoginUI::OnClickAgeTips);
   OnClick("m_rectContainer/userPrivcy/UsePrivcyNode/TextYongHu/m_btnYonghu", &MainLoginUI::OnClickUserAgreement);
   OnClick("m_rectContainer/userPrivcy/UsePrivcyNode/TextYinsi/m_btnYinsi", &MainLoginUI::OnClickPrivacyPolicy);
-  // TODO(platform): in SDK builds the social-page button sends platform message 1000 ("FBJump" with the page id);
-  // it waits for the build setting that holds the id, which no packaged configuration has yet.
+  OnClick("m_rectContainer/m_btnFacebook", &MainLoginUI::OnClickFacebook);
   m_toggleUserPrivacy->OnValueChanged().AddListener(Cb(&MainLoginUI::OnToggleUserPrivacy));
 }
 
@@ -165,8 +170,8 @@ void MainLoginUI::FitNotchOffset(engine::Node& notchTop, engine::Node& container
   if (offset > 0) {
     auto& notch = engine::ui::RectTransform::Of(notchTop);
     notch.SetSizeDelta({750, static_cast<float>(offset)});
-    content.SetAnchoredPosition({375, static_cast<float>(-offset)});
-    content.SetSizeDelta({750, static_cast<float>(-offset)});
+    // The content fills the window across and begins below the bar; its sides stay where its anchors put them.
+    content.SetOffsetMax({content.OffsetMax().x, static_cast<float>(-offset)});
   } else {
     content.SetAnchoredPosition({0, 0});
   }
@@ -197,7 +202,7 @@ void MainLoginUI::RegisterEvent() {
 void MainLoginUI::OnCreate() {
   CreateBgEffect();
   RefreshSrvInfo();
-  // TODO(mini-game): WXCreateUserInfoButton.
+  WXCreateUserInfoButton();
   if (!GameClient::Instance().IsEntered()) {
     m_autoLoginTimer = AddTimer(kAutoLoginDelay, &MainLoginUI::OnAutoLogin);
   }
@@ -256,8 +261,13 @@ void MainLoginUI::RefreshSrvInfo() {
 void MainLoginUI::OnDirLoadSuccess() {
   RefreshSrvInfo();
   m_btnSelectSrv->SetActive(true);
-  // TODO(mini-game): in SDK builds, when IsWhiteFlag is off and DataCenterSys::IsNeedAutoLogin is set, clear it and
-  // press start once.
+  // The mini-game of an SDK build enters by itself once, unless the directory says the account is a tester's.
+  DataCenterSys& center = DataCenter();
+  if (MiniGameLib::IsMiniGame() && ZavPlatform::IsSDKVersion() && !center.DirMgr().IsWhiteFlag &&
+      center.IsNeedAutoLogin) {
+    center.IsNeedAutoLogin = false;
+    OnClickStartBtn();
+  }
 }
 
 void MainLoginUI::OnAuthFailed() {
@@ -318,6 +328,32 @@ void MainLoginUI::OnClickNotify() {
   if (!m_accountLogin->Visible()) LoginSys::Instance().LoadNotify();
 }
 
+void MainLoginUI::OnClickFacebook() {
+  if (!ZavPlatform::IsSDKVersion()) return;
+  ZJsonData data;
+  data.AddDictData("CustomDataType", "FBJump");
+  data.AddDictData("CustomDataValue", BaseConfigInfo::SocialPageID.value_or(""));
+  ZZavLib::DealMessage(kMsgCustom, ZJson::Serialize(data).value_or(""));
+}
+
+// The mini-game asks the host for the player's user information; refused on the first asking, the host's own
+// authorisation button is laid over the start button.
+void MainLoginUI::WXCreateUserInfoButton() {
+  if (!MiniGameLib::IsMiniGame()) return;
+  MiniGameLib::AuthorizeUserInfo({this, &MainLoginUI::OnAuthorizeUserInfo});
+}
+
+void MainLoginUI::OnAuthorizeUserInfo(bool isSucceed, bool isFirst) {
+  if (isSucceed || !isFirst) return;
+  engine::Node* start = Lookup("m_rectContainer/m_btnStart");
+  if (start == nullptr) return;
+  const engine::Rect rect = engine::ui::RectTransform::Of(*start).WorldRect();  // screen pixels, y up
+  const engine::Vec2 centre = rect.Center();
+  MiniGameLib::CreateUserInfoButton([](bool) {}, static_cast<int>(centre.x * 0.5f - rect.w * 0.5f),
+                                    static_cast<int>(centre.y * 0.5f - rect.h * 0.5f), static_cast<int>(rect.w),
+                                    static_cast<int>(rect.h), "zh_CN");
+}
+
 void MainLoginUI::OnClickAgeTips() { UISys::Mgr().ShowWindowAsync<AgeTipsUI>(); }
 
 void MainLoginUI::OpenPrivacy(const std::string& openType) {
@@ -343,7 +379,10 @@ void MainLoginUI::OnClickStartBtn() {
 void MainLoginUI::OnAutoLogin() {
   KillTimer(m_autoLoginTimer);
   if (!DataCenter().AuthMgr().IsAuthSuccess()) {
-    // TODO(mini-game): the async wait "account success" with text 20080063.
+    if (MiniGameLib::IsMiniGame()) {
+      GameEvent::Get<ICommUI>()->ShowAsyncWaitUITip(
+          kAccountWaitRecord, TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_LOGIN_LOGINING_TIPS));
+    }
     if (ZavPlatform::IsSDKVersion()) {
       ZZavLib::Login();
       ZEventLogReport::StartLoginSdk();

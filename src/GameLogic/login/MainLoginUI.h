@@ -68,6 +68,9 @@ class MainLoginUI : public UIWindow {
   void OnClickSwitchAccountBtn();
   void OnClickNotify();
   void OnClickAgeTips();
+  void OnClickFacebook();
+  void WXCreateUserInfoButton();
+  void OnAuthorizeUserInfo(bool isSucceed, bool isFirst);
   void OnClickUserAgreement() { OpenPrivacy("user"); }
   void OnClickPrivacyPolicy() { OpenPrivacy("yinsi"); }
   void OpenPrivacy(const std::string& openType);

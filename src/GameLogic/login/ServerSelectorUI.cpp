@@ -10,6 +10,7 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
@@ -113,10 +114,12 @@ void ServerSelectorUI::RegisterEvent() {
 void ServerSelectorUI::OnCreate() {
   SwitchTabToRecServer(false);
   ShowAllSvr();
-  // TODO(social): IHeadSettingUI::ShowGameClubButton(false), and true again when the list closes.
+  // The mini-game host's club button of the settings window would lie over the list.
+  GameEvent::Get<IHeadSettingUI>()->ShowGameClubButton(false);
 }
 
 void ServerSelectorUI::OnDestroy() {
+  GameEvent::Get<IHeadSettingUI>()->ShowGameClubButton(true);
   KillTimer(m_gameTimerLeft);
   KillTimer(m_gameTimerRight);
 }

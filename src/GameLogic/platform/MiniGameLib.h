@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/Callback.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
@@ -29,6 +30,15 @@ struct MiniGameAudioCallbacks {
 struct MiniGameRect {
   int width = 0, height = 0, left = 0, right = 0, top = 0, bottom = 0;
 };
+
+// What the host calls back with. They are owned callbacks: one whose window has gone is skipped, and the touch
+// subscription is removed by the callback that was added (same owner and member).
+using MiniGameAuthorizeCallback = lumo::Callback<void(bool isSucceed, bool isFirst)>;
+using MiniGameUserInfoCallback = lumo::Callback<void(const std::string& name, const std::string& url)>;
+using MiniGameTapCallback = lumo::Callback<void(bool isSucceed)>;
+using MiniGameSubscribeCallback = lumo::Callback<void(int errCode, const std::map<std::string, std::string>&)>;
+using MiniGameSettingCallback = lumo::Callback<void(bool)>;
+using MiniGameTouchCallback = lumo::Callback<void(int64_t timeStamp)>;
 
 // Every operation has the default of a missing host, so a host overrides only what it offers.
 class IMiniGameLib {
@@ -68,21 +78,19 @@ class IMiniGameLib {
                              const std::string& query, bool toCurrentGroup) {}
   virtual int32_t GetAxisHorizontal() { return 0; }
   virtual int32_t GetAxisVertical() { return 0; }
-  virtual void AuthorizeUserInfo(std::function<void(bool isSucceed, bool isFirst)> cb) {}
-  virtual void AuthorizeWxFriendInteraction(std::function<void(bool, bool)> cb, bool authorizeAgain) {}
-  virtual void GetUserInfo(std::function<void(const std::string& name, const std::string& url)> cb) {}
-  virtual void CreateUserInfoButton(std::function<void(bool)> onTapCallBack, int left, int top, int width, int height,
+  virtual void AuthorizeUserInfo(MiniGameAuthorizeCallback cb) {}
+  virtual void AuthorizeWxFriendInteraction(MiniGameAuthorizeCallback cb, bool authorizeAgain) {}
+  virtual void GetUserInfo(MiniGameUserInfoCallback cb) {}
+  virtual void CreateUserInfoButton(MiniGameTapCallback onTapCallBack, int left, int top, int width, int height,
                                     const std::string& lang, bool withCredentials) {}
   virtual void ShowUserInfoButton() {}
   virtual void HideUserInfoButton() {}
   virtual void CreateGameClubButton(float ratioX, float ratioY) {}
   virtual void HideGameClubButton() {}
-  virtual void RequestSubscribeMessage(const std::vector<std::string>& tmplIds,
-                                       std::function<void(int errCode, const std::map<std::string, std::string>&)> cb) {
-  }
-  virtual void GetSubscribeSetting(std::function<void(bool)> cb) {}
-  virtual void OnTouchSubscribe(std::function<void(int64_t timeStamp)> cb) {}
-  virtual void OffTouchSubscribe(std::function<void(int64_t timeStamp)> cb) {}
+  virtual void RequestSubscribeMessage(const std::vector<std::string>& tmplIds, MiniGameSubscribeCallback cb) {}
+  virtual void GetSubscribeSetting(MiniGameSettingCallback cb) {}
+  virtual void OnTouchSubscribe(MiniGameTouchCallback cb) {}
+  virtual void OffTouchSubscribe(MiniGameTouchCallback cb) {}
 };
 
 // Older name of the interface, kept for its implementers.
@@ -182,16 +190,16 @@ class MiniGameLib : public BaseClsTemplate<IMiniGameLib> {
   }
   static int32_t GetAxisHorizontal() { return m_imp ? m_imp->GetAxisHorizontal() : 0; }
   static int32_t GetAxisVertical() { return m_imp ? m_imp->GetAxisVertical() : 0; }
-  static void AuthorizeUserInfo(std::function<void(bool, bool)> cb) {
+  static void AuthorizeUserInfo(MiniGameAuthorizeCallback cb) {
     if (m_imp) m_imp->AuthorizeUserInfo(std::move(cb));
   }
-  static void AuthorizeWxFriendInteraction(std::function<void(bool, bool)> cb, bool authorizeAgain = false) {
+  static void AuthorizeWxFriendInteraction(MiniGameAuthorizeCallback cb, bool authorizeAgain = false) {
     if (m_imp) m_imp->AuthorizeWxFriendInteraction(std::move(cb), authorizeAgain);
   }
-  static void GetUserInfo(std::function<void(const std::string&, const std::string&)> cb) {
+  static void GetUserInfo(MiniGameUserInfoCallback cb) {
     if (m_imp) m_imp->GetUserInfo(std::move(cb));
   }
-  static void CreateUserInfoButton(std::function<void(bool)> onTapCallBack, int left, int top, int width, int height,
+  static void CreateUserInfoButton(MiniGameTapCallback onTapCallBack, int left, int top, int width, int height,
                                    const std::string& lang = "zh_CN", bool withCredentials = false) {
     if (m_imp) m_imp->CreateUserInfoButton(std::move(onTapCallBack), left, top, width, height, lang, withCredentials);
   }
@@ -207,17 +215,16 @@ class MiniGameLib : public BaseClsTemplate<IMiniGameLib> {
   static void HideGameClubButton() {
     if (m_imp) m_imp->HideGameClubButton();
   }
-  static void RequestSubscribeMessage(const std::vector<std::string>& tmplIds,
-                                      std::function<void(int, const std::map<std::string, std::string>&)> cb) {
+  static void RequestSubscribeMessage(const std::vector<std::string>& tmplIds, MiniGameSubscribeCallback cb) {
     if (m_imp) m_imp->RequestSubscribeMessage(tmplIds, std::move(cb));
   }
-  static void GetSubscribeSetting(std::function<void(bool)> cb) {
+  static void GetSubscribeSetting(MiniGameSettingCallback cb) {
     if (m_imp) m_imp->GetSubscribeSetting(std::move(cb));
   }
-  static void OnTouchSubscribe(std::function<void(int64_t)> cb) {
+  static void OnTouchSubscribe(MiniGameTouchCallback cb) {
     if (m_imp) m_imp->OnTouchSubscribe(std::move(cb));
   }
-  static void OffTouchSubscribe(std::function<void(int64_t)> cb) {
+  static void OffTouchSubscribe(MiniGameTouchCallback cb) {
     if (m_imp) m_imp->OffTouchSubscribe(std::move(cb));
   }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
@@ -28,6 +29,7 @@
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/login/ServerSelectorUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZZavLib.h"
@@ -186,10 +188,10 @@ void PersonSettingUI::OnCreate() {
   m_btnFeedback->SetActive(FuncOpenMgr::IsOpen(FuncType::FUNC_TYPE_FEEDBACK_BUTTON) &&
                            ActivityDataMgr::Instance().IsActivtyOpenAndDelay(kActivityFeedback));
   m_btnCopy->SetActive(!ZavPlatform::IsIosPlatform());
-  // TODO(mini-game): the host's club button takes m_goGame's place as fractions of the window.
-  m_goGame->SetActive(MiniGameLib::IsMiniGame());
+  PlaceGameClubButton();
   ShowChangeSexBtn();
   ShowContactBtn();
+  ShowGameClubButton(true);
   ShowPersonInfo();
   ShowMusicInfo();
   ShowTeamInfo();
@@ -205,6 +207,20 @@ void PersonSettingUI::OnDestroy() {
   settings.settingParams[kMusicVolume] = static_cast<int32_t>(std::floor(m_sliderMusic->Value() * 100));
   settings.settingParams[kSoundVolume] = static_cast<int32_t>(std::floor(m_sliderSound->Value() * 100));
   settings.Save();
+  if (MiniGameLib::IsMiniGame()) MiniGameLib::HideGameClubButton();
+}
+
+// The host's club button takes the place of m_goGame, given to the host as fractions of the window from its
+// left and top edges.
+void PersonSettingUI::PlaceGameClubButton() {
+  const bool miniGame = MiniGameLib::IsMiniGame();
+  m_goGame->SetActive(miniGame);
+  if (!miniGame) return;
+  const engine::Vec2 window = engine::ui::RectTransform::Of(*gameObject()).Size();
+  const engine::Vec2 place = engine::ui::RectTransform::Of(*m_goGame).AnchoredPosition();
+  if (window.x <= 0 || window.y <= 0) return;
+  m_ratioX = (window.x / 2 + place.x) / window.x;
+  m_ratioY = (window.y / 2 - place.y) / window.y;
 }
 
 void PersonSettingUI::CreateHead() {
@@ -409,8 +425,14 @@ void PersonSettingUI::OnClickShowFps() {
 }
 
 void PersonSettingUI::OnClickLogout() {
-  // TODO(mini-game): the mini-game edition first opens ServerSelectorUI with the logout as its after-choice call.
-  Logout();
+  if (!MiniGameLib::IsMiniGame()) {
+    Logout();
+    return;
+  }
+  // The mini-game switches worlds: the chosen world is remembered and the logout leads back to the login.
+  UISys::Mgr().ShowWindowAsync<ServerSelectorUI>({this, [](ServerSelectorUI* list) {
+                                                    if (list != nullptr) list->Init(&PersonSettingUI::Logout);
+                                                  }});
 }
 
 void PersonSettingUI::Logout() {
@@ -427,8 +449,12 @@ void PersonSettingUI::Logout() {
 }
 
 void PersonSettingUI::ShowGameClubButton(bool show) {
-  // TODO(mini-game): MiniGameLib shows or hides the host's club button.
-  (void)show;
+  if (!MiniGameLib::IsMiniGame()) return;
+  if (show) {
+    MiniGameLib::CreateGameClubButton(m_ratioX, m_ratioY);
+  } else {
+    MiniGameLib::HideGameClubButton();
+  }
 }
 
 }  // namespace LumoGame

@@ -71,6 +71,7 @@ class PersonSettingUI : public UIWindow {
   void OnClickShowFps();
   void OnClickLogout();
   void ShowGameClubButton(bool show);
+  void PlaceGameClubButton();
   static SystemSaveData& Settings();
 
   PlayerHeadItem* m_headItem = nullptr;
@@ -106,6 +107,9 @@ class PersonSettingUI : public UIWindow {
   engine::Node* m_btnFeedback = nullptr;
   engine::Node* m_btnCommunity = nullptr;
   engine::Node* m_goGame = nullptr;
+  // The club button's place as fractions of the window.
+  float m_ratioX = 0;
+  float m_ratioY = 0;
   engine::Node* m_tfSunshineNode = nullptr;
 };
 

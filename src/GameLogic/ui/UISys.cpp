@@ -77,7 +77,7 @@ void UISys::UpdateWXMuneButtonInfo() {
   if (!MiniGameLib::IsMiniGame()) {
     return;
   }
-  // TODO(mini-game): the bottom edge of the host's menu button (GetWXMenuButtonBoundingClientRect).
+  m_miniGameScreenOffset = MiniGameLib::GetWXMenuButtonBoundingClientRect();
 }
 
 }  // namespace LumoGame

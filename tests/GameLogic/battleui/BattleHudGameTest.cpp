@@ -137,6 +137,13 @@ TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
         return monster != nullptr;
       },
       "a monster of the first wave", 3000);
+  // On the desktop build the developer's line counts the live monsters as they come and go.
+  EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goDebug"));
+  int32_t own = 0;
+  const int32_t live = ActorManager::Instance().GetCurMonsterCount(own);
+  EXPECT_GT(live, 0);
+  EXPECT_EQ(hud->Require("m_textDebug").GetComponent<engine::ui::Text>()->GetText(),
+            "MonsterNum:" + std::to_string(live) + "\nSelf MonsterNum:" + std::to_string(own) + "\n");
   BattleCore::DamageInfo hit;
   hit.damage = 128;
   hit.isCrit = true;

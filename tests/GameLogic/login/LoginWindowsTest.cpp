@@ -83,14 +83,6 @@ class LoginWindowsTest : public testing::UITest {
     flags.Login_SetAgreeUserPrivacy = 0;
   }
 
-  template <class T>
-  T* Open() {
-    mgr().ShowWindowAsync<T>();
-    driver.Step(3);
-    T* window = mgr().GetWindow<T>();
-    EXPECT_NE(window, nullptr);
-    return window;
-  }
   std::string TextAt(const std::string& window, const std::string& node) {
     return driver.Find(PathOf(window, node)).GetComponent<engine::ui::Text>()->GetText();
   }

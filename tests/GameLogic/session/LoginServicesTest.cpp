@@ -15,6 +15,7 @@
 #include "GameBase/json/ZJsonData.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/platform/MiniGameLib.h"
+#include "GameLogic/platform/RecordingHttp.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/session/AccountAuthMgr.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
@@ -262,14 +263,7 @@ TEST(PingCfgTest, TheFirstBandHoldingThePingElseTheHighestBand) {
 namespace LumoGame {
 namespace {
 
-struct RecordingHttp : IHttpRequest {
-  void Request(const std::string& url, std::optional<HttpForm>, CallBack callback, float, bool) override {
-    urls.push_back(url);
-    last = std::move(callback);
-  }
-  std::vector<std::string> urls;
-  CallBack last;
-};
+using testing::RecordingHttp;
 
 class AuthRequestTest : public ::testing::Test {
  protected:

@@ -3,6 +3,8 @@
 // A fresh UI per test: a world on the stepped clock, the UI system with its root and controllers, the game
 // timers driven each frame, and the test driver's real pointer.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -74,6 +76,15 @@ class UITest : public engine::testing::EngineTest {
       added.push_back(file);
       library().AddText(text, file + ".ui");
     }
+  }
+  // Opens window T as its controller does and lets it settle a few frames.
+  template <class T>
+  T* Open() {
+    mgr().ShowWindowAsync<T>();
+    driver.Step(3);
+    T* window = mgr().GetWindow<T>();
+    EXPECT_NE(window, nullptr);
+    return window;
   }
   // A window's path for the driver: under the UI root's canvas.
   static std::string PathOf(const std::string& window, const std::string& node = {}) {

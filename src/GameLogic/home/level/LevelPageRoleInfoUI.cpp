@@ -1,22 +1,33 @@
 #include "GameLogic/home/level/LevelPageRoleInfoUI.h"
 
+#include "Engine/platform/Platform.h"
 #include "Engine/scene/Node.h"
+#include "Engine/storage/KeyValueStore.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/IXiaKeXingLogic.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
 
 namespace LumoGame {
 
 namespace {
 
 constexpr uint64_t kThousandCompare = 1000000;
+// The device remembers here that the player has tapped the host's user-info button.
+constexpr const char* kTapUserInfoKey = "OnTapUserInfoButton";
+constexpr int kUserInfoButtonHalf = 42;
 
 }  // namespace
 
@@ -80,9 +91,27 @@ void LevelPageRoleInfoUI::OnChangeSex() {
   UpdateHeadInfo();
 }
 
+// The host's user-info button lies over the head, until the device remembers a tap on it.
 void LevelPageRoleInfoUI::WXCreateUserInfoButton() {
-  // TODO(mini-game): in the mini-game edition, until the device remembers a tap ("OnTapUserInfoButton"), lay the
-  // host's user-info button (84 x 84) over the head; its tap takes the host's avatar and opens PersonSettingUI.
+  if (!MiniGameLib::IsMiniGame() || ClientSaveData::Store().GetInt(kTapUserInfoKey, 0) != 0) return;
+  // TODO(social): also only while WXHeadImageMgr::AuthorizeUserInfoState is false (nothing sets it yet).
+  if (m_playerHeadItem == nullptr) return;
+  // Screen pixels, y up; the host places its button from the top.
+  const engine::Vec2 head = engine::ui::RectTransform::Of(*m_playerHeadItem->gameObject()).WorldRect().Center();
+  const auto screenHeight = static_cast<float>(engine::platform::Screen().height);
+  MiniGameLib::CreateUserInfoButton({this, &LevelPageRoleInfoUI::OnTapUserInfoButton},
+                                    static_cast<int>(head.x - kUserInfoButtonHalf),
+                                    static_cast<int>(screenHeight - head.y - kUserInfoButtonHalf),
+                                    2 * kUserInfoButtonHalf, 2 * kUserInfoButtonHalf, "zh_CN", false);
+}
+
+void LevelPageRoleInfoUI::OnTapUserInfoButton(bool isSucceed) {
+  ClientSaveData::Store().SetInt(kTapUserInfoKey, 1);
+  // TODO(social): when isSucceed, WXHeadImageMgr takes the host's avatar as the photo head: a photo head in use is
+  // deleted first (NeedUploadHead, HeadNetMgr::SendDeletePhotoReq), otherwise MiniGameLib::GetUserInfo's picture
+  // address goes to DisposeWXHeadImage.
+  (void)isSucceed;
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();
 }
 
 }  // namespace LumoGame

@@ -46,6 +46,7 @@ class LevelPageRoleInfoUI : public UIWindowWidget {
 
  private:
   void OnChangeSex();
+  void OnTapUserInfoButton(bool isSucceed);
 
   engine::Node* m_tfHeadIcon = nullptr;
   engine::ui::Text* m_textName = nullptr;

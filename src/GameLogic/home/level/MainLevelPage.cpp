@@ -33,6 +33,7 @@
 #include "GameLogic/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/home/level/LevelPageRole.h"
 #include "GameLogic/home/level/LevelPageRoleInfoUI.h"
+#include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -431,7 +432,12 @@ void MainLevelPage::OnCenterOn(bool isSelf) {
     }
   }
   PlaySound(isSelf);
-  // TODO(mini-game): MiniGameLib shows the user-info button while the page is centred and hides it otherwise.
+  // The host's user-info button lies over this page's role panel, so it shows only while the page is centred.
+  if (isSelf) {
+    MiniGameLib::ShowUserInfoButton();
+  } else {
+    MiniGameLib::HideUserInfoButton();
+  }
   if (isSelf) {
     GameTimerMgr::Instance().DestroyTimer(m_onceTimer);
     m_onceTimer =

@@ -4,19 +4,39 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameBase/json/ZJson.h"
+#include "GameBase/json/ZJsonData.h"
+#include "GameBase/transport/HttpRequest.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/session/PlatformConfigMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/Booty.h"
+#include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
+
+using ResDef::TextDefine;
+
+namespace {
+
+constexpr float kCheckCommentTimeout = 10;
+
+}  // namespace
 
 std::vector<std::pair<int32_t, int32_t>> LevelUpUI::CollectRewards(uint32_t oldLv, uint32_t newLv) {
   std::vector<std::pair<int32_t, int32_t>> rewards;
@@ -69,8 +89,42 @@ void LevelUpUI::OnClickClose() { GameEvent::Get<ILevelUpUI>()->CloseLevelUpUI();
 void LevelUpUI::OnDestroy() {
   if (m_loopSoundId != 0) AudioSys::GameMgr().StopAudioClip(m_loopSoundId);
   m_loopSoundId = 0;
-  // TODO(platform): on iOS without translation, at the level of parameter GuildReviewLv and with a review-check
-  // address, ask that address (idfa = device id) and offer the store review when "is_comment" is not 1.
+  CheckStoreComment();
+}
+
+// On iOS, at the review level, the review service says whether this device has reviewed the game; if not, the
+// player is offered the store's review.
+void LevelUpUI::CheckStoreComment() {
+  if (!ZPlatform::IsIosPlatform()) return;
+  // TODO(display-language): and only while no translation is in use (LocalizationManager::NeedTranslate).
+  const PlayerData* player = CurPlayerData();
+  const auto reviewLevel =
+      ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::GuildReviewLv));
+  if (player == nullptr || static_cast<int64_t>(player->Level()) != reviewLevel) return;
+  if (!PlatformConfigMgr::HasInstance()) return;
+  const auto address = PlatformConfigMgr::Instance().CheckCommentPath();
+  if (!address || address->empty()) return;
+  HttpRequestUrl url(*address);
+  url.AddParam("idfa", ZZavLib::GetDeviceID());
+  ZHttpRequest::Request(url.UrlFullPath(), &LevelUpUI::OnCheckCommentRes, kCheckCommentTimeout, true);
+}
+
+void LevelUpUI::OnCheckCommentRes(CSMsgResult result, const std::string& text) {
+  if (result != CSMsgResult::NoError) return;
+  ZJsonNode json = ZJson::Deserialize(text);
+  if (!json || !json->IsTableType() || !json->ContainsKey("is_comment")) return;
+  const ZJsonValue* commented = json->DictData()->Find("is_comment");
+  const int64_t* number = std::get_if<int64_t>(commented);
+  const int32_t* small = std::get_if<int32_t>(commented);
+  if ((number != nullptr && *number == 1) || (small != nullptr && *small == 1)) return;
+  auto& texts = TextConfigMgr::Instance();
+  ButtonTipTitleConfirmUIParam param;
+  param.m_title = texts.GetText(TextDefine::ID_LABEL_COMM_TIP);
+  param.m_content = texts.GetText(TextDefine::ID_LABEL_REVIEW);
+  param.m_pivotType = static_cast<int32_t>(TextPivotType::Left);
+  param.SetCancelConfirm(texts.GetText(TextDefine::ID_LABEL_CANCEL_REVIEW),
+                         texts.GetText(TextDefine::ID_LABEL_CONFIRM_REVIEW), [] { ZZavLib::RequestStoreReivew(); });
+  GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
 }
 
 void LevelUpUIController::RegUIMessage() {

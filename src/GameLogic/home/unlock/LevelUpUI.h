@@ -4,9 +4,11 @@
 // its controller for the home pop-up queue, which waits for its close button.
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "GameBase/transport/HttpRequest.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
 
@@ -29,6 +31,9 @@ class LevelUpUI : public UIWindow {
   // The rewards of levels oldLv to newLv - 1: item id and count, in first-seen order.
   static std::vector<std::pair<int32_t, int32_t>> CollectRewards(uint32_t oldLv, uint32_t newLv);
   size_t RewardCount() const { return m_rewardItems.size(); }
+  // The review service's answer for this device: unless it has reviewed ("is_comment" 1), the store's review is
+  // offered. The request outlives the window, so the answer is handled here, by no instance.
+  static void OnCheckCommentRes(CSMsgResult result, const std::string& text);
 
  protected:
   void ScriptGenerator() override;
@@ -36,6 +41,7 @@ class LevelUpUI : public UIWindow {
 
  private:
   void OnClickClose();
+  static void CheckStoreComment();
 
   engine::ui::Text* m_textOldLevel = nullptr;
   engine::ui::Text* m_textNewLevel = nullptr;

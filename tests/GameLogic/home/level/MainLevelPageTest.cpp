@@ -11,12 +11,16 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/platform/RecordingMiniGameHost.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame {
 namespace {
+
+using Lines = std::vector<std::string>;
 
 constexpr const char* kTemplates = R"(
 template LevelPageHostUI +Canvas
@@ -174,6 +178,35 @@ TEST_F(MainLevelPageTest, TallScreensRaiseTheTitle) {
   EXPECT_EQ(Position("TopLayer/m_rectTitle"), glm::vec2(0, 492.5f));
   EXPECT_EQ(Position("TopLayer/m_rectGroupType"), glm::vec2(0, 382.5f));
   EXPECT_EQ(Position("TopLayer/m_itemGuideTask"), glm::vec2(0, 475));
+}
+
+// In the mini-game the host's user-info button lies over the role panel's head while the page is centred; its
+// tap is remembered on the device and opens the settings window, and a remembered tap makes no button again.
+TEST_F(MainLevelPageTest, TheMiniGameHostsUserInfoButtonLiesOverTheHeadWhileThePageIsCentred) {
+  testing::ScopedMiniGameHost host;
+  MainLevelPage& shown = Open(Progress({{1011, 0}}));
+  driver.Step(2);  // the button is made a frame after the panel
+  const Lines made = host->Calls("CreateUserInfoButton");
+  ASSERT_EQ(made.size(), 1u);
+  const glm::vec2 head = driver.WindowPoint(shown.Require("TopLayer/m_tfTopLeftAchorsH/m_itemRoleNode/m_tfHeadIcon"));
+  EXPECT_EQ(made[0], lumo::Format("CreateUserInfoButton {0} {1} 84 84 zh_CN 0", static_cast<int>(head.x - 42),
+                                  static_cast<int>(head.y - 42)));
+  shown.OnCenterOn(false);
+  shown.OnCenterOn(true);
+  EXPECT_EQ(host->Calls("HideUserInfoButton").size(), 1u);
+  EXPECT_EQ(host->calls.back(), "ShowUserInfoButton");
+
+  host->userInfoTap(false);
+  driver.Step(3);
+  EXPECT_EQ(ClientSaveData::Store().GetInt("OnTapUserInfoButton"), 1);
+  EXPECT_NE(mgr().GetWindow<PersonSettingUI>(), nullptr);
+  mgr().CloseWindow<PersonSettingUI>();
+  host->calls.clear();
+  mgr().CloseWindow<LevelPageHostUI>();
+  driver.Step(2);
+  Open(Progress({{1011, 0}}));
+  driver.Step(2);
+  EXPECT_TRUE(host->Calls("CreateUserInfoButton").empty());
 }
 
 }  // namespace
