@@ -42,6 +42,7 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -121,6 +122,7 @@ void EquipPage::ScriptGenerator() {
   OnClick("topNode/funcBtns/m_btnLeft", &EquipPage::OnClickLeftBtn);
   OnClick("topNode/funcBtns/m_btnRight", &EquipPage::OnClickRightBtn);
   OnClick("m_goBottomNode/BagNum/m_textBagNum/m_btnExpandBag", &EquipPage::OnClickExpandBag);
+  OnClick("topNode/m_btnMore", &EquipPage::OnClickMore);
 }
 
 void EquipPage::BindMemberProperty() {
@@ -282,6 +284,8 @@ void EquipPage::OnClickPower() {
 void EquipPage::OnClickPinZhi() { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_PINZHI); }
 
 void EquipPage::OnClickCuiLian() { EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN); }
+
+void EquipPage::OnClickMore() { RoleMoreUI::Show(); }
 
 void EquipPage::CloseEquipProTip() { UISys::Mgr().CloseWindow<EquipPropertyTipsUI>(); }
 

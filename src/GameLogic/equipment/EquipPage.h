@@ -170,6 +170,7 @@ class EquipPage : public HomeChildPage {
   void OnCurrencyChange(ResDef::CurrencyType type, uint32_t oldVal, uint32_t newVal);
   void OnClickPinZhi();
   void OnClickCuiLian();
+  void OnClickMore();
   void OnClickPower();
   void OnClickExpandBag();
   void CloseEquipProTip();

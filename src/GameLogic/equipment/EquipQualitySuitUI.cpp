@@ -126,7 +126,7 @@ void EquipQualitySuitUI::ShowQualitySuit() {
   }
   m_rectCurSuit->SetActive(applies);
   if (!applies) {
-    m_textCurSuit->SetText("");
+    m_textCurSuit->SetText(G::R(TextDefine::ID_LABEL_COMM_NONE));
     ShowNextQualitySuit(pinJie, quality, nullptr);
     return;
   }
@@ -160,6 +160,7 @@ void EquipQualitySuitUI::ShowWakeUpSuit() {
   const GoodsInfoPtr piece = worn ? worn->GetMinStarLvInfo() : nullptr;
   if (piece == nullptr) {
     m_imgCurStar->GetNode().SetActive(false);
+    m_textCurStarSuit->SetText(G::R(TextDefine::ID_LABEL_COMM_NONE));
     m_textCondition->GetNode().SetActive(true);
     return;
   }
@@ -169,7 +170,7 @@ void EquipQualitySuitUI::ShowWakeUpSuit() {
   m_textCondition->GetNode().SetActive(!applies);
   if (!applies) {
     m_imgCurStar->GetNode().SetActive(false);
-    m_textCurStarSuit->SetText("");
+    m_textCurStarSuit->SetText(G::R(TextDefine::ID_LABEL_COMM_NONE));
     ShowNextWakeUpSuit(piece.get(), nullptr);
     return;
   }

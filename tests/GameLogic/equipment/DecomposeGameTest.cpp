@@ -1,5 +1,6 @@
 // Decomposition as a player meets it, by taps alone: the role page's decompose button opens the window, a tap
-// picks the spare piece, the day's weapon-soul limit asks first, and the server takes the piece and pays.
+// picks the spare piece, the day's weapon-soul limit asks first, and the server takes the piece and pays. Back on
+// the role page, its "More" button leads on to the summon window.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -55,6 +58,16 @@ TEST_F(GameTest, TheSpareSwordIsDecomposedByTapsAndTheLockedRobeStays) {
   game.Step(90);  // the furnace effect
   EXPECT_TRUE(window->Entries().empty());
   game.Screenshot("decompose-game-done");
+
+  game.Tap("EquipDecomposeUI/m_goContainer/m_btnReturn");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<EquipDecomposeUI>(); }, "the role page again");
+  game.TapText("More");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.Screenshot("decompose-game-more");
+  game.TapText("Summons");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SummonUI>(); }, "the summon window");
+  EXPECT_FALSE(UISys::Mgr().CheckWindowValid<RoleMoreUI>());
 }
 
 }  // namespace

@@ -73,11 +73,19 @@ TEST_F(EquipQualitySuitUITest, FivePiecesShowTheConditionAndStillOfferTheNextQua
   EXPECT_EQ(Text("goBg/m_textTitle"), "Quality suit");
   EXPECT_TRUE(Shown("goCur/m_textCondition"));
   EXPECT_FALSE(Shown(kCurRows));
-  EXPECT_EQ(Text("goCur/imgCurTapBg/CutTitle/m_textCurSuit"), "");
+  EXPECT_EQ(Text("goCur/imgCurTapBg/CutTitle/m_textCurSuit"), "None");
   EXPECT_TRUE(Shown(kNextRows));
   EXPECT_FALSE(Shown("m_goMax"));
   // The empty slot counts as quality 0, so the next suit is the lowest one offered.
   EXPECT_EQ(Text("m_goNext/imgNextTapBg/NextTitle/m_textNextSuit"), "Six-piece suit: three tier, Green");
+}
+
+TEST_F(EquipQualitySuitUITest, WithoutAWakeUpSuitTheFirstStripSaysSo) {
+  Wear(5, 2, 0);
+  Open(EnumSuitUITabType::TYPE_CUILIAN);
+  EXPECT_TRUE(Shown("goCur/m_textCondition"));
+  EXPECT_FALSE(Shown("goCur/imgCurTapBg/m_imgCurStar"));
+  EXPECT_EQ(Text("goCur/imgCurTapBg/CutTitle/m_textCurStarSuit"), "None");
 }
 
 TEST_F(EquipQualitySuitUITest, TheNextQualityIsAtLeastTwo) {

@@ -118,6 +118,7 @@ TEST_F(GameTest, TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder)
   // The role page's bag shows the sword; its tips wear it.
   game.Tap(roleButton);
   game.Step(30);
+  game.Screenshot("equipment-loop-role-page");  // the new sword's mark beside its grade
   auto* home = UISys::Mgr().GetWindow<GameMainUI>();
   ASSERT_NE(home, nullptr);
   engine::Node* cell = FindActive(*home->gameObject(), "BagEquipItem1");

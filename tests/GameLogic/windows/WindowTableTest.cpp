@@ -1037,6 +1037,17 @@ const std::vector<WindowRow>& Rows() {
          WearSixPieces(2, 4);
          EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN);
        }},
+      // The same windows of a role that wears two pieces: no suit applies yet and each strip says what it needs.
+      {"equipment-quality-suit-none", "EquipQualitySuitUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_PINZHI);
+       }},
+      {"equipment-wake-up-suit-none", "EquipQualitySuitUI",
+       [](UIManager&) {
+         SampleArmedRole();
+         EquipQualitySuitUI::Open(EnumSuitUITabType::TYPE_CUILIAN);
+       }},
       {"forge-compound-cells", "ItemShelfUI", [](UIManager& mgr) { OpenItemShelf(mgr, FillCompoundCells); }},
       // Decomposition: the window on its equipment tab and the one-piece pop-up.
       {"equipment-decompose", "EquipDecomposeUI",
