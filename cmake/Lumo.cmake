@@ -103,8 +103,23 @@ function(lumo_test layer)
   lumo_use_std_pch(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE lumo_${layer} lumo_testmain ${ARG_LIBS})
-  add_test(NAME ${layer} COMMAND ${target})
-  set_tests_properties(${layer} PROPERTIES ENVIRONMENT "LUMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  lumo_sharded_test(${layer} ${target} 1)
+endfunction()
+
+# lumo_sharded_test(<name> <target> <shards>): the target's tests as one CTest entry, or as <name>.shard<i> of
+# <shards> entries.
+function(lumo_sharded_test name target shards)
+  if(NOT shards OR shards LESS 2)
+    add_test(NAME ${name} COMMAND ${target})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "LUMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    return()
+  endif()
+  math(EXPR last "${shards} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}.shard${index} COMMAND ${target})
+    set_tests_properties(${name}.shard${index} PROPERTIES ENVIRONMENT
+      "LUMO_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # lumo_program(<name> SOURCES ... DEPS <layers>...)

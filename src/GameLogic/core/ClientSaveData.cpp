@@ -124,7 +124,23 @@ engine::storage::KeyValueStore& ClientSaveData::Store() {
   return *store;
 }
 
-void ClientSaveData::SetStore(std::shared_ptr<engine::storage::KeyValueStore> store) { StoreSlot() = std::move(store); }
+void ClientSaveData::SetStore(std::shared_ptr<engine::storage::KeyValueStore> store) {
+  bool storeGiven = store != nullptr;
+  StoreSlot() = std::move(store);
+  if (HasInstance()) {
+    Instance().ReloadRecords(storeGiven);
+  }
+}
+
+void ClientSaveData::ReloadRecords(bool storeGiven) {
+  for (auto& [key, record] : m_dictSaveData) {
+    record.reset(*record.data);
+    record.stale = !storeGiven;
+    if (storeGiven) {
+      record.data->Load();
+    }
+  }
+}
 
 std::string ClientSaveData::DataKey(std::string_view className, bool perRole) const {
   std::string key = std::to_string(ZEngineUtil::GetHashCodeByString(engine::platform::DataFolder().string()));

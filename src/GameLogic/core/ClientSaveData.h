@@ -57,6 +57,7 @@ class BaseClientData {
   const std::string& ConfigName() const { return m_configName; }
 
  private:
+  friend class ClientSaveData;
   std::string m_configName;
 };
 
@@ -70,9 +71,12 @@ class ClientSaveData : public Singleton<ClientSaveData> {
     if (found == m_dictSaveData.end()) {
       auto record = std::make_unique<T>();
       record->Init(key);
-      found = m_dictSaveData.emplace(key, std::move(record)).first;
+      found = m_dictSaveData.emplace(key, Record{std::move(record), &ResetToDefaults<T>}).first;
+    } else if (found->second.stale) {
+      found->second.stale = false;
+      found->second.data->Load();
     }
-    return dynamic_cast<T&>(*found->second);
+    return dynamic_cast<T&>(*found->second.data);
   }
 
   // Hash of the data path, device id and class name, and the role id for per-role classes.
@@ -87,10 +91,26 @@ class ClientSaveData : public Singleton<ClientSaveData> {
 
   // The engine's key-value store that holds the records; by default a file in the data folder.
   static engine::storage::KeyValueStore& Store();
+  // Another store replaces what the records hold: each goes back to its defaults, keeping its object (users may
+  // hold it), and reads the new store at once, or, with no store given, on its next request.
   static void SetStore(std::shared_ptr<engine::storage::KeyValueStore> store);
 
  private:
-  std::map<std::string, std::unique_ptr<BaseClientData>> m_dictSaveData;
+  struct Record {
+    std::unique_ptr<BaseClientData> data;
+    void (*reset)(BaseClientData&);  // back to the class's defaults, same key
+    bool stale = false;              // to be loaded again on the next request
+  };
+
+  template <class T>
+  static void ResetToDefaults(BaseClientData& record) {
+    std::string key = std::move(record.m_configName);
+    dynamic_cast<T&>(record) = T();
+    record.m_configName = std::move(key);
+  }
+  void ReloadRecords(bool storeGiven);
+
+  std::map<std::string, Record> m_dictSaveData;
   std::optional<uint64_t> m_roleId;
 };
 

@@ -37,7 +37,8 @@ class BattleResultUITest : public testing::UITest {
   void Wait(float seconds) { driver.Step(static_cast<int>(seconds * 60) + 2); }
 };
 
-// The sample experience rows: level 1 takes 100, level 2 takes 250, and no row follows until level 5.
+// The sample experience rows: level 1 takes 100, level 2 takes 250, level 49 takes 131800 and the last, level 50,
+// 147600.
 TEST_F(BattleResultUITest, TheExperienceBarWrapsOncePerLevelAndStopsShortAtTheLastRow) {
   struct Case {
     uint32_t level, exp;
@@ -47,14 +48,14 @@ TEST_F(BattleResultUITest, TheExperienceBarWrapsOncePerLevelAndStopsShortAtTheLa
     const char* text;
   };
   for (const Case& c : {Case{1, 60, 20, 0, 0.8f, "80/100"}, Case{1, 60, 150, 1, 110.0f / 250, "110/250"},
-                        Case{1, 0, 350, 1, 0.999f, ""}, Case{2, 0, 0, 0, 0, "0/250"}}) {
+                        Case{49, 0, 131800 + 147600, 1, 0.999f, ""}, Case{2, 0, 0, 0, 0, "0/250"}}) {
     const BattleResultUI::ExpBarPlan plan = BattleResultUI::PlanExpBar(c.level, c.exp, c.gain);
     EXPECT_FALSE(plan.full);
     EXPECT_EQ(plan.wraps, c.wraps) << c.level << "/" << c.exp << "+" << c.gain;
     EXPECT_FLOAT_EQ(plan.targetFraction, c.target) << c.level << "/" << c.exp << "+" << c.gain;
     EXPECT_EQ(plan.expText, c.text);
   }
-  EXPECT_TRUE(BattleResultUI::PlanExpBar(3, 0, 10).full) << "no row for the starting level";
+  EXPECT_TRUE(BattleResultUI::PlanExpBar(51, 0, 10).full) << "no row for the starting level";
 }
 
 TEST_F(BattleResultUITest, TheOwnKillRowComesFirstAndTheOthersKeepTheirOrder) {

@@ -54,8 +54,9 @@ TEST_F(GameTest, TheCoopHudShowsTheLatencyBadgeFittedToItsSlotWhenFramesLag) {
   relay.SetLinkHook([&sent](const devserver::RelayDatagram&) {
     return ++sent % 6 == 0 ? devserver::RelayLinkAction::Send : devserver::RelayLinkAction::HoldBack;
   });
-  game.WaitFor([] { return BattleCoreSys::Instance().BattlePing() > 100; }, "the latency to grow", 1500);
-  game.WaitFor([this] { return game.Shown(kPing); }, "the latency badge", 600);
+  // The latency is the relay's, on the wall clock.
+  game.WaitForServer([] { return BattleCoreSys::Instance().BattlePing() > 100; }, "the latency to grow");
+  game.WaitForServer([this] { return game.Shown(kPing); }, "the latency badge");
   game.Step(5);
   auto* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   ASSERT_NE(hud->PingBadge(), nullptr);

@@ -134,7 +134,17 @@ class BootTest : public ::testing::Test {
   }
 
   static fs::path Package(const std::string& version) { return base / ("package" + version); }
-  static void Publish(const std::string& version) { lumo::content::PublishPackage(Package(version), base / "publish"); }
+  // Each version is published (its files packed one archive each) once for the suite; tests that tamper with
+  // what the server offers get a fresh copy, swapped in whole as a publish is.
+  static void Publish(const std::string& version) {
+    const fs::path published = base / ("published" + version);
+    if (!fs::exists(published)) lumo::content::PublishPackage(Package(version), published);
+    const fs::path staging = base / "publish.staging";
+    fs::remove_all(staging);
+    fs::copy(published, staging, fs::copy_options::recursive);
+    fs::remove_all(PublishDir());
+    fs::rename(staging, PublishDir());
+  }
   static fs::path PublishDir() { return base / "publish"; }
 
   void SetUp() override {
@@ -187,13 +197,20 @@ class BootTest : public ::testing::Test {
 
   bool DialogShown() const { return Screen() && Screen()->Confirm() && Screen()->Confirm()->IsShown(); }
 
-  // Steps until `done`, the hand-over, or a dialog; false when none came.
-  bool StepUntil(const std::function<bool()>& done, int maxFrames = 4000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
+  // Steps until `done`; false when it has not come. The boot waits on the server, downloads and unpacking on
+  // other threads, which a loaded machine slows down: the bound is on the wall clock, not on frames.
+  bool StepUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!done() && std::chrono::steady_clock::now() < giveUp) {
       world->Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return done();
+  }
+
+  // Steps `frames` frames: for what the boot does on its own thread, without waiting on another.
+  bool StepFrames(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames && !done(); ++i) world->Step();
     return done();
   }
 
@@ -380,7 +397,7 @@ TEST_F(BootTest, AnUnreadablePackagedConfigurationStopsAtADialog) {
   WriteText(package / "Config.bytes", "{broken");
   ReleaseUtil::SetStreamingAssetsDir(package.string());
   StartProgram();
-  ASSERT_TRUE(StepUntil([this] { return DialogShown(); }, 50));
+  ASSERT_TRUE(StepFrames([this] { return DialogShown(); }, 50));
   EXPECT_NE(Screen()->Confirm()->Content().find("parse config json error"), std::string::npos);
   engine::testing::UiDriver(*world).Screenshot("startup-dialog");
   EXPECT_TRUE(Requests().empty());
@@ -417,13 +434,15 @@ TEST_F(BootTest, WebPicturesDownloadOnceAndTheLastFiveStayInMemory) {
   for (int i = 0; i < 6; ++i) {
     image.SetSprite(nullptr);
     pictures->SetAsyncImage(url(i), &image);
-    ASSERT_TRUE(StepUntil([&] { return image.GetSprite() != nullptr; }, 2000)) << i;
+    ASSERT_TRUE(StepUntil([&] { return image.GetSprite() != nullptr; })) << i;
     EXPECT_EQ(image.GetSprite()->region.w, 4);
   }
   EXPECT_EQ(Requests().size(), 6u);
   pictures->SetAsyncImage(url(1), &image);  // still in memory
-  pictures->SetAsyncImage(url(0), &image);  // its slot went to the sixth
-  StepUntil([] { return false; }, 50);
+  image.SetSprite(nullptr);
+  pictures->SetAsyncImage(url(0), &image);                               // its slot went to the sixth
+  ASSERT_TRUE(StepUntil([&] { return image.GetSprite() != nullptr; }));  // the server logs before it answers
+  StepFrames([] { return false; }, 50);
   EXPECT_EQ(Requests(), std::vector<std::string>{"GET /content/pic0.png"});
   pictures->SetAsyncImage("file:///etc/hostname", &image);
   EXPECT_TRUE(Requests().empty());

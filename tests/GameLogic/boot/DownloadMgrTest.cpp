@@ -146,8 +146,10 @@ class HttpDownloaderTest : public ::testing::Test {
   }
   std::string Url(const std::string& name) const { return server.BaseUrl() + "/files/" + name; }
   std::string Local(const std::string& name) const { return (folder / name).string(); }
+  // The units fetch on the HTTP client's thread: a loaded machine slows them, so the wall clock bounds the wait.
   void RunUntil(DownloadMgr& mgr, size_t reports) {
-    for (int i = 0; i < 5000 && done.size() < reports; ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (done.size() < reports && std::chrono::steady_clock::now() < giveUp) {
       engine::net::Poll();
       mgr.Update();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -85,6 +85,22 @@ TEST_F(ClientSaveDataTest, SavesSurviveARestart) {
   EXPECT_EQ(data_->GetSaveData<SystemSaveData>().settingParams[3], 80);
 }
 
+// A test that swaps in its own store reads that store, not what the records loaded from the one before; the
+// record objects stay, since users keep them.
+TEST_F(ClientSaveDataTest, ASwappedStoreReplacesWhatTheRecordsLoadedBefore) {
+  auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+  flags.Equip_DecomposePinJie = 5;
+  flags.Save();
+  ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(folder_ / "other.sqlite"));
+  EXPECT_EQ(flags.Equip_DecomposePinJie, -1);
+  EXPECT_EQ(&ClientSaveData::Instance().GetSaveData<CommFlagSaveData>(), &flags);
+  EXPECT_EQ(flags.ConfigName(), data_->GetDataKey<CommFlagSaveData>());
+  flags.Equip_DecomposeQuality = 2;
+  ClientSaveData::SetStore(nullptr);  // the default store is the data folder's file, which holds the 5
+  EXPECT_EQ(flags.Equip_DecomposeQuality, -1);
+  EXPECT_EQ(ClientSaveData::Instance().GetSaveData<CommFlagSaveData>().Equip_DecomposePinJie, 5);
+}
+
 TEST_F(ClientSaveDataTest, RolesShareDeviceRecordsButNotActorRecords) {
   data_->GetSaveData<ActorSaveData>().CurCustomBossID = 9;
   data_->GetSaveData<CommFlagSaveData>().HideBattleGm = 1;

@@ -147,6 +147,7 @@ TEST_F(GameTest, ARestartAfterTheFirstWinGoesHomeWithoutPopups) {
   game.Type(panel + "m_inputPwd", "jade-path");
   game.Tap(panel + "m_btnLogin");
   game.WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  game.CloseLoginTexts();
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return Open<GameMainUI>(); }, "home");
   EXPECT_EQ(CurPlayerData()->Level(), 2u);

@@ -65,9 +65,11 @@ TEST(PlayerLevelDataTest, PlayerQueriesOfChapters) {
 
 TEST(PlayerExpConfigTest, SafeLookupFallsBackToTheHighestLowerLevel) {
   auto& cfg = LumoGame::PlayerExpConfigMgr::Instance();
-  EXPECT_EQ(cfg.GetPlayerExpConfig(3), nullptr);
-  EXPECT_EQ(cfg.GetPlayerExpConfigSafely(3)->Level, 2u);
-  EXPECT_EQ(cfg.GetPlayerExpConfigSafely(105)->Level, 5u);
+  // The sample rows run without a gap from level 1 to 50.
+  EXPECT_EQ(cfg.GetPlayerExpConfig(3)->Level, 3u);
+  EXPECT_EQ(cfg.GetPlayerExpConfig(51), nullptr);
+  EXPECT_EQ(cfg.GetPlayerExpConfigSafely(51)->Level, 50u);
+  EXPECT_EQ(cfg.GetPlayerExpConfigSafely(105)->Level, 50u);
   EXPECT_EQ(cfg.GetPlayerExpConfigSafely(0), nullptr);
 
   EXPECT_FALSE(cfg.IsHeroStmaMax());  // no role

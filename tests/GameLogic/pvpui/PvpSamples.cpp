@@ -60,7 +60,7 @@ net::CSPvpNotifyAwardData PvpSampleAwardData() {
 
 net::CSPvpNotifyAreaInfo PvpSampleArea() {
   net::CSPvpNotifyAreaInfo area{.AreaID = 7};
-  for (int32_t world : {40, 1, 2}) area.WorldList.push_back({.WorldID = world});
+  for (int32_t world : {3, 1, 2}) area.WorldList.push_back({.WorldID = world});
   return area;
 }
 

@@ -119,6 +119,7 @@ TEST_F(GameTest, TheRoadsSecondStartGoesHomeOnTheNextStage) {
   game.Type(panel + "m_inputPwd", kPassword);
   game.Tap(panel + "m_btnLogin");
   game.WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  game.CloseLoginTexts();
   // The agreement, accepted on the first start, stays accepted.
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return Open<GameMainUI>() || Open<PlotUI>(); }, "home");

@@ -1,9 +1,15 @@
 #include "GameLogic/testing/GameFixture.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "Engine/core/Log.h"
@@ -31,6 +37,7 @@
 #include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotUI.h"
@@ -53,22 +60,63 @@ constexpr int kHeight = 1334;
 
 fs::path BuiltContent() { return fs::canonical("/proc/self/exe").parent_path().parent_path() / "content"; }
 
-// The built content packaged and published once per process, as the program's run script does.
+// The built content packaged and published, as the program's run script does.
 struct Packaged {
   fs::path package;
   fs::path publish;
 };
 
+// Names the built content by every file's path, size and time, so that a new content build gets a new package.
+std::string ContentStamp(const fs::path& built) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(built)) {
+    if (!entry.is_regular_file()) continue;
+    files.push_back(fs::relative(entry.path(), built).generic_string() + " " + std::to_string(entry.file_size()) + " " +
+                    std::to_string(entry.last_write_time().time_since_epoch().count()));
+  }
+  std::sort(files.begin(), files.end());
+  std::string all;
+  for (const std::string& line : files) all += line + "\n";
+  char stamp[17];
+  std::snprintf(stamp, sizeof stamp, "%016zx", std::hash<std::string>{}(all));
+  return stamp;
+}
+
+// Holds an exclusive lock on the file for as long as it lives.
+class FileLock {
+ public:
+  explicit FileLock(const fs::path& file) : m_fd(::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+    if (m_fd < 0 || ::flock(m_fd, LOCK_EX) != 0) throw std::runtime_error("cannot lock " + file.string());
+  }
+  ~FileLock() { ::close(m_fd); }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+ private:
+  int m_fd;
+};
+
+// Packing and publishing takes a while, and every game test runs in a process of its own: the first process
+// to need a build's content makes it, while those started beside it wait for it, and all use that one copy.
+// The client and the server only read it.
 const Packaged& PackagedContent() {
   static const Packaged packaged = [] {
-    fs::path base = fs::temp_directory_path() / ("lumo-game-content-" + std::to_string(::getpid()));
-    fs::remove_all(base);
-    Packaged made{base / "package", base / "publish"};
-    lumo::content::WritePackage(BuiltContent(), made.package, lumo::content::PackageOptions{});
-    lumo::content::PublishPackage(made.package, made.publish);
-    std::atexit(
-        [] { fs::remove_all(fs::temp_directory_path() / ("lumo-game-content-" + std::to_string(::getpid()))); });
-    return made;
+    const fs::path cache = BuiltContent().parent_path() / "game-content";
+    fs::create_directories(cache);
+    const std::string stamp = ContentStamp(BuiltContent());
+    const fs::path made = cache / stamp;
+    FileLock lock(cache / "lock");
+    if (!fs::exists(made)) {
+      for (const auto& older : fs::directory_iterator(cache)) {
+        if (older.path().filename() != "lock") fs::remove_all(older.path());
+      }
+      // Made beside its place and moved in whole, so that a process killed on the way leaves no half copy.
+      const fs::path part = cache / (stamp + ".part");
+      lumo::content::WritePackage(BuiltContent(), part / "package", lumo::content::PackageOptions{});
+      lumo::content::PublishPackage(part / "package", part / "publish");
+      fs::rename(part, made);
+    }
+    return Packaged{made / "package", made / "publish"};
   }();
   return packaged;
 }
@@ -162,7 +210,7 @@ void Game::Start() {
   m_program = std::make_unique<Program>();
   RegisterBootScenes(m_program->world);
   m_program->world.LoadScene(DIrevStartup::kSceneName);
-  WaitFor([] { return WindowOpen<MainLoginUI>(); }, "the main login window", 6000);
+  WaitForServer([] { return WindowOpen<MainLoginUI>(); }, "the main login window");
 }
 
 // The server answers on its own threads: while the client shows its waiting window or waits for the answer to a
@@ -203,6 +251,10 @@ void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int
     Screenshot("gave-up-waiting");  // what the player would have seen
     throw engine::testing::DriverError("gave up waiting for " + std::string(what));
   }
+}
+
+void Game::WaitForServer(const std::function<bool()>& done, std::string_view what) {
+  WaitFor(done, what, std::numeric_limits<int>::max());
 }
 
 void Game::WaitForNode(std::string_view path, int maxFrames) {
@@ -304,11 +356,22 @@ void Game::Authenticate(const std::string& account, const std::string& password)
   Type(panel + "m_inputPwd", password);
   Tap(panel + "m_btnLogin");
   WaitForNode("MainLoginUI/m_rectContainer/m_btnSelectSrv");
+  CloseLoginTexts();
+}
+
+void Game::CloseLoginTexts() {
+  constexpr const char* kNotice = "MainLoginUI/m_rectContainer/m_itemNotify";
+  WaitFor([&] { return WindowOpen<UserPrivacyUI>() || Shown(kNotice); }, "the user agreement or the notice");
+  if (WindowOpen<UserPrivacyUI>()) {
+    Tap("UserPrivacyUI/m_btnClose");
+    WaitFor([&] { return Shown(kNotice); }, "the notice after the user agreement");
+  }
+  Tap(std::string(kNotice) + "/m_btnClose");
 }
 
 void Game::ChooseWorld(const std::string& worldName) {
   Tap("MainLoginUI/m_rectContainer/m_btnSelectSrv");
-  WaitFor([] { return WindowOpen<ServerSelectorUI>(); }, "the world list");
+  WaitForServer([] { return WindowOpen<ServerSelectorUI>(); }, "the world list");
   Step(10);
   TapText(worldName);
   WaitForText("MainLoginUI/m_rectContainer/m_btnSelectSrv/m_textSrvName", worldName);
@@ -320,13 +383,15 @@ void Game::LoginAs(const std::string& account, const std::string& password, cons
   ChooseWorld(worldName);
   Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  WaitFor([] { return WindowOpen<InputRoleNameUI>(); }, "the role creation window");
+  WaitForServer([] { return WindowOpen<InputRoleNameUI>(); }, "the role creation window");
   // The server offers a name first; typing before it arrives would see ours replaced.
-  WaitFor([&] { return !Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); }, "the offered name");
+  WaitForServer([&] { return !Text("InputRoleNameUI/m_rectContainer/m_inputName/m_textValue").empty(); },
+                "the offered name");
   Type("InputRoleNameUI/m_rectContainer/m_inputName", roleName);
   TapText("Create");
   // A new role's opening story may open while the last answers of the login are still on their way.
-  WaitFor([] { return DataCenterSys::Instance().IsActLoginOver() || WindowOpen<PlotUI>(); }, "the end of loading");
+  WaitForServer([] { return DataCenterSys::Instance().IsActLoginOver() || WindowOpen<PlotUI>(); },
+                "the end of loading");
 }
 
 void Game::SkipOpeningStoryAndBattle() {

@@ -43,6 +43,9 @@ class Game : public lumo::Tracked {
   void Step(int frames = 1);
   // Steps until `done`; fails the test, naming `what`, when it has not come after `maxFrames`.
   void WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames = 3000);
+  // Steps until `done`, for what the server, a download or the boot's loading brings: how long that takes
+  // depends on the machine's load, so only the wall clock bounds it.
+  void WaitForServer(const std::function<bool()>& done, std::string_view what);
   void WaitForNode(std::string_view path, int maxFrames = 600);
   void WaitForText(std::string_view path, std::string_view text, int maxFrames = 600);
 
@@ -58,8 +61,12 @@ class Game : public lumo::Tracked {
   // Saves <screens>/<name>.png.
   void Screenshot(const std::string& name);
 
-  // Types the account into the account panel and logs in; ends once the world button shows.
+  // Types the account into the account panel and logs in; ends once the world button shows and the login's
+  // texts are closed.
   void Authenticate(const std::string& account, const std::string& password);
+  // After an authentication the login shows the user agreement (on a device's first start) and then the notice:
+  // waits for them and closes each without accepting, which leaves the agreement's toggle as it was.
+  void CloseLoginTexts();
   // Opens the world list and taps the world of that name.
   void ChooseWorld(const std::string& worldName);
   // The whole road of a new player by taps: account, world, privacy, role creation, loading. Ends in the game.

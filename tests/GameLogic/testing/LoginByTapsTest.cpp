@@ -70,6 +70,7 @@ TEST_F(GameTest, SecondStartOfTheWanderer) {
   game.Type(kPasswordField, "jade-path");
   game.Tap("MainLoginUI/m_rectContainer/m_itemSwitchActFrame/m_btnLogin");
   game.WaitForText(kServerName, kWorld);
+  game.CloseLoginTexts();
   game.Screenshot("game-login-second-start");
   const AuthAccountObject* account = DataCenterSys::Instance().AuthMgr().CurrAuthAccount();
   ASSERT_NE(account, nullptr);
@@ -105,7 +106,7 @@ TEST_F(GameTest, TheVeteranEntersWithItsItemsCurrencyAndLevel) {
 template <class T>
 void PushAndWait(Game& game, T record, const std::function<bool()>& arrived, std::string_view what) {
   game.Server().Game().PushToAll(net::BuildCSMsg(std::move(record), 0));
-  game.WaitFor(arrived, what, 600);
+  game.WaitForServer(arrived, what);
 }
 
 TEST_F(GameTest, RoleDataPushesReachThePlayerModel) {

@@ -504,7 +504,7 @@ void FillItemCells(ItemShelfUI& shelf) {
 net::CSGetPlayerRankRes SampleLevelBoard() {
   const char* names[] = {"Iron Willow", "Jade Sparrow", "Cloud Walker", "Swift Crane", "Silver Lotus", "Red Lantern",
                          "Pine Needle", "Autumn Reed",  "Stone Bell",   "Quiet Brook", "Amber Fox",    "Night Heron"};
-  net::CSGetPlayerRankRes board{.RankTypeID = 101, .SelfData = {.Ranking = 4, .SpecParam = {30}}};
+  net::CSGetPlayerRankRes board{.RankTypeID = 101, .SelfData = {.Ranking = 4, .SpecParam = {39}}};
   uint32_t level = 48;
   for (const char* name : names) {
     board.RankList.push_back(
@@ -654,7 +654,7 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<PropSelectUI>(
              [](PropSelectUI* window) { window->InitUI(9103, SamplePackages(), std::make_shared<PropSelectParam>()); });
        }},
-      {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds are low: finish a task first"); }},
+      {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds low: finish a task first"); }},
       {"login-main", "MainLoginUI",
        [](UIManager& mgr) {
          testing::UseDesktopPlatform();
@@ -705,6 +705,7 @@ const std::vector<WindowRow>& Rows() {
       {"rank-level-board", "PlayerRankUI",
        [](UIManager& mgr) {
          SampleRole();
+         CurPlayerData()->SetLevel(39);  // the board's fourth place, as its own row says
          mgr.ShowWindowAsync<PlayerRankUI>([](PlayerRankUI* window) {
            window->Init(101, true);
            PlayerRankDataMgr::Instance().UpdateRankInfo(SampleLevelBoard());

@@ -59,14 +59,15 @@ TEST(StageProgressTest, TheFirstClearPaysItsExtraAndExperienceRaisesTheLevel) {
 
 TEST(StageProgressTest, ExperienceStopsAtTheTopLevelsFullBarAndAnUnknownLevelKeepsIt) {
   StoredRole role;
-  devserver::AddExp(role, 100000);
-  EXPECT_EQ(role.level, 2u);
-  EXPECT_EQ(role.exp, 250u);
+  role.level = 49;  // the sample rows end at level 50, whose bar takes 147600
+  devserver::AddExp(role, 10'000'000);
+  EXPECT_EQ(role.level, 50u);
+  EXPECT_EQ(role.exp, 147600u);
   StoredRole odd;
-  odd.level = 40;
+  odd.level = 60;
   odd.exp = 7;
   devserver::AddExp(odd, 100);
-  EXPECT_EQ(odd.level, 40u);
+  EXPECT_EQ(odd.level, 60u);
   EXPECT_EQ(odd.exp, 7u);
 }
 

@@ -53,7 +53,7 @@ TEST_F(PvpDataMgrTest, ClaimsFollowTheCountersAndSortUnclaimedAndClaimableFirst)
   std::vector<uint32_t> season;
   for (const auto& e : data.GetPvpHuoYueAwardcfg()) season.push_back(e.SeasonBattleNum);
   EXPECT_EQ(season, (std::vector<uint32_t>{5, 10, 20}));
-  EXPECT_EQ(data.GetAreaInfoList(), (std::vector<int32_t>{1, 2, 40}));
+  EXPECT_EQ(data.GetAreaInfoList(), (std::vector<int32_t>{1, 2, 3}));
   ASSERT_NE(data.GetPvpNotifyStatisticData(), nullptr);
 
   // No battle this season makes no season reward claimable, not even one for none.

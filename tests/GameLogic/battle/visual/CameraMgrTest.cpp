@@ -29,6 +29,7 @@ class RecordingTarget : public ICameraControllTarget {
 class CameraMgrTest : public engine::testing::EngineTest {
  protected:
   CameraMgrTest() {
+    UISys::DesignSceneScale = 0;  // an earlier test may have left its own
     camNode.GetTransform().SetParent(&root.GetTransform(), false);
     cam.SetOrthographicSize(4);
   }

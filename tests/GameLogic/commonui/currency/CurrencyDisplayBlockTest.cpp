@@ -156,10 +156,10 @@ TEST_F(CurrencyDisplayBlockTest, StaminaShowsItsCapAndCountsDownToTheNextPoint) 
   EXPECT_EQ(stma->ValText()->GetText(), "40/110");
   EXPECT_TRUE(stma->IsCounting());
   EXPECT_EQ(stma->TimeText()->GetText(), "00:00:20");
-  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(3), 110u);  // no row for 3: the row of level 2
-  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(4), 20u);   // none for 4 or 3
-  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(40), 20u);
-  player->Stma = 110;  // full: the count-down stops and clears
+  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(30), 170u);  // every level of the sample roles has its row
+  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(51), 210u);  // no row for 51: the row of level 50
+  EXPECT_EQ(CurrencyDisplayBlock::MaxStma(52), 20u);   // none for 52 or 51
+  player->Stma = 110;                                  // full: the count-down stops and clears
   actor().OnMainPlayerSTMAChange();
   EXPECT_FALSE(stma->IsCounting());
   EXPECT_EQ(stma->TimeText()->GetText(), "");

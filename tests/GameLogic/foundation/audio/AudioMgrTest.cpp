@@ -109,6 +109,7 @@ class AudioMgrTest : public engine::testing::EngineTest {
 
   void SetUp() override {
     engine::Time::Reset();
+    GameTime::StartFrame();  // the game's frame snapshot starts on the reset clock, not an earlier test's
     engine::Audio::Open(Output());
     tables.Put(Rows());
     tables.Put(std::vector<SoundSkillHitMatConfig>{{1, 2, 0, 50}, {1, 2, 3, 51}, {1, 3, 1, 52}});
