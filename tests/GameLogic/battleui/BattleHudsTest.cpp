@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/platform/Platform.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battleresult/PauseUI.h"
 #include "GameLogic/battleui/BattleMainSpecialUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/console/GMPanel.h"
 #include "GameLogic/core/GameEvent.h"
@@ -65,6 +68,53 @@ TEST_F(BattleHudsTest, TheTotemPageShowsTheScoreOfItsEventAndTheTotemScreenClose
   GameEvent::Get<IBattleUI>()->CloseAllBattleUI(true);
   driver.Step(2);
   EXPECT_EQ(mgr().GetWindow<BattleMainSpecialUI>(), nullptr);
+}
+
+engine::Rect RectOf(const UIWindow& window, std::string_view node) {
+  return engine::ui::RectTransform::Of(window.Require(node)).WorldRect();
+}
+
+// The wave and boss warnings come up clear of the desktop's developer line and of the endless wave tip, and
+// each banner's icon stays beside its text. The banners only shrink as they pulse, so their first frame is the
+// widest.
+TEST_F(BattleHudsTest, TheWarningsCoverNeitherTheDeveloperLineNorTheirOwnTexts) {
+  struct DesktopBuild {
+    DesktopBuild() {
+      ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
+      ZavPlatform::Init();
+    }
+    ~DesktopBuild() {
+      ZPlatform::RegistImp(nullptr);
+      ZavPlatform::Init();
+    }
+  } desktop;
+  BattleMainUI* hud = Open<BattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  ASSERT_TRUE(hud->Require("m_goDebug").ActiveInHierarchy());
+  const struct {
+    uint32_t waveType;
+    std::vector<std::string_view> banner;  // the banner, then its icon and its text
+    const char* screenshot;
+  } warnings[] = {
+      {1, {"m_goManyEnemy", "m_imgManyEnemy", "m_textManyEnemy"}, "battle-hud-many-enemies"},
+      {3, {"m_goBossWarning", "m_imgBossWarning", "m_textBossWarning"}, "battle-hud-boss-warning"},
+  };
+  for (const auto& warning : warnings) {
+    BattleCore::LevelMonsterWaveParam wave;
+    wave.waveType = warning.waveType;
+    GameEvent::Get<IBattleLogic>()->ShowMonsterWaveInfo(wave);
+    driver.Step(1);
+    driver.Screenshot(warning.screenshot);
+    for (std::string_view node : warning.banner) EXPECT_TRUE(hud->Require(node).ActiveInHierarchy()) << node;
+    const engine::Rect banner = RectOf(*hud, warning.banner[0]);
+    const engine::Rect icon = RectOf(*hud, warning.banner[1]);
+    for (std::string_view other : {"m_goDebug", "m_goWaveTips"})
+      EXPECT_FALSE(RectsOverlap(banner, RectOf(*hud, other))) << warning.banner[0] << " and " << other;
+    EXPECT_FALSE(RectsOverlap(icon, RectOf(*hud, warning.banner[2]))) << warning.banner[1];
+    EXPECT_TRUE(banner.Contains(icon.Min()) && banner.Contains(icon.Max())) << warning.banner[1];
+    // Down at once, so that the next banner's screenshot shows it alone.
+    hud->Require(warning.banner[0]).SetActive(false);
+  }
 }
 
 // A device build without the platform SDK: the copy of the pause button below it opens only the console.

@@ -30,6 +30,11 @@
 
 namespace LumoGame::testing {
 
+// Whether two screen rectangles share more than an edge.
+inline bool RectsOverlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 class UITest : public engine::testing::EngineTest {
  protected:
   UITest() : saveFolder(engine::testing::MakeTempFolder("lumo-ui")) {
