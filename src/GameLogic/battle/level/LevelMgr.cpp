@@ -214,6 +214,9 @@ void LevelMgr::LeaveLevel() {
   ZResources::ClearAllDelayDestroy();
   SetStatus(LevelStatus::StatusInit);
   m_waitReqPkg.reset();
+  // The rows belong to the level just left; tables read again later would leave them pointing at freed rows.
+  m_mapCfg = nullptr;
+  m_levelBase = nullptr;
 }
 
 void LevelMgr::ShowReliveUI() {
