@@ -7,6 +7,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -299,7 +300,7 @@ void CurrencyDisplayBlock::RegisterEvents() {
   // crystals.
   // TODO(adventure): OnMainPlayerGreatAdventureChange refreshes entry 14 from GreatAdventureDataMgr's reels.
   // TODO(ad): IADLogic.OnADDataChange and AdCfgChg refresh entries 2 and 3 (their red dots).
-  // TODO(idle): ICommUI.UpdataGuaJiData refreshes entry 3.
+  AddUIEvent(ICommUI_Event::UpdataGuaJiData, &CurrencyDisplayBlock::OnGuaJiDataChange);
   // LongShi has no change event: no message fills it, so its entry shows the value at creation.
 }
 

@@ -11,6 +11,10 @@
 #include "GameLogic/commonui/currency/CurrencyDisplayBlockItem.h"
 #include "GameLogic/core/GameTimer.h"
 
+namespace net {
+struct CSGuaJiData;
+}  // namespace net
+
 namespace LumoGame {
 
 enum class PaddingMode : int32_t { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -49,6 +53,8 @@ class CurrencyDisplayBlock : public UIWindowWidget {
   void OnDiamondChange(uint32_t oldVal, uint32_t newVal);
   void DelayRefresh(GameTimerPtr& timer, const char* name, bool delayed, void (CurrencyDisplayBlock::*refresh)());
   void RefreshGold() { UpdateGold(); }
+  // The idle reward's state decides the gold entry's red dot.
+  void OnGuaJiDataChange(const net::CSGuaJiData&) { UpdateGold(); }
   void RefreshDiamond() { UpdateDiamond(); }
   void RebuildLayout();
   void RegisterEvents();

@@ -13,6 +13,7 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -133,6 +134,15 @@ TEST_F(CurrencyDisplayBlockTest, ALargeGainChangesTheNumberAfterItsEffectAndANew
   EXPECT_EQ(Gold(), "12000");
   GoldTo(800);  // a loss: at once
   EXPECT_EQ(Gold(), "800");
+}
+
+// The idle reward's record, when the server sends it, refreshes the gold entry whose red dot it decides.
+TEST_F(CurrencyDisplayBlockTest, NewIdleRewardDataRefreshesTheGoldEntry) {
+  player->Gold = 700;  // changed without its event: the entry still shows the old amount
+  EXPECT_EQ(Gold(), "500");
+  GuaJiDataMgr::Instance().UpdateGuaJiData(net::CSGuaJiData{.IsOpen = 1});
+  EXPECT_EQ(Gold(), "700");
+  GuaJiDataMgr::Instance().OnRoleLogout();
 }
 
 TEST_F(CurrencyDisplayBlockTest, ClosingTheWindowStopsTheWaitingRefreshAndUncountsTheBar) {
