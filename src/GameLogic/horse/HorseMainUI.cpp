@@ -50,24 +50,6 @@ void RebuildNow(engine::Node* node) {
 
 }  // namespace
 
-// ---- HorseMainUIPageBase ----
-
-void HorseMainUIPageBase::OnVisible() {
-  UIWindowWidget::OnVisible();
-  if (m_dirty) {
-    RefreshWhenDirty();
-    m_dirty = false;
-  }
-}
-
-void HorseMainUIPageBase::MakeDirty() {
-  if (Visible()) {
-    RefreshWhenDirty();
-  } else {
-    m_dirty = true;
-  }
-}
-
 // ---- HorseMainUISoulPageItemAttr ----
 
 void HorseMainUISoulPageItemAttr::ScriptGenerator() {
@@ -165,20 +147,7 @@ void HorseMainUI::AddPage(const char* path, Tab type) {
   m_pageDic[static_cast<int32_t>(type)] = page;
 }
 
-void HorseMainUI::FitScreen() {
-  const bool miniGame = ZavPlatform::IsMiniGameScreen();
-  const int32_t notch = miniGame ? UISys::MiniGameScreenOffset() : ZavPlatform::IsNotchScreen() ? 50 : 0;
-  auto& container = engine::ui::RectTransform::Of(*m_rectContainer);
-  if (notch == 0) {
-    m_goNotchTop->SetActive(false);
-    container.SetAnchoredPosition({0, 0});
-    return;
-  }
-  m_goNotchTop->SetActive(!miniGame);
-  engine::ui::RectTransform::Of(*m_goNotchTop).SetSizeDelta({750, static_cast<float>(notch)});
-  container.SetOffsetMax({375, static_cast<float>(-notch)});
-  container.SetSizeDelta({750, static_cast<float>(-notch)});
-}
+void HorseMainUI::FitScreen() { FitGrowthScreen(*m_rectContainer, *m_goNotchTop); }
 
 void HorseMainUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &HorseMainUI::RefreshAll);

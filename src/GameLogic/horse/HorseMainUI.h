@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
@@ -24,21 +25,8 @@ class HorseMainUI;
 class UIActorWidget;
 struct AttrDisplayInfo;
 
-// A page of the mount window: a page hidden while its data changes refreshes once when it shows again.
-class HorseMainUIPageBase : public UIWindowWidget {
- public:
-  void InitOwner(HorseMainUI* owner) { m_ownerUI = owner; }
-  void MakeDirty();
-  void OnVisible() override;
-
-  virtual void RefreshWhenDirty() {}
-  // The function that must be open before the page's tab shows it; 0 for none.
-  virtual int32_t GetFuncOpenType() { return 0; }
-
- protected:
-  HorseMainUI* m_ownerUI = nullptr;
-  bool m_dirty = true;
-};
+// A page of the mount window; a page of function 0 needs no open function.
+class HorseMainUIPageBase : public GrowthPageBase<HorseMainUI> {};
 
 // One attribute line: the name and "+" with its value.
 class HorseMainUISoulPageItemAttr : public UIWindowWidget {

@@ -1,6 +1,8 @@
 #include "GameLogic/horse/HorseUIHelpers.h"
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/costume/FashionInfo.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -10,6 +12,7 @@
 #include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
 #include "GameLogic/ui/UIBase.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameProto/res/Fashion.h"
 #include "GameProto/res/Realm.h"
@@ -105,6 +108,21 @@ void AddRedPoint(UIWindowBase& owner, engine::Node* marker) {
 }
 
 std::string HeldCountText(uint32_t itemId, uint32_t need) { return SummonCostText(itemId, need); }
+
+void FitGrowthScreen(engine::Node& container, engine::Node& notchTop) {
+  const bool miniGame = ZavPlatform::IsMiniGameScreen();
+  const int32_t notch = miniGame ? UISys::MiniGameScreenOffset() : ZavPlatform::IsNotchScreen() ? 50 : 0;
+  auto& rect = engine::ui::RectTransform::Of(container);
+  if (notch == 0) {
+    notchTop.SetActive(false);
+    rect.SetAnchoredPosition({0, 0});
+    return;
+  }
+  notchTop.SetActive(!miniGame);
+  engine::ui::RectTransform::Of(notchTop).SetSizeDelta({750, static_cast<float>(notch)});
+  rect.SetOffsetMax({375, static_cast<float>(-notch)});
+  rect.SetSizeDelta({750, static_cast<float>(-notch)});
+}
 
 std::string PlusValue(const std::string& value) { return "+" + value; }
 

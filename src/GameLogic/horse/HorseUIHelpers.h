@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/ui/UIWindowWidget.h"
 #include "GameProto/res/SharedSub.h"
 #include "Support/OrderedMap.h"
 
@@ -17,6 +18,39 @@ class Node;
 }
 
 namespace LumoGame {
+
+// The base of the mount and wing windows' pages: a page hidden while its data changes refreshes once when it
+// shows again; a visible one refreshes at once.
+template <class Owner>
+class GrowthPageBase : public UIWindowWidget {
+ public:
+  void InitOwner(Owner* owner) { m_ownerUI = owner; }
+  void MakeDirty() {
+    if (Visible()) {
+      RefreshWhenDirty();
+    } else {
+      m_dirty = true;
+    }
+  }
+  void OnVisible() override {
+    UIWindowWidget::OnVisible();
+    if (m_dirty) {
+      RefreshWhenDirty();
+      m_dirty = false;
+    }
+  }
+
+  virtual void RefreshWhenDirty() {}
+  // The function that must be open before the page's tab shows it.
+  virtual int32_t GetFuncOpenType() { return 0; }
+
+ protected:
+  Owner* m_ownerUI = nullptr;
+  bool m_dirty = true;
+};
+
+// Moves a full-screen window's content below the notch (or the mini-game offset), filling the gap above it.
+void FitGrowthScreen(engine::Node& container, engine::Node& notchTop);
 
 class EquipProTipItem;
 class UIWindowBase;

@@ -61,24 +61,6 @@ bool AtBreakPoint() {
 
 }  // namespace
 
-// ---- WingMainUIPageBase ----
-
-void WingMainUIPageBase::OnVisible() {
-  UIWindowWidget::OnVisible();
-  if (m_dirty) {
-    RefreshWhenDirty();
-    m_dirty = false;
-  }
-}
-
-void WingMainUIPageBase::MakeDirty() {
-  if (Visible()) {
-    RefreshWhenDirty();
-  } else {
-    m_dirty = true;
-  }
-}
-
 // ---- WingMainUIBaseInfoPage ----
 
 void WingMainUIBaseInfoPage::ScriptGenerator() {
@@ -391,20 +373,7 @@ void WingMainUI::BindMemberProperty() {
   }
 }
 
-void WingMainUI::FitScreen() {
-  const bool miniGame = ZavPlatform::IsMiniGameScreen();
-  const int32_t notch = miniGame ? UISys::MiniGameScreenOffset() : ZavPlatform::IsNotchScreen() ? 50 : 0;
-  auto& container = engine::ui::RectTransform::Of(*m_rectContainer);
-  if (notch == 0) {
-    m_goNotchTop->SetActive(false);
-    container.SetAnchoredPosition({0, 0});
-    return;
-  }
-  m_goNotchTop->SetActive(!miniGame);
-  engine::ui::RectTransform::Of(*m_goNotchTop).SetSizeDelta({750, static_cast<float>(notch)});
-  container.SetOffsetMax({375, static_cast<float>(-notch)});
-  container.SetSizeDelta({750, static_cast<float>(-notch)});
-}
+void WingMainUI::FitScreen() { FitGrowthScreen(*m_rectContainer, *m_goNotchTop); }
 
 void WingMainUI::AddTab(const char* path, TextDefine name, Tab type) {
   auto* tab = CreateWidget<SwitchTabItem>(&Require(path));

@@ -34,21 +34,8 @@ class SwitchTabItem;
 class UIActorWidget;
 class WingMainUI;
 
-// A page of the wing window: a page hidden while its data changes refreshes once when it shows again.
-class WingMainUIPageBase : public UIWindowWidget {
- public:
-  void InitOwner(WingMainUI* owner) { m_ownerUI = owner; }
-  void MakeDirty();
-  void OnVisible() override;
-
-  virtual void RefreshWhenDirty() {}
-  // The function that must be open before the page shows; a page of function 0 never opens.
-  virtual int32_t GetFuncOpenType() { return 0; }
-
- protected:
-  WingMainUI* m_ownerUI = nullptr;
-  bool m_dirty = true;
-};
+// A page of the wing window; a page of function 0 never opens.
+class WingMainUIPageBase : public GrowthPageBase<WingMainUI> {};
 
 class WingMainUIBaseInfoPage : public WingMainUIPageBase {
  public:

@@ -12,6 +12,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameProto/net/Costume.h"
 
 namespace LumoGame::testing {
 
@@ -38,6 +39,9 @@ void FillGrowthSamples() {
                    lumo::test::Goods(4, 6211, 4), lumo::test::Goods(5, 6213, 1), lumo::test::Goods(6, 6221, 1),
                    lumo::test::Goods(7, 6222, 2), lumo::test::Goods(8, 6301, 9), lumo::test::Goods(9, 6311, 3),
                    lumo::test::Goods(10, 6401, 3), lumo::test::Goods(11, 6402, 1)}});
+  net::CSFashionData fashions;
+  fashions.FashionList = {{.FashionID = 802}, {.FashionID = 811, .IsWear = 1}, {.FashionID = 821, .IsWear = 1}};
+  player.FashionData().UpdateFashionData(fashions);
   FuncOpenMgr::Instance().OnRoleLogout();
   FuncOpenMgr::Instance().CheckOpenList(
       net::CSGuideFuncOpenedRes{.FuncOpenedList = {208, 209, 211, 215, 217, 218, 219, 230, 231}});
