@@ -52,7 +52,7 @@ std::string AttrLine(const ResDef::ResAttrImpactData& attr, uint32_t eaten) {
 void HuntDanYaoItem::ScriptGenerator() {
   Bind(m_textName, "m_textName");
   Bind(m_tfattrcontent, "m_tfattrcontent");
-  Bind(m_textAttrVal, "m_itemAttrVal");
+  Bind(m_textAttrVal, "m_textAttrVal");
   Bind(m_sliderProgressBar, "m_sliderProgressBar");
   Bind(m_textProgress, "m_textProgress");
   m_textAttrVal->SetActive(false);

@@ -106,7 +106,11 @@ void HorseMainUIFashionPageItem::UpdateUI(const FashionInfo* skin) {
   if (m_starNode != nullptr) {
     UICommonCfg::SetFashionStar(static_cast<int32_t>(skin->FashionStar()), kMaxStar, *m_starNode, kStarSpacing);
   }
-  if (const ResDef::FashionUpQualityConfig* star = cfg.FashionUpQualityConfig()) {
+  // A skin without a star row shows no attributes and no speed.
+  const ResDef::FashionUpQualityConfig* star = cfg.FashionUpQualityConfig();
+  m_rectSpeed->SetActive(star != nullptr);
+  for (HorseMainUISoulPageItemAttr* line : m_attrItemList) line->gameObject()->SetActive(false);
+  if (star != nullptr) {
     for (size_t i = 0; i < m_attrItemList.size(); ++i) {
       const bool shown = i < star->ImpactData.size() && star->ImpactData[i].DataType != 0;
       const auto info = shown ? AttrHelper::GetAttrDisplayInfo(&star->ImpactData[i]) : std::nullopt;

@@ -24,7 +24,7 @@ class PillPageHostUI : public UIWindow {
   static constexpr const char* kName = "PillPageHostUI";
 
  protected:
-  void BindMemberProperty() override { CreateWidgetByType<HuntDanYaoPage>(&Require("m_tfPage").GetTransform(), true); }
+  void BindMemberProperty() override { CreateWidgetByType<HuntDanYaoPage>(transform(), true); }
 };
 
 }  // namespace
@@ -68,7 +68,6 @@ void OpenPillPage(UIManager& mgr) {
     engine::tpl::TemplateLibrary::Default().AddText(R"(
 template PillPageHostUI +Canvas
   bg stack +Image color=#1d2a28
-  m_tfPage at=top,0,-60 w=750 h=1270
 )",
                                                     "PillPageHost.ui");
   }
