@@ -60,9 +60,10 @@ function(lumo_header_check_all)
       target_link_libraries(lumo-headers-tests-${layer} PRIVATE ${tool_libs})
       string(TOLOWER ${layer} lower)
       if(TARGET lumo-test-${lower})
-        # The generated records of a layer's tests.
+        # The generated records of a layer's tests, made by its test program's build.
         target_include_directories(lumo-headers-tests-${layer} PRIVATE
           $<TARGET_PROPERTY:lumo-test-${lower},INCLUDE_DIRECTORIES>)
+        add_dependencies(lumo-headers-tests-${layer} lumo-test-${lower})
       endif()
     endif()
   endforeach()
