@@ -1108,6 +1108,11 @@ const std::vector<WindowRow>& Rows() {
            tips->SetPosOnCenter();
          });
        }},
+      {"home-level-up-plain", "LevelUpUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ILevelUpUI>()->ShowLevelUpUI(3, 4);  // no rewards between these levels
+       }},
       {"forge-level-cap", "EquipForgeUI",
        [](UIManager&) {
          SampleRole();
