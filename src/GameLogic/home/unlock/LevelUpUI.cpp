@@ -77,6 +77,8 @@ void LevelUpUI::InitUI(uint32_t oldLv, uint32_t newLv) {
   m_textNewLevel->SetText(texts.GetText(ResDef::TextDefine::LabelId21180038, {newLv}));
   const auto rewards = CollectRewards(oldLv, newLv);
   m_itemReward->SetActive(false);
+  // Levels without rewards leave no empty box behind.
+  Require("newLayer/reward").SetActive(!rewards.empty());
   AdjustIconNum(m_rewardItems, rewards.size(), &m_rectItemRoot->GetTransform(), m_itemReward);
   for (size_t i = 0; i < rewards.size(); ++i) m_rewardItems[i]->InitItem(rewards[i].first, rewards[i].second);
   auto& audio = AudioSys::GameMgr();
