@@ -38,14 +38,28 @@ TEST_F(TipUITest, TipsShowOneAfterAnotherAndTheWindowThenCloses) {
   EXPECT_EQ(Tip(), nullptr);
 }
 
-TEST_F(TipUITest, ALongTipBreaksBeforeItsSixteenthCharacter) {
+// Words stay whole: the break takes the last space up to the 16th character; a text without spaces breaks there.
+TEST_F(TipUITest, ALongTipBreaksAtItsLastSpaceUpToItsSixteenthCharacter) {
   EXPECT_EQ(TipUI::Wrap("Twenty-one letters!!!"), "Twenty-one letters!!!");
-  EXPECT_EQ(TipUI::Wrap("Sect funds are low now"), "Sect funds are \nlow now");
-  // The sample tips are worded so that the break falls between words, as the agreement's tip is.
-  EXPECT_EQ(TipUI::Wrap("Tick this box: accept both agreements."), "Tick this box: \naccept both agreements.");
+  EXPECT_EQ(TipUI::Wrap("That name is too long."), "That name is\ntoo long.");
+  EXPECT_EQ(TipUI::Wrap("Reach level 2 to open the role page"), "Reach level 2\nto open the role page");
+  EXPECT_EQ(TipUI::Wrap("Login failed (code 1)."), "Login failed\n(code 1).");
+  EXPECT_EQ(TipUI::Wrap("Sect funds are low now"), "Sect funds are\nlow now");  // a space at the 15th character
+  EXPECT_EQ(TipUI::Wrap("Sect funds are ok now!"), "Sect funds are\nok now!");
+  EXPECT_EQ(TipUI::Wrap("Unbreakablewordsthatrun on"), "Unbreakableword\nsthatrun on");  // no space up to the point
   EXPECT_EQ(TipUI::Wrap("宗门资金不足请先完成宗门任务再来领取奖励吧"), "宗门资金不足请先完成宗门任务再来领取奖励吧");
   EXPECT_EQ(TipUI::Wrap("宗门资金不足请先完成宗门任务再来领取奖励吧！"),
             "宗门资金不足请先完成宗门任务再\n来领取奖励吧！");
+}
+
+// The tip's own rule: each text stands for more than one second, whatever the frame rate.
+TEST_F(TipUITest, ATipStandsForMoreThanASecond) {
+  mgr().ShowTipMsg("Please enter a name.");
+  driver.Step(3);
+  ASSERT_NE(Tip(), nullptr);
+  const double shown = engine::Time::UnscaledTime();
+  while (Tip() != nullptr && engine::Time::UnscaledTime() - shown < 3) driver.Step();
+  EXPECT_GT(engine::Time::UnscaledTime() - shown, TipUI::kShowSeconds);
 }
 
 }  // namespace
