@@ -155,9 +155,12 @@ void EquipFuncBtnItem::ScriptGenerator() {
 
 void EquipFuncBtnItem::Init(int32_t, int32_t fType) {
   const auto* row = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(fType));
-  UISpriteHelper::Instance().SetSprite(*m_imgFunc, row ? row->FuncIcon : "zb_btn_yigui");
+  const std::string icon = row ? row->FuncIcon : "zb_btn_yigui";
+  UISpriteHelper::Instance().SetSprite(*m_imgFunc, icon);
   m_textFunc->SetText(row ? row->FuncName : "");
-  if (LocalizationManager::Instance().IsEnglish()) m_textFunc->GetNode().SetActive(false);
+  // The English edition's translated icons carry their words, so the caption gives way to such an icon only.
+  LocalizationManager& language = LocalizationManager::Instance();
+  m_textFunc->GetNode().SetActive(!language.IsEnglish() || !language.TryGetTranslateAtlas(icon));
 }
 
 void EquipFuncBtnItem::ShowRed(bool isShow) { m_goFashionRed->SetActive(isShow); }

@@ -10,7 +10,6 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZEventLogReport.h"
-#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Heartbeat.h"
@@ -82,12 +81,6 @@ void GameClient::CreateConnection() {
 }
 
 bool GameClient::Connect(const std::string& host, int32_t port, bool reconnect) {
-  // The web edition's worlds listen on WebSockets, which this build's socket transport cannot speak.
-  if (!ZPlatform::IsWebGLMode() && (host.starts_with("ws://") || host.starts_with("wss://"))) {
-    ZLogger::Warning("the world at {0} is reached only by the web edition", host);
-    ShowTip(ResDef::TextDefine::ID_TIPS_LOGIN_SVR_FAILED);
-    return false;
-  }
   m_lastNetErrCode = 0;
   m_lastHbTime = 0;
   m_heatBeatTimeoutNum = 0;

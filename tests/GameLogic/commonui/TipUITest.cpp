@@ -52,14 +52,17 @@ TEST_F(TipUITest, ALongTipBreaksAtItsLastSpaceUpToItsSixteenthCharacter) {
             "宗门资金不足请先完成宗门任务再\n来领取奖励吧！");
 }
 
-// The tip's own rule: each text stands for more than one second, whatever the frame rate.
-TEST_F(TipUITest, ATipStandsForMoreThanASecond) {
+// The tip's own rule: each text stands for a second, from the frame it first shows to the frame it goes.
+TEST_F(TipUITest, ATipStandsForASecond) {
   mgr().ShowTipMsg("Please enter a name.");
-  driver.Step(3);
-  ASSERT_NE(Tip(), nullptr);
+  auto showing = [&] { return Tip() != nullptr && Tip()->IsCreated() && Shown() == "Please enter a name."; };
+  for (int i = 0; i < 60 && !showing(); ++i) driver.Step();
+  ASSERT_TRUE(showing());
   const double shown = engine::Time::UnscaledTime();
   while (Tip() != nullptr && engine::Time::UnscaledTime() - shown < 3) driver.Step();
-  EXPECT_GT(engine::Time::UnscaledTime() - shown, TipUI::kShowSeconds);
+  const double stood = engine::Time::UnscaledTime() - shown;
+  EXPECT_GT(stood, TipUI::kShowSeconds);
+  EXPECT_LT(stood, TipUI::kShowSeconds + 0.1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/scene/World.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/PauseUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
@@ -44,10 +45,19 @@ TEST_F(GameTest, EnterInTheAccountFormLogsIn) {
   EXPECT_FALSE(game.Shown(std::string(kPanel) + "m_btnLogin"));
 }
 
-constexpr const char* kLeaveText = "ButtonTipTitleConfirmUI/bkg/Image/m_richTextContent";
 constexpr const char* kNotice = "MainLoginUI/m_rectContainer/m_itemNotify";
 
 bool LeaveAsked() { return Open<ButtonTipTitleConfirmUI>(); }
+
+// The question's body is rich text, drawn by a text of its own.
+bool LeaveTextShown() {
+  UIWindow* dialog = UISys::Mgr().GetUIWindowByType(ButtonTipTitleConfirmUI::kName);
+  if (dialog == nullptr || !dialog->IsCreated()) return false;
+  for (auto* text : dialog->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (text->GetText().find("Leave the game?") != std::string::npos) return true;
+  }
+  return false;
+}
 
 TEST_F(GameTest, EscClosesTheTopWindowThenAsksToLeaveAndLeavesOnConfirm) {
   DesktopInput input(game);
@@ -73,7 +83,7 @@ TEST_F(GameTest, EscClosesTheTopWindowThenAsksToLeaveAndLeavesOnConfirm) {
   input.HoldKey(SDLK_ESCAPE, 1);
   game.WaitFor(LeaveAsked, "the leave question");
   game.Step(10);
-  EXPECT_NE(game.Text(kLeaveText).find("Leave the game?"), std::string::npos) << game.Text(kLeaveText);
+  EXPECT_TRUE(LeaveTextShown());
   game.Screenshot("game-keys-leave-question");
   input.HoldKey(SDLK_ESCAPE, 1);
   game.WaitFor([] { return !LeaveAsked(); }, "the leave question to close on Esc");
