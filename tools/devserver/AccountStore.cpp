@@ -224,6 +224,8 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.forgeRolls = j.value("forgeRolls", 0u);
   r.dailyQiHun = j.value("dailyQiHun", 0u);
   r.qiHunDay = j.value("qiHunDay", 0u);
+  r.stamina = j.value("stamina", 0u);
+  r.tourStart = j.value("tourStart", r.createTime);
 }
 
 namespace {
@@ -258,7 +260,9 @@ json RoleJson(const StoredRole& r) {
           {"forgeRolls", r.forgeRolls},
           {"dailyQiHun", r.dailyQiHun},
           {"qiHunDay", r.qiHunDay},
-          {"stageWins", StageWinsJson(r)}};
+          {"stageWins", StageWinsJson(r)},
+          {"stamina", r.stamina},
+          {"tourStart", r.tourStart}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -353,6 +357,7 @@ void AccountStore::SeedVeteran(const std::string& password) {
   role.roleId = nextRoleId_++;
   role.worldId = 1;
   role.createTime = Now();
+  role.tourStart = role.createTime;
   veteran.roles.push_back(role);
   accounts_[veteran.uin] = std::move(veteran);
   Save();
@@ -429,6 +434,7 @@ std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId
   role.name = name;
   role.bodyType = bodyType;
   role.createTime = Now();
+  role.tourStart = role.createTime;
   account->roles.push_back(role);
   Save();
   return role;

@@ -108,6 +108,9 @@ struct StoredRole {
   uint32_t qiHunDay = 0;
   // The main road's progress: each stage won, with the number of wins.
   std::map<uint32_t, uint32_t> stageWins;
+  // The tour: stamina, which the fast tour spends, and the start of the tour on the road, from the role's creation.
+  uint32_t stamina = 0;
+  uint32_t tourStart = 0;
 };
 
 // The role's held count of an item, over all its stacks.

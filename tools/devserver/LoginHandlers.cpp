@@ -39,6 +39,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.BodyType = role.bodyType;
   base.FreeRenameTimes = role.freeRenames;
   base.IsFinGuide = 1;
+  base.Stma = role.stamina;
   data.BaseData = base;
   net::CSBagData bag;
   bag.IsAll = 1;

@@ -4,6 +4,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -26,6 +27,8 @@ bool UIWindow::Create(UIManager* manager, engine::Node* root) {
     return false;
   }
   m_canvas = canvas;
+  // The taps that open a window are not delivered to it (one tap, one window).
+  root->GetOrAddComponent<engine::ui::TapShield>().Open();
   m_ownUIManager = manager;
   m_firstVisible = false;
   canvas->SetOverrideSorting(true);
