@@ -137,6 +137,8 @@ void RoleLogin(GameContext& context) {
   PushSummons(context, *role);
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
+  PushForms(context, *role);
+  PushFormFight(context, *role);
   PushEquipQiHun(context, *role);
 }
 

@@ -7,9 +7,13 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/ScrollRect.h"
+#include "GameLogic/bianshen/BianShenData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/costume/FashionUI.h"
 #include "GameLogic/equipment/EquipFuncBtnItem.h"
 #include "GameLogic/equipment/EquipPage.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
+#include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -110,10 +114,12 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
       return StoneCompoundRed();
     case EquipBtnType::Forge:
       return ForgeRed();
+    case EquipBtnType::BianShen:
+      return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
     default:
       // TODO(growth): the realm (RefineSoulDataMgr, DanYaoDataMgr), mount (HorseSys), wing (WingDataMgr) dots.
       // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
-      // TODO(treasures): the treasure (FaBaoNewDataMgr) and form (BianShenData.CheckCanOperate) dots.
+      // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
       // TODO(martial-arts): the ShenJi (ShenJiDataMgr) and formation (ZhenFaDataMgr) dots.
       return false;
   }
@@ -225,9 +231,15 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::Decompose:
       EquipDecomposeUI::Open();
       break;
+    case EquipBtnType::Cloth:
+      FashionUI::Open();
+      break;
+    case EquipBtnType::BianShen:
+      if (auto* ui = GameEvent::Get<IBianShenUI>()) ui->ShowBianShenUI();
+      break;
     default:
-      // TODO(treasures): Cloth opens FashionUI; FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI; BianShen
-      // IBianShenUI.ShowBianShenUI. TODO(companions): Pet opens ChongWuPage with Init(Fight).
+      // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
+      // TODO(companions): Pet opens ChongWuPage with Init(Fight).
       // TODO(growth): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); Horse and Wing their main windows on
       // TYPE_BASE_INFO. TODO(martial-arts): StoneCompound opens StoneCompoundUI; ShenJi and ZhenFa their windows.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
