@@ -74,6 +74,16 @@ json SummonsJson(const StoredRole& r) {
   return summons;
 }
 
+json FormsJson(const StoredRole& r) {
+  json forms = json::array();
+  for (const StoredForm& f : r.forms) {
+    json skills = json::object();
+    for (const auto& [pos, level] : f.skills) skills[std::to_string(pos)] = level;
+    forms.push_back({{"type", f.type}, {"level", f.level}, {"star", f.star}, {"worn", f.worn}, {"skills", skills}});
+  }
+  return forms;
+}
+
 json SkillGroupSetsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& [id, set] : r.skillGroupSets)
@@ -220,6 +230,14 @@ static void ReadSummons(const json& j, StoredRole& r) {
     r.summons.push_back(std::move(summon));
   }
   r.summonFight = j.value("summonFight", std::vector<uint32_t>{});
+  for (const auto& f : j.value("forms", json::array())) {
+    StoredForm form{f.value("type", 0u), f.value("level", 1u), f.value("star", 1u), f.value("worn", false), {}};
+    for (const auto& [pos, level] : f.value("skills", json::object()).items()) {
+      form.skills[std::stoul(pos)] = level.get<uint32_t>();
+    }
+    r.forms.push_back(std::move(form));
+  }
+  r.formFight = j.value("formFight", std::vector<uint32_t>{});
   r.stoveLevel = j.value("stoveLevel", 1u);
   r.lingHuo = j.value("lingHuo", 0u);
   r.qiHun = j.value("qiHun", 0u);
@@ -256,6 +274,8 @@ json RoleJson(const StoredRole& r) {
           {"skillGroupSets", SkillGroupSetsJson(r)},
           {"summons", SummonsJson(r)},
           {"summonFight", r.summonFight},
+          {"forms", FormsJson(r)},
+          {"formFight", r.formFight},
           {"stoveLevel", r.stoveLevel},
           {"lingHuo", r.lingHuo},
           {"qiHun", r.qiHun},

@@ -72,6 +72,15 @@ struct StoredSummon {
   std::map<uint32_t, uint32_t> skillLevels;  // skill type to level
 };
 
+// A transformation form the role has activated: its level, star, fight flag and skill levels by position.
+struct StoredForm {
+  uint32_t type = 0;
+  uint32_t level = 1;
+  uint32_t star = 1;
+  bool worn = false;
+  std::map<uint32_t, uint32_t> skills;  // skill position to level
+};
+
 // One unlocked set of the skill catalogue: the group in use and the groups activated.
 struct StoredSkillGroupSet {
   uint32_t curGroupId = 0;
@@ -148,6 +157,8 @@ struct StoredRole {
   uint32_t forgeRolls = 0;  // draws made by re-rolls and star-ups, which seed the next one
   uint32_t dailyQiHun = 0;  // weapon souls gained on the day `qiHunDay` (days since the epoch)
   uint32_t qiHunDay = 0;
+  std::vector<StoredForm> forms;
+  std::vector<uint32_t> formFight;  // the form fight list, slot by slot; 0 is an empty slot
   // The main road's progress: each stage won, with the number of wins.
   std::map<uint32_t, uint32_t> stageWins;
   // The tour: stamina, which the fast tour spends, and the start of the tour on the road, from the role's creation.

@@ -8,6 +8,7 @@
 
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
+#include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/net/Mount.h"
 #include "GameProto/net/Pill.h"
@@ -15,6 +16,7 @@
 #include "GameProto/net/SkillHandbook.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/net/Wing.h"
+#include "GameProto/net/Transform.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
@@ -35,8 +37,9 @@ using ResDef::FuncType;
 // 213: equipment decomposition.
 // 208, 209, 215, 230: the mount with its skins, skills and awakening; 211: pills.
 // 217, 218, 219, 231: the wing with its souls, skins and awakening.
-constexpr std::array<uint32_t, 21> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210,
-                                                   213, 208, 209, 211, 215, 217, 218, 219, 230, 231};
+// 202, 239, 225, 226: the wardrobe, its weapon tabs, the fate bonds and the transformation forms.
+constexpr std::array<uint32_t, 25> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208,
+                                                   209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225, 226};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -136,6 +139,14 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSSkillGroupActiveRes>(service, net::CSSkillGroupActiveReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSEquipDecomposeRes>(service, net::CSEquipDecomposeReq::kCmd, FuncType::FUNC_TYPE_EQUIP_DECOMPOSE);
   GuardMountWingPills(service);
+  Guard<net::CSUpFashionYuanfenLevelRes>(service, net::CSUpFashionYuanfenLevelReq::kCmd,
+                                         FuncType::FUNC_TYPE_FASHION_YUANFEN);
+  Guard<net::CSActivateBianShenRes>(service, net::CSActivateBianShenReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSWearBianShenRes>(service, net::CSWearBianShenReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSUnWearBianShenRes>(service, net::CSUnWearBianShenReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSBianShenUpLvRes>(service, net::CSBianShenUpLvReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSBianShenSkillUpLvRes>(service, net::CSBianShenSkillUpLvReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSBianShenUpStarLvRes>(service, net::CSBianShenUpStarLvReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
 }
 
 void AddFeatureHandlers(GameService& service) {

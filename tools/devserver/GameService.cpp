@@ -145,6 +145,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddEquipHandlers(*this);
   AddForgeHandlers(*this);
   AddSummonHandlers(*this);
+  AddTransformHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

@@ -182,6 +182,9 @@ void PushMartialArts(GameContext& context, const StoredRole& role);
 void PushSummons(GameContext& context, const StoredRole& role);
 void PushSummonFight(GameContext& context, const StoredRole& role);
 void PushSummonStove(GameContext& context, const StoredRole& role);
+// The pushes of every form the role holds (a full push) and of the form fight list.
+void PushForms(GameContext& context, const StoredRole& role);
+void PushFormFight(GameContext& context, const StoredRole& role);
 
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
@@ -222,6 +225,7 @@ void PushGuideTasksAndTour(GameContext& context);
 void PushTourOnTheHour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+void AddTransformHandlers(GameService& service);
 // Decomposing bag pieces and goods into currencies.
 void AddDecomposeHandlers(GameService& service);
 

@@ -145,6 +145,8 @@ void RoleLogin(GameContext& context) {
   PushSummons(context, *role);
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
+  PushForms(context, *role);
+  PushFormFight(context, *role);
   PushEquipQiHun(context, *role);
   PushHorse(context, *role);
   PushSouls(context, *role);

@@ -1,5 +1,6 @@
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
+#include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
@@ -53,7 +54,7 @@ void DataCenterSys::InitModule() {
   // TODO(lottery): InitModule(XianJunBaoKuNetMgr::Instance());
   // TODO(board-events): InitModule(SnatchTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(SnatchTreasureDataMgr::Instance());
-  // TODO(treasures): InitModule(BianShenNetMgr::Instance());
+  InitModule(BianShenNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   // TODO(festival): InitModule(HolidayActNetMgr::Instance());

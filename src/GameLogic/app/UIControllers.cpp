@@ -1,8 +1,10 @@
 #include "GameLogic/bag/UseGoodsUIController.h"
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/battleui/BattleUIController.h"
+#include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -33,7 +35,7 @@ void UISys::RegistAllController() {
   AddController<ConfirmUIContrller>();
   // TODO(shop): AddController<ShopUIController>();
   AddController<LevelUpUIController>();
-  // TODO(treasures): AddController<FashionUIController>();
+  AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
@@ -63,7 +65,7 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<CustomBossUIController>();
   // TODO(treasures): AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();
-  // TODO(treasures): AddController<BianShenUIController>();
+  AddController<BianShenUIController>();
   // TODO(festival): AddController<HolidayActUIController>();
   // TODO(companions): AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();

@@ -1,5 +1,7 @@
 #include "GameLogic/equipment/EquipPage.h"
 
+#include "GameLogic/costume/FashionItemTipsUI.h"
+
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
@@ -23,6 +25,7 @@
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -148,6 +151,7 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerFightValChange, &EquipPage::OnFightValChange);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange, &EquipPage::OnCurrencyChange);
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &EquipPage::ShowAllInfo);
+  AddUIEvent(IBianShenUI_Event::UpdateBianShenData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IHorseLogic_Event::OnHorseRideStateChange, &EquipPage::ShowAllInfo);
   AddUIEvent(IHeadSettingUI_Event::TitleIdChange, &EquipPage::OnTitleIdChange);
   AddUIEvent(ICommUI_Event::ShowEquipPageModel, &EquipPage::OnShowEquipPageModel);
@@ -483,8 +487,8 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
     equip->RemoveNewEquipItemGid(itemGid);
     return;
   }
-  // TODO(treasures): a goods row with an ActiveFashionID opens FashionItemTipsUI.Init(item, 1, true); function
-  // value 11 opens HuaShenItemTipsUI.Init(item, 1, true); 13 naming the item itself FaBaoNewSuiPianTipsUI.
+  if (LookItemTipsUI::OpenFor(item, true, true)) return;
+  // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
   // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI.Init(first parameter, item, true).
   // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
   // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).

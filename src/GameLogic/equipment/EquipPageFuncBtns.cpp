@@ -7,10 +7,14 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/ScrollRect.h"
+#include "GameLogic/bianshen/BianShenData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/costume/FashionUI.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/equipment/EquipFuncBtnItem.h"
 #include "GameLogic/equipment/EquipPage.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
+#include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
@@ -125,9 +129,11 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
     case EquipBtnType::Hunt:
       // TODO(martial-arts): the realm's own dot (RefineSoulDataMgr) beside the pills'.
       return DanYaoDataMgr::Instance().CheckCanEating();
+    case EquipBtnType::BianShen:
+      return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
     default:
       // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
-      // TODO(treasures): the treasure (FaBaoNewDataMgr) and form (BianShenData.CheckCanOperate) dots.
+      // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
       // TODO(martial-arts): the ShenJi (ShenJiDataMgr) and formation (ZhenFaDataMgr) dots.
       return false;
   }
@@ -245,9 +251,15 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::Wing:
       if (auto* ui = GameEvent::Get<IWingUI>()) ui->ShowWingMainUI(EnumWingMainUITabType::TYPE_BASE_INFO);
       break;
+    case EquipBtnType::Cloth:
+      FashionUI::Open();
+      break;
+    case EquipBtnType::BianShen:
+      if (auto* ui = GameEvent::Get<IBianShenUI>()) ui->ShowBianShenUI();
+      break;
     default:
-      // TODO(treasures): Cloth opens FashionUI; FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI; BianShen
-      // IBianShenUI.ShowBianShenUI. TODO(companions): Pet opens ChongWuPage with Init(Fight).
+      // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
+      // TODO(companions): Pet opens ChongWuPage with Init(Fight).
       // TODO(martial-arts): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); StoneCompound opens
       // StoneCompoundUI; ShenJi and ZhenFa their windows.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).

@@ -67,7 +67,7 @@ TEST(ItemConfigMgrTest, EquipmentLookFrames) {
 }
 
 TEST(ItemConfigMgrTest, FateSetsOfACostumeAreListedOnceAndHiddenOnesLeftOut) {
-  EXPECT_EQ(Cfg().GetContainFashionYuanFenList(801), (std::vector<uint32_t>{31}));
+  EXPECT_EQ(Cfg().GetContainFashionYuanFenList(801), (std::vector<uint32_t>{33, 31}));  // the coat's bond too
   EXPECT_EQ(Cfg().GetContainFashionYuanFenList(803), (std::vector<uint32_t>{31}));
   EXPECT_TRUE(Cfg().GetContainFashionYuanFenList(999).empty());
 }

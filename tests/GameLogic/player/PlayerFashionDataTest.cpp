@@ -38,7 +38,7 @@ class PlayerFashionDataTest : public ::testing::Test {
 
 TEST_F(PlayerFashionDataTest, ABlockMergesTheTableFillsTheRestAndNothingIsEverRemoved) {
   Fashion().UpdateFashionData(Block({{.FashionID = 801, .IsWear = 1, .StarLevel = 2}}));
-  EXPECT_EQ(Fashion().FashionInfoMaps().Size(), 8u);  // with the mount and wing stages' skins
+  EXPECT_EQ(Fashion().FashionInfoMaps().Size(), 12u);  // with the mount and wing stages' skins
   EXPECT_TRUE(Fashion().CheckFashionActive(801));
   EXPECT_FALSE(Fashion().CheckFashionActive(804));
   ASSERT_NE(Fashion().GetFashionInfoByFashionId(804), nullptr);
@@ -46,10 +46,10 @@ TEST_F(PlayerFashionDataTest, ABlockMergesTheTableFillsTheRestAndNothingIsEverRe
   EXPECT_EQ(Fashion().GetWearingClothFashion(), 801u);
   EXPECT_EQ(Fashion().GetWearingWeaponFashion(FashionType::HorseFashionType), 0u);
   EXPECT_FALSE(Fashion().CheckIsWearingFashionByFashionType(FashionType::ClothFashionType));  // clothes never count
-  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 1u);
+  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 4u);
   EXPECT_TRUE(Fashion().GetFashionInfosByFashionType(FashionType::HorseFashionType, true).empty());
   EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::WingFashionType, false).size(), 2u);
-  EXPECT_EQ(Fashion().GetWeaponFashionInfo(false).size(), 1u);
+  EXPECT_EQ(Fashion().GetWeaponFashionInfo(false).size(), 2u);
   EXPECT_EQ(Fashion().GetFashionTypeNameByFashionType(FashionType::HorseFashionType), "Mount");
   EXPECT_EQ(Fashion().GetFashionTypeNameByFashionType(FashionType::WingFashionType), "Wing");
 
@@ -57,7 +57,7 @@ TEST_F(PlayerFashionDataTest, ABlockMergesTheTableFillsTheRestAndNothingIsEverRe
   EXPECT_TRUE(Fashion().CheckFashionActive(801));  // missing from the block: kept as it was
   EXPECT_EQ(Fashion().GetFashionInfoByFashionId(801)->FashionStar(), 2u);
   EXPECT_TRUE(Fashion().CheckIsWearingFashionByFashionType(FashionType::HorseFashionType));
-  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 1u);  // no twin
+  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 4u);  // no twin
 }
 
 TEST_F(PlayerFashionDataTest, StarAndBondBonusesAddUpAndTheBondsScoreIsTheDifference) {

@@ -12,8 +12,10 @@
 
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
+#include "../bianshen/FormSamples.h"
 #include "../chapter/ChapterTables.h"
 #include "../horse/GrowthSamples.h"
+#include "../costume/CostumeSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
@@ -33,6 +35,10 @@
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/bianshen/BianShenFightUI.h"
+#include "GameLogic/bianshen/BianShenSkillDetailUI.h"
+#include "GameLogic/bianshen/BianShenSkillUpLvUI.h"
+#include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
@@ -53,7 +59,13 @@
 #include "GameLogic/console/GMPickerUI.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/costume/FashionActiveUI.h"
+#include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/costume/FashionStarNode.h"
+#include "GameLogic/costume/FashionUI.h"
+#include "GameLogic/costume/FashionUIController.h"
+#include "GameLogic/costume/FashionYuanFenUI.h"
+#include "GameLogic/costume/UpStarUI.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
@@ -598,6 +610,33 @@ void OpenHorse(EnumHorseMainUITabType tab) {
 void OpenWing(EnumWingMainUITabType tab) {
   testing::FillGrowthSamples();
   GameEvent::Get<IWingUI>()->ShowWingMainUI(tab);
+// The form window on one of its pages, over the sample forms.
+void OpenForms(UIManager& mgr, int32_t page) {
+  testing::FillFormSamples();
+  mgr.ShowWindowAsync<BianShenUI>([page](BianShenUI* window) {
+    if (window != nullptr) window->ShowPage(page);
+  });
+}
+
+// The tips of an item that unlocks a look, as a reward icon opens them.
+template <class Tips>
+void OpenLookTips(UIManager& mgr, uint32_t itemId) {
+  testing::FillCostumeSamples(false);
+  auto goods = std::make_shared<GoodsInfo>();
+  goods->UpdateData(itemId, 1, 1);
+  mgr.ShowWindowAsync<Tips>([goods](Tips* window) { window->Init(goods, 1, true); });
+}
+
+// The up-star window bound to a costume of the samples, as its cell's star button opens it.
+void OpenCostumeUpStar(UIManager& mgr, uint32_t fashionId, uint8_t star) {
+  testing::FillCostumeSamples(false);
+  CurPlayerData()->FashionData().UpdateFashionData(
+      {.FashionList = {{.FashionID = static_cast<int32_t>(fashionId), .StarLevel = star}}});
+  mgr.ShowWindowAsync<UpStarUI>([fashionId](UpStarUI* window) {
+    UpStarDataHanlde handle;
+    handle.GetDataFunc = [fashionId] { return FashionUIController::FashionUpStarParam(fashionId); };
+    window->Init(handle);
+  });
 }
 
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
@@ -1148,6 +1187,56 @@ const std::vector<WindowRow>& Rows() {
          GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::wing);
        }},
       {"pill-page", "PillPageHostUI", [](UIManager& mgr) { testing::OpenPillPage(mgr); }},
+      // The wardrobe with and without its weapon tabs, a new costume's window and the up-star window.
+      {"costume-wardrobe", "FashionUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(false);
+         mgr.ShowWindowAsync<FashionUI>();
+       }},
+      {"costume-wardrobe-weapons", "FashionUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(true);
+         mgr.ShowWindowAsync<FashionUI>([](FashionUI* window) {
+           if (window != nullptr) window->ShowChooseFashion(FashionType::WeaponFashionBowType);
+         });
+       }},
+      {"costume-active", "FashionActiveUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(false);
+         mgr.ShowWindowAsync<FashionActiveUI>([](FashionActiveUI* window) { window->Init(805); });
+       }},
+      {"costume-up-star", "UpStarUI", [](UIManager& mgr) { OpenCostumeUpStar(mgr, 805, 7); }},
+      {"costume-up-star-last", "UpStarUI", [](UIManager& mgr) { OpenCostumeUpStar(mgr, 801, 3); }},
+      {"costume-yuanfen", "FashionYuanFenUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(false);
+         mgr.ShowWindowAsync<FashionYuanFenUI>();
+       }},
+      {"costume-item-tips", "FashionItemTipsUI", [](UIManager& mgr) { OpenLookTips<FashionItemTipsUI>(mgr, 3005); }},
+      {"forms-item-tips", "HuaShenItemTipsUI", [](UIManager& mgr) { OpenLookTips<HuaShenItemTipsUI>(mgr, 40101); }},
+      // The form window's three pages and its small windows.
+      {"forms-base", "BianShenUI", [](UIManager& mgr) { OpenForms(mgr, 0); }},
+      {"forms-skill", "BianShenUI", [](UIManager& mgr) { OpenForms(mgr, 1); }},
+      {"forms-star", "BianShenUI", [](UIManager& mgr) { OpenForms(mgr, 2); }},
+      {"forms-fight-slots", "BianShenFightUI",
+       [](UIManager& mgr) {
+         testing::FillFormSamples();
+         mgr.ShowWindowAsync<BianShenFightUI>([](BianShenFightUI* window) { window->Init(1, true); });
+       }},
+      {"forms-skill-up", "BianShenSkillUpLvUI",
+       [](UIManager& mgr) {
+         testing::FillFormSamples();
+         mgr.ShowWindowAsync<BianShenSkillUpLvUI>(
+             [](BianShenSkillUpLvUI* window) { window->Init(BianShenSkillParam{1, 1, 1}, 1); });
+       }},
+      {"forms-skill-detail", "BianShenSkillDetailUI",
+       [](UIManager& mgr) {
+         testing::FillFormSamples();
+         mgr.ShowWindowAsync<BianShenSkillDetailUI>([](BianShenSkillDetailUI* window) {
+           const BianShenSkillParam param{1, 1, 1};
+           window->Init(&param);
+         });
+       }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
       // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
       // piece at its cap.
