@@ -138,6 +138,11 @@ void RoleLogin(GameContext& context) {
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
   PushEquipQiHun(context, *role);
+  PushTalents(context, *role);
+  PushTianGong(context, *role);
+  PushSeals(context, *role);
+  PushTokens(context, *role);
+  PushMeridians(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

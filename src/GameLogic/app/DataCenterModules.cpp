@@ -3,6 +3,7 @@
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
+#include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
@@ -12,6 +13,10 @@
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/tianfu/TianFuNetMgr.h"
+#include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/wenzhang/WenZhangNetMgr.h"
+#include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 
 namespace LumoGame {
 
@@ -39,12 +44,12 @@ void DataCenterSys::InitModule() {
   // TODO(social): InitModule(YYBActNetMgr::Instance());
   // TODO(growth): InitModule(DanYaoNetMgr::Instance());
   // TODO(growth): InitModule(WingNetMgr::Instance());
-  // TODO(growth): InitModule(TianFuNetMgr::Instance());
+  InitModule(TianFuNetMgr::Instance());
   InitModule(PvpNetMsgMgr::Instance());
   // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
   // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
   InitModule(PlayerRankNetMgr::Instance());
-  // TODO(growth): InitModule(JingMaiNetMgr::Instance());
+  InitModule(JingMaiNetMgr::Instance());
   // TODO(growth): InitModule(LingGenNetMgr::Instance());
   // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
   // TODO(lottery): InitModule(XianJunBaoKuNetMgr::Instance());
@@ -60,7 +65,7 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
   // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
-  // TODO(growth): InitModule(WuXingLingNetMgr::Instance());
+  InitModule(WuXingLingNetMgr::Instance());
   // TODO(lottery): InitModule(XianYuHuiKuiNetMgr::Instance());
   // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
   // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
@@ -75,9 +80,9 @@ void DataCenterSys::InitModule() {
   // TODO(social): InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
   // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
-  // TODO(growth): InitModule(WenZhangNetMgr::Instance());
+  InitModule(WenZhangNetMgr::Instance());
   // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
-  // TODO(growth): InitModule(TianGongNetMgr::Instance());
+  InitModule(TianGongNetMgr::Instance());
   // TODO(social): InitModule(WechatInviteNetMgr::Instance());
   // TODO(shop): InitModule(AdPlatformNetMgr::Instance());
   // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());

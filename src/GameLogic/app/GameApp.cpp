@@ -21,14 +21,17 @@
 #include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/input/EditorTouchMove.h"
 #include "GameLogic/input/InPutSys.h"
+#include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/summon/SummonDataMgr.h"
+#include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/wenzhang/WenZhangDataMgr.h"
 
 namespace LumoGame {
 
@@ -82,7 +85,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(PvpDataMgr::Instance());
   AddLogicSys(PlayerRankDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());
-  // TODO(growth): AddLogicSys(JingMaiSys::Instance());
+  AddLogicSys(JingMaiSys::Instance());
   // TODO(growth): AddLogicSys(LingGenSysMgr::Instance());
   // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SevenDayHappyDataMgr::Instance());
@@ -93,7 +96,9 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
-  // TODO(growth): AddLogicSys(WenZhangDataMgr::Instance());
+  AddLogicSys(WenZhangDataMgr::Instance());
+  // Listed so that a logout empties the talents; the design leaves it out.
+  AddLogicSys(TianFuDataMgr::Instance());
   // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
