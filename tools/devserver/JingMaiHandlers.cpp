@@ -15,7 +15,7 @@ namespace {
 
 using ResDef::TextDefine;
 
-const ResDef::JingMaiLevelConfig* LevelRow(uint32_t id, uint32_t level) {
+const ResDef::JingMaiLevelConfig* MeridianLevelRow(uint32_t id, uint32_t level) {
   return FindRow<ResDef::JingMaiLevelConfig>([&](const auto& r) { return r.JingMaiID == id && r.JingMaiLv == level; });
 }
 const ResDef::JingMaiExtraLevelConfig* ExtraRow(uint32_t id, uint32_t extra) {
@@ -34,7 +34,7 @@ std::pair<uint32_t, StoredMeridian*> Current(StoredRole& role) {
 // One practice: pays energy and money, adds experience and moves on through filled levels and meridians.
 int32_t PractiseOnce(StoredRole& role) {
   auto [id, m] = Current(role);
-  const ResDef::JingMaiLevelConfig* row = LevelRow(id, m->level);
+  const ResDef::JingMaiLevelConfig* row = MeridianLevelRow(id, m->level);
   if (row == nullptr || (row->LvFull == 1 && row->FullExp == 0)) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
   if (role.level < row->MinPlayerLevel) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
   if (role.cultivation.maiLuo < row->CostMaiLuo) return Refusal(TextDefine::ID_LABEL_JINGMAI_UI_CURRENCY_UNENOUGH_TIP);
@@ -45,7 +45,7 @@ int32_t PractiseOnce(StoredRole& role) {
   m->exp -= row->FullExp;
   if (row->LvFull != 1) {
     ++m->level;
-  } else if (LevelRow(id + 1, 1) != nullptr) {
+  } else if (MeridianLevelRow(id + 1, 1) != nullptr) {
     m->exp = 0;
     role.cultivation.meridians[id + 1] = {};
   } else {
@@ -68,7 +68,7 @@ int32_t ExtraUp(StoredRole& role, uint32_t id) {
   auto found = role.cultivation.meridians.find(id);
   if (found == role.cultivation.meridians.end()) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
   StoredMeridian& m = found->second;
-  const ResDef::JingMaiLevelConfig* level = LevelRow(id, m.level);
+  const ResDef::JingMaiLevelConfig* level = MeridianLevelRow(id, m.level);
   const ResDef::JingMaiExtraLevelConfig* next = ExtraRow(id, m.extra + 1);
   if (level == nullptr || level->LvFull != 1) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
   if (next == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
@@ -85,7 +85,7 @@ int32_t ExtraUp(StoredRole& role, uint32_t id) {
 uint32_t Score(const StoredRole& role) {
   uint32_t score = 0;
   for (const auto& [id, m] : role.cultivation.meridians) {
-    if (const auto* row = LevelRow(id, m.level)) score += row->Score;
+    if (const auto* row = MeridianLevelRow(id, m.level)) score += row->Score;
     if (const auto* extra = ExtraRow(id, m.extra)) score += extra->Score;
   }
   return score;

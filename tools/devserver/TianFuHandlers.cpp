@@ -21,7 +21,7 @@ using ResDef::TextDefine;
 constexpr uint32_t kQiHunPos = 1;
 constexpr uint32_t kFirstQiYuanPos = 2;
 constexpr uint32_t kLastQiYuanPos = 13;
-constexpr size_t kMaxPieces = 256;
+constexpr size_t kMaxTalentPieces = 256;
 constexpr size_t kMaxRefine = 64;
 constexpr uint32_t kNormalTrack = 1;
 constexpr uint32_t kGoldTrack = 2;
@@ -123,7 +123,7 @@ int32_t WearQiHun(StoredRole& role, uint32_t gid, int32_t pos) {
   return 0;
 }
 
-int32_t TakeOff(std::vector<StoredTalent>& list, uint32_t gid, std::optional<uint32_t> pos) {
+int32_t TakeOffTalent(std::vector<StoredTalent>& list, uint32_t gid, std::optional<uint32_t> pos) {
   StoredTalent* piece = Find(list, gid);
   if (piece == nullptr || piece->pos == 0 || (pos && *pos != piece->pos)) {
     return Refusal(TextDefine::ID_TIPS_FASHION_NO_ITEM_UP_STAR);
@@ -133,7 +133,7 @@ int32_t TakeOff(std::vector<StoredTalent>& list, uint32_t gid, std::optional<uin
 }
 
 // Raises the piece by `times` levels, each paid from the kind's true qi; all or nothing.
-int32_t LevelUp(StoredRole& role, bool qiHun, uint32_t gid, uint32_t times) {
+int32_t LevelUpTalent(StoredRole& role, bool qiHun, uint32_t gid, uint32_t times) {
   StoredCultivation& c = role.cultivation;
   StoredTalent* piece = Find(qiHun ? c.qiHuns : c.qiYuans, gid);
   if (piece == nullptr) return Refusal(TextDefine::ID_TIPS_FASHION_NO_ITEM_UP_STAR);
@@ -194,7 +194,7 @@ const ResDef::QiYuanConfig* DrawPiece(StoredCultivation& c, bool gold) {
 
 int32_t Collect(StoredRole& role, const net::CSQiYuanCollectReq& req) {
   StoredCultivation& c = role.cultivation;
-  if (c.qiYuans.size() >= kMaxPieces) return Refusal(TextDefine::ID_LABEL_EQUIP_BAG_FULL);
+  if (c.qiYuans.size() >= kMaxTalentPieces) return Refusal(TextDefine::ID_LABEL_EQUIP_BAG_FULL);
   const bool gold = req.IsBindDiamond != 0;
   const uint32_t pos = gold ? c.bDiamondQiYuanPos : c.qiYuanPos;
   const ResDef::QiYuanCollectConfig* row = CollectRow(pos, gold ? kGoldTrack : kNormalTrack);
@@ -309,7 +309,8 @@ void PushTalents(GameContext& context, const StoredRole& role) {
 void AddTianFuHandlers(GameService& service) {
   service.Handle(net::CSQiYuanCollectReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSQiYuanCollectReq>(c);
-    OnTalentChange<net::CSQiYuanCollectRes>(c, [&](StoredRole& role) { return Collect(role, req); }, true);
+    OnTalentChange<net::CSQiYuanCollectRes>(
+        c, [&](StoredRole& role) { return Collect(role, req); }, true);
   });
   service.Handle(net::CSWearQiYuanReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSWearQiYuanReq>(c);
@@ -319,7 +320,8 @@ void AddTianFuHandlers(GameService& service) {
   service.Handle(net::CSUnWearQiYuanReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSUnWearQiYuanReq>(c);
     OnTalentChange<net::CSUnWearQiYuanRes>(
-        c, [&](StoredRole& role) { return TakeOff(role.cultivation.qiYuans, req.QiYuanGID, std::nullopt); }, false);
+        c, [&](StoredRole& role) { return TakeOffTalent(role.cultivation.qiYuans, req.QiYuanGID, std::nullopt); },
+        false);
   });
   service.Handle(net::CSWearQiHunReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSWearQiHunReq>(c);
@@ -330,17 +332,17 @@ void AddTianFuHandlers(GameService& service) {
     const auto req = RequestBody<net::CSUnWearQiHunReq>(c);
     const std::optional<uint32_t> pos = static_cast<uint32_t>(std::max(req.EquipPos, 0));
     OnTalentChange<net::CSUnWearQiHunRes>(
-        c, [&](StoredRole& role) { return TakeOff(role.cultivation.qiHuns, req.QiHunGID, pos); }, false);
+        c, [&](StoredRole& role) { return TakeOffTalent(role.cultivation.qiHuns, req.QiHunGID, pos); }, false);
   });
   service.Handle(net::CSQiYuanUpLevelReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSQiYuanUpLevelReq>(c);
     OnTalentChange<net::CSQiYuanUpLevelRes>(
-        c, [&](StoredRole& role) { return LevelUp(role, false, req.QiYuanGID, req.Times); }, false);
+        c, [&](StoredRole& role) { return LevelUpTalent(role, false, req.QiYuanGID, req.Times); }, false);
   });
   service.Handle(net::CSUpLevelQiHunReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSUpLevelQiHunReq>(c);
     OnTalentChange<net::CSUpLevelQiHunRes>(
-        c, [&](StoredRole& role) { return LevelUp(role, true, req.QiHunGID, req.Times); }, false);
+        c, [&](StoredRole& role) { return LevelUpTalent(role, true, req.QiHunGID, req.Times); }, false);
   });
   service.Handle(net::CSQiYuanTiLianReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSQiYuanTiLianReq>(c);

@@ -24,11 +24,11 @@ constexpr uint8_t kActivated = 2;
 const ResDef::TianGongTypeConfig* TypeRow(uint32_t id) {
   return FindRow<ResDef::TianGongTypeConfig>([&](const auto& r) { return r.TianGongID == id; });
 }
-const ResDef::TianGongBaseLevelConfig* LevelRow(uint32_t id, uint32_t level) {
+const ResDef::TianGongBaseLevelConfig* TianGongLevelRow(uint32_t id, uint32_t level) {
   return FindRow<ResDef::TianGongBaseLevelConfig>(
       [&](const auto& r) { return r.TianGongType == id && r.TianGongLevel == level; });
 }
-const ResDef::TianGongJinJieConfig* StageRow(uint32_t id, uint32_t star) {
+const ResDef::TianGongJinJieConfig* TianGongStageRow(uint32_t id, uint32_t star) {
   return FindRow<ResDef::TianGongJinJieConfig>([&](const auto& r) { return r.TianGongID == id && r.StarLv == star; });
 }
 
@@ -40,7 +40,7 @@ StoredTianGong* Active(StoredRole& role, uint32_t id) {
 
 const StoredTianGong* Active(const StoredRole& role, uint32_t id) { return Active(const_cast<StoredRole&>(role), id); }
 
-int32_t Activate(StoredRole& role, uint32_t id) {
+int32_t ActivateTianGong(StoredRole& role, uint32_t id) {
   const ResDef::TianGongTypeConfig* row = TypeRow(id);
   if (row == nullptr) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
   if (Active(role, id) != nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
@@ -50,7 +50,7 @@ int32_t Activate(StoredRole& role, uint32_t id) {
   return 0;
 }
 
-int32_t Wear(StoredRole& role, uint32_t id, bool wear) {
+int32_t WearTianGong(StoredRole& role, uint32_t id, bool wear) {
   StoredTianGong* entry = Active(role, id);
   if (entry == nullptr) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
   if (!wear) {
@@ -67,11 +67,12 @@ int32_t Wear(StoredRole& role, uint32_t id, bool wear) {
 }
 
 // The current level's row names what the next level costs and the role level it needs.
-int32_t LevelUp(StoredRole& role, uint32_t id) {
+int32_t LevelUpTianGong(StoredRole& role, uint32_t id) {
   StoredTianGong* entry = Active(role, id);
   if (entry == nullptr) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
-  const ResDef::TianGongBaseLevelConfig* cur = LevelRow(id, entry->level);
-  if (cur == nullptr || LevelRow(id, entry->level + 1) == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+  const ResDef::TianGongBaseLevelConfig* cur = TianGongLevelRow(id, entry->level);
+  if (cur == nullptr || TianGongLevelRow(id, entry->level + 1) == nullptr)
+    return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
   if (role.level < cur->MinPlayerLv) return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
   if (ItemCount(role, cur->NeedItemID) < cur->NeedItemCnt) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
   if (!PayMoney(role, cur->NeedMoneyType, cur->NeedMoneyCnt)) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
@@ -89,8 +90,8 @@ bool HasArt(const StoredRole& role, uint32_t artId, uint32_t level) {
 int32_t Advance(StoredRole& role, uint32_t id) {
   StoredTianGong* entry = Active(role, id);
   if (entry == nullptr) return Refusal(TextDefine::ID_LABEL_TIANGONG_NEED_LV);
-  const ResDef::TianGongJinJieConfig* cur = StageRow(id, entry->starLv);
-  const ResDef::TianGongJinJieConfig* next = StageRow(id, entry->starLv + 1);
+  const ResDef::TianGongJinJieConfig* cur = TianGongStageRow(id, entry->starLv);
+  const ResDef::TianGongJinJieConfig* next = TianGongStageRow(id, entry->starLv + 1);
   if (cur == nullptr || next == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
   bool anyArt = false;
   for (const ResDef::TianGongJueXueData& art : next->NeedJueXueList) {
@@ -126,8 +127,8 @@ int32_t ActivateLink(StoredRole& role, uint32_t linkId) {
 uint32_t TianGongFight(const StoredRole& role) {
   float sum = 0;
   for (const StoredTianGong& t : role.cultivation.tianGongs) {
-    if (const auto* level = LevelRow(t.id, t.level)) sum += FlatAttrSum(level->AttrList);
-    if (const auto* stage = StageRow(t.id, t.starLv)) sum += FlatAttrSum(stage->AddAttrList);
+    if (const auto* level = TianGongLevelRow(t.id, t.level)) sum += FlatAttrSum(level->AttrList);
+    if (const auto* stage = TianGongStageRow(t.id, t.starLv)) sum += FlatAttrSum(stage->AddAttrList);
   }
   return static_cast<uint32_t>(sum);
 }
@@ -154,27 +155,33 @@ void PushTianGong(GameContext& context, const StoredRole& role) {
 void AddTianGongHandlers(GameService& service) {
   service.Handle(net::CSActivateTianGongReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSActivateTianGongReq>(c).TianGongType;
-    OnTianGongChange<net::CSActivateTianGongRes>(c, [&](StoredRole& role) { return Activate(role, id); }, true);
+    OnTianGongChange<net::CSActivateTianGongRes>(
+        c, [&](StoredRole& role) { return ActivateTianGong(role, id); }, true);
   });
   service.Handle(net::CSWearTianGongReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSWearTianGongReq>(c).TianGongType;
-    OnTianGongChange<net::CSWearTianGongRes>(c, [&](StoredRole& role) { return Wear(role, id, true); }, false);
+    OnTianGongChange<net::CSWearTianGongRes>(
+        c, [&](StoredRole& role) { return WearTianGong(role, id, true); }, false);
   });
   service.Handle(net::CSUnWearTianGongReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSUnWearTianGongReq>(c).TianGongType;
-    OnTianGongChange<net::CSUnWearTianGongRes>(c, [&](StoredRole& role) { return Wear(role, id, false); }, false);
+    OnTianGongChange<net::CSUnWearTianGongRes>(
+        c, [&](StoredRole& role) { return WearTianGong(role, id, false); }, false);
   });
   service.Handle(net::CSTianGongUpLvReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSTianGongUpLvReq>(c).TianGongType;
-    OnTianGongChange<net::CSTianGongUpLvRes>(c, [&](StoredRole& role) { return LevelUp(role, id); }, true);
+    OnTianGongChange<net::CSTianGongUpLvRes>(
+        c, [&](StoredRole& role) { return LevelUpTianGong(role, id); }, true);
   });
   service.Handle(net::CSTianGongUpStarLvReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSTianGongUpStarLvReq>(c).TianGongType;
-    OnTianGongChange<net::CSTianGongUpStarLvRes>(c, [&](StoredRole& role) { return Advance(role, id); }, true);
+    OnTianGongChange<net::CSTianGongUpStarLvRes>(
+        c, [&](StoredRole& role) { return Advance(role, id); }, true);
   });
   service.Handle(net::CSLianXieActivateReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSLianXieActivateReq>(c).LianXieID;
-    OnTianGongChange<net::CSLianXieActivateRes>(c, [&](StoredRole& role) { return ActivateLink(role, id); }, false);
+    OnTianGongChange<net::CSLianXieActivateRes>(
+        c, [&](StoredRole& role) { return ActivateLink(role, id); }, false);
   });
 }
 

@@ -21,7 +21,7 @@ constexpr uint32_t kSpecialTalent = 2;
 
 uint32_t U(int32_t v) { return v < 0 ? 0 : static_cast<uint32_t>(v); }
 
-const ResDef::SealLevelConfig* LevelRow(int32_t id, int32_t level) {
+const ResDef::SealLevelConfig* SealLevelRow(int32_t id, int32_t level) {
   return FindRow<ResDef::SealLevelConfig>([&](const auto& r) { return r.SealID == U(id) && r.Level == U(level); });
 }
 const ResDef::SealLevelConfig* TopLevel(int32_t id) {
@@ -31,7 +31,7 @@ const ResDef::SealLevelConfig* TopLevel(int32_t id) {
   }
   return top;
 }
-const ResDef::SealStageConfig* StageRow(int32_t id, int32_t stage) {
+const ResDef::SealStageConfig* SealStageRow(int32_t id, int32_t stage) {
   return FindRow<ResDef::SealStageConfig>([&](const auto& r) { return r.SealID == U(id) && r.Stage == U(stage); });
 }
 // The talents of an awakening level, leaving out the rows that are no talents (types 0 and 3).
@@ -53,24 +53,25 @@ StoredSeal* Seal(StoredRole& role, int32_t id) {
 bool StageCapped(int32_t id, const StoredSeal& seal) {
   const ResDef::SealLevelConfig* top = TopLevel(id);
   if (top != nullptr && static_cast<int32_t>(top->Level) == seal.level) return true;
-  const ResDef::SealLevelConfig* next = LevelRow(id, seal.level + 1);
+  const ResDef::SealLevelConfig* next = SealLevelRow(id, seal.level + 1);
   return next != nullptr && seal.stage < static_cast<int32_t>(next->NeedStage);
 }
 
-bool Pay(StoredRole& role, uint32_t currency, uint32_t amount, uint32_t item, uint32_t count) {
+bool PaySeal(StoredRole& role, uint32_t currency, uint32_t amount, uint32_t item, uint32_t count) {
   if (ItemCount(role, item) < count) return false;
   if (!PayMoney(role, currency, amount)) return false;
   TakeItems(role, item, count);
   return true;
 }
 
-int32_t LevelUp(StoredRole& role, int32_t id) {
+int32_t LevelUpSeal(StoredRole& role, int32_t id) {
   StoredSeal* seal = Seal(role, id);
   if (seal == nullptr) return Refusal(TextDefine::ID_TEXT_WZ_DESC_17);
-  const ResDef::SealLevelConfig* cur = LevelRow(id, seal->level);
-  if (cur == nullptr || LevelRow(id, seal->level + 1) == nullptr) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
+  const ResDef::SealLevelConfig* cur = SealLevelRow(id, seal->level);
+  if (cur == nullptr || SealLevelRow(id, seal->level + 1) == nullptr)
+    return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
   if (StageCapped(id, *seal)) return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
-  if (!Pay(role, cur->CurrencyType, cur->CurrencyCnt, cur->ConsumeItemID, cur->ConsumeItemCnt)) {
+  if (!PaySeal(role, cur->CurrencyType, cur->CurrencyCnt, cur->ConsumeItemID, cur->ConsumeItemCnt)) {
     return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
   }
   ++seal->level;
@@ -81,8 +82,8 @@ int32_t LevelUp(StoredRole& role, int32_t id) {
 int32_t StageUp(StoredRole& role, int32_t id) {
   StoredSeal* seal = Seal(role, id);
   if (seal == nullptr) return Refusal(TextDefine::ID_TEXT_WZ_DESC_17);
-  const ResDef::SealStageConfig* cur = StageRow(id, seal->stage);
-  const ResDef::SealStageConfig* next = StageRow(id, seal->stage + 1);
+  const ResDef::SealStageConfig* cur = SealStageRow(id, seal->stage);
+  const ResDef::SealStageConfig* next = SealStageRow(id, seal->stage + 1);
   const ResDef::SealLevelConfig* top = TopLevel(id);
   if (cur == nullptr || next == nullptr || (top != nullptr && static_cast<int32_t>(top->Level) == seal->level)) {
     return Refusal(TextDefine::ID_TIPS_SUMMON_MAX_LEVEL);
@@ -91,7 +92,7 @@ int32_t StageUp(StoredRole& role, int32_t id) {
       role.level < next->NeedPlayerLv) {
     return Refusal(TextDefine::ID_LABEL_TIANFU_LV_NOT_ENOUGH);
   }
-  if (!Pay(role, cur->CurrencyType, cur->CurrencyCnt, cur->ConsumeItemID, cur->ConsumeItemCnt)) {
+  if (!PaySeal(role, cur->CurrencyType, cur->CurrencyCnt, cur->ConsumeItemID, cur->ConsumeItemCnt)) {
     return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
   }
   ++seal->stage;
@@ -116,7 +117,7 @@ int32_t ActivateTalent(StoredRole& role, int32_t id, int32_t talentId) {
       if (other != *row && !TalentActive(*seal, other->TalentID)) return Refusal(TextDefine::ID_TEXT_WZ_DESC_17);
     }
   }
-  if (!Pay(role, (*row)->CurrencyType, (*row)->CurrencyCnt, (*row)->ActiveItemID, (*row)->ActiveItemCnt)) {
+  if (!PaySeal(role, (*row)->CurrencyType, (*row)->CurrencyCnt, (*row)->ActiveItemID, (*row)->ActiveItemCnt)) {
     return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
   }
   seal->talents.push_back(talentId);
@@ -153,8 +154,8 @@ int32_t Resonate(StoredRole& role, int32_t resonanceId) {
 // A seal's fight value: the flat attributes of its level, stage and active talents.
 uint32_t SealFight(int32_t id, const StoredSeal& seal) {
   float sum = 0;
-  if (const auto* level = LevelRow(id, seal.level)) sum += FlatAttrSum(level->AttrList);
-  if (const auto* stage = StageRow(id, seal.stage)) sum += FlatAttrSum(stage->AttrList);
+  if (const auto* level = SealLevelRow(id, seal.level)) sum += FlatAttrSum(level->AttrList);
+  if (const auto* stage = SealStageRow(id, seal.stage)) sum += FlatAttrSum(stage->AttrList);
   for (const auto* t : Talents(id, seal.awake)) {
     if (TalentActive(seal, t->TalentID)) sum += FlatAttrSum(t->AttrList);
   }
@@ -187,11 +188,13 @@ void PushSeals(GameContext& context, const StoredRole& role) {
 void AddWenZhangHandlers(GameService& service) {
   service.Handle(net::CSSealUpLevelReq::kCmd, [](GameContext& c) {
     const int32_t id = RequestBody<net::CSSealUpLevelReq>(c).SealID;
-    OnSealChange<net::CSSealUpLevelRes>(c, [&](StoredRole& role) { return LevelUp(role, id); }, true);
+    OnSealChange<net::CSSealUpLevelRes>(
+        c, [&](StoredRole& role) { return LevelUpSeal(role, id); }, true);
   });
   service.Handle(net::CSSealUpStageReq::kCmd, [](GameContext& c) {
     const int32_t id = RequestBody<net::CSSealUpStageReq>(c).SealID;
-    OnSealChange<net::CSSealUpStageRes>(c, [&](StoredRole& role) { return StageUp(role, id); }, true);
+    OnSealChange<net::CSSealUpStageRes>(
+        c, [&](StoredRole& role) { return StageUp(role, id); }, true);
   });
   service.Handle(net::CSSealActiveTalentReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSSealActiveTalentReq>(c);
@@ -200,11 +203,13 @@ void AddWenZhangHandlers(GameService& service) {
   });
   service.Handle(net::CSSealAwakeReq::kCmd, [](GameContext& c) {
     const int32_t id = RequestBody<net::CSSealAwakeReq>(c).SealID;
-    OnSealChange<net::CSSealAwakeRes>(c, [&](StoredRole& role) { return Awaken(role, id); }, false);
+    OnSealChange<net::CSSealAwakeRes>(
+        c, [&](StoredRole& role) { return Awaken(role, id); }, false);
   });
   service.Handle(net::CSSealActiveResonanceReq::kCmd, [](GameContext& c) {
     const int32_t id = RequestBody<net::CSSealActiveResonanceReq>(c).ResonanceID;
-    OnSealChange<net::CSSealActiveResonanceRes>(c, [&](StoredRole& role) { return Resonate(role, id); }, false);
+    OnSealChange<net::CSSealActiveResonanceRes>(
+        c, [&](StoredRole& role) { return Resonate(role, id); }, false);
   });
 }
 

@@ -19,8 +19,6 @@ namespace {
 
 constexpr size_t kCostColumns = 20;
 
-bool IsEmpty(const ResDef::ResAttrImpactData& entry) { return entry.DataType == 0 || !(entry.Value > 0); }
-
 uint32_t CostAt(uint32_t level, uint32_t column) {
   const ResDef::QiYuanQiHunLvUpConfig* row = TianFuConfigMgr::Instance().GetQiYuanQiHunLvUpConfig(level);
   if (row == nullptr || column >= kCostColumns) return 0;
@@ -28,6 +26,8 @@ uint32_t CostAt(uint32_t level, uint32_t column) {
 }
 
 }  // namespace
+
+bool IsEmptyTalentAttr(const ResDef::ResAttrImpactData& entry) { return entry.DataType == 0 || !(entry.Value > 0); }
 
 void TianFuInfo::UpdateInfo(const std::shared_ptr<net::CSQiYuanEntry>& entry) {
   if (entry == nullptr) return;
@@ -166,7 +166,7 @@ std::vector<TianFuAttr> TianFuInfo::Attrs() const {
   const float bonus = QiHunBonus();
   const float strength = AttrStrength();
   for (const ResDef::ResAttrImpactData& entry : row->AttrList) {
-    if (IsEmpty(entry)) continue;
+    if (IsEmptyTalentAttr(entry)) continue;
     attrs.push_back({static_cast<int32_t>(entry.DataType), static_cast<int32_t>(entry.AddType),
                      (1 + bonus) * (strength * entry.Value)});
   }

@@ -13,6 +13,7 @@
 
 namespace ResDef {
 struct QiHunConfig;
+struct ResAttrImpactData;
 struct QiYuanConfig;
 struct QiYuanQiHunLvUpConfig;
 }  // namespace ResDef
@@ -25,6 +26,9 @@ enum class TianFuDataType : int32_t { QiYuan = 0, QiHun = 1 };
 enum class TianFuPageType : int32_t { QiYuanType = 1, TianFuType = 2 };
 
 // One attribute a piece gives: its type, how it adds and the value after strength and QiHun bonus.
+// An attribute entry that adds nothing: no attribute, or no positive value.
+bool IsEmptyTalentAttr(const ResDef::ResAttrImpactData& entry);
+
 struct TianFuAttr {
   int32_t dataType = 0;
   int32_t addType = 0;

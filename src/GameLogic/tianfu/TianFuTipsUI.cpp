@@ -36,8 +36,6 @@ namespace {
 constexpr size_t kAttrEntries = 4;
 constexpr uint8_t kAbsoluteVal = 1;
 
-bool IsEmpty(const ResDef::ResAttrImpactData& entry) { return entry.DataType == 0 || !(entry.Value > 0); }
-
 void CloseTips() {
   if (auto* ui = GameEvent::Get<ITianFuUI>()) ui->CloseTianFuTipsUI();
 }
@@ -168,11 +166,12 @@ void TianFuTipsWidget::RefreshCurPro(const TianFuInfo& p) {
   for (size_t i = 0; i < kAttrEntries; ++i) {
     const ResDef::ResAttrImpactData& entry = cur->AttrList[i];
     EquipProTipItem* row = m_curProList[i];
-    row->gameObject()->SetActive(!IsEmpty(entry));
-    if (IsEmpty(entry)) continue;
+    row->gameObject()->SetActive(!IsEmptyTalentAttr(entry));
+    if (IsEmptyTalentAttr(entry)) continue;
     const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.DataType);
     const float value = factor * entry.Value;
-    const float nextValue = next != nullptr && !IsEmpty(next->AttrList[i]) ? factor * next->AttrList[i].Value : value;
+    const float nextValue =
+        next != nullptr && !IsEmptyTalentAttr(next->AttrList[i]) ? factor * next->AttrList[i].Value : value;
     EquipProTipItemParam param;
     param.m_proName = def == nullptr ? std::string() : def->AttrName;
     param.m_val = value;
@@ -219,8 +218,8 @@ void TianFuTipsWidget::RefreshMaxLvPro(const TianFuInfo& p) {
   for (size_t i = 0; i < kAttrEntries; ++i) {
     const ResDef::ResAttrImpactData& entry = top->AttrList[i];
     EquipDesItem* line = m_maxLvProList[i];
-    line->gameObject()->SetActive(!IsEmpty(entry));
-    if (IsEmpty(entry)) continue;
+    line->gameObject()->SetActive(!IsEmptyTalentAttr(entry));
+    if (IsEmptyTalentAttr(entry)) continue;
     const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.DataType);
     const bool percent = (def != nullptr && def->IsShowPercent == 1) || entry.AddType != kAbsoluteVal;
     line->Init(def == nullptr ? std::string() : def->AttrName, factor * entry.Value, percent, true);

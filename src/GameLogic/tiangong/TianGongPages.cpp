@@ -44,7 +44,7 @@ namespace {
 constexpr uint8_t kAbsoluteVal = 1;
 constexpr const char* kCondColour = "89857e";
 
-TianGongData* Data() { return CurPlayerData() == nullptr ? nullptr : &TianGongNetMgr::Instance().Data(); }
+TianGongData* PageData() { return CurPlayerData() == nullptr ? nullptr : &TianGongNetMgr::Instance().Data(); }
 
 const ResDef::AttrDataConfig* Def(int32_t dataType) {
   return AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(dataType);
@@ -87,7 +87,7 @@ void TianGongPageBase::OnPageShowed(int32_t, int32_t) {
 }
 
 void TianGongPageBase::Refresh(uint32_t tianGongID) {
-  TianGongData* data = Data();
+  TianGongData* data = PageData();
   if (data == nullptr || data->GetTianGongInfo(tianGongID) == nullptr) return;
   m_tianGongID = tianGongID;
   Refresh();
@@ -98,7 +98,7 @@ void TianGongPageBase::OnDataChange() {
 }
 
 const TianGongInfo* TianGongPageBase::Info() const {
-  const TianGongData* data = Data();
+  const TianGongData* data = PageData();
   return data == nullptr ? nullptr : data->GetTianGongInfo(m_tianGongID);
 }
 
@@ -206,7 +206,7 @@ void TianGongBasePageUI::RefreshMaterial(const TianGongInfo& info) {
 }
 
 void TianGongBasePageUI::RefreshButtons(const TianGongInfo& info) {
-  const TianGongData* data = Data();
+  const TianGongData* data = PageData();
   const bool active = info.IsActive();
   Require("m_goCost").SetActive(active);
   m_btnFight->SetActive(active);
@@ -369,7 +369,7 @@ void TianGongJinJiePageUI::Refresh() {
   m_textCondTitle->GetNode().SetActive(!last);
   m_goActiveBtn->SetActive(!last);
   m_goMaxTip->SetActive(last);
-  const TianGongData* data = Data();
+  const TianGongData* data = PageData();
   m_itemRedActive->SetActive(data != nullptr && data->CheckTianGongCanJinJie(info));
   RebuildLayout(*m_rectTopInfo);
 }
@@ -482,7 +482,7 @@ void TianGongLianXieItem::Refresh(const ResDef::TianGongLianXieConfig& cfg) {
     add += "\n" + skill->Desc;
   }
   m_textAddDesc->SetText(add);
-  const TianGongData* data = Data();
+  const TianGongData* data = PageData();
   const net::CSLianXieEntry* entry = data == nullptr ? nullptr : data->GetTianGongLianXieData(cfg.LianXieID);
   if (entry == nullptr) {
     m_goActived->SetActive(false);
@@ -529,7 +529,7 @@ void TianGongLianXiePageUI::Refresh() {
 }
 
 void TianGongLianXiePageUI::RefreshBase() {
-  const TianGongData* data = Data();
+  const TianGongData* data = PageData();
   if (Info() == nullptr || data == nullptr) return;
   const auto rows = TianGongConfigMgr::Instance().GetTianGongTypeAllConfig();
   for (size_t i = 0; i < rows.size() && i < m_iconItemList.size(); ++i) {

@@ -30,17 +30,17 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint32_t kSpecialTalent = 2;
-constexpr uint32_t kNoTalent = 3;
+constexpr uint32_t kPageSpecialTalent = 2;
+constexpr uint32_t kPageNoTalent = 3;
 constexpr const char* kReachedColour = "02802F";
-constexpr const char* kShortColour = "<color=#cb3646>{0}</color>/{1}";
+constexpr const char* kPageShortColour = "<color=#cb3646>{0}</color>/{1}";
 
-WenZhangDataMgr& Data() { return WenZhangDataMgr::Instance(); }
+WenZhangDataMgr& PageData() { return WenZhangDataMgr::Instance(); }
 
 bool CanActivate(const ResDef::SealAwakeConfig& row, int32_t sealId) {
   const auto id = static_cast<int32_t>(row.TalentID);
-  return row.TalentType == kSpecialTalent ? Data().CheckSpecialTalentCanActive(sealId, id)
-                                          : Data().CheckTalentCanActive(sealId, id);
+  return row.TalentType == kPageSpecialTalent ? PageData().CheckSpecialTalentCanActive(sealId, id)
+                                              : PageData().CheckTalentCanActive(sealId, id);
 }
 
 // A percentage with two decimals and the sign right after the number.
@@ -74,7 +74,7 @@ void WenZhangJXItem::RefreshUI(const ResDef::SealAwakeConfig& row, int32_t sealI
   m_curTalentId = static_cast<int32_t>(row.TalentID);
   m_curTWId = sealId;
   m_curAwakeLevel = awakeLevel;
-  UISpriteHelper::SetGray(*m_goLayout, !Data().CheckTalentIsActive(sealId, m_curTalentId));
+  UISpriteHelper::SetGray(*m_goLayout, !PageData().CheckTalentIsActive(sealId, m_curTalentId));
   if (row.TalentCoordinate.X != 0 || row.TalentCoordinate.Y != 0) {
     engine::ui::RectTransform::Of(*gameObject()).SetAnchoredPosition({row.TalentCoordinate.X, row.TalentCoordinate.Y});
   }
@@ -85,7 +85,7 @@ void WenZhangJXItem::RefreshUI(const ResDef::SealAwakeConfig& row, int32_t sealI
 void WenZhangJXTalentAttrItem::ScriptGenerator() { Bind(m_textAttr, "m_textAttr"); }
 
 void WenZhangJXTalentAttrItem::Refresh(const std::vector<ActorAttrImpactPtr>* impacts, int32_t sealId) {
-  const std::vector<float> values = Data().SetWenZhangJXAttrVal(sealId, impacts);
+  const std::vector<float> values = PageData().SetWenZhangJXAttrVal(sealId, impacts);
   const float hitRatio = values.size() > 0 ? values[0] : 0;
   const float attack = values.size() > 1 ? values[1] : 0;
   const float defence = values.size() > 2 ? values[2] : 0;
@@ -129,27 +129,27 @@ void WenZhangJueXingPage::RefreshUI() {
   const std::string name = e->baseCfg == nullptr ? std::string() : e->baseCfg->SealName;
   m_textWZName->SetText(e->isMaxAwakeUp ? G::R(TextDefine::ID_TEXT_WZ_DESC_20, name)
                                         : G::R(TextDefine::ID_TEXT_WZ_DESC_11, name, e->curAwakeLevel));
-  const bool canAwake = Data().CheckWenZhangIsCanAwake(m_curWZId);
+  const bool canAwake = PageData().CheckWenZhangIsCanAwake(m_curWZId);
   m_btnActive->SetActive(!e->isMaxAwakeUp);
   UISpriteHelper::SetGray(*m_btnActive, !canAwake);
   m_goRedPoint->SetActive(canAwake);
-  if (const auto* impacts = Data().GetCurWenZhangAllAttrInfo(m_curWZId)) {
+  if (const auto* impacts = PageData().GetCurWenZhangAllAttrInfo(m_curWZId)) {
     if (m_attrItem == nullptr) m_attrItem = CreateWidget<WenZhangJXTalentAttrItem>("m_tfAttr/m_itemAttr");
     if (m_attrItem != nullptr) m_attrItem->Refresh(impacts, m_curWZId);
   }
-  const auto talents = Data().GetCurWenZhangAwakeCfgIsSort(m_curWZId);
+  const auto talents = PageData().GetCurWenZhangAwakeCfgIsSort(m_curWZId);
   if (!talents || talents->empty()) return;
   if (m_centerJxItem == nullptr) m_centerJxItem = CreateWidget<WenZhangJXItem>("m_goWZLayout/m_itemCenter");
   if (m_centerJxItem != nullptr) m_centerJxItem->RefreshUI(*talents->front(), m_curWZId, e->curAwakeLevel);
   AdjustIconNum(m_childJxItems, talents->size() - 1, &m_goWZLayout->GetTransform(), m_itemChild);
   for (size_t i = 1; i < talents->size() && i - 1 < m_childJxItems.size(); ++i) {
-    m_childJxItems[i - 1]->gameObject()->SetActive((*talents)[i]->TalentType != kNoTalent);
+    m_childJxItems[i - 1]->gameObject()->SetActive((*talents)[i]->TalentType != kPageNoTalent);
     m_childJxItems[i - 1]->RefreshUI(*(*talents)[i], m_curWZId, e->curAwakeLevel);
   }
 }
 
 void WenZhangJueXingPage::OnClickActiveBtn() {
-  if (m_curWZEntity != nullptr && !Data().CheckWenZhangIsCanAwake(m_curWZId)) {
+  if (m_curWZEntity != nullptr && !PageData().CheckWenZhangIsCanAwake(m_curWZId)) {
     UIManager::ShowTipMsg(TextDefine::ID_TEXT_WZ_DESC_17);
     return;
   }
@@ -215,7 +215,7 @@ void WenZhangSkillActiveUI::RefreshUI(int32_t talentId, int32_t sealId, int32_t 
   if (goods != nullptr) m_textInfoName->SetText(goods->Name);
   if (CurPlayerData() != nullptr) {
     const uint32_t held = ActorHelper::GetItemNum(row->ActiveItemID);
-    m_textInfoNeed->SetText(held < row->ActiveItemCnt ? lumo::Format(kShortColour, held, row->ActiveItemCnt)
+    m_textInfoNeed->SetText(held < row->ActiveItemCnt ? lumo::Format(kPageShortColour, held, row->ActiveItemCnt)
                                                       : G::R(TextDefine::ID_TEXT_WZ_DESC_07, held, row->ActiveItemCnt));
   }
   const bool money = row->CurrencyType != 0 && row->CurrencyCnt != 0;
@@ -226,7 +226,7 @@ void WenZhangSkillActiveUI::RefreshUI(int32_t talentId, int32_t sealId, int32_t 
   UICommonCfg::SetSprite(*m_imgIcon, row->SkillIcon);
   RefreshAttrItem(*row);
   m_goRed->SetActive(CanActivate(*row, sealId));
-  const bool active = Data().CheckTalentIsActive(sealId, talentId);
+  const bool active = PageData().CheckTalentIsActive(sealId, talentId);
   m_goNeedInfo->SetActive(!active);
   m_btnActive->SetActive(!active);
   m_goMaxLv->SetActive(active);
@@ -281,8 +281,8 @@ void WenZhangGmingItem::RefreshUI(const ResDef::SealResonanceConfig* row) {
     return;
   }
   m_id = static_cast<int32_t>(row->ResonanceID);
-  const bool active = Data().CheckGongMingIsActive(m_id);
-  const bool can = Data().CheckGongMingCanActive(m_id);
+  const bool active = PageData().CheckGongMingIsActive(m_id);
+  const bool can = PageData().CheckGongMingCanActive(m_id);
   m_textGMWZ->SetText(row->ResonanceName);
   m_textCondition->SetText(G::R(TextDefine::ID_TEXT_WZ_DESC_09));
   m_textConditionDice->SetText(active || can ? StringReplaceColor(row->NeedDesc) : row->NeedDesc);
