@@ -22,6 +22,7 @@
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/horse/HorseCfgMgr.h"
+#include "GameLogic/jingmai/JingMaiCfgMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
@@ -33,7 +34,11 @@
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/testing/BuiltTables.h"
+#include "GameLogic/tianfu/TianFuConfigMgr.h"
+#include "GameLogic/tiangong/TianGongConfigMgr.h"
+#include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameLogic/wing/WingCfgMgr.h"
+#include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -127,6 +132,32 @@ class FeatureTables : public ::testing::Environment {
     summons.GetSummonStoveConfig(0);
     summons.GetStoveCollectConfig(0);
     summons.GetSummonFightConfig(0);
+    auto& talents = TianFuConfigMgr::Instance();
+    talents.GetTianFuOpenConfig(0);
+    talents.GetQiYuanCollectConfig(0, 0);
+    talents.GetQiYuanQiHunLvUpConfig(0);
+    talents.GetQiYuanConfig(0);
+    talents.GetQiHunConfig(0);
+    talents.GetQiYuanQiHunAttrConfig(0, 0);
+    talents.GetQiYuanTypeConfig(0);
+    auto& tianGong = TianGongConfigMgr::Instance();
+    tianGong.GetTianGongTypeConfig(0);
+    tianGong.GetTianGongBaseLvConfig(0, 0);
+    tianGong.GetTianGongJinJieConfig(0, 0);
+    tianGong.GetTianGongLianXieAllConfig();
+    auto& seals = WenZhangConfigMgr::Instance();
+    seals.GetSealBaseConfigByID(0);
+    seals.GetCurLevelSealLevelConfigByID(0, 0);
+    seals.GetCurSealStageConfigByID(0, 0);
+    seals.GetCurAwakeLevelSealAwakeCfgListByID(0, 0);
+    seals.GetSealResonanceCfgByID(0);
+    WuXingLingCfgMgr::Instance().GetTokenLevelCfg(0, 0);
+    WuXingLingCfgMgr::Instance().GetResonanceCfg(0);
+    auto& meridians = JingMaiCfgMgr::Instance();
+    meridians.GetJingMaiBaseById(0);
+    meridians.GetJingMaiLevelCfgById(0, 0);
+    meridians.GetJingMaiExtraLevelCfgById(0, 0);
+    meridians.GetCurChengHao(0);
     PingCfgMgr::Instance().GetConfig(0);
     ItemConfigMgr::Instance().GetEquipQualitySuitCfg(0, 0);
     ItemConfigMgr::Instance().GetGetGoodsWayConfig(0);

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
 
@@ -218,6 +219,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   }
   ReadSummons(j, r);
   ReadMountWing(j, r);
+  ReadCultivation(j, r.cultivation);
 }
 
 static void ReadSummons(const json& j, StoredRole& r) {
@@ -350,7 +352,7 @@ void AccountStore::Save() const {
   json accounts = json::array();
   for (const auto& [uin, a] : accounts_) {
     json roles = json::array();
-    for (const auto& r : a.roles) roles.push_back(RoleJson(r));
+    for (const auto& r : a.roles) roles.push_back(WithCultivation(RoleJson(r), r.cultivation));
     accounts.push_back({{"uin", a.uin}, {"name", a.name}, {"salt", a.salt}, {"digest", a.digest}, {"roles", roles}});
   }
   json sessions = json::array();

@@ -146,6 +146,11 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddForgeHandlers(*this);
   AddSummonHandlers(*this);
   AddTransformHandlers(*this);
+  AddTianFuHandlers(*this);
+  AddTianGongHandlers(*this);
+  AddWenZhangHandlers(*this);
+  AddWuXingLingHandlers(*this);
+  AddJingMaiHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

@@ -228,5 +228,20 @@ void AddSummonHandlers(GameService& service);
 void AddTransformHandlers(GameService& service);
 // Decomposing bag pieces and goods into currencies.
 void AddDecomposeHandlers(GameService& service);
+// Talents: the collect tracks, QiYuan and QiHun pieces and both true-qi amounts, pushed at role login.
+void AddTianFuHandlers(GameService& service);
+void PushTalents(GameContext& context, const StoredRole& role);
+// TianGong: entries and linked bonuses, pushed at role login.
+void AddTianGongHandlers(GameService& service);
+void PushTianGong(GameContext& context, const StoredRole& role);
+// Seals: the four seals and their resonances, pushed at role login.
+void AddWenZhangHandlers(GameService& service);
+void PushSeals(GameContext& context, const StoredRole& role);
+// Five-element tokens: the five levels and their resonance, pushed at role login.
+void AddWuXingLingHandlers(GameService& service);
+void PushTokens(GameContext& context, const StoredRole& role);
+// Meridians: the opened meridians with the score, and the meridian energy, pushed at role login.
+void AddJingMaiHandlers(GameService& service);
+void PushMeridians(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

@@ -153,6 +153,11 @@ void RoleLogin(GameContext& context) {
   PushWing(context, *role);
   PushSpiritRoot(context, *role);
   PushPills(context, *role);
+  PushTalents(context, *role);
+  PushTianGong(context, *role);
+  PushSeals(context, *role);
+  PushTokens(context, *role);
+  PushMeridians(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

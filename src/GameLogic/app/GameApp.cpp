@@ -23,6 +23,7 @@
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/input/EditorTouchMove.h"
 #include "GameLogic/input/InPutSys.h"
+#include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
@@ -31,8 +32,10 @@
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/summon/SummonDataMgr.h"
+#include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
 namespace LumoGame {
@@ -89,7 +92,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(PvpDataMgr::Instance());
   AddLogicSys(PlayerRankDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());
-  // TODO(growth): AddLogicSys(JingMaiSys::Instance());
+  AddLogicSys(JingMaiSys::Instance());
   AddLogicSys(LingGenSysMgr::Instance());
   // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SevenDayHappyDataMgr::Instance());
@@ -100,7 +103,9 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
-  // TODO(growth): AddLogicSys(WenZhangDataMgr::Instance());
+  AddLogicSys(WenZhangDataMgr::Instance());
+  // Listed so that a logout empties the talents; the design leaves it out.
+  AddLogicSys(TianFuDataMgr::Instance());
   // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());

@@ -10,6 +10,7 @@
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/horse/HorseMainUI.h"
+#include "GameLogic/jingmai/JingMaiUI.h"
 #include "GameLogic/login/InputUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
@@ -18,8 +19,12 @@
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/summon/SummonUI.h"
+#include "GameLogic/tianfu/TianFuUI.h"
+#include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
+#include "GameLogic/wuxingling/WuXingLingUI.h"
 
 namespace LumoGame {
 
@@ -59,8 +64,8 @@ void UISys::RegistAllController() {
   // TODO(welfare): AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
   AddController<WingUIController>();
-  // TODO(growth): AddController<TianFuUIController>();
-  // TODO(growth): AddController<JingMaiUIController>();
+  AddController<TianFuUIController>();
+  AddController<JingMaiUIController>();
   AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
   // TODO(treasures): AddController<FaBaoUIController>();
@@ -71,7 +76,7 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<FiveElementCellarUIController>();
   // TODO(board-events): AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
-  // TODO(growth): AddController<WuXingLingUIController>();
+  AddController<WuXingLingUIController>();
   // TODO(board-events): AddController<MysticalTreasureMainUIController>();
   // TODO(festival): AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
@@ -80,8 +85,8 @@ void UISys::RegistAllController() {
   // TODO(lottery): AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();
   // TODO(welfare): AddController<SuperMonthCardController>();
-  // TODO(growth): AddController<WenZhangUIController>();
-  // TODO(lottery): AddController<TianGongUIController>();
+  AddController<WenZhangUIController>();
+  AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
   // TODO(martial-arts): AddController<RefineSoulController>();
   // TODO(companions): AddController<ChongWuUIController>();

@@ -33,6 +33,7 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/IHorseLogic.h"
+#include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/ISoulLogic.h"
 #include "GameLogic/events/IWingUI.h"
@@ -41,6 +42,8 @@
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/head/PlayerHeadItemParam.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/jingmai/JingMaiSys.h"
+#include "GameLogic/jingmai/JingMaiUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -54,6 +57,7 @@
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Realm.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -108,6 +112,7 @@ void EquipPage::ScriptGenerator() {
   Bind(m_imgRightBtn, "topNode/funcBtns/m_btnRight");
   Bind(m_imgRightRed, "topNode/funcBtns/m_btnRight/m_imgRightRed");
   Bind(m_goJingMaiChengHao, "topNode/m_goJingMaiChengHao");
+  Bind(m_textJingMaiChengHao, "topNode/m_goJingMaiChengHao/m_textJingMaiChengHao");
   Bind(m_btnReForge, "topNode/EquipBtn/m_btnReForge");
   Bind(m_imgReForge, "topNode/EquipBtn/m_btnReForge/m_imgReForge");
   Bind(m_textReForge, "topNode/EquipBtn/m_btnReForge/m_textReForge");
@@ -157,7 +162,7 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(ICommUI_Event::ShowEquipPageModel, &EquipPage::OnShowEquipPageModel);
   // ICommUI.UpdateBagSize has no sender; the bag size text redraws with the page.
   AddUIEvent(IEquipUI_Event::CloseEquipProTipUI, &EquipPage::CloseEquipProTip);
-  // TODO(growth): IJingMaiUI.RefreshJingMaiData redraws the meridian title.
+  AddUIEvent(IJingMaiUI_Event::RefreshJingMaiData, &EquipPage::ShowJingMaiChengHao);
   AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange, &EquipPage::OnFuncOpenChange);
   AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(ISoulLogic_Event::OnSoulDataChange, &EquipPage::RefreshAllFuncRed);
@@ -202,11 +207,17 @@ void EquipPage::ShowAllInfo() {
   ShowTaps();
   ShowSuitBtns();
   ShowChooseTapTypeItems(m_curTapType);
-  // TODO(growth): the meridian title (feature 223, FUNC_TYPE_JING_MAI): JingMaiSys.GetCurChengHao's ChengHaoName with
-  // its gradient.
-  m_goJingMaiChengHao->SetActive(false);
+  ShowJingMaiChengHao();
   ShowBagSize();
   ShowReForgeAndUpStar();
+}
+
+// The meridian title shows while the meridians are open.
+void EquipPage::ShowJingMaiChengHao() {
+  const ResDef::JingMaiChengHaoConfig* title = JingMaiSys::Instance().GetCurChengHao();
+  const bool shown = title != nullptr && FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_JING_MAI);
+  m_goJingMaiChengHao->SetActive(shown);
+  if (shown) LumoGame::ShowJingMaiChengHao(*m_textJingMaiChengHao, *title);
 }
 
 void EquipPage::ShowEquippedItems() {

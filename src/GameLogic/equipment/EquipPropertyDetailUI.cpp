@@ -15,6 +15,7 @@
 #include "GameLogic/horse/HorseUIHelpers.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/Horse.h"
@@ -96,8 +97,21 @@ void EquipPropertyDetailUI::ShowWingProperty() {
   ShowGrowthRows(wing.CurWingFight(), attrs);
 }
 
-// TODO(growth): the talent data's attribute list (TianFuDataMgr), the power text unchanged.
-void EquipPropertyDetailUI::ShowTianFuProperty() {}
+// The worn talents' summed attributes that are listed and differ from their base; the power text stays.
+void EquipPropertyDetailUI::ShowTianFuProperty() {
+  const auto& effects = TianFuDataMgr::Instance().AttrImpactMgr().listEffect();
+  AdjustIconNum(m_proList, effects.size(), &m_rectContent->GetTransform(), m_itemProperty);
+  for (size_t i = 0; i < effects.size() && i < m_proList.size(); ++i) {
+    const ActorAttrImpactData& entry = *effects[i];
+    const auto* cfg = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.m_dataType);
+    const float v = entry.m_value - (cfg ? cfg->FightValCalcBase : 0.0f);
+    const bool percent =
+        (cfg && cfg->IsShowPercent == 1) || entry.m_addType != static_cast<int32_t>(ActorAttrAddType::ABSOLUTE_VAL);
+    const bool hidden = cfg == nullptr || cfg->IsShow == 0 || v == 0;
+    m_proList[i]->gameObject()->SetActive(!hidden);
+    if (!hidden) m_proList[i]->Init(cfg->AttrName, v, percent, true);
+  }
+}
 
 // The mount's fight value and what its level, stage, souls, skins (costumes 98), skills and awakening give.
 void EquipPropertyDetailUI::ShowHorseProperty() {
