@@ -16,23 +16,50 @@
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/danyao/DanYaoConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
+#include "GameLogic/horse/HorseCfgMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
+#include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/testing/BuiltTables.h"
+#include "GameLogic/wing/WingCfgMgr.h"
 
 namespace LumoGame {
 namespace {
+
+// The mount, wing, soul and pill tables; the mount and wing managers read some of theirs when they are made.
+void TouchGrowthTables() {
+  auto& horse = HorseCfgMgr::Instance();
+  horse.GetHorseLvCfg(0);
+  horse.GetHorseFashionExCfg(802);
+  horse.GetHorseSkillUpgradeConfig(0);
+  horse.GetHorseSkillComposeConfig(0);
+  horse.GetHorseWakeUpCfg(0);
+  auto& wing = WingCfgMgr::Instance();
+  wing.GetWingLevelCfgByLv(0);
+  wing.GetWingStageCfgByStage(0);
+  wing.GetWingWakeUpCfg(0);
+  wing.GetWingModelCfgByFashionID(0);
+  auto& souls = SoulCfgMgr::Instance();
+  souls.GetSoulBaseCfgs(0);
+  souls.GetSoulItemLimitCnt(0, 0);
+  auto& pills = DanYaoConfigMgr::Instance();
+  pills.GetDanYaoCfg(0);
+  pills.GetDanYaoItemLimitCnt(0, 0);
+  pills.GetSameDanYaoAttrAddCfg(0, 1);
+  ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
+}
 
 class FeatureTables : public ::testing::Environment {
   static void TouchFormAndChatTables() {
@@ -109,6 +136,7 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritLevelConfig(0, 0);
     spirits.GetSpiritUpStarLvConfig(0, 0);
     spirits.GetSpiritFormatConfig(0);
+    TouchGrowthTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -206,6 +207,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
     r.skillGroupSets[s.value("id", 0u)] = {s.value("cur", 0u), s.value("groups", std::vector<uint32_t>{})};
   }
   ReadSummons(j, r);
+  ReadMountWing(j, r);
 }
 
 static void ReadSummons(const json& j, StoredRole& r) {
@@ -262,7 +264,8 @@ json RoleJson(const StoredRole& r) {
           {"qiHunDay", r.qiHunDay},
           {"stageWins", StageWinsJson(r)},
           {"stamina", r.stamina},
-          {"tourStart", r.tourStart}};
+          {"tourStart", r.tourStart},
+          {"mountWing", MountWingJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {

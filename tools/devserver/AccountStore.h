@@ -78,6 +78,48 @@ struct StoredSkillGroupSet {
   std::vector<uint32_t> groups;
 };
 
+// The mount: its stage, level and awakening level, whether it is ridden, and its learnt skills by instance id.
+struct StoredMount {
+  uint32_t stage = 1;
+  uint32_t level = 0;
+  uint32_t awakeLevel = 0;
+  bool riding = false;
+  std::map<uint32_t, uint32_t> skills;  // skill instance id to skill id
+  uint32_t nextSkillGid = 1;
+};
+
+struct StoredWing {
+  uint32_t stage = 1;
+  uint32_t level = 0;
+  uint32_t awakeLevel = 0;
+  bool worn = false;
+};
+
+// A soul of the mount, the wing or the spirit pool: the items fed to it.
+struct StoredSoul {
+  int32_t used = 0;
+  uint32_t level = 1;
+};
+
+// The spirit root's pool: its level, its spirit energy and the level of each of its five elements.
+struct StoredSpiritPool {
+  int32_t level = 0;
+  uint32_t lingQi = 0;
+  std::map<int32_t, int32_t> elements;
+};
+
+// A batch of pills cooking since `start` (server seconds), and the pills eaten by kind.
+struct StoredPillBatch {
+  uint32_t itemId = 0;
+  uint32_t count = 0;
+  uint32_t start = 0;
+};
+
+struct StoredPills {
+  std::vector<StoredPillBatch> cooking;
+  std::map<uint32_t, uint32_t> eaten;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -111,6 +153,12 @@ struct StoredRole {
   // The tour: stamina, which the fast tour spends, and the start of the tour on the road, from the role's creation.
   uint32_t stamina = 0;
   uint32_t tourStart = 0;
+  // The mount, the wing, their souls, the spirit pool and the pills.
+  StoredMount mount;
+  StoredWing wing;
+  std::map<int32_t, StoredSoul> souls;
+  StoredSpiritPool spiritPool;
+  StoredPills pills;
 };
 
 // The role's held count of an item, over all its stacks.

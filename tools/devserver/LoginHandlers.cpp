@@ -8,6 +8,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
+#include "devserver/GrowthRules.h"
 #include "devserver/SampleData.h"
 #include "devserver/StageProgress.h"
 
@@ -145,6 +146,11 @@ void RoleLogin(GameContext& context) {
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
   PushEquipQiHun(context, *role);
+  PushHorse(context, *role);
+  PushSouls(context, *role);
+  PushWing(context, *role);
+  PushSpiritRoot(context, *role);
+  PushPills(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -1,8 +1,10 @@
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
+#include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
@@ -12,6 +14,7 @@
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/wing/WingDataMgr.h"
 
 namespace LumoGame {
 
@@ -37,15 +40,15 @@ void DataCenterSys::InitModule() {
   // TODO(social): InitModule(MailDataMgr::Instance());
   // TODO(festival): InitModule(FireworksNetMgr::Instance());
   // TODO(social): InitModule(YYBActNetMgr::Instance());
-  // TODO(growth): InitModule(DanYaoNetMgr::Instance());
-  // TODO(growth): InitModule(WingNetMgr::Instance());
+  InitModule(DanYaoNetMgr::Instance());
+  InitModule(WingNetMgr::Instance());
   // TODO(growth): InitModule(TianFuNetMgr::Instance());
   InitModule(PvpNetMsgMgr::Instance());
   // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
   // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
   InitModule(PlayerRankNetMgr::Instance());
   // TODO(growth): InitModule(JingMaiNetMgr::Instance());
-  // TODO(growth): InitModule(LingGenNetMgr::Instance());
+  InitModule(LingGenNetMgr::Instance());
   // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
   // TODO(lottery): InitModule(XianJunBaoKuNetMgr::Instance());
   // TODO(board-events): InitModule(SnatchTreasureNetMgr::Instance());

@@ -7,6 +7,7 @@
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
+#include "GameLogic/horse/HorseMainUI.h"
 #include "GameLogic/login/InputUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
@@ -16,6 +17,7 @@
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/wing/WingMainUI.h"
 
 namespace LumoGame {
 
@@ -49,12 +51,12 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
   // TODO(companions): AddController<PetUIController>();
-  // TODO(growth): AddController<HorseUIController>();
+  AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
   // TODO(welfare): AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
-  // TODO(growth): AddController<WingUIController>();
+  AddController<WingUIController>();
   // TODO(growth): AddController<TianFuUIController>();
   // TODO(growth): AddController<JingMaiUIController>();
   AddController<PvpUIController>();
@@ -79,7 +81,7 @@ void UISys::RegistAllController() {
   // TODO(growth): AddController<WenZhangUIController>();
   // TODO(lottery): AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
-  // TODO(growth): AddController<RefineSoulController>();
+  // TODO(martial-arts): AddController<RefineSoulController>();
   // TODO(companions): AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();

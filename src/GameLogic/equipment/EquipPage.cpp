@@ -30,6 +30,9 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/IHorseLogic.h"
+#include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/ISoulLogic.h"
+#include "GameLogic/events/IWingUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
@@ -152,8 +155,13 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IEquipUI_Event::CloseEquipProTipUI, &EquipPage::CloseEquipProTip);
   // TODO(growth): IJingMaiUI.RefreshJingMaiData redraws the meridian title.
   AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange, &EquipPage::OnFuncOpenChange);
-  // TODO(growth): the single-dot refreshers of the strip on the realm, pet, hero-record, mount, soul, wing,
-  // treasure, ShenJi, formation and form data events, once those features exist.
+  AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(ISoulLogic_Event::OnSoulDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
+  // TODO(martial-arts): the strip's dot refreshers on the realm, ShenJi and formation data events.
+  // TODO(companions): on the pet data events. TODO(pve): on the hero record's. TODO(treasures): on the treasure's
+  // and the form's.
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }

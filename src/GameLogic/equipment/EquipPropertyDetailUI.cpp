@@ -10,10 +10,16 @@
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipDesItem.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
+#include "GameLogic/horse/HorseCfgMgr.h"
+#include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/Attr.h"
+#include "GameProto/res/Horse.h"
 #include "GameProto/res/TextDefine.h"
+#include "GameProto/res/Wing.h"
 
 namespace LumoGame {
 
@@ -25,6 +31,10 @@ constexpr float kPercentLimit = 0.0001f;
 // English names are longer: the values stand further right.
 constexpr float kEnglishValueX = 180;
 constexpr float kEnglishValueY = 1;
+constexpr uint8_t kSoulHorse = 1;
+constexpr uint8_t kSoulWing = 2;
+constexpr uint32_t kWingFashionType = 97;
+constexpr uint32_t kHorseFashionType = 98;
 
 }  // namespace
 
@@ -74,13 +84,43 @@ void EquipPropertyDetailUI::ShowProperty() {
   }
 }
 
-// TODO(growth): the wing fight value and rows from the wing level, stage, souls, costumes 97 and awake rows.
-void EquipPropertyDetailUI::ShowWingProperty() {}
+// The wing's fight value and what its level, stage, souls, skins (costumes 97) and awakening give.
+void EquipPropertyDetailUI::ShowWingProperty() {
+  const WingDataMgr& wing = WingDataMgr::Instance();
+  AttrDict attrs;
+  if (const auto* row = wing.GetCurWingLvCfg()) AddAttrs(attrs, row->AttrList);
+  if (const auto* row = wing.GetCurWingStageCfg()) AddAttrs(attrs, row->AttrList);
+  if (const auto* row = wing.GetCurWingWakeUpCfg()) AddAttrs(attrs, row->AttrList);
+  AddSoulAttrs(attrs, kSoulWing);
+  AddCostumeAttrs(attrs, kWingFashionType);
+  ShowGrowthRows(wing.CurWingFight(), attrs);
+}
 
 // TODO(growth): the talent data's attribute list (TianFuDataMgr), the power text unchanged.
 void EquipPropertyDetailUI::ShowTianFuProperty() {}
 
-// TODO(growth): the mount fight value and rows from the mount level, stage, souls, costumes 98, skills and awake.
-void EquipPropertyDetailUI::ShowHorseProperty() {}
+// The mount's fight value and what its level, stage, souls, skins (costumes 98), skills and awakening give.
+void EquipPropertyDetailUI::ShowHorseProperty() {
+  HorseSys& horse = HorseSys::Instance();
+  AttrDict attrs;
+  if (const auto* row = horse.GetCurHorseLvCfg()) AddAttrs(attrs, row->AttrList);
+  if (const auto* row = horse.GetCurHorseStageCfg()) AddAttrs(attrs, row->AttrList);
+  for (const auto& [gid, skill] : horse.GetDataMgr().GetSkillDic()) {
+    if (const auto* row = HorseCfgMgr::Instance().GetHorseSkillConfig(skill.m_skillID)) AddAttrs(attrs, row->AttrList);
+  }
+  if (const auto* row = horse.GetCurHorseWakeUpCfg()) AddAttrs(attrs, row->AttrList);
+  AddSoulAttrs(attrs, kSoulHorse);
+  AddCostumeAttrs(attrs, kHorseFashionType);
+  ShowGrowthRows(horse.GetDataMgr().GetHorseFight(), attrs);
+}
+
+void EquipPropertyDetailUI::ShowGrowthRows(int32_t fightVal, const AttrDict& attrs) {
+  m_textPower->SetText(std::to_string(fightVal));
+  AdjustIconNum(m_proList, attrs.Size(), &m_rectContent->GetTransform(), m_itemProperty);
+  size_t i = 0;
+  for (const auto& [type, entry] : attrs) {
+    if (i < m_proList.size()) m_proList[i++]->Init(&entry);
+  }
+}
 
 }  // namespace LumoGame

@@ -13,6 +13,7 @@
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../horse/GrowthSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
@@ -63,10 +64,12 @@
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
+#include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/forge/CompoundItems.h"
 #include "GameLogic/forge/EquipChooseStoneUI.h"
@@ -81,6 +84,7 @@
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/home/unlock/UnlockNewChapterUI.h"
+#include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/login/AgeTipsUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/login/LoadingUI.h"
@@ -118,6 +122,7 @@
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
@@ -583,6 +588,16 @@ void SampleTour() {
       .AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 200}, {.AwardItemType = 3, .AwardItemCnt = 4}}};
   TourDataMgr::Instance().RefreshTourData(
       {.StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 2400), .HangTourBooty = awards});
+}
+
+void OpenHorse(EnumHorseMainUITabType tab) {
+  testing::FillGrowthSamples();
+  GameEvent::Get<IHorseUI>()->ShowHorseMainUI(tab);
+}
+
+void OpenWing(EnumWingMainUITabType tab) {
+  testing::FillGrowthSamples();
+  GameEvent::Get<IWingUI>()->ShowWingMainUI(tab);
 }
 
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
@@ -1097,6 +1112,42 @@ const std::vector<WindowRow>& Rows() {
          testing::FillSpiritSamples();
          mgr.ShowWindowAsync<SpiritAttrDetailUI>([](SpiritAttrDetailUI* window) { window->RefreshCurSpiritInfo(1); });
        }},
+      // The mount, the wing and the pill page.
+      {"horse-level", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_BASE_INFO); }},
+      {"horse-souls", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_SOUL); }},
+      {"horse-skills", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_STONE); }},
+      {"horse-skins", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_CHANGE); }},
+      {"horse-awakening", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_WAKEUP); }},
+      {"horse-skill-select", "HorseSkillSelectItemUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<IHorseUI>()->ShowSelectHorseSkillUI(true);
+       }},
+      {"horse-skill-up", "HorseSkillUpLevelPage",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<IHorseUI>()->ShowHorseSkillUpLevelPage(1);
+       }},
+      {"horse-skill-compound", "HorseSkillCompoundResultUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<IHorseUI>()->ShowComposeResultUI(false, 6223);
+       }},
+      {"horse-property-detail", "EquipPropertyDetailUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::horse);
+       }},
+      {"wing-base", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_BASE_INFO); }},
+      {"wing-souls", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_SOUL); }},
+      {"wing-skins", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_FASHION); }},
+      {"wing-awakening", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_WAKE_UP); }},
+      {"wing-property-detail", "EquipPropertyDetailUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::wing);
+       }},
+      {"pill-page", "PillPageHostUI", [](UIManager& mgr) { testing::OpenPillPage(mgr); }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
       // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
       // piece at its cap.
