@@ -1,6 +1,7 @@
 // The wardrobe and the up-star window over the sample costumes: the tabs that feature 239 opens, the cells' buttons
 // by activation kind, and what the up-star window shows of a star step and does with its button.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -121,7 +122,7 @@ TEST_F(FashionWindowTest, TheUpStarWindowShowsTheStepAndRefusesWithoutTheMateria
   EXPECT_EQ(count.GetComponent<engine::ui::Text>()->GetColor(), UICommonCfg::GetRedColor());
   driver.Tap(PathOf("UpStarUI", "m_btnUpStar"));
   std::string tip = LastTip();
-  std::erase(tip, '\n');  // the tip wraps
+  std::replace(tip.begin(), tip.end(), '\n', ' ');  // the tip wraps at a space
   EXPECT_EQ(tip, "Not enough materials for the next star.");
   EXPECT_TRUE(Active(PathOf("UpStarUI", "m_btnUpStar")));
 

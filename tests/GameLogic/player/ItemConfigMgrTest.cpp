@@ -33,7 +33,7 @@ TEST(ItemConfigMgrTest, StarSuitRowsRoundToWakeUpStages) {
 
 TEST(ItemConfigMgrTest, ItemsOfCostumesCurrenciesAndWays) {
   EXPECT_EQ(Cfg().GetFashionItemID(801), 3002u);
-  EXPECT_EQ(Cfg().GetFashionItemID(0), 6401u);  // the first row that activates no costume
+  EXPECT_EQ(Cfg().GetFashionItemID(0), 40101u);  // the first row, in path order, that activates no costume
   EXPECT_EQ(Cfg().GetFashionItemID(999), 0u);
   EXPECT_EQ(Cfg().GetItemIdByBootyItemType(2), 90002u);  // two rows name it: the first wins
   EXPECT_EQ(Cfg().GetItemIdByBootyItemType(2), 90002u);

@@ -116,7 +116,7 @@ TEST_F(PlayerFashionDataTest, TheSortPutsWornFirstAndItemShownCostumesLast) {
   for (const auto& info : list) ids.push_back(info->FashionID());
   // The worn mount; the owned ring; the stage skins and the robe, which are neither; the sword look, shown by its
   // item, last.
-  EXPECT_EQ(ids, (std::vector<uint32_t>{802, 804, 811, 821, 812, 822, 801, 803}));
+  EXPECT_EQ(ids, (std::vector<uint32_t>{802, 804, 811, 821, 812, 822, 806, 808, 801, 805, 807, 803}));
 
   DropCurPlayerData();
   FashionInfoList unsorted = {list.back(), list[0]};
