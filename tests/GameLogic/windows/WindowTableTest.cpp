@@ -610,6 +610,8 @@ void OpenHorse(EnumHorseMainUITabType tab) {
 void OpenWing(EnumWingMainUITabType tab) {
   testing::FillGrowthSamples();
   GameEvent::Get<IWingUI>()->ShowWingMainUI(tab);
+}
+
 // The form window on one of its pages, over the sample forms.
 void OpenForms(UIManager& mgr, int32_t page) {
   testing::FillFormSamples();
