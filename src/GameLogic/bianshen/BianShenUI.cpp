@@ -192,7 +192,7 @@ void BianShenUI::ShowModel(uint32_t type) {
   if (base == nullptr || m_modelWidget == nullptr) return;
   m_modelWidget->UpdateMonsterModel(base->ModelID, true, true);
   if (const ResDef::ModelConfig* model = ModelConfigMgr::Instance().GetModelConfig(base->ModelID)) {
-    m_modelWidget->ChangeScale(model->UIScale * 200);
+    m_modelWidget->ChangeScale(model->UIScale * 130);
     m_modelWidget->ChangeLocalPos(engine::Vec3(0, base->BianShenUIPosY, 0));
   }
 }

@@ -47,7 +47,6 @@ namespace {
 constexpr int32_t kGoldQuality = 7;
 constexpr int32_t kGoodsItemType = 1;
 constexpr uint8_t kUsableGoods = 2;
-constexpr float kFormModelY = -180;
 constexpr float kFormModelScale = 75;
 
 const ResDef::GoodsConfig* GoodsOf(const GoodsInfo* info) {
@@ -372,7 +371,7 @@ void LookItemTipsUI::ShowModel() {
       return;
     }
     m_mainActorModel->UpdateMonsterModel(m_modelId, false, true);
-    m_mainActorModel->ChangeLocalPos(engine::Vec3(0, m_modelPosY == 0 ? kFormModelY : m_modelPosY, 1));
+    m_mainActorModel->ChangeLocalPos(engine::Vec3(0, m_modelPosY, 1));
     m_mainActorModel->ChangeScale(kFormModelScale);
     return;
   }
@@ -412,11 +411,9 @@ void LookItemTipsUI::ShowMountSkin(uint32_t fashionId) {
   if (const auto* skeleton = ModelConfigMgr::Instance().GetSkeletonModelCfg(modelId)) {
     m_mainActorModel->ChangeScale(skeleton->UIScale * 100);
     if (PlacesMountSkin()) {
-      m_mainActorModel->ChangeLocalPos(engine::Vec3(skeleton->UIOffsetX, skeleton->UIOffsetY - 217, 0));
+      m_mainActorModel->ChangeLocalPos(engine::Vec3(skeleton->UIOffsetX, skeleton->UIOffsetY, 0));
     }
   }
-  m_modelNode->GetTransform().SetLocalScale({1, 1, 1});
-  m_modelNode->GetTransform().SetLocalPosition({0, 205, 0});
 }
 
 void LookItemTipsUI::OnClickTaoZhuang() {

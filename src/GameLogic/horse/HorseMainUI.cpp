@@ -42,7 +42,6 @@ namespace {
 
 constexpr uint32_t kCurrencyShowMask = 24;
 constexpr int32_t kTabCount = static_cast<int32_t>(Tab::TYPE_MAX);
-constexpr float kModelLift = 217;
 
 void RebuildNow(engine::Node* node) {
   if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
@@ -229,7 +228,7 @@ void HorseMainUI::ShowMountModel(uint32_t fashionId) {
   if (model == nullptr || m_HoreModel == nullptr) return;
   m_HoreModel->UpdateMonsterModel(modelId, false, true);
   m_HoreModel->ChangeScale(model->UIScale * 100);
-  m_HoreModel->ChangeLocalPos(engine::Vec3(model->UIOffsetX, model->UIOffsetY - kModelLift, 0));
+  m_HoreModel->ChangeLocalPos(engine::Vec3(model->UIOffsetX, model->UIOffsetY, 0));
 }
 
 void HorseMainUI::TryOnFashion(uint32_t fashionId) {

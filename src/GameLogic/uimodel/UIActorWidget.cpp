@@ -2,6 +2,7 @@
 
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/World.h"
+#include "Engine/ui/RectTransform.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -41,6 +42,19 @@ uint32_t ShownCloth(const PlayerData& player) {
   return EquippedItem(player.EquipData(), kEquipClothPos);
 }
 
+// The widget is centred on the slot's anchor (its pivot), so the model's feet, at the model root's origin, stand
+// there. A slot and its holders often carry no graphic, and nothing else works out their places from the
+// template: each frame the chain of rectangles above the widget is placed, as the role page's moved slot is.
+void StandOnSlot(engine::ui::RectTransform* widget) {
+  if (widget == nullptr) return;
+  if (const engine::ui::RectTransform* slot = widget->ParentRect()) {
+    widget->SetAnchors(slot->Pivot(), slot->Pivot());
+  }
+  widget->SetPivot(engine::Vec2(0.5f));
+  widget->SetAnchoredPosition(engine::Vec2(0));
+  widget->GetRect();
+}
+
 }  // namespace
 
 UIActorWidget::UIActorWidget() = default;
@@ -50,6 +64,7 @@ UIActorWidget::~UIActorWidget() = default;
 void UIActorWidget::OnCreate() {
   m_modelRootTrans = &Require("UIModelRoot").GetTransform();
   m_RectTransform = rectTransform();
+  StandOnSlot(m_RectTransform);
   engine::Vec3 pos = m_modelRootTrans->LocalPosition();
   m_modelRootTrans->SetLocalPosition(engine::Vec3(pos.x, pos.y, 0));
   m_modelRootTrans->SetLocalScale(m_modelRootTrans->LocalScale() * m_curScale);
@@ -67,6 +82,7 @@ void UIActorWidget::OnCreate() {
 void UIActorWidget::OnModelPartChanged(int32_t) { ResetSortingLayer(); }
 
 void UIActorWidget::OnUpdate() {
+  if (m_RectTransform != nullptr) m_RectTransform->GetRect();
   if (!m_uiActor || m_uiActor->LogicObj() == nullptr) return;
   // The display component loads and swaps the parts in its own update; a model in a masked list is clipped.
   UIClipEffectMgr::Instance().CheckClipEffect(m_uiActor->LogicObj());

@@ -4,6 +4,7 @@
 
 #include "../ui/UITestSupport.h"
 #include "Engine/render/Renderer.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/login/InputRoleNameUI.h"
@@ -21,6 +22,9 @@ template LowModelHostUI +Canvas
   m_rectModel w=10 h=10
 template HighModelHostUI +Canvas
   m_rectModel w=10 h=10
+template PanelModelHostUI +Canvas
+  m_panel at=top,0,-190 w=600 h=400 +Image
+    m_rectModel at=bottom,0,20 w=10 h=10
 )";
 
 class LowModelHostUI : public UIWindow {
@@ -31,6 +35,11 @@ class LowModelHostUI : public UIWindow {
 class HighModelHostUI : public UIWindow {
  public:
   static constexpr const char* kName = "HighModelHostUI";
+};
+
+class PanelModelHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "PanelModelHostUI";
 };
 
 class UIActorWidgetTest : public testing::UITest {
@@ -119,6 +128,24 @@ TEST_F(UIActorWidgetTest, TheModelOfTheHighestVisibleWindowIsCurrentAfterTheNext
   cameras->RegUIActorModel(low);
   driver.Step(2);
   EXPECT_EQ(cameras->CurrWidget(), low);
+}
+
+// The model stands with its feet on the slot's anchor, wherever the template puts the slot in its panel: here 20
+// above the bottom edge of a panel hung from the window's top.
+TEST_F(UIActorWidgetTest, TheModelsFeetStandOnTheSlotsAnchorInsideItsPanel) {
+  UIActorWidget* widget = HostModel<PanelModelHostUI>(2100);
+  ASSERT_NE(widget, nullptr);
+  widget->UpdatePlayerModel(1, 0, 0);
+  driver.Step(3);
+  auto* window = mgr().GetWindow<PanelModelHostUI>();
+  const engine::Rect panel = engine::ui::RectTransform::Of(window->Require("m_panel")).WorldRect();
+  const float unit = panel.h / 400;
+  const engine::Vec3 feet = widget->GoModelTrans()->Position();
+  EXPECT_NEAR(feet.x, panel.x + panel.w / 2, 0.5f * unit);
+  EXPECT_NEAR(feet.y, panel.y + 20 * unit, 0.5f * unit);
+  engine::Node* body = widget->GetModelGo(ModelType::MainModelType);
+  ASSERT_NE(body, nullptr);
+  EXPECT_NEAR(body->GetTransform().Position().y, feet.y, 0.5f * unit);
 }
 
 }  // namespace
