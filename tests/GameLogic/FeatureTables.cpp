@@ -17,6 +17,7 @@
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/friend/FriendCfgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
@@ -109,6 +110,7 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritLevelConfig(0, 0);
     spirits.GetSpiritUpStarLvConfig(0, 0);
     spirits.GetSpiritFormatConfig(0);
+    FriendCfgMgr::Instance().GetSendTiLiVal();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

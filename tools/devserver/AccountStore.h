@@ -78,6 +78,19 @@ struct StoredSkillGroupSet {
   std::vector<uint32_t> groups;
 };
 
+// The role's friends among the sample players, by role id, and the day's stamina gifts.
+struct StoredFriends {
+  std::vector<uint64_t> friends;
+  std::vector<uint64_t> applications;  // the players who asked to become friends
+  std::vector<uint64_t> blackList;
+  std::map<uint64_t, uint32_t> waiting;  // stamina gifts waiting from each friend
+  std::map<uint64_t, uint32_t> sentTo;   // gifts sent to each friend on `day`
+  uint32_t sentToday = 0;
+  uint32_t gotToday = 0;
+  uint32_t day = 0;  // days since the epoch of the counts above
+  bool refuseInvites = false;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -111,6 +124,7 @@ struct StoredRole {
   // The tour: stamina, which the fast tour spends, and the start of the tour on the road, from the role's creation.
   uint32_t stamina = 0;
   uint32_t tourStart = 0;
+  StoredFriends friends;
 };
 
 // The role's held count of an item, over all its stacks.

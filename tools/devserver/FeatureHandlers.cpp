@@ -9,6 +9,7 @@
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
+#include "GameProto/net/Friend.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/SkillHandbook.h"
 #include "GameProto/net/Tour.h"
@@ -30,7 +31,8 @@ using ResDef::FuncType;
 // 382, 383: the skill catalogue and its customisable sets.
 // 2, 105, 210: the role page with the worn equipment and the bag, the forge and its star-up page.
 // 213: equipment decomposition.
-constexpr std::array<uint32_t, 12> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213};
+// 106: friends.
+constexpr std::array<uint32_t, 13> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 106};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -109,6 +111,9 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSSwapSkillGroupRes>(service, net::CSSwapSkillGroupReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSSkillGroupActiveRes>(service, net::CSSkillGroupActiveReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSEquipDecomposeRes>(service, net::CSEquipDecomposeReq::kCmd, FuncType::FUNC_TYPE_EQUIP_DECOMPOSE);
+  Guard<net::CSFriendApplyRes>(service, net::CSFriendApplyReq::kCmd, FuncType::FUNC_TYPE_FIREND);
+  Guard<net::CSFriendSendTiLiRes>(service, net::CSFriendSendTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
+  Guard<net::CSFriendGetTiLiRes>(service, net::CSFriendGetTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
 }
 
 void AddFeatureHandlers(GameService& service) {

@@ -224,5 +224,7 @@ void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
 // Decomposing bag pieces and goods into currencies.
 void AddDecomposeHandlers(GameService& service);
+// Friends among the sample players: the lists, applications, the black list and the stamina gifts.
+void AddFriendHandlers(GameService& service);
 
 }  // namespace devserver

@@ -4,6 +4,7 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/equipment/EquipUIController.h"
+#include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
@@ -36,7 +37,7 @@ void UISys::RegistAllController() {
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();
-  // TODO(social): AddController<FriendUIController>();
+  AddController<FriendUIController>();
   // TODO(welfare): AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();

@@ -13,6 +13,7 @@
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../friend/FriendSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
@@ -73,6 +74,8 @@
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/forge/EquipWakeUpUI.h"
 #include "GameLogic/forge/EquipXiLianUI.h"
+#include "GameLogic/friend/AddFriendUI.h"
+#include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -583,6 +586,11 @@ void SampleTour() {
       .AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 200}, {.AwardItemType = 3, .AwardItemCnt = 4}}};
   TourDataMgr::Instance().RefreshTourData(
       {.StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 2400), .HangTourBooty = awards});
+}
+
+void OpenFriends(UIManager& mgr, FriendUITabType tab) {
+  testing::FillFriendSamples();
+  mgr.ShowWindowAsync<FriendUI>([tab](FriendUI* window) { window->Init(tab); });
 }
 
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
@@ -1120,6 +1128,16 @@ const std::vector<WindowRow>& Rows() {
          worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 2, .Quality = 1, .Prefix = 1}));
          CurPlayerData()->UpdataEquipData(worn);
          EquipForgeUI::Open(EquipForgeType::LevelUp);
+       }},
+      // The friend windows.
+      {"friend-mine", "FriendUI", [](UIManager& mgr) { OpenFriends(mgr, FriendUITabType::MyFriend); }},
+      {"friend-stamina", "FriendUI", [](UIManager& mgr) { OpenFriends(mgr, FriendUITabType::GetTili); }},
+      {"friend-applications", "FriendUI", [](UIManager& mgr) { OpenFriends(mgr, FriendUITabType::ApplyList); }},
+      {"friend-black-list", "FriendUI", [](UIManager& mgr) { OpenFriends(mgr, FriendUITabType::BlankFriend); }},
+      {"friend-add", "AddFriendUI",
+       [](UIManager& mgr) {
+         testing::FillFriendSamples();
+         mgr.ShowWindowAsync<AddFriendUI>();
        }},
   };
   return rows;
