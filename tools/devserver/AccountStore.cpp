@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "devserver/CultivationStore.h"
+#include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -71,6 +73,16 @@ json SummonsJson(const StoredRole& r) {
         {{"id", s.id}, {"level", s.level}, {"awakeType", s.awakeType}, {"awake", awake}, {"skills", skills}});
   }
   return summons;
+}
+
+json FormsJson(const StoredRole& r) {
+  json forms = json::array();
+  for (const StoredForm& f : r.forms) {
+    json skills = json::object();
+    for (const auto& [pos, level] : f.skills) skills[std::to_string(pos)] = level;
+    forms.push_back({{"type", f.type}, {"level", f.level}, {"star", f.star}, {"worn", f.worn}, {"skills", skills}});
+  }
+  return forms;
 }
 
 json SkillGroupSetsJson(const StoredRole& r) {
@@ -206,6 +218,8 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
     r.skillGroupSets[s.value("id", 0u)] = {s.value("cur", 0u), s.value("groups", std::vector<uint32_t>{})};
   }
   ReadSummons(j, r);
+  ReadMountWing(j, r);
+  ReadCultivation(j, r.cultivation);
 }
 
 static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
@@ -254,6 +268,14 @@ static void ReadSummons(const json& j, StoredRole& r) {
     r.summons.push_back(std::move(summon));
   }
   r.summonFight = j.value("summonFight", std::vector<uint32_t>{});
+  for (const auto& f : j.value("forms", json::array())) {
+    StoredForm form{f.value("type", 0u), f.value("level", 1u), f.value("star", 1u), f.value("worn", false), {}};
+    for (const auto& [pos, level] : f.value("skills", json::object()).items()) {
+      form.skills[std::stoul(pos)] = level.get<uint32_t>();
+    }
+    r.forms.push_back(std::move(form));
+  }
+  r.formFight = j.value("formFight", std::vector<uint32_t>{});
   r.stoveLevel = j.value("stoveLevel", 1u);
   r.lingHuo = j.value("lingHuo", 0u);
   r.qiHun = j.value("qiHun", 0u);
@@ -291,6 +313,8 @@ json RoleJson(const StoredRole& r) {
           {"skillGroupSets", SkillGroupSetsJson(r)},
           {"summons", SummonsJson(r)},
           {"summonFight", r.summonFight},
+          {"forms", FormsJson(r)},
+          {"formFight", r.formFight},
           {"stoveLevel", r.stoveLevel},
           {"lingHuo", r.lingHuo},
           {"qiHun", r.qiHun},
@@ -300,7 +324,8 @@ json RoleJson(const StoredRole& r) {
           {"stageWins", StageWinsJson(r)},
           {"stamina", r.stamina},
           {"tourStart", r.tourStart},
-          {"friends", FriendsJson(r.friends)}};
+          {"friends", FriendsJson(r.friends)},
+          {"mountWing", MountWingJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -365,7 +390,7 @@ void AccountStore::Save() const {
   json accounts = json::array();
   for (const auto& [uin, a] : accounts_) {
     json roles = json::array();
-    for (const auto& r : a.roles) roles.push_back(RoleJson(r));
+    for (const auto& r : a.roles) roles.push_back(WithCultivation(RoleJson(r), r.cultivation));
     accounts.push_back({{"uin", a.uin}, {"name", a.name}, {"salt", a.salt}, {"digest", a.digest}, {"roles", roles}});
   }
   json sessions = json::array();
@@ -444,11 +469,25 @@ std::optional<StoredRole> AccountStore::RoleOf(uint32_t uin, int32_t worldId) co
   return std::nullopt;
 }
 
+bool AccountStore::IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {
+  std::lock_guard lock(mutex_);
+  return NameTaken(worldId, name, exceptRoleId);
+}
+
+bool AccountStore::NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {
+  for (const auto& [uin, account] : accounts_) {
+    for (const auto& role : account.roles) {
+      if (role.worldId == worldId && role.name == name && role.roleId != exceptRoleId) return true;
+    }
+  }
+  return false;
+}
+
 std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId, const std::string& name,
                                                    int32_t bodyType) {
   std::lock_guard lock(mutex_);
   StoredAccount* account = Find(uin);
-  if (account == nullptr || name.empty()) return std::nullopt;
+  if (account == nullptr || name.empty() || NameTaken(worldId, name, 0)) return std::nullopt;
   for (const auto& role : account->roles) {
     if (role.worldId == worldId) return std::nullopt;  // one role a world
   }

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
+#include "devserver/GrowthRules.h"
 #include "devserver/SampleData.h"
 #include "devserver/StageProgress.h"
 
@@ -88,6 +90,11 @@ void ActLogin(GameContext& context) {
 void RoleCreate(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleCreateReq>();
   net::CSRoleCreateRes res;
+  if (req != nullptr && context.accounts.IsRoleNameTaken(context.connection.worldId, req->RoleName)) {
+    res.Result.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
+    context.Reply(std::move(res));
+    return;
+  }
   auto role = req && context.connection.uin != 0
                   ? context.accounts.CreateRole(context.connection.uin, context.connection.worldId, req->RoleName,
                                                 static_cast<int32_t>(req->BodyType))
@@ -138,7 +145,19 @@ void RoleLogin(GameContext& context) {
   PushSummons(context, *role);
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
+  PushForms(context, *role);
+  PushFormFight(context, *role);
   PushEquipQiHun(context, *role);
+  PushHorse(context, *role);
+  PushSouls(context, *role);
+  PushWing(context, *role);
+  PushSpiritRoot(context, *role);
+  PushPills(context, *role);
+  PushTalents(context, *role);
+  PushTianGong(context, *role);
+  PushSeals(context, *role);
+  PushTokens(context, *role);
+  PushMeridians(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.
