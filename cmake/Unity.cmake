@@ -5,8 +5,8 @@
 #
 # A file that cannot share a unit (it defines file-local names that another file of its folder defines too, or
 # macros that leak), or that is heavy enough to build better beside the others, is named in cmake/UnityAlone.txt
-# and compiled on its own; so is a source with compile flags of its own. See "Keeping the build fast" in
-# docs/architecture.md.
+# and compiled on its own (a line ending in / names a whole folder); so is a source with compile flags of its own.
+# See "Keeping the build fast" in docs/architecture.md.
 
 option(LUMO_UNITY "Build each folder's sources in batches (unity build)" OFF)
 set(LUMO_UNITY_BATCH 8 CACHE STRING "Sources of one folder per unity batch")
@@ -29,11 +29,16 @@ function(lumo_unity_all)
   set(alone_file ${PROJECT_SOURCE_DIR}/cmake/UnityAlone.txt)
   set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${alone_file})
   set(alone)
+  set(alone_folders)
   if(EXISTS ${alone_file})
     file(STRINGS ${alone_file} lines REGEX "^[^#]")
     foreach(line IN LISTS lines)
       string(STRIP "${line}" line)
-      list(APPEND alone ${PROJECT_SOURCE_DIR}/${line})
+      if(line MATCHES "/$")
+        list(APPEND alone_folders ${PROJECT_SOURCE_DIR}/${line})
+      else()
+        list(APPEND alone ${PROJECT_SOURCE_DIR}/${line})
+      endif()
     endforeach()
   endif()
   _lumo_collect_targets(${PROJECT_SOURCE_DIR} targets)
@@ -53,6 +58,16 @@ function(lumo_unity_all)
         set(src ${source_dir}/${src})
       endif()
       if(src IN_LIST alone)
+        continue()
+      endif()
+      set(in_alone_folder OFF)
+      foreach(folder IN LISTS alone_folders)
+        string(FIND "${src}" "${folder}" at)
+        if(at EQUAL 0)
+          set(in_alone_folder ON)
+        endif()
+      endforeach()
+      if(in_alone_folder)
         continue()
       endif()
       # A source with flags of its own keeps them in a unit of its own.

@@ -11,6 +11,7 @@
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/skilloffer/RandomSkillView.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/Buff.h"
@@ -20,8 +21,6 @@
 namespace LumoGame {
 
 namespace {
-
-enum : int32_t { kFuncSkill = 1, kFuncSubSkill = 2, kFuncBuff = 3, kFuncReward = 4 };
 
 void SetIcon(engine::ui::Image* image, const std::string& sprite, bool nativeSize = false) {
   if (image != nullptr && !sprite.empty()) UISpriteHelper::Instance().SetSprite(*image, sprite, nativeSize, false);
@@ -58,23 +57,23 @@ void SkillItem::RefreshData(int32_t librarySkillId, int32_t level, bool showName
   m_CurRandomSkillType = row->FuncType;
   bool shown = true;
   switch (row->FuncType) {
-    case kFuncSkill: {
+    case RandomSkillView::kFuncSkill: {
       const auto* skill = skills.GetSkillBaseConfig(static_cast<uint32_t>(row->SkillID));
       shown = skill != nullptr && ShowNamed(skill->SkillName, skill->SkillIcon, showName, showQuality);
       break;
     }
-    case kFuncSubSkill: {
+    case RandomSkillView::kFuncSubSkill: {
       const auto* sub = skills.GetSubSkillConfig(static_cast<uint32_t>(row->SkillID));
       shown = sub != nullptr && ShowNamed(row->Name, sub->SkillIcon, showName, showQuality);
       break;
     }
-    case kFuncBuff: {
+    case RandomSkillView::kFuncBuff: {
       const BuffConfigClient* buff = BuffConfigMgr::Instance().GetBuffConfig(row->BuffID);
       shown = buff != nullptr && buff->buffConfig != nullptr &&
               ShowNamed(buff->buffConfig->BuffName, buff->buffConfig->BuffIcon, showName, showQuality);
       break;
     }
-    case kFuncReward:
+    case RandomSkillView::kFuncReward:
       shown = ShowReward(row->RewardID, showName, showQuality);
       break;
     default:

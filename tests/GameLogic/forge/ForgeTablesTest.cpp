@@ -27,7 +27,7 @@ TEST(ForgeTablesTest, EveryReforgeStepOfASamplePieceHasItsPriceAndRaisesTheAttri
     for (uint32_t quality = 1; quality <= kTopQuality; ++quality) {
       for (uint32_t prefix = 1; prefix <= kTopPrefix; ++prefix) {
         if (quality == kTopQuality && prefix == kTopPrefix) continue;
-        SCOPED_TRACE(testing::Message() << item << " at quality " << quality << ", prefix " << prefix);
+        SCOPED_TRACE(::testing::Message() << item << " at quality " << quality << ", prefix " << prefix);
         const auto* cost = config.GetEquipReforgeCfg(grade, quality, prefix);
         ASSERT_NE(cost, nullptr);
         EXPECT_GT(cost->MoneyNum, 0);
@@ -47,7 +47,9 @@ TEST(ForgeTablesTest, NoGemHoleOfASamplePieceOpensAboveItsLevelCap) {
     const auto* cap = config.GetEquipMaxUpLevelConfig(static_cast<uint32_t>(piece->PinJie), 1);
     if (cap == nullptr) continue;
     for (const auto& hole : piece->OpenHoleList) {
-      if (hole.StoneType != 0) EXPECT_LE(hole.OpenLevel, static_cast<int32_t>(cap->MaxLevel)) << item;
+      if (hole.StoneType != 0) {
+        EXPECT_LE(hole.OpenLevel, static_cast<int32_t>(cap->MaxLevel)) << item;
+      }
     }
   }
 }

@@ -45,7 +45,7 @@ TEST_F(GameTest, EnterInTheAccountFormLogsIn) {
   EXPECT_FALSE(game.Shown(std::string(kPanel) + "m_btnLogin"));
 }
 
-constexpr const char* kNotice = "MainLoginUI/m_rectContainer/m_itemNotify";
+constexpr const char* kLoginNotice = "MainLoginUI/m_rectContainer/m_itemNotify";
 
 bool LeaveAsked() { return Open<ButtonTipTitleConfirmUI>(); }
 
@@ -72,9 +72,9 @@ TEST_F(GameTest, EscClosesTheTopWindowThenAsksToLeaveAndLeavesOnConfirm) {
 
   // The notice is a panel of the fixed login window, with its own close button: Esc closes it first.
   game.Tap("MainLoginUI/m_rectContainer/m_btnNotify");
-  game.WaitFor([&] { return game.Shown(kNotice); }, "the notice on demand");
+  game.WaitFor([&] { return game.Shown(kLoginNotice); }, "the notice on demand");
   input.HoldKey(SDLK_ESCAPE, 1);
-  game.WaitFor([&] { return !game.Shown(kNotice); }, "the notice to close on Esc");
+  game.WaitFor([&] { return !game.Shown(kLoginNotice); }, "the notice to close on Esc");
   game.Step(5);
   EXPECT_FALSE(LeaveAsked());
 

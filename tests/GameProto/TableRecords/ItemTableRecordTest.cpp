@@ -22,14 +22,8 @@
 
 namespace {
 
+using wire::Pack;
 using wire::Unpack;
-
-template <class T>
-std::vector<uint8_t> Pack(const T& rec) {
-  PbWriteBuf w(1 << 16);
-  EXPECT_EQ(rec.pack(w), 0);
-  return {w.used().begin(), w.used().end()};
-}
 
 std::vector<uint8_t> Be32(uint32_t v) { return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)}; }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../TableFile.h"
 #include "FixedMath/FP.h"
 #include "ZavProtoBase/PbBuf.h"
 
@@ -26,17 +27,6 @@ inline constexpr uint32_t kBuffedMonster = 107;  // born with buffs 2 and 4
 inline constexpr uint32_t kSamplePet = 1;
 inline constexpr uint32_t kSampleWeapon = 5001;
 inline constexpr uint32_t kSampleForm = 3;
-
-// The bytes of a table file holding these rows.
-template <class T>
-std::vector<uint8_t> TableFile(const std::vector<T>& rows) {
-  std::vector<uint8_t> bytes(1 << 16);
-  PbWriteBuf writer(bytes.data(), static_cast<int32_t>(bytes.size()));
-  for (uint32_t field : {11759u, 0u, 1u, static_cast<uint32_t>(rows.size()), 0u}) writer.writeUInt32(field);
-  for (const T& row : rows) row.pack(writer);
-  bytes.resize(writer.getUsedSize());
-  return bytes;
-}
 
 // Installs the sample tables; called once before the tests.
 void InstallSampleTables();
