@@ -18,6 +18,7 @@
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/danyao/DanYaoConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/friend/FriendCfgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
@@ -168,6 +169,7 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritUpStarLvConfig(0, 0);
     spirits.GetSpiritFormatConfig(0);
     TouchGrowthTables();
+    FriendCfgMgr::Instance().GetSendTiLiVal();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -222,6 +222,42 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadCultivation(j, r.cultivation);
 }
 
+static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
+  std::map<uint64_t, uint32_t> counts;
+  for (const auto& [id, count] : j.items()) counts[std::stoull(id)] = count.get<uint32_t>();
+  return counts;
+}
+
+static json CountsJson(const std::map<uint64_t, uint32_t>& counts) {
+  json j = json::object();
+  for (const auto& [id, count] : counts) j[std::to_string(id)] = count;
+  return j;
+}
+
+static void ReadFriends(const json& j, StoredFriends& f) {
+  f.friends = j.value("list", std::vector<uint64_t>{});
+  f.applications = j.value("applications", std::vector<uint64_t>{});
+  f.blackList = j.value("blackList", std::vector<uint64_t>{});
+  f.waiting = CountsFrom(j.value("waiting", json::object()));
+  f.sentTo = CountsFrom(j.value("sentTo", json::object()));
+  f.sentToday = j.value("sentToday", 0u);
+  f.gotToday = j.value("gotToday", 0u);
+  f.day = j.value("day", 0u);
+  f.refuseInvites = j.value("refuseInvites", false);
+}
+
+static json FriendsJson(const StoredFriends& f) {
+  return {{"list", f.friends},
+          {"applications", f.applications},
+          {"blackList", f.blackList},
+          {"waiting", CountsJson(f.waiting)},
+          {"sentTo", CountsJson(f.sentTo)},
+          {"sentToday", f.sentToday},
+          {"gotToday", f.gotToday},
+          {"day", f.day},
+          {"refuseInvites", f.refuseInvites}};
+}
+
 static void ReadSummons(const json& j, StoredRole& r) {
   for (const auto& s : j.value("summons", json::array())) {
     StoredSummon summon{s.value("id", 0u), s.value("level", 1u), s.value("awakeType", 0u), {}, {}};
@@ -248,6 +284,7 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.qiHunDay = j.value("qiHunDay", 0u);
   r.stamina = j.value("stamina", 0u);
   r.tourStart = j.value("tourStart", r.createTime);
+  ReadFriends(j.value("friends", json::object()), r.friends);
 }
 
 namespace {
@@ -287,6 +324,7 @@ json RoleJson(const StoredRole& r) {
           {"stageWins", StageWinsJson(r)},
           {"stamina", r.stamina},
           {"tourStart", r.tourStart},
+          {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)}};
 }
 

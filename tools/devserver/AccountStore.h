@@ -143,6 +143,19 @@ struct StoredSkillGroupSet {
   std::vector<uint32_t> groups;
 };
 
+// The role's friends among the sample players, by role id, and the day's stamina gifts.
+struct StoredFriends {
+  std::vector<uint64_t> friends;
+  std::vector<uint64_t> applications;  // the players who asked to become friends
+  std::vector<uint64_t> blackList;
+  std::map<uint64_t, uint32_t> waiting;  // stamina gifts waiting from each friend
+  std::map<uint64_t, uint32_t> sentTo;   // gifts sent to each friend on `day`
+  uint32_t sentToday = 0;
+  uint32_t gotToday = 0;
+  uint32_t day = 0;  // days since the epoch of the counts above
+  bool refuseInvites = false;
+};
+
 // The mount: its stage, level and awakening level, whether it is ridden, and its learnt skills by instance id.
 struct StoredMount {
   uint32_t stage = 1;
@@ -227,6 +240,7 @@ struct StoredRole {
   std::map<int32_t, StoredSoul> souls;
   StoredSpiritPool spiritPool;
   StoredPills pills;
+  StoredFriends friends;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -10,6 +10,7 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
+#include "GameProto/net/Friend.h"
 #include "GameProto/net/Meridian.h"
 #include "GameProto/net/Mount.h"
 #include "GameProto/net/Pill.h"
@@ -36,12 +37,13 @@ using ResDef::FuncType;
 // 382, 383: the skill catalogue and its customisable sets.
 // 2, 105, 210: the role page with the worn equipment and the bag, the forge and its star-up page.
 // 213: equipment decomposition.
+// 106: friends.
 // 208, 209, 215, 230: the mount with its skins, skills and awakening; 211: pills.
 // 217, 218, 219, 231: the wing with its souls, skins and awakening.
 // 202, 239, 225, 226: the wardrobe, its weapon tabs, the fate bonds and the transformation forms.
 // 216, 223: the mount-skill compound and the meridians.
-constexpr std::array<uint32_t, 27> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208, 209,
-                                                   211, 215, 217, 218, 219, 230, 231, 202, 239, 225, 226, 216, 223};
+constexpr std::array<uint32_t, 28> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208, 209,
+                                                   211, 215, 217, 218, 219, 230, 231, 202, 239, 225, 226, 216, 223, 106};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -151,6 +153,9 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSBianShenUpStarLvRes>(service, net::CSBianShenUpStarLvReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
   Guard<net::CSJingMaiLvUpRes>(service, net::CSJingMaiLvUpReq::kCmd, FuncType::FUNC_TYPE_JING_MAI);
   Guard<net::CSJingMaiExtraLvUpRes>(service, net::CSJingMaiExtraLvUpReq::kCmd, FuncType::FUNC_TYPE_JING_MAI);
+  Guard<net::CSFriendApplyRes>(service, net::CSFriendApplyReq::kCmd, FuncType::FUNC_TYPE_FIREND);
+  Guard<net::CSFriendSendTiLiRes>(service, net::CSFriendSendTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
+  Guard<net::CSFriendGetTiLiRes>(service, net::CSFriendGetTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
 }
 
 void AddFeatureHandlers(GameService& service) {

@@ -151,6 +151,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWenZhangHandlers(*this);
   AddWuXingLingHandlers(*this);
   AddJingMaiHandlers(*this);
+  AddFriendHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

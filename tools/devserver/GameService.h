@@ -243,5 +243,7 @@ void PushTokens(GameContext& context, const StoredRole& role);
 // Meridians: the opened meridians with the score, and the meridian energy, pushed at role login.
 void AddJingMaiHandlers(GameService& service);
 void PushMeridians(GameContext& context, const StoredRole& role);
+// Friends among the sample players: the lists, applications, the black list and the stamina gifts.
+void AddFriendHandlers(GameService& service);
 
 }  // namespace devserver

@@ -17,6 +17,7 @@
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/home/unlock/UnlockUIController.h"
@@ -73,7 +74,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(BattleSys::Instance());
   AddLogicSys(BattleCoreSys::Instance());
   // TODO(social): AddLogicSys(ChatSys::Instance());
-  // TODO(social): AddLogicSys(FriendMgr::Instance());
+  AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
   AddLogicSys(UnlockUIController::Instance());
   AddLogicSys(HeadDataMgr::Instance());

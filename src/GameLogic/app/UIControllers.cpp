@@ -6,6 +6,7 @@
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
+#include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
@@ -45,7 +46,7 @@ void UISys::RegistAllController() {
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();
-  // TODO(social): AddController<FriendUIController>();
+  AddController<FriendUIController>();
   // TODO(welfare): AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();

@@ -1,4 +1,5 @@
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 
 #include "BattleCore/kernel/Battle.h"
@@ -326,7 +327,7 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
 }
 
 void DataCenterSys::InitOnLoginSuccess() {
-  // TODO(social): FriendMgr::OnLoginData.
+  FriendMgr::Instance().OnLoginData();
   // TODO(welfare): WelfareDataMgr::OnLoginData.
   HeadDataMgr::Instance().OnLoginData();
   // TODO(shop): ShopDataMgr::OnLoginData.

@@ -1,4 +1,5 @@
 #include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/friend/FriendNetMsgMgr.h"
 
 #include <cmath>
 
@@ -355,7 +356,7 @@ void PersonSettingUI::OnSoundToggle(bool on) {
 
 void PersonSettingUI::OnTeamInviteToggle(bool on) {
   if (on == TeamSys::Instance().NotAcceptInvite) return;
-  // TODO(social): FriendNetMsgMgr::SetNotAcceptInviteReq (13047) with IsSetAccept the opposite of the switch.
+  FriendNetMsgMgr::Instance().SetNotAcceptInviteReq(on);
 }
 
 void PersonSettingUI::OnTeamInviteVibrateToggle(bool on) {

@@ -196,25 +196,24 @@ int32_t TeamSys::GetMaxWaitingTime() const {
   return now < latest ? latest - now : 0;
 }
 
-InviteTeammateUIState TeamSys::CalcState(const net::CSOneFriendData* friendData) const {
-  if (friendData == nullptr) {
+InviteTeammateUIState TeamSys::CalcState(const ContactsData* contact) const {
+  if (contact == nullptr) {
     return InviteTeammateUIState::eNone;
   }
-  const net::CSRoleBaseShowData& role = friendData->RoleBaseData;
-  if (friendData->IsOnline != 1) {
+  if (!contact->isOnline) {
     return InviteTeammateUIState::eAssist;
   }
-  if (GetInviteCoolTime(role.RoleID) >= Now()) {
+  if (GetInviteCoolTime(contact->roleId) >= Now()) {
     return InviteTeammateUIState::eWaiting;
   }
-  if (friendData->IsBattle == 1) {
+  if (contact->IsInBattle) {
     return InviteTeammateUIState::eInBattle;
   }
-  if (auto cost = SelectChapterDataMgr::Instance().SelectLevelStaminaCost(); cost && role.Stma < *cost) {
+  if (auto cost = SelectChapterDataMgr::Instance().SelectLevelStaminaCost(); cost && contact->STMA < *cost) {
     return InviteTeammateUIState::eSTMALimit;
   }
   const PlayerData* player = CurPlayerData();
-  if (player != nullptr && std::llabs(static_cast<int64_t>(player->Level()) - static_cast<int64_t>(role.Level)) <=
+  if (player != nullptr && std::llabs(static_cast<int64_t>(player->Level()) - static_cast<int64_t>(contact->level)) <=
                                Param(ResDef::FuncIdDef::FriendBattleLevelMaxDiff)) {
     return InviteTeammateUIState::eInvite;
   }

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "GameLogic/friend/ContactsData.h"
 #include "GameLogic/model/DataCenterModule.h"
 #include "GameLogic/session/NetMgrBase.h"
 #include "GameLogic/team/TeamData.h"
@@ -41,7 +42,7 @@ class TeamSys : public DataCenterModule<TeamSys>, public NetMgrBase {
   int32_t GetInviteCoolTime(uint64_t roleId) const;
   int32_t GetMaxWaitingTime() const;
   // The friend's invite state; `friendData` is the friend list's record of that friend, or null.
-  InviteTeammateUIState CalcState(const net::CSOneFriendData* friendData) const;
+  InviteTeammateUIState CalcState(const ContactsData* contact) const;
 
   void HandleOnUrge();
   bool CheckCanUrge(bool showTips) const;

@@ -124,7 +124,7 @@ TEST_F(TeamSysTest, TheTeamPushListsTheOthersAndSwitchesTheLevelOfAKnownChapter)
 }
 
 TEST_F(TeamSysTest, AnInvitedFriendWaitsUntilTheTimeIsOverOrAChapterIsSelected) {
-  net::CSOneFriendData online{.RoleBaseData = Role(kFriend), .IsOnline = 1};
+  ContactsData online(net::CSOneFriendData{.RoleBaseData = Role(kFriend), .IsOnline = 1});
   EXPECT_EQ(At(1000, [&] { return team.CalcState(&online); }), InviteTeammateUIState::eInvite);
   At(1000, [&] { return (team.HanldInviteFriendBattleRes(kFriend), 0); });
   EXPECT_EQ(probe.timeChanges, 1);
@@ -151,7 +151,8 @@ TEST_F(TeamSysTest, TheFriendsStateFollowsTheOrderOfTheRules) {
       {"one level more", 1, 0, 21 + kLevelGap, InviteTeammateUIState::eLevelLimit},
   };
   for (const Case& c : cases) {
-    net::CSOneFriendData data{.RoleBaseData = Role(kFriend, c.level), .IsOnline = c.online, .IsBattle = c.battle};
+    ContactsData data(
+        net::CSOneFriendData{.RoleBaseData = Role(kFriend, c.level), .IsOnline = c.online, .IsBattle = c.battle});
     EXPECT_EQ(team.CalcState(&data), c.state) << c.what;
   }
   EXPECT_EQ(team.CalcState(nullptr), InviteTeammateUIState::eNone);

@@ -14,6 +14,7 @@
 #include "../battleresult/BattleResultSamples.h"
 #include "../bianshen/FormSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../friend/FriendSamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../costume/CostumeSamples.h"
 #include "../martialarts/WuXueSamples.h"
@@ -89,6 +90,8 @@
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/forge/EquipWakeUpUI.h"
 #include "GameLogic/forge/EquipXiLianUI.h"
+#include "GameLogic/friend/AddFriendUI.h"
+#include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -614,6 +617,11 @@ void SampleTour() {
       .AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 200}, {.AwardItemType = 3, .AwardItemCnt = 4}}};
   TourDataMgr::Instance().RefreshTourData(
       {.StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 2400), .HangTourBooty = awards});
+}
+
+void OpenFriends(UIManager& mgr, FriendUITabType tab) {
+  testing::FillFriendSamples();
+  mgr.ShowWindowAsync<FriendUI>([tab](FriendUI* window) { window->Init(tab); });
 }
 
 void OpenHorse(EnumHorseMainUITabType tab) {
@@ -1419,6 +1427,16 @@ const std::vector<WindowRow>& Rows() {
          worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 2, .Quality = 1, .Prefix = 1}));
          CurPlayerData()->UpdataEquipData(worn);
          EquipForgeUI::Open(EquipForgeType::LevelUp);
+       }},
+      // The friend windows.
+      {"friend-mine", "FriendUI", [](UIManager& mgr) { OpenFriends(mgr, FriendUITabType::MyFriend); }},
+      {"friend-stamina", "FriendUI", [](UIManager& mgr) { OpenFriends(mgr, FriendUITabType::GetTili); }},
+      {"friend-applications", "FriendUI", [](UIManager& mgr) { OpenFriends(mgr, FriendUITabType::ApplyList); }},
+      {"friend-black-list", "FriendUI", [](UIManager& mgr) { OpenFriends(mgr, FriendUITabType::BlankFriend); }},
+      {"friend-add", "AddFriendUI",
+       [](UIManager& mgr) {
+         testing::FillFriendSamples();
+         mgr.ShowWindowAsync<AddFriendUI>();
        }},
   };
   return rows;

@@ -4,6 +4,8 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/friend/FriendMgr.h"
+#include "GameLogic/friend/FriendNetMsgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -20,10 +22,7 @@ namespace {
 constexpr const char* kSelfColor = "66ff7f";
 constexpr const char* kOtherColor = "ffd966";
 
-bool IsFriend(uint64_t /*roleId*/) {
-  // TODO(social): FriendMgr.IsFriend(roleId).
-  return false;
-}
+bool IsFriend(uint64_t roleId) { return FriendMgr::Instance().IsFriend(roleId); }
 
 }  // namespace
 
@@ -69,7 +68,7 @@ void PlayerKillInfoItem::OnClickAddFriendBtn() {
   if (!FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_FIREND, true)) return;
   if (ActorHelper::IsSelfRoleId(m_playerData.RoleID)) return;
   if (IsFriend(m_playerData.RoleID) || m_playerData.RoleID == 0) return;
-  // TODO(social): FriendNetMsgMgr.FriendAddReq(RoleID, WorldID).
+  FriendNetMsgMgr::Instance().FriendAddReq(m_playerData.RoleID, m_playerData.WorldID);
 }
 
 }  // namespace LumoGame

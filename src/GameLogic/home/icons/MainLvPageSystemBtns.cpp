@@ -1,4 +1,6 @@
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
+#include "GameLogic/events/IFriendUI.h"
+#include "GameLogic/friend/FriendMgr.h"
 
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -61,17 +63,15 @@ void MainLvPageMailBtn::RefreshRedPoint() {
 // ---- Friends ----
 
 void MainLvPageFriendBtn::RegisterEvent() {
-  // TODO(social): IFriendUI::UpdateFriendData and IFriendUI::UpdateRecommonFriend refresh the dot.
+  AddUIEvent(IFriendUI_Event::UpdateFriendData, &MainLvPageFriendBtn::RefreshRedPoint);
+  AddUIEvent(IFriendUI_Event::UpdateRecommonFriend, &MainLvPageFriendBtn::RefreshRedPoint);
 }
 
 void MainLvPageFriendBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(social): IFriendUI::ShowFriendUI(FriendUITabType::MyFriend).
+  GameEvent::Get<IFriendUI>()->ShowFriendUI(FriendUITabType::MyFriend);
 }
 
-void MainLvPageFriendBtn::RefreshRedPoint() {
-  // TODO(social): FriendMgr::CheckAllRedNote(true), which also refreshes the friend entrances.
-  m_goRedPoint->SetActive(false);
-}
+void MainLvPageFriendBtn::RefreshRedPoint() { m_goRedPoint->SetActive(FriendMgr::Instance().CheckAllRedNote(true)); }
 
 // ---- Summon skill map ----
 
