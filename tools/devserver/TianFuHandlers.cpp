@@ -309,8 +309,7 @@ void PushTalents(GameContext& context, const StoredRole& role) {
 void AddTianFuHandlers(GameService& service) {
   service.Handle(net::CSQiYuanCollectReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSQiYuanCollectReq>(c);
-    OnTalentChange<net::CSQiYuanCollectRes>(
-        c, [&](StoredRole& role) { return Collect(role, req); }, true);
+    OnTalentChange<net::CSQiYuanCollectRes>(c, [&](StoredRole& role) { return Collect(role, req); }, true);
   });
   service.Handle(net::CSWearQiYuanReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSWearQiYuanReq>(c);

@@ -155,13 +155,11 @@ void PushTianGong(GameContext& context, const StoredRole& role) {
 void AddTianGongHandlers(GameService& service) {
   service.Handle(net::CSActivateTianGongReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSActivateTianGongReq>(c).TianGongType;
-    OnTianGongChange<net::CSActivateTianGongRes>(
-        c, [&](StoredRole& role) { return ActivateTianGong(role, id); }, true);
+    OnTianGongChange<net::CSActivateTianGongRes>(c, [&](StoredRole& role) { return ActivateTianGong(role, id); }, true);
   });
   service.Handle(net::CSWearTianGongReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSWearTianGongReq>(c).TianGongType;
-    OnTianGongChange<net::CSWearTianGongRes>(
-        c, [&](StoredRole& role) { return WearTianGong(role, id, true); }, false);
+    OnTianGongChange<net::CSWearTianGongRes>(c, [&](StoredRole& role) { return WearTianGong(role, id, true); }, false);
   });
   service.Handle(net::CSUnWearTianGongReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSUnWearTianGongReq>(c).TianGongType;
@@ -170,18 +168,15 @@ void AddTianGongHandlers(GameService& service) {
   });
   service.Handle(net::CSTianGongUpLvReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSTianGongUpLvReq>(c).TianGongType;
-    OnTianGongChange<net::CSTianGongUpLvRes>(
-        c, [&](StoredRole& role) { return LevelUpTianGong(role, id); }, true);
+    OnTianGongChange<net::CSTianGongUpLvRes>(c, [&](StoredRole& role) { return LevelUpTianGong(role, id); }, true);
   });
   service.Handle(net::CSTianGongUpStarLvReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSTianGongUpStarLvReq>(c).TianGongType;
-    OnTianGongChange<net::CSTianGongUpStarLvRes>(
-        c, [&](StoredRole& role) { return Advance(role, id); }, true);
+    OnTianGongChange<net::CSTianGongUpStarLvRes>(c, [&](StoredRole& role) { return Advance(role, id); }, true);
   });
   service.Handle(net::CSLianXieActivateReq::kCmd, [](GameContext& c) {
     const uint32_t id = RequestBody<net::CSLianXieActivateReq>(c).LianXieID;
-    OnTianGongChange<net::CSLianXieActivateRes>(
-        c, [&](StoredRole& role) { return ActivateLink(role, id); }, false);
+    OnTianGongChange<net::CSLianXieActivateRes>(c, [&](StoredRole& role) { return ActivateLink(role, id); }, false);
   });
 }
 

@@ -188,13 +188,11 @@ void PushSeals(GameContext& context, const StoredRole& role) {
 void AddWenZhangHandlers(GameService& service) {
   service.Handle(net::CSSealUpLevelReq::kCmd, [](GameContext& c) {
     const int32_t id = RequestBody<net::CSSealUpLevelReq>(c).SealID;
-    OnSealChange<net::CSSealUpLevelRes>(
-        c, [&](StoredRole& role) { return LevelUpSeal(role, id); }, true);
+    OnSealChange<net::CSSealUpLevelRes>(c, [&](StoredRole& role) { return LevelUpSeal(role, id); }, true);
   });
   service.Handle(net::CSSealUpStageReq::kCmd, [](GameContext& c) {
     const int32_t id = RequestBody<net::CSSealUpStageReq>(c).SealID;
-    OnSealChange<net::CSSealUpStageRes>(
-        c, [&](StoredRole& role) { return StageUp(role, id); }, true);
+    OnSealChange<net::CSSealUpStageRes>(c, [&](StoredRole& role) { return StageUp(role, id); }, true);
   });
   service.Handle(net::CSSealActiveTalentReq::kCmd, [](GameContext& c) {
     const auto req = RequestBody<net::CSSealActiveTalentReq>(c);
@@ -203,13 +201,11 @@ void AddWenZhangHandlers(GameService& service) {
   });
   service.Handle(net::CSSealAwakeReq::kCmd, [](GameContext& c) {
     const int32_t id = RequestBody<net::CSSealAwakeReq>(c).SealID;
-    OnSealChange<net::CSSealAwakeRes>(
-        c, [&](StoredRole& role) { return Awaken(role, id); }, false);
+    OnSealChange<net::CSSealAwakeRes>(c, [&](StoredRole& role) { return Awaken(role, id); }, false);
   });
   service.Handle(net::CSSealActiveResonanceReq::kCmd, [](GameContext& c) {
     const int32_t id = RequestBody<net::CSSealActiveResonanceReq>(c).ResonanceID;
-    OnSealChange<net::CSSealActiveResonanceRes>(
-        c, [&](StoredRole& role) { return Resonate(role, id); }, false);
+    OnSealChange<net::CSSealActiveResonanceRes>(c, [&](StoredRole& role) { return Resonate(role, id); }, false);
   });
 }
 

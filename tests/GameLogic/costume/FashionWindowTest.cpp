@@ -1,8 +1,8 @@
 // The wardrobe and the up-star window over the sample costumes: the tabs that feature 239 opens, the cells' buttons
 // by activation kind, and what the up-star window shows of a star step and does with its button.
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 

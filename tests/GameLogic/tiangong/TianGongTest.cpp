@@ -107,7 +107,8 @@ TEST_F(TianGongWindowTest, LevellingBelowTheNeededRoleLevelShowsItsTip) {
   data.UpdateTianGongData({.IsTotal = 1, .TianGongList = {Entry(1, 2, true)}});
   mgr().ShowWindowAsync<TianGongUI>();
   driver.Step(6);
-  driver.Tap(PathOf("TianGongUI", "m_rectContainer/pageArea/m_tfScrollViewRoot/TianGongBasePageUI/m_goBtns/m_btnLevelUp"));
+  driver.Tap(
+      PathOf("TianGongUI", "m_rectContainer/pageArea/m_tfScrollViewRoot/TianGongBasePageUI/m_goBtns/m_btnLevelUp"));
   driver.Step(3);
   EXPECT_TRUE(testing::TipShows("Reach role level 5 first."));
 }
