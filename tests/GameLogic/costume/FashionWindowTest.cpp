@@ -103,7 +103,9 @@ TEST_F(FashionWindowTest, AnArenaRewardCountsItsDaysLeftAndNoneOnceItHasEnded) {
     ASSERT_NE(banner, nullptr);
     auto& text = banner->Require("m_textPvpAwardDesc");
     EXPECT_EQ(text.ActiveInHierarchy(), c.shown) << c.endTime;
-    if (c.shown) EXPECT_EQ(text.GetComponent<engine::ui::Text>()->GetText(), c.text);
+    if (c.shown) {
+      EXPECT_EQ(text.GetComponent<engine::ui::Text>()->GetText(), c.text);
+    }
   }
 }
 
