@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "devserver/StoredShop.h"
+
 namespace devserver {
 
 // The item types of the bag's records.
@@ -108,6 +110,9 @@ struct StoredRole {
   uint32_t qiHunDay = 0;
   // The main road's progress: each stage won, with the number of wins.
   std::map<uint32_t, uint32_t> stageWins;
+  uint32_t stamina = 100;
+  int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
+  StoredShop shop;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -30,7 +30,8 @@ using ResDef::FuncType;
 // 382, 383: the skill catalogue and its customisable sets.
 // 2, 105, 210: the role page with the worn equipment and the bag, the forge and its star-up page.
 // 213: equipment decomposition.
-constexpr std::array<uint32_t, 12> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213};
+// 6, 601, 604: the shop with its hot-goods and mystical tabs.
+constexpr std::array<uint32_t, 15> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 6, 601, 604};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

@@ -8,6 +8,7 @@
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/SampleData.h"
+#include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -38,6 +39,8 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.BodyType = role.bodyType;
   base.FreeRenameTimes = role.freeRenames;
   base.IsFinGuide = 1;
+  base.Stma = role.stamina;
+  base.DailyBuyStmaCount = role.dailyBuyStmaCount;
   data.BaseData = base;
   net::CSBagData bag;
   bag.IsAll = 1;
@@ -52,6 +55,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   data.BagData = bag;
   data.LevelData = LevelDataOf(role);
   data.FashionData = FashionData(role);
+  data.BuyBoxData = BoxData(role, ShopNow());
   AddEquipment(data, role);
   base.FightVal = EquipFight(role);
   data.BaseData = base;
@@ -138,6 +142,7 @@ void RoleLogin(GameContext& context) {
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
   PushEquipQiHun(context, *role);
+  PushShopAtLogin(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

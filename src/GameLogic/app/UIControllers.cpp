@@ -13,6 +13,7 @@
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/ui/UISys.h"
@@ -29,7 +30,7 @@ void UISys::RegistAllController() {
   AddController<BattleUIController>();
   AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
-  // TODO(shop): AddController<ShopUIController>();
+  AddController<ShopUIController>();
   AddController<LevelUpUIController>();
   // TODO(treasures): AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();
