@@ -1,5 +1,5 @@
-// lumo-content: builds the content folder (sprites, atlases, sounds, tables) into the build's content folder,
-// and packs what it built into bundles.
+// lumo-content: builds the content folder (sprites, atlases, sounds, tables, battle data) into the build's content
+// folder, and packs what it built into bundles.
 //
 // Run by the build before the programs and tests that read content. Only groups whose sources changed are
 // built again; a mistake is reported as "file:line: reason" and leaves the last good output in place.
@@ -13,6 +13,7 @@
 #include "Engine/content/ContentBuilder.h"
 #include "Engine/content/ContentError.h"
 #include "Package.h"
+#include "steps/BattleStep.h"
 #include "steps/BundlePacker.h"
 #include "steps/CopyStep.h"
 #include "steps/TableStep.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     auto builder = engine::content::MakeContentBuilder(source, out);
     builder.AddStep(std::make_unique<lumo::tables::TableStep>());
     builder.AddStep(std::make_unique<lumo::content::CopyStep>());
+    builder.AddStep(std::make_unique<lumo::content::BattleStep>());
     engine::content::BuildReport report = builder.Build();
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     for (const auto& label : report.built) {

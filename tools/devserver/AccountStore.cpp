@@ -226,6 +226,8 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.forgeRolls = j.value("forgeRolls", 0u);
   r.dailyQiHun = j.value("dailyQiHun", 0u);
   r.qiHunDay = j.value("qiHunDay", 0u);
+  r.stamina = j.value("stamina", 0u);
+  r.tourStart = j.value("tourStart", r.createTime);
 }
 
 namespace {
@@ -261,6 +263,8 @@ json RoleJson(const StoredRole& r) {
           {"dailyQiHun", r.dailyQiHun},
           {"qiHunDay", r.qiHunDay},
           {"stageWins", StageWinsJson(r)},
+          {"stamina", r.stamina},
+          {"tourStart", r.tourStart},
           {"shop", ShopJson(r)}};
 }
 
@@ -357,6 +361,7 @@ void AccountStore::SeedVeteran(const std::string& password) {
   role.roleId = nextRoleId_++;
   role.worldId = 1;
   role.createTime = Now();
+  role.tourStart = role.createTime;
   veteran.roles.push_back(role);
   accounts_[veteran.uin] = std::move(veteran);
   Save();
@@ -405,11 +410,25 @@ std::optional<StoredRole> AccountStore::RoleOf(uint32_t uin, int32_t worldId) co
   return std::nullopt;
 }
 
+bool AccountStore::IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {
+  std::lock_guard lock(mutex_);
+  return NameTaken(worldId, name, exceptRoleId);
+}
+
+bool AccountStore::NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {
+  for (const auto& [uin, account] : accounts_) {
+    for (const auto& role : account.roles) {
+      if (role.worldId == worldId && role.name == name && role.roleId != exceptRoleId) return true;
+    }
+  }
+  return false;
+}
+
 std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId, const std::string& name,
                                                    int32_t bodyType) {
   std::lock_guard lock(mutex_);
   StoredAccount* account = Find(uin);
-  if (account == nullptr || name.empty()) return std::nullopt;
+  if (account == nullptr || name.empty() || NameTaken(worldId, name, 0)) return std::nullopt;
   for (const auto& role : account->roles) {
     if (role.worldId == worldId) return std::nullopt;  // one role a world
   }
@@ -419,6 +438,7 @@ std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId
   role.name = name;
   role.bodyType = bodyType;
   role.createTime = Now();
+  role.tourStart = role.createTime;
   account->roles.push_back(role);
   Save();
   return role;

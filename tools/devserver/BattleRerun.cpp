@@ -135,7 +135,11 @@ RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStar
     LumoGame::BattleCheck::CheckOutcome outcome = LumoGame::BattleCheck::CheckResult(*run, record, check);
     result.code = outcome.code;
     result.message = outcome.message;
-    result.win = run->GetBattleEndReason() == BattleEndReason::Reason_KillAllMonster && context->IsBattleFinish;
+    const BattleEndReason reason = run->GetBattleEndReason();
+    result.win = reason == BattleEndReason::Reason_KillAllMonster && context->IsBattleFinish;
+    result.ended = context->IsBattleFinish;
+    result.playedOut = result.ended &&
+                       (reason == BattleEndReason::Reason_KillAllMonster || reason == BattleEndReason::Reason_TimeOver);
     result.frames = step.CurrFrameId();
   }
   BattleCoreMgr::DestroyBattle(run);

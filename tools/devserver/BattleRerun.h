@@ -29,6 +29,10 @@ struct RerunResult {
   net::CSBattleCheckResult code = net::CSBattleCheckResult::CS_BATTLE_CHECK_OK;
   std::string message;
   bool win = false;
+  // The kernel ended the battle within the recorded frames, and whether it ended it by playing it out (all
+  // monsters killed, or the time ran out) rather than with the hero fallen.
+  bool ended = false;
+  bool playedOut = false;
   uint32_t frames = 0;
 };
 

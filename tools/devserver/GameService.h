@@ -220,6 +220,9 @@ std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool
 void AddForgeHandlers(GameService& service);
 void PushEquipQiHun(GameContext& context, const StoredRole& role);
 void PushGuideTasksAndTour(GameContext& context);
+// Pushes the tour again once another whole hour on the road has been earned, so that the window shows what a claim
+// pays; the heartbeat calls it.
+void PushTourOnTheHour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
 // Decomposing bag pieces and goods into currencies.

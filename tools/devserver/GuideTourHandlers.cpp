@@ -1,5 +1,5 @@
-// The beginner tasks, the tour and the open activities of the home screen's icons. Task progress and the tour's
-// start are kept per role in memory: a restarted server begins both anew.
+// The beginner tasks, the tour and the open activities of the home screen's icons. Task progress is kept per role
+// in memory: a restarted server begins it anew. The tour's start and the stamina are the stored role's.
 
 #include <algorithm>
 #include <ctime>
@@ -12,7 +12,11 @@
 #include "GameProto/net/Task.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/Currency.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Level.h"
+#include "GameProto/res/Param.h"
 #include "GameProto/res/PlayerLevel.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/ShopRules.h"
@@ -23,8 +27,8 @@ namespace devserver {
 namespace {
 
 constexpr int32_t kActivityNewGuideTask = 67;
-constexpr uint32_t kTourCapSeconds = 7200;  // as the client's longest shown tour
-constexpr uint32_t kTourStartedBefore = 3600;
+constexpr uint32_t kSecondsAnHour = 3600;
+constexpr int32_t kErrNoStamina = static_cast<int32_t>(ResDef::TextDefine::LabelId21180032);
 
 struct TaskDef {
   int32_t id;
@@ -46,7 +50,7 @@ struct RoleState {
   size_t task = 0;
   bool done = true;  // the current task is complete
   bool clicked = false;
-  uint32_t tourStart = 0;
+  uint32_t tourHoursPushed = 0;  // the whole hours of the tour the last push showed
 };
 
 std::mutex g_mutex;
@@ -54,11 +58,7 @@ std::map<uint64_t, RoleState> g_roles;
 
 uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
-RoleState& StateOf(uint64_t roleId) {
-  auto [found, added] = g_roles.try_emplace(roleId);
-  if (added) found->second.tourStart = Now() - kTourStartedBefore;
-  return found->second;
-}
+RoleState& StateOf(uint64_t roleId) { return g_roles[roleId]; }
 
 net::CSBootyAwardItem Award(net::BootyItemType type, int32_t count) {
   return {.AwardItemType = static_cast<int32_t>(type), .AwardItemCnt = count};
@@ -80,13 +80,27 @@ net::CSNotifyNewGuidTaskData TaskData(const RoleState& state) {
           .IsClick = static_cast<uint8_t>(state.clicked ? 1 : 0)};
 }
 
-// The tour pays what its window shows: the hourly drops of the role's level row, or of the nearest row below.
+// The tour pays what its window shows: for each whole hour on the road, up to the longest tour the client shows
+// (parameter 12), the hourly drops of the role's level row, or of the nearest row below, as the window reads them.
 const ResDef::PlayerExpConfig* HangRow(uint32_t level) {
   const ResDef::PlayerExpConfig* best = nullptr;
   for (const auto& row : ClientTable<ResDef::PlayerExpConfig>()) {
     if (row.Level <= level && (best == nullptr || row.Level > best->Level)) best = &row;
   }
   return best;
+}
+
+uint32_t LongestTour() {
+  const auto* row = FindRow<ResDef::FuncParamConfig>(
+      [](const auto& param) { return param.FuncID == static_cast<int32_t>(ResDef::FuncIdDef::GuaJiMaxTime); });
+  return row != nullptr && row->FuncVal > 0 ? static_cast<uint32_t>(row->FuncVal) : 0;
+}
+
+uint32_t TourHours(uint32_t seconds) { return std::min(seconds, LongestTour()) / kSecondsAnHour; }
+
+uint32_t SecondsOnTheRoad(const StoredRole& role) {
+  const uint32_t now = Now();
+  return now > role.tourStart ? now - role.tourStart : 0;
 }
 
 std::optional<net::BootyItemType> BootyTypeOf(int32_t currency) {
@@ -102,44 +116,57 @@ std::optional<net::BootyItemType> BootyTypeOf(int32_t currency) {
   }
 }
 
-net::CSBootyAwardList TourAwards(uint32_t level, uint32_t seconds) {
+net::CSBootyAwardList TourAwards(uint32_t level, uint32_t hours) {
   net::CSBootyAwardList list;
   const ResDef::PlayerExpConfig* row = HangRow(level);
   if (row == nullptr) return list;
-  const int64_t minutes = std::min(seconds, kTourCapSeconds) / 60;
   for (const auto& drop : row->HangDropCurrency) {
     const std::optional<net::BootyItemType> type = BootyTypeOf(drop.Type);
-    const int64_t count = minutes * drop.Num / 60;
+    const int64_t count = int64_t{hours} * drop.Num;
     if (type && count > 0) list.AwardItem.push_back(Award(*type, static_cast<int32_t>(count)));
   }
   return list;
 }
 
-uint32_t RoleLevel(GameContext& context) {
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  return role ? role->level : 0;
+// The stamina price of a fast tour, as the tour window reads it: in the last open chapter of the main road, the
+// row of the first stage not yet won (the chapter's last row once all are won).
+uint32_t FastTourPrice(const StoredRole& role) {
+  const net::CSLevelData progress = LevelDataOf(role);
+  if (progress.UnlockList.empty()) return 0;
+  const net::CSUnLockChapterInfo& chapter = progress.UnlockList.back();
+  std::vector<const ResDef::LevelBaseConfig*> rows;
+  for (const auto& row : ClientTable<ResDef::LevelBaseConfig>()) {
+    if (row.ChapterID == chapter.ChapterID) rows.push_back(&row);
+  }
+  if (rows.empty()) return 0;
+  size_t won = 0;
+  while (won < chapter.UnlockLevelList.size() && chapter.UnlockLevelList[won].FinLevelCnt > 0) ++won;
+  return static_cast<uint32_t>(std::max(0, rows[std::min(won, rows.size() - 1)]->QuickTourTiLi));
 }
 
-void PushTour(GameContext& context, const RoleState& state) {
-  context.Push(net::CSNotifyTourData{.StartTime = state.tourStart,
-                                     .HangTourBooty = TourAwards(RoleLevel(context), Now() - state.tourStart)});
+void PushTour(GameContext& context, const StoredRole& role, RoleState& state) {
+  state.tourHoursPushed = TourHours(SecondsOnTheRoad(role));
+  context.Push(net::CSNotifyTourData{.StartTime = role.tourStart,
+                                     .HangTourBooty = TourAwards(role.level, state.tourHoursPushed)});
 }
 
-// Credits gold and diamonds of a reward to the role and pushes the new role data.
-void Credit(GameContext& context, const net::CSBootyAwardList& awards) {
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role) return;
+// Credits the gold, diamonds and experience of a reward to the role.
+void Credit(StoredRole& role, const net::CSBootyAwardList& awards) {
   for (const auto& item : awards.AwardItem) {
     if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD)) {
-      role->gold += static_cast<uint32_t>(item.AwardItemCnt);
+      role.gold += static_cast<uint32_t>(item.AwardItemCnt);
     } else if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND)) {
-      role->diamond += static_cast<uint32_t>(item.AwardItemCnt);
+      role.diamond += static_cast<uint32_t>(item.AwardItemCnt);
     } else if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP)) {
-      AddExp(*role, static_cast<uint32_t>(item.AwardItemCnt));
+      AddExp(role, static_cast<uint32_t>(item.AwardItemCnt));
     }
   }
-  context.accounts.UpdateRole(context.connection.uin, *role);
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+}
+
+// Keeps the changed role and pushes its new role data.
+void Keep(GameContext& context, const StoredRole& role) {
+  context.accounts.UpdateRole(context.connection.uin, role);
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
 }
 
 void ClaimTask(GameContext& context) {
@@ -156,7 +183,10 @@ void ClaimTask(GameContext& context) {
   ++state.task;
   state.done = false;
   res.IsLast = state.task >= std::size(kTasks) ? 1 : 0;
-  Credit(context, res.BootyAwardList);
+  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+    Credit(*role, res.BootyAwardList);
+    Keep(context, *role);
+  }
   context.Reply(res);
   if (res.IsLast == 0) context.Push(TaskData(state));
 }
@@ -167,18 +197,40 @@ void ClickTask(GameContext& context) {
   context.Reply(net::CSClickNewGuideTaskRes{});
 }
 
+// The claim pays the whole hours on the road and keeps the part of an hour begun; the fast tour spends its
+// stamina price and pays the longest tour at once, leaving the tour on the road as it was.
+template <class Res>
 void DrawTour(GameContext& context, bool quick) {
   std::lock_guard lock(g_mutex);
   RoleState& state = StateOf(context.connection.roleId);
-  net::CSBootyAwardList awards = TourAwards(RoleLevel(context), quick ? kTourCapSeconds : Now() - state.tourStart);
-  if (!quick) state.tourStart = Now();
-  Credit(context, awards);
-  if (quick) {
-    context.Reply(net::CSDrawQuickTourBootyRes{.BootyList = awards});
-  } else {
-    context.Reply(net::CSDrawHangTourBootyRes{.BootyList = awards});
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  Res res;
+  if (!role) {
+    res.Result.Ret = 1;
+    context.Reply(std::move(res));
+    return;
   }
-  PushTour(context, state);
+  uint32_t hours = 0;
+  if (quick) {
+    const uint32_t price = FastTourPrice(*role);
+    if (role->stamina < price) {
+      res.Result.Ret = kErrNoStamina;
+      context.Reply(std::move(res));
+      return;
+    }
+    role->stamina -= price;
+    hours = TourHours(LongestTour());
+  } else {
+    const uint32_t seconds = SecondsOnTheRoad(*role);
+    hours = TourHours(seconds);
+    // At the cap the time beyond it earns nothing, so the new tour starts now.
+    role->tourStart = seconds >= LongestTour() ? Now() : role->tourStart + hours * kSecondsAnHour;
+  }
+  res.BootyList = TourAwards(role->level, hours);
+  Credit(*role, res.BootyList);
+  Keep(context, *role);
+  context.Reply(std::move(res));
+  PushTour(context, *role, state);
 }
 
 }  // namespace
@@ -203,14 +255,27 @@ void PushGuideTasksAndTour(GameContext& context) {
   }
   context.Push(std::move(cfg));
   if (state.task < std::size(kTasks)) context.Push(TaskData(state));
-  PushTour(context, state);
+  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+    PushTour(context, *role, StateOf(context.connection.roleId));
+  }
+}
+
+void PushTourOnTheHour(GameContext& context) {
+  if (context.connection.roleId == 0) return;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return;
+  std::lock_guard lock(g_mutex);
+  RoleState& state = StateOf(context.connection.roleId);
+  if (TourHours(SecondsOnTheRoad(*role)) != state.tourHoursPushed) PushTour(context, *role, state);
 }
 
 void AddGuideTourHandlers(GameService& service) {
   service.Handle(net::CSRecvNewGuideTaskAwardReq::kCmd, ClaimTask);
   service.Handle(net::CSClickNewGuideTaskReq::kCmd, ClickTask);
-  service.Handle(net::CSDrawHangTourBootyReq::kCmd, [](GameContext& context) { DrawTour(context, false); });
-  service.Handle(net::CSDrawQuickTourBootyReq::kCmd, [](GameContext& context) { DrawTour(context, true); });
+  service.Handle(net::CSDrawHangTourBootyReq::kCmd,
+                 [](GameContext& context) { DrawTour<net::CSDrawHangTourBootyRes>(context, false); });
+  service.Handle(net::CSDrawQuickTourBootyReq::kCmd,
+                 [](GameContext& context) { DrawTour<net::CSDrawQuickTourBootyRes>(context, true); });
 }
 
 }  // namespace devserver

@@ -209,16 +209,25 @@ void HellConfirmSkill(GameContext& context) {
   context.Reply(res);
 }
 
-// What the verified battle gives: the gold it gathered, and a sum for finishing it, larger for a win.
-int32_t GoldOf(const net::CSBattlePlayerRunData& own, bool win) {
-  int32_t gold = win ? kWinGold : kFinishGold;
+// Whether the battle was played to its end: the report says so (the time ran out, or every monster fell), and
+// the re-run did not end it otherwise. A battle the player left, or lost with the hero, was not.
+bool PlayedOut(const net::CSFinLevelReq& req, const RerunResult& rerun) {
+  return req.IsFin != 0 && (!rerun.ended || rerun.playedOut);
+}
+
+// What the verified battle gives: the gold it gathered, and a sum for playing it to its end, larger for a win. A
+// battle left or lost keeps only the gold gathered, as its leave question says.
+int32_t GoldOf(const net::CSBattlePlayerRunData& own, const net::CSFinLevelReq& req, const RerunResult& rerun) {
+  int32_t gold = rerun.win ? kWinGold : PlayedOut(req, rerun) ? kFinishGold : 0;
   for (const auto& item : own.BootyAwardList.AwardItem) {
     if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD)) gold += item.AwardItemCnt;
   }
   return gold;
 }
 
-net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req, bool win) {
+net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFinLevelReq& req,
+                           const RerunResult& rerun) {
+  const bool win = rerun.win;
   net::CSFinLevelRes res;
   res.LevelID = run.battle.levelId;
   res.IsWin = win ? 1 : 0;
@@ -232,7 +241,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
     res.Result.Ret = kErrNoRole;
     return res;
   }
-  const int32_t gold = GoldOf(*own, win);
+  const int32_t gold = GoldOf(*own, req, rerun);
   const std::vector<uint32_t> openBefore = OpenFeatures(*role, static_cast<uint32_t>(std::time(nullptr)));
   role->gold += static_cast<uint32_t>(gold);
   // Only a win moves the road on and pays experience; a lost stage stays as it was.
@@ -286,7 +295,7 @@ net::CSFinLevelRes SettleChecked(GameContext& context, LevelRun& run, const net:
                                  const RerunResult& rerun) {
   if (rerun.code != net::CSBattleCheckResult::CS_BATTLE_CHECK_OK) return Refusal(kErrBattleCheck, run.battle.levelId);
   if (run.settled) return *run.settled;
-  net::CSFinLevelRes paid = PayOnce(context, run, req, rerun.win);
+  net::CSFinLevelRes paid = PayOnce(context, run, req, rerun);
   if (paid.Result.Ret == 0) run.settled = paid;
   return paid;
 }

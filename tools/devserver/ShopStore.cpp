@@ -38,8 +38,7 @@ json ShopJson(const StoredRole& r) {
   }
   json exchange = json::array();
   for (const auto& [type, bought] : s.exchangeBought) exchange.push_back({{"type", type}, {"bought", MapJson(bought)}});
-  return {{"stamina", r.stamina},
-          {"dailyBuyStma", r.dailyBuyStmaCount},
+  return {{"dailyBuyStma", r.dailyBuyStmaCount},
           {"day", s.day},
           {"charges", charges},
           {"boxFree", MapJson(s.boxLastFreeTime)},
@@ -57,7 +56,6 @@ void ReadShop(const json& j, StoredRole& r) {
   if (!j.contains("shop")) return;
   const json& shop = j["shop"];
   StoredShop& s = r.shop;
-  r.stamina = shop.value("stamina", r.stamina);
   r.dailyBuyStmaCount = shop.value("dailyBuyStma", 0);
   s.day = shop.value("day", 0u);
   for (const json& c : shop.value("charges", json::array())) {

@@ -36,21 +36,50 @@ void BattleCacheMetaData::AddBuff(int32_t buffId) {
 }
 void BattleCacheMetaData::AddModelId(uint32_t modelId) { AddOnce(m_modelIdList, modelId); }
 void BattleCacheMetaData::AddObstacle(uint32_t itemId) { AddOnce(m_obstacleList, itemId); }
+void BattleCacheMetaData::AddMissing(const std::string& what) { AddOnce(m_missingList, what); }
 
 void BattleCacheHelper::BeginCollect() {
   m_mergeSkill.clear();
   m_mergeMonsterId.clear();
 }
 
-void BattleCacheHelper::CollectSceneItem(BattleCacheMetaData& meta, uint32_t levelId) {
+namespace {
+
+// The level data of each map piece of a level, in the group's order; a piece that cannot be loaded is noted.
+std::vector<std::shared_ptr<LevelData>> LoadLevelPieces(BattleCacheMetaData& meta, uint32_t levelId) {
+  std::vector<std::shared_ptr<LevelData>> pieces;
   LevelCfgMgr& levels = LevelCfgMgr::Instance();
   const LevelBaseConfig* level = levels.GetLevelBaseCfg(levelId);
-  const auto* group = level ? levels.GetMapGroupCfgs(level->MapGroupID) : nullptr;
-  if (!group) return;
+  if (level == nullptr) {
+    meta.AddMissing("LevelBaseConfig " + std::to_string(levelId));
+    return pieces;
+  }
+  const auto* group = levels.GetMapGroupCfgs(level->MapGroupID);
+  if (group == nullptr || group->empty()) {
+    meta.AddMissing("MapGroupConfig " + std::to_string(level->MapGroupID));
+    return pieces;
+  }
   for (const MapGroupConfig* entry : *group) {
     const MapConfig* map = levels.GetMapCfg(entry->MapId);
-    auto data = map ? BattleLevelConfigMgr::Instance().LoadLevelData(map->LevelCfgPath) : nullptr;
-    if (!data) continue;
+    if (map == nullptr) {
+      meta.AddMissing("MapConfig " + std::to_string(entry->MapId));
+      continue;
+    }
+    auto data = BattleLevelConfigMgr::Instance().LoadLevelData(map->LevelCfgPath);
+    if (!data) meta.AddMissing(map->LevelCfgPath);
+    if (data) pieces.push_back(std::move(data));
+  }
+  return pieces;
+}
+
+}  // namespace
+
+void BattleCacheHelper::CollectLevelFiles(BattleCacheMetaData& meta, uint32_t levelId) {
+  LoadLevelPieces(meta, levelId);
+}
+
+void BattleCacheHelper::CollectSceneItem(BattleCacheMetaData& meta, uint32_t levelId) {
+  for (const auto& data : LoadLevelPieces(meta, levelId)) {
     for (const ObstacleData& obstacle : data->m_Obstacles) {
       const MapItemCfg* item = MonsterCfgMgr::Instance().GetSceneItemCfg(obstacle.m_Id);
       if (!item) continue;
@@ -87,7 +116,10 @@ void BattleCacheHelper::CollectMonsterMeta(BattleCacheMetaData& meta, uint32_t l
 void BattleCacheHelper::CollectMonster(BattleCacheMetaData& meta, uint32_t monsterId) {
   if (monsterId == 0 || !m_mergeMonsterId.insert(monsterId).second) return;
   const MonsterCfg* row = MonsterCfgMgr::Instance().GetMonsterCfg(monsterId);
-  if (row == nullptr) return;
+  if (row == nullptr) {
+    meta.AddMissing("MonsterCfg " + std::to_string(monsterId));
+    return;
+  }
   meta.AddModelId(row->ModelID);
   for (uint32_t skillId : row->Skills) CollectSkillCache(meta, skillId);
 }
@@ -99,8 +131,12 @@ void BattleCacheHelper::CollectSkillCache(BattleCacheMetaData& meta, uint32_t sk
     for (int32_t buffId : row->BuffID) meta.AddBuff(buffId);
   const uint32_t dispId = skills.GetSkillDispIdBySkillId(skillId);
   if (dispId == 0) return;
-  if (auto disp = SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(dispId)))
-    CollectSkillDispCache(meta, skillId, disp.get());
+  auto disp = SkillDispConfigMgr::Instance().GetSkillDispData(static_cast<int32_t>(dispId));
+  if (!disp) {
+    meta.AddMissing("SkillDisp/" + std::to_string(dispId) + ".json");
+    return;
+  }
+  CollectSkillDispCache(meta, skillId, disp.get());
 }
 
 namespace {

@@ -21,12 +21,16 @@ class BattleCacheMetaData {
   void AddBuff(int32_t buffId);
   void AddModelId(uint32_t modelId);
   void AddObstacle(uint32_t itemId);
+  // A file or row the battle needs that cannot be loaded: "levels/meadow.json", "SkillDisp/4001.json",
+  // "MonsterCfg 30001".
+  void AddMissing(const std::string& what);
 
   std::vector<std::string> m_templateList;
   std::vector<int32_t> m_soundList;
   std::vector<int32_t> m_buffList;
   std::vector<uint32_t> m_modelIdList;
   std::vector<uint32_t> m_obstacleList;
+  std::vector<std::string> m_missingList;
 };
 
 // Walks the battle tables from the level start data. Each skill and monster is walked once per collection, so
@@ -37,6 +41,8 @@ class BattleCacheHelper {
   static void EndCollect() {}
 
   static void CollectSceneItem(BattleCacheMetaData& meta, uint32_t levelId);
+  // The level's rows and map files only, noting what cannot be loaded.
+  static void CollectLevelFiles(BattleCacheMetaData& meta, uint32_t levelId);
   static void CollectMonsterMeta(BattleCacheMetaData& meta, uint32_t levelId);
   static std::unique_ptr<std::vector<uint32_t>> GetLevelMonsterList(uint32_t levelId);
   static void CollectMonster(BattleCacheMetaData& meta, uint32_t monsterId);

@@ -11,11 +11,15 @@
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 
 namespace engine::testing {
 
 namespace {
+
+// More than the double-tap time at the slowest stepped frame rate.
+constexpr int kShieldFrames = 120;
 
 bool IsUnder(const Node& node, const Node& ancestor) {
   for (const Node* n = &node; n != nullptr; n = n->Parent()) {
@@ -85,6 +89,11 @@ glm::vec2 UiDriver::SettledPoint(const Node& node) {
       break;
     }
     point = next;
+  }
+  // A window that has just opened does not take the taps that opened it: a player sees it first.
+  for (int frame = 0; frame < kShieldFrames && !ui::TapBursts::Current().TakesPress(node); ++frame) {
+    Step();
+    if (!alive) throw DriverError("'" + path + "' went away before its window took presses");
   }
   return point;
 }

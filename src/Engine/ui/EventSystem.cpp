@@ -7,6 +7,7 @@
 #include "Engine/scene/World.h"
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/TapShield.h"
 
 namespace engine::ui {
 namespace {
@@ -152,6 +153,7 @@ void EventSystem::Reset() {
   pointers_.clear();
   selected_.Reset();
   shift_ = control_ = false;
+  TapBursts::Current().Reset();
 }
 
 glm::vec2 EventSystem::ToUi(glm::vec2 window) { return {window.x, static_cast<float>(UiScreen::Size().y) - window.y}; }
@@ -229,8 +231,11 @@ void EventSystem::Pointer(int fingerId, PointerPhase phase, glm::vec2 screenPosi
   data.pointerCurrentRaycast = lumo::Ref<Node>(hit);
   switch (phase) {
     case PointerPhase::Down:
+      TapBursts::Current().CountPress();
       UpdateHover(data, hit);
-      Press(data, hit);
+      // A press of the burst that opened the window under it is taken by nothing: the window's graphics still
+      // hold it, so it does not fall through to what lies beneath either.
+      Press(data, TapBursts::Current().Shields(hit) ? nullptr : hit);
       break;
     case PointerPhase::Move:
       Move(data, hit);

@@ -10,6 +10,7 @@
 #include "Engine/ui/Canvas.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiCommon.h"
 #include "GameLogic/core/TimeUtil.h"
@@ -266,6 +267,8 @@ void UIWindowBase::Show(bool visible) {
   m_visible = visible;
   if (engine::Node* root = m_go.Get()) {
     root->SetActive(visible);
+    auto* shield = visible ? root->GetComponent<engine::ui::TapShield>() : nullptr;
+    if (shield != nullptr) shield->Open();
   }
   if (visible) {
     if (!m_firstVisible) {

@@ -4,6 +4,8 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/ui/UIManager.h"
@@ -25,6 +27,8 @@ bool UIWindow::Create(UIManager* manager, engine::Node* root) {
     return false;
   }
   m_canvas = canvas;
+  // The taps that open a window are not delivered to it (one tap, one window).
+  root->GetOrAddComponent<engine::ui::TapShield>().Open();
   m_ownUIManager = manager;
   m_firstVisible = false;
   canvas->SetOverrideSorting(true);
@@ -110,8 +114,7 @@ void UIWindow::SetBackgroundBlur(bool needBlur) {
 }
 
 void UIWindow::TranslateSprites() {
-  // TODO(display-language): with a display language that has translated atlases, each image's sprite is swapped for
-  // its translation (LocalizationManager::TryGetTranslateAtlas); no language manager instance exists yet.
+  if (gameObject() != nullptr) LocalizationManager::Instance().TranslateImages(*gameObject());
 }
 
 void UIWindow::OnFreed() {

@@ -1,4 +1,5 @@
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
 #include "UiTest.h"
 
 namespace engine::ui {
@@ -96,6 +97,44 @@ TEST_F(UiTest, ButtonsClickOnlyWhenInteractable) {
   image.GetNode().AddComponent<CanvasGroup>().SetInteractable(false);
   Tap(Screen({0, 0}));
   EXPECT_EQ(clicks, 2);
+}
+
+// A button that opens a window over itself, with a button of the window under the same spot: quick taps on the
+// opener are one burst, and the window takes none of them; a tap after a pause is the player's own.
+TEST_F(UiTest, TheTapsThatOpenAWindowAreNotDeliveredToIt) {
+  auto& opener = MakeImage("opener", nullptr, {200, 80}).GetNode().AddComponent<Button>();
+  Node& window = Make("window", nullptr, {750, 1334});
+  window.SetActive(false);
+  auto& inner = MakeImage("inner", &window, {200, 80}).GetNode().AddComponent<Button>();
+  auto& shield = window.AddComponent<TapShield>();
+  int opened = 0;
+  int pressed = 0;
+  opener.OnClick().AddListener([&] {
+    ++opened;
+    window.SetActive(true);
+    shield.Open();
+  });
+  inner.OnClick().AddListener([&pressed] { ++pressed; });
+  auto frame = [](float seconds) { Time::BeginFrame(seconds); };
+
+  frame(0.1f);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(TapBursts::Current().TakesPress(inner.GetNode()));
+  for (int tap = 0; tap < 4; ++tap) {  // a tap every 0.2 s keeps the burst going
+    frame(0.2f);
+    Tap(Screen({0, 0}));
+  }
+  EXPECT_EQ(pressed, 0) << "the window took a tap of the burst that opened it";
+  EXPECT_EQ(opened, 1) << "the window's graphics still hold the burst's taps";
+
+  frame(0.32f);
+  EXPECT_TRUE(TapBursts::Current().TakesPress(inner.GetNode()));
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(pressed, 1);
+  frame(0.05f);
+  Tap(Screen({0, 0}));
+  EXPECT_EQ(pressed, 2) << "a double tap inside a window that was already open is delivered";
 }
 
 TEST_F(UiTest, TheMouseHoversWhileAFingerLeavesOnRelease) {

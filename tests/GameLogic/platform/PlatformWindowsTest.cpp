@@ -144,7 +144,7 @@ TEST_F(PlatformWindowsTest, TheSocialPageButtonSendsThePageOfTheConfigurationToT
     ZZavLib::RegistImp(std::make_shared<ZavLibNative>());
     ZavPlatform::Init();
     mgr().ShowWindowAsync<MainLoginUI>();
-    driver.Step(3);
+    driver.Step(30);  // a player sees the window before tapping it: the last tap's burst does not reach it
     engine::Node& button = driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_btnFacebook"));
     button.SetActive(true);  // shown in the TW area only
     native->history.clear();

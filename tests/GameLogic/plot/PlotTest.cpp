@@ -69,5 +69,23 @@ TEST_F(GameTest, OnTheDesktopSkippingTheStoryAndTheBattleLeadsHome) {
   EXPECT_FALSE(PlotDataMgr::Instance().IsNewRoleNeedWatchPlot);
 }
 
+// A quick double or triple tap on "Skip battle" still leads home: the home screen that the first tap opens does
+// not take the others, though its enter button lies under the finger.
+TEST_F(GameTest, TappingSkipBattleQuicklySeveralTimesStillLeadsHome) {
+  CreateRole(game, "restless");
+  game.WaitForNode("PlotUI/m_rectLayout/btnLayout/m_btnSkipAndSkipBattle", 3000);
+  game.WaitFor(
+      [] {
+        auto* waiting = UISys::Mgr().GetWindow<WaitingUI>();
+        return UISys::Mgr().GetWindow<LoadingUI>() == nullptr && (waiting == nullptr || !waiting->Visible());
+      },
+      "the loading and waiting screens to close");
+  game.TapQuickly("PlotUI/m_rectLayout/btnLayout/m_btnSkipAndSkipBattle", 4);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(120);
+  EXPECT_FALSE(BattleSys::Instance().IsInBattle());
+  EXPECT_TRUE(UISys::Mgr().CheckWindowValid<GameMainUI>());
+}
+
 }  // namespace
 }  // namespace LumoGame::testing

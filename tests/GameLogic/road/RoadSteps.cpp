@@ -8,7 +8,9 @@
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
+#include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
+#include "BattleCore/kernel/camera/BattleCameraMgr.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
@@ -211,11 +213,15 @@ uint32_t SelectedStage() {
   return page ? page->SelectLevelID() : 0;
 }
 
-void EnterSelectedStage(Game& game) {
+void TapTheEnterButton(Game& game) {
   game.WaitFor([] { return LevelPage() != nullptr; }, "the home screen's level page");
   game.Step(30);
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   game.Tap(PathIn(*home, *LevelPage()->gameObject()) + "/TopLayer/m_btnEnter");
+}
+
+void EnterSelectedStage(Game& game) {
+  TapTheEnterButton(game);
   WaitForBattle(game);
 }
 
@@ -224,6 +230,25 @@ void WaitForBattle(Game& game) {
   game.WaitFor(
       [] { return BattleCoreSys::Instance().GetCurrCtrlEntity() != nullptr && BattleSys::Instance().IsLevelLoaded(); },
       "the hero in the loaded level");
+}
+
+void WalkToEachEdge(Game& game, DesktopInput& input) {
+  constexpr int kAcross = 240;   // frames: more than the widest field takes at the hero's pace
+  constexpr float kBody = 0.4f;  // world units from the hero's middle to its side
+  for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) {
+    input.HoldKey(key, kAcross);
+    BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+    BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+    ASSERT_TRUE(hero != nullptr && battle != nullptr && battle->CameraMgr != nullptr);
+    BattleCore::TSVector2 low, high;
+    ASSERT_TRUE(battle->CameraMgr->GetCurScreenViewMinPos(hero->ActorID(), low));
+    ASSERT_TRUE(battle->CameraMgr->GetCurScreenViewMaxPos(hero->ActorID(), high));
+    const glm::vec2 at = OnTheGround(*hero);
+    EXPECT_GE(at.x - kBody, low.x.AsFloat()) << "key " << key;
+    EXPECT_LE(at.x + kBody, high.x.AsFloat()) << "key " << key;
+    EXPECT_GE(at.y - kBody, low.y.AsFloat()) << "key " << key;
+    EXPECT_LE(at.y + kBody, high.y.AsFloat()) << "key " << key;
+  }
 }
 
 void PlayToTheEnd(Game& game, DesktopInput& input) {

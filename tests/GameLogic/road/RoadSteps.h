@@ -26,6 +26,8 @@ class ErrorLog : public lumo::Tracked {
 
 // The stage the home screen's level page has selected, or 0 without one.
 uint32_t SelectedStage();
+// Taps the home screen's enter button.
+void TapTheEnterButton(Game& game);
 // Taps the home screen's enter button and waits for the loaded battle with its HUD and hero.
 void EnterSelectedStage(Game& game);
 void WaitForBattle(Game& game);
@@ -33,6 +35,9 @@ void WaitForBattle(Game& game);
 // stick and the keys and stands to strike it, taps the skill buttons once they are ready, takes the first skill
 // of every offer, and revives when the relive window allows it.
 void PlayToTheEnd(Game& game, DesktopInput& input);
+// Holds each arrow key long enough to cross the field and checks that the hero ends with its whole body inside the
+// battle camera's view.
+void WalkToEachEdge(Game& game, DesktopInput& input);
 // Waits for the result's close button, taps it and waits for home.
 void LeaveThroughTheResult(Game& game, const std::string& screenshot);
 // The pause button, then quit and confirm.

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "Engine/core/Log.h"
+#include "Engine/core/Time.h"
 #include "Engine/input/EventPump.h"
 #include "Engine/net/Poll.h"
 #include "Engine/physics/Physics.h"
@@ -23,7 +24,9 @@
 #include "Engine/storage/CredentialStore.h"
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/Selectable.h"
+#include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
 #include "Engine/ui/UiInputBridge.h"
 #include "Engine/window/Screen.h"
@@ -171,9 +174,12 @@ bool TipShows(const std::string& text) {
   UIWindow* tip = UISys::Mgr().GetUIWindowByType("TipUI");
   if (tip == nullptr || !tip->IsCreated()) return false;
   for (auto* label : tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
-    std::string shown = label->GetText();
-    std::erase(shown, '\n');
-    if (shown == text) return true;
+    // A long tip breaks at a space, which the break replaces, or inside a word without spaces.
+    std::string spaced = label->GetText();
+    std::replace(spaced.begin(), spaced.end(), '\n', ' ');
+    std::string joined = label->GetText();
+    std::erase(joined, '\n');
+    if (spaced == text || joined == text) return true;
   }
   return false;
 }
@@ -187,8 +193,13 @@ void Game::OnLog(int level, std::string_view message) {
   if (level == static_cast<int>(engine::LogLevel::Exception)) m_exceptions.emplace_back(message);
 }
 
+void Game::UseContent(fs::path package, fs::path publish) {
+  m_package = std::move(package);
+  m_publish = std::move(publish);
+}
+
 void Game::Start() {
-  const Packaged& content = PackagedContent();
+  const Packaged content = m_package.empty() ? PackagedContent() : Packaged{m_package, m_publish};
   devserver::DevServerOptions options;
   options.publishFolder = content.publish;
   options.dataFolder = m_folder / "server";
@@ -294,6 +305,29 @@ void Game::Tap(std::string_view path) {
   WhenUncovered(path, [&] { m_program->driver.Tap(WindowPath(path)); });
 }
 
+engine::Node* Game::HitAt(std::string_view path) {
+  const glm::vec2 window = m_program->driver.WindowPoint(m_program->driver.Find(WindowPath(path)));
+  engine::ui::Graphic* hit = engine::ui::EventSystem::Current().Raycast(
+      {window.x, static_cast<float>(engine::ui::UiScreen::Size().y) - window.y});
+  return hit != nullptr ? &hit->GetNode() : nullptr;
+}
+
+void Game::TapQuickly(std::string_view path, int times) {
+  glm::vec2 point{0};
+  WhenUncovered(path, [&] {
+    point = m_program->driver.WindowPoint(m_program->driver.Find(WindowPath(path)));
+    m_program->driver.Tap(WindowPath(path));
+  });
+  const int fps = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
+  auto& events = engine::ui::EventSystem::Current();
+  for (int tap = 1; tap < times; ++tap) {
+    Step(std::max(1, fps / 10));
+    events.Pointer(0, engine::ui::PointerPhase::Down, point);
+    events.Pointer(0, engine::ui::PointerPhase::Up, point);
+  }
+  Step();
+}
+
 engine::Node* Game::FindText(engine::Node& root, std::string_view text) const {
   if (!root.ActiveSelf()) return nullptr;
   if (auto* label = root.GetComponent<engine::ui::Text>(); label != nullptr && label->GetText() == text) return &root;
@@ -325,6 +359,8 @@ void Game::TapText(std::string_view text) {
 
 // Rows of a list share their names, so the node is tapped where it is drawn rather than looked up again.
 void Game::TapNode(const engine::Node& node) {
+  // A window that has just opened does not take the taps that opened it: a player sees it first.
+  WaitFor([&node] { return engine::ui::TapBursts::Current().TakesPress(node); }, "the window to take presses", 120);
   glm::vec2 point = m_program->driver.WindowPoint(node);
   auto& events = engine::ui::EventSystem::Current();
   events.Pointer(0, engine::ui::PointerPhase::Down, point);

@@ -38,6 +38,8 @@ class Game : public lumo::Tracked {
   explicit Game(std::filesystem::path folder);
   ~Game() override;
 
+  // Boots on this package, with the server on this publish folder, instead of the build's content packaged.
+  void UseContent(std::filesystem::path package, std::filesystem::path publish);
   // Boots the program up to the open main login window.
   void Start();
   void Step(int frames = 1);
@@ -53,8 +55,13 @@ class Game : public lumo::Tracked {
   void Tap(std::string_view path);
   // Taps the active, reachable node showing exactly this text (its button, when it is a button's label).
   void TapText(std::string_view text);
+  // Taps the node and then the same point again, `times` taps in all, a tenth of a second apart, as a player
+  // tapping quickly does: the later taps wait for nothing that the first one opens.
+  void TapQuickly(std::string_view path, int times);
   // Taps a node found by the test where it is drawn, for rows of a list that share their names.
   void TapNode(const engine::Node& node);
+  // The node a press at the centre of the node of this path would hit: the topmost graphic drawn there.
+  engine::Node* HitAt(std::string_view path);
   void Type(std::string_view path, std::string_view text);
   std::string Text(std::string_view path);
   bool Shown(std::string_view path);
@@ -96,13 +103,15 @@ class Game : public lumo::Tracked {
   engine::Node* FindText(engine::Node& root, std::string_view text) const;
 
   std::filesystem::path m_folder;
+  std::filesystem::path m_package;
+  std::filesystem::path m_publish;
   std::unique_ptr<devserver::DevServer> m_server;
   std::unique_ptr<Program> m_program;
   std::vector<std::string> m_exceptions;
   int m_logSubscription = 0;
 };
 
-// True once the floating tip shows the text, which it breaks into lines when long.
+// True once the floating tip shows the text, which it breaks into lines when long (at a space or inside a word).
 bool TipShows(const std::string& text);
 
 // Fails the test on any logged exception, and removes the game's folder unless a child process still needs it.

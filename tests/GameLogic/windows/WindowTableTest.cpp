@@ -1152,6 +1152,29 @@ const std::vector<WindowRow>& Rows() {
              [box, awards](ShopOpenBoxUI* window) { window->RefreshUI(awards, *box, 1); });
        }},
       {"shop-chance", "ShopChanceUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ShopChanceUI>(); }},
+      // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
+      // piece at its cap.
+      {"equipment-tips-robe", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleDecomposeBag();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(24, false), true, false);
+           tips->SetPosOnCenter();
+         });
+       }},
+      {"home-level-up-plain", "LevelUpUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ILevelUpUI>()->ShowLevelUpUI(3, 4);  // no rewards between these levels
+       }},
+      {"forge-level-cap", "EquipForgeUI",
+       [](UIManager&) {
+         SampleRole();
+         net::CSEquipData worn{.IsOpen = 1};
+         worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 2, .Quality = 1, .Prefix = 1}));
+         CurPlayerData()->UpdataEquipData(worn);
+         EquipForgeUI::Open(EquipForgeType::LevelUp);
+       }},
   };
   return rows;
 }

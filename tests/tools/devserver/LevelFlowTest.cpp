@@ -367,6 +367,30 @@ TEST_F(LevelFlowTest, AnHonestBattleIsPaidOnceAndAResentReportPaysNothingMore) {
   EXPECT_EQ(host_.levelMgr.Status(), LevelStatus::StatusWaitExitHome);
 }
 
+// The leave questions say a battle left counts as lost and keeps only the gold gathered: the server pays that, and
+// not the sum for a battle played to its end.
+TEST_F(LevelFlowTest, ABattleLeftIsLostAndPaysOnlyTheGoldItGathered) {
+  ASSERT_TRUE(PlayLevel());
+  const uint32_t goldBefore = ServerGold();
+  net::CSBootyAwardList gathered;
+  BattleCheck::SetStageBootyList(host_.battle->GetCurrSnap().m_playerData[0], gathered);
+  uint32_t gatheredGold = 0;
+  for (const auto& item : gathered.AwardItem) {
+    if (item.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD))
+      gatheredGold += static_cast<uint32_t>(item.AwardItemCnt);
+  }
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_Player_Quit));
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
+  EXPECT_EQ(probe_.results[0].IsWin, 0);
+  EXPECT_EQ(ServerGold(), goldBefore + gatheredGold);
+  uint32_t shown = 0;
+  for (const auto& award : probe_.results[0].BootyList.AwardItem) {
+    if (award.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD))
+      shown += static_cast<uint32_t>(award.AwardItemCnt);
+  }
+  EXPECT_EQ(shown, gatheredGold) << "the report shows what was paid";
+}
+
 // The hell level's offer is re-rolled and taken during the battle, an expression comes back over its sender, and
 // once the battle is paid the server refuses both.
 TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {

@@ -6,6 +6,7 @@
 #include "BattleCore/kernel/BattleCacheHelper.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
+#include "GameLogic/battle/core/BattleDataCheck.h"
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/foundation/audio/AudioConfigMgr.h"
@@ -16,7 +17,6 @@
 #include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameProto/res/Buff.h"
 #include "GameProto/res/Fashion.h"
-#include "GameProto/res/MartialArt.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
@@ -25,21 +25,9 @@ using namespace BattleCore;
 
 namespace {
 
-constexpr int32_t kPvpLevelType = static_cast<int32_t>(LevelLogicType::PVPLevelType);
 constexpr uint32_t kBattleEffectType = 1;
 
 // The rows the pre-cache reads, each table loaded on first use and kept for the process.
-const ResDef::WuXueLevelUpConfig* WuXueLevelUp(int32_t id, int32_t level) {
-  static auto* table = [] {
-    auto* made = new ResDictionary<uint64_t, ResDef::WuXueLevelUpConfig>();
-    made->Init([](const ResDef::WuXueLevelUpConfig& row) {
-      return (static_cast<uint64_t>(static_cast<uint32_t>(row.ID)) << 32) | static_cast<uint32_t>(row.Level);
-    });
-    return made;
-  }();
-  return table->Find((static_cast<uint64_t>(static_cast<uint32_t>(id)) << 32) | static_cast<uint32_t>(level));
-}
-
 const ResDef::BuffVisualConfig* BuffVisual(int32_t id) {
   static auto* table = [] {
     auto* made = new ResDictionary<int32_t, ResDef::BuffVisualConfig>();
@@ -76,24 +64,7 @@ void BattleCorePreCache::CollectPreloadList(const StartLevelParam& start) {
     BattleCacheHelper::CollectSceneItem(meta, start.m_levelID);
     m_obstacleList = meta.m_obstacleList;
   }
-  BattleCacheHelper::CollectMonsterMeta(meta, start.m_levelID);
-  const bool pvp = static_cast<int32_t>(start.LevelType) == kPvpLevelType;
-  for (const auto& player : start.m_playerCreateParam) {
-    BattleCacheHelper::CollectPlayerWeaponMeta(meta, player->weaponID, player->ModelID);
-    auto collectMoves = [&meta](const auto& moves) {
-      for (const ZhaoShiEntry& move : moves) {
-        if (move.m_id <= 0) continue;
-        if (const auto* row = WuXueLevelUp(move.m_id, move.m_level))
-          BattleCacheHelper::CollectSkillMeta(meta, static_cast<uint32_t>(row->SkillID));
-      }
-    };
-    if (pvp) {
-      collectMoves(player->m_allZhaoShiList);
-    } else {
-      collectMoves(player->m_zhaoShiList);
-    }
-    BattleCacheHelper::CollectPlayerMeta(meta, *player);
-  }
+  BattleDataCheck::CollectMeta(start, meta);
   BattleCacheHelper::EndCollect();
   for (const std::string& path : meta.m_templateList) AddPreloadList(path);
   if (!MiniGameLib::IsMiniGame()) {

@@ -6,6 +6,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Rank.h"
+#include "GameProto/res/TextDefine.h"
 
 #include <chrono>
 
@@ -18,6 +19,7 @@
 #include "Engine/core/Time.h"
 #include "Engine/scene/World.h"
 #include "GameLogic/battle/actor/ActorSorting.h"
+#include "GameLogic/battle/core/BattleDataCheck.h"
 #include "GameLogic/battle/core/BattleEvents.h"
 #include "GameLogic/battle/core/BattleHelper.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -235,7 +237,40 @@ CameraMgr* BattleSys::GetCameraMgr() const { return GameRuntime::IsSkillEditor()
 
 // ---- starting a battle
 
+namespace {
+
+using PlayerCreateParams = std::vector<std::shared_ptr<PlayerCreateParam>>;
+
+// A level whose battle data cannot all be loaded would run with hits of 0, no foes or no map: it does not start,
+// the log names each file or row, and the player stays where they are.
+bool CanLoadLevel(uint32_t levelID, int32_t levelType, const PlayerCreateParams& players) {
+  StartLevelParam start;
+  start.m_levelID = levelID;
+  start.LevelType = static_cast<LevelLogicType>(levelType);
+  for (const auto& player : players) start.AddPlayerCreateParam(player);
+  const std::vector<std::string> missing = BattleDataCheck::FindMissing(start);
+  for (const std::string& what : missing) {
+    ZLogger::Log(ZLogLevel::ERROR, "[Battle]level {0} cannot start: {1} cannot be loaded", {levelID, what});
+  }
+  if (missing.empty()) return true;
+  UIManager::ShowTipMsg(
+      TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_LABEL_LOAD_AB_FAIL, {lumo::FormatArg(missing.front())}));
+  return false;
+}
+
+int32_t LevelTypeOf(uint32_t levelID) {
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(levelID);
+  return level ? level->LogicType : 1;
+}
+
+}  // namespace
+
 void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
+  const auto levelID = static_cast<uint32_t>(resData.LevelID);
+  PlayerCreateParams players;
+  for (const net::CSActorBattleData& entry : resData.PlayerData)
+    players.push_back(BattleHelper::GetPlayerCreateParamFromCSPlayerData(entry.PlayerData));
+  if (!CanLoadLevel(levelID, LevelTypeOf(levelID), players)) return;
   if (IsSingle()) {
     if (m_gid == resData.BattleGID) return;
     UIManager::ShowTipMsg(kTipOtherBattle);
@@ -256,14 +291,12 @@ void BattleSys::StartLevel(const net::CSNotifyEnterLevel& resData) {
   ClearRunData(BattleClearType::EnterLevel);
   const uint64_t own = OwnRoleId();
   m_listRunData.m_ownRoleId = own;
-  for (const net::CSActorBattleData& entry : resData.PlayerData) {
+  for (size_t i = 0; i < resData.PlayerData.size(); ++i) {
     auto run = std::make_unique<BattleRunData>();
-    run->InitData(static_cast<uint32_t>(resData.LevelID), entry, own,
-                  BattleHelper::GetPlayerCreateParamFromCSPlayerData(entry.PlayerData));
+    run->InitData(levelID, resData.PlayerData[i], own, players[i]);
     m_listRunData.Add(std::move(run));
   }
-  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(static_cast<uint32_t>(resData.LevelID));
-  const BattleParam battleParam(resData.RandSeed, level ? level->LogicType : 1);
+  const BattleParam battleParam(resData.RandSeed, LevelTypeOf(levelID));
   if (resData.IsHaveRelayRoomInfo()) {
     ++m_currBattleSeq;
     const net::CSRoomInfo& room = *resData.RelayRoomInfo;
@@ -319,6 +352,11 @@ void BattleSys::OnRelayStartFailed() {
 }
 
 void BattleSys::StartBattleClient(uint32_t levelID) {
+  auto run = std::make_unique<BattleRunData>();
+  const bool hasPlayer = run->InitWithPlayerDataForClient();
+  PlayerCreateParams players;
+  if (hasPlayer) players.push_back(run->GetPlayerParam());
+  if (!CanLoadLevel(levelID, LevelTypeOf(levelID), players)) return;
   if (m_relayMgr->IsInRelayBattle()) m_relayMgr->Reset();
   if (!ChangeChapter(levelID)) return;
   m_isInBattle = true;
@@ -326,8 +364,7 @@ void BattleSys::StartBattleClient(uint32_t levelID) {
   m_isVisitMode = false;
   ClearRunData(BattleClearType::None);
   m_listRunData.m_ownRoleId = OwnRoleId();
-  auto run = std::make_unique<BattleRunData>();
-  if (run->InitWithPlayerDataForClient()) m_listRunData.Add(std::move(run));
+  if (hasPlayer) m_listRunData.Add(std::move(run));
   m_clientOnly = true;
   StartLevelForClient(levelID, GetGuideRandSeed());
   SetClientBattleFrameRate();
@@ -374,6 +411,10 @@ int32_t BattleSys::PrepareVisitLevel(const net::CSLevelVerifyBattleReq& record) 
 void BattleSys::CreateVisitBattle(const net::CSLevelVerifyBattleReq& record,
                                   std::shared_ptr<VisitStartParam> visitParam) {
   const net::CSBattleLevelStartParam& start = record.StartParam;
+  PlayerCreateParams players;
+  for (const net::CSBattleLevelPlayData& player : start.PlayerData)
+    players.push_back(BattleHelper::GetPlayerCreateParamFromCSPlayerData(player));
+  if (!CanLoadLevel(start.LevelID, start.BattleType, players)) return;
   m_clientOnly = true;
   ChangeChapter(start.LevelID);
   SetEngineFrameRate(GetBattleFrameRate());
@@ -381,9 +422,9 @@ void BattleSys::CreateVisitBattle(const net::CSLevelVerifyBattleReq& record,
   m_isSingleMode = start.PlayerCount() == 1;
   m_isVisitMode = true;
   ClearRunData(BattleClearType::Visit);
-  for (const net::CSBattleLevelPlayData& player : start.PlayerData) {
+  for (size_t i = 0; i < start.PlayerData.size(); ++i) {
     auto run = std::make_unique<BattleRunData>();
-    run->InitDataForVisit(player, BattleHelper::GetPlayerCreateParamFromCSPlayerData(player));
+    run->InitDataForVisit(start.PlayerData[i], players[i]);
     m_listRunData.Add(std::move(run));
   }
   const BattleParam battleParam(start.RandomSeed, start.BattleType);

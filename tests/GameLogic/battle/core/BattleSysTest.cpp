@@ -215,11 +215,10 @@ TEST_F(BattleSysTest, EveryWayOutOfABattleFreesWhatItTook) {
   const size_t actors = ActorManager::Instance().ActorCount();
   const size_t effects = EffectSys::Instance().LiveEffectCount();
 
-  // A level without its rows: the preparation fails and the battle is left instead of waiting for ever.
+  // A level without its rows does not start: nothing is entered, so nothing waits for ever.
   session->StartVisitLevel(unknownFile);
-  EXPECT_TRUE(session->IsInBattle());
-  StepWhile([this] { return session->IsInBattle(); });
   EXPECT_FALSE(session->IsInBattle());
+  StepWhile([this] { return session->IsInBattle(); });
   EXPECT_EQ(core->GetCurrBattle(), nullptr);
   EXPECT_FALSE(session->IsLoading());
 

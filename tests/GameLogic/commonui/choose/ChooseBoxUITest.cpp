@@ -168,7 +168,7 @@ TEST_F(ChooseBoxUITest, APackagePickMovesTheTickAndReachesTheCaller) {
 
   window = mgr().ShowWindow<PropSelectUI>();
   window->InitUI(0, Packages(), param);
-  driver.Step(2);
+  driver.Step(30);  // a player sees the window before tapping it: the last tap's burst does not reach it
   TapOn(*window, "Bg/m_btnSure");
   EXPECT_EQ(LastTip(), Text(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_CHOOSE_GOOD));
   EXPECT_EQ(picks.ids.size(), 1u);

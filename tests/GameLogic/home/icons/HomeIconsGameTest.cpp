@@ -1,7 +1,10 @@
 // The level page's icons in the real client against the development server: a new role claims its first
-// beginner task, takes its tour's rewards and opens the challenge page.
+// beginner task, takes its tour's fast tour and rewards and opens the challenge page.
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
 
 #include "Engine/scene/Node.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
@@ -11,6 +14,7 @@
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
+#include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -18,6 +22,8 @@
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -79,41 +85,77 @@ TEST_F(GameTest, TheFirstBeginnerTaskIsClaimedAndTheNextOneShows) {
   EXPECT_TRUE(game.Shown("GuideTaskUI/m_bg/m_btnGoToTask"));
 }
 
-TEST_F(GameTest, TheTourShowsItsTimeAndPaysOutItsRewards) {
-  const std::string page = EnterHome(game, "traveller");
-  game.WaitFor([] { return TourDataMgr::Instance().AwardItemData() != nullptr; }, "the tour push");
-  game.Tap(page + "/TopLayer/m_btnTravel");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<MainTourUI>(); }, "the tour window");
-  game.Step(10);
-  MainTourUI& tour = *UISys::Mgr().GetWindow<MainTourUI>();
-  // The server started the tour an hour ago; the client's estimate of the server's clock may lag it by a second.
-  EXPECT_GE(tour.ShownTime(), 3599);
-  // An hour pays the hourly drops that the window shows for a level-1 role: 300 gold and 120 experience.
-  ASSERT_EQ(tour.RewardCount(), 2u);
-  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goOne/m_textOne"), "300 an hour");
-  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goTwo/m_textTwo"), "120 an hour");
-  const auto& awards = TourDataMgr::Instance().AwardItemData()->AwardItem;
-  EXPECT_EQ(awards[0].AwardItemType, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD));
-  EXPECT_EQ(awards[0].AwardItemCnt, 300);
-  EXPECT_EQ(awards[1].AwardItemType, static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP));
-  EXPECT_EQ(awards[1].AwardItemCnt, 120);
-  const std::string shown = game.Text("MainTourUI/m_textTime");
-  EXPECT_TRUE(shown.starts_with("On the road: 01:00:0") || shown == "On the road: 00:59:59") << shown;
-  EXPECT_TRUE(game.Shown("MainTourUI/m_btnReceive/m_itemReceiveRedNode"));
-  game.Screenshot("game-tour");
-  const uint32_t gold = CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_GOLD);
+// Whether the node or one of its parents has the name.
+bool Within(const engine::Node* node, std::string_view name) {
+  for (const engine::Node* n = node; n != nullptr; n = n->Parent()) {
+    if (n->Name() == name) return true;
+  }
+  return false;
+}
 
-  game.Tap("MainTourUI/m_btnReceive");
-  CloseRewards(game);
-  EXPECT_EQ(CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_GOLD), gold + 300);
-  game.WaitFor([] { return UISys::Mgr().GetWindow<MainTourUI>()->RewardCount() == 0; }, "the emptied tour");
-  EXPECT_TRUE(game.Shown("MainTourUI/m_bg/m_goNull"));
-  // The 120 experience lift the role past level 1's 100, and the level-up window says so.
+uint32_t Stamina() { return CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_STMA); }
+uint32_t Gold() { return CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_GOLD); }
+
+int32_t AwardOf(const net::CSBootyAwardList& list, net::BootyItemType type) {
+  for (const auto& item : list.AwardItem) {
+    if (item.AwardItemType == static_cast<int32_t>(type)) return item.AwardItemCnt;
+  }
+  return 0;
+}
+
+void CloseTheLevelUp(Game& game) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<LevelUpUI>(); }, "the level-up window");
-  EXPECT_EQ(CurPlayerData()->Level(), 2u);
-  EXPECT_EQ(CurPlayerData()->Exp, 20u);
   game.Tap("LevelUpUI/newLayer/CloseNode/m_btnClose");
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<LevelUpUI>(); }, "the level-up window to close");
+}
+
+// A new role's tour starts at its creation. Tapping the tour button quickly several times opens the window once
+// and presses nothing in it; the fast tour spends the stamina of the first stage's row and pays two hours; each
+// whole hour on the road is pushed as it comes, and the claim pays what the window shows.
+TEST_F(GameTest, TheTourStartsAtCreationSpendsStaminaAndPaysWhatItShows) {
+  const std::string page = EnterHome(game, "traveller");
+  game.WaitFor([] { return TourDataMgr::Instance().AwardItemData() != nullptr; }, "the tour push");
+  EXPECT_EQ(Stamina(), 100u);
+  game.TapQuickly(page + "/TopLayer/m_btnTravel", 4);
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<MainTourUI>(); }, "the tour window");
+  game.Step(10);
+  ASSERT_TRUE(Within(game.HitAt(page + "/TopLayer/m_btnTravel"), "m_btnTour"))
+      << "the fast tour lies under the tour button, where the quick taps fell";
+  EXPECT_EQ(Stamina(), 100u) << "a tap of those that opened the window pressed the fast tour";
+  MainTourUI& tour = *UISys::Mgr().GetWindow<MainTourUI>();
+  EXPECT_LT(tour.ShownTime(), 120) << "a new role has been on the road since its creation";
+  EXPECT_EQ(tour.RewardCount(), 0u);
+  EXPECT_TRUE(game.Shown("MainTourUI/m_bg/m_goNull"));
+  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goOne/m_textOne"), "300 an hour");
+  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goTwo/m_textTwo"), "120 an hour");
+  EXPECT_EQ(game.Text("MainTourUI/m_btnTour/Image/m_textConsume"), "Costs 5 stamina");
+  game.Screenshot("game-tour");
+
+  // Two hours at once for the first stage's price.
+  const uint32_t gold = Gold();
+  game.Tap("MainTourUI/m_btnTour");
+  CloseRewards(game);
+  EXPECT_EQ(Stamina(), 95u);
+  EXPECT_EQ(Gold(), gold + 600);
+  CloseTheLevelUp(game);  // the 240 experience lift the role to level 2
+
+  // An hour later the heartbeat brings the hour, at level 2's rate, and the claim pays exactly that.
+  const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, 1);
+  ASSERT_TRUE(role.has_value());
+  role->tourStart -= 3600;
+  game.Server().Accounts().UpdateRole(uin, *role);
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<MainTourUI>()->RewardCount() == 2; }, "the hour's push");
+  const net::CSBootyAwardList shown = *TourDataMgr::Instance().AwardItemData();
+  EXPECT_EQ(AwardOf(shown, net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), 360);
+  EXPECT_EQ(AwardOf(shown, net::BootyItemType::BOOTY_ITEM_TYPE_EXP), 150);
+  const uint32_t before = Gold();
+  game.Tap("MainTourUI/m_btnReceive");
+  CloseRewards(game);
+  EXPECT_EQ(Gold(), before + 360);
+  CloseTheLevelUp(game);  // and the 150 experience to level 3
+  game.WaitFor([] { return UISys::Mgr().GetWindow<MainTourUI>()->RewardCount() == 0; }, "the emptied tour");
+  EXPECT_TRUE(game.Shown("MainTourUI/m_bg/m_goNull"));
   game.Tap("MainTourUI/m_bg/m_btnClose");
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<MainTourUI>(); }, "the tour window to close");
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+// One tap, one window: the presses of a burst of taps that began before a window opened are not delivered into it.
+// Taps that follow each other within the double-tap time make one burst, so tapping a button quickly several times
+// opens its window once and never presses what the window shows under the finger.
+//
+// The event system counts every press into its burst (`TapBursts`); a window's root carries a `TapShield`, opened
+// when the window shows.
+
+#include <cstdint>
+
+#include "Engine/scene/Component.h"
+
+namespace engine {
+class Node;
+}
+
+namespace engine::ui {
+
+class TapShield : public Component {
+ public:
+  // The window shows now, after the presses made so far.
+  void Open();
+  int64_t OpenedAfterPresses() const { return openedAfterPresses_; }
+
+ private:
+  int64_t openedAfterPresses_ = 0;
+};
+
+// The presses of the running world, grouped into bursts.
+class TapBursts {
+ public:
+  // Presses closer together than this are one burst (and a double tap on one node).
+  static constexpr double kDoubleTapSeconds = 0.3;
+
+  static TapBursts& Current();
+  // Counts a press into the current burst, or starts a new burst with it.
+  void CountPress();
+  // Whether the node lies in a window that opened during the current burst, which takes none of its presses.
+  bool Shields(const Node* node) const { return OpenedDuringBurst(node, burstFirstPress_); }
+  // Whether a press now would reach the node. Input drivers wait for it, as a player waits for a window to show
+  // before touching it.
+  bool TakesPress(const Node& node) const { return !OpenedDuringBurst(&node, BurstOfPressNow()); }
+  int64_t Presses() const { return presses_; }
+  // The next press begins a burst (a scene load, a window losing focus).
+  void Reset();
+
+ private:
+  // Long ago, so that the next press begins a burst.
+  static constexpr double kNoPress = -1e9;
+  // The number of the first press of the burst that a press now would belong to.
+  int64_t BurstOfPressNow() const;
+  static bool OpenedDuringBurst(const Node* node, int64_t burstFirstPress);
+
+  int64_t presses_ = 0;
+  int64_t burstFirstPress_ = 0;
+  double lastPressTime_ = kNoPress;
+};
+
+}  // namespace engine::ui
