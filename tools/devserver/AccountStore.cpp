@@ -262,7 +262,8 @@ json RoleJson(const StoredRole& r) {
           {"qiHunDay", r.qiHunDay},
           {"stageWins", StageWinsJson(r)},
           {"stamina", r.stamina},
-          {"tourStart", r.tourStart}};
+          {"tourStart", r.tourStart},
+          {"freeGlobalChats", r.freeGlobalChats}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -283,6 +284,7 @@ StoredRole RoleFrom(const json& j) {
   r.screenWidth = j.value("screenWidth", 0);
   r.screenHeight = j.value("screenHeight", 0);
   ReadCostumesAndArts(j, r);
+  r.freeGlobalChats = j.value("freeGlobalChats", 0);
   for (const auto& s : j.value("stageWins", json::array())) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
   }

@@ -111,6 +111,8 @@ struct StoredRole {
   // The tour: stamina, which the fast tour spends, and the start of the tour on the road, from the role's creation.
   uint32_t stamina = 0;
   uint32_t tourStart = 0;
+  // Chat: the free cross-server messages used.
+  int32_t freeGlobalChats = 0;
 };
 
 // The role's held count of an item, over all its stacks.

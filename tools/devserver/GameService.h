@@ -222,6 +222,9 @@ void PushGuideTasksAndTour(GameContext& context);
 void PushTourOnTheHour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+// Chat, role details and item links; the cross-server chat settings pushed at role login.
+void AddChatHandlers(GameService& service);
+void PushChatAtLogin(GameContext& context, const StoredRole& role);
 // Decomposing bag pieces and goods into currencies.
 void AddDecomposeHandlers(GameService& service);
 

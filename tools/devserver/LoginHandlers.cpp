@@ -139,6 +139,7 @@ void RoleLogin(GameContext& context) {
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
   PushEquipQiHun(context, *role);
+  PushChatAtLogin(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

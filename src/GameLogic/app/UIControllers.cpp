@@ -1,6 +1,7 @@
 #include "GameLogic/bag/UseGoodsUIController.h"
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/battleui/BattleUIController.h"
+#include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/equipment/EquipUIController.h"
@@ -35,7 +36,7 @@ void UISys::RegistAllController() {
   // TODO(sect): AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
-  // TODO(social): AddController<ChatUIController>();
+  AddController<ChatUIController>();
   // TODO(social): AddController<FriendUIController>();
   // TODO(welfare): AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();

@@ -13,6 +13,7 @@
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../chat/ChatSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
@@ -34,6 +35,8 @@
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
+#include "GameLogic/chat/ChatLinkUI.h"
+#include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -1098,6 +1101,30 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<SpiritAttrDetailUI>([](SpiritAttrDetailUI* window) { window->RefreshCurSpiritInfo(1); });
        }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
+      // The chat windows.
+      {"chat-world", "ChatUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillChatSamples();
+         ChatUIController::ShowChat(0, "World chat", 2, 0);
+       }},
+      {"chat-conversations", "ChatUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillChatSamples();
+         mgr.ShowWindowAsync<ChatUI>([](ChatUI* window) { window->OnClickListBtn(); });
+       }},
+      {"chat-private", "ChatUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillChatSamples();
+         ChatUIController::ShowChat(900002, "Jade Lotus", 3, 0);
+       }},
+      {"chat-link-emoji", "ChatLinkUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<ChatLinkUI>([](ChatLinkUI* window) { window->Init(2); });
+       }},
   };
   return rows;
 }
