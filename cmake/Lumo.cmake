@@ -49,6 +49,8 @@ set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
 include(${CMAKE_CURRENT_LIST_DIR}/StdPch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)
 lumo_prepare_std_pch()
 
 function(_lumo_layer_index out name)

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   std::string error;
-  auto list = LumoGame::ParsePlainAssetMd5List("fuzz", text, error);
+  auto list = ZavGame::AssetBundleUtil::ParseAssetMd5List("fuzz", text, error);
   if (list) {
     for (const auto& entry : *list) {
       if (!entry.m_md5FilePath || !ZavGame::AssetBundleUtil::IsPlainFileName(*entry.m_md5FilePath)) __builtin_trap();

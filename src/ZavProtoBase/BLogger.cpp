@@ -1,10 +1,6 @@
 #include "ZavProtoBase/BLogger.h"
 
-namespace {
-
-std::string LocalTime() { return LogLocalTime("%y-%m-%d %H:%M:%S"); }
-
-}  // namespace
+#include "ZavProtoBase/LogTime.h"
 
 void BLogger::SetLevel(uint32_t level) {
   level_ = level;
@@ -19,7 +15,7 @@ void BLogger::SetLogHandler(std::shared_ptr<BIZLogHandler> handler) {
 
 void BLogger::Log(BLogLevel level, std::string_view format, const std::vector<lumo::FormatArg>& args) {
   if (!handler_) return;
-  std::string line = lumo::Format("{0}|{1}|", LevelName(level), LocalTime());
+  std::string line = lumo::Format("{0}|{1}|", LevelName(level), LogTimeNow());
   line += lumo::FormatList(format, args);
   handler_->Log(BLogEvent{level, std::move(line), 0});
 }

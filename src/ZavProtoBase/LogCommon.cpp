@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "ZavProtoBase/LogTime.h"
+
 std::string_view LogLevelName(LogLevel level) {
   switch (level) {
     case LogLevel::NONE:
@@ -39,3 +41,15 @@ std::string LogLocalTime(const char* pattern) {
   size_t n = std::strftime(buf, sizeof buf, pattern, &tm);
   return std::string(buf, n);
 }
+
+namespace {
+constexpr const char* kLogTimePattern = "%y-%m-%d %H:%M:%S";
+}  // namespace
+
+std::string LogTimeText(const std::tm& time) {
+  char buf[64];
+  size_t n = std::strftime(buf, sizeof buf, kLogTimePattern, &time);
+  return std::string(buf, n);
+}
+
+std::string LogTimeNow() { return LogLocalTime(kLogTimePattern); }

@@ -408,11 +408,25 @@ std::optional<StoredRole> AccountStore::RoleOf(uint32_t uin, int32_t worldId) co
   return std::nullopt;
 }
 
+bool AccountStore::IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {
+  std::lock_guard lock(mutex_);
+  return NameTaken(worldId, name, exceptRoleId);
+}
+
+bool AccountStore::NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const {
+  for (const auto& [uin, account] : accounts_) {
+    for (const auto& role : account.roles) {
+      if (role.worldId == worldId && role.name == name && role.roleId != exceptRoleId) return true;
+    }
+  }
+  return false;
+}
+
 std::optional<StoredRole> AccountStore::CreateRole(uint32_t uin, int32_t worldId, const std::string& name,
                                                    int32_t bodyType) {
   std::lock_guard lock(mutex_);
   StoredAccount* account = Find(uin);
-  if (account == nullptr || name.empty()) return std::nullopt;
+  if (account == nullptr || name.empty() || NameTaken(worldId, name, 0)) return std::nullopt;
   for (const auto& role : account->roles) {
     if (role.worldId == worldId) return std::nullopt;  // one role a world
   }

@@ -155,7 +155,10 @@ class AccountStore {
   bool CheckLoginKey(uint32_t uin, const std::string& loginKey) const;
 
   std::optional<StoredRole> RoleOf(uint32_t uin, int32_t worldId) const;
+  // Refused without an account, with an empty or taken name, or when the account has a role on the world.
   std::optional<StoredRole> CreateRole(uint32_t uin, int32_t worldId, const std::string& name, int32_t bodyType);
+  // Whether a role of the world other than `exceptRoleId` carries the name, which the rankings show.
+  bool IsRoleNameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId = 0) const;
   void UpdateRole(uint32_t uin, const StoredRole& role);
   std::optional<StoredAccount> Account(uint32_t uin) const;
 
@@ -167,6 +170,7 @@ class AccountStore {
   void Save() const;
   void SeedVeteran(const std::string& password);
   StoredAccount* Find(uint32_t uin);
+  bool NameTaken(int32_t worldId, const std::string& name, uint64_t exceptRoleId) const;
 
   std::filesystem::path file_;
   mutable std::mutex mutex_;

@@ -17,15 +17,18 @@ std::string QueryText(const Request& request, const std::string& key) {
   return text;
 }
 
-constexpr int kWrongPassword = 1;
+// The client's code for an account that the name and password do not open (its other codes, 6 a suspended
+// account, 7 a taken binding and 9 an expired login, have no cause here).
+constexpr int kWrongPassword = 8;
 
 }  // namespace
 
 void AuthService::AddRoutes(Router& router) const {
   router.Add("GET", "/auth", [this](const Request& request) {
-    auto session = accounts_.Authenticate(QueryText(request, "uuid"), QueryText(request, "passwd"));
+    const std::string password = QueryText(request, "passwd");
+    // No account opens with an empty password, a new one included.
+    auto session = password.empty() ? std::nullopt : accounts_.Authenticate(QueryText(request, "uuid"), password);
     if (!session) {
-      // The client gives codes 6 to 9 texts of their own (6 is a suspended account); a wrong password is none.
       return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
     }
     return Response::Json(json{{"ret", 0},

@@ -275,6 +275,8 @@ void AddEquipment(net::CSRoleData& data, const StoredRole& role) {
     if (piece.position == 0) {
       data.BagData->ItemData.push_back(ItemOf(piece));
     } else {
+      // The client merges the bag block, so a piece that is worn leaves the bag with a count of 0.
+      data.BagData->ItemData.push_back(net::CSItemData{.ItemGID = piece.gid, .StackCnt = 0, .ItemType = kItemEquip});
       equip.EquipList.push_back(ItemOf(piece));
     }
   }

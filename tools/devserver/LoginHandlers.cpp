@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/SampleData.h"
@@ -88,6 +89,11 @@ void ActLogin(GameContext& context) {
 void RoleCreate(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleCreateReq>();
   net::CSRoleCreateRes res;
+  if (req != nullptr && context.accounts.IsRoleNameTaken(context.connection.worldId, req->RoleName)) {
+    res.Result.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
+    context.Reply(std::move(res));
+    return;
+  }
   auto role = req && context.connection.uin != 0
                   ? context.accounts.CreateRole(context.connection.uin, context.connection.worldId, req->RoleName,
                                                 static_cast<int32_t>(req->BodyType))

@@ -1,5 +1,5 @@
-// Renaming a role and changing its body type. Each answers with a result and, on success, pushes the changed
-// role data the way the game server does.
+// Renaming a role, changing its body type and clearing the settings' red dots. Each answers with a result and, on
+// success, pushes the changed role data the way the game server does.
 
 #include <algorithm>
 #include <cctype>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GameProto/net/Account.h"
+#include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
 
@@ -43,9 +44,10 @@ bool TakeRenameCard(StoredRole& role) {
   return true;
 }
 
-int32_t Rename(StoredRole& role, const std::string& name) {
+int32_t Rename(const AccountStore& accounts, StoredRole& role, const std::string& name) {
   if (name.empty() || name.size() > kMaxNameBytes) return Err(TextDefine::ID_TIPS_EXCEED_MAX_ROLE_NAME_LEN);
   if (IsForbiddenName(name)) return Err(TextDefine::ID_TIPS_CHANGE_NAME_FORBIDDEN);
+  if (accounts.IsRoleNameTaken(role.worldId, name, role.roleId)) return Err(TextDefine::ID_TIPS_ROLE_NAME_TAKEN);
   if (role.freeRenames > 0) {
     --role.freeRenames;
   } else if (!TakeRenameCard(role)) {
@@ -90,7 +92,8 @@ void ChangeRole(GameContext& context, Change change, bool bodyType) {
 void RoleRename(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSRoleRenameReq>();
   std::string name = req ? req->RoleName : std::string();
-  ChangeRole<net::CSRoleRenameRes>(context, [&](StoredRole& role) { return Rename(role, name); }, false);
+  ChangeRole<net::CSRoleRenameRes>(
+      context, [&](StoredRole& role) { return Rename(context.accounts, role, name); }, false);
 }
 
 void RoleModifyBodyType(GameContext& context) {
@@ -100,11 +103,20 @@ void RoleModifyBodyType(GameContext& context) {
       context, [&](StoredRole& role) { return ModifyBodyType(role, bodyType); }, true);
 }
 
+// The personal settings clear a red dot once its button is pressed. This server lights none, so clearing one is
+// answered at once for a role.
+void ClearRedNode(GameContext& context) {
+  net::CSClearRedNodeRes res;
+  if (!context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) res.Result.Ret = kErrNoRole;
+  context.Reply(std::move(res));
+}
+
 }  // namespace
 
 void AddRoleSettingHandlers(GameService& service) {
   service.Handle(net::CSRoleRenameReq::kCmd, RoleRename);
   service.Handle(net::CSRoleModifyBodyTypeReq::kCmd, RoleModifyBodyType);
+  service.Handle(net::CSClearRedNodeReq::kCmd, ClearRedNode);
 }
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 // The intrusive list, the list-of-lists cursor of queries and the 64-bit key comparers.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -15,6 +15,10 @@
 #include "Support/Ref.h"
 
 namespace engine::net {
+namespace detail {
+struct WebSocketHandlers;
+class WebSocketSessionBase;
+}  // namespace detail
 
 enum class WebSocketState { Connecting, Open, Closing, Closed };
 
@@ -46,9 +50,9 @@ class WebSocketClient : public lumo::Tracked {
 
   WebSocketState State() const;
 
-  // Implementation types, named here so that the sessions can share the handlers.
-  struct Handlers;
-  class Session;
+  // Implementation types, named here so that the sessions can share the handlers (detail/WebSocketShared.h).
+  using Handlers = detail::WebSocketHandlers;
+  using Session = detail::WebSocketSessionBase;
 
  private:
   std::shared_ptr<Handlers> handlers_;

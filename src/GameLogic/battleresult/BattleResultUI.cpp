@@ -11,6 +11,7 @@
 #include "GameLogic/battleui/pages/PlayerKillInfoItem.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
@@ -221,7 +222,7 @@ void BattleResultUI::FillStageText(const net::CSFinLevelRes& resData, const ResD
       m_textStage->SetText(G::R(TextDefine::LabelId21180066, difficulty, chapter.ChapterNum, level.Sort));
     }
   }
-  // TODO(display-language): "LabChapter (1)" hides while the display language is English (RES_LANGUAGE_TYPE_EN).
+  if (LocalizationManager::Instance().IsEnglish()) m_labChapterEn->SetActive(false);
 }
 
 // ---- the experience bar

@@ -13,6 +13,7 @@
 #include "GameLogic/chapter/ChapterProgress.h"
 #include "GameLogic/chapter/ChapterTeamConfirm.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/login/MainLoginUI.h"
@@ -37,6 +38,8 @@ constexpr int32_t kElite = 2;
 constexpr int32_t kTypeNormal = 1;
 constexpr int32_t kTypeTeamBoss = 4;
 constexpr float kSnapThreshold = 30;
+// The English description takes the cell's whole width.
+constexpr float kEnglishDescWidth = 540;
 // Seven no-break spaces leave room for the chapter number that overlaps the description.
 constexpr const char* kDescIndent = "\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0\u00a0";
 
@@ -75,7 +78,10 @@ void SelectChapterUIItem::UpdateUI(const ResDef::ChapterConfig& chapter) {
   m_textChapterDesc->SetText(kDescIndent + chapter.Desc);
   m_textChapterNum->SetText(chapter.ChapterNum < 1 ? "" : lumo::Format("{0}.", chapter.ChapterNum));
   m_textChapterName->SetText(chapter.Name);
-  // TODO(display-language): in English (RES_LANGUAGE_TYPE_EN) the description is 540 wide.
+  if (LocalizationManager::Instance().IsEnglish()) {
+    auto& desc = engine::ui::RectTransform::Of(m_textChapterDesc->GetNode());
+    desc.SetSizeDelta({kEnglishDescWidth, desc.SizeDelta().y});
+  }
   m_locked = chapter.ChapterType == kTypeTeamBoss
                  ? !ActorHelper::GetChapterIsUnlock(chapter.ChapterID)
                  : ActorHelper::GetCurUnlockChapterID(chapter.Difficult, chapter.ChapterType) < chapter.ChapterID;

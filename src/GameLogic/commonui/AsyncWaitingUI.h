@@ -20,6 +20,7 @@ class AsyncWaitingUI : public UIWindow {
   ModalType GetModalType() const override { return ModalType::TransparentType; }
   bool IsSpecUI() const override { return true; }
   bool IsFixedUI() const override { return true; }
+  bool IsOverlayUI() const override { return true; }
 
   void RecordAsyncUI(const std::string& className, const std::string& showTip);
   void RemoveRecordName(const std::string& className);

@@ -53,6 +53,10 @@ void ButtonTipTitleConfirmUI::BindButton(size_t index, engine::Node& root) {
   OnClick(*slot.button, lumo::Callback<void()>(this, [this, index] { OnClickButton(static_cast<int32_t>(index)); }));
 }
 
+void ButtonTipTitleConfirmUI::OnDestroy() {
+  if (auto onClosed = std::move(m_param.m_onClosed)) onClosed();
+}
+
 void ButtonTipTitleConfirmUI::Init(const ButtonTipTitleConfirmUIParam& param) {
   m_param = param;
   static constexpr TextDefine kDefaults[] = {TextDefine::ID_LABEL_COMM_CANCEL, TextDefine::ID_LABEL_COMM_CONFIRM,

@@ -28,6 +28,7 @@ class ButtonTipTitleConfirmUI : public UIWindow {
 
  protected:
   void ScriptGenerator() override;
+  void OnDestroy() override;
 
  private:
   // One button of the grid with the parts the request dresses.

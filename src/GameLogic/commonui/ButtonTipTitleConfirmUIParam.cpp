@@ -2,7 +2,6 @@
 
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
-#include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
 
@@ -40,10 +39,10 @@ void ButtonTipTitleConfirmUIParam::SetButtonInfo(int32_t btnIdx, std::string btn
 }
 
 void ButtonTipTitleConfirmUIParam::SetCancelConfirm(std::string cancelName, std::string confirmName, Action onConfirm) {
+  // The template dresses the two buttons as cancel and confirm; neither costs anything, so no cost icon shows.
   m_btnNum = 2;
-  SetButtonInfo(0, std::move(cancelName), UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle), {});
-  SetButtonInfo(1, std::move(confirmName), UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm),
-                std::move(onConfirm));
+  SetButtonInfo(0, std::move(cancelName), "", {});
+  SetButtonInfo(1, std::move(confirmName), "", std::move(onConfirm));
 }
 
 }  // namespace LumoGame

@@ -45,6 +45,8 @@ class ButtonTipTitleConfirmUIParam {
   std::string m_showOnceTag;
   std::string m_showOnceText;
   bool m_defaultIsOn = true;
+  // Runs when the dialog goes, by any button, the mask or the back key.
+  Action m_onClosed;
 };
 
 }  // namespace LumoGame

@@ -10,10 +10,17 @@ namespace LumoGame {
 
 void TipUI::ScriptGenerator() { Bind(m_text, "BgImg/Text"); }
 
+// A text of words breaks at its last space up to the break point, so that no word is split; a text without
+// spaces (Chinese) breaks at the point itself.
 std::string TipUI::Wrap(const std::string& tip) {
   std::u32string chars = lumo::utf8::ToUtf32(tip);
   if (chars.size() <= kOneLineChars) return tip;
-  chars.insert(kBreakIndex, 1, U'\n');
+  const size_t space = chars.find_last_of(U' ', kBreakIndex);
+  if (space != std::u32string::npos && space > 0) {
+    chars[space] = U'\n';
+  } else {
+    chars.insert(kBreakIndex, 1, U'\n');
+  }
   return lumo::utf8::FromUtf32(chars);
 }
 

@@ -14,17 +14,18 @@ class TipUI : public UIWindow {
   static constexpr const char* kName = "TipUI";
   static constexpr float kShowSeconds = 1.0f;
   static constexpr float kGapSeconds = 0.2f;
-  // A tip longer than this breaks before the character at kBreakIndex; the tip texts are worded for it.
+  // A tip longer than this breaks before the character at kBreakIndex, or at the last space up to it.
   static constexpr size_t kOneLineChars = 21;
   static constexpr size_t kBreakIndex = 15;
 
   UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
   ModalType GetModalType() const override { return ModalType::NoneType; }
+  bool IsOverlayUI() const override { return true; }
 
   void ShowNewTip(const std::string& tip);
   int Status() const { return m_status; }
   size_t WaitingCount() const { return m_waitTip.size(); }
-  // The text as shown: a break before the 16th character of a long tip.
+  // The text as shown: a long tip breaks at its last space up to its 16th character, or before that character.
   static std::string Wrap(const std::string& tip);
 
  protected:

@@ -28,6 +28,7 @@ class TopEffectUI : public UIWindow {
   static constexpr const char* kName = "TopEffectUI";
   static constexpr int kEffectOrder = 10;
   UIWindowType GetWindowType() const override { return UIWindowType::WindowTop; }
+  bool IsOverlayUI() const override { return true; }
   ModalType GetModalType() const override { return ModalType::NoneType; }
 
   void PlayUIEffect(uint32_t effectId, const std::string& source);

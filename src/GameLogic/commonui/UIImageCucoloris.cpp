@@ -4,6 +4,8 @@
 
 namespace LumoGame {
 
+UIImageCucoloris::UIImageCucoloris(engine::ui::Image& image) : m_Image(&image) {}
+
 void UIImageCucoloris::ApplyChange(bool cucoloris) {
   engine::ui::Image* image = m_Image.Get();
   if (image == nullptr || !image->GetSprite() || !image->GetSprite()->texture || cucoloris == m_on) return;

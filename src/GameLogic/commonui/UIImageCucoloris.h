@@ -20,7 +20,7 @@ struct UICucolorisMaterial {
 
 class UIImageCucoloris {
  public:
-  explicit UIImageCucoloris(engine::ui::Image& image) : m_Image(&image) {}
+  explicit UIImageCucoloris(engine::ui::Image& image);
 
   // Only an image that draws a texture changes.
   void ApplyChange(bool cucoloris);

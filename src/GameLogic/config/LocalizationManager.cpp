@@ -1,6 +1,53 @@
 #include "GameLogic/config/LocalizationManager.h"
 
+#include <memory>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/ui/UICommonCfg.h"
+
 namespace LumoGame {
+namespace {
+
+std::unique_ptr<LocalizationManager>& Held() {
+  static std::unique_ptr<LocalizationManager> instance;
+  return instance;
+}
+
+void SaveLanguage(int32_t language) {
+  auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
+  flags.Select_Language_Type = language;
+  flags.Save();
+}
+
+void CollectImages(engine::Node& node, std::vector<engine::ui::Image*>& images) {
+  if (auto* image = node.GetComponent<engine::ui::Image>()) images.push_back(image);
+  for (size_t i = 0; i < node.ChildCount(); ++i) CollectImages(*node.Child(i), images);
+}
+
+}  // namespace
+
+LocalizationManager& LocalizationManager::Instance() {
+  if (!Held()) InitInstance();
+  return *Held();
+}
+
+// TODO(social): the voice service's keys come with the other service settings when voice chat is built.
+void LocalizationManager::InitInstance() {
+  Held() = std::make_unique<LocalizationManager>(BaseConfigInfo::localAreaType, VoiceSettings{}, SaveLanguage);
+}
+
+void LocalizationManager::TranslateImages(engine::Node& root) {
+  if (!m_needTranslate) return;
+  std::vector<engine::ui::Image*> images;
+  CollectImages(root, images);
+  for (engine::ui::Image* image : images) {
+    const engine::SpritePtr& sprite = image->GetSprite();
+    if (!sprite) continue;
+    if (auto translated = TryGetTranslateAtlas(sprite->name)) UICommonCfg::SetSprite(*image, *translated);
+  }
+}
 
 std::string_view LocalAreaName(LocalAreaType area) {
   switch (area) {

@@ -8,13 +8,16 @@
 #include <string>
 #include <string_view>
 
+#include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/config/ResTables.h"
 #include "GameLogic/platform/ZVoiceIm.h"
 #include "GameProto/res/Text.h"
 
-namespace LumoGame {
+namespace engine {
+class Node;
+}
 
-enum class LocalAreaType : int32_t { CN = 0, TW = 1, US = 2, INDO = 3, TH = 4 };
+namespace LumoGame {
 
 std::string_view LocalAreaName(LocalAreaType area);
 
@@ -38,6 +41,17 @@ class LocalizationManager {
 
   // saveLanguage stores the language number under "Select_Language_Type" of the common flags.
   LocalizationManager(LocalAreaType area, VoiceSettings voice, std::function<void(int32_t)> saveLanguage);
+
+  // The game's instance, for the local area of the packaged configuration; made at first use.
+  static LocalizationManager& Instance();
+  // Makes the instance again from the packaged configuration, which the boot has just read.
+  static void InitInstance();
+
+  bool IsEnglish() const { return m_currentLanguageType == ResLanguageType::RES_LANGUAGE_TYPE_EN; }
+  // The translated sprite of each image under the node, while the language has translations.
+  void TranslateImages(engine::Node& root);
+  // The path to load a resource from: its translation's while the language needs one.
+  const std::string& TransPath(const std::string& path) const { return m_needTranslate ? GetResTransPath(path) : path; }
 
   ResLanguageType CurrentLanguageType() const { return m_currentLanguageType; }
   void SetCurrentLanguageType(ResLanguageType language);

@@ -6,12 +6,10 @@
 #include <cstdlib>
 
 #include "Engine/core/Time.h"
+#include "ZavProtoBase/LogTime.h"
 
 namespace LumoGame {
 namespace {
-
-// "yy-MM-dd hh:mm:ss": the hour on the 12-hour clock, with no AM or PM marker.
-std::string LocalTime() { return LogLocalTime("%y-%m-%d %I:%M:%S"); }
 
 float SecondsSinceStart() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
 
@@ -41,7 +39,7 @@ void ZLogger::Log(ZLogLevel level, std::string_view format, const Args& args) {
   if (!handler_) {
     return;
   }
-  std::string line = lumo::Format("{0}|{1}|{2}|", LevelName(level), GeneralFloat(SecondsSinceStart()), LocalTime());
+  std::string line = lumo::Format("{0}|{1}|{2}|", LevelName(level), GeneralFloat(SecondsSinceStart()), LogTimeNow());
   line += lumo::FormatList(format, args);
   handler_->Log(ZLogEvent{level, std::move(line), SecondsSinceStart()});
 }

@@ -7,6 +7,7 @@
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/equipment/EquipFuncBtnItem.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -154,9 +155,12 @@ void EquipFuncBtnItem::ScriptGenerator() {
 
 void EquipFuncBtnItem::Init(int32_t, int32_t fType) {
   const auto* row = FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(fType));
-  UISpriteHelper::Instance().SetSprite(*m_imgFunc, row ? row->FuncIcon : "zb_btn_yigui");
+  const std::string icon = row ? row->FuncIcon : "zb_btn_yigui";
+  UISpriteHelper::Instance().SetSprite(*m_imgFunc, icon);
   m_textFunc->SetText(row ? row->FuncName : "");
-  // TODO(display-language): the caption is hidden in the English edition (language type 2).
+  // The English edition's translated icons carry their words, so the caption gives way to such an icon only.
+  LocalizationManager& language = LocalizationManager::Instance();
+  m_textFunc->GetNode().SetActive(!language.IsEnglish() || !language.TryGetTranslateAtlas(icon));
 }
 
 void EquipFuncBtnItem::ShowRed(bool isShow) { m_goFashionRed->SetActive(isShow); }

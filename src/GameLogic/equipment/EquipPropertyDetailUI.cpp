@@ -5,6 +5,7 @@
 #include "BattleCore/actors/ActorAttr.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipDesItem.h"
@@ -21,6 +22,9 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr float kPercentLimit = 0.0001f;
+// English names are longer: the values stand further right.
+constexpr float kEnglishValueX = 180;
+constexpr float kEnglishValueY = 1;
 
 }  // namespace
 
@@ -65,7 +69,9 @@ void EquipPropertyDetailUI::ShowProperty() {
     pet->gameObject()->SetActive(power != 0);
     pet->Init(G::R(TextDefine::ID_LABEL_PET_FIGHT_VAL), std::to_string(power));
   }
-  // TODO(display-language): in English every value text moves to (180, 1).
+  if (LocalizationManager::Instance().IsEnglish()) {
+    for (EquipDesItem* row : m_proList) row->SetValuePos(kEnglishValueX, kEnglishValueY);
+  }
 }
 
 // TODO(growth): the wing fight value and rows from the wing level, stage, souls, costumes 97 and awake rows.

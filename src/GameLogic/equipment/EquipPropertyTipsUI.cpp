@@ -5,6 +5,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/ui/ZUIUitl.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -246,8 +247,7 @@ void EquipPropertyTipsWidget::BindMemberProperty() {
   m_itemGetWay->SetActive(false);
   m_goTextSuit->SetActive(false);
   m_itemReward->SetActive(false);
-  // TODO(display-language): the name's font is 20 in the English edition.
-  (void)kEnglishNameSize;
+  if (LocalizationManager::Instance().IsEnglish()) m_textEquipName->SetFontSize(kEnglishNameSize);
 }
 
 void EquipPropertyTipsWidget::RegisterEvent() {

@@ -35,6 +35,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/sprite/UIImageEffect.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/Equip.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -88,6 +89,19 @@ uint32_t MaxLevelOf(const GoodsInfo& piece) {
   return cap ? cap->MaxLevel : 0;
 }
 
+// A piece is at its cap when its grade and quality give a cap it has reached, or no row exists for its next level.
+bool AtLevelCap(const GoodsInfo& piece) {
+  const auto* row = EquipRowOf(piece);
+  const auto* cap = ItemConfigMgr::Instance().GetEquipMaxUpLevelConfig(row ? row->PinJie : 1,
+                                                                       static_cast<uint32_t>(piece.EquipQuality()));
+  const auto pos = static_cast<uint32_t>(piece.EquipPos());
+  return (cap != nullptr && piece.Level() >= cap->MaxLevel) ||
+         ItemConfigMgr::Instance().GetEquipUpLevelCfg(pos, piece.Level() + 1) == nullptr;
+}
+
+// A button that can only refuse looks spent; it still takes taps, which say why.
+void ShowSpent(engine::Node& button, bool spent) { button.GetOrAddComponent<UIImageGray>().SetGray(spent); }
+
 // Prefixes run 1 to 4 within a quality; the step after 4 is the first prefix of the next quality.
 std::pair<int32_t, int32_t> NextQualityAndPrefix(const GoodsInfo& piece) {
   if (piece.EquipPrefix() >= kTopPrefix) return {piece.EquipQuality() + 1, 1};
@@ -136,6 +150,7 @@ void EquipForgeUI::BindPages() {
   Bind(m_textLevel, "m_goContainer/m_goLevelUp/m_textLevel");
   Bind(m_textPinJie, "m_goContainer/m_goLevelUp/m_textPinJie");
   Bind(m_vlayLevelUpPro, "m_goContainer/m_goLevelUp/m_vlayPro");
+  Bind(m_goLevelUpCost, "m_goContainer/m_goLevelUp/goCost");
   Bind(m_textLevelUpCost, "m_goContainer/m_goLevelUp/goCost/m_textLevelUpCost");
   Bind(m_imgLevelUpCost, "m_goContainer/m_goLevelUp/goCost/m_imgLevelUpCost");
   Bind(m_goReforge, "m_goContainer/m_goReforge");
@@ -462,6 +477,10 @@ void EquipForgeUI::ShowLevelUpInfo() {
       G::R(TextDefine::LabelId21180028, "    " + UICommonCfg::GetEquipPinJieName(row ? row->PinJie : 1)));
   const auto* cost = piece.GetEquipUpLevelConfig();
   ShowCost(m_textLevelUpCost, m_imgLevelUpCost, cost ? cost->MoneyType : kGold, cost ? cost->MoneyNum : 0, true);
+  const bool atCap = AtLevelCap(piece);
+  m_goLevelUpCost->SetActive(!atCap);
+  ShowSpent(*m_btnLevelUpOne, atCap);
+  ShowSpent(*m_btnLevelUpTen, atCap);
   const size_t count = row ? row->ImpactData.size() : 0;
   AdjustIconNum(m_baseLevelUpProList, count, &m_vlayLevelUpPro->GetTransform(), m_itemPro);
   auto& config = ItemConfigMgr::Instance();
@@ -650,12 +669,7 @@ int32_t EquipForgeUI::CurSuitStarLv() const {
 
 void EquipForgeUI::OnClickLevelUp(bool isTen) {
   const GoodsInfo& piece = *m_curChooseGoodsInfo;
-  const auto* row = EquipRowOf(piece);
-  const auto* cap = ItemConfigMgr::Instance().GetEquipMaxUpLevelConfig(row ? row->PinJie : 1,
-                                                                       static_cast<uint32_t>(piece.EquipQuality()));
-  const auto pos = static_cast<uint32_t>(piece.EquipPos());
-  if ((cap != nullptr && piece.Level() >= cap->MaxLevel) ||
-      ItemConfigMgr::Instance().GetEquipUpLevelCfg(pos, piece.Level() + 1) == nullptr) {
+  if (AtLevelCap(piece)) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_LEVEL_UP_MAX);
     return;
   }

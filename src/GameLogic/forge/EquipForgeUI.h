@@ -136,6 +136,7 @@ class EquipForgeUI : public UIWindowTpl<EquipForgeUI> {
   engine::ui::Image* m_imgCuiLian = nullptr;
   engine::ui::Text* m_textLevel = nullptr;
   engine::ui::Text* m_textPinJie = nullptr;
+  engine::Node* m_goLevelUpCost = nullptr;
   engine::ui::Text* m_textLevelUpCost = nullptr;
   engine::ui::Image* m_imgLevelUpCost = nullptr;
   engine::Node* m_vlayLevelUpPro = nullptr;

@@ -10,6 +10,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IActorLogicEvent.h"
@@ -37,6 +38,7 @@ namespace {
 constexpr float kIconTweenSeconds = 0.2f;
 constexpr float kSnapThreshold = 100.0f;
 constexpr int32_t kHomeBgm = 2;
+constexpr int kEnglishNewSize = 22;
 const engine::Color kLockedTint{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1.0f};
 
 HomeChildPage* MakeLevelPage(GameMainUI& window, engine::Transform& strip) {
@@ -197,7 +199,7 @@ void GameMainUI::OnCreate() {
   SetBtnImgScale();
   RefreshAllRedPoints();
   m_btnGm->SetActive(!ZavPlatform::IsPcOrEditorPlatform() && !ZavPlatform::IsSDKVersion());
-  // TODO(display-language): font size 22 for m_textNew with the English display language.
+  if (LocalizationManager::Instance().IsEnglish()) m_textNew->SetFontSize(kEnglishNewSize);
 }
 
 void GameMainUI::OnVisible() {

@@ -3,6 +3,7 @@
 // The skill editor's controls: an on-screen move stick (with the keyboard axes and the mouse wheel as well) and a
 // drag area that orbits the editor camera, plus the manager of that camera. Only the skill editor runs them.
 
+#include <functional>
 #include <memory>
 #include <optional>
 

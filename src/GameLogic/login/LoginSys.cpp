@@ -4,15 +4,15 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
-#include "GameLogic/commonui/NotEnoughConfirmParam.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ILoginUI.h"
-#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/login/LoginShareData.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
@@ -273,10 +273,16 @@ void LoginSys::BackBtnOnClick() {
 
 bool LoginSys::CheckCloseCurTopUIWindow() {
   if (!ZavPlatform::IsPcOrEditorPlatform() && BaseConfigInfo::localAreaType != LocalAreaType::TW) return false;
-  UIWindow* top = UISys::Mgr().GetCurTopWindow();
-  if (top == nullptr || top->IsFixedUI()) return false;
-  top->Close();
-  return true;
+  // Tips and waiting spinners lie over the window that the key is for.
+  const std::vector<UIWindow*>& windows = UISys::Mgr().GetSortWindowList();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    UIWindow* top = *it;
+    if (top->IsOverlayUI()) continue;
+    if (top->IsFixedUI()) return top->CloseTopPart();
+    top->Close();
+    return true;
+  }
+  return false;
 }
 
 void LoginSys::OnExit(bool showGameExit) {
@@ -284,14 +290,17 @@ void LoginSys::OnExit(bool showGameExit) {
     DoQuit();
     return;
   }
-  NotEnoughConfirmParam param;
-  param.m_title = G::R(TextDefine::ID_LABEL_COMM_TIP);
-  param.m_content = G::R(TextDefine::ID_LABEL_LOGIN_EXIT_GAME);
-  param.BtnText = G::R(TextDefine::ID_LABEL_COMM_CONFIRM);
-  param.m_confirmCallback = [this, alive = lumo::Ref<LoginSys>(this)] {
-    if (alive) DoQuit();
-  };
-  GameEvent::Get<IShopUI>()->ShowNotEnoughConfirmUI(param);
+  // The player may answer no, so the question has its cancel; a battle waits for the answer.
+  ButtonTipTitleConfirmUIParam param(G::R(TextDefine::ID_LABEL_LOGIN_EXIT_GAME), G::R(TextDefine::ID_LABEL_COMM_TIP));
+  param.SetCancelConfirm(G::R(TextDefine::ID_LABEL_COMM_CANCEL), G::R(TextDefine::ID_LABEL_COMM_CONFIRM),
+                         [this, alive = lumo::Ref<LoginSys>(this)] {
+                           if (alive) DoQuit();
+                         });
+  if (BattleSys::Instance().IsInBattle()) {
+    BattleSys::Instance().SetIsPause(true);
+    param.m_onClosed = [] { BattleSys::Instance().SetIsPause(false); };
+  }
+  GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
 }
 
 void LoginSys::DoQuit() {

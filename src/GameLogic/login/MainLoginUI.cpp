@@ -14,6 +14,7 @@
 #include "GameLogic/boot/DIrevStartup.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/NotEnoughConfirmParam.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -103,6 +104,12 @@ void AccountLoginWidget::OnCreate() {
 }
 
 void AccountLoginWidget::OnClickLogin() {
+  // An empty field is refused here: the service would only answer it with a failure code.
+  if (m_user->GetText().empty() || m_pwd->GetText().empty()) {
+    UIManager::ShowTipMsg(m_user->GetText().empty() ? TextDefine::ID_TIPS_ENTER_ACCOUNT_NAME
+                                                    : TextDefine::ID_TIPS_ENTER_PASSWORD);
+    return;
+  }
   auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
   quick.m_uuid = m_user->GetText();
   quick.SetPassword(m_pwd->GetText());
@@ -209,7 +216,9 @@ void MainLoginUI::OnCreate() {
   std::string version = BaseConfigInfo::Version();
   m_textVersion->SetText(version.empty() ? "null" : version);
   ShowStartupTextures();
-  // TODO(display-language): hide m_rectContainer/imgBottom when the language needs translation.
+  if (LocalizationManager::Instance().NeedTranslate()) {
+    if (engine::Node* bottom = Lookup("m_rectContainer/imgBottom")) bottom->SetActive(false);
+  }
   m_btnAgeTips->SetActive(BaseConfigInfo::localAreaType != LocalAreaType::TW);
 }
 
@@ -280,6 +289,16 @@ void MainLoginUI::OnAuthLogout() {
 }
 
 void MainLoginUI::ShowAuthUI() { m_accountLogin->Show(true); }
+
+bool MainLoginUI::CloseTopPart() {
+  if (m_notifyWidget->Visible()) {
+    m_notifyWidget->OnClickKnowBtn();
+    return true;
+  }
+  if (!m_accountLogin->Visible()) return false;
+  m_accountLogin->Show(false);
+  return true;
+}
 
 void MainLoginUI::ShowNotifyUI(const std::string& reply) {
   if (m_accountLogin->Visible()) return;
@@ -394,9 +413,11 @@ void MainLoginUI::OnAutoLogin() {
   EnterOfferedWorld();
 }
 
+// Without a secret service no password is kept; then the form waits for the player rather than sending an
+// empty one that can only fail.
 void MainLoginUI::StartAuth() {
   auto& quick = ClientSaveData::Instance().GetSaveData<QuickAuthSaveData>();
-  if (quick.m_uuid.empty()) {
+  if (quick.m_uuid.empty() || quick.Password().empty()) {
     ShowAuthUI();
     return;
   }

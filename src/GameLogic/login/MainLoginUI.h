@@ -37,6 +37,8 @@ class MainLoginUI : public UIWindow {
 
   ModalType GetModalType() const override { return ModalType::NoneType; }
   bool IsFixedUI() const override { return true; }
+  // The back key closes the notice panel, then the account form.
+  bool CloseTopPart() override;
 
   void ShowAuthUI();
   void OnClickStartBtn();

@@ -52,6 +52,8 @@ class NotifyWidget : public UIWindowWidget {
   void Init(const std::string& reply);
   void SelectTabByIndex(int32_t index);
   const std::vector<NotifyTabItem*>& Tabs() const { return m_tabItems; }
+  // The close button's work: the web view goes and the panel hides.
+  void OnClickKnowBtn();
 
  protected:
   void ScriptGenerator() override;
@@ -59,7 +61,6 @@ class NotifyWidget : public UIWindowWidget {
 
  private:
   void OnClickTabItem(NotifyTabItem& tab);
-  void OnClickKnowBtn();
   void ShowNotifyInfo(const LoginNotice& notice);
 
   engine::ui::Text* m_textTitle = nullptr;

@@ -29,6 +29,7 @@ class WaitingUI : public UIWindow {
   ModalType GetModalType() const override { return ModalType::TransparentType; }
   bool IsSpecUI() const override { return true; }
   bool IsFixedUI() const override { return true; }
+  bool IsOverlayUI() const override { return true; }
 
   // False while another id is awaited; id 0 ends any wait.
   bool FinWaitUI(uint32_t id);

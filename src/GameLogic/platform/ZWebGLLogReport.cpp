@@ -34,20 +34,4 @@ void WebGlLogReport::SetGetTopUiNameFunc(std::function<std::string()> getTopUiNa
   EventLogReport::Instance().SetGetTopUiNameFunc(std::move(getTopUiNameFunc));
 }
 
-void WebLogHandler::Log(const BLogEvent& event) {
-  switch (event.Level) {
-    case BLogLevel::INFO:
-    case BLogLevel::ERROR:
-    case BLogLevel::FATAL:
-      engine::Log::Error(event.Message);
-      break;
-    case BLogLevel::WARNING:
-      engine::Log::Warning(event.Message);
-      break;
-    default:
-      engine::Log::Info(event.Message);
-      break;
-  }
-}
-
 }  // namespace LumoGame

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ZavGameLib/base/EngineLogHandler.h"
 #include "ZavProtoBase/BLogger.h"
 
 namespace LumoGame {
@@ -58,11 +59,7 @@ class WebGlLogReport : public IWebGLLogReport {
   int m_logSubscription = 0;
 };
 
-// The base library's log lines, written to the engine console by level: INFO, ERROR and FATAL as errors,
-// WARNING as a warning, anything else as a plain line.
-class WebLogHandler : public BIZLogHandler {
- public:
-  void Log(const BLogEvent& event) override;
-};
+// The base library's log lines of the web edition, written to the engine console each at its own level.
+class WebLogHandler : public EngineLogHandler {};
 
 }  // namespace LumoGame

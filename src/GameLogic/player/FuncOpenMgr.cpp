@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/config/ResTables.h"
+#include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/ui/UIManager.h"
@@ -10,7 +11,16 @@
 
 namespace LumoGame {
 
-void FuncOpenMgr::Init() { OnPush(&FuncOpenMgr::HandleNotifyFuncOpened); }
+void FuncOpenMgr::Init() {
+  OnPush(&FuncOpenMgr::HandleNotifyFuncOpened);
+  GameEvent::AddListener(IActorLogicEvent_Event::OnMainPlayerLevelChange.Id(), this, &FuncOpenMgr::OnLevelChange);
+}
+
+// A new level may open features, whichever request levelled the role: the server's list says which, and its
+// answer redraws their buttons.
+void FuncOpenMgr::OnLevelChange() {
+  if (m_initOpenList) ReqFuncOpenData(false);
+}
 
 void FuncOpenMgr::OnRoleLogout() {
   m_openFuncList.clear();
@@ -19,10 +29,10 @@ void FuncOpenMgr::OnRoleLogout() {
   m_initOpenList = false;
 }
 
-void FuncOpenMgr::ReqFuncOpenData() {
+void FuncOpenMgr::ReqFuncOpenData(bool showWait) {
   // The pushed list and the answer share one handler, registered in Init.
   GameClient::Instance().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSGuideFuncOpenedReq{}), net::CSGuideFuncOpenedRes::kCmd,
-                                   {}, true);
+                                   {}, showWait);
 }
 
 void FuncOpenMgr::CheckOpenList(const net::CSGuideFuncOpenedRes& res) {

@@ -32,7 +32,7 @@ class FuncOpenMgr : public DataCenterModule<FuncOpenMgr>, public NetMgrBase {
   void OnRoleLogout() override;
 
   // Asks for the whole list; the answer comes to the registered handler.
-  void ReqFuncOpenData();
+  void ReqFuncOpenData(bool showWait = true);
   void CheckOpenList(const net::CSGuideFuncOpenedRes& res);
   bool CheckFuncOpen(ResDef::FuncType type, bool showTips = false) {
     return CheckFuncOpenUint(static_cast<uint32_t>(type), showTips);
@@ -50,6 +50,7 @@ class FuncOpenMgr : public DataCenterModule<FuncOpenMgr>, public NetMgrBase {
 
  private:
   void HandleNotifyFuncOpened(const net::CSGuideFuncOpenedRes& res) { CheckOpenList(res); }
+  void OnLevelChange();
 
   bool m_initOpenList = false;
   std::vector<uint32_t> m_openFuncList;

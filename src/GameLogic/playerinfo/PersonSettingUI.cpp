@@ -15,6 +15,7 @@
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/console/DebugSys.h"
@@ -199,7 +200,10 @@ void PersonSettingUI::OnCreate() {
   // TODO(social): the community button shows while CommunityDataMgr holds a community configuration.
   m_btnCommunity->SetActive(false);
   m_btnExchange->SetActive(ActivityDataMgr::Instance().IsActivtyOpen(kActivityChannelGift));
-  // TODO(display-language): in English the sect text sits at (55, 0) and the chapter text at (55, 15).
+  if (LocalizationManager::Instance().IsEnglish()) {
+    engine::ui::RectTransform::Of(m_textMenPai->GetNode()).SetAnchoredPosition({55, 0});
+    engine::ui::RectTransform::Of(m_textChapter->GetNode()).SetAnchoredPosition({55, 15});
+  }
 }
 
 void PersonSettingUI::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/IXiangYangUI.h"
@@ -38,6 +39,14 @@ constexpr int32_t kFirstTeamBoard = 155;
 
 // The boards whose own row shows the value text.
 const std::vector<int32_t> kSelfValueBoards{102, 107, 108, 109, 110, 112, 114, 115, 118, 128, 130};
+
+constexpr int kEnglishSmallSize = 24;
+constexpr int kEnglishLargeSize = 34;
+
+void SetTextSizes(engine::Node& node, int size) {
+  if (auto* text = node.GetComponent<engine::ui::Text>()) text->SetFontSize(size);
+  for (size_t i = 0; i < node.ChildCount(); ++i) SetTextSizes(*node.Child(i), size);
+}
 
 std::vector<const ResDef::RankConfig*> SortedByRankSort(std::vector<const ResDef::RankConfig*> rows) {
   std::stable_sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->RankSort < b->RankSort; });
@@ -115,10 +124,17 @@ void PlayerRankUI::SetExperienceHell() {
 
 void PlayerRankUI::RegisterEvent() { AddUIEvent(IPlayerRankUI_Event::OnPlayerRankChanged, &PlayerRankUI::Refresh); }
 
+// English words are longer than the Chinese the window is laid out for.
 void PlayerRankUI::OnCreate() {
-  // TODO(display-language): in English (LocalizationManager's language RES_LANGUAGE_TYPE_EN) the change-board label
-  // gets size 24 with wrapping, the board tabs 24, the XY text 34, the realm text 24, the level-number text 24, the
-  // level text 34 and the no-rank text 24.
+  if (!LocalizationManager::Instance().IsEnglish()) return;
+  m_textChange->SetFontSize(kEnglishSmallSize);
+  m_textChange->SetHorizontalOverflow(engine::ui::TextSettings::Wrap::Wrap);
+  for (engine::Node* grid : {m_tfTabGrid, m_tfMultiTabGrid}) SetTextSizes(*grid, kEnglishSmallSize);
+  m_values.m_textXY->SetFontSize(kEnglishLargeSize);
+  m_values.m_textJingJie->SetFontSize(kEnglishSmallSize);
+  m_values.m_textLevelNum->SetFontSize(kEnglishSmallSize);
+  m_values.m_textLevel->SetFontSize(kEnglishLargeSize);
+  m_textNoRank->SetFontSize(kEnglishSmallSize);
 }
 
 void PlayerRankUI::OnDestroy() {

@@ -5,6 +5,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/TapShield.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/ui/UIManager.h"
@@ -113,8 +114,7 @@ void UIWindow::SetBackgroundBlur(bool needBlur) {
 }
 
 void UIWindow::TranslateSprites() {
-  // TODO(display-language): with a display language that has translated atlases, each image's sprite is swapped for
-  // its translation (LocalizationManager::TryGetTranslateAtlas); no language manager instance exists yet.
+  if (gameObject() != nullptr) LocalizationManager::Instance().TranslateImages(*gameObject());
 }
 
 void UIWindow::OnFreed() {

@@ -43,6 +43,11 @@ class UIWindow : public UIWindowBase {
   virtual bool IsSpecUI() const { return false; }
   virtual bool IsFixedUI() const { return false; }
   virtual bool IsCanClear() const { return true; }
+  // A window laid over the others that the back key passes by, as tips and waiting spinners are.
+  virtual bool IsOverlayUI() const { return false; }
+  // For the back key on a fixed window: closes the part of it that stands on top, such as a notice panel, and
+  // answers whether there was one.
+  virtual bool CloseTopPart() { return false; }
 
   // Opens window T; `onOpened` gets it (null when it could not be made) once it is created. Skipped when this
   // window has gone by then.

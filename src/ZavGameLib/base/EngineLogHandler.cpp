@@ -2,18 +2,22 @@
 
 #include "Engine/core/Log.h"
 
-void EngineLogHandler::Log(const BLogEvent& event) {
-  switch (event.Level) {
-    case BLogLevel::INFO:
-    case BLogLevel::ERROR:
-      engine::Log::Error(event.Message);
+void WriteEngineLog(LogLevel level, std::string_view message) {
+  switch (level) {
+    case LogLevel::DEBUG:
+      engine::Log::Debug(message);
       break;
-    case BLogLevel::WARNING:
-    case BLogLevel::FATAL:
-      engine::Log::Warning(event.Message);
+    case LogLevel::WARNING:
+      engine::Log::Warning(message);
+      break;
+    case LogLevel::ERROR:
+    case LogLevel::FATAL:
+      engine::Log::Error(message);
       break;
     default:
-      engine::Log::Info(event.Message);
+      engine::Log::Info(message);
       break;
   }
 }
+
+void EngineLogHandler::Log(const BLogEvent& event) { WriteEngineLog(event.Level, event.Message); }

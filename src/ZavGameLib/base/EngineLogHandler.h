@@ -1,10 +1,13 @@
 #pragma once
 
-// Writes base-library log lines to the engine console. The channel follows the level as the boot code has always
-// had it: INFO and ERROR lines go to the error channel, WARNING and FATAL lines to the warning channel, the rest
-// to the plain log.
+// Writes levelled log lines to the engine console, each on the console level of its own: DEBUG as a debug line,
+// INFO (and the level-less lines) as info, WARNING as a warning, ERROR and FATAL as errors.
+
+#include <string_view>
 
 #include "ZavProtoBase/BLogger.h"
+
+void WriteEngineLog(LogLevel level, std::string_view message);
 
 class EngineLogHandler : public BIZLogHandler {
  public:

@@ -132,6 +132,12 @@ bool TcpSocket::ConnectSocket(const std::string& server, int port, int iTimeout,
     NotifyEvent(SocketEventType::EventConnectFail);
     return false;
   }
+  // A web edition's world listens on a WebSocket, which a plain socket cannot speak: it fails at once.
+  if (server.starts_with("ws://") || server.starts_with("wss://")) {
+    SetErrorState(-1, lumo::Format("{0} is a WebSocket address", server));
+    NotifyEvent(SocketEventType::EventConnectFail);
+    return false;
+  }
   m_currConnectNum = 1;
   BeginConnect();
   return true;

@@ -10,26 +10,23 @@
 #include <unistd.h>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/ssl/context.hpp>
 #include <boost/asio/use_awaitable.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
+#include <boost/asio/write.hpp>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
 
+#include "Engine/net/LoopbackDetail.h"
+
 namespace engine::net::testing {
 namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
 using asio::awaitable;
 using asio::use_awaitable;
 using asio::ip::tcp;
+using detail::AcceptLoop;
+using detail::Listen;
+using detail::ServerTls;
 
 namespace {
 
@@ -76,6 +73,18 @@ TestCertificate MakeCertificate() {
   return result;
 }
 
+awaitable<void> EchoSession(tcp::socket socket) {
+  char data[4096];
+  for (;;) {
+    std::size_t count = co_await socket.async_read_some(asio::buffer(data), use_awaitable);
+    co_await asio::async_write(socket, asio::buffer(data, count), use_awaitable);
+  }
+}
+
+}  // namespace
+
+namespace detail {
+
 std::unique_ptr<asio::ssl::context> ServerTls() {
   auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
   context->use_certificate_chain_file(TestCertificate::Get().certFile.string());
@@ -89,115 +98,7 @@ tcp::acceptor Listen(asio::io_context& io, std::uint16_t& port) {
   return acceptor;
 }
 
-http::response<http::string_body> Answer(const http::request<http::string_body>& request, const std::string& base) {
-  http::response<http::string_body> response(http::status::ok, request.version());
-  std::string target(request.target());
-  response.set(http::field::content_type, "text/plain");
-  if (target == "/hello") {
-    response.body() = "hello";
-  } else if (target.rfind("/redirect/", 0) == 0) {
-    int left = std::stoi(target.substr(10));
-    if (left > 0) {
-      response.result(http::status::found);
-      response.set(http::field::location, base + "/redirect/" + std::to_string(left - 1));
-    } else {
-      response.body() = "arrived";
-    }
-  } else if (target == "/to-scheme") {
-    response.result(http::status::found);
-    response.set(http::field::location, "file:///etc/passwd");
-  } else if (target.rfind("/big/", 0) == 0) {
-    response.body() = std::string(std::stoul(target.substr(5)), 'x');
-  } else if (target.rfind("/chunked/", 0) == 0) {
-    response.body() = std::string(std::stoul(target.substr(9)), 'x');
-    response.chunked(true);
-    return response;
-  } else if (target == "/echo") {
-    response.body() =
-        std::string(request.method_string()) + "|" + std::string(request["X-Test"]) + "|" + request.body();
-  } else {
-    response.result(http::status::not_found);
-  }
-  response.prepare_payload();
-  return response;
-}
-
-template <class Stream>
-awaitable<void> ServeHttp(Stream& stream, std::string base) {
-  beast::flat_buffer buffer;
-  for (;;) {
-    http::request<http::string_body> request;
-    co_await http::async_read(stream, buffer, request, use_awaitable);
-    if (request.target() == "/slow") {
-      asio::steady_timer never(co_await asio::this_coro::executor, std::chrono::hours(1));
-      co_await never.async_wait(use_awaitable);
-      co_return;
-    }
-    http::response<http::string_body> response = Answer(request, base);
-    co_await http::async_write(stream, response, use_awaitable);
-    if (!request.keep_alive()) {
-      co_return;
-    }
-  }
-}
-
-awaitable<void> HttpSession(tcp::socket socket, asio::ssl::context* tls, std::string base) {
-  if (tls == nullptr) {
-    co_await ServeHttp(socket, base);
-    co_return;
-  }
-  asio::ssl::stream<tcp::socket> stream(std::move(socket), *tls);
-  co_await stream.async_handshake(asio::ssl::stream_base::server, use_awaitable);
-  co_await ServeHttp(stream, base);
-}
-
-template <class Session>
-awaitable<void> AcceptLoop(tcp::acceptor& acceptor, Session session) {
-  for (;;) {
-    tcp::socket socket = co_await acceptor.async_accept(use_awaitable);
-    asio::co_spawn(acceptor.get_executor(), session(std::move(socket)), asio::detached);
-  }
-}
-
-awaitable<void> EchoSession(tcp::socket socket) {
-  char data[4096];
-  for (;;) {
-    std::size_t count = co_await socket.async_read_some(asio::buffer(data), use_awaitable);
-    co_await asio::async_write(socket, asio::buffer(data, count), use_awaitable);
-  }
-}
-
-template <class Stream>
-awaitable<void> EchoWebSocket(Stream& stream) {
-  co_await stream.async_accept(use_awaitable);
-  beast::flat_buffer buffer;
-  for (;;) {
-    co_await stream.async_read(buffer, use_awaitable);
-    std::string text = beast::buffers_to_string(buffer.data());
-    if (stream.got_text() && text == "close") {
-      websocket::close_reason reason(static_cast<websocket::close_code>(4001));
-      reason.reason = "bye";
-      co_await stream.async_close(reason, use_awaitable);
-      co_return;
-    }
-    stream.text(stream.got_text());
-    co_await stream.async_write(buffer.data(), use_awaitable);
-    buffer.consume(buffer.size());
-  }
-}
-
-awaitable<void> WebSocketSession(tcp::socket socket, asio::ssl::context* tls) {
-  if (tls == nullptr) {
-    websocket::stream<beast::tcp_stream> stream(std::move(socket));
-    co_await EchoWebSocket(stream);
-    co_return;
-  }
-  websocket::stream<beast::ssl_stream<beast::tcp_stream>> stream(std::move(socket), *tls);
-  co_await stream.next_layer().async_handshake(asio::ssl::stream_base::server, use_awaitable);
-  co_await EchoWebSocket(stream);
-}
-
-}  // namespace
+}  // namespace detail
 
 const TestCertificate& TestCertificate::Get() {
   static const TestCertificate certificate = MakeCertificate();
@@ -225,26 +126,6 @@ void ServerThread::Stop() {
   }
 }
 
-HttpTestServer::HttpTestServer(bool tls) : tls_(tls), acceptor_(Listen(Io(), port_)) {
-  if (tls) {
-    tlsContext_ = ServerTls();
-  }
-  asio::ssl::context* context = tlsContext_.get();
-  std::string base = Url("");
-  asio::co_spawn(
-      Io(),
-      AcceptLoop(acceptor_,
-                 [context, base](tcp::socket socket) { return HttpSession(std::move(socket), context, base); }),
-      asio::detached);
-  Start();
-}
-
-HttpTestServer::~HttpTestServer() { Stop(); }
-
-std::string HttpTestServer::Url(const std::string& path) const {
-  return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
-}
-
 TcpEchoServer::TcpEchoServer() : acceptor_(Listen(Io(), port_)) {
   asio::co_spawn(Io(),
                  AcceptLoop(acceptor_,
@@ -257,24 +138,6 @@ TcpEchoServer::TcpEchoServer() : acceptor_(Listen(Io(), port_)) {
 }
 
 TcpEchoServer::~TcpEchoServer() { Stop(); }
-
-WebSocketEchoServer::WebSocketEchoServer(bool tls) : tls_(tls), acceptor_(Listen(Io(), port_)) {
-  if (tls) {
-    tlsContext_ = ServerTls();
-  }
-  asio::ssl::context* context = tlsContext_.get();
-  asio::co_spawn(
-      Io(),
-      AcceptLoop(acceptor_, [context](tcp::socket socket) { return WebSocketSession(std::move(socket), context); }),
-      asio::detached);
-  Start();
-}
-
-WebSocketEchoServer::~WebSocketEchoServer() { Stop(); }
-
-std::string WebSocketEchoServer::Url() const {
-  return std::string(tls_ ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(port_) + "/echo";
-}
 
 bool PollUntil(const std::function<bool()>& done, int maxPolls) {
   for (int i = 0; i < maxPolls; ++i) {

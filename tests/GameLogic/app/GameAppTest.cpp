@@ -16,6 +16,7 @@
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameLogHandler.h"
 #include "GameLogic/core/GameTime.h"
+#include "ZavProtoBase/LogTime.h"
 
 namespace LumoGame {
 namespace {
@@ -119,8 +120,8 @@ TEST_F(GameAppTest, AnInstanceIsMadeOnceAndWokenInsideTheFirstCall) {
   EXPECT_EQ(Created::constructed, 1);
 }
 
-// The engine console receives the game logger's lines at levels of its own.
-TEST(GameLogHandlerTest, LevelsMapToTheConsole) {
+// The engine console receives each of the game logger's lines once, marked with the line's own level.
+TEST(GameLogHandlerTest, EachLineKeepsItsLevelOnTheConsole) {
   std::vector<engine::LogLevel> seen;
   int id = engine::Log::Subscribe([&](engine::LogLevel level, std::string_view) { seen.push_back(level); });
   GameLogHandler handler;
@@ -129,10 +130,9 @@ TEST(GameLogHandlerTest, LevelsMapToTheConsole) {
     ZLogLevel level;
     std::vector<LogLevel> console;
   };
-  for (const Case& c :
-       {Case{ZLogLevel::DEBUG, {LogLevel::Info}}, Case{ZLogLevel::INFO, {LogLevel::Error}},
-        Case{ZLogLevel::WARNING, {LogLevel::Warning, LogLevel::Error}}, Case{ZLogLevel::ERROR, {LogLevel::Error}},
-        Case{ZLogLevel::FATAL, {LogLevel::Error}}, Case{ZLogLevel::NONE, {LogLevel::Info}}}) {
+  for (const Case& c : {Case{ZLogLevel::DEBUG, {LogLevel::Debug}}, Case{ZLogLevel::INFO, {LogLevel::Info}},
+                        Case{ZLogLevel::WARNING, {LogLevel::Warning}}, Case{ZLogLevel::ERROR, {LogLevel::Error}},
+                        Case{ZLogLevel::FATAL, {LogLevel::Error}}, Case{ZLogLevel::NONE, {LogLevel::Info}}}) {
     seen.clear();
     handler.Log(ZLogEvent{c.level, "line", 0});
     EXPECT_EQ(seen, c.console) << ZLogger::LevelName(c.level);
@@ -140,23 +140,33 @@ TEST(GameLogHandlerTest, LevelsMapToTheConsole) {
   engine::Log::Unsubscribe(id);
 }
 
-TEST(ZLoggerTest, LinesCarryLevelSecondsAndTwelveHourTime) {
+TEST(ZLoggerTest, LinesCarryLevelSecondsAndTheTwentyFourHourTime) {
+  std::tm afternoon{};
+  afternoon.tm_year = 125;
+  afternoon.tm_mon = 2;
+  afternoon.tm_mday = 2;
+  afternoon.tm_hour = 16;
+  afternoon.tm_min = 29;
+  afternoon.tm_sec = 59;
+  EXPECT_EQ(LogTimeText(afternoon), "25-03-02 16:29:59");
+
   auto log = testing::InstallRecordingLog(31);
+  const std::string before = LogTimeNow();
   ZLogger::Warning("hello {0}", 5);
+  const std::string after = LogTimeNow();
   ASSERT_EQ(log->lines.size(), 1u);
   const std::string& line = log->lines[0].Message;
   EXPECT_TRUE(line.starts_with("WARNING|"));
   EXPECT_TRUE(line.ends_with("|hello 5"));
-  // "WARNING|<seconds>|yy-MM-dd hh:mm:ss|hello 5"
+  // "WARNING|<seconds>|yy-MM-dd HH:mm:ss|hello 5"
   size_t date = line.find('|', 8) + 1;
   std::string seconds = line.substr(8, date - 9);
   size_t first = seconds.find_first_of("123456789");
   size_t digits = 0;
   for (size_t i = first; i < seconds.size() && seconds[i] != 'e'; ++i) digits += std::isdigit(seconds[i]) ? 1 : 0;
   EXPECT_LE(digits, 7u) << seconds;
-  int hour = std::stoi(line.substr(date + 9, 2));
-  EXPECT_GE(hour, 1);
-  EXPECT_LE(hour, 12);
+  const std::string stamp = line.substr(date, before.size());
+  EXPECT_TRUE(stamp == before || stamp == after) << stamp << " beside " << before;
   testing::InstallRecordingLog();
 }
 

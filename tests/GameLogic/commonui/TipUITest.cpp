@@ -38,14 +38,31 @@ TEST_F(TipUITest, TipsShowOneAfterAnotherAndTheWindowThenCloses) {
   EXPECT_EQ(Tip(), nullptr);
 }
 
-TEST_F(TipUITest, ALongTipBreaksBeforeItsSixteenthCharacter) {
+// Words stay whole: the break takes the last space up to the 16th character; a text without spaces breaks there.
+TEST_F(TipUITest, ALongTipBreaksAtItsLastSpaceUpToItsSixteenthCharacter) {
   EXPECT_EQ(TipUI::Wrap("Twenty-one letters!!!"), "Twenty-one letters!!!");
-  EXPECT_EQ(TipUI::Wrap("Sect funds are low now"), "Sect funds are \nlow now");
-  // The sample tips are worded so that the break falls between words, as the agreement's tip is.
-  EXPECT_EQ(TipUI::Wrap("Tick this box: accept both agreements."), "Tick this box: \naccept both agreements.");
+  EXPECT_EQ(TipUI::Wrap("That name is too long."), "That name is\ntoo long.");
+  EXPECT_EQ(TipUI::Wrap("Reach level 2 to open the role page"), "Reach level 2\nto open the role page");
+  EXPECT_EQ(TipUI::Wrap("Login failed (code 1)."), "Login failed\n(code 1).");
+  EXPECT_EQ(TipUI::Wrap("Sect funds are low now"), "Sect funds are\nlow now");  // a space at the 15th character
+  EXPECT_EQ(TipUI::Wrap("Sect funds are ok now!"), "Sect funds are\nok now!");
+  EXPECT_EQ(TipUI::Wrap("Unbreakablewordsthatrun on"), "Unbreakableword\nsthatrun on");  // no space up to the point
   EXPECT_EQ(TipUI::Wrap("宗门资金不足请先完成宗门任务再来领取奖励吧"), "宗门资金不足请先完成宗门任务再来领取奖励吧");
   EXPECT_EQ(TipUI::Wrap("宗门资金不足请先完成宗门任务再来领取奖励吧！"),
             "宗门资金不足请先完成宗门任务再\n来领取奖励吧！");
+}
+
+// The tip's own rule: each text stands for a second, from the frame it first shows to the frame it goes.
+TEST_F(TipUITest, ATipStandsForASecond) {
+  mgr().ShowTipMsg("Please enter a name.");
+  auto showing = [&] { return Tip() != nullptr && Tip()->IsCreated() && Shown() == "Please enter a name."; };
+  for (int i = 0; i < 60 && !showing(); ++i) driver.Step();
+  ASSERT_TRUE(showing());
+  const double shown = engine::Time::UnscaledTime();
+  while (Tip() != nullptr && engine::Time::UnscaledTime() - shown < 3) driver.Step();
+  const double stood = engine::Time::UnscaledTime() - shown;
+  EXPECT_GT(stood, TipUI::kShowSeconds);
+  EXPECT_LT(stood, TipUI::kShowSeconds + 0.1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "TableFixture.h"
 
 using LumoGame::TextConfigMgr;
@@ -103,4 +104,20 @@ TEST(LocalizationManager, TranslatedSprites) {
   EXPECT_EQ(en.TryGetTranslateAtlas("btn_ok"), "btn_ok_en");
   EXPECT_FALSE(en.TryGetTranslateAtlas("other"));
   EXPECT_EQ(en.GetResTransPath("fx/a"), "fx/a");
+}
+
+// The game's instance takes the local area of the packaged configuration and keeps the language it chose.
+TEST(LocalizationManager, TheGamesInstanceFollowsThePackagedArea) {
+  using LumoGame::LocalizationManager;
+  LumoGame::BaseConfigInfo::localAreaType = LumoGame::LocalAreaType::US;
+  LocalizationManager::InitInstance();
+  EXPECT_TRUE(LocalizationManager::Instance().IsEnglish());
+  EXPECT_TRUE(LocalizationManager::Instance().NeedTranslate());
+  EXPECT_EQ(LumoGame::ClientSaveData::Instance().GetSaveData<LumoGame::CommFlagSaveData>().Select_Language_Type, 2);
+
+  LumoGame::BaseConfigInfo::localAreaType = LumoGame::LocalAreaType::CN;
+  LocalizationManager::InitInstance();
+  EXPECT_FALSE(LocalizationManager::Instance().IsEnglish());
+  EXPECT_FALSE(LocalizationManager::Instance().NeedTranslate());
+  EXPECT_EQ(LumoGame::ClientSaveData::Instance().GetSaveData<LumoGame::CommFlagSaveData>().Select_Language_Type, 0);
 }

@@ -127,8 +127,12 @@ TEST_F(GameTest, TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder)
   game.WaitFor([] { return Open<EquipPropertyTipsUI>(); }, "the sword's tips");
   game.Step(10);
   game.Screenshot("equipment-loop-sword-tips");
+  const auto held = CurrentPlayerEquipData()->GetAllBagItemCnt();
   game.TapText("Wear");
   game.WaitFor([] { return WornWeapon() && WornWeapon()->ItemGID() == kDroppedSword; }, "the sword worn");
+  // The same push takes it out of the bag, which the page redraws at once.
+  EXPECT_EQ(CurrentPlayerEquipData()->GetItemDataByGID(kDroppedSword, false), nullptr) << "the worn sword left the bag";
+  EXPECT_EQ(CurrentPlayerEquipData()->GetAllBagItemCnt(), held - 1);
   game.WaitFor([&] { return CurPlayerData()->FightVal > unarmed; }, "the fight value to rise with the sword");
   const uint32_t armed = CurPlayerData()->FightVal;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../player/PlayerTables.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
@@ -100,7 +102,7 @@ TEST_F(ItemPropertyWidgetsTest, AWayOfAClosedFeatureOnlyTips) {
   EXPECT_EQ(Text(*item, "m_textWay"), "Elite chapter drops");
   item->OnItemClick();
   std::string tip = LastTip();
-  std::erase(tip, '\n');
+  std::replace(tip.begin(), tip.end(), '\n', ' ');  // a long tip breaks at a space
   EXPECT_EQ(tip, "Clear chapter 2 to open elite chapters");
   EXPECT_FALSE(mgr().CheckWindowValid<GameMainUI>());
 }

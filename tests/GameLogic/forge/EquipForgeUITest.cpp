@@ -13,6 +13,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/ui/sprite/UIImageEffect.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/res/Equip.h"
@@ -105,6 +106,22 @@ TEST_F(EquipForgeUITest, TheLevelPageShowsTheCapAndTheNextLevelsValue) {
   };
   EXPECT_EQ(text("m_textLevel"), "1/2");
   EXPECT_EQ(text("goCost/m_textLevelUpCost"), "X100");  // the row of the current level
+  auto gray = [&](const char* button) {
+    auto* look = driver.Find(PathOf("EquipForgeUI", std::string("m_goContainer/m_goButtons/") + button))
+                     .GetComponent<UIImageGray>();
+    return look != nullptr && look->Gray();
+  };
+  EXPECT_FALSE(gray("m_btnLevelUpOne"));
+  EXPECT_TRUE(driver.Find(PathOf("EquipForgeUI", "m_goContainer/m_goLevelUp/goCost")).ActiveSelf());
+
+  // At the cap the buttons look spent and no cost is asked; a tap still says why.
+  mgr().CloseAllWindow(true);
+  Wear({lumo::test::Equip(31, kSword, {.Level = 2, .Quality = 1, .Prefix = 1})});
+  ASSERT_NE(Open(EquipForgeType::LevelUp), nullptr);
+  EXPECT_EQ(text("m_textLevel"), "2/2");
+  EXPECT_FALSE(driver.Find(PathOf("EquipForgeUI", "m_goContainer/m_goLevelUp/goCost")).ActiveSelf());
+  EXPECT_TRUE(gray("m_btnLevelUpOne"));
+  EXPECT_TRUE(gray("m_btnLevelUpTen"));
 }
 
 // A material chosen on one piece that the next piece's star row does not take falls back to that row's first;

@@ -23,7 +23,9 @@
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Account.h"
 #include "devserver/DevServer.h"
+#include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -175,6 +177,26 @@ TEST_F(GameTest, WhatANewRoleHasNotReachedIsRefusedWithItsTextAndHomeStays) {
   game.Step(60);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
   EXPECT_TRUE(Open<GameMainUI>());
+}
+
+// A level that any request brings opens what it reaches at once: here a bare role-data push raises the role to
+// level 4, which opens the role page.
+TEST_F(GameTest, ALevelPushedWithTheRoleDataOpensTheRolePageAtOnce) {
+  EnterHomeSkippingTheStory(game, "pushed-level");
+  ASSERT_FALSE(Opened(kRolePage));
+  ASSERT_TRUE(game.Shown(kRoleLock));
+  const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
+  auto role = game.Server().Accounts().RoleOf(uin, 1);
+  ASSERT_TRUE(role.has_value());
+  role->level = 4;
+  game.Server().Accounts().UpdateRole(uin, *role);
+  game.Server().Game().PushToAll(
+      net::BuildCSMsg(net::CSNotifyRoleDataDirty{.RoleData = devserver::RoleData(*role)}, 0));
+  game.WaitForServer([] { return CurPlayerData()->Level() == 4; }, "the pushed level");
+  game.WaitForServer([] { return Opened(kRolePage); }, "the role page to open");
+  game.WaitFor([&] { return !game.Shown(kRoleLock); }, "the role tab's lock to go");
+  game.Step(30);
+  game.Screenshot("game-home-level-pushed");
 }
 
 }  // namespace

@@ -48,13 +48,24 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
   EXPECT_EQ(home->GetGameMainIdx(BtnRole), 0);
   EXPECT_EQ(home->GetGameMainIdx(BtnChallenge), 1);
   EXPECT_TRUE(static_cast<StripPage*>(home->GetChildPage(BtnChallenge))->centred);
-  const std::string arts = "GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgWuXueBg/m_btnWuXue";
-  EXPECT_TRUE(game.Shown(arts + "/m_goWuXueLock"));
-  // A locked button shows its tip and the level page stays.
-  game.Tap(arts);
-  game.Step(5);
-  EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
-  EXPECT_EQ(home->GetChildPage(BtnWuXue), nullptr);
+  // Every locked button says why when tapped, and the level page stays.
+  const struct {
+    const char* name;
+    int32_t type;
+    const char* tip;
+  } locked[] = {{"WuXue", BtnWuXue, "Martial arts are not open yet."},
+                {"MenPai", BtnMenPai, "Sects are not open yet."},
+                {"Shop", BtnShop, "The shop is not open yet."}};
+  for (const auto& button : locked) {
+    SCOPED_TRACE(button.name);
+    const std::string path =
+        std::string("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_img") + button.name + "Bg/m_btn" + button.name;
+    EXPECT_TRUE(game.Shown(path + "/m_go" + button.name + "Lock"));
+    game.Tap(path);
+    game.WaitFor([&] { return TipShows(button.tip); }, "the locked button's tip");
+    EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
+    EXPECT_EQ(home->GetChildPage(button.type), nullptr);
+  }
   home->JumpPage(7, 0);
   EXPECT_EQ(home->CurIndex(), 1);
   // Going to the role page records that its new-equipment marks have been seen.

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "Engine/scene/World.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/PauseUI.h"
-#include "GameLogic/commonui/NotEnoughConfirmUI.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/commonui/ChangeNameUI.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/ServerSelectorUI.h"
+#include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/road/DesktopInput.h"
 #include "GameLogic/road/RoadSteps.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -41,6 +45,20 @@ TEST_F(GameTest, EnterInTheAccountFormLogsIn) {
   EXPECT_FALSE(game.Shown(std::string(kPanel) + "m_btnLogin"));
 }
 
+constexpr const char* kNotice = "MainLoginUI/m_rectContainer/m_itemNotify";
+
+bool LeaveAsked() { return Open<ButtonTipTitleConfirmUI>(); }
+
+// The question's body is rich text, drawn by a text of its own.
+bool LeaveTextShown() {
+  UIWindow* dialog = UISys::Mgr().GetUIWindowByType(ButtonTipTitleConfirmUI::kName);
+  if (dialog == nullptr || !dialog->IsCreated()) return false;
+  for (auto* text : dialog->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
+    if (text->GetText().find("Leave the game?") != std::string::npos) return true;
+  }
+  return false;
+}
+
 TEST_F(GameTest, EscClosesTheTopWindowThenAsksToLeaveAndLeavesOnConfirm) {
   DesktopInput input(game);
   game.Start();
@@ -50,21 +68,76 @@ TEST_F(GameTest, EscClosesTheTopWindowThenAsksToLeaveAndLeavesOnConfirm) {
   game.WaitFor([] { return Open<ServerSelectorUI>(); }, "the world list");
   input.HoldKey(SDLK_ESCAPE, 1);
   game.WaitFor([] { return !Open<ServerSelectorUI>(); }, "the world list to close on Esc");
-  EXPECT_FALSE(Open<NotEnoughConfirmUI>()) << "a closed window is all one press does";
+  EXPECT_FALSE(LeaveAsked()) << "a closed window is all one press does";
 
-  // Only the fixed login window is left: Esc asks whether to leave, and Esc again closes that question.
+  // The notice is a panel of the fixed login window, with its own close button: Esc closes it first.
+  game.Tap("MainLoginUI/m_rectContainer/m_btnNotify");
+  game.WaitFor([&] { return game.Shown(kNotice); }, "the notice on demand");
   input.HoldKey(SDLK_ESCAPE, 1);
-  game.WaitFor([] { return Open<NotEnoughConfirmUI>(); }, "the leave question");
-  game.WaitForText("NotEnoughConfirmUI/m_contentBg/m_textContent", "Leave the game?");
+  game.WaitFor([&] { return !game.Shown(kNotice); }, "the notice to close on Esc");
+  game.Step(5);
+  EXPECT_FALSE(LeaveAsked());
+
+  // Only the fixed login window is left: Esc asks whether to leave, which may be refused, and Esc again closes
+  // that question.
+  input.HoldKey(SDLK_ESCAPE, 1);
+  game.WaitFor(LeaveAsked, "the leave question");
+  game.Step(10);
+  EXPECT_TRUE(LeaveTextShown());
   game.Screenshot("game-keys-leave-question");
   input.HoldKey(SDLK_ESCAPE, 1);
-  game.WaitFor([] { return !Open<NotEnoughConfirmUI>(); }, "the leave question to close on Esc");
+  game.WaitFor([] { return !LeaveAsked(); }, "the leave question to close on Esc");
+
+  input.HoldKey(SDLK_ESCAPE, 1);
+  game.WaitFor(LeaveAsked, "the leave question again");
+  game.Step(10);
+  game.TapText("Cancel");
+  game.WaitFor([] { return !LeaveAsked(); }, "the leave question to close on Cancel");
   EXPECT_FALSE(engine::World::Current().QuitRequested());
 
   input.HoldKey(SDLK_ESCAPE, 1);
-  game.WaitFor([] { return Open<NotEnoughConfirmUI>(); }, "the leave question again");
-  game.Tap("NotEnoughConfirmUI/m_btnComfirm");
+  game.WaitFor(LeaveAsked, "the leave question a third time");
+  game.Step(10);
+  game.TapText("Confirm");
   game.WaitFor([] { return engine::World::Current().QuitRequested(); }, "the game to quit");
+}
+
+// A waiting spinner lies over the window the key is for; in a battle the question stops the fight until answered.
+TEST_F(GameTest, EscClosesRenameUnderTheSpinnerAndTheLeaveQuestionPausesTheBattle) {
+  DesktopInput input(game);
+  game.Start();
+  game.LoginAs("renamer", "back-key", "Loopback", "Ting");
+  game.SkipOpeningStoryAndBattle();
+
+  GameEvent::Get<ICommUI>()->ShowChangeNameUI();
+  game.WaitFor([] { return Open<ChangeNameUI>(); }, "the rename window");
+  constexpr uint32_t kWaitId = 4242;
+  GameEvent::Get<ICommUI>()->ShowWaitUI(kWaitId);
+  game.WaitFor([] { return Open<WaitingUI>(); }, "the waiting spinner");
+  input.HoldKey(SDLK_ESCAPE, 1);
+  game.WaitFor([] { return !Open<ChangeNameUI>(); }, "the rename window to close under the spinner");
+  game.Step(5);
+  EXPECT_FALSE(LeaveAsked());
+  GameEvent::Get<ICommUI>()->FinWaitUI(kWaitId);
+  game.WaitFor([] { return !Open<WaitingUI>(); }, "the spinner to go");
+
+  EnterSelectedStage(game);
+  game.WaitFor([] { return !Open<LoadingUI>(); }, "the loading screen to close");
+  game.Step(30);
+  input.HoldKey(SDLK_ESCAPE, 1);
+  game.WaitFor(LeaveAsked, "the leave question in the battle");
+  game.Step(10);
+  const float asked = BattleSys::Instance().GetBattleTime();
+  EXPECT_TRUE(BattleSys::Instance().IsPause());
+  game.Step(60);
+  EXPECT_EQ(BattleSys::Instance().GetBattleTime(), asked) << "the fight waits for the answer";
+  game.Screenshot("game-keys-leave-in-battle");
+  game.TapText("Cancel");
+  game.WaitFor([] { return !LeaveAsked(); }, "the question to close on Cancel");
+  EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
+  game.Step(60);
+  EXPECT_GT(BattleSys::Instance().GetBattleTime(), asked) << "the fight goes on";
+  EXPECT_TRUE(BattleSys::Instance().IsInBattle());
 }
 
 TEST_F(GameTest, EscInABattleClosesThePauseWindowAndTheBattleGoesOn) {
@@ -83,7 +156,7 @@ TEST_F(GameTest, EscInABattleClosesThePauseWindowAndTheBattleGoesOn) {
   input.HoldKey(SDLK_ESCAPE, 1);
   game.WaitFor([] { return !Open<PauseUI>(); }, "the pause window to close on Esc");
   EXPECT_EQ(BattleSys::Instance().PauseCount(), 0);
-  EXPECT_FALSE(Open<NotEnoughConfirmUI>());
+  EXPECT_FALSE(LeaveAsked());
   game.Step(90);
   EXPECT_GT(BattleSys::Instance().GetBattleTime(), paused) << "the battle runs on";
   EXPECT_TRUE(BattleSys::Instance().IsInBattle());

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "../ui/UITestSupport.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ISkillMapUI.h"
+#include "GameLogic/skillmap/SkillMapConfigMgr.h"
 #include "SkillOfferSamples.h"
 
 namespace LumoGame::testing {
@@ -39,6 +42,22 @@ class SkillMapDataTest : public UITest {
 
   UnlockLog log;
 };
+
+// The catalogue lists every weapon and base set, the customisable ones too, each by one of its groups: no two
+// groups of those sets may show the same three skills, or a row of the book repeats another.
+TEST_F(SkillMapDataTest, NoTwoGroupsTheCatalogueCanShowCarryTheSameSkills) {
+  auto& config = SkillMapConfigMgr::Instance();
+  std::set<std::tuple<uint32_t, uint32_t, uint32_t>> seen;
+  for (int32_t type : {1, 2}) {
+    for (const auto& [setId, set] : config.GetWeaponGroupInfo(type)) {
+      for (const auto& [groupId, group] : config.GroupAllSetIDGetGroupSkillBank(setId)) {
+        const auto skills = std::make_tuple(group->InitiativeParam, group->PassivityParam, group->UltimateParam);
+        EXPECT_TRUE(seen.insert(skills).second) << "group " << groupId << " of set " << setId;
+      }
+    }
+  }
+  EXPECT_GT(seen.size(), 5u);
+}
 
 TEST_F(SkillMapDataTest, OnlyNewSetsOfAPartialPushAreAnnouncedAndRepeatsReplaceTheStoredSet) {
   store().UpdateCSSkillHandbookData(UnlockedSets(/*isAll=*/1));

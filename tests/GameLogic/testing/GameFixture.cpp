@@ -174,9 +174,12 @@ bool TipShows(const std::string& text) {
   UIWindow* tip = UISys::Mgr().GetUIWindowByType("TipUI");
   if (tip == nullptr || !tip->IsCreated()) return false;
   for (auto* label : tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
-    std::string shown = label->GetText();
-    std::erase(shown, '\n');
-    if (shown == text) return true;
+    // A long tip breaks at a space, which the break replaces, or inside a word without spaces.
+    std::string spaced = label->GetText();
+    std::replace(spaced.begin(), spaced.end(), '\n', ' ');
+    std::string joined = label->GetText();
+    std::erase(joined, '\n');
+    if (spaced == text || joined == text) return true;
   }
   return false;
 }

@@ -111,7 +111,7 @@ class Game : public lumo::Tracked {
   int m_logSubscription = 0;
 };
 
-// True once the floating tip shows the text, which it breaks into lines when long.
+// True once the floating tip shows the text, which it breaks into lines when long (at a space or inside a word).
 bool TipShows(const std::string& text);
 
 // Fails the test on any logged exception, and removes the game's folder unless a child process still needs it.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 #include "GameLogic/login/MainLoginUI.h"
@@ -62,8 +63,13 @@ TEST_F(GameTest, ANewPlayerLogsInByTapsAndASecondStartRemembersTheAccountAndWorl
 TEST_F(GameTest, SecondStartOfTheWanderer) {
   if (Game::InheritedFolder().empty()) GTEST_SKIP() << "only as the second start of another test";
   game.Start();
-  // No secret service keeps the password on this machine, so the account panel opens again, filled in.
+  // No secret service keeps the password on this machine, so the account panel opens again, filled in, and
+  // nothing is sent: no refusal of an empty password shows.
   game.WaitForNode(kAccountField);
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < settled) game.Step();
+  EXPECT_EQ(UISys::Mgr().GetUIWindowByType("TipUI"), nullptr) << "a tip at the start";
+  EXPECT_FALSE(game.Shown(kServerName));
   EXPECT_EQ(game.Text(std::string(kAccountField) + "/m_textValue"), "wanderer");
   EXPECT_EQ(game.Text(std::string(kPasswordField) + "/m_textValue"), "");
   // The account is filled in already: typing it again would make it "wandererwanderer", a new account.
@@ -79,6 +85,36 @@ TEST_F(GameTest, SecondStartOfTheWanderer) {
   EXPECT_EQ(stored->name, "wanderer");
   ASSERT_EQ(stored->roles.size(), 1u);
   EXPECT_EQ(stored->roles[0].name, "Zhao Yun");
+}
+
+// An empty field is refused before anything is sent, and the service's refusal shows its own text.
+TEST_F(GameTest, TheAccountFormRefusesAnEmptyPasswordAndAWrongOneWithTheirOwnTexts) {
+  game.Start();
+  const std::string panel = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/";
+  game.Type(kAccountField, "veteran");
+  game.Tap(panel + "m_btnLogin");
+  game.WaitFor([] { return TipShows("Please enter the password."); }, "the empty password's refusal");
+  game.Type(kPasswordField, "not-the-one");
+  game.Tap(panel + "m_btnLogin");
+  game.WaitForServer([] { return TipShows("No account has that name and password."); }, "the wrong one's refusal");
+  game.Step(5);
+  game.Screenshot("game-login-wrong-password");  // a long tip, broken between words
+  EXPECT_FALSE(game.Shown(kServerName));
+  EXPECT_TRUE(game.Shown(std::string(panel) + "m_btnLogin"));
+}
+
+// The web edition's world is listed, but this build's socket cannot speak its WebSocket.
+TEST_F(GameTest, TheWebWorldSaysItCannotBeReachedFromTheDesktop) {
+  game.Start();
+  game.Authenticate("webber", "web-path");
+  game.ChooseWorld("Loopback (web)");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return TipShows("The world could not be reached."); }, "the connection failure's tip");
+  game.Screenshot("game-login-web-world");
+  game.Step(30);
+  EXPECT_FALSE(GameClient::Instance().IsEntered());
+  EXPECT_EQ(UISys::Mgr().GetUIWindowByType("WaitingUI"), nullptr) << "no spinner is left waiting";
 }
 
 void EnterAsVeteran(Game& game) {

@@ -1101,6 +1101,29 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<SpiritAttrDetailUI>([](SpiritAttrDetailUI* window) { window->RefreshCurSpiritInfo(1); });
        }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
+      // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
+      // piece at its cap.
+      {"equipment-tips-robe", "EquipPropertyTipsUI",
+       [](UIManager& mgr) {
+         SampleDecomposeBag();
+         mgr.ShowWindowAsync<EquipPropertyTipsUI>([](EquipPropertyTipsUI* tips) {
+           tips->Init(CurrentPlayerEquipData()->GetItemDataByGID(24, false), true, false);
+           tips->SetPosOnCenter();
+         });
+       }},
+      {"home-level-up-plain", "LevelUpUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<ILevelUpUI>()->ShowLevelUpUI(3, 4);  // no rewards between these levels
+       }},
+      {"forge-level-cap", "EquipForgeUI",
+       [](UIManager&) {
+         SampleRole();
+         net::CSEquipData worn{.IsOpen = 1};
+         worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 2, .Quality = 1, .Prefix = 1}));
+         CurPlayerData()->UpdataEquipData(worn);
+         EquipForgeUI::Open(EquipForgeType::LevelUp);
+       }},
       // The chat windows.
       {"chat-world", "ChatUI",
        [](UIManager&) {

@@ -46,15 +46,20 @@ TEST_F(BaseLibraryTest, BehaviourSingletonsLiveUnderThePersistentRoot) {
   EXPECT_NE(UBehhaviourRoot::GetRootGo(), root);
 }
 
-TEST_F(BaseLibraryTest, EngineLogHandlerChannels) {
+// Each line reaches the console once, marked with its own level.
+TEST_F(BaseLibraryTest, EngineLogHandlerKeepsEachLinesLevel) {
   EngineLogHandler handler;
   log.ExpectErrors();
   handler.Log({BLogLevel::INFO, "info line", 0});
+  handler.Log({BLogLevel::WARNING, "warning line", 0});
   handler.Log({BLogLevel::FATAL, "fatal line", 0});
   handler.Log({BLogLevel::DEBUG, "debug line", 0});
-  EXPECT_TRUE(log.Contains("error: info line"));
-  EXPECT_TRUE(log.Contains("warning: fatal line"));
-  EXPECT_TRUE(log.Contains("info: debug line"));
+  EXPECT_TRUE(log.Contains("info: info line"));
+  EXPECT_FALSE(log.Contains("error: info line"));
+  EXPECT_TRUE(log.Contains("warning: warning line"));
+  EXPECT_FALSE(log.Contains("error: warning line"));
+  EXPECT_TRUE(log.Contains("error: fatal line"));
+  EXPECT_TRUE(log.Contains("debug: debug line"));
 }
 
 TEST_F(BaseLibraryTest, TimerTickFiresOnlyAfterItsInterval) {

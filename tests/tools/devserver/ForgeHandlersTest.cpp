@@ -131,12 +131,12 @@ TEST_F(ForgeHandlersTest, ReforgingPaysWeaponSoulsAndTakesTheNextPrefixThenQuali
   devserver::StoredRole role = Role();
   EXPECT_EQ(Piece(role, kSword).quality, 2);
   EXPECT_EQ(Piece(role, kSword).prefix, 1);
-  EXPECT_EQ(role.qiHun, souls);  // no reforge row for prefix 4: free
+  EXPECT_EQ(role.qiHun, souls - 275);  // the price of quality 1, prefix 4
   Send(net::CSEquipReforgeReq{.ItemGID = kSword});
   role = Role();
   EXPECT_EQ(Piece(role, kSword).prefix, 2);
-  EXPECT_EQ(role.qiHun, souls - 300);
-  EXPECT_EQ(Piece(role, kSword).reforgeQiHun, 300);
+  EXPECT_EQ(role.qiHun, souls - 275 - 300);
+  EXPECT_EQ(Piece(role, kSword).reforgeQiHun, 575);
 }
 
 TEST_F(ForgeHandlersTest, AReRollWaitsForTheChoiceAndOnlyKeepingReplacesTheAttributes) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -37,6 +38,8 @@
 #include "GameNative/transport/HttpConnection.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Bag.h"
+#include "GameProto/net/Task.h"
+#include "GameProto/res/TextDefine.h"
 #include "LoopbackClient.h"
 #include "devserver/DevServer.h"
 #include "devserver/SampleData.h"
@@ -54,6 +57,22 @@ class LoginRoadTest : public LoopbackClientTest {
   LoginRoadTest() {
     waitFrameSeconds_ = 0.01f;
     AddEventListener(ICommUI_Event::ShowGameMainUI, &probe_, &LoginProbe::OnShowGameMainUI);
+  }
+
+  // Sends the request and answers its reply's result code, or nothing when no whole reply came.
+  template <class Res, class Req>
+  std::optional<int32_t> ReplyResult(Req req) {
+    int32_t outcome = -1;
+    std::optional<int32_t> ret;
+    Client().SendCSMsg(
+        ProtoUtil::BuildCSMsg(std::move(req)), Res::kCmd,
+        [&](int32_t result, net::CSPkg* msg) {
+          outcome = result;
+          if (const auto* res = msg ? msg->Body.Get<Res>() : nullptr) ret = res->Result.Ret;
+        },
+        false);
+    if (!StepUntil([&] { return outcome != -1; }) || outcome != 0) return std::nullopt;
+    return ret;
   }
 };
 
@@ -289,6 +308,23 @@ TEST_F(LoginRoadWebSocketTest, TheSameLoginWorksOverAWebSocket) {
   EXPECT_EQ(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, devserver::DirService::kWebWorldId)->name, "Browser");
 }
 
+// A name is one role's on its world, as the rankings show it: a second role cannot take it.
+TEST_F(LoginRoadTest, ATakenRoleNameIsRefusedWithItsText) {
+  ASSERT_TRUE(LoginAccount("copycat", "copycat's secret"));
+  EXPECT_EQ(ReplyResult<net::CSRoleCreateRes>(net::CSRoleCreateReq{.BodyType = 1, .RoleName = "Old Hand"}),
+            static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_ROLE_NAME_TAKEN));
+  EXPECT_FALSE(server_.Accounts().RoleOf(Data().CurrAccount().m_uin, 1).has_value());
+  EXPECT_TRUE(server_.Accounts().IsRoleNameTaken(1, "Old Hand"));
+  EXPECT_FALSE(server_.Accounts().IsRoleNameTaken(2, "Old Hand")) << "another world keeps its own names";
+}
+
+// The personal settings' rename button clears its red dot on the server, which answers it.
+TEST_F(LoginRoadTest, ClearingARedDotIsAnswered) {
+  ASSERT_TRUE(LoginAccount("veteran", "veteran"));
+  ASSERT_TRUE(EnterRole(probe_.roleId));
+  EXPECT_EQ(ReplyResult<net::CSClearRedNodeRes>(net::CSClearRedNodeReq{.RedNodeType = 4, .RedNodeParam = 0}), 0);
+}
+
 TEST_F(LoginRoadTest, ARenameSpendsTheFreeOneThenACardAndTheBodyTypeChangesOnce) {
   ASSERT_TRUE(LoginAccount("renamer", "renamer's secret"));
   ASSERT_TRUE(CreateAndEnter("Wanderer"));
@@ -310,6 +346,8 @@ TEST_F(LoginRoadTest, ARenameSpendsTheFreeOneThenACardAndTheBodyTypeChangesOnce)
     EXPECT_TRUE(answered());
     return renamed > before;
   };
+  EXPECT_FALSE(rename("Old Hand"));  // the veteran's, on the same world
+  EXPECT_EQ(player->FreeRenameTimes, 1) << "a refused name costs nothing";
   ASSERT_TRUE(rename("Swift Crane"));
   ASSERT_TRUE(StepUntil([&] { return player->roleName == "Swift Crane"; }));
   EXPECT_EQ(player->FreeRenameTimes, 0);

@@ -62,17 +62,18 @@ void ActorSortingHelper::SetOrder(engine::Node* obj, int32_t order, int32_t sort
 void ActorSortingHelper::RefreshEffectOrder(engine::Node* effect, int32_t sortLayer) {
   if (effect == nullptr) return;
   auto& record = effect->GetOrAddComponent<EffectOrderRecordBehaviour>();
-  const auto layer = static_cast<SkillEffectSortlayer>(sortLayer);
+  const auto layer = static_cast<BattleCore::SkillEffectSortlayer>(sortLayer);
   for (EffectSoringInfo& info : record.OriginalSoringInfos) {
     if (!info.Renderer) {
       ReportMissingRenderer(*effect);
       continue;
     }
     if (auto* trail = dynamic_cast<engine::TrailRenderer*>(info.Renderer.Get())) trail->SetAutodestruct(false);
-    if (layer == SkillEffectSortlayer::SORTLAYER_ACTOR_TOP || layer == SkillEffectSortlayer::SORTLAYER_ACTOR) {
+    if (layer == BattleCore::SkillEffectSortlayer::SORTLAYER_ACTOR_TOP ||
+        layer == BattleCore::SkillEffectSortlayer::SORTLAYER_ACTOR) {
       info.Renderer->SetSortingLayerId(engine::SortingLayers::IdOf("Default"));
       info.Renderer->SetSortingOrder(info.OriginalOrder);
-    } else if (layer == SkillEffectSortlayer::SORTLAYER_ACTOR_BACK) {
+    } else if (layer == BattleCore::SkillEffectSortlayer::SORTLAYER_ACTOR_BACK) {
       info.Renderer->SetSortingLayerId(engine::SortingLayers::IdOf("Shadow"));
       info.Renderer->SetSortingOrder(info.OriginalOrder);
     }

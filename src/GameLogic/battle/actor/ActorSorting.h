@@ -16,12 +16,6 @@ namespace LumoGame {
 
 class GameActor;
 
-enum class SkillEffectSortlayer : int32_t {
-  SORTLAYER_ACTOR_TOP = 0,
-  SORTLAYER_ACTOR_BACK = 1,
-  SORTLAYER_ACTOR = 2,
-};
-
 class ActorSortingMgr : public Singleton<ActorSortingMgr> {
  public:
   int32_t MaxSortOrderLimit() const { return m_maxSortOrderLimit; }

@@ -286,7 +286,7 @@ void CurrencyDisplayBlock::RegisterEvents() {
   using Ev = IActorLogicEvent_Event;
   AddUIEvent(Ev::OnMainPlayerGoldChange, &CurrencyDisplayBlock::OnGoldChange);
   AddUIEvent(Ev::OnMainPlayerDiamondChange, &CurrencyDisplayBlock::OnDiamondChange);
-  AddUIEvent(Ev::OnMainPlayerLevelChange, &CurrencyDisplayBlock::RefreshExp);
+  AddUIEvent(Ev::OnMainPlayerLevelChange, &CurrencyDisplayBlock::RefreshLevel);
   AddUIEvent(Ev::OnMainPlayerExpChange, &CurrencyDisplayBlock::RefreshExp);
   AddUIEvent(Ev::OnMainPlayerSTMAChange, &CurrencyDisplayBlock::RefreshSTMA);
   AddUIEvent(Ev::OnMainPlayerLastAddStmaTimeChange, &CurrencyDisplayBlock::RefreshSTMA);

@@ -63,6 +63,11 @@ class CurrencyDisplayBlock : public UIWindowWidget {
   void UpdatePlayerValue(TopDisplayItemType type);
   void OpenCurrencyTip(TopDisplayItemType type);
   void RefreshExp() { UpdateExp(); }
+  // The stamina cap follows the level, so a new level redraws both entries.
+  void RefreshLevel() {
+    UpdateExp();
+    UpdateSTMA();
+  }
   void RefreshSTMA() { UpdateSTMA(); }
   void OnQiHunChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QIHUN); }
   void OnSuiJiaoYinChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_LINGSHI); }

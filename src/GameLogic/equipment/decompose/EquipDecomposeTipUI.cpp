@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/equipment/EquipNetMgr.h"
@@ -48,8 +50,16 @@ void EquipDecomposeTipUI::RegisterEvent() {
   AddUIEvent(IEquipUI_Event::OnEquipDecomposeSuccess, &EquipDecomposeTipUI::OnDecomposeSuccess);
 }
 
-// TODO(display-language): in English textGet takes font size 22 and wraps; textTip font size 18, 400 x 30, wrapping.
-void EquipDecomposeTipUI::OnCreate() {}
+// English words need the room: both texts wrap, the tip smaller and wider.
+void EquipDecomposeTipUI::OnCreate() {
+  if (!LocalizationManager::Instance().IsEnglish()) return;
+  using Wrap = engine::ui::TextSettings::Wrap;
+  m_textGet->SetFontSize(22);
+  m_textGet->SetHorizontalOverflow(Wrap::Wrap);
+  m_textTip->SetFontSize(18);
+  m_textTip->SetHorizontalOverflow(Wrap::Wrap);
+  engine::ui::RectTransform::Of(m_textTip->GetNode()).SetSizeDelta({400, 30});
+}
 
 void EquipDecomposeTipUI::Init(const GoodsInfoPtr& info) {
   if (info == nullptr) {

@@ -9,6 +9,7 @@
 #include "GameBase/transport/HttpRequest.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -77,6 +78,8 @@ void LevelUpUI::InitUI(uint32_t oldLv, uint32_t newLv) {
   m_textNewLevel->SetText(texts.GetText(ResDef::TextDefine::LabelId21180038, {newLv}));
   const auto rewards = CollectRewards(oldLv, newLv);
   m_itemReward->SetActive(false);
+  // Levels without rewards leave no empty box behind.
+  Require("newLayer/reward").SetActive(!rewards.empty());
   AdjustIconNum(m_rewardItems, rewards.size(), &m_rectItemRoot->GetTransform(), m_itemReward);
   for (size_t i = 0; i < rewards.size(); ++i) m_rewardItems[i]->InitItem(rewards[i].first, rewards[i].second);
   auto& audio = AudioSys::GameMgr();
@@ -95,8 +98,7 @@ void LevelUpUI::OnDestroy() {
 // On iOS, at the review level, the review service says whether this device has reviewed the game; if not, the
 // player is offered the store's review.
 void LevelUpUI::CheckStoreComment() {
-  if (!ZPlatform::IsIosPlatform()) return;
-  // TODO(display-language): and only while no translation is in use (LocalizationManager::NeedTranslate).
+  if (!ZPlatform::IsIosPlatform() || LocalizationManager::Instance().NeedTranslate()) return;
   const PlayerData* player = CurPlayerData();
   const auto reviewLevel =
       ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::GuildReviewLv));

@@ -9,6 +9,7 @@
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/chapter/ChapterIcon.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/platform/ZZavLib.h"
@@ -22,6 +23,7 @@ namespace LumoGame {
 namespace {
 
 constexpr int32_t kFirstTwChapter = 102;
+constexpr int kEnglishTitleSize = 30;
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void UnlockNewChapterUI::InitUI(int32_t chapterId, int32_t difficultType) {
   m_textChapterName->SetText(chapter->Name);
   m_goNoSkillNode->SetActive(false);
   m_goUnlockSkillNode->SetActive(false);
-  // TODO(display-language): in English (RES_LANGUAGE_TYPE_EN) the title's font size is 30.
+  if (LocalizationManager::Instance().IsEnglish()) m_textTitle->SetFontSize(kEnglishTitleSize);
 }
 
 void UnlockNewChapterUI::OnDestroy() {

@@ -4,6 +4,7 @@
 
 #include "Engine/scene/World.h"
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/ui/UIBase.h"
@@ -57,12 +58,11 @@ UIEffectGo* UIEffectHelper::CreateUIEffectGo(engine::Node& effectGo, UIEffectSor
   return &go;
 }
 
-UIEffectGo* UIEffectHelper::CreateUIEffectInst(const std::string& path, engine::Transform* parent, bool isWrapParent,
-                                               bool forceSync) {
+UIEffectGo* UIEffectHelper::CreateUIEffectInst(const std::string& effectPath, engine::Transform* parent,
+                                               bool isWrapParent, bool forceSync) {
   UIEffectGo& go = NewHandle();
   go.SetWrapParent(parent, isWrapParent);
-  // TODO(display-language): with a display language that needs translated resources, the path becomes
-  // LocalizationManager::GetResTransPath(path).
+  const std::string& path = LocalizationManager::Instance().TransPath(effectPath);
   Placement origin;
   if (forceSync || !ZPlatform::IsWebGLMode()) {
     go.OnEffectObjectCreated(UIRes::Alloc(path, parent));

@@ -175,6 +175,9 @@ TEST_F(CurrencyDisplayBlockTest, StaminaShowsItsCapAndCountsDownToTheNextPoint) 
   EXPECT_EQ(stma->TimeText()->GetText(), "");
   actor().OnMainPlayerLevelChange();
   EXPECT_EQ(bar->Item(TOP_DIS_ITEM_TYPE_EXP)->IconText()->GetText(), "2");
+  player->SetLevel(4);  // a new level raises the cap at once, as every other bar shows it
+  actor().OnMainPlayerLevelChange();
+  EXPECT_EQ(stma->ValText()->GetText(), "110/116");
 }
 
 TEST_F(CurrencyDisplayBlockTest, FeatureCurrenciesShowTheRoleAndACostTurnsRedWhenShort) {

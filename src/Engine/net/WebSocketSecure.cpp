@@ -1,0 +1,12 @@
+// The TLS WebSocket session, apart from the other kind so that the two build side by side.
+
+#include "Engine/net/detail/WebSocketSession.h"
+
+namespace engine::net::detail {
+
+std::shared_ptr<WebSocketClient::Session> MakeSecureWebSocketSession(
+    std::shared_ptr<WebSocketClient::Handlers> handlers) {
+  return std::make_shared<WebSocketSession<true>>(std::move(handlers));
+}
+
+}  // namespace engine::net::detail
