@@ -51,6 +51,7 @@ void ChatItem::BindBubble(Bubble& bubble, const std::string& root) {
   Bind(bubble.title, root + "/m_goTitle");
   Bind(bubble.titleText, root + "/m_goTitle/m_textTitle");
   bubble.content = &Require(root + "/m_imgFrame/m_richTextContent").GetOrAddComponent<RichTextItem>();
+  bubble.content->m_oneLineWidth = 440;
   bubble.head = CreateWidgetByType<PlayerHeadItem>(root + "/m_tfHead", true);
   if (bubble.head != nullptr) bubble.head->BinkAction({this, &ChatItem::OnClickHead});
 }
@@ -105,9 +106,8 @@ float ChatItem::ShowBubble(Bubble& bubble, const ChatData& data) {
   bubble.name->SetText(UITextFormatHelper::SetChatPlayerNameFormat(sender.roleName, sender.worldID, data.chatType));
   // Voice messages cannot arrive here: there is no voice service, so a message is shown by its text.
   bubble.content->UpdateLabel(data.chatText);
+  // The bubble keeps its authored size, which holds a wrapped line or two; the item grows with the text.
   const engine::Vec2 text = bubble.content->Size();
-  auto& frameRect = engine::ui::RectTransform::Of(bubble.frame->GetNode());
-  frameRect.SetSizeDelta({std::max(text.x + 45, 100.0f), std::max(text.y + 50 - 16, 65.0f)});
   const PlayerHeadItemParam* title =
       data.titleID != 0 ? HeadDataMgr::Instance().GetTitleParamById(data.titleID) : nullptr;
   bubble.title->SetActive(data.titleID != 0);

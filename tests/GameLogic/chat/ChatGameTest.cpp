@@ -55,7 +55,7 @@ TEST_F(GameTest, TheHomePreviewOpensWorldChatAndMessagesComeBackFromTheServer) {
   EXPECT_EQ(ChatSys::Instance().GetChatData(2)[0]->chatText, fifty);
   game.WaitForText(kInputText, "");
   game.Step(10);
-  game.Screenshot("chat-world");
+  game.Screenshot("chat-game-world");
 
   // Two links with long numbers push 40 wide characters past 255 bytes: refused, and the input stays.
   game.Type(kInput, Wide(40));
