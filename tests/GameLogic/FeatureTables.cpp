@@ -109,6 +109,9 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritLevelConfig(0, 0);
     spirits.GetSpiritUpStarLvConfig(0, 0);
     spirits.GetSpiritFormatConfig(0);
+    spirits.GetSpiritSkillSlotConfig(0);
+    spirits.GetSpiritSkillSlotUnlockConfig(0);
+    spirits.GetSpiritSkillLvUpConfig(0, 0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -11,6 +11,7 @@
 #include "GameProto/net/Equip.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/SkillHandbook.h"
+#include "GameProto/net/Spirit.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
@@ -30,7 +31,8 @@ using ResDef::FuncType;
 // 382, 383: the skill catalogue and its customisable sets.
 // 2, 105, 210: the role page with the worn equipment and the bag, the forge and its star-up page.
 // 213: equipment decomposition.
-constexpr std::array<uint32_t, 12> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213};
+// 229: the spirits.
+constexpr std::array<uint32_t, 13> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 229};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -75,6 +77,20 @@ void Guard(GameService& service, uint16_t requestCmd, FuncType func) {
   });
 }
 
+void GuardSpirits(GameService& service) {
+  constexpr FuncType kSpirit = FuncType::FUNC_TYPE_SPIRIT;
+  Guard<net::CSActivateSpiritRes>(service, net::CSActivateSpiritReq::kCmd, kSpirit);
+  Guard<net::CSWearSpiritRes>(service, net::CSWearSpiritReq::kCmd, kSpirit);
+  Guard<net::CSUnWearSpiritRes>(service, net::CSUnWearSpiritReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUpLvRes>(service, net::CSSpiritUpLvReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUpStarRes>(service, net::CSSpiritUpStarReq::kCmd, kSpirit);
+  Guard<net::CSSpiritEquipSkillRes>(service, net::CSSpiritEquipSkillReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUnEquipSkillRes>(service, net::CSSpiritUnEquipSkillReq::kCmd, kSpirit);
+  Guard<net::CSSpiritSkillUpLvRes>(service, net::CSSpiritSkillUpLvReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUnlockSkillSlotRes>(service, net::CSSpiritUnlockSkillSlotReq::kCmd, kSpirit);
+  Guard<net::CSSpiritAddFormatRes>(service, net::CSSpiritAddFormatReq::kCmd, kSpirit);
+}
+
 }  // namespace
 
 std::vector<uint32_t> OpenFeatures(const StoredRole& role, uint32_t now) {
@@ -109,6 +125,7 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSSwapSkillGroupRes>(service, net::CSSwapSkillGroupReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSSkillGroupActiveRes>(service, net::CSSkillGroupActiveReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSEquipDecomposeRes>(service, net::CSEquipDecomposeReq::kCmd, FuncType::FUNC_TYPE_EQUIP_DECOMPOSE);
+  GuardSpirits(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

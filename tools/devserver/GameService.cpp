@@ -144,6 +144,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddEquipHandlers(*this);
   AddForgeHandlers(*this);
   AddSummonHandlers(*this);
+  AddSpiritHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.

@@ -183,6 +183,12 @@ void PushSummons(GameContext& context, const StoredRole& role);
 void PushSummonFight(GameContext& context, const StoredRole& role);
 void PushSummonStove(GameContext& context, const StoredRole& role);
 
+// The pushes of the role's spirits, skill slots, skill bag and formations, each whole.
+void PushSpirits(GameContext& context, const StoredRole& role);
+void PushSpiritSkillSlots(GameContext& context, const StoredRole& role);
+void PushSpiritSkillBag(GameContext& context, const StoredRole& role);
+void PushSpiritFormats(GameContext& context, const StoredRole& role);
+
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
 void AddRoleSettingHandlers(GameService& service);
@@ -222,6 +228,7 @@ void PushGuideTasksAndTour(GameContext& context);
 void PushTourOnTheHour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+void AddSpiritHandlers(GameService& service);
 // Decomposing bag pieces and goods into currencies.
 void AddDecomposeHandlers(GameService& service);
 

@@ -144,6 +144,10 @@ void RoleLogin(GameContext& context) {
   PushSummons(context, *role);
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
+  PushSpirits(context, *role);
+  PushSpiritSkillSlots(context, *role);
+  PushSpiritSkillBag(context, *role);
+  PushSpiritFormats(context, *role);
   PushEquipQiHun(context, *role);
 }
 

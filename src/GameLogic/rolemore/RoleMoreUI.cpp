@@ -4,6 +4,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -21,6 +22,7 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_SUMMON__FAIRY_FURNACE,
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_FAIRT_FURNACE); }},
     {TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT, [] { IEquipUI_Event::ShowWakeUpUI.Send(); }},
+    {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
 };
 
 }  // namespace

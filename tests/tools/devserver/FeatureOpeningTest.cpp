@@ -27,13 +27,13 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
   StoredRole role;
   role.createTime = Now();
   EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
-            (std::vector<uint32_t>{3, 7, 105, 210, 213, 308, 310, 311, 358}));
+            (std::vector<uint32_t>{3, 7, 105, 210, 213, 229, 308, 310, 311, 358}));
   for (uint32_t closed : {2u, 382u, 383u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
   ASSERT_EQ(role.level, 2u);
   EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
-            (std::vector<uint32_t>{2, 3, 7, 105, 210, 213, 308, 310, 311, 358, 382, 383}));
+            (std::vector<uint32_t>{2, 3, 7, 105, 210, 213, 229, 308, 310, 311, 358, 382, 383}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
