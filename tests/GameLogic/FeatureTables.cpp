@@ -16,23 +16,55 @@
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/danyao/DanYaoConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
+#include "GameLogic/horse/HorseCfgMgr.h"
+#include "GameLogic/jingmai/JingMaiCfgMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
+#include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/testing/BuiltTables.h"
+#include "GameLogic/tianfu/TianFuConfigMgr.h"
+#include "GameLogic/tiangong/TianGongConfigMgr.h"
+#include "GameLogic/wenzhang/WenZhangConfigMgr.h"
+#include "GameLogic/wing/WingCfgMgr.h"
+#include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 
 namespace LumoGame {
 namespace {
+
+// The mount, wing, soul and pill tables; the mount and wing managers read some of theirs when they are made.
+void TouchGrowthTables() {
+  auto& horse = HorseCfgMgr::Instance();
+  horse.GetHorseLvCfg(0);
+  horse.GetHorseFashionExCfg(802);
+  horse.GetHorseSkillUpgradeConfig(0);
+  horse.GetHorseSkillComposeConfig(0);
+  horse.GetHorseWakeUpCfg(0);
+  auto& wing = WingCfgMgr::Instance();
+  wing.GetWingLevelCfgByLv(0);
+  wing.GetWingStageCfgByStage(0);
+  wing.GetWingWakeUpCfg(0);
+  wing.GetWingModelCfgByFashionID(0);
+  auto& souls = SoulCfgMgr::Instance();
+  souls.GetSoulBaseCfgs(0);
+  souls.GetSoulItemLimitCnt(0, 0);
+  auto& pills = DanYaoConfigMgr::Instance();
+  pills.GetDanYaoCfg(0);
+  pills.GetDanYaoItemLimitCnt(0, 0);
+  pills.GetSameDanYaoAttrAddCfg(0, 1);
+  ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
+}
 
 class FeatureTables : public ::testing::Environment {
   static void TouchFormAndChatTables() {
@@ -100,6 +132,32 @@ class FeatureTables : public ::testing::Environment {
     summons.GetSummonStoveConfig(0);
     summons.GetStoveCollectConfig(0);
     summons.GetSummonFightConfig(0);
+    auto& talents = TianFuConfigMgr::Instance();
+    talents.GetTianFuOpenConfig(0);
+    talents.GetQiYuanCollectConfig(0, 0);
+    talents.GetQiYuanQiHunLvUpConfig(0);
+    talents.GetQiYuanConfig(0);
+    talents.GetQiHunConfig(0);
+    talents.GetQiYuanQiHunAttrConfig(0, 0);
+    talents.GetQiYuanTypeConfig(0);
+    auto& tianGong = TianGongConfigMgr::Instance();
+    tianGong.GetTianGongTypeConfig(0);
+    tianGong.GetTianGongBaseLvConfig(0, 0);
+    tianGong.GetTianGongJinJieConfig(0, 0);
+    tianGong.GetTianGongLianXieAllConfig();
+    auto& seals = WenZhangConfigMgr::Instance();
+    seals.GetSealBaseConfigByID(0);
+    seals.GetCurLevelSealLevelConfigByID(0, 0);
+    seals.GetCurSealStageConfigByID(0, 0);
+    seals.GetCurAwakeLevelSealAwakeCfgListByID(0, 0);
+    seals.GetSealResonanceCfgByID(0);
+    WuXingLingCfgMgr::Instance().GetTokenLevelCfg(0, 0);
+    WuXingLingCfgMgr::Instance().GetResonanceCfg(0);
+    auto& meridians = JingMaiCfgMgr::Instance();
+    meridians.GetJingMaiBaseById(0);
+    meridians.GetJingMaiLevelCfgById(0, 0);
+    meridians.GetJingMaiExtraLevelCfgById(0, 0);
+    meridians.GetCurChengHao(0);
     PingCfgMgr::Instance().GetConfig(0);
     ItemConfigMgr::Instance().GetEquipQualitySuitCfg(0, 0);
     ItemConfigMgr::Instance().GetGetGoodsWayConfig(0);
@@ -109,6 +167,7 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritLevelConfig(0, 0);
     spirits.GetSpiritUpStarLvConfig(0, 0);
     spirits.GetSpiritFormatConfig(0);
+    TouchGrowthTables();
     spirits.GetSpiritSkillSlotConfig(0);
     spirits.GetSpiritSkillSlotUnlockConfig(0);
     spirits.GetSpiritSkillLvUpConfig(0, 0);

@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "devserver/CultivationStore.h"
+#include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -71,6 +73,16 @@ json SummonsJson(const StoredRole& r) {
         {{"id", s.id}, {"level", s.level}, {"awakeType", s.awakeType}, {"awake", awake}, {"skills", skills}});
   }
   return summons;
+}
+
+json FormsJson(const StoredRole& r) {
+  json forms = json::array();
+  for (const StoredForm& f : r.forms) {
+    json skills = json::object();
+    for (const auto& [pos, level] : f.skills) skills[std::to_string(pos)] = level;
+    forms.push_back({{"type", f.type}, {"level", f.level}, {"star", f.star}, {"worn", f.worn}, {"skills", skills}});
+  }
+  return forms;
 }
 
 json SpiritsJson(const StoredRole& r) {
@@ -226,6 +238,8 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
     r.skillGroupSets[s.value("id", 0u)] = {s.value("cur", 0u), s.value("groups", std::vector<uint32_t>{})};
   }
   ReadSummons(j, r);
+  ReadMountWing(j, r);
+  ReadCultivation(j, r.cultivation);
   ReadSpirits(j, r);
 }
 
@@ -263,6 +277,14 @@ static void ReadSummons(const json& j, StoredRole& r) {
     r.summons.push_back(std::move(summon));
   }
   r.summonFight = j.value("summonFight", std::vector<uint32_t>{});
+  for (const auto& f : j.value("forms", json::array())) {
+    StoredForm form{f.value("type", 0u), f.value("level", 1u), f.value("star", 1u), f.value("worn", false), {}};
+    for (const auto& [pos, level] : f.value("skills", json::object()).items()) {
+      form.skills[std::stoul(pos)] = level.get<uint32_t>();
+    }
+    r.forms.push_back(std::move(form));
+  }
+  r.formFight = j.value("formFight", std::vector<uint32_t>{});
   r.stoveLevel = j.value("stoveLevel", 1u);
   r.lingHuo = j.value("lingHuo", 0u);
   r.qiHun = j.value("qiHun", 0u);
@@ -299,6 +321,8 @@ json RoleJson(const StoredRole& r) {
           {"skillGroupSets", SkillGroupSetsJson(r)},
           {"summons", SummonsJson(r)},
           {"summonFight", r.summonFight},
+          {"forms", FormsJson(r)},
+          {"formFight", r.formFight},
           {"spirits", SpiritsJson(r)},
           {"stoveLevel", r.stoveLevel},
           {"lingHuo", r.lingHuo},
@@ -308,7 +332,8 @@ json RoleJson(const StoredRole& r) {
           {"qiHunDay", r.qiHunDay},
           {"stageWins", StageWinsJson(r)},
           {"stamina", r.stamina},
-          {"tourStart", r.tourStart}};
+          {"tourStart", r.tourStart},
+          {"mountWing", MountWingJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -373,7 +398,7 @@ void AccountStore::Save() const {
   json accounts = json::array();
   for (const auto& [uin, a] : accounts_) {
     json roles = json::array();
-    for (const auto& r : a.roles) roles.push_back(RoleJson(r));
+    for (const auto& r : a.roles) roles.push_back(WithCultivation(RoleJson(r), r.cultivation));
     accounts.push_back({{"uin", a.uin}, {"name", a.name}, {"salt", a.salt}, {"digest", a.digest}, {"roles", roles}});
   }
   json sessions = json::array();

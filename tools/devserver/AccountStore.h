@@ -72,6 +72,71 @@ struct StoredSummon {
   std::map<uint32_t, uint32_t> skillLevels;  // skill type to level
 };
 
+// A transformation form the role has activated: its level, star, fight flag and skill levels by position.
+struct StoredForm {
+  uint32_t type = 0;
+  uint32_t level = 1;
+  uint32_t star = 1;
+  bool worn = false;
+  std::map<uint32_t, uint32_t> skills;  // skill position to level
+};
+
+// A talent piece: a QiYuan or a QiHun, in the bag while `pos` is 0, else worn there (1 the QiHun, 2 to 13).
+struct StoredTalentAdd {
+  uint32_t qiYuanType = 0;
+  float rate = 0;
+  uint32_t quality = 1;
+};
+struct StoredTalent {
+  uint32_t gid = 0;
+  uint32_t id = 0;
+  uint32_t level = 1;
+  uint32_t pos = 0;
+  std::vector<StoredTalentAdd> adds;  // a QiHun's bonuses to QiYuan types
+};
+
+// A TianGong the role has activated.
+struct StoredTianGong {
+  uint32_t id = 0;
+  uint32_t level = 1;
+  uint32_t starLv = 0;
+  bool worn = false;
+};
+
+// One of the four seals: level, stage, awakening level and the talents activated at that level.
+struct StoredSeal {
+  int32_t level = 1;
+  int32_t stage = 1;
+  int32_t awake = 1;
+  std::vector<int32_t> talents;
+};
+
+// One opened meridian: its level, extra level and the experience of its level.
+struct StoredMeridian {
+  uint32_t level = 1;
+  uint32_t extra = 0;
+  uint32_t exp = 0;
+};
+
+// The talents, TianGong, seals, five-element tokens and meridians of a role.
+struct StoredCultivation {
+  std::vector<StoredTalent> qiYuans;
+  std::vector<StoredTalent> qiHuns;
+  uint32_t qiYuanPos = 1;          // the normal collect track's position, 1 to 5
+  uint32_t bDiamondQiYuanPos = 6;  // the gold track's, 6 and up
+  uint32_t qiYuanZhenQi = 0;
+  uint32_t qiHunZhenQi = 0;
+  uint32_t nextTalentGid = 1;
+  uint32_t talentCollects = 0;  // collects made, which pick the next piece
+  std::vector<StoredTianGong> tianGongs;
+  std::vector<uint32_t> tianGongLinks;  // the linked bonuses activated
+  std::map<int32_t, StoredSeal> seals;  // by seal id; a role holds all four from its first seal push
+  std::vector<int32_t> resonances;
+  std::map<int32_t, int32_t> tokens;             // five-element token levels by type, from 0
+  std::map<uint32_t, StoredMeridian> meridians;  // by id; meridian 1 opens at the first practice
+  uint32_t maiLuo = 0;                           // meridian energy
+};
+
 // A spirit the role has activated: its level, its star and whether it fights.
 struct StoredSpirit {
   uint32_t id = 0;
@@ -93,6 +158,48 @@ struct StoredSpiritSlot {
 struct StoredSkillGroupSet {
   uint32_t curGroupId = 0;
   std::vector<uint32_t> groups;
+};
+
+// The mount: its stage, level and awakening level, whether it is ridden, and its learnt skills by instance id.
+struct StoredMount {
+  uint32_t stage = 1;
+  uint32_t level = 0;
+  uint32_t awakeLevel = 0;
+  bool riding = false;
+  std::map<uint32_t, uint32_t> skills;  // skill instance id to skill id
+  uint32_t nextSkillGid = 1;
+};
+
+struct StoredWing {
+  uint32_t stage = 1;
+  uint32_t level = 0;
+  uint32_t awakeLevel = 0;
+  bool worn = false;
+};
+
+// A soul of the mount, the wing or the spirit pool: the items fed to it.
+struct StoredSoul {
+  int32_t used = 0;
+  uint32_t level = 1;
+};
+
+// The spirit root's pool: its level, its spirit energy and the level of each of its five elements.
+struct StoredSpiritPool {
+  int32_t level = 0;
+  uint32_t lingQi = 0;
+  std::map<int32_t, int32_t> elements;
+};
+
+// A batch of pills cooking since `start` (server seconds), and the pills eaten by kind.
+struct StoredPillBatch {
+  uint32_t itemId = 0;
+  uint32_t count = 0;
+  uint32_t start = 0;
+};
+
+struct StoredPills {
+  std::vector<StoredPillBatch> cooking;
+  std::map<uint32_t, uint32_t> eaten;
 };
 
 struct StoredRole {
@@ -127,11 +234,20 @@ struct StoredRole {
   uint32_t forgeRolls = 0;  // draws made by re-rolls and star-ups, which seed the next one
   uint32_t dailyQiHun = 0;  // weapon souls gained on the day `qiHunDay` (days since the epoch)
   uint32_t qiHunDay = 0;
+  std::vector<StoredForm> forms;
+  std::vector<uint32_t> formFight;  // the form fight list, slot by slot; 0 is an empty slot
+  StoredCultivation cultivation;
   // The main road's progress: each stage won, with the number of wins.
   std::map<uint32_t, uint32_t> stageWins;
   // The tour: stamina, which the fast tour spends, and the start of the tour on the road, from the role's creation.
   uint32_t stamina = 0;
   uint32_t tourStart = 0;
+  // The mount, the wing, their souls, the spirit pool and the pills.
+  StoredMount mount;
+  StoredWing wing;
+  std::map<int32_t, StoredSoul> souls;
+  StoredSpiritPool spiritPool;
+  StoredPills pills;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -8,11 +8,17 @@
 
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
+#include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
+#include "GameProto/net/Meridian.h"
+#include "GameProto/net/Mount.h"
+#include "GameProto/net/Pill.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/SkillHandbook.h"
 #include "GameProto/net/Spirit.h"
 #include "GameProto/net/Tour.h"
+#include "GameProto/net/Transform.h"
+#include "GameProto/net/Wing.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
@@ -31,8 +37,14 @@ using ResDef::FuncType;
 // 382, 383: the skill catalogue and its customisable sets.
 // 2, 105, 210: the role page with the worn equipment and the bag, the forge and its star-up page.
 // 213: equipment decomposition.
+// 208, 209, 215, 230: the mount with its skins, skills and awakening; 211: pills.
+// 217, 218, 219, 231: the wing with its souls, skins and awakening.
+// 202, 239, 225, 226: the wardrobe, its weapon tabs, the fate bonds and the transformation forms.
+// 216, 223: the mount-skill compound and the meridians.
 // 229: the spirits.
-constexpr std::array<uint32_t, 13> kBuiltFunctions{3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 229};
+constexpr std::array<uint32_t, 28> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105,
+                                                   210, 213, 208, 209, 211, 215, 217, 218, 219, 230,
+                                                   231, 202, 239, 225, 226, 216, 223, 229};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -75,6 +87,26 @@ void Guard(GameService& service, uint16_t requestCmd, FuncType func) {
     }
     handler(context);
   });
+}
+
+// The mount's requests, its skills and awakening, the wing's and the pills'.
+void GuardMountWingPills(GameService& service) {
+  using F = FuncType;
+  Guard<net::CSHorseLevelUpRes>(service, net::CSHorseLevelUpReq::kCmd, F::FUNC_TYPE_HORSE);
+  Guard<net::CSHorseStageUpRes>(service, net::CSHorseStageUpReq::kCmd, F::FUNC_TYPE_HORSE);
+  Guard<net::CSHorseRideOnRes>(service, net::CSHorseRideOnReq::kCmd, F::FUNC_TYPE_HORSE);
+  Guard<net::CSHorseRideOffRes>(service, net::CSHorseRideOffReq::kCmd, F::FUNC_TYPE_HORSE);
+  Guard<net::CSHorseAwakeLevelUpRes>(service, net::CSHorseAwakeLevelUpReq::kCmd, F::FUNC_TYPE_HORSE_AWAKE);
+  Guard<net::CSHorseSkillActiveRes>(service, net::CSHorseSkillActiveReq::kCmd, F::FUNC_TYPE_HORSESKILL);
+  Guard<net::CSHorseSkillUpgradeRes>(service, net::CSHorseSkillUpgradeReq::kCmd, F::FUNC_TYPE_HORSESKILL);
+  Guard<net::CSHorseSkillUnloadRes>(service, net::CSHorseSkillUnloadReq::kCmd, F::FUNC_TYPE_HORSESKILL);
+  Guard<net::CSWingLevelUpRes>(service, net::CSWingLevelUpReq::kCmd, F::FUNC_TYPE_WING);
+  Guard<net::CSWingStageUpRes>(service, net::CSWingStageUpReq::kCmd, F::FUNC_TYPE_WING);
+  Guard<net::CSWingEquipRes>(service, net::CSWingEquipReq::kCmd, F::FUNC_TYPE_WING);
+  Guard<net::CSWingEquipUnloadRes>(service, net::CSWingEquipUnloadReq::kCmd, F::FUNC_TYPE_WING);
+  Guard<net::CSWingAwakeLevelUpRes>(service, net::CSWingAwakeLevelUpReq::kCmd, F::FUNC_TYPE_WING_AWAKE);
+  Guard<net::CSDanYaoUseItemRes>(service, net::CSDanYaoUseItemReq::kCmd, F::FUNC_TYPE_DANYAO);
+  Guard<net::CSDanYaoUseAllRes>(service, net::CSDanYaoUseAllReq::kCmd, F::FUNC_TYPE_DANYAO);
 }
 
 void GuardSpirits(GameService& service) {
@@ -125,6 +157,17 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSSwapSkillGroupRes>(service, net::CSSwapSkillGroupReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSSkillGroupActiveRes>(service, net::CSSkillGroupActiveReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSEquipDecomposeRes>(service, net::CSEquipDecomposeReq::kCmd, FuncType::FUNC_TYPE_EQUIP_DECOMPOSE);
+  GuardMountWingPills(service);
+  Guard<net::CSUpFashionYuanfenLevelRes>(service, net::CSUpFashionYuanfenLevelReq::kCmd,
+                                         FuncType::FUNC_TYPE_FASHION_YUANFEN);
+  Guard<net::CSActivateBianShenRes>(service, net::CSActivateBianShenReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSWearBianShenRes>(service, net::CSWearBianShenReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSUnWearBianShenRes>(service, net::CSUnWearBianShenReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSBianShenUpLvRes>(service, net::CSBianShenUpLvReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSBianShenSkillUpLvRes>(service, net::CSBianShenSkillUpLvReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSBianShenUpStarLvRes>(service, net::CSBianShenUpStarLvReq::kCmd, FuncType::FUNC_TYPE_BIANSHEN);
+  Guard<net::CSJingMaiLvUpRes>(service, net::CSJingMaiLvUpReq::kCmd, FuncType::FUNC_TYPE_JING_MAI);
+  Guard<net::CSJingMaiExtraLvUpRes>(service, net::CSJingMaiExtraLvUpReq::kCmd, FuncType::FUNC_TYPE_JING_MAI);
   GuardSpirits(service);
 }
 

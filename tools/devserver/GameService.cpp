@@ -8,6 +8,7 @@
 
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrowthRules.h"
 
 namespace devserver {
 
@@ -144,9 +145,19 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddEquipHandlers(*this);
   AddForgeHandlers(*this);
   AddSummonHandlers(*this);
+  AddTransformHandlers(*this);
+  AddTianFuHandlers(*this);
+  AddTianGongHandlers(*this);
+  AddWenZhangHandlers(*this);
+  AddWuXingLingHandlers(*this);
+  AddJingMaiHandlers(*this);
   AddSpiritHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
+  AddHorseHandlers(*this);
+  AddSoulHandlers(*this);
+  AddWingHandlers(*this);
+  AddDanYaoHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -182,6 +182,9 @@ void PushMartialArts(GameContext& context, const StoredRole& role);
 void PushSummons(GameContext& context, const StoredRole& role);
 void PushSummonFight(GameContext& context, const StoredRole& role);
 void PushSummonStove(GameContext& context, const StoredRole& role);
+// The pushes of every form the role holds (a full push) and of the form fight list.
+void PushForms(GameContext& context, const StoredRole& role);
+void PushFormFight(GameContext& context, const StoredRole& role);
 
 // The pushes of the role's spirits, skill slots, skill bag and formations, each whole.
 void PushSpirits(GameContext& context, const StoredRole& role);
@@ -228,8 +231,24 @@ void PushGuideTasksAndTour(GameContext& context);
 void PushTourOnTheHour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
+void AddTransformHandlers(GameService& service);
 void AddSpiritHandlers(GameService& service);
 // Decomposing bag pieces and goods into currencies.
 void AddDecomposeHandlers(GameService& service);
+// Talents: the collect tracks, QiYuan and QiHun pieces and both true-qi amounts, pushed at role login.
+void AddTianFuHandlers(GameService& service);
+void PushTalents(GameContext& context, const StoredRole& role);
+// TianGong: entries and linked bonuses, pushed at role login.
+void AddTianGongHandlers(GameService& service);
+void PushTianGong(GameContext& context, const StoredRole& role);
+// Seals: the four seals and their resonances, pushed at role login.
+void AddWenZhangHandlers(GameService& service);
+void PushSeals(GameContext& context, const StoredRole& role);
+// Five-element tokens: the five levels and their resonance, pushed at role login.
+void AddWuXingLingHandlers(GameService& service);
+void PushTokens(GameContext& context, const StoredRole& role);
+// Meridians: the opened meridians with the score, and the meridian energy, pushed at role login.
+void AddJingMaiHandlers(GameService& service);
+void PushMeridians(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

@@ -21,6 +21,7 @@
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrowthRules.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -87,8 +88,10 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   base.ScreenData.Width = role.screenWidth;
   base.ScreenData.Height = role.screenHeight;
   auto& attr = data.PlayerData.AttrData;
-  attr.MaxHP = kSampleHp + static_cast<int32_t>(EquipHealth(role));
-  attr.Damage = BattleCore::FP(kSampleDamage + static_cast<int32_t>(EquipDamage(role))).RawValue();
+  attr.MaxHP = kSampleHp + static_cast<int32_t>(EquipHealth(role)) + static_cast<int32_t>(MountWingAttr(role, 1));
+  attr.Damage = BattleCore::FP(kSampleDamage + static_cast<int32_t>(EquipDamage(role)) +
+                               static_cast<int32_t>(MountWingAttr(role, 2)))
+                    .RawValue();
   attr.MoveSpeed = BattleCore::FP(kSampleMoveSpeed).RawValue();
   data.PlayerData.ActorRunData.Hp = kSampleHp;
   // The two equipped moves of the battle HUD's skill buttons, left and right.

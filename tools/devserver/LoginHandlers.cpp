@@ -8,6 +8,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
+#include "devserver/GrowthRules.h"
 #include "devserver/SampleData.h"
 #include "devserver/StageProgress.h"
 
@@ -144,11 +145,23 @@ void RoleLogin(GameContext& context) {
   PushSummons(context, *role);
   PushSummonFight(context, *role);
   PushSummonStove(context, *role);
+  PushForms(context, *role);
+  PushFormFight(context, *role);
   PushSpirits(context, *role);
   PushSpiritSkillSlots(context, *role);
   PushSpiritSkillBag(context, *role);
   PushSpiritFormats(context, *role);
   PushEquipQiHun(context, *role);
+  PushHorse(context, *role);
+  PushSouls(context, *role);
+  PushWing(context, *role);
+  PushSpiritRoot(context, *role);
+  PushPills(context, *role);
+  PushTalents(context, *role);
+  PushTianGong(context, *role);
+  PushSeals(context, *role);
+  PushTokens(context, *role);
+  PushMeridians(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

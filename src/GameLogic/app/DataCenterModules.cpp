@@ -1,8 +1,12 @@
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
+#include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
+#include "GameLogic/jingmai/JingMaiNetMgr.h"
+#include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
@@ -13,6 +17,11 @@
 #include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/tianfu/TianFuNetMgr.h"
+#include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/wenzhang/WenZhangNetMgr.h"
+#include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 
 namespace LumoGame {
 
@@ -38,20 +47,20 @@ void DataCenterSys::InitModule() {
   // TODO(social): InitModule(MailDataMgr::Instance());
   // TODO(festival): InitModule(FireworksNetMgr::Instance());
   // TODO(social): InitModule(YYBActNetMgr::Instance());
-  // TODO(growth): InitModule(DanYaoNetMgr::Instance());
-  // TODO(growth): InitModule(WingNetMgr::Instance());
-  // TODO(growth): InitModule(TianFuNetMgr::Instance());
+  InitModule(DanYaoNetMgr::Instance());
+  InitModule(WingNetMgr::Instance());
+  InitModule(TianFuNetMgr::Instance());
   InitModule(PvpNetMsgMgr::Instance());
   // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
   // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
   InitModule(PlayerRankNetMgr::Instance());
-  // TODO(growth): InitModule(JingMaiNetMgr::Instance());
-  // TODO(growth): InitModule(LingGenNetMgr::Instance());
+  InitModule(JingMaiNetMgr::Instance());
+  InitModule(LingGenNetMgr::Instance());
   // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
   // TODO(lottery): InitModule(XianJunBaoKuNetMgr::Instance());
   // TODO(board-events): InitModule(SnatchTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(SnatchTreasureDataMgr::Instance());
-  // TODO(treasures): InitModule(BianShenNetMgr::Instance());
+  InitModule(BianShenNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   // TODO(festival): InitModule(HolidayActNetMgr::Instance());
@@ -61,7 +70,7 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
   // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
-  // TODO(growth): InitModule(WuXingLingNetMgr::Instance());
+  InitModule(WuXingLingNetMgr::Instance());
   // TODO(lottery): InitModule(XianYuHuiKuiNetMgr::Instance());
   // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
   // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
@@ -76,9 +85,9 @@ void DataCenterSys::InitModule() {
   // TODO(social): InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
   // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
-  // TODO(growth): InitModule(WenZhangNetMgr::Instance());
+  InitModule(WenZhangNetMgr::Instance());
   // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
-  // TODO(growth): InitModule(TianGongNetMgr::Instance());
+  InitModule(TianGongNetMgr::Instance());
   // TODO(social): InitModule(WechatInviteNetMgr::Instance());
   // TODO(shop): InitModule(AdPlatformNetMgr::Instance());
   // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());

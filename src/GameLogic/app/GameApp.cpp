@@ -14,21 +14,29 @@
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/home/unlock/UnlockUIController.h"
+#include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/input/EditorTouchMove.h"
 #include "GameLogic/input/InPutSys.h"
+#include "GameLogic/jingmai/JingMaiSys.h"
+#include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/summon/SummonDataMgr.h"
+#include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/wenzhang/WenZhangDataMgr.h"
+#include "GameLogic/wing/WingDataMgr.h"
 
 namespace LumoGame {
 
@@ -70,20 +78,22 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(UnlockUIController::Instance());
   AddLogicSys(HeadDataMgr::Instance());
   AddLogicSys(LevelEmjioDataMgr::Instance());
-  // TODO(growth): AddLogicSys(HorseSys::Instance());
-  // TODO(growth): AddLogicSys(SoulSys::Instance());
+  AddLogicSys(HorseSys::Instance());
+  AddLogicSys(SoulSys::Instance());
+  // Listed so that its logout reset runs, though the wing has no other hook.
+  AddLogicSys(WingDataMgr::Instance());
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SuperVipDataMgr::Instance());
   // TODO(festival): AddLogicSys(FireworksDataMgr::Instance());
   // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
   // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
-  // TODO(growth): AddLogicSys(DanYaoDataMgr::Instance());
+  AddLogicSys(DanYaoDataMgr::Instance());
   AddLogicSys(PvpSys::Instance());
   AddLogicSys(PvpDataMgr::Instance());
   AddLogicSys(PlayerRankDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());
-  // TODO(growth): AddLogicSys(JingMaiSys::Instance());
-  // TODO(growth): AddLogicSys(LingGenSysMgr::Instance());
+  AddLogicSys(JingMaiSys::Instance());
+  AddLogicSys(LingGenSysMgr::Instance());
   // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SevenDayHappyDataMgr::Instance());
   // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
@@ -93,7 +103,9 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
-  // TODO(growth): AddLogicSys(WenZhangDataMgr::Instance());
+  AddLogicSys(WenZhangDataMgr::Instance());
+  // Listed so that a logout empties the talents; the design leaves it out.
+  AddLogicSys(TianFuDataMgr::Instance());
   // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());

@@ -1,12 +1,16 @@
 #include "GameLogic/bag/UseGoodsUIController.h"
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/battleui/BattleUIController.h"
+#include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
+#include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
+#include "GameLogic/horse/HorseMainUI.h"
+#include "GameLogic/jingmai/JingMaiUI.h"
 #include "GameLogic/login/InputUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
@@ -16,7 +20,12 @@
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonUI.h"
+#include "GameLogic/tianfu/TianFuUI.h"
+#include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/wenzhang/WenZhangUI.h"
+#include "GameLogic/wing/WingMainUI.h"
+#include "GameLogic/wuxingling/WuXingLingUI.h"
 
 namespace LumoGame {
 
@@ -32,7 +41,7 @@ void UISys::RegistAllController() {
   AddController<ConfirmUIContrller>();
   // TODO(shop): AddController<ShopUIController>();
   AddController<LevelUpUIController>();
-  // TODO(treasures): AddController<FashionUIController>();
+  AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
@@ -50,25 +59,25 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
   // TODO(companions): AddController<PetUIController>();
-  // TODO(growth): AddController<HorseUIController>();
+  AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
   // TODO(welfare): AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
-  // TODO(growth): AddController<WingUIController>();
-  // TODO(growth): AddController<TianFuUIController>();
-  // TODO(growth): AddController<JingMaiUIController>();
+  AddController<WingUIController>();
+  AddController<TianFuUIController>();
+  AddController<JingMaiUIController>();
   AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
   // TODO(treasures): AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();
-  // TODO(treasures): AddController<BianShenUIController>();
+  AddController<BianShenUIController>();
   // TODO(festival): AddController<HolidayActUIController>();
   AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();
   // TODO(board-events): AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
-  // TODO(growth): AddController<WuXingLingUIController>();
+  AddController<WuXingLingUIController>();
   // TODO(board-events): AddController<MysticalTreasureMainUIController>();
   // TODO(festival): AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
@@ -77,10 +86,10 @@ void UISys::RegistAllController() {
   // TODO(lottery): AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();
   // TODO(welfare): AddController<SuperMonthCardController>();
-  // TODO(growth): AddController<WenZhangUIController>();
-  // TODO(lottery): AddController<TianGongUIController>();
+  AddController<WenZhangUIController>();
+  AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
-  // TODO(growth): AddController<RefineSoulController>();
+  // TODO(martial-arts): AddController<RefineSoulController>();
   // TODO(companions): AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();

@@ -1,5 +1,6 @@
 #include "GameLogic/equipment/EquipItem.h"
 
+#include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -358,8 +359,8 @@ void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t yOffset, bool 
                                 bool activeLock, bool isShowNum, bool hasRemain) {
   if (!info) return;
   // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI with the pet of the first parameter.
-  // TODO(treasures): value 13 naming the item itself opens FaBaoNewSuiPianTipsUI; a goods row with an
-  // ActiveFashionID opens FashionItemTipsUI (count 1, from the bag); value 11 opens HuaShenItemTipsUI.
+  // TODO(treasures): value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
+  if (LookItemTipsUI::OpenFor(info, true, false)) return;
   // TODO(martial-arts): value 14 opens ShenJiItemTipsUI (count 1, not from the bag).
   if (auto* open = UISys::Mgr().GetWindow<EquipPropertyTipsUI>(); hasRemain && open != nullptr) {
     open->SetOtherInfo(info, false);

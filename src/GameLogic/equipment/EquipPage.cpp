@@ -1,5 +1,7 @@
 #include "GameLogic/equipment/EquipPage.h"
 
+#include "GameLogic/costume/FashionItemTipsUI.h"
+
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
@@ -23,6 +25,7 @@
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -30,11 +33,17 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/IHorseLogic.h"
+#include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/ISoulLogic.h"
+#include "GameLogic/events/IWingUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/head/PlayerHeadItemParam.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/jingmai/JingMaiSys.h"
+#include "GameLogic/jingmai/JingMaiUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -48,6 +57,7 @@
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Realm.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -102,6 +112,7 @@ void EquipPage::ScriptGenerator() {
   Bind(m_imgRightBtn, "topNode/funcBtns/m_btnRight");
   Bind(m_imgRightRed, "topNode/funcBtns/m_btnRight/m_imgRightRed");
   Bind(m_goJingMaiChengHao, "topNode/m_goJingMaiChengHao");
+  Bind(m_textJingMaiChengHao, "topNode/m_goJingMaiChengHao/m_textJingMaiChengHao");
   Bind(m_btnReForge, "topNode/EquipBtn/m_btnReForge");
   Bind(m_imgReForge, "topNode/EquipBtn/m_btnReForge/m_imgReForge");
   Bind(m_textReForge, "topNode/EquipBtn/m_btnReForge/m_textReForge");
@@ -145,15 +156,21 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerFightValChange, &EquipPage::OnFightValChange);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange, &EquipPage::OnCurrencyChange);
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &EquipPage::ShowAllInfo);
+  AddUIEvent(IBianShenUI_Event::UpdateBianShenData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IHorseLogic_Event::OnHorseRideStateChange, &EquipPage::ShowAllInfo);
   AddUIEvent(IHeadSettingUI_Event::TitleIdChange, &EquipPage::OnTitleIdChange);
   AddUIEvent(ICommUI_Event::ShowEquipPageModel, &EquipPage::OnShowEquipPageModel);
   // ICommUI.UpdateBagSize has no sender; the bag size text redraws with the page.
   AddUIEvent(IEquipUI_Event::CloseEquipProTipUI, &EquipPage::CloseEquipProTip);
-  // TODO(growth): IJingMaiUI.RefreshJingMaiData redraws the meridian title.
+  AddUIEvent(IJingMaiUI_Event::RefreshJingMaiData, &EquipPage::ShowJingMaiChengHao);
   AddUIEvent(IFuncOpenLogic_Event::OnFuncOpenDataChange, &EquipPage::OnFuncOpenChange);
-  // TODO(growth): the single-dot refreshers of the strip on the realm, pet, hero-record, mount, soul, wing,
-  // treasure, ShenJi, formation and form data events, once those features exist.
+  AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(ISoulLogic_Event::OnSoulDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
+  // TODO(martial-arts): the strip's dot refreshers on the realm, ShenJi and formation data events.
+  // TODO(companions): on the pet data events. TODO(pve): on the hero record's. TODO(treasures): on the treasure's
+  // and the form's.
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }
@@ -190,11 +207,17 @@ void EquipPage::ShowAllInfo() {
   ShowTaps();
   ShowSuitBtns();
   ShowChooseTapTypeItems(m_curTapType);
-  // TODO(growth): the meridian title (feature 223, FUNC_TYPE_JING_MAI): JingMaiSys.GetCurChengHao's ChengHaoName with
-  // its gradient.
-  m_goJingMaiChengHao->SetActive(false);
+  ShowJingMaiChengHao();
   ShowBagSize();
   ShowReForgeAndUpStar();
+}
+
+// The meridian title shows while the meridians are open.
+void EquipPage::ShowJingMaiChengHao() {
+  const ResDef::JingMaiChengHaoConfig* title = JingMaiSys::Instance().GetCurChengHao();
+  const bool shown = title != nullptr && FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_JING_MAI);
+  m_goJingMaiChengHao->SetActive(shown);
+  if (shown) LumoGame::ShowJingMaiChengHao(*m_textJingMaiChengHao, *title);
 }
 
 void EquipPage::ShowEquippedItems() {
@@ -475,8 +498,8 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
     equip->RemoveNewEquipItemGid(itemGid);
     return;
   }
-  // TODO(treasures): a goods row with an ActiveFashionID opens FashionItemTipsUI.Init(item, 1, true); function
-  // value 11 opens HuaShenItemTipsUI.Init(item, 1, true); 13 naming the item itself FaBaoNewSuiPianTipsUI.
+  if (LookItemTipsUI::OpenFor(item, true, true)) return;
+  // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
   // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI.Init(first parameter, item, true).
   // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
   // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).

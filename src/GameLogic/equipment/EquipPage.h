@@ -164,6 +164,7 @@ class EquipPage : public HomeChildPage {
   void ShowModelParts();
   void ShowPowerAndCount();
   void ShowBagSize();
+  void ShowJingMaiChengHao();
   void ShowSuitBtns();
   void ShowReForgeAndUpStar();
   void OnFightValChange();
@@ -244,6 +245,7 @@ class EquipPage : public HomeChildPage {
   // The strip's scroll position stands for its scrollbar's value.
   engine::ui::ScrollRect* m_btnScrollbar = nullptr;
   engine::Node* m_goJingMaiChengHao = nullptr;
+  engine::ui::Text* m_textJingMaiChengHao = nullptr;
   engine::Node* m_btnReForge = nullptr;
   engine::ui::Image* m_imgReForge = nullptr;
   engine::ui::Text* m_textReForge = nullptr;

@@ -7,14 +7,23 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/ScrollRect.h"
+#include "GameLogic/bianshen/BianShenData.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/costume/FashionUI.h"
+#include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/equipment/EquipFuncBtnItem.h"
 #include "GameLogic/equipment/EquipPage.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
+#include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/events/IHorseUI.h"
+#include "GameLogic/events/IWingUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
+#include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/wing/WingDataMgr.h"
 
 namespace LumoGame {
 
@@ -44,12 +53,15 @@ bool PetRed() {
   return player != nullptr && player->PetData().CheckPetCanFight() && FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::Pet));
 }
 
+bool HorseSkillCompoundRed() {
+  return FuncOpenMgr::IsOpen(kFuncHorseSkillCompose) && HorseSys::CanCompoundSkillBooks();
+}
+
 bool StoneCompoundRed() {
   const PlayerData* player = CurPlayerData();
   if (player == nullptr) return false;
-  // TODO(growth): mount-skill items that can be compounded (CheckCanComboundHorseSkill) with feature 216 open.
-  (void)kFuncHorseSkillCompose;
-  return player->EquipData().CheckCanCombound() && FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::StoneCompound));
+  return (player->EquipData().CheckCanCombound() || HorseSkillCompoundRed()) &&
+         FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::StoneCompound));
 }
 
 bool ForgeRed() {
@@ -110,10 +122,18 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
       return StoneCompoundRed();
     case EquipBtnType::Forge:
       return ForgeRed();
+    case EquipBtnType::Horse:
+      return HorseSys::Instance().CheckAllPageRed();
+    case EquipBtnType::Wing:
+      return WingDataMgr::Instance().CheckAllPageRed();
+    case EquipBtnType::Hunt:
+      // TODO(martial-arts): the realm's own dot (RefineSoulDataMgr) beside the pills'.
+      return DanYaoDataMgr::Instance().CheckCanEating();
+    case EquipBtnType::BianShen:
+      return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
     default:
-      // TODO(growth): the realm (RefineSoulDataMgr, DanYaoDataMgr), mount (HorseSys), wing (WingDataMgr) dots.
       // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
-      // TODO(treasures): the treasure (FaBaoNewDataMgr) and form (BianShenData.CheckCanOperate) dots.
+      // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
       // TODO(martial-arts): the ShenJi (ShenJiDataMgr) and formation (ZhenFaDataMgr) dots.
       return false;
   }
@@ -225,11 +245,23 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::Decompose:
       EquipDecomposeUI::Open();
       break;
+    case EquipBtnType::Horse:
+      if (auto* ui = GameEvent::Get<IHorseUI>()) ui->ShowHorseMainUI(EnumHorseMainUITabType::TYPE_BASE_INFO);
+      break;
+    case EquipBtnType::Wing:
+      if (auto* ui = GameEvent::Get<IWingUI>()) ui->ShowWingMainUI(EnumWingMainUITabType::TYPE_BASE_INFO);
+      break;
+    case EquipBtnType::Cloth:
+      FashionUI::Open();
+      break;
+    case EquipBtnType::BianShen:
+      if (auto* ui = GameEvent::Get<IBianShenUI>()) ui->ShowBianShenUI();
+      break;
     default:
-      // TODO(treasures): Cloth opens FashionUI; FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI; BianShen
-      // IBianShenUI.ShowBianShenUI. TODO(companions): Pet opens ChongWuPage with Init(Fight).
-      // TODO(growth): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); Horse and Wing their main windows on
-      // TYPE_BASE_INFO. TODO(martial-arts): StoneCompound opens StoneCompoundUI; ShenJi and ZhenFa their windows.
+      // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
+      // TODO(companions): Pet opens ChongWuPage with Init(Fight).
+      // TODO(martial-arts): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); StoneCompound opens
+      // StoneCompoundUI; ShenJi and ZhenFa their windows.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }

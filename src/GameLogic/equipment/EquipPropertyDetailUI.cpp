@@ -10,10 +10,17 @@
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipDesItem.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
+#include "GameLogic/horse/HorseCfgMgr.h"
+#include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/tianfu/TianFuDataMgr.h"
+#include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/Attr.h"
+#include "GameProto/res/Horse.h"
 #include "GameProto/res/TextDefine.h"
+#include "GameProto/res/Wing.h"
 
 namespace LumoGame {
 
@@ -25,6 +32,10 @@ constexpr float kPercentLimit = 0.0001f;
 // English names are longer: the values stand further right.
 constexpr float kEnglishValueX = 180;
 constexpr float kEnglishValueY = 1;
+constexpr uint8_t kSoulHorse = 1;
+constexpr uint8_t kSoulWing = 2;
+constexpr uint32_t kWingFashionType = 97;
+constexpr uint32_t kHorseFashionType = 98;
 
 }  // namespace
 
@@ -74,13 +85,56 @@ void EquipPropertyDetailUI::ShowProperty() {
   }
 }
 
-// TODO(growth): the wing fight value and rows from the wing level, stage, souls, costumes 97 and awake rows.
-void EquipPropertyDetailUI::ShowWingProperty() {}
+// The wing's fight value and what its level, stage, souls, skins (costumes 97) and awakening give.
+void EquipPropertyDetailUI::ShowWingProperty() {
+  const WingDataMgr& wing = WingDataMgr::Instance();
+  AttrDict attrs;
+  if (const auto* row = wing.GetCurWingLvCfg()) AddAttrs(attrs, row->AttrList);
+  if (const auto* row = wing.GetCurWingStageCfg()) AddAttrs(attrs, row->AttrList);
+  if (const auto* row = wing.GetCurWingWakeUpCfg()) AddAttrs(attrs, row->AttrList);
+  AddSoulAttrs(attrs, kSoulWing);
+  AddCostumeAttrs(attrs, kWingFashionType);
+  ShowGrowthRows(wing.CurWingFight(), attrs);
+}
 
-// TODO(growth): the talent data's attribute list (TianFuDataMgr), the power text unchanged.
-void EquipPropertyDetailUI::ShowTianFuProperty() {}
+// The worn talents' summed attributes that are listed and differ from their base; the power text stays.
+void EquipPropertyDetailUI::ShowTianFuProperty() {
+  const auto& effects = TianFuDataMgr::Instance().AttrImpactMgr().listEffect();
+  AdjustIconNum(m_proList, effects.size(), &m_rectContent->GetTransform(), m_itemProperty);
+  for (size_t i = 0; i < effects.size() && i < m_proList.size(); ++i) {
+    const ActorAttrImpactData& entry = *effects[i];
+    const auto* cfg = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.m_dataType);
+    const float v = entry.m_value - (cfg ? cfg->FightValCalcBase : 0.0f);
+    const bool percent =
+        (cfg && cfg->IsShowPercent == 1) || entry.m_addType != static_cast<int32_t>(ActorAttrAddType::ABSOLUTE_VAL);
+    const bool hidden = cfg == nullptr || cfg->IsShow == 0 || v == 0;
+    m_proList[i]->gameObject()->SetActive(!hidden);
+    if (!hidden) m_proList[i]->Init(cfg->AttrName, v, percent, true);
+  }
+}
 
-// TODO(growth): the mount fight value and rows from the mount level, stage, souls, costumes 98, skills and awake.
-void EquipPropertyDetailUI::ShowHorseProperty() {}
+// The mount's fight value and what its level, stage, souls, skins (costumes 98), skills and awakening give.
+void EquipPropertyDetailUI::ShowHorseProperty() {
+  HorseSys& horse = HorseSys::Instance();
+  AttrDict attrs;
+  if (const auto* row = horse.GetCurHorseLvCfg()) AddAttrs(attrs, row->AttrList);
+  if (const auto* row = horse.GetCurHorseStageCfg()) AddAttrs(attrs, row->AttrList);
+  for (const auto& [gid, skill] : horse.GetDataMgr().GetSkillDic()) {
+    if (const auto* row = HorseCfgMgr::Instance().GetHorseSkillConfig(skill.m_skillID)) AddAttrs(attrs, row->AttrList);
+  }
+  if (const auto* row = horse.GetCurHorseWakeUpCfg()) AddAttrs(attrs, row->AttrList);
+  AddSoulAttrs(attrs, kSoulHorse);
+  AddCostumeAttrs(attrs, kHorseFashionType);
+  ShowGrowthRows(horse.GetDataMgr().GetHorseFight(), attrs);
+}
+
+void EquipPropertyDetailUI::ShowGrowthRows(int32_t fightVal, const AttrDict& attrs) {
+  m_textPower->SetText(std::to_string(fightVal));
+  AdjustIconNum(m_proList, attrs.Size(), &m_rectContent->GetTransform(), m_itemProperty);
+  size_t i = 0;
+  for (const auto& [type, entry] : attrs) {
+    if (i < m_proList.size()) m_proList[i++]->Init(&entry);
+  }
+}
 
 }  // namespace LumoGame

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "GameLogic/ui/UIWindow.h"
+#include "GameProto/res/SharedSub.h"
+#include "Support/OrderedMap.h"
 
 namespace engine::ui {
 class Text;
@@ -35,6 +37,9 @@ class EquipPropertyDetailUI : public UIWindowTpl<EquipPropertyDetailUI> {
   void ScriptGenerator() override;
 
  private:
+  // The mount's or wing's fight value and summed attributes.
+  void ShowGrowthRows(int32_t fightVal, const lumo::OrderedMap<int16_t, ResDef::ResAttrImpactData>& attrs);
+
   engine::ui::Text* m_textPower = nullptr;
   engine::Node* m_rectContent = nullptr;
   engine::Node* m_itemProperty = nullptr;

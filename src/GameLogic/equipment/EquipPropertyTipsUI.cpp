@@ -503,15 +503,25 @@ void EquipPropertyTipsWidget::OnClickStoneSet() {
   CloseTips();
 }
 
+void EquipPropertyTipsWidget::ShowBatchWindow(UseGoodsType type, ResDef::TextDefine button, ResDef::TextDefine title) {
+  UseGoodsParam param;
+  param.m_UseGoodsType = type;
+  param.m_textBtnName = G::R(button);
+  param.m_textTitle = G::R(title);
+  param.m_GoodsInfo = m_goodsInfo;
+  if (auto* ui = GameEvent::Get<IEquipUI>()) ui->ShowUseGoodsUI(param);
+}
+
 void EquipPropertyTipsWidget::OnClickClipCompound() {
   const auto* goods = GoodsRow(*m_goodsInfo);
   if (goods == nullptr) return;
   if (GoodsInfo::MaxFashionDebrisNum(*m_goodsInfo) < 2) {
     ShopNetMsgMgr::Instance().ItemUseReq(m_goodsInfo->ItemGID(), static_cast<uint32_t>(goods->Func.ArrFuncParam[0]),
                                          m_goodsInfo->ItemID());
+  } else {
+    ShowBatchWindow(UseGoodsType::BatchCompound, ResDef::TextDefine::LabelId21180095,
+                    ResDef::TextDefine::LabelId21180096);
   }
-  // TODO(growth): with fragments for two or more costumes IEquipUI.ShowUseGoodsUI opens the batch window in mode
-  // BatchCompound, button text 21180095 and title text 21180096.
   CloseTips();
 }
 
@@ -537,8 +547,8 @@ void EquipPropertyTipsWidget::OnClickUse() {
         ShopNetMsgMgr::Instance().ItemUseReq(m_goodsInfo->ItemGID(), 1, m_goodsInfo->ItemID());
         return;
       }
-      // TODO(growth): IEquipUI.ShowUseGoodsUI opens the batch-use window in mode BatchUse, button text
-      // 20100092 and title text 20100093.
+      ShowBatchWindow(UseGoodsType::BatchUse, ResDef::TextDefine::ID_LABEL_EQUIP_USE,
+                      ResDef::TextDefine::ID_LABEL_EQUIP_BATCH_USE);
       break;
     }
   }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameLogic/bag/UseGoodsParam.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/ui/UIWindowWidget.h"
@@ -20,7 +21,8 @@ class Text;
 
 namespace ResDef {
 struct GoodsConfig;
-}
+enum class TextDefine : int32_t;
+}  // namespace ResDef
 
 namespace LumoGame {
 
@@ -81,6 +83,8 @@ class EquipPropertyTipsWidget : public UIWindowWidget {
   void OnClickCompound();
   void OnClickStoneSet();
   void OnClickClipCompound();
+  // The batch window over the shown goods, in the given mode with its button and title texts.
+  void ShowBatchWindow(UseGoodsType type, ResDef::TextDefine button, ResDef::TextDefine title);
   void OnClickUse();
   void UseMartialBook(const ResDef::GoodsConfig& goods);
   void OnClickUseJump();

@@ -6,12 +6,14 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/costume/FashionItem.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -166,6 +168,7 @@ void EquipForgeUI::BindPages() {
   Bind(m_itemStone, "m_goContainer/m_goTemplates/m_itemStone");
   Bind(m_itemMaterial, "m_goContainer/m_goTemplates/m_itemMaterial");
   Bind(m_goEquipSoul, "m_goContainer/m_goEquipSoul");
+  Bind(m_rectFashionContent, "m_goContainer/m_goEquipSoul/m_rectFashionContent");
   Bind(m_goUpStar, "m_goContainer/m_goUpStar");
   Bind(m_vlayStarPro, "m_goContainer/m_goUpStar/m_vlayPro");
   Bind(m_textMax, "m_goContainer/m_goUpStar/m_textMax");
@@ -313,7 +316,7 @@ void EquipForgeUI::ShowChooseTapInfo(EquipForgeType type, bool showTip) {
       ShowInlayInfo();
       break;
     case EquipForgeType::Soul:
-      // TODO(fashion-items): the look page: the costumes of the slot's look type as FashionItem cells.
+      RefreshSoulInfo();
       break;
     case EquipForgeType::UpStar:
       if (!FuncOpenMgr::Instance().CheckFuncOpenUint(kFuncRefinement, showTip)) return;
@@ -761,6 +764,29 @@ void EquipForgeUI::OnRedrawAfterSuccess(int32_t sound) {
 void EquipForgeUI::OnReforgeSuccess() { OnRedrawAfterSuccess(SysSoundEquipReforge); }
 
 void EquipForgeUI::OnStoneChange() { OnRedrawAfterSuccess(SysSoundStoneInstall); }
+
+// The look page: one cell per costume of the chosen piece's look type; a tap shows that look on the piece.
+void EquipForgeUI::RefreshSoulInfo() {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr || !m_curChooseGoodsInfo) return;
+  const auto type = static_cast<FashionType>(GoodsInfo::GetEquipRangeFashionType(m_curChooseGoodsInfo->EquipPos()));
+  FashionInfoList list = player->FashionData().GetFashionInfosByFashionType(type, false);
+  player->FashionData().SortFashionList(list);
+  AdjustIconNum(m_fashionItemList, list.size(), &m_rectFashionContent->GetTransform(), nullptr);
+  for (size_t i = 0; i < m_fashionItemList.size(); ++i) {
+    m_fashionItemList[i]->RefreshData(list[i].get());
+    m_fashionItemList[i]->RefreshChooseState(m_curChooseFashionID);
+    m_fashionItemList[i]->BindClickEvent([this](FashionItem& cell) { OnClickFashion(cell); });
+  }
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectFashionContent));
+}
+
+void EquipForgeUI::OnClickFashion(FashionItem& cell) {
+  if (cell.Info() == nullptr) return;
+  m_curChooseFashionID = cell.Info()->FashionID();
+  ShowEquipList();
+  for (FashionItem* item : m_fashionItemList) item->RefreshChooseState(m_curChooseFashionID);
+}
 
 void EquipForgeUI::OnFashionChange() {
   ShowEquipList();

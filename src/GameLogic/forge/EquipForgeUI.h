@@ -26,6 +26,7 @@ class EquipItem;
 class EquipProTipItem;
 class EquipStoneItem;
 class WakeUpMaterialItem;
+class FashionItem;
 class FashionStarNode;
 struct EquipProTipItemParam;
 
@@ -70,6 +71,8 @@ class EquipForgeUI : public UIWindowTpl<EquipForgeUI> {
   void ShowXilianInfo();
   void ShowInlayInfo();
   void ShowUpStarInfo();
+  void RefreshSoulInfo();
+  void OnClickFashion(FashionItem& cell);
   void ShowUpStarMaterials(const struct ResDef::EquipUpStarLvConfig* next);
   void ShowUpStarSuitTip();
   int32_t CurSuitStarLv() const;
@@ -94,6 +97,7 @@ class EquipForgeUI : public UIWindowTpl<EquipForgeUI> {
   const ResDef::EquipUpStarCostItemCfg* m_curSelectMaterialItem = nullptr;
   float m_pressTime = 0.5f;  // seconds a press on a material lasts before it opens the material's tips
   std::vector<ForgeTapItem*> m_forgeTaps;
+  std::vector<FashionItem*> m_fashionItemList;
   std::vector<EquipProTipItem*> m_baseLevelUpProList;
   std::vector<EquipProTipItem*> m_baseReForgeProList;
   std::vector<EquipProTipItem*> m_baseUpStarProList;
@@ -120,6 +124,7 @@ class EquipForgeUI : public UIWindowTpl<EquipForgeUI> {
   engine::Node* m_itemStone = nullptr;
   engine::Node* m_itemMaterial = nullptr;
   engine::Node* m_goEquipSoul = nullptr;
+  engine::Node* m_rectFashionContent = nullptr;
   engine::Node* m_goUpStar = nullptr;
   engine::Node* m_imgTongdi = nullptr;
   engine::Node* m_goTopInfo = nullptr;

@@ -11,15 +11,19 @@
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
+#include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/events/IWingUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -27,6 +31,7 @@
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerPetData.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
@@ -167,6 +172,8 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::OnFuncOpenChanged);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerLevelChange, &GameMainUI::RefreshAllRedPoints);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &GameMainUI::RefreshAllRedPoints);
+  AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IWingUI_Event::OnWingDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
 }
 
@@ -467,7 +474,7 @@ bool RoleRed() {
   if (player == nullptr) return false;
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
-  // TODO(growth): the pill (DanYaoDataMgr), realm (RefineSoulDataMgr), wing, mount and mount-skill dots.
+  // TODO(martial-arts): the realm's dot (RefineSoulDataMgr).
   // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
@@ -476,7 +483,9 @@ bool RoleRed() {
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||
-         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound());
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
+         DanYaoDataMgr::Instance().CheckCanEating() || WingDataMgr::Instance().CheckAllPageRed() ||
+         HorseSys::Instance().CheckAllPageRed();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "GameLogic/battleresult/LevelTransitionUI.h"
 #include "GameLogic/commonui/AsyncWaitingUI.h"
+#include "GameLogic/costume/FashionYuanFenUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/login/WaitingUI.h"
@@ -53,8 +54,10 @@ void LoadingUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::OnLoadFinish, this, &LoadingUIController::OnLoadFinish);
   AddEventListener(ICommUI_Event::ShowAsyncPlotUI, this, &LoadingUIController::ShowAsyncPlotUI);
   AddEventListener(ICommUI_Event::ShowFadeUI, this, &LoadingUIController::ShowFadeUI);
-  // TODO(treasures): ShowFashionYuanFenUI opens FashionYuanFenUI.
+  AddEventListener(ICommUI_Event::ShowFashionYuanFenUI, this, &LoadingUIController::ShowFashionYuanFenUI);
 }
+
+void LoadingUIController::ShowFashionYuanFenUI() { UISys::Mgr().ShowWindowAsync<FashionYuanFenUI>(); }
 
 void LoadingUIController::ShowLoadingUI(const lumo::Callback<void()>& action) {
   UISys::Mgr().ShowWindowAsync<LoadingUI>({this,

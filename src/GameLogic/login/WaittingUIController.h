@@ -34,6 +34,7 @@ class LoadingUIController : public IUiController, public lumo::Tracked {
   void OnLoadFinish();
   void ShowFadeUI(const lumo::Callback<void()>& action);
   void ShowAsyncPlotUI();
+  void ShowFashionYuanFenUI();
 };
 
 }  // namespace LumoGame

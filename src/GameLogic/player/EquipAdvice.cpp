@@ -4,8 +4,10 @@
 
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResTables.h"
+#include "GameLogic/danyao/DanYaoConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/ImpactValues.h"
+#include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -173,9 +175,34 @@ bool PlayerEquipData::CheckCanCombound() const {
   return false;
 }
 
+namespace {
+
+bool CanCookAnyPill(const PlayerEquipData& equip) {
+  for (const ResDef::DanYaoConfig* row : DanYaoConfigMgr::Instance().GetDanYaoCfgList()) {
+    const auto* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(row->DanYaoItemID));
+    if (goods == nullptr || goods->CanCompose != 1) continue;
+    const bool held = std::all_of(
+        row->DanYaoComposeItemList.begin(), row->DanYaoComposeItemList.end(),
+        [&](const auto& part) { return part.ItemID == 0 || equip.GetItemNum(part.ItemID) >= part.ItemCnt; });
+    if (held) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// 1 gems, 2 pills whose every ingredient is held, 3 mount skill books.
 bool PlayerEquipData::CheckCanCompoundByType(int32_t composeType) const {
-  // TODO(growth): 2, the pills (DanYaoConfig). TODO(mount): 3, the mount skills.
-  return composeType == 1 && CheckCanCombound();
+  switch (composeType) {
+    case 1:
+      return CheckCanCombound();
+    case 2:
+      return CanCookAnyPill(*this);
+    case 3:
+      return HorseSys::CanCompoundSkillBooks();
+    default:
+      return false;
+  }
 }
 
 bool PlayerEquipData::CheckHasSameEquipEquippedByPos(int32_t position) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/bianshen/BianShenData.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
@@ -64,6 +65,7 @@ void UpdateShowAttr(BattleCore::ActorAttrImpactMgr& impacts, const net::CSActorA
 PlayerData::PlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_petData(std::make_unique<PlayerPetData>()),
+      m_bianshenData(std::make_unique<LumoGame::BianShenData>()),
       m_spiritData(std::make_unique<LumoGame::SpiritData>()),
       m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
       m_attrData(std::make_unique<GameActorAttrData>()),

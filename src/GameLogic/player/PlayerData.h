@@ -30,6 +30,7 @@ struct PlayerHeadInfo {
   bool IsCustom = false;  // the head is the uploaded photo
 };
 
+class BianShenData;
 class SpiritData;
 
 class PlayerData {
@@ -97,6 +98,8 @@ class PlayerData {
   PlayerPetData& PetData() { return *m_petData; }
   PlayerEquipData& EquipData() { return *m_equipData; }
   PlayerWuXueData& WuXueData() { return m_wuXueData; }
+  LumoGame::BianShenData& BianShenData() { return *m_bianshenData; }
+  const LumoGame::BianShenData& BianShenData() const { return *m_bianshenData; }
   LumoGame::SpiritData& SpiritData() { return *m_spiritData; }
   const LumoGame::SpiritData& SpiritData() const { return *m_spiritData; }
   PlayerFashionData& FashionData() { return m_fashionData; }
@@ -166,7 +169,8 @@ class PlayerData {
   uint32_t m_wingFashionID = 0;
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
-  // TODO(treasures): the treasure and form data; TODO(growth): the five-element and TianGong data.
+  // TODO(treasures): the treasure data. TODO(growth): the five-element and TianGong data.
+  std::unique_ptr<LumoGame::BianShenData> m_bianshenData;
   std::unique_ptr<LumoGame::SpiritData> m_spiritData;
   std::unique_ptr<BattleCore::ActorAttrImpactMgr> m_impcatMgr;
   std::unique_ptr<GameActorAttrData> m_attrData;

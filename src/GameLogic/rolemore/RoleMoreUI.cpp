@@ -4,8 +4,13 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
+#include "GameLogic/events/ITianFuUI.h"
+#include "GameLogic/events/ITianGongUI.h"
+#include "GameLogic/events/IWenZhangUI.h"
+#include "GameLogic/events/IWuXingLingUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -15,6 +20,9 @@ using ResDef::TextDefine;
 
 namespace {
 
+// The seal window's title: the text table's row of the seal block after its twenty descriptions, which has no name.
+constexpr auto kSealWindowTitle = static_cast<TextDefine>(21070021);
+
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_SUMMON_TITLE,
@@ -22,6 +30,11 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_SUMMON__FAIRY_FURNACE,
      [] { ISummonUI_Event::ShowSummonUI.Send(EnumSummonUITabType::TYPE_FAIRT_FURNACE); }},
     {TextDefine::ID_LABEL_EQUIP_WAKEUP_SUIT, [] { IEquipUI_Event::ShowWakeUpUI.Send(); }},
+    {TextDefine::ID_LABEL_EQUIP_TIANFU, [] { ITianFuUI_Event::ShowTianFuUI.Send(); }},
+    {TextDefine::ID_LABEL_TIANGONG_TITLE, [] { ITianGongUI_Event::ShowTianGongUI.Send(); }},
+    {TextDefine::ID_LABEL_JINGMAI_TITLE, [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
+    {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
+    {kSealWindowTitle, [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
 };
 

@@ -14,7 +14,6 @@
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/TextConfigMgr.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
@@ -25,6 +24,7 @@
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
 #include "GameLogic/summon/SummonUIWakeUpPage.h"
+#include "GameLogic/ui/NotchBand.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
@@ -124,20 +124,7 @@ void SummonUI::BindScrollbar() {
   m_scrollbar->OnValueChanged().AddListener({this, &SummonUI::OnBarValueChanged});
 }
 
-void SummonUI::FitScreen() {
-  const bool miniGame = ZavPlatform::IsMiniGameScreen();
-  const int32_t notch = miniGame ? UISys::MiniGameScreenOffset() : ZavPlatform::IsNotchScreen() ? 50 : 0;
-  auto& container = engine::ui::RectTransform::Of(*m_rectContainer);
-  if (notch == 0) {
-    m_goNotchTop->SetActive(false);
-    container.SetAnchoredPosition({0, 0});
-    return;
-  }
-  m_goNotchTop->SetActive(!miniGame);
-  engine::ui::RectTransform::Of(*m_goNotchTop).SetSizeDelta({750, static_cast<float>(notch)});
-  container.SetOffsetMax({375, static_cast<float>(-notch)});
-  container.SetSizeDelta({750, static_cast<float>(-notch)});
-}
+void SummonUI::FitScreen() { FitNotchBand(*m_goNotchTop, *m_rectContainer); }
 
 void SummonUI::BindTab(const char* path, TextDefine name, Tab type) {
   auto* tab = CreateWidget<SwitchTabItem>(&Require(path));

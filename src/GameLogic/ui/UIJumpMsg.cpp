@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/costume/FashionUI.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IGodTreeUI.h"
@@ -88,7 +89,7 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::HorseMainUI, [](const auto& p) {
     Raise<IHorseUI>([&](IHorseUI& ui) { ui.ShowHorseMainUI(SubPage(p, EnumHorseMainUITabType::TYPE_BASE_INFO)); });
   });
-  // TODO(treasures): 1008 FashionUI opens FashionUI with the waiting indicator.
+  Add(W::FashionUI, [](const auto&) { FashionUI::Open(); });
   Add(W::HuntUI, [](const auto& p) {
     Raise<IRefineSoulUI>([&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(SubPage(p, RefineSuolPageTable::RefinePage)); });
   });

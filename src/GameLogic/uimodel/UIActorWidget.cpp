@@ -3,6 +3,7 @@
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/World.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UIManager.h"
@@ -10,6 +11,7 @@
 #include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/ui/effect/UIClipEffectMgr.h"
 #include "GameLogic/uimodel/UIActorModel.h"
+#include "GameLogic/wing/WingDataMgr.h"
 
 namespace LumoGame {
 
@@ -107,7 +109,9 @@ void UIActorWidget::UpdateMainPlayerModel(uint32_t weaponID, uint32_t clothID, u
   if (weaponID == 0) weaponID = ShownWeapon(*player);
   if (clothID == 0) clothID = ShownCloth(*player);
   if (equipSuitStarLv == 0) equipSuitStarLv = player->EquipData().GetEquipSuitStarLv();
-  // TODO(growth): the worn wing skin (WingDataMgr) and the ridden mount skin (HorseDataMgr) for ids of 0.
+  if (wingID == 0 && WingDataMgr::Instance().IsWearWing()) wingID = WingDataMgr::Instance().CurWingFashionId();
+  if (horseID == 0 && HorseSys::Instance().GetDataMgr().IsRiding())
+    horseID = HorseSys::Instance().GetCurHorseFashionId();
   // TODO(treasures): the fighting left and right treasures (FaBaoData) for ids of 0.
   UpdatePlayerModel(player->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft, faBaoIDRight,
                     showModelSceneEffect);

@@ -33,7 +33,7 @@ TEST(ItemConfigMgrTest, StarSuitRowsRoundToWakeUpStages) {
 
 TEST(ItemConfigMgrTest, ItemsOfCostumesCurrenciesAndWays) {
   EXPECT_EQ(Cfg().GetFashionItemID(801), 3002u);
-  EXPECT_EQ(Cfg().GetFashionItemID(0), 1u);  // the first row that activates no costume
+  EXPECT_EQ(Cfg().GetFashionItemID(0), 6401u);  // the first row that activates no costume
   EXPECT_EQ(Cfg().GetFashionItemID(999), 0u);
   EXPECT_EQ(Cfg().GetItemIdByBootyItemType(2), 90002u);  // two rows name it: the first wins
   EXPECT_EQ(Cfg().GetItemIdByBootyItemType(2), 90002u);
@@ -67,7 +67,7 @@ TEST(ItemConfigMgrTest, EquipmentLookFrames) {
 }
 
 TEST(ItemConfigMgrTest, FateSetsOfACostumeAreListedOnceAndHiddenOnesLeftOut) {
-  EXPECT_EQ(Cfg().GetContainFashionYuanFenList(801), (std::vector<uint32_t>{31}));
+  EXPECT_EQ(Cfg().GetContainFashionYuanFenList(801), (std::vector<uint32_t>{33, 31}));  // the coat's bond too
   EXPECT_EQ(Cfg().GetContainFashionYuanFenList(803), (std::vector<uint32_t>{31}));
   EXPECT_TRUE(Cfg().GetContainFashionYuanFenList(999).empty());
 }

@@ -38,7 +38,7 @@ class PlayerFashionDataTest : public ::testing::Test {
 
 TEST_F(PlayerFashionDataTest, ABlockMergesTheTableFillsTheRestAndNothingIsEverRemoved) {
   Fashion().UpdateFashionData(Block({{.FashionID = 801, .IsWear = 1, .StarLevel = 2}}));
-  EXPECT_EQ(Fashion().FashionInfoMaps().Size(), 4u);
+  EXPECT_EQ(Fashion().FashionInfoMaps().Size(), 12u);  // with the mount and wing stages' skins
   EXPECT_TRUE(Fashion().CheckFashionActive(801));
   EXPECT_FALSE(Fashion().CheckFashionActive(804));
   ASSERT_NE(Fashion().GetFashionInfoByFashionId(804), nullptr);
@@ -46,18 +46,18 @@ TEST_F(PlayerFashionDataTest, ABlockMergesTheTableFillsTheRestAndNothingIsEverRe
   EXPECT_EQ(Fashion().GetWearingClothFashion(), 801u);
   EXPECT_EQ(Fashion().GetWearingWeaponFashion(FashionType::HorseFashionType), 0u);
   EXPECT_FALSE(Fashion().CheckIsWearingFashionByFashionType(FashionType::ClothFashionType));  // clothes never count
-  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 1u);
+  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 4u);
   EXPECT_TRUE(Fashion().GetFashionInfosByFashionType(FashionType::HorseFashionType, true).empty());
-  EXPECT_TRUE(Fashion().GetFashionInfosByFashionType(FashionType::WingFashionType, false).empty());
-  EXPECT_EQ(Fashion().GetWeaponFashionInfo(false).size(), 1u);
+  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::WingFashionType, false).size(), 2u);
+  EXPECT_EQ(Fashion().GetWeaponFashionInfo(false).size(), 2u);
   EXPECT_EQ(Fashion().GetFashionTypeNameByFashionType(FashionType::HorseFashionType), "Mount");
-  EXPECT_EQ(Fashion().GetFashionTypeNameByFashionType(FashionType::WingFashionType), "");
+  EXPECT_EQ(Fashion().GetFashionTypeNameByFashionType(FashionType::WingFashionType), "Wing");
 
   Fashion().UpdateFashionData(Block({{.FashionID = 802, .IsWear = 1}}));
   EXPECT_TRUE(Fashion().CheckFashionActive(801));  // missing from the block: kept as it was
   EXPECT_EQ(Fashion().GetFashionInfoByFashionId(801)->FashionStar(), 2u);
   EXPECT_TRUE(Fashion().CheckIsWearingFashionByFashionType(FashionType::HorseFashionType));
-  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 1u);  // no twin
+  EXPECT_EQ(Fashion().GetFashionInfosByFashionType(FashionType::ClothFashionType, false).size(), 4u);  // no twin
 }
 
 TEST_F(PlayerFashionDataTest, StarAndBondBonusesAddUpAndTheBondsScoreIsTheDifference) {
@@ -114,11 +114,12 @@ TEST_F(PlayerFashionDataTest, TheSortPutsWornFirstAndItemShownCostumesLast) {
   Fashion().SortFashionList(list);
   std::vector<uint32_t> ids;
   for (const auto& info : list) ids.push_back(info->FashionID());
-  // The worn mount; the owned ring; the robe that is neither; the sword look, shown by its item, last.
-  EXPECT_EQ(ids, (std::vector<uint32_t>{802, 804, 801, 803}));
+  // The worn mount; the owned ring; the stage skins and the robe, which are neither; the sword look, shown by its
+  // item, last.
+  EXPECT_EQ(ids, (std::vector<uint32_t>{802, 804, 811, 821, 812, 822, 801, 803}));
 
   DropCurPlayerData();
-  FashionInfoList unsorted = {list[3], list[0]};
+  FashionInfoList unsorted = {list.back(), list[0]};
   PlayerFashionData().SortFashionList(unsorted);  // no player: unchanged
   EXPECT_EQ(unsorted[0]->FashionID(), 803u);
   CreateCurPlayerData();

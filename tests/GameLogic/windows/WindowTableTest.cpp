@@ -12,13 +12,17 @@
 
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
+#include "../bianshen/FormSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../costume/CostumeSamples.h"
+#include "../horse/GrowthSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
+#include "../tianfu/TianFuSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -32,6 +36,10 @@
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/bianshen/BianShenFightUI.h"
+#include "GameLogic/bianshen/BianShenSkillDetailUI.h"
+#include "GameLogic/bianshen/BianShenSkillUpLvUI.h"
+#include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
@@ -52,7 +60,13 @@
 #include "GameLogic/console/GMPickerUI.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/costume/FashionActiveUI.h"
+#include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/costume/FashionStarNode.h"
+#include "GameLogic/costume/FashionUI.h"
+#include "GameLogic/costume/FashionUIController.h"
+#include "GameLogic/costume/FashionYuanFenUI.h"
+#include "GameLogic/costume/UpStarUI.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
@@ -63,10 +77,12 @@
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
+#include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/forge/CompoundItems.h"
 #include "GameLogic/forge/EquipChooseStoneUI.h"
@@ -81,6 +97,9 @@
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/home/unlock/UnlockNewChapterUI.h"
+#include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/jingmai/JingMaiSys.h"
+#include "GameLogic/jingmai/JingMaiUI.h"
 #include "GameLogic/login/AgeTipsUI.h"
 #include "GameLogic/login/InputRoleNameUI.h"
 #include "GameLogic/login/LoadingUI.h"
@@ -114,11 +133,23 @@
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
+#include "GameLogic/tianfu/TianFuDataMgr.h"
+#include "GameLogic/tianfu/TianFuSelectEquipUI.h"
+#include "GameLogic/tianfu/TianFuTipsUI.h"
+#include "GameLogic/tianfu/TianFuUI.h"
+#include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/wenzhang/WenZhangDataMgr.h"
+#include "GameLogic/wenzhang/WenZhangPages.h"
+#include "GameLogic/wenzhang/WenZhangUI.h"
+#include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/wuxingling/WuXingLingNetMgr.h"
+#include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
@@ -584,6 +615,120 @@ void SampleTour() {
       .AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 200}, {.AwardItemType = 3, .AwardItemCnt = 4}}};
   TourDataMgr::Instance().RefreshTourData(
       {.StartTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 2400), .HangTourBooty = awards});
+}
+
+void OpenHorse(EnumHorseMainUITabType tab) {
+  testing::FillGrowthSamples();
+  GameEvent::Get<IHorseUI>()->ShowHorseMainUI(tab);
+}
+
+void OpenWing(EnumWingMainUITabType tab) {
+  testing::FillGrowthSamples();
+  GameEvent::Get<IWingUI>()->ShowWingMainUI(tab);
+}
+
+// The form window on one of its pages, over the sample forms.
+void OpenForms(UIManager& mgr, int32_t page) {
+  testing::FillFormSamples();
+  mgr.ShowWindowAsync<BianShenUI>([page](BianShenUI* window) {
+    if (window != nullptr) window->ShowPage(page);
+  });
+}
+
+// The tips of an item that unlocks a look, as a reward icon opens them.
+template <class Tips>
+void OpenLookTips(UIManager& mgr, uint32_t itemId) {
+  testing::FillCostumeSamples(false);
+  auto goods = std::make_shared<GoodsInfo>();
+  goods->UpdateData(itemId, 1, 1);
+  mgr.ShowWindowAsync<Tips>([goods](Tips* window) { window->Init(goods, 1, true); });
+}
+
+// The up-star window bound to a costume of the samples, as its cell's star button opens it.
+void OpenCostumeUpStar(UIManager& mgr, uint32_t fashionId, uint8_t star) {
+  testing::FillCostumeSamples(false);
+  CurPlayerData()->FashionData().UpdateFashionData(
+      {.FashionList = {{.FashionID = static_cast<int32_t>(fashionId), .StarLevel = star}}});
+  mgr.ShowWindowAsync<UpStarUI>([fashionId](UpStarUI* window) {
+    UpStarDataHanlde handle;
+    handle.GetDataFunc = [fashionId] { return FashionUIController::FashionUpStarParam(fashionId); };
+    window->Init(handle);
+  });
+}
+
+// A role of level 12 with the Thunder Palm worn at level 3, stage 1, the Frost Sword active and a link to take.
+void OpenTianGong(UIManager& mgr, int32_t page) {
+  PlayerData& player = CreateCurPlayerData();
+  player.UpdateRoleBaseData({.Level = 12, .Gold = 5000}, false);
+  player.UpdateBagItemData(
+      net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 9510, 12), lumo::test::Goods(2, 9511, 3)}});
+  TianGongNetMgr::Instance().Data().UpdateTianGongData(
+      {.IsTotal = 1,
+       .TianGongList = {{.TianGongType = 1, .IsWear = 1, .Level = 3, .StarLv = 1}, {.TianGongType = 2, .Level = 1}},
+       .LianXieList = {{.LianXieID = 1, .State = 1}, {.LianXieID = 2, .State = 0}},
+       .FightVal = 420});
+  mgr.ShowWindowAsync<TianGongUI>([page](TianGongUI* window) {
+    if (window != nullptr) window->PageMgr()->SwichPage(page);
+  });
+}
+
+// The four seals of a level-30 role: the Sky Seal at the top of stage 1 with one talent active; page 0 opens none.
+void OpenSeals(UIManager& mgr, int32_t page) {
+  PlayerData& player = CreateCurPlayerData();
+  player.UpdateRoleBaseData({.Level = 30, .Gold = 50000}, false);
+  player.UpdateBagItemData(net::CSBagData{
+      .IsAll = 1,
+      .ItemData = {lumo::test::Goods(1, 9601, 8), lumo::test::Goods(2, 9602, 3), lumo::test::Goods(3, 9603, 2)}});
+  WenZhangDataMgr::Instance().UpdateWenZhangNotifyData(
+      {.IsAll = 1,
+       .SealList = {{.SealID = 1001, .Level = 10, .Stage = 1, .AwakeLevel = 1, .FightVal = 560, .TalentList = {100111}},
+                    {.SealID = 1002, .Level = 3, .Stage = 1, .AwakeLevel = 1, .FightVal = 120},
+                    {.SealID = 1003, .Level = 41, .Stage = 5, .AwakeLevel = 2, .FightVal = 2300},
+                    {.SealID = 1004, .Level = 41, .Stage = 5, .AwakeLevel = 1, .FightVal = 2100}},
+       .ResonanceList = {}});
+  if (page == 0) return;
+  mgr.ShowWindowAsync<WenZhangUI>([page](WenZhangUI* window) {
+    if (window != nullptr) window->PageMgr()->SwichPage(page);
+  });
+}
+
+// The five tokens of a level-20 role with stones and shards; page -1 opens nothing.
+void OpenTokens(UIManager& mgr, int32_t page) {
+  PlayerData& player = CreateCurPlayerData();
+  player.UpdateRoleBaseData({.Level = 20, .Gold = 8000}, false);
+  player.UpdateBagItemData(
+      net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 9701, 12), lumo::test::Goods(2, 9702, 7)}});
+  WuXingLingNetMgr::Instance().Data().UpdateData({.IsAll = 1,
+                                                  .ResonanceLevel = 1,
+                                                  .FightVal = 960,
+                                                  .TokenList = {{.Type = 1, .Level = 6},
+                                                                {.Type = 2, .Level = 5},
+                                                                {.Type = 3, .Level = 5},
+                                                                {.Type = 4, .Level = 9},
+                                                                {.Type = 5, .Level = 5}}});
+  if (page < 0) return;
+  mgr.ShowWindowAsync<WuXingLingUI>([page](WuXingLingUI* window) {
+    if (window != nullptr) window->PageMgr()->SwichPage(page);
+  });
+}
+
+// A role with the first meridian complete at its first extra level and the second at level 2.
+void OpenMeridians(UIManager& mgr, const std::string& window) {
+  PlayerData& player = CreateCurPlayerData();
+  player.UpdateRoleBaseData({.Level = 20, .Gold = 9000}, false);
+  player.UpdateBagItemData(net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 9801, 2)}});
+  JingMaiSys::Instance().HandJingMaiData({.Score = 150,
+                                          .Total = 1,
+                                          .JingMaiList = {{.JingMaiID = 1, .JingMaiLv = 5, .JingMaiExtraLv = 1},
+                                                          {.JingMaiID = 2, .JingMaiLv = 2, .JingMaiExp = 40}}});
+  JingMaiSys::Instance().HandNotifyMaiLuo({.MaiLuo = 80});
+  if (window == "JingMaiUI") mgr.ShowWindowAsync<JingMaiUI>();
+  if (window == "JingMaiRuleUI") mgr.ShowWindowAsync<JingMaiRuleUI>();
+  if (window == "JingMaiTipsUI") {
+    mgr.ShowWindowAsync<JingMaiTipsUI>([](JingMaiTipsUI* tips) {
+      if (tips != nullptr) tips->Init(1);
+    });
+  }
 }
 
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
@@ -1098,12 +1243,166 @@ const std::vector<WindowRow>& Rows() {
          testing::FillSpiritSamples();
          mgr.ShowWindowAsync<SpiritAttrDetailUI>([](SpiritAttrDetailUI* window) { window->RefreshCurSpiritInfo(1); });
        }},
+      // The mount, the wing and the pill page.
+      {"horse-level", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_BASE_INFO); }},
+      {"horse-souls", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_SOUL); }},
+      {"horse-skills", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_STONE); }},
+      {"horse-skins", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_CHANGE); }},
+      {"horse-awakening", "HorseMainUI", [](UIManager&) { OpenHorse(EnumHorseMainUITabType::TYPE_WAKEUP); }},
+      {"horse-skill-select", "HorseSkillSelectItemUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<IHorseUI>()->ShowSelectHorseSkillUI(true);
+       }},
+      {"horse-skill-up", "HorseSkillUpLevelPage",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<IHorseUI>()->ShowHorseSkillUpLevelPage(1);
+       }},
+      {"horse-skill-compound", "HorseSkillCompoundResultUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<IHorseUI>()->ShowComposeResultUI(false, 6223);
+       }},
+      {"horse-property-detail", "EquipPropertyDetailUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::horse);
+       }},
+      {"wing-base", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_BASE_INFO); }},
+      {"wing-souls", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_SOUL); }},
+      {"wing-skins", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_FASHION); }},
+      {"wing-awakening", "WingMainUI", [](UIManager&) { OpenWing(EnumWingMainUITabType::TYPE_WAKE_UP); }},
+      {"wing-property-detail", "EquipPropertyDetailUI",
+       [](UIManager&) {
+         testing::FillGrowthSamples();
+         GameEvent::Get<ICommUI>()->ShowPropertyDetailUI(EquipPropertyDetailUIType::wing);
+       }},
+      {"pill-page", "PillPageHostUI", [](UIManager& mgr) { testing::OpenPillPage(mgr); }},
+      // The wardrobe with and without its weapon tabs, a new costume's window and the up-star window.
+      {"costume-wardrobe", "FashionUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(false);
+         mgr.ShowWindowAsync<FashionUI>();
+       }},
+      {"costume-wardrobe-weapons", "FashionUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(true);
+         mgr.ShowWindowAsync<FashionUI>([](FashionUI* window) {
+           if (window != nullptr) window->ShowChooseFashion(FashionType::WeaponFashionBowType);
+         });
+       }},
+      {"costume-active", "FashionActiveUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(false);
+         mgr.ShowWindowAsync<FashionActiveUI>([](FashionActiveUI* window) { window->Init(805); });
+       }},
+      {"costume-up-star", "UpStarUI", [](UIManager& mgr) { OpenCostumeUpStar(mgr, 805, 7); }},
+      {"costume-up-star-last", "UpStarUI", [](UIManager& mgr) { OpenCostumeUpStar(mgr, 801, 3); }},
+      {"costume-yuanfen", "FashionYuanFenUI",
+       [](UIManager& mgr) {
+         testing::FillCostumeSamples(false);
+         mgr.ShowWindowAsync<FashionYuanFenUI>();
+       }},
+      {"costume-item-tips", "FashionItemTipsUI", [](UIManager& mgr) { OpenLookTips<FashionItemTipsUI>(mgr, 3005); }},
+      {"forms-item-tips", "HuaShenItemTipsUI", [](UIManager& mgr) { OpenLookTips<HuaShenItemTipsUI>(mgr, 40101); }},
+      // The form window's three pages and its small windows.
+      {"forms-base", "BianShenUI", [](UIManager& mgr) { OpenForms(mgr, 0); }},
+      {"forms-skill", "BianShenUI", [](UIManager& mgr) { OpenForms(mgr, 1); }},
+      {"forms-star", "BianShenUI", [](UIManager& mgr) { OpenForms(mgr, 2); }},
+      {"forms-fight-slots", "BianShenFightUI",
+       [](UIManager& mgr) {
+         testing::FillFormSamples();
+         mgr.ShowWindowAsync<BianShenFightUI>([](BianShenFightUI* window) { window->Init(1, true); });
+       }},
+      {"forms-skill-up", "BianShenSkillUpLvUI",
+       [](UIManager& mgr) {
+         testing::FillFormSamples();
+         mgr.ShowWindowAsync<BianShenSkillUpLvUI>(
+             [](BianShenSkillUpLvUI* window) { window->Init(BianShenSkillParam{1, 1, 1}, 1); });
+       }},
+      {"forms-skill-detail", "BianShenSkillDetailUI",
+       [](UIManager& mgr) {
+         testing::FillFormSamples();
+         mgr.ShowWindowAsync<BianShenSkillDetailUI>([](BianShenSkillDetailUI* window) {
+           const BianShenSkillParam param{1, 1, 1};
+           window->Init(&param);
+         });
+       }},
       {"spirit", "SpiritUI",
        [](UIManager& mgr) {
          testing::FillSpiritSamples();
          mgr.ShowWindowAsync<SpiritUI>();
        }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
+      // The talent windows.
+      {"tianfu-collect", "TianFuUI",
+       [](UIManager& mgr) {
+         testing::FillTianFuSamples();
+         TianFuDataMgr::Instance().UpdateQiYuanBagData({.QiYuanList = {testing::QiYuan(41, 104, 1)}});
+         mgr.ShowWindowAsync<TianFuUI>();
+       }},
+      {"tianfu-page", "TianFuUI",
+       [](UIManager& mgr) {
+         testing::FillTianFuSamples();
+         mgr.ShowWindowAsync<TianFuUI>([](TianFuUI* window) {
+           if (window != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(TianFuPageType::TianFuType));
+         });
+       }},
+      {"tianfu-picker", "TianFuSelectEquipUI",
+       [](UIManager& mgr) {
+         testing::FillTianFuSamples();
+         mgr.ShowWindowAsync<TianFuSelectEquipUI>([](TianFuSelectEquipUI* window) { window->Init(4); });
+       }},
+      {"tianfu-tips-qihun", "TianFuTipsUI",
+       [](UIManager& mgr) {
+         testing::FillTianFuSamples();
+         const TianFuInfo piece = *TianFuDataMgr::Instance().GetEquipInfoByPos(1);
+         mgr.ShowWindowAsync<TianFuTipsUI>([piece](TianFuTipsUI* window) { window->Init(piece); });
+       }},
+      {"tianfu-tips-qiyuan", "TianFuTipsUI",
+       [](UIManager& mgr) {
+         testing::FillTianFuSamples();
+         const TianFuInfo piece = *TianFuDataMgr::Instance().GetTianFuInfo(16);
+         mgr.ShowWindowAsync<TianFuTipsUI>([piece](TianFuTipsUI* window) { window->Init(piece); });
+       }},
+      {"tiangong-base", "TianGongUI", [](UIManager& mgr) { OpenTianGong(mgr, 0); }},
+      {"tiangong-advance", "TianGongUI", [](UIManager& mgr) { OpenTianGong(mgr, 1); }},
+      {"tiangong-links", "TianGongUI", [](UIManager& mgr) { OpenTianGong(mgr, 2); }},
+      {"wenzhang-level", "WenZhangUI", [](UIManager& mgr) { OpenSeals(mgr, 1); }},
+      {"wenzhang-awaken", "WenZhangUI", [](UIManager& mgr) { OpenSeals(mgr, 2); }},
+      {"wenzhang-resonance", "WenZhangUI", [](UIManager& mgr) { OpenSeals(mgr, 3); }},
+      {"wenzhang-talent", "WenZhangSkillActiveUI",
+       [](UIManager& mgr) {
+         OpenSeals(mgr, 0);
+         mgr.ShowWindowAsync<WenZhangSkillActiveUI>([](WenZhangSkillActiveUI* window) {
+           if (window != nullptr) window->RefreshUI(100112, 1001, 1);
+         });
+       }},
+      {"wuxingling-level", "WuXingLingUI", [](UIManager& mgr) { OpenTokens(mgr, 0); }},
+      {"wuxingling-bag", "WuXingLingUI", [](UIManager& mgr) { OpenTokens(mgr, 1); }},
+      {"wuxingling-resonance", "WuXingLingGongMingInfoUI",
+       [](UIManager& mgr) {
+         OpenTokens(mgr, -1);
+         mgr.ShowWindowAsync<WuXingLingGongMingInfoUI>();
+       }},
+      {"wuxingling-compose", "WuXingLingStoneComposeUI",
+       [](UIManager& mgr) {
+         OpenTokens(mgr, -1);
+         mgr.ShowWindowAsync<WuXingLingStoneComposeUI>([](WuXingLingStoneComposeUI* window) {
+           if (window != nullptr) window->InitGoods(9702);
+         });
+       }},
+      {"jingmai", "JingMaiUI", [](UIManager& mgr) { OpenMeridians(mgr, "JingMaiUI"); }},
+      {"jingmai-detail", "JingMaiTipsUI", [](UIManager& mgr) { OpenMeridians(mgr, "JingMaiTipsUI"); }},
+      {"jingmai-rules", "JingMaiRuleUI", [](UIManager& mgr) { OpenMeridians(mgr, "JingMaiRuleUI"); }},
+      {"tianfu-attr-detail", "EquipPropertyDetailUI",
+       [](UIManager& mgr) {
+         testing::FillTianFuSamples();
+         mgr.ShowWindowAsync<EquipPropertyDetailUI>([](EquipPropertyDetailUI* window) {
+           if (window != nullptr) window->ShowTianFuProperty();
+         });
+       }},
       // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
       // piece at its cap.
       {"equipment-tips-robe", "EquipPropertyTipsUI",

@@ -13,9 +13,12 @@
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/bianshen/BianShenConfigMgr.h"
+#include "GameLogic/bianshen/BianShenData.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/BianShen.h"
@@ -31,10 +34,11 @@ const ResDef::BianShenBaseConfig* BaseRow(uint32_t type) {
   return type == 0 ? nullptr : BianShenConfigMgr::Instance().GetBianShenBaseConfig(type);
 }
 
-// The player's star level of a form.
-uint32_t StarLevelOf(uint32_t /*type*/) {
-  // TODO(treasures): BianShenData.GetBianShenInfo(type).m_starLv when the player holds the form.
-  return 1;
+// The player's star level of a form; 1 for a form the player does not hold.
+uint32_t StarLevelOf(uint32_t type) {
+  const PlayerData* player = CurPlayerData();
+  const BianShenInfo* info = player == nullptr ? nullptr : player->BianShenData().GetBianShenInfo(type);
+  return info == nullptr || !info->IsActive() ? 1 : info->StarLv();
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IGodTreeUI.h"
@@ -32,6 +31,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/ui/NotchBand.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
@@ -76,18 +76,7 @@ void MainActivityPage::ScriptGenerator() {
 }
 
 void MainActivityPage::BindMemberProperty() {
-  const bool miniGame = ZavPlatform::IsMiniGameScreen();
-  const int32_t notch = miniGame ? UISys::MiniGameScreenOffset() : ZavPlatform::IsNotchScreen() ? 50 : 0;
-  auto& container = engine::ui::RectTransform::Of(*m_rectContainer);
-  if (notch != 0) {
-    m_goNotchTop->SetActive(!miniGame);
-    engine::ui::RectTransform::Of(*m_goNotchTop).SetSizeDelta({750, static_cast<float>(notch)});
-    container.SetOffsetMax({375, static_cast<float>(-notch)});
-    container.SetSizeDelta({750, static_cast<float>(-notch)});
-  } else {
-    m_goNotchTop->SetActive(false);
-    container.SetAnchoredPosition({0, 0});
-  }
+  FitNotchBand(*m_goNotchTop, *m_rectContainer);
   if (auto* bar = CreateWidgetByType<CurrencyDisplayBlock>(&m_goTopInfo->GetTransform(), true)) {
     bar->SetShowType(kTopInfoMask);
   }

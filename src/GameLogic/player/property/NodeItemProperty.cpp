@@ -4,17 +4,17 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/equipment/EquipProTipItem.h"
+#include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/SharedSub.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
 
-// TODO(growth): the mount's wake-up level from HorseDataMgr; no mount is owned until mounts exist.
-int32_t GetHorseWakeUpLv() { return 0; }
+int32_t GetHorseWakeUpLv() { return static_cast<int32_t>(HorseSys::Instance().GetDataMgr().GetHorseWakeUpLv()); }
 
-// TODO(growth): the wing's current wake-up level from WingDataMgr; no wing is owned until wings exist.
-int32_t GetWingWakeUpLv() { return 0; }
+int32_t GetWingWakeUpLv() { return static_cast<int32_t>(WingDataMgr::Instance().CurWingWakeUpLv()); }
 
 void NodeItemProperty::ScriptGenerator() {
   Bind(m_imgProperty, "m_imgProperty");

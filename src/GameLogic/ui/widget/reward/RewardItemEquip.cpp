@@ -1,5 +1,6 @@
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 
+#include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipItem.h"
 
 #include "Engine/scene/World.h"
@@ -392,7 +393,7 @@ void RewardItemEquip::CommonClickFunc(const std::shared_ptr<GoodsInfo>& info, fl
       // TODO(fabao): FaBaoNewSuiPianTipsUI.Init(first function parameter).
       return;
     case ItemTipsKind::Fashion:
-      // TODO(fashion-tips): FashionItemTipsUI.Init(info, 1, false).
+      FashionItemTipsUI::Open(info, 1, false);
       return;
     case ItemTipsKind::EquipProperty:
       EquipItem::CommonClickFunc(info, static_cast<int32_t>(yOffset), activeCloseBtn, isOtherPlayer, activeLock,

@@ -1,0 +1,140 @@
+#include "GameLogic/horse/HorseMainUIWakeUpPage.h"
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/equipment/EquipItem.h"
+#include "GameLogic/equipment/EquipProTipItem.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IHorseLogic.h"
+#include "GameLogic/horse/HorseCfgMgr.h"
+#include "GameLogic/horse/HorseNetMsgMgr.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
+#include "GameLogic/horse/MatchNodeItem.h"
+#include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameProto/res/Currency.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+namespace {
+
+template <class T>
+T* Find(UIWindowBase& owner, std::string_view path) {
+  engine::Node* node = owner.Lookup(path);
+  return node == nullptr ? nullptr : node->GetComponent<T>();
+}
+
+}  // namespace
+
+// ---- GrowthAwakeBlock ----
+
+void GrowthAwakeBlock::Bind(UIWindowBase& owner) {
+  m_owner = &owner;
+  m_textLv = Find<engine::ui::Text>(owner, "m_textLv");
+  m_textLimit = Find<engine::ui::Text>(owner, "m_textLimit");
+  m_tfNodeRoot = &owner.Require("m_tfNodeRoot");
+  m_itemNode = &owner.Require("m_itemNode");
+  m_hlayAttr = &owner.Require("m_hlayAttr");
+  m_itemAttr = &owner.Require("m_itemAttr");
+  m_goCostNode = &owner.Require("m_goCostNode");
+  m_imgPropIcon = Find<engine::ui::Image>(owner, "m_imgPropIcon");
+  m_textProp = Find<engine::ui::Text>(owner, "m_textProp");
+  m_imgCurrency = Find<engine::ui::Image>(owner, "m_imgCurrency");
+  m_textCurrency = Find<engine::ui::Text>(owner, "m_textCurrency");
+  m_tfWakeUpRed = &owner.Require("m_tfWakeUpRed");
+  m_itemAttr->SetActive(false);
+  m_itemNode->SetActive(false);
+  AddRedPoint(owner, m_tfWakeUpRed);
+}
+
+void GrowthAwakeBlock::Show(const std::string& name, uint32_t limit,
+                            const std::array<ResDef::ResAttrImpactData, 4>& current,
+                            const std::array<ResDef::ResAttrImpactData, 4>* next, const Cost& cost) {
+  m_isMaxLv = next == nullptr;
+  m_textLv->SetText(name);
+  m_textLimit->SetText(std::to_string(limit));
+  ShowEntryRows(*m_owner, m_attrItemList, *m_hlayAttr, m_itemAttr, current, next);
+  m_goCostNode->SetActive(!m_isMaxLv);
+  if (m_isMaxLv) return;
+  if (const auto* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(cost.itemId))) {
+    const uint32_t held = ActorHelper::GetItemNum(cost.itemId);
+    m_textProp->SetText(HeldCountText(cost.itemId, cost.itemCnt));
+    UICommonCfg::SetSprite(*m_imgPropIcon, UICommonCfg::ItemCfgIconNameBySex(goods));
+    m_itemEnough = held >= cost.itemCnt;
+  }
+  nowItemID = cost.itemId;
+  UICommonCfg::SetSprite(*m_imgCurrency, UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(cost.moneyType)));
+  m_textCurrency->SetText(std::to_string(cost.moneyCnt));
+}
+
+void GrowthAwakeBlock::ShowRed(bool show) {
+  m_tfWakeUpRed->SetActive(show);
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_hlayAttr));
+}
+
+void GrowthAwakeBlock::ShowItemTips() const { EquipItem::SimpleClickFunc(nowItemID, 0, true, 1, true); }
+
+// ---- HorseMainUIWakeUpPage ----
+
+void HorseMainUIWakeUpPage::ScriptGenerator() {
+  m_block.Bind(*this);
+  OnClick("m_btnPropIcon", &HorseMainUIWakeUpPage::OnClickPropIconBtn);
+  OnClick("m_btnWakeUp", &HorseMainUIWakeUpPage::OnClickWakeUpBtn);
+}
+
+void HorseMainUIWakeUpPage::RegisterEvent() {
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange, &HorseMainUIWakeUpPage::OnCurrencyChange);
+  AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &HorseMainUIWakeUpPage::MakeDirty);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &HorseMainUIWakeUpPage::MakeDirty);
+}
+
+void HorseMainUIWakeUpPage::OnCurrencyChange(ResDef::CurrencyType, uint32_t, uint32_t) { MakeDirty(); }
+
+void HorseMainUIWakeUpPage::RefreshWhenDirty() {
+  HorseCfgMgr& cfg = HorseCfgMgr::Instance();
+  const uint32_t level = HorseSys::Instance().GetDataMgr().GetHorseWakeUpLv();
+  const ResDef::HorseAwakeConfig* current = cfg.GetHorseWakeUpCfg(level);
+  if (current == nullptr) return;
+  const ResDef::HorseAwakeConfig* next = cfg.GetHorseWakeUpCfg(level + 1);
+  m_block.Show(current->AwakeLevelName, current->AwakeUseLimitNum, current->AttrList,
+               next == nullptr ? nullptr : &next->AttrList,
+               {current->CostItemID, current->CostItemCnt, current->CostMoneyType, current->CostMoneyCnt});
+  RefreshRed();
+  m_block.ShowChart(
+      cfg.GetDisplayConfigsByWakeUpLevel(level),
+      [](MatchNodeItem& node, const auto* row, const auto* nextRow) { node.RefreshNodeWithHorse(row, nextRow); });
+}
+
+void HorseMainUIWakeUpPage::RefreshRed() { m_block.ShowRed(HorseSys::Instance().CheckWakeUpPageRedPoint()); }
+
+void HorseMainUIWakeUpPage::OnClickWakeUpBtn() {
+  if (m_block.IsMaxLv()) {
+    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
+    return;
+  }
+  HorseSys& horse = HorseSys::Instance();
+  const ResDef::HorseAwakeConfig* current = horse.GetCurHorseWakeUpCfg();
+  if (current == nullptr) return;
+  if (!ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(current->CostMoneyType),
+                                        current->CostMoneyCnt, true)) {
+    return;
+  }
+  if (!m_block.ItemEnough()) {
+    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  } else if (horse.GetDataMgr().GetHorseLv() >= current->MinLevel) {
+    HorseNetMsgMgr::Instance().HorseAwakeLevelUpReq();
+  } else if (const auto* need = HorseCfgMgr::Instance().GetHorseLvCfg(current->MinLevel)) {
+    UIManager::ShowTipMsg(static_cast<int32_t>(TextDefine::ID_LABEL_HORSE_UI_HORSE_LV_NOT_ENOUGH),
+                          {std::to_string(need->Stage), need->LevelName});
+  }
+}
+
+}  // namespace LumoGame

@@ -1,0 +1,16 @@
+#pragma once
+
+// Sample mount, wing and pill states for the window tests: a role of level 30 whose mount is at level 11 of stage 2
+// with three skills and a fed soul, whose wing is at level 12 and worn, and who has eaten two Qi pills.
+
+namespace LumoGame {
+class UIManager;
+}
+
+namespace LumoGame::testing {
+
+void FillGrowthSamples();
+// The pill page, which lives in the realm window, on a window of its own.
+void OpenPillPage(UIManager& mgr);
+
+}  // namespace LumoGame::testing

@@ -1,0 +1,124 @@
+// The mount and the wing by taps, against the development server: the veteran opens the mount from the role page,
+// levels it, feeds a soul, asks to remove a skill and cancels, then levels the wing; every change matches the
+// server's stored role. Logging out into a new role leaves nothing of the veteran's mount or wing.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/horse/HorseMainUI.h"
+#include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/soul/SoulCfgMgr.h"
+#include "GameLogic/soul/SoulSys.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/wing/WingMainUI.h"
+#include "GameProto/res/Realm.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+#include "devserver/GrowthRules.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int32_t kWorld = 1;
+constexpr uint32_t kFirstUin = 10001;
+constexpr int32_t kSwiftSoul = 101;
+
+template <class T>
+bool Open() {
+  return UISys::Mgr().CheckWindowValid<T>();
+}
+
+devserver::StoredRole Stored(Game& game) {
+  const uint64_t roleId = CurPlayerData()->roleid;
+  for (uint32_t uin = kFirstUin; uin < kFirstUin + 100; ++uin) {
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, kWorld);
+    if (role && role->roleId == roleId) return *role;
+  }
+  ADD_FAILURE() << "no stored role " << roleId;
+  return {};
+}
+
+void EnterRolePage(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.Step(60);
+  game.TapText("Role");
+  game.Step(30);
+}
+
+TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
+  EnterRolePage(game);
+  HorseDataMgr& mount = HorseSys::Instance().GetDataMgr();
+  ASSERT_EQ(mount.GetHorseLv(), 11u);
+  EXPECT_EQ(mount.GetSkillDic().Size(), 3u);
+
+  game.TapText("Mount");
+  game.WaitFor([] { return Open<HorseMainUI>(); }, "the mount window");
+  game.Step(20);
+  game.Screenshot("horse-game-level");
+  game.TapText("Level up");
+  game.WaitFor([&] { return mount.GetHorseLv() == 12; }, "mount level 12");
+  EXPECT_EQ(Stored(game).mount.level, 12u);
+  const uint32_t fodder = devserver::ItemCount(Stored(game), 6201);
+  game.WaitFor([&] { return CurPlayerData()->GetItemNum(6201) == fodder; }, "the fodder paid");
+
+  // The soul tab's dot is lit: 5 of 8 used, and the soul's item held.
+  EXPECT_TRUE(HorseSys::Instance().CheckSoulPageRedPoint());
+  game.TapText("Souls");
+  game.Step(20);
+  game.TapText("Swift soul");
+  game.WaitFor([] { return SoulSys::Instance().GetDataMgr().GetSoulUsedItemCnt(kSwiftSoul) == 6; }, "a fed soul");
+  game.Step(10);
+  const ResDef::SoulBaseConfig* swift = SoulCfgMgr::Instance().GetSoulBaseCfg(kSwiftSoul);
+  ASSERT_NE(swift, nullptr);
+  EXPECT_EQ(SoulSys::Instance().GetSoulLimit(*swift), 8);  // the bar reads 6/8
+  EXPECT_EQ(Stored(game).souls.at(kSwiftSoul).used, 6);
+  game.Screenshot("horse-game-souls");
+
+  // Removing asks first; cancelling sends nothing.
+  game.TapText("Skills");
+  game.Step(20);
+  game.TapText("Remove");
+  game.Step(20);
+  game.Screenshot("horse-game-remove-ask");
+  game.TapText("Cancel");
+  game.Step(30);
+  EXPECT_EQ(mount.GetSkillDic().Size(), 3u);
+  EXPECT_EQ(Stored(game).mount.skills.size(), 3u);
+
+  game.Tap("HorseMainUI/m_rectContainer/m_goBottomNode/m_btnClose");
+  game.WaitFor([] { return !Open<HorseMainUI>(); }, "the mount window closed");
+  game.TapText("Wing");
+  game.WaitFor([] { return Open<WingMainUI>(); }, "the wing window");
+  game.Step(20);
+  game.Screenshot("wing-game-base");
+  game.TapText("Level up");
+  game.WaitFor([] { return WingDataMgr::Instance().CurWingLevel() == 13; }, "wing level 13");
+  EXPECT_EQ(Stored(game).wing.level, 13u);
+  EXPECT_GT(devserver::MountWingAttr(Stored(game), 1), 0.0f);  // the next battle's health includes them
+
+  game.Tap("WingMainUI/m_rectContainer/topBar/m_btnClose");
+  game.WaitFor([] { return !Open<WingMainUI>(); }, "the wing window closed");
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
+  game.WaitFor([] { return Open<PersonSettingUI>(); }, "the settings window");
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return CurPlayerData() == nullptr; }, "the logout");
+  EXPECT_EQ(mount.GetSkillDic().Size(), 0u);
+  EXPECT_EQ(WingDataMgr::Instance().CurWingLevel(), 0u);
+  EXPECT_FALSE(WingDataMgr::Instance().IsWearWing());
+  EXPECT_EQ(SoulSys::Instance().GetDataMgr().GetSoulUsedItemCnt(kSwiftSoul), 0);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
