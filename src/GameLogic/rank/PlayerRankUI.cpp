@@ -20,6 +20,7 @@
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/rank/RankPageUI.h"
+#include "GameLogic/shop/ui/ConsumptionRankUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -320,8 +321,10 @@ void PlayerRankUIController::ShowPlayerRankUI(int32_t board, bool canChangeType)
   });
 }
 
-void PlayerRankUIController::ShowConsumptionRankUI(ConsumptionRankUIRankType /*type*/) {
-  // TODO(shop): open ConsumptionRankUI and call its InitRankType with the type.
+void PlayerRankUIController::ShowConsumptionRankUI(ConsumptionRankUIRankType type) {
+  UISys::Mgr().ShowWindowAsync<ConsumptionRankUI>([type](ConsumptionRankUI* window) {
+    if (window != nullptr) window->InitRankType(type);
+  });
 }
 
 }  // namespace LumoGame

@@ -127,11 +127,14 @@
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/BuySTMAUI.h"
+#include "GameLogic/shop/ui/ConsumptionRankUI.h"
 #include "GameLogic/shop/ui/ExChangeGiftUI.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/shop/ui/QuickBuyUI.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/shop/ui/ShopChanceUI.h"
 #include "GameLogic/shop/ui/ShopOpenBoxUI.h"
+#include "GameLogic/shop/ui/ShopUI.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
 #include "GameLogic/skillmap/UnlockSkillUI.h"
@@ -1459,6 +1462,42 @@ const std::vector<WindowRow>& Rows() {
              [box, awards](ShopOpenBoxUI* window) { window->RefreshUI(awards, *box, 1); });
        }},
       {"shop-chance", "ShopChanceUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ShopChanceUI>(); }},
+      {"shop-spend-ranking", "ConsumptionRankUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<ConsumptionRankUI>([](ConsumptionRankUI* window) {
+           window->InitRankType(ConsumptionRankUIRankType::TYPE_SELF_SVR);
+           PlayerRankDataMgr& ranks = PlayerRankDataMgr::Instance();
+           ranks.HandConsumeRankActCfg(
+               {.RankActBootyCfg = {{.RankHigh = 1, .Ranklow = 1, .MinConsume = 5000},
+                                    {.RankHigh = 3, .Ranklow = 2, .MinConsume = 3000},
+                                    {.RankHigh = 10, .Ranklow = 4, .MinConsume = 1000}}});
+           ranks.UpdateRankInfo(
+               {.RankTypeID = 111,
+                .RankList = {{.BaseData = {.RoleID = 7, .RoleName = "Bai Lian"}, .SpecParam = {6000}},
+                             {.BaseData = {.RoleID = 8, .RoleName = "Qin Feng"}, .SpecParam = {2500}}},
+                .SelfData = {.Ranking = 5, .SpecParam = {900}}});
+         });
+       }},
+      {"shop-window", "ShopUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<ShopUI>();
+       }},
+      {"shop-exchange", "MenPaiExchangeUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         CurPlayerData()->UpdateSuiJiaoYin(60);
+         mgr.ShowWindowAsync<MenPaiExchangeUI>([](MenPaiExchangeUI* window) {
+           window->Init(4);
+           net::CSQueryExchangeShopRes res{.Type = 4};
+           auto& rows = res.ExchangeShopData.AllItemData.ExchangeShopItemData;
+           rows = {{.ExchangeShopItemNO = 1, .ItemID = 6102, .ItemCnt = 2, .CurrencyType = 9, .CurrencyCount = 30, .BuyCnt = 1, .BuyLimitCnt = 5},
+                   {.ExchangeShopItemNO = 2, .ItemID = 6104, .ItemCnt = 1, .CurrencyType = 9, .CurrencyCount = 80, .BuyCnt = 2, .BuyLimitCnt = 2},
+                   {.ExchangeShopItemNO = 3, .ItemID = 7001, .ItemCnt = 1, .CurrencyType = 9, .CurrencyCount = 50}};
+           window->OnExchangeShopChange(res);
+         });
+       }},
       // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
       // piece at its cap.
       {"equipment-tips-robe", "EquipPropertyTipsUI",

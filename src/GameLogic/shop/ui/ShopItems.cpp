@@ -360,6 +360,7 @@ void ShopMarketUIItem::UpdateUI(const net::CSOneShopItemData& entry, uint32_t sh
   m_itemType = 2;
   m_shopIndex = shopIndex;
   m_itemReward->InitItem(static_cast<int32_t>(entry.ItemID), entry.ItemCount);
+  m_itemReward->ActiveName(false);  // the cell names the goods above the icon
   ShowCost(entry.CurrencyType, ShopItemPrice(entry));
   ShowName(entry.ItemID);
   // TODO(display-language): in area TH the label reads "{0}%" with Discount x 10.
@@ -386,6 +387,7 @@ void ShopMarketUIItem::UpdateQuickUI(const QuickBuyItemData& entry, int32_t inde
   m_itemType = 1;
   m_shopIndex = static_cast<uint32_t>(index);
   m_itemReward->InitItem(static_cast<int32_t>(entry.m_itemID), 1);
+  m_itemReward->ActiveName(false);
   ShowCost(entry.m_currencyType, entry.m_currencyNum);
   ShowName(entry.m_itemID);
   KillTimer(m_timerTick);

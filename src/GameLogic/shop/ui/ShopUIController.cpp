@@ -1,14 +1,17 @@
 #include "GameLogic/shop/ui/ShopUIController.h"
 
+#include "GameLogic/events/IMenPaiUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/BuySTMAUI.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/shop/ui/QuickBuyUI.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/shop/ui/ShopOpenBoxUI.h"
 #include "GameLogic/shop/ui/ShopPage.h"
+#include "GameLogic/shop/ui/ShopUI.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/BuyBox.h"
@@ -27,6 +30,7 @@ void ShopUIController::RegUIMessage() {
   GameMainUI::SetPageMaker(BtnShop, [](GameMainUI& window, engine::Transform& strip) -> HomeChildPage* {
     return window.CreateWidgetByType<ShopPage>(&strip, true);
   });
+  AddEventListener(IShopUI_Event::ShowShopUI, this, &ShopUIController::ShowShopUI);
   AddEventListener(IShopUI_Event::ShowBuySTMAUI, this, &ShopUIController::ShowBuySTMAUI);
   AddEventListener(IShopUI_Event::ShowQuickBuyUI, this, &ShopUIController::ShowQuickBuyUI);
   AddEventListener(IShopUI_Event::CloseQuickBuyUI, this, &ShopUIController::CloseQuickBuyUI);
@@ -36,6 +40,12 @@ void ShopUIController::RegUIMessage() {
   AddEventListener(IShopUI_Event::ShowShopBuyGoodsUIById, this, &ShopUIController::ShowShopBuyGoodsUIById);
   AddEventListener(IShopUI_Event::ShowOpenBoxUI, this, &ShopUIController::ShowOpenBoxUI);
   AddEventListener(IShopUI_Event::CloseOpenBoxUI, this, &ShopUIController::CloseOpenBoxUI);
+  // TODO(sect): the sect's controller opens the exchange shop once it exists; until then the shop does.
+  AddEventListener(IMenPaiUI_Event::ShowMenPaiExchangeUI, this, &ShopUIController::ShowMenPaiExchangeUI);
+}
+
+void ShopUIController::ShowShopUI() {
+  if (CanShowShop()) UISys::Mgr().ShowWindowAsync<ShopUI>();
 }
 
 void ShopUIController::ShowBuySTMAUI() { UISys::Mgr().ShowWindowAsync<BuySTMAUI>(); }
@@ -83,5 +93,11 @@ void ShopUIController::ShowOpenBoxUI(const net::CSBootyAwardList& awards, const 
 }
 
 void ShopUIController::CloseOpenBoxUI() { UISys::Mgr().CloseWindow<ShopOpenBoxUI>(); }
+
+void ShopUIController::ShowMenPaiExchangeUI(ResDef::ExchangeShopType type) {
+  UISys::Mgr().ShowWindowAsync<MenPaiExchangeUI>([type](MenPaiExchangeUI* window) {
+    if (window != nullptr) window->Init(static_cast<int32_t>(type));
+  });
+}
 
 }  // namespace LumoGame

@@ -13,6 +13,7 @@ struct CSOneShopItemData;
 }  // namespace net
 namespace ResDef {
 struct BuyBoxConfig;
+enum class ExchangeShopType : int32_t;
 }  // namespace ResDef
 
 namespace LumoGame {
@@ -24,6 +25,7 @@ class ShopUIController : public IUiController {
   static bool CanShowShop();
 
  private:
+  void ShowShopUI();
   void ShowBuySTMAUI();
   void ShowQuickBuyUI();
   void CloseQuickBuyUI();
@@ -33,6 +35,7 @@ class ShopUIController : public IUiController {
   void ShowShopNewBuyGoddsUIById(int32_t itemId, int32_t itemCnt, int32_t buyCnt);
   void ShowOpenBoxUI(const net::CSBootyAwardList& awards, const ResDef::BuyBoxConfig& cfg, int32_t alreadyBuyNum);
   void CloseOpenBoxUI();
+  void ShowMenPaiExchangeUI(ResDef::ExchangeShopType type);
 };
 
 }  // namespace LumoGame
