@@ -223,7 +223,7 @@ TEST(WorldDirTest, AWebSocketWorldIsOutOfReachOutsideTheBrowser) {
       engine::platform::SetFlags({.pc = !web, .web = web});
       const bool out = !web && world.host != "127.0.0.1";
       EXPECT_EQ(world.IsOutOfReachHere(), out) << host << web;
-      EXPECT_EQ(world.StateText(), out ? "Web edition only" : "Smooth") << host << web;
+      EXPECT_EQ(world.StateText(), out ? "Web only" : "Smooth") << host << web;
       EXPECT_EQ(world.StateIconName(), out ? "dl_img_zt002" : "dl_img_zt001") << host << web;
     }
   }
