@@ -212,16 +212,7 @@ void SkinListView::RefreshMarks() {
 
 // ---- HorseMainUIFashionPage ----
 
-void HorseMainUIFashionPage::ScriptGenerator() {
-  m_list.Bind(*this, Require("m_goScrollRect"), Require("m_itemFashion"), [this](uint32_t selected) {
-    if (m_ownerUI == nullptr) return;
-    if (selected == 0) {
-      m_ownerUI->TakeOffFashion();
-    } else {
-      m_ownerUI->TryOnFashion(selected);
-    }
-  });
-}
+void HorseMainUIFashionPage::ScriptGenerator() { m_list.BindTryOn(*this, m_ownerUI); }
 
 void HorseMainUIFashionPage::RegisterEvent() {
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &HorseMainUIFashionPage::MakeDirty);
@@ -234,8 +225,7 @@ void HorseMainUIFashionPage::RefreshWhenDirty() {
 
 void HorseMainUIFashionPage::OnHidden() {
   HorseMainUIPageBase::OnHidden();
-  ClearSelect();
-  if (m_ownerUI != nullptr) m_ownerUI->TakeOffFashion();
+  m_list.OnPageHidden(m_ownerUI);
 }
 
 }  // namespace LumoGame

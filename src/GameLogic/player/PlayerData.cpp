@@ -12,6 +12,8 @@
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/spirit/SpiritData.h"
+#include "GameLogic/tiangong/TianGongData.h"
+#include "GameLogic/wuxingling/WuXingLingData.h"
 
 namespace LumoGame {
 
@@ -67,6 +69,8 @@ PlayerData::PlayerData()
       m_petData(std::make_unique<PlayerPetData>()),
       m_bianshenData(std::make_unique<LumoGame::BianShenData>()),
       m_spiritData(std::make_unique<LumoGame::SpiritData>()),
+      m_wuxinglingData(std::make_unique<LumoGame::WuXingLingData>()),
+      m_tianGongData(std::make_unique<LumoGame::TianGongData>()),
       m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
       m_attrData(std::make_unique<GameActorAttrData>()),
       m_equipData(std::make_unique<PlayerEquipData>()) {

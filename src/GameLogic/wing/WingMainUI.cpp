@@ -245,16 +245,7 @@ void WingMainUISoulPage::RefreshLayout() {
 
 // ---- WingMainUIFashionPage ----
 
-void WingMainUIFashionPage::ScriptGenerator() {
-  m_list.Bind(*this, Require("m_goScrollRect"), Require("m_itemFashion"), [this](uint32_t selected) {
-    if (m_ownerUI == nullptr) return;
-    if (selected == 0) {
-      m_ownerUI->TakeOffFashion();
-    } else {
-      m_ownerUI->TryOnFashion(selected);
-    }
-  });
-}
+void WingMainUIFashionPage::ScriptGenerator() { m_list.BindTryOn(*this, m_ownerUI); }
 
 void WingMainUIFashionPage::RegisterEvent() {
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &WingMainUIFashionPage::MakeDirty);
@@ -267,8 +258,7 @@ void WingMainUIFashionPage::RefreshWhenDirty() {
 
 void WingMainUIFashionPage::OnHidden() {
   WingMainUIPageBase::OnHidden();
-  ClearSelect();
-  if (m_ownerUI != nullptr) m_ownerUI->TakeOffFashion();
+  m_list.OnPageHidden(m_ownerUI);
 }
 
 // ---- WingMainUIWakeUpPage ----
@@ -292,10 +282,7 @@ void WingMainUIWakeUpPage::RefreshWhenDirty() {
   const uint32_t level = WingDataMgr::Instance().CurWingWakeUpLv();
   const ResDef::WingAwakeConfig* current = cfg.GetWingWakeUpCfg(level);
   if (current == nullptr) return;
-  const ResDef::WingAwakeConfig* next = cfg.GetWingWakeUpCfg(level + 1);
-  m_block.Show(current->AwakeLevelName, current->AwakeUseLimitNum, current->AttrList,
-               next == nullptr ? nullptr : &next->AttrList,
-               {current->CostItemID, current->CostItemCnt, current->CostMoneyType, current->CostMoneyCnt});
+  m_block.ShowRow(*current, cfg.GetWingWakeUpCfg(level + 1));
   RefreshRed();
   m_block.ShowChart(
       cfg.GetDisplayConfigsByWakeUpLevel(level),
@@ -305,19 +292,10 @@ void WingMainUIWakeUpPage::RefreshWhenDirty() {
 void WingMainUIWakeUpPage::RefreshRed() { m_block.ShowRed(WingDataMgr::Instance().CheckWakeUpPageRedPoint()); }
 
 void WingMainUIWakeUpPage::OnClickWakeUpBtn() {
-  if (m_block.IsMaxLv()) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
-    return;
-  }
   const WingDataMgr& wing = WingDataMgr::Instance();
   const ResDef::WingAwakeConfig* current = wing.GetCurWingWakeUpCfg();
-  if (current == nullptr ||
-      !ActorHelper::CheckCurrencyEnough(Currency(current->CostMoneyType), current->CostMoneyCnt, true)) {
-    return;
-  }
-  if (!m_block.ItemEnough()) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  } else if (wing.CurWingLevel() >= current->MinLevel) {
+  if (!m_block.CanAwaken(current)) return;
+  if (wing.CurWingLevel() >= current->MinLevel) {
     WingNetMgr::Instance().WingAwakeLevelUpReq();
   } else if (const auto* need = WingCfgMgr::Instance().GetWingLevelCfgByLv(current->MinLevel)) {
     UIManager::ShowTipMsg(static_cast<int32_t>(TextDefine::ID_TIPS_WING_LV_NOT_ENOUGH_TO_WAKEUP),

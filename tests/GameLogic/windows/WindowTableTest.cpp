@@ -151,7 +151,7 @@
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
 #include "GameLogic/tianfu/TianFuTipsUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
-#include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
@@ -162,7 +162,7 @@
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingDataMgr.h"
-#include "GameLogic/wuxingling/WuXingLingNetMgr.h"
+#include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
@@ -681,7 +681,7 @@ void OpenTianGong(UIManager& mgr, int32_t page) {
   player.UpdateRoleBaseData({.Level = 12, .Gold = 5000}, false);
   player.UpdateBagItemData(
       net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 9510, 12), lumo::test::Goods(2, 9511, 3)}});
-  TianGongNetMgr::Instance().Data().UpdateTianGongData(
+  player.TianGongData().UpdateTianGongData(
       {.IsTotal = 1,
        .TianGongList = {{.TianGongType = 1, .IsWear = 1, .Level = 3, .StarLv = 1}, {.TianGongType = 2, .Level = 1}},
        .LianXieList = {{.LianXieID = 1, .State = 1}, {.LianXieID = 2, .State = 0}},
@@ -717,14 +717,14 @@ void OpenTokens(UIManager& mgr, int32_t page) {
   player.UpdateRoleBaseData({.Level = 20, .Gold = 8000}, false);
   player.UpdateBagItemData(
       net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 9701, 12), lumo::test::Goods(2, 9702, 7)}});
-  WuXingLingNetMgr::Instance().Data().UpdateData({.IsAll = 1,
-                                                  .ResonanceLevel = 1,
-                                                  .FightVal = 960,
-                                                  .TokenList = {{.Type = 1, .Level = 6},
-                                                                {.Type = 2, .Level = 5},
-                                                                {.Type = 3, .Level = 5},
-                                                                {.Type = 4, .Level = 9},
-                                                                {.Type = 5, .Level = 5}}});
+  player.WuXingLingData().UpdateData({.IsAll = 1,
+                                      .ResonanceLevel = 1,
+                                      .FightVal = 960,
+                                      .TokenList = {{.Type = 1, .Level = 6},
+                                                    {.Type = 2, .Level = 5},
+                                                    {.Type = 3, .Level = 5},
+                                                    {.Type = 4, .Level = 9},
+                                                    {.Type = 5, .Level = 5}}});
   if (page < 0) return;
   mgr.ShowWindowAsync<WuXingLingUI>([page](WuXingLingUI* window) {
     if (window != nullptr) window->PageMgr()->SwichPage(page);
@@ -1531,6 +1531,13 @@ const std::vector<WindowRow>& Rows() {
          testing::FillFriendSamples();
          mgr.ShowWindowAsync<AddFriendUI>();
        }},
+      // The web edition's world, offered on the desktop: it says that it cannot be reached here.
+      {"login-main-web-world", "MainLoginUI",
+       [](UIManager& mgr) {
+         testing::UseDesktopPlatform();
+         testing::LoadWebWorldDirectory();
+         mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
+       }},
   };
   return rows;
 }
@@ -1550,6 +1557,9 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
     EXPECT_FALSE(text->GetText().starts_with("id:"))
         << row.window << ": " << text->GetNode().Name() << " shows a missing text: " << text->GetText();
   }
+  // Windows that ask the server on opening find none here; its "not connected" tip would cover the window.
+  if (row.window != std::string_view("TipUI")) mgr().CloseWindow<TipUI>();
+  driver.Step();
   driver.Screenshot(row.screenshot);
   DropCurPlayerData();
 }
