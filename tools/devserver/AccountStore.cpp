@@ -12,6 +12,7 @@
 
 #include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
+#include "devserver/SectStore.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -220,6 +221,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSummons(j, r);
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
+  ReadSect(j.value("sect", json::object()), r.sect);
 }
 
 static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
@@ -325,7 +327,8 @@ json RoleJson(const StoredRole& r) {
           {"stamina", r.stamina},
           {"tourStart", r.tourStart},
           {"friends", FriendsJson(r.friends)},
-          {"mountWing", MountWingJson(r)}};
+          {"mountWing", MountWingJson(r)},
+          {"sect", SectJson(r.sect)}};
 }
 
 StoredRole RoleFrom(const json& j) {

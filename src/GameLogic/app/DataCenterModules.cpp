@@ -21,13 +21,14 @@
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 
 namespace LumoGame {
 
 // Every data module, in the order in which they are initialised and told of a logout.
 void DataCenterSys::InitModule() {
   InitModule(ShopDataMgr::Instance());
-  // TODO(sect): InitModule(MenPaiDataMgr::Instance());
+  InitModule(MenPaiDataMgr::Instance());
   // TODO(welfare): InitModule(WelfareNetMgr::Instance());
   // TODO(board-events): InitModule(QunYingDataMgr::Instance());
   // TODO(board-events): InitModule(QunYingNetMgr::Instance());

@@ -26,6 +26,7 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/sect/MenPaiUIController.h"
 
 namespace LumoGame {
 
@@ -42,7 +43,7 @@ void UISys::RegistAllController() {
   // TODO(shop): AddController<ShopUIController>();
   AddController<LevelUpUIController>();
   AddController<FashionUIController>();
-  // TODO(sect): AddController<MenPaiUIController>();
+  AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();

@@ -47,6 +47,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
 #include "GameProto/net/Chat.h"
@@ -335,7 +336,7 @@ void DataCenterSys::InitOnLoginSuccess() {
   // TODO(festival): FireworksDataMgr::OnLoginData.
   // TODO(social): YYBActNetMgr::OnLoginData.
   // TODO(board-events): SnatchTreasureDataMgr::OnLoginData.
-  // TODO(sect): MenPaiDataMgr::OnLoginData.
+  MenPaiDataMgr::Instance().OnLoginData();
   // PetNetMgr's two login requests do nothing.
 }
 

@@ -47,6 +47,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameProto/net/Task.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/FuncOpen.h"
@@ -274,8 +275,8 @@ void PersonSettingUI::ShowPersonInfo() {
   UISpriteHelper::Instance().SetSprite(*m_imgSex, UICommonCfg::GetSexIcon(player == nullptr ? 1 : player->BodyType));
   m_textID->SetText(player == nullptr ? "" : std::to_string(player->roleid));
   ShowDivision();
-  // TODO(sect): MenPaiDataMgr::GetCurMenPaiName; without a sect the text reads ID_LABEL_COMM_NONE.
-  m_textMenPai->SetText(Text(TextDefine::ID_LABEL_COMM_NONE));
+  const std::string sect = MenPaiDataMgr::Instance().GetCurMenPaiName();
+  m_textMenPai->SetText(sect.empty() ? Text(TextDefine::ID_LABEL_COMM_NONE) : sect);
   if (auto progress = ChapterProgressText()) m_textChapter->SetText(*progress);
   m_textFighting->SetText(std::to_string(player == nullptr ? 0 : player->FightVal));
   const bool noSign = player == nullptr || player->Sign.empty();

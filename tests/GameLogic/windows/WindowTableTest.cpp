@@ -22,6 +22,7 @@
 #include "../pvpui/PvpSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
+#include "../sect/SectSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
@@ -131,6 +132,17 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
+#include "GameLogic/sect/windows/MenPaiDonateUI.h"
+#include "GameLogic/sect/windows/MenPaiEncouterUI.h"
+#include "GameLogic/sect/windows/MenPaiEnterTipsUI.h"
+#include "GameLogic/sect/windows/MenPaiFengluUI.h"
+#include "GameLogic/sect/windows/MenPaiGongFaUI.h"
+#include "GameLogic/sect/windows/MenPaiNpcGiftUI.h"
+#include "GameLogic/sect/windows/MenPaiNpcTalkUI.h"
+#include "GameLogic/sect/windows/MenPaiTaskUI.h"
+#include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
+#include "GameLogic/sect/windows/MenPaiXiuLianUI.h"
+#include "GameLogic/sect/windows/MenPaiYourenlu.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -741,6 +753,12 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
   testing::FillSummonSamples();
   mgr.ShowWindowAsync<SummonUI>([tab](SummonUI* window) { window->Init(tab); });
+}
+
+template <class T>
+void OpenSect(UIManager& mgr) {
+  testing::FillSectSamples();
+  mgr.ShowWindowAsync<T>();
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -1437,6 +1455,54 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillFriendSamples();
          mgr.ShowWindowAsync<AddFriendUI>();
+       }},
+      // The sect windows.
+      {"sect-donate", "MenPaiDonateUI", [](UIManager& mgr) { OpenSect<MenPaiDonateUI>(mgr); }},
+      {"sect-salary", "MenPaiFengluUI", [](UIManager& mgr) { OpenSect<MenPaiFengluUI>(mgr); }},
+      {"sect-offices", "MenPaiUpOfficeUI", [](UIManager& mgr) { OpenSect<MenPaiUpOfficeUI>(mgr); }},
+      {"sect-tasks", "MenPaiTaskUI", [](UIManager& mgr) { OpenSect<MenPaiTaskUI>(mgr); }},
+      {"sect-training", "MenPaiXiuLianUI", [](UIManager& mgr) { OpenSect<MenPaiXiuLianUI>(mgr); }},
+      {"sect-teaching", "MenPaiNpcTeachUI", [](UIManager& mgr) { OpenSect<MenPaiNpcTeachUI>(mgr); }},
+      {"sect-entry", "MenPaiEnterTipsUI", [](UIManager& mgr) { OpenSect<MenPaiEnterTipsUI>(mgr); }},
+      {"sect-acquaintances", "MenPaiYourenlu", [](UIManager& mgr) { OpenSect<MenPaiYourenlu>(mgr); }},
+      {"sect-encounter", "MenPaiEncouterUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiEncouterUI>([](MenPaiEncouterUI* window) { window->ShowEncouter(); });
+       }},
+      {"sect-talk", "MenPaiNpcTalkUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcTalkUI>([](MenPaiNpcTalkUI* window) {
+           window->InitUI(101);
+           window->RunFunc(1);
+         });
+       }},
+      {"sect-gift", "MenPaiNpcGiftUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcGiftUI>([](MenPaiNpcGiftUI* window) { window->InitUI(101); });
+       }},
+      {"sect-gift-rewards", "MenPaiNpcGiftUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcGiftUI>([](MenPaiNpcGiftUI* window) {
+           window->InitUI(101);
+           window->ShowRewardPanel();
+         });
+       }},
+      {"sect-favour-ladder", "MenpaiYourenluAttrUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenpaiYourenluAttrUI>([](MenpaiYourenluAttrUI* window) { window->Init(101); });
+       }},
+      {"sect-arts", "MenPaiGongFaUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiGongFaUI>([](MenPaiGongFaUI* window) {
+           window->InitUI(1);
+           if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
+         });
        }},
   };
   return rows;

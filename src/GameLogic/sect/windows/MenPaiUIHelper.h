@@ -1,0 +1,47 @@
+#pragma once
+
+// Small pieces that several sect windows draw alike: a favour level's name in its two colours, the favour bar's
+// numbers and one attribute bonus as a line.
+
+#include <cstdint>
+#include <string>
+
+namespace engine::ui {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine::ui
+
+namespace ResDef {
+struct MenPaiNpcHaoGanConfig;
+struct ResAttrImpactData;
+}  // namespace ResDef
+
+namespace LumoGame {
+
+// What a favour bar shows for an NPC's level and points.
+struct HaoGanBar {
+  const ResDef::MenPaiNpcHaoGanConfig* row = nullptr;  // the level's row; null without one
+  uint32_t cur = 0;
+  uint32_t max = 0;
+  // The bar's share of its full width, the denominator 10 for a maximum of 0.
+  float Ratio() const;
+  std::string Numbers() const;
+};
+
+class MenPaiUIHelper {
+ public:
+  // The top level (NeedHaoGanDu 0) shows the level below's need twice; a top level without the row below shows
+  // N/N with N the points held, so the bar still reads full.
+  static HaoGanBar GetHaoGanBar(uint32_t npcId, uint32_t level, uint32_t value);
+  // The name painted from the top colour down to the bottom one, left and right white.
+  static void SetHaoGanName(engine::ui::Text& text, const std::string& name, const std::string& top,
+                            const std::string& bottom);
+  // "{0}+{1}": the attribute's name and its value, as a percentage when the attribute says so or is not flat.
+  static std::string AttrLine(const ResDef::ResAttrImpactData& attr);
+  // The bar's width from its full width; a value of 0 keeps a sliver of `minWidth`.
+  static void SetBarWidth(engine::ui::RectTransform& bar, float fullWidth, float ratio, bool empty, float minWidth);
+  static std::string PercentText(float value);
+};
+
+}  // namespace LumoGame
