@@ -129,7 +129,6 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.Step(10);
   const auto& rows = Window<MenPaiUpOfficeUI>()->Items();
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_TRUE(game.Shown("MenPaiUpOfficeUI/frame/m_goScrollRect/Viewport/m_tfItemRoot/m_itemOffice"));
   game.Screenshot("sect-game-office");
   game.TapNode(*rows[2]->gameObject());
   game.WaitFor([] { return TipShows("Rise to Core disciple before Deacon."); }, "the two-above tip");

@@ -1,6 +1,7 @@
 #include "GameLogic/sect/windows/MenPaiMainUI.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
@@ -39,6 +40,13 @@ constexpr int32_t kRandomLineLength = 8;
 IMenPaiUI* Ui() { return GameEvent::Get<IMenPaiUI>(); }
 
 engine::ui::RectTransform& Rect(engine::Node& node) { return engine::ui::RectTransform::Of(node); }
+
+// A child found by its path under `parent`; a missing one is a template mistake.
+engine::Node& Child(engine::Node& parent, std::string_view path) {
+  engine::Transform* found = parent.GetTransform().Find(path);
+  if (found == nullptr) throw std::runtime_error("MenPaiMainUI: no node at '" + std::string(path) + "'");
+  return found->GetNode();
+}
 
 }  // namespace
 
@@ -124,9 +132,10 @@ void MenPaiMainUI::ScriptGenerator() {
   }
   for (const char* path : {"m_btnWuxue", "m_btnNpcTalk1", "m_btnOffice", "m_btnNpcTalk2", "m_btnShop", "m_btnNpcTalk3",
                            "m_btnNpcTalk4", "m_btnNpcTalk5"}) {
-    engine::ui::Text* label = nullptr;
-    Bind(label, std::string(path) + "/Name");
-    m_funcLabels.push_back(label);
+    engine::Node* button = nullptr;
+    Bind(button, path);
+    engine::Node& label = Child(*button, "Name");
+    m_funcLabels.push_back(label.GetComponent<engine::ui::Text>());
   }
   for (const char* path : {"m_itemGongfaRed", "m_itemTalk2Red", "m_itemTalk3Red", "m_itemTalk4Red", "m_itemTalk5Red"}) {
     engine::Node* red = nullptr;

@@ -1,6 +1,7 @@
 #include "GameLogic/sect/windows/MenPaiNpcTalkUI.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/EventSystem.h"
@@ -59,15 +60,17 @@ void MenPaiNpcTalkUI::ScriptGenerator() {
   Bind(m_itemMsg, "m_itemMsg");
   m_itemMsg->SetActive(false);
   m_proBarMaxWidth = m_imgProgressBar->SizeDelta().x;
+  engine::Node* root = nullptr;
+  Bind(root, "m_rectFuncBtnRoot");
   for (size_t i = 1; i <= kFuncButtons; ++i) {
     const std::string n = std::to_string(i);
-    engine::Node* button = nullptr;
-    engine::ui::Image* image = nullptr;
-    engine::ui::Text* text = nullptr;
+    engine::Node* button = FindChild(&root->GetTransform(), "btnFunc" + n);
+    engine::Node* imageNode = button == nullptr ? nullptr : FindChild(&button->GetTransform(), "Image");
+    engine::Node* textNode = button == nullptr ? nullptr : FindChild(&button->GetTransform(), "Text");
+    if (imageNode == nullptr || textNode == nullptr) throw std::runtime_error("MenPaiNpcTalkUI: function button " + n);
+    auto* image = imageNode->GetComponent<engine::ui::Image>();
+    auto* text = textNode->GetComponent<engine::ui::Text>();
     engine::Node* red = nullptr;
-    Bind(button, "m_rectFuncBtnRoot/btnFunc" + n);
-    Bind(image, "m_rectFuncBtnRoot/btnFunc" + n + "/Image");
-    Bind(text, "m_rectFuncBtnRoot/btnFunc" + n + "/Text");
     Bind(red, "m_itemRed" + n);
     m_funcBtns.push_back(button);
     m_funcImg.push_back(image);

@@ -1,6 +1,7 @@
 #include "GameLogic/sect/windows/MenPaiYourenlu.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Dropdown.h"
@@ -286,8 +287,11 @@ void MenPaiYourenlu::ScriptGenerator() {
   FitNotch("m_rectContainer");
   engine::Node& dropdown = Require("m_ddDropdown");
   m_ddDropdown = &dropdown.GetOrAddComponent<engine::ui::Dropdown>();
-  m_ddDropdown->SetTemplate(Require("m_ddDropdown/Template").GetComponent<engine::ui::RectTransform>());
-  m_ddDropdown->SetItemText(Require("m_ddDropdown/Template/Viewport/Content/Item/ItemLabel").GetComponent<engine::ui::Text>());
+  engine::Node* list = FindChild(&dropdown.GetTransform(), "Template");
+  engine::Node* label = FindChild(&dropdown.GetTransform(), "Template/Viewport/Content/Item/ItemLabel");
+  if (list == nullptr || label == nullptr) throw std::runtime_error("MenPaiYourenlu: the filter's option list");
+  m_ddDropdown->SetTemplate(list->GetComponent<engine::ui::RectTransform>());
+  m_ddDropdown->SetItemText(label->GetComponent<engine::ui::Text>());
   engine::ui::Text* caption = nullptr;
   Bind(caption, "m_textFilter");
   m_ddDropdown->SetCaptionText(caption);
