@@ -14,9 +14,9 @@
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
 #include "GameLogic/sect/windows/MenPaiMainUI.h"
-#include "GameLogic/sect/windows/MenPaiUIHelper.h"
+#include "GameLogic/sect/npc/MenPaiUIHelper.h"
 #include "GameLogic/sect/windows/MenPaiXiuLianUI.h"
-#include "GameLogic/sect/windows/MenPaiYourenlu.h"
+#include "GameLogic/sect/npc/MenPaiYourenlu.h"
 #include "SectSamples.h"
 
 namespace LumoGame {

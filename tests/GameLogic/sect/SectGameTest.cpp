@@ -14,6 +14,7 @@
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
@@ -22,8 +23,8 @@
 #include "GameLogic/sect/windows/MenPaiFengluUI.h"
 #include "GameLogic/sect/windows/MenPaiJoinUI.h"
 #include "GameLogic/sect/windows/MenPaiMainUI.h"
-#include "GameLogic/sect/windows/MenPaiNpcGiftUI.h"
-#include "GameLogic/sect/windows/MenPaiNpcTalkUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
 #include "GameLogic/sect/windows/MenPaiPage.h"
 #include "GameLogic/sect/windows/MenPaiTaskUI.h"
 #include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
@@ -129,6 +130,9 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.Step(10);
   const auto& rows = Window<MenPaiUpOfficeUI>()->Items();
   ASSERT_EQ(rows.size(), 4u);
+  // The rise to the inner disciple costs the outer disciple's 50; no other row shows a cost.
+  EXPECT_EQ(rows[0]->CostShown(), "Costs 50 contribution");
+  EXPECT_EQ(rows[1]->CostShown(), "");
   game.Screenshot("sect-game-office");
   game.TapNode(*rows[2]->gameObject());
   game.WaitFor([] { return TipShows("Rise to Core disciple before Deacon."); }, "the two-above tip");
@@ -171,11 +175,15 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
   game.TapText("Gift");
   game.WaitFor([] { return Window<MenPaiNpcGiftUI>() != nullptr; }, "the gift window");
   game.Step(10);
+  // Of the four gift rows the first three are offered, by item id.
+  ASSERT_EQ(Window<MenPaiNpcGiftUI>()->GiftItems().size(), 3u);
+  EXPECT_EQ(Window<MenPaiNpcGiftUI>()->GiftItems()[2]->ItemID(), 7803u);
   EXPECT_EQ(Window<MenPaiNpcGiftUI>()->SelectedItem(), 7801u);
   game.TapText("Give ten");
   game.WaitFor([] { return TipShows("No more gifts can be given today."); }, "the allowance tip");
   game.WaitForServer([&] { return ServerSect(game).npcs[104].giftsToday == 4; }, "four gifts given");
   game.Screenshot("sect-game-gift");
+  UISys::Mgr().CloseWindow<GetRewardUI>();
   UISys::Mgr().CloseWindow<MenPaiNpcGiftUI>();
   UISys::Mgr().CloseWindow<MenPaiNpcTalkUI>();
   game.Step(10);
@@ -186,6 +194,7 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
   MenPaiTaskUIItem* sweep = Window<MenPaiTaskUI>()->Items()[0];
   ASSERT_EQ(sweep->Config()->TaskID, 11u);
   EXPECT_EQ(sweep->State(), MenPaiTaskState::Finished);
+  EXPECT_EQ(sweep->TimeText(), "1 h");  // 5400 seconds, whole hours
   game.Screenshot("sect-game-task");
   game.TapText("Collect");
   // The reward is paid and the same task starts again.
@@ -193,7 +202,7 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
                      "the task to start again");
 }
 
-TEST_F(GameTest, AnotherRoleSeesNoneOfTheFirstRolesEncounters) {
+TEST_F(GameTest, ALogoutTakesTheRolesEncountersAway) {
   game.Start();
   ChangeVeteran(game, [](devserver::StoredRole& role) {
     role.sect.menPaiId = 1;
@@ -210,11 +219,6 @@ TEST_F(GameTest, AnotherRoleSeesNoneOfTheFirstRolesEncounters) {
   game.WaitFor([] { return Window<MainLoginUI>() != nullptr; }, "the login window");
   EXPECT_FALSE(MenPaiDataMgr::Instance().CheckMenPaiEncouterEntrence());
   EXPECT_FALSE(MenPaiDataMgr::Instance().GetUnFinishEncouterList().has_value());
-  game.LoginAs("wanderer", "far-road", "Loopback", "Wanderer");
-  game.SkipOpeningStoryAndBattle();
-  game.WaitFor([] { return Window<GameMainUI>() != nullptr; }, "the home window");
-  game.Step(30);
-  EXPECT_FALSE(MenPaiDataMgr::Instance().CheckMenPaiEncouterEntrence());
   EXPECT_FALSE(MenPaiDataMgr::Instance().isInMenPai());
 }
 

@@ -69,8 +69,11 @@ void MenPaiDonateUIItem::OnClickDonateBtn() {
 
 void MenPaiDonateUI::ScriptGenerator() {
   Bind(m_textTips, "m_textTips");
-  m_donateUIItemList.push_back(CreateWidget<MenPaiDonateUIItem>("m_itemDonate1"));
-  m_donateUIItemList.push_back(CreateWidget<MenPaiDonateUIItem>("m_itemDonate2"));
+  for (const char* slot : {"m_itemDonate1", "m_itemDonate2"}) {
+    engine::Node* node = nullptr;
+    Bind(node, slot);
+    m_donateUIItemList.push_back(CreateWidget<MenPaiDonateUIItem>(node));
+  }
   OnClick("m_btnClose", &MenPaiDonateUI::Close);
 }
 

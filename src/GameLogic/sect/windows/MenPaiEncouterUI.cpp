@@ -101,6 +101,7 @@ void MenPaiEncouterUI::ShowEncouter(uint32_t qiYuId, size_t pending) {
              [&items](RewardItemEx& icon, size_t i) {
                icon.InitItem(&items[i]);
                icon.ActiveNum(items[i].AwardItemCnt >= 2);
+               icon.ActiveName(false);
                icon.SetDefalutCB(items[i]);
              });
   }

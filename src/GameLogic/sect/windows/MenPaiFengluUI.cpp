@@ -29,8 +29,11 @@ void MenPaiFengluUIItem::SetNum(const std::string& text) { m_textNum->SetText(te
 void MenPaiFengluUI::ScriptGenerator() {
   Bind(m_goGetRed, "m_goGetRed");
   Bind(m_textOffice, "m_textOffice");
-  m_items.push_back(CreateWidget<MenPaiFengluUIItem>("m_itemReward1"));
-  m_items.push_back(CreateWidget<MenPaiFengluUIItem>("m_itemReward2"));
+  for (const char* slot : {"m_itemReward1", "m_itemReward2"}) {
+    engine::Node* node = nullptr;
+    Bind(node, slot);
+    m_items.push_back(CreateWidget<MenPaiFengluUIItem>(node));
+  }
   OnClick("m_btnClose", &MenPaiFengluUI::Close);
   OnClick("m_btnClose2", &MenPaiFengluUI::Close);
   OnClick("m_btnGet", &MenPaiFengluUI::OnClickGetBtn);

@@ -81,11 +81,14 @@ void MenPaiTaskUIItem::InitItem(const ResDef::MenPaiTaskConfig* config) {
     BootyBaseShowData data = BootyHelper::GetBaseShowData(row);
     if (privilege.have) data.Num = static_cast<int32_t>(std::floor((privilege.value + 1) * static_cast<float>(data.Num)));
     icon.InitItem(&data, false, true);
+    icon.ActiveName(false);
   });
   // TODO(pve): show m_goHaveXiaKeXing while XiaKeXingDataMgr::HaveBuyXiaKeLing holds; until then no token is held.
   m_goHaveXiaKeXing->SetActive(false);
   RefreshState();
 }
+
+const std::string& MenPaiTaskUIItem::TimeText() const { return m_textTime->GetText(); }
 
 size_t MenPaiTaskUIItem::ShownRewards() const {
   return static_cast<size_t>(std::count_if(m_rewardItems.begin(), m_rewardItems.end(),

@@ -4,6 +4,7 @@
 // collected, which starts it again. Starting another task asks first; one that has finished is collected first.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GameLogic/core/GameTimer.h"
@@ -38,6 +39,7 @@ class MenPaiTaskUIItem : public UIWindowWidget {
   MenPaiTaskState State() const;
   const ResDef::MenPaiTaskConfig* Config() const { return m_cfgCache; }
   size_t ShownRewards() const;
+  const std::string& TimeText() const;
 
  protected:
   void ScriptGenerator() override;

@@ -56,6 +56,10 @@ void MenPaiUpOfficeUIItem::UpdataUI(const ResDef::MenPaiOfficeConfig& config, bo
   m_goSelect->SetActive(isNext);
 }
 
+std::string MenPaiUpOfficeUIItem::CostShown() const {
+  return m_textCost->GetNode().ActiveSelf() ? m_textCost->GetText() : std::string();
+}
+
 void MenPaiUpOfficeUIItem::OnClickItem() {
   if (m_cfg == nullptr) return;
   MenPaiDataMgr& data = MenPaiDataMgr::Instance();

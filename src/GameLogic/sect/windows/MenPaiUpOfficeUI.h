@@ -4,6 +4,7 @@
 // tap on the next office asks to rise to it for the current office's price.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GameLogic/ui/UIEventItem.h"
@@ -30,6 +31,8 @@ class MenPaiUpOfficeUIItem : public UIEventItem<MenPaiUpOfficeUIItem> {
   void UpdataUI(const ResDef::MenPaiOfficeConfig& config, bool isNext);
   void OnClickItem();
   const ResDef::MenPaiOfficeConfig* Config() const { return m_cfg; }
+  // The cost line, empty while it is hidden.
+  std::string CostShown() const;
 
  protected:
   void ScriptGenerator() override;

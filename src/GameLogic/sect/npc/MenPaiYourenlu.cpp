@@ -1,4 +1,4 @@
-#include "GameLogic/sect/windows/MenPaiYourenlu.h"
+#include "GameLogic/sect/npc/MenPaiYourenlu.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -24,7 +24,7 @@
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/MenPaiNetMsgMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
-#include "GameLogic/sect/windows/MenPaiUIHelper.h"
+#include "GameLogic/sect/npc/MenPaiUIHelper.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/Sect.h"

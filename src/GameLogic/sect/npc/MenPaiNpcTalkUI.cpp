@@ -1,4 +1,4 @@
-#include "GameLogic/sect/windows/MenPaiNpcTalkUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,7 +19,7 @@
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
-#include "GameLogic/sect/windows/MenPaiUIHelper.h"
+#include "GameLogic/sect/npc/MenPaiUIHelper.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/Sect.h"
@@ -56,7 +56,8 @@ void MenPaiNpcTalkUI::ScriptGenerator() {
   Bind(m_imgProgressBar, "m_imgProgressBar");
   Bind(m_textProgress, "m_textProgress");
   Bind(m_scrollMsg, "m_scrollMsg");
-  Bind(m_rectMsgRoot, "m_rectMsgRoot");
+  m_rectMsgRoot = m_scrollMsg->Content();  // the scroll view's own content column
+  if (m_rectMsgRoot == nullptr) throw std::runtime_error("MenPaiNpcTalkUI: the message list has no content");
   Bind(m_itemMsg, "m_itemMsg");
   m_itemMsg->SetActive(false);
   m_proBarMaxWidth = m_imgProgressBar->SizeDelta().x;

@@ -1,4 +1,4 @@
-#include "GameLogic/sect/windows/MenPaiNpcGiftUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/MenPaiNetMsgMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
-#include "GameLogic/sect/windows/MenPaiUIHelper.h"
+#include "GameLogic/sect/npc/MenPaiUIHelper.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
@@ -233,6 +233,7 @@ void MenPaiNpcGiftUI::RefreshGiftIcons() {
              const uint32_t itemId = m_cfgCache[i]->ItemID();
              icon.InitItem(static_cast<int32_t>(itemId), static_cast<int32_t>(ActorHelper::GetItemNum(itemId)));
              icon.ActiveNum(ActorHelper::GetItemNum(itemId) >= 2);
+             icon.ActiveName(false);
              icon.ShowHideSelect(itemId == SelectedItem());
              icon.SetCallBack({this, [this, itemId](RewardItemEx*) { SelectItem(itemId); }});
            });
@@ -282,6 +283,7 @@ void MenPaiNpcGiftUI::RefreshRewardPanel() {
              const ResDef::BootyConfig& b = *(*booty)[i];
              icon.InitItem(b.ItemID, b.ItemCnt);
              icon.ShowHideSelect(static_cast<int32_t>(SelectedItem()) == b.ItemID);
+             icon.ActiveName(false);
              icon.SetDefalutCB(b.ItemID, b.ItemCnt);
            });
   const NpcHaoGanDuRewardState state =

@@ -1,4 +1,4 @@
-#include "GameLogic/sect/windows/MenPaiUIHelper.h"
+#include "GameLogic/sect/npc/MenPaiUIHelper.h"
 
 #include <algorithm>
 #include <cmath>
