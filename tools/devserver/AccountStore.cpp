@@ -12,8 +12,8 @@
 
 #include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
-#include "devserver/SectStore.h"
 #include "devserver/SampleData.h"
+#include "devserver/SectStore.h"
 
 namespace devserver {
 using nlohmann::json;

@@ -55,7 +55,7 @@ constexpr int32_t kErrGreet = Refusal(TextDefine::ID_LABEL_MENPAI_CAN_NOT_QINGAN
 uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 template <class T, class Key>
-const T* Row(Key key, Key T::*field) {
+const T* Row(Key key, Key T::* field) {
   return FindRow<T>([&](const T& r) { return r.*field == key; });
 }
 
@@ -70,8 +70,7 @@ const ResDef::MenPaiOfficeConfig* OfficeRow(uint32_t sect, uint32_t level) {
 }
 
 const ResDef::MenPaiNpcHaoGanConfig* FavourRow(uint32_t npc, uint32_t level) {
-  return FindRow<ResDef::MenPaiNpcHaoGanConfig>(
-      [&](const auto& r) { return r.NpcID == npc && r.HaoGanDuLv == level; });
+  return FindRow<ResDef::MenPaiNpcHaoGanConfig>([&](const auto& r) { return r.NpcID == npc && r.HaoGanDuLv == level; });
 }
 
 const ResDef::MenPaiParamConfig& Param() {
@@ -81,7 +80,8 @@ const ResDef::MenPaiParamConfig& Param() {
 }
 
 uint32_t FuncParam(uint32_t id) {
-  const auto* row = FindRow<ResDef::FuncParamConfig>([id](const auto& r) { return static_cast<uint32_t>(r.FuncID) == id; });
+  const auto* row =
+      FindRow<ResDef::FuncParamConfig>([id](const auto& r) { return static_cast<uint32_t>(r.FuncID) == id; });
   return row == nullptr ? 0 : static_cast<uint32_t>(row->FuncVal);
 }
 
@@ -238,7 +238,8 @@ net::CSNotifyMenPaiData SectData(const StoredRole& role, uint32_t parts) {
   }
   if (parts & kOffices) {
     net::CSMenPaiOfficeRecordData record;
-    for (const auto& [sect, level] : s.offices) record.OffRecordList.push_back({.MenPaiID = sect, .OfficeLevel = level});
+    for (const auto& [sect, level] : s.offices)
+      record.OffRecordList.push_back({.MenPaiID = sect, .OfficeLevel = level});
     push.MenPaiOfficeRecordData = record;
   }
   for (uint32_t id : s.history) push.HistoryMenPaiList.push_back(static_cast<uint16_t>(id));
@@ -445,12 +446,13 @@ int32_t SendGift(StoredRole& role, const net::CSMenPaiSendNpcGiftReq& req, net::
   const size_t offered = std::min(gifts.size(), kCheckedGifts);
   const auto gift = std::find_if(gifts.begin(), gifts.begin() + static_cast<std::ptrdiff_t>(offered),
                                  [&](const auto& r) { return r.ItemID == req.ItemID; });
-  if (npcRow == nullptr || !Takes(req.MenPaiNpcID, *npcRow, s) || gift == gifts.begin() + static_cast<std::ptrdiff_t>(offered)) {
+  if (npcRow == nullptr || !Takes(req.MenPaiNpcID, *npcRow, s) ||
+      gift == gifts.begin() + static_cast<std::ptrdiff_t>(offered)) {
     return kErrNotOpen;
   }
   StoredSectNpc& npc = s.npcs[req.MenPaiNpcID];
-  const int64_t own = npcRow->DailySendGiftCnt == 0 ? INT32_MAX
-                                                    : static_cast<int64_t>(npcRow->DailySendGiftCnt) - npc.giftsToday;
+  const int64_t own =
+      npcRow->DailySendGiftCnt == 0 ? INT32_MAX : static_cast<int64_t>(npcRow->DailySendGiftCnt) - npc.giftsToday;
   const int64_t all = static_cast<int64_t>(FuncParam(kGiftParam)) - GiftsToday(s);
   if (req.SendGiftCnt == 0 || req.SendGiftCnt > std::min(own, all)) return kErrGiftLimit;
   if (!TakeItems(role, req.ItemID, req.SendGiftCnt)) return kErrNoGift;
@@ -475,8 +477,8 @@ int32_t Speak(StoredRole& role, uint32_t npcId, uint32_t func, net::CSBootyAward
     if (s.greetingsToday >= kDailyGreetings) return kErrGreet;
     ++s.greetingsToday;
   }
-  const auto* line = FindRow<ResDef::MenPaiTalkConfig>(
-      [&](const auto& r) { return r.MenPaiNpcID == npcId && r.FuncType == func; });
+  const auto* line =
+      FindRow<ResDef::MenPaiTalkConfig>([&](const auto& r) { return r.MenPaiNpcID == npcId && r.FuncType == func; });
   if (line != nullptr) {
     AddFavour(npc, npcId, line->HaoGanDu);
     paid = BootyOf(line->BootyID, role.level);
@@ -497,9 +499,8 @@ int32_t MakeCompanion(StoredRole& role, uint32_t npcId) {
 int32_t ChooseEncounter(StoredRole& role, uint32_t id, uint32_t option, net::CSBootyAwardList& paid) {
   StoredSect& s = role.sect;
   const uint32_t now = Now();
-  auto open = std::find_if(s.encounters.begin(), s.encounters.end(), [&](const StoredEncounter& e) {
-    return e.id == id && (e.expires == 0 || e.expires > now);
-  });
+  auto open = std::find_if(s.encounters.begin(), s.encounters.end(),
+                           [&](const StoredEncounter& e) { return e.id == id && (e.expires == 0 || e.expires > now); });
   const ResDef::MenPaiQiYuConfig* row = QiYuRow(id);
   if (open == s.encounters.end() || row == nullptr || (option != 1 && option != 2)) return kErrNotOpen;
   const ResDef::MenPaiQiYuOption& choice = row->Options[option - 1];
@@ -544,25 +545,26 @@ void AddSectHandlers(GameService& service) {
     OnSect<net::CSJoinMenPaiRes>(c, [&](StoredRole& role) { return Join(role, id); }, kBase | kOffices | kNpc | kTask);
   });
   service.Handle(net::CSLeaveMenPaiReq::kCmd, [](GameContext& c) {
-    OnSect<net::CSLeaveMenPaiRes>(c, [](StoredRole& role) { return Leave(role); }, kBase | kOffices | kTask | kGongXian);
+    OnSect<net::CSLeaveMenPaiRes>(
+        c, [](StoredRole& role) { return Leave(role); }, kBase | kOffices | kTask | kGongXian);
   });
   service.Handle(net::CSMenPaiDonateReq::kCmd, [](GameContext& c) {
     const uint32_t type = Body<net::CSMenPaiDonateReq>(c).DonateType;
-    OnSect<net::CSMenPaiDonateRes>(c, [&](StoredRole& role) { return Donate(role, type); },
-                                   kDonate | kGongXian | kRoleData);
+    OnSect<net::CSMenPaiDonateRes>(
+        c, [&](StoredRole& role) { return Donate(role, type); }, kDonate | kGongXian | kRoleData);
   });
   service.Handle(net::CSMenPaiUpOfficeReq::kCmd, [](GameContext& c) {
     const uint32_t target = Body<net::CSMenPaiUpOfficeReq>(c).DesOfficeLv;
-    OnSect<net::CSMenPaiUpOfficeRes>(c, [&](StoredRole& role) { return UpOffice(role, target); },
-                                     kBase | kOffices | kGongXian);
+    OnSect<net::CSMenPaiUpOfficeRes>(
+        c, [&](StoredRole& role) { return UpOffice(role, target); }, kBase | kOffices | kGongXian);
   });
   service.Handle(net::CSMenPaiGetOfficeAwardReq::kCmd, [](GameContext& c) {
     OnSectReward<net::CSMenPaiGetOfficeAwardRes>(c, &Salary, kSalary | kGongXian | kRoleData);
   });
   service.Handle(net::CSMenPaiStartXiuLianReq::kCmd, [](GameContext& c) {
     const uint32_t type = Body<net::CSMenPaiStartXiuLianReq>(c).XiuLianType;
-    OnSect<net::CSMenPaiStartXiuLianRes>(c, [&](StoredRole& role) { return StartCultivation(role, type); },
-                                         kCultivation | kRoleData);
+    OnSect<net::CSMenPaiStartXiuLianRes>(
+        c, [&](StoredRole& role) { return StartCultivation(role, type); }, kCultivation | kRoleData);
   });
   service.Handle(net::CSMenPaiFinishXiuLianReq::kCmd, [](GameContext& c) {
     OnSectReward<net::CSMenPaiFinishXiuLianRes>(c, &FinishCultivation, kCultivation);

@@ -11,6 +11,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
@@ -22,7 +23,6 @@
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
-#include "GameLogic/sect/MenPaiDataMgr.h"
 
 namespace LumoGame {
 

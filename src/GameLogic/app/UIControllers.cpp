@@ -18,6 +18,7 @@
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/sect/MenPaiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -27,7 +28,6 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
-#include "GameLogic/sect/MenPaiUIController.h"
 
 namespace LumoGame {
 

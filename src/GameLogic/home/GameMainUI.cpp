@@ -32,12 +32,12 @@
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerPetData.h"
+#include "GameLogic/sect/MenPaiSys.h"
 #include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wing/WingDataMgr.h"
-#include "GameLogic/sect/MenPaiSys.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
@@ -472,7 +472,7 @@ void GameMainUI::RefreshWuXueRedPoint() {
 
 void GameMainUI::RefreshMenPaiRedPoint() {
   m_goMenPaiRedPoint->SetActive(FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_MENPAI) &&
-                                 MenPaiSys::Instance().CheckMainRedPoint());
+                                MenPaiSys::Instance().CheckMainRedPoint());
 }
 
 namespace {

@@ -11,8 +11,8 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/platform/ZZavLib.h"
-#include "GameLogic/spirit/SpiritData.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
+#include "GameLogic/spirit/SpiritData.h"
 
 namespace LumoGame {
 

@@ -20,10 +20,10 @@
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/rank/RankPageUI.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
-#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
 #include "ZavProtoBase/PbBuf.h"
@@ -275,7 +275,8 @@ void PlayerRankUI::SetSelfValues() {
   }
   if (board != 110) {
     const std::string sect = MenPaiDataMgr::Instance().GetCurMenPaiName();
-    m_textMenPai->SetText(G::R(TextDefine::ID_LABEL_RANK_MENPAI, sect.empty() ? G::R(TextDefine::ID_LABEL_COMM_NONE) : sect));
+    m_textMenPai->SetText(
+        G::R(TextDefine::ID_LABEL_RANK_MENPAI, sect.empty() ? G::R(TextDefine::ID_LABEL_COMM_NONE) : sect));
   }
   if (board == 110 && m_selfdata != nullptr) m_textMenPai->SetText(RankBoards::ServerName(AtOrEmpty(values, 1)));
   if (board == kXiangYangBoard) m_values.m_textXY->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, first));

@@ -12,10 +12,10 @@
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
-#include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameProto/res/TextDefine.h"
 #include "ZavProtoBase/PbBuf.h"
 

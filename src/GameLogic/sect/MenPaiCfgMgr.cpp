@@ -65,7 +65,9 @@ const ResDef::MenPaiNpcConfig* MenPaiCfgMgr::GetNpcLeaderCfg(uint32_t menPaiId) 
   return nullptr;
 }
 
-std::vector<const ResDef::MenPaiDonateConfig*> MenPaiCfgMgr::GetAllDonateCfgs() { return AllRows(m_dicMenPaiDonateCfg); }
+std::vector<const ResDef::MenPaiDonateConfig*> MenPaiCfgMgr::GetAllDonateCfgs() {
+  return AllRows(m_dicMenPaiDonateCfg);
+}
 
 int32_t MenPaiCfgMgr::GetDonateLimitCnt(uint32_t donateType) {
   const ResDef::MenPaiDonateConfig* row = GetDonateCfg(donateType);

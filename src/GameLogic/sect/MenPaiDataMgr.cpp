@@ -44,9 +44,7 @@ void MergeLog(std::vector<T>& list, bool total, const std::vector<T>& entries, s
   if (list.size() > limit) list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - limit));
 }
 
-bool Open(uint32_t expiredTime, int32_t now) {
-  return expiredTime == 0 || static_cast<int64_t>(expiredTime) > now;
-}
+bool Open(uint32_t expiredTime, int32_t now) { return expiredTime == 0 || static_cast<int64_t>(expiredTime) > now; }
 
 bool YourenluOpen() { return FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_MEN_PAI_YOURENLU); }
 

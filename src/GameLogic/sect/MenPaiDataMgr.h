@@ -13,10 +13,10 @@
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/model/DataCenterModule.h"
+#include "GameLogic/sect/MenPaiTypes.h"
 #include "GameLogic/session/NetMgrBase.h"
 #include "GameProto/net/Sect.h"
 #include "GameProto/res/Sect.h"
-#include "GameLogic/sect/MenPaiTypes.h"
 
 namespace LumoGame {
 

@@ -31,7 +31,8 @@ void ShowRewards(const net::CSBootyAwardList& list) {
     any = any || static_cast<int32_t>(item.AwardItemType) != kBootyExp;
   }
   if (!any) return;
-  if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGetRewardUI(list, false, false, static_cast<AdType>(kAdTypeSign));
+  if (auto* comm = GameEvent::Get<ICommUI>())
+    comm->ShowGetRewardUI(list, false, false, static_cast<AdType>(kAdTypeSign));
 }
 
 IMenPaiUI* Ui() { return GameEvent::Get<IMenPaiUI>(); }
@@ -47,20 +48,22 @@ void MenPaiNetMsgMgr::RequestAlways(Req request, lumo::Callback<void(const Res&,
   const uint32_t generation = GameClient::Instance().RoleGeneration();
   GameClient::Instance().SendCSMsg(
       ProtoUtil::BuildCSMsg(std::move(request)), Res::kCmd,
-      CSMsgDelegate(this, [handler = std::move(handler), generation](int32_t result, net::CSPkg* msg) {
-        if (generation != GameClient::Instance().RoleGeneration()) return;
-        Res* record = CheckedRecord<Res>(result, msg);
-        if (record == nullptr) return;
-        const bool refused = HasResultError(*record);
-        handler(*record, refused);
-      }),
+      CSMsgDelegate(this,
+                    [handler = std::move(handler), generation](int32_t result, net::CSPkg* msg) {
+                      if (generation != GameClient::Instance().RoleGeneration()) return;
+                      Res* record = CheckedRecord<Res>(result, msg);
+                      if (record == nullptr) return;
+                      const bool refused = HasResultError(*record);
+                      handler(*record, refused);
+                    }),
       true);
 }
 
 void MenPaiNetMsgMgr::JoinMenPaiReq(uint32_t menPaiId) {
   Request<net::CSJoinMenPaiRes>(net::CSJoinMenPaiReq{.MenPaiID = menPaiId}, {this, [](const net::CSJoinMenPaiRes&) {
-                                  if (auto* ui = Ui()) ui->ShowEnterTipsUI();
-                                }});
+                                                                               if (auto* ui = Ui())
+                                                                                 ui->ShowEnterTipsUI();
+                                                                             }});
 }
 
 void MenPaiNetMsgMgr::LeaveMenPaiReq() { Request<net::CSLeaveMenPaiRes>(net::CSLeaveMenPaiReq{}); }
@@ -74,15 +77,17 @@ void MenPaiNetMsgMgr::MenPaiDonateReq(uint32_t donateType) {
 }
 
 void MenPaiNetMsgMgr::MenPaiUpOfficeReq(uint32_t desOfficeLv) {
-  Request<net::CSMenPaiUpOfficeRes>(
-      net::CSMenPaiUpOfficeReq{.DesOfficeLv = desOfficeLv}, {this, [desOfficeLv](const net::CSMenPaiUpOfficeRes&) {
-        const uint32_t sect = MenPaiDataMgr::Instance().GetCurMenPaiId();
-        const std::string* name = MenPaiCfgMgr::Instance().GetOfficeName(sect, desOfficeLv);
-        UIManager::ShowTipMsg(G::R(TextDefine::ID_TIPS_MENPAI_UP_OFFICE_SUCC, name == nullptr ? std::string() : *name));
-        if (MenPaiSys::Instance().IsMaxOffLv(sect, desOfficeLv)) {
-          if (auto* ui = Ui()) ui->CloseMenPaiUpOfficeUI();
-        }
-      }});
+  Request<net::CSMenPaiUpOfficeRes>(net::CSMenPaiUpOfficeReq{.DesOfficeLv = desOfficeLv},
+                                    {this, [desOfficeLv](const net::CSMenPaiUpOfficeRes&) {
+                                       const uint32_t sect = MenPaiDataMgr::Instance().GetCurMenPaiId();
+                                       const std::string* name =
+                                           MenPaiCfgMgr::Instance().GetOfficeName(sect, desOfficeLv);
+                                       UIManager::ShowTipMsg(G::R(TextDefine::ID_TIPS_MENPAI_UP_OFFICE_SUCC,
+                                                                  name == nullptr ? std::string() : *name));
+                                       if (MenPaiSys::Instance().IsMaxOffLv(sect, desOfficeLv)) {
+                                         if (auto* ui = Ui()) ui->CloseMenPaiUpOfficeUI();
+                                       }
+                                     }});
 }
 
 void MenPaiNetMsgMgr::MenPaiGetOfficeAwardReq() {
@@ -126,21 +131,19 @@ void MenPaiNetMsgMgr::MenPaiStartTaskReq(uint32_t taskId) {
     SendStartTask(own != nullptr ? own->TaskID : taskId);
   });
   param.SetButtonInfo(1, G::R(TextDefine::ID_LABEL_COMM_CONFIRM),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline),
-                      [send] { send(); });
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline), [send] { send(); });
   if (auto* confirm = GameEvent::Get<IConfirmUI>()) confirm->ShowTipTitleConfirmUI(param);
 }
 
 void MenPaiNetMsgMgr::MenPaiFinishTaskReq(uint32_t taskId, lumo::Callback<void()> cb) {
   m_lastTaskID = taskId;
   const bool hasCb = static_cast<bool>(cb);
-  Request<net::CSMenPaiFinishTaskRes>(
-      net::CSMenPaiFinishTaskReq{.TaskID = taskId},
-      {this, [this, cb = std::move(cb), hasCb](const net::CSMenPaiFinishTaskRes& res) {
-         if (hasCb) cb();
-         ShowRewards(res.BootyList);
-         if (!hasCb && m_lastTaskID != 0) MenPaiStartTaskReq(m_lastTaskID);
-       }});
+  Request<net::CSMenPaiFinishTaskRes>(net::CSMenPaiFinishTaskReq{.TaskID = taskId},
+                                      {this, [this, cb = std::move(cb), hasCb](const net::CSMenPaiFinishTaskRes& res) {
+                                         if (hasCb) cb();
+                                         ShowRewards(res.BootyList);
+                                         if (!hasCb && m_lastTaskID != 0) MenPaiStartTaskReq(m_lastTaskID);
+                                       }});
 }
 
 void MenPaiNetMsgMgr::MenPaiSendNpcGiftReq(uint32_t itemId, uint32_t menPaiNpcId, uint32_t sendGiftCnt) {
@@ -166,9 +169,9 @@ void MenPaiNetMsgMgr::MenPaiNpcQingAnReq(uint32_t menPaiNpcId) {
 }
 
 void MenPaiNetMsgMgr::XiaLvMakeReq(uint32_t menPaiNpcId) {
-  Request<net::CSMakeXiaLvRes>(net::CSMakeXiaLvReq{.MenPaiNpcID = menPaiNpcId}, {this, [](const net::CSMakeXiaLvRes&) {
-                                 UIManager::ShowTipMsg(TextDefine::ID_LABEL_XIALV_JIEJIAO_SUCC_TIPS);
-                               }});
+  Request<net::CSMakeXiaLvRes>(
+      net::CSMakeXiaLvReq{.MenPaiNpcID = menPaiNpcId},
+      {this, [](const net::CSMakeXiaLvRes&) { UIManager::ShowTipMsg(TextDefine::ID_LABEL_XIALV_JIEJIAO_SUCC_TIPS); }});
 }
 
 // A refused choice still hands its list on; the server sends an empty one then.

@@ -47,10 +47,10 @@ std::string GiftRewards(const net::CSBootyAwardList& list) {
   std::string text;
   for (size_t i = 0; i < list.AwardItem.size(); ++i) {
     const net::CSBootyAwardItem& item = list.AwardItem[i];
-    const auto itemId = item.AwardItemID != 0
-                            ? static_cast<uint32_t>(item.AwardItemID)
-                            : static_cast<uint32_t>(BootyHelper::GetItemIdByBootyItemType(
-                                  static_cast<int32_t>(item.AwardItemType)));
+    const auto itemId =
+        item.AwardItemID != 0
+            ? static_cast<uint32_t>(item.AwardItemID)
+            : static_cast<uint32_t>(BootyHelper::GetItemIdByBootyItemType(static_cast<int32_t>(item.AwardItemType)));
     auto config = ItemConfigDataMgr::Instance().GetItemConfig(itemId);
     if (!config) continue;
     text += UICommonCfg::GetColorDesc(config->ItemName(), static_cast<int32_t>(config->Quality()));
@@ -102,7 +102,8 @@ std::optional<std::vector<MenPaiEvent>> MenPaiSys::GetEventString(const net::CSM
     case T::MENPAI_EVENT_NPC_QINGAN: {
       const ResDef::MenPaiTalkConfig* talk = Cfg().GetNpcTalkCfg(data.Param1);
       const ResDef::MenPaiNpcConfig* npc = talk == nullptr ? nullptr : Cfg().GetNpcCfg(talk->MenPaiNpcID);
-      if (npc != nullptr) lines.push_back({npc->NpcID, G::R("{0}:{1}", NpcName(*npc, isSetXialvNameColor), talk->Text)});
+      if (npc != nullptr)
+        lines.push_back({npc->NpcID, G::R("{0}:{1}", NpcName(*npc, isSetXialvNameColor), talk->Text)});
       return lines;
     }
     case T::MENPAI_EVENT_NPC_GIFT: {
@@ -145,7 +146,8 @@ int32_t MenPaiSys::GetTodayGiftLeftCount(uint32_t npcId) {
   if (npc->DailySendGiftCnt != 0) {
     own = std::max<int64_t>(0, static_cast<int64_t>(npc->DailySendGiftCnt) - Data().GetSendGiftCnt(npcId));
   }
-  const int64_t total = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::TotalDailySendGiftCnt));
+  const int64_t total =
+      ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::TotalDailySendGiftCnt));
   const int64_t all = std::max<int64_t>(0, total - static_cast<int64_t>(GetTodayAllNpcGiftCount()));
   return static_cast<int32_t>(std::min(own, all));
 }
@@ -158,8 +160,7 @@ uint32_t MenPaiSys::GetTodayAllNpcGiftCount() {
 
 bool MenPaiSys::CheckMainRedPoint() {
   return CheckXiuLianRedPoint() || CheckTaskRedPoint() || CheckFengluRedPoint() || !Data().isInMenPai() ||
-         CheckGongfaRedPoint() || Data().CheckMenPaiEncouterEntrence() || CheckDonateRedPoint() ||
-         CheckTalkRedPoint();
+         CheckGongfaRedPoint() || Data().CheckMenPaiEncouterEntrence() || CheckDonateRedPoint() || CheckTalkRedPoint();
 }
 
 bool MenPaiSys::CheckXiuLianSelfBtnRedPoint() {

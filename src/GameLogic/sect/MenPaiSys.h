@@ -27,8 +27,7 @@ class MenPaiSys : public Singleton<MenPaiSys> {
   // Whether the player holds any of the first three gift items.
   bool CheckHaveNpcGift();
   // The display lines of one log entry; empty for a type outside 1 to 6.
-  std::optional<std::vector<MenPaiEvent>> GetEventString(const net::CSMenPaiEventEntry& data,
-                                                         bool isSetXialvNameColor);
+  std::optional<std::vector<MenPaiEvent>> GetEventString(const net::CSMenPaiEventEntry& data, bool isSetXialvNameColor);
   static std::string SetXiaLvNameColor(const std::string& xialvName);
   bool IsSelfMaxOffLv();
   bool IsMaxOffLv(uint32_t menpaiId, uint32_t offLv);

@@ -7,8 +7,8 @@
 
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/ui/UISys.h"
-#include "Support/Ref.h"
 #include "GameProto/res/ExchangeShop.h"
+#include "Support/Ref.h"
 
 namespace LumoGame {
 

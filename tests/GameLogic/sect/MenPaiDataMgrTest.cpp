@@ -13,10 +13,10 @@
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
-#include "GameLogic/sect/windows/MenPaiMainUI.h"
 #include "GameLogic/sect/npc/MenPaiUIHelper.h"
-#include "GameLogic/sect/windows/MenPaiXiuLianUI.h"
 #include "GameLogic/sect/npc/MenPaiYourenlu.h"
+#include "GameLogic/sect/windows/MenPaiMainUI.h"
+#include "GameLogic/sect/windows/MenPaiXiuLianUI.h"
 #include "SectSamples.h"
 
 namespace LumoGame {
@@ -111,17 +111,16 @@ TEST_F(MenPaiDataMgrTest, TheAcquaintanceOrderIsStableWithAMissingRow) {
   // Unlocked first (the met ones of the own sect), higher favour first; of the locked ones the higher favour.
   EXPECT_EQ(ids, (std::vector<uint32_t>{101, 102, 999, 201}));
   const std::vector<net::CSMenPaiNpcEntry> all = data.GetAllNpcData(0);
-  EXPECT_EQ(all.size(), 8u);  // every listed NPC of a known sect; the healer is not listed
+  EXPECT_EQ(all.size(), 8u);                    // every listed NPC of a known sect; the healer is not listed
   EXPECT_EQ(data.GetAllNpcData(1).size(), 3u);  // the three leaders
 }
 
 TEST_F(MenPaiDataMgrTest, APushBeforeThePlayerModelStillKeepsItsOtherParts) {
   data.OnRoleLogout();
   DropCurPlayerData();
-  data.OnNotifyMenPaiData(
-      {.MenPaiBaseData = net::CSMenPaiBaseData{.MenPaiID = 1, .OfficeLevel = 3},
-       .MenPaiFengluData = net::CSMenPaiFengluData{.TodayFenglu = 0},
-       .MenPaiTaskData = net::CSMenPaiTaskData{.TaskID = 12, .StartTaskTime = 5}});
+  data.OnNotifyMenPaiData({.MenPaiBaseData = net::CSMenPaiBaseData{.MenPaiID = 1, .OfficeLevel = 3},
+                           .MenPaiFengluData = net::CSMenPaiFengluData{.TodayFenglu = 0},
+                           .MenPaiTaskData = net::CSMenPaiTaskData{.TaskID = 12, .StartTaskTime = 5}});
   EXPECT_EQ(data.GetCurMenPaiOfficeLv(), 3u);
   EXPECT_TRUE(data.CanGetFenglu());
   EXPECT_EQ(data.GetDoingTaskId(), 12u);

@@ -10,21 +10,21 @@
 #include "Engine/scene/Node.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
-#include "GameLogic/playerinfo/PersonSettingUI.h"
-#include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
+#include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
 #include "GameLogic/sect/windows/MenPaiDonateUI.h"
 #include "GameLogic/sect/windows/MenPaiEnterTipsUI.h"
 #include "GameLogic/sect/windows/MenPaiFengluUI.h"
 #include "GameLogic/sect/windows/MenPaiJoinUI.h"
 #include "GameLogic/sect/windows/MenPaiMainUI.h"
-#include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
-#include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
 #include "GameLogic/sect/windows/MenPaiPage.h"
 #include "GameLogic/sect/windows/MenPaiTaskUI.h"
 #include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
@@ -145,10 +145,13 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.TapText("Confirm");
   game.WaitFor([] { return !MenPaiDataMgr::Instance().isInMenPai(); }, "leaving");
   game.WaitFor([] { return SectPage()->JoinView()->Visible(); }, "the join view again");
-  EXPECT_EQ(ServerSect(game).gongXian, 410u);
+  EXPECT_EQ(ServerSect(game).gongXian, 420u);  // 500, a donation's 10 and the salary's 10, less 100
   game.Step(10);
   game.TapNode(*SectPage()->JoinView()->Items()[0]->gameObject());
-  game.WaitFor([] { return TipShows("Rejoin"); }, "the rejoin confirmation");
+  game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the rejoin confirmation");
+  game.Step(10);
+  game.Screenshot("sect-game-rejoin");
+  EXPECT_EQ(ServerSect(game).menPaiId, 0u);  // nothing is sent before the player agrees
 }
 
 TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinishedTask) {

@@ -25,7 +25,8 @@ void FillSectSamples() {
   player.UpdateRoleBaseData({.Level = 30, .Diamond = 5000, .Gold = 50000}, false);
   player.roleName = "Swift Crane";
   player.roleid = 77;
-  player.UpdateBagItemData(net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 7801, 7), lumo::test::Goods(2, 7802, 3)}});
+  player.UpdateBagItemData(
+      net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 7801, 7), lumo::test::Goods(2, 7802, 3)}});
   const auto now = static_cast<uint32_t>(TimeUtil::GetServerSeconds());
   MenPaiDataMgr& data = MenPaiDataMgr::Instance();
   data.OnNotifyMenPaiData(

@@ -1,8 +1,8 @@
 #pragma once
 
-// At server time 1,800,000,000, a level-30 role in Azure Peak as an inner disciple with 500 contribution: three of five gold donations made
-// today, the salary not yet taken, the sweeping task running, no cultivation, favour with three NPCs, seven plum
-// teas and three hairpins in the bag, and two open encounters.
+// At server time 1,800,000,000, a level-30 role in Azure Peak as an inner disciple with 500 contribution: three of five
+// gold donations made today, the salary not yet taken, the sweeping task running, no cultivation, favour with three
+// NPCs, seven plum teas and three hairpins in the bag, and two open encounters.
 
 #include <cstdint>
 

@@ -78,7 +78,9 @@ void WuXueEquipItem::ShowBook(const WuXueInfo& info) {
   const bool technique = static_cast<ResDef::WuXueConfigType>(base.WuXueType()) == ResDef::WuXueConfigType::GongFa;
   m_imgNotZhaoShiIcon->SetColor(!hasRow || technique ? GetColorByAttrType(hasRow ? attrType : 1)
                                                      : engine::Color{1, 1, 1, 1});
-  UICommonCfg::SetSprite(*m_imgQuality, attrType == 1 ? "wx_book_green" : attrType == 2 ? "wx_book_blue" : "wx_book_red");
+  UICommonCfg::SetSprite(*m_imgQuality, attrType == 1   ? "wx_book_green"
+                                        : attrType == 2 ? "wx_book_blue"
+                                                        : "wx_book_red");
   UICommonCfg::SetSprite(*m_imgNotZhaoShiIcon, base.WuXueIcon());
   UICommonCfg::SetSprite(*m_imgQuality,
                          UICommonCfg::GetSkillQualityImgName(hasRow ? static_cast<int32_t>(base.Quality()) : 0));

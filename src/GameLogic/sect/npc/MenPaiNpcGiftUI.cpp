@@ -24,8 +24,8 @@
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
-#include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/Sect.h"
 #include "GameProto/res/TextDefine.h"
@@ -119,9 +119,8 @@ void MenPaiNpcGiftUI::ScriptGenerator() {
   OnClick("m_btnRewardPanelTab", &MenPaiNpcGiftUI::ShowRewardPanel);
   OnClick("m_btnSendOne", [this] { SendGifts(false); });
   OnClick("m_btnSendTen", [this] { SendGifts(true); });
-  OnClick("m_btnReceive", [this] {
-    MenPaiNetMsgMgr::Instance().MenPaiNpcGetHaoGanDuRewardReq(m_npcId, m_selectHaoGanDuLevel);
-  });
+  OnClick("m_btnReceive",
+          [this] { MenPaiNetMsgMgr::Instance().MenPaiNpcGetHaoGanDuRewardReq(m_npcId, m_selectHaoGanDuLevel); });
   OnClick("m_btnArrowLeft", [this] { MoveLevel(-1); });
   OnClick("m_btnArrowRight", [this] { MoveLevel(1); });
 }
@@ -137,12 +136,7 @@ void MenPaiNpcGiftUI::InitUI(uint32_t npcId) {
   if (npc == nullptr) return;
   m_haoGanRewardConfigList = MenPaiDataMgr::Instance().GetHasRewardHaoGanConfigList(npcId);
   m_selectHaoGanDuLevel = ChooseRewardLevel();
-  m_textName->SetText(npc->Name);
-  m_textOffice->SetText(npc->Title);
-  UICommonCfg::SetSprite(*m_imgIcon, npc->HalfBodyIcon);
-  const std::string officer = UICommonCfg::GetOfficerBgRes(*npc);
-  if (!officer.empty()) UICommonCfg::SetSprite(*m_imgNpcOfficer, officer);
-  m_textNpcDescribe->SetText(npc->Desc);
+  MenPaiUIHelper::FillNpcHeader(*npc, *m_imgIcon, *m_imgNpcOfficer, *m_textName, *m_textOffice, *m_textNpcDescribe);
   RefreshHaoGan();
   ShowGiftPanel();
   RefreshGiftPanel(true);
@@ -158,8 +152,8 @@ uint32_t MenPaiNpcGiftUI::ChooseRewardLevel() const {
                        [l](const auto* row) { return row->HaoGanDuLv == l; });
   };
   for (uint32_t t = 0; t <= level; ++t) {
-    if (listed(t) && MenPaiDataMgr::Instance().GetNpcHaoGanDuRewardState(m_npcId, t) ==
-                         NpcHaoGanDuRewardState::CanReceive) {
+    if (listed(t) &&
+        MenPaiDataMgr::Instance().GetNpcHaoGanDuRewardState(m_npcId, t) == NpcHaoGanDuRewardState::CanReceive) {
       return t;
     }
   }
@@ -174,10 +168,8 @@ void MenPaiNpcGiftUI::RefreshHaoGan() {
   const uint32_t value = entry == nullptr ? 0 : entry->HaoGanDu;
   const HaoGanBar bar = MenPaiUIHelper::GetHaoGanBar(m_npcId, level, value);
   if (bar.row == nullptr) return;
-  UICommonCfg::SetSprite(*m_imgHaoGanState, bar.row->Icon);
-  MenPaiUIHelper::SetHaoGanName(*m_textHaoGanState, bar.row->HaoGanName, bar.row->TopColor, bar.row->BottomColor);
-  m_textProgress->SetText(bar.Numbers());
-  MenPaiUIHelper::SetBarWidth(*m_imgProgressBar, m_proBarMaxWidth, bar.Ratio(), bar.cur == 0, kSliver);
+  MenPaiUIHelper::DrawHaoGanBar(bar, *m_imgHaoGanState, *m_textHaoGanState, *m_textProgress, *m_imgProgressBar,
+                                m_proBarMaxWidth, kSliver);
   const bool rose = m_lastHaoGanLv != -1 && m_lastHaoGanVal != -1 &&
                     (m_lastHaoGanLv < static_cast<int32_t>(level) || m_lastHaoGanVal < static_cast<int32_t>(value));
   if (rose) PlayHaoGanEffect();
@@ -270,8 +262,8 @@ void MenPaiNpcGiftUI::RefreshRewardPanel() {
   const ResDef::MenPaiNpcHaoGanConfig* row = MenPaiCfgMgr::Instance().GetHaoGanCfg(m_npcId, m_selectHaoGanDuLevel);
   if (row == nullptr) return;
   MenPaiUIHelper::SetHaoGanName(*m_textRewardPanelCurName, row->HaoGanName, row->TopColor, row->BottomColor);
-  FillList(m_itemLevelPointList, m_haoGanRewardConfigList.size(), &m_tfLevelPointRoot->GetTransform(),
-           m_itemLevelPoint, [this](MenPaiGiftUILevelPointItem& point, size_t i) {
+  FillList(m_itemLevelPointList, m_haoGanRewardConfigList.size(), &m_tfLevelPointRoot->GetTransform(), m_itemLevelPoint,
+           [this](MenPaiGiftUILevelPointItem& point, size_t i) {
              const uint32_t level = m_haoGanRewardConfigList[i]->HaoGanDuLv;
              point.Init(level, [this](uint32_t l) { SelectLevel(l); });
              point.SetActive(level == m_selectHaoGanDuLevel);

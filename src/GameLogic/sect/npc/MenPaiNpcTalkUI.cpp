@@ -96,13 +96,9 @@ void MenPaiNpcTalkUI::InitUI(uint32_t npcId) {
   MenPaiCfgMgr& cfg = MenPaiCfgMgr::Instance();
   m_npcCfg = cfg.GetNpcCfg(npcId);
   if (m_npcCfg == nullptr) return;
-  m_textName->SetText(m_npcCfg->Name);
-  m_textNpcDescribe->SetText(m_npcCfg->Desc);
-  m_textOffice->SetText(m_npcCfg->Title);
+  MenPaiUIHelper::FillNpcHeader(*m_npcCfg, *m_imgIcon, *m_imgNpcOfficer, *m_textName, *m_textOffice,
+                                *m_textNpcDescribe);
   if (const ResDef::MenPaiBaseConfig* sect = cfg.GetMenPaiBaseCfg(m_npcCfg->MenPaiID)) m_textTitle->SetText(sect->Name);
-  UICommonCfg::SetSprite(*m_imgIcon, m_npcCfg->HalfBodyIcon);
-  const std::string officer = UICommonCfg::GetOfficerBgRes(*m_npcCfg);
-  if (!officer.empty()) UICommonCfg::SetSprite(*m_imgNpcOfficer, officer);
   RefreshHaoGan();
   RefreshMsgList();
   RefreshFuncBtns();
@@ -111,13 +107,11 @@ void MenPaiNpcTalkUI::InitUI(uint32_t npcId) {
 // As the gift window's bar, but a value of 0 draws an empty bar.
 void MenPaiNpcTalkUI::RefreshHaoGan() {
   const net::CSMenPaiNpcEntry* entry = MenPaiDataMgr::Instance().GetNcpData(m_npcId);
-  const HaoGanBar bar =
-      MenPaiUIHelper::GetHaoGanBar(m_npcId, entry == nullptr ? 0 : entry->HaoGanDuLv, entry == nullptr ? 0 : entry->HaoGanDu);
+  const HaoGanBar bar = MenPaiUIHelper::GetHaoGanBar(m_npcId, entry == nullptr ? 0 : entry->HaoGanDuLv,
+                                                     entry == nullptr ? 0 : entry->HaoGanDu);
   if (bar.row == nullptr) return;
-  UICommonCfg::SetSprite(*m_imgHaoGanState, bar.row->Icon);
-  MenPaiUIHelper::SetHaoGanName(*m_textHaoGanState, bar.row->HaoGanName, bar.row->TopColor, bar.row->BottomColor);
-  m_textProgress->SetText(bar.Numbers());
-  MenPaiUIHelper::SetBarWidth(*m_imgProgressBar, m_proBarMaxWidth, bar.Ratio(), false, 0);
+  MenPaiUIHelper::DrawHaoGanBar(bar, *m_imgHaoGanState, *m_textHaoGanState, *m_textProgress, *m_imgProgressBar,
+                                m_proBarMaxWidth, 0);
   RefreshFuncBtns();
 }
 
@@ -208,9 +202,10 @@ std::string MenPaiNpcTalkUI::TalkLine(uint32_t funcType) {
   MenPaiCfgMgr& cfg = MenPaiCfgMgr::Instance();
   const auto rows = cfg.GetNpcTalkCfgs(m_npcId, funcType);
   if (!rows || rows->empty()) return {};
-  const size_t used = static_cast<size_t>(std::count_if(m_hasUseTalkIdList.begin(), m_hasUseTalkIdList.end(), [&](uint32_t id) {
-    return std::any_of(rows->begin(), rows->end(), [id](const auto* r) { return r->TalkID == id; });
-  }));
+  const size_t used =
+      static_cast<size_t>(std::count_if(m_hasUseTalkIdList.begin(), m_hasUseTalkIdList.end(), [&](uint32_t id) {
+        return std::any_of(rows->begin(), rows->end(), [id](const auto* r) { return r->TalkID == id; });
+      }));
   if (used == rows->size()) m_hasUseTalkIdList.clear();
   for (int32_t attempt = 0; attempt < kTalkAttempts; ++attempt) {
     const auto drawn = ZavUtil::RandomItem<const ResDef::MenPaiTalkConfig*>(

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "GameLogic/core/GameTimer.h"
+#include "GameLogic/sect/MenPaiTypes.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/ui/UIWindowWidget.h"
-#include "GameLogic/sect/MenPaiTypes.h"
 #include "GameProto/net/Sect.h"
 
 namespace engine {

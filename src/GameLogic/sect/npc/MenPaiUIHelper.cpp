@@ -6,6 +6,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
@@ -20,7 +21,9 @@ float HaoGanBar::Ratio() const {
   return std::min(1.0f, static_cast<float>(cur) / static_cast<float>(denominator));
 }
 
-std::string HaoGanBar::Numbers() const { return lumo::Format("{0}/{1}", std::min(cur, max == 0 ? cur : max), max == 0 ? 10 : max); }
+std::string HaoGanBar::Numbers() const {
+  return lumo::Format("{0}/{1}", std::min(cur, max == 0 ? cur : max), max == 0 ? 10 : max);
+}
 
 HaoGanBar MenPaiUIHelper::GetHaoGanBar(uint32_t npcId, uint32_t level, uint32_t value) {
   HaoGanBar bar;
@@ -67,6 +70,27 @@ void MenPaiUIHelper::SetBarWidth(engine::ui::RectTransform& bar, float fullWidth
                                  float minWidth) {
   const float width = empty ? minWidth : std::clamp(ratio, 0.0f, 1.0f) * fullWidth;
   bar.SetSizeWithCurrentAnchors(engine::ui::Axis::Horizontal, width);
+}
+
+void MenPaiUIHelper::DrawHaoGanBar(const HaoGanBar& bar, engine::ui::Image& heart, engine::ui::Text& name,
+                                   engine::ui::Text& numbers, engine::ui::RectTransform& fill, float fullWidth,
+                                   float minWidth) {
+  if (bar.row == nullptr) return;
+  UICommonCfg::SetSprite(heart, bar.row->Icon);
+  SetHaoGanName(name, bar.row->HaoGanName, bar.row->TopColor, bar.row->BottomColor);
+  numbers.SetText(bar.Numbers());
+  SetBarWidth(fill, fullWidth, bar.Ratio(), minWidth > 0 && bar.cur == 0, minWidth);
+}
+
+void MenPaiUIHelper::FillNpcHeader(const ResDef::MenPaiNpcConfig& npc, engine::ui::Image& picture,
+                                   engine::ui::Image& plate, engine::ui::Text& name, engine::ui::Text& title,
+                                   engine::ui::Text& desc) {
+  name.SetText(npc.Name);
+  title.SetText(npc.Title);
+  desc.SetText(npc.Desc);
+  UICommonCfg::SetSprite(picture, npc.HalfBodyIcon);
+  const std::string officer = UICommonCfg::GetOfficerBgRes(npc);
+  if (!officer.empty()) UICommonCfg::SetSprite(plate, officer);
 }
 
 }  // namespace LumoGame

@@ -13,6 +13,7 @@ class Text;
 }  // namespace engine::ui
 
 namespace ResDef {
+struct MenPaiNpcConfig;
 struct MenPaiNpcHaoGanConfig;
 struct ResAttrImpactData;
 }  // namespace ResDef
@@ -42,6 +43,14 @@ class MenPaiUIHelper {
   // The bar's width from its full width; a value of 0 keeps a sliver of `minWidth`.
   static void SetBarWidth(engine::ui::RectTransform& bar, float fullWidth, float ratio, bool empty, float minWidth);
   static std::string PercentText(float value);
+  // Draws a bar that has a level row: the heart, the level's name, the numbers and the width (a sliver of
+  // `minWidth` for no points, when `minWidth` is above 0).
+  static void DrawHaoGanBar(const HaoGanBar& bar, engine::ui::Image& heart, engine::ui::Text& name,
+                            engine::ui::Text& numbers, engine::ui::RectTransform& fill, float fullWidth,
+                            float minWidth);
+  // The NPC's half-body picture on its officer plate, its name, title and story.
+  static void FillNpcHeader(const ResDef::MenPaiNpcConfig& npc, engine::ui::Image& picture, engine::ui::Image& plate,
+                            engine::ui::Text& name, engine::ui::Text& title, engine::ui::Text& desc);
 };
 
 }  // namespace LumoGame

@@ -180,10 +180,8 @@ void MenPaiYourenluItem::RefreshHaoGanDu() {
     MenPaiUIHelper::SetBarWidth(*m_rectProgress, m_progressWidth, 0, true, kSliver);
     return;
   }
-  UICommonCfg::SetSprite(*m_imgHeart, bar.row->Icon);
-  MenPaiUIHelper::SetHaoGanName(*m_textQinmidu, bar.row->HaoGanName, bar.row->TopColor, bar.row->BottomColor);
-  m_textProgress->SetText(bar.Numbers());
-  MenPaiUIHelper::SetBarWidth(*m_rectProgress, m_progressWidth, bar.Ratio(), bar.cur == 0, kSliver);
+  MenPaiUIHelper::DrawHaoGanBar(bar, *m_imgHeart, *m_textQinmidu, *m_textProgress, *m_rectProgress, m_progressWidth,
+                                kSliver);
 }
 
 void MenPaiYourenluItem::RefreshAttributeShow() {
@@ -246,7 +244,8 @@ void MenPaiYourenluItem::ShowMeetTipUI() {
 uint32_t MenPaiYourenluItem::AcquaintancePrice() const {
   if (m_info == nullptr) return 0;
   const ResDef::MenPaiNpcConfig* npc = MenPaiCfgMgr::Instance().GetNpcCfg(NpcId());
-  const ResDef::MenPaiBaseConfig* sect = npc == nullptr ? nullptr : MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(npc->MenPaiID);
+  const ResDef::MenPaiBaseConfig* sect =
+      npc == nullptr ? nullptr : MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(npc->MenPaiID);
   if (sect == nullptr) return 0;
   return AcquaintancePrice(sect->UnlockChapter, ActorHelper::GetCurUnlockChapterID(1, 1), MeetPriceUnit());
 }
@@ -302,10 +301,10 @@ void MenPaiYourenlu::ScriptGenerator() {
   m_itemFriendGroup->SetActive(false);
   m_itemShuxing->SetActive(false);
   m_ddDropdown->ClearOptions();
-  m_ddDropdown->AddOptions({G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_All), G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_LEADER),
-                            G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_ELDER),
-                            G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_PETERXS),
-                            G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_BROTHER)});
+  m_ddDropdown->AddOptions(
+      {G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_All), G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_LEADER),
+       G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_ELDER), G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_PETERXS),
+       G::R(TextDefine::ID_LABEL_MENPAI_SHAIXUAN_BROTHER)});
   m_ddDropdown->SetValueWithoutNotify(0);
   m_ddDropdown->OnValueChanged().AddListener({this, [this](int) { Refresh(); }});
   OnClick("m_btnClose", &MenPaiYourenlu::Close);
@@ -336,13 +335,14 @@ void MenPaiYourenlu::RefreshData() {
 
 void MenPaiYourenlu::InitAllItem() {
   const size_t rows = (m_npcDataList.size() + 1) / kPerRow;
-  FillList(m_rows, rows, &m_tfRowRoot->GetTransform(), m_itemFriendGroup, [this](MenPaiYourenluItemGroup& row, size_t r) {
-    for (size_t i = 0; i < row.Count(); ++i) {
-      const size_t at = r * kPerRow + i;
-      row.ShowItem(i, at < m_npcDataList.size());
-      if (at < m_npcDataList.size()) row.GetItem(i)->Init(&m_npcDataList[at]);
-    }
-  });
+  FillList(m_rows, rows, &m_tfRowRoot->GetTransform(), m_itemFriendGroup,
+           [this](MenPaiYourenluItemGroup& row, size_t r) {
+             for (size_t i = 0; i < row.Count(); ++i) {
+               const size_t at = r * kPerRow + i;
+               row.ShowItem(i, at < m_npcDataList.size());
+               if (at < m_npcDataList.size()) row.GetItem(i)->Init(&m_npcDataList[at]);
+             }
+           });
 }
 
 void MenPaiYourenlu::RefreshAllItem() {
@@ -359,7 +359,8 @@ void MenPaiYourenlu::RefreshZongheShuxing() {
   FillList(m_yourenluList, impacts.size(), &m_gridZonghe->GetTransform(), m_itemShuxing,
            [&impacts](MenpaiYourenluPropertyItem& line, size_t i) {
              const ActorAttrImpactData& impact = *impacts[i];
-             const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(impact.m_dataType);
+             const ResDef::AttrDataConfig* def =
+                 AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(impact.m_dataType);
              const bool percent = (def != nullptr && def->IsShowPercent == 1) || impact.m_addType != 1;
              const std::string value = percent ? MenPaiUIHelper::PercentText(impact.m_value)
                                                : std::to_string(static_cast<int64_t>(std::floor(impact.m_value)));

@@ -58,9 +58,9 @@ void MenPaiFengluUI::RefreshUI() {
   if (rows == nullptr) return;
   for (size_t i = 0; i < rows->size() && i < m_items.size(); ++i) {
     const ResDef::BootyConfig& row = *(*rows)[i];
-    const uint32_t itemId = row.ItemID != 0 ? static_cast<uint32_t>(row.ItemID)
-                                            : ItemConfigMgr::Instance().GetItemIdByBootyItemType(
-                                                  static_cast<uint32_t>(row.ItemType));
+    const uint32_t itemId =
+        row.ItemID != 0 ? static_cast<uint32_t>(row.ItemID)
+                        : ItemConfigMgr::Instance().GetItemIdByBootyItemType(static_cast<uint32_t>(row.ItemType));
     const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(itemId));
     if (goods == nullptr || m_items[i] == nullptr) continue;
     m_items[i]->SetIcon(UICommonCfg::ItemCfgIconNameBySex(goods));

@@ -40,8 +40,7 @@ void FillArt(const ResDef::MenPaiWuXueConfig& config, WuXueEquipItem* icon, engi
   if (icon != nullptr) icon->Init(info, false, false, "");
   const WuXueBaseConfigData* base = info == nullptr ? nullptr : info->WuXueBaseConfigData();
   name.SetText(base == nullptr ? std::string() : base->WuXueName());
-  type.SetText(PlayerWuXueData::GetWuXueTapName(
-      static_cast<WuXueConfigType>(base == nullptr ? 1 : base->WuXueType())));
+  type.SetText(PlayerWuXueData::GetWuXueTapName(static_cast<WuXueConfigType>(base == nullptr ? 1 : base->WuXueType())));
 }
 
 }  // namespace

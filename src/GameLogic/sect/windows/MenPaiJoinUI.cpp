@@ -92,7 +92,8 @@ void MenPaiJoinUI::ScriptGenerator() {
   Bind(m_itemMenPai, "m_itemMenPai");
   m_itemMenPai->SetActive(false);
   OnClick("m_btnHelp", [] {
-    if (auto* battle = GameEvent::Get<IBattleUI>()) battle->ShowRuleUI(G::R(TextDefine::ID_LABEL_HELP_JOIN_IN_MENPAI_CONTENT));
+    if (auto* battle = GameEvent::Get<IBattleUI>())
+      battle->ShowRuleUI(G::R(TextDefine::ID_LABEL_HELP_JOIN_IN_MENPAI_CONTENT));
   });
 }
 

@@ -64,9 +64,9 @@ void MenPaiTaskUIItem::InitItem(const ResDef::MenPaiTaskConfig* config) {
   m_textName->SetText(config->TaskName);
   m_textDesc->SetText(config->Desc);
   const bool low = MenPaiDataMgr::Instance().GetCurMenPaiOfficeLv() < config->MinOffice;
-  m_textOfficeLv->SetText(G::R(low ? TextDefine::ID_COLOR_MENPAI_TASK_LV_NOT_ENOUGH
-                                   : TextDefine::ID_COLOR_MENPAI_TASK_LV_ENOUGH,
-                               OfficeName(config->MenPaiID, config->MinOffice)));
+  m_textOfficeLv->SetText(
+      G::R(low ? TextDefine::ID_COLOR_MENPAI_TASK_LV_NOT_ENOUGH : TextDefine::ID_COLOR_MENPAI_TASK_LV_ENOUGH,
+           OfficeName(config->MenPaiID, config->MinOffice)));
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_COMM_HOUR2, config->TaskTime / 3600));
   const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(config->BootyID);
   const size_t count = rows == nullptr ? 0 : rows->size();
@@ -79,7 +79,8 @@ void MenPaiTaskUIItem::InitItem(const ResDef::MenPaiTaskConfig* config) {
     icon.gameObject()->SetActive(shown);
     if (!shown) return;
     BootyBaseShowData data = BootyHelper::GetBaseShowData(row);
-    if (privilege.have) data.Num = static_cast<int32_t>(std::floor((privilege.value + 1) * static_cast<float>(data.Num)));
+    if (privilege.have)
+      data.Num = static_cast<int32_t>(std::floor((privilege.value + 1) * static_cast<float>(data.Num)));
     icon.InitItem(&data, false, true);
     icon.ActiveName(false);
   });

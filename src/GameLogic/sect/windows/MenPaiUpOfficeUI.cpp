@@ -126,7 +126,8 @@ void MenPaiUpOfficeUI::RefreshGongXian() {
 // The lowest office is where every member starts, so it is never a row.
 void MenPaiUpOfficeUI::RefreshItem() {
   MenPaiDataMgr& data = MenPaiDataMgr::Instance();
-  std::vector<const ResDef::MenPaiOfficeConfig*> offices = MenPaiCfgMgr::Instance().GetOfficeCfgs(data.GetCurMenPaiId());
+  std::vector<const ResDef::MenPaiOfficeConfig*> offices =
+      MenPaiCfgMgr::Instance().GetOfficeCfgs(data.GetCurMenPaiId());
   if (offices.empty()) return;
   std::stable_sort(offices.begin(), offices.end(),
                    [](const auto* a, const auto* b) { return a->OfficeLevel < b->OfficeLevel; });

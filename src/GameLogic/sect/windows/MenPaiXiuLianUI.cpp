@@ -130,10 +130,12 @@ void MenPaiXiuLianUI::RefreshXiuLianVal() {
   const ResDef::PlayerExpConfig* exp = PlayerExpConfigMgr::Instance().GetPlayerExpConfig(level);
   uint32_t base = 0;
   if (exp != nullptr) {
-    base = running != nullptr && running->XiuLianType == kTaught ? exp->TeachXiuLianAddXiuWei : exp->SelfXiuLianAddXiuWei;
+    base =
+        running != nullptr && running->XiuLianType == kTaught ? exp->TeachXiuLianAddXiuWei : exp->SelfXiuLianAddXiuWei;
   }
   const auto value = static_cast<uint64_t>(std::max(0.0f, (1 + ratio) * static_cast<float>(base)));
-  m_textXiuLianVal->SetText(G::R(TextDefine::ID_COLOR_MENPAI_XIULIAN, TextConfigMgr::Instance().GetThousandFormatStr(value)));
+  m_textXiuLianVal->SetText(
+      G::R(TextDefine::ID_COLOR_MENPAI_XIULIAN, TextConfigMgr::Instance().GetThousandFormatStr(value)));
   char percent[32];
   std::snprintf(percent, sizeof(percent), "%.2f%%", static_cast<double>(ratio) * 100);
   m_textXiuLianRatioVal->SetText(percent);
@@ -159,7 +161,8 @@ void MenPaiXiuLianUI::RefreshTimeLeft() {
   MenPaiDataMgr& data = MenPaiDataMgr::Instance();
   const net::CSMenPaiXiuLianData* record = data.GetXiuLianData();
   if (record == nullptr) return;
-  const uint32_t limit = MenPaiCfgMgr::Instance().GetXiulianLimitCnt(data.GetCurMenPaiId(), data.GetCurMenPaiOfficeLv());
+  const uint32_t limit =
+      MenPaiCfgMgr::Instance().GetXiulianLimitCnt(data.GetCurMenPaiId(), data.GetCurMenPaiOfficeLv());
   m_textTimeLeft->SetText(record->TodayXiuLianCnt >= limit ? "0" : std::to_string(limit - record->TodayXiuLianCnt));
 }
 
