@@ -11,6 +11,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
+#include "GameLogic/ui/text/RichTextItem.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "Support/Format.h"
 
@@ -80,6 +81,15 @@ void MenPaiUIHelper::DrawHaoGanBar(const HaoGanBar& bar, engine::ui::Image& hear
   SetHaoGanName(name, bar.row->HaoGanName, bar.row->TopColor, bar.row->BottomColor);
   numbers.SetText(bar.Numbers());
   SetBarWidth(fill, fullWidth, bar.Ratio(), minWidth > 0 && bar.cur == 0, minWidth);
+}
+
+void MenPaiUIHelper::SetPrice(engine::ui::Text& text, int32_t currencyType, uint32_t count) {
+  RTIParam param(UICommonCfg::GetCurrencyIconName(currencyType, true) + std::to_string(count), TextPivotType::Center,
+                 text.FontSize(), text.FontSize() + 8);
+  param.TextColor = text.GetColor();
+  param.OneLineWidth = static_cast<int32_t>(engine::ui::RectTransform::Of(text.GetNode()).Size().x);
+  text.SetText("");
+  text.GetNode().GetOrAddComponent<RichTextItem>().UpdateLabel(param, false);
 }
 
 void MenPaiUIHelper::FillNpcHeader(const ResDef::MenPaiNpcConfig& npc, engine::ui::Image& picture,

@@ -48,6 +48,8 @@ class MenPaiUIHelper {
   static void DrawHaoGanBar(const HaoGanBar& bar, engine::ui::Image& heart, engine::ui::Text& name,
                             engine::ui::Text& numbers, engine::ui::RectTransform& fill, float fullWidth,
                             float minWidth);
+  // A price as the currency's icon followed by the amount, drawn as rich text in place of the node's own text.
+  static void SetPrice(engine::ui::Text& text, int32_t currencyType, uint32_t count);
   // The NPC's half-body picture on its officer plate, its name, title and story.
   static void FillNpcHeader(const ResDef::MenPaiNpcConfig& npc, engine::ui::Image& picture, engine::ui::Image& plate,
                             engine::ui::Text& name, engine::ui::Text& title, engine::ui::Text& desc);

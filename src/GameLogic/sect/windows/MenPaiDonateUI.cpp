@@ -10,6 +10,7 @@
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/MenPaiNetMsgMgr.h"
+#include "GameLogic/sect/npc/MenPaiUIHelper.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -47,7 +48,7 @@ void MenPaiDonateUIItem::UpdateUI(const ResDef::MenPaiDonateConfig& row) {
   m_textDesc->SetText(G::R("+{0}", row.AddGongXian));
   // TODO(pve): show m_goXiaKeXing while XiaKeXingDataMgr::HaveBuyXiaKeLing holds; until then no token is held.
   m_goXiaKeXing->SetActive(false);
-  m_richTextCost->SetText(UICommonCfg::GetCurrencyIconName(row.MoneyType, true) + std::to_string(row.MoneyCnt));
+  MenPaiUIHelper::SetPrice(*m_richTextCost, row.MoneyType, row.MoneyCnt);
   const int32_t left = MenPaiDataMgr::Instance().GetDonateLeftCnt(row.DonateType);
   if (left == -1) {
     m_textTimeDesc->SetText(G::R(TextDefine::ID_LABEL_MENPAI_DONATE_TIMES_UNLIMITED));

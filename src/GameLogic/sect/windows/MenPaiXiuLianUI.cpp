@@ -22,6 +22,7 @@
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/sect/MenPaiNetMsgMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
+#include "GameLogic/sect/npc/MenPaiUIHelper.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/PlayerLevel.h"
@@ -41,9 +42,6 @@ int64_t XiuLianTime() {
   return param == nullptr ? 0 : param->XiuLianTime;
 }
 
-std::string Price(uint8_t currency, uint32_t count) {
-  return UICommonCfg::GetCurrencyIconName(currency, true) + std::to_string(count);
-}
 
 }  // namespace
 
@@ -116,7 +114,7 @@ void MenPaiXiuLianUI::OnXiuLianDataChange() {
 
 void MenPaiXiuLianUI::RefreshBtnInfo() {
   if (const ResDef::MenPaiOfficeConfig* office = MenPaiDataMgr::Instance().GetCurOfficeCfg()) {
-    m_richTextSelf->SetText(Price(office->SelfXiuLianMoneyType, office->SelfXiuLianMoneyCnt));
+    MenPaiUIHelper::SetPrice(*m_richTextSelf, office->SelfXiuLianMoneyType, office->SelfXiuLianMoneyCnt);
   }
 }
 
@@ -227,7 +225,7 @@ void MenPaiNpcTeachUI::OnCreate() {
     m_textDesc->SetText(sect->TeachText);
   }
   if (const ResDef::MenPaiOfficeConfig* office = data.GetCurOfficeCfg()) {
-    m_richText->SetText(Price(office->TeachXiuLianMoneyType, office->TeachXiuLianMoneyCnt));
+    MenPaiUIHelper::SetPrice(*m_richText, office->TeachXiuLianMoneyType, office->TeachXiuLianMoneyCnt);
   }
 }
 
