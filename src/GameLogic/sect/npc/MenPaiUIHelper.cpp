@@ -11,8 +11,8 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
-#include "GameLogic/ui/text/RichTextItem.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/text/RichTextItem.h"
 #include "Support/Format.h"
 
 namespace LumoGame {

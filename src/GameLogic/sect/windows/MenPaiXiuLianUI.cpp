@@ -42,7 +42,6 @@ int64_t XiuLianTime() {
   return param == nullptr ? 0 : param->XiuLianTime;
 }
 
-
 }  // namespace
 
 MenPaiXiuLianState MenPaiXiuLianUI::State() {
