@@ -11,6 +11,7 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
 #include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
@@ -279,7 +280,9 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XiaKeRoadValue;
     case CurrencyType::CURRENCY_XIANJUN_BAOJIN:
       return XianJunBaoJing;
-    // TODO(sect): 6, the sect contribution. TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
+    case CurrencyType::CURRENCY_MENPAI_GONGXIAN:
+      return MenPaiDataMgr::Instance().GetCurMenPaiGongXian();
+    // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
     // card chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
     // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume
     // chips.

@@ -20,6 +20,7 @@
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
+#include "../sect/SectSamples.h"
 #include "../shop/ShopSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
@@ -124,6 +125,17 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
+#include "GameLogic/sect/npc/MenPaiYourenlu.h"
+#include "GameLogic/sect/windows/MenPaiDonateUI.h"
+#include "GameLogic/sect/windows/MenPaiEncouterUI.h"
+#include "GameLogic/sect/windows/MenPaiEnterTipsUI.h"
+#include "GameLogic/sect/windows/MenPaiFengluUI.h"
+#include "GameLogic/sect/windows/MenPaiGongFaUI.h"
+#include "GameLogic/sect/windows/MenPaiTaskUI.h"
+#include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
+#include "GameLogic/sect/windows/MenPaiXiuLianUI.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/BuySTMAUI.h"
@@ -753,6 +765,12 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
   testing::FillSummonSamples();
   mgr.ShowWindowAsync<SummonUI>([tab](SummonUI* window) { window->Init(tab); });
+}
+
+template <class T>
+void OpenSect(UIManager& mgr) {
+  testing::FillSectSamples();
+  mgr.ShowWindowAsync<T>();
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -1537,6 +1555,54 @@ const std::vector<WindowRow>& Rows() {
          testing::UseDesktopPlatform();
          testing::LoadWebWorldDirectory();
          mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
+       }},
+      // The sect windows.
+      {"sect-donate", "MenPaiDonateUI", [](UIManager& mgr) { OpenSect<MenPaiDonateUI>(mgr); }},
+      {"sect-salary", "MenPaiFengluUI", [](UIManager& mgr) { OpenSect<MenPaiFengluUI>(mgr); }},
+      {"sect-offices", "MenPaiUpOfficeUI", [](UIManager& mgr) { OpenSect<MenPaiUpOfficeUI>(mgr); }},
+      {"sect-tasks", "MenPaiTaskUI", [](UIManager& mgr) { OpenSect<MenPaiTaskUI>(mgr); }},
+      {"sect-training", "MenPaiXiuLianUI", [](UIManager& mgr) { OpenSect<MenPaiXiuLianUI>(mgr); }},
+      {"sect-teaching", "MenPaiNpcTeachUI", [](UIManager& mgr) { OpenSect<MenPaiNpcTeachUI>(mgr); }},
+      {"sect-entry", "MenPaiEnterTipsUI", [](UIManager& mgr) { OpenSect<MenPaiEnterTipsUI>(mgr); }},
+      {"sect-acquaintances", "MenPaiYourenlu", [](UIManager& mgr) { OpenSect<MenPaiYourenlu>(mgr); }},
+      {"sect-encounter", "MenPaiEncouterUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiEncouterUI>([](MenPaiEncouterUI* window) { window->ShowEncouter(); });
+       }},
+      {"sect-talk", "MenPaiNpcTalkUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcTalkUI>([](MenPaiNpcTalkUI* window) {
+           window->InitUI(101);
+           window->RunFunc(1);
+         });
+       }},
+      {"sect-gift", "MenPaiNpcGiftUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcGiftUI>([](MenPaiNpcGiftUI* window) { window->InitUI(101); });
+       }},
+      {"sect-gift-rewards", "MenPaiNpcGiftUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcGiftUI>([](MenPaiNpcGiftUI* window) {
+           window->InitUI(101);
+           window->ShowRewardPanel();
+         });
+       }},
+      {"sect-favour-ladder", "MenpaiYourenluAttrUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenpaiYourenluAttrUI>([](MenpaiYourenluAttrUI* window) { window->Init(101); });
+       }},
+      {"sect-arts", "MenPaiGongFaUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiGongFaUI>([](MenPaiGongFaUI* window) {
+           window->InitUI(1);
+           if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
+         });
        }},
   };
   return rows;

@@ -22,9 +22,12 @@
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/sect/MenPaiCfgMgr.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/Activity.h"
+#include "GameProto/res/Sect.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
 
@@ -48,10 +51,10 @@ void ShowRank(engine::ui::Image& medal, engine::Node& numberNode, engine::ui::Te
   if (rank > 3) number.SetText(std::to_string(rank));
 }
 
-// TODO(sect): the sect's name from MenPaiCfgMgr.GetMenPaiBaseCfg once the sect tables exist; until then every
-// player reads as having none.
-std::string SectLabel(uint32_t /*menPaiId*/) {
-  return G::R(TextDefine::ID_LABEL_RANK_MENPAI, G::R(TextDefine::ID_LABEL_COMM_NONE));
+// The sect's name, or "none" for a sect without a row.
+std::string SectLabel(uint32_t menPaiId) {
+  const ResDef::MenPaiBaseConfig* row = MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(menPaiId);
+  return G::R(TextDefine::ID_LABEL_RANK_MENPAI, row != nullptr ? row->Name : G::R(TextDefine::ID_LABEL_COMM_NONE));
 }
 
 }  // namespace
@@ -132,7 +135,8 @@ void ConsumptionRankItemSelf::RefreshSelf() {
     m_headItem->SetValue(*player, false);
     m_headItem->SetIconBtnCanClick(false);
   }
-  m_textMenPai->SetText(SectLabel(0));  // TODO(sect): the own sect (MenPaiDataMgr.isInMenPai, GetCurMenPaiId)
+  const MenPaiDataMgr& sect = MenPaiDataMgr::Instance();
+  m_textMenPai->SetText(SectLabel(sect.isInMenPai() ? sect.GetCurMenPaiId() : 0));
 }
 
 std::string ConsumptionRankItemSelf::NeedCostText() const { return m_textNeedCost->GetText(); }

@@ -22,6 +22,7 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
@@ -108,9 +109,7 @@ uint32_t HeldMoney(CurrencyType currency) {
 
 // What the header shows: the sect's contribution as the server counts it, else the bag's amount.
 uint32_t HeaderAmount(int32_t shopType, CurrencyType currency) {
-  // TODO(sect): shop 1 shows MenPaiDataMgr's server-side contribution once the sect keeps it.
-  (void)shopType;
-  return HeldMoney(currency);
+  return shopType == 1 ? MenPaiDataMgr::Instance().GetCurMenPaiGongXian() : HeldMoney(currency);
 }
 
 void ShowCurrencyTip(int32_t currency) {

@@ -1,12 +1,10 @@
 #include "GameLogic/shop/ui/ShopUIController.h"
 
-#include "GameLogic/events/IMenPaiUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/BuySTMAUI.h"
-#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/shop/ui/QuickBuyUI.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/shop/ui/ShopOpenBoxUI.h"
@@ -40,8 +38,6 @@ void ShopUIController::RegUIMessage() {
   AddEventListener(IShopUI_Event::ShowShopBuyGoodsUIById, this, &ShopUIController::ShowShopBuyGoodsUIById);
   AddEventListener(IShopUI_Event::ShowOpenBoxUI, this, &ShopUIController::ShowOpenBoxUI);
   AddEventListener(IShopUI_Event::CloseOpenBoxUI, this, &ShopUIController::CloseOpenBoxUI);
-  // TODO(sect): the sect's controller opens the exchange shop once it exists; until then the shop does.
-  AddEventListener(IMenPaiUI_Event::ShowMenPaiExchangeUI, this, &ShopUIController::ShowMenPaiExchangeUI);
 }
 
 void ShopUIController::ShowShopUI() {
@@ -93,11 +89,5 @@ void ShopUIController::ShowOpenBoxUI(const net::CSBootyAwardList& awards, const 
 }
 
 void ShopUIController::CloseOpenBoxUI() { UISys::Mgr().CloseWindow<ShopOpenBoxUI>(); }
-
-void ShopUIController::ShowMenPaiExchangeUI(ResDef::ExchangeShopType type) {
-  UISys::Mgr().ShowWindowAsync<MenPaiExchangeUI>([type](MenPaiExchangeUI* window) {
-    if (window != nullptr) window->Init(static_cast<int32_t>(type));
-  });
-}
 
 }  // namespace LumoGame

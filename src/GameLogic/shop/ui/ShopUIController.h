@@ -13,7 +13,6 @@ struct CSOneShopItemData;
 }  // namespace net
 namespace ResDef {
 struct BuyBoxConfig;
-enum class ExchangeShopType : int32_t;
 }  // namespace ResDef
 
 namespace LumoGame {
@@ -35,7 +34,6 @@ class ShopUIController : public IUiController {
   void ShowShopNewBuyGoddsUIById(int32_t itemId, int32_t itemCnt, int32_t buyCnt);
   void ShowOpenBoxUI(const net::CSBootyAwardList& awards, const ResDef::BuyBoxConfig& cfg, int32_t alreadyBuyNum);
   void CloseOpenBoxUI();
-  void ShowMenPaiExchangeUI(ResDef::ExchangeShopType type);
 };
 
 }  // namespace LumoGame
