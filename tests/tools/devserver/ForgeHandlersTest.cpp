@@ -10,6 +10,7 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/TextDefine.h"
+#include "QuietConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/StageProgress.h"
@@ -19,18 +20,6 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr uint32_t kSword = 100001, kRing = 100002, kRuby = 4001, kOre = 2001;
-
-// A connection that is never open: handlers answer into nothing, and the test reads the stored role.
-class QuietConnection : public devserver::GameConnection {
- public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
 
 class ForgeHandlersTest : public ::testing::Test {
  public:
@@ -66,7 +55,7 @@ class ForgeHandlersTest : public ::testing::Test {
 
   devserver::AccountStore accounts_{{}, "veteran"};
   devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
+  std::shared_ptr<devserver::QuietConnection> connection_ = std::make_shared<devserver::QuietConnection>(service_);
   uint32_t uin_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "GameProto/net/Friend.h"
+#include "QuietConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 
@@ -13,17 +14,6 @@ namespace {
 
 constexpr auto kPass = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS);
 constexpr uint64_t kJade = 900002, kCloud = 900003, kSilver = 900004, kIron = 900001;
-
-class QuietConnection : public devserver::GameConnection {
- public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
 
 class FriendHandlersTest : public ::testing::Test {
  public:
@@ -48,7 +38,7 @@ class FriendHandlersTest : public ::testing::Test {
 
   devserver::AccountStore accounts_{{}, "veteran"};
   devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
+  std::shared_ptr<devserver::QuietConnection> connection_ = std::make_shared<devserver::QuietConnection>(service_);
   uint32_t uin_ = 0;
 };
 

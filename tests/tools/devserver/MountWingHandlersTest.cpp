@@ -10,6 +10,7 @@
 #include "GameProto/net/Pill.h"
 #include "GameProto/net/Soul.h"
 #include "GameProto/net/Wing.h"
+#include "QuietConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
@@ -17,17 +18,6 @@
 namespace {
 
 constexpr uint32_t kFodder = 6201, kHoofBook = 6221, kWindBook = 6222, kSaddleBook = 6223, kQiPill = 6401;
-
-class QuietConnection : public devserver::GameConnection {
- public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
 
 class MountWingHandlersTest : public ::testing::Test {
  public:
@@ -58,7 +48,7 @@ class MountWingHandlersTest : public ::testing::Test {
 
   devserver::AccountStore accounts_{{}, "veteran"};
   devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
+  std::shared_ptr<devserver::QuietConnection> connection_ = std::make_shared<devserver::QuietConnection>(service_);
   uint32_t uin_ = 0;
 };
 
