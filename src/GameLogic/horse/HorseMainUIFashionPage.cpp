@@ -31,10 +31,6 @@ namespace {
 constexpr int32_t kMaxStar = 10;
 constexpr float kStarSpacing = 5;
 
-void RebuildNow(engine::Node* node) {
-  if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
-}
-
 bool Listed(const FashionInfo& skin) {
   const FashionConfigData* cfg = skin.FashionCfgData();
   if (cfg == nullptr || cfg->ShowType() == 0) return true;
@@ -118,7 +114,7 @@ void HorseMainUIFashionPageItem::UpdateUI(const FashionInfo* skin) {
       if (info) m_attrItemList[i]->SetData(*info);
     }
     m_textSpeedVal->SetText(G::R("+{0}%", star->AddSpeed * 100));
-    RebuildNow(m_rectSpeed);
+    RebuildLayoutNow(m_rectSpeed);
   }
   m_goPassiveNode->SetActive(false);
   const bool active = skin->IsActive();
@@ -129,7 +125,7 @@ void HorseMainUIFashionPageItem::UpdateUI(const FashionInfo* skin) {
   m_btnUpStar->SetActive(active && skin->IsCanUpStarType() && !skin->IsMaxStar());
   m_goUpStarRed->SetActive(skin->IsCanUpStar());
   m_btnActive->SetActive(canActive);
-  RebuildNow(m_rectBtnNode);
+  RebuildLayoutNow(m_rectBtnNode);
   m_textTips->GetNode().SetActive(!active && !skin->CanActive());
   if (!active) m_textTips->SetText(cfg.Description());
 }

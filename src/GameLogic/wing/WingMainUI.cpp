@@ -1,4 +1,5 @@
 #include "GameLogic/wing/WingMainUI.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
 
 #include <any>
 
@@ -46,13 +47,6 @@ namespace {
 constexpr uint32_t kCurrencyShowMask = 24;
 constexpr uint32_t kFuncYuanFen = 225;
 constexpr uint32_t kLevelsPerStage = 10;
-constexpr uint8_t kSoulWing = 2;
-
-void RebuildNow(engine::Node* node) {
-  if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
-}
-
-ResDef::CurrencyType Currency(uint32_t type) { return static_cast<ResDef::CurrencyType>(type); }
 
 bool AtBreakPoint() {
   const WingDataMgr& wing = WingDataMgr::Instance();
@@ -138,7 +132,7 @@ void WingMainUIBaseInfoPage::UpdateBaseInfo() {
   UpdateRideState();
   m_btnUpLv->SetActive(next != nullptr && !breakPoint);
   m_btnBreak->SetActive(next != nullptr && breakPoint);
-  RebuildNow(m_rectBtnLayout);
+  RebuildLayoutNow(m_rectBtnLayout);
   m_goUpLvRedPoint->SetActive(wing.IsCanLvUp());
   m_goBreakRedPoint->SetActive(wing.IsCanStageUp());
   m_fashionStarNode->SetScale(0.9f);
@@ -160,7 +154,7 @@ void WingMainUIBaseInfoPage::OnClickLvUp() {
   if (level == nullptr) return;
   if (!ActorHelper::CheckItemEnough(level->CostItemID, level->CostItemCnt, true, false)) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WING_UPLEVEL_ITEM_ENOUGH_TIP);
-  } else if (!ActorHelper::CheckCurrencyEnough(Currency(level->CostMoneyType), level->CostMoneyCnt, true)) {
+  } else if (!ActorHelper::CheckCurrencyEnough(CurrencyOf(level->CostMoneyType), level->CostMoneyCnt, true)) {
     return;
   } else if (wing.IsLvLimit(true)) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WING_UPLEVEL_ROLE_LEVEL_ENOUGH_TIP);
@@ -182,7 +176,7 @@ void WingMainUIBaseInfoPage::OnClickBreak() {
     return;
   } else if (!ActorHelper::CheckItemEnough(stage->CostItemID, stage->CostItemCnt, true, false)) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WING_UPLEVEL_ITEM_ENOUGH_TIP);
-  } else if (!ActorHelper::CheckCurrencyEnough(Currency(stage->CostMoneyType), stage->CostMoneyCnt, true)) {
+  } else if (!ActorHelper::CheckCurrencyEnough(CurrencyOf(stage->CostMoneyType), stage->CostMoneyCnt, true)) {
     return;
   } else if (wing.IsMaxLv()) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WING_UPLEVEL_MAX_LEVEL_TIP);
@@ -201,7 +195,7 @@ void WingMainUISoulPageItem::UpdateUI(const ResDef::SoulBaseConfig* baseCfg, con
        TextDefine::ID_TIPS_WING_ADD);
 }
 
-void WingMainUISoulPageItem::ForceBuildLayout() { RebuildNow(gameObject()); }
+void WingMainUISoulPageItem::ForceBuildLayout() { RebuildLayoutNow(gameObject()); }
 
 void WingMainUISoulPage::ScriptGenerator() {
   Bind(m_itemSoul, "m_itemSoul");

@@ -11,21 +11,11 @@
 #include <vector>
 
 #include "GameProto/net/Account.h"
+#include "QuietConnection.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 
 namespace devserver::testing {
-
-class QuietConnection : public GameConnection {
- public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
 
 class HandlerTest : public ::testing::Test {
  public:
