@@ -36,7 +36,7 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr float kSliver = 4.4f;
+constexpr float kLadderSliver = 4.4f;
 constexpr size_t kPerRow = 2;
 
 // TODO(pve): XiaKeXingDataMgr::HaveBuyXiaKeLing; until the season pass is built no token is held.
@@ -177,11 +177,11 @@ void MenPaiYourenluItem::RefreshHaoGanDu() {
     UICommonCfg::SetSprite(*m_imgHeart, "mp_img_smps");
     MenPaiUIHelper::SetHaoGanName(*m_textQinmidu, G::R(TextDefine::LabelId21180125), "F1ECE3", "F1ECE3");
     m_textProgress->SetText("0/10");
-    MenPaiUIHelper::SetBarWidth(*m_rectProgress, m_progressWidth, 0, true, kSliver);
+    MenPaiUIHelper::SetBarWidth(*m_rectProgress, m_progressWidth, 0, true, kLadderSliver);
     return;
   }
   MenPaiUIHelper::DrawHaoGanBar(bar, *m_imgHeart, *m_textQinmidu, *m_textProgress, *m_rectProgress, m_progressWidth,
-                                kSliver);
+                                kLadderSliver);
 }
 
 void MenPaiYourenluItem::RefreshAttributeShow() {

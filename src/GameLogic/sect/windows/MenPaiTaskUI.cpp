@@ -32,7 +32,7 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kPrivilegeMenPaiTask = 2;
 
-std::string OfficeName(uint32_t menPaiId, uint32_t level) {
+std::string TaskOfficeName(uint32_t menPaiId, uint32_t level) {
   const std::string* name = MenPaiCfgMgr::Instance().GetOfficeName(menPaiId, level);
   return name == nullptr ? std::string() : *name;
 }
@@ -66,7 +66,7 @@ void MenPaiTaskUIItem::InitItem(const ResDef::MenPaiTaskConfig* config) {
   const bool low = MenPaiDataMgr::Instance().GetCurMenPaiOfficeLv() < config->MinOffice;
   m_textOfficeLv->SetText(
       G::R(low ? TextDefine::ID_COLOR_MENPAI_TASK_LV_NOT_ENOUGH : TextDefine::ID_COLOR_MENPAI_TASK_LV_ENOUGH,
-           OfficeName(config->MenPaiID, config->MinOffice)));
+           TaskOfficeName(config->MenPaiID, config->MinOffice)));
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_COMM_HOUR2, config->TaskTime / 3600));
   const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(config->BootyID);
   const size_t count = rows == nullptr ? 0 : rows->size();
@@ -169,7 +169,7 @@ void MenPaiTaskUI::OnCreate() {
   m_dataCache = MenPaiCfgMgr::Instance().GetMenPaiTaskCfgs(data.GetCurMenPaiId());
   FillList(m_items, m_dataCache.size(), &m_tfItemRoot->GetTransform(), m_itemTask,
            [this](MenPaiTaskUIItem& item, size_t i) { item.InitItem(m_dataCache[i]); });
-  m_textOffice->SetText(OfficeName(data.GetCurMenPaiId(), data.GetCurMenPaiOfficeLv()));
+  m_textOffice->SetText(TaskOfficeName(data.GetCurMenPaiId(), data.GetCurMenPaiOfficeLv()));
   AddLoopTimer(1, &MenPaiTaskUI::RefreshAllState);
 }
 
