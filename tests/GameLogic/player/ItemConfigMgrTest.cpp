@@ -39,7 +39,8 @@ TEST(ItemConfigMgrTest, ItemsOfCostumesCurrenciesAndWays) {
   EXPECT_EQ(Cfg().GetItemIdByBootyItemType(2), 90002u);
   EXPECT_EQ(Cfg().GetItemIdByBootyItemType(77), 0u);
   EXPECT_EQ(Cfg().GetItemIdByCurrencyType(3), 90003u);
-  EXPECT_EQ(Cfg().GetItemIdByCurrencyType(9), 0u);
+  EXPECT_EQ(Cfg().GetItemIdByCurrencyType(9), 90009u);
+  EXPECT_EQ(Cfg().GetItemIdByCurrencyType(14), 0u);  // a currency without an item
   EXPECT_EQ(Cfg().GetGoodsWayIdList(2001), (std::vector<uint32_t>{7, 9}));
   EXPECT_TRUE(Cfg().GetGoodsWayIdList(2002).empty());
   EXPECT_TRUE(Cfg().GetGoodsWayIdList(123456).empty());
