@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "GameLogic/battle/actor/ActorAttrImpactMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -210,9 +211,12 @@ void MenPaiDataMgr::OnNotifyMenPaiQiyu(const net::CSNotifyMenPaiQiYu& push) {
 }
 
 // The stored values change only with the pushes, so a finished task or cultivation is raised every second.
+// Each dot is raised once when it changes, not on every tick after.
 void MenPaiDataMgr::OnTimer() {
-  if (MenPaiSys::Instance().CheckTaskRedPoint() != m_lastTaskRed) RaiseRed(MenPaiRedType::TYPE_TASK);
-  if (MenPaiSys::Instance().CheckXiuLianRedPoint() != m_lastXiuLianRed) RaiseRed(MenPaiRedType::TYPE_XIU_LIAN);
+  const bool taskRed = MenPaiSys::Instance().CheckTaskRedPoint();
+  if (std::exchange(m_lastTaskRed, taskRed) != taskRed) RaiseRed(MenPaiRedType::TYPE_TASK);
+  const bool xiuLianRed = MenPaiSys::Instance().CheckXiuLianRedPoint();
+  if (std::exchange(m_lastXiuLianRed, xiuLianRed) != xiuLianRed) RaiseRed(MenPaiRedType::TYPE_XIU_LIAN);
 }
 
 uint32_t MenPaiDataMgr::GetCurMenPaiId() const { return m_svrMenpaiBaseData ? m_svrMenpaiBaseData->MenPaiID : 0; }
