@@ -21,8 +21,6 @@ constexpr int32_t kErrNotOwned = 4;   // the role does not own the costume
 constexpr int32_t kErrOwned = 5;      // already owned, worn or at its highest level
 constexpr int32_t kErrCannotPay = 6;  // the role lacks the items or currency
 constexpr int32_t kErrCannotDo = 7;   // the costume cannot be activated or worn this way
-constexpr uint32_t kCurrencyGold = 2;
-constexpr uint32_t kCurrencyDiamond = 3;
 
 const ResDef::FashionConfig* CostumeRow(uint32_t id) {
   return FindRow<ResDef::FashionConfig>([&](const auto& row) { return row.FashionID == id; });
@@ -41,13 +39,6 @@ const ResDef::FashionYuanfenConfig* BondRow(int32_t id, uint32_t level) {
 StoredFashion* Owned(StoredRole& role, uint32_t id) {
   auto found = std::find_if(role.fashions.begin(), role.fashions.end(), [&](const auto& f) { return f.id == id; });
   return found == role.fashions.end() ? nullptr : &*found;
-}
-
-bool PayCurrency(StoredRole& role, uint32_t type, uint32_t amount) {
-  uint32_t* wallet = type == kCurrencyGold ? &role.gold : type == kCurrencyDiamond ? &role.diamond : nullptr;
-  if (wallet == nullptr || *wallet < amount) return false;
-  *wallet -= amount;
-  return true;
 }
 
 // Pays what the costume's activation asks; false, and nothing taken, when the role lacks it.

@@ -23,6 +23,7 @@ Router DevServer::MakeRouter() const {
   auth_.AddRoutes(router);
   dir_.AddRoutes(router);
   loginTexts_.AddRoutes(router);
+  photos_.AddRoutes(router);
   return router;
 }
 

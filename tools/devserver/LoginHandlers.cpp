@@ -41,6 +41,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.FreeRenameTimes = role.freeRenames;
   base.IsFinGuide = 1;
   base.Stma = role.stamina;
+  AddHeadsTo(base, role);
   data.BaseData = base;
   net::CSBagData bag;
   bag.IsAll = 1;
@@ -134,6 +135,10 @@ void RoleLogin(GameContext& context) {
     return;
   }
   context.connection.roleId = role->roleId;
+  if (!role->heads.set) {
+    GiveDefaultHeads(*role);
+    context.accounts.UpdateRole(context.connection.uin, *role);
+  }
   res.UinInfo.Uin = context.connection.uin;
   res.UinInfo.RoleID = role->roleId;
   res.RoleData = RoleData(*role);
@@ -158,6 +163,8 @@ void RoleLogin(GameContext& context) {
   PushSeals(context, *role);
   PushTokens(context, *role);
   PushMeridians(context, *role);
+  PushChatAtLogin(context, *role);
+  PushHeadsAtLogin(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.
