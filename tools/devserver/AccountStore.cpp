@@ -150,13 +150,6 @@ uint32_t ItemCount(const StoredRole& role, uint32_t itemId) {
   return count;
 }
 
-bool PayCurrency(StoredRole& role, uint32_t type, uint32_t amount) {
-  uint32_t* wallet = type == 2 ? &role.gold : type == 3 ? &role.diamond : nullptr;
-  if (wallet == nullptr || *wallet < amount) return false;
-  *wallet -= amount;
-  return true;
-}
-
 bool TakeItems(StoredRole& role, uint32_t itemId, uint32_t count) {
   if (itemId == 0 || ItemCount(role, itemId) < count) return false;
   for (StoredItem& item : role.items) {
@@ -181,6 +174,8 @@ void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count) {
 }
 
 static void ReadSummons(const json& j, StoredRole& r);
+json ShopJson(const StoredRole& r);
+void ReadShop(const json& j, StoredRole& r);
 
 static std::vector<StoredExtraAttr> ExtrasFrom(const json& list) {
   std::vector<StoredExtraAttr> extras;
@@ -371,7 +366,8 @@ json RoleJson(const StoredRole& r) {
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
           {"freeGlobalChats", r.freeGlobalChats},
-          {"heads", HeadsJson(r.heads)}};
+          {"heads", HeadsJson(r.heads)},
+          {"shop", ShopJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -393,6 +389,7 @@ StoredRole RoleFrom(const json& j) {
   r.screenHeight = j.value("screenHeight", 0);
   ReadCostumesAndArts(j, r);
   r.freeGlobalChats = j.value("freeGlobalChats", 0);
+  ReadShop(j, r);
   for (const auto& s : j.value("stageWins", json::array())) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
   }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "devserver/StoredShop.h"
+
 namespace devserver {
 
 // The item types of the bag's records.
@@ -270,14 +272,14 @@ struct StoredRole {
   // Chat: the free cross-server messages used.
   int32_t freeGlobalChats = 0;
   StoredHeads heads;
+  int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
+  StoredShop shop;
 };
 
 // The role's held count of an item, over all its stacks.
 uint32_t ItemCount(const StoredRole& role, uint32_t itemId);
 // Takes count of the item from the bag; false, and nothing taken, when the role holds fewer.
 bool TakeItems(StoredRole& role, uint32_t itemId, uint32_t count);
-// Takes an amount of gold (2) or diamonds (3); false, and nothing taken, for another currency or too little.
-bool PayCurrency(StoredRole& role, uint32_t type, uint32_t amount);
 // Adds count of the goods item to its first stack, or to a new stack at the end of the bag.
 void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count);
 

@@ -9,6 +9,7 @@
 #include "GameProto/net/Costume.h"
 #include "GameProto/res/Fashion.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 
 namespace devserver {
@@ -50,10 +51,10 @@ int32_t PayActivation(StoredRole& role, const ResDef::FashionActiveData& active)
     case ResDef::FashionActiveType::GoodActiveType:
       return TakeItems(role, param1, std::max(param2, 1u)) ? 0 : kErrCannotPay;
     case ResDef::FashionActiveType::MoneyActiveType:
-      return PayCurrency(role, param1, param2) ? 0 : kErrCannotPay;
+      return equip::PayCurrency(role, static_cast<int32_t>(param1), static_cast<int32_t>(param2)) ? 0 : kErrCannotPay;
     case ResDef::FashionActiveType::UnrealActiveType:
       if (ItemCount(role, param1) == 0) return kErrCannotPay;
-      return PayCurrency(role, param2, param3) ? 0 : kErrCannotPay;
+      return equip::PayCurrency(role, static_cast<int32_t>(param2), static_cast<int32_t>(param3)) ? 0 : kErrCannotPay;
     default:
       return kErrCannotDo;
   }

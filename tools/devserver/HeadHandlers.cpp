@@ -15,6 +15,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "GameProto/res/Wing.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/PhotoService.h"
 
@@ -70,17 +71,18 @@ bool Owns(const std::map<uint64_t, uint32_t>& unlocked, uint64_t key, const Row&
 
 // Pays what a row's unlock asks, by its activation kind; 0 or a refusal.
 int32_t PayUnlock(StoredRole& role, uint8_t kind, std::span<const int32_t> param) {
-  auto at = [&](size_t i) { return i < param.size() ? static_cast<uint32_t>(std::max(param[i], 0)) : 0u; };
+  auto raw = [&](size_t i) { return i < param.size() ? param[i] : 0; };
+  auto at = [&](size_t i) { return static_cast<uint32_t>(std::max(raw(i), 0)); };
   switch (kind) {
     case kMoney:
-      return PayCurrency(role, at(0), at(1)) ? 0 : Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+      return equip::PayCurrency(role, raw(0), raw(1)) ? 0 : Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
     case kItem:
       return TakeItems(role, at(0), std::max(at(1), 1u)) ? 0 : Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
     case kCostume: {
       const bool worn = std::any_of(role.fashions.begin(), role.fashions.end(),
                                     [&](const StoredFashion& f) { return f.id == at(0); });
       if (!worn) return Refusal(TextDefine::ID_LABEL_HEAD_NEED_FASHION_UNLOCK);
-      return PayCurrency(role, at(1), at(2)) ? 0 : Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+      return equip::PayCurrency(role, raw(1), raw(2)) ? 0 : Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
     }
     default:
       return Refusal(TextDefine::ID_TIPS_NOT_OPEN);

@@ -10,6 +10,7 @@
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/SampleData.h"
+#include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -42,6 +43,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.IsFinGuide = 1;
   base.Stma = role.stamina;
   AddHeadsTo(base, role);
+  base.DailyBuyStmaCount = role.dailyBuyStmaCount;
   data.BaseData = base;
   net::CSBagData bag;
   bag.IsAll = 1;
@@ -56,6 +58,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   data.BagData = bag;
   data.LevelData = LevelDataOf(role);
   data.FashionData = FashionData(role);
+  data.BuyBoxData = BoxData(role, ShopNow());
   AddEquipment(data, role);
   base.FightVal = EquipFight(role);
   data.BaseData = base;
@@ -165,6 +168,7 @@ void RoleLogin(GameContext& context) {
   PushMeridians(context, *role);
   PushChatAtLogin(context, *role);
   PushHeadsAtLogin(context, *role);
+  PushShopAtLogin(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.
