@@ -20,9 +20,15 @@ namespace devserver {
 
 namespace {
 
-using ResDef::TextDefine;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
+// The refusals, as texts of the chat feature (block 2024 from serial 80).
+enum : int32_t {
+  kBadChannel = 20240080,
+  kEmpty = 20240081,
+  kLevel = 20240082,
+  kNoHorn = 20240083,
+  kNoSuchRole = 20240084,
+  kNoSuchItem = 20240085,
+};
 
 constexpr size_t kMostTextBytes = 255;
 constexpr int32_t kFreeGlobalChats = 3;
@@ -36,16 +42,16 @@ net::CSNotifyGlobalChatCfg GlobalChatCfg() {
 bool FreeGlobalChatLeft(const StoredRole& role) { return role.freeGlobalChats < kFreeGlobalChats; }
 
 int32_t CheckSpeak(const StoredRole& role, const net::CSChatSpeakReq& req) {
-  if (req.ChatType < 2 || req.ChatType > 5) return Refusal(TextDefine::ID_TIPS_CHAT_BAD_CHANNEL);
-  if (req.Text.empty()) return Refusal(TextDefine::ID_TIPS_CHAT_EMPTY);
-  if (req.Text.size() > kMostTextBytes) return Refusal(TextDefine::ID_CHAT_MSG_TOO_LONG);
+  if (req.ChatType < 2 || req.ChatType > 5) return kBadChannel;
+  if (req.Text.empty()) return kEmpty;
+  if (req.Text.size() > kMostTextBytes) return static_cast<int32_t>(ResDef::TextDefine::ID_CHAT_MSG_TOO_LONG);
   const auto* channel =
       FindRow<ResDef::ChatChannelConfig>([&](const auto& row) { return row.ChannelId == req.ChatType; });
   if (channel != nullptr && role.level < static_cast<uint32_t>(channel->OpenLv)) {
-    return Refusal(TextDefine::ID_TIPS_CHAT_LEVEL);
+    return kLevel;
   }
   if (req.ChatType == 4 && !FreeGlobalChatLeft(role) && ItemCount(role, kGlobalChatHorn) == 0) {
-    return Refusal(TextDefine::ID_TIPS_CHAT_NO_HORN);
+    return kNoHorn;
   }
   return 0;
 }
@@ -108,7 +114,7 @@ int32_t Speak(StoredRole& role, const net::CSChatSpeakReq& req, net::CSChatItemD
   const bool isPrivate = req.ChatType == 3 || req.ChatType == 5;
   if (isPrivate) {
     std::optional<StoredRole> partner = Partner(role, req.ToRoleID);
-    if (!partner) return Refusal(TextDefine::ID_TIPS_CHAT_NO_SUCH_ROLE);
+    if (!partner) return kNoSuchRole;
     item.RoleBaseData = ShowData(*partner);
   } else {
     item.RoleBaseData = ShowData(role);
@@ -142,7 +148,7 @@ void RoleDetail(GameContext& context) {
   net::CSRoleDetailRes res;
   std::optional<StoredRole> role = self && req != nullptr ? Partner(*self, req->RoleID) : std::nullopt;
   if (!role) {
-    res.Result.Ret = Refusal(TextDefine::ID_TIPS_CHAT_NO_SUCH_ROLE);
+    res.Result.Ret = kNoSuchRole;
     context.Reply(std::move(res));
     return;
   }
@@ -173,7 +179,7 @@ void ItemDetail(GameContext& context) {
   if (found) {
     res.ItemDetail = *found;
   } else {
-    res.Result.Ret = Refusal(TextDefine::ID_TIPS_CHAT_NO_SUCH_ITEM);
+    res.Result.Ret = kNoSuchItem;
   }
   context.Reply(std::move(res));
 }

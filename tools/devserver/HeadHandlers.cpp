@@ -2,7 +2,7 @@
 // tables (the row exists, is owned or can be unlocked the row's way, and is paid for); every change answers, then
 // pushes the whole head information (18124) or the titles (11800), and the role data, whose base carries the worn
 // head. A photo must name a picture uploaded to the photo route; the development server's review passes it at
-// once. A refusal is a head or common text: a row the tables lack, or one not owned, reads as not open.
+// once.
 
 #include <algorithm>
 #include <ctime>
@@ -26,6 +26,17 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
+
+// The refusals, as texts of the head feature (block 2034 from serial 80).
+enum : int32_t {
+  kUnknown = 20340080,
+  kNotOwned = 20340081,
+  kOwned = 20340082,
+  kCannotPay = 20340083,
+  kBadPhoto = 20340084,
+  kNotVerified = 20340085,
+  kCannotUnlock = 20340086,
+};
 
 constexpr uint8_t kFree = 0;
 constexpr uint8_t kMoney = 1;
@@ -75,17 +86,17 @@ int32_t PayUnlock(StoredRole& role, uint8_t kind, std::span<const int32_t> param
   auto at = [&](size_t i) { return static_cast<uint32_t>(std::max(raw(i), 0)); };
   switch (kind) {
     case kMoney:
-      return equip::PayCurrency(role, raw(0), raw(1)) ? 0 : Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+      return equip::PayCurrency(role, raw(0), raw(1)) ? 0 : kCannotPay;
     case kItem:
-      return TakeItems(role, at(0), std::max(at(1), 1u)) ? 0 : Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+      return TakeItems(role, at(0), std::max(at(1), 1u)) ? 0 : kCannotPay;
     case kCostume: {
       const bool worn = std::any_of(role.fashions.begin(), role.fashions.end(),
                                     [&](const StoredFashion& f) { return f.id == at(0); });
       if (!worn) return Refusal(TextDefine::ID_LABEL_HEAD_NEED_FASHION_UNLOCK);
-      return equip::PayCurrency(role, raw(1), raw(2)) ? 0 : Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+      return equip::PayCurrency(role, raw(1), raw(2)) ? 0 : kCannotPay;
     }
     default:
-      return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+      return kCannotUnlock;
   }
 }
 
@@ -174,18 +185,18 @@ void GetHeadInfo(GameContext& context) {
 void SetHead(GameContext& context) {
   const auto* req = Body<net::CSSetHeadReq>(context);
   ChangeHeads<net::CSSetHeadRes>(context, [&](StoredRole& role) -> int32_t {
-    if (req == nullptr) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+    if (req == nullptr) return kUnknown;
     StoredHeads& h = role.heads;
     if (req->GID != 0) {
       const StoredPhoto* photo = Photo(h, req->GID);
-      if (photo == nullptr) return Refusal(TextDefine::ID_LABEL_HEAD_JSON_ERROR_TIP);
-      if (photo->verified != 1) return Refusal(TextDefine::ID_LABEL_HEAD_CHECKING);
+      if (photo == nullptr) return kBadPhoto;
+      if (photo->verified != 1) return kNotVerified;
       h.photoGid = req->GID;
       return 0;
     }
     const auto* row = HeadRow(req->HeadID, req->Sex);
-    if (row == nullptr) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
-    if (!Owns(h.heads, HeadKey(req->HeadID, req->Sex), *row)) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+    if (row == nullptr) return kUnknown;
+    if (!Owns(h.heads, HeadKey(req->HeadID, req->Sex), *row)) return kNotOwned;
     h.photoGid = 0;
     h.headId = req->HeadID;
     h.headSex = req->Sex;
@@ -198,9 +209,9 @@ void UnlockHead(GameContext& context) {
   ChangeHeads<net::CSUnlockHeadRes>(context, [&](StoredRole& role) -> int32_t {
     const auto id = req != nullptr ? static_cast<uint32_t>(req->HeadID) : 0;
     const auto* row = req != nullptr ? HeadRow(id, req->Sex) : nullptr;
-    if (row == nullptr) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+    if (row == nullptr) return kUnknown;
     const uint64_t key = HeadKey(id, req->Sex);
-    if (Owns(role.heads.heads, key, *row)) return Refusal(TextDefine::ID_LABEL_HEAD_UESING);
+    if (Owns(role.heads.heads, key, *row)) return kOwned;
     if (const int32_t refusal = PayUnlock(role, row->ActiveType, row->ActiveCondition.ArrConditionParam))
       return refusal;
     role.heads.heads[key] = Now();
@@ -212,8 +223,8 @@ template <class Res, class Row>
 void SetFrameOf(GameContext& context, uint32_t id, const Row* row,
                 const std::map<uint64_t, uint32_t> StoredHeads::* unlocked, uint32_t StoredHeads::* worn) {
   ChangeHeads<Res>(context, [&](StoredRole& role) -> int32_t {
-    if (row == nullptr) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
-    if (!Owns(role.heads.*unlocked, id, *row)) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+    if (row == nullptr) return kUnknown;
+    if (!Owns(role.heads.*unlocked, id, *row)) return kNotOwned;
     role.heads.*worn = id;
     return 0;
   });
@@ -223,8 +234,8 @@ template <class Res, class Row>
 void UnlockFrameOf(GameContext& context, uint32_t id, const Row* row,
                    std::map<uint64_t, uint32_t> StoredHeads::* unlocked) {
   ChangeHeads<Res>(context, [&](StoredRole& role) -> int32_t {
-    if (row == nullptr) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
-    if (Owns(role.heads.*unlocked, id, *row)) return Refusal(TextDefine::ID_LABEL_HEAD_UESING);
+    if (row == nullptr) return kUnknown;
+    if (Owns(role.heads.*unlocked, id, *row)) return kOwned;
     if (const int32_t refusal = PayUnlock(role, row->ActiveType, row->ActiveCondition.ArrConditionParam))
       return refusal;
     (role.heads.*unlocked)[id] = Now();
@@ -263,11 +274,11 @@ void UploadPhoto(GameContext& context) {
   const auto* req = Body<net::CSUploadPhotoReq>(context);
   ChangeHeads<net::CSUploadPhotoRes>(context, [&](StoredRole& role) -> int32_t {
     if (req == nullptr || req->URL.empty() || req->URL.size() > kMostUrlBytes || !PhotoService::IsStored(req->URL)) {
-      return Refusal(TextDefine::ID_LABEL_HEAD_JSON_ERROR_TIP);
+      return kBadPhoto;
     }
     StoredHeads& h = role.heads;
     const bool known = std::any_of(h.photos.begin(), h.photos.end(), [&](const auto& p) { return p.file == req->URL; });
-    if (known) return Refusal(TextDefine::ID_LABEL_HEAD_UESING);
+    if (known) return kOwned;
     if (h.photos.size() >= kMostPhotos) return Refusal(TextDefine::ID_LABEL_HEAD_CUSTOM_MAX_IMG_COUNT);
     h.photos.push_back({.gid = h.nextPhotoGid++, .file = req->URL, .verified = 1});
     return 0;
@@ -278,7 +289,7 @@ void DeletePhoto(GameContext& context) {
   const auto* req = Body<net::CSDeletePhotoReq>(context);
   ChangeHeads<net::CSDeletePhotoRes>(context, [&](StoredRole& role) -> int32_t {
     StoredHeads& h = role.heads;
-    if (req == nullptr || Photo(h, req->GID) == nullptr) return Refusal(TextDefine::ID_LABEL_HEAD_JSON_ERROR_TIP);
+    if (req == nullptr || Photo(h, req->GID) == nullptr) return kBadPhoto;
     std::erase_if(h.photos, [&](const StoredPhoto& p) { return p.gid == req->GID; });
     if (h.photoGid == req->GID) WearDefaultHead(role, h);
     return 0;
@@ -303,11 +314,11 @@ void UnlockTitle(GameContext& context) {
   const auto* req = Body<net::CSTitleUnlockReq>(context);
   ChangeTitles<net::CSTitleUnlockRes>(context, [&](StoredRole& role) -> int32_t {
     const auto* row = req != nullptr ? TitleRow(req->TitleID) : nullptr;
-    if (row == nullptr) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
-    if (OwnsTitle(role.heads, row->TitleID)) return Refusal(TextDefine::ID_LABEL_HEAD_UESING);
-    if (row->ActiveType != kTitleByItem) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+    if (row == nullptr) return kUnknown;
+    if (OwnsTitle(role.heads, row->TitleID)) return kOwned;
+    if (row->ActiveType != kTitleByItem) return kCannotUnlock;
     if (!TakeItems(role, row->ActiveParam[0], std::max(row->ActiveParam[1], 1u))) {
-      return Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
+      return kCannotPay;
     }
     role.heads.titles[row->TitleID] = row->Duration > 0 ? Now() + row->Duration : 0;
     return 0;
@@ -317,8 +328,8 @@ void UnlockTitle(GameContext& context) {
 void WearTitle(GameContext& context) {
   const auto* req = Body<net::CSTitleWearReq>(context);
   ChangeTitles<net::CSTitleWearRes>(context, [&](StoredRole& role) -> int32_t {
-    if (req == nullptr || TitleRow(req->TitleID) == nullptr) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
-    if (!OwnsTitle(role.heads, req->TitleID)) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+    if (req == nullptr || TitleRow(req->TitleID) == nullptr) return kUnknown;
+    if (!OwnsTitle(role.heads, req->TitleID)) return kNotOwned;
     role.heads.title = req->TitleID;
     return 0;
   });
@@ -327,7 +338,7 @@ void WearTitle(GameContext& context) {
 void UnwearTitle(GameContext& context) {
   const auto* req = Body<net::CSTitleUnwearReq>(context);
   ChangeTitles<net::CSTitleUnwearRes>(context, [&](StoredRole& role) -> int32_t {
-    if (req == nullptr || role.heads.title != req->TitleID) return Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+    if (req == nullptr || role.heads.title != req->TitleID) return kNotOwned;
     role.heads.title = 0;
     return 0;
   });
