@@ -16,10 +16,10 @@ PlayerHeadItem* ChatSettingItem::CreateHeadWidget() {
 }
 
 void ChatSettingPage::ScriptGenerator() {
-  Bind(m_tfContent, "Viewport/m_tfContent");
-  Bind(m_itemChat, "Viewport/m_tfContent/m_itemChat");
+  Bind(m_tfContent, "m_tfContent");
+  Bind(m_itemChat, "m_itemChat");
   m_itemChat->SetActive(false);
-  Require("Viewport/m_tfContent/m_btnUpload").SetActive(false);
+  Require("m_btnUpload").SetActive(false);
 }
 
 void ChatSettingPage::RegisterEvent() { AddUIEvent(IHeadSettingUI_Event::UpdateHeadInfo, &ChatSettingPage::InitList); }

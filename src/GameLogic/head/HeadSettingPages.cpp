@@ -175,7 +175,7 @@ void HeadSettingItem::OnClickClickHeadBtn() {
 // ---- HeadSettingPage ----
 
 void HeadSettingPage::ScriptGenerator() {
-  Bind(m_scrollRect, "m_scrollRect");
+  Bind(m_scrollRect, "ScrollArea");
   Bind(m_tfContent, "m_tfContent");
   Bind(m_itemHeadItem, "m_itemHeadItem");
   Bind(m_btnUpload, "m_btnUpload");

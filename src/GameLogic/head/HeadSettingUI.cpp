@@ -86,41 +86,41 @@ int32_t Param(std::span<const int32_t> condition, size_t i) { return i < conditi
 
 void HeadSettingUI::ScriptGenerator() {
   OnClick(Path("m_btnClose"), &HeadSettingUI::Close);
-  Bind(m_itemHeadNode, Path("m_tfHeadNode/m_itemHeadNode"));
-  Bind(m_goTitleNode, Path("m_tfHeadNode/m_goTitleNode"));
+  Bind(m_itemHeadNode, "m_itemHeadNode");
+  Bind(m_goTitleNode, "m_goTitleNode");
   Bind(m_imgTitle, Path("m_tfHeadNode/m_goTitleNode/m_imgTitle"));
   Bind(m_textTitle, Path("m_tfHeadNode/m_goTitleNode/m_imgTitle/m_textTitle"));
   Bind(m_textHeadDesc, "m_textHeadDesc");
   Bind(m_textHeadName, "m_textHeadName");
   Bind(m_textOtherDesc, "m_textOtherDesc");
   Bind(m_goTimeLimit, "m_goTimeLimit");
-  Bind(m_textTimeLimit, "m_goTimeLimit/m_textTimeLimit");
+  Bind(m_textTimeLimit, "m_textTimeLimit");
   Bind(m_textTime, "m_textTime");
   Bind(m_goCost, "m_goCost");
-  Bind(m_imgCostTYpe, "m_goCost/m_imgCostTYpe");
-  Bind(m_textCostValue, "m_goCost/m_textCostValue");
+  Bind(m_imgCostTYpe, "m_imgCostTYpe");
+  Bind(m_textCostValue, "m_textCostValue");
   Bind(m_goButtomButton, "m_goButtomButton");
-  Bind(m_btnDelete, "m_goButtomButton/m_btnDelete");
-  Bind(m_btnChange, "m_goButtomButton/m_btnChange");
-  Bind(m_btnUnLock, "m_goButtomButton/m_btnUnLock");
-  Bind(m_imgUnLock, "m_goButtomButton/m_btnUnLock/m_imgUnLock");
-  Bind(m_textUnLockNum, "m_goButtomButton/m_btnUnLock/m_textUnLockNum");
-  Bind(m_btnDel, "m_goButtomButton/m_btnDel");
+  Bind(m_btnDelete, "m_btnDelete");
+  Bind(m_btnChange, "m_btnChange");
+  Bind(m_btnUnLock, "m_btnUnLock");
+  Bind(m_imgUnLock, "m_imgUnLock");
+  Bind(m_textUnLockNum, "m_textUnLockNum");
+  Bind(m_btnDel, "m_btnDel");
   Bind(m_goTitleButton, "m_goTitleButton");
-  Bind(m_btnUnlockTitle, "m_goTitleButton/m_btnUnlockTitle");
-  Bind(m_btnWearTitle, "m_goTitleButton/m_btnWearTitle");
-  Bind(m_btnUnWearTitle, "m_goTitleButton/m_btnUnWearTitle");
-  Bind(m_textActiveDesc, "m_goTitleButton/m_textActiveDesc");
-  Bind(m_goTitleUnlock, "m_goTitleButton/m_goTitleUnlock");
-  Bind(m_textTitleUnlock, "m_goTitleButton/m_goTitleUnlock/m_textTitleUnlock");
-  Bind(m_tfTitleItemRoot, "m_goTitleButton/m_tfTitleItemRoot");
-  OnClick("m_goButtomButton/m_btnDelete", &HeadSettingUI::OnClickDelete);
-  OnClick("m_goButtomButton/m_btnChange", &HeadSettingUI::OnClickChange);
-  OnClick("m_goButtomButton/m_btnUnLock", &HeadSettingUI::OnClickUnlock);
-  OnClick("m_goButtomButton/m_btnDel", &HeadSettingUI::OnClickTakeOff);
-  OnClick("m_goTitleButton/m_btnUnlockTitle", &HeadSettingUI::OnClickUnlockTitle);
-  OnClick("m_goTitleButton/m_btnWearTitle", &HeadSettingUI::OnClickWearTitle);
-  OnClick("m_goTitleButton/m_btnUnWearTitle", &HeadSettingUI::OnClickUnWearTitle);
+  Bind(m_btnUnlockTitle, "m_btnUnlockTitle");
+  Bind(m_btnWearTitle, "m_btnWearTitle");
+  Bind(m_btnUnWearTitle, "m_btnUnWearTitle");
+  Bind(m_textActiveDesc, "m_textActiveDesc");
+  Bind(m_goTitleUnlock, "m_goTitleUnlock");
+  Bind(m_textTitleUnlock, "m_textTitleUnlock");
+  Bind(m_tfTitleItemRoot, "m_tfTitleItemRoot");
+  OnClick("m_btnDelete", &HeadSettingUI::OnClickDelete);
+  OnClick("m_btnChange", &HeadSettingUI::OnClickChange);
+  OnClick("m_btnUnLock", &HeadSettingUI::OnClickUnlock);
+  OnClick("m_btnDel", &HeadSettingUI::OnClickTakeOff);
+  OnClick("m_btnUnlockTitle", &HeadSettingUI::OnClickUnlockTitle);
+  OnClick("m_btnWearTitle", &HeadSettingUI::OnClickWearTitle);
+  OnClick("m_btnUnWearTitle", &HeadSettingUI::OnClickUnWearTitle);
 }
 
 void HeadSettingUI::BindMemberProperty() {
@@ -144,7 +144,7 @@ void HeadSettingUI::RegisterEvent() {
 }
 
 void HeadSettingUI::OnCreate() {
-  m_attrBonusWidget = CreateWidget<HeadItemAttrBonusWidget>("m_itemAttributeBonusTipsWidget", false);
+  m_attrBonusWidget = CreateWidget<HeadItemAttrBonusWidget>(Path("m_itemAttributeBonusTipsWidget"), false);
   if (m_attrBonusWidget != nullptr) {
     m_attrBonusWidget->m_useAction = [this] { OnClickChange(); };
     m_attrBonusWidget->m_unlockAction = [this] { OnClickUnlock(); };
