@@ -170,6 +170,9 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritFormatConfig(0);
     TouchGrowthTables();
     FriendCfgMgr::Instance().GetSendTiLiVal();
+    spirits.GetSpiritSkillSlotConfig(0);
+    spirits.GetSpiritSkillSlotUnlockConfig(0);
+    spirits.GetSpiritSkillLvUpConfig(0, 0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -85,6 +85,25 @@ json FormsJson(const StoredRole& r) {
   return forms;
 }
 
+json SpiritsJson(const StoredRole& r) {
+  json spirits = json::array();
+  for (const StoredSpirit& s : r.spirits)
+    spirits.push_back({{"id", s.id}, {"level", s.level}, {"star", s.star}, {"worn", s.worn}});
+  json slots = json::array();
+  for (const auto& [slot, s] : r.spiritSlots) {
+    slots.push_back({{"slot", slot},
+                     {"state", s.state},
+                     {"skill", s.skillId},
+                     {"skillLevel", s.skillLevel},
+                     {"progress", s.progress}});
+  }
+  json skills = json::object();
+  for (const auto& [id, level] : r.spiritSkills) skills[std::to_string(id)] = level;
+  json formats = json::object();
+  for (const auto& [id, list] : r.spiritFormats) formats[std::to_string(id)] = list;
+  return {{"list", spirits}, {"slots", slots}, {"skills", skills}, {"formats", formats}};
+}
+
 json SkillGroupSetsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& [id, set] : r.skillGroupSets)
@@ -174,6 +193,7 @@ void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count) {
 }
 
 static void ReadSummons(const json& j, StoredRole& r);
+static void ReadSpirits(const json& j, StoredRole& r);
 
 static std::vector<StoredExtraAttr> ExtrasFrom(const json& list) {
   std::vector<StoredExtraAttr> extras;
@@ -220,6 +240,31 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSummons(j, r);
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
+  ReadSpirits(j, r);
+}
+
+// Keys that are not numbers are dropped rather than stored under another id.
+static void ReadSpirits(const json& j, StoredRole& r) {
+  const json spirits = j.value("spirits", json::object());
+  for (const auto& s : spirits.value("list", json::array())) {
+    r.spirits.push_back({s.value("id", 0u), s.value("level", 1u), s.value("star", 1u), s.value("worn", false)});
+  }
+  for (const auto& s : spirits.value("slots", json::array())) {
+    r.spiritSlots[s.value("slot", 0)] = {s.value("state", uint8_t{0}), s.value("skill", 0u), s.value("skillLevel", 0u),
+                                         s.value("progress", 0)};
+  }
+  const json skills = spirits.value("skills", json::object());
+  for (const auto& [id, level] : skills.items()) {
+    const unsigned long key = std::strtoul(id.c_str(), nullptr, 10);
+    if (key > 0 && key <= UINT32_MAX && level.is_number_unsigned()) r.spiritSkills[key] = level.get<uint32_t>();
+  }
+  const json formats = spirits.value("formats", json::object());
+  for (const auto& [id, list] : formats.items()) {
+    const long key = std::strtol(id.c_str(), nullptr, 10);
+    if (key > 0 && key <= INT32_MAX && list.is_array()) {
+      r.spiritFormats[static_cast<int32_t>(key)] = list.get<std::vector<uint32_t>>();
+    }
+  }
 }
 
 static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
@@ -315,6 +360,7 @@ json RoleJson(const StoredRole& r) {
           {"summonFight", r.summonFight},
           {"forms", FormsJson(r)},
           {"formFight", r.formFight},
+          {"spirits", SpiritsJson(r)},
           {"stoveLevel", r.stoveLevel},
           {"lingHuo", r.lingHuo},
           {"qiHun", r.qiHun},

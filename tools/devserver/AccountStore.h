@@ -137,6 +137,23 @@ struct StoredCultivation {
   uint32_t maiLuo = 0;                           // meridian energy
 };
 
+// A spirit the role has activated: its level, its star and whether it fights.
+struct StoredSpirit {
+  uint32_t id = 0;
+  uint32_t level = 1;
+  uint32_t star = 1;
+  bool worn = false;
+};
+
+// A spirit skill slot that differs from its table row: its state (0 locked, 1 open, 2 holding a skill), the skill it
+// holds and the unlock progress fed to it.
+struct StoredSpiritSlot {
+  uint8_t state = 0;
+  uint32_t skillId = 0;
+  uint32_t skillLevel = 0;
+  int32_t progress = 0;
+};
+
 // One unlocked set of the skill catalogue: the group in use and the groups activated.
 struct StoredSkillGroupSet {
   uint32_t curGroupId = 0;
@@ -220,6 +237,10 @@ struct StoredRole {
   std::vector<StoredEquip> equips;
   std::vector<StoredSummon> summons;
   std::vector<uint32_t> summonFight;  // the fight list, slot by slot; 0 is an empty slot
+  std::vector<StoredSpirit> spirits;
+  std::map<int32_t, StoredSpiritSlot> spiritSlots;         // by slot; a slot not listed is as its table row says
+  std::map<uint32_t, uint32_t> spiritSkills;               // the skill bag: skill id to level
+  std::map<int32_t, std::vector<uint32_t>> spiritFormats;  // formation id to the spirits placed, place by place
   uint32_t stoveLevel = 1;
   uint32_t lingHuo = 0;     // the furnace's spirit fire
   uint32_t qiHun = 0;       // weapon souls: the forge's currency, gained by decomposing equipment

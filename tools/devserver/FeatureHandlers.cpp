@@ -16,6 +16,7 @@
 #include "GameProto/net/Pill.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/SkillHandbook.h"
+#include "GameProto/net/Spirit.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/net/Transform.h"
 #include "GameProto/net/Wing.h"
@@ -42,9 +43,10 @@ using ResDef::FuncType;
 // 217, 218, 219, 231: the wing with its souls, skins and awakening.
 // 202, 239, 225, 226: the wardrobe, its weapon tabs, the fate bonds and the transformation forms.
 // 216, 223: the mount-skill compound and the meridians.
-constexpr std::array<uint32_t, 28> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105,
+// 229: the spirits.
+constexpr std::array<uint32_t, 29> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105,
                                                    210, 213, 208, 209, 211, 215, 217, 218, 219, 230,
-                                                   231, 202, 239, 225, 226, 216, 223, 106};
+                                                   231, 202, 239, 225, 226, 216, 223, 106, 229};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -109,6 +111,20 @@ void GuardMountWingPills(GameService& service) {
   Guard<net::CSDanYaoUseAllRes>(service, net::CSDanYaoUseAllReq::kCmd, F::FUNC_TYPE_DANYAO);
 }
 
+void GuardSpirits(GameService& service) {
+  constexpr FuncType kSpirit = FuncType::FUNC_TYPE_SPIRIT;
+  Guard<net::CSActivateSpiritRes>(service, net::CSActivateSpiritReq::kCmd, kSpirit);
+  Guard<net::CSWearSpiritRes>(service, net::CSWearSpiritReq::kCmd, kSpirit);
+  Guard<net::CSUnWearSpiritRes>(service, net::CSUnWearSpiritReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUpLvRes>(service, net::CSSpiritUpLvReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUpStarRes>(service, net::CSSpiritUpStarReq::kCmd, kSpirit);
+  Guard<net::CSSpiritEquipSkillRes>(service, net::CSSpiritEquipSkillReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUnEquipSkillRes>(service, net::CSSpiritUnEquipSkillReq::kCmd, kSpirit);
+  Guard<net::CSSpiritSkillUpLvRes>(service, net::CSSpiritSkillUpLvReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUnlockSkillSlotRes>(service, net::CSSpiritUnlockSkillSlotReq::kCmd, kSpirit);
+  Guard<net::CSSpiritAddFormatRes>(service, net::CSSpiritAddFormatReq::kCmd, kSpirit);
+}
+
 }  // namespace
 
 std::vector<uint32_t> OpenFeatures(const StoredRole& role, uint32_t now) {
@@ -157,6 +173,7 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSFriendApplyRes>(service, net::CSFriendApplyReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   Guard<net::CSFriendSendTiLiRes>(service, net::CSFriendSendTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   Guard<net::CSFriendGetTiLiRes>(service, net::CSFriendGetTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
+  GuardSpirits(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

@@ -186,6 +186,12 @@ void PushSummonStove(GameContext& context, const StoredRole& role);
 void PushForms(GameContext& context, const StoredRole& role);
 void PushFormFight(GameContext& context, const StoredRole& role);
 
+// The pushes of the role's spirits, skill slots, skill bag and formations, each whole.
+void PushSpirits(GameContext& context, const StoredRole& role);
+void PushSpiritSkillSlots(GameContext& context, const StoredRole& role);
+void PushSpiritSkillBag(GameContext& context, const StoredRole& role);
+void PushSpiritFormats(GameContext& context, const StoredRole& role);
+
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
 void AddRoleSettingHandlers(GameService& service);
@@ -226,6 +232,7 @@ void PushTourOnTheHour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
 void AddTransformHandlers(GameService& service);
+void AddSpiritHandlers(GameService& service);
 // Decomposing bag pieces and goods into currencies.
 void AddDecomposeHandlers(GameService& service);
 // Talents: the collect tracks, QiYuan and QiHun pieces and both true-qi amounts, pushed at role login.

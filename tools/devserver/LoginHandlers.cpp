@@ -147,6 +147,10 @@ void RoleLogin(GameContext& context) {
   PushSummonStove(context, *role);
   PushForms(context, *role);
   PushFormFight(context, *role);
+  PushSpirits(context, *role);
+  PushSpiritSkillSlots(context, *role);
+  PushSpiritSkillBag(context, *role);
+  PushSpiritFormats(context, *role);
   PushEquipQiHun(context, *role);
   PushHorse(context, *role);
   PushSouls(context, *role);

@@ -14,6 +14,7 @@
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
+#include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
@@ -63,7 +64,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   // TODO(festival): InitModule(HolidayActNetMgr::Instance());
-  // TODO(companions): InitModule(SpiritNetMgr::Instance());
+  InitModule(SpiritNetMgr::Instance());
   // TODO(board-events): InitModule(SpringActivityNetMgr::Instance());
   // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());

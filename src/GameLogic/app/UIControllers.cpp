@@ -19,6 +19,7 @@
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/skillmap/SkillMapController.h"
+#include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
@@ -73,7 +74,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   // TODO(festival): AddController<HolidayActUIController>();
-  // TODO(companions): AddController<SpiritUIController>();
+  AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();
   // TODO(board-events): AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();

@@ -5,6 +5,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/events/ITianFuUI.h"
 #include "GameLogic/events/ITianGongUI.h"
@@ -34,6 +35,7 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_JINGMAI_TITLE, [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
     {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
     {kSealWindowTitle, [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
+    {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
 };
 
 }  // namespace

@@ -131,6 +131,7 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
+#include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -1335,6 +1336,11 @@ const std::vector<WindowRow>& Rows() {
            const BianShenSkillParam param{1, 1, 1};
            window->Init(&param);
          });
+       }},
+      {"spirit", "SpiritUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritUI>();
        }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
       // The talent windows.

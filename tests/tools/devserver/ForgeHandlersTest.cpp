@@ -10,6 +10,7 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/TextDefine.h"
+#include "HandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/StageProgress.h"
@@ -20,31 +21,8 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kSword = 100001, kRing = 100002, kRuby = 4001, kOre = 2001;
 
-// A connection that is never open: handlers answer into nothing, and the test reads the stored role.
-class QuietConnection : public devserver::GameConnection {
+class ForgeHandlersTest : public devserver::testing::HandlerFixture {
  public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
-
-class ForgeHandlersTest : public ::testing::Test {
- public:
-  ForgeHandlersTest() {
-    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
-    connection_->uin = uin_;
-  }
-
-  devserver::StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
-  void Change(const std::function<void(devserver::StoredRole&)>& edit) {
-    devserver::StoredRole role = Role();
-    edit(role);
-    accounts_.UpdateRole(uin_, role);
-  }
   static devserver::StoredEquip& Piece(devserver::StoredRole& role, uint32_t gid) {
     return *std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
   }
@@ -56,18 +34,6 @@ class ForgeHandlersTest : public ::testing::Test {
     }
     return 0;
   }
-
-  template <class Req>
-  void Send(Req req) {
-    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
-    devserver::GameContext context{*connection_, accounts_, pkg};
-    service_.HandlerOf(Req::kCmd)(context);
-  }
-
-  devserver::AccountStore accounts_{{}, "veteran"};
-  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
-  uint32_t uin_ = 0;
 };
 
 TEST_F(ForgeHandlersTest, ARubyGoesIntoTheOpenHoleForOneHeldAndComesBack) {
