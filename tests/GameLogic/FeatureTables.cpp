@@ -35,6 +35,7 @@
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/testing/BuiltTables.h"
+#include "GameLogic/pet/ChongWuConfigMgr.h"
 #include "GameLogic/tianfu/TianFuConfigMgr.h"
 #include "GameLogic/tiangong/TianGongConfigMgr.h"
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
@@ -173,6 +174,14 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritSkillSlotConfig(0);
     spirits.GetSpiritSkillSlotUnlockConfig(0);
     spirits.GetSpiritSkillLvUpConfig(0, 0);
+    auto& pets = ChongWuConfigMgr::Instance();
+    pets.GetPetBaseConfig(0);
+    pets.GetPetUpgradeConfigs(0);
+    pets.GetPetLvQualityConfigs(0);
+    pets.GetSkillUnLockConfigs(0);
+    pets.GetPetHuanHuaConfigs(0);
+    pets.GetPetHuanHuaUpStarConfigs(0);
+    pets.GetDeplayModelScale();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -194,6 +194,7 @@ void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count) {
 
 static void ReadSummons(const json& j, StoredRole& r);
 static void ReadSpirits(const json& j, StoredRole& r);
+static void ReadPets(const json& j, StoredRole& r);
 
 static std::vector<StoredExtraAttr> ExtrasFrom(const json& list) {
   std::vector<StoredExtraAttr> extras;
@@ -241,6 +242,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
   ReadSpirits(j, r);
+  ReadPets(j, r);
 }
 
 // Keys that are not numbers are dropped rather than stored under another id.
@@ -264,6 +266,24 @@ static void ReadSpirits(const json& j, StoredRole& r) {
     if (key > 0 && key <= INT32_MAX && list.is_array()) {
       r.spiritFormats[static_cast<int32_t>(key)] = list.get<std::vector<uint32_t>>();
     }
+  }
+}
+
+// Skin keys that are not numbers are dropped rather than stored under another id.
+static void ReadPets(const json& j, StoredRole& r) {
+  const json pets = j.value("pets", json::object());
+  for (const auto& p : pets.value("list", json::array())) {
+    StoredPet pet{p.value("id", 0u), p.value("step", 1u), p.value("level", 1u), p.value("skin", 0u), {}};
+    const json skins = p.value("skins", json::object());
+    for (const auto& [id, star] : skins.items()) {
+      const unsigned long key = std::strtoul(id.c_str(), nullptr, 10);
+      if (key > 0 && key <= UINT32_MAX && star.is_number_integer()) pet.skins[key] = star.get<int32_t>();
+    }
+    r.pets.push_back(std::move(pet));
+  }
+  const json cards = pets.value("cards", json::array());
+  for (size_t i = 0; i < r.petCards.size() && i < cards.size(); ++i) {
+    if (cards[i].is_number_unsigned()) r.petCards[i] = cards[i].get<uint32_t>();
   }
 }
 
@@ -334,6 +354,16 @@ static void ReadSummons(const json& j, StoredRole& r) {
 
 namespace {
 
+json PetsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const StoredPet& p : r.pets) {
+    json skins = json::object();
+    for (const auto& [id, star] : p.skins) skins[std::to_string(id)] = star;
+    list.push_back({{"id", p.id}, {"step", p.step}, {"level", p.level}, {"skin", p.skin}, {"skins", skins}});
+  }
+  return {{"list", list}, {"cards", {r.petCards[0], r.petCards[1]}}};
+}
+
 json RoleJson(const StoredRole& r) {
   json items = json::array();
   for (const auto& item : r.items) items.push_back({{"id", item.itemId}, {"count", item.count}, {"type", item.type}});
@@ -371,7 +401,8 @@ json RoleJson(const StoredRole& r) {
           {"stamina", r.stamina},
           {"tourStart", r.tourStart},
           {"friends", FriendsJson(r.friends)},
-          {"mountWing", MountWingJson(r)}};
+          {"mountWing", MountWingJson(r)},
+          {"pets", PetsJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {

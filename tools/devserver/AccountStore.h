@@ -3,6 +3,7 @@
 // The development server's accounts and roles, kept in one JSON file in its data folder so that they survive a
 // restart. Passwords are kept as salted digests and login keys in memory only: no secret is written in the clear.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -154,6 +155,15 @@ struct StoredSpiritSlot {
   int32_t progress = 0;
 };
 
+// A pet the role owns: its quality step, its level, the skin it wears (0 none) and its skins with their stars.
+struct StoredPet {
+  uint32_t id = 0;
+  uint32_t step = 1;
+  uint32_t level = 1;
+  uint32_t skin = 0;
+  std::map<uint32_t, int32_t> skins;
+};
+
 // One unlocked set of the skill catalogue: the group in use and the groups activated.
 struct StoredSkillGroupSet {
   uint32_t curGroupId = 0;
@@ -262,6 +272,9 @@ struct StoredRole {
   StoredSpiritPool spiritPool;
   StoredPills pills;
   StoredFriends friends;
+  // The pets and the two battle cards, left then right (0: empty).
+  std::vector<StoredPet> pets;
+  std::array<uint32_t, 2> petCards{};
 };
 
 // The role's held count of an item, over all its stacks.

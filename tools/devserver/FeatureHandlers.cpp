@@ -16,6 +16,7 @@
 #include "GameProto/net/Pill.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/SkillHandbook.h"
+#include "GameProto/net/Pet.h"
 #include "GameProto/net/Spirit.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/net/Transform.h"
@@ -43,10 +44,10 @@ using ResDef::FuncType;
 // 217, 218, 219, 231: the wing with its souls, skins and awakening.
 // 202, 239, 225, 226: the wardrobe, its weapon tabs, the fate bonds and the transformation forms.
 // 216, 223: the mount-skill compound and the meridians.
-// 229: the spirits.
-constexpr std::array<uint32_t, 29> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105,
-                                                   210, 213, 208, 209, 211, 215, 217, 218, 219, 230,
-                                                   231, 202, 239, 225, 226, 216, 223, 106, 229};
+// 229: the spirits; 204, 206, 207 and 381: the pets, their two battle cards and their skins.
+constexpr std::array<uint32_t, 33> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210,
+                                                   213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202,
+                                                   239, 225, 226, 216, 223, 106, 229, 204, 206, 207, 381};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -125,6 +126,19 @@ void GuardSpirits(GameService& service) {
   Guard<net::CSSpiritAddFormatRes>(service, net::CSSpiritAddFormatReq::kCmd, kSpirit);
 }
 
+void GuardPets(GameService& service) {
+  constexpr FuncType kPet = FuncType::FUNC_TYPE_PET;
+  constexpr FuncType kSkin = FuncType::FUNC_TYPE_PET_HUANHUA;
+  Guard<net::CSPetActiveRes>(service, net::CSPetActiveReq::kCmd, kPet);
+  Guard<net::CSPetUpgradeRes>(service, net::CSPetUpgradeReq::kCmd, kPet);
+  Guard<net::CSPetUpQualityRes>(service, net::CSPetUpQualityReq::kCmd, kPet);
+  Guard<net::CSPetResetLevelRes>(service, net::CSPetResetLevelReq::kCmd, kPet);
+  Guard<net::CSPetBattleRes>(service, net::CSPetBattleReq::kCmd, kPet);
+  Guard<net::CSPetHuanHuaRes>(service, net::CSPetHuanHuaReq::kCmd, kSkin);
+  Guard<net::CSPetWearHuanHuaRes>(service, net::CSPetWearHuanHuaReq::kCmd, kSkin);
+  Guard<net::CSPetHuanHuaUpStarRes>(service, net::CSPetHuanHuaUpStarReq::kCmd, kSkin);
+}
+
 }  // namespace
 
 std::vector<uint32_t> OpenFeatures(const StoredRole& role, uint32_t now) {
@@ -174,6 +188,7 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSFriendSendTiLiRes>(service, net::CSFriendSendTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   Guard<net::CSFriendGetTiLiRes>(service, net::CSFriendGetTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   GuardSpirits(service);
+  GuardPets(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

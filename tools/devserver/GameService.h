@@ -26,6 +26,7 @@
 
 namespace net {
 struct CSRoleData;
+struct CSBattlePetEntry;
 }  // namespace net
 
 namespace devserver {
@@ -252,5 +253,10 @@ void AddJingMaiHandlers(GameService& service);
 void PushMeridians(GameContext& context, const StoredRole& role);
 // Friends among the sample players: the lists, applications, the black list and the stamina gifts.
 void AddFriendHandlers(GameService& service);
+// Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
+// pets on the cards go into the role's battles.
+void AddPetHandlers(GameService& service);
+void PushPets(GameContext& context, const StoredRole& role);
+std::vector<net::CSBattlePetEntry> PetBattleEntries(const StoredRole& role);
 
 }  // namespace devserver

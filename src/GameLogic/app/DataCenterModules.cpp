@@ -17,6 +17,7 @@
 #include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
@@ -95,7 +96,7 @@ void DataCenterSys::InitModule() {
   // TODO(social): InitModule(WeChatGroupBuyNetMgr::Instance());
   // TODO(martial-arts): InitModule(RefineSoulDataMgr::Instance());
   // TODO(martial-arts): InitModule(RefineSoulNetMgr::Instance());
-  // TODO(companions): InitModule(ChongWuDataMgr::Instance());
+  InitModule(ChongWuDataMgr::Instance());
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());

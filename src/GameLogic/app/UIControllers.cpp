@@ -16,6 +16,7 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
+#include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/skillmap/SkillMapController.h"
@@ -59,7 +60,6 @@ void UISys::RegistAllController() {
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
-  // TODO(companions): AddController<PetUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
@@ -91,7 +91,7 @@ void UISys::RegistAllController() {
   AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
   // TODO(martial-arts): AddController<RefineSoulController>();
-  // TODO(companions): AddController<ChongWuUIController>();
+  AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();

@@ -29,6 +29,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/PlayerPetData.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wing/WingDataMgr.h"
@@ -476,13 +477,14 @@ bool RoleRed() {
   const PlayerFashionData& fashion = player->FashionData();
   // TODO(martial-arts): the realm's dot (RefineSoulDataMgr).
   // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
-  // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
+  // TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          equip.CheckCanStronger() || equip.CheckCanInlay() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
-         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) &&
+          (player->PetData().CheckPetCanFight() || ChongWuDataMgr::Instance().CheckCanCatchOne())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
          DanYaoDataMgr::Instance().CheckCanEating() || WingDataMgr::Instance().CheckAllPageRed() ||
          HorseSys::Instance().CheckAllPageRed();

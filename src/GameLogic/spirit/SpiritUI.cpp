@@ -23,8 +23,14 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
 #include "GameLogic/spirit/SpiritBasePageUI.h"
+#include "GameLogic/spirit/SpiritBreakPageUI.h"
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
+#include "GameLogic/spirit/SpiritFormatPageUI.h"
+#include "GameLogic/spirit/SpiritSkillChooseUI.h"
+#include "GameLogic/spirit/SpiritSkillPageUI.h"
+#include "GameLogic/spirit/SpiritSkillUnlockUI.h"
+#include "GameLogic/spirit/SpiritSkillUpLvUI.h"
 #include "GameLogic/ui/GameLayer.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
 
@@ -134,8 +140,9 @@ void SpiritUI::CreatePages() {
   m_switchPageMgr =
       std::make_unique<SwitchPageMgr>(&m_tfTabNode->GetTransform(), &m_tfScrollViewRoot->GetTransform(), this);
   m_switchPageMgr->BindChildPage<SpiritBasePageUI>(0, TextDefine::ID_LABEL_SPIRIT_INFO);
-  // TODO(companions): tab 1 SpiritBreakPageUI (20690003), tab 2 SpiritSkillPageUI (20690002) and tab 3
-  // SpiritFormatPageUI (20760006), with the break and skill tabs' red points in RefreshRed.
+  m_switchPageMgr->BindChildPage<SpiritBreakPageUI>(1, TextDefine::ID_LABEL_BIANSHEN_BREAK);
+  m_switchPageMgr->BindChildPage<SpiritSkillPageUI>(2, TextDefine::ID_LABEL_BIANSHEN_SKILL);
+  m_switchPageMgr->BindChildPage<SpiritFormatPageUI>(3, TextDefine::ID_LABEL_SPIRIT_FORMAT);
   m_switchPageMgr->CreatTabByType<SpiritTabItem>(0, true);
 }
 
@@ -268,7 +275,10 @@ void SpiritUI::RefreshNameInfo() {
 void SpiritUI::RefreshRed() {
   const SpiritData* data = CurSpiritData();
   if (data != nullptr && m_switchPageMgr) {
-    m_switchPageMgr->SetTabRedNode(0, data->CheckBasePageRed(data->GetSpiritInfo(m_curSelectSpiritId)));
+    const SpiritInfo* selected = data->GetSpiritInfo(m_curSelectSpiritId);
+    m_switchPageMgr->SetTabRedNode(0, data->CheckBasePageRed(selected));
+    m_switchPageMgr->SetTabRedNode(1, SpiritData::CheckSpiritCanBreak(selected));
+    m_switchPageMgr->SetTabRedNode(2, data->CheckSkillPageRed());
   }
   for (SpiritItem* item : m_spiritItems) item->RefreshRed();
   RefreshBtnRed();
@@ -358,10 +368,18 @@ void SpiritUI::OnDetail() {
 
 void SpiritUIController::RegUIMessage() {
   AddEventListener(ISpiritUI_Event::ShowSpiritUI, this, &SpiritUIController::ShowSpiritUI);
-  // TODO(companions): ShowSpiritSkillChooseUI, ShowSpiritSkillUnlockUI and ShowSpiritSkillUpLvUI open the skill
-  // windows and call their Init(slot).
+  AddEventListener(ISpiritUI_Event::ShowSpiritSkillChooseUI, this, &SpiritUIController::ShowSkillWindow<SpiritSkillChooseUI>);
+  AddEventListener(ISpiritUI_Event::ShowSpiritSkillUnlockUI, this, &SpiritUIController::ShowSkillWindow<SpiritSkillUnlockUI>);
+  AddEventListener(ISpiritUI_Event::ShowSpiritSkillUpLvUI, this, &SpiritUIController::ShowSkillWindow<SpiritSkillUpLvUI>);
 }
 
 void SpiritUIController::ShowSpiritUI() { UISys::Mgr().ShowWindowAsync<SpiritUI>({}, true); }
+
+template <class Window>
+void SpiritUIController::ShowSkillWindow(int32_t skillSlot) {
+  UISys::Mgr().ShowWindowAsync<Window>([skillSlot](Window* window) {
+    if (window != nullptr) window->Init(skillSlot);
+  });
+}
 
 }  // namespace LumoGame

@@ -68,6 +68,7 @@ class SpiritUI : public UIWindow {
   int32_t CurPageIdx() const { return m_curPageIdx; }
   int32_t MaxPageIdx() const { return m_maxPageIdx; }
   bool GetItemRedState(int32_t index) const;
+  SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
 
  protected:
   void ScriptGenerator() override;
@@ -139,6 +140,8 @@ class SpiritUIController : public IUiController {
 
  private:
   void ShowSpiritUI();
+  template <class Window>
+  void ShowSkillWindow(int32_t skillSlot);
 };
 
 }  // namespace LumoGame
