@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "devserver/StoredShop.h"
+
 namespace devserver {
 
 // The item types of the bag's records.
@@ -272,6 +274,8 @@ struct StoredRole {
   StoredSpiritPool spiritPool;
   StoredPills pills;
   StoredFriends friends;
+  int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
+  StoredShop shop;
   // The pets and the two battle cards, left then right (0: empty).
   std::vector<StoredPet> pets;
   std::array<uint32_t, 2> petCards{};

@@ -27,6 +27,8 @@
 namespace net {
 struct CSRoleData;
 struct CSBattlePetEntry;
+struct CSBootyAwardList;
+struct CSPlayerRankData;
 }  // namespace net
 
 namespace devserver {
@@ -71,6 +73,9 @@ class GameService {
   void Drop(uint16_t requestCmd);
   void ClearScripts();
   void PushToAll(const net::CSPkg& pkg);
+  // Runs `act` on the service's loop with the connection where the account's role is logged in, and waits for it;
+  // false when no connection has that role logged in. Not for the loop's own thread.
+  bool WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act);
   void CutAll();
   // Stops answering heartbeats and everything else, as a server that hangs.
   void SetSilent(bool silent) { silent_ = silent; }
@@ -258,5 +263,10 @@ void AddFriendHandlers(GameService& service);
 void AddPetHandlers(GameService& service);
 void PushPets(GameContext& context, const StoredRole& role);
 std::vector<net::CSBattlePetEntry> PetBattleEntries(const StoredRole& role);
+// The catch boxes (4 and 5): whole pets caught become the role's pets, and every catch is kept for the catch
+// records, which rank 124 answers.
+void CatchPets(StoredRole& role, const net::CSBootyAwardList& awards);
+void RecordPetCatch(const std::string& roleName, const net::CSBootyAwardList& awards);
+std::vector<net::CSPlayerRankData> PetCatchRecords();
 
 }  // namespace devserver

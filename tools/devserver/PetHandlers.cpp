@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <ctime>
 #include <limits>
+#include <mutex>
+#include <string>
 
 #include "FixedMath/FP.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Battle.h"
 #include "GameProto/net/Pet.h"
+#include "GameProto/net/Rank.h"
+#include "GameProto/res/Goods.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/Pet.h"
 #include "GameProto/res/TextDefine.h"
@@ -33,6 +37,12 @@ constexpr int32_t kPetBaseHp = 300;
 constexpr int32_t kPetBaseDamage = 10;
 constexpr int16_t kPetHpAttr = 1;      // Health
 constexpr int16_t kPetDamageAttr = 2;  // Damage
+constexpr uint8_t kGoodsWholePet = 4;  // GOODS_FUNCTYPE_PET
+constexpr size_t kKeptCatches = 20;
+
+// The recent catches of every role, newest first: the pet window's catch records (rank 124).
+std::mutex g_catchMutex;
+std::vector<net::CSPlayerRankData> g_catches;
 
 const ResDef::PetBaseConfig* PetBaseRow(uint32_t id) {
   return FindRow<ResDef::PetBaseConfig>([&](const auto& row) { return row.PetID == id; });
@@ -218,6 +228,40 @@ void PushPets(GameContext& context, const StoredRole& role) {
   for (const StoredPet& pet : role.pets) data.PetList.push_back(PetEntryOf(pet));
   data.BattleList = {role.petCards[0], role.petCards[1]};
   context.Push(std::move(data));
+}
+
+// A whole pet caught goes from the bag to the pets; one the role owns already comes as its fragments.
+void CatchPets(StoredRole& role, const net::CSBootyAwardList& awards) {
+  for (const net::CSBootyAwardItem& item : awards.AwardItem) {
+    const auto* goods =
+        FindRow<ResDef::GoodsConfig>([&](const auto& row) { return row.ItemID == static_cast<uint32_t>(item.AwardItemID); });
+    if (goods == nullptr || goods->Func.FuncValue != kGoodsWholePet || item.AwardItemCnt <= 0) continue;
+    const auto petId = static_cast<uint32_t>(goods->Func.ArrFuncParam[0]);
+    const ResDef::PetBaseConfig* base = PetBaseRow(petId);
+    if (base == nullptr || !TakeItems(role, goods->ItemID, static_cast<uint32_t>(item.AwardItemCnt))) continue;
+    for (int32_t i = 0; i < item.AwardItemCnt; ++i) {
+      if (OwnedPet(role, petId) == nullptr) {
+        role.pets.push_back({.id = petId, .step = base->InitActiveQualityLevel == 0 ? 1 : base->InitActiveQualityLevel});
+      } else {
+        GiveItems(role, base->ActiveDebrisID, base->ActiveDebrisCnt);
+      }
+    }
+  }
+}
+
+void RecordPetCatch(const std::string& roleName, const net::CSBootyAwardList& awards) {
+  std::lock_guard lock(g_catchMutex);
+  for (const net::CSBootyAwardItem& item : awards.AwardItem) {
+    net::CSPlayerRankData record{.SpecParam = {item.AwardItemID, item.AwardItemCnt}};
+    record.BaseData.RoleName = roleName;
+    g_catches.insert(g_catches.begin(), std::move(record));
+  }
+  if (g_catches.size() > kKeptCatches) g_catches.resize(kKeptCatches);
+}
+
+std::vector<net::CSPlayerRankData> PetCatchRecords() {
+  std::lock_guard lock(g_catchMutex);
+  return g_catches;
 }
 
 // The pets on the cards as a battle takes them: the level row's damage and health, from the client's tables.

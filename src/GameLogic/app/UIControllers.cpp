@@ -19,6 +19,7 @@
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -41,7 +42,7 @@ void UISys::RegistAllController() {
   AddController<BattleUIController>();
   AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
-  // TODO(shop): AddController<ShopUIController>();
+  AddController<ShopUIController>();
   AddController<LevelUpUIController>();
   AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();

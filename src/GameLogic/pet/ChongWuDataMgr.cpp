@@ -4,11 +4,14 @@
 
 #include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/pet/ChongWuConfigMgr.h"
+#include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameProto/res/FuncOpen.h"
+#include "GameLogic/shop/ShopConfigMgr.h"
+#include "GameProto/res/BuyBox.h"
 #include "GameProto/res/Goods.h"
 
 namespace LumoGame {
@@ -125,15 +128,26 @@ bool ChongWuDataMgr::CheckFightTag() const {
   return CheckShowBattleRed(ChongWuCard::Left) || CheckShowBattleRed(ChongWuCard::Right);
 }
 
-bool ChongWuDataMgr::CheckCanCatchOne() const {
-  // TODO(shop): the bag holds the cost of box type 4 (ShopConfigMgr.GetAllBoxConfigsByLv).
-  return m_isOneFree;
+const ResDef::BuyBoxConfig* ChongWuDataMgr::CatchBox(uint8_t boxType) {
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr) return nullptr;
+  for (const ResDef::BuyBoxConfig* box : ShopConfigMgr::Instance().GetAllBoxConfigsByLv(static_cast<int32_t>(player->Level()))) {
+    if (box->BoxType == boxType) return box;
+  }
+  return nullptr;
 }
 
-bool ChongWuDataMgr::CheckCanCatchTen() const {
-  // TODO(shop): the bag holds the cost of box type 5 (ShopConfigMgr.GetAllBoxConfigsByLv).
-  return m_isTenFree;
+// Without a box of the type for the role's level no catch is possible.
+bool ChongWuDataMgr::CheckCanCatch(bool free, uint8_t boxType) {
+  if (free) return true;
+  const ResDef::BuyBoxConfig* box = CatchBox(boxType);
+  return box != nullptr && box->CostItemCount > 0 &&
+         ActorHelper::GetItemNum(static_cast<uint32_t>(box->CostItemID)) >= static_cast<uint32_t>(box->CostItemCount);
 }
+
+bool ChongWuDataMgr::CheckCanCatchOne() const { return CheckCanCatch(m_isOneFree, kOneCatchBox); }
+
+bool ChongWuDataMgr::CheckCanCatchTen() const { return CheckCanCatch(m_isTenFree, kTenCatchBox); }
 
 void ChongWuDataMgr::CheckShowCatchResultNum(const net::CSBootyAwardList& rewards) const {
   net::CSBootyAwardList fresh;

@@ -14,6 +14,10 @@
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Pet.h"
 
+namespace ResDef {
+struct BuyBoxConfig;
+}
+
 namespace LumoGame {
 
 enum class ChongWuCard : int32_t { Left = 0, Right = 1 };
@@ -57,6 +61,11 @@ class ChongWuDataMgr : public DataCenterModule<ChongWuDataMgr> {
   bool CheckFightTag() const;
   bool CheckCanCatchOne() const;
   bool CheckCanCatchTen() const;
+  // The catch boxes: type 4 catches one pet, type 5 ten.
+  static constexpr uint8_t kOneCatchBox = 4;
+  static constexpr uint8_t kTenCatchBox = 5;
+  // The shop's box of that type for the role's level, or null.
+  static const ResDef::BuyBoxConfig* CatchBox(uint8_t boxType);
   // Raises the catch result for the whole pets of a catch that the role did not own, each once.
   void CheckShowCatchResultNum(const net::CSBootyAwardList& rewards) const;
 
@@ -64,6 +73,7 @@ class ChongWuDataMgr : public DataCenterModule<ChongWuDataMgr> {
 
  private:
   void SetCards(uint32_t left, uint32_t right);
+  static bool CheckCanCatch(bool free, uint8_t boxType);
 
   std::optional<net::CSNotifyPetData> m_notifyPetData;
   std::optional<net::CSPetBattleRes> m_petBattleRes;

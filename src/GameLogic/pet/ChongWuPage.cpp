@@ -11,22 +11,30 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/pet/ChongWuInfoItem.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/shop/ui/ShopItems.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
+#include "GameProto/net/Account.h"
 #include "GameProto/net/Rank.h"
+#include "GameProto/res/BuyBox.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/Pet.h"
 
@@ -106,6 +114,12 @@ void ChongWuPage::ScriptGenerator() {
   Bind(m_goCatchBtn, "m_rectContainer/m_goBottomNode/m_goCatchBtn");
   Bind(m_tfCatchOneRedNode, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_btnCatchOne/m_tfCatchOneRedNode");
   Bind(m_tfCatchTenRedNode, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_btnCatchTen/m_tfCatchTenRedNode");
+  Bind(m_textCatchOne, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_btnCatchOne/m_textCatchOne");
+  Bind(m_textCatchTen, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_btnCatchTen/m_textCatchTen");
+  Bind(m_goOneFree, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_btnCatchOne/m_goOneFree");
+  Bind(m_goTenFree, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_btnCatchTen/m_goTenFree");
+  Bind(m_textOneFree, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_btnCatchOne/m_goOneFree/m_textOneFree");
+  Bind(m_textTenFree, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_btnCatchTen/m_goTenFree/m_textTenFree");
   Bind(m_imgCatchItemIcon, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_imgCatchItemIcon");
   Bind(m_textCatchItemCnt, "m_rectContainer/m_goBottomNode/m_goCatchBtn/m_textCatchItemCnt");
   Bind(m_BtnNode, "m_rectContainer/BtnNode");
@@ -147,10 +161,12 @@ void ChongWuPage::OnCreate() {
   const ResDef::FuncOpenConfig* second =
       FuncOpenCfgMgr::Instance().GetFuncOpenCfg(static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_PET_SECOND_POS));
   m_textUnlockCondition->SetText(G::R(TextDefine::LabelId21180023, second == nullptr ? 0 : second->OpenLevel));
-  // TODO(shop): the catch boxes of types 4 and 5 for the role's level (ShopConfigMgr.GetAllBoxConfigsByLv) and the
-  // one-second "FreeCatchUpdate" timer of their free catches (UpdateFreeOneCatch, UpdateFreeTenCatch).
+  m_configOneCatch = ChongWuDataMgr::CatchBox(ChongWuDataMgr::kOneCatchBox);
+  m_configTenCatch = ChongWuDataMgr::CatchBox(ChongWuDataMgr::kTenCatchBox);
   ShowAllPetInfos();
   ShowTaps();
+  UpdateTimer();
+  m_updateFreeTimer = AddLoopTimer(1, &ChongWuPage::UpdateTimer);
 }
 
 void ChongWuPage::Open(ChongWuPageTapType type) {
@@ -260,10 +276,43 @@ void ChongWuPage::RefreshAllBagItem() {
 }
 
 void ChongWuPage::RefreshCatchData() {
+  if (m_configOneCatch == nullptr) return;
+  const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(m_configOneCatch->CostItemID);
+  if (goods == nullptr) return;
+  UICommonCfg::SetSprite(*m_imgCatchItemIcon, goods->IconName_Man);
+  m_textCatchItemCnt->SetText(std::to_string(ActorHelper::GetItemNum(goods->ItemID)));
   const ChongWuDataMgr& data = ChongWuDataMgr::Instance();
-  // TODO(shop): the single-catch box's CostItemID gives the cost item's icon and held count.
   m_tfCatchOneRedNode->SetActive(data.CheckCanCatchOne());
   m_tfCatchTenRedNode->SetActive(data.CheckCanCatchTen());
+}
+
+void ChongWuPage::UpdateTimer() {
+  UpdateFreeCatch(m_configOneCatch, m_goOneFree, *m_textOneFree, *m_textCatchOne, TextDefine::LabelId21180086, true);
+  UpdateFreeCatch(m_configTenCatch, m_goTenFree, *m_textTenFree, *m_textCatchTen, TextDefine::LabelId21180087, false);
+}
+
+// A free catch hides its countdown and reads "Free"; a change of the flag redraws the window once.
+void ChongWuPage::UpdateFreeCatch(const ResDef::BuyBoxConfig* box, engine::Node* countdown, engine::ui::Text& left,
+                                  engine::ui::Text& button, TextDefine paidName, bool one) {
+  if (box == nullptr || box->FreeRefreshInterval == 0 || !ShopDataMgr::HasInstance()) return;
+  const net::CSBuyBoxEntry* state = ShopDataMgr::Instance().GetBoxSrvData(box->BoxType);
+  if (state == nullptr) return;
+  const bool free = state->IsFree == 1;
+  (one ? m_isOneFree : m_isTenFree) = free;
+  countdown->SetActive(!free);
+  button.SetText(G::R(free ? TextDefine::LabelId21180085 : paidName));
+  ChongWuDataMgr& data = ChongWuDataMgr::Instance();
+  if ((one ? data.IsOneFree() : data.IsTenFree()) != free) {
+    if (one) {
+      data.SetIsOneFree(free);
+    } else {
+      data.SetIsTenFree(free);
+    }
+    if (auto* ui = GameEvent::Get<IChongWuUI>()) ui->ChongWuDatasUpdate();
+  }
+  if (free) return;
+  const int64_t due = int64_t{state->LastFreeTime} + box->FreeRefreshInterval - TimeUtil::GetServerSeconds();
+  left.SetText(G::R(TextDefine::LabelId21180024, ShopTimeLeft(static_cast<uint32_t>(std::max<int64_t>(due, 0)))));
 }
 
 void ChongWuPage::RefreshCatchInfos(net::CSRankIDCommonList type) {
@@ -293,12 +342,28 @@ void ChongWuPage::OnClickCard(uint8_t card) {
 }
 
 void ChongWuPage::OnClickCatchOneBtn() {
-  // TODO(shop): ShopNetMsgMgr.BuyBoxReq of the box of type 4, then the quick buy of its cost item when
-  // CheckCanCatchOne is false, and the rank request of 124.
+  Catch(m_configOneCatch, ChongWuDataMgr::Instance().CheckCanCatchOne(), m_isOneFree);
 }
 
 void ChongWuPage::OnClickCatchTenBtn() {
-  // TODO(shop): ShopNetMsgMgr.BuyBoxReq of the box of type 5, as the single catch does.
+  Catch(m_configTenCatch, ChongWuDataMgr::Instance().CheckCanCatchTen(), m_isTenFree);
+}
+
+// The purchase goes first, for the server to weigh; without the cost the shop's buy window offers the charm.
+void ChongWuPage::Catch(const ResDef::BuyBoxConfig* box, bool affordable, bool free) {
+  if (box == nullptr) return;
+  ShopNetMsgMgr::Instance().BuyBoxReq(box->BoxID, box->BoxType, 0, false);
+  if (!affordable) {
+    const QuickBuyItemData* quick = ShopDataMgr::Instance().GetQuickBuyItemData(static_cast<uint32_t>(box->CostItemID));
+    if (quick == nullptr) return;
+    if (!free) {
+      if (auto* shop = GameEvent::Get<IShopUI>()) {
+        shop->ShowShopNewBuyGoddsUIById(static_cast<int32_t>(quick->m_itemID),
+                                        static_cast<int32_t>(quick->m_limitCnt) - static_cast<int32_t>(quick->m_buyedCnt), 1);
+      }
+    }
+  }
+  PlayerRankNetMgr::Instance().PlayerRankReq(kPetCatchRank, 0);
 }
 
 }  // namespace LumoGame

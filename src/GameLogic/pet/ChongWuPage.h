@@ -18,6 +18,10 @@ class Text;
 namespace net {
 enum class CSRankIDCommonList : int32_t;
 }
+namespace ResDef {
+struct BuyBoxConfig;
+enum class TextDefine : int32_t;
+}  // namespace ResDef
 
 namespace LumoGame {
 
@@ -80,8 +84,17 @@ class ChongWuPage : public UIWindowTpl<ChongWuPage> {
   void OnClickCard(uint8_t card);
   void OnClickCatchOneBtn();
   void OnClickCatchTenBtn();
+  void Catch(const ResDef::BuyBoxConfig* box, bool affordable, bool free);
+  void UpdateTimer();
+  void UpdateFreeCatch(const ResDef::BuyBoxConfig* box, engine::Node* countdown, engine::ui::Text& left,
+                       engine::ui::Text& button, ResDef::TextDefine paidName, bool one);
 
   ChongWuPageTapType m_curTapType = ChongWuPageTapType::Max;
+  bool m_isOneFree = false;
+  bool m_isTenFree = false;
+  const ResDef::BuyBoxConfig* m_configOneCatch = nullptr;
+  const ResDef::BuyBoxConfig* m_configTenCatch = nullptr;
+  GameTimerPtr m_updateFreeTimer;
   std::vector<ChongWuInfoPtr> m_allPetsInfos;
   std::vector<ChongWuPageTapItem*> m_tapItems;
   std::vector<ChongWuInfoItem*> m_bagItems;
@@ -105,6 +118,12 @@ class ChongWuPage : public UIWindowTpl<ChongWuPage> {
   engine::Node* m_goCatchBtn = nullptr;
   engine::Node* m_tfCatchOneRedNode = nullptr;
   engine::Node* m_tfCatchTenRedNode = nullptr;
+  engine::ui::Text* m_textCatchOne = nullptr;
+  engine::ui::Text* m_textCatchTen = nullptr;
+  engine::Node* m_goOneFree = nullptr;
+  engine::Node* m_goTenFree = nullptr;
+  engine::ui::Text* m_textOneFree = nullptr;
+  engine::ui::Text* m_textTenFree = nullptr;
   engine::ui::Image* m_imgCatchItemIcon = nullptr;
   engine::ui::Text* m_textCatchItemCnt = nullptr;
   engine::Node* m_BtnNode = nullptr;

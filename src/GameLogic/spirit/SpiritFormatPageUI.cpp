@@ -4,6 +4,8 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -30,6 +32,8 @@ namespace {
 
 constexpr int32_t kSpiritFormatGoodsKind = 1;  // BootyItemType::BOOTY_ITEM_TYPE_GOODS
 constexpr const char* kSpiritFormatColon = "：";
+constexpr float kSpiritFormatRowStep = 312;  // a row and the gap under it
+constexpr float kSpiritFormatRowGap = 8;
 
 const SpiritData* FormatPageSpiritData() {
   const PlayerData* player = CurPlayerData();
@@ -157,7 +161,20 @@ void SpiritFormatPageUI::RefreshItem() {
   FillList(m_spiritItems, rows.size(), &m_rectFormatItem->GetTransform(), nullptr, [&](SpiritFormatItem& item, size_t i) {
     item.Init(rows[i].FormatID);
     item.Refresh(rows[i].FormatID);
+    // The rows stand one under the other from the top of the list.
+    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*item.gameObject());
+    rect.SetAnchorMin(engine::Vec2(0.5f, 1));
+    rect.SetAnchorMax(engine::Vec2(0.5f, 1));
+    rect.SetPivot(engine::Vec2(0.5f, 1));
+    rect.SetAnchoredPosition(engine::Vec2(0, -(kSpiritFormatRowGap + static_cast<float>(i) * kSpiritFormatRowStep)));
   });
+  const float height = kSpiritFormatRowGap + static_cast<float>(rows.size()) * kSpiritFormatRowStep;
+  engine::ui::RectTransform& list = engine::ui::RectTransform::Of(*m_rectFormatItem);
+  list.SetSizeDelta(engine::Vec2(list.SizeDelta().x, height));
+  if (auto* element = m_rectFormatItem->GetComponent<engine::ui::LayoutElement>()) {
+    element->SetPreferredHeight(height);
+    element->SetMinHeight(height);
+  }
   m_textNeedLv->SetText(G::R(TextDefine::ID_LABEL_SPIRIT_FORMAT_TIPS));
 }
 

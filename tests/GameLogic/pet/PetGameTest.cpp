@@ -146,5 +146,30 @@ TEST_F(GameTest, APetAtTheRolesLevelShowsTheLimitAndTheResetBringsItToLevelOne) 
   game.WaitFor([] { return Pet(kBat)->Level() == 1; }, "level 1 by push");
 }
 
+// The ten catches are free on the first day: the shop's box reply brings the hawk and the tiger, which the result
+// window presents one after the other.
+TEST_F(GameTest, TheTenCatchPresentsItsNewPetsOneByOne) {
+  OpenPets(game);
+  game.TapText("Catch");
+  game.Step(10);
+  constexpr const char* kButtons = "ChongWuPage/m_rectContainer/m_goBottomNode/m_goCatchBtn";
+  game.WaitFor([&] { return game.Text(std::string(kButtons) + "/m_btnCatchTen/m_textCatchTen") == "Free"; },
+               "the free ten catches");
+  game.Screenshot("pet-game-catch");
+  game.Tap(std::string(kButtons) + "/m_btnCatchTen");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuCatchResultUI>(); }, "the catch result");
+  game.Step(20);
+  auto* result = UISys::Mgr().GetWindow<ChongWuCatchResultUI>();
+  ASSERT_NE(result->Shown(), nullptr);
+  EXPECT_EQ(result->Shown()->PetID(), 3u);
+  EXPECT_EQ(result->Queued(), 1u);
+  game.Tap("ChongWuCatchResultUI/m_goScaleNode/m_btnMaskTips");
+  game.Step(5);
+  EXPECT_EQ(result->Shown()->PetID(), kTiger);
+  game.Tap("ChongWuCatchResultUI/m_goScaleNode/m_btnMaskTips");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<ChongWuCatchResultUI>(); }, "the result to close");
+  game.WaitFor([] { return Pet(kTiger)->IsActive() && Pet(3)->IsActive(); }, "the caught pets by push");
+}
+
 }  // namespace
 }  // namespace LumoGame::testing

@@ -11,6 +11,8 @@
 
 #include "GameProto/net/Battle.h"
 #include "GameProto/net/Pet.h"
+#include "GameProto/net/Rank.h"
+#include "GameProto/net/Shop.h"
 #include "HandlerFixture.h"
 
 namespace {
@@ -148,6 +150,29 @@ TEST_F(PetHandlersTest, CardsTakeOwnedPetsAndAPetMovedLeavesTheOtherCard) {
   Send(net::CSPetBattleReq{.PetID = kBat, .Slot = 0});
   EXPECT_EQ(Role().petCards[0], kBat);
   EXPECT_EQ(Role().petCards[1], 0u);
+}
+
+// The first catch of the day is free: the tiger joins as a pet, not as an item, and the catch is on the records.
+TEST_F(PetHandlersTest, ACatchBoxGivesItsWholePetsAsPetsAndIsRecorded) {
+  const StoredRole before = Role();
+  Send(net::CSBuyBoxReq{.BoxID = 401, .Type = 4});
+  const StoredRole role = Role();
+  ASSERT_NE(Pet(role, kTiger), nullptr);
+  EXPECT_EQ(Pet(role, kTiger)->step, 1u);
+  EXPECT_EQ(ItemCount(role, 7221), 0u);
+  EXPECT_EQ(ItemCount(role, 7203), ItemCount(before, 7203) + 2);
+  const auto records = devserver::PetCatchRecords();
+  ASSERT_GE(records.size(), 2u);
+  EXPECT_EQ(records[1].SpecParam, (std::vector<int32_t>{7221, 1}));
+  EXPECT_EQ(records[1].BaseData.RoleName, role.name);
+
+  // Ten catches are paid with ten charms; the tiger now comes as its ten fragments.
+  Change([](StoredRole& r) { devserver::GiveItems(r, 7231, 10); });
+  Send(net::CSBuyBoxReq{.BoxID = 501, .Type = 5});
+  const StoredRole ten = Role();
+  EXPECT_NE(Pet(ten, kHawk), nullptr);
+  EXPECT_EQ(ItemCount(ten, 7231), 0u);
+  EXPECT_EQ(ItemCount(ten, kTigerFragment), ItemCount(role, kTigerFragment) + 5 + 10);
 }
 
 TEST_F(PetHandlersTest, ThePetsOnTheCardsGoIntoTheBattle) {
