@@ -13,8 +13,8 @@
 #include "GameProto/net/Battle.h"
 #include "GameProto/net/Pet.h"
 #include "GameProto/net/Rank.h"
-#include "GameProto/res/Goods.h"
 #include "GameProto/res/FuncOpen.h"
+#include "GameProto/res/Goods.h"
 #include "GameProto/res/Pet.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
@@ -233,15 +233,16 @@ void PushPets(GameContext& context, const StoredRole& role) {
 // A whole pet caught goes from the bag to the pets; one the role owns already comes as its fragments.
 void CatchPets(StoredRole& role, const net::CSBootyAwardList& awards) {
   for (const net::CSBootyAwardItem& item : awards.AwardItem) {
-    const auto* goods =
-        FindRow<ResDef::GoodsConfig>([&](const auto& row) { return row.ItemID == static_cast<uint32_t>(item.AwardItemID); });
+    const auto* goods = FindRow<ResDef::GoodsConfig>(
+        [&](const auto& row) { return row.ItemID == static_cast<uint32_t>(item.AwardItemID); });
     if (goods == nullptr || goods->Func.FuncValue != kGoodsWholePet || item.AwardItemCnt <= 0) continue;
     const auto petId = static_cast<uint32_t>(goods->Func.ArrFuncParam[0]);
     const ResDef::PetBaseConfig* base = PetBaseRow(petId);
     if (base == nullptr || !TakeItems(role, goods->ItemID, static_cast<uint32_t>(item.AwardItemCnt))) continue;
     for (int32_t i = 0; i < item.AwardItemCnt; ++i) {
       if (OwnedPet(role, petId) == nullptr) {
-        role.pets.push_back({.id = petId, .step = base->InitActiveQualityLevel == 0 ? 1 : base->InitActiveQualityLevel});
+        role.pets.push_back(
+            {.id = petId, .step = base->InitActiveQualityLevel == 0 ? 1 : base->InitActiveQualityLevel});
       } else {
         GiveItems(role, base->ActiveDebrisID, base->ActiveDebrisCnt);
       }
@@ -277,7 +278,8 @@ std::vector<net::CSBattlePetEntry> PetBattleEntries(const StoredRole& role) {
     const ResDef::PetUpgradeConfig* row = PetLevelRow(id, pet->level);
     entry.AttrData.MaxHP = static_cast<int32_t>(kPetBaseHp + (row == nullptr ? 0 : FlatSum(row->PetAttr, kPetHpAttr)));
     entry.AttrData.Damage =
-        BattleCore::FP(kPetBaseDamage + static_cast<int32_t>(row == nullptr ? 0 : FlatSum(row->PetAttr, kPetDamageAttr)))
+        BattleCore::FP(kPetBaseDamage +
+                       static_cast<int32_t>(row == nullptr ? 0 : FlatSum(row->PetAttr, kPetDamageAttr)))
             .RawValue();
     entries.push_back(entry);
   }
@@ -299,8 +301,7 @@ void AddPetHandlers(GameService& service) {
   });
   service.Handle(net::CSPetResetLevelReq::kCmd, [](GameContext& c) {
     const uint32_t id = PetBody<net::CSPetResetLevelReq>(c).PetID;
-    OnPetChange<net::CSPetResetLevelRes>(c, [&](StoredRole& role) { return PetResetLevel(role, id); },
-                                         kPets | kPetBag);
+    OnPetChange<net::CSPetResetLevelRes>(c, [&](StoredRole& role) { return PetResetLevel(role, id); }, kPets | kPetBag);
   });
   service.Handle(net::CSPetHuanHuaReq::kCmd, [](GameContext& c) {
     const auto& req = PetBody<net::CSPetHuanHuaReq>(c);

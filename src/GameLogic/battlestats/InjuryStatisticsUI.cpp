@@ -97,7 +97,8 @@ void InjuryStatisticsUIOtherItem::InitChongWu(uint32_t petId, uint64_t damage) {
   const ChongWuInfo* info = ChongWuDataMgr::Instance().GetChongWuInfo(petId);
   const ChongWuInfo fresh(petId);
   const ChongWuInfo& shown = info != nullptr && info->IsActive() ? *info : fresh;
-  UICommonCfg::SetSprite(*m_imgChongWuQuality, UICommonCfg::GetItemQualityImgName(static_cast<int32_t>(shown.Quality())));
+  UICommonCfg::SetSprite(*m_imgChongWuQuality,
+                         UICommonCfg::GetItemQualityImgName(static_cast<int32_t>(shown.Quality())));
   UICommonCfg::SetSprite(*m_imgChongWuIcon, shown.GetCurPetIcon().empty() ? row->Icon : shown.GetCurPetIcon());
   m_goChongWu->SetActive(true);
   m_goJueJi->SetActive(false);

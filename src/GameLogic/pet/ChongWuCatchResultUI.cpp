@@ -63,8 +63,8 @@ void ChongWuCatchResultUI::ShowModel(uint32_t modelId) {
   const float scale = static_cast<float>(cfg.GetDeplayModelScale()) / 100.0f;
   m_rectMainActorModel->GetTransform().SetLocalScale(engine::Vec3(scale, scale, scale));
   if (m_mainPetModel != nullptr) {
-    m_mainPetModel->ChangeLocalPos(engine::Vec3(static_cast<float>(cfg.GetPetRewardXOffset()),
-                                                static_cast<float>(cfg.GetPetRewardYOffset()), 0));
+    m_mainPetModel->ChangeLocalPos(
+        engine::Vec3(static_cast<float>(cfg.GetPetRewardXOffset()), static_cast<float>(cfg.GetPetRewardYOffset()), 0));
   }
 }
 

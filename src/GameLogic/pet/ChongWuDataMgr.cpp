@@ -9,9 +9,9 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
-#include "GameProto/res/FuncOpen.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameProto/res/BuyBox.h"
+#include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/Goods.h"
 
 namespace LumoGame {
@@ -131,7 +131,8 @@ bool ChongWuDataMgr::CheckFightTag() const {
 const ResDef::BuyBoxConfig* ChongWuDataMgr::CatchBox(uint8_t boxType) {
   const PlayerData* player = CurPlayerData();
   if (player == nullptr) return nullptr;
-  for (const ResDef::BuyBoxConfig* box : ShopConfigMgr::Instance().GetAllBoxConfigsByLv(static_cast<int32_t>(player->Level()))) {
+  for (const ResDef::BuyBoxConfig* box :
+       ShopConfigMgr::Instance().GetAllBoxConfigsByLv(static_cast<int32_t>(player->Level()))) {
     if (box->BoxType == boxType) return box;
   }
   return nullptr;
@@ -155,8 +156,9 @@ void ChongWuDataMgr::CheckShowCatchResultNum(const net::CSBootyAwardList& reward
     const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(item.AwardItemID);
     if (goods == nullptr || goods->Func.FuncValue == kGoodsFuncPetDebris) continue;
     if (CheckIsActive(static_cast<uint32_t>(goods->Func.ArrFuncParam[0]))) continue;
-    const bool listed = std::any_of(fresh.AwardItem.begin(), fresh.AwardItem.end(),
-                                    [&](const net::CSBootyAwardItem& kept) { return kept.AwardItemID == item.AwardItemID; });
+    const bool listed =
+        std::any_of(fresh.AwardItem.begin(), fresh.AwardItem.end(),
+                    [&](const net::CSBootyAwardItem& kept) { return kept.AwardItemID == item.AwardItemID; });
     if (listed) continue;
     net::CSBootyAwardItem one{};
     one.AwardItemType = item.AwardItemType;
@@ -165,7 +167,8 @@ void ChongWuDataMgr::CheckShowCatchResultNum(const net::CSBootyAwardList& reward
     fresh.AwardItem.push_back(one);
   }
   if (fresh.AwardItem.empty()) return;
-  if (auto* ui = GameEvent::Get<IChongWuUI>()) ui->ShowChongWuCatchUI(fresh, static_cast<int32_t>(fresh.AwardItem.size()));
+  if (auto* ui = GameEvent::Get<IChongWuUI>())
+    ui->ShowChongWuCatchUI(fresh, static_cast<int32_t>(fresh.AwardItem.size()));
 }
 
 }  // namespace LumoGame

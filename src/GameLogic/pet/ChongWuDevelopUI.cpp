@@ -56,7 +56,8 @@ void ChongWuDevelopUI::ScriptGenerator() {
   // TODO(pet): the skin page ChongWuHuanHuaUI on m_itemHuanHuaPart, with its HuanHuaItem strip.
   m_mainPetModel = CreateWidgetByType<UIActorWidget>(&m_rectMainActorModel->GetTransform(), true);
   for (engine::Node* red : {m_tfLvUpRedNode, m_tfQualityUpRedNode, m_tfHuanHuapRedNode}) {
-    if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kDevelopRedEffect, &red->GetTransform())) AddUIEffect(effect);
+    if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kDevelopRedEffect, &red->GetTransform()))
+      AddUIEffect(effect);
     red->SetActive(false);
   }
   ShowPage(DevelopTypePage::LvUpgrade);
@@ -92,8 +93,8 @@ void ChongWuDevelopUI::SetModelInfo() {
   m_rectMainActorModel->GetTransform().SetLocalScale(engine::Vec3(scale, scale, scale));
   // The offsets move the model from its anchor, where its feet stand.
   if (m_mainPetModel != nullptr) {
-    m_mainPetModel->ChangeLocalPos(engine::Vec3(static_cast<float>(cfg.GetDevelopXOffset()),
-                                                static_cast<float>(cfg.GetDevelopYOffset() - 30), 0));
+    m_mainPetModel->ChangeLocalPos(
+        engine::Vec3(static_cast<float>(cfg.GetDevelopXOffset()), static_cast<float>(cfg.GetDevelopYOffset() - 30), 0));
   }
 }
 
@@ -105,8 +106,8 @@ void ChongWuDevelopUI::UpdateModel(uint32_t modelId) {
 
 void ChongWuDevelopUI::SetInfo() {
   const ResDef::PetBaseConfig* base = m_info->BaseConfig();
-  m_textTitleName->SetText(
-      UICommonCfg::GetColorDesc(base == nullptr ? std::string() : base->PetName, static_cast<int32_t>(m_info->Quality())));
+  m_textTitleName->SetText(UICommonCfg::GetColorDesc(base == nullptr ? std::string() : base->PetName,
+                                                     static_cast<int32_t>(m_info->Quality())));
   m_textLv->SetText("Lv." + std::to_string(m_info->Level()));
   m_textPower->SetText(std::to_string(m_info->FightValue()));
 }

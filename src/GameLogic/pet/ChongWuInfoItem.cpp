@@ -33,7 +33,8 @@ void ChongWuItemTips(uint32_t itemId) { EquipItem::SimpleClickFunc(itemId, 0, tr
 void ChongWuShowModel(UIActorWidget* widget, uint32_t modelId, float scale) {
   if (widget == nullptr || modelId == 0) return;
   widget->UpdateMonsterModel(modelId, true, true);
-  if (const ResDef::ModelConfig* row = ActorConfigs::GetModelConfig(modelId)) widget->ChangeScale(row->UIScale * 200 * scale);
+  if (const ResDef::ModelConfig* row = ActorConfigs::GetModelConfig(modelId))
+    widget->ChangeScale(row->UIScale * 200 * scale);
 }
 
 // ---- ChongWuInfoItem ----

@@ -20,7 +20,9 @@ void ChongWuNetMgr::RegCmdHandle() { OnPush<net::CSNotifyPetData>(&ChongWuNetMgr
 void ChongWuNetMgr::HandlePetNotifyData(const net::CSNotifyPetData& push) { ChongWuDataMgr::Instance().Update(push); }
 
 // The push that follows carries the new level.
-void ChongWuNetMgr::PetUpgradeReq(uint32_t petId) { Request<net::CSPetUpgradeRes>(net::CSPetUpgradeReq{.PetID = petId}); }
+void ChongWuNetMgr::PetUpgradeReq(uint32_t petId) {
+  Request<net::CSPetUpgradeRes>(net::CSPetUpgradeReq{.PetID = petId});
+}
 
 void ChongWuNetMgr::PetUpQualityReq(uint32_t petId) {
   Request<net::CSPetUpQualityRes>(net::CSPetUpQualityReq{.PetID = petId},
@@ -38,13 +40,13 @@ void ChongWuNetMgr::PetHuanHuaReq(uint32_t petId, uint32_t huanHuaId) {
 }
 
 void ChongWuNetMgr::PetBattleReq(uint32_t petId, uint8_t slot) {
-  Request<net::CSPetBattleRes>(net::CSPetBattleReq{.PetID = petId, .Slot = slot},
-                               Reply<net::CSPetBattleRes>(this, [petId](const net::CSPetBattleRes& res) {
-                                 UIManager::ShowTipMsg(petId == 0 ? TextDefine::LabelId21180141
-                                                                  : TextDefine::LabelId21180142);
-                                 ChongWuDataMgr::Instance().UpdateBattleList(res);
-                                 if (auto* ui = GameEvent::Get<IChongWuUI>()) ui->ChongWuDatasUpdate();
-                               }));
+  Request<net::CSPetBattleRes>(
+      net::CSPetBattleReq{.PetID = petId, .Slot = slot},
+      Reply<net::CSPetBattleRes>(this, [petId](const net::CSPetBattleRes& res) {
+        UIManager::ShowTipMsg(petId == 0 ? TextDefine::LabelId21180141 : TextDefine::LabelId21180142);
+        ChongWuDataMgr::Instance().UpdateBattleList(res);
+        if (auto* ui = GameEvent::Get<IChongWuUI>()) ui->ChongWuDatasUpdate();
+      }));
 }
 
 void ChongWuNetMgr::PetActiveReq(uint32_t petId) {

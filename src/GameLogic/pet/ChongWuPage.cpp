@@ -8,6 +8,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
@@ -17,7 +18,6 @@
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/pet/ChongWuInfoItem.h"
-#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -245,8 +245,8 @@ void ChongWuPage::SetCardInfo(size_t card, engine::ui::Image& frame, engine::ui:
   icon.GetNode().SetActive(info != nullptr);
   model.SetActive(info != nullptr);
   UICommonCfg::SetSprite(frame, info == nullptr ? "cw_img_ditan02" : "cw_img_ditan01");
-  UICommonCfg::SetSprite(cardImage,
-                         UICommonCfg::GetItemQualityImgName(info == nullptr ? 1 : static_cast<int32_t>(info->Quality())));
+  UICommonCfg::SetSprite(
+      cardImage, UICommonCfg::GetItemQualityImgName(info == nullptr ? 1 : static_cast<int32_t>(info->Quality())));
   if (info != nullptr) UICommonCfg::SetSprite(icon, info->GetCurPetIcon());
 }
 
@@ -358,8 +358,9 @@ void ChongWuPage::Catch(const ResDef::BuyBoxConfig* box, bool affordable, bool f
     if (quick == nullptr) return;
     if (!free) {
       if (auto* shop = GameEvent::Get<IShopUI>()) {
-        shop->ShowShopNewBuyGoddsUIById(static_cast<int32_t>(quick->m_itemID),
-                                        static_cast<int32_t>(quick->m_limitCnt) - static_cast<int32_t>(quick->m_buyedCnt), 1);
+        shop->ShowShopNewBuyGoddsUIById(
+            static_cast<int32_t>(quick->m_itemID),
+            static_cast<int32_t>(quick->m_limitCnt) - static_cast<int32_t>(quick->m_buyedCnt), 1);
       }
     }
   }

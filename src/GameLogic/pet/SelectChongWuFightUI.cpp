@@ -42,7 +42,8 @@ void SelectChongWuFightItem::Init(const ChongWuInfo* info) {
 
 void SelectChongWuFightItem::RefreshData() {
   if (m_info == nullptr) return;
-  UICommonCfg::SetSprite(*m_imgQualityIcon, UICommonCfg::GetItemQualityImgName(static_cast<int32_t>(m_info->Quality())));
+  UICommonCfg::SetSprite(*m_imgQualityIcon,
+                         UICommonCfg::GetItemQualityImgName(static_cast<int32_t>(m_info->Quality())));
   UICommonCfg::SetSprite(*m_imgPetIcon, m_info->GetCurPetIcon());
   m_textLv->SetText(G::R(TextDefine::LabelId21180090, m_info->Level()));
   SetState();
@@ -89,7 +90,7 @@ void SelectChongWuFightUI::RefreshBtnName() {
   const uint32_t chosen = ChongWuDataMgr::Instance().mineSelectBattlePetID;
   if (chosen == 0) return;
   m_textBtnName->SetText(G::R(ChongWuDataMgr::Instance().IsFightByPetID(chosen) ? TextDefine::LabelId21180027
-                                                                               : TextDefine::LabelId21180026));
+                                                                                : TextDefine::LabelId21180026));
 }
 
 // The card's own pet chosen again leaves the card.

@@ -50,8 +50,8 @@ std::string SpiritBreakPageUI::GetValFromString(std::string_view str) {
   const size_t first = str.find('|');
   if (first == std::string_view::npos) return std::string(str);
   const size_t second = str.find('|', first + 1);
-  return std::string(str.substr(first + 1, second == std::string_view::npos ? std::string_view::npos
-                                                                            : second - first - 1));
+  return std::string(
+      str.substr(first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
 }
 
 std::string SpiritBreakPageUI::GetValFromString2(std::string_view str) {
@@ -158,10 +158,10 @@ void SpiritBreakPageUI::ShowAttrInfo() {
     if (entry.DataType == 0) continue;
     const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.DataType);
     EquipProTipItemParam param;
-    param.m_proName =
-        def == nullptr
-            ? std::string()
-            : G::R(role ? TextDefine::ID_LABEL_SPIRIT_ROLE : TextDefine::ID_LABEL_SPIRIT_INHERIT) + def->AttrName + "：";
+    param.m_proName = def == nullptr
+                          ? std::string()
+                          : G::R(role ? TextDefine::ID_LABEL_SPIRIT_ROLE : TextDefine::ID_LABEL_SPIRIT_INHERIT) +
+                                def->AttrName + "：";
     param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || entry.AddType != 1;
     param.m_val = entry.Value;
     param.m_isShowAdd = false;

@@ -59,8 +59,8 @@ void SpiritFormatCondiItem::ScriptGenerator() {
 void SpiritFormatCondiItem::Refresh(int32_t formatID) {
   m_formatID = formatID;
   const auto* row = SpiritConfigMgr::Instance().GetSpiritFormatConfig(formatID);
-  m_textDesc->SetText(
-      G::R(TextDefine::ID_LABEL_SPIRIT_FORMAT_CONDI_INFO, SpiritFormatPercent(row == nullptr ? 0 : row->GiveAttrPercent)));
+  m_textDesc->SetText(G::R(TextDefine::ID_LABEL_SPIRIT_FORMAT_CONDI_INFO,
+                           SpiritFormatPercent(row == nullptr ? 0 : row->GiveAttrPercent)));
 }
 
 void SpiritFormatCondiItem::RefreshSpirit(const SpiritInfo* info) {
@@ -92,7 +92,9 @@ void SpiritFormatItem::ScriptGenerator() {
   m_scrollViewItem->SetVertical(false);
 }
 
-void SpiritFormatItem::RegisterEvent() { AddUIEvent(ISpiritUI_Event::SpiritDataChange, &SpiritFormatItem::RefreshItem); }
+void SpiritFormatItem::RegisterEvent() {
+  AddUIEvent(ISpiritUI_Event::SpiritDataChange, &SpiritFormatItem::RefreshItem);
+}
 
 void SpiritFormatItem::Init(int32_t formatID) { m_formatID = formatID; }
 
@@ -132,8 +134,10 @@ void SpiritFormatItem::RefreshItem() {
       m_condiItems[i]->RefreshSpirit(info);
     }
   }
-  const bool complete = entry != nullptr && entry->SpiritCnt() != 0 && static_cast<size_t>(entry->SpiritCnt()) == m_condiItems.size();
-  const int32_t quality = static_cast<int32_t>(complete ? ResDef::ColorQuality::COLOR_LV : ResDef::ColorQuality::COLOR_HONG);
+  const bool complete =
+      entry != nullptr && entry->SpiritCnt() != 0 && static_cast<size_t>(entry->SpiritCnt()) == m_condiItems.size();
+  const int32_t quality =
+      static_cast<int32_t>(complete ? ResDef::ColorQuality::COLOR_LV : ResDef::ColorQuality::COLOR_HONG);
   SetColoured(*m_textCond, m_orgStrCond, quality);
   SetColoured(*m_textAdd, m_orgStrAdd, quality);
 }
@@ -158,16 +162,18 @@ void SpiritFormatPageUI::ScriptGenerator() {
 
 void SpiritFormatPageUI::RefreshItem() {
   const auto rows = SpiritConfigMgr::Instance().GetSpiritFormatAllConfig();
-  FillList(m_spiritItems, rows.size(), &m_rectFormatItem->GetTransform(), nullptr, [&](SpiritFormatItem& item, size_t i) {
-    item.Init(rows[i].FormatID);
-    item.Refresh(rows[i].FormatID);
-    // The rows stand one under the other from the top of the list.
-    engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*item.gameObject());
-    rect.SetAnchorMin(engine::Vec2(0.5f, 1));
-    rect.SetAnchorMax(engine::Vec2(0.5f, 1));
-    rect.SetPivot(engine::Vec2(0.5f, 1));
-    rect.SetAnchoredPosition(engine::Vec2(0, -(kSpiritFormatRowGap + static_cast<float>(i) * kSpiritFormatRowStep)));
-  });
+  FillList(m_spiritItems, rows.size(), &m_rectFormatItem->GetTransform(), nullptr,
+           [&](SpiritFormatItem& item, size_t i) {
+             item.Init(rows[i].FormatID);
+             item.Refresh(rows[i].FormatID);
+             // The rows stand one under the other from the top of the list.
+             engine::ui::RectTransform& rect = engine::ui::RectTransform::Of(*item.gameObject());
+             rect.SetAnchorMin(engine::Vec2(0.5f, 1));
+             rect.SetAnchorMax(engine::Vec2(0.5f, 1));
+             rect.SetPivot(engine::Vec2(0.5f, 1));
+             rect.SetAnchoredPosition(
+                 engine::Vec2(0, -(kSpiritFormatRowGap + static_cast<float>(i) * kSpiritFormatRowStep)));
+           });
   const float height = kSpiritFormatRowGap + static_cast<float>(rows.size()) * kSpiritFormatRowStep;
   engine::ui::RectTransform& list = engine::ui::RectTransform::Of(*m_rectFormatItem);
   list.SetSizeDelta(engine::Vec2(list.SizeDelta().x, height));

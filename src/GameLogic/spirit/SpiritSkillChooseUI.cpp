@@ -77,8 +77,8 @@ void SpiritSkillChooseUI::Refresh() {
 
 void SpiritSkillChooseUI::OnClickSkillItem(SpiritSkillChooseItem& item) {
   m_curSelectEntry = item.Entry();
-  const auto* row = SpiritConfigMgr::Instance().GetSpiritSkillLvUpConfig(m_curSelectEntry->SkillID,
-                                                                        m_curSelectEntry->Level);
+  const auto* row =
+      SpiritConfigMgr::Instance().GetSpiritSkillLvUpConfig(m_curSelectEntry->SkillID, m_curSelectEntry->Level);
   m_textDesc->SetText(row == nullptr ? std::string() : row->SKillDesc);
   RefreshSelect(m_curSelectEntry->SkillID);
 }

@@ -109,9 +109,7 @@ void SpiritSkillItem::SetSkillItemScale(float factor) {
 
 // ---- SpiritSkillPageUI ----
 
-void SpiritSkillPageUI::ScriptGenerator() {
-  Bind(m_rectSkillItem, "m_rectSkillItem");
-}
+void SpiritSkillPageUI::ScriptGenerator() { Bind(m_rectSkillItem, "m_rectSkillItem"); }
 
 void SpiritSkillPageUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &SpiritSkillPageUI::Refresh);

@@ -70,7 +70,8 @@ void SpiritSkillUpLvUI::Refresh() {
   const uint32_t itemId = now->NeedItemID;
   if (m_materialItem != nullptr) {
     m_materialItem->RefreshDataByItemId(itemId, 0, kSpiritUpLvGoodsKind);
-    m_materialItem->BindClickEvent([itemId](UILoopItemWidget&) { EquipItem::SimpleClickFunc(itemId, 0, true, 0, true); });
+    m_materialItem->BindClickEvent(
+        [itemId](UILoopItemWidget&) { EquipItem::SimpleClickFunc(itemId, 0, true, 0, true); });
   }
   m_textMaterialName->SetText(GoodsName(itemId));
   m_canUpLv = ActorHelper::GetItemNum(itemId) >= now->NeedItemCnt;

@@ -368,9 +368,12 @@ void SpiritUI::OnDetail() {
 
 void SpiritUIController::RegUIMessage() {
   AddEventListener(ISpiritUI_Event::ShowSpiritUI, this, &SpiritUIController::ShowSpiritUI);
-  AddEventListener(ISpiritUI_Event::ShowSpiritSkillChooseUI, this, &SpiritUIController::ShowSkillWindow<SpiritSkillChooseUI>);
-  AddEventListener(ISpiritUI_Event::ShowSpiritSkillUnlockUI, this, &SpiritUIController::ShowSkillWindow<SpiritSkillUnlockUI>);
-  AddEventListener(ISpiritUI_Event::ShowSpiritSkillUpLvUI, this, &SpiritUIController::ShowSkillWindow<SpiritSkillUpLvUI>);
+  AddEventListener(ISpiritUI_Event::ShowSpiritSkillChooseUI, this,
+                   &SpiritUIController::ShowSkillWindow<SpiritSkillChooseUI>);
+  AddEventListener(ISpiritUI_Event::ShowSpiritSkillUnlockUI, this,
+                   &SpiritUIController::ShowSkillWindow<SpiritSkillUnlockUI>);
+  AddEventListener(ISpiritUI_Event::ShowSpiritSkillUpLvUI, this,
+                   &SpiritUIController::ShowSkillWindow<SpiritSkillUpLvUI>);
 }
 
 void SpiritUIController::ShowSpiritUI() { UISys::Mgr().ShowWindowAsync<SpiritUI>({}, true); }

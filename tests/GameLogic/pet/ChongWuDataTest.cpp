@@ -5,7 +5,6 @@
 
 #include "../player/PlayerTables.h"
 #include "GameLogic/core/GameEvent.h"
-#include "Support/Ref.h"
 #include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/pet/ChongWuConfigMgr.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
@@ -13,9 +12,10 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
-#include "GameProto/net/Bag.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/net/Bag.h"
 #include "PetSamples.h"
+#include "Support/Ref.h"
 
 namespace LumoGame {
 namespace {
@@ -92,7 +92,7 @@ TEST_F(ChongWuDataTest, QualityGradesAndStepsFollowTheRows) {
   EXPECT_EQ(hawk.QualityLevel(), 2u);  // unowned: its first step
   EXPECT_EQ(hawk.Quality(), 3u);
   EXPECT_FALSE(hawk.CheckSkillIsUnlock(7002));  // needs grade 4
-  EXPECT_FALSE(hawk.CheckCanLvQuality());        // not owned
+  EXPECT_FALSE(hawk.CheckCanLvQuality());       // not owned
 
   data.Update({.IsAll = 1, .PetList = {{.PetID = kBat, .Quality = 3, .Level = 5}}, .BattleList = {0, 0}});
   const ChongWuInfo& top = *data.GetChongWuInfo(kBat);
@@ -110,9 +110,11 @@ TEST_F(ChongWuDataTest, ASkinAtItsTopStarCannotRiseAndAWornSkinWithoutARowKeepsT
   EXPECT_TRUE(bat.CheckCanActiveHuanHua());      // the shell token is held
   EXPECT_EQ(ChongWuConfigMgr::Instance().GetPetHuanHuaConfig(kBat, 0), nullptr);
 
-  data.Update({.IsAll = 0, .PetList = {{.PetID = kBat, .Quality = 1, .Level = 30, .HuanHuaID = 5, .HuanHuaList = {5}}}});
+  data.Update(
+      {.IsAll = 0, .PetList = {{.PetID = kBat, .Quality = 1, .Level = 30, .HuanHuaID = 5, .HuanHuaList = {5}}}});
   EXPECT_EQ(data.GetChongWuInfo(kBat)->ModelId(), 21u);
-  data.Update({.IsAll = 0, .PetList = {{.PetID = kBat, .Quality = 1, .Level = 30, .HuanHuaID = 77, .HuanHuaList = {5}}}});
+  data.Update(
+      {.IsAll = 0, .PetList = {{.PetID = kBat, .Quality = 1, .Level = 30, .HuanHuaID = 77, .HuanHuaList = {5}}}});
   EXPECT_EQ(data.GetChongWuInfo(kBat)->ModelId(), 21u);
   EXPECT_EQ(data.GetChongWuInfo(kBat)->HuanHuaId(), 5u);
 }
@@ -130,7 +132,9 @@ struct CatchResultRecorder : lumo::Tracked {
 TEST_F(ChongWuDataTest, TheCatchResultNamesEachNewPetOnce) {
   CatchResultRecorder ui;
   AddEventListener(IChongWuUI_Event::ShowChongWuCatchUI, &ui, &CatchResultRecorder::OnShow);
-  auto item = [](int32_t id, int32_t count) { return net::CSBootyAwardItem{.AwardItemType = 1, .AwardItemID = id, .AwardItemCnt = count}; };
+  auto item = [](int32_t id, int32_t count) {
+    return net::CSBootyAwardItem{.AwardItemType = 1, .AwardItemID = id, .AwardItemCnt = count};
+  };
   data.CheckShowCatchResultNum({.AwardItem = {item(7202, 3), item(7201, 1)}});
   EXPECT_FALSE(ui.shown.has_value());
   data.CheckShowCatchResultNum({.AwardItem = {item(7221, 1), item(7202, 2), item(7221, 1), item(7222, 2)}});

@@ -86,14 +86,14 @@ TEST_F(GameTest, FragmentsMakeAPetReadyAndActivatingPresentsIt) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuCatchResultUI>(); }, "the catch result");
   game.WaitFor([] { return Pet(kTiger)->IsActive(); }, "the tiger by push");
   game.Step(20);
-  EXPECT_NE(game.Text("ChongWuCatchResultUI/m_goScaleNode/Image/m_textName").find("Stripe tiger"),
-            std::string::npos);
+  EXPECT_NE(game.Text("ChongWuCatchResultUI/m_goScaleNode/Image/m_textName").find("Stripe tiger"), std::string::npos);
   game.Screenshot("pet-game-caught");
   game.Tap("ChongWuCatchResultUI/m_goScaleNode/m_btnMaskTips");
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<ChongWuCatchResultUI>(); }, "the result to close");
   game.Tap("ChongWuDevelopUI/topBar/m_btnClose");
   game.Step(20);
-  EXPECT_EQ(BagCell(kTiger).GetTransform().Find("m_textLv")->GetNode().GetComponent<engine::ui::Text>()->GetText(), "Lv.1");
+  EXPECT_EQ(BagCell(kTiger).GetTransform().Find("m_textLv")->GetNode().GetComponent<engine::ui::Text>()->GetText(),
+            "Lv.1");
 }
 
 TEST_F(GameTest, TheLeftCardGivesBackItsPetAndTakesItAgain) {

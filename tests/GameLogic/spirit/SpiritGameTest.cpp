@@ -13,9 +13,9 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/spirit/SpiritData.h"
-#include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/spirit/SpiritFormatChoseUI.h"
 #include "GameLogic/spirit/SpiritFormatPageUI.h"
+#include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/spirit/SpiritSkillPageUI.h"
 #include "GameLogic/spirit/SpiritSkillUnlockUI.h"
 #include "GameLogic/spirit/SpiritUI.h"
@@ -132,10 +132,16 @@ TEST_F(GameTest, ASealFedToALockedSlotShowsItsPreviewAndRaisesTheProgress) {
   game.Step(10);
   EXPECT_EQ(game.Text("SpiritSkillUnlockUI/topNode/m_sliderProcess/m_textSliderNum"), "30/100");
   SpiritSkillUnlockUI* unlock = UISys::Mgr().GetWindow<SpiritSkillUnlockUI>();
-  auto* slider = unlock->gameObject()->GetTransform().Find("topNode/m_sliderProcess")->GetNode().GetComponent<engine::ui::Slider>();
+  auto* slider = unlock->gameObject()
+                     ->GetTransform()
+                     .Find("topNode/m_sliderProcess")
+                     ->GetNode()
+                     .GetComponent<engine::ui::Slider>();
   EXPECT_FLOAT_EQ(slider->Value(), 0.3f);
-  game.TapNode(unlock->gameObject()->GetTransform().Find("m_scrollView/m_goContent/m_rectSpiritItem")->GetChild(1)->GetNode());
-  auto& preview = engine::ui::RectTransform::Of(unlock->gameObject()->GetTransform().Find("topNode/m_sliderProcess/m_imgPreview")->GetNode());
+  game.TapNode(
+      unlock->gameObject()->GetTransform().Find("m_scrollView/m_goContent/m_rectSpiritItem")->GetChild(1)->GetNode());
+  auto& preview = engine::ui::RectTransform::Of(
+      unlock->gameObject()->GetTransform().Find("topNode/m_sliderProcess/m_imgPreview")->GetNode());
   EXPECT_NEAR(preview.SizeDelta().x, 0.8f * unlock->PreviewOriLength(), 0.01f);
   game.Screenshot("spirit-game-unlock");
   game.Tap("SpiritSkillUnlockUI/bottomNode/m_btnOk");
@@ -163,7 +169,8 @@ TEST_F(GameTest, TheCranePlacedInTheFoxsFormationCompletesIt) {
   game.Tap("SpiritFormatChoseUI/m_btnBreak");
   game.WaitFor([] { return TipShows("Choose one of your spirits."); }, "the no-choice tip");
   SpiritFormatChoseUI* choose = UISys::Mgr().GetWindow<SpiritFormatChoseUI>();
-  engine::Transform* grid = choose->gameObject()->GetTransform().Find("m_scrollViewSpiritItem/m_goContent/m_rectSpiritItem");
+  engine::Transform* grid =
+      choose->gameObject()->GetTransform().Find("m_scrollViewSpiritItem/m_goContent/m_rectSpiritItem");
   game.TapNode(grid->GetChild(1)->GetNode());  // the crane, second after the fighting fox
   EXPECT_EQ(choose->CurSelectSpiritId(), kCrane);
   game.Tap("SpiritFormatChoseUI/m_btnBreak");

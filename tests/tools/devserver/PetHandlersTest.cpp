@@ -138,9 +138,9 @@ TEST_F(PetHandlersTest, SkinsAreBoughtWornAndStarredOnlyWhenOwned) {
 
 TEST_F(PetHandlersTest, CardsTakeOwnedPetsAndAPetMovedLeavesTheOtherCard) {
   const StoredRole before = Role();
-  Send(net::CSPetBattleReq{.PetID = kBat, .Slot = 1});    // function 207 opens at 40
-  Send(net::CSPetBattleReq{.PetID = kHawk, .Slot = 0});   // not owned
-  Send(net::CSPetBattleReq{.PetID = kBat, .Slot = 2});    // no such card
+  Send(net::CSPetBattleReq{.PetID = kBat, .Slot = 1});   // function 207 opens at 40
+  Send(net::CSPetBattleReq{.PetID = kHawk, .Slot = 0});  // not owned
+  Send(net::CSPetBattleReq{.PetID = kBat, .Slot = 2});   // no such card
   Expect(before);
 
   Send(net::CSPetBattleReq{.PetID = 0, .Slot = 0});
@@ -166,13 +166,15 @@ TEST_F(PetHandlersTest, ACatchBoxGivesItsWholePetsAsPetsAndIsRecorded) {
   EXPECT_EQ(records[1].SpecParam, (std::vector<int32_t>{7221, 1}));
   EXPECT_EQ(records[1].BaseData.RoleName, role.name);
 
-  // Ten catches are paid with ten charms; the tiger now comes as its ten fragments.
+  // The first ten catches are free too; the tiger now comes as its ten fragments. The next ten take ten charms.
   Change([](StoredRole& r) { devserver::GiveItems(r, 7231, 10); });
   Send(net::CSBuyBoxReq{.BoxID = 501, .Type = 5});
   const StoredRole ten = Role();
   EXPECT_NE(Pet(ten, kHawk), nullptr);
-  EXPECT_EQ(ItemCount(ten, 7231), 0u);
+  EXPECT_EQ(ItemCount(ten, 7231), 10u);
   EXPECT_EQ(ItemCount(ten, kTigerFragment), ItemCount(role, kTigerFragment) + 5 + 10);
+  Send(net::CSBuyBoxReq{.BoxID = 501, .Type = 5});
+  EXPECT_EQ(ItemCount(Role(), 7231), 0u);
 }
 
 TEST_F(PetHandlersTest, ThePetsOnTheCardsGoIntoTheBattle) {

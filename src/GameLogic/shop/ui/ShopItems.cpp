@@ -41,7 +41,6 @@ constexpr uint32_t kUnlimitedMax = 99;  // the most the count window offers of a
 
 void SetIcon(engine::ui::Image& image, const std::string& sprite) { UICommonCfg::SetSprite(image, sprite); }
 
-
 uint32_t CouponItem() {
   return static_cast<uint32_t>(
       ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::CouponItemID)));
