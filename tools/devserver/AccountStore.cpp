@@ -13,6 +13,7 @@
 #include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
+#include "devserver/SectStore.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -245,6 +246,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadCultivation(j, r.cultivation);
   ReadSpirits(j, r);
   ReadPets(j, r);
+  ReadSect(j.value("sect", json::object()), r.sect);
 }
 
 // Keys that are not numbers are dropped rather than stored under another id.
@@ -405,6 +407,7 @@ json RoleJson(const StoredRole& r) {
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
           {"shop", ShopJson(r)},
+          {"sect", SectJson(r.sect)},
           {"pets", PetsJson(r)}};
 }
 

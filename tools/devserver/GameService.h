@@ -258,6 +258,10 @@ void AddJingMaiHandlers(GameService& service);
 void PushMeridians(GameContext& context, const StoredRole& role);
 // Friends among the sample players: the lists, applications, the black list and the stamina gifts.
 void AddFriendHandlers(GameService& service);
+// The sect: joining, donations, offices, salary, cultivation, tasks, NPC favour and encounters; its parts,
+// contribution and encounters pushed at role login.
+void AddSectHandlers(GameService& service);
+void PushSect(GameContext& context, StoredRole& role);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

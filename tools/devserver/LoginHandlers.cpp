@@ -166,6 +166,7 @@ void RoleLogin(GameContext& context) {
   PushTokens(context, *role);
   PushMeridians(context, *role);
   PushShopAtLogin(context, *role);
+  PushSect(context, *role);
   PushPets(context, *role);
 }
 

@@ -19,6 +19,7 @@
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/sect/MenPaiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/spirit/SpiritUI.h"
@@ -45,7 +46,7 @@ void UISys::RegistAllController() {
   AddController<ShopUIController>();
   AddController<LevelUpUIController>();
   AddController<FashionUIController>();
-  // TODO(sect): AddController<MenPaiUIController>();
+  AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();

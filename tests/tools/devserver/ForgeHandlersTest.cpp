@@ -11,8 +11,6 @@
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/TextDefine.h"
 #include "HandlerFixture.h"
-#include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
 #include "devserver/StageProgress.h"
 
 namespace {
@@ -21,18 +19,10 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kSword = 100001, kRing = 100002, kRuby = 4001, kOre = 2001;
 
-class ForgeHandlersTest : public devserver::testing::HandlerFixture {
+class ForgeHandlersTest : public devserver::testing::HandlerTest {
  public:
   static devserver::StoredEquip& Piece(devserver::StoredRole& role, uint32_t gid) {
     return *std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
-  }
-  // The bag's stack number of the item, as the role data numbers the stacks.
-  uint32_t StackOf(uint32_t itemId) const {
-    const auto& items = Role().items;
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (items[i].itemId == itemId) return static_cast<uint32_t>(i + 1);
-    }
-    return 0;
   }
 };
 

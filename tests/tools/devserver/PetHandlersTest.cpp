@@ -24,7 +24,7 @@ using devserver::StoredRole;
 constexpr uint32_t kBat = 1, kTiger = 2, kHawk = 3;
 constexpr uint32_t kTigerFragment = 7202, kFood = 7204, kShellToken = 7212;
 
-class PetHandlersTest : public devserver::testing::HandlerFixture {
+class PetHandlersTest : public devserver::testing::HandlerTest {
  public:
   static const StoredPet* Pet(const StoredRole& role, uint32_t id) {
     auto found = std::find_if(role.pets.begin(), role.pets.end(), [&](const auto& p) { return p.id == id; });

@@ -17,7 +17,7 @@ using devserver::StoredSpirit;
 constexpr uint32_t kOre = 2001, kSeal = 7101, kEssence = 7102;
 constexpr uint32_t kFox = 1, kCrane = 2, kHare = 3;
 
-class SpiritHandlersTest : public devserver::testing::HandlerFixture {
+class SpiritHandlersTest : public devserver::testing::HandlerTest {
  public:
   static const StoredSpirit* Spirit(const StoredRole& role, uint32_t id) {
     auto found = std::find_if(role.spirits.begin(), role.spirits.end(), [&](const auto& s) { return s.id == id; });
