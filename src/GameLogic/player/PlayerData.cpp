@@ -4,6 +4,7 @@
 
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/bianshen/BianShenData.h"
+#include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
@@ -65,6 +66,7 @@ void UpdateShowAttr(BattleCore::ActorAttrImpactMgr& impacts, const net::CSActorA
 PlayerData::PlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_petData(std::make_unique<PlayerPetData>()),
+      m_faBaoData(std::make_unique<LumoGame::FaBaoData>()),
       m_bianshenData(std::make_unique<LumoGame::BianShenData>()),
       m_spiritData(std::make_unique<LumoGame::SpiritData>()),
       m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
@@ -275,8 +277,10 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XiaKeRoadValue;
     case CurrencyType::CURRENCY_XIANJUN_BAOJIN:
       return XianJunBaoJing;
+    case CurrencyType::CURRENCY_TREASURE_SCORE:
+      return TreasureScore;
     // TODO(sect): 6, the sect contribution. TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
-    // card chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
+    // card chips. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
     // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume
     // chips.
     default:

@@ -31,6 +31,7 @@ struct PlayerHeadInfo {
 };
 
 class BianShenData;
+class FaBaoData;
 class SpiritData;
 
 class PlayerData {
@@ -102,6 +103,8 @@ class PlayerData {
   const LumoGame::BianShenData& BianShenData() const { return *m_bianshenData; }
   LumoGame::SpiritData& SpiritData() { return *m_spiritData; }
   const LumoGame::SpiritData& SpiritData() const { return *m_spiritData; }
+  LumoGame::FaBaoData& FaBaoData() { return *m_faBaoData; }
+  const LumoGame::FaBaoData& FaBaoData() const { return *m_faBaoData; }
   PlayerFashionData& FashionData() { return m_fashionData; }
   const PlayerFashionData& FashionData() const { return m_fashionData; }
   const PlayerWuXueData& WuXueData() const { return m_wuXueData; }
@@ -169,7 +172,8 @@ class PlayerData {
   uint32_t m_wingFashionID = 0;
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
-  // TODO(treasures): the treasure data. TODO(growth): the five-element and TianGong data.
+  // TODO(growth): the five-element and TianGong data.
+  std::unique_ptr<LumoGame::FaBaoData> m_faBaoData;
   std::unique_ptr<LumoGame::BianShenData> m_bianshenData;
   std::unique_ptr<LumoGame::SpiritData> m_spiritData;
   std::unique_ptr<BattleCore::ActorAttrImpactMgr> m_impcatMgr;

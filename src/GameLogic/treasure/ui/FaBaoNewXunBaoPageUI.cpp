@@ -1,0 +1,304 @@
+#include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
+
+#include <algorithm>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/core/ZavUtil.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFaBaoNewUI.h"
+#include "GameLogic/events/IShopLogicEvent.h"
+#include "GameLogic/player/ItemConfigData.h"
+#include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/treasure/FaBaoNewConfigMgr.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/effect/UIEffectHelper.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+namespace {
+
+constexpr int32_t kBigTreasureFunc = 13;  // the goods function of the item that stands for a whole treasure
+constexpr int32_t kRewardAdType = 9;
+
+IFaBaoNewUI* Ui() { return GameEvent::Get<IFaBaoNewUI>(); }
+
+}  // namespace
+
+// ---- XunBaoEffectItem ----
+
+// Each effect lands at a random place of the page; the battle's generator has no part in it.
+void XunBaoEffectItem::Init(uint32_t effectId) {
+  if (m_goEffect != nullptr) UIEffectHelper::DestroyGoUiEffect(m_goEffect);
+  m_effectId = effectId;
+  m_goEffect = UIEffectHelper::CreateUIEffectGoById(effectId, transform());
+  const auto x = static_cast<float>(ZavUtil::RandomRangeInt(-320, 320));
+  const auto y = static_cast<float>(ZavUtil::RandomRangeInt(-240, 240));
+  engine::ui::RectTransform::Of(*gameObject()).SetAnchoredPosition({x, y});
+}
+
+void XunBaoEffectItem::OnDestroy() {
+  if (m_goEffect != nullptr) UIEffectHelper::DestroyGoUiEffect(m_goEffect);
+  m_goEffect = nullptr;
+}
+
+// ---- FaBaoNewXunBaoPageUI ----
+
+void FaBaoNewXunBaoPageUI::ScriptGenerator() {
+  Bind(m_tfEffectList, "Container/m_tfEffectList");
+  Bind(m_goEffectItem, "Container/m_tfEffectList/m_goEffectItem");
+  Bind(m_textTip1, "Container/m_textTip1");
+  Bind(m_textTip2, "Container/m_textTip2");
+  Bind(m_textBtnLeft, "Container/m_btnLeft/m_textBtnLeft");
+  Bind(m_textFreeTime, "Container/m_btnLeft/m_textFreeTime");
+  Bind(m_tfLeftRedNode, "Container/m_btnLeft/m_tfLeftRedNode");
+  Bind(m_textBtnRight, "Container/m_btnRight/m_textBtnRight");
+  Bind(m_tfRightRedNode, "Container/m_btnRight/m_tfRightRedNode");
+  Bind(m_textRemain, "Container/Remain/m_btnRemain/m_textRemain");
+  Bind(m_btnSkipAnim, "Container/m_btnSkipAnim");
+  OnClick("Container/m_btnLeft", &FaBaoNewXunBaoPageUI::OnClickLeftBtn);
+  OnClick("Container/m_btnRight", &FaBaoNewXunBaoPageUI::OnClickRightBtn);
+  OnClick("Container/m_btnRecord", &FaBaoNewXunBaoPageUI::OnClickRecordBtn);
+  OnClick("Container/m_btnDetail", &FaBaoNewXunBaoPageUI::OnClickDetailBtn);
+  OnClick("Container/Remain/m_btnRemain", &FaBaoNewXunBaoPageUI::OnClickRemainBtn);
+  OnClick("Container/m_btnSkipAnim", &FaBaoNewXunBaoPageUI::StopAnim);
+}
+
+void FaBaoNewXunBaoPageUI::BindMemberProperty() {
+  m_btnSkipAnim->SetActive(false);
+  m_goEffectItem->SetActive(false);
+  FaBaoNewConfigMgr& cfg = FaBaoNewConfigMgr::Instance();
+  m_animStartTime = cfg.XunBaoFirstEffectAppearPreTime();
+  m_animInterval = cfg.XunBaoEffectInterval();
+  m_animEndTime = cfg.XunBaoLastEffectDisappearTime();
+  m_tfLeftRedNode->SetActive(false);
+  m_tfRightRedNode->SetActive(false);
+}
+
+void FaBaoNewXunBaoPageUI::RegisterEvent() {
+  AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &FaBaoNewXunBaoPageUI::RefreshView);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &FaBaoNewXunBaoPageUI::RefreshView);
+  AddUIEvent(IFaBaoNewUI_Event::FaBaoXunBaoEnsureCountChange, &FaBaoNewXunBaoPageUI::RefreshView);
+  AddUIEvent(IFaBaoNewUI_Event::PlayXunBaoAnimation, &FaBaoNewXunBaoPageUI::PlayXunBaoAnimation);
+  AddUIEvent(IShopLogicEvent_Event::OnBuyBoxSrvDataChange, &FaBaoNewXunBaoPageUI::RefreshView);
+}
+
+void FaBaoNewXunBaoPageUI::OnCreate() {
+  UpdateFreeOneCatch();
+  RefreshView();
+  m_updateFreeTimer = AddLoopTimer(1.0f, &FaBaoNewXunBaoPageUI::UpdateFreeOneCatch);
+}
+
+// An animation cut short by the window closing shows no rewards: the server has already granted them.
+void FaBaoNewXunBaoPageUI::OnDestroy() {
+  KillTimer(m_updateFreeTimer);
+  KillTimer(m_updateAnimTimer);
+  m_effectDataList.clear();
+  RemoveAllEffect();
+}
+
+void FaBaoNewXunBaoPageUI::RefreshView() {
+  const FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
+  m_textTip1->SetText(G::R(TextDefine::LabelId21180276, data.XunBaoEnsureCount()));
+  m_textTip2->SetText(G::R(TextDefine::LabelId21180277));
+  m_textBtnRight->SetText(G::R(TextDefine::LabelId21180278));
+  m_textRemain->SetText(std::to_string(data.GetXunBaoItemCount()));
+  m_tfLeftRedNode->SetActive(data.IsXunBaoRedShow());
+  m_tfRightRedNode->SetActive(data.IsXunBaoTenLotteryRedShow());
+}
+
+std::string FaBaoNewXunBaoPageUI::FreeTimeText(int64_t secondsLeft) {
+  const auto left = static_cast<uint32_t>(std::max<int64_t>(secondsLeft, 0));
+  DateFormatParam param;
+  if (left > 60) {
+    param.mask = 4 | 8 | 16;
+    param.strDay = G::R(TextDefine::ID_LABEL_COMM_DAY);
+    param.strHour = G::R(TextDefine::ID_LABEL_COMM_HOUR);
+    param.strMin = G::R(TextDefine::ID_LABEL_COMM_MIN);
+  } else {
+    param.mask = 32;
+    param.strSec = G::R(TextDefine::ID_LABEL_COMM_SECOND);
+  }
+  const auto time = TimeUtil::GetTimeLeftFormat(left, &param, {}, true);
+  return G::R(TextDefine::LabelId21180024, time ? *time : std::string());
+}
+
+void FaBaoNewXunBaoPageUI::UpdateFreeOneCatch() {
+  // TODO(shop): with the box-6 row of ShopDataMgr::GetBuyBoxConfig (FreeRefreshInterval not 0) and its server
+  // entry (ShopDataMgr::GetBoxSrvData): m_isOneFree = IsFree 1; the button reads 21180274 when free, else 21180275
+  // with FreeTimeText(LastFreeTime + FreeRefreshInterval - server seconds) under it.
+  m_textFreeTime->GetNode().SetActive(!m_isOneFree);
+}
+
+void FaBaoNewXunBaoPageUI::Draw(uint8_t boxType) {
+  // TODO(shop): the row of the box type for the role's level; with its CostItemID short, a quick-buy entry and no
+  // free draw, FaBaoNewText::OfferQuickBuy; else ShopNetMsgMgr::BuyBoxReq(BoxID, boxType, 0, false).
+  (void)boxType;
+}
+
+void FaBaoNewXunBaoPageUI::OnClickLeftBtn() { Draw(6); }
+void FaBaoNewXunBaoPageUI::OnClickRightBtn() { Draw(7); }
+
+void FaBaoNewXunBaoPageUI::OnClickRecordBtn() {
+  if (auto* ui = Ui()) ui->ShowFaBaoNewRecordUI();
+}
+
+void FaBaoNewXunBaoPageUI::OnClickDetailBtn() {
+  if (auto* ui = Ui()) ui->ShowFaBaoNewLotteryExplainUI();
+}
+
+void FaBaoNewXunBaoPageUI::OnClickRemainBtn() {
+  // TODO(shop): the tips of the box-6 CostItemID with the count held (EquipPropertyTipsUI, centred).
+}
+
+uint32_t FaBaoNewXunBaoPageUI::GetEffectIdByItemId(int32_t itemId, bool isBig) {
+  const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(itemId);
+  const uint32_t quality = goods == nullptr ? 0 : goods->Quality;
+  switch (quality) {
+    case 4:
+      return isBig ? 145 : 144;
+    case 5:
+      return isBig ? 147 : 146;
+    case 6:
+      return isBig ? 149 : 148;
+    default:
+      return 144;
+  }
+}
+
+void FaBaoNewXunBaoPageUI::PlayXunBaoAnimation(const net::CSBootyAwardList& bootyAward) {
+  m_btnSkipAnim->SetActive(true);
+  RemoveAllEffect();
+  m_effectDataList.clear();
+  m_awardList = bootyAward;
+  for (const net::CSBootyAwardItem& award : bootyAward.AwardItem) {
+    const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(award.AwardItemID);
+    const bool big =
+        goods != nullptr && goods->Func.FuncValue == kBigTreasureFunc && goods->Func.ArrFuncParam[0] == award.AwardItemID;
+    m_effectDataList.push_back(GetEffectIdByItemId(award.AwardItemID, big));
+  }
+  KillTimer(m_updateAnimTimer);
+  m_updateAnimTimer = AddTimer(m_animStartTime, &FaBaoNewXunBaoPageUI::AnimStart);
+}
+
+void FaBaoNewXunBaoPageUI::AnimStart() {
+  KillTimer(m_updateAnimTimer);
+  m_updateAnimTimer = AddLoopTimer(m_animInterval, &FaBaoNewXunBaoPageUI::UpdateAnim);
+}
+
+void FaBaoNewXunBaoPageUI::UpdateAnim() {
+  if (m_effectDataList.empty()) {
+    AnimEnd();
+    return;
+  }
+  auto* effect = CreateWidgetByPrefab<XunBaoEffectItem>(*m_goEffectItem, &m_tfEffectList->GetTransform(), true);
+  if (effect != nullptr) {
+    effect->Init(m_effectDataList.front());
+    m_effectGoList.push_back(effect);
+  }
+  m_effectDataList.erase(m_effectDataList.begin());
+}
+
+void FaBaoNewXunBaoPageUI::AnimEnd() {
+  KillTimer(m_updateAnimTimer);
+  m_updateAnimTimer = AddTimer(m_animEndTime, &FaBaoNewXunBaoPageUI::StopAnim);
+}
+
+void FaBaoNewXunBaoPageUI::StopAnim() {
+  m_btnSkipAnim->SetActive(false);
+  RemoveAllEffect();
+  m_effectDataList.clear();
+  KillTimer(m_updateAnimTimer);
+  if (m_awardList) {
+    if (auto* comm = GameEvent::Get<ICommUI>()) {
+      comm->ShowGetRewardUI(*m_awardList, false, false, static_cast<AdType>(kRewardAdType));
+    }
+  }
+}
+
+bool FaBaoNewXunBaoPageUI::IsAnimating() const { return m_btnSkipAnim->ActiveSelf(); }
+
+void FaBaoNewXunBaoPageUI::RemoveAllEffect() {
+  for (XunBaoEffectItem* effect : m_effectGoList) effect->Destroy();
+  m_effectGoList.clear();
+}
+
+// ---- FaBaoNewRecordItem ----
+
+void FaBaoNewRecordItem::ScriptGenerator() {
+  Bind(m_goBg, "m_goProperty/m_goBg");
+  Bind(m_textName, "m_goProperty/m_textName");
+  Bind(m_textValue, "m_goProperty/m_textValue");
+}
+
+void FaBaoNewRecordItem::SetValue(const net::CSFaBaoNewRecordEntry* recordData, bool isSingle) {
+  m_goBg->SetActive(isSingle);
+  if (recordData == nullptr) return;
+  m_textName->SetText(G::R(TextDefine::LabelId21180135, recordData->RoleName));
+  auto item = recordData->ItemCnt == 0 ? nullptr : ItemConfigDataMgr::Instance().GetItemConfig(recordData->ItemID);
+  m_textValue->SetText(item ? UICommonCfg::GetColorDesc(lumo::Format("{0} *{1}", item->ItemName(), recordData->ItemCnt),
+                                                       static_cast<int32_t>(item->Quality()))
+                            : std::string());
+}
+
+std::string FaBaoNewRecordItem::NameText() const { return m_textName->GetText(); }
+std::string FaBaoNewRecordItem::ValueText() const { return m_textValue->GetText(); }
+bool FaBaoNewRecordItem::Striped() const { return m_goBg->ActiveSelf(); }
+
+// ---- FaBaoNewRecordUI ----
+
+void FaBaoNewRecordUI::ScriptGenerator() {
+  Bind(m_tfContentChance, "m_scrollChance/Viewport/m_tfContentChance");
+  Bind(m_itemRoot, "m_scrollChance/Viewport/m_tfContentChance/m_itemRoot");
+  OnClick("ImageTitle/m_btnClose", &FaBaoNewRecordUI::Close);
+  m_itemRoot->SetActive(false);
+}
+
+void FaBaoNewRecordUI::RegisterEvent() { AddUIEvent(IFaBaoNewUI_Event::FaBaoRecordChange, &FaBaoNewRecordUI::RefreshView); }
+
+void FaBaoNewRecordUI::RefreshView() {
+  const auto& records = FaBaoNewDataMgr::Instance().FaBaoNewRecordList();
+  AdjustIconNum(m_itemList, records.size(), &m_tfContentChance->GetTransform(), m_itemRoot);
+  for (size_t i = 0; i < m_itemList.size(); ++i) m_itemList[i]->SetValue(&records[i], i % 2 == 1);
+}
+
+// ---- FaBaoNewProbabilityItem ----
+
+void FaBaoNewProbabilityItem::ScriptGenerator() {
+  Bind(m_goBg, "Property/m_goBg");
+  Bind(m_textName, "Property/m_textName");
+  Bind(m_textValue, "Property/m_textValue");
+}
+
+void FaBaoNewProbabilityItem::Init(const std::string& nameStr, const std::string& value, bool isSingle) {
+  m_textName->SetText(nameStr);
+  m_textValue->SetText(value);
+  m_goBg->SetActive(isSingle);
+}
+
+bool FaBaoNewProbabilityItem::Striped() const { return m_goBg->ActiveSelf(); }
+
+// ---- FaBaoNewLotteryExplainUI ----
+
+void FaBaoNewLotteryExplainUI::ScriptGenerator() {
+  Bind(m_tfContentChance, "Scroll/Viewport/m_tfContentChance");
+  Bind(m_itemRoot, "Scroll/Viewport/m_tfContentChance/m_itemRoot");
+  OnClick("ImageTitle/m_btnClose", &FaBaoNewLotteryExplainUI::Close);
+  m_itemRoot->SetActive(false);
+}
+
+void FaBaoNewLotteryExplainUI::RefreshChance() {
+  const auto rows = FaBaoNewConfigMgr::Instance().ProbabilityConfigs();
+  AdjustIconNum(m_itemList, rows.size(), &m_tfContentChance->GetTransform(), m_itemRoot);
+  for (size_t i = 0; i < m_itemList.size(); ++i) m_itemList[i]->Init(rows[i].Name, rows[i].ProbabilityName, i % 2 == 1);
+}
+
+}  // namespace LumoGame
