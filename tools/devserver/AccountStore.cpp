@@ -13,6 +13,7 @@
 #include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
+#include "devserver/TreasureStore.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -220,6 +221,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSummons(j, r);
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
+  ReadTreasures(j, r.treasures);
 }
 
 static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
@@ -325,7 +327,8 @@ json RoleJson(const StoredRole& r) {
           {"stamina", r.stamina},
           {"tourStart", r.tourStart},
           {"friends", FriendsJson(r.friends)},
-          {"mountWing", MountWingJson(r)}};
+          {"mountWing", MountWingJson(r)},
+          {"treasures", TreasuresJson(r.treasures)}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -1,0 +1,105 @@
+// The treasure windows over the sample treasures: what an activation window shows for a second treasure, a
+// re-opened resonance window's candidates, the draw animation's timing and skip, and the develop window's arrows.
+
+#include <gtest/gtest.h>
+
+#include "../ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
+#include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewDevelopUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewGongMingSelectUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "TreasureSamples.h"
+
+namespace LumoGame {
+namespace {
+
+class TreasureWindowTest : public testing::UITest {
+ protected:
+  void SetUp() override {
+    testing::UITest::SetUp();
+    testing::FillTreasureSamples();
+  }
+  void TearDown() override {
+    FaBaoNewDataMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
+};
+
+// The hidden relic has no level row: its window shows its own rows, none of the mirror's.
+TEST_F(TreasureWindowTest, AnActivationWindowReopenedShowsOnlyTheNewTreasuresRows) {
+  FaBaoNewActiveUI* window = Open<FaBaoNewActiveUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init(7102);
+  EXPECT_EQ(window->Rows(), (std::vector<std::string>{"Attack +200", "Defence +30",
+                                                      "Turns 10% of the damage taken back on the attacker.",
+                                                      "Star bonus +5%"}));
+  window->Init(7105);
+  EXPECT_TRUE(window->Rows().empty());
+}
+
+TEST_F(TreasureWindowTest, AReopenedResonanceWindowListsEachCandidateOnce) {
+  FaBaoNewGongMingSelectUI* window = Open<FaBaoNewGongMingSelectUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init(7101);
+  window->Init(7101);
+  EXPECT_EQ(window->CandidateCount(), 3u);
+  ASSERT_EQ(window->Items().size(), 3u);
+  EXPECT_TRUE(window->Items()[0]->IsSelected());
+  EXPECT_TRUE(window->Items()[1]->HasGongMingMark());  // the mirror is the bell's resonance
+  window->Init(7104);                                  // not active: nothing changes
+  EXPECT_EQ(window->CandidateCount(), 3u);
+}
+
+// Three awards appear one interval apart after the first delay; skip shows the rewards at once.
+TEST_F(TreasureWindowTest, TheDrawAnimationShowsAnEffectPerAwardAndSkipEndsIt) {
+  FaBaoNewMainUI* window = Open<FaBaoNewMainUI>();
+  ASSERT_NE(window, nullptr);
+  window->ShowPage(FaBaoNewMainTab::XunBao);
+  driver.Step(2);
+  auto* page = window->PageMgr()->GetChildPage<FaBaoNewXunBaoPageUI>();
+  ASSERT_NE(page, nullptr);
+  net::CSBootyAwardList awards{.AwardItem = {{.AwardItemType = 1, .AwardItemID = 7103, .AwardItemCnt = 1},
+                                             {.AwardItemType = 1, .AwardItemID = 7203, .AwardItemCnt = 3},
+                                             {.AwardItemType = 1, .AwardItemID = 7201, .AwardItemCnt = 2}}};
+  page->PlayXunBaoAnimation(awards);
+  EXPECT_TRUE(page->IsAnimating());
+  EXPECT_EQ(page->EffectsLeft(), 3u);
+  driver.Step(63);  // 0.4 s to the first effect, 0.3 s to the second, at 60 frames a second
+  EXPECT_EQ(page->EffectsShown(), 2u);
+  page->StopAnim();
+  EXPECT_FALSE(page->IsAnimating());
+  EXPECT_EQ(page->EffectsShown(), 0u);
+  driver.Step(3);
+  EXPECT_NE(mgr().GetWindow<GetRewardUI>(), nullptr);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7103, true), 149u);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7203, false), 148u);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(9999, true), 144u);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(61), "Free in 1m");
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(60), "Free in 60s");
+}
+
+TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
+  FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
+  data.FaBaoNewDevelopUiList = {FaBaoNewDataMgr::Placeholder(7101), FaBaoNewDataMgr::Placeholder(7102),
+                                FaBaoNewDataMgr::Placeholder(7104)};
+  FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init(7101);
+  EXPECT_EQ(window->PreviousId(), 0u);
+  EXPECT_EQ(window->NextId(), 7102u);
+  window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
+  window->Init(7102);  // no resonance: back to the level page
+  EXPECT_EQ(window->PageType(), FaBaoNewDevelopUIPageType::LvUp);
+  EXPECT_TRUE(window->Require("m_goActive").ActiveSelf());
+  window->Init(7104);
+  EXPECT_EQ(window->NextId(), 0u);
+  EXPECT_TRUE(window->Require("m_goNoHaveTips").ActiveSelf());
+}
+
+}  // namespace
+}  // namespace LumoGame
