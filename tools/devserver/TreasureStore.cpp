@@ -22,7 +22,7 @@ json TreasuresJson(const StoredTreasures& t) {
     records.push_back({{"name", r.name}, {"itemId", r.itemId}, {"count", r.count}, {"time", r.time}});
   }
   return {{"list", list},           {"battle", battle},           {"records", records},
-          {"ensure", t.ensureCount}, {"lastFree", t.lastFreeTime}, {"rolls", t.rolls},
+          {"ensure", t.ensureCount}, {"rolls", t.rolls},
           {"worn", t.worn}};
 }
 
@@ -38,7 +38,6 @@ void ReadTreasures(const json& record, StoredTreasures& t) {
                          r.value("time", 0u)});
   }
   t.ensureCount = j.value("ensure", 10u);
-  t.lastFreeTime = j.value("lastFree", 0u);
   t.rolls = j.value("rolls", 0u);
   t.worn = j.value("worn", std::vector<uint32_t>{});
 }

@@ -163,7 +163,7 @@ TEST_F(FaBaoNewDataMgrTest, ActiveAttributesSumByKind) {
   data.UpdateFaBaoData(&push);
   const auto attrs = data.GetActiveFaBaoAttrList();
   ASSERT_NE(attrs->GetOneTypeData(1), nullptr);
-  EXPECT_FLOAT_EQ(attrs->GetOneTypeData(1)->m_value, 500.0f);  // 300 of the bell and 200 of the mirror
+  EXPECT_FLOAT_EQ(attrs->GetOneTypeData(1)->m_value, 500.0f);  // 300 health of the bell and 200 of the mirror
 }
 
 TEST(FaBaoDataTest, WornTreasuresAndPlaceholders) {

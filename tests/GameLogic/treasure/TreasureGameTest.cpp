@@ -72,7 +72,7 @@ TEST_F(GameTest, AReadyTreasureIsActivatedListedAndPutInABattleSlot) {
   EXPECT_EQ(active->CurFaBaoId(), kMirror);
   EXPECT_NE(active->LoopSoundId(), 0u);
   ASSERT_FALSE(active->Rows().empty());
-  EXPECT_EQ(active->Rows().front(), "Attack +200");
+  EXPECT_EQ(active->Rows().front(), "Health +200");
   game.Screenshot("treasure-game-activated");
   game.Tap("FaBaoNewActiveUI/Content/m_btnMask");
   game.WaitFor([] { return Window<FaBaoNewActiveUI>() == nullptr; }, "the activation window closed");

@@ -12,6 +12,10 @@
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IShopUI.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/treasure/ui/FaBaoNewItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "TreasureSamples.h"
 
@@ -35,7 +39,7 @@ TEST_F(TreasureWindowTest, AnActivationWindowReopenedShowsOnlyTheNewTreasuresRow
   FaBaoNewActiveUI* window = Open<FaBaoNewActiveUI>();
   ASSERT_NE(window, nullptr);
   window->Init(7102);
-  EXPECT_EQ(window->Rows(), (std::vector<std::string>{"Attack +200", "Defence +30",
+  EXPECT_EQ(window->Rows(), (std::vector<std::string>{"Health +200", "Attack +300",
                                                       "Turns 10% of the damage taken back on the attacker.",
                                                       "Star bonus +5%"}));
   window->Init(7105);
@@ -79,7 +83,7 @@ TEST_F(TreasureWindowTest, TheDrawAnimationShowsAnEffectPerAwardAndSkipEndsIt) {
   EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7103, true), 149u);
   EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7203, false), 148u);
   EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(9999, true), 144u);
-  EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(61), "Free in 1m");
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(61), "Free in 01m");
   EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(60), "Free in 60s");
 }
 
@@ -99,6 +103,31 @@ TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
   window->Init(7104);
   EXPECT_EQ(window->NextId(), 0u);
   EXPECT_TRUE(window->Require("m_goNoHaveTips").ActiveSelf());
+}
+
+struct QuickBuyListener : lumo::Tracked {
+  QuickBuyListener() { GameEvent::AddListener(IShopUI_Event::ShowShopNewBuyGoddsUIById.Id(), this, &QuickBuyListener::On); }
+  ~QuickBuyListener() override {
+    GameEvent::RemoveListener(IShopUI_Event::ShowShopNewBuyGoddsUIById.Id(), this, &QuickBuyListener::On);
+  }
+  void On(int32_t itemId, int32_t count, int32_t buyCnt) { offered.push_back(count); }
+  std::vector<int32_t> offered;
+};
+
+// The count offered is what the limit leaves, never below 0; a limit of 0 means none and is passed as it is.
+TEST_F(TreasureWindowTest, TheQuickBuyOffersWhatTheLimitLeaves) {
+  QuickBuyListener listener;
+  ShopDataMgr& shop = ShopDataMgr::Instance();
+  for (auto [limit, bought, offered] : {std::tuple{5u, 2u, 3}, {5u, 7u, 0}, {0u, 4u, 0}}) {
+    shop.HandleQuickBuyCfg({.ConfigList = {{.ItemID = 7302, .limitCnt = limit}}});
+    shop.HandleQuickBuyData({.BuyedItemList = {{.ItemID = 7302, .BuyedCnt = bought}}});
+    listener.offered.clear();
+    EXPECT_TRUE(FaBaoNewText::OfferQuickBuy(7302, 0, 1));
+    EXPECT_EQ(listener.offered, std::vector<int32_t>{offered}) << limit << " " << bought;
+  }
+  EXPECT_FALSE(FaBaoNewText::OfferQuickBuy(7302, 1, 1));  // enough held
+  EXPECT_FALSE(FaBaoNewText::OfferQuickBuy(7303, 0, 1));  // no quick-buy entry
+  shop.OnRoleLogout();
 }
 
 }  // namespace

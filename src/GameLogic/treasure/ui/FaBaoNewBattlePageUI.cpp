@@ -84,7 +84,7 @@ void FaBaoNewBattlePageUISlotItem::OnClickBtn() {
 void FaBaoNewBattlePageUIAttrItem::ScriptGenerator() {
   Bind(m_textTitle, "m_textTitle");
   Bind(m_rectContent, "m_rectContent");
-  Bind(m_itemContent, "m_rectContent/m_itemContent");
+  Bind(m_itemContent, "m_itemContent");
   m_itemContent->SetActive(false);
 }
 
@@ -239,7 +239,7 @@ void FaBaoNewBattleItemGroup::HideItem(int32_t index) {
 // ---- FaBaoNewBattleSelectUI ----
 
 void FaBaoNewBattleSelectUI::ScriptGenerator() {
-  Bind(m_textBtnName, "m_btnMakeSure/m_textBtnName");
+  Bind(m_textBtnName, "m_textBtnName");
   Bind(m_textAttr, "m_textAttr");
   Bind(m_itemGroup, "m_itemGroup");
   OnClick("m_btnClose", &FaBaoNewBattleSelectUI::Close);

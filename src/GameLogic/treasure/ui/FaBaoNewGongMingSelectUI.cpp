@@ -79,14 +79,14 @@ void FaBaoNewGongMingText::SetText(const std::string& text) {
 
 void FaBaoNewGongMingSelectUI::ScriptGenerator() {
   Bind(m_tfContent, "m_tfContent");
-  Bind(m_itemFaBao, "m_tfContent/m_itemFaBao");
+  Bind(m_itemFaBao, "m_itemFaBao");
   Bind(m_imgIcon, "m_imgIcon");
   Bind(m_textCurDescribe, "m_textCurDescribe");
   Bind(m_textReBuildDescribe, "m_textReBuildDescribe");
   Bind(m_sliderProgress, "m_sliderProgress");
   Bind(m_textProgress, "m_textProgress");
   Bind(m_tfProbabilityTextContent, "m_tfProbabilityTextContent");
-  Bind(m_textProgressProbability, "m_tfProbabilityTextContent/m_textProgressProbability");
+  Bind(m_textProgressProbability, "m_textProgressProbability");
   Bind(m_textReBuildItemCnt, "m_textReBuildItemCnt");
   Bind(m_imgReBuildItemIcon, "m_imgReBuildItemIcon");
   OnClick("m_btnClose", &FaBaoNewGongMingSelectUI::Close);

@@ -137,10 +137,10 @@ void FaBaoNewPropertyDetailItem::SetText(const ActorAttrImpactData* impactData) 
 
 void FaBaoNewPropertyDetailUI::ScriptGenerator() {
   Bind(m_goScrollView, "m_goScrollView");
-  Bind(m_tfTextInfo, "m_goScrollView/Viewport/m_tfTextInfo");
-  Bind(m_itemText, "m_goScrollView/Viewport/m_tfTextInfo/m_itemText");
+  Bind(m_tfTextInfo, "m_tfTextInfo");
+  Bind(m_itemText, "m_itemText");
   Bind(m_goCurFight, "m_goCurFight");
-  Bind(m_textFight, "m_goCurFight/m_textFight");
+  Bind(m_textFight, "m_textFight");
   Bind(m_goNoThingTips, "m_goNoThingTips");
   OnClick("m_btnClose", &FaBaoNewPropertyDetailUI::Close);
   m_itemText->SetActive(false);

@@ -75,9 +75,9 @@ void FaBaoNewSuiPianTipsUI::ScriptGenerator() {
   Bind(m_textCondition, "Content/CenterPart/m_textCondition");
   Bind(m_textDescribe, "Content/PropertyContainer/m_textDescribe");
   Bind(m_tfBasePropertyRoot, "m_tfBasePropertyRoot");
-  Bind(m_itemBaseProperty, "m_tfBasePropertyRoot/m_itemBaseProperty");
+  Bind(m_itemBaseProperty, "m_itemBaseProperty");
   Bind(m_rectContent, "m_rectContent");
-  Bind(m_itemSpecialProperty, "m_rectContent/m_itemSpecialProperty");
+  Bind(m_itemSpecialProperty, "m_itemSpecialProperty");
   OnClick("Bg/m_btnClose", &FaBaoNewSuiPianTipsUI::Close);
 }
 

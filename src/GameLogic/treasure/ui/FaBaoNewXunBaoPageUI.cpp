@@ -256,9 +256,9 @@ bool FaBaoNewRecordItem::Striped() const { return m_goBg->ActiveSelf(); }
 // ---- FaBaoNewRecordUI ----
 
 void FaBaoNewRecordUI::ScriptGenerator() {
-  Bind(m_tfContentChance, "m_scrollChance/Viewport/m_tfContentChance");
-  Bind(m_itemRoot, "m_scrollChance/Viewport/m_tfContentChance/m_itemRoot");
-  OnClick("ImageTitle/m_btnClose", &FaBaoNewRecordUI::Close);
+  Bind(m_tfContentChance, "m_tfContentChance");
+  Bind(m_itemRoot, "m_itemRoot");
+  OnClick("m_btnClose", &FaBaoNewRecordUI::Close);
   m_itemRoot->SetActive(false);
 }
 
@@ -289,9 +289,9 @@ bool FaBaoNewProbabilityItem::Striped() const { return m_goBg->ActiveSelf(); }
 // ---- FaBaoNewLotteryExplainUI ----
 
 void FaBaoNewLotteryExplainUI::ScriptGenerator() {
-  Bind(m_tfContentChance, "Scroll/Viewport/m_tfContentChance");
-  Bind(m_itemRoot, "Scroll/Viewport/m_tfContentChance/m_itemRoot");
-  OnClick("ImageTitle/m_btnClose", &FaBaoNewLotteryExplainUI::Close);
+  Bind(m_tfContentChance, "m_tfContentChance");
+  Bind(m_itemRoot, "m_itemRoot");
+  OnClick("m_btnClose", &FaBaoNewLotteryExplainUI::Close);
   m_itemRoot->SetActive(false);
 }
 
