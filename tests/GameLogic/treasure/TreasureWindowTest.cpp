@@ -9,7 +9,9 @@
 #include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewDevelopUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewGongMingSelectUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
+#include "Engine/ui/LoopListView.h"
 #include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/core/GameEvent.h"
@@ -103,6 +105,19 @@ TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
   window->Init(7104);
   EXPECT_EQ(window->NextId(), 0u);
   EXPECT_TRUE(window->Require("m_goNoHaveTips").ActiveSelf());
+}
+
+TEST_F(TreasureWindowTest, MyTreasuresListTheActiveOnes) {
+  FaBaoNewMainUI* window = Open<FaBaoNewMainUI>();
+  ASSERT_NE(window, nullptr);
+  driver.Step(5);
+  auto* page = window->PageMgr()->GetChildPage<FaBaoNewMainPageUI>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Shown().size(), 1u);
+  auto* view = page->Require("m_goScroll").GetComponent<engine::ui::LoopListView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->ItemCount(), 1);
+  EXPECT_EQ(view->ShownItemCount(), 1);
 }
 
 struct QuickBuyListener : lumo::Tracked {

@@ -248,7 +248,7 @@ void FaBaoNewBattleSelectUI::ScriptGenerator() {
 
 void FaBaoNewBattleSelectUI::BindMemberProperty() {
   m_itemGroup->SetActive(false);
-  m_loopListViewWidget = CreateWidget<UILoopListViewWidget<FaBaoNewBattleItemGroup>>("m_scroll");
+  m_loopListViewWidget = CreateWidget<UILoopListViewWidget<FaBaoNewBattleItemGroup>>("bkg/m_scroll");
   if (m_loopListViewWidget != nullptr && m_loopListViewWidget->LoopRectView() != nullptr) {
     m_loopListViewWidget->LoopRectView()->InitListView(0, {this, &FaBaoNewBattleSelectUI::OnGetItemByIndex});
   }

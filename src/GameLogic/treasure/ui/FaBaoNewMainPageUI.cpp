@@ -34,7 +34,7 @@ void FaBaoNewMainPageUI::ScriptGenerator() {
 
 void FaBaoNewMainPageUI::BindMemberProperty() {
   m_itemFaBaoGroup->SetActive(false);
-  m_loopListView = CreateWidget<UILoopListViewWidget<FaBaoNewMainPageUIGroup>>("m_goScroll");
+  m_loopListView = CreateWidget<UILoopListViewWidget<FaBaoNewMainPageUIGroup>>("Content/m_goScroll");
   if (m_loopListView != nullptr && m_loopListView->LoopRectView() != nullptr) {
     m_loopListView->LoopRectView()->InitListView(0, {this, &FaBaoNewMainPageUI::OnGetItemByIndex});
   }

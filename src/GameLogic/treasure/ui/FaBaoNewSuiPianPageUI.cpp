@@ -90,7 +90,7 @@ bool FaBaoNewSuiPianPageUIGroupItem::TitleShown() const { return m_goTitle->Acti
 // ---- FaBaoNewSuiPianPageUI ----
 
 void FaBaoNewSuiPianPageUI::ScriptGenerator() {
-  Bind(m_itemSuiPianGroup, "Content/m_goScrollSuiPianGroup/Viewport/Content/m_itemSuiPianGroup");
+  Bind(m_itemSuiPianGroup, "m_itemSuiPianGroup");
   Bind(m_goNoHaveText, "Content/m_goNoHaveText");
 }
 

@@ -132,7 +132,7 @@ void FaBaoNewSuitPageUIGroupItem::Refresh(uint32_t suitId) {
 
 void FaBaoNewSuitPageUI::ScriptGenerator() {
   Bind(m_textFight, "Content/TopPanel/CurFight/m_textFight");
-  Bind(m_itemSuit, "Content/m_goScroll/BottomView/Viewport/Content/m_itemSuit");
+  Bind(m_itemSuit, "m_itemSuit");
 }
 
 void FaBaoNewSuitPageUI::BindMemberProperty() {
