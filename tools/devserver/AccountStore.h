@@ -221,8 +221,8 @@ struct StoredTreasures {
   std::vector<StoredTreasure> list;
   std::map<uint32_t, uint32_t> battle;  // slot (from 1) to treasure id
   std::vector<StoredTreasureRecord> records;
-  uint32_t ensureCount = 0;   // draws until the guaranteed epic treasure
-  uint32_t rolls = 0;         // re-rolls and draws made, which seed the next one
+  uint32_t ensureCount = 0;    // draws until the guaranteed epic treasure
+  uint32_t rolls = 0;          // re-rolls and draws made, which seed the next one
   std::vector<uint32_t> worn;  // the older treasure types worn beside the role's model
 };
 

@@ -65,9 +65,7 @@ StoredTreasure* Owned(StoredRole& role, uint32_t id) {
   return found == list.end() ? nullptr : &*found;
 }
 
-const StoredTreasure* Owned(const StoredRole& role, uint32_t id) {
-  return Owned(const_cast<StoredRole&>(role), id);
-}
+const StoredTreasure* Owned(const StoredRole& role, uint32_t id) { return Owned(const_cast<StoredRole&>(role), id); }
 
 bool PayCurrency(StoredRole& role, uint32_t type, uint32_t amount) {
   if (amount == 0) return true;
@@ -87,7 +85,8 @@ bool CanPay(const StoredRole& role, uint32_t type, uint32_t amount) {
 int32_t Activate(StoredRole& role, uint32_t id) {
   StoredTreasure* treasure = Owned(role, id);
   const ResDef::FaBaoNewBaseConfig* base = BaseRow(id);
-  if (treasure == nullptr || base == nullptr || treasure->active) return Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP);
+  if (treasure == nullptr || base == nullptr || treasure->active)
+    return Refusal(TextDefine::ID_LABEL_FABAO_NOT_ACTIVE_TIP);
   if (treasure->chips < base->ActiveDebrisCnt) return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
   treasure->chips -= base->ActiveDebrisCnt;
   treasure->active = true;
@@ -108,7 +107,8 @@ int32_t LevelUp(StoredRole& role, uint32_t id) {
   if (row == nullptr || LevelRow(id, treasure->level + 1) == nullptr) {
     return Refusal(TextDefine::ID_LABEL_FABAO_MOST_LEVEL_TIP);
   }
-  if (ItemCount(role, row->CostItemID) < row->CostItemCnt || !CanPay(role, row->CostCurrencyType, row->CostCurrencyCnt)) {
+  if (ItemCount(role, row->CostItemID) < row->CostItemCnt ||
+      !CanPay(role, row->CostCurrencyType, row->CostCurrencyCnt)) {
     return Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
   }
   TakeItems(role, row->CostItemID, row->CostItemCnt);
@@ -311,18 +311,17 @@ void PushTreasures(GameContext& context, const StoredRole& role) {
 void AddTreasureHandlers(GameService& service) {
   service.Handle(net::CSFaBaoNewActiveReq::kCmd, [](GameContext& c) {
     const uint32_t id = Body<net::CSFaBaoNewActiveReq>(c).FaBaoID;
-    OnChange(c, id, net::CSFaBaoNewActiveRes{.FaBaoID = id}, [&](StoredRole& role) { return Activate(role, id); },
-             false);
+    OnChange(
+        c, id, net::CSFaBaoNewActiveRes{.FaBaoID = id}, [&](StoredRole& role) { return Activate(role, id); }, false);
   });
   service.Handle(net::CSFaBaoNewUpQualityReq::kCmd, [](GameContext& c) {
     const uint32_t id = Body<net::CSFaBaoNewUpQualityReq>(c).FaBaoID;
-    OnChange(c, id, net::CSFaBaoNewUpQualityRes{.FaBaoID = id}, [&](StoredRole& role) { return LevelUp(role, id); },
-             true);
+    OnChange(
+        c, id, net::CSFaBaoNewUpQualityRes{.FaBaoID = id}, [&](StoredRole& role) { return LevelUp(role, id); }, true);
   });
   service.Handle(net::CSFaBaoNewUpStarReq::kCmd, [](GameContext& c) {
     const uint32_t id = Body<net::CSFaBaoNewUpStarReq>(c).FaBaoID;
-    OnChange(c, id, net::CSFaBaoNewUpStarRes{.FaBaoID = id}, [&](StoredRole& role) { return StarUp(role, id); },
-             true);
+    OnChange(c, id, net::CSFaBaoNewUpStarRes{.FaBaoID = id}, [&](StoredRole& role) { return StarUp(role, id); }, true);
   });
   service.Handle(net::CSFaBaoNewBattleReq::kCmd, [](GameContext& c) {
     const auto& req = Body<net::CSFaBaoNewBattleReq>(c);

@@ -21,9 +21,8 @@ json TreasuresJson(const StoredTreasures& t) {
   for (const StoredTreasureRecord& r : t.records) {
     records.push_back({{"name", r.name}, {"itemId", r.itemId}, {"count", r.count}, {"time", r.time}});
   }
-  return {{"list", list},           {"battle", battle},           {"records", records},
-          {"ensure", t.ensureCount}, {"rolls", t.rolls},
-          {"worn", t.worn}};
+  return {{"list", list},     {"battle", battle}, {"records", records}, {"ensure", t.ensureCount},
+          {"rolls", t.rolls}, {"worn", t.worn}};
 }
 
 void ReadTreasures(const json& record, StoredTreasures& t) {
@@ -34,8 +33,8 @@ void ReadTreasures(const json& record, StoredTreasures& t) {
   }
   for (const auto& b : j.value("battle", json::array())) t.battle[b.value("slot", 0u)] = b.value("id", 0u);
   for (const auto& r : j.value("records", json::array())) {
-    t.records.push_back({r.value("name", std::string()), r.value("itemId", 0u), r.value("count", 0u),
-                         r.value("time", 0u)});
+    t.records.push_back(
+        {r.value("name", std::string()), r.value("itemId", 0u), r.value("count", 0u), r.value("time", 0u)});
   }
   t.ensureCount = j.value("ensure", 10u);
   t.rolls = j.value("rolls", 0u);

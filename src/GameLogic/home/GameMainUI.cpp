@@ -489,7 +489,8 @@ bool RoleRed() {
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
          DanYaoDataMgr::Instance().CheckCanEating() || WingDataMgr::Instance().CheckAllPageRed() ||
          HorseSys::Instance().CheckAllPageRed() ||
-         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FABAONEW) && FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow());
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FABAONEW) &&
+          FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow());
 }
 
 }  // namespace

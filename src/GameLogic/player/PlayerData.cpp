@@ -4,7 +4,6 @@
 
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/bianshen/BianShenData.h"
-#include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
@@ -13,6 +12,7 @@
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/spirit/SpiritData.h"
+#include "GameLogic/treasure/FaBaoData.h"
 
 namespace LumoGame {
 

@@ -15,7 +15,8 @@ namespace {
 
 int32_t ActivateItemQuality(const ResDef::FaBaoBaseConfig* row) {
   if (row == nullptr) return 0;
-  const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(row->ActivateItemID));
+  const ResDef::GoodsConfig* goods =
+      ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(row->ActivateItemID));
   return goods == nullptr ? 0 : static_cast<int32_t>(goods->Quality);
 }
 

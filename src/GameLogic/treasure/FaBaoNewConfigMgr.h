@@ -54,9 +54,13 @@ class FaBaoNewConfigMgr : public Singleton<FaBaoNewConfigMgr> {
   uint32_t GetAllFaBaoCount(int32_t filterType);
 
   float FaBaoIconScale();
-  float XunBaoFirstEffectAppearPreTime() { return Seconds(ResDef::FaBaoNewFuncType::XunBaoFirstEffectAppearPreTime, 0.5f); }
+  float XunBaoFirstEffectAppearPreTime() {
+    return Seconds(ResDef::FaBaoNewFuncType::XunBaoFirstEffectAppearPreTime, 0.5f);
+  }
   float XunBaoEffectInterval() { return Seconds(ResDef::FaBaoNewFuncType::XunBaoEffectInterval, 0.5f); }
-  float XunBaoLastEffectDisappearTime() { return Seconds(ResDef::FaBaoNewFuncType::XunBaoLastEffectDisappearTime, 1.1f); }
+  float XunBaoLastEffectDisappearTime() {
+    return Seconds(ResDef::FaBaoNewFuncType::XunBaoLastEffectDisappearTime, 1.1f);
+  }
 
   // The step with the greatest blessing, the earlier on ties; null for an empty table.
   const ResDef::FaBaoNewRebuildConfig* GetRebuildMaxBlessConfig();

@@ -8,7 +8,10 @@
 #include "GameLogic/events/IFaBaoNewUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/treasure/FaBaoNewConfigMgr.h"
+#include "GameProto/net/Shop.h"
+#include "GameProto/res/BuyBox.h"
 
 namespace LumoGame {
 
@@ -16,6 +19,8 @@ namespace {
 
 using ResDef::FaBaoNewFuncType;
 
+constexpr uint8_t kBoxOne = static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW);
+constexpr uint8_t kBoxTen = static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW_TEN);
 constexpr uint8_t kInitiative = static_cast<uint8_t>(ResDef::FABAONEW_TYPE::FABAONEW_TYPE_INITIATIVE);
 
 FaBaoNewConfigMgr& Cfg() { return FaBaoNewConfigMgr::Instance(); }
@@ -266,8 +271,8 @@ std::optional<std::string> FaBaoNewDataMgr::GetGongMingDescribe(uint32_t resonan
 }
 
 uint32_t FaBaoNewDataMgr::GetXunBaoItemCount() const {
-  // TODO(shop): the held count of CostItemID of ShopDataMgr::GetBuyBoxConfig(BOX_TYPE_FABAONEW).
-  return 0;
+  const ResDef::BuyBoxConfig* row = ShopDataMgr::Instance().GetBuyBoxConfig(kBoxOne);
+  return row == nullptr ? 0 : Held(static_cast<uint32_t>(std::max(row->CostItemID, 0)));
 }
 
 uint32_t FaBaoNewDataMgr::GetActiveFaBaoCount() const {
@@ -340,13 +345,19 @@ bool FaBaoNewDataMgr::IsMyFaBaoRedShow() const {
 }
 
 bool FaBaoNewDataMgr::IsXunBaoRedShow() const {
-  // TODO(shop): the box-6 row with a FreeRefreshInterval and its server entry free (ShopDataMgr::GetBoxSrvData).
-  return false;
+  const ShopDataMgr& shop = ShopDataMgr::Instance();
+  const ResDef::BuyBoxConfig* row = shop.GetBuyBoxConfig(kBoxOne);
+  if (row == nullptr || row->FreeRefreshInterval == 0) return false;
+  const net::CSBuyBoxEntry* entry = shop.GetBoxSrvData(row->BoxType);
+  return entry != nullptr && entry->IsFree == 1;
 }
 
 bool FaBaoNewDataMgr::IsXunBaoTenLotteryRedShow() const {
-  // TODO(shop): the bag holds the CostItemCount of CostItemID of the box-7 row.
-  return false;
+  const ResDef::BuyBoxConfig* row = ShopDataMgr::Instance().GetBuyBoxConfig(kBoxTen);
+  const PlayerData* player = CurPlayerData();
+  return row != nullptr && player != nullptr &&
+         static_cast<int64_t>(player->GetItemCountByItemId(static_cast<uint32_t>(std::max(row->CostItemID, 0)))) >=
+             row->CostItemCount;
 }
 
 bool FaBaoNewDataMgr::IsSuiPianRedShow() const {

@@ -80,8 +80,8 @@ class FaBaoNewDataMgr : public BaseLogicSys<FaBaoNewDataMgr> {
 
   void FilterMyFaBao(std::vector<net::CSFaBaoNewEntry>& list, int32_t dropDownValue) const;
   void SortMyFaBao(std::vector<net::CSFaBaoNewEntry>& list) const;
-  void GetFaBaoSuiPianData(std::vector<net::CSFaBaoNewEntry>& waitActiveList, std::vector<net::CSFaBaoNewEntry>& allList,
-                           int32_t filterType) const;
+  void GetFaBaoSuiPianData(std::vector<net::CSFaBaoNewEntry>& waitActiveList,
+                           std::vector<net::CSFaBaoNewEntry>& allList, int32_t filterType) const;
   void SortFaBaoSuiPian(std::vector<net::CSFaBaoNewEntry>& waitActiveList,
                         std::vector<net::CSFaBaoNewEntry>& allList) const;
 

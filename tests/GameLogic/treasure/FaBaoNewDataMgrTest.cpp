@@ -154,7 +154,7 @@ TEST_F(FaBaoNewDataMgrTest, ChecksBehindButtonsAndRedPoints) {
   EXPECT_FALSE(data.CanLvUp(7101));
   net::CSNotifyFaBaoNewData slotted{.IsAll = 0, .BattleList = {{.FaBaoID = 7101, .SlotID = 1}}};
   data.UpdateFaBaoData(&slotted);
-  EXPECT_FALSE(data.IsBattleRedShow());  // the only initiative treasure is in battle
+  EXPECT_FALSE(data.IsBattleRedShow());                   // the only initiative treasure is in battle
   EXPECT_EQ(data.GetCurFaBaoSuitConfig(1)->SuitStar, 1);  // no suit entry: the first star's row
 }
 
@@ -182,9 +182,8 @@ TEST(FaBaoDataTest, WornTreasuresAndPlaceholders) {
   other.UpdateFaBaoData(&viewed);
   EXPECT_EQ(other.GetFightingFaBaoIDLeft(), 5u);
   EXPECT_EQ(other.GetFightingFaBaoIDRight(), 3u);
-  net::CSNotifyFaBaoSpiritBagData souls{.IsTotal = 0,
-                                        .FaBaoSpiritList = {{.GID = 4, .FaBaoSpiritID = 1}},
-                                        .DelFaBaoSpiritGidList = {4}};
+  net::CSNotifyFaBaoSpiritBagData souls{
+      .IsTotal = 0, .FaBaoSpiritList = {{.GID = 4, .FaBaoSpiritID = 1}}, .DelFaBaoSpiritGidList = {4}};
   own.UpdateFaBaoHunLingBagData(&souls);
   EXPECT_EQ(own.GetFaBaoHunLingInfo(4), nullptr);  // deletions run after updates
 }

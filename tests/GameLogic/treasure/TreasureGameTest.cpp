@@ -6,6 +6,7 @@
 
 #include "../costume/RolePage.h"
 #include "Engine/scene/Node.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -17,6 +18,7 @@
 #include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewSuiPianPageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame::testing {
@@ -109,6 +111,24 @@ TEST_F(GameTest, AReadyTreasureIsActivatedListedAndPutInABattleSlot) {
   game.Step(10);
   EXPECT_TRUE(battle->Slots()[0]->Require("m_imgIcon").ActiveSelf());
   game.Screenshot("treasure-game-battle");
+
+  // The single draw is free once a day: it plays its effects, a skip shows the rewards at once, and the button then
+  // counts down to the next free draw.
+  game.TapText("Draws");
+  game.WaitFor([] { return PageOf<FaBaoNewXunBaoPageUI>() != nullptr; }, "the draws page");
+  game.Step(10);
+  FaBaoNewXunBaoPageUI* draws = PageOf<FaBaoNewXunBaoPageUI>();
+  EXPECT_EQ(draws->LeftButtonText(), "Free draw");
+  game.Screenshot("treasure-game-draws");
+  game.TapNode(draws->Require("Container/m_btnLeft"));
+  game.WaitFor([draws] { return draws->IsAnimating(); }, "the draw animation");
+  game.TapNode(draws->Require("Container/m_btnSkipAnim"));
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GetRewardUI>(); }, "the reward window");
+  game.Screenshot("treasure-game-draw-rewards");
+  UISys::Mgr().CloseWindow<GetRewardUI>();
+  game.WaitFor([draws] { return draws->LeftButtonText() == "Draw once"; }, "the paid single draw");
+  EXPECT_TRUE(draws->FreeTimeShown().starts_with("Free in ")) << draws->FreeTimeShown();
+  EXPECT_EQ(FaBaoNewDataMgr::Instance().GetFaBaoNewData(kBell)->ChipCnt, 9u);  // six and the draw's three
 
   // Another role starts from nothing: no treasure, no queued activation, no slot of the veteran's.
   FaBaoNewDataMgr::Instance().ActiveFaBaoIdList.push_back(kMirror);

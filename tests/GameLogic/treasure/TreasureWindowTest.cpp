@@ -5,20 +5,20 @@
 
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/LoopListView.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IShopUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewDevelopUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewGongMingSelectUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewItem.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
-#include "Engine/ui/LoopListView.h"
 #include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
-#include "GameLogic/commonui/reward/GetRewardUI.h"
-#include "GameLogic/core/GameEvent.h"
-#include "GameLogic/events/IShopUI.h"
-#include "GameLogic/shop/ShopDataMgr.h"
-#include "GameLogic/treasure/ui/FaBaoNewItem.h"
-#include "GameLogic/player/CurrentPlayer.h"
 #include "TreasureSamples.h"
 
 namespace LumoGame {
@@ -41,9 +41,9 @@ TEST_F(TreasureWindowTest, AnActivationWindowReopenedShowsOnlyTheNewTreasuresRow
   FaBaoNewActiveUI* window = Open<FaBaoNewActiveUI>();
   ASSERT_NE(window, nullptr);
   window->Init(7102);
-  EXPECT_EQ(window->Rows(), (std::vector<std::string>{"Health +200", "Attack +300",
-                                                      "Turns 10% of the damage taken back on the attacker.",
-                                                      "Star bonus +5%"}));
+  EXPECT_EQ(window->Rows(),
+            (std::vector<std::string>{"Health +200", "Attack +300",
+                                      "Turns 10% of the damage taken back on the attacker.", "Star bonus +5%"}));
   window->Init(7105);
   EXPECT_TRUE(window->Rows().empty());
 }
@@ -121,7 +121,9 @@ TEST_F(TreasureWindowTest, MyTreasuresListTheActiveOnes) {
 }
 
 struct QuickBuyListener : lumo::Tracked {
-  QuickBuyListener() { GameEvent::AddListener(IShopUI_Event::ShowShopNewBuyGoddsUIById.Id(), this, &QuickBuyListener::On); }
+  QuickBuyListener() {
+    GameEvent::AddListener(IShopUI_Event::ShowShopNewBuyGoddsUIById.Id(), this, &QuickBuyListener::On);
+  }
   ~QuickBuyListener() override {
     GameEvent::RemoveListener(IShopUI_Event::ShowShopNewBuyGoddsUIById.Id(), this, &QuickBuyListener::On);
   }

@@ -133,7 +133,8 @@ void FaBaoNewBattlePageUI::ScriptGenerator() {
 void FaBaoNewBattlePageUI::BindMemberProperty() {
   auto& slots = m_itemFaBaoListRoot->GetTransform();
   for (size_t i = 0; i < slots.ChildCount(); ++i) {
-    if (auto* cell = CreateWidget<FaBaoNewBattlePageUISlotItem>(&slots.GetChild(i)->GetNode())) m_faBaoList.push_back(cell);
+    if (auto* cell = CreateWidget<FaBaoNewBattlePageUISlotItem>(&slots.GetChild(i)->GetNode()))
+      m_faBaoList.push_back(cell);
   }
   auto& panels = m_itemAttrListRoot->GetTransform();
   for (size_t i = 0; i < panels.ChildCount(); ++i) {
@@ -177,7 +178,9 @@ void FaBaoNewBattleItem::ScriptGenerator() {
   OnClick("m_imgQuality", &FaBaoNewBattleItem::OnClickBtn);
 }
 
-void FaBaoNewBattleItem::RegisterEvent() { AddUIEvent(IFaBaoNewUI_Event::SelectFaBao, &FaBaoNewBattleItem::IsOnSelect); }
+void FaBaoNewBattleItem::RegisterEvent() {
+  AddUIEvent(IFaBaoNewUI_Event::SelectFaBao, &FaBaoNewBattleItem::IsOnSelect);
+}
 
 void FaBaoNewBattleItem::Init(const net::CSFaBaoNewEntry& entry) {
   m_info = entry;

@@ -304,8 +304,8 @@ void FaBaoNewDevelopUI::UpdateSpecialAttr() {
   std::vector<SpecialPropertyItemData> rows;
   if (starPage) {
     rows = PropertyList(star, Data().GetActiveGongMingDescribe(m_info.ResonanceID), G::R(TextDefine::LabelId21180244));
-    auto next =
-        PropertyList(star + 1, Data().GetGongMingDescribe(m_info.ResonanceID, star + 1), G::R(TextDefine::LabelId21180245));
+    auto next = PropertyList(star + 1, Data().GetGongMingDescribe(m_info.ResonanceID, star + 1),
+                             G::R(TextDefine::LabelId21180245));
     rows.insert(rows.end(), next.begin(), next.end());
   } else {
     rows = PropertyList(star, Data().GetActiveGongMingDescribe(m_info.ResonanceID), std::string());
@@ -347,8 +347,8 @@ void FaBaoNewDevelopUI::RefreshGongMingPanel() {
   const bool has = owned != nullptr && owned->IsActive != 0;
   UISpriteHelper::SetGray(*m_imgGongMingIcon, !has);
   m_goGongMingNoHasTips->SetActive(!has);
-  auto text = FaBaoNewDataMgr::StarSkillDescribe(m_info.ResonanceID,
-                                                 has ? owned->Star : Param(FaBaoNewFuncType::DefaultStar));
+  auto text =
+      FaBaoNewDataMgr::StarSkillDescribe(m_info.ResonanceID, has ? owned->Star : Param(FaBaoNewFuncType::DefaultStar));
   m_textGongMingAddition->SetText(text ? *text : G::R(TextDefine::LabelId21180231));
 }
 

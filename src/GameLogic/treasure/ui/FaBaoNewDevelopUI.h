@@ -30,8 +30,7 @@ enum class FaBaoNewDevelopUIPageType : int32_t { LvUp = 0, StarUp = 1, GongMing 
 class FaBaoNewPropertyValueItem : public UIWindowWidget {
  public:
   static constexpr const char* kName = "FaBaoNewPropertyValueItem";
-  void Init(const ResDef::ResAttrImpactData* curAttrData, const ResDef::ResAttrImpactData* nextAttrData,
-            float addRate);
+  void Init(const ResDef::ResAttrImpactData* curAttrData, const ResDef::ResAttrImpactData* nextAttrData, float addRate);
   void ShowString(const std::string& curStr, const std::string& nextStr);
   std::string CurText() const;
   std::string NextText() const;

@@ -152,8 +152,8 @@ void FaBaoNewGongMingSelectUI::RefreshView() {
     m_rebuildConfig = cfg.GetRebuildConfig(entry->Bless);
     if (m_rebuildConfig != nullptr) {
       m_textProgress->SetText(G::R(TextDefine::LabelId21180247, m_rebuildConfig->SucceProbable / 100));
-      const BootyBaseShowData show = BootyHelper::GetBaseShowData(static_cast<int32_t>(m_rebuildConfig->CostItemID),
-                                                                  static_cast<int32_t>(m_rebuildConfig->CostItemCnt), 1);
+      const BootyBaseShowData show = BootyHelper::GetBaseShowData(
+          static_cast<int32_t>(m_rebuildConfig->CostItemID), static_cast<int32_t>(m_rebuildConfig->CostItemCnt), 1);
       UICommonCfg::SetSprite(*m_imgReBuildItemIcon, show.Icon);
       m_textReBuildItemCnt->SetText(
           FaBaoNewText::HeldNeeded(BagCount(m_rebuildConfig->CostItemID), m_rebuildConfig->CostItemCnt));

@@ -250,7 +250,7 @@ bool FaBaoNewText::OfferQuickBuy(uint32_t itemId, uint32_t held, uint32_t needed
   if (held >= needed) return false;
   const QuickBuyItemData* quick = ShopDataMgr::Instance().GetQuickBuyItemData(itemId);
   if (quick == nullptr) return false;
-  const uint32_t count = quick->m_limitCnt == 0 ? 0
+  const uint32_t count = quick->m_limitCnt == 0                  ? 0
                          : quick->m_limitCnt > quick->m_buyedCnt ? quick->m_limitCnt - quick->m_buyedCnt
                                                                  : 0;
   if (auto* shop = GameEvent::Get<IShopUI>()) {

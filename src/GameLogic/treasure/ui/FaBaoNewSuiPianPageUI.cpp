@@ -70,7 +70,7 @@ void FaBaoNewSuiPianPageUIGroupItem::BindMemberProperty() {
 
 FaBaoNewSuiPianPageUIItem* FaBaoNewSuiPianPageUIGroupItem::GetItem(int32_t index) const {
   return index < 0 || index >= static_cast<int32_t>(m_suiPianList.size()) ? nullptr
-                                                                            : m_suiPianList[static_cast<size_t>(index)];
+                                                                          : m_suiPianList[static_cast<size_t>(index)];
 }
 
 void FaBaoNewSuiPianPageUIGroupItem::ShowOrHideItem(int32_t index, bool isShow) {
@@ -96,8 +96,7 @@ void FaBaoNewSuiPianPageUI::ScriptGenerator() {
 
 void FaBaoNewSuiPianPageUI::BindMemberProperty() {
   m_itemSuiPianGroup->SetActive(false);
-  m_loopListView =
-      CreateWidget<UILoopListViewWidget<FaBaoNewSuiPianPageUIGroupItem>>("Content/m_goScrollSuiPianGroup");
+  m_loopListView = CreateWidget<UILoopListViewWidget<FaBaoNewSuiPianPageUIGroupItem>>("Content/m_goScrollSuiPianGroup");
   if (m_loopListView != nullptr && m_loopListView->LoopRectView() != nullptr) {
     m_loopListView->LoopRectView()->InitListView(0, {this, &FaBaoNewSuiPianPageUI::OnGetItemByIndex});
   }

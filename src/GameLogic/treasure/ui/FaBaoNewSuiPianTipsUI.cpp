@@ -57,7 +57,8 @@ void FaBaoNewSuiPianTipsUI::Open(uint32_t itemId) {
 
 bool FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(const GoodsInfo& item) {
   const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(item.ItemID()));
-  if (goods == nullptr || goods->Func.FuncValue != static_cast<uint8_t>(ResDef::GoodsFuncType::GOODS_FUNCTYPE_FABAONEW) ||
+  if (goods == nullptr ||
+      goods->Func.FuncValue != static_cast<uint8_t>(ResDef::GoodsFuncType::GOODS_FUNCTYPE_FABAONEW) ||
       goods->Func.ArrFuncParam[0] != static_cast<int32_t>(item.ItemID())) {
     return false;
   }
@@ -86,8 +87,9 @@ void FaBaoNewSuiPianTipsUI::BindMemberProperty() {
   m_itemBaseProperty->SetActive(false);
   m_itemSpecialProperty->SetActive(false);
   m_itemReward = CreateWidgetByType<RewardItemNew>(&Require("Content/CenterPart/m_itemIcon").GetTransform(), true);
-  m_starUpProperty = CreateWidget<FaBaoNewSuiPianPropertyItem>("Content/PropertyContainer/StarUpProperty/"
-                                                               "m_itemStarUpProperty");
+  m_starUpProperty = CreateWidget<FaBaoNewSuiPianPropertyItem>(
+      "Content/PropertyContainer/StarUpProperty/"
+      "m_itemStarUpProperty");
   m_suitProperty = CreateWidget<FaBaoNewSuiPianPropertyItem>("Content/PropertyContainer/Suit/m_itemSuitProperty");
 }
 
@@ -145,8 +147,8 @@ void FaBaoNewSuiPianTipsUI::SetStarsCount(int32_t count, int32_t max) {
 }
 
 void FaBaoNewSuiPianTipsUI::UpdateBaseAttr() {
-  const auto* level =
-      FaBaoNewConfigMgr::Instance().GetFaBaoUpgradeConfig(m_faBaoConfig->FaBaoID, DefaultParam(FaBaoNewFuncType::DefaultLv));
+  const auto* level = FaBaoNewConfigMgr::Instance().GetFaBaoUpgradeConfig(m_faBaoConfig->FaBaoID,
+                                                                          DefaultParam(FaBaoNewFuncType::DefaultLv));
   std::vector<const ResDef::ResAttrImpactData*> attrs;
   if (level != nullptr) {
     for (const auto& attr : level->FaBaoAttr) {
@@ -168,7 +170,8 @@ void FaBaoNewSuiPianTipsUI::UpdateSpecialAttr() {
   std::optional<std::string> gongMing;
   if (entry != nullptr) gongMing = data.GetActiveGongMingDescribe(entry->ResonanceID);
   if (!gongMing && m_faBaoConfig->IsCiTiao == 1) gongMing = G::R(TextDefine::LabelId21180267);
-  const uint32_t star = entry != nullptr && entry->Star != 0 ? entry->Star : DefaultParam(FaBaoNewFuncType::DefaultStar);
+  const uint32_t star =
+      entry != nullptr && entry->Star != 0 ? entry->Star : DefaultParam(FaBaoNewFuncType::DefaultStar);
   const std::vector<std::string> lines = FaBaoNewText::PropertyLines(m_faBaoConfig->FaBaoID, star, gongMing);
   AdjustIconNum(m_contentList, lines.size(), &m_rectContent->GetTransform(), m_itemSpecialProperty);
   for (size_t i = 0; i < lines.size(); ++i) m_contentList[i]->SetText(lines[i]);
@@ -178,10 +181,10 @@ void FaBaoNewSuiPianTipsUI::UpdateSpecialAttr() {
 void FaBaoNewSuiPianTipsUI::UpdateStarUpAttr() {
   if (m_starUpProperty == nullptr) return;
   const auto* star = FaBaoNewConfigMgr::Instance().GetFaBaoStarUpConfig(m_faBaoConfig->FaBaoID,
-                                                                         DefaultParam(FaBaoNewFuncType::DefaultStar));
-  m_starUpProperty->ShowString(
-      star == nullptr ? G::R(TextDefine::LabelId21180231) : G::R(TextDefine::LabelId21180228, star->UpStarBaseRatio * 100),
-      {});
+                                                                        DefaultParam(FaBaoNewFuncType::DefaultStar));
+  m_starUpProperty->ShowString(star == nullptr ? G::R(TextDefine::LabelId21180231)
+                                               : G::R(TextDefine::LabelId21180228, star->UpStarBaseRatio * 100),
+                               {});
 }
 
 void FaBaoNewSuiPianTipsUI::UpdateSuitAttr() {

@@ -61,8 +61,9 @@ void FaBaoNewSuitItem::RefreshView(uint32_t suitId, bool isTipsUi, bool isOpenCl
 void FaBaoNewSuitItem::RefreshFaBaoNewItem(FaBaoNewItem& item, int32_t index, bool isOpenClick, bool isTipsUi) {
   const FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
   const ResDef::FaBaoNewSuitConfig* suit = data.GetCurFaBaoSuitConfig(m_suitId);
-  const uint32_t faBaoId =
-      suit == nullptr || index >= static_cast<int32_t>(suit->UpNeedDemand.size()) ? 0 : suit->UpNeedDemand[index].FaBaoID;
+  const uint32_t faBaoId = suit == nullptr || index >= static_cast<int32_t>(suit->UpNeedDemand.size())
+                               ? 0
+                               : suit->UpNeedDemand[index].FaBaoID;
   const ResDef::FaBaoNewBaseConfig* row = FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(faBaoId);
   item.gameObject()->SetActive(row != nullptr && row->IsHidden != 1);
   if (row == nullptr || row->IsHidden == 1) return;
@@ -143,7 +144,9 @@ void FaBaoNewSuitPageUI::BindMemberProperty() {
   }
 }
 
-void FaBaoNewSuitPageUI::RegisterEvent() { AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &FaBaoNewSuitPageUI::Refresh); }
+void FaBaoNewSuitPageUI::RegisterEvent() {
+  AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &FaBaoNewSuitPageUI::Refresh);
+}
 
 void FaBaoNewSuitPageUI::Refresh() {
   FaBaoNewConfigMgr& cfg = FaBaoNewConfigMgr::Instance();
@@ -179,7 +182,9 @@ void FaBaoNewSuitTipsUI::ScriptGenerator() {
   OnClick("Bg/m_btnClose", &FaBaoNewSuitTipsUI::Close);
 }
 
-void FaBaoNewSuitTipsUI::RegisterEvent() { AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &FaBaoNewSuitTipsUI::RefreshView); }
+void FaBaoNewSuitTipsUI::RegisterEvent() {
+  AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &FaBaoNewSuitTipsUI::RefreshView);
+}
 
 void FaBaoNewSuitTipsUI::Init(uint32_t faBaoId) {
   const ResDef::FaBaoNewBaseConfig* row = FaBaoNewConfigMgr::Instance().GetFaBaoBaseConfig(faBaoId);

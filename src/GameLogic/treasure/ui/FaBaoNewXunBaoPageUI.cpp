@@ -9,16 +9,26 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/core/ZavUtil.h"
+#include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFaBaoNewUI.h"
 #include "GameLogic/events/IShopLogicEvent.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/treasure/FaBaoNewConfigMgr.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
+#include "GameLogic/treasure/ui/FaBaoNewItem.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameProto/net/Shop.h"
+#include "GameProto/res/BuyBox.h"
 
 namespace LumoGame {
 
@@ -28,6 +38,8 @@ namespace {
 
 constexpr int32_t kBigTreasureFunc = 13;  // the goods function of the item that stands for a whole treasure
 constexpr int32_t kRewardAdType = 9;
+constexpr uint8_t kBoxOne = static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW);
+constexpr uint8_t kBoxTen = static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW_TEN);
 
 IFaBaoNewUI* Ui() { return GameEvent::Get<IFaBaoNewUI>(); }
 
@@ -92,6 +104,7 @@ void FaBaoNewXunBaoPageUI::RegisterEvent() {
 }
 
 void FaBaoNewXunBaoPageUI::OnCreate() {
+  m_configOneCatch = ShopDataMgr::Instance().GetBuyBoxConfig(kBoxOne);
   UpdateFreeOneCatch();
   RefreshView();
   m_updateFreeTimer = AddLoopTimer(1.0f, &FaBaoNewXunBaoPageUI::UpdateFreeOneCatch);
@@ -131,21 +144,38 @@ std::string FaBaoNewXunBaoPageUI::FreeTimeText(int64_t secondsLeft) {
   return G::R(TextDefine::LabelId21180024, time ? *time : std::string());
 }
 
+// Without the row or the server's box entry the texts keep what they showed. The next free time is the last one
+// plus the interval as unsigned 32-bit seconds; what is left never goes below 0.
 void FaBaoNewXunBaoPageUI::UpdateFreeOneCatch() {
-  // TODO(shop): with the box-6 row of ShopDataMgr::GetBuyBoxConfig (FreeRefreshInterval not 0) and its server
-  // entry (ShopDataMgr::GetBoxSrvData): m_isOneFree = IsFree 1; the button reads 21180274 when free, else 21180275
-  // with FreeTimeText(LastFreeTime + FreeRefreshInterval - server seconds) under it.
+  if (m_configOneCatch == nullptr || m_configOneCatch->FreeRefreshInterval == 0) return;
+  const net::CSBuyBoxEntry* entry = ShopDataMgr::Instance().GetBoxSrvData(m_configOneCatch->BoxType);
+  if (entry == nullptr) return;
+  m_isOneFree = entry->IsFree == 1;
   m_textFreeTime->GetNode().SetActive(!m_isOneFree);
+  m_textBtnLeft->SetText(G::R(m_isOneFree ? TextDefine::LabelId21180274 : TextDefine::LabelId21180275));
+  if (m_isOneFree) return;
+  const uint32_t next = entry->LastFreeTime + m_configOneCatch->FreeRefreshInterval;
+  m_textFreeTime->SetText(FreeTimeText(static_cast<int64_t>(next) - TimeUtil::GetServerSeconds()));
 }
 
+// The server decides whether the draw is free or paid; short of items with a quick-buy entry (and no free single
+// draw) the quick buy opens instead.
 void FaBaoNewXunBaoPageUI::Draw(uint8_t boxType) {
-  // TODO(shop): the row of the box type for the role's level; with its CostItemID short, a quick-buy entry and no
-  // free draw, FaBaoNewText::OfferQuickBuy; else ShopNetMsgMgr::BuyBoxReq(BoxID, boxType, 0, false).
-  (void)boxType;
+  const ResDef::BuyBoxConfig* row =
+      boxType == kBoxOne ? m_configOneCatch : ShopDataMgr::Instance().GetBuyBoxConfig(boxType);
+  if (row == nullptr) return;
+  const PlayerData* player = CurPlayerData();
+  const auto itemId = static_cast<uint32_t>(std::max(row->CostItemID, 0));
+  const uint32_t held = player == nullptr ? 0 : player->GetItemCountByItemId(itemId);
+  const bool free = boxType == kBoxOne && m_isOneFree;
+  if (!free && FaBaoNewText::OfferQuickBuy(itemId, held, static_cast<uint32_t>(std::max(row->CostItemCount, 0)))) {
+    return;
+  }
+  ShopNetMsgMgr::Instance().BuyBoxReq(row->BoxID, boxType, 0, false);
 }
 
-void FaBaoNewXunBaoPageUI::OnClickLeftBtn() { Draw(6); }
-void FaBaoNewXunBaoPageUI::OnClickRightBtn() { Draw(7); }
+void FaBaoNewXunBaoPageUI::OnClickLeftBtn() { Draw(kBoxOne); }
+void FaBaoNewXunBaoPageUI::OnClickRightBtn() { Draw(kBoxTen); }
 
 void FaBaoNewXunBaoPageUI::OnClickRecordBtn() {
   if (auto* ui = Ui()) ui->ShowFaBaoNewRecordUI();
@@ -156,7 +186,17 @@ void FaBaoNewXunBaoPageUI::OnClickDetailBtn() {
 }
 
 void FaBaoNewXunBaoPageUI::OnClickRemainBtn() {
-  // TODO(shop): the tips of the box-6 CostItemID with the count held (EquipPropertyTipsUI, centred).
+  const ResDef::BuyBoxConfig* row = ShopDataMgr::Instance().GetBuyBoxConfig(kBoxOne);
+  const PlayerData* player = CurPlayerData();
+  if (row == nullptr || player == nullptr) return;
+  auto goods = std::make_shared<GoodsInfo>();
+  const auto itemId = static_cast<uint32_t>(std::max(row->CostItemID, 0));
+  goods->UpdateData(itemId, 0, player->GetItemNum(itemId));
+  UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>([goods](EquipPropertyTipsUI* tips) {
+    if (tips == nullptr) return;
+    tips->Init(goods, false, false);
+    tips->SetPosOnCenter();
+  });
 }
 
 uint32_t FaBaoNewXunBaoPageUI::GetEffectIdByItemId(int32_t itemId, bool isBig) {
@@ -181,8 +221,8 @@ void FaBaoNewXunBaoPageUI::PlayXunBaoAnimation(const net::CSBootyAwardList& boot
   m_awardList = bootyAward;
   for (const net::CSBootyAwardItem& award : bootyAward.AwardItem) {
     const ResDef::GoodsConfig* goods = ItemConfigMgr::Instance().GetGoodsConfig(award.AwardItemID);
-    const bool big =
-        goods != nullptr && goods->Func.FuncValue == kBigTreasureFunc && goods->Func.ArrFuncParam[0] == award.AwardItemID;
+    const bool big = goods != nullptr && goods->Func.FuncValue == kBigTreasureFunc &&
+                     goods->Func.ArrFuncParam[0] == award.AwardItemID;
     m_effectDataList.push_back(GetEffectIdByItemId(award.AwardItemID, big));
   }
   KillTimer(m_updateAnimTimer);
@@ -225,6 +265,10 @@ void FaBaoNewXunBaoPageUI::StopAnim() {
 }
 
 bool FaBaoNewXunBaoPageUI::IsAnimating() const { return m_btnSkipAnim->ActiveSelf(); }
+std::string FaBaoNewXunBaoPageUI::LeftButtonText() const { return m_textBtnLeft->GetText(); }
+std::string FaBaoNewXunBaoPageUI::FreeTimeShown() const {
+  return m_textFreeTime->GetNode().ActiveSelf() ? m_textFreeTime->GetText() : std::string();
+}
 
 void FaBaoNewXunBaoPageUI::RemoveAllEffect() {
   for (XunBaoEffectItem* effect : m_effectGoList) effect->Destroy();
@@ -245,7 +289,7 @@ void FaBaoNewRecordItem::SetValue(const net::CSFaBaoNewRecordEntry* recordData, 
   m_textName->SetText(G::R(TextDefine::LabelId21180135, recordData->RoleName));
   auto item = recordData->ItemCnt == 0 ? nullptr : ItemConfigDataMgr::Instance().GetItemConfig(recordData->ItemID);
   m_textValue->SetText(item ? UICommonCfg::GetColorDesc(lumo::Format("{0} *{1}", item->ItemName(), recordData->ItemCnt),
-                                                       static_cast<int32_t>(item->Quality()))
+                                                        static_cast<int32_t>(item->Quality()))
                             : std::string());
 }
 
@@ -262,7 +306,9 @@ void FaBaoNewRecordUI::ScriptGenerator() {
   m_itemRoot->SetActive(false);
 }
 
-void FaBaoNewRecordUI::RegisterEvent() { AddUIEvent(IFaBaoNewUI_Event::FaBaoRecordChange, &FaBaoNewRecordUI::RefreshView); }
+void FaBaoNewRecordUI::RegisterEvent() {
+  AddUIEvent(IFaBaoNewUI_Event::FaBaoRecordChange, &FaBaoNewRecordUI::RefreshView);
+}
 
 void FaBaoNewRecordUI::RefreshView() {
   const auto& records = FaBaoNewDataMgr::Instance().FaBaoNewRecordList();

@@ -18,6 +18,9 @@
 namespace engine::ui {
 class Text;
 }  // namespace engine::ui
+namespace ResDef {
+struct BuyBoxConfig;
+}
 
 namespace LumoGame {
 
@@ -48,6 +51,8 @@ class FaBaoNewXunBaoPageUI : public ChildPageBase {
   void PlayXunBaoAnimation(const net::CSBootyAwardList& bootyAward);
   void StopAnim();
   bool IsAnimating() const;
+  std::string LeftButtonText() const;
+  std::string FreeTimeShown() const;
   size_t EffectsShown() const { return m_effectGoList.size(); }
   size_t EffectsLeft() const { return m_effectDataList.size(); }
 
@@ -72,6 +77,7 @@ class FaBaoNewXunBaoPageUI : public ChildPageBase {
   void RemoveAllEffect();
   void Draw(uint8_t boxType);
 
+  const ResDef::BuyBoxConfig* m_configOneCatch = nullptr;  // the single draw's row for the role's level
   bool m_isOneFree = false;
   GameTimerPtr m_updateFreeTimer;
   GameTimerPtr m_updateAnimTimer;
