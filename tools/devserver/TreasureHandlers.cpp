@@ -94,7 +94,8 @@ int32_t Activate(StoredRole& role, uint32_t id) {
   treasure->level = Param(ResDef::FaBaoNewFuncType::DefaultLv);
   if (base->IsCiTiao == 1) {
     const auto& rows = ClientTable<ResDef::FaBaoNewBaseConfig>();
-    auto first = std::find_if(rows.begin(), rows.end(), Candidate);
+    auto first =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.FaBaoID != id && Candidate(row); });
     if (first != rows.end()) treasure->resonance = first->FaBaoID;
   }
   return 0;

@@ -42,7 +42,7 @@ TEST_F(TreasureWindowTest, AnActivationWindowReopenedShowsOnlyTheNewTreasuresRow
   ASSERT_NE(window, nullptr);
   window->Init(7102);
   EXPECT_EQ(window->Rows(),
-            (std::vector<std::string>{"Health +200", "Attack +300",
+            (std::vector<std::string>{"Health +200", "Damage +30",
                                       "Turns 10% of the damage taken back on the attacker.", "Star bonus +5%"}));
   window->Init(7105);
   EXPECT_TRUE(window->Rows().empty());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/player/property/SpecialPropertyItemData.h"
 #include "GameLogic/treasure/ui/FaBaoNewItem.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameProto/net/Treasure.h"
@@ -41,12 +42,6 @@ class FaBaoNewPropertyValueItem : public UIWindowWidget {
  private:
   engine::ui::Text* m_textCurValue = nullptr;
   engine::ui::Text* m_textNextValue = nullptr;
-};
-
-// A text block with an optional title: a star skill or a resonance.
-struct SpecialPropertyItemData {
-  std::string Content;
-  std::optional<std::string> Title;
 };
 
 class FaBaoNewSpecialPropertyValueItem : public UIWindowWidget {

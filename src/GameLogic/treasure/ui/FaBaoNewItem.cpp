@@ -166,15 +166,22 @@ void FaBaoNewItem::ShowEntry(const net::CSFaBaoNewEntry& entry) {
   SetProgressActive(false);
 }
 
-// ---- FaBaoGePageUIItem ----
+// ---- FaBaoNewEntryCell ----
 
-void FaBaoGePageUIItem::ScriptGenerator() { m_item = CreateWidget<FaBaoNewItem>("FaBaoNewItem"); }
+void FaBaoNewEntryCell::ScriptGenerator() { m_item = CreateWidget<FaBaoNewItem>("FaBaoNewItem"); }
 
-void FaBaoGePageUIItem::Init(const net::CSFaBaoNewEntry& entry) {
+void FaBaoNewEntryCell::Init(const net::CSFaBaoNewEntry& entry) {
   m_info = entry;
   m_hasInfo = true;
   RefreshView();
 }
+
+void FaBaoNewEntryCell::OnCellClick(uint32_t faBaoId) {
+  if (!m_hasInfo) return;
+  if (auto* ui = GameEvent::Get<IFaBaoNewUI>()) ui->ShowFaBaoNewDevelopUI(faBaoId);
+}
+
+// ---- FaBaoGePageUIItem ----
 
 void FaBaoGePageUIItem::RefreshView() {
   if (!m_hasInfo || m_item == nullptr) return;
@@ -184,11 +191,6 @@ void FaBaoGePageUIItem::RefreshView() {
   const FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
   m_item->SetRedPointActive(data.CanLvUp(m_info.FaBaoID) || data.CanStarUp(m_info.FaBaoID));
   m_item->SetCallback([this](uint32_t id) { OnCellClick(id); }, m_info.FaBaoID);
-}
-
-void FaBaoGePageUIItem::OnCellClick(uint32_t faBaoId) {
-  if (!m_hasInfo) return;
-  if (auto* ui = GameEvent::Get<IFaBaoNewUI>()) ui->ShowFaBaoNewDevelopUI(faBaoId);
 }
 
 // ---- FaBaoNewDevelopStar ----

@@ -102,23 +102,27 @@ class FaBaoNewItem : public UIWindowWidget {
   engine::Node* m_goRedPoint = nullptr;
 };
 
-// A cell of the my-treasures rows: an owned treasure, with a red dot when it can level or star up.
-class FaBaoGePageUIItem : public UILoopItemWidget {
+// A list cell that shows one treasure entry on its "FaBaoNewItem" child; a click opens the develop window.
+class FaBaoNewEntryCell : public UILoopItemWidget {
  public:
-  static constexpr const char* kName = "FaBaoGePageUIItem";
   void Init(const net::CSFaBaoNewEntry& entry);
-  void RefreshView();
+  virtual void RefreshView() = 0;
   FaBaoNewItem* Item() const { return m_item; }
 
  protected:
   void ScriptGenerator() override;
-
- private:
   void OnCellClick(uint32_t faBaoId);
 
   bool m_hasInfo = false;
   net::CSFaBaoNewEntry m_info;
   FaBaoNewItem* m_item = nullptr;
+};
+
+// A cell of the my-treasures rows: an owned treasure, with a red dot when it can level or star up.
+class FaBaoGePageUIItem : public FaBaoNewEntryCell {
+ public:
+  static constexpr const char* kName = "FaBaoGePageUIItem";
+  void RefreshView() override;
 };
 
 // One star of the develop window and the tips: a lit part over the unlit one.

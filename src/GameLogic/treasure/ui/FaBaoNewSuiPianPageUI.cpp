@@ -20,14 +20,6 @@ using ResDef::TextDefine;
 
 // ---- FaBaoNewSuiPianPageUIItem ----
 
-void FaBaoNewSuiPianPageUIItem::ScriptGenerator() { m_item = CreateWidget<FaBaoNewItem>("FaBaoNewItem"); }
-
-void FaBaoNewSuiPianPageUIItem::Init(const net::CSFaBaoNewEntry& info) {
-  m_info = info;
-  m_hasInfo = true;
-  RefreshView();
-}
-
 // An active treasure shows its effect; one ready to activate shows its chips; any other its chips under a lock.
 void FaBaoNewSuiPianPageUIItem::RefreshView() {
   if (!m_hasInfo || m_item == nullptr) return;
@@ -45,11 +37,6 @@ void FaBaoNewSuiPianPageUIItem::RefreshView() {
   }
   m_item->SetRedPointActive(canActive || data.CanLvUp(m_info.FaBaoID) || data.CanStarUp(m_info.FaBaoID));
   m_item->SetCallback([this](uint32_t id) { OnCellClick(id); }, m_info.FaBaoID);
-}
-
-void FaBaoNewSuiPianPageUIItem::OnCellClick(uint32_t faBaoId) {
-  if (!m_hasInfo) return;
-  if (auto* ui = GameEvent::Get<IFaBaoNewUI>()) ui->ShowFaBaoNewDevelopUI(faBaoId);
 }
 
 // ---- FaBaoNewSuiPianPageUIGroupItem ----

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameLogic/treasure/ui/FaBaoNewItem.h"
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"
 #include "GameProto/net/Treasure.h"
@@ -19,24 +20,10 @@ class Text;
 
 namespace LumoGame {
 
-class FaBaoNewItem;
-
-class FaBaoNewSuiPianPageUIItem : public UILoopItemWidget {
+class FaBaoNewSuiPianPageUIItem : public FaBaoNewEntryCell {
  public:
   static constexpr const char* kName = "FaBaoNewSuiPianPageUIItem";
-  void Init(const net::CSFaBaoNewEntry& info);
-  void RefreshView();
-  FaBaoNewItem* Item() const { return m_item; }
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  void OnCellClick(uint32_t faBaoId);
-
-  bool m_hasInfo = false;
-  net::CSFaBaoNewEntry m_info;
-  FaBaoNewItem* m_item = nullptr;
+  void RefreshView() override;
 };
 
 class FaBaoNewSuiPianPageUIGroupItem : public UILoopItemWidget {

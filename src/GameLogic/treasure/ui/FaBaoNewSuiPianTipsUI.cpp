@@ -131,7 +131,10 @@ void FaBaoNewSuiPianTipsUI::RefreshView() {
     m_textCondition->SetText(G::R(TextDefine::LabelId21180262, goods->UseLevel));
   }
   m_textDescribe->SetText(row.Desc);
-  if (m_itemReward != nullptr) m_itemReward->InitItem(static_cast<int32_t>(m_itemId), 0, 1);
+  if (m_itemReward != nullptr) {
+    m_itemReward->InitItem(static_cast<int32_t>(m_itemId), 0, 1);
+    m_itemReward->ActiveName(false);
+  }
   m_effect.Set(row.FaBaoID, *m_goEffect);
   SetStarsCount(static_cast<int32_t>(DefaultParam(FaBaoNewFuncType::DefaultStar)),
                 static_cast<int32_t>(FaBaoNewConfigMgr::Instance().GetMaxStar(row.FaBaoID)));

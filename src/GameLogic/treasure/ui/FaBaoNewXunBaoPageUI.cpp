@@ -275,27 +275,37 @@ void FaBaoNewXunBaoPageUI::RemoveAllEffect() {
   m_effectGoList.clear();
 }
 
-// ---- FaBaoNewRecordItem ----
+// ---- FaBaoNewStripedRow ----
 
-void FaBaoNewRecordItem::ScriptGenerator() {
-  Bind(m_goBg, "m_goProperty/m_goBg");
-  Bind(m_textName, "m_goProperty/m_textName");
-  Bind(m_textValue, "m_goProperty/m_textValue");
+void FaBaoNewStripedRow::ScriptGenerator() {
+  Bind(m_goBg, m_holder + "/m_goBg");
+  Bind(m_textName, m_holder + "/m_textName");
+  Bind(m_textValue, m_holder + "/m_textValue");
 }
 
+void FaBaoNewStripedRow::Show(const std::string& name, const std::string& value, bool isSingle) {
+  m_textName->SetText(name);
+  m_textValue->SetText(value);
+  m_goBg->SetActive(isSingle);
+}
+
+std::string FaBaoNewStripedRow::NameText() const { return m_textName->GetText(); }
+std::string FaBaoNewStripedRow::ValueText() const { return m_textValue->GetText(); }
+bool FaBaoNewStripedRow::Striped() const { return m_goBg->ActiveSelf(); }
+
+// ---- FaBaoNewRecordItem ----
+
+// A record whose count is 0 or whose item has no row shows the drawer's name alone.
 void FaBaoNewRecordItem::SetValue(const net::CSFaBaoNewRecordEntry* recordData, bool isSingle) {
   m_goBg->SetActive(isSingle);
   if (recordData == nullptr) return;
-  m_textName->SetText(G::R(TextDefine::LabelId21180135, recordData->RoleName));
   auto item = recordData->ItemCnt == 0 ? nullptr : ItemConfigDataMgr::Instance().GetItemConfig(recordData->ItemID);
-  m_textValue->SetText(item ? UICommonCfg::GetColorDesc(lumo::Format("{0} *{1}", item->ItemName(), recordData->ItemCnt),
-                                                        static_cast<int32_t>(item->Quality()))
-                            : std::string());
+  const std::string value =
+      item ? UICommonCfg::GetColorDesc(lumo::Format("{0} *{1}", item->ItemName(), recordData->ItemCnt),
+                                       static_cast<int32_t>(item->Quality()))
+           : std::string();
+  Show(G::R(TextDefine::LabelId21180135, recordData->RoleName), value, isSingle);
 }
-
-std::string FaBaoNewRecordItem::NameText() const { return m_textName->GetText(); }
-std::string FaBaoNewRecordItem::ValueText() const { return m_textValue->GetText(); }
-bool FaBaoNewRecordItem::Striped() const { return m_goBg->ActiveSelf(); }
 
 // ---- FaBaoNewRecordUI ----
 
@@ -315,22 +325,6 @@ void FaBaoNewRecordUI::RefreshView() {
   AdjustIconNum(m_itemList, records.size(), &m_tfContentChance->GetTransform(), m_itemRoot);
   for (size_t i = 0; i < m_itemList.size(); ++i) m_itemList[i]->SetValue(&records[i], i % 2 == 1);
 }
-
-// ---- FaBaoNewProbabilityItem ----
-
-void FaBaoNewProbabilityItem::ScriptGenerator() {
-  Bind(m_goBg, "Property/m_goBg");
-  Bind(m_textName, "Property/m_textName");
-  Bind(m_textValue, "Property/m_textValue");
-}
-
-void FaBaoNewProbabilityItem::Init(const std::string& nameStr, const std::string& value, bool isSingle) {
-  m_textName->SetText(nameStr);
-  m_textValue->SetText(value);
-  m_goBg->SetActive(isSingle);
-}
-
-bool FaBaoNewProbabilityItem::Striped() const { return m_goBg->ActiveSelf(); }
 
 // ---- FaBaoNewLotteryExplainUI ----
 

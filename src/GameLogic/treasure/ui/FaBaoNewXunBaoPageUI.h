@@ -100,21 +100,31 @@ class FaBaoNewXunBaoPageUI : public ChildPageBase {
   engine::Node* m_btnSkipAnim = nullptr;
 };
 
-class FaBaoNewRecordItem : public UIWindowWidget {
+// A list row of two texts over a stripe that alternate rows show, under a holder node of the row.
+class FaBaoNewStripedRow : public UIWindowWidget {
  public:
-  static constexpr const char* kName = "FaBaoNewRecordItem";
-  void SetValue(const net::CSFaBaoNewRecordEntry* recordData, bool isSingle);
   std::string NameText() const;
   std::string ValueText() const;
   bool Striped() const;
 
  protected:
+  explicit FaBaoNewStripedRow(std::string holder) : m_holder(std::move(holder)) {}
   void ScriptGenerator() override;
+  void Show(const std::string& name, const std::string& value, bool isSingle);
 
- private:
   engine::Node* m_goBg = nullptr;
   engine::ui::Text* m_textName = nullptr;
   engine::ui::Text* m_textValue = nullptr;
+
+ private:
+  std::string m_holder;
+};
+
+class FaBaoNewRecordItem : public FaBaoNewStripedRow {
+ public:
+  static constexpr const char* kName = "FaBaoNewRecordItem";
+  FaBaoNewRecordItem() : FaBaoNewStripedRow("m_goProperty") {}
+  void SetValue(const net::CSFaBaoNewRecordEntry* recordData, bool isSingle);
 };
 
 class FaBaoNewRecordUI : public UIWindowTpl<FaBaoNewRecordUI> {
@@ -135,19 +145,11 @@ class FaBaoNewRecordUI : public UIWindowTpl<FaBaoNewRecordUI> {
   engine::Node* m_itemRoot = nullptr;
 };
 
-class FaBaoNewProbabilityItem : public UIWindowWidget {
+class FaBaoNewProbabilityItem : public FaBaoNewStripedRow {
  public:
   static constexpr const char* kName = "FaBaoNewProbabilityItem";
-  void Init(const std::string& nameStr, const std::string& value, bool isSingle);
-  bool Striped() const;
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  engine::Node* m_goBg = nullptr;
-  engine::ui::Text* m_textName = nullptr;
-  engine::ui::Text* m_textValue = nullptr;
+  FaBaoNewProbabilityItem() : FaBaoNewStripedRow("Property") {}
+  void Init(const std::string& nameStr, const std::string& value, bool isSingle) { Show(nameStr, value, isSingle); }
 };
 
 class FaBaoNewLotteryExplainUI : public UIWindowTpl<FaBaoNewLotteryExplainUI> {
