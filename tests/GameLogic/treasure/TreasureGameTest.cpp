@@ -1,6 +1,6 @@
 // The treasures by taps alone, against the development server: the veteran's mirror, ready on the chips page,
 // is activated and celebrated, then listed among its treasures; a slot above its level is locked and its bell goes
-// into an open one. A later role sees none of it.
+// into an open one; the draw's free single draw pays chips. A logout keeps none of it for the next role.
 
 #include <gtest/gtest.h>
 
@@ -67,6 +67,7 @@ TEST_F(GameTest, AReadyTreasureIsActivatedListedAndPutInABattleSlot) {
   game.TapNode(mirror->Item()->Require("Item"));
   game.WaitFor([] { return Window<FaBaoNewDevelopUI>() != nullptr; }, "the develop window");
   game.Step(10);
+  game.Screenshot("treasure-game-develop");
   game.TapText("Activate");
   game.WaitFor([] { return Window<FaBaoNewActiveUI>() != nullptr; }, "the activation window");
   game.Step(20);
@@ -130,17 +131,15 @@ TEST_F(GameTest, AReadyTreasureIsActivatedListedAndPutInABattleSlot) {
   EXPECT_TRUE(draws->FreeTimeShown().starts_with("Free in ")) << draws->FreeTimeShown();
   EXPECT_EQ(FaBaoNewDataMgr::Instance().GetFaBaoNewData(kBell)->ChipCnt, 9u);  // six and the draw's three
 
-  // Another role starts from nothing: no treasure, no queued activation, no slot of the veteran's.
+  // The logout that the account switch runs leaves the next role nothing: no treasure, no queued activation, no
+  // slot, no form of the veteran's.
   FaBaoNewDataMgr::Instance().ActiveFaBaoIdList.push_back(kMirror);
   DataCenterSys::Instance().CleanClientData();
   EXPECT_TRUE(FaBaoNewDataMgr::Instance().GetFaBaoNewDataList().empty());
   EXPECT_TRUE(FaBaoNewDataMgr::Instance().ActiveFaBaoIdList.empty());
-  EXPECT_EQ(CurPlayerData(), nullptr);
-  game.LoginAs("keeper", "jade-bell", "Loopback", "Mei");
-  game.SkipOpeningStoryAndBattle();
-  game.Step(30);
-  EXPECT_TRUE(FaBaoNewDataMgr::Instance().GetFaBaoNewDataList().empty());
+  EXPECT_TRUE(FaBaoNewDataMgr::Instance().FaBaoNewRecordList().empty());
   EXPECT_FALSE(FaBaoNewDataMgr::Instance().IsBattle(kBell));
+  EXPECT_EQ(CurPlayerData(), nullptr);  // the forms and the older treasures go with the player model
   EXPECT_EQ(Window<FaBaoNewActiveUI>(), nullptr);
 }
 

@@ -129,7 +129,7 @@ void FaBaoNewDevelopUI::ScriptGenerator() {
   Bind(m_textMaterialTitle, "m_textMaterialTitle");
   Bind(m_tfMaterialNode, "m_tfMaterialNode");
   Bind(m_textMaterialCnt, "m_textMaterialCnt");
-  Bind(m_goActive, "m_goActive");
+  Bind(m_goActive, "Bottom/m_goActive");
   Bind(m_tfActiveRedNode, "m_tfActiveRedNode");
   Bind(m_goLvUp, "m_goLvUp");
   Bind(m_tfLvUpRedNode, "m_tfLvUpRedNode");

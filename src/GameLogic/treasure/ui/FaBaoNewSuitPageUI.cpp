@@ -177,7 +177,7 @@ engine::Node* FaBaoNewSuitPageUI::OnGetItemByIndex(engine::ui::LoopListView&, in
 // ---- FaBaoNewSuitTipsUI ----
 
 void FaBaoNewSuitTipsUI::ScriptGenerator() {
-  Bind(m_textName, "m_textName");
+  Bind(m_textName, "Bg/titleBg/m_textName");
   m_suitItem = CreateWidget<FaBaoNewSuitItem>("Bg/m_itemFaBaoNewSuit");
   OnClick("Bg/m_btnClose", &FaBaoNewSuitTipsUI::Close);
 }
