@@ -4,52 +4,21 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "GameProto/net/Treasure.h"
-#include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
+#include "VeteranHandlersFixture.h"
 
 namespace {
 
 constexpr uint32_t kBell = 7101, kMirror = 7102, kSeal = 7104, kStone = 7302, kOre = 7303;
 
-class QuietConnection : public devserver::GameConnection {
+class TreasureHandlersTest : public devserver::testing::VeteranHandlersTest {
  public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
-
-class TreasureHandlersTest : public ::testing::Test {
- public:
-  TreasureHandlersTest() {
-    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
-    connection_->uin = uin_;
-  }
-
-  devserver::StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
   const devserver::StoredTreasure& Treasure(const devserver::StoredRole& role, uint32_t id) const {
     for (const auto& t : role.treasures.list) {
       if (t.id == id) return t;
     }
     throw std::runtime_error("no treasure " + std::to_string(id));
   }
-  template <class Req>
-  void Send(Req req) {
-    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
-    devserver::GameContext context{*connection_, accounts_, pkg};
-    service_.HandlerOf(Req::kCmd)(context);
-  }
-
-  devserver::AccountStore accounts_{{}, "veteran"};
-  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
-  uint32_t uin_ = 0;
 };
 
 TEST_F(TreasureHandlersTest, ActivationTakesTheChipsOnceAndGivesTheFirstResonance) {

@@ -33,12 +33,6 @@ uint32_t Param(FaBaoNewFuncType id) {
 
 }  // namespace
 
-void FaBaoNewActiveProperty::ScriptGenerator() { Bind(m_textProVal, "m_textProVal"); }
-
-void FaBaoNewActiveProperty::ShowProperty(const std::string& text) { m_textProVal->SetText(text); }
-
-std::string FaBaoNewActiveProperty::Shown() const { return m_textProVal->GetText(); }
-
 void FaBaoNewActiveUI::ScriptGenerator() {
   Bind(m_goEffect, "m_goEffect");
   Bind(m_textActiveName, "Content/TitleBg/m_textActiveName");

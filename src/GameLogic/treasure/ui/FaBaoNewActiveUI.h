@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/costume/FashionActiveUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewItem.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UIWindow.h"
@@ -26,18 +27,8 @@ struct FaBaoNewActiveResAttrImpactData {
   std::string AttrStr;
 };
 
-class FaBaoNewActiveProperty : public UIEventItem<FaBaoNewActiveProperty> {
- public:
-  static constexpr const char* kName = "FaBaoNewActiveProperty";
-  void ShowProperty(const std::string& text);
-  std::string Shown() const;
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  engine::ui::Text* m_textProVal = nullptr;
-};
+// One row of the window: the costume activation window's row.
+using FaBaoNewActiveProperty = FashionActiveProperty;
 
 class FaBaoNewActiveUI : public UIWindowTpl<FaBaoNewActiveUI> {
  public:
