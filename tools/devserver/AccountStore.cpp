@@ -13,6 +13,7 @@
 #include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
+#include "devserver/SectStore.h"
 #include "devserver/TreasureStore.h"
 
 namespace devserver {
@@ -223,6 +224,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSummons(j, r);
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
+  ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
 }
 
@@ -331,6 +333,7 @@ json RoleJson(const StoredRole& r) {
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
           {"shop", ShopJson(r)},
+          {"sect", SectJson(r.sect)},
           {"treasures", TreasuresJson(r.treasures)}};
 }
 

@@ -11,8 +11,11 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
+#include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/treasure/FaBaoData.h"
+#include "GameLogic/wuxingling/WuXingLingData.h"
 
 namespace LumoGame {
 
@@ -69,6 +72,8 @@ PlayerData::PlayerData()
       m_faBaoData(std::make_unique<LumoGame::FaBaoData>()),
       m_bianshenData(std::make_unique<LumoGame::BianShenData>()),
       m_spiritData(std::make_unique<LumoGame::SpiritData>()),
+      m_wuxinglingData(std::make_unique<LumoGame::WuXingLingData>()),
+      m_tianGongData(std::make_unique<LumoGame::TianGongData>()),
       m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
       m_attrData(std::make_unique<GameActorAttrData>()),
       m_equipData(std::make_unique<PlayerEquipData>()) {
@@ -277,9 +282,11 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XiaKeRoadValue;
     case CurrencyType::CURRENCY_XIANJUN_BAOJIN:
       return XianJunBaoJing;
+    case CurrencyType::CURRENCY_MENPAI_GONGXIAN:
+      return MenPaiDataMgr::Instance().GetCurMenPaiGongXian();
     case CurrencyType::CURRENCY_TREASURE_SCORE:
       return TreasureScore;
-    // TODO(sect): 6, the sect contribution. TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
+    // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
     // card chips. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
     // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume
     // chips.
