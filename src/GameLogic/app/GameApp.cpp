@@ -37,6 +37,7 @@
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
 namespace LumoGame {
@@ -75,7 +76,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(BattleCoreSys::Instance());
   // TODO(social): AddLogicSys(ChatSys::Instance());
   AddLogicSys(FriendMgr::Instance());
-  // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
+  AddLogicSys(WelfareDataMgr::Instance());
   AddLogicSys(UnlockUIController::Instance());
   AddLogicSys(HeadDataMgr::Instance());
   AddLogicSys(LevelEmjioDataMgr::Instance());

@@ -62,7 +62,7 @@ void UISys::RegistAllController() {
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
-  // TODO(welfare): AddController<YYBActUIController>();
+  // TODO(social): AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
   AddController<WingUIController>();
   AddController<TianFuUIController>();
@@ -95,7 +95,7 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
-  // TODO(welfare): AddController<StoreCommentUIController>();
+  // TODO(social): AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   // TODO(treasures): AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();
