@@ -23,6 +23,7 @@
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
@@ -47,7 +48,7 @@ void UISys::RegistAllController() {
   AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();
   AddController<FriendUIController>();
-  // TODO(welfare): AddController<WelfareUIController>();
+  AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();
   // TODO(board-events): AddController<LuckWheelUIController>();

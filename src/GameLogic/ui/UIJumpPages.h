@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "GameLogic/welfare/WelfareTypes.h"
+
 namespace LumoGame {
 
 enum class QunYingLuType : int32_t { eQunYingPage = 0, eQunYingWine = 1, eQunYingBag = 2, eQunYingChange = 3 };
@@ -22,22 +24,6 @@ enum class EnumWingMainUITabType : int32_t {
   TYPE_FASHION = 2,
   TYPE_WAKE_UP = 3,
   TYPE_SKILL = 4,
-};
-enum class SignInType : int32_t { SignInWelfare = 0, SuperValueFund = 1, GrowFund = 2 };
-// The welfare hub's tabs.
-enum class WelfareType : int32_t {
-  Welfare_LimitTimeCharge = 0,
-  Welfare_LianXuCharge = 1,
-  Welfare_SuperGift = 2,
-  Welfare_ContinueLogin = 3,
-  Welfare_TotalCharge = 4,
-  Welfare_CollectWords = 5,
-  Welfare_IslandGift = 6,
-  Welfare_SuperCashGift = 7,
-  Welfare_MergeServer = 8,
-  Welfare_SuccessiveTotalCharge = 9,
-  Welfare_JoinQQGroup = 10,
-  Welfare_DailySuperValueGiftGroup = 11,
 };
 
 }  // namespace LumoGame
