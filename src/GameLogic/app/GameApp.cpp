@@ -36,8 +36,8 @@
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UISys.h"
-#include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
 namespace LumoGame {

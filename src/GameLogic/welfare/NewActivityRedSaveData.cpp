@@ -18,8 +18,7 @@ void NewActivityRedSaveData::Deserialize(const ClientDataJson& json) {
 std::string NewActivityRedSaveData::Key(int32_t activityType) {
   const PlayerData* player = CurPlayerData();
   const uint64_t roleId = player != nullptr ? player->roleid : 0;
-  return std::to_string(DataCenterSys::Instance().AccountUin()) + std::to_string(roleId) +
-         std::to_string(activityType);
+  return std::to_string(DataCenterSys::Instance().AccountUin()) + std::to_string(roleId) + std::to_string(activityType);
 }
 
 void NewActivityRedSaveData::MarkSeen(int32_t activityType) {

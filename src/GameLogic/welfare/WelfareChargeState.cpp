@@ -45,8 +45,7 @@ void WelfareDataMgr::UpdataLianXuChargeAwardData(const net::CSNotifyLianXuCharge
   GameEvent::Get<IWelfareUI>()->RefreshLianXuCharge();
 }
 
-const std::vector<net::CSLianXuChargeActCfgEntry>* WelfareDataMgr::GetLianXuChargeListByDiamond(
-    int32_t diamond) const {
+const std::vector<net::CSLianXuChargeActCfgEntry>* WelfareDataMgr::GetLianXuChargeListByDiamond(int32_t diamond) const {
   for (const auto& [tier, list] : m_lianXuChargeCfgDIc) {
     if (tier == diamond) return &list;
   }

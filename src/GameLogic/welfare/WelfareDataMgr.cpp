@@ -87,7 +87,9 @@ bool WelfareDataMgr::IsSignInEnd() const {
 
 bool WelfareDataMgr::IsCanSignIn(bool isdaily) const {
   if (IsSignInEnd()) return false;
-  auto claimable = [](const auto& e) { return e.State == static_cast<uint8_t>(net::SignInStateType::SIGNIN_STATE_CAN); };
+  auto claimable = [](const auto& e) {
+    return e.State == static_cast<uint8_t>(net::SignInStateType::SIGNIN_STATE_CAN);
+  };
   if (std::any_of(m_DaySignInData.begin(), m_DaySignInData.end(), claimable)) return true;
   if (isdaily) return false;
   return std::any_of(m_TotalSignInData.begin(), m_TotalSignInData.end(), claimable);

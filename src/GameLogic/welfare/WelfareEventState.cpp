@@ -193,8 +193,8 @@ std::vector<net::CSBootyAwardItem> WelfareDataMgr::GetUnlockFuDaiAwardList() con
   if (m_csMergeServerActData.IsUnLock == 1) return merged;
   auto take = [&](const net::CSBootyAwardList& list) {
     for (const auto& item : list.AwardItem) {
-      auto kept = std::find_if(merged.begin(), merged.end(),
-                               [&](const auto& m) { return m.AwardItemID == item.AwardItemID; });
+      auto kept =
+          std::find_if(merged.begin(), merged.end(), [&](const auto& m) { return m.AwardItemID == item.AwardItemID; });
       if (kept != merged.end()) {
         kept->AwardItemCnt += item.AwardItemCnt;
       } else {
@@ -242,13 +242,26 @@ void WelfareDataMgr::UpdateTargetGiftData(const net::CSNotifyTargetGiftData& dat
     const net::CSTargetGiftEntry* old = GetTargetGiftEntry(type);
     const bool changed = old == nullptr || old->GoodID != entry.GoodID || old->GiftID != entry.GiftID;
     switch (type) {
-      case 1: m_breakLevel = m_breakLevel || (!login && changed); break;
-      case 2: m_breakChapter = m_breakChapter || (!login && changed); break;
-      case 3: m_loseChapter = m_loseChapter || (!login && (changed || old->ReachTime == 0)); break;
-      case 4: NewbieFashion = NewbieFashion || (!login && changed); break;
-      case 5: Growth = Growth || ((!login || m_IsTodayFirst) && changed); break;
-      case 6: m_levelRank = m_levelRank || (!login && changed); break;
-      default: break;
+      case 1:
+        m_breakLevel = m_breakLevel || (!login && changed);
+        break;
+      case 2:
+        m_breakChapter = m_breakChapter || (!login && changed);
+        break;
+      case 3:
+        m_loseChapter = m_loseChapter || (!login && (changed || old->ReachTime == 0));
+        break;
+      case 4:
+        NewbieFashion = NewbieFashion || (!login && changed);
+        break;
+      case 5:
+        Growth = Growth || ((!login || m_IsTodayFirst) && changed);
+        break;
+      case 6:
+        m_levelRank = m_levelRank || (!login && changed);
+        break;
+      default:
+        break;
     }
   }
   m_notifyTargetGiftData = data;

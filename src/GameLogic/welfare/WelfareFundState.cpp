@@ -136,8 +136,6 @@ bool WelfareDataMgr::HaveAwardGet() const {
   return std::any_of(days.begin(), days.end(), [this](const auto& d) { return CheckLuckyWeekCardCanTakeAward(d.Day); });
 }
 
-bool WelfareDataMgr::CheckLuckyWeekCardIsOpen() const {
-  return TimeUtil::GetServerSeconds() < LuckyWeekCardActEndTime;
-}
+bool WelfareDataMgr::CheckLuckyWeekCardIsOpen() const { return TimeUtil::GetServerSeconds() < LuckyWeekCardActEndTime; }
 
 }  // namespace LumoGame

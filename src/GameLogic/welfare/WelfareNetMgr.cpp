@@ -152,9 +152,10 @@ void WelfareNetMgr::CumuConsumeAwardReq(int32_t cumuMoneyLevel) {
 
 void WelfareNetMgr::SendFirstChargeGiftAwardReq() {
   Request<net::CSFirstChargeGiftAwardRes>(net::CSFirstChargeGiftAwardReq{}, {this, [](const auto& res) {
-                                            ShowReward(res.BootyAwardList);
-                                            ZZavLib::DealMessage(kPlatformFirstCharge, "");
-                                          }});
+                                                                               ShowReward(res.BootyAwardList);
+                                                                               ZZavLib::DealMessage(
+                                                                                   kPlatformFirstCharge, "");
+                                                                             }});
 }
 
 // A refused claim shows the server's text only: no success event and no reward window.
@@ -241,9 +242,11 @@ void WelfareNetMgr::SendGetGrowFundAwardReq(int32_t roleLevel) {
 
 void WelfareNetMgr::SendSpecialSaleGiftBuyReq() {
   Request<net::CSResSpecialSaleBuyRes>(net::CSResSpecialSaleBuyReq{}, {this, [](const auto& res) {
-                                         // TODO(shop): UISys::Mgr().CloseWindow<SpecialSaleGiftUI>() first.
-                                         ShowReward(res.BootyAwardList);
-                                       }});
+                                                                         // TODO(shop):
+                                                                         // UISys::Mgr().CloseWindow<SpecialSaleGiftUI>()
+                                                                         // first.
+                                                                         ShowReward(res.BootyAwardList);
+                                                                       }});
 }
 
 void WelfareNetMgr::ChangeLuckyWeekCardReq(uint32_t day, uint32_t bootyId) {
@@ -257,9 +260,9 @@ void WelfareNetMgr::LuckyWeekCardAwardReq(int32_t day) {
 
 void WelfareNetMgr::ClickLuckyWeekReq(uint8_t reserve) {
   Request<net::CSClickLuckyWeekRes>(net::CSClickLuckyWeekReq{.Reserve = reserve}, {this, [](const auto&) {
-                                      Data().UpdateClickState();
-                                      Ui().OnLuckyWeekCardChange();
-                                    }});
+                                                                                     Data().UpdateClickState();
+                                                                                     Ui().OnLuckyWeekCardChange();
+                                                                                   }});
 }
 
 }  // namespace LumoGame

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "GameLogic/ui/ChildPageBase.h"
-#include "GameLogic/welfare/WelfareTypes.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/welfare/WelfareTypes.h"
 
 namespace engine::ui {
 class HorizontalOrVerticalLayoutGroup;

@@ -117,9 +117,10 @@ void WelfarePageBase::DrawTime() {
     m_timeText->SetText(G::R(m_endText));
     return;
   }
-  const std::string time = m_style == TimeStyle::Auto
-                               ? TimeUtil::GetFormatTimeAuto(static_cast<float>(m_recoverTime), " : ")
-                               : TimeUtil::GetFormatTime(m_recoverTime, FormatTimeType::ChineseDayHourMinSecType, " : ");
+  const std::string time =
+      m_style == TimeStyle::Auto
+          ? TimeUtil::GetFormatTimeAuto(static_cast<float>(m_recoverTime), " : ")
+          : TimeUtil::GetFormatTime(m_recoverTime, FormatTimeType::ChineseDayHourMinSecType, " : ");
   m_timeText->SetText(m_wrap == ResDef::TextDefine{} ? time : G::R(m_wrap, time));
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -32,8 +33,8 @@ void CurrencyDisplayBlockItem::ScriptGenerator() {
 
 void CurrencyDisplayBlockItem::InitUI(TopDisplayItemType type) {
   m_type = type;
-  if (TapsType(type)) {
-    // TODO(welfare): a shielded charge entrance (WelfareDataMgr.IsShieldCharge) hides the mark and takes no taps.
+  // A shielded charge entrance hides the mark and takes no taps.
+  if (TapsType(type) && !WelfareDataMgr::IsShieldCharge()) {
     // TODO(shop): so does a login world that hides the shop (WorldInfo.IsNotCanShowShop).
     m_goCanBuy->SetActive(true);
     if (!m_tapBound) {

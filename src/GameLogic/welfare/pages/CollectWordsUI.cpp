@@ -95,9 +95,10 @@ void CollectWordsUIItem::SetValue(const net::CSFestivalExchangeCfgEntry& entry, 
   m_isDone = made >= entry.ExchangeCnt;
   UISpriteHelper::SetGray(*m_btnGet, m_isDone || !m_isCanGet);
   // More exchanges made than allowed reads as none left.
-  m_textProgress->SetText(made >= entry.ExchangeCnt
-                              ? lumo::Format("<color=#CF2020>{0}</color>/{1}", 0, entry.ExchangeCnt)
-                              : lumo::Format("<color=#13B62B>{0}</color>/{1}", entry.ExchangeCnt - made, entry.ExchangeCnt));
+  m_textProgress->SetText(
+      made >= entry.ExchangeCnt
+          ? lumo::Format("<color=#CF2020>{0}</color>/{1}", 0, entry.ExchangeCnt)
+          : lumo::Format("<color=#13B62B>{0}</color>/{1}", entry.ExchangeCnt - made, entry.ExchangeCnt));
   if (!entry.BootyAwardList.AwardItem.empty()) {
     UISpriteHelper::Instance().SetSprite(*m_imgBox,
                                          BootyHelper::GetBaseShowData(entry.BootyAwardList.AwardItem.front()).Icon);

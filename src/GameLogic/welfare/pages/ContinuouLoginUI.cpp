@@ -41,8 +41,8 @@ void ContinuouLoginUIItem::SetValue(const net::CSFestivalSignActCfgEntry& entry)
   m_stateType = WelfareDataMgr::Instance().GetFestivalSignStateByDay(entry.Days);
   m_btnGet->SetActive(m_stateType != kClaimed);
   UISpriteHelper::SetGray(*m_btnGet, m_stateType == kWaiting);
-  m_textGet->SetText(G::R(m_stateType == kClaimable ? TextDefine::ID_LABEL_ACHIEVE_GET
-                                                    : TextDefine::ID_LABEL_ACHIEVE_UNDONE));
+  m_textGet->SetText(
+      G::R(m_stateType == kClaimable ? TextDefine::ID_LABEL_ACHIEVE_GET : TextDefine::ID_LABEL_ACHIEVE_UNDONE));
   m_goAwarded->SetActive(m_stateType == kClaimed);
   const auto& awards = entry.BootyAwardList.AwardItem;
   FillList(m_awards, awards.size(), &m_tfAwardNode->GetTransform(), m_goRewardItem,

@@ -76,9 +76,11 @@ void IslandGiftAwardItem::SetHad(bool had) {
 }
 
 void IslandGiftAwardItem::Light() {
-  KeepTween(engine::Tween::Value(this, 1, 0, kLightSeconds, {this, [this](float alpha) {
-                                   if (m_imgLight != nullptr) m_imgLight->SetColor({1, 1, 1, alpha});
-                                 }})
+  KeepTween(engine::Tween::Value(this, 1, 0, kLightSeconds,
+                                 {this,
+                                  [this](float alpha) {
+                                    if (m_imgLight != nullptr) m_imgLight->SetColor({1, 1, 1, alpha});
+                                  }})
                 .Id());
 }
 
@@ -154,7 +156,7 @@ void IslandGiftUI::RefreshCost() {
     return;
   }
   const auto* price = LadderPriceCfgMgr::Instance().GetLadderPriceCfg(data.GetIslandGiftLadderPriceId(),
-                                                                   static_cast<int32_t>(draws) + 1);
+                                                                      static_cast<int32_t>(draws) + 1);
   if (price == nullptr) return;
   m_priceConfig = price;
   UISpriteHelper::Instance().SetSprite(*m_imgCost, UICommonCfg::GetCurrencyIconName(price->CurrencyType, false));

@@ -42,9 +42,9 @@ void LimitChargUIItem::SetValue(const LimitChargeEntry& entry) {
   const int32_t target = tier.CumuMoneyNum;
   UISpriteHelper::Instance().SetSprite(*m_imgCostType, UICommonCfg::GetCurrencyIconName(tier.CumuMoneyType, false));
   m_textCostNum->SetText(std::to_string(target));
-  m_textProgress->SetText(lumo::Format(spent < target ? "<color=#1B9256>{0}</color><color=#B82323>/{1}</color>"
-                                                      : "<color=#1B9256>{0}/{1}</color>",
-                                       std::min(spent, target), target));
+  m_textProgress->SetText(lumo::Format(
+      spent < target ? "<color=#1B9256>{0}</color><color=#B82323>/{1}</color>" : "<color=#1B9256>{0}/{1}</color>",
+      std::min(spent, target), target));
   const bool done = entry.IsDone();
   const bool drawn = entry.HaveDrawn();
   m_btnGet->SetActive(!drawn);

@@ -118,19 +118,26 @@ void MergeServerUIItem::SetValue(const net::CSFuDaiActCfgEntry& entry, MergeServ
   const bool ahead = data.MergeServerDay() < m_curDay;
   std::string label;
   switch (m_curState) {
-    case kStateNone: label = G::R(ahead ? TextDefine::ID_LABEL_ACHIEVE_UNDONE : TextDefine::ID_LABEL_CONTINUE); break;
+    case kStateNone:
+      label = G::R(ahead ? TextDefine::ID_LABEL_ACHIEVE_UNDONE : TextDefine::ID_LABEL_CONTINUE);
+      break;
     case kStateAward:
       label = G::R(m_curDay < data.MergeServerActData().Day ? TextDefine::ID_LABEL_MERGESERVER_BU_LING
                                                             : TextDefine::ID_LABEL_ACHIEVE_GET);
       break;
-    case kStateAwardContinue: label = G::R(TextDefine::ID_LABEL_CONTINUE); break;
-    case kStateAwarded: label = G::R(TextDefine::ID_LABEL_FB_ALREADY_GET); break;
-    default: break;
+    case kStateAwardContinue:
+      label = G::R(TextDefine::ID_LABEL_CONTINUE);
+      break;
+    case kStateAwarded:
+      label = G::R(TextDefine::ID_LABEL_FB_ALREADY_GET);
+      break;
+    default:
+      break;
   }
   m_textGet->SetText(label);
   UISpriteHelper::SetGray(*m_btnGet, ahead && m_curState == kStateNone);
-  FillList(m_mergeServerUINeedItems, entry.NormalBooty.AwardItem.size(), &m_tfAwardNode->GetTransform(),
-           m_goRewardItem, [&](MergeServerAwardItem& item, size_t i) {
+  FillList(m_mergeServerUINeedItems, entry.NormalBooty.AwardItem.size(), &m_tfAwardNode->GetTransform(), m_goRewardItem,
+           [&](MergeServerAwardItem& item, size_t i) {
              item.SetValue(true, false, m_curState, entry.NormalBooty.AwardItem[i]);
            });
   FillList(m_fudaiAwardItems, entry.FuDaiBooty.AwardItem.size(), &m_tfFuDaiAwardNode->GetTransform(), m_goRewardItem,
@@ -154,7 +161,9 @@ void MergeServerUIItem::OnClickGetBtn() {
         ShowTip();
       }
       break;
-    case kStateAward: WelfareNetMgr::Instance().ReqMergeServerGetAward(m_curDay); break;
+    case kStateAward:
+      WelfareNetMgr::Instance().ReqMergeServerGetAward(m_curDay);
+      break;
     case kStateAwardContinue:
       if (Unlocked()) {
         WelfareNetMgr::Instance().ReqMergeServerGetAward(m_curDay);
@@ -162,8 +171,11 @@ void MergeServerUIItem::OnClickGetBtn() {
         ShowTip();
       }
       break;
-    case kStateAwarded: UIManager::ShowTipMsg(TextDefine::ID_LABEL_FB_ALREADY_GET); break;
-    default: break;
+    case kStateAwarded:
+      UIManager::ShowTipMsg(TextDefine::ID_LABEL_FB_ALREADY_GET);
+      break;
+    default:
+      break;
   }
 }
 

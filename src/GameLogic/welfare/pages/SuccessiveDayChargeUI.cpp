@@ -137,13 +137,13 @@ void SuccessiveDayChargeUI::SetCurRoundDayChargeTarget() {
 
 void SuccessiveDayChargeUI::SetChargedDays() {
   auto& data = WelfareDataMgr::Instance();
-  m_textChargedDays->SetText(
-      G::R(TextDefine::ID_LABEL_SUCCESSIVE_CHARGE_DAYS, data.NewLianXuChargedDays(), data.NewLianXuChargeCfList().size()));
+  m_textChargedDays->SetText(G::R(TextDefine::ID_LABEL_SUCCESSIVE_CHARGE_DAYS, data.NewLianXuChargedDays(),
+                                  data.NewLianXuChargeCfList().size()));
 }
 
 void SuccessiveDayChargeUI::SetTimeText() {
-  const int64_t left = static_cast<int64_t>(WelfareDataMgr::Instance().NewLianXuChargeNextRoundTime()) -
-                       TimeUtil::GetServerSeconds();
+  const int64_t left =
+      static_cast<int64_t>(WelfareDataMgr::Instance().NewLianXuChargeNextRoundTime()) - TimeUtil::GetServerSeconds();
   StartCountdown(m_textTime, left, TimeStyle::Auto, TextDefine::ID_LABEL_WELFARE_TAB_TIME,
                  TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 }

@@ -55,9 +55,9 @@ void TotalChargGiftUIItem::SetValue(const net::CSCumuChargeActEntry& entry) {
   m_textCostNum->SetText(std::to_string(entry.CumuMoneyNum));
   const int32_t total = data.CurCumuMoneyNum();
   const int32_t shown = std::min(total, entry.CumuMoneyNum);
-  m_textProgress->SetText(lumo::Format(total < entry.CumuMoneyNum ? "<color=#B13A0D>{0}/{1}</color>"
-                                                                  : "<color=#007A25>{0}/{1}</color>",
-                                       shown, entry.CumuMoneyNum));
+  m_textProgress->SetText(
+      lumo::Format(total < entry.CumuMoneyNum ? "<color=#B13A0D>{0}/{1}</color>" : "<color=#007A25>{0}/{1}</color>",
+                   shown, entry.CumuMoneyNum));
   const bool claimed = data.GetGiftIsRwardByDangwei(entry.CumuMoneyNum);
   m_isCanGet = shown >= entry.CumuMoneyNum;
   m_btnGet->SetActive(!claimed);
