@@ -42,9 +42,12 @@ using ResDef::FuncType;
 // 217, 218, 219, 231: the wing with its souls, skins and awakening.
 // 202, 239, 225, 226: the wardrobe, its weapon tabs, the fate bonds and the transformation forms.
 // 216, 223: the mount-skill compound and the meridians.
-constexpr std::array<uint32_t, 28> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105,
+constexpr std::array<uint32_t, 42> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105,
                                                    210, 213, 208, 209, 211, 215, 217, 218, 219, 230,
-                                                   231, 202, 239, 225, 226, 216, 223, 106};
+                                                   231, 202, 239, 225, 226, 216, 223, 106,
+    // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts and
+    // the consumption ranking.
+    305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

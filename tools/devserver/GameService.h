@@ -25,6 +25,7 @@
 #include "devserver/RelayServer.h"
 
 namespace net {
+struct CSActivityOpenEntry;
 struct CSRoleData;
 }  // namespace net
 
@@ -245,5 +246,11 @@ void AddJingMaiHandlers(GameService& service);
 void PushMeridians(GameContext& context, const StoredRole& role);
 // Friends among the sample players: the lists, applications, the black list and the stamina gifts.
 void AddFriendHandlers(GameService& service);
+// Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
+// their claims, purchases and draws, and what a charge through the shop's pay route moves.
+void AddWelfareHandlers(GameService& service);
+void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
+void PushWelfare(GameContext& context, const StoredRole& role);
+void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 
 }  // namespace devserver

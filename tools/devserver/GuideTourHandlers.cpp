@@ -236,10 +236,12 @@ void DrawTour(GameContext& context, bool quick) {
 
 void PushGuideTasksAndTour(GameContext& context) {
   const uint32_t now = Now();
-  context.Push(net::CSNotifyActivityOpenConfig{.ActivityList = {{.ActivityID = 6701,
-                                                                 .ActivityType = kActivityNewGuideTask,
-                                                                 .OpenTime = now - 86400,
-                                                                 .EndTime = now + 30 * 86400}}});
+  net::CSNotifyActivityOpenConfig activities{.ActivityList = {{.ActivityID = 6701,
+                                                                .ActivityType = kActivityNewGuideTask,
+                                                                .OpenTime = now - 86400,
+                                                                .EndTime = now + 30 * 86400}}};
+  AppendWelfareActivities(activities.ActivityList, now);
+  context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);
   net::CSNotifyNewGuidTaskCfg cfg;
