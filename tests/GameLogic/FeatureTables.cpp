@@ -34,6 +34,7 @@
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/testing/BuiltTables.h"
 #include "GameLogic/tianfu/TianFuConfigMgr.h"
 #include "GameLogic/tiangong/TianGongConfigMgr.h"
@@ -170,6 +171,7 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritFormatConfig(0);
     TouchGrowthTables();
     FriendCfgMgr::Instance().GetSendTiLiVal();
+    LadderPriceCfgMgr::Instance().GetPriceCfgCount(0);  // the island gift's draws
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }
