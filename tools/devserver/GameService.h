@@ -71,6 +71,9 @@ class GameService {
   void Drop(uint16_t requestCmd);
   void ClearScripts();
   void PushToAll(const net::CSPkg& pkg);
+  // Runs `act` on the service's loop with the connection where the account's role is logged in, and waits for it;
+  // false when no connection has that role logged in. Not for the loop's own thread.
+  bool WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act);
   void CutAll();
   // Stops answering heartbeats and everything else, as a server that hangs.
   void SetSilent(bool silent) { silent_ = silent; }
@@ -252,5 +255,7 @@ void AddWelfareHandlers(GameService& service);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
+constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 
 }  // namespace devserver

@@ -19,6 +19,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -237,9 +238,10 @@ void DrawTour(GameContext& context, bool quick) {
 void PushGuideTasksAndTour(GameContext& context) {
   const uint32_t now = Now();
   net::CSNotifyActivityOpenConfig activities{.ActivityList = {{.ActivityID = 6701,
-                                                                .ActivityType = kActivityNewGuideTask,
-                                                                .OpenTime = now - 86400,
-                                                                .EndTime = now + 30 * 86400}}};
+                                                               .ActivityType = kActivityNewGuideTask,
+                                                               .OpenTime = now - 86400,
+                                                               .EndTime = now + 30 * 86400}}};
+  AddShopActivities(activities, now);
   AppendWelfareActivities(activities.ActivityList, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);

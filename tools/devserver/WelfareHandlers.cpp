@@ -489,6 +489,8 @@ void PushWelfare(GameContext& context, const StoredRole& /*role*/) {
   context.Push(FestivalSignConfig());
   context.Push(FestivalExchangeConfig());
   PushFestival(context, s, now);
+  // The value bags are goods 31 and 32 of the shop's sample goods.
+  context.Push(net::CSNotifyChaoZhiLiBaoActCfg{.GoodIDList = {31, 32}});
   context.Push(IslandConfig());
   PushIsland(context, s);
   context.Push(MergeServerConfig());

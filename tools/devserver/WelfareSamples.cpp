@@ -197,9 +197,9 @@ const net::CSNotifyNewLianXuChargeActCfg& SuccessiveConfig() {
 }
 
 const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig() {
-  // TODO(shop): GoodID names the charge goods of the daily deal in the shop's goods list.
+  // Goods 41 of the shop's sample goods.
   static const net::CSNotifyDailySuperValueGiftCfg cfg{
-      .GoodID = 0,
+      .GoodID = 41,
       .DailyLimitBuyCnt = 3,
       .FreeBootyAwardList = GoldAndDiamonds(2000, 5),
       .ChargeBootyAwardList = Awards({Award(kGold, 0, 20000), Award(kDiamond, 0, 60), Award(kGoods, kWordFu, 1),

@@ -30,6 +30,9 @@
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerPetData.h"
+#include "GameLogic/shop/AdDataMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
@@ -129,8 +132,7 @@ void GameMainUI::BindMemberProperty() {
   for (int32_t type = 0; type < BtnMax; ++type) {
     Bind(m_imgBottomList[type], "TopLayout/m_rectInfo/bottom/m_goBg/m_img" + std::string(kNames[type]) + "Bg");
   }
-  const bool shield = IsShieldCharge();
-  // TODO(shop): also hidden when the login world's WorldInfo::IsNotCanShowShop.
+  const bool shield = IsShieldCharge() || !ShopUIController::CanShowShop();
   m_imgBottomList[BtnShop]->GetNode().SetActive(!shield);
   m_imgBottomList[BtnWuXue]->GetNode().SetActive(!shield);
   m_imgBottomList[BtnMenPai]->GetNode().SetActive(!shield);
@@ -449,8 +451,8 @@ void GameMainUI::RefreshAllRedPoints() {
 }
 
 void GameMainUI::RefreshShopRedPoint() {
-  // TODO(shop): ShopDataMgr::CheckShopPageRedPoint with feature 6 open.
-  m_goShopRedPoint->SetActive(false);
+  m_goShopRedPoint->SetActive(FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_MAIN_SHOP) &&
+                              ShopDataMgr::Instance().CheckShopPageRedPoint());
 }
 
 void GameMainUI::RefreshWuXueRedPoint() {
@@ -473,11 +475,11 @@ bool RoleRed() {
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
   // TODO(martial-arts): the realm's dot (RefineSoulDataMgr).
-  // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
-         equip.CheckCanStronger() || equip.CheckCanInlay() ||
+         AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
+         equip.CheckCanInlay() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||

@@ -236,8 +236,8 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   // ---- Value gift bags ----
   void HandChaoZhiGifts(const net::CSNotifyChaoZhiLiBaoActCfg& cfg);
   const std::vector<uint32_t>& CurListGiftIds() const { return m_curListGiftIds; }
-  // TODO(shop): GetChaozhiGiftData: the bags of m_curListGiftIds that ShopDataMgr::GetChaoZhiGiftBagDatas knows,
-  // sorted by SortVal.
+  // The offered bags that the shop knows, by SortVal.
+  std::vector<GiftBagData> GetChaozhiGiftData() const;
 
   // ---- Target gifts ----
   void UpdateTargetGiftData(const net::CSNotifyTargetGiftData& data);

@@ -12,6 +12,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/GiftBagData.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 
 namespace LumoGame {
@@ -222,6 +224,15 @@ bool WelfareDataMgr::CheckCanOperateMergeServer() const {
 // ---- Value gift bags ----
 
 void WelfareDataMgr::HandChaoZhiGifts(const net::CSNotifyChaoZhiLiBaoActCfg& cfg) { m_curListGiftIds = cfg.GoodIDList; }
+
+std::vector<GiftBagData> WelfareDataMgr::GetChaozhiGiftData() const {
+  std::vector<GiftBagData> bags;
+  for (uint32_t id : m_curListGiftIds) {
+    if (const GiftBagData* bag = ShopDataMgr::Instance().GetChaoZhiGiftBagDatas(id)) bags.push_back(*bag);
+  }
+  std::stable_sort(bags.begin(), bags.end(), [](const auto& a, const auto& b) { return a.SortVal < b.SortVal; });
+  return bags;
+}
 
 // ---- Target gifts ----
 

@@ -18,6 +18,7 @@
 #include "GameLogic/welfare/pages/LimitChargUI.h"
 #include "GameLogic/welfare/pages/MergeServerUI.h"
 #include "GameLogic/welfare/pages/SuccessiveDayChargeUI.h"
+#include "GameLogic/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/welfare/pages/SuperGiftUI.h"
 #include "GameLogic/welfare/pages/TotalChargGiftUI.h"
 #include "GameProto/res/TextDefine.h"
@@ -97,8 +98,8 @@ void WelfareUI::CreateSwitch() {
                           TextDefine::ID_LABEL_LIANXU_CHARGE_LIANXU_CHARGE);
   BindTab<SuperGiftUI>(Open(WelfareActivity::LevelLimitGift), W::Welfare_SuperGift,
                        TextDefine::ID_LABEL_WELFARE_TAB_SUPER_GIFT);
-  // TODO(shop): activity 18 binds SuperCashGiftUI as Welfare_SuperCashGift (text 20260018) once the shop's gift
-  // bags are known.
+  BindTab<SuperCashGiftUI>(Open(WelfareActivity::ChaoZhiLiBao), W::Welfare_SuperCashGift,
+                           TextDefine::ID_LABEL_WELFARE_CHAOZHI);
   BindTab<ContinuouLoginUI>(Open(WelfareActivity::FestivalSign), W::Welfare_ContinueLogin,
                             TextDefine::ID_LABEL_WELFARE_TAB_LOGIN);
   BindTab<IslandGiftUI>(Open(WelfareActivity::IslandGift), W::Welfare_IslandGift,

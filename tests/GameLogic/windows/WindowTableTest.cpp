@@ -20,10 +20,12 @@
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
+#include "../shop/ShopSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
+#include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -123,6 +125,14 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/shop/ShopConfigMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ui/BuySTMAUI.h"
+#include "GameLogic/shop/ui/ExChangeGiftUI.h"
+#include "GameLogic/shop/ui/QuickBuyUI.h"
+#include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
+#include "GameLogic/shop/ui/ShopChanceUI.h"
+#include "GameLogic/shop/ui/ShopOpenBoxUI.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
 #include "GameLogic/skillmap/UnlockSkillUI.h"
@@ -135,6 +145,9 @@
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
+#include "GameLogic/welfare/QuestionUI.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
 #include "GameLogic/tianfu/TianFuTipsUI.h"
@@ -736,6 +749,22 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
       if (tips != nullptr) tips->Init(1);
     });
   }
+}
+
+// The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenWelfare(UIManager& mgr, WelfareType tab) {
+  testing::FillShopSamples();
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({2, 7, 8, 9, 10, 15, 18, 19, 53, 57, 58});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+      .GoodsList = {{.GoodsID = 31, .SortID = 1, .Name = "Super-value gift", .Price = 12, .DiscountRate = 60,
+                     .GoodType = 4, .HisLimitNum = 2, .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}},
+                     .ShowPrice1 = "30"}}});
+  WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31}});
+  mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {
+    window->Init(WelfareType::Welfare_LimitTimeCharge);
+    if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
 }
 
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
@@ -1405,6 +1434,51 @@ const std::vector<WindowRow>& Rows() {
            if (window != nullptr) window->ShowTianFuProperty();
          });
        }},
+      // The shop's windows.
+      {"shop-buy-stamina", "BuySTMAUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<BuySTMAUI>();
+       }},
+      {"shop-gift-code", "ExChangeGiftUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ExChangeGiftUI>(); }},
+      {"shop-quick-buy", "QuickBuyUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<QuickBuyUI>();
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(ShopDataMgr::Instance().GoodsInfo());
+       }},
+      {"shop-quick-buy-gold", "QuickBuyUIGold",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<QuickBuyUIGold>();
+       }},
+      {"shop-buy-goods", "ShopBuyGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<ShopBuyGoodsUI>([](ShopBuyGoodsUI* window) {
+           window->InitUI(
+               {.ShopID = 102, .ItemID = 6102, .ItemCount = 2, .CurrencyType = 3, .CurrencyNum = 60, .Discount = 8}, 1);
+         });
+       }},
+      {"shop-buy-count", "ShopBuyNewGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<ShopBuyNewGoodsUI>([](ShopBuyNewGoodsUI* window) { window->InitUI(1001, 5, 1); });
+       }},
+      {"shop-open-box", "ShopOpenBoxUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         ShopDataMgr::Instance().HuaSuanBaoXiangSkipAnim = true;
+         const ResDef::BuyBoxConfig* box = ShopConfigMgr::Instance().GetBuyBoxConfig(301);
+         net::CSBootyAwardList awards;
+         for (const ResDef::BootyConfig* row : *BootyConfigMgr::Instance().GetBootyConfigByBootyID(3003)) {
+           awards.AwardItem.push_back(
+               {.AwardItemType = row->ItemType, .AwardItemID = row->ItemID, .AwardItemCnt = row->ItemCnt});
+         }
+         mgr.ShowWindowAsync<ShopOpenBoxUI>(
+             [box, awards](ShopOpenBoxUI* window) { window->RefreshUI(awards, *box, 1); });
+       }},
+      {"shop-chance", "ShopChanceUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ShopChanceUI>(); }},
       // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
       // piece at its cap.
       {"equipment-tips-robe", "EquipPropertyTipsUI",
@@ -1437,6 +1511,23 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillFriendSamples();
          mgr.ShowWindowAsync<AddFriendUI>();
+       }},
+      // The welfare hub on each of its pages, and the questionnaire.
+      {"welfare-successive-day", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuccessiveTotalCharge); }},
+      {"welfare-collect-words", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_CollectWords); }},
+      {"welfare-total-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_TotalCharge); }},
+      {"welfare-limit-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LimitTimeCharge); }},
+      {"welfare-lianxu-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LianXuCharge); }},
+      {"welfare-super-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperGift); }},
+      {"welfare-super-cash-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperCashGift); }},
+      {"welfare-continue-login", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_ContinueLogin); }},
+      {"welfare-island", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_IslandGift); }},
+      {"welfare-merge-server", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_MergeServer); }},
+      {"welfare-join-group", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_JoinQQGroup); }},
+      {"welfare-daily-deal", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_DailySuperValueGiftGroup); }},
+      {"welfare-question", "QuestionUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<QuestionUI>([](QuestionUI* window) { window->Init("Tell us about your journey", "", 0); });
        }},
   };
   return rows;

@@ -6,6 +6,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 
@@ -33,9 +34,8 @@ void CurrencyDisplayBlockItem::ScriptGenerator() {
 
 void CurrencyDisplayBlockItem::InitUI(TopDisplayItemType type) {
   m_type = type;
-  // A shielded charge entrance hides the mark and takes no taps.
-  if (TapsType(type) && !WelfareDataMgr::IsShieldCharge()) {
-    // TODO(shop): so does a login world that hides the shop (WorldInfo.IsNotCanShowShop).
+  // A shielded charge entrance hides the mark and takes no taps; so does a login world that hides the shop.
+  if (TapsType(type) && !WelfareDataMgr::IsShieldCharge() && ShopUIController::CanShowShop()) {
     m_goCanBuy->SetActive(true);
     if (!m_tapBound) {
       auto* button = &gameObject()->GetOrAddComponent<engine::ui::Button>();

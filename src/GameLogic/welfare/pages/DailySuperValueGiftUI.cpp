@@ -9,7 +9,10 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IShopLogicEvent.h"
 #include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
@@ -36,7 +39,7 @@ void DailySuperValueGiftUI::BindMemberProperty() {
 
 void DailySuperValueGiftUI::RegisterEvent() {
   AddUIEvent(IWelfareUI_Event::UpdateDailySuperValueGiftData, &DailySuperValueGiftUI::Refresh);
-  // TODO(shop): IShopLogicEvent::OnShopDataChange runs SetGoodPrice.
+  AddUIEvent(IShopLogicEvent_Event::OnShopDataChange, &DailySuperValueGiftUI::SetGoodPrice);
 }
 
 void DailySuperValueGiftUI::OnCreate() {
@@ -48,9 +51,12 @@ void DailySuperValueGiftUI::OnCreate() {
                    TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
   }
   Refresh();
-  // TODO(shop): without goods information for GoodID, ShopDataMgr::UpdateDataFromSrv, whose data event sets the
-  // price; otherwise SetGoodPrice at once.
-  SetGoodPrice();
+  // Without the goods the shop is asked for them, and its data event sets the price.
+  if (ShopDataMgr::Instance().GetGoodInfo(WelfareDataMgr::Instance().DailySuperValueGiftCfg().GoodID) == nullptr) {
+    ShopDataMgr::Instance().UpdateDataFromSrv();
+  } else {
+    SetGoodPrice();
+  }
 }
 
 void DailySuperValueGiftUI::SetButtonState() {
@@ -79,15 +85,23 @@ void DailySuperValueGiftUI::Refresh() {
   }
 }
 
+int32_t DailySuperValueGiftUI::GetGoodPrice(uint32_t goodsId) {
+  const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(goodsId);
+  return goods == nullptr ? -1 : goods->Price;
+}
+
+// Without the goods the label stays as it is.
 void DailySuperValueGiftUI::SetGoodPrice() {
-  // TODO(shop): the label is text 20070006 with the goods' Price from ShopDataMgr::GetGoodInfo(GoodID), or its
-  // show prices outside the home area (LocalizationManager::GetMoneyShowText); left as it is without the goods.
+  const int32_t price = GetGoodPrice(WelfareDataMgr::Instance().DailySuperValueGiftCfg().GoodID);
+  if (price < 0) return;
+  // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
+  m_textGet->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, price));
 }
 
 void DailySuperValueGiftUI::OnClickBuy() {
   const auto& data = WelfareDataMgr::Instance();
   if (data.DailySuperValueGiftData().TodayBuyNum >= data.DailySuperValueGiftCfg().DailyLimitBuyCnt) return;
-  // TODO(shop): ShopNetMsgMgr::ChargeCheckReq(GoodID).
+  ShopNetMsgMgr::Instance().ChargeCheckReq(data.DailySuperValueGiftCfg().GoodID);
 }
 
 void DailySuperValueGiftUI::OnClickFree() {

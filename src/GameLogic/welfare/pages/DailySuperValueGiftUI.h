@@ -22,6 +22,8 @@ class DailySuperValueGiftUI : public WelfarePageBase {
 
   void Refresh();
   void SetGoodPrice();
+  // The goods' price, or -1 without its goods information.
+  static int32_t GetGoodPrice(uint32_t goodsId);
   bool IsBuy() const { return m_isBuy; }
   const std::array<SuperRewardItem*, kBundleSize>& GiftItems() const { return m_giftItem; }
 

@@ -5,6 +5,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameBase/json/ZJson.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -15,6 +16,8 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/shop/AdDataMgr.h"
+#include "GameLogic/shop/AdType.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -29,8 +32,15 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr int32_t kAdTypeActivity = 7;
 constexpr int32_t kFuncActivity = 305;
+
+// The advertisement's extra text: its type and the tier it pays for.
+std::string AdExtra(uint32_t dangWei) {
+  ZJsonData extra;
+  extra.AddDictData("Extra", std::to_string(static_cast<int32_t>(AdType::AD_TYPE_ACTIVITY)));
+  extra.AddDictData("Param1", static_cast<int32_t>(dangWei));
+  return ZJson::Serialize(extra).value_or("");
+}
 
 }  // namespace
 
@@ -92,8 +102,11 @@ void SuperGiftUIItem::OnClickGetBtn() {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
     return;
   }
-  // TODO(shop): a free tier (CurrencyCnt 0) while AdDataMgr::CanShowAd(7) plays advertisement type 7 with
-  // {"Extra": "7", "Param1": DangWei}, setting m_adPending to the tier, instead of buying at once.
+  if (m_curGiftData->CurrencyCnt == 0 && AdDataMgr::Instance().CanShowAd(AdType::AD_TYPE_ACTIVITY)) {
+    m_adPending = m_curGiftData->DangWei;
+    AdDataMgr::Instance().ShowAd(AdType::AD_TYPE_ACTIVITY, AdExtra(m_curGiftData->DangWei), false);
+    return;
+  }
   Buy();
 }
 
@@ -107,7 +120,7 @@ void SuperGiftUIItem::Buy() {
 // Only the advertisement this row started, for a free tier, buys it: another feature's advertisement of the same
 // type carries its own parameter.
 void SuperGiftUIItem::OnAdWatchNotify(AdType adType, int32_t param) {
-  if (static_cast<int32_t>(adType) != kAdTypeActivity || !m_adPending || !m_curGiftData) return;
+  if (adType != AdType::AD_TYPE_ACTIVITY || !m_adPending || !m_curGiftData) return;
   const uint32_t tier = *m_adPending;
   if (param < 0 || static_cast<uint32_t>(param) != tier || tier != m_curGiftData->DangWei) return;
   m_adPending.reset();
