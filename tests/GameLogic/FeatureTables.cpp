@@ -36,7 +36,6 @@
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
-#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/testing/BuiltTables.h"
 #include "GameLogic/tianfu/TianFuConfigMgr.h"
 #include "GameLogic/tiangong/TianGongConfigMgr.h"

@@ -44,10 +44,17 @@ void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
   for (const auto& item : awards.AwardItem) {
     const auto count = static_cast<uint32_t>(std::max(0, item.AwardItemCnt));
     switch (static_cast<net::BootyItemType>(item.AwardItemType)) {
-      case net::BootyItemType::BOOTY_ITEM_TYPE_GOLD: role.gold += count; break;
-      case net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND: role.diamond += count; break;
-      case net::BootyItemType::BOOTY_ITEM_TYPE_GOODS: GiveItems(role, static_cast<uint32_t>(item.AwardItemID), count); break;
-      default: break;
+      case net::BootyItemType::BOOTY_ITEM_TYPE_GOLD:
+        role.gold += count;
+        break;
+      case net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND:
+        role.diamond += count;
+        break;
+      case net::BootyItemType::BOOTY_ITEM_TYPE_GOODS:
+        GiveItems(role, static_cast<uint32_t>(item.AwardItemID), count);
+        break;
+      default:
+        break;
     }
   }
 }
@@ -80,17 +87,18 @@ void PushConsume(GameContext& context, const WelfareRoleState& state) {
   for (const auto& [type, amount] : state.spent) data.CumuConsumeMoneyRecord.push_back({type, amount});
   for (const auto& tier : ConsumeConfig().CumuConsumeActEntries) {
     if (state.consumeClaimed.count(tier.CumuMoneyLevel) != 0) {
-      data.CumuConsumeActAwardRecord.push_back({.CumuMoneyLevel = tier.CumuMoneyLevel,
-                                                .CumuMoneyType = tier.CumuMoneyType,
-                                                .CumuMoney = tier.CumuMoneyNum});
+      data.CumuConsumeActAwardRecord.push_back(
+          {.CumuMoneyLevel = tier.CumuMoneyLevel, .CumuMoneyType = tier.CumuMoneyType, .CumuMoney = tier.CumuMoneyNum});
     }
   }
   context.Push(std::move(data));
 }
 
 void PushCharges(GameContext& context, const WelfareRoleState& state) {
-  context.Push(net::CSNotifyFirstChargeActData{.AwardTime = state.firstAwardTime, .LastChargeTime = state.lastChargeTime});
-  context.Push(net::CSNotifySecondChargeActData{.AwardTime = state.secondAwardTime, .ChargeRmb = state.secondChargeRmb});
+  context.Push(
+      net::CSNotifyFirstChargeActData{.AwardTime = state.firstAwardTime, .LastChargeTime = state.lastChargeTime});
+  context.Push(
+      net::CSNotifySecondChargeActData{.AwardTime = state.secondAwardTime, .ChargeRmb = state.secondChargeRmb});
 }
 
 void PushCumuCharge(GameContext& context, const WelfareRoleState& state) {
@@ -133,9 +141,7 @@ void PushFestival(GameContext& context, const WelfareRoleState& state, uint32_t 
   const int32_t today = WelfareDay(state, now);
   net::CSNotifyFestivalSignActData sign;
   for (const auto& day : FestivalSignConfig().ConfigList) {
-    const uint8_t st = state.festivalSigned.count(day.Days) != 0          ? 1
-                       : static_cast<int32_t>(day.Days) <= today ? 2
-                                                                         : 3;
+    const uint8_t st = state.festivalSigned.count(day.Days) != 0 ? 1 : static_cast<int32_t>(day.Days) <= today ? 2 : 3;
     sign.FestivalSignActGiftList.push_back({.Days = day.Days, .State = st});
   }
   context.Push(std::move(sign));
@@ -169,8 +175,8 @@ void PushTargetGift(GameContext& context, const WelfareRoleState& state, bool lo
 }
 
 void PushSuperValue(GameContext& context, const WelfareRoleState& state) {
-  context.Push(net::CSNotifyDailySuperValueGiftData{.TodayBuyNum = state.todayBuyNum,
-                                                    .IsAwardFreeBooty = static_cast<uint8_t>(state.freeBoxTaken ? 1 : 0)});
+  context.Push(net::CSNotifyDailySuperValueGiftData{
+      .TodayBuyNum = state.todayBuyNum, .IsAwardFreeBooty = static_cast<uint8_t>(state.freeBoxTaken ? 1 : 0)});
 }
 
 // ---- Requests ----
@@ -213,63 +219,75 @@ void Award(Res& res, StoredRole& role, const net::CSBootyAwardList& awards) {
 void ClaimConsume(GameContext& c) {
   const int32_t level = Body<net::CSGetCumuConsumeAwardReq>(c).CumuMoneyLevel;
   net::CSGetCumuConsumeAwardRes res{.ActivityID = ConsumeConfig().ActivityID, .CumuMoneyLevel = level};
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    const auto& tiers = ConsumeConfig().CumuConsumeActEntries;
-    auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const auto& t) { return t.CumuMoneyLevel == level; });
-    if (tier == tiers.end() || s.spent[tier->CumuMoneyType] < tier->CumuMoneyNum) return kErrNotReached;
-    if (Now() >= static_cast<uint32_t>(ConsumeConfig().EndTime)) return kErrEnded;
-    if (!s.consumeClaimed.insert(level).second) return kErrClaimed;
-    Award(out, role, tier->BootyAwardList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushConsume(c, s); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        const auto& tiers = ConsumeConfig().CumuConsumeActEntries;
+        auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const auto& t) { return t.CumuMoneyLevel == level; });
+        if (tier == tiers.end() || s.spent[tier->CumuMoneyType] < tier->CumuMoneyNum) return kErrNotReached;
+        if (Now() >= static_cast<uint32_t>(ConsumeConfig().EndTime)) return kErrEnded;
+        if (!s.consumeClaimed.insert(level).second) return kErrClaimed;
+        Award(out, role, tier->BootyAwardList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushConsume(c, s); });
 }
 
 void ClaimFirstCharge(GameContext& c) {
   net::CSFirstChargeGiftAwardRes res;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (s.lastChargeTime == 0) return kErrNotReached;
-    if (s.firstAwardTime != 0) return kErrClaimed;
-    s.firstAwardTime = Now();
-    Award(out, role, FirstChargeConfig().BootyList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushCharges(c, s); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (s.lastChargeTime == 0) return kErrNotReached;
+        if (s.firstAwardTime != 0) return kErrClaimed;
+        s.firstAwardTime = Now();
+        Award(out, role, FirstChargeConfig().BootyList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushCharges(c, s); });
 }
 
 void ClaimSecondCharge(GameContext& c) {
   net::CSSecondChargeGiftAwardRes res;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (s.firstAwardTime == 0 || s.secondChargeRmb < SecondChargeConfig().RequiredRmb) return kErrNotReached;
-    if (s.secondAwardTime != 0) return kErrClaimed;
-    s.secondAwardTime = Now();
-    Award(out, role, SecondChargeConfig().BootyList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushCharges(c, s); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (s.firstAwardTime == 0 || s.secondChargeRmb < SecondChargeConfig().RequiredRmb) return kErrNotReached;
+        if (s.secondAwardTime != 0) return kErrClaimed;
+        s.secondAwardTime = Now();
+        Award(out, role, SecondChargeConfig().BootyList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushCharges(c, s); });
 }
 
 void ClaimLianXu(GameContext& c) {
   const auto& req = Body<net::CSGetLianXuChargeAwardReq>(c);
   net::CSGetLianXuChargeAwardRes res;
   const net::CSBootyAwardList* paid = nullptr;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    const auto& days = LianXuConfig(Now()).LianXuChargeActCfgList;
-    auto entry = std::find_if(days.begin(), days.end(),
-                              [&](const auto& e) { return e.Diamond == req.Diamond && e.DayIdx == req.Day; });
-    if (entry == days.end()) return kErrNotReached;
-    if (req.IsDaily == 1) {
-      auto charged = s.dailyCharge.find(req.Day);
-      if (charged == s.dailyCharge.end() || charged->second < req.Diamond) return kErrNotReached;
-      if (!s.dailyClaims.insert({req.Day, req.Diamond}).second) return kErrClaimed;
-      paid = &entry->BootyAwardList;
-    } else {
-      const auto qualifying = std::count_if(s.dailyCharge.begin(), s.dailyCharge.end(),
-                                            [&](const auto& d) { return d.second >= req.Diamond; });
-      if (entry->DaysBootyAwardList.AwardItem.empty() || qualifying < req.Day) return kErrNotReached;
-      if (!s.totalClaims.insert({req.Day, req.Diamond}).second) return kErrClaimed;
-      paid = &entry->DaysBootyAwardList;
-    }
-    Award(out, role, *paid);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushLianXu(c, s, Now()); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        const auto& days = LianXuConfig(Now()).LianXuChargeActCfgList;
+        auto entry = std::find_if(days.begin(), days.end(),
+                                  [&](const auto& e) { return e.Diamond == req.Diamond && e.DayIdx == req.Day; });
+        if (entry == days.end()) return kErrNotReached;
+        if (req.IsDaily == 1) {
+          auto charged = s.dailyCharge.find(req.Day);
+          if (charged == s.dailyCharge.end() || charged->second < req.Diamond) return kErrNotReached;
+          if (!s.dailyClaims.insert({req.Day, req.Diamond}).second) return kErrClaimed;
+          paid = &entry->BootyAwardList;
+        } else {
+          const auto qualifying = std::count_if(s.dailyCharge.begin(), s.dailyCharge.end(),
+                                                [&](const auto& d) { return d.second >= req.Diamond; });
+          if (entry->DaysBootyAwardList.AwardItem.empty() || qualifying < req.Day) return kErrNotReached;
+          if (!s.totalClaims.insert({req.Day, req.Diamond}).second) return kErrClaimed;
+          paid = &entry->DaysBootyAwardList;
+        }
+        Award(out, role, *paid);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushLianXu(c, s, Now()); });
 }
 
 void BuyLevelLimit(GameContext& c) {
@@ -278,41 +296,51 @@ void BuyLevelLimit(GameContext& c) {
   const auto& tiers = LevelLimitConfig().GiftDataList;
   auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const auto& t) { return t.DangWei == tierId; });
   if (tier != tiers.end()) res.BootyAwardList = tier->BootyAwardList;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (tier == tiers.end()) return kErrNotReached;
-    if (s.levelLimitBought[tierId] >= tier->MaxBuyCnt) return kErrLimit;
-    if (!Pay(role, s, tier->CurrencyType, tier->CurrencyCnt)) return kErrCost;
-    ++s.levelLimitBought[tierId];
-    Award(out, role, tier->BootyAwardList);
-    return 0;
-  }, [&](const WelfareRoleState& s) {
-    PushLevelLimit(c, s);
-    PushConsume(c, s);
-  });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (tier == tiers.end()) return kErrNotReached;
+        if (s.levelLimitBought[tierId] >= tier->MaxBuyCnt) return kErrLimit;
+        if (!Pay(role, s, tier->CurrencyType, tier->CurrencyCnt)) return kErrCost;
+        ++s.levelLimitBought[tierId];
+        Award(out, role, tier->BootyAwardList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) {
+        PushLevelLimit(c, s);
+        PushConsume(c, s);
+      });
 }
 
 void ClaimFreeBox(GameContext& c) {
   net::CSGetDailySuperValueFreeGiftRes res{.BootyAwardList = DailySuperValueConfig().FreeBootyAwardList};
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (s.freeBoxTaken) return kErrClaimed;
-    s.freeBoxTaken = true;
-    Award(out, role, DailySuperValueConfig().FreeBootyAwardList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushSuperValue(c, s); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (s.freeBoxTaken) return kErrClaimed;
+        s.freeBoxTaken = true;
+        Award(out, role, DailySuperValueConfig().FreeBootyAwardList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushSuperValue(c, s); });
 }
 
 void SignFestival(GameContext& c) {
   const int32_t day = Body<net::CSFestivalSignActSignReq>(c).SignDay;
   net::CSFestivalSignActSignRes res{.SignDay = day};
   const auto& days = FestivalSignConfig().ConfigList;
-  auto entry = std::find_if(days.begin(), days.end(), [&](const auto& d) { return static_cast<int32_t>(d.Days) == day; });
+  auto entry =
+      std::find_if(days.begin(), days.end(), [&](const auto& d) { return static_cast<int32_t>(d.Days) == day; });
   if (entry != days.end()) res.BootyAwardList = entry->BootyAwardList;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (entry == days.end() || day > WelfareDay(s, Now())) return kErrNotReached;
-    if (!s.festivalSigned.insert(entry->Days).second) return kErrClaimed;
-    Award(out, role, entry->BootyAwardList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushFestival(c, s, Now()); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (entry == days.end() || day > WelfareDay(s, Now())) return kErrNotReached;
+        if (!s.festivalSigned.insert(entry->Days).second) return kErrClaimed;
+        Award(out, role, entry->BootyAwardList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushFestival(c, s, Now()); });
 }
 
 void ExchangeFestival(GameContext& c) {
@@ -321,17 +349,20 @@ void ExchangeFestival(GameContext& c) {
   const auto& list = FestivalExchangeConfig().ConfigList;
   auto entry = std::find_if(list.begin(), list.end(), [&](const auto& e) { return e.DangWei == tierId; });
   if (entry != list.end()) res.BootyAwardList = entry->BootyAwardList;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (entry == list.end()) return kErrNotReached;
-    if (s.festivalExchanged[tierId] >= entry->ExchangeCnt) return kErrLimit;
-    for (const auto& need : entry->ConsumeList) {
-      if (ItemCount(role, need.ItemID) < need.ItemCnt) return kErrCost;
-    }
-    for (const auto& need : entry->ConsumeList) TakeItems(role, need.ItemID, need.ItemCnt);
-    ++s.festivalExchanged[tierId];
-    Award(out, role, entry->BootyAwardList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushFestival(c, s, Now()); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (entry == list.end()) return kErrNotReached;
+        if (s.festivalExchanged[tierId] >= entry->ExchangeCnt) return kErrLimit;
+        for (const auto& need : entry->ConsumeList) {
+          if (ItemCount(role, need.ItemID) < need.ItemCnt) return kErrCost;
+        }
+        for (const auto& need : entry->ConsumeList) TakeItems(role, need.ItemID, need.ItemCnt);
+        ++s.festivalExchanged[tierId];
+        Award(out, role, entry->BootyAwardList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushFestival(c, s, Now()); });
 }
 
 void CumuChargeConf(GameContext& c) { c.Push(CumuChargeConfig()); }
@@ -347,12 +378,15 @@ void ClaimCumuCharge(GameContext& c) {
   const auto& tiers = CumuChargeConfig().CumuChargeActEntries;
   auto tier = std::find_if(tiers.begin(), tiers.end(), [&](const auto& t) { return t.CumuMoneyNum == amount; });
   if (tier != tiers.end()) res.BootyAwardList = tier->BootyAwardList;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (tier == tiers.end() || s.cumuTotal < amount) return kErrNotReached;
-    if (!s.cumuClaimed.insert(amount).second) return kErrClaimed;
-    Award(out, role, tier->BootyAwardList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushCumuCharge(c, s); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (tier == tiers.end() || s.cumuTotal < amount) return kErrNotReached;
+        if (!s.cumuClaimed.insert(amount).second) return kErrClaimed;
+        Award(out, role, tier->BootyAwardList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushCumuCharge(c, s); });
 }
 
 // A draw wins one cell not won yet, at random, for the ladder's price of this draw.
@@ -385,58 +419,69 @@ void DrawIsland(GameContext& c) {
     c.accounts.UpdateRole(c.connection.uin, *role);
     c.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
   }
+  const bool drawn = res.Result.Ret == 0;
   c.Push(std::move(res));
-  if (res.Result.Ret == 0) {
+  if (drawn) {
     PushIsland(c, s);
     PushConsume(c, s);
   }
 }
 
 void UnlockFudai(GameContext& c) {
-  ChangeWelfare(c, net::CSFuDaiActUnlockRes{}, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (s.fudaiUnlocked) return kErrClaimed;
-    if (!Pay(role, s, MergeServerConfig().UnlockMoneyType, MergeServerConfig().UnlockMoney)) return kErrCost;
-    s.fudaiUnlocked = true;
-    return 0;
-  }, [&](const WelfareRoleState& s) {
-    PushMergeServer(c, s, Now());
-    PushConsume(c, s);
-  });
+  ChangeWelfare(
+      c, net::CSFuDaiActUnlockRes{},
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (s.fudaiUnlocked) return kErrClaimed;
+        if (!Pay(role, s, MergeServerConfig().UnlockMoneyType, MergeServerConfig().UnlockMoney)) return kErrCost;
+        s.fudaiUnlocked = true;
+        return 0;
+      },
+      [&](const WelfareRoleState& s) {
+        PushMergeServer(c, s, Now());
+        PushConsume(c, s);
+      });
 }
 
 // State 1 pays the day's normal reward, and the bag's too once unlocked; state 2 pays the bag's once unlocked.
 void ClaimMergeDay(GameContext& c) {
   const uint8_t day = Body<net::CSFuDaiActAwardReq>(c).Day;
   net::CSFuDaiActAwardRes res;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    const auto& days = MergeServerConfig().CfgList;
-    auto entry = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.Day == day; });
-    if (entry == days.end() || static_cast<int32_t>(day) > WelfareDay(s, Now())) return kErrNotReached;
-    uint8_t& state = s.mergeClaims.try_emplace(day, 1).first->second;
-    if (state == 3 || (state == 2 && !s.fudaiUnlocked)) return kErrClaimed;
-    net::CSBootyAwardList paid;
-    if (state == 1) paid.AwardItem = entry->NormalBooty.AwardItem;
-    if (s.fudaiUnlocked) paid.AwardItem.insert(paid.AwardItem.end(), entry->FuDaiBooty.AwardItem.begin(),
-                                               entry->FuDaiBooty.AwardItem.end());
-    state = s.fudaiUnlocked ? 3 : 2;
-    Award(out, role, paid);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushMergeServer(c, s, Now()); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        const auto& days = MergeServerConfig().CfgList;
+        auto entry = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.Day == day; });
+        if (entry == days.end() || static_cast<int32_t>(day) > WelfareDay(s, Now())) return kErrNotReached;
+        uint8_t& state = s.mergeClaims.try_emplace(day, 1).first->second;
+        if (state == 3 || (state == 2 && !s.fudaiUnlocked)) return kErrClaimed;
+        net::CSBootyAwardList paid;
+        if (state == 1) paid.AwardItem = entry->NormalBooty.AwardItem;
+        if (s.fudaiUnlocked)
+          paid.AwardItem.insert(paid.AwardItem.end(), entry->FuDaiBooty.AwardItem.begin(),
+                                entry->FuDaiBooty.AwardItem.end());
+        state = s.fudaiUnlocked ? 3 : 2;
+        Award(out, role, paid);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushMergeServer(c, s, Now()); });
 }
 
 void BuyTargetGift(GameContext& c) {
   const uint32_t gift = Body<net::CSBuyTargetGiftReq>(c).GiftID;
   net::CSBuyTargetGiftRes res;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    const net::CSTargetGiftEntry offer = TargetGiftOffer(s);
-    if (offer.GiftID != gift || offer.ReachTime == 0) return kErrNotReached;
-    if (offer.BuyTime != 0) return kErrClaimed;
-    if (static_cast<int64_t>(offer.ReachTime) + offer.DelayTime <= Now()) return kErrEnded;
-    if (!Pay(role, s, offer.CurrencyType, offer.CurrencyCount)) return kErrCost;
-    s.targetBuyTime = Now();
-    Award(out, role, offer.BootyList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushTargetGift(c, s, false); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        const net::CSTargetGiftEntry offer = TargetGiftOffer(s);
+        if (offer.GiftID != gift || offer.ReachTime == 0) return kErrNotReached;
+        if (offer.BuyTime != 0) return kErrClaimed;
+        if (static_cast<int64_t>(offer.ReachTime) + offer.DelayTime <= Now()) return kErrEnded;
+        if (!Pay(role, s, offer.CurrencyType, offer.CurrencyCount)) return kErrCost;
+        s.targetBuyTime = Now();
+        Award(out, role, offer.BootyList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushTargetGift(c, s, false); });
 }
 
 void ClaimSuccessive(GameContext& c) {
@@ -445,19 +490,25 @@ void ClaimSuccessive(GameContext& c) {
   const auto& days = SuccessiveConfig().BootyCfgList;
   auto entry = std::find_if(days.begin(), days.end(), [&](const auto& d) { return d.Day == day; });
   if (entry != days.end()) res.BootyAwardList = entry->BootyAwardList;
-  ChangeWelfare(c, res, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    if (entry == days.end() || day > s.chargeDays) return kErrNotReached;
-    if (!s.successiveRewarded.insert(day).second) return kErrClaimed;
-    Award(out, role, entry->BootyAwardList);
-    return 0;
-  }, [&](const WelfareRoleState& s) { PushSuccessive(c, s, Now()); });
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (entry == days.end() || day > s.chargeDays) return kErrNotReached;
+        if (!s.successiveRewarded.insert(day).second) return kErrClaimed;
+        Award(out, role, entry->BootyAwardList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) { PushSuccessive(c, s, Now()); });
 }
 
 void ClickGroup(GameContext& c) {
-  ChangeWelfare(c, net::CSJoinGroupActClickRes{}, [&](StoredRole&, WelfareRoleState& s, auto&) {
-    s.groupClicked = true;
-    return 0;
-  }, [&](const WelfareRoleState&) { c.Push(net::CSNotifyJoinGroupActData{.IsClick = 1}); });
+  ChangeWelfare(
+      c, net::CSJoinGroupActClickRes{},
+      [&](StoredRole&, WelfareRoleState& s, auto&) {
+        s.groupClicked = true;
+        return 0;
+      },
+      [&](const WelfareRoleState&) { c.Push(net::CSNotifyJoinGroupActData{.IsClick = 1}); });
 }
 
 }  // namespace

@@ -59,9 +59,18 @@ const net::CSGetCumuConsumeConfRes& ConsumeConfig() {
       .ActivityID = 2001,
       .EndTime = static_cast<int32_t>(std::time(nullptr)) + 7 * static_cast<int32_t>(kSecondsPerDay),
       .CumuConsumeActEntries = {
-          {.CumuMoneyLevel = 1, .CumuMoneyType = kDiamond, .CumuMoneyNum = 100, .BootyAwardList = GoldAndDiamonds(5000, 20)},
-          {.CumuMoneyLevel = 2, .CumuMoneyType = kDiamond, .CumuMoneyNum = 500, .BootyAwardList = GoldAndDiamonds(20000, 80)},
-          {.CumuMoneyLevel = 3, .CumuMoneyType = kGold, .CumuMoneyNum = 50000, .BootyAwardList = GoldAndDiamonds(0, 50)},
+          {.CumuMoneyLevel = 1,
+           .CumuMoneyType = kDiamond,
+           .CumuMoneyNum = 100,
+           .BootyAwardList = GoldAndDiamonds(5000, 20)},
+          {.CumuMoneyLevel = 2,
+           .CumuMoneyType = kDiamond,
+           .CumuMoneyNum = 500,
+           .BootyAwardList = GoldAndDiamonds(20000, 80)},
+          {.CumuMoneyLevel = 3,
+           .CumuMoneyType = kGold,
+           .CumuMoneyNum = 50000,
+           .BootyAwardList = GoldAndDiamonds(0, 50)},
       }};
   return cfg;
 }
@@ -73,10 +82,8 @@ const net::CSNotifyFirstChargeActCfg& FirstChargeConfig() {
 }
 
 const net::CSNotifySecondChargeActCfg& SecondChargeConfig() {
-  static const net::CSNotifySecondChargeActCfg cfg{.BootyList = GoldAndDiamonds(80000, 500),
-                                                   .Title = "Top up 300 more",
-                                                   .TitleNum = "300",
-                                                   .RequiredRmb = 300};
+  static const net::CSNotifySecondChargeActCfg cfg{
+      .BootyList = GoldAndDiamonds(80000, 500), .Title = "Top up 300 more", .TitleNum = "300", .RequiredRmb = 300};
   return cfg;
 }
 
@@ -87,11 +94,11 @@ const net::CSNotifyLianXuChargeActCfg& LianXuConfig(uint32_t now) {
                                          .EndTime = static_cast<int32_t>(now + 7 * kSecondsPerDay)};
     for (int32_t tier : {60, 300}) {
       for (int32_t day = 1; day <= 7; ++day) {
-        net::CSLianXuChargeActCfgEntry entry{.Diamond = tier,
-                                             .DayIdx = day,
-                                             .DangweiDesc = "Day " + std::to_string(day) + ": top up " +
-                                                            std::to_string(tier),
-                                             .BootyAwardList = GoldAndDiamonds(tier * 50, tier / 6)};
+        net::CSLianXuChargeActCfgEntry entry{
+            .Diamond = tier,
+            .DayIdx = day,
+            .DangweiDesc = "Day " + std::to_string(day) + ": top up " + std::to_string(tier),
+            .BootyAwardList = GoldAndDiamonds(tier * 50, tier / 6)};
         if (day % 2 == 1 && day > 1) entry.DaysBootyAwardList = GoldAndDiamonds(tier * 100, tier / 2);
         made.LianXuChargeActCfgList.push_back(std::move(entry));
       }
@@ -103,13 +110,28 @@ const net::CSNotifyLianXuChargeActCfg& LianXuConfig(uint32_t now) {
 
 const net::CSNotifyLevelLimitGiftCfg& LevelLimitConfig() {
   static const net::CSNotifyLevelLimitGiftCfg cfg{.GiftDataList = {
-      {.DangWei = 1, .CurrencyType = kDiamond, .CurrencyCnt = 0, .BootyAwardList = GoldAndDiamonds(3000, 0),
-       .MaxBuyCnt = 1, .Title = "Free gift", .Discount = 0},
-      {.DangWei = 2, .CurrencyType = kDiamond, .CurrencyCnt = 60, .BootyAwardList = GoldAndDiamonds(30000, 0),
-       .MaxBuyCnt = 2, .Title = "Gold chest", .Discount = 5},
-      {.DangWei = 3, .CurrencyType = kGold, .CurrencyCnt = 20000, .BootyAwardList = GoldAndDiamonds(0, 60),
-       .MaxBuyCnt = 1, .Title = "Jade chest", .Discount = 8},
-  }};
+                                                      {.DangWei = 1,
+                                                       .CurrencyType = kDiamond,
+                                                       .CurrencyCnt = 0,
+                                                       .BootyAwardList = GoldAndDiamonds(3000, 0),
+                                                       .MaxBuyCnt = 1,
+                                                       .Title = "Free gift",
+                                                       .Discount = 0},
+                                                      {.DangWei = 2,
+                                                       .CurrencyType = kDiamond,
+                                                       .CurrencyCnt = 60,
+                                                       .BootyAwardList = GoldAndDiamonds(30000, 0),
+                                                       .MaxBuyCnt = 2,
+                                                       .Title = "Gold chest",
+                                                       .Discount = 5},
+                                                      {.DangWei = 3,
+                                                       .CurrencyType = kGold,
+                                                       .CurrencyCnt = 20000,
+                                                       .BootyAwardList = GoldAndDiamonds(0, 60),
+                                                       .MaxBuyCnt = 1,
+                                                       .Title = "Jade chest",
+                                                       .Discount = 8},
+                                                  }};
   return cfg;
 }
 
@@ -128,26 +150,35 @@ const net::CSNotifyFestivalSignActCfg& FestivalSignConfig() {
 
 const net::CSNotifyFestivalExchangeCfg& FestivalExchangeConfig() {
   static const net::CSNotifyFestivalExchangeCfg cfg{
-      .ConfigList = {
-          {.DangWei = 1, .BootyAwardList = GoldAndDiamonds(10000, 0), .ExchangeCnt = 5,
-           .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 1}}},
-          {.DangWei = 2, .BootyAwardList = GoldAndDiamonds(30000, 50), .ExchangeCnt = 3,
-           .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 1}, {.ItemID = kWordLu, .ItemCnt = 1}}},
-          {.DangWei = 3, .BootyAwardList = GoldAndDiamonds(0, 300), .ExchangeCnt = 1,
-           .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 2}, {.ItemID = kWordLu, .ItemCnt = 2},
-                           {.ItemID = kWordShou, .ItemCnt = 2}}},
-      },
+      .ConfigList =
+          {
+              {.DangWei = 1,
+               .BootyAwardList = GoldAndDiamonds(10000, 0),
+               .ExchangeCnt = 5,
+               .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 1}}},
+              {.DangWei = 2,
+               .BootyAwardList = GoldAndDiamonds(30000, 50),
+               .ExchangeCnt = 3,
+               .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 1}, {.ItemID = kWordLu, .ItemCnt = 1}}},
+              {.DangWei = 3,
+               .BootyAwardList = GoldAndDiamonds(0, 300),
+               .ExchangeCnt = 1,
+               .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 2},
+                               {.ItemID = kWordLu, .ItemCnt = 2},
+                               {.ItemID = kWordShou, .ItemCnt = 2}}},
+          },
       .Name = "welfare_banner"};
   return cfg;
 }
 
 const net::CSGetCumuChargeConfRes& CumuChargeConfig() {
-  static const net::CSGetCumuChargeConfRes cfg{.CumuChargeActEntries = {
-      {.CumuMoneyNum = 60, .BootyAwardList = GoldAndDiamonds(10000, 30)},
-      {.CumuMoneyNum = 300, .BootyAwardList = GoldAndDiamonds(30000, 100)},
-      {.CumuMoneyNum = 980, .BootyAwardList = GoldAndDiamonds(80000, 300)},
-      {.CumuMoneyNum = 1980, .BootyAwardList = GoldAndDiamonds(200000, 600)},
-  }};
+  static const net::CSGetCumuChargeConfRes cfg{
+      .CumuChargeActEntries = {
+          {.CumuMoneyNum = 60, .BootyAwardList = GoldAndDiamonds(10000, 30)},
+          {.CumuMoneyNum = 300, .BootyAwardList = GoldAndDiamonds(30000, 100)},
+          {.CumuMoneyNum = 980, .BootyAwardList = GoldAndDiamonds(80000, 300)},
+          {.CumuMoneyNum = 1980, .BootyAwardList = GoldAndDiamonds(200000, 600)},
+      }};
   return cfg;
 }
 
@@ -162,8 +193,9 @@ const net::CSNotifyIslandGiftCfg& IslandConfig() {
       made.CellCfgList.push_back({.CellID = cell,
                                   .DangWei = grade,
                                   .Title = titles[grade],
-                                  .BootyList = diamonds > 0 ? Awards({Award(kDiamond, 0, diamonds)})
-                                                            : Awards({Award(kGold, 0, 5000 * static_cast<int32_t>(cell))})});
+                                  .BootyList = diamonds > 0
+                                                   ? Awards({Award(kDiamond, 0, diamonds)})
+                                                   : Awards({Award(kGold, 0, 5000 * static_cast<int32_t>(cell))})});
     }
     return made;
   }();
@@ -202,8 +234,8 @@ const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig() {
       .GoodID = 41,
       .DailyLimitBuyCnt = 3,
       .FreeBootyAwardList = GoldAndDiamonds(2000, 5),
-      .ChargeBootyAwardList = Awards({Award(kGold, 0, 20000), Award(kDiamond, 0, 60), Award(kGoods, kWordFu, 1),
-                                      Award(kGoods, kWordLu, 1)})};
+      .ChargeBootyAwardList = Awards(
+          {Award(kGold, 0, 20000), Award(kDiamond, 0, 60), Award(kGoods, kWordFu, 1), Award(kGoods, kWordLu, 1)})};
   return cfg;
 }
 

@@ -25,7 +25,7 @@
 namespace devserver {
 
 struct WelfareRoleState {
-  int64_t startDay = 0;  // the server day of the role's first login
+  int64_t startDay = 0;              // the server day of the role's first login
   std::map<uint8_t, int32_t> spent;  // per currency type
   std::set<int32_t> consumeClaimed;  // consumption levels
   uint32_t firstAwardTime = 0;
@@ -33,12 +33,12 @@ struct WelfareRoleState {
   uint32_t secondAwardTime = 0;
   uint32_t secondChargeRmb = 0;
   int32_t cumuTotal = 0;
-  std::set<int32_t> cumuClaimed;  // tier amounts
-  std::map<int32_t, int32_t> dailyCharge;  // activity day to diamonds charged
+  std::set<int32_t> cumuClaimed;                      // tier amounts
+  std::map<int32_t, int32_t> dailyCharge;             // activity day to diamonds charged
   std::set<std::pair<int32_t, int32_t>> dailyClaims;  // (day, tier)
   std::set<std::pair<int32_t, int32_t>> totalClaims;  // (days, tier)
-  int32_t chargeDays = 0;  // successive-day charge: days that met the target
-  int64_t chargeDay = -1;  // the server day of todayCharge
+  int32_t chargeDays = 0;                             // successive-day charge: days that met the target
+  int64_t chargeDay = -1;                             // the server day of todayCharge
   int32_t todayCharge = 0;
   std::set<int32_t> successiveRewarded;
   std::map<uint32_t, uint32_t> levelLimitBought;

@@ -6,7 +6,6 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/GameEvent.h"
-#include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/LoginSys.h"
 #include "GameLogic/platform/ZWebView.h"
 #include "GameLogic/ui/UIManager.h"
@@ -55,11 +54,7 @@ void QuestionUI::OnClickClose() {
 
 void QuestionUI::OnClickAgree() {
   ZWebView::CloseWebView();
-  LoginSys& login = LoginSys::Instance();
-  if (login.IsFirstOpenUserPrivacy()) login.LoadNotify();
-  login.SetAgreeUserPrivacy(true);
-  login.SetFirstOpenUserPrivacy(false);
-  GameEvent::Get<ILoginUI>()->SetAgreeUserPrivacy(true);
+  LoginSys::Instance().AgreeUserPrivacy();
   Close();
 }
 

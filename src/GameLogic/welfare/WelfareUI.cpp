@@ -130,9 +130,10 @@ bool WelfareUI::CheckIsOpen(WelfareType type) const {
   return std::find(m_welfareTypes.begin(), m_welfareTypes.end(), type) != m_welfareTypes.end();
 }
 
-// Only the successive-day charge may be asked for; any other type opens the hub on its first tab.
+// Only the successive-day charge may be asked for; any other type opens the hub on its first tab. A hub already
+// open keeps its tabs and pages: making them again would leave it with an empty switcher.
 void WelfareUI::Init(WelfareType type) {
-  CreateSwitch();
+  if (m_switchPageMgr == nullptr) CreateSwitch();
   if (m_switchPageMgr == nullptr) {
     Close();
     return;

@@ -99,10 +99,9 @@ TEST_F(WelfareDataMgrTest, ChargesAreHiddenOnlyWithTheSdkSettingOneAndActivity28
 }
 
 TEST_F(WelfareDataMgrTest, ContinuousChargeDaysOpenQualifyAndAreMissedByTheirRecords) {
-  data.UpdataLianXuChargeCfg({.LianXuChargeActCfgList = {Day(60, 1), Day(60, 2), Day(60, 3, true), Day(60, 4),
-                                                         Day(300, 1), Day(300, 2)}});
-  data.UpdataLianXuChargeData(
-      {.IsOpenNextCharge = 0, .DailyChargeRecordList = {{1, 300}, {2, 80}, {3, 0}}});
+  data.UpdataLianXuChargeCfg(
+      {.LianXuChargeActCfgList = {Day(60, 1), Day(60, 2), Day(60, 3, true), Day(60, 4), Day(300, 1), Day(300, 2)}});
+  data.UpdataLianXuChargeData({.IsOpenNextCharge = 0, .DailyChargeRecordList = {{1, 300}, {2, 80}, {3, 0}}});
   data.UpdataLianXuChargeAwardData({.DailyChargeAwardRecordList = {{1, 300}}});
   ASSERT_EQ(data.GetLianXuChargeCfgDic().size(), 2u);
   EXPECT_EQ(data.GetLianXuChargeCfgDic().front().first, 60);
@@ -123,8 +122,9 @@ TEST_F(WelfareDataMgrTest, ContinuousChargeDaysOpenQualifyAndAreMissedByTheirRec
 
 TEST_F(WelfareDataMgrTest, TheSuccessiveDayIsTheNextUntilTodaysTargetIsMet) {
   testing::OpenWelfareActivities({53});
-  data.UpdataNewLianXuChargeCfg({.BootyCfgList = {{.Day = 1}, {.Day = 2}, {.Day = 3}},
-                                 .ParamCfgList = {{.FuncID = 101, .FuncValue = 500}, {.FuncID = 101, .FuncValue = 600}}});
+  data.UpdataNewLianXuChargeCfg(
+      {.BootyCfgList = {{.Day = 1}, {.Day = 2}, {.Day = 3}},
+       .ParamCfgList = {{.FuncID = 101, .FuncValue = 500}, {.FuncID = 101, .FuncValue = 600}}});
   data.UpdataNewLianXuChargeData({.IsCharge = 0, .ChargeRMB = 200, .ChargeDays = 2, .AwardList = {1}});
   EXPECT_EQ(data.CurRoundDayChargeTarget(), 600u);
   EXPECT_EQ(data.CurDay(), 3);
@@ -160,8 +160,8 @@ TEST_F(WelfareDataMgrTest, WonIslandCellsMergeAndTheDotWaitsForTheNextServerDay)
 }
 
 TEST_F(WelfareDataMgrTest, TargetGiftFlagsRiseOnlyForNewOffersAndOffersEndOnTheirLastSecond) {
-  const net::CSTargetGiftEntry level{.Type = 1, .GoodID = 7, .ReachTime = kWelfareNow - 100, .DelayTime = 100,
-                                     .GiftID = 1};
+  const net::CSTargetGiftEntry level{
+      .Type = 1, .GoodID = 7, .ReachTime = kWelfareNow - 100, .DelayTime = 100, .GiftID = 1};
   data.UpdateTargetGiftData({.IsLogIn = 1, .TargetGiftList = {level}, .IsTodayFirst = 0});
   EXPECT_FALSE(data.m_breakLevel) << "a login push sets no flag";
   EXPECT_FALSE(data.CheckTargetGiftOpen(1)) << "ReachTime + DelayTime equals now";
@@ -184,8 +184,8 @@ TEST_F(WelfareDataMgrTest, TargetGiftFlagsRiseOnlyForNewOffersAndOffersEndOnThei
 TEST_F(WelfareDataMgrTest, AFundLightsUntilSeenInThisRunThenFollowsItsClaims) {
   testing::OpenWelfareActivities({59});
   CreateCurPlayerData().roleid = 42;
-  data.UpdateSuperValueFundData({.IsTotal = 1, .SuperValueFundData = {{.LoginDay = 1, .State = 1},
-                                                                      {.LoginDay = 2, .State = 3}}});
+  data.UpdateSuperValueFundData(
+      {.IsTotal = 1, .SuperValueFundData = {{.LoginDay = 1, .State = 1}, {.LoginDay = 2, .State = 3}}});
   auto& seen = ClientSaveData::Instance().GetSaveData<NewActivityRedSaveData>();
   seen.m_recordDic.clear();
   EXPECT_TRUE(data.CheckCanOperateSuperValueFund());
@@ -201,14 +201,16 @@ TEST_F(WelfareDataMgrTest, AFundLightsUntilSeenInThisRunThenFollowsItsClaims) {
 }
 
 TEST_F(WelfareDataMgrTest, ConsumptionTiersSortDoneFirstAndDrawnLast) {
-  data.UpdateLimitChargeData({.CumuConsumeActEntries = {{.CumuMoneyLevel = 1, .CumuMoneyType = 3, .CumuMoneyNum = 100},
-                                                        {.CumuMoneyLevel = 2, .CumuMoneyType = 3, .CumuMoneyNum = 500},
-                                                        {.CumuMoneyLevel = 3, .CumuMoneyType = 3, .CumuMoneyNum = 1000},
-                                                        {.CumuMoneyLevel = 4, .CumuMoneyType = 2, .CumuMoneyNum = 10}}});
+  data.UpdateLimitChargeData(
+      {.CumuConsumeActEntries = {{.CumuMoneyLevel = 1, .CumuMoneyType = 3, .CumuMoneyNum = 100},
+                                 {.CumuMoneyLevel = 2, .CumuMoneyType = 3, .CumuMoneyNum = 500},
+                                 {.CumuMoneyLevel = 3, .CumuMoneyType = 3, .CumuMoneyNum = 1000},
+                                 {.CumuMoneyLevel = 4, .CumuMoneyType = 2, .CumuMoneyNum = 10}}});
   // A record for level 3 of another amount does not count as drawn.
-  data.UpdateCumuConsumeData({.CumuConsumeActAwardRecord = {{.CumuMoneyLevel = 1, .CumuMoneyType = 3, .CumuMoney = 100},
-                                                            {.CumuMoneyLevel = 3, .CumuMoneyType = 3, .CumuMoney = 900}},
-                              .CumuConsumeMoneyRecord = {{3, 100}, {3, 600}}});
+  data.UpdateCumuConsumeData(
+      {.CumuConsumeActAwardRecord = {{.CumuMoneyLevel = 1, .CumuMoneyType = 3, .CumuMoney = 100},
+                                     {.CumuMoneyLevel = 3, .CumuMoneyType = 3, .CumuMoney = 900}},
+       .CumuConsumeMoneyRecord = {{3, 100}, {3, 600}}});
   auto list = data.LimitChargeList();
   std::stable_sort(list.begin(), list.end(), &LimitChargeEntry::Before);
   std::vector<int32_t> order;

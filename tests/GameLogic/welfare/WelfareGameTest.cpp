@@ -18,6 +18,8 @@
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/welfare/pages/IslandGiftUI.h"
+#include "GameProto/net/ActivityChargeGift.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 
@@ -90,6 +92,20 @@ TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDraw
   game.WaitFor([] { return Open("GetRewardUI"); }, "the pack's rewards");
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);
+  // A refused claim shows the server's text and nothing else: no reward window, the day not taken.
+  game.Server().Game().Script(net::CSGetNewLianXuChargeAwardReq::kCmd, [](devserver::GameContext& context) {
+    net::CSGetNewLianXuChargeAwardRes res;
+    res.Result.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
+    res.BootyAwardList.AwardItem.push_back({.AwardItemType = 2, .AwardItemCnt = 1});
+    context.Reply(std::move(res));
+  });
+  game.TapText("Claim");
+  game.WaitFor([] { return TipShows("The event has ended; rewards can no longer be claimed."); }, "the refusal");
+  EXPECT_FALSE(Open("GetRewardUI"));
+  EXPECT_FALSE(data.IsDayRewarded(1));
+  game.Server().Game().ClearScripts();
+  game.Step(200);
+
   const uint32_t gold = CurPlayerData()->Gold();
   game.TapText("Claim");
   game.WaitFor([&] { return data.IsDayRewarded(1); }, "day 1 rewarded");

@@ -58,9 +58,9 @@ TEST_F(WelfareWindowTest, ThreeActivitiesGiveThreeTabsInTheHubsOrderOpeningOnThe
   testing::OpenWelfareActivities({10, 9, 53});
   WelfareUI* hub = OpenHub();
   ASSERT_NE(hub, nullptr);
-  EXPECT_EQ(hub->WelfareTypes(), (std::vector<WelfareType>{WelfareType::Welfare_SuccessiveTotalCharge,
-                                                           WelfareType::Welfare_CollectWords,
-                                                           WelfareType::Welfare_TotalCharge}));
+  EXPECT_EQ(hub->WelfareTypes(),
+            (std::vector<WelfareType>{WelfareType::Welfare_SuccessiveTotalCharge, WelfareType::Welfare_CollectWords,
+                                      WelfareType::Welfare_TotalCharge}));
   const auto titles = TabTitles(*hub);
   ASSERT_EQ(titles.size(), 3u);
   EXPECT_EQ(titles[0], "Daily top-up|Daily top-up");
@@ -72,6 +72,12 @@ TEST_F(WelfareWindowTest, ThreeActivitiesGiveThreeTabsInTheHubsOrderOpeningOnThe
       hub->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(WelfareType::Welfare_SuccessiveTotalCharge)));
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(first->Line()->ActiveSelf()) << "the first tab has no separator";
+
+  // Asked again while open, the hub keeps its tabs and pages.
+  GameEvent::Get<IWelfareUI>()->ShowWelfareUI(WelfareType::Welfare_TotalCharge);
+  driver.Step(4);
+  EXPECT_EQ(hub->PageMgr()->TabCount(), 3);
+  EXPECT_NE(hub->PageMgr()->GetChildPage<SuccessiveDayChargeUI>(), nullptr);
 }
 
 TEST_F(WelfareWindowTest, AFourthTabDropsThePaddingAndAnyRequestedTabButTheSuccessiveDaysOpensTheFirst) {

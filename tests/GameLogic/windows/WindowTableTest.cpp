@@ -145,9 +145,6 @@
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
-#include "GameLogic/welfare/QuestionUI.h"
-#include "GameLogic/welfare/WelfareDataMgr.h"
-#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
 #include "GameLogic/tianfu/TianFuTipsUI.h"
@@ -159,6 +156,9 @@
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/welfare/QuestionUI.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -756,10 +756,16 @@ void OpenWelfare(UIManager& mgr, WelfareType tab) {
   testing::FillShopSamples();
   testing::FillWelfareSamples();
   testing::OpenWelfareActivities({2, 7, 8, 9, 10, 15, 18, 19, 53, 57, 58});
-  ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
-      .GoodsList = {{.GoodsID = 31, .SortID = 1, .Name = "Super-value gift", .Price = 12, .DiscountRate = 60,
-                     .GoodType = 4, .HisLimitNum = 2, .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}},
-                     .ShowPrice1 = "30"}}});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(
+      net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 31,
+                                              .SortID = 1,
+                                              .Name = "Super-value gift",
+                                              .Price = 12,
+                                              .DiscountRate = 60,
+                                              .GoodType = 4,
+                                              .HisLimitNum = 2,
+                                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}},
+                                              .ShowPrice1 = "30"}}});
   WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31}});
   mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {
     window->Init(WelfareType::Welfare_LimitTimeCharge);

@@ -50,10 +50,11 @@ void SuperCashGiftUIItem::SetValue(const GiftBagData& bag) {
   m_isCanBuy = left > 0;
   UISpriteHelper::SetGray(*m_btnGet, !m_isCanBuy);
   const auto& awards = bag.BootyList.AwardItem;
-  FillList(m_rewardItems, awards.size(), &m_tfAwardNode->GetTransform(), m_goRewardItem, [&](RewardItem& item, size_t i) {
-    const BootyBaseShowData show = BootyHelper::GetBaseShowData(awards[i]);
-    item.InitItem(&show, false, true);
-  });
+  FillList(m_rewardItems, awards.size(), &m_tfAwardNode->GetTransform(), m_goRewardItem,
+           [&](RewardItem& item, size_t i) {
+             const BootyBaseShowData show = BootyHelper::GetBaseShowData(awards[i]);
+             item.InitItem(&show, false, true);
+           });
 }
 
 void SuperCashGiftUIItem::OnClickGetBtn() {
