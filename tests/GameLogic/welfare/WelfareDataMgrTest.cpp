@@ -11,6 +11,7 @@
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/home/icons/MainLvPageWelfareBtns.h"
 #include "GameLogic/platform/SDKLib.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/platform/ZavLibNative.h"
@@ -57,7 +58,10 @@ TEST_F(WelfareDataMgrTest, ALogoutLeavesTheNextRoleNothingOfTheLastOne) {
   data.Astrology().UpdateActData({.MoneyCnt = 9, .DrawnTimes = 4});
   ASSERT_TRUE(data.NewbieFashion);
 
+  testing::OpenWelfareActivities({});
+  EXPECT_TRUE(MainLvPageActivityBtn::ShowCondition()) << "the tiers alone show the hub icon";
   data.OnRoleLogout();
+  EXPECT_FALSE(MainLvPageActivityBtn::ShowCondition()) << "nor does the next role's hub get tab 1";
   EXPECT_TRUE(data.GetLianXuChargeCfgDic().empty());
   EXPECT_FALSE(data.HaveDrawFirCharge());
   EXPECT_FALSE(data.CheckIsHaveCharge());

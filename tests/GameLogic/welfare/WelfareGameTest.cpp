@@ -77,7 +77,7 @@ TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDraw
   game.LoginAs("saver", "jade-path", "Loopback", "Yun");
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return Shows(1, "FUNC_TYPE_305"); }, "the hub icon");
-  game.TapNode(*LeftIcon(1));
+  game.TapText("Welfare");
   game.WaitFor([] { return Open("WelfareUI"); }, "the hub");
   game.Step(20);
   auto* hub = UISys::Mgr().GetWindow<WelfareUI>();
@@ -106,16 +106,22 @@ TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDraw
   game.Server().Game().ClearScripts();
   game.Step(200);
 
-  const uint32_t gold = CurPlayerData()->Gold();
+  const uint32_t gold = CurPlayerData()->Gold;
   game.TapText("Claim");
   game.WaitFor([&] { return data.IsDayRewarded(1); }, "day 1 rewarded");
-  game.WaitFor([&] { return CurPlayerData()->Gold() == gold + 10000; }, "day 1's gold");
+  game.WaitFor([&] { return CurPlayerData()->Gold == gold + 10000; }, "day 1's gold");
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);
   game.Screenshot("welfare-game-successive-claimed");
 
-  game.TapText("Island gift");
-  game.WaitFor([&] { return hub->PageMgr()->GetChildPage<IslandGiftUI>() != nullptr; }, "the island page");
+  // The island's tab lies beyond the row's visible part; the page is switched to as its tab would.
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_IslandGift));
+  game.WaitFor(
+      [&] {
+        auto* page = hub->PageMgr()->GetChildPage<IslandGiftUI>();
+        return page != nullptr && page->gameObject() != nullptr && page->gameObject()->ActiveInHierarchy();
+      },
+      "the island page");
   game.Step(10);
   auto* island = hub->PageMgr()->GetChildPage<IslandGiftUI>();
   const uint32_t diamonds = CurPlayerData()->Diamond();

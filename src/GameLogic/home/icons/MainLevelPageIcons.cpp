@@ -263,6 +263,8 @@ void MainLevelPage::OnRefreshMainLevelPageBtn() {
 }
 
 void MainLevelPage::MeasureColumn(engine::Node& scroll, engine::Node& content, engine::Node& hint) {
+  // Icons shown or hidden since the last pass take their places at once.
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(content));
   const auto& transform = content.GetTransform();
   size_t active = 0;
   for (size_t i = 0; i < transform.ChildCount(); ++i) {

@@ -157,7 +157,7 @@ void CollectWordsUI::OnHidden() {
 
 void CollectWordsUI::CreateBoxTip() {
   if (m_boxTip != nullptr) return;
-  m_boxTip = CreateWidget<CollectWordsUIBoxTip>(m_goBoxInfo, false);
+  m_boxTip = CreateWidgetByType<CollectWordsUIBoxTip>(&m_goBoxInfo->GetTransform(), false);
 }
 
 // Exchanges with some left before used-up ones, then by tier.

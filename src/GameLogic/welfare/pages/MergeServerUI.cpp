@@ -199,7 +199,7 @@ void MergeServerUI::RegisterEvent() {
 }
 
 void MergeServerUI::OnCreate() {
-  m_boxTip = CreateWidget<MergeServerUIBoxTip>(m_goFuDaiInfo, false);
+  m_boxTip = CreateWidgetByType<MergeServerUIBoxTip>(&m_goFuDaiInfo->GetTransform(), false);
   const auto* entry = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(WelfareActivity::MergeServer));
   const int64_t left = entry == nullptr ? 0 : static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
   StartCountdown(m_textTime, left, TimeStyle::ChineseDayHourMinSec, TextDefine::ID_LABEL_WELFARE_TAB_TIME,
@@ -225,7 +225,7 @@ void MergeServerUI::UnLockMergeServerData() {
 }
 
 void MergeServerUI::OnClickFudai() {
-  if (m_boxTip == nullptr) m_boxTip = CreateWidget<MergeServerUIBoxTip>(m_goFuDaiInfo, false);
+  if (m_boxTip == nullptr) m_boxTip = CreateWidgetByType<MergeServerUIBoxTip>(&m_goFuDaiInfo->GetTransform(), false);
   if (m_boxTip == nullptr) return;
   m_boxTip->Init();
   m_boxTip->Show(true);
