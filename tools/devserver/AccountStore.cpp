@@ -13,6 +13,7 @@
 #include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
+#include "devserver/SectStore.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -222,6 +223,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSummons(j, r);
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
+  ReadSect(j.value("sect", json::object()), r.sect);
 }
 
 static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
@@ -328,7 +330,8 @@ json RoleJson(const StoredRole& r) {
           {"tourStart", r.tourStart},
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
-          {"shop", ShopJson(r)}};
+          {"shop", ShopJson(r)},
+          {"sect", SectJson(r.sect)}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -249,6 +249,10 @@ void AddJingMaiHandlers(GameService& service);
 void PushMeridians(GameContext& context, const StoredRole& role);
 // Friends among the sample players: the lists, applications, the black list and the stamina gifts.
 void AddFriendHandlers(GameService& service);
+// The sect: joining, donations, offices, salary, cultivation, tasks, NPC favour and encounters; its parts,
+// contribution and encounters pushed at role login.
+void AddSectHandlers(GameService& service);
+void PushSect(GameContext& context, StoredRole& role);
 // Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
 // their claims, purchases and draws, and what a charge through the shop's pay route moves.
 void AddWelfareHandlers(GameService& service);

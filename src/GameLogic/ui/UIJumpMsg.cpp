@@ -12,6 +12,7 @@
 #include "GameLogic/events/IMysticalGrottoUI.h"
 #include "GameLogic/events/IQunYingLuUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
@@ -117,7 +118,7 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::GodTree, [](const auto&) {
     if (CheckFuncOpen(116)) Raise<IGodTreeUI>([](IGodTreeUI& ui) { ui.ShowGodTreeMainUI(); });
   });
-  // TODO(shop): 2002 ShopUI opens ShopUI.
+  Add(W::ShopUI, [](const auto&) { Raise<IShopUI>([](IShopUI& ui) { ui.ShowShopUI(); }); });
   // TODO(welfare): 2003 SignInUI opens SignInUI with Init(SignInWelfare).
   Add(W::WelfareUI, [](const auto&) {
     Raise<IWelfareUI>([](IWelfareUI& ui) { ui.ShowWelfareUI(WelfareType::Welfare_LimitTimeCharge); });
