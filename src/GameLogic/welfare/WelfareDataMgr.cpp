@@ -18,7 +18,7 @@ namespace LumoGame {
 
 namespace {
 
-IWelfareUI& Ui() { return *GameEvent::Get<IWelfareUI>(); }
+IWelfareUI& Events() { return *GameEvent::Get<IWelfareUI>(); }
 
 constexpr uint32_t kFuncSpecialSale = 359;
 
@@ -77,7 +77,7 @@ void WelfareDataMgr::UpdateSignInData(const net::CSGetDailySignActDataRes& res) 
   m_curSignDayNum = res.SignDay;
   m_DaySignInData = res.SignAwardBootyList;
   m_TotalSignInData = res.TotalSignAwardBootyList;
-  Ui().SignInSucc();
+  Events().SignInSucc();
 }
 
 bool WelfareDataMgr::IsSignInEnd() const {
@@ -105,7 +105,7 @@ void WelfareDataMgr::UpdateLimitChargeData(const net::CSGetCumuConsumeConfRes& r
     m_limitChargeList.push_back(std::move(entry));
   }
   m_curCostActiveTime = res.EndTime;
-  Ui().UpdataLimitChargeData();
+  Events().UpdataLimitChargeData();
 }
 
 void WelfareDataMgr::UpdateCumuConsumeData(const net::CSGetCumuConsumeDataRes& res) {
@@ -113,7 +113,7 @@ void WelfareDataMgr::UpdateCumuConsumeData(const net::CSGetCumuConsumeDataRes& r
   for (const auto& record : res.CumuConsumeMoneyRecord) m_currencyCostDic[record.CumuMoneyType] = record.CumuMoney;
   m_AwardRecordDic.clear();
   for (const auto& record : res.CumuConsumeActAwardRecord) m_AwardRecordDic[record.CumuMoneyLevel] = record;
-  Ui().UpdataLimitChargeData();
+  Events().UpdataLimitChargeData();
 }
 
 int32_t WelfareDataMgr::GetCostNumByCurrencyType(uint32_t currencyType) const {
@@ -138,12 +138,12 @@ void WelfareDataMgr::UpdataFirstChargeCfg(const net::CSNotifyFirstChargeActCfg* 
   if (cfg == nullptr) return;
   m_firstChargeActCfg = *cfg;
   m_firstChargeAwardItems = cfg->BootyList.AwardItem;
-  Ui().RefreshFirstCharge();
+  Events().RefreshFirstCharge();
 }
 
 void WelfareDataMgr::UpdataFirstChargeData(const net::CSNotifyFirstChargeActData& data) {
   m_FirstChargeActData = data;
-  Ui().RefreshFirstCharge();
+  Events().RefreshFirstCharge();
 }
 
 bool WelfareDataMgr::IsNeedShowFirstCharge() {
@@ -160,13 +160,13 @@ void WelfareDataMgr::SetIsNeedShowFirstCharge(bool value) {
 
 void WelfareDataMgr::UpdataLevelLimitGiftRes(const net::CSNotifyLevelLimitGiftCfg& cfg) {
   m_LevelLimitGiftCfgs = cfg.GiftDataList;
-  Ui().UpdataLevelLimitGift();
+  Events().UpdataLevelLimitGift();
 }
 
 void WelfareDataMgr::HandLevelLimitGiftData(const net::CSNotifyLevelLimitGiftData& data) {
   m_LevelLimitGiftDatas.clear();
   for (const auto& entry : data.LevelLimitGiftList) m_LevelLimitGiftDatas[entry.DangWei] = entry.BuyCnt;
-  Ui().UpdataLevelLimitGift();
+  Events().UpdataLevelLimitGift();
 }
 
 uint32_t WelfareDataMgr::GetBuyCntByDangwei(uint32_t dangWei) const {
@@ -185,13 +185,13 @@ bool WelfareDataMgr::IsNeedLevelLimitGiftRed() const {
 void WelfareDataMgr::UpdateDailySuperValueGiftCfg(const net::CSNotifyDailySuperValueGiftCfg& cfg) {
   m_dailySuperValueGiftCfg = cfg;
   m_hasDailySuperValueGiftCfg = true;
-  Ui().UpdateDailySuperValueGiftData();
+  Events().UpdateDailySuperValueGiftData();
 }
 
 void WelfareDataMgr::UpdateDailySuperValueGiftData(const net::CSNotifyDailySuperValueGiftData& data) {
   m_dailySuperValueGiftData = data;
   m_hasDailySuperValueGiftData = true;
-  Ui().UpdateDailySuperValueGiftData();
+  Events().UpdateDailySuperValueGiftData();
 }
 
 bool WelfareDataMgr::CheckDailySuperValueGiftRed() const {
@@ -203,14 +203,14 @@ bool WelfareDataMgr::CheckDailySuperValueGiftRed() const {
 
 void WelfareDataMgr::UpdataCumuChargeActEntry(const net::CSGetCumuChargeConfRes& res) {
   m_cumuChargeActEntrys = res.CumuChargeActEntries;
-  Ui().UpdataTotalChargeData();
+  Events().UpdataTotalChargeData();
 }
 
 void WelfareDataMgr::UpdataCumuChargeActData(const net::CSGetCumuChargeDataRes& res) {
   m_getGiftInfos.clear();
   for (const auto& record : res.CumuChargeActAwardRecord) m_getGiftInfos.push_back(record.CumuMoney);
   m_curCumuMoneyNum = res.CumuMoneyNum;
-  Ui().UpdataTotalChargeData();
+  Events().UpdataTotalChargeData();
 }
 
 bool WelfareDataMgr::GetGiftIsRwardByDangwei(int32_t amount) const {
@@ -230,19 +230,19 @@ void WelfareDataMgr::UpdateSecondChargeCfg(const net::CSNotifySecondChargeActCfg
   m_secondChargeAwardItems = cfg.BootyList.AwardItem;
   m_secondChargeRequiredRmb = cfg.RequiredRmb;
   m_secondChargeActCfg = cfg;
-  Ui().RefreshSecondCharge();
+  Events().RefreshSecondCharge();
 }
 
 void WelfareDataMgr::UpdateSecondChargeData(const net::CSNotifySecondChargeActData& data) {
   m_secondChargeActData = data;
-  Ui().RefreshSecondCharge();
+  Events().RefreshSecondCharge();
 }
 
 // ---- Special sale ----
 
 void WelfareDataMgr::UpdateSpecialSaleData(const net::CSNotifyResSpecialSaleData& data) {
   m_notifySpecialSaleActData = data;
-  Ui().SpecialSaleDataChange();
+  Events().SpecialSaleDataChange();
 }
 
 const net::CSActivityOpenEntry* WelfareDataMgr::GetSpecialSaleOpenEntry() {
