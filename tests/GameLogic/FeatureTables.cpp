@@ -29,6 +29,7 @@
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/realm/JingJieConfigMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/spirit/SpiritConfigMgr.h"
@@ -170,6 +171,10 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritFormatConfig(0);
     TouchGrowthTables();
     FriendCfgMgr::Instance().GetSendTiLiVal();
+    auto& realm = JingJieConfigMgr::Instance();
+    realm.GetExpConfigByLevel(0);
+    realm.GetDuJieConfigById(0);
+    realm.GetStateConfigById(0, 0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -245,5 +245,8 @@ void AddJingMaiHandlers(GameService& service);
 void PushMeridians(GameContext& context, const StoredRole& role);
 // Friends among the sample players: the lists, applications, the black list and the stamina gifts.
 void AddFriendHandlers(GameService& service);
+// The realm: practices and tribulations, and the realm's push at role login.
+void AddRealmHandlers(GameService& service);
+void PushRealm(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

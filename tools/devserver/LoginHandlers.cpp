@@ -158,6 +158,7 @@ void RoleLogin(GameContext& context) {
   PushSeals(context, *role);
   PushTokens(context, *role);
   PushMeridians(context, *role);
+  PushRealm(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

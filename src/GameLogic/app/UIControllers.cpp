@@ -18,6 +18,7 @@
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
@@ -89,7 +90,7 @@ void UISys::RegistAllController() {
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
-  // TODO(martial-arts): AddController<RefineSoulController>();
+  AddController<RefineSoulController>();
   // TODO(companions): AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();

@@ -17,6 +17,7 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
@@ -30,6 +31,7 @@
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerPetData.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
@@ -174,6 +176,7 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &GameMainUI::RefreshAllRedPoints);
   AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
 }
 
@@ -474,7 +477,6 @@ bool RoleRed() {
   if (player == nullptr) return false;
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
-  // TODO(martial-arts): the realm's dot (RefineSoulDataMgr).
   // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
@@ -484,8 +486,8 @@ bool RoleRed() {
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
-         DanYaoDataMgr::Instance().CheckCanEating() || WingDataMgr::Instance().CheckAllPageRed() ||
-         HorseSys::Instance().CheckAllPageRed();
+         DanYaoDataMgr::Instance().CheckCanEating() || RefineSoulDataMgr::Instance().CheckCanRefine() ||
+         WingDataMgr::Instance().CheckAllPageRed() || HorseSys::Instance().CheckAllPageRed();
 }
 
 }  // namespace
