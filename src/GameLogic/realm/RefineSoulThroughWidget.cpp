@@ -121,7 +121,7 @@ void RefineSoulThroughWidget::ScriptGenerator() {
   Bind(m_textTips, "m_rectLayout/m_textTips");
   Bind(m_goDuJieTip, "m_goDuJieTip");
   Bind(m_tfResultEffectNode, "m_tfResultEffectNode");
-  OnClick("m_rectLayout/m_btnAutoAdd", &RefineSoulThroughWidget::OnClickAutoAddBtn);
+  OnClick("m_rectLayout/fill/m_btnAutoAdd", &RefineSoulThroughWidget::OnClickAutoAddBtn);
   OnClick("m_rectLayout/btns/m_btnWait", &RefineSoulThroughWidget::OnClickWaitBtn);
   OnClick("m_rectLayout/btns/m_btnStart", &RefineSoulThroughWidget::OnClickStartBtn);
   OnClick("m_btnInfoTip", [] {});

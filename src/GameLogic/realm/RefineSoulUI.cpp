@@ -1,6 +1,7 @@
 #include "GameLogic/realm/RefineSoulUI.h"
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr int32_t kRefinePage = 0;
 constexpr int32_t kDanYaoPage = 1;
 constexpr uint32_t kFuncDanYao = 211;
+constexpr float kTitleBarHeight = 104;
+constexpr float kTabRowHeight = 96;
 
 }  // namespace
 
@@ -50,11 +53,18 @@ void RefineSoulUI::BindMemberProperty() {
   m_throughRoot = CreateWidget<RefineSoulThroughWidget>("m_rectParent/m_itemDuJieRoot");
   m_resultRoot = CreateWidget<RefineSoulResultWidget>("m_rectParent/m_itemResultRoot");
   m_danYaoRoot = CreateWidgetByType<HuntDanYaoPage>(&Require("m_rectParent/m_itemDanYaoRoot").GetTransform(), true);
+  if (m_danYaoRoot != nullptr) {
+    // Between the title bar and the tab row.
+    auto& rect = engine::ui::RectTransform::Of(*m_danYaoRoot->gameObject());
+    rect.Stretch();
+    rect.SetOffsetMin({0, kTabRowHeight});
+    rect.SetOffsetMax({0, -kTitleBarHeight});
+  }
   const TextDefine names[] = {TextDefine::ID_LABEL_HUNT_REFINESOUL, TextDefine::ID_LABEL_HUNT_DANYAO};
   for (int32_t id = kRefinePage; id <= kDanYaoPage; ++id) {
     auto* tab = CreateWidgetByPrefab<ComposeTabItem>(*m_itemTab, &m_hlayTab->GetTransform(), true);
     if (tab == nullptr) continue;
-    tab->UpdateTabName(G::R(names[id]), true);
+    tab->UpdateTabName(G::R(names[id]), false);
     tab->BindClickEvent([this](SwitchTabItem& item) { OnClickTab(item); }, id);
     tab->CreateDefaultRedNote();
     m_tabDic[id] = tab;
