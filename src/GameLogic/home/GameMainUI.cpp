@@ -19,6 +19,7 @@
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
+#include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/home/GameWorldTip.h"
@@ -31,6 +32,7 @@
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerPetData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wing/WingDataMgr.h"
@@ -177,6 +179,7 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
 }
 
@@ -398,7 +401,8 @@ void GameMainUI::OnClickWuXueBtn(int32_t tabIndex) {
   const int32_t before = m_curIndex;
   SwitchByButton(BtnWuXue, tabIndex);
   if (m_curIndex != before) {
-    // TODO(martial-arts): PlayerWuXueData::SetCheckLevelUpRed(WuXueNone, false).
+    if (PlayerData* player = CurPlayerData())
+      player->WuXueData().SetCheckLevelUpRed(ResDef::WuXueConfigType::WuXueNone, false);
     RefreshWuXueRedPoint();
   }
 }
@@ -459,8 +463,9 @@ void GameMainUI::RefreshShopRedPoint() {
 }
 
 void GameMainUI::RefreshWuXueRedPoint() {
-  // TODO(martial-arts): PlayerWuXueData::CheckAllCanOperate with feature 4 open.
-  m_goWuXueRedRoint->SetActive(false);
+  PlayerData* player = CurPlayerData();
+  m_goWuXueRedRoint->SetActive(player != nullptr && FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_WUXUE) &&
+                               player->WuXueData().CheckAllCanOperate());
 }
 
 void GameMainUI::RefreshMenPaiRedPoint() {
