@@ -15,6 +15,7 @@
 #include "GameLogic/bianshen/BianShenConfigMgr.h"
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/danyao/DanYaoConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
@@ -31,6 +32,7 @@
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/realm/JingJieConfigMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
+#include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
@@ -171,6 +173,13 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritFormatConfig(0);
     TouchGrowthTables();
     FriendCfgMgr::Instance().GetSendTiLiVal();
+    auto& shops = ShopConfigMgr::Instance();
+    shops.GetBuyBoxConfig(0);
+    shops.GetShopTypeConfig(0);
+    shops.GetShopGoldConfig(0);
+    shops.GetExchangeShopConfig(0);
+    shops.GetExchangeShopRefrshCfg(0, 0);
+    LadderPriceCfgMgr::Instance();
     auto& realm = JingJieConfigMgr::Instance();
     realm.GetExpConfigByLevel(0);
     realm.GetDuJieConfigById(0);

@@ -174,6 +174,8 @@ void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count) {
 }
 
 static void ReadSummons(const json& j, StoredRole& r);
+json ShopJson(const StoredRole& r);
+void ReadShop(const json& j, StoredRole& r);
 
 static std::vector<StoredExtraAttr> ExtrasFrom(const json& list) {
   std::vector<StoredExtraAttr> extras;
@@ -343,6 +345,7 @@ json RoleJson(const StoredRole& r) {
           {"tourStart", r.tourStart},
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
+          {"shop", ShopJson(r)},
           {"realm", RealmJson(r.realm)}};
 }
 
@@ -364,6 +367,7 @@ StoredRole RoleFrom(const json& j) {
   r.screenWidth = j.value("screenWidth", 0);
   r.screenHeight = j.value("screenHeight", 0);
   ReadCostumesAndArts(j, r);
+  ReadShop(j, r);
   for (const auto& s : j.value("stageWins", json::array())) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
   }

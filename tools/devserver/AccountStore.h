@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "devserver/StoredShop.h"
+
 namespace devserver {
 
 // The item types of the bag's records.
@@ -251,6 +253,8 @@ struct StoredRole {
   StoredSpiritPool spiritPool;
   StoredPills pills;
   StoredFriends friends;
+  int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
+  StoredShop shop;
   StoredRealm realm;
 };
 

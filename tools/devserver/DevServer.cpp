@@ -11,6 +11,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
       dir_(
           accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
       loginTexts_([this] { return http_.BaseUrl(); }),
+      charge_(accounts_, game_),
       http_(MakeRouter(), options.port, std::move(log)) {
   game_.SetGmAllowed(options.allowGm);
 }
@@ -23,6 +24,7 @@ Router DevServer::MakeRouter() const {
   auth_.AddRoutes(router);
   dir_.AddRoutes(router);
   loginTexts_.AddRoutes(router);
+  charge_.AddRoutes(router);
   return router;
 }
 

@@ -12,6 +12,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/AnalyticsService.h"
 #include "devserver/AuthService.h"
+#include "devserver/ChargeService.h"
 #include "devserver/ContentService.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
@@ -51,6 +52,7 @@ class DevServer {
   AuthService auth_;
   DirService dir_;
   LoginTextService loginTexts_;
+  ChargeService charge_;
   HttpServer http_;  // last: its routes call the services above
 };
 

@@ -1,5 +1,7 @@
 #include "devserver/GameService.h"
 
+#include <future>
+
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
@@ -231,6 +233,20 @@ void GameService::PushToAll(const net::CSPkg& pkg) {
       if (again.unpack(reader) == 0) connection->Send(again);
     }
   });
+}
+
+bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act) {
+  std::promise<bool> done;
+  asio::post(io_, [&] {
+    for (GameConnection* connection : connections_) {
+      if (roleId != 0 && connection->uin == uin && connection->roleId == roleId) {
+        act(*connection);
+        return done.set_value(true);
+      }
+    }
+    done.set_value(false);
+  });
+  return done.get_future().get();
 }
 
 void GameService::CutAll() {

@@ -70,6 +70,9 @@ class GameService {
   void Drop(uint16_t requestCmd);
   void ClearScripts();
   void PushToAll(const net::CSPkg& pkg);
+  // Runs `act` on the service's loop with the connection where the account's role is logged in, and waits for it;
+  // false when no connection has that role logged in. Not for the loop's own thread.
+  bool WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act);
   void CutAll();
   // Stops answering heartbeats and everything else, as a server that hangs.
   void SetSilent(bool silent) { silent_ = silent; }

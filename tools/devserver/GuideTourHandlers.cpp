@@ -19,6 +19,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -236,10 +237,12 @@ void DrawTour(GameContext& context, bool quick) {
 
 void PushGuideTasksAndTour(GameContext& context) {
   const uint32_t now = Now();
-  context.Push(net::CSNotifyActivityOpenConfig{.ActivityList = {{.ActivityID = 6701,
-                                                                 .ActivityType = kActivityNewGuideTask,
-                                                                 .OpenTime = now - 86400,
-                                                                 .EndTime = now + 30 * 86400}}});
+  net::CSNotifyActivityOpenConfig activities{.ActivityList = {{.ActivityID = 6701,
+                                                               .ActivityType = kActivityNewGuideTask,
+                                                               .OpenTime = now - 86400,
+                                                               .EndTime = now + 30 * 86400}}};
+  AddShopActivities(activities, now);
+  context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);
   net::CSNotifyNewGuidTaskCfg cfg;

@@ -10,6 +10,7 @@
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/SampleData.h"
+#include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -41,6 +42,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.FreeRenameTimes = role.freeRenames;
   base.IsFinGuide = 1;
   base.Stma = role.stamina;
+  base.DailyBuyStmaCount = role.dailyBuyStmaCount;
   data.BaseData = base;
   net::CSBagData bag;
   bag.IsAll = 1;
@@ -55,6 +57,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   data.BagData = bag;
   data.LevelData = LevelDataOf(role);
   data.FashionData = FashionData(role);
+  data.BuyBoxData = BoxData(role, ShopNow());
   AddEquipment(data, role);
   base.FightVal = EquipFight(role);
   data.BaseData = base;
@@ -158,6 +161,7 @@ void RoleLogin(GameContext& context) {
   PushSeals(context, *role);
   PushTokens(context, *role);
   PushMeridians(context, *role);
+  PushShopAtLogin(context, *role);
   PushRealm(context, *role);
 }
 

@@ -10,6 +10,7 @@ extern const char* const kSampleDataText;
 
 // Shared with the account store, which keeps the same fields.
 void ReadCostumesAndArts(const nlohmann::json& j, StoredRole& r);
+void ReadShop(const nlohmann::json& j, StoredRole& r);
 
 namespace {
 
@@ -31,6 +32,7 @@ StoredRole RoleFrom(const json& j) {
     role.items.push_back(stored);
   }
   ReadCostumesAndArts(j, role);
+  ReadShop(j, role);
   return role;
 }
 

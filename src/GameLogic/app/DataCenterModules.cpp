@@ -11,6 +11,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
@@ -89,7 +90,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
   InitModule(TianGongNetMgr::Instance());
   // TODO(social): InitModule(WechatInviteNetMgr::Instance());
-  // TODO(shop): InitModule(AdPlatformNetMgr::Instance());
+  InitModule(AdPlatformNetMgr::Instance());
   // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());
   // TODO(social): InitModule(WXSubscribeNetMgr::Instance());
   // TODO(social): InitModule(WeChatGroupBuyNetMgr::Instance());

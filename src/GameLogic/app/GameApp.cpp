@@ -31,6 +31,7 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
@@ -110,7 +111,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
-  // TODO(shop): AddLogicSys(AdPlatformDataMgr::Instance());
+  AddLogicSys(AdPlatformDataMgr::Instance());
   AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
   AddLogicSys(PlotDataMgr::Instance());

@@ -18,6 +18,7 @@
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -40,7 +41,7 @@ void UISys::RegistAllController() {
   AddController<BattleUIController>();
   AddController<RelayBattleUIController>();
   AddController<ConfirmUIContrller>();
-  // TODO(shop): AddController<ShopUIController>();
+  AddController<ShopUIController>();
   AddController<LevelUpUIController>();
   AddController<FashionUIController>();
   // TODO(sect): AddController<MenPaiUIController>();

@@ -3,6 +3,7 @@
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameBase/json/ZJson.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
@@ -16,6 +17,7 @@
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -31,10 +33,7 @@ constexpr int32_t kAdTypeDeath = 1;
 int32_t DeadReason() { return static_cast<int32_t>(BattleCore::BattleEndReason::Reason_Player_Dead); }
 
 // Rewarded advertisements for a relive left today.
-int32_t DeathAdsLeft() {
-  // TODO(shop): AdDataMgr.GetADRemainCnt(AD_TYPE_DEATH).
-  return 0;
-}
+int32_t DeathAdsLeft() { return AdDataMgr::Instance().GetADRemainCnt(AdType::AD_TYPE_DEATH); }
 
 }  // namespace
 
@@ -86,8 +85,13 @@ void ReliveUI::Init() {
   }
   KillTimer();
   GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_timer, "update relive ui", 1, Cb(&ReliveUI::OnTimeTick));
-  // TODO(shop): with AdDataMgr.GetAdConfigDataEntry(AD_TYPE_DEATH), m_textADDesc shows ID_LABEL_AD_RELIVE with
-  // its DailyMaxWatchNum minus the player's DailyWatchNum of that type.
+  if (const net::CSAdConfigEntry* ad = AdDataMgr::Instance().GetAdConfigDataEntry(AdType::AD_TYPE_DEATH)) {
+    const net::CSAdTypeDataEntry* watched = AdDataMgr::Instance().GetAdData(AdType::AD_TYPE_DEATH);
+    if (auto* text = m_textADDesc->GetComponent<engine::ui::Text>()) {
+      text->SetText(
+          G::R(ResDef::TextDefine::ID_LABEL_AD_RELIVE, ad->DailyMaxWatchNum - (watched ? watched->DailyWatchNum : 0)));
+    }
+  }
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundReviveCountDown);
 }
 
@@ -140,8 +144,12 @@ void ReliveUI::OnReliveRes() {
 
 void ReliveUI::OnClickADRelive() {
   m_isWatchingAd = true;
-  // TODO(shop): AdDataMgr.ShowAd(AD_TYPE_DEATH, extra, 0), the extra being the JSON object {"Extra": "1",
-  // "Param1": GetCurProcess(), "Param2": GetCurMapId()}.
+  BattleSys& battle = BattleSys::Instance();
+  ZJsonData extra;
+  extra.AddDictData("Extra", "1");
+  extra.AddDictData("Param1", battle.GetCurProcess());
+  extra.AddDictData("Param2", static_cast<int32_t>(battle.GetLevelMgr().GetCurMapId()));
+  AdDataMgr::Instance().ShowAd(AdType::AD_TYPE_DEATH, ZJson::Serialize(extra).value_or(""), false);
 }
 
 void ReliveUI::OnAdWatchNotify(AdType adType, int32_t /*param*/) {

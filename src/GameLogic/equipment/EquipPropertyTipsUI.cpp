@@ -5,6 +5,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/ui/ZUIUitl.h"
+#include "GameLogic/commonui/choose/ChooseBoxUI.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -537,9 +538,14 @@ void EquipPropertyTipsWidget::OnClickUse() {
       if (CurPlayerData() == nullptr) return;
       UseMartialBook(*goods);
       break;
-    case kFuncChooseBox:
-      // TODO(shop): ChooseBoxUI opens with Init(item, ArrFuncParam[0]).
+    case kFuncChooseBox: {
+      const GoodsInfoPtr item = m_goodsInfo;
+      const auto bootyId = static_cast<uint32_t>(goods->Func.ArrFuncParam[0]);
+      UISys::Mgr().ShowWindowAsync<ChooseBoxUI>([item, bootyId](ChooseBoxUI* window) {
+        if (window != nullptr) window->Init(item, bootyId);
+      });
       break;
+    }
     default: {
       const PlayerData* player = CurPlayerData();
       if (player == nullptr || player->EquipData().GetItemNum(m_goodsInfo->ItemID()) < 2) {

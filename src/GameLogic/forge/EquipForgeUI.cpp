@@ -34,6 +34,7 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -719,9 +720,11 @@ void EquipForgeUI::OnClickUpStar(bool isAll) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_EQUIP_CHOOSE_UPSTAR_MATERIAL);
     return;
   }
-  // TODO(shop): a material with a quick-buy row is checked with ActorHelper::CheckItemEnough and quick buy on.
+  // A material with a quick-buy entry offers what is missing.
   const auto& material = *m_curSelectMaterialItem;
-  if (ActorHelper::GetItemNum(material.ItemID) < material.ItemCnt) {
+  if (ShopDataMgr::Instance().GetQuickBuyItemData(material.ItemID) != nullptr) {
+    if (!ActorHelper::CheckItemEnough(material.ItemID, material.ItemCnt, true, true)) return;
+  } else if (ActorHelper::GetItemNum(material.ItemID) < material.ItemCnt) {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
     return;
   }

@@ -32,6 +32,9 @@
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerPetData.h"
+#include "GameLogic/shop/AdDataMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -135,8 +138,7 @@ void GameMainUI::BindMemberProperty() {
   for (int32_t type = 0; type < BtnMax; ++type) {
     Bind(m_imgBottomList[type], "TopLayout/m_rectInfo/bottom/m_goBg/m_img" + std::string(kNames[type]) + "Bg");
   }
-  const bool shield = IsShieldCharge();
-  // TODO(shop): also hidden when the login world's WorldInfo::IsNotCanShowShop.
+  const bool shield = IsShieldCharge() || !ShopUIController::CanShowShop();
   m_imgBottomList[BtnShop]->GetNode().SetActive(!shield);
   m_imgBottomList[BtnWuXue]->GetNode().SetActive(!shield);
   m_imgBottomList[BtnMenPai]->GetNode().SetActive(!shield);
@@ -458,8 +460,8 @@ void GameMainUI::RefreshAllRedPoints() {
 }
 
 void GameMainUI::RefreshShopRedPoint() {
-  // TODO(shop): ShopDataMgr::CheckShopPageRedPoint with feature 6 open.
-  m_goShopRedPoint->SetActive(false);
+  m_goShopRedPoint->SetActive(FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_MAIN_SHOP) &&
+                              ShopDataMgr::Instance().CheckShopPageRedPoint());
 }
 
 void GameMainUI::RefreshWuXueRedPoint() {
@@ -482,11 +484,11 @@ bool RoleRed() {
   if (player == nullptr) return false;
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
-  // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
-         equip.CheckCanStronger() || equip.CheckCanInlay() ||
+         AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
+         equip.CheckCanInlay() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||

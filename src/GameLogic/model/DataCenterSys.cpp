@@ -44,6 +44,9 @@
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/shop/AdDataMgr.h"
+#include "GameLogic/shop/ChargeMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -85,6 +88,7 @@ std::string DeviceText(const std::string& text) {
 }  // namespace
 
 DataCenterSys::DataCenterSys() = default;
+DataCenterSys::~DataCenterSys() = default;
 
 bool DataCenterSys::OnInit() {
   RegCmdHandle();
@@ -111,7 +115,8 @@ void DataCenterSys::InitOther() {
   // TODO(achievements): AchieveNetMgr::Instance().RegCmdHandle().
   SettingNetMgr::Instance().RegCmdHandle();
   // TODO(companions): ChongWuNetMgr::Instance().RegCmdHandle().
-  // TODO(shop): AdDataMgr::Instance().Init().
+  AdDataMgr::Instance().Init();
+  ChargeMgr();
   // TODO(welfare): ShareDataMgr::Instance().Init().
   ZZavLib::DealMessage(31, "");
   LevelNetMsgMgr::Instance();  // its constructor registers the level pushes
@@ -130,6 +135,11 @@ void DataCenterSys::OnDestroy() { GameClient::Instance().Destroy(); }
 WorldDirMgr& DataCenterSys::DirMgr() {
   if (!m_dirMgr) m_dirMgr = std::make_unique<WorldDirMgr>();
   return *m_dirMgr;
+}
+
+LumoGame::ChargeMgr& DataCenterSys::ChargeMgr() {
+  if (!m_chargeMgr) m_chargeMgr = std::make_unique<LumoGame::ChargeMgr>();
+  return *m_chargeMgr;
 }
 
 AccountAuthMgr& DataCenterSys::AuthMgr() {
@@ -320,7 +330,7 @@ void DataCenterSys::RoleScreenInfoReq() {
 
 void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirty) {
   if (!m_curPlayerData) return;
-  // TODO(shop): ShopDataMgr::UpdateBuyBoxData(BuyBoxData).
+  if (roleData.BuyBoxData) ShopDataMgr::Instance().UpdateBuyBoxData(*roleData.BuyBoxData);
   if (roleData.GuaJiData) GuaJiDataMgr::Instance().UpdateGuaJiData(*roleData.GuaJiData);
   // The player model takes each block and raises the change events, the equipment's last.
   ApplyRoleData(roleData, isDirty);
@@ -330,7 +340,7 @@ void DataCenterSys::InitOnLoginSuccess() {
   FriendMgr::Instance().OnLoginData();
   // TODO(welfare): WelfareDataMgr::OnLoginData.
   HeadDataMgr::Instance().OnLoginData();
-  // TODO(shop): ShopDataMgr::OnLoginData.
+  ShopDataMgr::Instance().OnLoginData();
   FuncOpenMgr::Instance().ReqFuncOpenData();
   // TODO(festival): FireworksDataMgr::OnLoginData.
   // TODO(social): YYBActNetMgr::OnLoginData.
@@ -352,10 +362,12 @@ void DataCenterSys::CleanClientData() {
     // TODO(sweep): SaoDangDataMgr.
     GuaJiDataMgr::Instance().OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();
-    // TODO(shop): ShopDataMgr, again; TODO(social): MailDataMgr.
+    ShopDataMgr::Instance().OnRoleLogout();
+    // TODO(social): MailDataMgr.
     PlayerRankDataMgr::Instance().OnRoleLogout();
-    // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData; TODO(shop): AdDataMgr; TODO(welfare):
-    // ShareDataMgr.
+    // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData.
+    AdDataMgr::Instance().OnRoleLogout();
+    // TODO(welfare): ShareDataMgr.
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;
@@ -414,8 +426,8 @@ void DataCenterSys::RegCmdHandle() {
 }
 
 // The shop checks the charge data's result itself.
-void DataCenterSys::HandleChargeDataRes(int32_t /*result*/, net::CSPkg* /*msg*/) {
-  // TODO(shop): ShopDataMgr::OnChargeDataRes(result, msg).
+void DataCenterSys::HandleChargeDataRes(int32_t result, net::CSPkg* msg) {
+  if (auto* data = CheckedRecord<net::CSChargeDataRes>(result, msg)) ShopDataMgr::Instance().UpdateChargeData(*data);
 }
 
 void DataCenterSys::HandleWuXueData(const net::CSNotifyWuXueData& notify) {

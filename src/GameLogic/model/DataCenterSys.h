@@ -39,6 +39,8 @@ struct CSNotifyDuoBaoActPlayerData;
 namespace LumoGame {
 
 // The role in play, from its first role login to the logout; its data lives in the player model (PlayerData).
+class ChargeMgr;
+
 struct CurrentRole {
   uint64_t m_roleID = 0;
 };
@@ -46,6 +48,7 @@ struct CurrentRole {
 class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
  public:
   DataCenterSys();
+  ~DataCenterSys();
 
   bool OnInit() override;
   void OnUpdate() override;
@@ -58,6 +61,8 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
 
   WorldDirMgr& DirMgr();
   AccountAuthMgr& AuthMgr();
+  // The charge flow; made when the data centre starts, so that a charge success is never dropped.
+  LumoGame::ChargeMgr& ChargeMgr();
   // The authenticated account's uin, as the analytics steps report it; 0 before authentication.
   uint32_t AccountUin();
   AccountData& CurrAccount() { return m_acctData; }
@@ -112,6 +117,7 @@ class DataCenterSys : public BaseLogicSys<DataCenterSys>, public NetMgrBase {
 
   std::unique_ptr<WorldDirMgr> m_dirMgr;
   std::unique_ptr<AccountAuthMgr> m_authMgr;
+  std::unique_ptr<LumoGame::ChargeMgr> m_chargeMgr;
   uint32_t m_svrOpenTime = 0;
   AccountData m_acctData;
   bool m_isActLoginOver = false;

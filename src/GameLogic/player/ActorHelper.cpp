@@ -1,13 +1,18 @@
 #include "GameLogic/player/ActorHelper.h"
 
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
+#include "GameLogic/commonui/NotEnoughConfirmParam.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ShopConfigMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -27,6 +32,29 @@ std::string CurrencyName(ResDef::CurrencyType type) { return UICommonCfg::GetCur
 
 }  // namespace
 
+// The missing gold for diamonds at the rate of the gold tab's first row, bought when the player agrees.
+void PlayerData::OfferMissingGold(uint32_t missing, lumo::Callback<void()> onBuySuccess) const {
+  const auto rows = ShopConfigMgr::Instance().GetShopConfigsByTypeAndLv(1, ActorHelper::GetCurUnlockChapterID(1, 1));
+  if (rows.empty() || rows.front()->ItemCount <= 0 || rows.front()->CurrencyNum <= 0) {
+    ShowShortTip(CurrencyName(ResDef::CurrencyType::CURRENCY_GOLD));
+    return;
+  }
+  const ResDef::ShopGoldConfig& rate = *rows.front();
+  const int64_t diamonds = (int64_t{missing} * rate.CurrencyNum + rate.ItemCount - 1) / rate.ItemCount;
+  NotEnoughConfirmParam param;
+  param.m_title = G::R(ResDef::TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+  param.m_content = CurrencyName(ResDef::CurrencyType::CURRENCY_GOLD);
+  param.m_cost = static_cast<int32_t>(diamonds);
+  param.m_currencyType = ResDef::CurrencyType::CURRENCY_DIAMOND;
+  param.m_confirmCallback = [diamonds, onBuySuccess] {
+    if (ActorHelper::CheckCurrencyEnough(ResDef::CurrencyType::CURRENCY_DIAMOND, static_cast<uint32_t>(diamonds),
+                                         true)) {
+      ShopNetMsgMgr::Instance().BuyGoldReq(static_cast<int32_t>(diamonds), onBuySuccess);
+    }
+  };
+  if (auto* shop = GameEvent::Get<IShopUI>()) shop->ShowNotEnoughConfirmUI(param);
+}
+
 bool PlayerData::CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,
                                      lumo::Callback<void()> onBuySuccess) {
   if (GetMoney(type) >= need) return true;
@@ -36,16 +64,15 @@ bool PlayerData::CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, b
     case ResDef::CurrencyType::CURRENCY_STMA:
       if (IntParam(ResDef::FuncIdDef::DailyBuyStmaMaxCount) - DailyBuyStmaCount < 1) {
         UIManager::ShowTipMsg(static_cast<int32_t>(ResDef::TextDefine::LabelId21180001));
+      } else if (auto* shop = GameEvent::Get<IShopUI>()) {
+        shop->ShowBuySTMAUI();
       }
-      // TODO(shop): otherwise IShopUI.ShowBuySTMAUI opens the stamina purchase.
       return false;
     case ResDef::CurrencyType::CURRENCY_GOLD:
-      // TODO(shop): the not-enough dialog offers the missing gold for diamonds at the gold shop's rate and buys it
-      // with ShopNetMsgMgr.BuyGoldReq(diamonds, onBuySuccess).
-      (void)onBuySuccess;
+      OfferMissingGold(need - GetMoney(type), std::move(onBuySuccess));
       return false;
     case ResDef::CurrencyType::CURRENCY_DIAMOND:
-      // TODO(shop): IShopUI.ShowQuickBuyUI opens the diamond top-up before the tip.
+      if (auto* shop = GameEvent::Get<IShopUI>()) shop->ShowQuickBuyUI();
       break;
     default:
       break;
@@ -102,8 +129,13 @@ bool ActorHelper::CheckItemEnough(uint32_t itemId, uint32_t need, bool showQuick
   const uint32_t held = GetItemNum(itemId);
   if (held >= need) return true;
   if (showQuickBuy) {
-    // TODO(shop): with a quick-buy entry (ShopDataMgr.GetQuickBuyItemData) IShopUI.ShowShopNewBuyGoddsUIById
-    // offers need - held; without one the answer is false at once, with no tip.
+    // Without a quick-buy entry the answer is false at once, with no tip.
+    if (ShopDataMgr::Instance().GetQuickBuyItemData(itemId) != nullptr) {
+      if (auto* shop = GameEvent::Get<IShopUI>()) {
+        const auto missing = static_cast<int32_t>(need - held);
+        shop->ShowShopNewBuyGoddsUIById(static_cast<int32_t>(itemId), missing, missing);
+      }
+    }
     return false;
   }
   if (showTip) {

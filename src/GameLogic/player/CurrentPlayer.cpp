@@ -35,7 +35,8 @@ void ApplyRoleData(const net::CSRoleData& roleData, bool isDirty) {
   if (roleData.BagData) player->UpdateBagItemData(*roleData.BagData);
   if (roleData.EquipData) player->UpdataEquipData(*roleData.EquipData);
   if (roleData.LevelData) player->UpdataLevelData(*roleData.LevelData);
-  // TODO(shop): the box-purchase block. The idle-reward block goes to GuaJiDataMgr (DataCenterSys::ProcessRoleData).
+  // The box-purchase block goes to ShopDataMgr and the idle-reward block to GuaJiDataMgr
+  // (DataCenterSys::ProcessRoleData).
   if (roleData.AttrData) player->SetAttrData(*roleData.AttrData);
   if (roleData.KvAttrData) {
     player->UpdateAttrData(*roleData.KvAttrData);

@@ -67,6 +67,8 @@ class PlayerData {
   void UpdateAstroCredit(uint32_t value) { AstroCredit = value; }
 
   uint32_t GetMoney(ResDef::CurrencyType type) const;
+  // Offers the missing gold for diamonds, at the gold shop's rate.
+  void OfferMissingGold(uint32_t missing, lumo::Callback<void()> onBuySuccess) const;
   // Whether the role holds need of the currency; a shortage with showTip prompts the player.
   bool CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, bool showTip,
                            lumo::Callback<void()> onBuySuccess = {});

@@ -41,6 +41,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/SettingNetMgr.h"
 #include "GameLogic/playerinfo/JiangHuSignUI.h"
+#include "GameLogic/shop/ui/ExChangeGiftUI.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
@@ -154,7 +155,7 @@ void PersonSettingUI::BindButtons() {
   Bind(m_btnContactUs, "bottomNode/m_btnContactUs");
   Bind(m_btnFeedback, "bottomNode/m_btnFeedback");
   Bind(m_btnCommunity, "bottomNode/m_btnCommunity");
-  // TODO(gift-code): the exchange button opens ExChangeGiftUI, which sends SettingNetMgr::ExchangeGiftReq.
+  OnClick("bottomNode/m_btnExchange", [] { UISys::Mgr().ShowWindowAsync<ExChangeGiftUI>(); });
   OnClick("bottomNode/m_btnContactUs", &PersonSettingUI::OnClickContact);
   OnClick("bottomNode/m_btnFeedback", &PersonSettingUI::OnClickFeedback);
   // TODO(social): the community button opens CommunityUI and fills it.

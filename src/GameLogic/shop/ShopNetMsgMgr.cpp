@@ -2,19 +2,152 @@
 
 #include <algorithm>
 
+#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTime.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFaBaoNewUI.h"
+#include "GameLogic/events/IMenPaiLogic.h"
+#include "GameLogic/events/IShopLogicEvent.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/shop/AdType.h"
+#include "GameLogic/shop/ChargeMgr.h"
+#include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameProto/net/Rank.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
 namespace {
 
 constexpr size_t kMaxUseParams = 10;
-constexpr int32_t kRewardAdType = 9;
+constexpr double kChargeCheckGuard = 2.0;
+constexpr int32_t kStaminaAward = 5;  // the booty item type of stamina
+
+void ShowReward(const net::CSBootyAwardList& awards) {
+  if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGetRewardUI(awards, false, false, AdType::AD_TYPE_SIGN);
+}
 
 }  // namespace
+
+void ShopNetMsgMgr::Init() {
+  if (std::exchange(m_initialised, true)) return;
+  OnPush(&ShopNetMsgMgr::QueryExchangeShopRes);
+  OnPush(&ShopNetMsgMgr::NotifyShopRefreshItemNum);
+}
+
+void ShopNetMsgMgr::BuyBoxReq(int32_t boxId, uint8_t type, int32_t alreadyBuyNum, bool isUseDiamon) {
+  net::CSBuyBoxReq req{.BoxID = boxId, .Type = type, .AlreadyBuyNum = alreadyBuyNum};
+  Request<net::CSBuyBoxRes>(req, {this, [this, type, alreadyBuyNum, isUseDiamon](const net::CSBuyBoxRes& res) {
+                                    BuyBoxRes(res, type, alreadyBuyNum, isUseDiamon);
+                                  }});
+}
+
+void ShopNetMsgMgr::BuyBoxRes(const net::CSBuyBoxRes& res, uint8_t type, int32_t alreadyBuyNum, bool isUseDiamon) {
+  switch (static_cast<net::BuyBoxType>(type)) {
+    case net::BuyBoxType::BOX_TYPE_FABAONEW:
+    case net::BuyBoxType::BOX_TYPE_FABAONEW_TEN:
+      if (auto* fabao = GameEvent::Get<IFaBaoNewUI>()) fabao->PlayXunBaoAnimation(res.BootyList);
+      return;
+    case net::BuyBoxType::BOX_TYPE_PET:
+    case net::BuyBoxType::BOX_TYPE_PET_TEN:
+      ShowReward(res.BootyList);
+      // TODO(companions): ChongWuDataMgr::CheckShowCatchResultNum(res.BootyList).
+      PlayerRankNetMgr::Instance().PlayerRankReq(
+          static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_BUY_PET_DATA), 0);
+      return;
+    default:
+      break;
+  }
+  const ResDef::BuyBoxConfig* row = ShopConfigMgr::Instance().GetBuyBoxConfig(res.BoxID);
+  if (row == nullptr) return;
+  if (auto* shop = GameEvent::Get<IShopUI>())
+    shop->ShowOpenBoxUI(res.BootyList, *row, isUseDiamon ? alreadyBuyNum + 1 : 0);
+}
+
+void ShopNetMsgMgr::BuyShopItemReq(int32_t shopId, uint32_t shopIndex) {
+  Request<net::CSBuyShopItemRes>(net::CSBuyShopItemReq{.ShopID = shopId, .Idx = shopIndex},
+                                 {this, [shopId](const net::CSBuyShopItemRes& res) {
+                                    if (auto* shop = GameEvent::Get<IShopLogicEvent>()) shop->OnBuyShopItemSucc(shopId);
+                                    ShowReward(res.BootyList);
+                                  }});
+}
+
+void ShopNetMsgMgr::ChargeCheckReq(uint32_t goodId) {
+  const double now = GameTime::realtimeSinceStartup();
+  if (now - m_lastRequestTime < kChargeCheckGuard) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_COMM_MULTI_CHARGE_CHECK_REQ);
+    return;
+  }
+  m_lastRequestTime = now;
+  Request<net::CSChargeCheckRes>(net::CSChargeCheckReq{.GoodId = goodId}, {this, &ShopNetMsgMgr::ChargeCheckRes});
+}
+
+void ShopNetMsgMgr::ChargeCheckRes(const net::CSChargeCheckRes& res) {
+  RequestCharge(res.GoodId, res.IsWebPay != 0, res.WebPayUrl);
+}
+
+void ShopNetMsgMgr::RequestCharge(uint32_t goodID, bool isSwithCharge, const std::string& swithUrl) {
+  DataCenterSys::Instance().ChargeMgr().StartCharge(goodID, isSwithCharge, swithUrl);
+}
+
+void ShopNetMsgMgr::QueryGoodsInfoReq() {
+  Request<net::CSQueryGoodsInfoRes>(net::CSQueryGoodsInfoReq{}, {this, [](const net::CSQueryGoodsInfoRes&) {
+                                                                   // TODO(welfare):
+                                                                   // SuperMonthCardDataMgr::IsQueryGoodsFinish = true,
+                                                                   // then GoodQueryFinish().
+                                                                 }});
+}
+
+void ShopNetMsgMgr::BuyGoldReq(int32_t needDiamond, lumo::Callback<void()> onSuccess) {
+  Request<net::CSQuickBuyGoldRes>(net::CSQuickBuyGoldReq{.Diamond = needDiamond},
+                                  {this, [onSuccess = std::move(onSuccess)](const net::CSQuickBuyGoldRes&) {
+                                     if (auto* shop = GameEvent::Get<IShopUI>()) shop->BuyGoldSuccessRes();
+                                     onSuccess();
+                                   }});
+}
+
+void ShopNetMsgMgr::BuyGoldReq(int32_t goldId) { Request<net::CSBuyGoldRes>(net::CSBuyGoldReq{.GoldID = goldId}); }
+
+void ShopNetMsgMgr::GetShopItemReq(uint8_t shopType) {
+  // The command handler has stored the page already; storing it again raises the page event a second time.
+  Request<net::CSGetShopItemRes>(
+      net::CSGetShopItemReq{.ShopType = shopType},
+      {this, [](const net::CSGetShopItemRes& res) { ShopDataMgr::Instance().UpdateShopItemData(res); }});
+}
+
+void ShopNetMsgMgr::ReflashShopItemReq(uint8_t shopType) {
+  Request<net::CSShopRefreshItemRes>(net::CSShopRefreshItemReq{.ShopType = shopType});
+}
+
+void ShopNetMsgMgr::QuickBuyReq(uint32_t itemId, uint32_t itemNum) {
+  Request<net::CSQuickBuyRes>(net::CSQuickBuyReq{.ItemID = itemId, .Cnt = itemNum},
+                              {this, [](const net::CSQuickBuyRes& res) { ShowReward(res.BootyList); }});
+}
+
+void ShopNetMsgMgr::COUPONBuyGoodsReq(uint32_t goodsID, int32_t price) {
+  Request<net::CSUseCouponBuyGoodsRes>(
+      net::CSUseCouponBuyGoodsReq{.GoodsID = goodsID},
+      {this, [price](const net::CSUseCouponBuyGoodsRes&) {
+         UIManager::ShowTipMsg(static_cast<int32_t>(ResDef::TextDefine::LabelId21180002), {std::to_string(price)});
+       }});
+}
+
+void ShopNetMsgMgr::BuyStmaReq() {
+  Request<net::CSBuyStmaRes>(net::CSBuyStmaReq{},
+                             {this, [](const net::CSBuyStmaRes&) {
+                                const int32_t amount = ParamConfigMgr::Instance().GetIntParam(
+                                    static_cast<int32_t>(ResDef::FuncIdDef::BuyStmaNum));
+                                net::CSBootyAwardList awards;
+                                awards.AwardItem.push_back({.AwardItemType = kStaminaAward, .AwardItemCnt = amount});
+                                ShowReward(awards);
+                              }});
+}
 
 void ShopNetMsgMgr::ItemUseReq(uint32_t itemGid, uint32_t itemNum, uint32_t itemId, std::span<const int32_t> param) {
   net::CSItemUseReq req{.ItemGID = itemGid, .ItemNum = itemNum, .ItemID = itemId};
@@ -28,9 +161,7 @@ void ShopNetMsgMgr::ItemUseReq(const net::CSItemUseReq& req) {
 
 void ShopNetMsgMgr::ItemUseRes(const net::CSItemUseRes& res) {
   if (auto* shop = GameEvent::Get<IShopUI>()) shop->UseItemSuccessRes();
-  if (auto* comm = GameEvent::Get<ICommUI>()) {
-    comm->ShowGetRewardUI(res.BootyAwardList, false, false, static_cast<AdType>(kRewardAdType));
-  }
+  ShowReward(res.BootyAwardList);
 }
 
 void ShopNetMsgMgr::BuyItemReq(int32_t eventId, int32_t buyIndex) {
@@ -49,6 +180,33 @@ void ShopNetMsgMgr::GetBootyCfgReq(uint32_t bootyId) {
 
 void ShopNetMsgMgr::GetBootyCfgRes(const net::CSGetBootyCfgRes& res) {
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->GetBootyCfgInfo(res);
+}
+
+void ShopNetMsgMgr::QueryExchangeShopReq(uint8_t type) { Send(net::CSQueryExchangeShopReq{.Type = type}); }
+
+void ShopNetMsgMgr::QueryExchangeShopRes(const net::CSQueryExchangeShopRes& res) {
+  if (auto* shop = GameEvent::Get<IShopLogicEvent>()) shop->OnExchangeShopChange(res);
+}
+
+void ShopNetMsgMgr::ExchangeShopBuyReq(uint32_t exchangeShopItemNO, uint8_t type, int32_t exchangeShopItemNum) {
+  Request<net::CSExchangeShopBuyRes>(
+      net::CSExchangeShopBuyReq{
+          .ExchangeShopItemNO = exchangeShopItemNO, .Type = type, .ExchangeShopItemNum = exchangeShopItemNum},
+      {this, [](const net::CSExchangeShopBuyRes& res) {
+         ShowReward(res.BootyAwardList);
+         if (auto* menPai = GameEvent::Get<IMenPaiLogic>()) {
+           menPai->OnMenPaiGongXianChange();
+         }
+       }});
+}
+
+void ShopNetMsgMgr::ExchangeShopRefreshReq(uint8_t type) {
+  Request<net::CSExchangeShopRefreshRes>(net::CSExchangeShopRefreshReq{.Type = type});
+}
+
+void ShopNetMsgMgr::NotifyShopRefreshItemNum(const net::CSShopRefreshItemNumNotify& notify) {
+  ShopDataMgr::Instance().ShopRefreshItemNumNotify(notify);
+  if (auto* shop = GameEvent::Get<IShopLogicEvent>()) shop->OnRefreshDataChange();
 }
 
 }  // namespace LumoGame

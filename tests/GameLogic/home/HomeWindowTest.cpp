@@ -42,11 +42,12 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
   game.Screenshot("home-main");
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   ASSERT_NE(home, nullptr);
-  // The role page stands left of the level page; the arts feature is still to come.
-  ASSERT_EQ(home->Pages().size(), 2u);
+  // The shop and the role page stand left of the level page; the arts feature is still to come.
+  ASSERT_EQ(home->Pages().size(), 3u);
   EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
-  EXPECT_EQ(home->GetGameMainIdx(BtnRole), 0);
-  EXPECT_EQ(home->GetGameMainIdx(BtnChallenge), 1);
+  EXPECT_EQ(home->GetGameMainIdx(BtnShop), 0);
+  EXPECT_EQ(home->GetGameMainIdx(BtnRole), 1);
+  EXPECT_EQ(home->GetGameMainIdx(BtnChallenge), 2);
   EXPECT_TRUE(static_cast<StripPage*>(home->GetChildPage(BtnChallenge))->centred);
   // Every locked button says why when tapped, and the level page stays.
   const struct {
@@ -54,8 +55,7 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
     int32_t type;
     const char* tip;
   } locked[] = {{"WuXue", BtnWuXue, "Martial arts are not open yet."},
-                {"MenPai", BtnMenPai, "Sects are not open yet."},
-                {"Shop", BtnShop, "The shop is not open yet."}};
+                {"MenPai", BtnMenPai, "Sects are not open yet."}};
   for (const auto& button : locked) {
     SCOPED_TRACE(button.name);
     const std::string path =
@@ -67,7 +67,7 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
     EXPECT_EQ(home->GetChildPage(button.type), nullptr);
   }
   home->JumpPage(7, 0);
-  EXPECT_EQ(home->CurIndex(), 1);
+  EXPECT_EQ(home->CurIndex(), 2);
   // Going to the role page records that its new-equipment marks have been seen.
   PlayerEquipData* equip = CurrentPlayerEquipData();
   ASSERT_NE(equip, nullptr);

@@ -20,6 +20,7 @@
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
+#include "../shop/ShopSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
@@ -126,6 +127,14 @@
 #include "GameLogic/realm/RefineSoulThroughWidget.h"
 #include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/shop/ShopConfigMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ui/BuySTMAUI.h"
+#include "GameLogic/shop/ui/ExChangeGiftUI.h"
+#include "GameLogic/shop/ui/QuickBuyUI.h"
+#include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
+#include "GameLogic/shop/ui/ShopChanceUI.h"
+#include "GameLogic/shop/ui/ShopOpenBoxUI.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
 #include "GameLogic/skillmap/UnlockSkillUI.h"
@@ -1429,6 +1438,51 @@ const std::vector<WindowRow>& Rows() {
            if (window != nullptr) window->ShowTianFuProperty();
          });
        }},
+      // The shop's windows.
+      {"shop-buy-stamina", "BuySTMAUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<BuySTMAUI>();
+       }},
+      {"shop-gift-code", "ExChangeGiftUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ExChangeGiftUI>(); }},
+      {"shop-quick-buy", "QuickBuyUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<QuickBuyUI>();
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(ShopDataMgr::Instance().GoodsInfo());
+       }},
+      {"shop-quick-buy-gold", "QuickBuyUIGold",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<QuickBuyUIGold>();
+       }},
+      {"shop-buy-goods", "ShopBuyGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<ShopBuyGoodsUI>([](ShopBuyGoodsUI* window) {
+           window->InitUI(
+               {.ShopID = 102, .ItemID = 6102, .ItemCount = 2, .CurrencyType = 3, .CurrencyNum = 60, .Discount = 8}, 1);
+         });
+       }},
+      {"shop-buy-count", "ShopBuyNewGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<ShopBuyNewGoodsUI>([](ShopBuyNewGoodsUI* window) { window->InitUI(1001, 5, 1); });
+       }},
+      {"shop-open-box", "ShopOpenBoxUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         ShopDataMgr::Instance().HuaSuanBaoXiangSkipAnim = true;
+         const ResDef::BuyBoxConfig* box = ShopConfigMgr::Instance().GetBuyBoxConfig(301);
+         net::CSBootyAwardList awards;
+         for (const ResDef::BootyConfig* row : *BootyConfigMgr::Instance().GetBootyConfigByBootyID(3003)) {
+           awards.AwardItem.push_back(
+               {.AwardItemType = row->ItemType, .AwardItemID = row->ItemID, .AwardItemCnt = row->ItemCnt});
+         }
+         mgr.ShowWindowAsync<ShopOpenBoxUI>(
+             [box, awards](ShopOpenBoxUI* window) { window->RefreshUI(awards, *box, 1); });
+       }},
+      {"shop-chance", "ShopChanceUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ShopChanceUI>(); }},
       // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
       // piece at its cap.
       {"equipment-tips-robe", "EquipPropertyTipsUI",

@@ -6,13 +6,16 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IADLogic.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
+#include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -246,7 +249,8 @@ void CurrencyDisplayBlock::UpdateGold(CurrencyDisplayBlockItem* item) {
     return;
   }
   item->SetVal(TextConfigMgr::Instance().GetThousandFormatStr(player->Gold));
-  // TODO(ad): the red dot shows when the gold advert has one and the idle-reward button is open.
+  item->ShowRedNode(AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_GOLD) &&
+                    GuaJiDataMgr::Instance().GetGuaJiBtnIsOpen());
 }
 
 void CurrencyDisplayBlock::UpdateDiamond(CurrencyDisplayBlockItem* item) {
@@ -299,7 +303,8 @@ void CurrencyDisplayBlock::RegisterEvents() {
   // TODO(ladder-modes): OnMainPlayerMysticalGrottoChange refreshes entry 13 from MysticalGrottoDataMgr's
   // crystals.
   // TODO(adventure): OnMainPlayerGreatAdventureChange refreshes entry 14 from GreatAdventureDataMgr's reels.
-  // TODO(ad): IADLogic.OnADDataChange and AdCfgChg refresh entries 2 and 3 (their red dots).
+  AddUIEvent(IADLogic_Event::OnADDataChange, &CurrencyDisplayBlock::OnAdChange);
+  AddUIEvent(IADLogic_Event::AdCfgChg, &CurrencyDisplayBlock::OnAdChange);
   AddUIEvent(ICommUI_Event::UpdataGuaJiData, &CurrencyDisplayBlock::OnGuaJiDataChange);
   // LongShi has no change event: no message fills it, so its entry shows the value at creation.
 }
@@ -358,7 +363,13 @@ void CurrencyDisplayBlock::UpdateSTMA(CurrencyDisplayBlockItem* item) {
         ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::StmaRecoveryInterval));
     stma->SetRecoverTime(player->LastAddStmaTime + static_cast<uint32_t>(std::max<int64_t>(interval, 0)));
   }
-  // TODO(ad): the red dot is AdDataMgr.CheckRedPoint(AD_TYPE_STMA).
+  item->ShowRedNode(AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_STMA));
+}
+
+// The stamina and gold entries' red dots follow the advertisements.
+void CurrencyDisplayBlock::OnAdChange() {
+  UpdateSTMA();
+  UpdateGold();
 }
 
 void CurrencyDisplayBlock::UpdatePlayerValue(Type type) {

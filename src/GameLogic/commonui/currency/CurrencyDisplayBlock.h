@@ -55,6 +55,7 @@ class CurrencyDisplayBlock : public UIWindowWidget {
   void RefreshGold() { UpdateGold(); }
   // The idle reward's state decides the gold entry's red dot.
   void OnGuaJiDataChange(const net::CSGuaJiData&) { UpdateGold(); }
+  void OnAdChange();
   void RefreshDiamond() { UpdateDiamond(); }
   void RebuildLayout();
   void RegisterEvents();

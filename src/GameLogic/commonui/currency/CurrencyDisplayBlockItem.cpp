@@ -6,6 +6,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
@@ -32,9 +33,9 @@ void CurrencyDisplayBlockItem::ScriptGenerator() {
 
 void CurrencyDisplayBlockItem::InitUI(TopDisplayItemType type) {
   m_type = type;
-  if (TapsType(type)) {
-    // TODO(welfare): a shielded charge entrance (WelfareDataMgr.IsShieldCharge) hides the mark and takes no taps.
-    // TODO(shop): so does a login world that hides the shop (WorldInfo.IsNotCanShowShop).
+  // TODO(welfare): a shielded charge entrance (WelfareDataMgr.IsShieldCharge) hides the mark and takes no taps.
+  // So does a login world that hides the shop.
+  if (TapsType(type) && ShopUIController::CanShowShop()) {
     m_goCanBuy->SetActive(true);
     if (!m_tapBound) {
       auto* button = &gameObject()->GetOrAddComponent<engine::ui::Button>();

@@ -4,9 +4,13 @@
 
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIJumpMsg.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameProto/res/Goods.h"
 
 namespace LumoGame {
@@ -35,9 +39,13 @@ void GeGoodsWayItem::OnItemClick() {
       break;
     }
     case GetGoodsWayEventType::QuickBuy:
-      // TODO(shop): with a quick-buy entry for m_itemId (ShopDataMgr.GetQuickBuyItemData) raise
-      // IShopUI.ShowShopNewBuyGoddsUIById(item, the entry's purchase limit, 1) and close EquipPropertyTipsUI;
-      // without an entry nothing happens.
+      // Without a quick-buy entry nothing happens.
+      if (const QuickBuyItemData* entry = ShopDataMgr::Instance().GetQuickBuyItemData(m_itemId)) {
+        if (auto* shop = GameEvent::Get<IShopUI>()) {
+          shop->ShowShopNewBuyGoddsUIById(static_cast<int32_t>(m_itemId), static_cast<int32_t>(entry->m_limitCnt), 1);
+        }
+        UISys::Mgr().CloseWindow("EquipPropertyTipsUI");
+      }
       break;
     default:
       break;

@@ -16,6 +16,8 @@
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ui/BuySTMAUI.h"
+#include "GameLogic/shop/ui/QuickBuyUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/res/Currency.h"
@@ -82,6 +84,17 @@ class CurrencyDisplayBlockTest : public testing::UITest {
     return shown;
   }
   void Tap(Type type) { TapAt(driver.WindowPoint(*bar->Item(type)->gameObject())); }
+  void CloseBuyWindows() {
+    driver.Step(6);
+    if (mgr().GetWindow<BuySTMAUI>()) closed.push_back("BuySTMAUI");
+    if (mgr().GetWindow<QuickBuyUIGold>()) closed.push_back("QuickBuyUIGold");
+    if (mgr().GetWindow<QuickBuyUI>()) closed.push_back("QuickBuyUI");
+    mgr().CloseWindow<BuySTMAUI>();
+    mgr().CloseWindow<QuickBuyUIGold>();
+    mgr().CloseWindow<QuickBuyUI>();
+    driver.Step();
+  }
+  std::vector<std::string> closed;
   std::string Gold() const { return bar->Item(Type::TOP_DIS_ITEM_TYPE_GOLD)->ValText()->GetText(); }
   static IActorLogicEvent& actor() { return *GameEvent::Get<IActorLogicEvent>(); }
 
@@ -110,9 +123,12 @@ TEST_F(CurrencyDisplayBlockTest, TapsOpenTheBuyWindowsUntilClicksAreBlocked) {
   using enum TopDisplayItemType;
   bar->SetShowType(30);
   driver.Step();
-  for (Type type : {TOP_DIS_ITEM_TYPE_EXP, TOP_DIS_ITEM_TYPE_STMA, TOP_DIS_ITEM_TYPE_GOLD, TOP_DIS_ITEM_TYPE_DIAMOND})
+  for (Type type : {TOP_DIS_ITEM_TYPE_EXP, TOP_DIS_ITEM_TYPE_STMA, TOP_DIS_ITEM_TYPE_GOLD, TOP_DIS_ITEM_TYPE_DIAMOND}) {
     Tap(type);
+    CloseBuyWindows();  // each buy window covers the bar; close it before the next tap
+  }
   EXPECT_EQ(shop.sent, (std::vector<std::string>{"stamina", "gold", "jade"}));
+  EXPECT_EQ(closed, (std::vector<std::string>{"BuySTMAUI", "QuickBuyUIGold", "QuickBuyUI"}));
   EXPECT_FALSE(bar->Item(TOP_DIS_ITEM_TYPE_EXP)->CanBuyMark()->ActiveSelf());
   EXPECT_TRUE(bar->Item(TOP_DIS_ITEM_TYPE_GOLD)->CanBuyMark()->ActiveSelf());
   EXPECT_FALSE(bar->Item(TOP_DIS_ITEM_TYPE_QIHUN)->CanBuyMark()->ActiveSelf());  // taps for a tip

@@ -1,0 +1,70 @@
+// The shop's requests against the development server as a logged-in role makes them: the goods list and charge
+// records at login, a diamond pack paid end to end through the order and pay addresses, stamina on its daily
+// ladder, a box opened with its key, gift codes once per role and a watched advertisement. The windows that send
+// these are tested by taps beside this.
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/SettingNetMgr.h"
+#include "GameLogic/shop/AdDataMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UIWindow.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kPack320 = 3;  // 320 diamonds for 30, 100 more on the first purchase
+
+bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
+void CloseReward() { UISys::Mgr().CloseWindow("GetRewardUI"); }
+
+TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAndAdvertsPay) {
+  game.Start();
+  game.LoginAs("buyer", "jade-path", "Loopback", "Mei");
+  game.SkipOpeningStoryAndBattle();
+  ShopDataMgr& shop = ShopDataMgr::Instance();
+  game.WaitFor([&] { return shop.GetGoodInfo(kPack320) != nullptr; }, "the goods list");
+  ASSERT_TRUE(shop.IsFirstBuy(kPack320));
+
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack320);
+  game.WaitFor([&] { return !shop.IsFirstBuy(kPack320); }, "the new charge records");
+  game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds + 420; },
+               "the diamonds and the first-purchase extra");
+  game.WaitFor(&RewardShown, "the pack's rewards");
+  CloseReward();
+  // A second check within 2 s is refused on the client and sends nothing.
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack320);
+  game.WaitFor([] { return TipShows("Please wait a moment before buying again."); }, "the charge guard");
+
+  // Stamina: the day's first purchase costs the ladder's first step.
+  const uint32_t stamina = CurPlayerData()->Stma;
+  ShopNetMsgMgr::Instance().BuyStmaReq();
+  game.WaitFor([&] { return CurPlayerData()->Stma == stamina + 60 && CurPlayerData()->DailyBuyStmaCount == 1; },
+               "the stamina bought");
+  game.WaitFor(&RewardShown, "the stamina reward");
+  CloseReward();
+
+  // A gift code pays once per role; the second try is refused.
+  SettingNetMgr::Instance().ExchangeGiftReq("JADEPATHLUMOWELCOMEGIFTCODE29");
+  game.WaitFor(&RewardShown, "the code's rewards");
+  CloseReward();
+  SettingNetMgr::Instance().ExchangeGiftReq("JADEPATHLUMOWELCOMEGIFTCODE29");
+  game.WaitFor([] { return TipShows("This code has been used."); }, "the used code");
+
+  // A watched gold advertisement: one claim, one reward window.
+  ASSERT_TRUE(AdDataMgr::Instance().CanShowAd(AdType::AD_TYPE_GOLD));
+  const uint32_t gold = CurPlayerData()->Gold;
+  AdDataMgr::Instance().ShowAd(AdType::AD_TYPE_GOLD, R"({"Extra":"3"})", false);
+  game.WaitFor([&] { return CurPlayerData()->Gold == gold + 5000; }, "the advert's gold");
+  game.WaitFor([] { return AdDataMgr::Instance().GetADRemainCnt(AdType::AD_TYPE_GOLD) == 2; }, "the watch counted");
+  game.Screenshot("shop-server-advert");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
