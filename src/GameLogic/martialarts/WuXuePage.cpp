@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/actor/ActorAttrImpactMgr.h"
@@ -37,6 +38,9 @@ constexpr uint32_t kFuncMoves = 311;
 constexpr uint32_t kFuncCollection = 321;
 constexpr float kShortListBottom = 158.5f;
 constexpr float kLongListBottom = 290.0f;
+constexpr float kListTop = 290.0f;
+constexpr float kListSide = 10.0f;
+constexpr float kSlotScale = 0.75f;  // the slot icon in the panel under the list
 
 PlayerWuXueData* Data() {
   PlayerData* player = CurPlayerData();
@@ -90,7 +94,9 @@ void WuXuePage::BindMemberProperty() {
   for (const auto& [slot, path] : sides) {
     slot->item =
         CreateWidgetByPrefab<WuXueSelectEquipItem>(Require("m_itemWuXueTemplate"), &Require(path).GetTransform());
-    if (slot->item != nullptr) slot->item->gameObject()->GetTransform().SetLocalPosition({5, 0, 0});
+    if (slot->item == nullptr) continue;
+    slot->item->gameObject()->GetTransform().SetLocalPosition({5, 0, 0});
+    slot->item->gameObject()->GetTransform().SetLocalScale({kSlotScale, kSlotScale, 1});
   }
   Require("m_itemWuXueTemplate").SetActive(false);
 }
@@ -162,9 +168,12 @@ void WuXuePage::ShowChooseWuXueType(Kind wType) {
   m_goDiancang->SetActive(collection);
   m_goNormalTip->SetActive(!collection);
   m_imgDianCangBg->SetEnabled(collection);
+  // The list runs from under the tabs down to the panel below it, or further where no panel shows.
   auto& rect = engine::ui::RectTransform::Of(*m_scrollViewItem);
   const bool shortPanel = collection || wType == Kind::JueXue;
-  rect.SetOffsetMin({rect.OffsetMin().x, shortPanel ? kShortListBottom : kLongListBottom});
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetOffsetMin({kListSide, shortPanel ? kShortListBottom : kLongListBottom});
+  rect.SetOffsetMax({-kListSide, -kListTop});
   PlayerWuXueData* data = Data();
   WuXueInfoList* found = data == nullptr ? nullptr : data->GetWuXueShowInfos(wType);
   RefreshTapState(wType);
@@ -198,6 +207,7 @@ void WuXuePage::ShowChooseWuXueType(Kind wType) {
   m_goZhaoShi->SetActive(wType == Kind::ZhaoShi);
   if (wType == Kind::GongFa) ShowGongFaTotalAttr();
   if (wType == Kind::ZhaoShi) ShowZhaoShiInfo();
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectContent));
 }
 
 void WuXuePage::ShowGongFaTotalAttr() {
@@ -237,7 +247,7 @@ void WuXuePage::ShowSlot(Slot& slot, int32_t position, size_t learnt) {
     });
     slot.select->SetActive(false);
     slot.num->SetActive(true);
-    if (position == 2) slot.item->gameObject()->GetTransform().SetLocalScale({-1, 1, 1});
+    if (position == 2) slot.item->gameObject()->GetTransform().SetLocalScale({-kSlotScale, kSlotScale, 1});  // mirrored
     return;
   }
   slot.red->SetActive(data != nullptr && data->CheckCanEquipSkill(Kind::ZhaoShi, learnt));

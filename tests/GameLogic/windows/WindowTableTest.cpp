@@ -114,6 +114,7 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
@@ -1521,6 +1522,35 @@ const std::vector<WindowRow>& Rows() {
       {"realm-tribulation", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 200, 1); }},
       {"realm-result", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 200, 2); }, 90},
       {"realm-pills", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 3); }},
+      // The martial-arts windows.
+      {"wuxue-move-use", "WuXueZhaoShiUseUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueZhaoShiUseUI>([](WuXueZhaoShiUseUI* window) {
+           if (window != nullptr) window->Init(net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT);
+         });
+       }},
+      {"wuxue-detail", "WuXueDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueDetailUI>([](WuXueDetailUI* window) {
+           if (window != nullptr) window->Init(101);
+         });
+       }},
+      {"wuxue-detail-move", "WuXueDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueDetailUI>([](WuXueDetailUI* window) {
+           if (window != nullptr) window->Init(102);
+         });
+       }},
+      {"wuxue-item-detail", "WuXueItemDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueItemDetailUI>([](WuXueItemDetailUI* window) {
+           if (window != nullptr) window->Init(102);
+         });
+       }},
   };
   return rows;
 }
