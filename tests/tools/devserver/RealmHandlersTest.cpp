@@ -4,46 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "GameProto/net/Realm.h"
+#include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
 
 namespace {
 
 constexpr uint32_t kTalisman = 13301, kIncense = 13302, kFodder = 6201;
 
-class QuietRealmConnection : public devserver::GameConnection {
+class RealmHandlersTest : public devserver::testing::VeteranHandlerFixture {
  public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
-
-class RealmHandlersTest : public ::testing::Test {
- public:
-  RealmHandlersTest() {
-    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
-    connection_->uin = uin_;
-  }
-
-  devserver::StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
-  void Change(const std::function<void(devserver::StoredRole&)>& edit) {
-    devserver::StoredRole role = Role();
-    edit(role);
-    accounts_.UpdateRole(uin_, role);
-  }
-  template <class Req>
-  void Send(Req req) {
-    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
-    devserver::GameContext context{*connection_, accounts_, pkg};
-    service_.HandlerOf(Req::kCmd)(context);
-  }
   void Tribulation(std::vector<net::CSJingJieItem> items) {
     net::CSJingJiePojingReq req;
     req.ItemList = std::move(items);
@@ -56,11 +26,6 @@ class RealmHandlersTest : public ::testing::Test {
       r.realm.exp = 200;
     });
   }
-
-  devserver::AccountStore accounts_{{}, "veteran"};
-  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietRealmConnection> connection_ = std::make_shared<QuietRealmConnection>(service_);
-  uint32_t uin_ = 0;
 };
 
 TEST_F(RealmHandlersTest, APracticePaysTheLevelsCostAndAddsTheStatesExperience) {
