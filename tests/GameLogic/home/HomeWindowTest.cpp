@@ -42,20 +42,20 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
   game.Screenshot("home-main");
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   ASSERT_NE(home, nullptr);
-  // The shop and the role page stand left of the level page; the arts feature is still to come.
-  ASSERT_EQ(home->Pages().size(), 3u);
+  // The shop and the role page stand left of the level page, the martial-arts page right of it.
+  ASSERT_EQ(home->Pages().size(), 4u);
   EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
   EXPECT_EQ(home->GetGameMainIdx(BtnShop), 0);
   EXPECT_EQ(home->GetGameMainIdx(BtnRole), 1);
   EXPECT_EQ(home->GetGameMainIdx(BtnChallenge), 2);
+  EXPECT_EQ(home->GetGameMainIdx(BtnWuXue), 3);
   EXPECT_TRUE(static_cast<StripPage*>(home->GetChildPage(BtnChallenge))->centred);
   // Every locked button says why when tapped, and the level page stays.
   const struct {
     const char* name;
     int32_t type;
     const char* tip;
-  } locked[] = {{"WuXue", BtnWuXue, "Martial arts are not open yet."},
-                {"MenPai", BtnMenPai, "Sects are not open yet."}};
+  } locked[] = {{"MenPai", BtnMenPai, "Sects are not open yet."}};
   for (const auto& button : locked) {
     SCOPED_TRACE(button.name);
     const std::string path =

@@ -149,7 +149,8 @@ TEST_F(WuXuePageTest, ANotLearntArtsIconTipsInsteadOfOpeningItsDetail) {
 
 TEST_F(WuXuePageTest, ACollectionEntryWaitsForItsArtsAndTheDetailShowsBothLevels) {
   Open({311, 321});
-  Arts({{.WuXueID = 101, .WuXueLevel = 2}});
+  // The sample entry is listed once it is held; its collect list still lacks the move.
+  Arts({{.WuXueID = 101, .WuXueLevel = 2}, {.WuXueID = 103, .WuXueLevel = 1}});
   WuXuePage* page = OpenPage();
   ASSERT_NE(page, nullptr);
   page->ShowChooseWuXueType(Kind::DianCang);
