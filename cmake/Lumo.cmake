@@ -7,6 +7,8 @@ set(LUMO_LAYERS
     Support FixedMath Engine ZavProtoBase GameProto BattleCore ZavGameLib GameBase GameComponents GameNative
     GameLogic Desktop)
 
+option(LUMO_SHARED "Build the layers as shared libraries" OFF)
+
 # Every compile option that changes what the standard headers mean goes into LUMO_CXX_OPTIONS, because the
 # precompiled standard headers are built with exactly these.
 set(LUMO_CXX_OPTIONS -Wall -Wextra -Werror -Wno-unused-parameter -fwrapv -pthread)
@@ -32,6 +34,10 @@ endif()
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   list(APPEND LUMO_CXX_OPTIONS -O0 -g1)
 endif()
+if(LUMO_SHARED)
+  # Shared libraries (below): every object position-independent, the precompiled headers too.
+  list(APPEND LUMO_CXX_OPTIONS -fPIC)
+endif()
 
 add_library(lumo_flags INTERFACE)
 target_compile_options(lumo_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${LUMO_CXX_OPTIONS}>)
@@ -40,6 +46,17 @@ target_link_options(lumo_flags INTERFACE -fuse-ld=mold -pthread ${LUMO_SAN_FLAGS
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   # Every test program carries the debug lines of all it links; compressed, a checkout's build is smaller.
   target_link_options(lumo_flags INTERFACE -Wl,--compress-debug-sections=zlib)
+endif()
+
+# With LUMO_SHARED on (the test preset), every layer is a shared library, and a program does not relink when only
+# a library it links has changed: an edited game source rebuilds one object and relinks lumo_GameLogic alone,
+# instead of every test program that carries the whole game. The programs find their libraries through the build
+# folder's run path.
+if(LUMO_SHARED)
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  set(LUMO_LIBRARY_TYPE SHARED)
+else()
+  set(LUMO_LIBRARY_TYPE STATIC)
 endif()
 
 # Thin archives name their objects instead of copying them: the libraries cost no disk of their own.
@@ -59,7 +76,7 @@ function(_lumo_layer_index out name)
 endfunction()
 
 # lumo_library(<Layer> [DEPS <lumo layers>...] [LIBS <system libraries>...])
-# Builds src/<Layer>/** into the static library lumo_<Layer>.
+# Builds src/<Layer>/** into the library lumo_<Layer>: static, or shared with LUMO_SHARED on.
 function(lumo_library layer)
   cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
   _lumo_layer_index(self ${layer})
@@ -75,7 +92,7 @@ function(lumo_library layer)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   set(target lumo_${layer})
   if(sources)
-    add_library(${target} STATIC ${sources})
+    add_library(${target} ${LUMO_LIBRARY_TYPE} ${sources})
     lumo_use_std_pch(${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC lumo_flags ${ARG_LIBS})
@@ -102,7 +119,7 @@ function(lumo_test layer)
   string(TOLOWER ${layer} lower)
   set(target lumo-test-${lower})
   add_executable(${target} ${sources})
-  lumo_use_std_pch(${target})
+  lumo_use_test_pch(${target})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE lumo_${layer} lumo_testmain ${ARG_LIBS})
   lumo_sharded_test(${layer} ${target} 1)

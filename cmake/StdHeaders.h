@@ -17,3 +17,7 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+// glm: the engine's transforms, colours and UI geometry, which nearly every window includes.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>

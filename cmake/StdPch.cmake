@@ -1,11 +1,14 @@
-# Precompiles cmake/StdHeaders.h once per compiler and flags, into a folder outside the checkout, so that every
-# checkout and every ccache hit shares it. CMake's own precompiled headers put the checkout's path into every
+# Precompiles the outside headers once per compiler and flags, into a folder outside the checkout, so that every
+# checkout and every ccache hit shares them. CMake's own precompiled headers put the checkout's path into every
 # command line and defeat the cache across checkouts.
 #
-# lumo_use_std_pch(<target>) makes the target's C++ files include it. g++ falls back to the plain header when the
-# precompiled one does not fit; clang is given exactly the flags it was built with.
+# Two are made: cmake/StdHeaders.h (the standard headers and glm), for every target, and the same followed by
+# cmake/TestHeaders.h (GoogleTest and GoogleMock), for the test programs. lumo_use_std_pch(<target>) and
+# lumo_use_test_pch(<target>) make a target's C++ files include one of them. g++ falls back to the plain header when
+# the precompiled one does not fit; clang is given exactly the flags it was built with.
 
 set(LUMO_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/StdHeaders.h)
+set(LUMO_TEST_PCH_SOURCE ${PROJECT_SOURCE_DIR}/cmake/TestHeaders.h)
 
 function(_lumo_pch_flags out)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" cfg)
@@ -13,10 +16,10 @@ function(_lumo_pch_flags out)
   set(${out} ${base} ${LUMO_CXX_OPTIONS} -D_GLIBCXX_ASSERTIONS -DGTEST_HAS_PTHREAD=1 -std=c++20 PARENT_SCOPE)
 endfunction()
 
-function(lumo_prepare_std_pch)
+# _lumo_precompile(<name> <header text> <cache variable>): precompiles the text as <name>.h, and sets the cache
+# variable to the compile options that include it (empty when precompiling failed).
+function(_lumo_precompile name header var)
   _lumo_pch_flags(flags)
-  file(READ ${LUMO_PCH_SOURCE} header)
-  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LUMO_PCH_SOURCE})
   string(SHA1 key "${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_VERSION};${flags};${header}")
   if(DEFINED ENV{XDG_CACHE_HOME})
     set(cache $ENV{XDG_CACHE_HOME})
@@ -29,28 +32,43 @@ function(lumo_prepare_std_pch)
     set(ext pch)
     list(APPEND flags -Xclang -fno-pch-timestamp)
   endif()
-  if(NOT EXISTS ${dir}/StdHeaders.h.${ext})
+  set(${var} "" CACHE INTERNAL "")
+  if(NOT EXISTS ${dir}/${name}.h.${ext})
     file(MAKE_DIRECTORY ${dir})
-    file(WRITE ${dir}/StdHeaders.h "${header}")
+    file(WRITE ${dir}/${name}.h "${header}")
     execute_process(
-      COMMAND ${CMAKE_CXX_COMPILER} -x c++-header ${flags} ${dir}/StdHeaders.h -o ${dir}/StdHeaders.h.${ext}.tmp
+      COMMAND ${CMAKE_CXX_COMPILER} -x c++-header ${flags} ${dir}/${name}.h -o ${dir}/${name}.h.${ext}.tmp
       RESULT_VARIABLE failed ERROR_VARIABLE errors)
     if(failed)
-      message(WARNING "precompiling the standard headers failed; building without them:\n${errors}")
+      message(WARNING "precompiling ${name}.h failed; building without it:\n${errors}")
       return()
     endif()
-    file(RENAME ${dir}/StdHeaders.h.${ext}.tmp ${dir}/StdHeaders.h.${ext})
+    file(RENAME ${dir}/${name}.h.${ext}.tmp ${dir}/${name}.h.${ext})
   endif()
-  set(LUMO_STD_PCH_INCLUDE ${dir}/StdHeaders.h CACHE INTERNAL "")
-  set(LUMO_STD_PCH_FLAGS -include ${dir}/StdHeaders.h)
+  set(options -include ${dir}/${name}.h)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    list(APPEND LUMO_STD_PCH_FLAGS -Xclang -fno-pch-timestamp)
+    list(APPEND options -Xclang -fno-pch-timestamp)
   endif()
-  set(LUMO_STD_PCH_FLAGS ${LUMO_STD_PCH_FLAGS} CACHE INTERNAL "")
+  set(${var} ${options} CACHE INTERNAL "")
+endfunction()
+
+function(lumo_prepare_std_pch)
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LUMO_PCH_SOURCE}
+                                                                                       ${LUMO_TEST_PCH_SOURCE})
+  file(READ ${LUMO_PCH_SOURCE} std)
+  file(READ ${LUMO_TEST_PCH_SOURCE} test)
+  _lumo_precompile(StdHeaders "${std}" LUMO_STD_PCH_FLAGS)
+  _lumo_precompile(TestHeaders "${std}\n${test}" LUMO_TEST_PCH_FLAGS)
 endfunction()
 
 function(lumo_use_std_pch target)
   if(LUMO_STD_PCH_FLAGS)
     target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${LUMO_STD_PCH_FLAGS}>)
+  endif()
+endfunction()
+
+function(lumo_use_test_pch target)
+  if(LUMO_TEST_PCH_FLAGS)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${LUMO_TEST_PCH_FLAGS}>)
   endif()
 endfunction()

@@ -30,6 +30,7 @@
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/realm/JingJieConfigMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
@@ -84,6 +85,28 @@ class FeatureTables : public ::testing::Environment {
   }
 
   // What the models in windows read: bodies, parts and their effects.
+  static void TouchSectTables() {
+    auto& sect = MenPaiCfgMgr::Instance();
+    sect.MenPaiParamCfg();
+    sect.GetMenPaiBaseCfg(0);
+    sect.GetNpcCfg(0);
+    sect.GetMenPaiNpcCfgs(0);
+    sect.GetNpcFuncCfg(0);
+    sect.GetDonateCfg(0);
+    sect.GetOfficeCfgs(0);
+    sect.GetMenPaiTaskCfg(0);
+    sect.GetMenPaiTaskCfgs(0);
+    sect.GetHaoGanCfgList(0);
+    sect.GetNpcTalkCfg(0);
+    sect.GetNpcTalkCfgs(0, 0);
+    sect.GetNpcGiftConfig(0);
+    sect.GetNpcModelCfg(0);
+    sect.GetAllMenPaiWuXueCfgs(0);
+    sect.GetNpcTianFuCfg(0);
+    sect.GetMenPaiQiYuConfig(0);
+    sect.GetMenPaiGroupConfigs(0);
+  }
+
   static void TouchModelTables() {
     ActorConfigs::GetModelConfig(1);
     ActorConfigs::GetWeaponModelConfig(0);
@@ -180,6 +203,7 @@ class FeatureTables : public ::testing::Environment {
     shops.GetExchangeShopConfig(0);
     shops.GetExchangeShopRefrshCfg(0, 0);
     LadderPriceCfgMgr::Instance();
+    TouchSectTables();
     auto& realm = JingJieConfigMgr::Instance();
     realm.GetExpConfigByLevel(0);
     realm.GetDuJieConfigById(0);

@@ -13,6 +13,7 @@
 #include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
+#include "devserver/SectStore.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -238,6 +239,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSummons(j, r);
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
+  ReadSect(j.value("sect", json::object()), r.sect);
   ReadRealm(j.value("realm", json::object()), r.realm);
 }
 
@@ -346,6 +348,8 @@ json RoleJson(const StoredRole& r) {
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
           {"shop", ShopJson(r)},
+          {"sect", SectJson(r.sect)},
+
           {"realm", RealmJson(r.realm)}};
 }
 

@@ -200,6 +200,48 @@ struct StoredPills {
   std::map<uint32_t, uint32_t> eaten;
 };
 
+// One sect NPC the role has met: its favour level and points, today's gifts and talks, the favour levels whose
+// reward was claimed, the time of the last gift and whether it is the role's companion.
+struct StoredSectNpc {
+  uint32_t level = 0;
+  uint32_t points = 0;
+  uint32_t giftsToday = 0;
+  uint32_t talksToday = 0;
+  std::vector<uint32_t> claimed;
+  uint32_t lastGiftTime = 0;
+  bool companion = false;
+};
+
+// An open sect encounter; `expires` 0 never expires.
+struct StoredEncounter {
+  uint32_t id = 0;
+  uint32_t expires = 0;
+};
+
+// The role's sect: membership and office, the contribution, today's donations by kind, the cultivation, the
+// salary, the running task, the office held in each sect and the sects belonged to, the NPCs met, today's talks
+// and greetings, the encounters and the day (since the epoch) of the last daily reset.
+struct StoredSect {
+  uint32_t menPaiId = 0;
+  uint32_t office = 0;
+  uint32_t gongXian = 0;
+  std::map<uint32_t, uint32_t> donations;
+  uint32_t cultivationStart = 0;
+  uint32_t cultivationType = 0;
+  uint32_t cultivationsToday = 0;
+  uint32_t cultivationLevel = 0;
+  bool salaryTaken = false;
+  uint32_t taskId = 0;
+  uint32_t taskStart = 0;
+  std::map<uint32_t, uint32_t> offices;
+  std::vector<uint32_t> history;
+  std::map<uint32_t, StoredSectNpc> npcs;
+  uint32_t talksToday = 0;
+  uint32_t greetingsToday = 0;
+  std::vector<StoredEncounter> encounters;
+  uint32_t day = 0;
+};
+
 // The realm: its level, the experience of that level, the state within the realm (1 to 5), the cultivation points
 // and the draws made by practices and tribulations, which seed the next one.
 struct StoredRealm {
@@ -255,6 +297,7 @@ struct StoredRole {
   StoredFriends friends;
   int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
   StoredShop shop;
+  StoredSect sect;
   StoredRealm realm;
 };
 

@@ -248,6 +248,10 @@ void AddJingMaiHandlers(GameService& service);
 void PushMeridians(GameContext& context, const StoredRole& role);
 // Friends among the sample players: the lists, applications, the black list and the stamina gifts.
 void AddFriendHandlers(GameService& service);
+// The sect: joining, donations, offices, salary, cultivation, tasks, NPC favour and encounters; its parts,
+// contribution and encounters pushed at role login.
+void AddSectHandlers(GameService& service);
+void PushSect(GameContext& context, StoredRole& role);
 // The realm: practices and tribulations, and the realm's push at role login.
 void AddRealmHandlers(GameService& service);
 void PushRealm(GameContext& context, const StoredRole& role);

@@ -162,6 +162,7 @@ void RoleLogin(GameContext& context) {
   PushTokens(context, *role);
   PushMeridians(context, *role);
   PushShopAtLogin(context, *role);
+  PushSect(context, *role);
   PushRealm(context, *role);
 }
 

@@ -7,6 +7,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/MartialArt.h"
 #include "GameProto/res/MartialArt.h"
+#include "GameProto/res/Sect.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 
@@ -45,6 +46,14 @@ bool HoldsCollection(StoredRole& role, const ResDef::WuXueBaseConfig& row) {
                      [&](int32_t id) { return id <= 0 || Held(role, static_cast<uint32_t>(id)) != nullptr; });
 }
 
+// A sect art is taught to a member of a sect that lists it, once the member's office reaches its NeedOffice.
+bool SectTeaches(const StoredRole& role, uint32_t id) {
+  return FindRow<ResDef::MenPaiWuXueConfig>([&](const auto& r) {
+           return r.WuXueID == id && r.MenPaiID == role.sect.menPaiId && role.sect.menPaiId != 0 &&
+                  role.sect.office >= r.NeedOffice;
+         }) != nullptr;
+}
+
 int32_t Study(StoredRole& role, uint32_t id) {
   const ResDef::WuXueBaseConfig* row = ArtRow(id);
   if (row == nullptr) return kErrUnknown;
@@ -59,8 +68,11 @@ int32_t Study(StoredRole& role, uint32_t id) {
     case WuXueActiveType::DianCangActive:
       if (!HoldsCollection(role, *row)) return kErrCannotPay;
       break;
+    case WuXueActiveType::MenPaiActive:
+      if (!SectTeaches(role, id)) return kErrCannotDo;
+      break;
     default:
-      return kErrCannotDo;  // the sect gives the other arts
+      return kErrCannotDo;
   }
   role.arts.push_back({id, 1});
   return 0;

@@ -11,6 +11,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
@@ -29,7 +30,7 @@ namespace LumoGame {
 // Every data module, in the order in which they are initialised and told of a logout.
 void DataCenterSys::InitModule() {
   InitModule(ShopDataMgr::Instance());
-  // TODO(sect): InitModule(MenPaiDataMgr::Instance());
+  InitModule(MenPaiDataMgr::Instance());
   // TODO(welfare): InitModule(WelfareNetMgr::Instance());
   // TODO(board-events): InitModule(QunYingDataMgr::Instance());
   // TODO(board-events): InitModule(QunYingNetMgr::Instance());

@@ -18,6 +18,7 @@
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/sect/MenPaiUIController.h"
 #include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
@@ -44,7 +45,7 @@ void UISys::RegistAllController() {
   AddController<ShopUIController>();
   AddController<LevelUpUIController>();
   AddController<FashionUIController>();
-  // TODO(sect): AddController<MenPaiUIController>();
+  AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();

@@ -28,7 +28,7 @@ namespace LumoGame {
 
 namespace {
 
-BattleSys& Battle() { return BattleSys::Instance(); }
+BattleSys& BossBattle() { return BattleSys::Instance(); }
 
 }  // namespace
 
@@ -91,10 +91,10 @@ void WorldBossBattleMainUI::OnStartLevel() {
 }
 
 void WorldBossBattleMainUI::RefreshLeftTime() {
-  m_timeLimt = Battle().GetCurBattleLimitTime();
+  m_timeLimt = BossBattle().GetCurBattleLimitTime();
   m_goTime->SetActive(true);
   if (m_timeLimt > 0) {
-    if (Battle().IsWorldBoss()) m_textTime->SetText(TimeUtil::GetFormatTimeAuto(m_timeLimt, " : "));
+    if (BossBattle().IsWorldBoss()) m_textTime->SetText(TimeUtil::GetFormatTimeAuto(m_timeLimt, " : "));
     return;
   }
   m_textTime->SetText("00:00");

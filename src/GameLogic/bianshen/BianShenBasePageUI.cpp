@@ -24,7 +24,6 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint32_t kRedPointEffect = 8;
 constexpr float kFightButtonX = -150;
 
 }  // namespace
@@ -52,7 +51,8 @@ void BianShenBasePageUI::ScriptGenerator() {
   m_materialItem = CreateWidgetByType<EquipItem>(&Require("m_goMaterialNode/m_tfItem").GetTransform(), true);
   Require("m_itemAttr").SetActive(false);
   for (engine::Node* dot : {m_tfFightRed, m_tfUpLvRedPoint, m_tfActiveRedPoint}) {
-    if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &dot->GetTransform())) AddUIEffect(effect);
+    if (auto* effect = UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &dot->GetTransform()))
+      AddUIEffect(effect);
   }
 }
 

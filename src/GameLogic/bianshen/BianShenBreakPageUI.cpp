@@ -22,9 +22,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint32_t kRedPointEffect = 8;
-
-bool Holds(uint32_t itemId, uint32_t count) { return ActorHelper::GetItemNum(itemId) >= count; }
+bool HoldsBreakItem(uint32_t itemId, uint32_t count) { return ActorHelper::GetItemNum(itemId) >= count; }
 
 }  // namespace
 
@@ -45,7 +43,8 @@ void BianShenBreakPageUI::ScriptGenerator() {
   m_materialSpecItem = CreateWidgetByType<EquipItem>(&Require("m_tfSpecItem/m_tfItem").GetTransform(), true);
   m_materialNormalItem = CreateWidgetByType<EquipItem>(&Require("m_tfNormalItem/m_tfItem").GetTransform(), true);
   Require("m_itemAttr").SetActive(false);
-  if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &m_tfBreakRed->GetTransform())) {
+  if (auto* effect =
+          UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &m_tfBreakRed->GetTransform())) {
     AddUIEffect(effect);
   }
 }
@@ -118,9 +117,9 @@ void BianShenBreakPageUI::OnClickBreak() {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_BIANSHEN_LV_NOT_ENOUGH_TO_BREAK);
   } else if (info.IsMaxStarLv()) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_BIANSHEN_MAX_STAR_LV);
-  } else if (Holds(info.BreakSpecItemID(), info.BreakSpecItemNum())) {
+  } else if (HoldsBreakItem(info.BreakSpecItemID(), info.BreakSpecItemNum())) {
     BianShenNetMgr::Instance().BianShenUpStarLvReq(info.BianShenType(), info.BreakSpecItemID());
-  } else if (Holds(info.BreakNormalItemID(), info.BreakNormalItemNum())) {
+  } else if (HoldsBreakItem(info.BreakNormalItemID(), info.BreakNormalItemNum())) {
     BianShenNetMgr::Instance().BianShenUpStarLvReq(info.BianShenType(), info.BreakNormalItemID());
   } else {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_BIANSHEN_ITEM_NOT_ENOUGH_TO_BREAK);

@@ -24,8 +24,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint32_t kSkillPositions = 5;
-constexpr uint32_t kRedPointEffect = 8;
+constexpr uint32_t kSkillPageSlots = 5;
 
 }  // namespace
 
@@ -45,7 +44,8 @@ void BianShenSkillItem::ScriptGenerator() {
   Bind(m_textNeedStarLv, "m_textNeedStarLv");
   OnClick("m_btnLevelUp", &BianShenSkillItem::OnClickLevelUp);
   BindClickEvent([this](BianShenSkillItem&) { OnClickCell(); });
-  if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &m_tfRedLevelUp->GetTransform())) {
+  if (auto* effect =
+          UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &m_tfRedLevelUp->GetTransform())) {
     AddUIEffect(effect);
   }
 }
@@ -126,7 +126,7 @@ void BianShenSkillPageUI::ScriptGenerator() {
 }
 
 void BianShenSkillPageUI::RefreshPage() {
-  AdjustIconNum(m_bianShenSkillItems, kSkillPositions, &m_rectSkillItem->GetTransform(), &Require("m_itemSkill"));
+  AdjustIconNum(m_bianShenSkillItems, kSkillPageSlots, &m_rectSkillItem->GetTransform(), &Require("m_itemSkill"));
   const uint32_t type = m_bianShenInfo->BianShenType();
   for (uint32_t pos = 1; pos <= m_bianShenSkillItems.size(); ++pos) {
     BianShenSkillItem* cell = m_bianShenSkillItems[pos - 1];

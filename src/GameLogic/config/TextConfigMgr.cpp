@@ -26,6 +26,8 @@ TextConfigMgr& TextConfigMgr::Instance() {
   return instance;
 }
 
+const ResDef::TextConfig* TextConfigMgr::Find(int32_t id) { return m_allText.Find(id); }
+
 std::string TextConfigMgr::RemoveColorMarkup(const std::string& text) {
   if (text.find("<cid=") == std::string::npos) return text;
   static const std::regex kTextColorRegex("<cid=([0-9]*)>(.*?)</cid>");

@@ -42,7 +42,9 @@ class TextConfigMgr {
   static std::string RemoveColorMarkup(const std::string& text);
 
  private:
-  const ResDef::TextConfig* Find(int32_t id) { return m_allText.Find(id); }
+  // Out of line, like every use of the dictionary, so that the files that include this header do not
+  // instantiate it.
+  const ResDef::TextConfig* Find(int32_t id);
 
   ResDictionary<int32_t, ResDef::TextConfig> m_allText;
 };

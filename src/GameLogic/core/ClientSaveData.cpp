@@ -52,6 +52,20 @@ int32_t ClientDataJson::GetInt(const std::string& key, int32_t current) const {
   return current;
 }
 
+void ClientDataJson::SetInt64(const std::string& key, int64_t value) { impl_->object[key] = value; }
+
+int64_t ClientDataJson::GetInt64(const std::string& key, int64_t current) const {
+  auto found = impl_->object.find(key);
+  if (found == impl_->object.end() || found->is_null()) {
+    return 0;
+  }
+  if (found->is_number_integer()) {
+    return found->get<int64_t>();
+  }
+  ZLogger::Warning("save data member {0} is not an integer; its default stays", key);
+  return current;
+}
+
 std::optional<std::string> ClientDataJson::GetString(const std::string& key) const {
   auto found = impl_->object.find(key);
   if (found == impl_->object.end() || found->is_null()) {

@@ -37,6 +37,9 @@ class ClientDataJson {
   // The low 32 bits of an integer member, 0 when absent. A member of another kind is reported and `current`
   // (the record's default) is kept.
   int32_t GetInt(const std::string& key, int32_t current) const;
+  // A whole 64-bit integer member, 0 when absent; a member of another kind keeps `current`.
+  void SetInt64(const std::string& key, int64_t value);
+  int64_t GetInt64(const std::string& key, int64_t current) const;
   std::optional<std::string> GetString(const std::string& key) const;
   std::vector<std::string> Keys() const;
 

@@ -30,7 +30,6 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint32_t kRedPointEffect = 8;
 constexpr int32_t kMaxStar = 10;
 constexpr int32_t kSecondsPerDay = 86400;
 constexpr float kMarkerTopY = 53;
@@ -173,7 +172,8 @@ void FashionItem::OnCreate() {
   m_fashionStarNode = CreateWidgetByType<FashionStarNode>(&m_goStarNode->GetTransform(), true);
   m_btnStarUp->SetActive(false);
   for (engine::Node* dot : {m_goStarUpRedPointUnWear, m_goActiveRedPoint, m_goStarUpRedPoint}) {
-    if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &dot->GetTransform())) AddUIEffect(effect);
+    if (auto* effect = UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &dot->GetTransform()))
+      AddUIEffect(effect);
   }
 }
 

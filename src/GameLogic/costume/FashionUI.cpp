@@ -30,7 +30,6 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr uint32_t kCurrencyShowMask = 24;
-constexpr uint32_t kRedPointEffect = 8;
 constexpr size_t kWeaponTabs = 4;
 constexpr float kListPad = 8;
 constexpr float kListGap = 8;
@@ -97,7 +96,8 @@ void FashionUI::RegisterEvent() {
 void FashionUI::OnCreate() {
   m_itemTab->SetActive(false);
   Init();
-  if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &m_tfRedNode->GetTransform())) {
+  if (auto* effect =
+          UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &m_tfRedNode->GetTransform())) {
     AddUIEffect(effect);
   }
 }

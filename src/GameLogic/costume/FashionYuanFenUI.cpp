@@ -26,7 +26,6 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint32_t kRedPointEffect = 8;
 constexpr size_t kSlotCount = 4;
 
 const ResDef::FashionYuanfenConfig* BondRow(uint32_t id, uint32_t level) {
@@ -108,7 +107,8 @@ void FashionYuanFenUIItem::ScriptGenerator() {
   Bind(m_goMaxTip, "m_goMaxTip");
   OnClick("m_btnActive", &FashionYuanFenUIItem::OnClickActive);
   m_itemYuanFenFashionItem->SetActive(false);
-  if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &m_tfRedNode->GetTransform())) {
+  if (auto* effect =
+          UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &m_tfRedNode->GetTransform())) {
     AddUIEffect(effect);
   }
 }

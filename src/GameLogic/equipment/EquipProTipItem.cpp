@@ -24,7 +24,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint8_t kAbsoluteVal = 1;
+constexpr uint8_t kTipAbsoluteVal = 1;
 constexpr const char* kArrowSprite = "common_icon_jiantou_01";
 constexpr const char* kInactiveColor = "644E3B";
 constexpr uint32_t kRainbowQuality = 7;
@@ -81,7 +81,7 @@ EquipProTipItemParam::EquipProTipItemParam(const ResDef::ResAttrImpactData* cur,
   m_changeVal = next ? next->Value : 0;
   m_change = next != nullptr;
   m_isShowChangeVal = next != nullptr;
-  m_isPercent = (row && row->IsShowPercent == 1) || (cur && cur->AddType != kAbsoluteVal);
+  m_isPercent = (row && row->IsShowPercent == 1) || (cur && cur->AddType != kTipAbsoluteVal);
 }
 
 EquipProTipItemParam::EquipProTipItemParam(const net::CSExtraAttrEntry& entry, std::string proName, bool change,
@@ -103,7 +103,7 @@ EquipProTipItemParam::EquipProTipItemParam(const net::CSExtraAttrEntry& entry, s
   if (const auto* zhaoShi = ItemConfigMgr::Instance().GetZhaoShiAttrConfig(entry.ZhaoShiID)) {
     m_isPercent = zhaoShi->IsShowPercent != 0;
   } else {
-    m_isPercent = (row && row->IsShowPercent != 0) || entry.AddType != kAbsoluteVal;
+    m_isPercent = (row && row->IsShowPercent != 0) || entry.AddType != kTipAbsoluteVal;
   }
 }
 

@@ -17,6 +17,8 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/events/IMenPaiLogic.h"
+#include "GameLogic/events/IMenPaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
@@ -32,6 +34,7 @@
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerPetData.h"
+#include "GameLogic/sect/MenPaiSys.h"
 #include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/shop/AdDataMgr.h"
@@ -183,9 +186,14 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
+  AddUIEvent(IMenPaiLogic_Event::OnMenPaiRedChange, &GameMainUI::OnMenPaiRedChange);
+  AddUIEvent(IMenPaiLogic_Event::OnMenPaiDataChange, &GameMainUI::RefreshMenPaiRedPoint);
+  AddUIEvent(IMenPaiUI_Event::OnMenPaiEncouterChanged, &GameMainUI::RefreshMenPaiRedPoint);
 }
 
 void GameMainUI::OnGoldChange(uint32_t /*oldVal*/, uint32_t /*newVal*/) { RefreshAllRedPoints(); }
+
+void GameMainUI::OnMenPaiRedChange(MenPaiRedType /*type*/) { RefreshMenPaiRedPoint(); }
 
 void GameMainUI::OnCreate() {
   m_tempV2 = m_rectInfo->Size();
@@ -471,8 +479,8 @@ void GameMainUI::RefreshWuXueRedPoint() {
 }
 
 void GameMainUI::RefreshMenPaiRedPoint() {
-  // TODO(sect): MenPaiSys::CheckMainRedPoint with feature 5 open.
-  m_goMenPaiRedPoint->SetActive(false);
+  m_goMenPaiRedPoint->SetActive(FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_MENPAI) &&
+                                MenPaiSys::Instance().CheckMainRedPoint());
 }
 
 namespace {

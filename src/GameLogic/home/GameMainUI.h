@@ -24,6 +24,8 @@ class RectTransform;
 
 namespace LumoGame {
 
+enum class MenPaiRedType : int32_t;
+
 class HomeChatInfoBlock;
 class FuncOpenTypeList;
 class CurrencyDisplayBlock;
@@ -106,6 +108,7 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
   void RefreshMenPaiRedPoint();
   void SetEquipRedNode();
   void OnGoldChange(uint32_t oldVal, uint32_t newVal);
+  void OnMenPaiRedChange(MenPaiRedType type);
   void OnFuncOpenChanged();
   void OnFuncOpenDataChange(const FuncOpenTypeList& changed);
 

@@ -66,6 +66,14 @@ uint32_t HorseCfgMgr::GetMinLevelLearnSkillNum(uint32_t learnNum) const {
   return Lookup(m_minLevelLearnNumDic, learnNum);
 }
 
+uint32_t HorseCfgMgr::GetFirstStageWithSkillNum(uint32_t learnNum) const {
+  uint32_t first = 0;
+  for (const auto& [slots, stage] : m_minLevelLearnNumDic) {
+    if (slots >= learnNum && (first == 0 || stage < first)) first = stage;
+  }
+  return first;
+}
+
 uint32_t HorseCfgMgr::GetCanActiveNum(uint32_t groupID) const { return Lookup(m_groupActiveNumDic, groupID); }
 
 }  // namespace LumoGame

@@ -46,6 +46,8 @@ class HorseCfgMgr : public Singleton<HorseCfgMgr> {
   uint32_t GetCompoundNeedItemNum(uint32_t groupID);
   // The lowest stage whose MaxSkillNum is exactly learnNum; 0 when none is.
   uint32_t GetMinLevelLearnSkillNum(uint32_t learnNum) const;
+  // The lowest stage with at least learnNum slots; 0 when none has them.
+  uint32_t GetFirstStageWithSkillNum(uint32_t learnNum) const;
   uint32_t GetCanActiveNum(uint32_t groupID) const;
   uint16_t MaxLearnSkillNum() const { return m_maxLearnSkillNum; }
   // The chart page that holds a node of that awakening level; null when none does.

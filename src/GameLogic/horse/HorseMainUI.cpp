@@ -43,10 +43,6 @@ namespace {
 constexpr uint32_t kCurrencyShowMask = 24;
 constexpr int32_t kTabCount = static_cast<int32_t>(Tab::TYPE_MAX);
 
-void RebuildNow(engine::Node* node) {
-  if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
-}
-
 }  // namespace
 
 // ---- HorseMainUISoulPageItemAttr ----
@@ -62,7 +58,7 @@ void HorseMainUISoulPageItemAttr::SetData(const AttrDisplayInfo& info) {
   ForceRebuildLayout();
 }
 
-void HorseMainUISoulPageItemAttr::ForceRebuildLayout() { RebuildNow(gameObject()); }
+void HorseMainUISoulPageItemAttr::ForceRebuildLayout() { RebuildLayoutNow(gameObject()); }
 
 // ---- HorsePageTapItem ----
 

@@ -12,6 +12,7 @@
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/horse/HorseCfgMgr.h"
 #include "GameLogic/horse/HorseNetMsgMgr.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -26,12 +27,6 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr uint32_t kLevelsPerStage = 10;
-
-void RebuildNow(engine::Node* node) {
-  if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
-}
-
-ResDef::CurrencyType Currency(uint32_t type) { return static_cast<ResDef::CurrencyType>(type); }
 
 }  // namespace
 
@@ -114,7 +109,7 @@ void HorseMainUIBaseInfoPage::RefreshWhenDirty() {
   m_textLv->SetText(stage->StageName);
   const ResDef::HorseLevelConfig* first = HorseCfgMgr::Instance().GetHorseLvCfg(0);
   m_textLvExtra->SetText(level->Level == stage->BreakLevel && first != nullptr ? first->LevelName : level->LevelName);
-  RebuildNow(m_rectLvLayout);
+  RebuildLayoutNow(m_rectLvLayout);
   m_textSpeed->SetText(G::R("+{0}%", stage->AddSpeed * 100));
 
   m_currentAttrDict = MergeAttrs(level->AttrList, stage->AttrList);
@@ -138,7 +133,7 @@ void HorseMainUIBaseInfoPage::RefreshWhenDirty() {
   m_btnRidingOn->SetActive(!riding);
   m_btnUpLv->SetActive(nextLevel != nullptr && !breakPoint);
   m_btnBreak->SetActive(nextLevel != nullptr && breakPoint);
-  RebuildNow(m_rectBtnLayout);
+  RebuildLayoutNow(m_rectBtnLayout);
   m_goBreakRedPoint->SetActive(horse.IsCanStageUp());
   m_goUpLvRedPoint->SetActive(horse.IsCanLvUp());
 
@@ -156,7 +151,7 @@ void HorseMainUIBaseInfoPage::OnClickLvUp() {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
   } else if (!ActorHelper::CheckItemEnough(level->CostItemID, level->CostItemCnt, true, false)) {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  } else if (ActorHelper::CheckCurrencyEnough(Currency(level->CostMoneyType), level->CostMoneyCnt, true,
+  } else if (ActorHelper::CheckCurrencyEnough(CurrencyOf(level->CostMoneyType), level->CostMoneyCnt, true,
                                               [] { HorseNetMsgMgr::Instance().HorseLevelUpReq(); })) {
     HorseNetMsgMgr::Instance().HorseLevelUpReq();
   }
@@ -175,7 +170,7 @@ void HorseMainUIBaseInfoPage::OnClickBreak() {
     return;
   } else if (!ActorHelper::CheckItemEnough(stage->CostItemID, stage->CostItemCnt, true, false)) {
     UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  } else if (ActorHelper::CheckCurrencyEnough(Currency(stage->CostMoneyType), stage->CostMoneyCnt, true,
+  } else if (ActorHelper::CheckCurrencyEnough(CurrencyOf(stage->CostMoneyType), stage->CostMoneyCnt, true,
                                               [] { HorseNetMsgMgr::Instance().HorseStageUpReq(); })) {
     HorseNetMsgMgr::Instance().HorseStageUpReq();
   }

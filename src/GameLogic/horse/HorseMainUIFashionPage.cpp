@@ -31,10 +31,6 @@ namespace {
 constexpr int32_t kMaxStar = 10;
 constexpr float kStarSpacing = 5;
 
-void RebuildNow(engine::Node* node) {
-  if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
-}
-
 bool Listed(const FashionInfo& skin) {
   const FashionConfigData* cfg = skin.FashionCfgData();
   if (cfg == nullptr || cfg->ShowType() == 0) return true;
@@ -118,7 +114,7 @@ void HorseMainUIFashionPageItem::UpdateUI(const FashionInfo* skin) {
       if (info) m_attrItemList[i]->SetData(*info);
     }
     m_textSpeedVal->SetText(G::R("+{0}%", star->AddSpeed * 100));
-    RebuildNow(m_rectSpeed);
+    RebuildLayoutNow(m_rectSpeed);
   }
   m_goPassiveNode->SetActive(false);
   const bool active = skin->IsActive();
@@ -129,7 +125,7 @@ void HorseMainUIFashionPageItem::UpdateUI(const FashionInfo* skin) {
   m_btnUpStar->SetActive(active && skin->IsCanUpStarType() && !skin->IsMaxStar());
   m_goUpStarRed->SetActive(skin->IsCanUpStar());
   m_btnActive->SetActive(canActive);
-  RebuildNow(m_rectBtnNode);
+  RebuildLayoutNow(m_rectBtnNode);
   m_textTips->GetNode().SetActive(!active && !skin->CanActive());
   if (!active) m_textTips->SetText(cfg.Description());
 }
@@ -212,16 +208,7 @@ void SkinListView::RefreshMarks() {
 
 // ---- HorseMainUIFashionPage ----
 
-void HorseMainUIFashionPage::ScriptGenerator() {
-  m_list.Bind(*this, Require("m_goScrollRect"), Require("m_itemFashion"), [this](uint32_t selected) {
-    if (m_ownerUI == nullptr) return;
-    if (selected == 0) {
-      m_ownerUI->TakeOffFashion();
-    } else {
-      m_ownerUI->TryOnFashion(selected);
-    }
-  });
-}
+void HorseMainUIFashionPage::ScriptGenerator() { m_list.BindTryOn(*this, m_ownerUI); }
 
 void HorseMainUIFashionPage::RegisterEvent() {
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &HorseMainUIFashionPage::MakeDirty);
@@ -234,8 +221,7 @@ void HorseMainUIFashionPage::RefreshWhenDirty() {
 
 void HorseMainUIFashionPage::OnHidden() {
   HorseMainUIPageBase::OnHidden();
-  ClearSelect();
-  if (m_ownerUI != nullptr) m_ownerUI->TakeOffFashion();
+  m_list.OnPageHidden(m_ownerUI);
 }
 
 }  // namespace LumoGame

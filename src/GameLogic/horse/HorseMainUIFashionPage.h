@@ -69,6 +69,25 @@ class SkinListView {
  public:
   void Bind(UIWindowBase& owner, engine::Node& scroll, engine::Node& proto,
             std::function<void(uint32_t selected)> onSelect);
+  // Binds a skin page's list ("m_goScrollRect", "m_itemFashion"): the chosen skin is tried on the window's model,
+  // and taken off when the choice is cleared. `window` is the page's owner window, set once the page is shown.
+  template <class Window>
+  void BindTryOn(UIWindowBase& page, Window* const& window) {
+    Bind(page, page.Require("m_goScrollRect"), page.Require("m_itemFashion"), [&window](uint32_t selected) {
+      if (window == nullptr) return;
+      if (selected == 0) {
+        window->TakeOffFashion();
+      } else {
+        window->TryOnFashion(selected);
+      }
+    });
+  }
+  // A hidden skin page forgets its choice and takes the tried skin off the window's model.
+  template <class Window>
+  void OnPageHidden(Window* window) {
+    ClearSelect();
+    if (window != nullptr) window->TakeOffFashion();
+  }
   void Refresh(FashionType type);
   void ClearSelect();
 

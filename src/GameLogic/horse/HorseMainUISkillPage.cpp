@@ -146,7 +146,12 @@ void HorseMainUINoSkillItem::UpdateSkillItem(bool isLock, int32_t index) {
     m_textTip->SetText(G::R(TextDefine::ID_TIPS_HORSESKILL_CAN_LEARN_SKILL));
     return;
   }
-  const uint32_t stage = HorseCfgMgr::Instance().GetMinLevelLearnSkillNum(static_cast<uint32_t>(index + 1));
+  const HorseCfgMgr& cfg = HorseCfgMgr::Instance();
+  const auto slots = static_cast<uint32_t>(index + 1);
+  uint32_t stage = cfg.GetMinLevelLearnSkillNum(slots);
+  // Where no stage has exactly this many slots (stages of 2, 4 and 6 open slot 5 with the third), the row names
+  // the stage that opens it rather than "stage 0".
+  if (stage == 0) stage = cfg.GetFirstStageWithSkillNum(slots);
   m_textTip->SetText(G::R(TextDefine::ID_TIPS_HORSESKILL_UNLOCK_NEED_LEVEL, stage));
 }
 

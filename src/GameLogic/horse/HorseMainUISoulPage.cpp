@@ -16,7 +16,7 @@ namespace LumoGame {
 
 namespace {
 
-constexpr uint8_t kSoulHorse = 1;
+constexpr uint8_t kSoulPageHorse = 1;
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void HorseMainUISoulPage::RegisterEvent() {
 }
 
 void HorseMainUISoulPage::RefreshWhenDirty() {
-  m_dataCache = SoulCfgMgr::Instance().GetSoulBaseCfgs(kSoulHorse);
+  m_dataCache = SoulCfgMgr::Instance().GetSoulBaseCfgs(kSoulPageHorse);
   engine::ui::LoopListView* view = m_loopListViewWidget->LoopRectView();
   view->SetListItemCount(static_cast<int>(m_dataCache.size()), false);
   view->RefreshAllShownItem();
@@ -63,6 +63,6 @@ void HorseMainUISoulPage::OnClickItem(UILoopItemWidget& item) {
   SoulPageItem::OnClickSoul(std::any_cast<int32_t>(item.EventParam1()), std::any_cast<int32_t>(item.EventParam2()));
 }
 
-void HorseMainUISoulPage::OnClickUpAllBtn() { SoulNetMsgMgr::Instance().SoulUseAllReq(kSoulHorse); }
+void HorseMainUISoulPage::OnClickUpAllBtn() { SoulNetMsgMgr::Instance().SoulUseAllReq(kSoulPageHorse); }
 
 }  // namespace LumoGame

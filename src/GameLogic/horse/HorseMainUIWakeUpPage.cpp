@@ -82,6 +82,19 @@ void GrowthAwakeBlock::ShowRed(bool show) {
 
 void GrowthAwakeBlock::ShowItemTips() const { EquipItem::SimpleClickFunc(nowItemID, 0, true, 1, true); }
 
+bool GrowthAwakeBlock::CanPay(const Cost* cost) const {
+  if (m_isMaxLv) {
+    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
+    return false;
+  }
+  if (cost == nullptr ||
+      !ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(cost->moneyType), cost->moneyCnt, true)) {
+    return false;
+  }
+  if (!m_itemEnough) UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+  return m_itemEnough;
+}
+
 // ---- HorseMainUIWakeUpPage ----
 
 void HorseMainUIWakeUpPage::ScriptGenerator() {
@@ -103,10 +116,7 @@ void HorseMainUIWakeUpPage::RefreshWhenDirty() {
   const uint32_t level = HorseSys::Instance().GetDataMgr().GetHorseWakeUpLv();
   const ResDef::HorseAwakeConfig* current = cfg.GetHorseWakeUpCfg(level);
   if (current == nullptr) return;
-  const ResDef::HorseAwakeConfig* next = cfg.GetHorseWakeUpCfg(level + 1);
-  m_block.Show(current->AwakeLevelName, current->AwakeUseLimitNum, current->AttrList,
-               next == nullptr ? nullptr : &next->AttrList,
-               {current->CostItemID, current->CostItemCnt, current->CostMoneyType, current->CostMoneyCnt});
+  m_block.ShowRow(*current, cfg.GetHorseWakeUpCfg(level + 1));
   RefreshRed();
   m_block.ShowChart(
       cfg.GetDisplayConfigsByWakeUpLevel(level),
@@ -116,20 +126,10 @@ void HorseMainUIWakeUpPage::RefreshWhenDirty() {
 void HorseMainUIWakeUpPage::RefreshRed() { m_block.ShowRed(HorseSys::Instance().CheckWakeUpPageRedPoint()); }
 
 void HorseMainUIWakeUpPage::OnClickWakeUpBtn() {
-  if (m_block.IsMaxLv()) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
-    return;
-  }
   HorseSys& horse = HorseSys::Instance();
   const ResDef::HorseAwakeConfig* current = horse.GetCurHorseWakeUpCfg();
-  if (current == nullptr) return;
-  if (!ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(current->CostMoneyType),
-                                        current->CostMoneyCnt, true)) {
-    return;
-  }
-  if (!m_block.ItemEnough()) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  } else if (horse.GetDataMgr().GetHorseLv() >= current->MinLevel) {
+  if (!m_block.CanAwaken(current)) return;
+  if (horse.GetDataMgr().GetHorseLv() >= current->MinLevel) {
     HorseNetMsgMgr::Instance().HorseAwakeLevelUpReq();
   } else if (const auto* need = HorseCfgMgr::Instance().GetHorseLvCfg(current->MinLevel)) {
     UIManager::ShowTipMsg(static_cast<int32_t>(TextDefine::ID_LABEL_HORSE_UI_HORSE_LV_NOT_ENOUGH),

@@ -35,6 +35,20 @@ class GrowthAwakeBlock {
   // Name, soul limit, attribute rows and, below the top, the cost.
   void Show(const std::string& name, uint32_t limit, const std::array<ResDef::ResAttrImpactData, 4>& current,
             const std::array<ResDef::ResAttrImpactData, 4>* next, const Cost& cost);
+  // An awakening row of the mount's or the wing's table against the next one (null at the top).
+  template <class AwakeRow>
+  void ShowRow(const AwakeRow& current, const AwakeRow* next) {
+    Show(current.AwakeLevelName, current.AwakeUseLimitNum, current.AttrList,
+         next == nullptr ? nullptr : &next->AttrList, CostOf(current));
+  }
+  // Before the awakening of this row: the top, the money and the item, each refusing with its tip. The row's level
+  // need is the caller's, whose tip differs between the mount and the wing.
+  template <class AwakeRow>
+  bool CanAwaken(const AwakeRow* current) const {
+    if (current == nullptr) return CanPay(nullptr);
+    const Cost cost = CostOf(*current);
+    return CanPay(&cost);
+  }
   template <class Row, class Refresh>
   void ShowChart(const std::vector<const Row*>* page, Refresh refresh) {
     if (page == nullptr) return;
@@ -45,10 +59,14 @@ class GrowthAwakeBlock {
   }
   void ShowRed(bool show);
   void ShowItemTips() const;
-  bool IsMaxLv() const { return m_isMaxLv; }
-  bool ItemEnough() const { return m_itemEnough; }
 
  private:
+  template <class AwakeRow>
+  static Cost CostOf(const AwakeRow& row) {
+    return {row.CostItemID, row.CostItemCnt, row.CostMoneyType, row.CostMoneyCnt};
+  }
+  bool CanPay(const Cost* cost) const;
+
   UIWindowBase* m_owner = nullptr;
   engine::ui::Text* m_textLv = nullptr;
   engine::ui::Text* m_textLimit = nullptr;

@@ -5,6 +5,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/horse/HorseCfgMgr.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -26,9 +27,9 @@ constexpr uint32_t kFuncHorseSkill = 215;
 constexpr uint32_t kFuncHorseAwake = 230;
 constexpr uint8_t kSoulHorse = 1;
 
-ResDef::CurrencyType Currency(uint32_t type) { return static_cast<ResDef::CurrencyType>(type); }
-
-bool HasCurrency(uint32_t type, uint32_t need) { return ActorHelper::CheckCurrencyEnough(Currency(type), need, false); }
+bool HasCurrency(uint32_t type, uint32_t need) {
+  return ActorHelper::CheckCurrencyEnough(CurrencyOf(type), need, false);
+}
 
 bool HasItems(uint32_t itemId, uint32_t need) { return ActorHelper::CheckItemEnough(itemId, need, false, false); }
 

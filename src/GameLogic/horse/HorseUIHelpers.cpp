@@ -1,6 +1,7 @@
 #include "GameLogic/horse/HorseUIHelpers.h"
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/costume/FashionInfo.h"
@@ -20,8 +21,6 @@
 namespace LumoGame {
 
 namespace {
-
-constexpr uint32_t kRedPointEffect = 8;
 
 void Merge(AttrDict& dict, const ResDef::ResAttrImpactData& entry) {
   if (entry.DataType == 0) return;
@@ -103,7 +102,7 @@ void ShowEntryRows(UIWindowBase& owner, std::vector<EquipProTipItem*>& rows, eng
 
 void AddRedPoint(UIWindowBase& owner, engine::Node* marker) {
   if (marker == nullptr) return;
-  UIEffectGo* effect = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &marker->GetTransform());
+  UIEffectGo* effect = UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &marker->GetTransform());
   if (UIEffectHelper::IsAlive(effect)) owner.AddUIEffect(effect);
 }
 
@@ -125,5 +124,11 @@ void FitGrowthScreen(engine::Node& container, engine::Node& notchTop) {
 }
 
 std::string PlusValue(const std::string& value) { return "+" + value; }
+
+ResDef::CurrencyType CurrencyOf(uint32_t type) { return static_cast<ResDef::CurrencyType>(type); }
+
+void RebuildLayoutNow(engine::Node* node) {
+  if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
+}
 
 }  // namespace LumoGame

@@ -17,6 +17,10 @@ namespace engine {
 class Node;
 }
 
+namespace ResDef {
+enum class CurrencyType : int32_t;
+}
+
 namespace LumoGame {
 
 // The base of the mount and wing windows' pages: a page hidden while its data changes refreshes once when it
@@ -87,5 +91,11 @@ std::string HeldCountText(uint32_t itemId, uint32_t need);
 
 // The attribute text of the growth pages: "+" and the display value.
 std::string PlusValue(const std::string& value);
+
+// The currency that a table's cost-type column names.
+ResDef::CurrencyType CurrencyOf(uint32_t type);
+
+// Lays out the node's layout group at once instead of before the next draw; nothing for no node.
+void RebuildLayoutNow(engine::Node* node);
 
 }  // namespace LumoGame

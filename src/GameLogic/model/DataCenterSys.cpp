@@ -41,6 +41,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/SettingNetMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/session/ClientConnectWatcher.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
@@ -345,7 +346,7 @@ void DataCenterSys::InitOnLoginSuccess() {
   // TODO(festival): FireworksDataMgr::OnLoginData.
   // TODO(social): YYBActNetMgr::OnLoginData.
   // TODO(board-events): SnatchTreasureDataMgr::OnLoginData.
-  // TODO(sect): MenPaiDataMgr::OnLoginData.
+  MenPaiDataMgr::Instance().OnLoginData();
   // PetNetMgr's two login requests do nothing.
 }
 

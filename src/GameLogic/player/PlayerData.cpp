@@ -11,7 +11,10 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
+#include "GameLogic/tiangong/TianGongData.h"
+#include "GameLogic/wuxingling/WuXingLingData.h"
 
 namespace LumoGame {
 
@@ -67,6 +70,8 @@ PlayerData::PlayerData()
       m_petData(std::make_unique<PlayerPetData>()),
       m_bianshenData(std::make_unique<LumoGame::BianShenData>()),
       m_spiritData(std::make_unique<LumoGame::SpiritData>()),
+      m_wuxinglingData(std::make_unique<LumoGame::WuXingLingData>()),
+      m_tianGongData(std::make_unique<LumoGame::TianGongData>()),
       m_impcatMgr(std::make_unique<BattleCore::ActorAttrImpactMgr>()),
       m_attrData(std::make_unique<GameActorAttrData>()),
       m_equipData(std::make_unique<PlayerEquipData>()) {
@@ -275,7 +280,9 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XiaKeRoadValue;
     case CurrencyType::CURRENCY_XIANJUN_BAOJIN:
       return XianJunBaoJing;
-    // TODO(sect): 6, the sect contribution. TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
+    case CurrencyType::CURRENCY_MENPAI_GONGXIAN:
+      return MenPaiDataMgr::Instance().GetCurMenPaiGongXian();
+    // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
     // card chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
     // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume
     // chips.

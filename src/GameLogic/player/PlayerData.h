@@ -32,6 +32,8 @@ struct PlayerHeadInfo {
 
 class BianShenData;
 class SpiritData;
+class TianGongData;
+class WuXingLingData;
 
 class PlayerData {
  public:
@@ -104,6 +106,11 @@ class PlayerData {
   const LumoGame::BianShenData& BianShenData() const { return *m_bianshenData; }
   LumoGame::SpiritData& SpiritData() { return *m_spiritData; }
   const LumoGame::SpiritData& SpiritData() const { return *m_spiritData; }
+  // The five-element tokens and the TianGong, as their pushes left them.
+  LumoGame::WuXingLingData& WuXingLingData() { return *m_wuxinglingData; }
+  const LumoGame::WuXingLingData& WuXingLingData() const { return *m_wuxinglingData; }
+  LumoGame::TianGongData& TianGongData() { return *m_tianGongData; }
+  const LumoGame::TianGongData& TianGongData() const { return *m_tianGongData; }
   PlayerFashionData& FashionData() { return m_fashionData; }
   const PlayerFashionData& FashionData() const { return m_fashionData; }
   const PlayerWuXueData& WuXueData() const { return m_wuXueData; }
@@ -171,9 +178,11 @@ class PlayerData {
   uint32_t m_wingFashionID = 0;
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
-  // TODO(treasures): the treasure data. TODO(growth): the five-element and TianGong data.
+  // TODO(treasures): the treasure data.
   std::unique_ptr<LumoGame::BianShenData> m_bianshenData;
   std::unique_ptr<LumoGame::SpiritData> m_spiritData;
+  std::unique_ptr<LumoGame::WuXingLingData> m_wuxinglingData;
+  std::unique_ptr<LumoGame::TianGongData> m_tianGongData;
   std::unique_ptr<BattleCore::ActorAttrImpactMgr> m_impcatMgr;
   std::unique_ptr<GameActorAttrData> m_attrData;
   std::unique_ptr<PlayerEquipData> m_equipData;

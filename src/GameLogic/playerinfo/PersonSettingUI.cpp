@@ -41,6 +41,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/SettingNetMgr.h"
 #include "GameLogic/playerinfo/JiangHuSignUI.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/shop/ui/ExChangeGiftUI.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -275,8 +276,8 @@ void PersonSettingUI::ShowPersonInfo() {
   UISpriteHelper::Instance().SetSprite(*m_imgSex, UICommonCfg::GetSexIcon(player == nullptr ? 1 : player->BodyType));
   m_textID->SetText(player == nullptr ? "" : std::to_string(player->roleid));
   ShowDivision();
-  // TODO(sect): MenPaiDataMgr::GetCurMenPaiName; without a sect the text reads ID_LABEL_COMM_NONE.
-  m_textMenPai->SetText(Text(TextDefine::ID_LABEL_COMM_NONE));
+  const std::string sect = MenPaiDataMgr::Instance().GetCurMenPaiName();
+  m_textMenPai->SetText(sect.empty() ? Text(TextDefine::ID_LABEL_COMM_NONE) : sect);
   if (auto progress = ChapterProgressText()) m_textChapter->SetText(*progress);
   m_textFighting->SetText(std::to_string(player == nullptr ? 0 : player->FightVal));
   const bool noSign = player == nullptr || player->Sign.empty();

@@ -21,7 +21,7 @@ using net::MatchTeamPlayerStatus;
 using ResDef::TextDefine;
 
 namespace {
-uint64_t SelfRoleId() {
+uint64_t WaitingSelfRoleId() {
   const PlayerData* player = CurPlayerData();
   return player ? player->roleid : 0;
 }
@@ -73,7 +73,7 @@ void PvpMatchWaitReadyUI::RefreshCancelLabel() {
 }
 
 void PvpMatchWaitReadyUI::TakeSelfStatus(uint64_t roleId, int32_t status) {
-  if (roleId == SelfRoleId()) m_selfStatus = static_cast<MatchTeamPlayerStatus>(status);
+  if (roleId == WaitingSelfRoleId()) m_selfStatus = static_cast<MatchTeamPlayerStatus>(status);
 }
 
 void PvpMatchWaitReadyUI::InitData(const std::vector<PvpMatchPlayerData>& players) {

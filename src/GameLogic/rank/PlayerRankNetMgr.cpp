@@ -25,6 +25,8 @@ void PlayerRankNetMgr::PlayerRankReq(int32_t rankTypeId, int32_t topCount, RankC
 }
 
 void PlayerRankNetMgr::HandlePlayerRankData(const net::CSGetPlayerRankRes& answer) {
+  // A refused or failed request leaves the cached boards as they are.
+  if (answer.Result.Ret != 0) return;
   // The callback stays in charge of every answer until a later request replaces it.
   if (m_callback) {
     m_callback(answer);

@@ -21,6 +21,8 @@
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/rank/RankPageUI.h"
+#include "GameLogic/sect/MenPaiDataMgr.h"
+#include "GameLogic/shop/ui/ConsumptionRankUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -276,8 +278,9 @@ void PlayerRankUI::SetSelfValues() {
     }
   }
   if (board != 110) {
-    // TODO(sect): the player's sect name (MenPaiDataMgr, MenPaiCfgMgr) when the player is in a sect.
-    m_textMenPai->SetText(G::R(TextDefine::ID_LABEL_RANK_MENPAI, G::R(TextDefine::ID_LABEL_COMM_NONE)));
+    const std::string sect = MenPaiDataMgr::Instance().GetCurMenPaiName();
+    m_textMenPai->SetText(
+        G::R(TextDefine::ID_LABEL_RANK_MENPAI, sect.empty() ? G::R(TextDefine::ID_LABEL_COMM_NONE) : sect));
   }
   if (board == 110 && m_selfdata != nullptr) m_textMenPai->SetText(RankBoards::ServerName(AtOrEmpty(values, 1)));
   if (board == kXiangYangBoard) m_values.m_textXY->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, first));
@@ -323,8 +326,10 @@ void PlayerRankUIController::ShowPlayerRankUI(int32_t board, bool canChangeType)
   });
 }
 
-void PlayerRankUIController::ShowConsumptionRankUI(ConsumptionRankUIRankType /*type*/) {
-  // TODO(shop): open ConsumptionRankUI and call its InitRankType with the type.
+void PlayerRankUIController::ShowConsumptionRankUI(ConsumptionRankUIRankType type) {
+  UISys::Mgr().ShowWindowAsync<ConsumptionRankUI>([type](ConsumptionRankUI* window) {
+    if (window != nullptr) window->InitRankType(type);
+  });
 }
 
 }  // namespace LumoGame

@@ -13,6 +13,7 @@
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -99,8 +100,9 @@ void RankPageUIItem::SetValues(const net::CSPlayerRankData& entry) {
     }
   }
   if (board != kPvpBoard) {
-    // TODO(sect): the name of sect BaseData.MenPaiID (MenPaiCfgMgr::GetMenPaiBaseCfg) when it has a row.
-    m_textMenPai->SetText(G::R(TextDefine::ID_LABEL_RANK_MENPAI, G::R(TextDefine::ID_LABEL_COMM_NONE)));
+    const ResDef::MenPaiBaseConfig* sect = MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(entry.BaseData.MenPaiID);
+    m_textMenPai->SetText(
+        G::R(TextDefine::ID_LABEL_RANK_MENPAI, sect != nullptr ? sect->Name : G::R(TextDefine::ID_LABEL_COMM_NONE)));
   }
   if (board == kPvpBoard) m_textMenPai->SetText(RankBoards::ServerName(AtOrEmpty(values, 1)));
   if (board == 106 && HasValues(entry)) {

@@ -3,13 +3,16 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/events/ITianFuUI.h"
 #include "GameLogic/events/ITianGongUI.h"
 #include "GameLogic/events/IWenZhangUI.h"
 #include "GameLogic/events/IWuXingLingUI.h"
+#include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -34,6 +37,12 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_JINGMAI_TITLE, [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
     {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
     {kSealWindowTitle, [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
+    // TODO(welfare): the home screen's spend-ranking button opens it once the home icon column exists.
+    {TextDefine::ID_LABEL_CONSU_RANK_UI_RULE_TITLE,
+     [] {
+       if (auto* ranks = GameEvent::Get<IPlayerRankUI>())
+         ranks->ShowConsumptionRankUI(ConsumptionRankUIRankType::TYPE_SELF_SVR);
+     }},
 };
 
 }  // namespace

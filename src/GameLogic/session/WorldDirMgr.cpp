@@ -128,6 +128,7 @@ int32_t WorldState::Parse(const std::string& text) {
 
 std::string WorldInfo::StateText() const {
   auto& texts = TextConfigMgr::Instance();
+  if (IsOutOfReachHere()) return texts.GetText(TextDefine::ID_LABEL_SVR_STATE_WEB_ONLY);
   if (!Has(WorldState::Open)) return texts.GetText(TextDefine::ID_LABEL_SVR_STATE_NOT_OPEN);
   if (!Has(WorldState::Run)) return texts.GetText(TextDefine::ID_LABEL_SVR_STATE_MAINTENANCE);
   if (Has(WorldState::New)) return texts.GetText(TextDefine::ID_LABEL_SVR_STATE_NEW);
@@ -136,6 +137,7 @@ std::string WorldInfo::StateText() const {
 }
 
 std::string WorldInfo::StateIconName() const {
+  if (IsOutOfReachHere()) return "dl_img_zt002";
   if (!Has(WorldState::Open) && !Has(WorldState::Run)) return "dl_img_zt002";
   return Has(WorldState::Hot) ? "dl_img_zt003" : "dl_img_zt001";
 }
@@ -151,6 +153,10 @@ bool WorldInfo::CanEnter(std::string& tips) const {
 bool WorldInfo::IsWebGLPingShen() const { return ispingshen == 1 && ZPlatform::IsWebGLPlatform(); }
 
 bool WorldInfo::IsNotCanShowShop() const { return IsWebGLPingShen() && MiniGameLib::IsIosPlatform(); }
+
+bool WorldInfo::IsOutOfReachHere() const {
+  return !ZPlatform::IsWebGLMode() && (host.starts_with("ws://") || host.starts_with("wss://"));
+}
 
 bool ServerAreaData::IsWorldInArea(int32_t worldId) const {
   return std::any_of(m_listServer.begin(), m_listServer.end(), [&](const WorldInfo* w) { return w->id == worldId; });

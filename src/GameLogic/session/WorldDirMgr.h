@@ -45,6 +45,9 @@ class WorldInfo {
   // A world under review that the browser edition reaches; such a world shows no shop on an iOS host.
   bool IsWebGLPingShen() const;
   bool IsNotCanShowShop() const;
+  // A world listening on a WebSocket, which only the browser edition reaches: elsewhere it is listed as such,
+  // with the stopped world's lamp, and connecting to it fails with the connection tip.
+  bool IsOutOfReachHere() const;
 };
 
 struct AccoundLoginInfo {

@@ -40,7 +40,7 @@ enum GoodType : uint8_t {
 
 constexpr uint8_t kMysticalShop = 7;
 constexpr int32_t kProductPreloadMsg = 1000;
-constexpr int32_t kPackageIds = 5;
+constexpr int32_t kShopPackageIds = 5;
 
 bool MainShopOpen() { return FuncOpenMgr::IsOpen(static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_MAIN_SHOP)); }
 
@@ -147,7 +147,7 @@ void ShopDataMgr::OnQueryGoodsInfoRes(const net::CSQueryGoodsInfoRes& res) {
 std::string ShopDataMgr::PreloadProductText(const net::CSQueryGoodsInfoRes& goods, int packageId) {
   std::string ids;
   // Only a package id that names one of the five product ids; any other joins nothing.
-  if (packageId >= 0 && packageId < kPackageIds) {
+  if (packageId >= 0 && packageId < kShopPackageIds) {
     for (const net::CSGoodsInfoEntry& entry : goods.GoodsList) {
       if (!ids.empty()) ids += "-";
       ids += entry.PlatformID[static_cast<size_t>(packageId)];

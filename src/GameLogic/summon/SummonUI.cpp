@@ -38,7 +38,6 @@ namespace {
 
 constexpr int32_t kVisibleItems = 3;
 constexpr uint32_t kCurrencyShowMask = 24;
-constexpr uint32_t kRedPointEffect = 8;
 
 }  // namespace
 
@@ -151,7 +150,8 @@ void SummonUI::RegisterEvent() {
 void SummonUI::OnCreate() {
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowEquipPageModel(false);
   m_itemSummonIcon->SetActive(false);
-  m_effectGo = UIEffectHelper::CreateUIEffectGoById(kRedPointEffect, &Require("m_tfRedNode").GetTransform());
+  m_effectGo =
+      UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &Require("m_tfRedNode").GetTransform());
   if (UIEffectHelper::IsAlive(m_effectGo)) AddUIEffect(m_effectGo);
   RefreshCommInfo();
   CheckRedPoint();

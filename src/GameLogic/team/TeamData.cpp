@@ -1,6 +1,8 @@
 #include "GameLogic/team/TeamData.h"
 
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/horse/HorseCfgMgr.h"
+#include "GameLogic/wing/WingCfgMgr.h"
 
 namespace LumoGame {
 
@@ -37,6 +39,20 @@ TeammateData TeammateData::GenData(const net::CSBattleTeamPlayerEntry& entry, in
     data.SkillId = entry.ShowSkillList[0].SkillID;
   }
   return data;
+}
+
+uint32_t TeammateData::ShownHorseId() const {
+  if (!IsWearHorse) return 0;
+  if (HorseID != 0) return HorseID;
+  const auto* first = HorseCfgMgr::Instance().GetHorseStageCfg(1);
+  return first != nullptr ? first->HorseFashionID : 0;
+}
+
+uint32_t TeammateData::ShownWingId() const {
+  if (!IsWearWing) return 0;
+  if (WingID != 0) return WingID;
+  const auto* first = WingCfgMgr::Instance().GetWingStageCfgByStage(1);
+  return first != nullptr ? first->WingFashionID : 0;
 }
 
 }  // namespace LumoGame

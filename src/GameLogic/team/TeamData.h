@@ -38,6 +38,10 @@ struct TeammateData {
   uint32_t SkillId = 0;
 
   static TeammateData GenData(const net::CSBattleTeamPlayerEntry& entry, int32_t seatIndex);
+  // The mount and wing looks the teammate's model wears: none unless worn; the teammate's own when it has one,
+  // else the look of the first stage (0 without that row).
+  uint32_t ShownHorseId() const;
+  uint32_t ShownWingId() const;
 };
 
 struct TeamInviteData {

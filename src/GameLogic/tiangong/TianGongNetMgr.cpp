@@ -19,8 +19,9 @@ void TianGongNetMgr::Init() { OnPush<net::CSNotifyTianGongData>(&TianGongNetMgr:
 
 // A push that arrives without a role has nowhere to go.
 void TianGongNetMgr::NotifyTianGongData(const net::CSNotifyTianGongData& push) {
-  if (CurPlayerData() == nullptr) return;
-  m_tianGongData.UpdateTianGongData(push);
+  PlayerData* player = CurPlayerData();
+  if (player == nullptr) return;
+  player->TianGongData().UpdateTianGongData(push);
   SendDataChange();
 }
 

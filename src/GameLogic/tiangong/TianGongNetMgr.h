@@ -7,7 +7,6 @@
 
 #include "GameLogic/model/DataCenterModule.h"
 #include "GameLogic/session/NetMgrBase.h"
-#include "GameLogic/tiangong/TianGongData.h"
 #include "GameProto/net/TianGong.h"
 
 namespace LumoGame {
@@ -15,9 +14,6 @@ namespace LumoGame {
 class TianGongNetMgr : public DataCenterModule<TianGongNetMgr>, public NetMgrBase {
  public:
   void Init() override;
-  // The role's TianGong go with the role.
-  void OnRoleLogout() override { m_tianGongData = {}; }
-  TianGongData& Data() { return m_tianGongData; }
 
   void ActivateTianGongReq(uint32_t tianGongType);
   void WearTianGongReq(uint32_t tianGongType);
@@ -29,9 +25,8 @@ class TianGongNetMgr : public DataCenterModule<TianGongNetMgr>, public NetMgrBas
  private:
   template <class Res>
   void OnDone(const Res&);
+  // Kept by the role's model, which goes at logout.
   void NotifyTianGongData(const net::CSNotifyTianGongData& push);
-
-  TianGongData m_tianGongData;
 };
 
 }  // namespace LumoGame

@@ -44,7 +44,7 @@ namespace {
 constexpr uint8_t kAbsoluteVal = 1;
 constexpr const char* kCondColour = "89857e";
 
-TianGongData* PageData() { return CurPlayerData() == nullptr ? nullptr : &TianGongNetMgr::Instance().Data(); }
+TianGongData* PageData() { return CurPlayerData() == nullptr ? nullptr : &CurPlayerData()->TianGongData(); }
 
 const ResDef::AttrDataConfig* Def(int32_t dataType) {
   return AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(dataType);

@@ -29,7 +29,7 @@ constexpr int32_t kBasePage = 0;
 constexpr int32_t kJinJiePage = 1;
 constexpr int32_t kLianXiePage = 2;
 
-TianGongData* Data() { return CurPlayerData() == nullptr ? nullptr : &TianGongNetMgr::Instance().Data(); }
+TianGongData* Data() { return CurPlayerData() == nullptr ? nullptr : &CurPlayerData()->TianGongData(); }
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "GameLogic/events/IMysticalGrottoUI.h"
 #include "GameLogic/events/IQunYingLuUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
@@ -116,7 +117,7 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::GodTree, [](const auto&) {
     if (CheckFuncOpen(116)) Raise<IGodTreeUI>([](IGodTreeUI& ui) { ui.ShowGodTreeMainUI(); });
   });
-  // TODO(shop): 2002 ShopUI opens ShopUI.
+  Add(W::ShopUI, [](const auto&) { Raise<IShopUI>([](IShopUI& ui) { ui.ShowShopUI(); }); });
   // TODO(welfare): 2003 SignInUI opens SignInUI with Init(SignInWelfare); 2004 WelfareUI opens WelfareUI with
   // Init(Welfare_LimitTimeCharge).
 }

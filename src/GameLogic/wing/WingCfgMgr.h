@@ -13,6 +13,9 @@
 
 namespace LumoGame {
 
+// The wing's kind in the soul tables.
+inline constexpr uint8_t kSoulWing = 2;
+
 class WingCfgMgr : public Singleton<WingCfgMgr> {
  public:
   using DisplayList = AwakeChart<ResDef::WingWakeUpDisplayConfig>::Page;

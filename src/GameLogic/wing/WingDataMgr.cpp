@@ -1,4 +1,5 @@
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
 
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IWingUI.h"
@@ -19,9 +20,6 @@ constexpr uint32_t kFuncWing = 217;
 constexpr uint32_t kFuncWingSoul = 218;
 constexpr uint32_t kFuncWingFashion = 219;
 constexpr uint32_t kFuncWingAwake = 231;
-constexpr uint8_t kSoulWing = 2;
-
-ResDef::CurrencyType Currency(uint32_t type) { return static_cast<ResDef::CurrencyType>(type); }
 
 }  // namespace
 
@@ -98,13 +96,13 @@ bool WingDataMgr::IsWingLvLimitStage() const {
 bool WingDataMgr::CheckLvUpCost(bool showTip) const {
   const ResDef::WingLevelConfig* row = GetCurWingLvCfg();
   if (row == nullptr || !ActorHelper::CheckItemEnough(row->CostItemID, row->CostItemCnt, false, false)) return false;
-  return ActorHelper::CheckCurrencyEnough(Currency(row->CostMoneyType), row->CostMoneyCnt, showTip);
+  return ActorHelper::CheckCurrencyEnough(CurrencyOf(row->CostMoneyType), row->CostMoneyCnt, showTip);
 }
 
 bool WingDataMgr::CheckStageUpCost() const {
   const ResDef::WingStageConfig* row = GetCurWingStageCfg();
   if (row == nullptr || !ActorHelper::CheckItemEnough(row->CostItemID, row->CostItemCnt, false, false)) return false;
-  return ActorHelper::CheckCurrencyEnough(Currency(row->CostMoneyType), row->CostMoneyCnt, false);
+  return ActorHelper::CheckCurrencyEnough(CurrencyOf(row->CostMoneyType), row->CostMoneyCnt, false);
 }
 
 bool WingDataMgr::IsCanLvUp() const {
@@ -138,7 +136,7 @@ bool WingDataMgr::CheckWakeUpPageRedPoint() const {
   if (!FuncOpenMgr::IsOpen(kFuncWing) || !FuncOpenMgr::IsOpen(kFuncWingAwake)) return false;
   const ResDef::WingAwakeConfig* current = GetCurWingWakeUpCfg();
   if (WingCfgMgr::Instance().GetWingWakeUpCfg(m_curWingWakeUpLv + 1) == nullptr || current == nullptr) return false;
-  return ActorHelper::CheckCurrencyEnough(Currency(current->CostMoneyType), current->CostMoneyCnt, false) &&
+  return ActorHelper::CheckCurrencyEnough(CurrencyOf(current->CostMoneyType), current->CostMoneyCnt, false) &&
          ActorHelper::GetItemNum(current->CostItemID) >= current->CostItemCnt && m_curWingLevel >= current->MinLevel;
 }
 

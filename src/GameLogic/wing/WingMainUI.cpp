@@ -1,4 +1,5 @@
 #include "GameLogic/wing/WingMainUI.h"
+#include "GameLogic/horse/HorseUIHelpers.h"
 
 #include <any>
 
@@ -46,13 +47,6 @@ namespace {
 constexpr uint32_t kCurrencyShowMask = 24;
 constexpr uint32_t kFuncYuanFen = 225;
 constexpr uint32_t kLevelsPerStage = 10;
-constexpr uint8_t kSoulWing = 2;
-
-void RebuildNow(engine::Node* node) {
-  if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
-}
-
-ResDef::CurrencyType Currency(uint32_t type) { return static_cast<ResDef::CurrencyType>(type); }
 
 bool AtBreakPoint() {
   const WingDataMgr& wing = WingDataMgr::Instance();
@@ -138,7 +132,7 @@ void WingMainUIBaseInfoPage::UpdateBaseInfo() {
   UpdateRideState();
   m_btnUpLv->SetActive(next != nullptr && !breakPoint);
   m_btnBreak->SetActive(next != nullptr && breakPoint);
-  RebuildNow(m_rectBtnLayout);
+  RebuildLayoutNow(m_rectBtnLayout);
   m_goUpLvRedPoint->SetActive(wing.IsCanLvUp());
   m_goBreakRedPoint->SetActive(wing.IsCanStageUp());
   m_fashionStarNode->SetScale(0.9f);
@@ -160,7 +154,7 @@ void WingMainUIBaseInfoPage::OnClickLvUp() {
   if (level == nullptr) return;
   if (!ActorHelper::CheckItemEnough(level->CostItemID, level->CostItemCnt, true, false)) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WING_UPLEVEL_ITEM_ENOUGH_TIP);
-  } else if (!ActorHelper::CheckCurrencyEnough(Currency(level->CostMoneyType), level->CostMoneyCnt, true)) {
+  } else if (!ActorHelper::CheckCurrencyEnough(CurrencyOf(level->CostMoneyType), level->CostMoneyCnt, true)) {
     return;
   } else if (wing.IsLvLimit(true)) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WING_UPLEVEL_ROLE_LEVEL_ENOUGH_TIP);
@@ -182,7 +176,7 @@ void WingMainUIBaseInfoPage::OnClickBreak() {
     return;
   } else if (!ActorHelper::CheckItemEnough(stage->CostItemID, stage->CostItemCnt, true, false)) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WING_UPLEVEL_ITEM_ENOUGH_TIP);
-  } else if (!ActorHelper::CheckCurrencyEnough(Currency(stage->CostMoneyType), stage->CostMoneyCnt, true)) {
+  } else if (!ActorHelper::CheckCurrencyEnough(CurrencyOf(stage->CostMoneyType), stage->CostMoneyCnt, true)) {
     return;
   } else if (wing.IsMaxLv()) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_WING_UPLEVEL_MAX_LEVEL_TIP);
@@ -201,7 +195,7 @@ void WingMainUISoulPageItem::UpdateUI(const ResDef::SoulBaseConfig* baseCfg, con
        TextDefine::ID_TIPS_WING_ADD);
 }
 
-void WingMainUISoulPageItem::ForceBuildLayout() { RebuildNow(gameObject()); }
+void WingMainUISoulPageItem::ForceBuildLayout() { RebuildLayoutNow(gameObject()); }
 
 void WingMainUISoulPage::ScriptGenerator() {
   Bind(m_itemSoul, "m_itemSoul");
@@ -245,16 +239,7 @@ void WingMainUISoulPage::RefreshLayout() {
 
 // ---- WingMainUIFashionPage ----
 
-void WingMainUIFashionPage::ScriptGenerator() {
-  m_list.Bind(*this, Require("m_goScrollRect"), Require("m_itemFashion"), [this](uint32_t selected) {
-    if (m_ownerUI == nullptr) return;
-    if (selected == 0) {
-      m_ownerUI->TakeOffFashion();
-    } else {
-      m_ownerUI->TryOnFashion(selected);
-    }
-  });
-}
+void WingMainUIFashionPage::ScriptGenerator() { m_list.BindTryOn(*this, m_ownerUI); }
 
 void WingMainUIFashionPage::RegisterEvent() {
   AddUIEvent(IFashionUI_Event::UpdateFashionData, &WingMainUIFashionPage::MakeDirty);
@@ -267,8 +252,7 @@ void WingMainUIFashionPage::RefreshWhenDirty() {
 
 void WingMainUIFashionPage::OnHidden() {
   WingMainUIPageBase::OnHidden();
-  ClearSelect();
-  if (m_ownerUI != nullptr) m_ownerUI->TakeOffFashion();
+  m_list.OnPageHidden(m_ownerUI);
 }
 
 // ---- WingMainUIWakeUpPage ----
@@ -292,10 +276,7 @@ void WingMainUIWakeUpPage::RefreshWhenDirty() {
   const uint32_t level = WingDataMgr::Instance().CurWingWakeUpLv();
   const ResDef::WingAwakeConfig* current = cfg.GetWingWakeUpCfg(level);
   if (current == nullptr) return;
-  const ResDef::WingAwakeConfig* next = cfg.GetWingWakeUpCfg(level + 1);
-  m_block.Show(current->AwakeLevelName, current->AwakeUseLimitNum, current->AttrList,
-               next == nullptr ? nullptr : &next->AttrList,
-               {current->CostItemID, current->CostItemCnt, current->CostMoneyType, current->CostMoneyCnt});
+  m_block.ShowRow(*current, cfg.GetWingWakeUpCfg(level + 1));
   RefreshRed();
   m_block.ShowChart(
       cfg.GetDisplayConfigsByWakeUpLevel(level),
@@ -305,19 +286,10 @@ void WingMainUIWakeUpPage::RefreshWhenDirty() {
 void WingMainUIWakeUpPage::RefreshRed() { m_block.ShowRed(WingDataMgr::Instance().CheckWakeUpPageRedPoint()); }
 
 void WingMainUIWakeUpPage::OnClickWakeUpBtn() {
-  if (m_block.IsMaxLv()) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_LV_LIMIT);
-    return;
-  }
   const WingDataMgr& wing = WingDataMgr::Instance();
   const ResDef::WingAwakeConfig* current = wing.GetCurWingWakeUpCfg();
-  if (current == nullptr ||
-      !ActorHelper::CheckCurrencyEnough(Currency(current->CostMoneyType), current->CostMoneyCnt, true)) {
-    return;
-  }
-  if (!m_block.ItemEnough()) {
-    UIManager::ShowTipMsg(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
-  } else if (wing.CurWingLevel() >= current->MinLevel) {
+  if (!m_block.CanAwaken(current)) return;
+  if (wing.CurWingLevel() >= current->MinLevel) {
     WingNetMgr::Instance().WingAwakeLevelUpReq();
   } else if (const auto* need = WingCfgMgr::Instance().GetWingLevelCfgByLv(current->MinLevel)) {
     UIManager::ShowTipMsg(static_cast<int32_t>(TextDefine::ID_TIPS_WING_LV_NOT_ENOUGH_TO_WAKEUP),

@@ -10,7 +10,7 @@ namespace LumoGame {
 void WuXingLingNetMgr::Init() { OnPush<net::CSNotifyFiveElemTokenData>(&WuXingLingNetMgr::NotifyFiveElemTokenData); }
 
 void WuXingLingNetMgr::NotifyFiveElemTokenData(const net::CSNotifyFiveElemTokenData& push) {
-  if (CurPlayerData() != nullptr) m_wuxinglingData.UpdateData(push);
+  if (PlayerData* player = CurPlayerData()) player->WuXingLingData().UpdateData(push);
   if (auto* ui = GameEvent::Get<IWuXingLingUI>()) ui->OnWuXingLingDataChange();
 }
 

@@ -40,7 +40,7 @@ constexpr int32_t kColumns = 5;
 constexpr const char* kGreen = "<color=#9fe8c4>{0}</color>";
 constexpr const char* kRed = "<color=#ff7a6a>{0}</color>";
 
-const WuXingLingData* Tokens() { return CurPlayerData() == nullptr ? nullptr : &WuXingLingNetMgr::Instance().Data(); }
+const WuXingLingData* Tokens() { return CurPlayerData() == nullptr ? nullptr : &CurPlayerData()->WuXingLingData(); }
 
 }  // namespace
 

@@ -21,7 +21,7 @@ std::optional<std::string> TextMember(const Json& object, const char* key) {
 }
 
 // The member's low 32 bits when it holds an integer.
-std::optional<int64_t> IntMember(const Json& object, const char* key) {
+std::optional<int64_t> OptionalIntMember(const Json& object, const char* key) {
   auto it = object.find(key);
   if (it == object.end() || !it->is_number_integer()) return std::nullopt;
   return it->is_number_unsigned() ? int64_t(it->get<uint64_t>()) : it->get<int64_t>();
@@ -32,7 +32,7 @@ std::optional<AssetMd5FileInfo> ReadFileInfo(const Json& item, std::string& why)
     why = "element is not an object";
     return std::nullopt;
   }
-  std::optional<int64_t> size = IntMember(item, "size");
+  std::optional<int64_t> size = OptionalIntMember(item, "size");
   if (!size) {
     why = "\"size\" missing or not an integer";
     return std::nullopt;
@@ -51,9 +51,9 @@ std::optional<AssetMd5FileInfo> ReadFileInfo(const Json& item, std::string& why)
   info.m_md5Content = TextMember(item, "md5");
   info.m_md5ExContent = TextMember(item, "md5_ex");
   info.m_contentSize = int32_t(uint32_t(*size));
-  info.m_crc = uint32_t(IntMember(item, "crc").value_or(0));
-  info.m_compress = IntMember(item, "com").value_or(0) != 0;
-  info.m_downLoad = IntMember(item, "down").value_or(0) == 1;
+  info.m_crc = uint32_t(OptionalIntMember(item, "crc").value_or(0));
+  info.m_compress = OptionalIntMember(item, "com").value_or(0) != 0;
+  info.m_downLoad = OptionalIntMember(item, "down").value_or(0) == 1;
   info.m_abHash128 = TextMember(item, "hash128");
   return info;
 }
@@ -148,7 +148,7 @@ AssetRootMetaInfo AssetBundleUtil::ParseRootMeta(const std::optional<std::string
   if (json.is_discarded() || !json.is_object()) return info;
   info.m_version = TextMember(json, "ver");
   info.m_platform = TextMember(json, "plat");
-  info.m_isScript = IntMember(json, "lua").value_or(0) == 1;
+  info.m_isScript = OptionalIntMember(json, "lua").value_or(0) == 1;
   return info;
 }
 

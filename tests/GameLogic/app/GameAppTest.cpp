@@ -40,7 +40,6 @@ class GameAppTest : public ::testing::Test {
  protected:
   void SetUp() override { g_calls.clear(); }
   std::shared_ptr<testing::RecordingLogHandler> log_ = testing::InstallRecordingLog();
-  engine::World world_;  // the audio system makes its nodes when it starts
   GameApp app_;
 };
 
@@ -62,16 +61,6 @@ TEST_F(GameAppTest, ARepeatedSystemIsFatal) {
   EXPECT_THROW(app_.AddLogicSys(a), ZFatalError);
   EXPECT_TRUE(log_->Contains("Repeat add logic system: RecordingSys"));
   EXPECT_EQ(app_.Systems().size(), 1u);
-}
-
-TEST_F(GameAppTest, TheListStartsWithTheCoreSystemsInOrder) {
-  app_.RegistAllSystem();
-  ASSERT_GE(app_.Systems().size(), 4u);
-  EXPECT_EQ(app_.Systems()[0], &CameraFirstLateUpdate::Instance());  // its late update runs before all others
-  EXPECT_EQ(app_.Systems()[1], &BehaviourSingleSystem::Instance());
-  EXPECT_EQ(app_.Systems()[2]->SystemName(), "DebugSys");
-  EXPECT_EQ(app_.Systems()[3], &XGPhysicsSys::Instance());
-  EXPECT_EQ(app_.Systems()[3]->SystemName(), "XGPhysicsSys");
 }
 
 // Behaviour singletons driven by a system of their own.
@@ -104,20 +93,6 @@ TEST_F(GameAppTest, BehaviourSingletonsStartAtTheNextPassWithTheirLateChoiceFixe
   child.late = false;
   system.OnLateUpdate();
   EXPECT_EQ(g_calls, (std::vector<std::string>{"child.late"}));
-}
-
-struct Created : BehaviourSingleton<Created> {
-  Created() { ++constructed; }
-  void Awake() override { awakeBeforeReturn = true; }
-  static inline int constructed = 0;
-  static inline bool awakeBeforeReturn = false;
-};
-
-TEST_F(GameAppTest, AnInstanceIsMadeOnceAndWokenInsideTheFirstCall) {
-  Created& once = Created::Instance();
-  EXPECT_TRUE(Created::awakeBeforeReturn);
-  EXPECT_EQ(&Created::Instance(), &once);
-  EXPECT_EQ(Created::constructed, 1);
 }
 
 // The engine console receives each of the game logger's lines once, marked with the line's own level.
@@ -193,9 +168,48 @@ TEST(ZLoggerTest, AssertsAndFatalsFollowTheSwitches) {
   testing::InstallRecordingLog();
 }
 
+// Tests that take the process-wide systems: the app's list and the game logic's start-up make the client's
+// singletons, whose modules then listen for the rest of the process, as in the game. Each runs in a process of
+// its own (ctest -R app.) and skips itself in a run of many.
+class AppProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() != 1) {
+      GTEST_SKIP() << "this test makes the client's singletons and runs in a process of its own (ctest -R app.)";
+    }
+    g_calls.clear();
+  }
+  std::shared_ptr<testing::RecordingLogHandler> log_ = testing::InstallRecordingLog();
+  engine::World world_;  // the audio system makes its nodes when it starts
+};
+
+TEST_F(AppProcessTest, TheListStartsWithTheCoreSystemsInOrder) {
+  GameApp app;
+  app.RegistAllSystem();
+  ASSERT_GE(app.Systems().size(), 4u);
+  EXPECT_EQ(app.Systems()[0], &CameraFirstLateUpdate::Instance());  // its late update runs before all others
+  EXPECT_EQ(app.Systems()[1], &BehaviourSingleSystem::Instance());
+  EXPECT_EQ(app.Systems()[2]->SystemName(), "DebugSys");
+  EXPECT_EQ(app.Systems()[3], &XGPhysicsSys::Instance());
+  EXPECT_EQ(app.Systems()[3]->SystemName(), "XGPhysicsSys");
+}
+
+struct Created : BehaviourSingleton<Created> {
+  Created() { ++constructed; }
+  void Awake() override { awakeBeforeReturn = true; }
+  static inline int constructed = 0;
+  static inline bool awakeBeforeReturn = false;
+};
+
+TEST_F(AppProcessTest, AnInstanceIsMadeOnceAndWokenInsideTheFirstCall) {
+  Created& once = Created::Instance();
+  EXPECT_TRUE(Created::awakeBeforeReturn);
+  EXPECT_EQ(&Created::Instance(), &once);
+  EXPECT_EQ(Created::constructed, 1);
+}
+
 // The process-wide start-up runs once; later calls only take the snapshot (and show the login again).
-TEST(GameLogicMainTest, InitSetsUpOnceAndEntryPointsTakeTheSnapshot) {
-  engine::World world;
+TEST_F(AppProcessTest, InitSetsUpOnceAndEntryPointsTakeTheSnapshot) {
   engine::Time::Reset();
   engine::Time::BeginFrame(0.25f);
   EXPECT_TRUE(GameLogicMain::Init());

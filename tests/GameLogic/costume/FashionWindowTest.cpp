@@ -122,7 +122,6 @@ TEST_F(FashionWindowTest, TheUpStarWindowShowsTheStepAndRefusesWithoutTheMateria
   auto& count = driver.Find(PathOf("UpStarUI", "m_goMaterial/m_itemCost1/m_textMaterialNum"));
   EXPECT_EQ(count.GetComponent<engine::ui::Text>()->GetText(), "0/7");
   EXPECT_EQ(count.GetComponent<engine::ui::Text>()->GetColor(), UICommonCfg::GetRedColor());
-  LastTip();  // modules that an earlier test left listening may tip on opening: let that tip pass first
   driver.Tap(PathOf("UpStarUI", "m_btnUpStar"));
   std::string tip = LastTip();
   std::replace(tip.begin(), tip.end(), '\n', ' ');  // the tip wraps at a space

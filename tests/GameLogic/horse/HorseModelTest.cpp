@@ -12,6 +12,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/soul/SoulSys.h"
+#include "GameLogic/team/TeamData.h"
 
 namespace LumoGame {
 namespace {
@@ -154,6 +155,25 @@ TEST_F(HorseModelTest, AnAwakenedSoulsLimitIsItsAwakeningRows) {
   EXPECT_TRUE(souls.IsCntLimit(103));
   Mount(2, 15, 2);  // awakening 2 allows 6
   EXPECT_FALSE(souls.IsCntLimit(103));
+}
+
+// Another player's model (a teammate in the team panel) wears a mount and wings only when the player does, its own
+// look when it has one, and the first stage's look otherwise.
+TEST(TeammateLookTest, AMountAndWingsShowOnlyWhenWornWithTheFirstStagesLookForNone) {
+  const struct {
+    bool wearHorse, wearWing;
+    uint32_t horseId, wingId, shownHorse, shownWing;
+  } cases[] = {
+      {false, false, 815, 825, 0, 0},
+      {true, true, 815, 825, 815, 825},
+      {true, true, 0, 0, 811, 821},  // stage 1's HorseFashionID and WingFashionID
+      {false, true, 0, 0, 0, 821},
+  };
+  for (const auto& c : cases) {
+    TeammateData mate{.HorseID = c.horseId, .WingID = c.wingId, .IsWearWing = c.wearWing, .IsWearHorse = c.wearHorse};
+    EXPECT_EQ(mate.ShownHorseId(), c.shownHorse) << c.wearHorse << " " << c.horseId;
+    EXPECT_EQ(mate.ShownWingId(), c.shownWing) << c.wearWing << " " << c.wingId;
+  }
 }
 
 }  // namespace

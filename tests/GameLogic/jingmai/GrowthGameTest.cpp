@@ -1,5 +1,6 @@
 // TianGong, seals, five-element tokens and meridians as the veteran reaches them from the role page's "More" list,
-// by taps alone: each window opens with the veteran's state and a meridian is practised once.
+// by taps alone: each window opens with the veteran's state, a token is raised a level and a meridian is practised
+// once.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
-#include "GameLogic/wuxingling/WuXingLingNetMgr.h"
+#include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "devserver/DevServer.h"
 
@@ -49,7 +50,7 @@ void Open(Game& game, const Opener& opener, const char* what) {
   game.Step(20);
 }
 
-TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndAMeridianIsPractisedByATap) {
+TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndATokenAndAMeridianRiseByTaps) {
   game.Start();
   game.Authenticate("veteran", "veteran");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
@@ -70,8 +71,17 @@ TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndAMeridianIsPractised
   game.Step(10);
 
   Open<WuXingLingUI>(game, IWuXingLingUI_Event::ShowWuXingLingUI, "the tokens");
-  EXPECT_EQ(WuXingLingNetMgr::Instance().Data().GetTokenLevel(4), 4) << "the veteran's fire token";
+  EXPECT_EQ(CurPlayerData()->WuXingLingData().GetTokenLevel(4), 4) << "the veteran's fire token";
   game.Screenshot("wuxingling-game");
+  // The metal token, chosen on opening, rises from 6 to 7 for seven element stones of the veteran's thirty.
+  game.TapText("Level up");
+  game.WaitFor([] { return CurPlayerData()->WuXingLingData().GetTokenLevel(1) == 7; }, "the metal token's level");
+  const auto levelled = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  ASSERT_TRUE(levelled.has_value());
+  EXPECT_EQ(levelled->cultivation.tokens.at(1), 7);
+  EXPECT_EQ(CurPlayerData()->GetItemNum(9701), 23u);
+  game.Step(10);
+  game.Screenshot("wuxingling-game-levelled");
   Window<WuXingLingUI>()->Close();
   game.Step(10);
 

@@ -67,4 +67,16 @@ inline void LoadSampleDirectory(int32_t offered, bool withRoles = true) {
   dir.SetSelectWorldId(offered);
 }
 
+// The development server's two worlds, the plain one and the web edition's, offering the web one.
+inline void LoadWebWorldDirectory() {
+  QuietLoginSys();
+  if (ZJson::Imp() == nullptr) ZJson::RegistImp(std::make_shared<JsonImp>());
+  WorldDirMgr& dir = DataCenterSys::Instance().DirMgr();
+  dir.ParseDirJson(R"json({"world_list":[
+    {"world_id":1,"world_name":"Loopback","state":"open|run|new","conn_ip":"127.0.0.1","conn_port":9},
+    {"world_id":2,"world_name":"Loopback (web)","state":"open|run","conn_ip":"ws://127.0.0.1","conn_port":9}],
+    "last_vist_worlds":[],"role_world_ids":[]})json");
+  dir.SetSelectWorldId(2);
+}
+
 }  // namespace LumoGame::testing

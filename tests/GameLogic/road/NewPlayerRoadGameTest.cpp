@@ -32,7 +32,7 @@ constexpr const char* kPassword = "pine-road";
 constexpr int32_t kWorld = 1;
 
 template <class T>
-bool Open() {
+bool WindowOpen() {
   return UISys::Mgr().CheckWindowValid<T>();
 }
 
@@ -56,7 +56,7 @@ void ExpectTheServersRole(Game& game) {
 
 // The result's experience bar ends on the role's level and experience as the server holds them after the win.
 void ExpectTheResultsExperience(Game& game) {
-  game.WaitFor([] { return Open<BattleResultUI>(); }, "the result window", 3000);
+  game.WaitFor([] { return WindowOpen<BattleResultUI>(); }, "the result window", 3000);
   game.WaitForNode("BattleResultUI/m_btnClose");  // by then the bar has ended its climb
   std::optional<devserver::StoredRole> stored = StoredRoleOfPlayer(game);
   ASSERT_TRUE(stored.has_value());
@@ -77,7 +77,7 @@ TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond)
   DesktopInput input(game);
   game.Start();
   game.LoginAs(kAccount, kPassword, "Loopback", "Lan");
-  game.WaitFor([] { return Open<PlotUI>(); }, "the opening story");
+  game.WaitFor([] { return WindowOpen<PlotUI>(); }, "the opening story");
   game.Step(30);
   game.Screenshot("road-opening-story");
 
@@ -95,7 +95,7 @@ TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond)
   CloseTheLevelUpWindow(game, "road-home-level-up");
 
   game.WaitFor([] { return SelectedStage() == 1012; }, "the next stage selected at home");
-  game.WaitFor([] { return !Open<LoadingUI>(); }, "the loading screen to close");
+  game.WaitFor([] { return !WindowOpen<LoadingUI>(); }, "the loading screen to close");
   game.Screenshot("road-home-next-stage");
   EnterSelectedStage(game);
   EXPECT_EQ(BattleSys::Instance().CurLevelID(), 1012u);
@@ -122,13 +122,13 @@ TEST_F(GameTest, TheRoadsSecondStartGoesHomeOnTheNextStage) {
   game.CloseLoginTexts();
   // The agreement, accepted on the first start, stays accepted.
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return Open<GameMainUI>() || Open<PlotUI>(); }, "home");
-  EXPECT_FALSE(Open<PlotUI>()) << "the story is told once";
+  game.WaitFor([] { return WindowOpen<GameMainUI>() || WindowOpen<PlotUI>(); }, "home");
+  EXPECT_FALSE(WindowOpen<PlotUI>()) << "the story is told once";
   game.WaitFor([] { return SelectedStage() != 0; }, "the level page");
   EXPECT_EQ(SelectedStage(), 1012u);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
   ExpectTheServersRole(game);
-  game.WaitFor([] { return !Open<LoadingUI>(); }, "the loading screen to close");
+  game.WaitFor([] { return !WindowOpen<LoadingUI>(); }, "the loading screen to close");
   game.Screenshot("road-second-start");
   EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
 }

@@ -212,6 +212,25 @@ TEST(WorldDirTest, StatesTheirTextsIconsAndRefusals) {
   EXPECT_EQ(world.StateIconName(), "dl_img_zt003");
 }
 
+// Outside the browser a world on a WebSocket says that it cannot be reached, whatever its state.
+TEST(WorldDirTest, AWebSocketWorldIsOutOfReachOutsideTheBrowser) {
+  ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
+  WorldInfo world;
+  world.state = WorldState::Parse("open|run");
+  for (const char* host : {"127.0.0.1", "ws://127.0.0.1", "wss://worlds.example"}) {
+    world.host = host;
+    for (bool web : {false, true}) {
+      engine::platform::SetFlags({.pc = !web, .web = web});
+      const bool out = !web && world.host != "127.0.0.1";
+      EXPECT_EQ(world.IsOutOfReachHere(), out) << host << web;
+      EXPECT_EQ(world.StateText(), out ? "Web only" : "Smooth") << host << web;
+      EXPECT_EQ(world.StateIconName(), out ? "dl_img_zt002" : "dl_img_zt001") << host << web;
+    }
+  }
+  engine::platform::ResetFlags();
+  ZPlatform::RegistImp(nullptr);
+}
+
 }  // namespace
 }  // namespace LumoGame
 

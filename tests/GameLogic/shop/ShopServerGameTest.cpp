@@ -18,7 +18,7 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kPack320 = 3;  // 320 diamonds for 30, 100 more on the first purchase
+constexpr uint32_t kServerPack320 = 3;  // 320 diamonds for 30, 100 more on the first purchase
 
 bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 void CloseReward() { UISys::Mgr().CloseWindow("GetRewardUI"); }
@@ -28,18 +28,18 @@ TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAn
   game.LoginAs("buyer", "jade-path", "Loopback", "Mei");
   game.SkipOpeningStoryAndBattle();
   ShopDataMgr& shop = ShopDataMgr::Instance();
-  game.WaitFor([&] { return shop.GetGoodInfo(kPack320) != nullptr; }, "the goods list");
-  ASSERT_TRUE(shop.IsFirstBuy(kPack320));
+  game.WaitFor([&] { return shop.GetGoodInfo(kServerPack320) != nullptr; }, "the goods list");
+  ASSERT_TRUE(shop.IsFirstBuy(kServerPack320));
 
   const uint32_t diamonds = CurPlayerData()->Diamond();
-  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack320);
-  game.WaitFor([&] { return !shop.IsFirstBuy(kPack320); }, "the new charge records");
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack320);
+  game.WaitFor([&] { return !shop.IsFirstBuy(kServerPack320); }, "the new charge records");
   game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds + 420; },
                "the diamonds and the first-purchase extra");
   game.WaitFor(&RewardShown, "the pack's rewards");
   CloseReward();
   // A second check within 2 s is refused on the client and sends nothing.
-  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack320);
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack320);
   game.WaitFor([] { return TipShows("Please wait a moment before buying again."); }, "the charge guard");
 
   // Stamina: the day's first purchase costs the ladder's first step.

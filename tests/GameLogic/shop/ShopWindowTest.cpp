@@ -11,11 +11,16 @@
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
+#include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ui/ConsumptionRankUI.h"
 #include "GameLogic/shop/ui/ExChangeGiftUI.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/shop/ui/ShopOpenBoxUI.h"
+#include "GameLogic/shop/ui/ShopUI.h"
 #include "ShopSamples.h"
 
 namespace LumoGame {
@@ -122,6 +127,151 @@ TEST_F(ShopWindowTest, GiftCodesAreLettersAndDigitsUpTo29) {
   ExChangeGiftUI& window = Open<ExChangeGiftUI>([](ExChangeGiftUI&) {});
   window.OnClickExChangeBtn();
   EXPECT_EQ(LastTip(), "Enter a gift code.");
+}
+
+net::CSExchangeShopItemData Offer(uint32_t no, uint8_t currency, uint32_t bought, uint32_t limit) {
+  return {.ExchangeShopItemNO = no,
+          .ItemID = 6102,
+          .ItemCnt = 2,
+          .CurrencyType = currency,
+          .CurrencyCount = 30,
+          .BuyCnt = bought,
+          .BuyLimitCnt = limit};
+}
+
+net::CSQueryExchangeShopRes ExchangePage(uint8_t type, std::vector<net::CSExchangeShopItemData> rows) {
+  net::CSQueryExchangeShopRes res{.Type = type};
+  res.ExchangeShopData.AllItemData.ExchangeShopItemData = std::move(rows);
+  return res;
+}
+
+// The decomposition shop is priced in SuiJiaoYin (9): a row in weapon souls (8) is not drawn, the rows come in
+// number order, one bought out is grey with 0 left, and a limit of 0 never runs out.
+TEST_F(ShopWindowTest, TheExchangeShopShowsItsCurrencysRowsInOrderAndALimitOfZeroNeverRunsOut) {
+  CurPlayerData()->UpdateSuiJiaoYin(100);
+  MenPaiExchangeUI& window = Open<MenPaiExchangeUI>([](MenPaiExchangeUI& w) { w.Init(4); });
+  EXPECT_EQ(window.CurCurrencyType(), 9);
+  EXPECT_EQ(TextAt(driver, "MenPaiExchangeUI/gongXian/gongXianNode/m_textGongXian"), "100");
+  window.OnExchangeShopChange(ExchangePage(4, {Offer(3, 9, 7, 0), Offer(2, 8, 0, 5), Offer(1, 9, 6, 5)}));
+  driver.Step(3);
+  const auto& rows = window.Offers().ExchangeShopItemData;
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].ExchangeShopItemNO, 1u);
+  EXPECT_EQ(rows[2].ExchangeShopItemNO, 3u);
+  const std::vector<MenPaiExchangeUIItem*> shown = window.ShownItems();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_FALSE(shown[0]->HaveCnt());  // 6 bought of 5: none left, never a wrapped count
+  EXPECT_EQ(shown[0]->LeftCnt(), 0u);
+  EXPECT_TRUE(shown[1]->HaveCnt());
+  // The card shop's reply belongs to another window.
+  window.OnExchangeShopChange(ExchangePage(2, {}));
+  EXPECT_EQ(window.Offers().ExchangeShopItemData.size(), 3u);
+}
+
+TEST_F(ShopWindowTest, TheGrottoShopPutsOffersWithExchangesLeftFirstAndAsksACountOnlyWhenTwoCanBeHad) {
+  const MenPaiExchangeUI::ArrayComparer grotto{11};
+  EXPECT_TRUE(grotto(Offer(5, 22, 0, 1), Offer(1, 22, 1, 1)));
+  EXPECT_FALSE(grotto(Offer(1, 22, 1, 1), Offer(5, 22, 0, 1)));
+  EXPECT_TRUE(grotto(Offer(1, 22, 0, 1), Offer(5, 22, 0, 1)));
+  EXPECT_FALSE(grotto(Offer(5, 22, 0, 1), Offer(5, 22, 0, 1)));  // equal numbers are not ordered
+
+  MenPaiExchangeUI& window = Open<MenPaiExchangeUI>([](MenPaiExchangeUI& w) { w.Init(16); });
+  window.OnExchangeShopChange(ExchangePage(16, {Offer(1, 22, 0, 3)}));
+  driver.Step(3);
+  ASSERT_EQ(window.ShownItems().size(), 1u);
+  MenPaiExchangeUIItem& row = *window.ShownItems()[0];
+  row.CheckNumToNet(16, 1, 5);
+  driver.Step(6);
+  EXPECT_EQ(mgr().GetWindow<ShopBuyNewGoodsUI>(), nullptr);
+  row.CheckNumToNet(16, 3, 5);
+  driver.Step(6);
+  ASSERT_NE(mgr().GetWindow<ShopBuyNewGoodsUI>(), nullptr);
+  mgr().GetWindow<ShopBuyNewGoodsUI>()->OnClickMax();
+  EXPECT_EQ(mgr().GetWindow<ShopBuyNewGoodsUI>()->UseNum(), 3);
+}
+
+// Seven market goods make three rows, the last with one cell; only the mystical tab shows the refresh button
+// with its next price, and its red dot follows the free good.
+TEST_F(ShopWindowTest, TheShopWindowLaysGoodsInRowsOfThreeAndOnlyTheMysticalTabRefreshes) {
+  ShopDataMgr& shop = ShopDataMgr::Instance();
+  net::CSQuickBuyConfigNotify cfg;
+  for (uint32_t item : {1001u, 6102u, 6104u, 7001u, 1002u, 1003u, 1004u}) {
+    cfg.ConfigList.push_back({.ItemID = item, .limitCnt = 0, .CurrencyType = 2, .CurrencyNum = 10});
+  }
+  shop.HandleQuickBuyCfg(cfg);
+  net::CSGetShopItemRes mystical{.ShopType = 7};
+  mystical.ShopItemList = {{.ShopID = 701, .ItemID = 6102, .ItemCount = 1, .CurrencyType = 3},
+                           {.ShopID = 702, .ItemID = 6104, .ItemCount = 1, .CurrencyType = 3, .CurrencyNum = 40}};
+  shop.UpdateShopItemData(mystical);
+  shop.ShopRefreshItemNumNotify({.ShopType = 7, .NextMoneyType = 3, .NextMoney = 20});
+
+  ShopUI& window = Open<ShopUI>([](ShopUI&) {});
+  auto* market = window.PageMgr()->GetChildPage<ShopDirectedBuyPage>();
+  ASSERT_NE(market, nullptr);
+  const std::vector<ShopUIItemGroup*> rows = market->ShownRows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_TRUE(rows[2]->Cell(0)->gameObject()->ActiveSelf());
+  EXPECT_FALSE(rows[2]->Cell(1)->gameObject()->ActiveSelf());
+  EXPECT_FALSE(rows[2]->Cell(2)->gameObject()->ActiveSelf());
+  EXPECT_FALSE(driver.Find(PathOf("ShopUI", "m_rectContainer/m_btnReflash")).ActiveSelf());
+  EXPECT_EQ(window.CurType(), ShopUI::kDirectedTab);
+
+  window.PageMgr()->SwichPage(ShopUI::kMysticalTab);
+  driver.Step(3);
+  EXPECT_EQ(window.CurType(), ShopUI::kMysticalTab);
+  EXPECT_TRUE(driver.Find(PathOf("ShopUI", "m_rectContainer/m_btnReflash")).ActiveSelf());
+  EXPECT_EQ(TextAt(driver, "ShopUI/m_rectContainer/m_btnReflash/cost/m_textReflashCost"), "20");
+  window.PageMgr()->SwichPage(ShopUI::kDirectedTab);
+  driver.Step(3);
+  EXPECT_FALSE(driver.Find(PathOf("ShopUI", "m_rectContainer/m_btnReflash")).ActiveSelf());
+}
+
+net::CSPlayerRankData Spender(uint64_t roleId, int32_t spend) {
+  return {.BaseData = {.RoleID = roleId, .RoleName = "P" + std::to_string(roleId)}, .SpecParam = {spend}};
+}
+
+// Bands 1 (5000), 2-3 (3000) and 4-10 (1000); players spent 6000, 2500 and 2000, so places 2 and 3 stand empty.
+void FillSpendRanking(uint16_t ownPlace, int32_t ownSpend) {
+  PlayerRankDataMgr& ranks = PlayerRankDataMgr::Instance();
+  ranks.HandConsumeRankActCfg({.RankActBootyCfg = {{.RankHigh = 1, .Ranklow = 1, .MinConsume = 5000},
+                                                   {.RankHigh = 3, .Ranklow = 2, .MinConsume = 3000},
+                                                   {.RankHigh = 10, .Ranklow = 4, .MinConsume = 1000}}});
+  ranks.UpdateRankInfo({.RankTypeID = 111,
+                        .RankList = {Spender(1, 6000), Spender(2, 2500), Spender(3, 2000)},
+                        .SelfData = {.Ranking = ownPlace, .SpecParam = {ownSpend}}});
+}
+
+// The own row needs one more than the player above; unranked, it needs the last band's least spend.
+TEST_F(ShopWindowTest, TheSpendRankingShowsEmptyPlacesAndWhatTheOwnRowStillNeeds) {
+  ConsumptionRankUI& window =
+      Open<ConsumptionRankUI>([](ConsumptionRankUI& w) { w.InitRankType(ConsumptionRankUIRankType::TYPE_SELF_SVR); });
+  CurPlayerData()->roleid = 3;  // the player who spent 2000, on place 5
+  FillSpendRanking(5, 2000);    // the board's answer to the window's request
+  driver.Step(4);
+  EXPECT_EQ(window.RankType(), 111);
+  EXPECT_EQ(window.SelfRow()->NeedCostText(), "501");  // 2500 + 1 - 2000
+  auto* places = window.PageMgr()->GetChildPage<ConsumptionRankPage>();
+  ASSERT_NE(places, nullptr);
+  const std::vector<ConsumptionRankItem*> rows = places->ShownItems();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_TRUE(rows[0]->HasPlayer());
+  EXPECT_FALSE(rows[1]->HasPlayer());  // nobody else reaches 3000
+  EXPECT_FALSE(rows[2]->HasPlayer());
+
+  PlayerRankDataMgr::Instance().UpdataSelfInfo({.Ranking = 0, .SpecParam = {10}}, 111);
+  window.OnPlayerRankChanged();
+  EXPECT_EQ(window.SelfRow()->NeedCostText(), "1000");
+
+  window.PageMgr()->SwichPage(ConsumptionRankUI::kAwardTab);
+  driver.Step(3);
+  auto* awards = window.PageMgr()->GetChildPage<ConsumptionAwardPage>();
+  ASSERT_NE(awards, nullptr);
+  ASSERT_EQ(awards->Items().size(), 3u);
+  EXPECT_EQ(awards->Items()[0]->RankText(), "");  // a medal
+  EXPECT_EQ(awards->Items()[2]->RankText(), "4-10");
+  window.Close();
+  driver.Step(3);
+  EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(111), nullptr);  // closing forgets the boards
 }
 
 }  // namespace

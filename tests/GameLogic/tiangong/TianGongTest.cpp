@@ -9,7 +9,6 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/tiangong/TianGongData.h"
-#include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 
 namespace LumoGame {
@@ -31,15 +30,12 @@ net::CSTianGongEntry Entry(uint32_t id, uint32_t level, bool worn = false, uint3
 
 class TianGongDataTest : public ::testing::Test {
  protected:
-  void TearDown() override {
-    TianGongNetMgr::Instance().OnRoleLogout();
-    DropCurPlayerData();
-  }
+  void TearDown() override { DropCurPlayerData(); }
 };
 
 TEST_F(TianGongDataTest, PushedEntriesComeFirstAndEveryOtherTypeRowFollowsInactive) {
   Role(20, 10);
-  TianGongData& data = TianGongNetMgr::Instance().Data();
+  TianGongData& data = CurPlayerData()->TianGongData();
   data.UpdateTianGongData({.IsTotal = 1});
   ASSERT_EQ(data.GetTianGongInfos().size(), 5u);
   EXPECT_FALSE(data.GetTianGongInfos()[0].IsActive());
@@ -59,7 +55,7 @@ TEST_F(TianGongDataTest, PushedEntriesComeFirstAndEveryOtherTypeRowFollowsInacti
 
 TEST_F(TianGongDataTest, LevellingNeedsTheRolesLevelTheItemAndTheGoldOfTheCurrentRow) {
   Role(9, 10);
-  TianGongData& data = TianGongNetMgr::Instance().Data();
+  TianGongData& data = CurPlayerData()->TianGongData();
   data.UpdateTianGongData({.IsTotal = 1, .TianGongList = {Entry(1, 2), Entry(2, 3, true)}});
   EXPECT_TRUE(data.CheckTianGongCanLvUp(data.GetTianGongInfo(1)));   // level 2 needs a role of 5
   EXPECT_FALSE(data.CheckTianGongCanLvUp(data.GetTianGongInfo(2)));  // level 3 needs 10
@@ -75,15 +71,12 @@ TEST_F(TianGongDataTest, LevellingNeedsTheRolesLevelTheItemAndTheGoldOfTheCurren
 
 class TianGongWindowTest : public testing::UITest {
  protected:
-  void TearDown() override {
-    TianGongNetMgr::Instance().OnRoleLogout();
-    DropCurPlayerData();
-  }
+  void TearDown() override { DropCurPlayerData(); }
 };
 
 TEST_F(TianGongWindowTest, TheArrowsWrapAndOpeningStartsFromTheWornEntrysPlace) {
   Role(20, 10);
-  TianGongData& data = TianGongNetMgr::Instance().Data();
+  TianGongData& data = CurPlayerData()->TianGongData();
   data.UpdateTianGongData({.IsTotal = 1, .TianGongList = {Entry(2, 1), Entry(4, 1, true)}});
   mgr().ShowWindowAsync<TianGongUI>();
   driver.Step(6);
@@ -103,7 +96,7 @@ TEST_F(TianGongWindowTest, TheArrowsWrapAndOpeningStartsFromTheWornEntrysPlace) 
 
 TEST_F(TianGongWindowTest, LevellingBelowTheNeededRoleLevelShowsItsTip) {
   Role(4, 10);
-  TianGongData& data = TianGongNetMgr::Instance().Data();
+  TianGongData& data = CurPlayerData()->TianGongData();
   data.UpdateTianGongData({.IsTotal = 1, .TianGongList = {Entry(1, 2, true)}});
   mgr().ShowWindowAsync<TianGongUI>();
   driver.Step(6);

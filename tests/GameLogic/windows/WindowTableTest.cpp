@@ -20,6 +20,7 @@
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
+#include "../sect/SectSamples.h"
 #include "../shop/ShopSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
@@ -128,14 +129,28 @@
 #include "GameLogic/realm/RefineSoulThroughWidget.h"
 #include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
+#include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
+#include "GameLogic/sect/npc/MenPaiYourenlu.h"
+#include "GameLogic/sect/windows/MenPaiDonateUI.h"
+#include "GameLogic/sect/windows/MenPaiEncouterUI.h"
+#include "GameLogic/sect/windows/MenPaiEnterTipsUI.h"
+#include "GameLogic/sect/windows/MenPaiFengluUI.h"
+#include "GameLogic/sect/windows/MenPaiGongFaUI.h"
+#include "GameLogic/sect/windows/MenPaiTaskUI.h"
+#include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
+#include "GameLogic/sect/windows/MenPaiXiuLianUI.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/BuySTMAUI.h"
+#include "GameLogic/shop/ui/ConsumptionRankUI.h"
 #include "GameLogic/shop/ui/ExChangeGiftUI.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/shop/ui/QuickBuyUI.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/shop/ui/ShopChanceUI.h"
 #include "GameLogic/shop/ui/ShopOpenBoxUI.h"
+#include "GameLogic/shop/ui/ShopUI.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapUI.h"
 #include "GameLogic/skillmap/UnlockSkillUI.h"
@@ -152,7 +167,7 @@
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
 #include "GameLogic/tianfu/TianFuTipsUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
-#include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
@@ -163,7 +178,7 @@
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingDataMgr.h"
-#include "GameLogic/wuxingling/WuXingLingNetMgr.h"
+#include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
@@ -682,7 +697,7 @@ void OpenTianGong(UIManager& mgr, int32_t page) {
   player.UpdateRoleBaseData({.Level = 12, .Gold = 5000}, false);
   player.UpdateBagItemData(
       net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 9510, 12), lumo::test::Goods(2, 9511, 3)}});
-  TianGongNetMgr::Instance().Data().UpdateTianGongData(
+  player.TianGongData().UpdateTianGongData(
       {.IsTotal = 1,
        .TianGongList = {{.TianGongType = 1, .IsWear = 1, .Level = 3, .StarLv = 1}, {.TianGongType = 2, .Level = 1}},
        .LianXieList = {{.LianXieID = 1, .State = 1}, {.LianXieID = 2, .State = 0}},
@@ -718,14 +733,14 @@ void OpenTokens(UIManager& mgr, int32_t page) {
   player.UpdateRoleBaseData({.Level = 20, .Gold = 8000}, false);
   player.UpdateBagItemData(
       net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 9701, 12), lumo::test::Goods(2, 9702, 7)}});
-  WuXingLingNetMgr::Instance().Data().UpdateData({.IsAll = 1,
-                                                  .ResonanceLevel = 1,
-                                                  .FightVal = 960,
-                                                  .TokenList = {{.Type = 1, .Level = 6},
-                                                                {.Type = 2, .Level = 5},
-                                                                {.Type = 3, .Level = 5},
-                                                                {.Type = 4, .Level = 9},
-                                                                {.Type = 5, .Level = 5}}});
+  player.WuXingLingData().UpdateData({.IsAll = 1,
+                                      .ResonanceLevel = 1,
+                                      .FightVal = 960,
+                                      .TokenList = {{.Type = 1, .Level = 6},
+                                                    {.Type = 2, .Level = 5},
+                                                    {.Type = 3, .Level = 5},
+                                                    {.Type = 4, .Level = 9},
+                                                    {.Type = 5, .Level = 5}}});
   if (page < 0) return;
   mgr.ShowWindowAsync<WuXingLingUI>([page](WuXingLingUI* window) {
     if (window != nullptr) window->PageMgr()->SwichPage(page);
@@ -754,6 +769,12 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
   testing::FillSummonSamples();
   mgr.ShowWindowAsync<SummonUI>([tab](SummonUI* window) { window->Init(tab); });
+}
+
+template <class T>
+void OpenSect(UIManager& mgr) {
+  testing::FillSectSamples();
+  mgr.ShowWindowAsync<T>();
 }
 
 // A role at the third stage of Qi Refining holding breakthrough items; `section` 1 shows the tribulation and 2
@@ -1484,6 +1505,42 @@ const std::vector<WindowRow>& Rows() {
              [box, awards](ShopOpenBoxUI* window) { window->RefreshUI(awards, *box, 1); });
        }},
       {"shop-chance", "ShopChanceUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ShopChanceUI>(); }},
+      {"shop-spend-ranking", "ConsumptionRankUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<ConsumptionRankUI>([](ConsumptionRankUI* window) {
+           window->InitRankType(ConsumptionRankUIRankType::TYPE_SELF_SVR);
+           PlayerRankDataMgr& ranks = PlayerRankDataMgr::Instance();
+           ranks.HandConsumeRankActCfg(
+               {.RankActBootyCfg = {{.RankHigh = 1, .Ranklow = 1, .MinConsume = 5000},
+                                    {.RankHigh = 3, .Ranklow = 2, .MinConsume = 3000},
+                                    {.RankHigh = 10, .Ranklow = 4, .MinConsume = 1000}}});
+           ranks.UpdateRankInfo(
+               {.RankTypeID = 111,
+                .RankList = {{.BaseData = {.RoleID = 7, .RoleName = "Bai Lian"}, .SpecParam = {6000}},
+                             {.BaseData = {.RoleID = 8, .RoleName = "Qin Feng"}, .SpecParam = {2500}}},
+                .SelfData = {.Ranking = 5, .SpecParam = {900}}});
+         });
+       }},
+      {"shop-window", "ShopUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         mgr.ShowWindowAsync<ShopUI>();
+       }},
+      {"shop-exchange", "MenPaiExchangeUI",
+       [](UIManager& mgr) {
+         testing::FillShopSamples();
+         CurPlayerData()->UpdateSuiJiaoYin(60);
+         mgr.ShowWindowAsync<MenPaiExchangeUI>([](MenPaiExchangeUI* window) {
+           window->Init(4);
+           net::CSQueryExchangeShopRes res{.Type = 4};
+           auto& rows = res.ExchangeShopData.AllItemData.ExchangeShopItemData;
+           rows = {{.ExchangeShopItemNO = 1, .ItemID = 6102, .ItemCnt = 2, .CurrencyType = 9, .CurrencyCount = 30, .BuyCnt = 1, .BuyLimitCnt = 5},
+                   {.ExchangeShopItemNO = 2, .ItemID = 6104, .ItemCnt = 1, .CurrencyType = 9, .CurrencyCount = 80, .BuyCnt = 2, .BuyLimitCnt = 2},
+                   {.ExchangeShopItemNO = 3, .ItemID = 7001, .ItemCnt = 1, .CurrencyType = 9, .CurrencyCount = 50}};
+           window->OnExchangeShopChange(res);
+         });
+       }},
       // The tips of the cloud robe in the bag, with its base attribute and power, and the forge's level page of a
       // piece at its cap.
       {"equipment-tips-robe", "EquipPropertyTipsUI",
@@ -1516,6 +1573,61 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillFriendSamples();
          mgr.ShowWindowAsync<AddFriendUI>();
+       }},
+      // The web edition's world, offered on the desktop: it says that it cannot be reached here.
+      {"login-main-web-world", "MainLoginUI",
+       [](UIManager& mgr) {
+         testing::UseDesktopPlatform();
+         testing::LoadWebWorldDirectory();
+         mgr.ShowWindowAsync<MainLoginUI>([](MainLoginUI*) { GameEvent::Get<ILoginUI>()->OnLoadDirSuccess(); });
+       }},
+      // The sect windows.
+      {"sect-donate", "MenPaiDonateUI", [](UIManager& mgr) { OpenSect<MenPaiDonateUI>(mgr); }},
+      {"sect-salary", "MenPaiFengluUI", [](UIManager& mgr) { OpenSect<MenPaiFengluUI>(mgr); }},
+      {"sect-offices", "MenPaiUpOfficeUI", [](UIManager& mgr) { OpenSect<MenPaiUpOfficeUI>(mgr); }},
+      {"sect-tasks", "MenPaiTaskUI", [](UIManager& mgr) { OpenSect<MenPaiTaskUI>(mgr); }},
+      {"sect-training", "MenPaiXiuLianUI", [](UIManager& mgr) { OpenSect<MenPaiXiuLianUI>(mgr); }},
+      {"sect-teaching", "MenPaiNpcTeachUI", [](UIManager& mgr) { OpenSect<MenPaiNpcTeachUI>(mgr); }},
+      {"sect-entry", "MenPaiEnterTipsUI", [](UIManager& mgr) { OpenSect<MenPaiEnterTipsUI>(mgr); }},
+      {"sect-acquaintances", "MenPaiYourenlu", [](UIManager& mgr) { OpenSect<MenPaiYourenlu>(mgr); }},
+      {"sect-encounter", "MenPaiEncouterUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiEncouterUI>([](MenPaiEncouterUI* window) { window->ShowEncouter(); });
+       }},
+      {"sect-talk", "MenPaiNpcTalkUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcTalkUI>([](MenPaiNpcTalkUI* window) {
+           window->InitUI(101);
+           window->RunFunc(1);
+         });
+       }},
+      {"sect-gift", "MenPaiNpcGiftUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcGiftUI>([](MenPaiNpcGiftUI* window) { window->InitUI(101); });
+       }},
+      {"sect-gift-rewards", "MenPaiNpcGiftUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiNpcGiftUI>([](MenPaiNpcGiftUI* window) {
+           window->InitUI(101);
+           window->ShowRewardPanel();
+         });
+       }},
+      {"sect-favour-ladder", "MenpaiYourenluAttrUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenpaiYourenluAttrUI>([](MenpaiYourenluAttrUI* window) { window->Init(101); });
+       }},
+      {"sect-arts", "MenPaiGongFaUI",
+       [](UIManager& mgr) {
+         testing::FillSectSamples();
+         mgr.ShowWindowAsync<MenPaiGongFaUI>([](MenPaiGongFaUI* window) {
+           window->InitUI(1);
+           if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
+         });
        }},
       // The realm window's four sections.
       {"realm-refining", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 0); }},
@@ -1570,6 +1682,9 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
     EXPECT_FALSE(text->GetText().starts_with("id:"))
         << row.window << ": " << text->GetNode().Name() << " shows a missing text: " << text->GetText();
   }
+  // Windows that ask the server on opening find none here; its "not connected" tip would cover the window.
+  if (row.window != std::string_view("TipUI")) mgr().CloseWindow<TipUI>();
+  driver.Step();
   driver.Screenshot(row.screenshot);
   DropCurPlayerData();
 }

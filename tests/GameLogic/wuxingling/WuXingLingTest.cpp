@@ -10,7 +10,6 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
-#include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 
 namespace LumoGame {
@@ -28,15 +27,12 @@ PlayerData& Role(uint32_t stones, uint32_t shards, uint32_t gold) {
 
 class WuXingLingTest : public testing::UITest {
  protected:
-  void TearDown() override {
-    WuXingLingNetMgr::Instance().OnRoleLogout();
-    DropCurPlayerData();
-  }
+  void TearDown() override { DropCurPlayerData(); }
 };
 
 TEST_F(WuXingLingTest, AFullPushFillsAllFiveAndAPartialOneChangesOnlyItsToken) {
   Role(10, 0, 10000);
-  WuXingLingData& tokens = WuXingLingNetMgr::Instance().Data();
+  WuXingLingData& tokens = CurPlayerData()->WuXingLingData();
   tokens.UpdateData({.TokenList = {{.Type = 1, .Level = 4}}});
   EXPECT_EQ(tokens.GetTokenLevel(1), 0) << "no token before the first full push";
   tokens.UpdateData({.IsAll = 1,

@@ -10,8 +10,7 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/TextDefine.h"
-#include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
+#include "HandlerFixture.h"
 #include "devserver/StageProgress.h"
 
 namespace {
@@ -20,54 +19,11 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kSword = 100001, kRing = 100002, kRuby = 4001, kOre = 2001;
 
-// A connection that is never open: handlers answer into nothing, and the test reads the stored role.
-class QuietConnection : public devserver::GameConnection {
+class ForgeHandlersTest : public devserver::testing::HandlerTest {
  public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
-
-class ForgeHandlersTest : public ::testing::Test {
- public:
-  ForgeHandlersTest() {
-    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
-    connection_->uin = uin_;
-  }
-
-  devserver::StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
-  void Change(const std::function<void(devserver::StoredRole&)>& edit) {
-    devserver::StoredRole role = Role();
-    edit(role);
-    accounts_.UpdateRole(uin_, role);
-  }
   static devserver::StoredEquip& Piece(devserver::StoredRole& role, uint32_t gid) {
     return *std::find_if(role.equips.begin(), role.equips.end(), [&](const auto& e) { return e.gid == gid; });
   }
-  // The bag's stack number of the item, as the role data numbers the stacks.
-  uint32_t StackOf(uint32_t itemId) const {
-    const auto& items = Role().items;
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (items[i].itemId == itemId) return static_cast<uint32_t>(i + 1);
-    }
-    return 0;
-  }
-
-  template <class Req>
-  void Send(Req req) {
-    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
-    devserver::GameContext context{*connection_, accounts_, pkg};
-    service_.HandlerOf(Req::kCmd)(context);
-  }
-
-  devserver::AccountStore accounts_{{}, "veteran"};
-  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
-  uint32_t uin_ = 0;
 };
 
 TEST_F(ForgeHandlersTest, ARubyGoesIntoTheOpenHoleForOneHeldAndComesBack) {

@@ -6,50 +6,17 @@
 #include <functional>
 
 #include "GameProto/net/Friend.h"
-#include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
+#include "HandlerFixture.h"
 
 namespace {
 
 constexpr auto kPass = static_cast<uint8_t>(net::ApplyProcEnum::APPLY_PROC_PASS);
 constexpr uint64_t kJade = 900002, kCloud = 900003, kSilver = 900004, kIron = 900001;
 
-class QuietConnection : public devserver::GameConnection {
+class FriendHandlersTest : public devserver::testing::HandlerTest {
  public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
-
-class FriendHandlersTest : public ::testing::Test {
- public:
-  FriendHandlersTest() {
-    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
-    connection_->uin = uin_;
-  }
-
-  devserver::StoredFriends Friends() const { return accounts_.RoleOf(uin_, 1)->friends; }
-  uint32_t Stamina() const { return accounts_.RoleOf(uin_, 1)->stamina; }
-  void Change(const std::function<void(devserver::StoredRole&)>& edit) {
-    devserver::StoredRole role = *accounts_.RoleOf(uin_, 1);
-    edit(role);
-    accounts_.UpdateRole(uin_, role);
-  }
-  template <class Req>
-  void Send(Req req) {
-    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
-    devserver::GameContext context{*connection_, accounts_, pkg};
-    service_.HandlerOf(Req::kCmd)(context);
-  }
-
-  devserver::AccountStore accounts_{{}, "veteran"};
-  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
-  uint32_t uin_ = 0;
+  devserver::StoredFriends Friends() const { return Role().friends; }
+  uint32_t Stamina() const { return Role().stamina; }
 };
 
 TEST_F(FriendHandlersTest, EveryFriendRequestHasAHandler) {

@@ -64,8 +64,8 @@ namespace fs = std::filesystem;
 using namespace LumoGame;
 
 using lumo::loopback::kKey;
-using lumo::loopback::PointPlatformAt;
 using lumo::loopback::TempFolder;
+using lumo::loopback::UseClientServices;
 constexpr uint32_t kLevel = 1011;
 constexpr uint32_t kFrames = 240;
 
@@ -237,13 +237,7 @@ class LevelFlowTest : public ::testing::Test {
     BattleCore::BattleCoreMgr::RegDriver(&kernelHost);
     server_.Http().Start();
     ZLogger::SetLevel(0xC);
-    factory_ = GameClientFactoryImp::Instance();
-    ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory_, [](IGameClientFactory*) {}));
-    ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
-    ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
-    QuickAuthSaveData::SetCredentials(
-        std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
-    PointPlatformAt(server_.Http().BaseUrl());
+    factory_ = UseClientServices(client_, server_.Http().BaseUrl());
     static bool initialised = (DataCenterSys::Instance().OnInit(), true);
     (void)initialised;
     SetLevelBattleHost(&host_);

@@ -9,19 +9,24 @@ namespace lumo::loopback {
 
 using namespace LumoGame;
 
+GameClientFactoryImp* UseClientServices(const fs::path& clientFolder, const std::string& base) {
+  GameClientFactoryImp* factory = GameClientFactoryImp::Instance();
+  ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory, [](IGameClientFactory*) {}));
+  ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
+  ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(clientFolder / "prefs.sqlite"));
+  QuickAuthSaveData::SetCredentials(
+      std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
+  PointPlatformAt(base);
+  return factory;
+}
+
 LoopbackClientTest::LoopbackClientTest() : server_(Options(), [](const std::string&) {}) {
   server_.Http().Start();
   // The client's own tables, so that the player model holds what the server sends.
   ResBinUtil::SetSource(std::make_shared<LumoGame::testing::BuiltGameTables>());
   ZLogger::SetLogHandler(log_);
   ZLogger::SetLevel(0xC);  // warnings and errors, not fatal: a failure here must not end the test's frame
-  factory_ = GameClientFactoryImp::Instance();
-  ZGameClientFactory::RegistImp(std::shared_ptr<IGameClientFactory>(factory_, [](IGameClientFactory*) {}));
-  ZHttpRequest::RegistImp(std::make_shared<HttpRequestImp>());
-  ClientSaveData::SetStore(std::make_shared<engine::storage::KeyValueStore>(client_ / "prefs.sqlite"));
-  QuickAuthSaveData::SetCredentials(
-      std::make_shared<engine::storage::CredentialStore>(engine::storage::CredentialBackend::Memory));
-  PointPlatformAt(server_.Http().BaseUrl());
+  factory_ = UseClientServices(client_, server_.Http().BaseUrl());
   static bool initialised = false;
   if (!initialised) {
     DataCenterSys::Instance().OnInit();

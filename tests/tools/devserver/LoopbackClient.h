@@ -123,6 +123,10 @@ inline void PointPlatformAt(const std::string& base) {
       "dev");
 }
 
+// The client's game-server transport, web requests, saved settings (kept in `clientFolder`) and credentials, and
+// its platform configuration pointed at the server at `base`; answers the transport's factory.
+GameClientFactoryImp* UseClientServices(const fs::path& clientFolder, const std::string& base);
+
 // A development server with accounts on disk and the client's session, stores and transports pointed at it.
 class LoopbackClientTest : public ::testing::Test {
  protected:

@@ -10,57 +10,14 @@
 #include "GameProto/net/Pill.h"
 #include "GameProto/net/Soul.h"
 #include "GameProto/net/Wing.h"
-#include "devserver/AccountStore.h"
-#include "devserver/GameService.h"
+#include "HandlerFixture.h"
 #include "devserver/GrowthRules.h"
 
 namespace {
 
 constexpr uint32_t kFodder = 6201, kHoofBook = 6221, kWindBook = 6222, kSaddleBook = 6223, kQiPill = 6401;
 
-class QuietConnection : public devserver::GameConnection {
- public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
-
-class MountWingHandlersTest : public ::testing::Test {
- public:
-  MountWingHandlersTest() {
-    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
-    connection_->uin = uin_;
-  }
-
-  devserver::StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
-  void Change(const std::function<void(devserver::StoredRole&)>& edit) {
-    devserver::StoredRole role = Role();
-    edit(role);
-    accounts_.UpdateRole(uin_, role);
-  }
-  uint32_t StackOf(uint32_t itemId) const {
-    const auto& items = Role().items;
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (items[i].itemId == itemId) return static_cast<uint32_t>(i + 1);
-    }
-    return 0;
-  }
-  template <class Req>
-  void Send(Req req) {
-    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
-    devserver::GameContext context{*connection_, accounts_, pkg};
-    service_.HandlerOf(Req::kCmd)(context);
-  }
-
-  devserver::AccountStore accounts_{{}, "veteran"};
-  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
-  uint32_t uin_ = 0;
-};
+using MountWingHandlersTest = devserver::testing::HandlerTest;
 
 TEST_F(MountWingHandlersTest, ALevelUpPaysTheCurrentRowAndStopsAtTheStageEnd) {
   const devserver::StoredRole before = Role();

@@ -46,7 +46,7 @@ const std::vector<const ResDef::FashionKindEffectConfig*>* FashionKindEffects(ui
   return table->Find(id);
 }
 
-bool IsWebRun() { return ZPlatform::IsWebGLMode() || MiniGameLib::IsMiniGame(); }
+bool PreCacheRunsOnWeb() { return ZPlatform::IsWebGLMode() || MiniGameLib::IsMiniGame(); }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void BattleCorePreCache::CollectPreloadList(const StartLevelParam& start) {
   m_obstacleList.clear();
   BattleCacheMetaData meta;
   BattleCacheHelper::BeginCollect();
-  if (IsWebRun()) {
+  if (PreCacheRunsOnWeb()) {
     BattleCacheHelper::CollectSceneItem(meta, start.m_levelID);
     m_obstacleList = meta.m_obstacleList;
   }
@@ -122,7 +122,7 @@ void BattleCorePreCache::CollectSceneObstaclePreload(const std::vector<uint32_t>
 }
 
 engine::Task BattleCorePreCache::PreloadWebGLAssetBundle() {
-  if (!IsWebRun()) co_return;
+  if (!PreCacheRunsOnWeb()) co_return;
   ZWebGLHelper::BeginPreload();
   for (const std::string& path : m_preloadList) AddPreloadAsset(path);
   CollectSceneObstaclePreload(m_obstacleList);

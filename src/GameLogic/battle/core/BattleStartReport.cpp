@@ -40,7 +40,7 @@ constexpr size_t kSummonSkillCap = 4;
 constexpr size_t kSkillGroupCap = 32;
 constexpr size_t kFaBaoCap = 4;
 constexpr size_t kShenJiCap = 4;
-constexpr size_t kWorldBossSkillCap = 50;
+constexpr size_t kReportedBossSkillCap = 50;
 constexpr size_t kInputDataCap = 204800;
 
 // Fails a conversion whose list is longer than the record can carry.
@@ -174,7 +174,7 @@ void RestToCs(const PlayerCreateParam& p, net::CSBattleLevelPlayData& d, Capacit
   if (cap.Fits(p.SkillGroupList.size(), kSkillGroupCap, "SkillGroupList")) b.SkillGroupList = p.SkillGroupList;
   BattleAttrUtil::BattleAttrToCSAttr(p.m_baseAttrData, d.AttrData);
   d.WorldBossSkillData.WorldBossSkillList.clear();
-  if (cap.Fits(p.WorldBossSelectSkillList.size(), kWorldBossSkillCap, "WorldBossSkillList"))
+  if (cap.Fits(p.WorldBossSelectSkillList.size(), kReportedBossSkillCap, "WorldBossSkillList"))
     for (const LevelBoxSkillData& e : p.WorldBossSelectSkillList)
       d.WorldBossSkillData.WorldBossSkillList.push_back({static_cast<uint32_t>(e.SkillID), e.SkillLv});
   b.ShenJiData.ShenJiList.clear();

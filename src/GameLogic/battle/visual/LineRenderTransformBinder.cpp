@@ -8,7 +8,7 @@
 namespace LumoGame {
 
 namespace {
-constexpr float kSnapSmoothTime = 1e-4f;
+constexpr float kLineSnapSmoothTime = 1e-4f;
 }
 
 LineRenderTransformBinder::~LineRenderTransformBinder() { Destroy(); }
@@ -53,7 +53,7 @@ void LineRenderTransformBinder::SetTargetDestPos(const engine::Vec3& target) {
   if (!m_created || m_entityMode) return;
   m_targetDestPos = target;
   m_reachDest = false;
-  if (m_smoothDurTime <= kSnapSmoothTime) {
+  if (m_smoothDurTime <= kLineSnapSmoothTime) {
     m_destPos = target;
     m_reachDest = true;
     SetTransformPos(m_targetSourcePos, target);
@@ -67,7 +67,7 @@ void LineRenderTransformBinder::Sync() {
   if (!m_created || m_listTrans.empty() || !m_entityTrans) return;
   engine::Vec3 source = EntitySource();
   engine::Vec3 dest = EntityDest();
-  if (m_smoothDurTime <= kSnapSmoothTime) {
+  if (m_smoothDurTime <= kLineSnapSmoothTime) {
     m_sourcePos = source;
     m_destPos = dest;
     SetTransformPos(source, dest);

@@ -118,7 +118,8 @@ void LevelPageMakeTeamUI::RefreshTeammate(int32_t state) {
 
 void LevelPageMakeTeamUI::RefreshInviteTeammate(int32_t state) {
   // TODO(social): InvitePlayerItem::RefreshTeammate(state, the k-th teammate or none, k + 1) on each invite item;
-  // a teammate's item moves to seat 0 when captain, else to its SeatIndex; an empty one to seat k + 1.
+  // a teammate's item moves to seat 0 when captain, else to its SeatIndex; an empty one to seat k + 1. Its model
+  // wears the teammate's TeammateData::ShownHorseId and ShownWingId.
   for (size_t k = 0; k < m_teamInvitePlayerItems.size(); ++k) {
     SetSeatIndex(static_cast<int32_t>(k) + 1, m_teamInvitePlayerItems[k]);
   }

@@ -21,7 +21,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-void Rebuild(engine::Node& node) {
+void RebuildLayout(engine::Node& node) {
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(node));
 }
 
@@ -62,7 +62,7 @@ void QuickBuyUI::Refresh() {
     m_itemList[i]->UpdateUI(packs[i]);
     m_itemList[i]->SetTipsText(static_cast<int32_t>(i) == recommended ? G::R(TextDefine::ID_LABEL_SHOP_RECOMMEND) : "");
   }
-  Rebuild(*m_rectShopItemRoot);
+  RebuildLayout(*m_rectShopItemRoot);
 }
 
 void QuickBuyUIGold::ScriptGenerator() {
@@ -93,7 +93,7 @@ void QuickBuyUIGold::Refresh() {
   }
   AdjustIconNum(m_itemList, rows.size(), &m_rectShopItemRoot->GetTransform(), m_itemShopGold);
   for (size_t i = 0; i < rows.size(); ++i) m_itemList[i]->UpdateUI(rows[i], false);
-  Rebuild(*m_rectShopItemRoot);
+  RebuildLayout(*m_rectShopItemRoot);
 }
 
 }  // namespace LumoGame

@@ -35,7 +35,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr int32_t kDiamond = static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND);
+constexpr int32_t kShopDiamond = static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND);
 constexpr int32_t kMinuteFormatAbove = 60;
 constexpr uint32_t kUnlimitedMax = 99;  // the most the count window offers of an item without a limit
 
@@ -140,9 +140,9 @@ void ShopDiamondUIItem::Refresh() {
   SetIcon(*m_imgIcon, data.IconName);
   const net::CSChargeDataEntry* record = ShopDataMgr::Instance().GetChargeDataEntry(static_cast<int32_t>(data.GoodsID));
   if (record != nullptr && record->BuyNum > 0) {
-    SetFirstExtra(std::nullopt, kDiamond, "");
+    SetFirstExtra(std::nullopt, kShopDiamond, "");
   } else {
-    SetFirstExtra(data.FirstTimeExtraDiamond, kDiamond, data.FirstTimeDesc);
+    SetFirstExtra(data.FirstTimeExtraDiamond, kShopDiamond, data.FirstTimeDesc);
   }
 }
 
@@ -160,7 +160,7 @@ void ShopGoldUIItem::ScriptGenerator() {
 
 void ShopGoldUIItem::UpdateUI(const ResDef::ShopGoldConfig* cfg, bool isAd) {
   SetTipsText("");
-  SetFirstExtra(std::nullopt, kDiamond, "");
+  SetFirstExtra(std::nullopt, kShopDiamond, "");
   m_isAD = isAd;
   if (isAd) {
     const net::CSAdConfigEntry* ad = AdDataMgr::Instance().GetAdConfigDataEntry(AdType::AD_TYPE_GOLD);
@@ -176,7 +176,7 @@ void ShopGoldUIItem::UpdateUI(const ResDef::ShopGoldConfig* cfg, bool isAd) {
   if (cfg == nullptr) return;
   m_textName->SetText(cfg->Name);
   m_textNum->SetText(std::to_string(cfg->ItemCount) + G::R(TextDefine::ID_LABEL_SHOP_GOLD_TITLE));
-  SetIcon(*m_imgCostType, UICommonCfg::GetCurrencyIconName(kDiamond));
+  SetIcon(*m_imgCostType, UICommonCfg::GetCurrencyIconName(kShopDiamond));
   m_textPrice->SetText(std::to_string(cfg->CurrencyNum));
   SetIcon(*m_imgIcon, cfg->Icon);
 }
@@ -360,6 +360,7 @@ void ShopMarketUIItem::UpdateUI(const net::CSOneShopItemData& entry, uint32_t sh
   m_itemType = 2;
   m_shopIndex = shopIndex;
   m_itemReward->InitItem(static_cast<int32_t>(entry.ItemID), entry.ItemCount);
+  m_itemReward->ActiveName(false);  // the cell names the goods above the icon
   ShowCost(entry.CurrencyType, ShopItemPrice(entry));
   ShowName(entry.ItemID);
   // TODO(display-language): in area TH the label reads "{0}%" with Discount x 10.
@@ -386,6 +387,7 @@ void ShopMarketUIItem::UpdateQuickUI(const QuickBuyItemData& entry, int32_t inde
   m_itemType = 1;
   m_shopIndex = static_cast<uint32_t>(index);
   m_itemReward->InitItem(static_cast<int32_t>(entry.m_itemID), 1);
+  m_itemReward->ActiveName(false);
   ShowCost(entry.m_currencyType, entry.m_currencyNum);
   ShowName(entry.m_itemID);
   KillTimer(m_timerTick);

@@ -9,6 +9,7 @@
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/shop/ui/ShopOpenBoxUI.h"
 #include "GameLogic/shop/ui/ShopPage.h"
+#include "GameLogic/shop/ui/ShopUI.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/BuyBox.h"
@@ -27,6 +28,7 @@ void ShopUIController::RegUIMessage() {
   GameMainUI::SetPageMaker(BtnShop, [](GameMainUI& window, engine::Transform& strip) -> HomeChildPage* {
     return window.CreateWidgetByType<ShopPage>(&strip, true);
   });
+  AddEventListener(IShopUI_Event::ShowShopUI, this, &ShopUIController::ShowShopUI);
   AddEventListener(IShopUI_Event::ShowBuySTMAUI, this, &ShopUIController::ShowBuySTMAUI);
   AddEventListener(IShopUI_Event::ShowQuickBuyUI, this, &ShopUIController::ShowQuickBuyUI);
   AddEventListener(IShopUI_Event::CloseQuickBuyUI, this, &ShopUIController::CloseQuickBuyUI);
@@ -36,6 +38,10 @@ void ShopUIController::RegUIMessage() {
   AddEventListener(IShopUI_Event::ShowShopBuyGoodsUIById, this, &ShopUIController::ShowShopBuyGoodsUIById);
   AddEventListener(IShopUI_Event::ShowOpenBoxUI, this, &ShopUIController::ShowOpenBoxUI);
   AddEventListener(IShopUI_Event::CloseOpenBoxUI, this, &ShopUIController::CloseOpenBoxUI);
+}
+
+void ShopUIController::ShowShopUI() {
+  if (CanShowShop()) UISys::Mgr().ShowWindowAsync<ShopUI>();
 }
 
 void ShopUIController::ShowBuySTMAUI() { UISys::Mgr().ShowWindowAsync<BuySTMAUI>(); }

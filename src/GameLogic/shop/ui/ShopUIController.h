@@ -24,6 +24,7 @@ class ShopUIController : public IUiController {
   static bool CanShowShop();
 
  private:
+  void ShowShopUI();
   void ShowBuySTMAUI();
   void ShowQuickBuyUI();
   void CloseQuickBuyUI();

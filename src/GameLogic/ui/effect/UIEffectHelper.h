@@ -14,6 +14,9 @@ namespace LumoGame {
 
 class UIEffectHelper : public Singleton<UIEffectHelper> {
  public:
+  // The common effect of a red point that marks what can be done.
+  static constexpr uint32_t kRedPointEffect = 8;
+
   static UIEffectGo* CreateUIEffectGoById(uint32_t effectId, engine::Transform* parent,
                                           UIEffectSortingLayer* bindSortingLayer = nullptr, bool forceSync = false);
   static UIEffectGo* CreateUIEffectGo(const std::string& path, engine::Transform* parent,
