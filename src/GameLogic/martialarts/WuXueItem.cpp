@@ -20,6 +20,7 @@
 #include "GameLogic/martialarts/WuXueNetMgr.h"
 #include "GameLogic/martialarts/widgets/GongFaPropertyItem.h"
 #include "GameLogic/martialarts/widgets/JueJiGroupItem.h"
+#include "GameLogic/martialarts/widgets/WuXueEquipItem.h"
 #include "GameLogic/martialarts/widgets/WuXuePropertyItem.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -82,6 +83,13 @@ void ClickSound() { AudioSys::GameMgr().PlayUISoundEffect(SysSoundClick); }
 
 }  // namespace
 
+// The shared slot icon takes its art by shared pointer; the rows hold the player's own, which outlive the call.
+std::shared_ptr<WuXueInfo> Borrowed(WuXueInfo* info) {
+  return std::shared_ptr<WuXueInfo>(std::shared_ptr<WuXueInfo>{}, info);
+}
+
+namespace {}  // namespace
+
 void ShowWuXueCostItemTips(const WuXueInfo& info) {
   const WuXueLevelUpConfigData* level = info.WuXueLevelUpConfigData();
   const WuXueBaseConfigData* base = info.WuXueBaseConfigData();
@@ -90,101 +98,6 @@ void ShowWuXueCostItemTips(const WuXueInfo& info) {
   } else if (base != nullptr) {
     OpenItemTips(base->ActiveCostItemID());
   }
-}
-
-// ---- WuXueEquipItem ----
-
-void WuXueEquipItem::ScriptGenerator() {
-  Bind(m_goZhaoShi, "m_goZhaoShi");
-  Bind(m_imgzhaoShiQualityFrame, "m_goZhaoShi/m_imgzhaoShiQualityFrame");
-  Bind(m_imgzhaoShiQuality, "m_goZhaoShi/m_imgzhaoShiQuality");
-  Bind(m_imgZhaoShiIcon, "m_goZhaoShi/m_imgZhaoShiIcon");
-  Bind(m_imgZhaoShiIconLock, "m_goZhaoShi/m_imgZhaoShiIconLock");
-  Bind(m_goNotZhaoshi, "m_goNotZhaoshi");
-  Bind(m_imgQuality, "m_goNotZhaoshi/m_imgQuality");
-  Bind(m_imgIconBg, "m_goNotZhaoshi/m_imgIconBg");
-  Bind(m_imgNotZhaoShiIcon, "m_goNotZhaoshi/m_imgNotZhaoShiIcon");
-  Bind(m_imgNotZhaoShiIconLock, "m_goNotZhaoshi/m_imgNotZhaoShiIconLock");
-  Bind(m_imgHasEquip, "m_imgHasEquip");
-  Bind(m_imgCurEquip, "m_imgCurEquip");
-  Bind(m_goIsDianCang, "m_goIsDianCang");
-  Bind(m_tfEffect, "m_tfEffect");
-}
-
-void WuXueEquipItem::Init(const WuXueInfo& info, bool curEquip, bool hasEquip, const std::string& commonIcon) {
-  const WuXueBaseConfigData* base = info.WuXueBaseConfigData();
-  if (base != nullptr) {
-    const uint32_t kind = base->WuXueType();
-    const bool round = base->WuXueBaseConfig() != nullptr &&
-                       (IsKind(kind, WuXueConfigType::ZhaoShi) || IsKind(kind, WuXueConfigType::JueXue) ||
-                        IsKind(kind, WuXueConfigType::DianCang));
-    m_goIsDianCang->SetActive(IsKind(kind, WuXueConfigType::DianCang));
-    if (round) {
-      ShowRound(info, commonIcon);
-    } else {
-      ShowBook(info);
-    }
-  }
-  SetEquipState(curEquip, hasEquip);
-}
-
-void WuXueEquipItem::ShowRound(const WuXueInfo& info, const std::string& commonIcon) {
-  m_goZhaoShi->SetActive(true);
-  m_goNotZhaoshi->SetActive(false);
-  const WuXueBaseConfigData* base = info.WuXueBaseConfigData();
-  UISpriteHelper::Instance().SetSprite(*m_imgZhaoShiIcon, commonIcon.empty() ? base->WuXueIcon() : commonIcon);
-  const bool locked = m_isAllowLock && !info.IsActive();
-  UISpriteHelper::SetGray(*m_imgzhaoShiQuality, locked);
-  UISpriteHelper::SetGray(*m_imgZhaoShiIcon, locked);
-  m_imgZhaoShiIconLock->SetActive(locked);
-}
-
-void WuXueEquipItem::ShowBook(const WuXueInfo& info) {
-  m_goZhaoShi->SetActive(false);
-  m_goNotZhaoshi->SetActive(true);
-  const WuXueBaseConfigData* base = info.WuXueBaseConfigData();
-  const bool hasRow = base != nullptr && base->WuXueBaseConfig() != nullptr;
-  const bool locked = m_isAllowLock && !info.IsActive();
-  UISpriteHelper::SetGray(*m_imgQuality, locked);
-  UISpriteHelper::SetGray(*m_imgNotZhaoShiIcon, locked);
-  m_imgNotZhaoShiIconLock->SetActive(locked);
-  const uint32_t attrType = hasRow ? base->AttrType() : 1;
-  const bool technique = !hasRow || IsKind(base->WuXueType(), WuXueConfigType::GongFa);
-  m_imgNotZhaoShiIcon->SetColor(technique ? GetColorByAttrType(attrType) : engine::Color{1, 1, 1, 1});
-  const char* book = attrType == 1 ? "wx_book_green" : attrType == 2 ? "wx_book_blue" : "wx_book_red";
-  UICommonCfg::SetSprite(*m_imgQuality, book, true);
-  if (hasRow) UICommonCfg::SetSprite(*m_imgNotZhaoShiIcon, base->WuXueIcon(), true);
-  UICommonCfg::SetSprite(*m_imgQuality,
-                         UICommonCfg::GetSkillQualityImgName(hasRow ? static_cast<int32_t>(base->Quality()) : 0));
-}
-
-void WuXueEquipItem::SetEquipState(bool curEquip, bool hasEquip) {
-  m_imgHasEquip->SetActive(hasEquip && !curEquip);
-  m_imgCurEquip->SetActive(curEquip && !hasEquip);
-}
-
-bool WuXueEquipItem::LockShown() const {
-  return m_imgZhaoShiIconLock->ActiveInHierarchy() || m_imgNotZhaoShiIconLock->ActiveInHierarchy();
-}
-
-engine::Color WuXueEquipItem::GetColorByAttrType(uint32_t attrType) {
-  switch (attrType) {
-    case 1:
-      return UICommonCfg::ParseColor("e2ffa3");
-    case 2:
-      return UICommonCfg::ParseColor("97d9ff");
-    case 3:
-      return UICommonCfg::ParseColor("ffd38d");
-    default:
-      return {1, 1, 1, 1};
-  }
-}
-
-void WuXueEquipItem::PlayLevelUpEffect() { AudioSys::GameMgr().PlayUISoundEffect(SysSoundWuXueLvUp); }
-
-void WuXueEquipItem::DestroyLvUpEffect() {
-  if (m_lvUpEffect != nullptr) DestroyUIEffect(m_lvUpEffect);
-  m_lvUpEffect = nullptr;
 }
 
 // ---- WuXueItem ----
@@ -250,7 +163,7 @@ void WuXueItem::Show() {
   ShowWuXueState();
   if (m_wuXueEquipItem == nullptr) return;
   m_wuXueEquipItem->SetIsAllowLock(true);
-  m_wuXueEquipItem->Init(*m_wuXueInfo, m_curEquipped, m_hasEquipped, {});
+  m_wuXueEquipItem->Init(Borrowed(m_wuXueInfo), m_curEquipped, m_hasEquipped, {});
 }
 
 void WuXueItem::ShowProperty() {

@@ -1,14 +1,13 @@
 #pragma once
 
-// The rows of the martial-arts page: the slot icon of an art (`WuXueEquipItem`), the row of a technique, move or
-// ultimate art with its level, attributes or skill, cost and buttons (`WuXueItem`), and the move row with its group
-// lines (`WuXueItemJueJi`).
+// The rows of the martial-arts page: the row of a technique, move or ultimate art with its level, attributes or
+// skill, cost and buttons (`WuXueItem`), and the move row with its group lines (`WuXueItemJueJi`).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "Engine/render/Color.h"
 #include "GameLogic/ui/UIEventItem.h"
 
 namespace engine::ui {
@@ -19,47 +18,9 @@ class Text;
 namespace LumoGame {
 
 class JueJiGroupItem;
-class UIEffectGo;
+class WuXueEquipItem;
 class WuXueInfo;
 class WuXuePropertyItem;
-
-class WuXueEquipItem : public UIEventItem<WuXueEquipItem> {
- public:
-  static constexpr const char* kName = "WuXueEquipItem";
-
-  void Init(const WuXueInfo& info, bool curEquip, bool hasEquip, const std::string& commonIcon);
-  void SetEquipState(bool curEquip, bool hasEquip);
-  void SetIsAllowLock(bool isAllow) { m_isAllowLock = isAllow; }
-  static engine::Color GetColorByAttrType(uint32_t attrType);
-  void PlayLevelUpEffect();
-  void DestroyLvUpEffect();
-  bool LockShown() const;
-
- protected:
-  void ScriptGenerator() override;
-  void OnDestroy() override { DestroyLvUpEffect(); }
-
- private:
-  void ShowRound(const WuXueInfo& info, const std::string& commonIcon);
-  void ShowBook(const WuXueInfo& info);
-
-  engine::Node* m_goZhaoShi = nullptr;
-  engine::ui::Image* m_imgzhaoShiQualityFrame = nullptr;
-  engine::ui::Image* m_imgzhaoShiQuality = nullptr;
-  engine::ui::Image* m_imgZhaoShiIcon = nullptr;
-  engine::Node* m_imgZhaoShiIconLock = nullptr;
-  engine::Node* m_goNotZhaoshi = nullptr;
-  engine::ui::Image* m_imgQuality = nullptr;
-  engine::ui::Image* m_imgIconBg = nullptr;
-  engine::ui::Image* m_imgNotZhaoShiIcon = nullptr;
-  engine::Node* m_imgNotZhaoShiIconLock = nullptr;
-  engine::Node* m_imgHasEquip = nullptr;
-  engine::Node* m_imgCurEquip = nullptr;
-  engine::Node* m_goIsDianCang = nullptr;
-  engine::Node* m_tfEffect = nullptr;
-  UIEffectGo* m_lvUpEffect = nullptr;
-  bool m_isAllowLock = false;
-};
 
 class WuXueItem : public UIEventItem<WuXueItem> {
  public:
@@ -132,6 +93,9 @@ class WuXueItemJueJi : public WuXueItem {
   engine::Node* m_itemGroup = nullptr;
   std::vector<JueJiGroupItem*> m_groupItems;
 };
+
+// A non-owning pointer to an art that outlives its use.
+std::shared_ptr<WuXueInfo> Borrowed(WuXueInfo* info);
 
 // Opens the item tips of an art's level-up item when it is learnt, else of its learning item.
 void ShowWuXueCostItemTips(const WuXueInfo& info);

@@ -18,6 +18,7 @@
 #include "GameLogic/martialarts/WuXueInfo.h"
 #include "GameLogic/martialarts/WuXueItem.h"
 #include "GameLogic/martialarts/widgets/GongFaPropertyItem.h"
+#include "GameLogic/martialarts/widgets/WuXueEquipItem.h"
 #include "GameLogic/martialarts/widgets/WuXueSelectEquipItem.h"
 #include "GameLogic/martialarts/widgets/WuXueTapItem.h"
 #include "GameLogic/player/CurrentPlayer.h"

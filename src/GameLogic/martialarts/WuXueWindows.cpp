@@ -18,6 +18,7 @@
 #include "GameLogic/martialarts/WuXueItem.h"
 #include "GameLogic/martialarts/WuXueNetMgr.h"
 #include "GameLogic/martialarts/widgets/GongFaPropertyItem.h"
+#include "GameLogic/martialarts/widgets/WuXueEquipItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -187,7 +188,7 @@ void WuXueDetailUI::ShowInfo(const WuXueInfo& info) {
   const uint32_t kind = base == nullptr ? 1 : base->WuXueType();
   m_textTap->SetText(PlayerWuXueData::GetWuXueTapName(static_cast<Kind>(kind)));
   m_textName->SetText(base == nullptr ? std::string() : base->WuXueName());
-  if (m_equipItem != nullptr) m_equipItem->Init(info, false, false, {});
+  if (m_equipItem != nullptr) m_equipItem->Init(Borrowed(const_cast<WuXueInfo*>(&info)), false, false, {});
   const WuXueLevelUpConfigData* level = info.WuXueLevelUpConfigData();
   const bool top = level == nullptr || level->NeedRoleLevel() == -1;
   m_textMaxLv->SetActive(top);
@@ -286,7 +287,8 @@ void WuXueItemDetailUI::Init(uint32_t wuxueId) {
     m_textNum->SetText(std::to_string(player->GetItemNum(static_cast<uint32_t>(base->ActiveCostItemID()))));
   }
   if (m_equipItem != nullptr) {
-    m_equipItem->Init(*info, false, false, info->IsActive() ? std::string(goods->IconName_Man) : std::string());
+    m_equipItem->Init(Borrowed(const_cast<WuXueInfo*>(info)), false, false,
+                      info->IsActive() ? std::string(goods->IconName_Man) : std::string());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "GameLogic/martialarts/WuXueItem.h"
 #include "GameLogic/martialarts/WuXuePage.h"
 #include "GameLogic/martialarts/WuXueWindows.h"
+#include "GameLogic/martialarts/widgets/WuXueEquipItem.h"
 #include "GameLogic/martialarts/widgets/WuXueTapItem.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -139,7 +140,7 @@ TEST_F(WuXuePageTest, ANotLearntArtsIconTipsInsteadOfOpeningItsDetail) {
   ASSERT_FALSE(page->JueJiItems().empty());
   WuXueItem& row = *page->JueJiItems()[0];
   ASSERT_FALSE(row.Info()->IsActive());
-  EXPECT_TRUE(row.EquipItem()->LockShown());
+  EXPECT_TRUE(row.EquipItem()->Require("m_imgZhaoShiIconLock").ActiveSelf());
   row.ShowWuXueDetailUI();
   std::string tip = LastTip();
   std::replace(tip.begin(), tip.end(), '\n', ' ');
