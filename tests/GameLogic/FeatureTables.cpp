@@ -203,6 +203,7 @@ class FeatureTables : public ::testing::Environment {
     shops.GetExchangeShopRefrshCfg(0, 0);
     LadderPriceCfgMgr::Instance();
     TouchSectTables();
+    LadderPriceCfgMgr::Instance().GetPriceCfgCount(0);  // the island gift's draws
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

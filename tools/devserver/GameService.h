@@ -25,6 +25,7 @@
 #include "devserver/RelayServer.h"
 
 namespace net {
+struct CSActivityOpenEntry;
 struct CSRoleData;
 }  // namespace net
 
@@ -252,5 +253,13 @@ void AddFriendHandlers(GameService& service);
 // contribution and encounters pushed at role login.
 void AddSectHandlers(GameService& service);
 void PushSect(GameContext& context, StoredRole& role);
+// Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
+// their claims, purchases and draws, and what a charge through the shop's pay route moves.
+void AddWelfareHandlers(GameService& service);
+void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
+void PushWelfare(GameContext& context, const StoredRole& role);
+void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
+constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 
 }  // namespace devserver

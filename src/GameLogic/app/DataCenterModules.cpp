@@ -20,6 +20,7 @@
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/welfare/WelfareNetMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
@@ -30,7 +31,7 @@ namespace LumoGame {
 void DataCenterSys::InitModule() {
   InitModule(ShopDataMgr::Instance());
   InitModule(MenPaiDataMgr::Instance());
-  // TODO(welfare): InitModule(WelfareNetMgr::Instance());
+  InitModule(WelfareNetMgr::Instance());
   // TODO(board-events): InitModule(QunYingDataMgr::Instance());
   // TODO(board-events): InitModule(QunYingNetMgr::Instance());
   InitModule(TeamSys::Instance());

@@ -25,6 +25,7 @@
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
@@ -49,7 +50,7 @@ void UISys::RegistAllController() {
   AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();
   AddController<FriendUIController>();
-  // TODO(welfare): AddController<WelfareUIController>();
+  AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();
   // TODO(board-events): AddController<LuckWheelUIController>();
@@ -64,7 +65,7 @@ void UISys::RegistAllController() {
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
-  // TODO(welfare): AddController<YYBActUIController>();
+  // TODO(social): AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
   AddController<WingUIController>();
   AddController<TianFuUIController>();
@@ -97,7 +98,7 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
-  // TODO(welfare): AddController<StoreCommentUIController>();
+  // TODO(social): AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   // TODO(treasures): AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();

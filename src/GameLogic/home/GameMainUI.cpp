@@ -37,6 +37,7 @@
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 
@@ -60,10 +61,7 @@ std::map<int32_t, GameMainUI::PageMaker>& PageMakers() {
 }
 
 // Charge entrances are hidden in review builds; the welfare data decides it.
-bool IsShieldCharge() {
-  // TODO(welfare): WelfareDataMgr::IsShieldCharge.
-  return false;
-}
+bool IsShieldCharge() { return WelfareDataMgr::IsShieldCharge(); }
 
 }  // namespace
 

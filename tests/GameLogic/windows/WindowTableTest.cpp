@@ -26,6 +26,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
+#include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -170,6 +171,9 @@
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/welfare/QuestionUI.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -760,6 +764,28 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
       if (tips != nullptr) tips->Init(1);
     });
   }
+}
+
+// The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenWelfare(UIManager& mgr, WelfareType tab) {
+  testing::FillShopSamples();
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({2, 7, 8, 9, 10, 15, 18, 19, 53, 57, 58});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(
+      net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 31,
+                                              .SortID = 1,
+                                              .Name = "Super-value gift",
+                                              .Price = 12,
+                                              .DiscountRate = 60,
+                                              .GoodType = 4,
+                                              .HisLimitNum = 2,
+                                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}},
+                                              .ShowPrice1 = "30"}}});
+  WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31}});
+  mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {
+    window->Init(WelfareType::Welfare_LimitTimeCharge);
+    if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
 }
 
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
@@ -1603,6 +1629,23 @@ const std::vector<WindowRow>& Rows() {
            window->InitUI(1);
            if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
          });
+       }},
+      // The welfare hub on each of its pages, and the questionnaire.
+      {"welfare-successive-day", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuccessiveTotalCharge); }},
+      {"welfare-collect-words", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_CollectWords); }},
+      {"welfare-total-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_TotalCharge); }},
+      {"welfare-limit-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LimitTimeCharge); }},
+      {"welfare-lianxu-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LianXuCharge); }},
+      {"welfare-super-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperGift); }},
+      {"welfare-super-cash-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperCashGift); }},
+      {"welfare-continue-login", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_ContinueLogin); }},
+      {"welfare-island", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_IslandGift); }},
+      {"welfare-merge-server", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_MergeServer); }},
+      {"welfare-join-group", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_JoinQQGroup); }},
+      {"welfare-daily-deal", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_DailySuperValueGiftGroup); }},
+      {"welfare-question", "QuestionUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<QuestionUI>([](QuestionUI* window) { window->Init("Tell us about your journey", "", 0); });
        }},
   };
   return rows;
