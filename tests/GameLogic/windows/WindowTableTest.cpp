@@ -1639,6 +1639,7 @@ const std::vector<WindowRow>& Rows() {
            window->InitUI(1);
            if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
          });
+       }},
       // The spirit pages and skill and formation windows, and the pet windows.
       {"spirit-break", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 1); }},
       {"spirit-skills", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 2); }},

@@ -33,9 +33,10 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
 
   devserver::WinStage(role, 1011);
   ASSERT_EQ(role.level, 2u);
-  EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
-            (std::vector<uint32_t>{2,   3,   5,   6,   7,   105, 202, 204, 206, 208, 209, 210, 211, 213, 215, 216, 217,
-                                   218, 219, 223, 225, 228, 229, 230, 231, 308, 310, 311, 358, 381, 382, 383, 601, 604}));
+  EXPECT_EQ(
+      Sorted(devserver::OpenFeatures(role, Now())),
+      (std::vector<uint32_t>{2,   3,   5,   6,   7,   105, 202, 204, 206, 208, 209, 210, 211, 213, 215, 216, 217,
+                             218, 219, 223, 225, 228, 229, 230, 231, 308, 310, 311, 358, 381, 382, 383, 601, 604}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
