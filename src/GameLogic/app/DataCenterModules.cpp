@@ -8,6 +8,7 @@
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
@@ -16,6 +17,7 @@
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
+#include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
@@ -66,7 +68,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   // TODO(festival): InitModule(HolidayActNetMgr::Instance());
-  // TODO(companions): InitModule(SpiritNetMgr::Instance());
+  InitModule(SpiritNetMgr::Instance());
   // TODO(board-events): InitModule(SpringActivityNetMgr::Instance());
   // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
@@ -97,7 +99,7 @@ void DataCenterSys::InitModule() {
   // TODO(social): InitModule(WeChatGroupBuyNetMgr::Instance());
   // TODO(martial-arts): InitModule(RefineSoulDataMgr::Instance());
   // TODO(martial-arts): InitModule(RefineSoulNetMgr::Instance());
-  // TODO(companions): InitModule(ChongWuDataMgr::Instance());
+  InitModule(ChongWuDataMgr::Instance());
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());

@@ -26,6 +26,7 @@
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -483,14 +484,16 @@ bool RoleRed() {
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
   // TODO(martial-arts): the realm's dot (RefineSoulDataMgr).
-  // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
+  // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
+  // TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
          equip.CheckCanInlay() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
-         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) &&
+          (player->PetData().CheckPetCanFight() || ChongWuDataMgr::Instance().CheckCanCatchOne())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
          DanYaoDataMgr::Instance().CheckCanEating() || WingDataMgr::Instance().CheckAllPageRed() ||
          HorseSys::Instance().CheckAllPageRed();

@@ -18,6 +18,7 @@
 #include "../friend/FriendSamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../martialarts/WuXueSamples.h"
+#include "../pet/PetSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../sect/SectSamples.h"
@@ -116,6 +117,11 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/pet/ChongWuCatchResultUI.h"
+#include "GameLogic/pet/ChongWuDevelopUI.h"
+#include "GameLogic/pet/ChongWuPage.h"
+#include "GameLogic/pet/ResetChongWuLvUI.h"
+#include "GameLogic/pet/SelectChongWuFightUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
@@ -156,6 +162,11 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
+#include "GameLogic/spirit/SpiritFormatChoseUI.h"
+#include "GameLogic/spirit/SpiritSkillChooseUI.h"
+#include "GameLogic/spirit/SpiritSkillUnlockUI.h"
+#include "GameLogic/spirit/SpiritSkillUpLvUI.h"
+#include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -223,6 +234,26 @@ ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
   param.m_arrBtnTip[2] = "x150";
   param.m_showOnceTag = "refresh-tasks";
   return param;
+}
+
+void OpenSpiritPage(UIManager& mgr, int32_t page) {
+  testing::FillSpiritSkillSamples();
+  mgr.ShowWindowAsync<SpiritUI>([page](SpiritUI* window) {
+    if (window != nullptr) window->PageMgr()->SwichPage(page);
+  });
+}
+
+void OpenPets(UIManager& mgr, ChongWuPageTapType tab) {
+  testing::FillPetSamples();
+  mgr.ShowWindowAsync<ChongWuPage>([tab](ChongWuPage* window) { window->Init(tab); });
+}
+
+void OpenPetDevelop(UIManager& mgr, uint32_t petId, DevelopTypePage page) {
+  testing::FillPetSamples();
+  mgr.ShowWindowAsync<ChongWuDevelopUI>([petId, page](ChongWuDevelopUI* window) {
+    window->Init(petId);
+    window->ShowPage(page);
+  });
 }
 
 NotEnoughConfirmParam GoldPackConfirm() {
@@ -1392,6 +1423,11 @@ const std::vector<WindowRow>& Rows() {
            window->Init(&param);
          });
        }},
+      {"spirit", "SpiritUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritUI>();
+       }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
       // The talent windows.
       {"tianfu-collect", "TianFuUI",
@@ -1646,6 +1682,52 @@ const std::vector<WindowRow>& Rows() {
       {"welfare-question", "QuestionUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<QuestionUI>([](QuestionUI* window) { window->Init("Tell us about your journey", "", 0); });
+       }},
+      // The spirit pages and skill and formation windows, and the pet windows.
+      {"spirit-break", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 1); }},
+      {"spirit-skills", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 2); }},
+      {"spirit-formats", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 3); }},
+      {"spirit-skill-choose", "SpiritSkillChooseUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillChooseUI>([](SpiritSkillChooseUI* window) { window->Init(3); });
+       }},
+      {"spirit-skill-up", "SpiritSkillUpLvUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillUpLvUI>([](SpiritSkillUpLvUI* window) { window->Init(1); });
+       }},
+      {"spirit-skill-unlock", "SpiritSkillUnlockUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillUnlockUI>([](SpiritSkillUnlockUI* window) { window->Init(2); });
+       }},
+      {"spirit-format-choose", "SpiritFormatChoseUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritFormatChoseUI>([](SpiritFormatChoseUI* window) { window->Init(2, 1); });
+       }},
+      {"pet-fight", "ChongWuPage", [](UIManager& mgr) { OpenPets(mgr, ChongWuPageTapType::Fight); }},
+      {"pet-catch", "ChongWuPage", [](UIManager& mgr) { OpenPets(mgr, ChongWuPageTapType::Catch); }},
+      {"pet-develop-level", "ChongWuDevelopUI", [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::LvUpgrade); }},
+      {"pet-develop-activate", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 2, DevelopTypePage::LvUpgrade); }},
+      {"pet-develop-quality", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::LvQuality); }},
+      {"pet-select-fight", "SelectChongWuFightUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<SelectChongWuFightUI>([](SelectChongWuFightUI* window) { window->Init(0); });
+       }},
+      {"pet-reset", "ResetChongWuLvUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ResetChongWuLvUI>([](ResetChongWuLvUI* window) { window->Init(1); });
+       }},
+      {"pet-catch-result", "ChongWuCatchResultUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ChongWuCatchResultUI>([](ChongWuCatchResultUI* window) { window->InitByPetID(3); });
        }},
   };
   return rows;
