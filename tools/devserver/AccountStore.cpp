@@ -205,6 +205,22 @@ static StoredEquip EquipFrom(const json& e) {
   return piece;
 }
 
+static void ReadRealm(const json& j, StoredRealm& realm) {
+  realm.level = std::max(j.value("level", 1u), 1u);
+  realm.exp = j.value("exp", 0u);
+  realm.state = j.value("state", uint8_t{1});
+  realm.xiuWei = j.value("xiuWei", 0u);
+  realm.rolls = j.value("rolls", 0u);
+}
+
+static json RealmJson(const StoredRealm& realm) {
+  return {{"level", realm.level},
+          {"exp", realm.exp},
+          {"state", realm.state},
+          {"xiuWei", realm.xiuWei},
+          {"rolls", realm.rolls}};
+}
+
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
@@ -224,6 +240,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
   ReadSect(j.value("sect", json::object()), r.sect);
+  ReadRealm(j.value("realm", json::object()), r.realm);
 }
 
 static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
@@ -331,7 +348,9 @@ json RoleJson(const StoredRole& r) {
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
           {"shop", ShopJson(r)},
-          {"sect", SectJson(r.sect)}};
+          {"sect", SectJson(r.sect)},
+
+          {"realm", RealmJson(r.realm)}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -252,5 +252,8 @@ void AddFriendHandlers(GameService& service);
 // contribution and encounters pushed at role login.
 void AddSectHandlers(GameService& service);
 void PushSect(GameContext& context, StoredRole& role);
+// The realm: practices and tribulations, and the realm's push at role login.
+void AddRealmHandlers(GameService& service);
+void PushRealm(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

@@ -163,6 +163,7 @@ void RoleLogin(GameContext& context) {
   PushMeridians(context, *role);
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
+  PushRealm(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

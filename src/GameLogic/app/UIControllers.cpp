@@ -18,6 +18,7 @@
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/sect/MenPaiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
@@ -91,7 +92,7 @@ void UISys::RegistAllController() {
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
-  // TODO(martial-arts): AddController<RefineSoulController>();
+  AddController<RefineSoulController>();
   // TODO(companions): AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();

@@ -16,12 +16,14 @@
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/IHorseUI.h"
+#include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -127,8 +129,7 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
     case EquipBtnType::Wing:
       return WingDataMgr::Instance().CheckAllPageRed();
     case EquipBtnType::Hunt:
-      // TODO(martial-arts): the realm's own dot (RefineSoulDataMgr) beside the pills'.
-      return DanYaoDataMgr::Instance().CheckCanEating();
+      return RefineSoulDataMgr::Instance().CheckCanRefine() || DanYaoDataMgr::Instance().CheckCanEating();
     case EquipBtnType::BianShen:
       return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
     default:
@@ -257,11 +258,14 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::BianShen:
       if (auto* ui = GameEvent::Get<IBianShenUI>()) ui->ShowBianShenUI();
       break;
+    case EquipBtnType::Hunt:
+      if (auto* ui = GameEvent::Get<IRefineSoulUI>())
+        ui->ShowRefineSoulUI(static_cast<RefineSuolPageTable>(0));  // the realm tab
+      break;
     default:
       // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
       // TODO(companions): Pet opens ChongWuPage with Init(Fight).
-      // TODO(martial-arts): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); StoneCompound opens
-      // StoneCompoundUI; ShenJi and ZhenFa their windows.
+      // TODO(martial-arts): StoneCompound opens StoneCompoundUI; ShenJi and ZhenFa their windows.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }
