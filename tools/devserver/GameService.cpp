@@ -164,6 +164,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSectHandlers(*this);
   AddWelfareHandlers(*this);
   AddPetHandlers(*this);
+  AddRealmHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -169,6 +169,7 @@ void RoleLogin(GameContext& context) {
   PushSect(context, *role);
   PushWelfare(context, *role);
   PushPets(context, *role);
+  PushRealm(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

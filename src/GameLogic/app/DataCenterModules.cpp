@@ -12,6 +12,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
@@ -97,8 +98,8 @@ void DataCenterSys::InitModule() {
   // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());
   // TODO(social): InitModule(WXSubscribeNetMgr::Instance());
   // TODO(social): InitModule(WeChatGroupBuyNetMgr::Instance());
-  // TODO(martial-arts): InitModule(RefineSoulDataMgr::Instance());
-  // TODO(martial-arts): InitModule(RefineSoulNetMgr::Instance());
+  InitModule(RefineSoulDataMgr::Instance());
+  InitModule(RefineSoulNetMgr::Instance());
   InitModule(ChongWuDataMgr::Instance());
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());

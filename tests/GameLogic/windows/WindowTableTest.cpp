@@ -122,6 +122,7 @@
 #include "GameLogic/pet/ChongWuPage.h"
 #include "GameLogic/pet/ResetChongWuLvUI.h"
 #include "GameLogic/pet/SelectChongWuFightUI.h"
+#include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
@@ -131,6 +132,9 @@
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
+#include "GameLogic/realm/RefineSoulThroughWidget.h"
+#include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
@@ -828,6 +832,27 @@ template <class T>
 void OpenSect(UIManager& mgr) {
   testing::FillSectSamples();
   mgr.ShowWindowAsync<T>();
+}
+
+// A role at the third stage of Qi Refining holding breakthrough items; `section` 1 shows the tribulation and 2
+// its result lines, 3 the pill tab.
+void OpenRealm(UIManager& mgr, uint32_t exp, int section) {
+  PlayerData& player = CreateCurPlayerData();
+  player.UpdateRoleBaseData({.Level = 20, .Gold = 9000}, false);
+  player.roleName = "Lin";
+  player.UpdateBagItemData(
+      net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 13301, 10), lumo::test::Goods(2, 13302, 4)}});
+  FuncOpenMgr::Instance().OnRoleLogout();
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {203, 211}});
+  RefineSoulDataMgr::Instance().UpdateRefineSoulData({.XiuWei = 350, .Exp = exp, .State = 3, .Level = 3});
+  const auto tab = static_cast<RefineSuolPageTable>(section == 3 ? 1 : 0);
+  mgr.ShowWindowAsync<RefineSoulUI>([tab, section](RefineSoulUI* window) {
+    if (window == nullptr) return;
+    window->Init(tab);
+    if (section == 1 || section == 2) window->ShowDuJieUI();
+    if (section == 1) window->Through()->OnClickAutoAddBtn();
+    if (section == 2) window->ShowResultUI(false);
+  });
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -1728,6 +1753,40 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillPetSamples();
          mgr.ShowWindowAsync<ChongWuCatchResultUI>([](ChongWuCatchResultUI* window) { window->InitByPetID(3); });
+       }},
+      // The realm window's four sections.
+      {"realm-refining", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 0); }},
+      {"realm-tribulation", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 200, 1); }},
+      {"realm-result", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 200, 2); }, 90},
+      {"realm-pills", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 3); }},
+      // The martial-arts windows.
+      {"wuxue-move-use", "WuXueZhaoShiUseUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueZhaoShiUseUI>([](WuXueZhaoShiUseUI* window) {
+           if (window != nullptr) window->Init(net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT);
+         });
+       }},
+      {"wuxue-detail", "WuXueDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueDetailUI>([](WuXueDetailUI* window) {
+           if (window != nullptr) window->Init(101);
+         });
+       }},
+      {"wuxue-detail-move", "WuXueDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueDetailUI>([](WuXueDetailUI* window) {
+           if (window != nullptr) window->Init(102);
+         });
+       }},
+      {"wuxue-item-detail", "WuXueItemDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueItemDetailUI>([](WuXueItemDetailUI* window) {
+           if (window != nullptr) window->Init(102);
+         });
        }},
   };
   return rows;
