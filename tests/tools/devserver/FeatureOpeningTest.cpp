@@ -40,8 +40,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
   devserver::WinStage(role, 1011);
   ASSERT_EQ(role.level, 2u);
   EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
-            Sorted({2, 3, 4, 5, 6, 7, 105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218, 219, 223, 225, 228, 230, 231,
-                    308, 310, 311, 358, 382, 383, 601, 604,
+            Sorted({2, 3, 4, 5, 6, 7, 105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218, 219, 223, 225, 228, 230,
+                    231, 308, 310, 311, 358, 382, 383, 601, 604,
                     // welfare
                     305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399,
                     // companions
