@@ -118,6 +118,7 @@
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/pet/ChongWuPage.h"
 #include "GameLogic/pet/ResetChongWuLvUI.h"
 #include "GameLogic/pet/SelectChongWuFightUI.h"
@@ -1685,6 +1686,20 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillPetSamples();
          mgr.ShowWindowAsync<ChongWuCatchResultUI>([](ChongWuCatchResultUI* window) { window->InitByPetID(3); });
+       }},
+      {"pet-develop-skins", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::HuanHua); }},
+      {"pet-info-tips", "ChongWuInfoTipsUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         auto goods = std::make_shared<GoodsInfo>();
+         goods->UpdateData(7221, 0, 0);
+         mgr.ShowWindowAsync<ChongWuInfoTipsUI>([goods](ChongWuInfoTipsUI* window) { window->Init(2, goods, true); });
+       }},
+      {"pet-skill-detail", "ChongWuSkillDetailUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ChongWuSkillDetailUI>([](ChongWuSkillDetailUI* window) { window->Init(7001); });
        }},
   };
   return rows;
