@@ -1,6 +1,7 @@
 // The gem compound by taps, against the development server: the veteran, holding five rubies, opens the compound
-// window from the role page, picks three (a fourth is refused), composes them, and 2.45 seconds after the success
-// the result window opens over the masked window; the bag and the stored role agree.
+// window from the role page, picks three (a fourth is refused), is refused once the server's rubies are gone, then
+// composes them, and 2.45 seconds after the success the result window opens over the masked window; the bag and
+// the stored role agree.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,24 @@ TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects
   }
   EXPECT_EQ(ruby->ShowCnt(), 2u);
   game.Screenshot("compound-game-picked");
+
+  // A refusal (the server's rubies taken meanwhile) leaves the window idle: no flag, no mask, the picks kept.
+  auto rubies = [&](bool take) {
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+    if (take) {
+      devserver::TakeItems(*role, kRuby, 3);
+    } else {
+      devserver::GiveItems(*role, kRuby, 3);
+    }
+    game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  };
+  rubies(true);
+  game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
+  ASSERT_TRUE(Compound()->IsPlayEffect());
+  game.WaitFor([] { return !Compound()->IsPlayEffect(); }, "the refusal");
+  EXPECT_FALSE(Compound()->MaskShown());
+  EXPECT_EQ(Compound()->SelectItemIds().size(), 3u);
+  rubies(false);
 
   game.Tap("StoneCompoundUI/m_rectContainer/btnNode/m_btnCompound");
   game.WaitFor([] { return Compound()->MaskShown(); }, "the sequence under its mask");
