@@ -34,6 +34,7 @@ BianShenItem& Cell(uint32_t type) {
 
 TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) {
   OpenVeteranRolePage(game);
+  ShowRolePageStripEnd(game);
   game.TapText("Forms");
   game.WaitFor([] { return Window<BianShenUI>() != nullptr; }, "the form window");
   game.Step(20);

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "../costume/RolePage.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Dropdown.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -76,9 +77,7 @@ TEST_F(GameTest, AFormationIsInsetEnhancedAndItsVolumesDecomposedByTaps) {
   game.Step(60);
   game.TapText("Role");
   game.Step(30);
-  auto* home = UISys::Mgr().GetWindow<GameMainUI>();
-  game.TapNode(home->GetChildPage(BtnRole)->Require("topNode/funcBtns/m_btnRight"));
-  game.Step(20);
+  ShowRolePageStripEnd(game);
   game.TapText("Formations");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ZhenFaSelectUI>(); }, "the formation list");
   game.Step(20);

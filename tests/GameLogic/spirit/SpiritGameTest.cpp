@@ -67,7 +67,8 @@ TEST_F(GameTest, TheLoginBringsTheSpiritsAndActivatingShowsTheTipAndPays) {
   SpiritNetMgr::Instance().ActivateSpiritReq(kHare);
   game.WaitFor([] { return TipShows("Activated!"); }, "the activation tip");
   game.WaitFor([] { return Spirit(kHare)->IsActive(); }, "the hare by push");
-  EXPECT_EQ(CurPlayerData()->GetItemNum(kOre), 0u);
+  // The bag comes by a push of its own.
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(kOre) == 0; }, "the ore paid");
 }
 
 TEST_F(GameTest, TheSpiritWindowRefusesASecondFighterAndActivatesByTaps) {
@@ -116,7 +117,7 @@ TEST_F(GameTest, TheBreakPageRaisesTheFoxsStarWithTheSpecialMaterial) {
   const uint32_t ore = CurPlayerData()->GetItemNum(kOre);
   game.Tap(page + "/btnNode/m_btnBreak");
   game.WaitFor([] { return Spirit(kFox)->StarLv() == 2; }, "the fox's second star");
-  EXPECT_EQ(CurPlayerData()->GetItemNum(kOre), ore - 1);
+  game.WaitFor([ore] { return CurPlayerData()->GetItemNum(kOre) == ore - 1; }, "one ore paid");
 }
 
 TEST_F(GameTest, ASealFedToALockedSlotShowsItsPreviewAndRaisesTheProgress) {
