@@ -19,6 +19,7 @@
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/danyao/DanYaoConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
@@ -221,6 +222,11 @@ class FeatureTables : public ::testing::Environment {
     realm.GetExpConfigByLevel(0);
     realm.GetDuJieConfigById(0);
     realm.GetStateConfigById(0, 0);
+    auto& formations = ZhenFaConfigMgr::Instance();
+    formations.GetZhenFaBaseConfig(0);
+    formations.GetZhenFaVolumeBaseConfig(0);
+    formations.GetZhenFaEnhanceConfigs(0);
+    formations.GetZhenFaWakeUpConfigs(0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

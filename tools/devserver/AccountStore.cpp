@@ -242,6 +242,35 @@ static json RealmJson(const StoredRealm& realm) {
           {"rolls", realm.rolls}};
 }
 
+static void ReadFormations(const json& j, StoredRole& r) {
+  for (const auto& f : j.value("formations", json::array())) {
+    StoredFormation formation{.id = f.value("id", 0u),
+                              .star = f.value("star", 1u),
+                              .level = f.value("level", 1u),
+                              .wakeUp = f.value("wakeUp", 0u)};
+    for (const auto& inset : f.value("inset", json::array())) {
+      formation.inset[inset.value("slot", 0)] = inset.value("volume", 0u);
+    }
+    if (formation.id != 0) r.formations.push_back(std::move(formation));
+  }
+  for (const auto& v : j.value("volumes", json::array())) {
+    if (const uint32_t count = v.value("count", 0u)) r.volumes[v.value("id", 0u)] = count;
+  }
+  r.volumeChips = j.value("volumeChips", 0u);
+}
+
+static json FormationsJson(const StoredRole& r) {
+  json formations = json::array();
+  for (const StoredFormation& f : r.formations) {
+    json inset = json::array();
+    for (const auto& [slot, volume] : f.inset) inset.push_back({{"slot", slot}, {"volume", volume}});
+    formations.push_back({{"id", f.id}, {"star", f.star}, {"level", f.level}, {"wakeUp", f.wakeUp}, {"inset", inset}});
+  }
+  json volumes = json::array();
+  for (const auto& [id, count] : r.volumes) volumes.push_back({{"id", id}, {"count", count}});
+  return {{"formations", formations}, {"volumes", volumes}, {"volumeChips", r.volumeChips}};
+}
+
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
@@ -264,6 +293,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadPets(j, r);
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadRealm(j.value("realm", json::object()), r.realm);
+  ReadFormations(j.value("formation", json::object()), r);
 }
 
 // Keys that are not numbers are dropped rather than stored under another id.
@@ -426,7 +456,8 @@ json RoleJson(const StoredRole& r) {
           {"shop", ShopJson(r)},
           {"sect", SectJson(r.sect)},
           {"pets", PetsJson(r)},
-          {"realm", RealmJson(r.realm)}};
+          {"realm", RealmJson(r.realm)},
+          {"formation", FormationsJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {

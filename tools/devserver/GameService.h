@@ -284,5 +284,8 @@ std::vector<net::CSPlayerRankData> PetCatchRecords();
 // The realm: practices and tribulations, and the realm's push at role login.
 void AddRealmHandlers(GameService& service);
 void PushRealm(GameContext& context, const StoredRole& role);
+// The formations: activation, volumes, enhancing, waking, composing and decomposing, and their pushes at login.
+void AddFormationHandlers(GameService& service);
+void PushFormations(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
@@ -120,7 +121,7 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(QYSHNetMgr::Instance());
   // TODO(welfare): InitModule(TimeLimitBootyNetMgr::Instance());
   // TODO(martial-arts): InitModule(ShenJiNetMgr::Instance());
-  // TODO(martial-arts): InitModule(ZhenFaNetMgr::Instance());
+  InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
   // TODO(pve): InitModule(XDXDDataMgr::Instance());
   // TODO(pve): InitModule(XDXDNetMgr::Instance());

@@ -15,6 +15,7 @@
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/friend/FriendMgr.h"
@@ -126,7 +127,7 @@ void GameApp::RegistAllSystem() {
   // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
   // TODO(welfare): AddLogicSys(TimeLimitBootyDataMgr::Instance());
   // TODO(martial-arts): AddLogicSys(ShenJiDataMgr::Instance());
-  // TODO(martial-arts): AddLogicSys(ZhenFaDataMgr::Instance());
+  AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
   // Listed so that a logout clears the role's summons.

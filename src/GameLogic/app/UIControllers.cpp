@@ -6,6 +6,7 @@
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
+#include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -106,7 +107,7 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
   // TODO(martial-arts): AddController<ShenJiUIController>();
-  // TODO(martial-arts): AddController<ZhenFaUIController>();
+  AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
   // TODO(pve): AddController<XDXDUIController>();
   // TODO(lottery): AddController<ThreeDayActUIController>();

@@ -38,6 +38,7 @@
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/ISoulLogic.h"
 #include "GameLogic/events/IWingUI.h"
+#include "GameLogic/events/IZhenFaUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
@@ -172,7 +173,8 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refreshers on the ShenJi and formation data events.
+  AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &EquipPage::RefreshAllFuncRed);
+  // TODO(martial-arts): the strip's dot refresher on the ShenJi data event.
   // TODO(pve): on the hero record's data events. TODO(treasures): on the treasure's and the form's.
 }
 

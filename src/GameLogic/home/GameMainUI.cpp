@@ -1,4 +1,6 @@
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/events/IZhenFaUI.h"
+#include "GameLogic/formation/ZhenFaDataMgr.h"
 
 #include <algorithm>
 
@@ -183,6 +185,7 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiRedChange, &GameMainUI::OnMenPaiRedChange);
@@ -503,7 +506,8 @@ bool RoleRed() {
           (player->PetData().CheckPetCanFight() || ChongWuDataMgr::Instance().CheckCanCatchOne())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
          DanYaoDataMgr::Instance().CheckCanEating() || RefineSoulDataMgr::Instance().CheckCanRefine() ||
-         WingDataMgr::Instance().CheckAllPageRed() || HorseSys::Instance().CheckAllPageRed();
+         WingDataMgr::Instance().CheckAllPageRed() || HorseSys::Instance().CheckAllPageRed() ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_ZHEN_FA) && ZhenFaDataMgr::Instance().IsZhenFaFuncRedShow());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "../battleresult/BattleResultSamples.h"
 #include "../bianshen/FormSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
+#include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../martialarts/WuXueSamples.h"
@@ -1803,6 +1805,24 @@ const std::vector<WindowRow>& Rows() {
          testing::FillPetSamples();
          mgr.ShowWindowAsync<ChongWuSkillDetailUI>([](ChongWuSkillDetailUI* window) { window->Init(7001); });
        }},
+      // The compound window's tabs and the gem result; the formation windows.
+      {"compound-gems", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 1); }},
+      {"compound-pills", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 2); }},
+      {"compound-books", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 3); }},
+      {"compound-result", "StoneCompoundResultUI", [](UIManager& mgr) { testing::OpenCompoundResult(mgr); }, 40},
+      {"formation-select", "ZhenFaSelectUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "select"); }},
+      {"formation-enhance", "ZhenFaEnhanceUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "enhance"); }},
+      {"formation-wakeup", "ZhenFaEnhanceUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "wakeup"); }},
+      {"formation-tip", "ZhenFaEnhanceTipUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "tip"); }},
+      {"formation-inlay", "ZhenFaInlayAndComposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "inlay"); }},
+      {"formation-compose", "ZhenFaInlayAndComposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "compose"); }},
+      {"formation-decompose", "ZhenFaVolumeDecomposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "decompose"); }},
+      {"formation-property", "ZhenFaPropertyDetailUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "property"); }},
+      {"formation-rule", "ZhenFaRuleUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "rule"); }},
   };
   return rows;
 }
