@@ -252,6 +252,19 @@ struct StoredRealm {
   uint32_t rolls = 0;
 };
 
+// The ShenJi: each unlocked one's level, stage and worn refit (0 none); the activated refits' stars; the fetters'
+// levels. A ShenJi is added, at level 1 and stage 1, once the role reaches its unlock level.
+struct StoredShenJi {
+  uint32_t level = 1;
+  uint32_t stage = 1;
+  uint32_t refit = 0;
+};
+struct StoredShenJiSet {
+  std::map<uint32_t, StoredShenJi> pieces;    // ShenJi id to its state
+  std::map<uint32_t, uint32_t> refitStars;    // activated refit id to its star
+  std::map<uint32_t, uint32_t> fetterLevels;  // fetter id to its level
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -299,6 +312,7 @@ struct StoredRole {
   StoredShop shop;
   StoredSect sect;
   StoredRealm realm;
+  StoredShenJiSet shenJi;
 };
 
 // The role's held count of an item, over all its stacks.

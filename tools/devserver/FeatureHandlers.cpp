@@ -45,9 +45,9 @@ using ResDef::FuncType;
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
 // 203: the realm; 4, 321: the martial-arts page and its collection tab.
-constexpr std::array<uint32_t, 37> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208,
+constexpr std::array<uint32_t, 38> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208,
                                                    209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225, 226, 216,
-                                                   223, 106, 6,   601, 604, 5,   228, 384, 203, 4,   321};
+                                                   223, 106, 6,   601, 604, 5,   228, 384, 203, 4,   321, 245};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

@@ -162,6 +162,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddDanYaoHandlers(*this);
   AddSectHandlers(*this);
   AddRealmHandlers(*this);
+  AddShenJiHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -25,6 +25,8 @@
 #include "devserver/RelayServer.h"
 
 namespace net {
+struct CSLevelShenJiData;
+struct CSNotifyShenJiData;
 struct CSRoleData;
 }  // namespace net
 
@@ -255,5 +257,11 @@ void PushSect(GameContext& context, StoredRole& role);
 // The realm: practices and tribulations, and the realm's push at role login.
 void AddRealmHandlers(GameService& service);
 void PushRealm(GameContext& context, const StoredRole& role);
+// The ShenJi: levels, stages, refits and fetters; the whole collection pushed at role login and after each change,
+// and the ShenJi a started battle carries.
+void AddShenJiHandlers(GameService& service);
+void PushShenJi(GameContext& context, const StoredRole& role);
+net::CSNotifyShenJiData ShenJiData(const StoredRole& role);
+net::CSLevelShenJiData BattleShenJi(const StoredRole& role);
 
 }  // namespace devserver

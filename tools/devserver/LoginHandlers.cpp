@@ -164,6 +164,7 @@ void RoleLogin(GameContext& context) {
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
   PushRealm(context, *role);
+  PushShenJi(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -2,6 +2,7 @@
 
 #include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
 #include "GameLogic/ui/UISys.h"
 
 #include "Engine/scene/World.h"
@@ -361,7 +362,10 @@ void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t yOffset, bool 
   // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI with the pet of the first parameter.
   // TODO(treasures): value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
   if (LookItemTipsUI::OpenFor(info, true, false)) return;
-  // TODO(martial-arts): value 14 opens ShenJiItemTipsUI (count 1, not from the bag).
+  if (ShenJiItemTipsUI::IsShenJiItem(info.get())) {
+    ShenJiItemTipsUI::Open(info, 1, false);
+    return;
+  }
   if (auto* open = UISys::Mgr().GetWindow<EquipPropertyTipsUI>(); hasRemain && open != nullptr) {
     open->SetOtherInfo(info, false);
     return;

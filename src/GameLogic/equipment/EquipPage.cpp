@@ -35,6 +35,7 @@
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/ISoulLogic.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -52,6 +53,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -169,7 +171,8 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refreshers on the ShenJi and formation data events.
+  AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
+  // TODO(martial-arts): the strip's dot refresher on the formation data event.
   // TODO(companions): on the pet data events. TODO(pve): on the hero record's. TODO(treasures): on the treasure's
   // and the form's.
 }
@@ -503,7 +506,10 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
   // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
   // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI.Init(first parameter, item, true).
   // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
-  // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).
+  if (ShenJiItemTipsUI::IsShenJiItem(item.get())) {
+    ShenJiItemTipsUI::Open(item, 1, false);
+    return;
+  }
   UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>([item](EquipPropertyTipsUI* tips) {
     if (tips) tips->Init(item, true, false);
   });

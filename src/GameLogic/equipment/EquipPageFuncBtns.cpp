@@ -17,6 +17,7 @@
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/horse/HorseSys.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -132,10 +134,13 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
       return RefineSoulDataMgr::Instance().CheckCanRefine() || DanYaoDataMgr::Instance().CheckCanEating();
     case EquipBtnType::BianShen:
       return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
+    case EquipBtnType::ShenJi:
+      return FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) &&
+             ShenJiDataMgr::Instance().CheckHaveShenJiInfoRedPonit();
     default:
       // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
       // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
-      // TODO(martial-arts): the ShenJi (ShenJiDataMgr) and formation (ZhenFaDataMgr) dots.
+      // TODO(martial-arts): the formation dot (ZhenFaDataMgr).
       return false;
   }
 }
@@ -262,10 +267,13 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
       if (auto* ui = GameEvent::Get<IRefineSoulUI>())
         ui->ShowRefineSoulUI(static_cast<RefineSuolPageTable>(0));  // the realm tab
       break;
+    case EquipBtnType::ShenJi:
+      if (auto* ui = GameEvent::Get<IShenJiUI>()) ui->ShowShenJiMainUI();
+      break;
     default:
       // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
       // TODO(companions): Pet opens ChongWuPage with Init(Fight).
-      // TODO(martial-arts): StoneCompound opens StoneCompoundUI; ShenJi and ZhenFa their windows.
+      // TODO(martial-arts): StoneCompound opens StoneCompoundUI; ZhenFa its window.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }

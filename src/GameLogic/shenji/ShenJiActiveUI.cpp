@@ -19,7 +19,7 @@ void ShenJiActiveDescItem::SetText(const std::string& text) { m_textProVal->SetT
 void ShenJiActiveUI::ScriptGenerator() {
   Bind(m_tfModel, "Content/m_tfModel");
   Bind(m_tfVlayProperty, "Content/m_tfVlayProperty");
-  Bind(m_itemProVal, "Content/m_tfVlayProperty/m_itemProVal");
+  Bind(m_itemProVal, "Content/m_goTemplates/m_itemProVal");
   Bind(m_textActiveName, "Content/TitleBg/m_textActiveName");
   OnClick("Content/m_btnMask", &ShenJiActiveUI::Close);
 }

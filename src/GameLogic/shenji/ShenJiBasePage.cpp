@@ -27,7 +27,7 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr int32_t kAttrDamageReduce = 10;
-constexpr const char* kContent = "Scroll View/Viewport/m_tfContent/";
+constexpr const char* kContent = "ScrollView/Viewport/m_tfContent/";
 
 std::string Path(const char* leaf) { return std::string(kContent) + leaf; }
 
@@ -46,9 +46,9 @@ bool ShenJiPageBase::TakeSelection(ShenJiTabType tab) {
 
 void ShenJiPageBase::BindCost() {
   Bind(m_tfMyAttr, Path("MyInfoLayout/m_tfMyAttr"));
-  Bind(m_itemMyAttr, Path("MyInfoLayout/m_tfMyAttr/m_itemMyAttr"));
+  Bind(m_itemMyAttr, "m_goTemplates/m_itemMyAttr");
   Bind(m_tfPlayerAttr, Path("PlayerInfoLayout/m_tfPlayerAttr"));
-  Bind(m_itemPlayerAttr, Path("PlayerInfoLayout/m_tfPlayerAttr/m_itemPlayerAttr"));
+  Bind(m_itemPlayerAttr, "m_goTemplates/m_itemPlayerAttr");
   Bind(m_textCLInfo, Path("ItemLayout/m_textCLInfo"));
   Bind(m_goCost, Path("ItemLayout/CostLayout"));
   Bind(m_imgCost, Path("ItemLayout/CostLayout/m_imgCost"));

@@ -65,6 +65,11 @@ void ShenJiItemTipsUI::Open(std::shared_ptr<GoodsInfo> goods, uint32_t count, bo
   });
 }
 
+bool ShenJiItemTipsUI::IsShenJiItem(const GoodsInfo* goods) {
+  const ResDef::GoodsConfig* row = GoodsRowOf(goods);
+  return row != nullptr && row->Func.FuncValue == static_cast<uint8_t>(ResDef::GoodsFuncType::GOODS_FUNCTYPE_SHENJI);
+}
+
 void ShenJiItemTipsUI::ScriptGenerator() {
   Bind(m_tfMiddleNode, "Bg/middleNode/m_tfMiddleNode");
   Bind(m_imgIcon, "Bg/middleNode/m_imgIcon");
@@ -77,7 +82,7 @@ void ShenJiItemTipsUI::ScriptGenerator() {
   Bind(m_textGoodNum, At(kGoods, "m_vlayGood/m_textGoodNum"));
   Bind(m_textActiveWay, "Bg/goodsNode/m_textActiveWay");
   Bind(m_vlayProperty, At(kBottom, "m_vlayProperty"));
-  Bind(m_itemPro, At(kBottom, "m_vlayProperty/m_itemPro"));
+  Bind(m_itemPro, "Bg/m_goTemplates/m_itemPro");
   Bind(m_goSkillDesc, At(kBottom, "m_goSkillDesc"));
   Bind(m_goGetWay, At(kBottom, "m_goGetWay"));
   Bind(m_textGetWay, At(kBottom, "m_goGetWay/m_textGetWay"));
@@ -188,10 +193,9 @@ void ShenJiItemTipsUI::ShowItemInfo() {
   if (quality == kGoldQuality) {
     m_textGoodName->SetColor(UICommonCfg::GetQualityOutLineColor(quality));
     const engine::Color white{1, 1, 1, 1};
-    ZUIUitl::SetGradientColor(&m_textGoodName->GetNode(),
-                              UICommonCfg::ParseColor(G::R(TextDefine::ID_LABEL_COLOR_FADE_RAINBOW_UP)),
-                              UICommonCfg::ParseColor(G::R(TextDefine::ID_LABEL_COLOR_FADE_RAINBOW_BOTTOM)), white,
-                              white, true, 0, 0);
+    ZUIUitl::SetGradientColor(
+        &m_textGoodName->GetNode(), UICommonCfg::ParseColor(G::R(TextDefine::ID_LABEL_COLOR_FADE_RAINBOW_UP)),
+        UICommonCfg::ParseColor(G::R(TextDefine::ID_LABEL_COLOR_FADE_RAINBOW_BOTTOM)), white, white, true, 0, 0);
   } else {
     m_textGoodName->SetColor(UICommonCfg::GetHasOutlineQualityColor(quality, true));
   }

@@ -51,8 +51,9 @@ class ShenJiItemTipsUI : public UIWindow {
   ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
 
   void Init(std::shared_ptr<GoodsInfo> goods, uint32_t count, bool fromBag);
-  // The opener of the item tips of goods function 14.
+  // The opener of the item tips of goods function 14, and whether an item is of that function.
   static void Open(std::shared_ptr<GoodsInfo> goods, uint32_t count, bool fromBag);
+  static bool IsShenJiItem(const GoodsInfo* goods);
   // "+120", "-5%": the sign, then the value floored or as a percentage.
   static std::string AttrValueText(const ResDef::ResAttrImpactData& attr);
 

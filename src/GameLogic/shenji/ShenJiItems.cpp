@@ -61,8 +61,8 @@ void ShenJiAttrItem::ScriptGenerator() {
 
 void ShenJiAttrItem::RefreshUI(const ActorAttrImpactData* impact) {
   if (impact == nullptr) return;
-  const auto info = AttrHelper::GetAttrDisplayInfo(impact->m_dataType, static_cast<uint32_t>(impact->m_addType),
-                                                   impact->m_value);
+  const auto info =
+      AttrHelper::GetAttrDisplayInfo(impact->m_dataType, static_cast<uint32_t>(impact->m_addType), impact->m_value);
   if (!info) return;
   m_textName->SetText(G::R(TextDefine::LabelId21180319, info->attrName));
   m_textVal->SetText(info->strVal);

@@ -69,7 +69,7 @@ void ShenJiJiBanUIItem::ScriptGenerator() {
   Bind(m_textAttr, "AttrDesc/m_textAttr");
   Bind(m_textNextAttr, "AttrDesc/m_textNextAttr");
   Bind(m_tfFashionNode, "m_tfFashionNode");
-  Bind(m_itemYuanFenFashionItem, "m_tfFashionNode/m_itemYuanFenFashionItem");
+  Bind(m_itemYuanFenFashionItem, "m_goTemplates/m_itemYuanFenFashionItem");
   Bind(m_btnActive, "m_btnActive");
   Bind(m_textActive, "m_btnActive/m_textActive");
   Bind(m_goDontActive, "m_goDontActive");
@@ -94,10 +94,11 @@ void ShenJiJiBanUIItem::InitItem(uint32_t id) {
   const ResDef::ShenJiFetterConfig* shown = next != nullptr ? next : cur;
   if (shown != nullptr) m_textName->SetText(shown->FetterName);
   if (cur != nullptr)
-    m_textAttr->SetText(G::R(TextDefine::ID_LABEL_FASHION_YUANFEN_CUR_ATTR_TIP, ShenJiAttrText(cur->FetterAttr, "{0}{1}")));
+    m_textAttr->SetText(
+        G::R(TextDefine::ID_LABEL_FASHION_YUANFEN_CUR_ATTR_TIP, ShenJiAttrText(cur->FetterAttr, "{0}{1}")));
   if (next != nullptr) {
-    const auto title = level == 0 ? TextDefine::ID_LABEL_FASHION_ACTIVE_ATTR_TIP
-                                  : TextDefine::ID_LABEL_FASHION_YUANFEN_NEXT_ATTR_TIP;
+    const auto title =
+        level == 0 ? TextDefine::ID_LABEL_FASHION_ACTIVE_ATTR_TIP : TextDefine::ID_LABEL_FASHION_YUANFEN_NEXT_ATTR_TIP;
     m_textNextAttr->SetText(G::R(title, ShenJiAttrText(next->FetterAttr, "{0}<color=#2fa023>{1}</color>")));
   }
   m_textAttr->GetNode().SetActive(cur != nullptr);
@@ -129,7 +130,7 @@ void ShenJiJiBanUIItem::OnClickActiveBtn() { ShenJiNetMgr::Instance().ShenJiFett
 void ShenJiJiBanUI::ScriptGenerator() {
   Bind(m_textYuanFenCnt, "bkg/YuanFenCntNode/textTf/m_textYuanFenCnt");
   Bind(m_textFightVal, "bkg/FightValNode/textTf/m_textFightVal");
-  Bind(m_itemTask, "bkg/m_goScrollRect/Mask/m_itemTask");
+  Bind(m_itemTask, "bkg/m_goScrollRect/m_goTemplates/m_itemTask");
   OnClick("bkg/m_btnClose", &ShenJiJiBanUI::Close);
 }
 

@@ -40,21 +40,21 @@ void ShenJiMainUI::ScriptGenerator() {
   Bind(m_tfCurrency, "m_tfLayout/m_tfCurrency");
   Bind(m_tfShow, "m_tfLayout/m_tfShow");
   Bind(m_imgIcon, "m_tfLayout/m_tfShow/m_imgIcon");
-  Bind(m_btnYuanFen, "TopLayout/m_btnYuanFen");
-  Bind(m_tfRedNode, "TopLayout/m_btnYuanFen/m_tfRedNode");
-  Bind(m_textPower, "TopLayout/FightNode/m_textPower");
-  Bind(m_btnLeft, "UnitLayout/m_btnLeft");
-  Bind(m_btnRight, "UnitLayout/m_btnRight");
-  Bind(m_scrollView, "UnitLayout/m_scrollView");
-  Bind(m_tfContent, "UnitLayout/m_scrollView/m_tfContent");
-  Bind(m_itemShenJi, "m_itemShenJi");
-  Bind(m_tfTab, "m_tfTab");
-  Bind(m_itemTab, "m_itemTab");
-  Bind(m_tfFuncPage, "m_tfFuncPage");
-  OnClick("TopLayout/m_btnYuanFen", &ShenJiMainUI::OnClickYuanFenBtn);
-  OnClick("TopLayout/FightNode/m_btnDetail", [] {});  // the detail button has nothing behind it
-  OnClick("UnitLayout/m_btnLeft", &ShenJiMainUI::OnClickLeftBtn);
-  OnClick("UnitLayout/m_btnRight", &ShenJiMainUI::OnClickRightBtn);
+  Bind(m_btnYuanFen, "m_tfLayout/TopLayout/m_btnYuanFen");
+  Bind(m_tfRedNode, "m_tfLayout/TopLayout/m_btnYuanFen/m_tfRedNode");
+  Bind(m_textPower, "m_tfLayout/TopLayout/FightNode/m_textPower");
+  Bind(m_btnLeft, "m_tfLayout/UnitLayout/m_btnLeft");
+  Bind(m_btnRight, "m_tfLayout/UnitLayout/m_btnRight");
+  Bind(m_scrollView, "m_tfLayout/UnitLayout/m_scrollView");
+  Bind(m_tfContent, "m_tfLayout/UnitLayout/m_scrollView/m_tfContent");
+  Bind(m_itemShenJi, "m_tfLayout/m_goTemplates/m_itemShenJi");
+  Bind(m_tfTab, "m_tfLayout/m_tfTab");
+  Bind(m_itemTab, "m_tfLayout/m_goTemplates/m_itemTab");
+  Bind(m_tfFuncPage, "m_tfLayout/m_tfFuncPage");
+  OnClick("m_tfLayout/TopLayout/m_btnYuanFen", &ShenJiMainUI::OnClickYuanFenBtn);
+  OnClick("m_tfLayout/TopLayout/FightNode/m_btnDetail", [] {});  // the detail button has nothing behind it
+  OnClick("m_tfLayout/UnitLayout/m_btnLeft", &ShenJiMainUI::OnClickLeftBtn);
+  OnClick("m_tfLayout/UnitLayout/m_btnRight", &ShenJiMainUI::OnClickRightBtn);
   OnClick("m_tfLayout/m_btnTips", &ShenJiMainUI::OnClickTipsBtn);
   OnClick("m_tfLayout/m_btnClose", &ShenJiMainUI::Close);
 }
@@ -158,12 +158,12 @@ void ShenJiMainUI::RefreshRedPoint() {
   m_switchPage->SetTabRedNode(kRefitTab, mgr.CheckWhichRefitHaveRedPoint());
 }
 
-// The refit page picks the model itself. Fetters are sets of refits, so the fetters button shows on the refit
-// tab and hides on the others.
+// The refit page picks the model itself. The fetters button belongs to the level tab, on which the window
+// opens with it shown: it hides on the other tabs and shows again on coming back.
 void ShenJiMainUI::OnTabEvent(int32_t, int32_t newVal) {
   m_curTabType = newVal;
   if (newVal != kRefitTab) UpdateModel();
-  m_btnYuanFen->SetActive(newVal == kRefitTab);
+  m_btnYuanFen->SetActive(newVal == kBaseTab);
 }
 
 void ShenJiMainUI::UpdateModel() {

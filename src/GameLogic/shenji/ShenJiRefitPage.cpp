@@ -5,13 +5,13 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/costume/FashionStarNode.h"
 #include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/shenji/ShenJiNetMgr.h"
 #include "GameLogic/shenji/ShenJiUIHelpers.h"
-#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/TextDefine.h"
@@ -84,14 +84,15 @@ void ShenJiRefitItem::RefreshItemInfo() {
   m_textSkillDesc->SetText("");
   const uint32_t star = m_data == nullptr ? 1 : m_data->StarLevel;
   if (const auto* row = ShenJiCfgMgr::Instance().GetRefitUpStarCfg(m_refitCfg->RefitID, star)) {
-    if (const auto* skill = SkillConfigMgr::Instance().GetSkillBaseConfig(row->SkillID)) m_textSkillDesc->SetText(skill->SkillDesc);
+    if (const auto* skill = SkillConfigMgr::Instance().GetSkillBaseConfig(row->SkillID))
+      m_textSkillDesc->SetText(skill->SkillDesc);
   }
 }
 
 void ShenJiRefitItem::RefreshStar() {
   if (m_star == nullptr) return;
-  UICommonCfg::SetFashionStar(m_data == nullptr ? 0 : m_data->StarLevel, UICommonCfg::kMaxShowFashionStarCount,
-                              *m_star, kRowStarSpacing);
+  UICommonCfg::SetFashionStar(m_data == nullptr ? 0 : m_data->StarLevel, UICommonCfg::kMaxShowFashionStarCount, *m_star,
+                              kRowStarSpacing);
 }
 
 void ShenJiRefitItem::RevertState() {
@@ -165,8 +166,8 @@ void ShenJiRefitItem::OnClickReplaceBtn() {
 // ---- ShenJiRefitPage ----
 
 void ShenJiRefitPage::ScriptGenerator() {
-  Bind(m_tfContent, "Scroll View/Viewport/m_tfContent");
-  Bind(m_itemRefit, "Scroll View/m_goTemplates/m_itemRefit");
+  Bind(m_tfContent, "ScrollView/Viewport/m_tfContent");
+  Bind(m_itemRefit, "ScrollView/m_goTemplates/m_itemRefit");
 }
 
 void ShenJiRefitPage::OnCreate() { m_itemRefit->SetActive(false); }

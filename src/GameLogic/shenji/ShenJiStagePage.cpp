@@ -17,7 +17,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr const char* kStageContent = "Scroll View/Viewport/m_tfContent/";
+constexpr const char* kStageContent = "ScrollView/Viewport/m_tfContent/";
 
 std::string StagePath(const char* leaf) { return std::string(kStageContent) + leaf; }
 

@@ -26,8 +26,8 @@ void ShowShenJiRedPoint(UIEffectGo* effect, bool show) {
 
 std::string ShenJiHeldText(uint32_t itemId, uint32_t need) {
   const uint32_t held = ActorHelper::GetItemNum(itemId);
-  const auto text =
-      held >= need ? ResDef::TextDefine::ID_LABEL_WUXUE_ITEM_ENOUGH_RGB : ResDef::TextDefine::ID_LABEL_WUXUE_ITEM_NOT_ENOUGH_RGB;
+  const auto text = held >= need ? ResDef::TextDefine::ID_LABEL_WUXUE_ITEM_ENOUGH_RGB
+                                 : ResDef::TextDefine::ID_LABEL_WUXUE_ITEM_NOT_ENOUGH_RGB;
   return G::R(text, held, need);
 }
 

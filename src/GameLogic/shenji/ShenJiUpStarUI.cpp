@@ -74,7 +74,7 @@ void ShenJiUpStarUI::ScriptGenerator() {
   Bind(m_textName, "imgBg/starNode/TitleBg/m_textName");
   Bind(m_itemEffectInfo, "m_itemEffectInfo");
   Bind(m_vlayPro, "imgBg/m_goPro/m_vlayPro");
-  Bind(m_itemPro, "imgBg/m_goPro/m_vlayPro/m_itemPro");
+  Bind(m_itemPro, "m_goTemplates/m_itemPro");
   Bind(m_textSpecMaterialName, "m_textSpecMaterialName");
   Bind(m_textSpecMaterialNum, "m_textSpecMaterialNum");
   Bind(m_textNormalMaterialName, "m_textNormalMaterialName");
@@ -181,7 +181,8 @@ void ShenJiUpStarUI::ShowAttrInfo() {
     const ResDef::ResAttrImpactData& attr = attrs[i];
     m_attrItems[i]->Show(attr.DataType != 0);
     if (attr.DataType == 0) continue;
-    const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(static_cast<int32_t>(attr.DataType));
+    const ResDef::AttrDataConfig* def =
+        AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(static_cast<int32_t>(attr.DataType));
     EquipProTipItemParam param;
     param.m_proName = def == nullptr ? std::string() : def->AttrName + "：";
     param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || attr.AddType != 1;

@@ -1,4 +1,6 @@
 #include "GameLogic/shenji/SummonBtnItem.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
@@ -23,6 +25,16 @@ constexpr auto kShenJiFunc = static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_SH
 constexpr uint32_t kCreateShenJi = 4;  // the kernel's operate type; recorded input that the server re-runs
 
 }  // namespace
+
+SummonBtnItem* SummonBtnItem::CreateOn(UIWindowBase& window, engine::Node& anchor) {
+  const bool shown = FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) && !BattleSys::Instance().IsGodTree();
+  anchor.SetActive(shown);
+  auto* button = window.CreateWidgetByType<SummonBtnItem>(&anchor.GetTransform(), shown);
+  if (button == nullptr) return nullptr;
+  button->FuncType = kShenJiFunc;
+  button->RefreshUI();
+  return button;
+}
 
 void SummonBtnItem::ScriptGenerator() {
   Bind(m_imgMask, "ImgBg/m_imgMask");

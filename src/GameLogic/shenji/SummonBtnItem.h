@@ -19,6 +19,9 @@ class SummonBtnItem : public UIEventItem<SummonBtnItem> {
  public:
   static constexpr const char* kName = "SummonBtnItem";
 
+  // The button on a battle window's summon anchor: shown while the ShenJi are open outside god-tree battles.
+  static SummonBtnItem* CreateOn(UIWindowBase& window, engine::Node& anchor);
+
   void RefreshUI();
   void UpdateShenJiInfo(uint32_t shenJiId, bool startUse);
   void OnClickBtn();
