@@ -132,6 +132,7 @@ void StartLevel(GameContext& context) {
   push.BattleGID = run.battle.battleGid;
   push.RandSeed = run.battle.seed;
   push.PlayerData.push_back(PlayerOf(*role));
+  run.battle.shenJi = push.PlayerData.back().PlayerData.BaseData.ShenJiData;
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
   {

@@ -26,7 +26,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr int32_t kAttrDamageReduce = 10;
+constexpr int32_t kDamageReduceAttr = 10;
 constexpr const char* kContent = "ScrollView/Viewport/m_tfContent/";
 
 std::string Path(const char* leaf) { return std::string(kContent) + leaf; }
@@ -107,7 +107,7 @@ void ShenJiBasePage::RefreshUI() {
   FillList(m_myAttrItems, inherited.size(), &m_tfMyAttr->GetTransform(), m_itemMyAttr,
            [&](ShenJiAttrItem& row, size_t i) {
              row.RefreshUI(inherited[i].get());
-             row.Show(inherited[i]->m_dataType != kAttrDamageReduce);
+             row.Show(inherited[i]->m_dataType != kDamageReduceAttr);
            });
   RefreshWJAttr();
   if (const ResDef::ShenJiUpLvConfig* row = m_curData->CurLvUpCfg)

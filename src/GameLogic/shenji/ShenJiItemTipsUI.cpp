@@ -82,7 +82,7 @@ void ShenJiItemTipsUI::ScriptGenerator() {
   Bind(m_textGoodNum, At(kGoods, "m_vlayGood/m_textGoodNum"));
   Bind(m_textActiveWay, "Bg/goodsNode/m_textActiveWay");
   Bind(m_vlayProperty, At(kBottom, "m_vlayProperty"));
-  Bind(m_itemPro, "Bg/m_goTemplates/m_itemPro");
+  Bind(m_itemPro, "m_goTemplates/m_itemPro");
   Bind(m_goSkillDesc, At(kBottom, "m_goSkillDesc"));
   Bind(m_goGetWay, At(kBottom, "m_goGetWay"));
   Bind(m_textGetWay, At(kBottom, "m_goGetWay/m_textGetWay"));
