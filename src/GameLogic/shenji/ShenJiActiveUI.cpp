@@ -5,7 +5,6 @@
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/shenji/ShenJiCfgMgr.h"
-#include "GameLogic/uimodel/UIActorSkeletonWidget.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -26,14 +25,7 @@ void ShenJiActiveUI::ScriptGenerator() {
 
 void ShenJiActiveUI::OnCreate() {
   m_itemProVal->SetActive(false);
-  ShenJiCfgMgr& cfg = ShenJiCfgMgr::Instance();
-  m_mainModel = CreateWidgetByType<UIActorSkeletonWidget>(&m_tfModel->GetTransform(), false);
-  if (m_mainModel != nullptr) {
-    engine::Transform& tf = m_mainModel->gameObject()->GetTransform();
-    tf.SetLocalScale(engine::Vec3(cfg.GetShenJiFuncParam(ShenJiFuncID::SHENJI_FUNC_ACTIVE_UI_MODEL_SCALE) / 100.0f));
-    tf.SetLocalPosition(engine::Vec3(cfg.GetShenJiFuncParam(ShenJiFuncID::SHENJI_FUNC_ACTIVE_UI_MODEL_X_OFFSET),
-                                     cfg.GetShenJiFuncParam(ShenJiFuncID::SHENJI_FUNC_ACTIVE_UI_MODEL_Y_OFFSET), 0));
-  }
+  m_mainModel.Create(*this, *m_tfModel);
   SetText("Content/NewActive/m_textTips", G::R(ResDef::TextDefine::LabelId21180311));
 }
 
@@ -43,11 +35,7 @@ void ShenJiActiveUI::InitUI(uint32_t refitId, uint32_t star) {
   m_refitStarUpCfg = cfg.GetRefitUpStarCfg(refitId, star);
   if (m_refitCfg != nullptr) {
     m_textActiveName->SetText(m_refitCfg->RefitName);
-    if (m_mainModel != nullptr && m_refitCfg->ModelID != 0) {
-      m_mainModel->UpdateDisPlayInfoAsync(m_refitCfg->ModelID, [model = lumo::Ref<UIActorSkeletonWidget>(m_mainModel)] {
-        if (model) model->Show(true);
-      });
-    }
+    m_mainModel.Show(m_refitCfg->ModelID);
   }
   const auto* skill =
       m_refitStarUpCfg == nullptr ? nullptr : SkillConfigMgr::Instance().GetSkillBaseConfig(m_refitStarUpCfg->SkillID);

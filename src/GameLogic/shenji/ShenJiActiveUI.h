@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameLogic/shenji/ShenJiModelView.h"
 #include "GameLogic/ui/UIWindow.h"
 
 namespace engine::ui {
@@ -16,8 +17,6 @@ struct ShenJiRefitUpStarConfig;
 }  // namespace ResDef
 
 namespace LumoGame {
-
-class UIActorSkeletonWidget;
 
 class ShenJiActiveDescItem : public UIWindowWidget {
  public:
@@ -46,7 +45,9 @@ class ShenJiActiveUI : public UIWindow {
  private:
   const ResDef::ShenJiRefitConfig* m_refitCfg = nullptr;
   const ResDef::ShenJiRefitUpStarConfig* m_refitStarUpCfg = nullptr;
-  UIActorSkeletonWidget* m_mainModel = nullptr;
+  ShenJiModelView m_mainModel{ResDef::ShenJiFuncID::SHENJI_FUNC_ACTIVE_UI_MODEL_SCALE,
+                              ResDef::ShenJiFuncID::SHENJI_FUNC_ACTIVE_UI_MODEL_X_OFFSET,
+                              ResDef::ShenJiFuncID::SHENJI_FUNC_ACTIVE_UI_MODEL_Y_OFFSET};
   std::vector<ShenJiActiveDescItem*> m_items;
   engine::Node* m_tfModel = nullptr;
   engine::Node* m_tfVlayProperty = nullptr;

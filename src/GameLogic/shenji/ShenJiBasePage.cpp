@@ -61,6 +61,7 @@ void ShenJiPageBase::ShowCost(uint32_t itemId, uint32_t itemCnt, uint32_t curren
   if (m_rewardItem != nullptr) {
     m_rewardItem->InitItem(static_cast<int32_t>(itemId), static_cast<int32_t>(itemCnt));
     m_rewardItem->ActiveNum(false);
+    m_rewardItem->ActiveName(false);
     m_rewardItem->SetDefalutCB(static_cast<int32_t>(itemId), static_cast<int32_t>(itemCnt));
   }
   if (const auto* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(itemId)))

@@ -17,7 +17,6 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
-#include "GameLogic/uimodel/UIActorSkeletonWidget.h"
 #include "GameProto/res/Goods.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -99,14 +98,7 @@ void ShenJiItemTipsUI::ScriptGenerator() {
 }
 
 void ShenJiItemTipsUI::BindMemberProperty() {
-  ShenJiCfgMgr& cfg = ShenJiCfgMgr::Instance();
-  m_mainActorModel = CreateWidgetByType<UIActorSkeletonWidget>(&m_tfMiddleNode->GetTransform(), false);
-  if (m_mainActorModel != nullptr) {
-    engine::Transform& tf = m_mainActorModel->gameObject()->GetTransform();
-    tf.SetLocalScale(engine::Vec3(cfg.GetShenJiFuncParam(ShenJiFuncID::SHENJI_FUNC_UI_MODEL_SCALE) / 100.0f));
-    tf.SetLocalPosition(engine::Vec3(cfg.GetShenJiFuncParam(ShenJiFuncID::SHENJI_FUNC_UI_MODEL_X_OFFSET),
-                                     cfg.GetShenJiFuncParam(ShenJiFuncID::SHENJI_FUNC_UI_MODEL_Y_OFFSET), 0));
-  }
+  m_mainActorModel.Create(*this, *m_tfMiddleNode);
   m_selectEquipItem = CreateWidgetByType<RewardItemEquip>(&Require(At(kGoods, "m_goGoodNode")).GetTransform(), true);
   m_skillDescWidget = CreateWidget<ShenJiSkillDescWidget>(&Require(At(kBottom, "m_goSkillDesc/m_itemSkillDescCont")));
 }
@@ -152,14 +144,8 @@ void ShenJiItemTipsUI::Init(std::shared_ptr<GoodsInfo> goods, uint32_t count, bo
 
 void ShenJiItemTipsUI::ShowModel(uint32_t modelId, const std::string& icon) {
   m_imgIcon->GetNode().SetActive(modelId == 0);
-  if (modelId == 0) {
-    UICommonCfg::SetSprite(*m_imgIcon, icon);
-    return;
-  }
-  if (m_mainActorModel == nullptr) return;
-  m_mainActorModel->UpdateDisPlayInfoAsync(modelId, [model = lumo::Ref<UIActorSkeletonWidget>(m_mainActorModel)] {
-    if (model) model->Show(true);
-  });
+  if (modelId == 0) UICommonCfg::SetSprite(*m_imgIcon, icon);
+  m_mainActorModel.Show(modelId);
 }
 
 std::string ShenJiItemTipsUI::AttrValueText(const ResDef::ResAttrImpactData& attr) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/shenji/ShenJiModelView.h"
 #include "GameLogic/ui/UIWindow.h"
 
 namespace engine::ui {
@@ -24,7 +25,6 @@ namespace LumoGame {
 class EquipDesItem;
 class GoodsInfo;
 class RewardItemEquip;
-class UIActorSkeletonWidget;
 
 // A skill's title, the level it unlocks at and its description.
 class ShenJiSkillDescWidget : public UIWindowWidget {
@@ -71,7 +71,9 @@ class ShenJiItemTipsUI : public UIWindow {
   uint32_t m_goodNum = 0;
   bool m_isFromBagClick = false;
   int32_t m_curGoodsFuncType = 0;
-  UIActorSkeletonWidget* m_mainActorModel = nullptr;
+  ShenJiModelView m_mainActorModel{ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_SCALE,
+                                   ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_X_OFFSET,
+                                   ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_Y_OFFSET};
   RewardItemEquip* m_selectEquipItem = nullptr;
   ShenJiSkillDescWidget* m_skillDescWidget = nullptr;
   std::vector<EquipDesItem*> m_proList;

@@ -18,7 +18,6 @@
 #include "GameLogic/shenji/ShenJiRefitPage.h"
 #include "GameLogic/shenji/ShenJiStagePage.h"
 #include "GameLogic/shenji/ShenJiUIHelpers.h"
-#include "GameLogic/uimodel/UIActorSkeletonWidget.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -68,8 +67,7 @@ void ShenJiMainUI::RegisterEvent() {
 void ShenJiMainUI::OnCreate() {
   SetFit(&engine::ui::RectTransform::Of(*m_tfLayout));
   m_imgIcon->SetActive(false);
-  m_mainModel = CreateWidgetByType<UIActorSkeletonWidget>(&m_tfShow->GetTransform(), false);
-  SetModelInfo();
+  m_mainModel.Create(*this, *m_tfShow);
   m_yuanFenRed = ShenJiRedPoint(*this, *m_tfRedNode);
   m_itemTab->SetActive(false);
   m_itemShenJi->SetActive(false);
@@ -168,28 +166,10 @@ void ShenJiMainUI::OnTabEvent(int32_t, int32_t newVal) {
 
 void ShenJiMainUI::UpdateModel() {
   if (m_curShenJiItem == nullptr || m_curShenJiItem->Data() == nullptr) return;
-  ShowModel(m_curShenJiItem->Data()->ModelID());
+  m_mainModel.Show(m_curShenJiItem->Data()->ModelID());
 }
 
-void ShenJiMainUI::HandelSelectRefitItemShowModel(uint32_t modelId) { ShowModel(modelId); }
-
-void ShenJiMainUI::ShowModel(uint32_t modelId) {
-  if (m_mainModel == nullptr) return;
-  m_mainModel->Show(false);
-  if (modelId == 0) return;
-  m_mainModel->UpdateDisPlayInfoAsync(modelId, [model = lumo::Ref<UIActorSkeletonWidget>(m_mainModel)] {
-    if (model) model->Show(true);
-  });
-}
-
-void ShenJiMainUI::SetModelInfo() {
-  if (m_mainModel == nullptr) return;
-  ShenJiCfgMgr& cfg = ShenJiCfgMgr::Instance();
-  engine::Transform& tf = m_mainModel->gameObject()->GetTransform();
-  tf.SetLocalScale(engine::Vec3(cfg.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_SCALE) / 100.0f));
-  tf.SetLocalPosition(engine::Vec3(cfg.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_X_OFFSET),
-                                   cfg.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_Y_OFFSET), 0));
-}
+void ShenJiMainUI::HandelSelectRefitItemShowModel(uint32_t modelId) { m_mainModel.Show(modelId); }
 
 void ShenJiMainUI::OnClickYuanFenBtn() {
   if (auto* ui = GameEvent::Get<IShenJiUI>()) ui->ShowShenJiJiBanUI();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "GameLogic/shenji/ShenJiModelView.h"
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UIWindow.h"
 
@@ -18,7 +19,6 @@ class Text;
 namespace LumoGame {
 
 class ShenJiItem;
-class UIActorSkeletonWidget;
 class UIEffectGo;
 
 class ShenJiMainUI : public UIWindow {
@@ -36,7 +36,7 @@ class ShenJiMainUI : public UIWindow {
   ShenJiItem* CurShenJiItem() const { return m_curShenJiItem; }
   const std::vector<ShenJiItem*>& ShenJiItems() const { return m_shenJiItems; }
   SwitchPageMgr* PageMgr() const { return m_switchPage.get(); }
-  UIActorSkeletonWidget* MainModel() const { return m_mainModel; }
+  const ShenJiModelView& MainModel() const { return m_mainModel; }
 
  protected:
   void ScriptGenerator() override;
@@ -48,8 +48,6 @@ class ShenJiMainUI : public UIWindow {
   void UpdateShenJiInfo();
   void RefreshRedPoint();
   void UpdateModel();
-  void ShowModel(uint32_t modelId);
-  void SetModelInfo();
   void InitSwitchPage();
   void OnTabEvent(int32_t oldVal, int32_t newVal);
   void OnClickYuanFenBtn();
@@ -60,7 +58,9 @@ class ShenJiMainUI : public UIWindow {
   int32_t m_index = 0;
   int32_t m_curTabType = 0;
   std::unique_ptr<SwitchPageMgr> m_switchPage;
-  UIActorSkeletonWidget* m_mainModel = nullptr;
+  ShenJiModelView m_mainModel{ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_SCALE,
+                              ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_X_OFFSET,
+                              ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_Y_OFFSET};
   UIEffectGo* m_yuanFenRed = nullptr;
 
   engine::Node* m_tfLayout = nullptr;

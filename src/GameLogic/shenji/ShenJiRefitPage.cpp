@@ -78,6 +78,7 @@ void ShenJiRefitItem::RefreshItemInfo() {
   if (m_icon != nullptr) {
     m_icon->InitItem(item, static_cast<int32_t>(m_refitCfg->ActiveItemCnt));
     m_icon->ActiveNum(false);
+    m_icon->ActiveName(false);
     m_icon->SetDefalutCB(item, static_cast<int32_t>(m_refitCfg->ActiveItemCnt));
   }
   m_textName->SetText(m_refitCfg->RefitName);

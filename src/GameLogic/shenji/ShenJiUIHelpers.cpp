@@ -37,7 +37,9 @@ std::string ShenJiAttrText(std::span<const ResDef::ResAttrImpactData> attrs, con
     if (attr.DataType == 0) continue;
     const auto info = AttrHelper::GetAttrDisplayInfo(&attr);
     if (!info) continue;
-    const std::string piece = G::R(pattern, info->attrName, info->strVal);
+    // The name, then " +" before a positive value and a space before any other.
+    const std::string value = (attr.Value > 0 ? " +" : " ") + info->strVal;
+    const std::string piece = G::R(pattern, info->attrName, value);
     text = text.empty() ? piece : G::R("{0}  {1}", text, piece);
   }
   return text;

@@ -21,7 +21,6 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
-#include "GameLogic/uimodel/UIActorSkeletonWidget.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -87,14 +86,7 @@ void ShenJiUpStarUI::ScriptGenerator() {
 }
 
 void ShenJiUpStarUI::BindMemberProperty() {
-  ShenJiCfgMgr& cfg = ShenJiCfgMgr::Instance();
-  m_mainActorModel = CreateWidgetByType<UIActorSkeletonWidget>(&m_tfItem->GetTransform(), false);
-  if (m_mainActorModel != nullptr) {
-    engine::Transform& tf = m_mainActorModel->gameObject()->GetTransform();
-    tf.SetLocalScale(engine::Vec3(cfg.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_SCALE) / 100.0f));
-    tf.SetLocalPosition(engine::Vec3(cfg.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_X_OFFSET),
-                                     cfg.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_Y_OFFSET), 0));
-  }
+  m_mainActorModel.Create(*this, *m_tfItem);
   m_starList = CreateWidget<UILoopListViewWidget<ShenJiStarUIItem>>("imgBg/starNode/m_goScrollRect");
   if (m_starList != nullptr && m_starList->LoopRectView() != nullptr)
     m_starList->LoopRectView()->InitListView(0, {this, &ShenJiUpStarUI::OnGetItemByIndex});
@@ -159,16 +151,9 @@ void ShenJiUpStarUI::Init(uint32_t refitId) {
 }
 
 void ShenJiUpStarUI::ShowModel(uint32_t modelId, const std::string& icon) {
-  if (m_mainActorModel == nullptr) return;
-  m_mainActorModel->Show(false);
   m_imgIcon->GetNode().SetActive(modelId == 0);
-  if (modelId == 0) {
-    UICommonCfg::SetSprite(*m_imgIcon, icon);
-    return;
-  }
-  m_mainActorModel->UpdateDisPlayInfoAsync(modelId, [model = lumo::Ref<UIActorSkeletonWidget>(m_mainActorModel)] {
-    if (model) model->Show(true);
-  });
+  if (modelId == 0) UICommonCfg::SetSprite(*m_imgIcon, icon);
+  m_mainActorModel.Show(modelId);
 }
 
 // The first star row is the current star's, the second the next's; at the top star both values are the same.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/shenji/ShenJiModelView.h"
 #include "GameLogic/ui/UILoopListViewWidget.h"
 #include "GameLogic/ui/UIWindow.h"
 
@@ -24,7 +25,6 @@ namespace LumoGame {
 class EquipProTipItem;
 class FashionStarNode;
 class RewardItemEquip;
-class UIActorSkeletonWidget;
 class UIEffectGo;
 
 // One star of the refit and the skill it brings.
@@ -78,7 +78,9 @@ class ShenJiUpStarUI : public UIWindow {
   uint32_t m_refitStarMax = 0;
   std::vector<const ResDef::ShenJiRefitUpStarConfig*> m_starInfoList;
   std::vector<EquipProTipItem*> m_attrItems;
-  UIActorSkeletonWidget* m_mainActorModel = nullptr;
+  ShenJiModelView m_mainActorModel{ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_SCALE,
+                                   ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_X_OFFSET,
+                                   ResDef::ShenJiFuncID::SHENJI_FUNC_UI_MODEL_Y_OFFSET};
   UILoopListViewWidget<ShenJiStarUIItem>* m_starList = nullptr;
   FashionStarNode* m_starNode = nullptr;
   RewardItemEquip* m_specItem = nullptr;
