@@ -26,6 +26,7 @@
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -171,10 +172,10 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
   // TODO(martial-arts): the strip's dot refresher on the formation data event.
-  // TODO(companions): on the pet data events. TODO(pve): on the hero record's. TODO(treasures): on the treasure's
-  // and the form's.
+  // TODO(pve): on the hero record's data events. TODO(treasures): on the treasure's and the form's.
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }

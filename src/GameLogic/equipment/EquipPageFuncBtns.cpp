@@ -21,6 +21,8 @@
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
+#include "GameLogic/pet/ChongWuPage.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -53,8 +55,8 @@ bool ClothRed(bool withYuanFen) {
 
 bool PetRed() {
   PlayerData* player = CurPlayerData();
-  // TODO(companions): a possible catch (ChongWuDataMgr.CheckCanCatchOne) lights the dot as well.
-  return player != nullptr && player->PetData().CheckPetCanFight() && FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::Pet));
+  return player != nullptr && FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::Pet)) &&
+         (player->PetData().CheckPetCanFight() || ChongWuDataMgr::Instance().CheckCanCatchOne());
 }
 
 bool HorseSkillCompoundRed() {
@@ -163,7 +165,6 @@ bool EquipPage::GetFuncBtnRedState(int32_t nType) {
     case EquipBtnType::Cloth:
       return ClothRed(false);
     case EquipBtnType::Pet:
-      // TODO(companions): ChongWuDataMgr.CheckFightTag also lights the arrow.
       return PetRed();
     case EquipBtnType::Forge:
     case EquipBtnType::QunYing:
@@ -263,6 +264,9 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::BianShen:
       if (auto* ui = GameEvent::Get<IBianShenUI>()) ui->ShowBianShenUI();
       break;
+    case EquipBtnType::Pet:
+      ChongWuPage::Open(ChongWuPageTapType::Fight);
+      break;
     case EquipBtnType::Hunt:
       if (auto* ui = GameEvent::Get<IRefineSoulUI>())
         ui->ShowRefineSoulUI(static_cast<RefineSuolPageTable>(0));  // the realm tab
@@ -272,7 +276,6 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
       break;
     default:
       // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
-      // TODO(companions): Pet opens ChongWuPage with Init(Fight).
       // TODO(martial-arts): StoneCompound opens StoneCompoundUI; ZhenFa its window.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;

@@ -29,6 +29,7 @@
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -43,6 +44,7 @@
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 
@@ -66,10 +68,7 @@ std::map<int32_t, GameMainUI::PageMaker>& PageMakers() {
 }
 
 // Charge entrances are hidden in review builds; the welfare data decides it.
-bool IsShieldCharge() {
-  // TODO(welfare): WelfareDataMgr::IsShieldCharge.
-  return false;
-}
+bool IsShieldCharge() { return WelfareDataMgr::IsShieldCharge(); }
 
 }  // namespace
 
@@ -495,14 +494,16 @@ bool RoleRed() {
   if (player == nullptr) return false;
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
-  // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
+  // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
+  // TODO(pve): the hero record's draws.
   // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
          equip.CheckCanInlay() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
-         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) &&
+          (player->PetData().CheckPetCanFight() || ChongWuDataMgr::Instance().CheckCanCatchOne())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
          DanYaoDataMgr::Instance().CheckCanEating() || RefineSoulDataMgr::Instance().CheckCanRefine() ||
          WingDataMgr::Instance().CheckAllPageRed() || HorseSys::Instance().CheckAllPageRed() ||

@@ -43,7 +43,7 @@ constexpr float kListTop = 290.0f;
 constexpr float kListSide = 10.0f;
 constexpr float kSlotScale = 0.75f;  // the slot icon in the panel under the list
 
-PlayerWuXueData* Data() {
+PlayerWuXueData* PageWuXueData() {
   PlayerData* player = CurPlayerData();
   return player == nullptr ? nullptr : &player->WuXueData();
 }
@@ -175,7 +175,7 @@ void WuXuePage::ShowChooseWuXueType(Kind wType) {
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetOffsetMin({kListSide, shortPanel ? kShortListBottom : kLongListBottom});
   rect.SetOffsetMax({-kListSide, -kListTop});
-  PlayerWuXueData* data = Data();
+  PlayerWuXueData* data = PageWuXueData();
   WuXueInfoList* found = data == nullptr ? nullptr : data->GetWuXueShowInfos(wType);
   RefreshTapState(wType);
   m_curChooseConfigType = wType;
@@ -212,7 +212,7 @@ void WuXuePage::ShowChooseWuXueType(Kind wType) {
 }
 
 void WuXuePage::ShowGongFaTotalAttr() {
-  PlayerWuXueData* data = Data();
+  PlayerWuXueData* data = PageWuXueData();
   if (data == nullptr) return;
   const ActorAttrImpactMgr totals = data->GetAllGongFaAttrs();
   const auto& effects = totals.listEffect();
@@ -228,7 +228,7 @@ void WuXuePage::ShowGongFaTotalAttr() {
 }
 
 void WuXuePage::ShowZhaoShiInfo() {
-  PlayerWuXueData* data = Data();
+  PlayerWuXueData* data = PageWuXueData();
   if (data == nullptr) return;
   const WuXueInfoList* learnt = data->GetWuXueInfosByWuXueType(Kind::ZhaoShi, false);
   const size_t count = learnt == nullptr ? 0 : learnt->size();
@@ -237,7 +237,7 @@ void WuXuePage::ShowZhaoShiInfo() {
 }
 
 void WuXuePage::ShowSlot(Slot& slot, int32_t position, size_t learnt) {
-  PlayerWuXueData* data = Data();
+  PlayerWuXueData* data = PageWuXueData();
   const auto pos = static_cast<net::WuXueInstallPos>(position);
   WuXueInfo* info = data == nullptr ? nullptr : data->GetCurEquipZhaoShiWuXueInfo(pos);
   if (info != nullptr && slot.item != nullptr) {

@@ -36,7 +36,7 @@ using Pos = net::WuXueInstallPos;
 
 namespace {
 
-PlayerWuXueData* Data() {
+PlayerWuXueData* WindowsWuXueData() {
   PlayerData* player = CurPlayerData();
   return player == nullptr ? nullptr : &player->WuXueData();
 }
@@ -91,7 +91,7 @@ void WuXueZhaoShiUseUI::RegisterEvent() { AddUIEvent(IWuXueUI_Event::UpdateWuXue
 
 void WuXueZhaoShiUseUI::Init(Pos pos) {
   m_zhaoshiInfos.clear();
-  PlayerWuXueData* data = Data();
+  PlayerWuXueData* data = WindowsWuXueData();
   if (data != nullptr) {
     for (Kind kind : {Kind::ZhaoShi, Kind::DianCang}) {
       if (const WuXueInfoList* list = data->GetWuXueInfosByWuXueType(kind, false)) {
@@ -172,7 +172,7 @@ void WuXueDetailUI::ScriptGenerator() {
 void WuXueDetailUI::BindMemberProperty() { m_equipItem = MakeIcon(*this, *m_goItemNode); }
 
 void WuXueDetailUI::Init(uint32_t wuxueId) {
-  PlayerWuXueData* data = Data();
+  PlayerWuXueData* data = WindowsWuXueData();
   const WuXueInfo* held = data == nullptr ? nullptr : data->GetWuXueInfoByWuXueID(wuxueId);
   m_shown = held != nullptr ? CopyOf(*held) : WuXueInfo::Create(wuxueId);
   ShowInfo(*m_shown);

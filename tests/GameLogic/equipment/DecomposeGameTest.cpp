@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "Engine/scene/Node.h"
-#include "Engine/scene/Transform.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -36,14 +34,7 @@ TEST_F(GameTest, TheSpareSwordIsDecomposedByTapsAndTheLockedRobeStays) {
   game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
   game.Step(30);
   game.Screenshot("decompose-game-role-page");
-  // The strip shows a page of its buttons; the decompose button is the last, on the page to the right.
-  engine::Transform* arrow =
-      UISys::Mgr().GetWindow<GameMainUI>()->GetChildPage(BtnRole)->gameObject()->GetTransform().Find(
-          "topNode/funcBtns/m_btnRight");
-  ASSERT_NE(arrow, nullptr);
-  game.TapNode(arrow->GetNode());
-  game.Step(30);
-  game.TapText("Decompose");
+  game.TapStripButton("Decompose");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<EquipDecomposeUI>(); }, "the decomposition window");
   game.Step(30);
   auto* window = UISys::Mgr().GetWindow<EquipDecomposeUI>();

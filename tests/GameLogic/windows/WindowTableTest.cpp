@@ -18,6 +18,7 @@
 #include "../friend/FriendSamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../martialarts/WuXueSamples.h"
+#include "../pet/PetSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../sect/SectSamples.h"
@@ -27,6 +28,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
+#include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -117,6 +119,11 @@
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/martialarts/WuXueWindows.h"
+#include "GameLogic/pet/ChongWuCatchResultUI.h"
+#include "GameLogic/pet/ChongWuDevelopUI.h"
+#include "GameLogic/pet/ChongWuPage.h"
+#include "GameLogic/pet/ResetChongWuLvUI.h"
+#include "GameLogic/pet/SelectChongWuFightUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
@@ -166,6 +173,11 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
+#include "GameLogic/spirit/SpiritFormatChoseUI.h"
+#include "GameLogic/spirit/SpiritSkillChooseUI.h"
+#include "GameLogic/spirit/SpiritSkillUnlockUI.h"
+#include "GameLogic/spirit/SpiritSkillUpLvUI.h"
+#include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -181,6 +193,9 @@
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/welfare/QuestionUI.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -230,6 +245,26 @@ ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
   param.m_arrBtnTip[2] = "x150";
   param.m_showOnceTag = "refresh-tasks";
   return param;
+}
+
+void OpenSpiritPage(UIManager& mgr, int32_t page) {
+  testing::FillSpiritSkillSamples();
+  mgr.ShowWindowAsync<SpiritUI>([page](SpiritUI* window) {
+    if (window != nullptr) window->PageMgr()->SwichPage(page);
+  });
+}
+
+void OpenPets(UIManager& mgr, ChongWuPageTapType tab) {
+  testing::FillPetSamples();
+  mgr.ShowWindowAsync<ChongWuPage>([tab](ChongWuPage* window) { window->Init(tab); });
+}
+
+void OpenPetDevelop(UIManager& mgr, uint32_t petId, DevelopTypePage page) {
+  testing::FillPetSamples();
+  mgr.ShowWindowAsync<ChongWuDevelopUI>([petId, page](ChongWuDevelopUI* window) {
+    window->Init(petId);
+    window->ShowPage(page);
+  });
 }
 
 NotEnoughConfirmParam GoldPackConfirm() {
@@ -771,6 +806,28 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
       if (tips != nullptr) tips->Init(1);
     });
   }
+}
+
+// The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenWelfare(UIManager& mgr, WelfareType tab) {
+  testing::FillShopSamples();
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({2, 7, 8, 9, 10, 15, 18, 19, 53, 57, 58});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(
+      net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 31,
+                                              .SortID = 1,
+                                              .Name = "Super-value gift",
+                                              .Price = 12,
+                                              .DiscountRate = 60,
+                                              .GoodType = 4,
+                                              .HisLimitNum = 2,
+                                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}},
+                                              .ShowPrice1 = "30"}}});
+  WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31}});
+  mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {
+    window->Init(WelfareType::Welfare_LimitTimeCharge);
+    if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
 }
 
 void OpenShenJi(UIManager& mgr, ShenJiTabType tab) {
@@ -1405,6 +1462,11 @@ const std::vector<WindowRow>& Rows() {
            window->Init(&param);
          });
        }},
+      {"spirit", "SpiritUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritUI>();
+       }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
       // The talent windows.
       {"tianfu-collect", "TianFuUI",
@@ -1642,6 +1704,69 @@ const std::vector<WindowRow>& Rows() {
            window->InitUI(1);
            if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
          });
+       }},
+      // The welfare hub on each of its pages, and the questionnaire.
+      {"welfare-successive-day", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuccessiveTotalCharge); }},
+      {"welfare-collect-words", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_CollectWords); }},
+      {"welfare-total-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_TotalCharge); }},
+      {"welfare-limit-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LimitTimeCharge); }},
+      {"welfare-lianxu-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LianXuCharge); }},
+      {"welfare-super-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperGift); }},
+      {"welfare-super-cash-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperCashGift); }},
+      {"welfare-continue-login", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_ContinueLogin); }},
+      {"welfare-island", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_IslandGift); }},
+      {"welfare-merge-server", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_MergeServer); }},
+      {"welfare-join-group", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_JoinQQGroup); }},
+      {"welfare-daily-deal", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_DailySuperValueGiftGroup); }},
+      {"welfare-question", "QuestionUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<QuestionUI>([](QuestionUI* window) { window->Init("Tell us about your journey", "", 0); });
+       }},
+      // The spirit pages and skill and formation windows, and the pet windows.
+      {"spirit-break", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 1); }},
+      {"spirit-skills", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 2); }},
+      {"spirit-formats", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 3); }},
+      {"spirit-skill-choose", "SpiritSkillChooseUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillChooseUI>([](SpiritSkillChooseUI* window) { window->Init(3); });
+       }},
+      {"spirit-skill-up", "SpiritSkillUpLvUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillUpLvUI>([](SpiritSkillUpLvUI* window) { window->Init(1); });
+       }},
+      {"spirit-skill-unlock", "SpiritSkillUnlockUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillUnlockUI>([](SpiritSkillUnlockUI* window) { window->Init(2); });
+       }},
+      {"spirit-format-choose", "SpiritFormatChoseUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritFormatChoseUI>([](SpiritFormatChoseUI* window) { window->Init(2, 1); });
+       }},
+      {"pet-fight", "ChongWuPage", [](UIManager& mgr) { OpenPets(mgr, ChongWuPageTapType::Fight); }},
+      {"pet-catch", "ChongWuPage", [](UIManager& mgr) { OpenPets(mgr, ChongWuPageTapType::Catch); }},
+      {"pet-develop-level", "ChongWuDevelopUI", [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::LvUpgrade); }},
+      {"pet-develop-activate", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 2, DevelopTypePage::LvUpgrade); }},
+      {"pet-develop-quality", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::LvQuality); }},
+      {"pet-select-fight", "SelectChongWuFightUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<SelectChongWuFightUI>([](SelectChongWuFightUI* window) { window->Init(0); });
+       }},
+      {"pet-reset", "ResetChongWuLvUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ResetChongWuLvUI>([](ResetChongWuLvUI* window) { window->Init(1); });
+       }},
+      {"pet-catch-result", "ChongWuCatchResultUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ChongWuCatchResultUI>([](ChongWuCatchResultUI* window) { window->InitByPetID(3); });
        }},
       // The realm window's four sections.
       {"realm-refining", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 0); }},
