@@ -271,6 +271,34 @@ static json FormationsJson(const StoredRole& r) {
   return {{"formations", formations}, {"volumes", volumes}, {"volumeChips", r.volumeChips}};
 }
 
+static std::map<uint32_t, uint32_t> LevelsFrom(const json& j) {
+  std::map<uint32_t, uint32_t> levels;
+  for (const auto& [id, level] : j.items()) levels[static_cast<uint32_t>(std::stoul(id))] = level.get<uint32_t>();
+  return levels;
+}
+
+static json LevelsJson(const std::map<uint32_t, uint32_t>& levels) {
+  json j = json::object();
+  for (const auto& [id, level] : levels) j[std::to_string(id)] = level;
+  return j;
+}
+
+static void ReadShenJi(const json& j, StoredShenJiSet& set) {
+  for (const auto& p : j.value("pieces", json::array())) {
+    set.pieces[p.value("id", 0u)] = {std::max(p.value("level", 1u), 1u), std::max(p.value("stage", 1u), 1u),
+                                     p.value("refit", 0u)};
+  }
+  set.refitStars = LevelsFrom(j.value("refits", json::object()));
+  set.fetterLevels = LevelsFrom(j.value("fetters", json::object()));
+}
+
+static json ShenJiJson(const StoredShenJiSet& set) {
+  json pieces = json::array();
+  for (const auto& [id, p] : set.pieces)
+    pieces.push_back({{"id", id}, {"level", p.level}, {"stage", p.stage}, {"refit", p.refit}});
+  return {{"pieces", pieces}, {"refits", LevelsJson(set.refitStars)}, {"fetters", LevelsJson(set.fetterLevels)}};
+}
+
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
@@ -294,6 +322,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
+  ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
 }
 
 // Keys that are not numbers are dropped rather than stored under another id.
@@ -457,7 +486,8 @@ json RoleJson(const StoredRole& r) {
           {"sect", SectJson(r.sect)},
           {"pets", PetsJson(r)},
           {"realm", RealmJson(r.realm)},
-          {"formation", FormationsJson(r)}};
+          {"formation", FormationsJson(r)},
+          {"shenJi", ShenJiJson(r.shenJi)}};
 }
 
 StoredRole RoleFrom(const json& j) {

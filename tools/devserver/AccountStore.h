@@ -288,6 +288,19 @@ struct StoredFormation {
   std::map<int32_t, uint32_t> inset;  // slot (0 to 5) to volume id
 };
 
+// The ShenJi: each unlocked one's level, stage and worn refit (0 none); the activated refits' stars; the fetters'
+// levels. A ShenJi is added, at level 1 and stage 1, once the role reaches its unlock level.
+struct StoredShenJi {
+  uint32_t level = 1;
+  uint32_t stage = 1;
+  uint32_t refit = 0;
+};
+struct StoredShenJiSet {
+  std::map<uint32_t, StoredShenJi> pieces;    // ShenJi id to its state
+  std::map<uint32_t, uint32_t> refitStars;    // activated refit id to its star
+  std::map<uint32_t, uint32_t> fetterLevels;  // fetter id to its level
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -346,6 +359,7 @@ struct StoredRole {
   std::vector<StoredFormation> formations;
   std::map<uint32_t, uint32_t> volumes;
   uint32_t volumeChips = 0;
+  StoredShenJiSet shenJi;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -171,6 +171,7 @@ void RoleLogin(GameContext& context) {
   PushPets(context, *role);
   PushRealm(context, *role);
   PushFormations(context, *role);
+  PushShenJi(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -15,6 +15,7 @@
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
+#include "GameLogic/shenji/ShenJiNetMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
@@ -120,7 +121,7 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(QYSHDataMgr::Instance());
   // TODO(festival): InitModule(QYSHNetMgr::Instance());
   // TODO(welfare): InitModule(TimeLimitBootyNetMgr::Instance());
-  // TODO(martial-arts): InitModule(ShenJiNetMgr::Instance());
+  InitModule(ShenJiNetMgr::Instance());
   InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
   // TODO(pve): InitModule(XDXDDataMgr::Instance());

@@ -22,6 +22,7 @@
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/sect/MenPaiUIController.h"
+#include "GameLogic/shenji/ShenJiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/spirit/SpiritUI.h"
@@ -106,7 +107,7 @@ void UISys::RegistAllController() {
   // TODO(treasures): AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
-  // TODO(martial-arts): AddController<ShenJiUIController>();
+  AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
   // TODO(pve): AddController<XDXDUIController>();

@@ -36,6 +36,7 @@
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/ISoulLogic.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IZhenFaUI.h"
@@ -55,6 +56,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -174,7 +176,7 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refresher on the ShenJi data event.
+  AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
   // TODO(pve): on the hero record's data events. TODO(treasures): on the treasure's and the form's.
 }
 
@@ -507,7 +509,10 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
   // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
   if (ChongWuInfoTipsUI::OpenFor(item, true)) return;
   // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
-  // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).
+  if (ShenJiItemTipsUI::IsShenJiItem(item.get())) {
+    ShenJiItemTipsUI::Open(item, 1, false);
+    return;
+  }
   UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>([item](EquipPropertyTipsUI* tips) {
     if (tips) tips->Init(item, true, false);
   });

@@ -74,4 +74,12 @@ TEST(FeatureOpeningTest, OnlyTheStagesTheProgressListsCanBeStarted) {
   EXPECT_FALSE(devserver::StageReached(role, 1013));
 }
 
+TEST(FeatureOpeningTest, TheShenJiOpenAtLevelFive) {
+  StoredRole role;
+  role.level = 4;
+  EXPECT_FALSE(devserver::IsFeatureOpen(role, 245, Now()));
+  role.level = 5;
+  EXPECT_TRUE(devserver::IsFeatureOpen(role, 245, Now()));
+}
+
 }  // namespace
