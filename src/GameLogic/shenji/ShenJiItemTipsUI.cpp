@@ -40,22 +40,6 @@ const ResDef::GoodsConfig* GoodsRowOf(const GoodsInfo* info) {
 
 }  // namespace
 
-// ---- ShenJiSkillDescWidget ----
-
-void ShenJiSkillDescWidget::ScriptGenerator() {
-  Bind(m_textSkillTitle, "skillTitle/m_textSkillTitle");
-  Bind(m_textUnlockLvl, "skillTitle/m_textUnlockLvl");
-  m_textDesc = gameObject()->GetComponent<engine::ui::Text>();
-}
-
-void ShenJiSkillDescWidget::Init(const std::string& skillTitle, const std::string& skillDesc,
-                                 const std::string& unLockLvl) {
-  m_textSkillTitle->SetText(skillTitle);
-  m_textUnlockLvl->GetNode().SetActive(!unLockLvl.empty());
-  if (!unLockLvl.empty()) m_textUnlockLvl->SetText(G::R(TextDefine::ID_LABEL_FABAO_ACTIVE_LEVEL, unLockLvl));
-  if (m_textDesc != nullptr) m_textDesc->SetText(skillDesc);
-}
-
 // ---- ShenJiItemTipsUI ----
 
 void ShenJiItemTipsUI::Open(std::shared_ptr<GoodsInfo> goods, uint32_t count, bool fromBag) {

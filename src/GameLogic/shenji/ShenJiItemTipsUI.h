@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/shenji/ShenJiModelView.h"
 #include "GameLogic/ui/UIWindow.h"
 
@@ -26,20 +27,10 @@ class EquipDesItem;
 class GoodsInfo;
 class RewardItemEquip;
 
-// A skill's title, the level it unlocks at and its description.
-class ShenJiSkillDescWidget : public UIWindowWidget {
+// A skill's title, the level it unlocks at and its description: the form tips' skill row on its own template.
+class ShenJiSkillDescWidget : public FashionSkillDescItem {
  public:
   static constexpr const char* kName = "ShenJiSkillDescWidget";
-
-  void Init(const std::string& skillTitle, const std::string& skillDesc, const std::string& unLockLvl);
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  engine::ui::Text* m_textSkillTitle = nullptr;
-  engine::ui::Text* m_textUnlockLvl = nullptr;
-  engine::ui::Text* m_textDesc = nullptr;
 };
 
 class ShenJiItemTipsUI : public UIWindow {
