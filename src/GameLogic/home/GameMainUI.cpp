@@ -13,6 +13,7 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHorseLogic.h"
@@ -180,6 +181,7 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &GameMainUI::RefreshAllRedPoints);
   AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiRedChange, &GameMainUI::OnMenPaiRedChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiDataChange, &GameMainUI::RefreshMenPaiRedPoint);
