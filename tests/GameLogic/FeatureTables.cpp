@@ -31,6 +31,7 @@
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/realm/JingJieConfigMgr.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
@@ -215,6 +216,11 @@ class FeatureTables : public ::testing::Environment {
     shops.GetExchangeShopRefrshCfg(0, 0);
     LadderPriceCfgMgr::Instance();
     TouchSectTables();
+    LadderPriceCfgMgr::Instance().GetPriceCfgCount(0);  // the island gift's draws
+    auto& realm = JingJieConfigMgr::Instance();
+    realm.GetExpConfigByLevel(0);
+    realm.GetDuJieConfigById(0);
+    realm.GetStateConfigById(0, 0);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

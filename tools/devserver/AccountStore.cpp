@@ -226,6 +226,22 @@ static StoredEquip EquipFrom(const json& e) {
   return piece;
 }
 
+static void ReadRealm(const json& j, StoredRealm& realm) {
+  realm.level = std::max(j.value("level", 1u), 1u);
+  realm.exp = j.value("exp", 0u);
+  realm.state = j.value("state", uint8_t{1});
+  realm.xiuWei = j.value("xiuWei", 0u);
+  realm.rolls = j.value("rolls", 0u);
+}
+
+static json RealmJson(const StoredRealm& realm) {
+  return {{"level", realm.level},
+          {"exp", realm.exp},
+          {"state", realm.state},
+          {"xiuWei", realm.xiuWei},
+          {"rolls", realm.rolls}};
+}
+
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
@@ -247,6 +263,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSpirits(j, r);
   ReadPets(j, r);
   ReadSect(j.value("sect", json::object()), r.sect);
+  ReadRealm(j.value("realm", json::object()), r.realm);
 }
 
 // Keys that are not numbers are dropped rather than stored under another id.
@@ -408,7 +425,8 @@ json RoleJson(const StoredRole& r) {
           {"mountWing", MountWingJson(r)},
           {"shop", ShopJson(r)},
           {"sect", SectJson(r.sect)},
-          {"pets", PetsJson(r)}};
+          {"pets", PetsJson(r)},
+          {"realm", RealmJson(r.realm)}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -269,6 +269,16 @@ struct StoredSect {
   uint32_t day = 0;
 };
 
+// The realm: its level, the experience of that level, the state within the realm (1 to 5), the cultivation points
+// and the draws made by practices and tribulations, which seed the next one.
+struct StoredRealm {
+  uint32_t level = 1;
+  uint32_t exp = 0;
+  uint8_t state = 1;
+  uint32_t xiuWei = 0;
+  uint32_t rolls = 0;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -322,6 +332,7 @@ struct StoredRole {
   // The pets and the two battle cards, left then right (0: empty).
   std::vector<StoredPet> pets;
   std::array<uint32_t, 2> petCards{};
+  StoredRealm realm;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -44,11 +44,18 @@ using ResDef::FuncType;
 // 217, 218, 219, 231: the wing with its souls, skins and awakening.
 // 202, 239, 225, 226: the wardrobe, its weapon tabs, the fate bonds and the transformation forms.
 // 216, 223: the mount-skill compound and the meridians.
-// 229: the spirits; 6, 601, 604: the shop with its hot-goods and mystical tabs; 5, 228, 384: the sect, its
-// encounters and its acquaintance list; 204, 206, 207 and 381: the pets, their two battle cards and their skins.
-constexpr std::array<uint32_t, 39> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208,
-                                                   209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225, 226, 216,
-                                                   223, 106, 229, 6,   601, 604, 5,   228, 384, 204, 206, 207, 381};
+// 6, 601, 604: the shop with its hot-goods and mystical tabs.
+// 5, 228, 384: the sect, its encounters and its acquaintance list.
+constexpr std::array<uint32_t, 56> kBuiltFunctions{
+    3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
+    226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
+    // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
+    // the consumption ranking and sign-in.
+    305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306,
+    // Companions: the spirits; the pets, their two battle cards and their skins.
+    229, 204, 206, 207, 381,
+    // Martial arts: the realm; the martial-arts page and its collection tab.
+    203, 4, 321};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

@@ -25,6 +25,7 @@
 #include "devserver/RelayServer.h"
 
 namespace net {
+struct CSActivityOpenEntry;
 struct CSRoleData;
 struct CSBattlePetEntry;
 struct CSBootyAwardList;
@@ -262,6 +263,14 @@ void AddFriendHandlers(GameService& service);
 // contribution and encounters pushed at role login.
 void AddSectHandlers(GameService& service);
 void PushSect(GameContext& context, StoredRole& role);
+// Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
+// their claims, purchases and draws, and what a charge through the shop's pay route moves.
+void AddWelfareHandlers(GameService& service);
+void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
+void PushWelfare(GameContext& context, const StoredRole& role);
+void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
+constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);
@@ -272,5 +281,8 @@ std::vector<net::CSBattlePetEntry> PetBattleEntries(const StoredRole& role);
 void CatchPets(StoredRole& role, const net::CSBootyAwardList& awards);
 void RecordPetCatch(const std::string& roleName, const net::CSBootyAwardList& awards);
 std::vector<net::CSPlayerRankData> PetCatchRecords();
+// The realm: practices and tribulations, and the realm's push at role login.
+void AddRealmHandlers(GameService& service);
+void PushRealm(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

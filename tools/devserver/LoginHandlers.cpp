@@ -167,7 +167,9 @@ void RoleLogin(GameContext& context) {
   PushMeridians(context, *role);
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
+  PushWelfare(context, *role);
   PushPets(context, *role);
+  PushRealm(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

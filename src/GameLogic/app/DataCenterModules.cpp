@@ -12,6 +12,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
@@ -22,6 +23,7 @@
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/welfare/WelfareNetMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
@@ -32,7 +34,7 @@ namespace LumoGame {
 void DataCenterSys::InitModule() {
   InitModule(ShopDataMgr::Instance());
   InitModule(MenPaiDataMgr::Instance());
-  // TODO(welfare): InitModule(WelfareNetMgr::Instance());
+  InitModule(WelfareNetMgr::Instance());
   // TODO(board-events): InitModule(QunYingDataMgr::Instance());
   // TODO(board-events): InitModule(QunYingNetMgr::Instance());
   InitModule(TeamSys::Instance());
@@ -96,8 +98,8 @@ void DataCenterSys::InitModule() {
   // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());
   // TODO(social): InitModule(WXSubscribeNetMgr::Instance());
   // TODO(social): InitModule(WeChatGroupBuyNetMgr::Instance());
-  // TODO(martial-arts): InitModule(RefineSoulDataMgr::Instance());
-  // TODO(martial-arts): InitModule(RefineSoulNetMgr::Instance());
+  InitModule(RefineSoulDataMgr::Instance());
+  InitModule(RefineSoulNetMgr::Instance());
   InitModule(ChongWuDataMgr::Instance());
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());

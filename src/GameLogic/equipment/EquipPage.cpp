@@ -170,8 +170,9 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(ISoulLogic_Event::OnSoulDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refreshers on the realm, ShenJi and formation data events.
+  AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
+  // TODO(martial-arts): the strip's dot refreshers on the ShenJi and formation data events.
   // TODO(pve): on the hero record's data events. TODO(treasures): on the treasure's and the form's.
 }
 

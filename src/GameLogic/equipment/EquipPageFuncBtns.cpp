@@ -16,6 +16,7 @@
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/IHorseUI.h"
+#include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/horse/HorseSys.h"
@@ -24,6 +25,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -129,8 +131,7 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
     case EquipBtnType::Wing:
       return WingDataMgr::Instance().CheckAllPageRed();
     case EquipBtnType::Hunt:
-      // TODO(martial-arts): the realm's own dot (RefineSoulDataMgr) beside the pills'.
-      return DanYaoDataMgr::Instance().CheckCanEating();
+      return RefineSoulDataMgr::Instance().CheckCanRefine() || DanYaoDataMgr::Instance().CheckCanEating();
     case EquipBtnType::BianShen:
       return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
     default:
@@ -261,10 +262,13 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::Pet:
       ChongWuPage::Open(ChongWuPageTapType::Fight);
       break;
+    case EquipBtnType::Hunt:
+      if (auto* ui = GameEvent::Get<IRefineSoulUI>())
+        ui->ShowRefineSoulUI(static_cast<RefineSuolPageTable>(0));  // the realm tab
+      break;
     default:
       // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
-      // TODO(martial-arts): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); StoneCompound opens
-      // StoneCompoundUI; ShenJi and ZhenFa their windows.
+      // TODO(martial-arts): StoneCompound opens StoneCompoundUI; ShenJi and ZhenFa their windows.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }

@@ -52,6 +52,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
 #include "GameProto/net/Chat.h"
@@ -312,7 +313,7 @@ void DataCenterSys::OnLoginComplete() {
   }
   // A new account watches the opening story first; it starts the first level itself.
   if (!GuideSys::HavePassGuide()) {
-    // TODO(welfare): WelfareDataMgr::ForceHideFirstTime = true.
+    WelfareDataMgr::Instance().ForceHideFirstTime = true;
     GuideSys::GotoGuideChapter();
     m_isActLoginOver = true;
     return;
@@ -340,7 +341,7 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
 
 void DataCenterSys::InitOnLoginSuccess() {
   FriendMgr::Instance().OnLoginData();
-  // TODO(welfare): WelfareDataMgr::OnLoginData.
+  WelfareDataMgr::Instance().OnLoginData();
   HeadDataMgr::Instance().OnLoginData();
   ShopDataMgr::Instance().OnLoginData();
   FuncOpenMgr::Instance().ReqFuncOpenData();

@@ -13,6 +13,7 @@
 #include "GameLogic/events/IQunYingLuUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
@@ -121,8 +122,10 @@ UIJumpMsg::UIJumpMsg() {
     if (CheckFuncOpen(116)) Raise<IGodTreeUI>([](IGodTreeUI& ui) { ui.ShowGodTreeMainUI(); });
   });
   Add(W::ShopUI, [](const auto&) { Raise<IShopUI>([](IShopUI& ui) { ui.ShowShopUI(); }); });
-  // TODO(welfare): 2003 SignInUI opens SignInUI with Init(SignInWelfare); 2004 WelfareUI opens WelfareUI with
-  // Init(Welfare_LimitTimeCharge).
+  // TODO(welfare): 2003 SignInUI opens SignInUI with Init(SignInWelfare).
+  Add(W::WelfareUI, [](const auto&) {
+    Raise<IWelfareUI>([](IWelfareUI& ui) { ui.ShowWelfareUI(WelfareType::Welfare_LimitTimeCharge); });
+  });
 }
 
 const UIJumpMsg::ActionJump* UIJumpMsg::Find(const std::vector<uint32_t>& params) const {

@@ -46,7 +46,7 @@ const ChongWuInfo* Pet(uint32_t id) { return ChongWuDataMgr::Instance().GetChong
 
 void OpenPets(Game& game) {
   OpenVeteranRolePage(game);
-  game.TapText("Pets");
+  game.TapStripButton("Pets");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuPage>(); }, "the pet window");
   game.Step(20);
 }

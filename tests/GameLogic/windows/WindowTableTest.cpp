@@ -27,6 +27,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
+#include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -116,6 +117,7 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
 #include "GameLogic/pet/ChongWuInfoTipsUI.h"
@@ -131,6 +133,9 @@
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
+#include "GameLogic/realm/RefineSoulThroughWidget.h"
+#include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
@@ -182,6 +187,9 @@
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/welfare/QuestionUI.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -794,6 +802,28 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
   }
 }
 
+// The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenWelfare(UIManager& mgr, WelfareType tab) {
+  testing::FillShopSamples();
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({2, 7, 8, 9, 10, 15, 18, 19, 53, 57, 58});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(
+      net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 31,
+                                              .SortID = 1,
+                                              .Name = "Super-value gift",
+                                              .Price = 12,
+                                              .DiscountRate = 60,
+                                              .GoodType = 4,
+                                              .HisLimitNum = 2,
+                                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}},
+                                              .ShowPrice1 = "30"}}});
+  WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31}});
+  mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {
+    window->Init(WelfareType::Welfare_LimitTimeCharge);
+    if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
+}
+
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
   testing::FillSummonSamples();
   mgr.ShowWindowAsync<SummonUI>([tab](SummonUI* window) { window->Init(tab); });
@@ -803,6 +833,27 @@ template <class T>
 void OpenSect(UIManager& mgr) {
   testing::FillSectSamples();
   mgr.ShowWindowAsync<T>();
+}
+
+// A role at the third stage of Qi Refining holding breakthrough items; `section` 1 shows the tribulation and 2
+// its result lines, 3 the pill tab.
+void OpenRealm(UIManager& mgr, uint32_t exp, int section) {
+  PlayerData& player = CreateCurPlayerData();
+  player.UpdateRoleBaseData({.Level = 20, .Gold = 9000}, false);
+  player.roleName = "Lin";
+  player.UpdateBagItemData(
+      net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 13301, 10), lumo::test::Goods(2, 13302, 4)}});
+  FuncOpenMgr::Instance().OnRoleLogout();
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {203, 211}});
+  RefineSoulDataMgr::Instance().UpdateRefineSoulData({.XiuWei = 350, .Exp = exp, .State = 3, .Level = 3});
+  const auto tab = static_cast<RefineSuolPageTable>(section == 3 ? 1 : 0);
+  mgr.ShowWindowAsync<RefineSoulUI>([tab, section](RefineSoulUI* window) {
+    if (window == nullptr) return;
+    window->Init(tab);
+    if (section == 1 || section == 2) window->ShowDuJieUI();
+    if (section == 1) window->Through()->OnClickAutoAddBtn();
+    if (section == 2) window->ShowResultUI(false);
+  });
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -1641,6 +1692,23 @@ const std::vector<WindowRow>& Rows() {
            if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
          });
        }},
+      // The welfare hub on each of its pages, and the questionnaire.
+      {"welfare-successive-day", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuccessiveTotalCharge); }},
+      {"welfare-collect-words", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_CollectWords); }},
+      {"welfare-total-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_TotalCharge); }},
+      {"welfare-limit-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LimitTimeCharge); }},
+      {"welfare-lianxu-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LianXuCharge); }},
+      {"welfare-super-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperGift); }},
+      {"welfare-super-cash-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperCashGift); }},
+      {"welfare-continue-login", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_ContinueLogin); }},
+      {"welfare-island", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_IslandGift); }},
+      {"welfare-merge-server", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_MergeServer); }},
+      {"welfare-join-group", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_JoinQQGroup); }},
+      {"welfare-daily-deal", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_DailySuperValueGiftGroup); }},
+      {"welfare-question", "QuestionUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<QuestionUI>([](QuestionUI* window) { window->Init("Tell us about your journey", "", 0); });
+       }},
       // The spirit pages and skill and formation windows, and the pet windows.
       {"spirit-break", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 1); }},
       {"spirit-skills", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 2); }},
@@ -1686,6 +1754,40 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillPetSamples();
          mgr.ShowWindowAsync<ChongWuCatchResultUI>([](ChongWuCatchResultUI* window) { window->InitByPetID(3); });
+       }},
+      // The realm window's four sections.
+      {"realm-refining", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 0); }},
+      {"realm-tribulation", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 200, 1); }},
+      {"realm-result", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 200, 2); }, 90},
+      {"realm-pills", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 3); }},
+      // The martial-arts windows.
+      {"wuxue-move-use", "WuXueZhaoShiUseUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueZhaoShiUseUI>([](WuXueZhaoShiUseUI* window) {
+           if (window != nullptr) window->Init(net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT);
+         });
+       }},
+      {"wuxue-detail", "WuXueDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueDetailUI>([](WuXueDetailUI* window) {
+           if (window != nullptr) window->Init(101);
+         });
+       }},
+      {"wuxue-detail-move", "WuXueDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueDetailUI>([](WuXueDetailUI* window) {
+           if (window != nullptr) window->Init(102);
+         });
+       }},
+      {"wuxue-item-detail", "WuXueItemDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueItemDetailUI>([](WuXueItemDetailUI* window) {
+           if (window != nullptr) window->Init(102);
+         });
        }},
       {"pet-develop-skins", "ChongWuDevelopUI",
        [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::HuanHua); }},
