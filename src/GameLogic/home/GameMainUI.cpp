@@ -15,6 +15,7 @@
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHorseLogic.h"
@@ -190,6 +191,7 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiRedChange, &GameMainUI::OnMenPaiRedChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiDataChange, &GameMainUI::RefreshMenPaiRedPoint);

@@ -201,7 +201,7 @@ bool GameShadowPlayer::OnCreate(BattleCore::ActorEntity& entity) {
     return false;
   }
   SetPlayerDisplay(Display()->DisplayInfo(), *build, false);
-  // TODO(growth): SetSpiritID of the current shadow entry.
+  Display()->DisplayInfo().SetSpiritID(build->ShadowData.CurShadowEntry.SpiritID);
   SetAnimator(AddCmpt<ActorAnimator>());
   return true;
 }
