@@ -174,6 +174,8 @@
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/offers/SecondChargeUI.h"
+#include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -1646,6 +1648,17 @@ const std::vector<WindowRow>& Rows() {
       {"welfare-question", "QuestionUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<QuestionUI>([](QuestionUI* window) { window->Init("Tell us about your journey", "", 0); });
+       }},
+      {"welfare-second-charge", "SecondChargeUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         mgr.ShowWindowAsync<SecondChargeUI>();
+       }},
+      {"welfare-special-sale", "SpecialSaleGiftUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         testing::OpenWelfareActivities({68});
+         mgr.ShowWindowAsync<SpecialSaleGiftUI>([](SpecialSaleGiftUI* window) { window->Init(); });
        }},
   };
   return rows;
