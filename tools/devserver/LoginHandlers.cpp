@@ -150,6 +150,10 @@ void RoleLogin(GameContext& context) {
   PushSummonStove(context, *role);
   PushForms(context, *role);
   PushFormFight(context, *role);
+  PushSpirits(context, *role);
+  PushSpiritSkillSlots(context, *role);
+  PushSpiritSkillBag(context, *role);
+  PushSpiritFormats(context, *role);
   PushEquipQiHun(context, *role);
   PushHorse(context, *role);
   PushSouls(context, *role);
@@ -164,6 +168,8 @@ void RoleLogin(GameContext& context) {
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
   PushWelfare(context, *role);
+  PushPets(context, *role);
+  PushRealm(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -16,11 +16,14 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
+#include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/sect/MenPaiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
+#include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
@@ -61,7 +64,6 @@ void UISys::RegistAllController() {
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
-  // TODO(companions): AddController<PetUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
@@ -76,7 +78,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   // TODO(festival): AddController<HolidayActUIController>();
-  // TODO(companions): AddController<SpiritUIController>();
+  AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();
   // TODO(board-events): AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
@@ -92,8 +94,8 @@ void UISys::RegistAllController() {
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
-  // TODO(martial-arts): AddController<RefineSoulController>();
-  // TODO(companions): AddController<ChongWuUIController>();
+  AddController<RefineSoulController>();
+  AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();

@@ -26,6 +26,7 @@
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -168,9 +169,10 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(ISoulLogic_Event::OnSoulDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refreshers on the realm, ShenJi and formation data events.
-  // TODO(companions): on the pet data events. TODO(pve): on the hero record's. TODO(treasures): on the treasure's
-  // and the form's.
+  AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
+  // TODO(martial-arts): the strip's dot refreshers on the ShenJi and formation data events.
+  // TODO(pve): on the hero record's data events. TODO(treasures): on the treasure's and the form's.
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }

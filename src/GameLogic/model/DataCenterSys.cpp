@@ -31,6 +31,7 @@
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/pet/ChongWuNetMgr.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
@@ -116,7 +117,7 @@ void DataCenterSys::InitOther() {
   UICommonCfg::Init();
   // TODO(achievements): AchieveNetMgr::Instance().RegCmdHandle().
   SettingNetMgr::Instance().RegCmdHandle();
-  // TODO(companions): ChongWuNetMgr::Instance().RegCmdHandle().
+  ChongWuNetMgr::Instance().RegCmdHandle();
   AdDataMgr::Instance().Init();
   ChargeMgr();
   // TODO(welfare): ShareDataMgr::Instance().Init().

@@ -1,6 +1,7 @@
 #include "GameLogic/player/PlayerPetData.h"
 
 #include "GameLogic/events/IPetUI.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 
 namespace LumoGame {
@@ -14,8 +15,7 @@ void PlayerPetData::SetFightPetGID(uint32_t first, uint32_t second, bool needNot
 
 bool PlayerPetData::CheckPetCanFight() const {
   if (!FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_PET)) return false;
-  // TODO(companions): ChongWuDataMgr.CheckFightTag, the pet manager's fight red-dot test.
-  return false;
+  return ChongWuDataMgr::Instance().CheckFightTag();
 }
 
 }  // namespace LumoGame

@@ -19,6 +19,7 @@
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/pet/ChongWuPage.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UIJumpPages.h"
 #include "GameLogic/ui/UISys.h"
@@ -98,7 +99,9 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::HuntDanYaoPage, [](const auto& p) {
     Raise<IRefineSoulUI>([&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(SubPage(p, RefineSuolPageTable::DanYaoPage)); });
   });
-  // TODO(companions): 1011 PetUI opens ChongWuPage and calls Init(p, else Catch).
+  Add(W::PetUI, [](const auto& p) {
+    ChongWuPage::Open(static_cast<ChongWuPageTapType>(SubParam(p, static_cast<uint32_t>(ChongWuPageTapType::Catch))));
+  });
   Add(W::WingMainUI, [](const auto& p) {
     Raise<IWingUI>([&](IWingUI& ui) { ui.ShowWingMainUI(SubPage(p, EnumWingMainUITabType::TYPE_BASE_INFO)); });
   });

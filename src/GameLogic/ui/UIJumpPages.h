@@ -17,7 +17,6 @@ enum class EnumHorseMainUITabType : int32_t {
   TYPE_WAKEUP = 4,
 };
 enum class RefineSuolPageTable : int32_t { RefinePage = 0, DanYaoPage = 1 };
-enum class ChongWuPageTapType : int32_t { Catch = 0, Fight = 1 };
 enum class EnumWingMainUITabType : int32_t {
   TYPE_BASE_INFO = 0,
   TYPE_SOUL = 1,

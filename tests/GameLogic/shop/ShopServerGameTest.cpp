@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameLogic/core/GameTime.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/SettingNetMgr.h"
@@ -31,11 +32,15 @@ TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAn
   game.WaitFor([&] { return shop.GetGoodInfo(kServerPack320) != nullptr; }, "the goods list");
   ASSERT_TRUE(shop.IsFirstBuy(kServerPack320));
 
+  // A charge check within two seconds of the last one is refused, and the first counts from the start: a fast
+  // build gets here sooner than that.
+  game.WaitFor([] { return GameTime::realtimeSinceStartup() > 2.1f; }, "the charge guard's first two seconds", 1 << 20);
   const uint32_t diamonds = CurPlayerData()->Diamond();
   ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack320);
-  game.WaitFor([&] { return !shop.IsFirstBuy(kServerPack320); }, "the new charge records");
-  game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds + 420; },
-               "the diamonds and the first-purchase extra");
+  // The charge goes through the order and pay addresses over HTTP, which no waiting window covers.
+  game.WaitForServer([&] { return !shop.IsFirstBuy(kServerPack320); }, "the new charge records");
+  game.WaitForServer([&] { return CurPlayerData()->Diamond() == diamonds + 420; },
+                     "the diamonds and the first-purchase extra");
   game.WaitFor(&RewardShown, "the pack's rewards");
   CloseReward();
   // A second check within 2 s is refused on the client and sends nothing.

@@ -357,6 +357,23 @@ void Game::TapText(std::string_view text) {
   TapNode(*target);
 }
 
+void Game::TapStripButton(std::string_view text) {
+  constexpr int kPages = 4;
+  for (int page = 0; page < kPages; ++page) {
+    engine::Node* root = m_program->world.Find("UIRoot");
+    engine::Node* strip = root ? root->FindByName("funcBtns") : nullptr;
+    engine::Node* label = strip ? FindText(*strip, text) : nullptr;
+    engine::Node* right = strip ? strip->Find("m_btnRight") : nullptr;
+    if (label == nullptr || right == nullptr || !right->ActiveInHierarchy()) break;
+    const float x = m_program->driver.WindowPoint(*label).x;
+    const float left = m_program->driver.WindowPoint(*strip->Find("m_btnLeft")).x;
+    if (x > left && x < m_program->driver.WindowPoint(*right).x) break;
+    TapNode(*right);
+    Step(10);
+  }
+  TapText(text);
+}
+
 // Rows of a list share their names, so the node is tapped where it is drawn rather than looked up again.
 void Game::TapNode(const engine::Node& node) {
   // A window that has just opened does not take the taps that opened it: a player sees it first.
