@@ -268,7 +268,7 @@ void PushSect(GameContext& context, StoredRole& role);
 // Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
 // their claims, purchases and draws, and what a charge through the shop's pay route moves.
 void AddWelfareHandlers(GameService& service);
-void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
+void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.

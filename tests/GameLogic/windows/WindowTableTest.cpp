@@ -199,6 +199,8 @@
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/offers/SecondChargeUI.h"
+#include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -1862,6 +1864,17 @@ const std::vector<WindowRow>& Rows() {
          auto goods = std::make_shared<GoodsInfo>();
          goods->UpdateData(9163, 0, 1);
          ShenJiItemTipsUI::Open(goods, 1, true);
+       }},
+      {"welfare-second-charge", "SecondChargeUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         mgr.ShowWindowAsync<SecondChargeUI>();
+       }},
+      {"welfare-special-sale", "SpecialSaleGiftUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         testing::OpenWelfareActivities({68});
+         mgr.ShowWindowAsync<SpecialSaleGiftUI>([](SpecialSaleGiftUI* window) { window->Init(); });
        }},
   };
   return rows;

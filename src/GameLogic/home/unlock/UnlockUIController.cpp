@@ -17,6 +17,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/offers/ShowSpecialSaleGiftProgress.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
@@ -39,7 +40,8 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<UnlockFuncProgress>());
   steps.push_back(std::make_unique<SkillGroupUnlockProgress>());
   steps.push_back(std::make_unique<ShowContinueLastLevelProgress>());
-  // TODO(welfare): the six target-gift steps. TODO(shop): ShowSpecialSaleGiftProgress.
+  // TODO(welfare): the six target-gift steps.
+  steps.push_back(std::make_unique<ShowSpecialSaleGiftProgress>());
   // TODO(social): StoreCommentUIProgress. TODO(welfare): TimeLimitBootyProgress.
   return steps;
 }

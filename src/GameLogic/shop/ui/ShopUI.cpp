@@ -38,11 +38,11 @@ void ShopUIItemGroup::BindMemberProperty() {
   UILoopItemWidget::BindMemberProperty();
   for (int32_t slot = 0; slot < COUNT_IN_GROUP; ++slot) {
     engine::Node* cell = FindChild("itemRoot/m_itemGoods" + std::to_string(slot + 1));
-    m_cells.push_back(cell == nullptr ? nullptr : CreateWidget<ShopMarketUIItem>(cell, true));
+    m_cells.push_back(cell == nullptr ? nullptr : CreateWidget<ShopUIItem>(cell, true));
   }
 }
 
-ShopMarketUIItem* ShopUIItemGroup::Cell(int32_t slot) const {
+ShopUIItem* ShopUIItemGroup::Cell(int32_t slot) const {
   return slot < 0 || static_cast<size_t>(slot) >= m_cells.size() ? nullptr : m_cells[static_cast<size_t>(slot)];
 }
 
@@ -120,7 +120,7 @@ engine::Node* ShopDirectedBuyPage::OnGetItemByIndex(engine::ui::LoopListView&, i
   ShopUIItemGroup* row = NewRow(index);
   if (row == nullptr) return nullptr;
   for (int32_t slot = 0; slot < ShopUIItemGroup::COUNT_IN_GROUP; ++slot) {
-    ShopMarketUIItem* cell = row->Cell(slot);
+    ShopUIItem* cell = row->Cell(slot);
     if (cell == nullptr) continue;
     const int32_t cfgIndex = index * ShopUIItemGroup::COUNT_IN_GROUP + slot;
     const QuickBuyItemData* entry = static_cast<size_t>(cfgIndex) < m_dataCache->size()
@@ -158,7 +158,7 @@ engine::Node* ShopMysticalPage::OnGetItemByIndex(engine::ui::LoopListView&, int 
   ShopUIItemGroup* row = NewRow(index);
   if (row == nullptr) return nullptr;
   for (int32_t slot = 0; slot < ShopUIItemGroup::COUNT_IN_GROUP; ++slot) {
-    ShopMarketUIItem* cell = row->Cell(slot);
+    ShopUIItem* cell = row->Cell(slot);
     if (cell == nullptr) continue;
     const auto shopIndex = static_cast<size_t>(index) * kPerRow + static_cast<size_t>(slot);
     const bool shown = shopIndex < count;

@@ -30,13 +30,13 @@ class ShopUIItemGroup : public UILoopItemWidget {
  public:
   static constexpr const char* kName = "ShopUIItemGroup";
   static constexpr int32_t COUNT_IN_GROUP = 3;
-  ShopMarketUIItem* Cell(int32_t slot) const;
+  ShopUIItem* Cell(int32_t slot) const;
 
  protected:
   void BindMemberProperty() override;
 
  private:
-  std::vector<ShopMarketUIItem*> m_cells;
+  std::vector<ShopUIItem*> m_cells;
 };
 
 class ShopUITabItem : public SwitchTabItem {
