@@ -262,6 +262,42 @@ static json FriendsJson(const StoredFriends& f) {
           {"refuseInvites", f.refuseInvites}};
 }
 
+static json HeadsJson(const StoredHeads& h) {
+  json photos = json::array();
+  for (const auto& p : h.photos) photos.push_back({{"gid", p.gid}, {"file", p.file}, {"verified", p.verified}});
+  return {{"set", h.set},
+          {"headId", h.headId},
+          {"headSex", h.headSex},
+          {"photoGid", h.photoGid},
+          {"frame", h.frame},
+          {"chatFrame", h.chatFrame},
+          {"title", h.title},
+          {"heads", CountsJson(h.heads)},
+          {"frames", CountsJson(h.frames)},
+          {"chatFrames", CountsJson(h.chatFrames)},
+          {"titles", CountsJson(h.titles)},
+          {"photos", photos},
+          {"nextPhotoGid", h.nextPhotoGid}};
+}
+
+static void ReadHeads(const json& j, StoredHeads& h) {
+  h.set = j.value("set", false);
+  h.headId = j.value("headId", 0u);
+  h.headSex = j.value("headSex", uint8_t{0});
+  h.photoGid = j.value("photoGid", uint64_t{0});
+  h.frame = j.value("frame", 0u);
+  h.chatFrame = j.value("chatFrame", 0u);
+  h.title = j.value("title", 0u);
+  h.heads = CountsFrom(j.value("heads", json::object()));
+  h.frames = CountsFrom(j.value("frames", json::object()));
+  h.chatFrames = CountsFrom(j.value("chatFrames", json::object()));
+  h.titles = CountsFrom(j.value("titles", json::object()));
+  for (const auto& p : j.value("photos", json::array())) {
+    h.photos.push_back({p.value("gid", uint64_t{0}), p.value("file", std::string()), p.value("verified", uint8_t{0})});
+  }
+  h.nextPhotoGid = j.value("nextPhotoGid", uint64_t{1});
+}
+
 static void ReadSummons(const json& j, StoredRole& r) {
   for (const auto& s : j.value("summons", json::array())) {
     StoredSummon summon{s.value("id", 0u), s.value("level", 1u), s.value("awakeType", 0u), {}, {}};
@@ -289,6 +325,7 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.stamina = j.value("stamina", 0u);
   r.tourStart = j.value("tourStart", r.createTime);
   ReadFriends(j.value("friends", json::object()), r.friends);
+  ReadHeads(j.value("heads", json::object()), r.heads);
 }
 
 namespace {
@@ -330,6 +367,8 @@ json RoleJson(const StoredRole& r) {
           {"tourStart", r.tourStart},
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
+          {"freeGlobalChats", r.freeGlobalChats},
+          {"heads", HeadsJson(r.heads)},
           {"shop", ShopJson(r)},
           {"sect", SectJson(r.sect)}};
 }
@@ -352,6 +391,7 @@ StoredRole RoleFrom(const json& j) {
   r.screenWidth = j.value("screenWidth", 0);
   r.screenHeight = j.value("screenHeight", 0);
   ReadCostumesAndArts(j, r);
+  r.freeGlobalChats = j.value("freeGlobalChats", 0);
   ReadShop(j, r);
   for (const auto& s : j.value("stageWins", json::array())) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;

@@ -158,6 +158,32 @@ struct StoredFriends {
   bool refuseInvites = false;
 };
 
+// One uploaded photo head: the picture's stored name, its id and its review state (1 verified).
+struct StoredPhoto {
+  uint64_t gid = 0;
+  std::string file;
+  uint8_t verified = 0;
+};
+
+// The role's heads: the worn head (a head row by id and sex, or a photo by id), frame, chat frame and title; the
+// unlocked heads (by the two-part key), frames and chat frames with their unlock times; the photos; the titles
+// with their expiry (0 never). Rows that unlock with nothing are owned without an entry here.
+struct StoredHeads {
+  bool set = false;  // false until the first login gives the defaults
+  uint32_t headId = 0;
+  uint8_t headSex = 0;
+  uint64_t photoGid = 0;
+  uint32_t frame = 0;
+  uint32_t chatFrame = 0;
+  uint32_t title = 0;
+  std::map<uint64_t, uint32_t> heads;
+  std::map<uint64_t, uint32_t> frames;
+  std::map<uint64_t, uint32_t> chatFrames;
+  std::map<uint64_t, uint32_t> titles;
+  std::vector<StoredPhoto> photos;
+  uint64_t nextPhotoGid = 1;
+};
+
 // The mount: its stage, level and awakening level, whether it is ridden, and its learnt skills by instance id.
 struct StoredMount {
   uint32_t stage = 1;
@@ -285,6 +311,9 @@ struct StoredRole {
   StoredSpiritPool spiritPool;
   StoredPills pills;
   StoredFriends friends;
+  // Chat: the free cross-server messages used.
+  int32_t freeGlobalChats = 0;
+  StoredHeads heads;
   int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
   StoredShop shop;
   StoredSect sect;

@@ -11,11 +11,13 @@
 #include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
 #include "GameProto/net/Friend.h"
+#include "GameProto/net/Head.h"
 #include "GameProto/net/Meridian.h"
 #include "GameProto/net/Mount.h"
 #include "GameProto/net/Pill.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/SkillHandbook.h"
+#include "GameProto/net/Title.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/net/Transform.h"
 #include "GameProto/net/Wing.h"
@@ -44,9 +46,10 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 34> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213,
-                                                   208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
-                                                   226, 216, 223, 106, 6,   601, 604, 5,   228, 384};
+// 356, 395, 701: head frames and chat frames, titles, and photo heads.
+constexpr std::array<uint32_t, 37> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208,
+                                                   209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225, 226, 216,
+                                                   223, 106, 6,   601, 604, 5,   228, 384, 356, 395, 701};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -111,6 +114,19 @@ void GuardMountWingPills(GameService& service) {
   Guard<net::CSDanYaoUseAllRes>(service, net::CSDanYaoUseAllReq::kCmd, F::FUNC_TYPE_DANYAO);
 }
 
+// Head frames and chat frames, titles and photo heads.
+void GuardHeads(GameService& service) {
+  using F = FuncType;
+  Guard<net::CSSetHeadFrameRes>(service, net::CSSetHeadFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSUnlockHeadFrameRes>(service, net::CSUnlockHeadFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSSetChatFrameRes>(service, net::CSSetChatFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSUnlockChatFrameRes>(service, net::CSUnlockChatFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSTitleUnlockRes>(service, net::CSTitleUnlockReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSTitleWearRes>(service, net::CSTitleWearReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSTitleUnwearRes>(service, net::CSTitleUnwearReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSUploadPhotoRes>(service, net::CSUploadPhotoReq::kCmd, F::FUNC_TYPE_CUSTOM_HEAD);
+}
+
 }  // namespace
 
 std::vector<uint32_t> OpenFeatures(const StoredRole& role, uint32_t now) {
@@ -159,6 +175,7 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSFriendApplyRes>(service, net::CSFriendApplyReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   Guard<net::CSFriendSendTiLiRes>(service, net::CSFriendSendTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   Guard<net::CSFriendGetTiLiRes>(service, net::CSFriendGetTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
+  GuardHeads(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

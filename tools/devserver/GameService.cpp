@@ -154,6 +154,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWuXingLingHandlers(*this);
   AddJingMaiHandlers(*this);
   AddFriendHandlers(*this);
+  AddChatHandlers(*this);
+  AddHeadHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

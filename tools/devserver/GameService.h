@@ -25,6 +25,7 @@
 #include "devserver/RelayServer.h"
 
 namespace net {
+struct CSRoleBaseData;
 struct CSRoleData;
 }  // namespace net
 
@@ -252,5 +253,14 @@ void AddFriendHandlers(GameService& service);
 // contribution and encounters pushed at role login.
 void AddSectHandlers(GameService& service);
 void PushSect(GameContext& context, StoredRole& role);
+// Chat, role details and item links; the cross-server chat settings pushed at role login.
+void AddChatHandlers(GameService& service);
+void PushChatAtLogin(GameContext& context, const StoredRole& role);
+// Heads, frames, photos and titles: the defaults a role starts with, the worn head in the base data, and the head
+// information and titles pushed at role login.
+void AddHeadHandlers(GameService& service);
+void GiveDefaultHeads(StoredRole& role);
+void AddHeadsTo(net::CSRoleBaseData& base, const StoredRole& role);
+void PushHeadsAtLogin(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

@@ -21,6 +21,9 @@ struct RankPlayer {
   uint32_t menPai = 0;
 };
 
+// The role id of the first sample player; the others follow in the file's order.
+constexpr uint64_t kFirstSamplePlayerId = 900001;
+
 struct SampleData {
   StoredRole veteran;  // without its ids and times, which the store gives
   StoredRole newRole;

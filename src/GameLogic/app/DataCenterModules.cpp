@@ -4,6 +4,7 @@
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
+#include "GameLogic/head/HeadNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
@@ -37,7 +38,7 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
   InitModule(FuncOpenMgr::Instance());
   InitModule(SelectChapterDataMgr::Instance());
-  // TODO(social): InitModule(HeadNetMgr::Instance());
+  InitModule(HeadNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
   InitModule(PrivilegeDataMgr::Instance());
   // TODO(welfare): InitModule(PingLunActNetMgr::Instance());

@@ -10,6 +10,7 @@
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battle/visual/CollectItemVisual.h"
+#include "GameLogic/chat/ChatSys.h"
 #include "GameLogic/console/DebugSys.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
@@ -74,7 +75,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(InPutSys::Instance());
   AddLogicSys(BattleSys::Instance());
   AddLogicSys(BattleCoreSys::Instance());
-  // TODO(social): AddLogicSys(ChatSys::Instance());
+  AddLogicSys(ChatSys::Instance());
   AddLogicSys(FriendMgr::Instance());
   // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
   AddLogicSys(UnlockUIController::Instance());

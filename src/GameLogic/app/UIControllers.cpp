@@ -2,11 +2,13 @@
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/bianshen/BianShenUI.h"
+#include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
@@ -47,7 +49,7 @@ void UISys::RegistAllController() {
   AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
-  // TODO(social): AddController<ChatUIController>();
+  AddController<ChatUIController>();
   AddController<FriendUIController>();
   // TODO(welfare): AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();
@@ -57,7 +59,7 @@ void UISys::RegistAllController() {
   AddController<PlayerRankUIController>();
   AddController<UseGoodsUIController>();
   AddController<FuncOpenUIController>();
-  // TODO(social): AddController<HeadSettingUIController>();
+  AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
   // TODO(companions): AddController<PetUIController>();

@@ -1,5 +1,7 @@
 #include "GameLogic/home/GameMainUI.h"
 
+#include "GameLogic/chat/HomeChatInfoBlock.h"
+
 #include <algorithm>
 
 #include "Engine/tween/Tween.h"
@@ -149,7 +151,7 @@ void GameMainUI::BindMemberProperty() {
   RegisterButton(BtnChallenge, kNames[BtnChallenge]);
   RegisterButton(BtnRole, kNames[BtnRole]);
   m_currency = CreateWidgetByType<CurrencyDisplayBlock>("TopLayout/m_rectInfo/m_rectCurrency", true);
-  // TODO(social): the chat preview HomeChatInfoBlock on TopLayout/m_btnhomeChatMsg.
+  m_homeChat = CreateWidget<HomeChatInfoBlock>("TopLayout/m_btnhomeChatMsg", GetCurPageIndex() == BtnChallenge);
   ApplyTopOffset();
   auto& funcs = FuncOpenMgr::Instance();
   funcs.AddTransform(FuncTypeOfButton(BtnRole), lumo::Ref<engine::Node>(&m_slots[BtnRole].button->GetNode()));
@@ -338,7 +340,7 @@ void GameMainUI::OnEndDrag(int32_t idx, int32_t tabIndex) {
                                ? m_listHomeChilds[m_lastIndex]->m_type
                                : BtnChallenge;
   const int32_t curType = GetCurPageIndex();
-  // TODO(social): the chat preview shows only on the level page.
+  if (m_homeChat != nullptr) m_homeChat->Show(curType == BtnChallenge);
   TweenIcon(lastType, false);
   TweenIcon(curType, true);
   ShowButtonSelected(lastType, false);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <ctime>
 #include <tuple>
 
@@ -14,8 +16,10 @@
 #include "../battleresult/BattleResultSamples.h"
 #include "../bianshen/FormSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../chat/ChatSamples.h"
 #include "../costume/CostumeSamples.h"
 #include "../friend/FriendSamples.h"
+#include "../head/HeadSamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
@@ -44,7 +48,10 @@
 #include "GameLogic/bianshen/BianShenSkillUpLvUI.h"
 #include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
+#include "GameLogic/chat/ChatLinkUI.h"
+#include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -97,6 +104,8 @@
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/head/HeadItemTips.h"
+#include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -120,10 +129,14 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/JiangHuSignUI.h"
+#include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/playerinfo/PlayerChooseLocalPhotoUI.h"
+#include "GameLogic/playerinfo/PlayerDetailUI.h"
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
@@ -771,6 +784,52 @@ template <class T>
 void OpenSect(UIManager& mgr) {
   testing::FillSectSamples();
   mgr.ShowWindowAsync<T>();
+}
+
+void OpenHeadSetting(UIManager& mgr, HeadUIType tab) {
+  testing::FillHeadSamples();
+  mgr.ShowWindowAsync<HeadSettingUI>([tab](HeadSettingUI* window) {
+    if (window != nullptr) window->Tabs()->SwichPage(static_cast<int32_t>(tab));
+  });
+}
+
+// Another player in the detail window: a sect swordswoman with six worn pieces, a signature and a title.
+void OpenPlayerDetail(UIManager& mgr) {
+  SampleRole();
+  testing::FillHeadSamples();
+  net::CSPublicRoleData role;
+  role.BaseData = {.RoleID = 900002,
+                   .RoleNO = 20417,
+                   .WorldID = 1,
+                   .RoleName = "Jade Lotus",
+                   .Head = 1001,
+                   .BodyType = 2,
+                   .Level = 24,
+                   .FightVal = 18250,
+                   .Sign = "Wind over the bamboo.",
+                   .HeadSex = 2,
+                   .HeadFrame = 11,
+                   .TitleID = 35};
+  uint32_t gid = 61;
+  for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
+    role.EquipData.EquipList.push_back(lumo::test::Equip(gid++, item, {.Level = 3, .Quality = 3, .Prefix = 1}));
+  }
+  role.AttrData = {.MaxHP = 5200, .Damage = 420.7f};
+  auto other = std::make_shared<OtherPlayerData>();
+  other->ProcessRoleData(role);
+  mgr.ShowWindowAsync<PlayerDetailUI>([other](PlayerDetailUI* window) {
+    if (window != nullptr) window->Init(other);
+  });
+}
+
+void OpenChoosePhoto(UIManager& mgr) {
+  const std::filesystem::path package =
+      std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "package";
+  ReleaseUtil::SetStreamingAssetsDir(package.generic_string());
+  StreamingAssets::SetPath(package.generic_string());
+  mgr.ShowWindowAsync<PlayerChooseLocalPhotoUI>([](PlayerChooseLocalPhotoUI* window) {
+    if (window != nullptr) window->OnSelect(1);
+  });
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -1604,6 +1663,45 @@ const std::vector<WindowRow>& Rows() {
            if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
          });
        }},
+      // The chat windows.
+      {"chat-world", "ChatUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillChatSamples();
+         ChatUIController::ShowChat(0, "World chat", 2, 0);
+       }},
+      {"chat-conversations", "ChatUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillChatSamples();
+         mgr.ShowWindowAsync<ChatUI>([](ChatUI* window) { window->OnClickListBtn(); });
+       }},
+      {"chat-private", "ChatUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillChatSamples();
+         ChatUIController::ShowChat(900002, "Jade Lotus", 3, 0);
+       }},
+      {"chat-link-emoji", "ChatLinkUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<ChatLinkUI>([](ChatLinkUI* window) { window->Init(2); });
+       }},
+      // The player detail and head windows.
+      {"player-detail", "PlayerDetailUI", [](UIManager& mgr) { OpenPlayerDetail(mgr); }},
+      {"head-setting-heads", "HeadSettingUI", [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::Head_IconPage); }},
+      {"head-setting-frames", "HeadSettingUI",
+       [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::head_BorderPage); }},
+      {"head-setting-bubbles", "HeadSettingUI",
+       [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::Chat_IconPage); }},
+      {"head-setting-titles", "HeadSettingUI",
+       [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::Title_IconPage); }},
+      {"head-item-tips", "HeadItemTipsUI",
+       [](UIManager&) {
+         testing::FillHeadSamples();
+         ShowHeadItemTips(2801, 1, true);
+       }},
+      {"choose-local-photo", "PlayerChooseLocalPhotoUI", [](UIManager& mgr) { OpenChoosePhoto(mgr); }},
   };
   return rows;
 }
