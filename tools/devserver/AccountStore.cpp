@@ -328,6 +328,47 @@ static void ReadSummons(const json& j, StoredRole& r) {
   ReadHeads(j.value("heads", json::object()), r.heads);
 }
 
+static json SocialJson(const StoredSocial& s) {
+  json mails = json::array();
+  for (const StoredMail& m : s.mails) {
+    json attach = json::array();
+    for (const StoredAward& a : m.attach) attach.push_back({{"type", a.type}, {"id", a.id}, {"count", a.count}});
+    mails.push_back({{"id", m.id},
+                     {"sender", m.sender},
+                     {"title", m.title},
+                     {"content", m.content},
+                     {"sendTime", m.sendTime},
+                     {"expireTime", m.expireTime},
+                     {"readTime", m.readTime},
+                     {"fetched", m.fetched},
+                     {"attach", attach}});
+  }
+  return {{"mailsGiven", s.mailsGiven},         {"nextMailId", s.nextMailId},           {"mails", mails},
+          {"storeCommented", s.storeCommented}, {"storeAwardTaken", s.storeAwardTaken}, {"yybState", s.yybState}};
+}
+
+static void ReadSocial(const json& j, StoredSocial& s) {
+  s.mailsGiven = j.value("mailsGiven", false);
+  s.nextMailId = j.value("nextMailId", uint64_t{1});
+  for (const json& m : j.value("mails", json::array())) {
+    StoredMail mail{.id = m.value("id", uint64_t{0}),
+                    .sender = m.value("sender", std::string()),
+                    .title = m.value("title", std::string()),
+                    .content = m.value("content", std::string()),
+                    .sendTime = m.value("sendTime", 0u),
+                    .expireTime = m.value("expireTime", 0u),
+                    .readTime = m.value("readTime", 0u),
+                    .fetched = m.value("fetched", false)};
+    for (const json& a : m.value("attach", json::array())) {
+      mail.attach.push_back({a.value("type", 0), a.value("id", 0), a.value("count", 0)});
+    }
+    s.mails.push_back(std::move(mail));
+  }
+  s.storeCommented = j.value("storeCommented", false);
+  s.storeAwardTaken = j.value("storeAwardTaken", false);
+  s.yybState = j.value("yybState", uint8_t{0});
+}
+
 namespace {
 
 json RoleJson(const StoredRole& r) {
@@ -370,7 +411,8 @@ json RoleJson(const StoredRole& r) {
           {"freeGlobalChats", r.freeGlobalChats},
           {"heads", HeadsJson(r.heads)},
           {"shop", ShopJson(r)},
-          {"sect", SectJson(r.sect)}};
+          {"sect", SectJson(r.sect)},
+          {"social", SocialJson(r.social)}};
 }
 
 StoredRole RoleFrom(const json& j) {
@@ -396,6 +438,7 @@ StoredRole RoleFrom(const json& j) {
   for (const auto& s : j.value("stageWins", json::array())) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
   }
+  ReadSocial(j.value("social", json::object()), r.social);
   return r;
 }
 

@@ -268,6 +268,38 @@ struct StoredSect {
   uint32_t day = 0;
 };
 
+// A reward as the booty rows name it: its booty type, item id and count.
+struct StoredAward {
+  int32_t type = 0;
+  int32_t id = 0;
+  int32_t count = 0;
+};
+
+// One mail: times in server seconds (`expireTime` 0 never expires, `readTime` 0 unread) and the attachment,
+// taken once.
+struct StoredMail {
+  uint64_t id = 0;
+  std::string sender;
+  std::string title;
+  std::string content;
+  uint32_t sendTime = 0;
+  uint32_t expireTime = 0;
+  uint32_t readTime = 0;
+  bool fetched = false;
+  std::vector<StoredAward> attach;
+};
+
+// The mailbox (the sample mails come at the first login), the store review's state and the app-store
+// channel's privilege state (0 not visited, 1 visited, 2 claimed).
+struct StoredSocial {
+  bool mailsGiven = false;
+  uint64_t nextMailId = 1;
+  std::vector<StoredMail> mails;
+  bool storeCommented = false;
+  bool storeAwardTaken = false;
+  uint8_t yybState = 0;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -317,6 +349,7 @@ struct StoredRole {
   int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
   StoredShop shop;
   StoredSect sect;
+  StoredSocial social;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -10,8 +10,10 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
+#include "GameProto/net/EventShare.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Head.h"
+#include "GameProto/net/Mail.h"
 #include "GameProto/net/Meridian.h"
 #include "GameProto/net/Mount.h"
 #include "GameProto/net/Pill.h"
@@ -47,9 +49,10 @@ using ResDef::FuncType;
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
 // 356, 395, 701: head frames and chat frames, titles, and photo heads.
-constexpr std::array<uint32_t, 37> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208,
+// 309, 391: mail and the store review.
+constexpr std::array<uint32_t, 39> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213, 208,
                                                    209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225, 226, 216,
-                                                   223, 106, 6,   601, 604, 5,   228, 384, 356, 395, 701};
+                                                   223, 106, 6,   601, 604, 5,   228, 384, 356, 395, 701, 309, 391};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -152,6 +155,17 @@ void PushOpenedFeatures(GameContext& context, const std::vector<uint32_t>& befor
   if (!push.FuncOpenedList.empty()) context.Push(std::move(push));
 }
 
+// Mail and the store review.
+void GuardSocial(GameService& service) {
+  using F = FuncType;
+  Guard<net::CSMailQueryDetailRes>(service, net::CSMailQueryDetailReq::kCmd, F::FUNC_TYPE_MAIL);
+  Guard<net::CSMailGetAttachRes>(service, net::CSMailGetAttachReq::kCmd, F::FUNC_TYPE_MAIL);
+  Guard<net::CSStoreCommentGuideCommentedRes>(service, net::CSStoreCommentGuideCommentedReq::kCmd,
+                                              F::FUNC_TYPE_STORE_COMMENT_GUIDE);
+  Guard<net::CSStoreCommentGuideGetAwardRes>(service, net::CSStoreCommentGuideGetAwardReq::kCmd,
+                                             F::FUNC_TYPE_STORE_COMMENT_GUIDE);
+}
+
 void GuardClosedFeatures(GameService& service) {
   Guard<net::CSGetPlayerRankRes>(service, net::CSGetPlayerRankReq::kCmd, FuncType::FUNC_TYPE_RANK);
   Guard<net::CSDrawHangTourBootyRes>(service, net::CSDrawHangTourBootyReq::kCmd, FuncType::FUNC_TYPE_YOULI);
@@ -176,6 +190,7 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSFriendSendTiLiRes>(service, net::CSFriendSendTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   Guard<net::CSFriendGetTiLiRes>(service, net::CSFriendGetTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   GuardHeads(service);
+  GuardSocial(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

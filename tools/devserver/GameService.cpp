@@ -163,6 +163,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWingHandlers(*this);
   AddDanYaoHandlers(*this);
   AddSectHandlers(*this);
+  AddSocialHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

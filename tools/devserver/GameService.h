@@ -27,6 +27,7 @@
 namespace net {
 struct CSRoleBaseData;
 struct CSRoleData;
+struct CSNotifyActivityOpenConfig;
 }  // namespace net
 
 namespace devserver {
@@ -262,5 +263,12 @@ void AddHeadHandlers(GameService& service);
 void GiveDefaultHeads(StoredRole& role);
 void AddHeadsTo(net::CSRoleBaseData& base, const StoredRole& role);
 void PushHeadsAtLogin(GameContext& context, const StoredRole& role);
+// Mail, the store review, the community links and the app-store privilege: the sample mails a role finds at its
+// first login, the pushes of the role login, and the store review's activity.
+void AddMailHandlers(GameService& service);
+void AddSocialHandlers(GameService& service);
+void GiveSampleMails(StoredRole& role);
+void PushSocialAtLogin(GameContext& context, StoredRole& role);
+void AddSocialActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 
 }  // namespace devserver

@@ -170,6 +170,7 @@ void RoleLogin(GameContext& context) {
   PushHeadsAtLogin(context, *role);
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
+  PushSocialAtLogin(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -34,6 +34,7 @@
 #include "GameLogic/resources/ZResources.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/soul/SoulSys.h"
+#include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
@@ -111,7 +112,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(TianFuDataMgr::Instance());
   // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
-  // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
+  AddLogicSys(StoreCommentDataMgr::Instance());
   AddLogicSys(AdPlatformDataMgr::Instance());
   AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());

@@ -23,6 +23,7 @@
 #include "GameLogic/sect/MenPaiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
+#include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
@@ -30,6 +31,7 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
 
@@ -66,7 +68,7 @@ void UISys::RegistAllController() {
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
-  // TODO(welfare): AddController<YYBActUIController>();
+  AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
   AddController<WingUIController>();
   AddController<TianFuUIController>();
@@ -99,7 +101,7 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
-  // TODO(welfare): AddController<StoreCommentUIController>();
+  AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   // TODO(treasures): AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();

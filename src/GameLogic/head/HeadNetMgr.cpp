@@ -1,6 +1,7 @@
 #include "GameLogic/head/HeadNetMgr.h"
 
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/head/WXHeadImageMgr.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/TextDefine.h"
@@ -23,8 +24,17 @@ void HeadNetMgr::Init() {
 
 // Both the reply to 18123 and the server's own pushes come here.
 void HeadNetMgr::HandHeadInfoRes(const net::CSGetHeadInfoRes& res) {
-  // TODO(social): in the mini-game edition, while WXHeadImageMgr::NeedUploadHead is set, the record is not kept:
-  // the photo in use is deleted first, or the host's avatar is fetched and uploaded.
+  // In the mini-game edition, while the avatar waits to become the photo, the record is not kept: the photo in
+  // use is deleted first, or the host's avatar is fetched and uploaded.
+  WXHeadImageMgr& avatar = WXHeadImageMgr::Instance();
+  if (MiniGameLib::IsMiniGame() && avatar.NeedUploadHead) {
+    if (res.CurrPhotoGID != 0) {
+      SendDeletePhotoReq(res.CurrPhotoGID);
+    } else {
+      avatar.FetchAvatar();
+    }
+    return;
+  }
   HeadDataMgr::Instance().UpdataPlayerHeadInfo(res);
 }
 
@@ -70,9 +80,10 @@ bool HeadNetMgr::SendUploadPhotoReq(const std::string& url, uint32_t isWeChat) {
 void HeadNetMgr::SendDeletePhotoReq(uint64_t gid) {
   Request<net::CSDeletePhotoRes>(net::CSDeletePhotoReq{.GID = gid},
                                  {this, [](const net::CSDeletePhotoRes&) {
-                                    // TODO(social): in the mini-game edition, a pending avatar upload starts here.
                                     if (!MiniGameLib::IsMiniGame()) {
                                       UIManager::ShowTipMsg(TextDefine::ID_LABEL_HEAD_DELETE_SUC);
+                                    } else if (WXHeadImageMgr::Instance().NeedUploadHead) {
+                                      WXHeadImageMgr::Instance().FetchAvatar();
                                     }
                                   }});
 }

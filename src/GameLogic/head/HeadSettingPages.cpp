@@ -11,6 +11,7 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/head/HeadPhotoUpload.h"
 #include "GameLogic/head/PlayerHeadItem.h"
@@ -29,7 +30,6 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint8_t kActiveFashion = 3;
 constexpr uint32_t kShowWithFashion = 1;
 constexpr const char* kBadgeSprite = "Com_tips_xiaobiaoshi";
 constexpr const char* kTitleBadgeSprite = "tx_jiaobiao";
@@ -153,7 +153,7 @@ void HeadSettingItem::CheckSetActive() {
   const PlayerHeadItemParam* entry = m_curHeadItemParam;
   bool shown = true;
   if (entry != nullptr && m_curHeadUIType == HeadUIType::Head_IconPage && entry->m_headConfig != nullptr &&
-      entry->m_headConfig->ActiveType == kActiveFashion && entry->m_headConfig->ShowType == kShowWithFashion) {
+      entry->m_headConfig->ActiveType == kHeadActiveFashion && entry->m_headConfig->ShowType == kShowWithFashion) {
     shown = HeadDataMgr::CheckIconFashionIsActvie(entry);
   }
   gameObject()->SetActive(shown);

@@ -39,9 +39,6 @@ using Kind = HeadUIType;
 namespace {
 
 constexpr uint8_t kActiveMoney = 1;
-constexpr uint8_t kActiveItem = 2;
-constexpr uint8_t kActiveFashion = 3;
-constexpr int32_t kTitleByItem = 1;
 constexpr int32_t kPanelPath = 0;
 constexpr const char* kRoot = "m_rectHeadSetting/";
 
@@ -304,7 +301,7 @@ void HeadSettingUI::SetIcon() {
   const auto& condition = row != nullptr ? row->ActiveCondition.ArrConditionParam : std::array<int32_t, 3>{};
   if (locked && row->ActiveType == kActiveMoney) {
     ShowMoneyCost(condition[0], condition[1]);
-  } else if (locked && row->ActiveType == kActiveFashion) {
+  } else if (locked && row->ActiveType == kHeadActiveFashion) {
     const bool priced = condition.size() >= 3 && condition[2] > 0;
     m_imgUnLock->GetNode().SetActive(priced);
     m_textUnLockNum->GetNode().SetActive(priced);
@@ -312,7 +309,7 @@ void HeadSettingUI::SetIcon() {
       UICommonCfg::SetSprite(*m_imgUnLock, UICommonCfg::GetCurrencyIconName(condition[1]));
       m_textUnLockNum->SetText(std::to_string(condition[2]));
     }
-  } else if (locked && row->ActiveType == kActiveItem) {
+  } else if (locked && row->ActiveType == kHeadActiveItem) {
     m_goCost->SetActive(false);
     m_textOtherDesc->GetNode().SetActive(true);
     m_textOtherDesc->SetText(row->ActiveDesc);
@@ -340,7 +337,7 @@ void HeadSettingUI::ShowFramePreview(const PlayerHeadItemParam& entry, const std
   ShowValidity(validTime);
   if (locked && activeType == kActiveMoney) {
     ShowMoneyCost(Param(condition, 0), Param(condition, 1));
-  } else if (locked && activeType == kActiveItem) {
+  } else if (locked && activeType == kHeadActiveItem) {
     m_goCost->SetActive(false);
     m_textOtherDesc->SetText(activeDesc);
   } else if (!locked) {
@@ -349,7 +346,7 @@ void HeadSettingUI::ShowFramePreview(const PlayerHeadItemParam& entry, const std
     m_goCost->SetActive(false);
   }
   RefreshAttrInfo(impacts);
-  if (activeType == kActiveItem && m_attrBonusWidget != nullptr) {
+  if (activeType == kHeadActiveItem && m_attrBonusWidget != nullptr) {
     m_attrBonusWidget->InitEquitItemInfo(static_cast<uint32_t>(Param(condition, 0)));
   }
 }
@@ -465,8 +462,8 @@ void HeadSettingUI::InitTitleButtons(PlayerHeadItemParam* entry) {
   m_btnWearTitle->SetActive(!entry->OutTime() && !worn && active);
   m_btnUnWearTitle->SetActive(!entry->OutTime() && worn && active);
   m_textActiveDesc->SetText(row.ActiveDesc);
-  m_textActiveDesc->GetNode().SetActive(!active && row.ActiveType != kTitleByItem);
-  const bool itemCell = !active && row.ActiveType == kTitleByItem;
+  m_textActiveDesc->GetNode().SetActive(!active && row.ActiveType != kTitleActiveByItem);
+  const bool itemCell = !active && row.ActiveType == kTitleActiveByItem;
   m_tfTitleItemRoot->SetActive(itemCell);
   if (itemCell) {
     if (m_titleEquipItem == nullptr) {
@@ -531,14 +528,14 @@ void HeadSettingUI::OnClickUnlock() {
     const auto amount = static_cast<uint32_t>(Param(condition, 1));
     if (!ActorHelper::CheckCurrencyEnough(currency, amount, kind == Kind::head_BorderPage)) return;
     ConfirmUnlock(Param(condition, 1), Param(condition, 0), row->name);
-  } else if (row->activeType == kActiveItem) {
+  } else if (row->activeType == kHeadActiveItem) {
     if (ActorHelper::GetItemNum(static_cast<uint32_t>(Param(condition, 0))) <
         static_cast<uint32_t>(Param(condition, 1))) {
       UIManager::ShowTipMsg(row->activeDesc);
       return;
     }
     SendUnlock();
-  } else if (row->activeType == kActiveFashion && kind == Kind::Head_IconPage) {
+  } else if (row->activeType == kHeadActiveFashion && kind == Kind::Head_IconPage) {
     const auto currency = static_cast<ResDef::CurrencyType>(Param(condition, 1));
     if (!ActorHelper::CheckCurrencyEnough(currency, static_cast<uint32_t>(Param(condition, 2)), false)) return;
     const int32_t fashion = HeadDataMgr::TryGetIconFashionID(entry);

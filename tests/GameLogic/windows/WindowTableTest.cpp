@@ -21,6 +21,7 @@
 #include "../friend/FriendSamples.h"
 #include "../head/HeadSamples.h"
 #include "../horse/GrowthSamples.h"
+#include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
@@ -66,6 +67,8 @@
 #include "GameLogic/commonui/choose/PropSelectUI.h"
 #include "GameLogic/commonui/reward/GetBigPrizeUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/community/CommunityDataMgr.h"
+#include "GameLogic/community/CommunityUI.h"
 #include "GameLogic/console/GMPanel.h"
 #include "GameLogic/console/GMPickerUI.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -90,6 +93,7 @@
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IMailUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWingUI.h"
@@ -124,6 +128,9 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/mail/MailContentUI.h"
+#include "GameLogic/mail/MailDataMgr.h"
+#include "GameLogic/mail/MailUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
@@ -168,10 +175,13 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
+#include "GameLogic/storecomment/StoreCommentDataMgr.h"
+#include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
+#include "GameLogic/teaminvite/InviteTeammateUI.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
 #include "GameLogic/tianfu/TianFuTipsUI.h"
@@ -189,6 +199,8 @@
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/yybact/YYBActNetMgr.h"
+#include "GameLogic/yybact/YYBActUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
@@ -1702,6 +1714,65 @@ const std::vector<WindowRow>& Rows() {
          ShowHeadItemTips(2801, 1, true);
        }},
       {"choose-local-photo", "PlayerChooseLocalPhotoUI", [](UIManager& mgr) { OpenChoosePhoto(mgr); }},
+      // The social windows.
+      {"mail-list", "MailUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<MailUI>([](MailUI*) { testing::FillMailSamples(); });
+       }},
+      {"mail-empty", "MailUI",
+       [](UIManager& mgr) {
+         MailDataMgr::Instance().OnRoleLogout();
+         mgr.ShowWindowAsync<MailUI>([](MailUI*) { GameEvent::Get<IMailUI>()->RefreshMailList(); });
+       }},
+      {"mail-content", "MailContentUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<MailContentUI>([](MailContentUI* window) {
+           const net::CSMailData detail = testing::SampleMailDetail();
+           window->RefreshData(&detail);
+         });
+       }},
+      {"storecomment-desktop", "StoreCommentUI",
+       [](UIManager& mgr) {
+         StoreCommentDataMgr::Instance().UpdateStoreCommentConfig(
+             {.AndroidRewardTextDesc = "Rate the game in the store and take a gift for your trouble.",
+              .BootyAwardList = SampleAwards()});
+         StoreCommentDataMgr::Instance().UpdateStoreCommentData({.IsOpen = 1, .IsCommented = 1});
+         mgr.ShowWindowAsync<StoreCommentUI>();
+       }},
+      {"community", "CommunityUI",
+       [](UIManager& mgr) {
+         CommunityDataMgr::Instance().UpdateCommunityCfg(
+             {.ConmunityConfigList = {{.ID = 1, .Name = "Lumo on the forum", .LogoIcon = "icon_community_forum", .Visible = 1},
+                                      {.ID = 2, .Name = "Lumo chat server", .LogoIcon = "icon_community_chat", .Visible = 1}}});
+         mgr.ShowWindowAsync<CommunityUI>([](CommunityUI* window) { window->Init(); });
+       }},
+      {"yybact", "YYBActUI",
+       [](UIManager& mgr) {
+         YYBActNetMgr::Instance().HandleYYBActCfg({.IsOpen = 1, .Booty = SampleAwards(), .ResidenceTime = 10});
+         mgr.ShowWindowAsync<YYBActUI>();
+       }},
+      {"team-invite", "InviteTeammateUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<InviteTeammateUI>([](InviteTeammateUI* window) {
+           net::CSFriendInviteDataRes res;
+           const char* names[] = {"Jade Lotus", "Cloud Walker", "Iron Crane", "Swift Crane"};
+           for (uint64_t i = 0; i < 4; ++i) {
+             net::CSOneFriendData entry;
+             entry.RoleBaseData = {.RoleID = 900001 + i,
+                                   .WorldID = 1,
+                                   .RoleName = names[i],
+                                   .Level = i == 2 ? CurPlayerData()->Level() + 30 : CurPlayerData()->Level(),
+                                   .FightVal = 18000 - 1000 * static_cast<uint32_t>(i),
+                                   .BodyType = static_cast<uint8_t>(1 + i % 2),
+                                   .Stma = 80};
+             entry.IsOnline = i == 3 ? 0 : 1;
+             entry.IsBattle = i == 1 ? 1 : 0;
+             res.InviteData.push_back(entry);
+           }
+           window->UpdateFriendInviteData(res);
+         });
+       }},
   };
   return rows;
 }

@@ -34,8 +34,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
   devserver::WinStage(role, 1011);
   ASSERT_EQ(role.level, 2u);
   EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
-            (std::vector<uint32_t>{2,   3,   5,   6,   7,   105, 202, 208, 209, 210, 211, 213, 215, 216, 217,
-                                   218, 219, 223, 225, 228, 230, 231, 308, 310, 311, 358, 382, 383, 601, 604, 701}));
+            (std::vector<uint32_t>{2,   3,   5,   6,   7,   105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218,
+                                   219, 223, 225, 228, 230, 231, 308, 309, 310, 311, 358, 382, 383, 601, 604, 701}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

@@ -5,8 +5,10 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IMainPageLvCommunityUI.h"
+#include "GameLogic/events/IStoreCommentUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
+#include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 
 namespace LumoGame {
@@ -121,19 +123,26 @@ void MainLvPageQuestionBtn::RefreshRedPoint() {
 
 // ---- Store review ----
 
-bool MainLvPageStoreCommentBtn::ShowCondition() {
-  // TODO(social): StoreCommentDataMgr::CheckFuncOpen; IStoreCommentUI::UpdateStoreCommentData runs CheckFuncOpen.
-  return false;
+void MainLvPageStoreCommentBtn::RegisterEvent() {
+  AddUIEvent(IStoreCommentUI_Event::UpdateStoreCommentData, &MainLvPageStoreCommentBtn::OnStoreCommentData);
 }
 
+void MainLvPageStoreCommentBtn::OnStoreCommentData() {
+  CheckFuncOpen();
+  RefreshRedPoint();
+}
+
+bool MainLvPageStoreCommentBtn::ShowCondition() { return StoreCommentDataMgr::Instance().CheckFuncOpen(); }
+
 void MainLvPageStoreCommentBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(social): IStoreCommentUI::ShowStoreCommentUI.
+  GameEvent::Get<IStoreCommentUI>()->ShowStoreCommentUI();
+  RefreshRedPoint();
 }
 
 void MainLvPageStoreCommentBtn::RefreshRedPoint() {
-  // TODO(social): or StoreCommentDataMgr::HaveAwardToGet.
   m_goRedPoint->SetActive(
-      IsNewDaySince(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastStoreCommentClickTime));
+      IsNewDaySince(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastStoreCommentClickTime) ||
+      StoreCommentDataMgr::Instance().HaveAwardToGet());
 }
 
 }  // namespace LumoGame
