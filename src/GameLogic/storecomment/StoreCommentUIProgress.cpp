@@ -2,6 +2,8 @@
 
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IStoreCommentUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/storecomment/StoreCommentDataMgr.h"
@@ -11,8 +13,11 @@
 
 namespace LumoGame {
 
+// The guide is offered once its state, its feature and its activity are all known, which arrive in any order.
 void StoreCommentUIProgress::Init() {
   AddEventListener(IStoreCommentUI_Event::UpdateStoreCommentData, this, &StoreCommentUIProgress::OnDataChanged);
+  AddEventListener(IFuncOpenLogic_Event::OnFuncOpenDataChange, this, &StoreCommentUIProgress::OnFuncOpenChanged);
+  AddEventListener(ICommUI_Event::OnActivityOpenChg, this, &StoreCommentUIProgress::OnDataChanged);
 }
 
 void StoreCommentUIProgress::StartProgress() {

@@ -5,6 +5,8 @@
 
 namespace LumoGame {
 
+class FuncOpenTypeList;
+
 // The thirteenth step of the home pop-up queue: the review window, once per role, while the guide is offered.
 class StoreCommentUIProgress : public UnlockProgress, public lumo::Tracked {
  public:
@@ -13,6 +15,7 @@ class StoreCommentUIProgress : public UnlockProgress, public lumo::Tracked {
 
  private:
   void OnDataChanged() { RequestReCheck(); }
+  void OnFuncOpenChanged(const FuncOpenTypeList&) { RequestReCheck(); }
   void OnWindowClosed() { EndProgress(); }
 };
 

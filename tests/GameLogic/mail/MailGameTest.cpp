@@ -1,5 +1,6 @@
 // The mailbox over loopback as the veteran meets it, by taps: the home mail button opens the list, a mail opens
-// on its text, and taking every attachment names the 50 newest of 60 and pays them into the role.
+// on its text and again without asking twice, and taking every attachment names the 50 newest of 60 and pays
+// them into the role.
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,14 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Mail.h"
 #include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
 
 constexpr int32_t kGoldEach = 10;
+constexpr int32_t kFodder = 6201;
 
 // The veteran's mailbox replaced by 60 mails with 10 gold each, sent a second apart (mail 60 the newest), and
 // two without attachment that expire in one day and in one day and a second.
@@ -40,6 +43,7 @@ uint32_t SeedMailbox(Game& game) {
                                   .sendTime = now - 1000 + static_cast<uint32_t>(i),
                                   .attach = {{.type = 2, .count = kGoldEach}}});
   }
+  role->social.mails.back().attach.push_back({.type = 1, .id = kFodder, .count = 3});  // mail 60 fills the bag too
   role->social.mails.push_back(
       {.id = 61, .sender = "Elder Mo", .title = "One day", .sendTime = now - 2000, .expireTime = now + 86400});
   role->social.mails.push_back(
@@ -87,8 +91,15 @@ TEST_F(GameTest, TheVeteranReadsAMailAndTakesTheFiftyNewestAttachmentsAtOnce) {
   game.Tap("MailContentUI/m_btnBack");
   game.WaitFor([] { return UISys::Mgr().GetWindow<MailContentUI>() == nullptr; }, "the mail closed");
   ASSERT_NE(mail.GetMailData(60), nullptr);
+  // Opened again it needs no second detail request: the server would leave one unanswered now.
+  game.Server().Game().Drop(net::CSMailQueryDetailReq::kCmd);
+  game.TapText("Gift 60");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<MailContentUI>() != nullptr; }, "the held mail");
+  game.Tap("MailContentUI/m_btnBack");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<MailContentUI>() == nullptr; }, "the mail closed again");
 
   const uint32_t gold = CurPlayerData()->Gold;
+  const uint32_t fodder = CurPlayerData()->GetItemNum(kFodder);
   game.Tap("MailUI/m_rectContainer/m_btnReceiveAll");
   game.WaitForServer([&] { return FetchedOnServer(game, uin) == 50; }, "fifty attachments taken");
   auto role = game.Server().Accounts().RoleOf(uin, 1);
@@ -96,6 +107,7 @@ TEST_F(GameTest, TheVeteranReadsAMailAndTakesTheFiftyNewestAttachmentsAtOnce) {
     EXPECT_EQ(stored.fetched, stored.id > 10 && stored.id <= 60) << stored.id;
   }
   game.WaitFor([&] { return CurPlayerData()->Gold == gold + 50 * kGoldEach; }, "the gold paid");
+  game.WaitFor([&] { return CurPlayerData()->GetItemNum(kFodder) == fodder + 3; }, "the item in the bag");
   game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the reward window");
   EXPECT_EQ(mail.UnfetchedMailIds().size(), 10u);
 }

@@ -9,6 +9,7 @@
 
 #include "GameProto/net/Head.h"
 #include "GameProto/net/Title.h"
+#include "HandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 #include "devserver/PhotoService.h"
@@ -63,42 +64,11 @@ TEST(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
   EXPECT_EQ(PhotoService::PictureType("\xff\xd8\xff\xe0 jpeg"), "image/jpeg");
 }
 
-class QuietConnection : public devserver::GameConnection {
- public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
-
-class HeadHandlersTest : public ::testing::Test {
+class HeadHandlersTest : public devserver::testing::HandlerTest {
  public:
   HeadHandlersTest() {
-    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
-    connection_->uin = uin_;
     Change([](devserver::StoredRole& role) { devserver::GiveDefaultHeads(role); });
   }
-
-  devserver::StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
-  void Change(const std::function<void(devserver::StoredRole&)>& edit) {
-    devserver::StoredRole role = Role();
-    edit(role);
-    accounts_.UpdateRole(uin_, role);
-  }
-  template <class Req>
-  void Send(Req req) {
-    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
-    devserver::GameContext context{*connection_, accounts_, pkg};
-    service_.HandlerOf(Req::kCmd)(context);
-  }
-
-  devserver::AccountStore accounts_{{}, "veteran"};
-  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietConnection> connection_ = std::make_shared<QuietConnection>(service_);
-  uint32_t uin_ = 0;
 };
 
 TEST_F(HeadHandlersTest, ANewRoleWearsTheFreeDefaultsAndTwoTitles) {

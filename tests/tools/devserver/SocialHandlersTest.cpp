@@ -5,56 +5,31 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <functional>
 
 #include "GameProto/net/EventShare.h"
 #include "GameProto/net/EventStoreReview.h"
 #include "GameProto/net/Mail.h"
-#include "devserver/AccountStore.h"
+#include "HandlerFixture.h"
 #include "devserver/GameService.h"
 #include "devserver/SampleData.h"
 
 namespace {
 
-class QuietSocialConnection : public devserver::GameConnection {
- public:
-  using GameConnection::GameConnection;
-  void Start() override {}
-  void Close() override {}
-
- protected:
-  bool IsOpen() const override { return false; }
-  void WriteBytes(const std::vector<uint8_t>&) override {}
-};
-
 uint32_t SocialNow() { return static_cast<uint32_t>(std::time(nullptr)); }
 
-class SocialHandlersTest : public ::testing::Test {
+class SocialHandlersTest : public devserver::testing::HandlerTest {
  public:
-  SocialHandlersTest() {
-    uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
-    connection_->uin = uin_;
-    connection_->roleId = Role().roleId;
-  }
-
-  devserver::StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
-  void Change(const std::function<void(devserver::StoredRole&)>& edit) {
-    devserver::StoredRole role = Role();
-    edit(role);
-    accounts_.UpdateRole(uin_, role);
-  }
-  template <class Req>
-  void Send(Req req) {
-    net::CSPkg pkg = net::BuildCSMsg(std::move(req), 1);
-    devserver::GameContext context{*connection_, accounts_, pkg};
-    service_.HandlerOf(Req::kCmd)(context);
-  }
-
-  devserver::AccountStore accounts_{{}, "veteran"};
-  devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-  std::shared_ptr<QuietSocialConnection> connection_ = std::make_shared<QuietSocialConnection>(service_);
-  uint32_t uin_ = 0;
+  SocialHandlersTest() { connection_->roleId = Role().roleId; }
 };
+service_.HandlerOf(Req::kCmd)(context);
+}
+
+devserver::AccountStore accounts_{{}, "veteran"};
+devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
+std::shared_ptr<QuietSocialConnection> connection_ = std::make_shared<QuietSocialConnection>(service_);
+uint32_t uin_ = 0;
+}
+;
 
 TEST_F(SocialHandlersTest, AnAttachmentIsPaidOnceAndNeverForAnExpiredMailOrOneWithout) {
   const uint32_t now = SocialNow();
