@@ -156,6 +156,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddFriendHandlers(*this);
   AddChatHandlers(*this);
   AddHeadHandlers(*this);
+  AddSpiritHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);
@@ -163,6 +164,9 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWingHandlers(*this);
   AddDanYaoHandlers(*this);
   AddSectHandlers(*this);
+  AddWelfareHandlers(*this);
+  AddPetHandlers(*this);
+  AddRealmHandlers(*this);
   AddSocialHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);

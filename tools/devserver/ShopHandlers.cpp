@@ -159,6 +159,11 @@ int32_t PayBox(StoredRole& role, const ResDef::BuyBoxConfig& box, int32_t alread
   return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrMoney;
 }
 
+bool IsPetCatch(uint8_t type) {
+  return type == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_PET) ||
+         type == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_PET_TEN);
+}
+
 void BuyBox(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSBuyBoxReq>();
   const net::CSBuyBoxReq body = req ? *req : net::CSBuyBoxReq{};
@@ -174,9 +179,15 @@ void BuyBox(GameContext& context) {
         }
         if (const int32_t refused = PayBox(role, *box, body.AlreadyBuyNum, ShopNow())) return refused;
         GrantAwards(role, res.BootyList);
+        if (IsPetCatch(body.Type)) CatchPets(role, res.BootyList);
         return 0;
       },
-      [&](const StoredRole& role) { PushRole(context, role); });
+      [&](const StoredRole& role) {
+        PushRole(context, role);
+        if (!IsPetCatch(body.Type)) return;
+        PushPets(context, role);
+        RecordPetCatch(role.name, res.BootyList);
+      });
 }
 
 // ---- item tabs ----

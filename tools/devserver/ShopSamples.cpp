@@ -180,7 +180,8 @@ net::CSChargeDataRes ChargeData(const StoredRole& role) {
 net::CSBuyBoxData BoxData(const StoredRole& role, uint32_t now) {
   net::CSBuyBoxData data;
   for (const ResDef::BuyBoxConfig& row : ClientTable<ResDef::BuyBoxConfig>()) {
-    if (row.BoxType < 1 || row.BoxType > 3 || static_cast<int32_t>(role.level) < row.levelMin ||
+    // The shop's three boxes and the pet window's two catches.
+    if (row.BoxType < 1 || row.BoxType > 5 || static_cast<int32_t>(role.level) < row.levelMin ||
         static_cast<int32_t>(role.level) > row.levelMax) {
       continue;
     }

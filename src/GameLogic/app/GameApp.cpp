@@ -39,6 +39,7 @@
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -78,7 +79,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(BattleCoreSys::Instance());
   AddLogicSys(ChatSys::Instance());
   AddLogicSys(FriendMgr::Instance());
-  // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
+  AddLogicSys(WelfareDataMgr::Instance());
   AddLogicSys(UnlockUIController::Instance());
   AddLogicSys(HeadDataMgr::Instance());
   AddLogicSys(LevelEmjioDataMgr::Instance());

@@ -26,6 +26,7 @@
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -46,6 +47,7 @@
 #include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/jingmai/JingMaiUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -171,9 +173,10 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(ISoulLogic_Event::OnSoulDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refreshers on the realm, ShenJi and formation data events.
-  // TODO(companions): on the pet data events. TODO(pve): on the hero record's. TODO(treasures): on the treasure's
-  // and the form's.
+  AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
+  // TODO(martial-arts): the strip's dot refreshers on the ShenJi and formation data events.
+  // TODO(pve): on the hero record's data events. TODO(treasures): on the treasure's and the form's.
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }
@@ -503,7 +506,7 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
   }
   if (LookItemTipsUI::OpenFor(item, true, true)) return;
   // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
-  // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI.Init(first parameter, item, true).
+  if (ChongWuInfoTipsUI::OpenFor(item, true)) return;
   if (const auto* goods = item->ConfigData() ? item->ConfigData()->GoodsConfig() : nullptr;
       goods != nullptr && goods->ItemType == kHeadItemType) {
     ShowHeadItemTips(item, 1, false);

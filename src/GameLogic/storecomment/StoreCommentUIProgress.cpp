@@ -6,6 +6,7 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IStoreCommentUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/ui/UIManager.h"

@@ -21,15 +21,6 @@ class SocialHandlersTest : public devserver::testing::HandlerTest {
  public:
   SocialHandlersTest() { connection_->roleId = Role().roleId; }
 };
-service_.HandlerOf(Req::kCmd)(context);
-}
-
-devserver::AccountStore accounts_{{}, "veteran"};
-devserver::GameService service_{accounts_, "LumoDevFrameKey!", [](const std::string&) {}};
-std::shared_ptr<QuietSocialConnection> connection_ = std::make_shared<QuietSocialConnection>(service_);
-uint32_t uin_ = 0;
-}
-;
 
 TEST_F(SocialHandlersTest, AnAttachmentIsPaidOnceAndNeverForAnExpiredMailOrOneWithout) {
   const uint32_t now = SocialNow();

@@ -16,6 +16,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 
 namespace LumoGame {
 
@@ -50,10 +51,7 @@ void MainLvPageMailBtn::RegisterEvent() { AddUIEvent(IMailUI_Event::UpdateMail, 
 
 void MainLvPageMailBtn::Onclick(MainLevelPageBtnBase&) { UISys::Mgr().ShowWindowAsync<MailUI>(); }
 
-void MainLvPageMailBtn::CheckFuncOpen() {
-  // TODO(welfare): hidden while WelfareDataMgr::IsShieldCharge.
-  ShowWhen(IsFuncOpen(FType()));
-}
+void MainLvPageMailBtn::CheckFuncOpen() { ShowWhen(IsFuncOpen(FType()) && !WelfareDataMgr::IsShieldCharge()); }
 
 void MainLvPageMailBtn::RefreshRedPoint() { m_goRedPoint->SetActive(MailDataMgr::Instance().GetUnReadMailCnt() > 0); }
 
