@@ -43,6 +43,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/head/HeadItemTips.h"
 #include "GameLogic/head/PlayerHeadItemParam.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/jingmai/JingMaiSys.h"
@@ -72,6 +73,8 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr int32_t kSlotCount = 6;
+// Goods of this item type unlock a head frame, chat frame or title.
+constexpr int32_t kHeadItemType = 3;
 constexpr int32_t kBagMax = 1024;
 constexpr uint32_t kFuncTitle = 395;
 constexpr uint32_t kFuncForge = 105;
@@ -508,7 +511,11 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
   if (LookItemTipsUI::OpenFor(item, true, true)) return;
   // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
   if (ChongWuInfoTipsUI::OpenFor(item, true)) return;
-  // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
+  if (const auto* goods = item->ConfigData() ? item->ConfigData()->GoodsConfig() : nullptr;
+      goods != nullptr && goods->ItemType == kHeadItemType) {
+    ShowHeadItemTips(item, 1, false);
+    return;
+  }
   if (ShenJiItemTipsUI::IsShenJiItem(item.get())) {
     ShenJiItemTipsUI::Open(item, 1, false);
     return;

@@ -2,6 +2,8 @@
 #include "GameLogic/events/IZhenFaUI.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
 
+#include "GameLogic/chat/HomeChatInfoBlock.h"
+
 #include <algorithm>
 
 #include "Engine/tween/Tween.h"
@@ -9,6 +11,7 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -28,11 +31,13 @@
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
+#include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -49,11 +54,15 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameProto/res/Activity.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
 
 namespace {
+
+// The share type of a group-buy card in the launch query.
+constexpr const char* kGroupBuyShareType = "8";
 
 constexpr float kIconTweenSeconds = 0.2f;
 constexpr float kSnapThreshold = 100.0f;
@@ -157,7 +166,7 @@ void GameMainUI::BindMemberProperty() {
   RegisterButton(BtnChallenge, kNames[BtnChallenge]);
   RegisterButton(BtnRole, kNames[BtnRole]);
   m_currency = CreateWidgetByType<CurrencyDisplayBlock>("TopLayout/m_rectInfo/m_rectCurrency", true);
-  // TODO(social): the chat preview HomeChatInfoBlock on TopLayout/m_btnhomeChatMsg.
+  m_homeChat = CreateWidget<HomeChatInfoBlock>("TopLayout/m_btnhomeChatMsg", GetCurPageIndex() == BtnChallenge);
   ApplyTopOffset();
   auto& funcs = FuncOpenMgr::Instance();
   funcs.AddTransform(FuncTypeOfButton(BtnRole), lumo::Ref<engine::Node>(&m_slots[BtnRole].button->GetNode()));
@@ -238,7 +247,20 @@ void GameMainUI::OnVisible() {
   audio.StopOrStartAllBgm(!(settings.size() > 1 && settings[1] == 1));
   audio.InitVolume();
   // TODO(welfare): the first-charge offer (feature 307, activity 5) and ForceHideFirstTime.
-  // TODO(social): the group-buy entry (feature 377, activity 88) from the mini-game launch parameter.
+  OpenGroupBuyFromInvitation();
+}
+
+// A player who came in through a group-buy card sees the group once its state arrives.
+void GameMainUI::OpenGroupBuyFromInvitation() {
+  if (!MiniGameLib::IsMiniGame() || MiniGameShareInfo::m_inviter_type != kGroupBuyShareType) return;
+  if (!FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_WECHAT_GROUP_BUYING) ||
+      !ActivityDataMgr::Instance().IsActivtyOpen(
+          static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_WECHAT_GROUP_BUYING))) {
+    return;
+  }
+  MiniGameShareInfo::m_inviter_type.clear();  // once per invitation
+  WeChatGroupBuyDataMgr::Instance().IsBtnClickOpenUI = true;
+  WeChatGroupBuyNetMgr::Instance().GroupBuyDataReq();
 }
 
 void GameMainUI::OnUpdate() {
@@ -351,7 +373,7 @@ void GameMainUI::OnEndDrag(int32_t idx, int32_t tabIndex) {
                                ? m_listHomeChilds[m_lastIndex]->m_type
                                : BtnChallenge;
   const int32_t curType = GetCurPageIndex();
-  // TODO(social): the chat preview shows only on the level page.
+  if (m_homeChat != nullptr) m_homeChat->Show(curType == BtnChallenge);
   TweenIcon(lastType, false);
   TweenIcon(curType, true);
   ShowButtonSelected(lastType, false);

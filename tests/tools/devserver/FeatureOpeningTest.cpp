@@ -47,7 +47,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // companions
                     204, 206, 229, 381,
                     // martial arts
-                    203, 205, 212, 321, 402}));
+                    203, 205, 212, 321, 402,
+                    // social
+                    309, 701}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

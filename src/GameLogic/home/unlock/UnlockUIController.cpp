@@ -14,6 +14,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/skillmap/SkillGroupUnlockProgress.h"
+#include "GameLogic/storecomment/StoreCommentUIProgress.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
@@ -42,7 +43,8 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<ShowContinueLastLevelProgress>());
   // TODO(welfare): the six target-gift steps.
   steps.push_back(std::make_unique<ShowSpecialSaleGiftProgress>());
-  // TODO(social): StoreCommentUIProgress. TODO(welfare): TimeLimitBootyProgress.
+  steps.push_back(std::make_unique<StoreCommentUIProgress>());
+  // TODO(welfare): TimeLimitBootyProgress.
   return steps;
 }
 

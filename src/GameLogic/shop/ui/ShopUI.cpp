@@ -190,12 +190,16 @@ void ShopUI::BindMemberProperty() {
   if (m_currencyBlock != nullptr) m_currencyBlock->SetShowType(kGoldAndDiamond);
 }
 
+void StoreTabItem::OnCreate() {
+  SwitchTabItem::OnCreate();
+  if (m_goRedNote != nullptr) m_goRedNote->SetActive(false);
+}
+
 void ShopUI::CreateSwitch() {
   m_switchPageMgr = std::make_unique<SwitchPageMgr>(&m_tfTabNode->GetTransform(), &m_tfPageNode->GetTransform(), this);
   m_switchPageMgr->BindChildPage<ShopDirectedBuyPage>(kDirectedTab, TextDefine::ID_LABEL_ZHENBAOGE_TAB_ONE);
   m_switchPageMgr->BindChildPage<ShopMysticalPage>(kMysticalTab, TextDefine::ID_LABEL_ZHENBAOGE_TAB_TWO);
-  // TODO(social): the tabs are the store's StoreTabItem once the chat's store tabs exist.
-  m_switchPageMgr->CreatTabByType<ShopUITabItem>(kDirectedTab, false);
+  m_switchPageMgr->CreatTabByType<StoreTabItem>(kDirectedTab, false);
   m_switchPageMgr->AddSwitchAction([this](int32_t oldId, int32_t newId) { SetSwitchAction(oldId, newId); });
   RefreshTabRed();
 }

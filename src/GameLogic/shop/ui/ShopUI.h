@@ -39,9 +39,13 @@ class ShopUIItemGroup : public UILoopItemWidget {
   std::vector<ShopUIItem*> m_cells;
 };
 
-class ShopUITabItem : public SwitchTabItem {
+// A tab of the shop: the common tab, whose red dot starts hidden whatever its template shows.
+class StoreTabItem : public SwitchTabItem {
  public:
-  static constexpr const char* kName = "ShopUITabItem";
+  static constexpr const char* kName = "StoreTabItem";
+
+ protected:
+  void OnCreate() override;
 };
 
 // What both pages share: the recycled list of rows and its row template.
