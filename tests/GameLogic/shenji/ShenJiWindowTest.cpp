@@ -60,9 +60,15 @@ TEST_F(ShenJiWindowTest, RefitsSortTheWornFirstThenTheActivatableThenTheActivate
   EXPECT_EQ(order, (std::vector<std::string>{"Thunder Frame", "Storm Frame", "Jade Frame"}));
   for (ShenJiRefitItem* item : page->RefitItems()) {
     engine::Node& row = *item->gameObject();
-    if (item->RefitId() == 101) EXPECT_EQ(TextAt(row, "Bg/BtnLayout/m_btnRefit/m_textRefit"), "Take off");
-    if (item->RefitId() == 102) EXPECT_EQ(TextAt(row, "Bg/BtnLayout/m_btnRefit/m_textRefit"), "Refit");
-    if (item->RefitId() == 103) EXPECT_TRUE(engine::tpl::FindNode(row, "Bg/BtnLayout/m_btnActive").ActiveSelf());
+    if (item->RefitId() == 101) {
+      EXPECT_EQ(TextAt(row, "Bg/BtnLayout/m_btnRefit/m_textRefit"), "Take off");
+    }
+    if (item->RefitId() == 102) {
+      EXPECT_EQ(TextAt(row, "Bg/BtnLayout/m_btnRefit/m_textRefit"), "Refit");
+    }
+    if (item->RefitId() == 103) {
+      EXPECT_TRUE(engine::tpl::FindNode(row, "Bg/BtnLayout/m_btnActive").ActiveSelf());
+    }
   }
   driver.Screenshot("shenji-refit-order");
 }
