@@ -137,9 +137,9 @@ TEST_F(GameTest, TheThemeShopOffersWhatTheLimitLeavesAndItsRedPointFollowsTheExc
   game.Screenshot("themeshop-game");
 
   // Score 250, price 100, limit 5 with 4 made: the count window offers one.
-  const auto rows = Window<ThemeShopMainUI>()->Rows();
-  ASSERT_FALSE(rows.empty());
-  game.TapNode(*rows.front()->ShopItemLst()[0]->gameObject()->FindByName("priceRow"));  // the icon opens its tips
+  ThemeShopItemGroup* first = Window<ThemeShopMainUI>()->Row(0);
+  ASSERT_NE(first, nullptr);
+  game.TapNode(*first->ShopItemLst()[0]->gameObject()->FindByName("priceRow"));  // the icon opens its tips
   game.WaitFor([] { return Window<ShopBuyNewGoodsUI>() != nullptr; }, "the count window");
   game.Step(10);
   Window<ShopBuyNewGoodsUI>()->OnClickMax();

@@ -138,6 +138,7 @@
 #include "GameLogic/lottery/carnival/TribalCarnivalSelectUI.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalSignRetroActiveUI.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalTaskUI.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/mail/MailContentUI.h"
 #include "GameLogic/mail/MailDataMgr.h"
@@ -2088,6 +2089,21 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillThemeShopSamples();
          mgr.ShowWindowAsync<ThemeShopMainUI>();
+       }},
+      {"themeshop-count", "ShopBuyNewGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
+           if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
+         });
+       }},
+      {"themeshop-short", "TipUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         ThemeShopDataMgr::Instance().DisposeThemeShopData({.Score = 50});
+         mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
+           if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
+         });
        }},
   };
   return rows;

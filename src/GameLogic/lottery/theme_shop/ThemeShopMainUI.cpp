@@ -185,8 +185,12 @@ engine::Node* ThemeShopMainUI::UpdateTaskItem(engine::ui::LoopListView&, int ind
   return row->gameObject();
 }
 
-std::vector<ThemeShopItemGroup*> ThemeShopMainUI::Rows() const {
-  return m_loopListViewWidget == nullptr ? std::vector<ThemeShopItemGroup*>{} : m_loopListViewWidget->GetItemList();
+ThemeShopItemGroup* ThemeShopMainUI::Row(int32_t index) const {
+  if (m_loopListViewWidget == nullptr) return nullptr;
+  for (ThemeShopItemGroup* row : m_loopListViewWidget->GetItemList()) {
+    if (row->Index() == index && row->gameObject()->ActiveSelf()) return row;
+  }
+  return nullptr;
 }
 
 void ThemeShopMainUI::OnClickTips() {

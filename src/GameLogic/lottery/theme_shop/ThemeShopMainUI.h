@@ -69,8 +69,8 @@ class ThemeShopMainUI : public UIWindow {
 
   void RefershUI();
   size_t RowCount() const { return (m_ThemeCfgLst.size() + kRowSize - 1) / kRowSize; }
-  // The rows made so far, in the order they were made.
-  std::vector<ThemeShopItemGroup*> Rows() const;
+  // The row showing `index`, when it is in sight.
+  ThemeShopItemGroup* Row(int32_t index) const;
 
  protected:
   void ScriptGenerator() override;
