@@ -13,10 +13,10 @@
 
 namespace LumoGame {
 
-namespace {
+static_assert(TribalCarnivalDataMgr::kActivityType ==
+              static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_TRIBAL_CARNIVAL_ACT));
 
-constexpr int32_t kCarnivalActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_TRIBAL_CARNIVAL_ACT);
-constexpr int32_t kClaimed = 2;
+namespace {
 
 // Events go nowhere before the event bus is up.
 template <class... A, class... B>
@@ -241,8 +241,8 @@ bool TribalCarnivalDataMgr::HaveExchangeReward() const {
 
 int32_t TribalCarnivalDataMgr::GetExchangeActivitySurplusTime() const {
   auto& activities = ActivityDataMgr::Instance();
-  if (!activities.IsActivtyOpen(kCarnivalActivity)) return 0;
-  const auto* entry = activities.GetActivityEntry(kCarnivalActivity);
+  if (!activities.IsActivtyOpen(TribalCarnivalDataMgr::kActivityType)) return 0;
+  const auto* entry = activities.GetActivityEntry(TribalCarnivalDataMgr::kActivityType);
   if (entry == nullptr) return 0;
   const int64_t left = static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
   return static_cast<int32_t>(std::max<int64_t>(0, left));

@@ -20,6 +20,11 @@ class TribalCarnivalDataMgr : public DataCenterModule<TribalCarnivalDataMgr> {
   static constexpr int32_t kLaterDay = -1;
   static constexpr int32_t kCurrentDay = -2;
   static constexpr int32_t kNoParam = 2147483647;
+  static constexpr int32_t kActivityType = 73;
+  // The login states the server sends.
+  static constexpr int32_t kMissed = 0;
+  static constexpr int32_t kReady = 1;
+  static constexpr int32_t kClaimed = 2;
 
   // A role's carnival is its own: the next role sees none of it before its own pushes.
   void OnRoleLogout() override;
@@ -92,5 +97,8 @@ class TribalCarnivalDataMgr : public DataCenterModule<TribalCarnivalDataMgr> {
   int32_t m_exchangeScore = 0;
   std::vector<net::CSTCParamCfg> m_paramCfg;
 };
+
+// The carnival pages' short form.
+inline TribalCarnivalDataMgr& CarnivalData() { return TribalCarnivalDataMgr::Instance(); }
 
 }  // namespace LumoGame

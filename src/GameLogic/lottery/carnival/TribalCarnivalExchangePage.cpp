@@ -19,12 +19,6 @@ namespace LumoGame {
 
 using ResDef::TextDefine;
 
-namespace {
-
-TribalCarnivalDataMgr& Data() { return TribalCarnivalDataMgr::Instance(); }
-
-}  // namespace
-
 // ---- TribalCarnivalExchangeItem ----
 
 void TribalCarnivalExchangeItem::ScriptGenerator() {
@@ -38,10 +32,10 @@ void TribalCarnivalExchangeItem::ScriptGenerator() {
 // Grey when the score or the limit falls short, but still clickable: the server answers.
 void TribalCarnivalExchangeItem::RefreshUI(const net::CSTCExchangeAwardCfgEntry& entry) {
   m_bootyId = entry.BootyID;
-  const int32_t made = Data().GetTCExchangeCntByRwardID(entry.BootyID);
+  const int32_t made = CarnivalData().GetTCExchangeCntByRwardID(entry.BootyID);
   m_textCostCnt->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, made, entry.ExchangeCnt));
   m_textLeftTimes->SetText(std::to_string(entry.NeedScore));
-  m_isGray = Data().ExchangeScore() < entry.NeedScore || made >= entry.ExchangeCnt;
+  m_isGray = CarnivalData().ExchangeScore() < entry.NeedScore || made >= entry.ExchangeCnt;
   UISpriteHelper::SetGray(*m_btnImg, m_isGray);
   if (m_equipItem == nullptr) m_equipItem = CreateWidgetByType<RewardItemEquip>(&m_tfItem->GetTransform(), true);
   m_award = entry.BootyList.AwardItem;
@@ -84,15 +78,15 @@ void TribalCarnivalExchangePage::ShowTime() {
 }
 
 void TribalCarnivalExchangePage::RefreshTime() {
-  m_textLeftTime->SetText(
-      TimeUtil::GetFormatTime(Data().GetExchangeActivitySurplusTime(), FormatTimeType::DayHourMinSecType, " : "));
+  m_textLeftTime->SetText(TimeUtil::GetFormatTime(CarnivalData().GetExchangeActivitySurplusTime(),
+                                                  FormatTimeType::DayHourMinSecType, " : "));
 }
 
 void TribalCarnivalExchangePage::RefreshUI() {
   m_textTitleDice->SetText(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_EXCHANGE_TIPS,
-                                Data().GetParamCfgByFundID(net::TribalCarnivalParam::DIAMOND_TO_SCORE)));
-  m_textCurSocre->SetText(std::to_string(Data().ExchangeScore()));
-  const auto& awards = Data().ExchangeAwardCfg();
+                                CarnivalData().GetParamCfgByFundID(net::TribalCarnivalParam::DIAMOND_TO_SCORE)));
+  m_textCurSocre->SetText(std::to_string(CarnivalData().ExchangeScore()));
+  const auto& awards = CarnivalData().ExchangeAwardCfg();
   FillList(m_exchangeItems, awards.size(), &m_tfRewardItemNode->GetTransform(), m_itemExchange,
            [&](TribalCarnivalExchangeItem& item, size_t i) { item.RefreshUI(awards[i]); });
 }

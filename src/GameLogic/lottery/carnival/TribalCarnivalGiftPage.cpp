@@ -31,13 +31,9 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr int32_t kCarnivalActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_TRIBAL_CARNIVAL_ACT);
-
-TribalCarnivalDataMgr& Data() { return TribalCarnivalDataMgr::Instance(); }
-
 // Choosing needs the carnival open; buying does not, as the server decides.
 bool CarnivalOpenForChoice() {
-  if (ActivityDataMgr::Instance().IsActivtyOpen(kCarnivalActivity)) return true;
+  if (ActivityDataMgr::Instance().IsActivtyOpen(TribalCarnivalDataMgr::kActivityType)) return true;
   UIManager::ShowTipMsg(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
   return false;
 }
@@ -71,7 +67,7 @@ void TribalCarnivalGiftDisplayItem::Init(const net::CSTCGiftBootyCfgEntry* entry
     }
     return;
   }
-  if (const net::CSTCGiftEntry* state = Data().GetGiftEntry(giftId)) {
+  if (const net::CSTCGiftEntry* state = CarnivalData().GetGiftEntry(giftId)) {
     const auto index = static_cast<size_t>(displayIndex);
     if (index < state->BootyBoxList.size() && !state->BootyBoxList[index].BootyList.AwardItem.empty()) {
       ShowAward(state->BootyBoxList[index].BootyList.AwardItem.front());
@@ -141,7 +137,7 @@ void TribalCarnivalGiftItem::UpdateGiftItem(const net::CSTCGiftCfgEntry* entry) 
   m_totalCanSelectCnt = 0;
   FillList(m_displayGiftItems, entry->BootyBoxList.size(), &m_tfAwardNode->GetTransform(), m_itemAward,
            [&](TribalCarnivalGiftDisplayItem& box, size_t i) {
-             const auto* cfg = Data().GetTribalCarnivalGiftBootyData(entry->BootyBoxList[i]);
+             const auto* cfg = CarnivalData().GetTribalCarnivalGiftBootyData(entry->BootyBoxList[i]);
              box.Init(cfg, entry->GiftID, static_cast<int32_t>(i));
              if (auto* add = box.GetAddBtn()->GetComponent<engine::ui::Button>()) {
                add->OnClick().RemoveAllListeners();
@@ -151,7 +147,7 @@ void TribalCarnivalGiftItem::UpdateGiftItem(const net::CSTCGiftCfgEntry* entry) 
                ++m_totalCanSelectCnt;
              }
            });
-  ShowLimit(Data().GetGiftEntry(entry->GiftID));
+  ShowLimit(CarnivalData().GetGiftEntry(entry->GiftID));
   SwitchGoSelectBtn();
   m_textAward->SetText(std::to_string(entry->CurrencyCnt));
   UISpriteHelper::Instance().SetSprite(*m_imgCost, UICommonCfg::GetCurrencyIconName(entry->CurrencyID));
@@ -243,7 +239,7 @@ void TribalCarnivalGiftPage::RegisterEvent() {
 
 void TribalCarnivalGiftPage::OnCreate() {
   ShowTime();
-  Data().SetHasGiftRedPoint(false);
+  CarnivalData().SetHasGiftRedPoint(false);
   TribalCarnivalNetMgr::Instance().SendTribalCarnivalGiftClickReq();
   GameEvent::Get<ITribalCarnivalUI>()->OnTribalCarnivalLoginDataChanged();
   ShopDataMgr::Instance().UpdateDataFromSrv();
@@ -263,12 +259,12 @@ void TribalCarnivalGiftPage::ShowTime() {
 }
 
 void TribalCarnivalGiftPage::RefreshTime() {
-  m_textLeftTime->SetText(
-      TimeUtil::GetFormatTime(Data().GetExchangeActivitySurplusTime(), FormatTimeType::DayHourMinSecType, " : "));
+  m_textLeftTime->SetText(TimeUtil::GetFormatTime(CarnivalData().GetExchangeActivitySurplusTime(),
+                                                  FormatTimeType::DayHourMinSecType, " : "));
 }
 
 void TribalCarnivalGiftPage::Refresh() {
-  const auto& gifts = Data().GiftCfg().GiftList;
+  const auto& gifts = CarnivalData().GiftCfg().GiftList;
   FillList(m_giftItems, gifts.size(), &m_tfGiftItemNode->GetTransform(), m_itemGift,
            [&](TribalCarnivalGiftItem& item, size_t i) { item.UpdateGiftItem(&gifts[i]); });
 }

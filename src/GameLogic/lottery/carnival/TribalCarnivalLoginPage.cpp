@@ -22,12 +22,6 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr int32_t kMissed = 0;
-constexpr int32_t kReady = 1;
-constexpr int32_t kClaimed = 2;
-
-TribalCarnivalDataMgr& Data() { return TribalCarnivalDataMgr::Instance(); }
-
 struct LoginButtonLook {
   int32_t state;
   TextDefine caption;
@@ -36,9 +30,9 @@ struct LoginButtonLook {
 
 // The current day without an entry keeps whatever its button showed.
 constexpr LoginButtonLook kLoginButtonLooks[] = {
-    {kMissed, TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOGIN_RESIGN, "common_btn_median_green"},
-    {kReady, TextDefine::ID_LABEL_ACHIEVE_GET, "Com_btn_011"},
-    {kClaimed, TextDefine::ID_LABEL_FB_ALREADY_GET, "blkh_image_003"},
+    {TribalCarnivalDataMgr::kMissed, TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOGIN_RESIGN, "common_btn_median_green"},
+    {TribalCarnivalDataMgr::kReady, TextDefine::ID_LABEL_ACHIEVE_GET, "Com_btn_011"},
+    {TribalCarnivalDataMgr::kClaimed, TextDefine::ID_LABEL_FB_ALREADY_GET, "blkh_image_003"},
     {TribalCarnivalDataMgr::kLaterDay, TextDefine::ID_LABEL_ACHIEVE_UNDONE, "blkh_image_003"},
 };
 
@@ -63,17 +57,17 @@ void TribalCarnivalLoginItem::ScriptGenerator() {
 void TribalCarnivalLoginItem::SetValue(const net::CSTCLoginCfgEntry& entry) {
   m_entry = entry;
   m_hasEntry = true;
-  m_stateType = Data().GetLoginStateByDay(entry.LoginDays);
+  m_stateType = CarnivalData().GetLoginStateByDay(entry.LoginDays);
   const bool seventh = entry.LoginDays == TribalCarnivalLoginPage::kSeventhDay;
   m_textTitle->GetNode().SetActive(!seventh);
   m_textSevenDayTitle->GetNode().SetActive(seventh);
   m_textSevenProgess->GetNode().SetActive(seventh);
   if (seventh) {
-    m_textSevenProgess->SetText(G::R("{0}/7", Data().GetCurrentGotLoginDay()));
+    m_textSevenProgess->SetText(G::R("{0}/7", CarnivalData().GetCurrentGotLoginDay()));
   } else {
     m_textTitle->SetText(G::R(TextDefine::ID_LABEL_SEVEN_DAY_UI_DAY_ITEM_DAY_TEXT, entry.LoginDays));
   }
-  UISpriteHelper::SetGray(*m_btnImage, m_stateType == kClaimed);
+  UISpriteHelper::SetGray(*m_btnImage, m_stateType == TribalCarnivalDataMgr::kClaimed);
   SetButton(m_stateType);
   UISpriteHelper::Instance().SetSprite(*m_bgImage, seventh ? "blkh_image_002" : "Com_clip_tongyongkuang003");
   const auto& awards = entry.BootyAwardList.AwardItem;
@@ -92,7 +86,7 @@ void TribalCarnivalLoginItem::SetButton(int32_t state) {
 // A claim the server will refuse (a claimed or later day) is still sent: it answers with its text.
 void TribalCarnivalLoginItem::OnClickGetBtn() {
   if (!m_hasEntry) return;
-  if (m_stateType == kMissed) {
+  if (m_stateType == TribalCarnivalDataMgr::kMissed) {
     GameEvent::Get<ITribalCarnivalUI>()->ShowLoginRetroActiveUI(static_cast<uint32_t>(m_entry.LoginDays));
     return;
   }
@@ -100,7 +94,7 @@ void TribalCarnivalLoginItem::OnClickGetBtn() {
 }
 
 void TribalCarnivalLoginItem::OnClickBgBtn() {
-  if (m_hasEntry && m_stateType == kMissed) {
+  if (m_hasEntry && m_stateType == TribalCarnivalDataMgr::kMissed) {
     GameEvent::Get<ITribalCarnivalUI>()->ShowLoginRetroActiveUI(static_cast<uint32_t>(m_entry.LoginDays));
   }
 }
@@ -130,8 +124,8 @@ void TribalCarnivalLoginPage::OnDestroy() { m_inited = false; }
 void TribalCarnivalLoginPage::SortList(std::vector<net::CSTCLoginCfgEntry>& list) const {
   auto rank = [](const net::CSTCLoginCfgEntry& entry) {
     if (entry.LoginDays == kSeventhDay) return 0;
-    const int32_t state = Data().GetLoginStateByDay(entry.LoginDays);
-    return state == kReady ? 1 : state == kClaimed ? 3 : 2;
+    const int32_t state = CarnivalData().GetLoginStateByDay(entry.LoginDays);
+    return state == TribalCarnivalDataMgr::kReady ? 1 : state == TribalCarnivalDataMgr::kClaimed ? 3 : 2;
   };
   std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
     const int ra = rank(a);
@@ -143,7 +137,7 @@ void TribalCarnivalLoginPage::SortList(std::vector<net::CSTCLoginCfgEntry>& list
 // A day signed retroactively is claimed here, once the server's state no longer shows it missed.
 void TribalCarnivalLoginPage::Refresh() {
   std::vector<net::CSTCLoginCfgEntry> days;
-  for (const auto& day : Data().LoginCfg().LoginDayList) {
+  for (const auto& day : CarnivalData().LoginCfg().LoginDayList) {
     if (day.LoginDays > 0) days.push_back(day);
   }
   SortList(days);

@@ -34,14 +34,11 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr int32_t kCarnivalActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_TRIBAL_CARNIVAL_ACT);
 constexpr float kTipYOffset = -600;
 constexpr float kFullTurn = 1080;
 
-TribalCarnivalDataMgr& Data() { return TribalCarnivalDataMgr::Instance(); }
-
 bool CarnivalOpen(TextDefine closedTip) {
-  if (ActivityDataMgr::Instance().IsActivtyOpen(kCarnivalActivity)) return true;
+  if (ActivityDataMgr::Instance().IsActivtyOpen(TribalCarnivalDataMgr::kActivityType)) return true;
   UIManager::ShowTipMsg(closedTip);
   return false;
 }
@@ -150,11 +147,11 @@ void TribalCarnivalLotteryBox::SetValue(const net::CSTCMilestoneCfgEntry& data, 
   m_curBoxData = data;
   m_curIndex = index;
   m_TribalCarnivalLotteryBoxTip = tip;
-  const int32_t count = Data().AllLotteryCnt();
+  const int32_t count = CarnivalData().AllLotteryCnt();
   m_textNowNum->SetText(std::to_string(std::min(count, data.Milestone)));
   m_textNowNum->SetColor(UICommonCfg::ParseColor(count < data.Milestone ? "ffffff" : "57ff67"));
   m_textNum->SetText("/" + std::to_string(data.Milestone));
-  const bool got = Data().IsMilestoneAwardGotten(data.Milestone);
+  const bool got = CarnivalData().IsMilestoneAwardGotten(data.Milestone);
   isCanGet = !got && count >= data.Milestone;
   if (!data.IconName.empty()) UISpriteHelper::Instance().SetSprite(*m_imgBox, data.IconName);
   UISpriteHelper::SetGray(*m_imgBox, !isCanGet);
@@ -230,12 +227,12 @@ void TribalCarnivalLotteryPage::ShowTime() {
 }
 
 void TribalCarnivalLotteryPage::RefreshTime() {
-  m_textLeftTime->SetText(
-      TimeUtil::GetFormatTime(Data().GetExchangeActivitySurplusTime(), FormatTimeType::DayHourMinSecType, " : "));
+  m_textLeftTime->SetText(TimeUtil::GetFormatTime(CarnivalData().GetExchangeActivitySurplusTime(),
+                                                  FormatTimeType::DayHourMinSecType, " : "));
 }
 
 void TribalCarnivalLotteryPage::SetTurnWheelPanel() {
-  const auto& grids = Data().LotteryEntry();
+  const auto& grids = CarnivalData().LotteryEntry();
   FillList(m_TribalCarnivalLotteryItems, grids.size(), &m_tfCloneItemNode->GetTransform(), m_itemReward,
            [&](TribalCarnivalLotteryItem& item, size_t i) {
              item.SetValue(grids[i], static_cast<int32_t>(i));
@@ -244,33 +241,33 @@ void TribalCarnivalLotteryPage::SetTurnWheelPanel() {
 }
 
 void TribalCarnivalLotteryPage::SetBox() {
-  const auto& milestones = Data().LotteryCfg().MilestoneList;
+  const auto& milestones = CarnivalData().LotteryCfg().MilestoneList;
   AdjustIconNum(m_TribalCarnivalLotteryBoxes, milestones.size(), &m_rectBoxNode->GetTransform(), m_itemCntAward);
   if (m_boxTip == nullptr) m_boxTip = CreateWidget<TribalCarnivalLotteryBoxTip>(m_itemBoxInfo, false);
   for (size_t i = 0; i < m_TribalCarnivalLotteryBoxes.size(); ++i) {
     m_TribalCarnivalLotteryBoxes[i]->SetValue(milestones[i], static_cast<int32_t>(i), m_boxTip);
     PlaceInSlot(*m_TribalCarnivalLotteryBoxes[i], *m_rectCloneBoxNode, i);
   }
-  SetProgress(Data().AllLotteryCnt());
+  SetProgress(CarnivalData().AllLotteryCnt());
 }
 
 // Before the first lottery state the page reads 0 tickets, 0 draws and nothing taken.
 void TribalCarnivalLotteryPage::RefreshOther() {
-  m_textCumuTip->SetText(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_LEFT, Data().LotteryTicket()));
+  m_textCumuTip->SetText(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_LEFT, CarnivalData().LotteryTicket()));
   m_textSliderTips->SetText(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_TIPS,
-                                 Data().GetParamCfgByFundID(net::TribalCarnivalParam::DIAMOND_TO_LOTTERY)));
-  m_textLotteryTimes->SetText(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_TIMES, Data().AllLotteryCnt()));
+                                 CarnivalData().GetParamCfgByFundID(net::TribalCarnivalParam::DIAMOND_TO_LOTTERY)));
+  m_textLotteryTimes->SetText(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_TIMES, CarnivalData().AllLotteryCnt()));
   m_textPlayTenNum->SetText(G::R("X{0}", TenDrawCount()));
   if (m_taskRedNode == nullptr) {
     m_taskRedNode = UIEffectHelper::CreateUIEffectGoById(UIEffectHelper::kRedPointEffect, &m_goRedNote->GetTransform());
     if (UIEffectHelper::IsAlive(m_taskRedNode)) AddUIEffect(m_taskRedNode);
   }
-  m_goRedNote->SetActive(Data().CheckTaskRedPoint());
+  m_goRedNote->SetActive(CarnivalData().CheckTaskRedPoint());
 }
 
 // The images of the second to fifth milestones; a slot that is not configured reads as milestone 0.
 void TribalCarnivalLotteryPage::SetProgress(int32_t count) {
-  const auto& milestones = Data().LotteryCfg().MilestoneList;
+  const auto& milestones = CarnivalData().LotteryCfg().MilestoneList;
   for (size_t i = 0; i < 4; ++i) {
     const int32_t milestone = i + 1 < milestones.size() ? milestones[i + 1].Milestone : 0;
     if (count >= milestone) m_imgProgess[i]->SetActive(true);
@@ -278,7 +275,7 @@ void TribalCarnivalLotteryPage::SetProgress(int32_t count) {
 }
 
 uint32_t TribalCarnivalLotteryPage::TenDrawCount() const {
-  const int32_t tickets = Data().LotteryTicket();
+  const int32_t tickets = CarnivalData().LotteryTicket();
   return tickets > 0 ? std::min(kTenDraws, static_cast<uint32_t>(tickets)) : kTenDraws;
 }
 
@@ -314,7 +311,7 @@ int32_t TribalCarnivalLotteryPage::GetCurrentAwardIndex() const {
 void TribalCarnivalLotteryPage::OnClickChangeBtn() { UISys::Mgr().ShowWindowAsync<TribalCarnivalTaskUI>({}, false); }
 
 void TribalCarnivalLotteryPage::OnClickRuleBtn() {
-  const int32_t rate = Data().GetParamCfgByFundID(net::TribalCarnivalParam::DIAMOND_TO_LOTTERY);
+  const int32_t rate = CarnivalData().GetParamCfgByFundID(net::TribalCarnivalParam::DIAMOND_TO_LOTTERY);
   UISys::Mgr().ShowWindowAsync<CommonRuleUI>([rate](CommonRuleUI* window) {
     if (window != nullptr) window->InitContent(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_LOTTERY_TIPS2, rate));
   });

@@ -16,7 +16,6 @@ using ResDef::TextDefine;
 namespace {
 
 int32_t Tab(TribalCarnivalTab tab) { return static_cast<int32_t>(tab); }
-TribalCarnivalDataMgr& Data() { return TribalCarnivalDataMgr::Instance(); }
 
 }  // namespace
 
@@ -63,19 +62,19 @@ void TribalCarnivalMainUI::OnRefreshRedNode() {
 }
 
 void TribalCarnivalMainUI::RefreshLoginRed() {
-  m_pageMgr->SetTabRedNode(Tab(TribalCarnivalTab::Login), Data().CheckSevenLoginRedPoint());
+  m_pageMgr->SetTabRedNode(Tab(TribalCarnivalTab::Login), CarnivalData().CheckSevenLoginRedPoint());
 }
 
 void TribalCarnivalMainUI::RefreshExchangeRed() {
-  m_pageMgr->SetTabRedNode(Tab(TribalCarnivalTab::Exchange), Data().HaveExchangeReward());
+  m_pageMgr->SetTabRedNode(Tab(TribalCarnivalTab::Exchange), CarnivalData().HaveExchangeReward());
 }
 
 void TribalCarnivalMainUI::RefreshLotteryRed() {
-  m_pageMgr->SetTabRedNode(Tab(TribalCarnivalTab::Lottery), Data().HaveLotteryRed());
+  m_pageMgr->SetTabRedNode(Tab(TribalCarnivalTab::Lottery), CarnivalData().HaveLotteryRed());
 }
 
 void TribalCarnivalMainUI::RefreshGiftRed() {
-  m_pageMgr->SetTabRedNode(Tab(TribalCarnivalTab::Gift), Data().HasGiftRedPoint());
+  m_pageMgr->SetTabRedNode(Tab(TribalCarnivalTab::Gift), CarnivalData().HasGiftRedPoint());
 }
 
 }  // namespace LumoGame

@@ -16,8 +16,7 @@ namespace LumoGame {
 
 namespace {
 
-TribalCarnivalDataMgr& Data() { return TribalCarnivalDataMgr::Instance(); }
-ITribalCarnivalUI& Ui() { return *GameEvent::Get<ITribalCarnivalUI>(); }
+ITribalCarnivalUI& SelectEvents() { return *GameEvent::Get<ITribalCarnivalUI>(); }
 
 const net::CSBootyAwardItem* FirstAward(const net::CSTCGiftBootyCfgEntry& box, int32_t prize) {
   if (prize < 0 || static_cast<size_t>(prize) >= box.BootyList.size()) return nullptr;
@@ -58,9 +57,9 @@ bool TribalCarnivalSelectItem::IsSelected() const { return m_imgYes->ActiveSelf(
 void TribalCarnivalSelectItem::OnClickSelectBtn() {
   if (m_goodBootyId == 0) return;
   if (m_isMultipleSelect) {
-    Ui().RefreshTribalCarnivalSelectUI02(m_curDisplayIndex + 1, m_bootyBoxId, m_goodBootyId, m_index);
+    SelectEvents().RefreshTribalCarnivalSelectUI02(m_curDisplayIndex + 1, m_bootyBoxId, m_goodBootyId, m_index);
   } else {
-    Ui().RefreshTribalCarnivalSelectUI(m_goodBootyId, m_index);
+    SelectEvents().RefreshTribalCarnivalSelectUI(m_goodBootyId, m_index);
   }
 }
 
@@ -94,7 +93,7 @@ void TribalCarnivalDisplayItem::RefreshItem(int32_t itemIndex, uint32_t bootyId,
   if (bootyId != selectBootyId) return;
   m_goodBootyId = selectGoodBootyID;
   m_curAwardIndex = selectAwardIndex;
-  const auto* box = Data().GetTribalCarnivalGiftBootyData(static_cast<int32_t>(bootyId));
+  const auto* box = CarnivalData().GetTribalCarnivalGiftBootyData(static_cast<int32_t>(bootyId));
   const auto* award = box == nullptr ? nullptr : FirstAward(*box, selectAwardIndex);
   if (award == nullptr) return;
   m_award = *award;
@@ -113,7 +112,7 @@ void TribalCarnivalDisplayItem::SetSelectActive(int32_t curDisplayIndex) {
 // Goes back to this slot with its pick.
 void TribalCarnivalDisplayItem::OnClickIcon() {
   if (m_goodBootyId == 0) return;
-  Ui().RefreshTribalCarnivalSelectUI02(m_curDisplayIndex, m_curBootyId, m_goodBootyId, m_curAwardIndex);
+  SelectEvents().RefreshTribalCarnivalSelectUI02(m_curDisplayIndex, m_curBootyId, m_goodBootyId, m_curAwardIndex);
 }
 
 void TribalCarnivalDisplayItem::OnPressWakeUpMaterial() {
@@ -141,7 +140,7 @@ void TribalCarnivalSelectUI::RegisterEvent() {
 }
 
 void TribalCarnivalSelectUI::FillPrizes(uint32_t bootyId, int32_t slot) {
-  const auto* box = Data().GetTribalCarnivalGiftBootyData(static_cast<int32_t>(bootyId));
+  const auto* box = CarnivalData().GetTribalCarnivalGiftBootyData(static_cast<int32_t>(bootyId));
   if (box == nullptr) return;
   FillList(m_selectItems, box->BootyList.size(), &m_tfItemRoot->GetTransform(), m_itemGoods,
            [&](TribalCarnivalSelectItem& cell, size_t i) {
@@ -178,7 +177,7 @@ void TribalCarnivalSelectUI::RefreshUI(uint32_t giftId, const std::vector<uint32
 }
 
 void TribalCarnivalSelectUI::RefreshSingleForUI(uint32_t goodsID, int32_t index) {
-  if (Data().GetTribalCarnivalGiftBootyData(static_cast<int32_t>(m_bootyId)) == nullptr) return;
+  if (CarnivalData().GetTribalCarnivalGiftBootyData(static_cast<int32_t>(m_bootyId)) == nullptr) return;
   m_curSelectGoodsID = goodsID;
   m_curIndex = index;
   FillPrizes(m_bootyId, 0);
@@ -201,18 +200,18 @@ void TribalCarnivalSelectUI::OnClickSureBtn() {
       }
       net.TribalCarnivalSetBootyBoxReq(static_cast<int32_t>(m_giftId), static_cast<int32_t>(slot->CurBootyBoxId()),
                                        static_cast<int32_t>(slot->CurGoodBootyId()));
-      Ui().SendSelectGoodToRefresh(m_giftId, slot->CurBootyBoxId(), slot->CurAwardIndex());
+      SelectEvents().SendSelectGoodToRefresh(m_giftId, slot->CurBootyBoxId(), slot->CurAwardIndex());
     }
     return;
   }
-  if (Data().GetTribalCarnivalGiftBootyData(static_cast<int32_t>(m_bootyId)) == nullptr) return;
+  if (CarnivalData().GetTribalCarnivalGiftBootyData(static_cast<int32_t>(m_bootyId)) == nullptr) return;
   if (m_curSelectGoodsID == 0) {
     UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_TRIBAL_CARNIVAL_CHOOSE_GOOD);
     return;
   }
   net.TribalCarnivalSetBootyBoxReq(static_cast<int32_t>(m_giftId), static_cast<int32_t>(m_bootyId),
                                    static_cast<int32_t>(m_curSelectGoodsID));
-  Ui().SendSelectGoodToRefresh(m_giftId, m_bootyId, m_curIndex);
+  SelectEvents().SendSelectGoodToRefresh(m_giftId, m_bootyId, m_curIndex);
   Close();
 }
 

@@ -20,12 +20,6 @@ namespace LumoGame {
 
 using ResDef::TextDefine;
 
-namespace {
-
-TribalCarnivalDataMgr& Data() { return TribalCarnivalDataMgr::Instance(); }
-
-}  // namespace
-
 // ---- TribalCarnivalAwardItem ----
 
 void TribalCarnivalAwardItem::ScriptGenerator() {
@@ -62,7 +56,7 @@ void TribalCarnivalUIItem::ScriptGenerator() {
 
 void TribalCarnivalUIItem::Refresh(const net::CSTCTaskCfgEntry& cfg) {
   m_cfg = cfg;
-  m_info = Data().GetTaskDataByTaskId(cfg.TaskID);
+  m_info = CarnivalData().GetTaskDataByTaskId(cfg.TaskID);
   m_IsDone = m_info.CompleteTime != 0;
   m_textTitle->SetText(cfg.Desc);
   const int64_t progress = std::max<int64_t>(0, m_info.Progress);
@@ -108,7 +102,7 @@ void TribalCarnivalTaskUI::OnCreate() { Refresh(); }
 
 // A stable sort over a rank, so that the order is a true ordering; two incomplete tasks keep their order.
 void TribalCarnivalTaskUI::SortTasks(std::vector<net::CSTCTaskCfgEntry>& tasks) {
-  auto& data = Data();
+  auto& data = CarnivalData();
   std::stable_sort(tasks.begin(), tasks.end(), [&data](const auto& a, const auto& b) {
     const net::CSTCTaskEntry sa = data.GetTaskDataByTaskId(a.TaskID);
     const net::CSTCTaskEntry sb = data.GetTaskDataByTaskId(b.TaskID);
@@ -120,7 +114,7 @@ void TribalCarnivalTaskUI::SortTasks(std::vector<net::CSTCTaskCfgEntry>& tasks) 
 }
 
 void TribalCarnivalTaskUI::Refresh() {
-  auto& tasks = Data().TaskCfgEntry();
+  auto& tasks = CarnivalData().TaskCfgEntry();
   SortTasks(tasks);
   FillList(m_infos, tasks.size(), &m_tfContent->GetTransform(), m_itemTask,
            [&](TribalCarnivalUIItem& item, size_t i) { item.Refresh(tasks[i]); });
