@@ -17,6 +17,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/ShopRules.h"
 
 namespace devserver {
 
@@ -270,15 +271,6 @@ net::CSThemeExchangeMallData ThemeData(const ThemeRoleState& state) {
   return data;
 }
 
-void CreditLotteryAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
-  for (const auto& item : awards.AwardItem) {
-    const auto count = static_cast<uint32_t>(std::max(0, item.AwardItemCnt));
-    if (item.AwardItemType == kGold) role.gold += count;
-    if (item.AwardItemType == kDiamond) role.diamond += count;
-    if (item.AwardItemType == kGoods) GiveItems(role, static_cast<uint32_t>(item.AwardItemID), count);
-  }
-}
-
 void Append(net::CSBootyAwardList& into, const net::CSBootyAwardList& from) {
   into.AwardItem.insert(into.AwardItem.end(), from.AwardItem.begin(), from.AwardItem.end());
 }
@@ -344,7 +336,7 @@ void RecvSign(GameContext& c) {
     if (status->second == kClaimed) return kErrClaimed;
     status->second = kClaimed;
     out.BootyAwardList = cfg->BootyAwardList;
-    CreditLotteryAwards(role, out.BootyAwardList);
+    GrantAwards(role, out.BootyAwardList);
     return 0;
   });
 }
@@ -395,7 +387,7 @@ void BuyGift(GameContext& c) {
     if (!equip::PayCurrency(role, gift->CurrencyID, gift->CurrencyCnt)) return kErrCost;
     ++s.carnival.giftBuys[giftId];
     out.BootyAwardList = awards;
-    CreditLotteryAwards(role, awards);
+    GrantAwards(role, awards);
     return 0;
   });
 }
@@ -417,7 +409,7 @@ void Draw(GameContext& c) {
     s.carnival.tickets -= static_cast<int32_t>(count);
     s.carnival.draws += static_cast<int32_t>(count);
     s.carnival.score += 10 * static_cast<int32_t>(count);
-    CreditLotteryAwards(role, out.BootyAwardList);
+    GrantAwards(role, out.BootyAwardList);
     return 0;
   });
 }
@@ -432,7 +424,7 @@ void RecvTask(GameContext& c) {
     }
     if (!s.carnival.tasksTaken.insert(taskId).second) return kErrClaimed;
     out.BootyAwardList = task->BootyList;
-    CreditLotteryAwards(role, out.BootyAwardList);
+    GrantAwards(role, out.BootyAwardList);
     return 0;
   });
 }
@@ -448,7 +440,7 @@ void Exchange(GameContext& c) {
     s.carnival.score -= award->NeedScore;
     ++s.carnival.exchanged[bootyId];
     out.BootyAwardList = award->BootyList;
-    CreditLotteryAwards(role, out.BootyAwardList);
+    GrantAwards(role, out.BootyAwardList);
     return 0;
   });
 }
@@ -461,7 +453,7 @@ void Milestone(GameContext& c) {
     if (box == nullptr || s.carnival.draws < milestone) return kErrNotReached;
     if (!s.carnival.milestonesTaken.insert(milestone).second) return kErrClaimed;
     out.BootyAwardList = box->BootyList;
-    CreditLotteryAwards(role, out.BootyAwardList);
+    GrantAwards(role, out.BootyAwardList);
     return 0;
   });
 }
@@ -492,7 +484,7 @@ void ThemeExchange(GameContext& c) {
                                          .AwardItemID = item.AwardItemID,
                                          .AwardItemCnt = item.AwardItemCnt * req.ExchangeCount});
     }
-    CreditLotteryAwards(role, out.BootyList);
+    GrantAwards(role, out.BootyList);
     return 0;
   });
 }

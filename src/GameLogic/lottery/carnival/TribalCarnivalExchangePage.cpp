@@ -51,7 +51,7 @@ void TribalCarnivalExchangeItem::OnClickExchangeBtn() {
 
 void TribalCarnivalExchangePage::ScriptGenerator() {
   Bind(m_textTitleDice, "TopNode/m_textTitleDice");
-  Bind(m_textLeftTime, "TopNode/m_textLeftTime");
+  BindLeftTime();
   Bind(m_textCurSocre, "CenterNode/textLayout/m_textCurSocre");
   Bind(m_tfRewardItemNode, "Viewport/m_tfRewardItemNode");
   Bind(m_itemExchange, "Viewport/m_tfRewardItemNode/m_itemExchange");
@@ -64,23 +64,11 @@ void TribalCarnivalExchangePage::RegisterEvent() {
 }
 
 void TribalCarnivalExchangePage::OnCreate() {
-  ShowTime();
+  ShowTime("TribalExchangeShowTime");
   RefreshUI();
 }
 
-void TribalCarnivalExchangePage::OnDestroy() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
-
-void TribalCarnivalExchangePage::ShowTime() {
-  GameTimerMgr::Instance().DestroyTimer(m_gameTimer);
-  RefreshTime();
-  GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_gameTimer, "TribalExchangeShowTime", 1,
-                                                  {this, &TribalCarnivalExchangePage::RefreshTime});
-}
-
-void TribalCarnivalExchangePage::RefreshTime() {
-  m_textLeftTime->SetText(TimeUtil::GetFormatTime(CarnivalData().GetExchangeActivitySurplusTime(),
-                                                  FormatTimeType::DayHourMinSecType, " : "));
-}
+void TribalCarnivalExchangePage::OnDestroy() { StopTime(); }
 
 void TribalCarnivalExchangePage::RefreshUI() {
   m_textTitleDice->SetText(G::R(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_EXCHANGE_TIPS,

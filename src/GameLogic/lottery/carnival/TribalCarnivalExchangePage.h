@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/core/GameTimer.h"
-#include "GameLogic/ui/ChildPageBase.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalTimedPage.h"
 #include "GameProto/net/ActivityTribalCarnival.h"
 
 namespace engine::ui {
@@ -41,11 +40,10 @@ class TribalCarnivalExchangeItem : public UIEventItem<TribalCarnivalExchangeItem
   engine::ui::Text* m_textLeftTimes = nullptr;
 };
 
-class TribalCarnivalExchangePage : public ChildPageBase {
+class TribalCarnivalExchangePage : public TribalCarnivalTimedPage {
  public:
   static constexpr const char* kName = "TribalCarnivalExchangePage";
   void RefreshUI();
-  void RefreshTime();
   const std::vector<TribalCarnivalExchangeItem*>& Items() const { return m_exchangeItems; }
 
  protected:
@@ -55,13 +53,10 @@ class TribalCarnivalExchangePage : public ChildPageBase {
   void OnDestroy() override;
 
  private:
-  void ShowTime();
   void OnClickRuleBtn();
 
   std::vector<TribalCarnivalExchangeItem*> m_exchangeItems;
-  GameTimerPtr m_gameTimer;
   engine::ui::Text* m_textTitleDice = nullptr;
-  engine::ui::Text* m_textLeftTime = nullptr;
   engine::ui::Text* m_textCurSocre = nullptr;
   engine::Node* m_tfRewardItemNode = nullptr;
   engine::Node* m_itemExchange = nullptr;

@@ -223,7 +223,7 @@ void TribalCarnivalGiftItem::OnClickAwardBtn() {
 // ---- TribalCarnivalGiftPage ----
 
 void TribalCarnivalGiftPage::ScriptGenerator() {
-  Bind(m_textLeftTime, "TopNode/m_textLeftTime");
+  BindLeftTime();
   Bind(m_tfGiftItemNode, "ScrollRect/ViewPort/m_tfGiftItemNode");
   Bind(m_itemGift, "ScrollRect/ViewPort/m_tfGiftItemNode/m_itemGift");
   m_itemGift->SetActive(false);
@@ -238,7 +238,7 @@ void TribalCarnivalGiftPage::RegisterEvent() {
 }
 
 void TribalCarnivalGiftPage::OnCreate() {
-  ShowTime();
+  ShowTime("TribalGiftShowTime");
   CarnivalData().SetHasGiftRedPoint(false);
   TribalCarnivalNetMgr::Instance().SendTribalCarnivalGiftClickReq();
   GameEvent::Get<ITribalCarnivalUI>()->OnTribalCarnivalLoginDataChanged();
@@ -247,20 +247,8 @@ void TribalCarnivalGiftPage::OnCreate() {
 }
 
 void TribalCarnivalGiftPage::OnDestroy() {
-  GameTimerMgr::Instance().DestroyTimer(m_gameTimer);
+  StopTime();
   UISys::Mgr().CloseWindow<TribalCarnivalSelectUI>();
-}
-
-void TribalCarnivalGiftPage::ShowTime() {
-  GameTimerMgr::Instance().DestroyTimer(m_gameTimer);
-  RefreshTime();
-  GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_gameTimer, "TribalGiftShowTime", 1,
-                                                  {this, &TribalCarnivalGiftPage::RefreshTime});
-}
-
-void TribalCarnivalGiftPage::RefreshTime() {
-  m_textLeftTime->SetText(TimeUtil::GetFormatTime(CarnivalData().GetExchangeActivitySurplusTime(),
-                                                  FormatTimeType::DayHourMinSecType, " : "));
 }
 
 void TribalCarnivalGiftPage::Refresh() {

@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "GameLogic/core/GameTimer.h"
-#include "GameLogic/ui/ChildPageBase.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalTimedPage.h"
 #include "GameProto/net/ActivityTribalCarnival.h"
 
 namespace engine::ui {
@@ -88,12 +87,11 @@ class TribalCarnivalGiftItem : public UIWindowWidget {
   engine::Node* m_btnSelect = nullptr;
 };
 
-class TribalCarnivalGiftPage : public ChildPageBase {
+class TribalCarnivalGiftPage : public TribalCarnivalTimedPage {
  public:
   static constexpr const char* kName = "TribalCarnivalGiftPage";
 
   void Refresh();
-  void RefreshTime();
   void ShowSelectPage(uint32_t giftId, uint32_t bootyId);
   void ShowSelectPages(uint32_t giftId, const std::vector<uint32_t>& bootyIds);
   void UpdateSingleGiftItem(uint32_t giftId, uint32_t bootyId, int32_t index);
@@ -106,13 +104,10 @@ class TribalCarnivalGiftPage : public ChildPageBase {
   void OnDestroy() override;
 
  private:
-  void ShowTime();
   void OnClickRuleBtn();
 
   std::vector<TribalCarnivalGiftItem*> m_giftItems;
-  GameTimerPtr m_gameTimer;
   uint32_t m_lastGiftId = 0;
-  engine::ui::Text* m_textLeftTime = nullptr;
   engine::Node* m_tfGiftItemNode = nullptr;
   engine::Node* m_itemGift = nullptr;
 };

@@ -173,7 +173,7 @@ void TribalCarnivalLotteryPage::ScriptGenerator() {
   const std::string bottom = "m_rectContainer/BottomNode/";
   const std::string milestones = bottom + "m_goCntAwardPage/";
   const std::string wheel = "m_rectContainer/m_goWheelPanel/WheelPanel/";
-  Bind(m_textLeftTime, "TopNode/m_textLeftTime");
+  BindLeftTime();
   Bind(m_textSliderTips, bottom + "Image/m_textSliderTips");
   Bind(m_textPlayTenNum, bottom + "m_btnPlayTen/m_textPlayTenNum");
   for (int i = 0; i < 4; ++i) Bind(m_imgProgess[i], milestones + "m_rectProgess/m_imgProgess" + std::to_string(i + 1));
@@ -206,7 +206,7 @@ void TribalCarnivalLotteryPage::OnPageShowed(int32_t, int32_t) {
   SetTurnWheelPanel();
   SetBox();
   RefreshOther();
-  ShowTime();
+  ShowTime("TribalLotteryShowTime");
 }
 
 void TribalCarnivalLotteryPage::OnLotteryDataChanged() {
@@ -215,21 +215,9 @@ void TribalCarnivalLotteryPage::OnLotteryDataChanged() {
   RefreshOther();
 }
 
-void TribalCarnivalLotteryPage::OnHidden() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
+void TribalCarnivalLotteryPage::OnHidden() { StopTime(); }
 
-void TribalCarnivalLotteryPage::OnDestroy() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
-
-void TribalCarnivalLotteryPage::ShowTime() {
-  GameTimerMgr::Instance().DestroyTimer(m_gameTimer);
-  RefreshTime();
-  GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_gameTimer, "TribalLotteryShowTime", 1,
-                                                  {this, &TribalCarnivalLotteryPage::RefreshTime});
-}
-
-void TribalCarnivalLotteryPage::RefreshTime() {
-  m_textLeftTime->SetText(TimeUtil::GetFormatTime(CarnivalData().GetExchangeActivitySurplusTime(),
-                                                  FormatTimeType::DayHourMinSecType, " : "));
-}
+void TribalCarnivalLotteryPage::OnDestroy() { StopTime(); }
 
 void TribalCarnivalLotteryPage::SetTurnWheelPanel() {
   const auto& grids = CarnivalData().LotteryEntry();

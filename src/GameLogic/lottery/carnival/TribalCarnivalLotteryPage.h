@@ -7,8 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "GameLogic/core/GameTimer.h"
-#include "GameLogic/ui/ChildPageBase.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalTimedPage.h"
 #include "GameLogic/ui/widget/reward/RewardItem.h"
 #include "GameProto/net/ActivityTribalCarnival.h"
 
@@ -97,7 +96,7 @@ class TribalCarnivalLotteryBox : public UIWindowWidget {
   engine::ui::Text* m_textNum = nullptr;
 };
 
-class TribalCarnivalLotteryPage : public ChildPageBase {
+class TribalCarnivalLotteryPage : public TribalCarnivalTimedPage {
  public:
   static constexpr const char* kName = "TribalCarnivalLotteryPage";
   static constexpr uint32_t kTenDraws = 10;
@@ -106,7 +105,6 @@ class TribalCarnivalLotteryPage : public ChildPageBase {
   void SetTurnWheelPanel();
   void SetBox();
   virtual void RefreshOther();
-  void RefreshTime();
   void SetProgress(int32_t count);
   void OnTurnTableSucc(const net::CSTribalCarnivalLotteryRes& res);
   int32_t GetCurrentAwardIndex() const;
@@ -128,7 +126,6 @@ class TribalCarnivalLotteryPage : public ChildPageBase {
 
  private:
   void OnLotteryDataChanged();
-  void ShowTime();
   void Draw(uint32_t count);
   void OnClickChangeBtn();
   void OnClickRuleBtn();
@@ -137,12 +134,10 @@ class TribalCarnivalLotteryPage : public ChildPageBase {
   std::vector<TribalCarnivalLotteryBox*> m_TribalCarnivalLotteryBoxes;
   TribalCarnivalLotteryBoxTip* m_boxTip = nullptr;
   UIEffectGo* m_taskRedNode = nullptr;
-  GameTimerPtr m_gameTimer;
   std::optional<net::CSTribalCarnivalLotteryRes> m_curTurnResult;
   int32_t m_currentAwardIndex = -1;
   float m_targetAngle = 0;
   float m_aniTime = 0;
-  engine::ui::Text* m_textLeftTime = nullptr;
   engine::ui::Text* m_textSliderTips = nullptr;
   engine::ui::Text* m_textPlayTenNum = nullptr;
   engine::Node* m_imgProgess[4] = {};
