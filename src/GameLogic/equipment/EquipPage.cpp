@@ -47,6 +47,7 @@
 #include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/jingmai/JingMaiUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -504,7 +505,7 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
   }
   if (LookItemTipsUI::OpenFor(item, true, true)) return;
   // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
-  // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI.Init(first parameter, item, true).
+  if (ChongWuInfoTipsUI::OpenFor(item, true)) return;
   // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
   // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).
   UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>([item](EquipPropertyTipsUI* tips) {

@@ -9,6 +9,7 @@
 #include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/pet/ChongWuConfigMgr.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
+#include "GameLogic/pet/ChongWuHuanHuaUI.h"
 #include "GameLogic/pet/ChongWuInfoItem.h"
 #include "GameLogic/pet/ChongWuLvUpUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -53,7 +54,7 @@ void ChongWuDevelopUI::ScriptGenerator() {
   OnClick("tabs/m_btnHuanHua", &ChongWuDevelopUI::OnClickHuanHua);
   m_chongWuLvUpUi = CreateWidget<ChongWuLvUpUI>(m_itemLvUpPart);
   m_chongWuLvQualityUi = CreateWidget<ChongWuLvQualityUI>(m_itemLvQuality);
-  // TODO(pet): the skin page ChongWuHuanHuaUI on m_itemHuanHuaPart, with its HuanHuaItem strip.
+  m_chongWuHuanHuaUi = CreateWidget<ChongWuHuanHuaUI>(m_itemHuanHuaPart);
   m_mainPetModel = CreateWidgetByType<UIActorWidget>(&m_rectMainActorModel->GetTransform(), true);
   for (engine::Node* red : {m_tfLvUpRedNode, m_tfQualityUpRedNode, m_tfHuanHuapRedNode}) {
     if (auto* effect = UIEffectHelper::CreateUIEffectGoById(kDevelopRedEffect, &red->GetTransform()))
@@ -75,6 +76,7 @@ void ChongWuDevelopUI::Init(uint32_t petId) {
   m_info = ChongWuDataMgr::Instance().GetChongWuInfo(petId);
   if (m_info == nullptr) return;
   if (m_chongWuLvUpUi != nullptr) m_chongWuLvUpUi->Init(m_info);
+  if (m_chongWuHuanHuaUi != nullptr) m_chongWuHuanHuaUi->Init(m_info);
   if (m_chongWuLvQualityUi != nullptr) m_chongWuLvQualityUi->Init(m_info);
   if (m_typePage != DevelopTypePage::HuanHua) ShowModel();
   SetInfo();
@@ -138,7 +140,12 @@ void ChongWuDevelopUI::ShowPage(DevelopTypePage page) {
 void ChongWuDevelopUI::OnClickHuanHua() {
   if (!FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_PET_HUANHUA, true)) return;
   ShowPage(DevelopTypePage::HuanHua);
-  // TODO(pet): the model of the skin that ChongWuHuanHuaUI shows.
+  if (m_info == nullptr || m_chongWuHuanHuaUi == nullptr) return;
+  const auto* skins = m_info->HuanHuaConfig();
+  if (skins == nullptr || skins->empty()) return;
+  const size_t page = static_cast<size_t>(m_chongWuHuanHuaUi->CurrentPage());
+  const ResDef::PetHuanHuaConfig* row = skins->size() == 1 || page >= skins->size() ? skins->front() : (*skins)[page];
+  ChongWuShowModel(m_mainPetModel, row->ModelID, 1.0f);
 }
 
 }  // namespace LumoGame

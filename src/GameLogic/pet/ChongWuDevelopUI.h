@@ -13,6 +13,7 @@ class Text;
 
 namespace LumoGame {
 
+class ChongWuHuanHuaUI;
 class ChongWuInfo;
 class ChongWuLvQualityUI;
 class ChongWuLvUpUI;
@@ -31,6 +32,7 @@ class ChongWuDevelopUI : public UIWindowTpl<ChongWuDevelopUI> {
   void ShowPage(DevelopTypePage page);
   DevelopTypePage TypePage() const { return m_typePage; }
   const ChongWuInfo* Info() const { return m_info; }
+  ChongWuHuanHuaUI* HuanHuaPage() const { return m_chongWuHuanHuaUi; }
 
  protected:
   void ScriptGenerator() override;
@@ -49,6 +51,7 @@ class ChongWuDevelopUI : public UIWindowTpl<ChongWuDevelopUI> {
   uint32_t m_petId = 0;
   DevelopTypePage m_typePage = DevelopTypePage::LvUpgrade;
   ChongWuLvUpUI* m_chongWuLvUpUi = nullptr;
+  ChongWuHuanHuaUI* m_chongWuHuanHuaUi = nullptr;
   ChongWuLvQualityUI* m_chongWuLvQualityUi = nullptr;
   UIActorWidget* m_mainPetModel = nullptr;
 

@@ -3,6 +3,7 @@
 #include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/pet/ResetChongWuLvUI.h"
 #include "GameLogic/pet/SelectChongWuFightUI.h"
 
@@ -36,7 +37,8 @@ void ChongWuUIController::RegUIMessage() {
         true);
   });
   AddEventListener(IChongWuUI_Event::ShowChongWuCatchUI, this, &ChongWuUIController::ShowChongWuCatchUI);
-  // TODO(pet): ShowChongWuSkillTipsUI opens ChongWuSkillDetailUI with Init(skill id).
+  AddEventListener(IChongWuUI_Event::ShowChongWuSkillTipsUI, this,
+                   [](uint32_t skillId) { ShowPetWindow<ChongWuSkillDetailUI>(skillId, true); });
 }
 
 // An open result window takes the new pets into its queue.

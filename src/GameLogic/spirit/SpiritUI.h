@@ -69,6 +69,7 @@ class SpiritUI : public UIWindow {
   int32_t MaxPageIdx() const { return m_maxPageIdx; }
   bool GetItemRedState(int32_t index) const;
   SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
+  UIActorWidget* ModelWidget() const { return m_modelWidget; }
 
  protected:
   void ScriptGenerator() override;

@@ -34,8 +34,7 @@ BianShenItem& Cell(uint32_t type) {
 
 TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) {
   OpenVeteranRolePage(game);
-  ShowRolePageStripEnd(game);
-  game.TapText("Forms");
+  game.TapStripButton("Forms");
   game.WaitFor([] { return Window<BianShenUI>() != nullptr; }, "the form window");
   game.Step(20);
   game.Screenshot("forms-game-window");

@@ -64,7 +64,7 @@ FashionYuanFenUIItem* BondItem(uint32_t id) {
 
 void OpenWardrobe(Game& game) {
   OpenVeteranRolePage(game);
-  game.TapText("Wardrobe");
+  game.TapStripButton("Wardrobe");
   game.WaitFor([] { return Window<FashionUI>() != nullptr; }, "the wardrobe");
   game.Step(20);
 }

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "../costume/RolePage.h"
-
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -36,8 +34,7 @@ TEST_F(GameTest, TheSpareSwordIsDecomposedByTapsAndTheLockedRobeStays) {
   game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
   game.Step(30);
   game.Screenshot("decompose-game-role-page");
-  ShowRolePageStripEnd(game);
-  game.TapText("Decompose");
+  game.TapStripButton("Decompose");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<EquipDecomposeUI>(); }, "the decomposition window");
   game.Step(30);
   auto* window = UISys::Mgr().GetWindow<EquipDecomposeUI>();

@@ -6,18 +6,26 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "../costume/RolePage.h"
+#include "../road/RoadSteps.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
+#include "GameLogic/pet/ChongWuHuanHuaUI.h"
 #include "GameLogic/pet/ChongWuInfoItem.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/pet/ChongWuPage.h"
 #include "GameLogic/pet/ResetChongWuLvUI.h"
 #include "GameLogic/pet/SelectChongWuFightUI.h"
@@ -36,7 +44,7 @@ const ChongWuInfo* Pet(uint32_t id) { return ChongWuDataMgr::Instance().GetChong
 
 void OpenPets(Game& game) {
   OpenVeteranRolePage(game);
-  game.TapText("Pets");
+  game.TapStripButton("Pets");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuPage>(); }, "the pet window");
   game.Step(20);
 }
@@ -48,6 +56,24 @@ engine::Node& BagCell(uint32_t petId) {
     if (cell->Info() != nullptr && cell->Info()->PetID() == petId) return *cell->gameObject();
   }
   throw std::runtime_error("no bag cell of pet " + std::to_string(petId));
+}
+
+// A node of the development window.
+engine::Node& DevelopNode(const std::string& path) {
+  engine::Transform* found = UISys::Mgr().GetWindow<ChongWuDevelopUI>()->gameObject()->GetTransform().Find(path);
+  if (found == nullptr) throw std::runtime_error("no node " + path);
+  return found->GetNode();
+}
+
+// The named node of the first shown row of a list: the rows made from its hidden template.
+engine::Node& FirstShownChild(engine::Node& list, const std::string& name) {
+  engine::Transform& parent = list.GetTransform();
+  for (size_t i = 0; i < parent.ChildCount(); ++i) {
+    engine::Transform* row = parent.GetChild(i);
+    if (!row->GetNode().ActiveSelf()) continue;
+    if (engine::Transform* found = row->Find(name)) return found->GetNode();
+  }
+  throw std::runtime_error("no shown row with " + name);
 }
 
 void AddItemsByConsole(Game& game, const std::string& line) {
@@ -81,6 +107,22 @@ TEST_F(GameTest, FragmentsMakeAPetReadyAndActivatingPresentsIt) {
   constexpr const char* kLevel = "ChongWuDevelopUI/m_itemLvUpPart";
   EXPECT_EQ(game.Text(std::string(kLevel) + "/m_tfMaterialNode/m_itemChongWuInfo/m_goSliderBar/m_textSuiPian"),
             "10/10");
+  // The fragment cell shows the tiger's item tips, and a skill its detail.
+  game.Tap(std::string(kLevel) + "/m_tfMaterialNode/m_itemChongWuInfo/m_imgBg");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuInfoTipsUI>(); }, "the pet tips");
+  game.Step(10);
+  EXPECT_NE(game.Text("ChongWuInfoTipsUI/bg1/m_textName").find("Stripe tiger"), std::string::npos);
+  EXPECT_FALSE(game.Shown("ChongWuInfoTipsUI/bg1/m_btnUse"));
+  game.Screenshot("pet-game-tips");
+  game.Tap("ChongWuInfoTipsUI/bg1/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<ChongWuInfoTipsUI>(); }, "the tips to close");
+  game.TapNode(FirstShownChild(DevelopNode("m_itemLvUpPart/m_tfskillContent"), "m_imgSkill"));
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuSkillDetailUI>(); }, "the skill detail");
+  game.Step(10);
+  EXPECT_EQ(game.Text("ChongWuSkillDetailUI/m_imgBg/m_textSkillName"), "Storm call");
+  game.Tap("ChongWuSkillDetailUI/m_imgBg/m_btnClose");
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<ChongWuSkillDetailUI>(); }, "the detail to close");
+
   game.Tap(std::string(kLevel) + "/m_goActive/m_btnActive");
   game.WaitFor([] { return TipShows("Activated!"); }, "the activation tip");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuCatchResultUI>(); }, "the catch result");
@@ -144,6 +186,71 @@ TEST_F(GameTest, APetAtTheRolesLevelShowsTheLimitAndTheResetBringsItToLevelOne) 
   game.Tap("ResetChongWuLvUI/m_btnMakeSure");
   game.WaitFor([] { return TipShows("Level reset."); }, "the reset tip");
   game.WaitFor([] { return Pet(kBat)->Level() == 1; }, "level 1 by push");
+}
+
+// The bat's three skins: the first at its top star, the second activated with the veteran's token and worn.
+TEST_F(GameTest, TheSkinStripPagesThreeSkinsAndActivatesAndWearsTheSecond) {
+  OpenPets(game);
+  game.TapNode(BagCell(kBat).GetTransform().Find("m_imgBg")->GetNode());
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuDevelopUI>(); }, "the development window");
+  game.Step(10);
+  game.Tap("ChongWuDevelopUI/tabs/m_btnHuanHua");
+  game.Step(30);
+  ChongWuHuanHuaUI* page = UISys::Mgr().GetWindow<ChongWuDevelopUI>()->HuanHuaPage();
+  ASSERT_EQ(page->Items().size(), 3u);
+  std::vector<float> xs;
+  for (HuanHuaItem* item : page->Items()) {
+    xs.push_back(engine::ui::RectTransform::Of(*item->gameObject()).AnchoredPosition().x);
+  }
+  EXPECT_EQ(xs, (std::vector<float>{-188, 0, 188}));
+  EXPECT_EQ(page->Pages(), (std::vector<float>{0, 0.5f, 1}));
+  constexpr const char* kSkins = "ChongWuDevelopUI/m_itemHuanHuaPart";
+  EXPECT_TRUE(game.Shown(std::string(kSkins) + "/m_textStarUpMax"));  // the phantom wings at star 3
+  EXPECT_FALSE(game.Shown(std::string(kSkins) + "/m_goStarUp"));
+  game.Screenshot("pet-game-skins");
+
+  game.Tap(std::string(kSkins) + "/m_btnRightArraw");
+  game.Step(30);
+  EXPECT_EQ(page->CurrentPage(), 1);
+  EXPECT_NEAR(DevelopNode("m_itemHuanHuaPart/m_goScrollView")
+                  .GetComponent<engine::ui::ScrollRect>()
+                  ->HorizontalNormalizedPosition(),
+              0.5f, 0.01f);
+  game.Tap(std::string(kSkins) + "/m_goActive/m_btnAtive");
+  game.WaitFor([] { return Pet(kBat)->CheckIsActiveHuanHua(6); }, "the shell guard by push");
+  game.WaitFor([&] { return game.Shown(std::string(kSkins) + "/m_goWear"); }, "the wear block");
+  EXPECT_EQ(game.Text(std::string(kSkins) + "/m_goWear/m_btnWear/m_textWear"), "Wear");
+  game.Tap(std::string(kSkins) + "/m_goWear/m_btnWear");
+  game.WaitFor([] { return Pet(kBat)->HuanHuaId() == 6; }, "the worn skin");
+  game.WaitFor([&] { return game.Text(std::string(kSkins) + "/m_goWear/m_btnWear/m_textWear") == "Take off"; },
+               "the take-off label");
+  game.Step(20);
+  game.Screenshot("pet-game-skin-worn");
+}
+
+// The bat on the veteran's left card follows the hero into the next battle.
+TEST_F(GameTest, TheFightPetWalksBesideTheHeroInTheNextBattle) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<GameMainUI>() != nullptr; }, "the home window");
+  game.Step(60);
+  EnterSelectedStage(game);
+  auto actorOf = [](ActorType type) -> GameActor* {
+    for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
+      if (actor != nullptr && actor->GetActorType() == type && actor->LogicTrans() != nullptr) return actor;
+    }
+    return nullptr;
+  };
+  game.WaitFor([&] { return actorOf(ActorType::ePet) != nullptr; }, "the bat in the battle");
+  game.Step(90);
+  GameActor* pet = actorOf(ActorType::ePet);
+  GameActor* hero = actorOf(ActorType::eGamePlayer);
+  ASSERT_NE(pet, nullptr);
+  ASSERT_NE(hero, nullptr);
+  EXPECT_LT(glm::distance(pet->LogicTrans()->Position(), hero->LogicTrans()->Position()), 4.0f);
+  game.Screenshot("pet-game-battle");
 }
 
 // The ten catches are free on the first day: the shop's box reply brings the hawk and the tiger, which the result

@@ -45,7 +45,7 @@ TEST_F(GameTest, TheRealmIsPractisedAndItsTribulationPassedByTaps) {
   ASSERT_EQ(Realm().Level, 2u);
   game.TapText("Role");
   game.Step(30);
-  game.TapText("Realm");
+  game.TapStripButton("Realm");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<RefineSoulUI>(); }, "the realm window");
   game.Step(20);
   game.Screenshot("realm-game-refining");

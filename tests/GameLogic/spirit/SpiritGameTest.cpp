@@ -25,7 +25,7 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kFox = 1, kCrane = 2, kHare = 3, kOre = 2001;
+constexpr uint32_t kFox = 1, kCrane = 2, kHare = 3, kOre = 2001, kHareSoul = 7113;
 
 const SpiritInfo* Spirit(uint32_t id) { return CurPlayerData()->SpiritData().GetSpiritInfo(id); }
 
@@ -67,8 +67,7 @@ TEST_F(GameTest, TheLoginBringsTheSpiritsAndActivatingShowsTheTipAndPays) {
   SpiritNetMgr::Instance().ActivateSpiritReq(kHare);
   game.WaitFor([] { return TipShows("Activated!"); }, "the activation tip");
   game.WaitFor([] { return Spirit(kHare)->IsActive(); }, "the hare by push");
-  // The bag comes by a push of its own.
-  game.WaitFor([] { return CurPlayerData()->GetItemNum(kOre) == 0; }, "the ore paid");
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(kHareSoul) == 0; }, "the souls paid by push");
 }
 
 TEST_F(GameTest, TheSpiritWindowRefusesASecondFighterAndActivatesByTaps) {

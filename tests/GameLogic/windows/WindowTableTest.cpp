@@ -122,6 +122,7 @@
 #include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/pet/ChongWuPage.h"
 #include "GameLogic/pet/ResetChongWuLvUI.h"
 #include "GameLogic/pet/SelectChongWuFightUI.h"
@@ -1789,6 +1790,20 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<WuXueItemDetailUI>([](WuXueItemDetailUI* window) {
            if (window != nullptr) window->Init(102);
          });
+       }},
+      {"pet-develop-skins", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::HuanHua); }},
+      {"pet-info-tips", "ChongWuInfoTipsUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         auto goods = std::make_shared<GoodsInfo>();
+         goods->UpdateData(7221, 0, 0);
+         mgr.ShowWindowAsync<ChongWuInfoTipsUI>([goods](ChongWuInfoTipsUI* window) { window->Init(2, goods, true); });
+       }},
+      {"pet-skill-detail", "ChongWuSkillDetailUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ChongWuSkillDetailUI>([](ChongWuSkillDetailUI* window) { window->Init(7001); });
        }},
       // The compound window's tabs and the gem result; the formation windows.
       {"compound-gems", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 1); }},

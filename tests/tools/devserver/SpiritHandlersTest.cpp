@@ -14,7 +14,7 @@ using devserver::ItemCount;
 using devserver::StoredRole;
 using devserver::StoredSpirit;
 
-constexpr uint32_t kOre = 2001, kSeal = 7101, kEssence = 7102;
+constexpr uint32_t kOre = 2001, kSeal = 7101, kEssence = 7102, kHareSoul = 7113;
 constexpr uint32_t kFox = 1, kCrane = 2, kHare = 3;
 
 class SpiritHandlersTest : public devserver::testing::HandlerTest {
@@ -32,7 +32,7 @@ TEST_F(SpiritHandlersTest, ActivatingPaysTheItemsAndGivesLevelOneStarOne) {
   EXPECT_EQ(Spirit(role, kHare)->level, 1u);
   EXPECT_EQ(Spirit(role, kHare)->star, 1u);
   EXPECT_FALSE(Spirit(role, kHare)->worn);
-  EXPECT_EQ(ItemCount(role, kOre), 0u);
+  EXPECT_EQ(ItemCount(role, kHareSoul), 0u);
 }
 
 TEST_F(SpiritHandlersTest, OnlyAsManySpiritsFightAsTheParameterAllows) {
