@@ -35,6 +35,7 @@
 #include "GameLogic/realm/JingJieConfigMgr.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
+#include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/spirit/SpiritConfigMgr.h"
@@ -227,6 +228,17 @@ class FeatureTables : public ::testing::Environment {
     formations.GetZhenFaVolumeBaseConfig(0);
     formations.GetZhenFaEnhanceConfigs(0);
     formations.GetZhenFaWakeUpConfigs(0);
+    auto& shenJi = ShenJiCfgMgr::Instance();
+    shenJi.GetShenJiBaseCfg(0);
+    shenJi.GetShenJiUpLvCfg(0, 0);
+    shenJi.GetShenJiMaxStrongLv(0);
+    shenJi.GetShenJiUpStageCfg(0, 0);
+    shenJi.GetShenJiMaxStageLv(0);
+    shenJi.GetRefitCfg(0);
+    shenJi.GetRefitUpStarCfg(0, 0);
+    shenJi.GetShenJiUpLvConfigs(0);
+    shenJi.GetShenJiFetterConfig(0, 0);
+    shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

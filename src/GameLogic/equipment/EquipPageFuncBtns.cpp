@@ -18,6 +18,7 @@
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IZhenFaUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
@@ -29,6 +30,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -139,10 +141,12 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
       return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
     case EquipBtnType::ZhenFa:
       return FuncOpenMgr::IsOpen(FuncOf(type)) && ZhenFaDataMgr::Instance().IsZhenFaFuncRedShow();
+    case EquipBtnType::ShenJi:
+      return FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) &&
+             ShenJiDataMgr::Instance().CheckHaveShenJiInfoRedPonit();
     default:
       // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
       // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
-      // TODO(martial-arts): the ShenJi dot (ShenJiDataMgr).
       return false;
   }
 }
@@ -277,9 +281,11 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
       if (auto* ui = GameEvent::Get<IRefineSoulUI>())
         ui->ShowRefineSoulUI(static_cast<RefineSuolPageTable>(0));  // the realm tab
       break;
+    case EquipBtnType::ShenJi:
+      if (auto* ui = GameEvent::Get<IShenJiUI>()) ui->ShowShenJiMainUI();
+      break;
     default:
       // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
-      // TODO(martial-arts): ShenJi opens its window.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }

@@ -2,6 +2,8 @@
 #include "GameLogic/events/IZhenFaUI.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
 
+#include "GameLogic/chat/HomeChatInfoBlock.h"
+
 #include <algorithm>
 
 #include "Engine/tween/Tween.h"
@@ -9,12 +11,14 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHorseLogic.h"
@@ -22,15 +26,18 @@
 #include "GameLogic/events/IMenPaiLogic.h"
 #include "GameLogic/events/IMenPaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
+#include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -40,17 +47,22 @@
 #include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameProto/res/Activity.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
 
 namespace {
+
+// The share type of a group-buy card in the launch query.
+constexpr const char* kGroupBuyShareType = "8";
 
 constexpr float kIconTweenSeconds = 0.2f;
 constexpr float kSnapThreshold = 100.0f;
@@ -154,7 +166,7 @@ void GameMainUI::BindMemberProperty() {
   RegisterButton(BtnChallenge, kNames[BtnChallenge]);
   RegisterButton(BtnRole, kNames[BtnRole]);
   m_currency = CreateWidgetByType<CurrencyDisplayBlock>("TopLayout/m_rectInfo/m_rectCurrency", true);
-  // TODO(social): the chat preview HomeChatInfoBlock on TopLayout/m_btnhomeChatMsg.
+  m_homeChat = CreateWidget<HomeChatInfoBlock>("TopLayout/m_btnhomeChatMsg", GetCurPageIndex() == BtnChallenge);
   ApplyTopOffset();
   auto& funcs = FuncOpenMgr::Instance();
   funcs.AddTransform(FuncTypeOfButton(BtnRole), lumo::Ref<engine::Node>(&m_slots[BtnRole].button->GetNode()));
@@ -186,7 +198,9 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IWingUI_Event::OnWingDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiRedChange, &GameMainUI::OnMenPaiRedChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiDataChange, &GameMainUI::RefreshMenPaiRedPoint);
@@ -233,7 +247,20 @@ void GameMainUI::OnVisible() {
   audio.StopOrStartAllBgm(!(settings.size() > 1 && settings[1] == 1));
   audio.InitVolume();
   // TODO(welfare): the first-charge offer (feature 307, activity 5) and ForceHideFirstTime.
-  // TODO(social): the group-buy entry (feature 377, activity 88) from the mini-game launch parameter.
+  OpenGroupBuyFromInvitation();
+}
+
+// A player who came in through a group-buy card sees the group once its state arrives.
+void GameMainUI::OpenGroupBuyFromInvitation() {
+  if (!MiniGameLib::IsMiniGame() || MiniGameShareInfo::m_inviter_type != kGroupBuyShareType) return;
+  if (!FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_WECHAT_GROUP_BUYING) ||
+      !ActivityDataMgr::Instance().IsActivtyOpen(
+          static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_WECHAT_GROUP_BUYING))) {
+    return;
+  }
+  MiniGameShareInfo::m_inviter_type.clear();  // once per invitation
+  WeChatGroupBuyDataMgr::Instance().IsBtnClickOpenUI = true;
+  WeChatGroupBuyNetMgr::Instance().GroupBuyDataReq();
 }
 
 void GameMainUI::OnUpdate() {
@@ -346,7 +373,7 @@ void GameMainUI::OnEndDrag(int32_t idx, int32_t tabIndex) {
                                ? m_listHomeChilds[m_lastIndex]->m_type
                                : BtnChallenge;
   const int32_t curType = GetCurPageIndex();
-  // TODO(social): the chat preview shows only on the level page.
+  if (m_homeChat != nullptr) m_homeChat->Show(curType == BtnChallenge);
   TweenIcon(lastType, false);
   TweenIcon(curType, true);
   ShowButtonSelected(lastType, false);
@@ -496,7 +523,7 @@ bool RoleRed() {
   const PlayerFashionData& fashion = player->FashionData();
   // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(pve): the hero record's draws.
-  // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
+  // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
          equip.CheckCanInlay() ||
@@ -507,7 +534,10 @@ bool RoleRed() {
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
          DanYaoDataMgr::Instance().CheckCanEating() || RefineSoulDataMgr::Instance().CheckCanRefine() ||
          WingDataMgr::Instance().CheckAllPageRed() || HorseSys::Instance().CheckAllPageRed() ||
-         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_ZHEN_FA) && ZhenFaDataMgr::Instance().IsZhenFaFuncRedShow());
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_ZHEN_FA) &&
+          ZhenFaDataMgr::Instance().IsZhenFaFuncRedShow()) ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) &&
+          ShenJiDataMgr::Instance().CheckHaveShenJiInfoRedPonit());
 }
 
 }  // namespace
