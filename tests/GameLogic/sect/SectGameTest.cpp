@@ -207,6 +207,32 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
                      "the task to start again");
 }
 
+// The leave privilege takes a quarter off: 75 of the 100 are asked, and 74 held is not enough, which the
+// confirmation says without sending the request.
+TEST_F(GameTest, ALeaveShortOfItsDiscountedCostSaysSoAndSendsNothing) {
+  game.Start();
+  ChangeVeteran(game, [](devserver::StoredRole& role) {
+    role.sect.menPaiId = 1;
+    role.sect.office = 1;
+    role.sect.history = {1};
+    role.sect.gongXian = 74;
+  });
+  LoginVeteran(game);
+  PrivilegeDataMgr::Instance().HandleNotifyPrivilegeData({.PrivilegeList = {{.PrivilegeType = 4, .Val = 2500}}});
+  OpenSectPage(game);
+  ASSERT_NE(MainView(), nullptr);
+  game.TapText("Leave");
+  game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the leave confirmation");
+  game.Step(10);
+  game.Screenshot("sect-game-leave-short");
+  game.TapText("Confirm");
+  game.WaitFor([] { return TipShows("Not enough contribution to leave."); }, "the shortfall tip");
+  game.Step(30);
+  EXPECT_TRUE(MenPaiDataMgr::Instance().isInMenPai());
+  EXPECT_EQ(ServerSect(game).menPaiId, 1u);
+  EXPECT_EQ(ServerSect(game).gongXian, 74u);
+}
+
 TEST_F(GameTest, ALogoutTakesTheRolesEncountersAway) {
   game.Start();
   ChangeVeteran(game, [](devserver::StoredRole& role) {
