@@ -6,8 +6,11 @@
 
 #include <ctime>
 #include <optional>
+#include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -69,6 +72,17 @@ MenPaiPage* SectPage() {
 MenPaiMainUI* MainView() {
   MenPaiPage* page = SectPage();
   return page == nullptr ? nullptr : page->MainView();
+}
+
+// Whether a text under the node, as a rich text lays its rows out, holds `wanted`.
+bool ShowsText(const engine::Node& node, const std::string& wanted) {
+  const auto* text = node.GetComponent<engine::ui::Text>();
+  if (text != nullptr && text->GetText().find(wanted) != std::string::npos) return true;
+  const engine::Transform& transform = node.GetTransform();
+  for (size_t i = 0; i < transform.ChildCount(); ++i) {
+    if (ShowsText(transform.GetChild(i)->GetNode(), wanted)) return true;
+  }
+  return false;
 }
 
 void OpenSectPage(Game& game) {
@@ -224,6 +238,7 @@ TEST_F(GameTest, ALeaveShortOfItsDiscountedCostSaysSoAndSendsNothing) {
   game.TapText("Leave");
   game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the leave confirmation");
   game.Step(10);
+  EXPECT_TRUE(ShowsText(Window<ButtonTipTitleConfirmUI>()->Require("m_richTextContent"), "It costs 75 contribution."));
   game.Screenshot("sect-game-leave-short");
   game.TapText("Confirm");
   game.WaitFor([] { return TipShows("Not enough contribution to leave."); }, "the shortfall tip");
