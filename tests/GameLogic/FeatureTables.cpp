@@ -40,6 +40,8 @@
 #include "GameLogic/testing/BuiltTables.h"
 #include "GameLogic/tianfu/TianFuConfigMgr.h"
 #include "GameLogic/tiangong/TianGongConfigMgr.h"
+#include "GameLogic/treasure/FaBaoData.h"
+#include "GameLogic/treasure/FaBaoNewConfigMgr.h"
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameLogic/wing/WingCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
@@ -81,6 +83,22 @@ class FeatureTables : public ::testing::Environment {
     forms.GetBianShenUpStarLvConfig(0, 0);
     forms.GetBianShenFightConfig(0);
     ChatConfigMgr::Instance().GetChannelCfg(0);
+  }
+
+  // The magic treasures, the older treasure model and the star skills' texts.
+  static void TouchTreasureTables() {
+    auto& treasures = FaBaoNewConfigMgr::Instance();
+    treasures.GetFaBaoBaseConfig(0);
+    treasures.GetFaBaoUpgradeConfigs(0);
+    treasures.GetFaBaoStarUpConfigs(0);
+    treasures.GetFaBaoSuitConfigs(0);
+    treasures.GetFaBaoSlotConfig(0);
+    treasures.GetFaBaoFuncParam(ResDef::FaBaoNewFuncType::DefaultStar);
+    treasures.ProbabilityConfigs();
+    treasures.GetRebuildConfig(0);
+    FaBaoConfigMgr::Instance().GetFaBaoBaseConfig(0);
+    FaBaoConfigMgr::Instance().GetFaBaoHunLingConfig(0);
+    SkillConfigMgr::Instance().GetSkillEffectFuncConfig(0);
   }
 
   // What the models in windows read: bodies, parts and their effects.
@@ -203,6 +221,7 @@ class FeatureTables : public ::testing::Environment {
     shops.GetExchangeShopRefrshCfg(0, 0);
     LadderPriceCfgMgr::Instance();
     TouchSectTables();
+    TouchTreasureTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -14,6 +14,7 @@
 #include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
+#include "devserver/TreasureStore.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -224,6 +225,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
   ReadSect(j.value("sect", json::object()), r.sect);
+  ReadTreasures(j, r.treasures);
 }
 
 static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
@@ -331,7 +333,8 @@ json RoleJson(const StoredRole& r) {
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
           {"shop", ShopJson(r)},
-          {"sect", SectJson(r.sect)}};
+          {"sect", SectJson(r.sect)},
+          {"treasures", TreasuresJson(r.treasures)}};
 }
 
 StoredRole RoleFrom(const json& j) {

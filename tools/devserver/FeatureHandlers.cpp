@@ -44,9 +44,10 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 34> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213,
+// 393: the magic treasures.
+constexpr std::array<uint32_t, 35> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213,
                                                    208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
-                                                   226, 216, 223, 106, 6,   601, 604, 5,   228, 384};
+                                                   226, 216, 223, 106, 6,   601, 604, 5,   228, 384, 393};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

@@ -154,6 +154,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWuXingLingHandlers(*this);
   AddJingMaiHandlers(*this);
   AddFriendHandlers(*this);
+  AddTreasureHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

@@ -163,6 +163,7 @@ void RoleLogin(GameContext& context) {
   PushMeridians(context, *role);
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
+  PushTreasures(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -159,6 +159,12 @@ int32_t PayBox(StoredRole& role, const ResDef::BuyBoxConfig& box, int32_t alread
   return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrMoney;
 }
 
+// The treasure draws pay their treasure items out as chips of the treasures.
+bool IsTreasureDraw(const ResDef::BuyBoxConfig& box) {
+  return box.BoxType == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW) ||
+         box.BoxType == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW_TEN);
+}
+
 void BuyBox(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSBuyBoxReq>();
   const net::CSBuyBoxReq body = req ? *req : net::CSBuyBoxReq{};
@@ -173,10 +179,13 @@ void BuyBox(GameContext& context) {
           return kErrGoods;
         }
         if (const int32_t refused = PayBox(role, *box, body.AlreadyBuyNum, ShopNow())) return refused;
-        GrantAwards(role, res.BootyList);
+        GrantAwards(role, IsTreasureDraw(*box) ? TakeTreasureAwards(role, res.BootyList) : res.BootyList);
         return 0;
       },
-      [&](const StoredRole& role) { PushRole(context, role); });
+      [&](const StoredRole& role) {
+        PushRole(context, role);
+        if (IsTreasureDraw(*box)) PushTreasureDraw(context, role);
+      });
 }
 
 // ---- item tabs ----

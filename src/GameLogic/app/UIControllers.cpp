@@ -24,6 +24,7 @@
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
@@ -71,7 +72,7 @@ void UISys::RegistAllController() {
   AddController<JingMaiUIController>();
   AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
-  // TODO(treasures): AddController<FaBaoUIController>();
+  AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   // TODO(festival): AddController<HolidayActUIController>();
@@ -99,7 +100,7 @@ void UISys::RegistAllController() {
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   // TODO(welfare): AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
-  // TODO(treasures): AddController<FaBaoNewUIController>();
+  AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
   // TODO(martial-arts): AddController<ShenJiUIController>();

@@ -2,6 +2,7 @@
 
 #include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 #include "GameLogic/ui/UISys.h"
 
 #include "Engine/scene/World.h"
@@ -359,7 +360,7 @@ void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t yOffset, bool 
                                 bool activeLock, bool isShowNum, bool hasRemain) {
   if (!info) return;
   // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI with the pet of the first parameter.
-  // TODO(treasures): value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
+  if (FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*info)) return;
   if (LookItemTipsUI::OpenFor(info, true, false)) return;
   // TODO(martial-arts): value 14 opens ShenJiItemTipsUI (count 1, not from the bag).
   if (auto* open = UISys::Mgr().GetWindow<EquipPropertyTipsUI>(); hasRemain && open != nullptr) {

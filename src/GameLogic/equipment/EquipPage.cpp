@@ -29,6 +29,8 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IFaBaoNewUI.h"
+#include "GameLogic/events/IFaBaoUI.h"
 #include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHeadSettingUI.h"
@@ -52,6 +54,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -169,8 +172,9 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
   // TODO(martial-arts): the strip's dot refreshers on the realm, ShenJi and formation data events.
-  // TODO(companions): on the pet data events. TODO(pve): on the hero record's. TODO(treasures): on the treasure's
-  // and the form's.
+  AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IFaBaoUI_Event::UpdateFaBaoData, &EquipPage::RefreshAllFuncRed);
+  // TODO(companions): on the pet data events. TODO(pve): on the hero record's.
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }
@@ -499,7 +503,7 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
     return;
   }
   if (LookItemTipsUI::OpenFor(item, true, true)) return;
-  // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
+  if (FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*item)) return;
   // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI.Init(first parameter, item, true).
   // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
   // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).

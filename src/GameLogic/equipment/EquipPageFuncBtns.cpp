@@ -15,6 +15,7 @@
 #include "GameLogic/equipment/EquipPage.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/events/IFaBaoNewUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
@@ -22,6 +23,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -131,9 +133,11 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
       return DanYaoDataMgr::Instance().CheckCanEating();
     case EquipBtnType::BianShen:
       return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
+    case EquipBtnType::FaBaoNew:
+      return FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FABAONEW) &&
+             FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow();
     default:
       // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
-      // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
       // TODO(martial-arts): the ShenJi (ShenJiDataMgr) and formation (ZhenFaDataMgr) dots.
       return false;
   }
@@ -257,8 +261,10 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::BianShen:
       if (auto* ui = GameEvent::Get<IBianShenUI>()) ui->ShowBianShenUI();
       break;
+    case EquipBtnType::FaBaoNew:
+      if (auto* ui = GameEvent::Get<IFaBaoNewUI>()) ui->ShowFaBaoNewMainUI();
+      break;
     default:
-      // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
       // TODO(companions): Pet opens ChongWuPage with Init(Fight).
       // TODO(martial-arts): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); StoneCompound opens
       // StoneCompoundUI; ShenJi and ZhenFa their windows.

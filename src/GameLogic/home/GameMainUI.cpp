@@ -36,6 +36,7 @@
 #include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
@@ -486,7 +487,7 @@ bool RoleRed() {
   const PlayerFashionData& fashion = player->FashionData();
   // TODO(martial-arts): the realm's dot (RefineSoulDataMgr).
   // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
-  // TODO(treasures): the treasure dot (FaBaoNewDataMgr). TODO(martial-arts): the ShenJi dot.
+  // TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
          equip.CheckCanInlay() ||
@@ -495,7 +496,9 @@ bool RoleRed() {
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
          DanYaoDataMgr::Instance().CheckCanEating() || WingDataMgr::Instance().CheckAllPageRed() ||
-         HorseSys::Instance().CheckAllPageRed();
+         HorseSys::Instance().CheckAllPageRed() ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FABAONEW) &&
+          FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow());
 }
 
 }  // namespace

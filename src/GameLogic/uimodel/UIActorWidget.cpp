@@ -1,5 +1,7 @@
 #include "GameLogic/uimodel/UIActorWidget.h"
 
+#include "GameLogic/treasure/FaBaoData.h"
+
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/World.h"
 #include "Engine/ui/RectTransform.h"
@@ -7,6 +9,7 @@
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
@@ -128,7 +131,8 @@ void UIActorWidget::UpdateMainPlayerModel(uint32_t weaponID, uint32_t clothID, u
   if (wingID == 0 && WingDataMgr::Instance().IsWearWing()) wingID = WingDataMgr::Instance().CurWingFashionId();
   if (horseID == 0 && HorseSys::Instance().GetDataMgr().IsRiding())
     horseID = HorseSys::Instance().GetCurHorseFashionId();
-  // TODO(treasures): the fighting left and right treasures (FaBaoData) for ids of 0.
+  if (faBaoIDLeft == 0) faBaoIDLeft = player->FaBaoData().GetFightingFaBaoIDLeft();
+  if (faBaoIDRight == 0) faBaoIDRight = player->FaBaoData().GetFightingFaBaoIDRight();
   UpdatePlayerModel(player->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft, faBaoIDRight,
                     showModelSceneEffect);
 }
@@ -152,7 +156,8 @@ void UIActorWidget::UpdateMainPlayerModel(const PlayerData* playerData, uint32_t
   if (clothID == 0) clothID = ShownCloth(*playerData);
   if (wingID == 0) wingID = playerData->WingFashionID();
   if (equipSuitStarLv == 0) equipSuitStarLv = playerData->EquipData().GetEquipSuitStarLv();
-  // TODO(treasures): its FaBaoIDLeft and FaBaoIDRight for ids of 0.
+  if (faBaoIDLeft == 0) faBaoIDLeft = playerData->FaBaoData().GetFightingFaBaoIDLeft();
+  if (faBaoIDRight == 0) faBaoIDRight = playerData->FaBaoData().GetFightingFaBaoIDRight();
   UpdatePlayerModel(playerData->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft,
                     faBaoIDRight, showModelSceneEffect);
 }

@@ -26,6 +26,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
+#include "../treasure/TreasureSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -167,6 +168,15 @@
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
+#include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewBattlePageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewDevelopUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewGongMingSelectUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuitPageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
@@ -760,6 +770,22 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
       if (tips != nullptr) tips->Init(1);
     });
   }
+}
+
+// The treasure window on one of its tabs, and a treasure window opened with an argument, over the sample treasures.
+void OpenTreasures(UIManager& mgr, FaBaoNewMainTab tab) {
+  testing::FillTreasureSamples();
+  mgr.ShowWindowAsync<FaBaoNewMainUI>([tab](FaBaoNewMainUI* window) {
+    if (window != nullptr) window->ShowPage(tab);
+  });
+}
+
+template <class T, class... A>
+void OpenTreasureWindow(UIManager& mgr, A... args) {
+  testing::FillTreasureSamples();
+  mgr.ShowWindowAsync<T>([args...](T* window) {
+    if (window != nullptr) window->Init(args...);
+  });
 }
 
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
@@ -1603,6 +1629,55 @@ const std::vector<WindowRow>& Rows() {
            window->InitUI(1);
            if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
          });
+      // The magic-treasure window's five tabs and its windows.
+      {"treasure-mine", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::MyFaBao); }},
+      {"treasure-draws", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::XunBao); }},
+      {"treasure-chips", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::SuiPian); }},
+      {"treasure-suits", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::Suit); }},
+      {"treasure-battle", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::Battle); }},
+      {"treasure-develop", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7101u); }},
+      {"treasure-develop-stars", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) {
+           window->Init(7101);
+           window->SelectPage(FaBaoNewDevelopUIPageType::StarUp);
+         });
+       }},
+      {"treasure-develop-resonance", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) {
+           window->Init(7101);
+           window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
+         });
+       }},
+      {"treasure-develop-ready", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7102u); }},
+      {"treasure-active", "FaBaoNewActiveUI", [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewActiveUI>(mgr, 7102u); }},
+      {"treasure-battle-select", "FaBaoNewBattleSelectUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewBattleSelectUI>(mgr, 1u); }},
+      {"treasure-suit-tips", "FaBaoNewSuitTipsUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuitTipsUI>(mgr, 7101u); }},
+      {"treasure-item-tips", "FaBaoNewSuiPianTipsUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuiPianTipsUI>(mgr, 7103u); }},
+      {"treasure-resonance", "FaBaoNewGongMingSelectUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewGongMingSelectUI>(mgr, 7101u); }},
+      {"treasure-attributes", "FaBaoNewPropertyDetailUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewPropertyDetailUI>();
+       }},
+      {"treasure-records", "FaBaoNewRecordUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewRecordUI>();
+       }},
+      {"treasure-rates", "FaBaoNewLotteryExplainUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewLotteryExplainUI>();
        }},
   };
   return rows;

@@ -1,4 +1,5 @@
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 
 #include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -390,7 +391,7 @@ void RewardItemEquip::CommonClickFunc(const std::shared_ptr<GoodsInfo>& info, fl
       // TODO(pet): ChongWuInfoTipsUI.Init(first function parameter, info, no use button).
       return;
     case ItemTipsKind::FaBaoFragment:
-      // TODO(fabao): FaBaoNewSuiPianTipsUI.Init(first function parameter).
+      FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*info);
       return;
     case ItemTipsKind::Fashion:
       FashionItemTipsUI::Open(info, 1, false);

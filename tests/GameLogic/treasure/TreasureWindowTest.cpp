@@ -1,0 +1,153 @@
+// The treasure windows over the sample treasures: what an activation window shows for a second treasure, a
+// re-opened resonance window's candidates, the draw animation's timing and skip, and the develop window's arrows.
+
+#include <gtest/gtest.h>
+
+#include "../ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/LoopListView.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IShopUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
+#include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewDevelopUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewGongMingSelectUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewItem.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
+#include "TreasureSamples.h"
+
+namespace LumoGame {
+namespace {
+
+class TreasureWindowTest : public testing::UITest {
+ protected:
+  void SetUp() override {
+    testing::UITest::SetUp();
+    testing::FillTreasureSamples();
+  }
+  void TearDown() override {
+    FaBaoNewDataMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
+};
+
+// The hidden relic has no level row: its window shows its own rows, none of the mirror's.
+TEST_F(TreasureWindowTest, AnActivationWindowReopenedShowsOnlyTheNewTreasuresRows) {
+  FaBaoNewActiveUI* window = Open<FaBaoNewActiveUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init(7102);
+  const std::vector<std::string> rows = window->Rows();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "Health +200");
+  EXPECT_EQ(rows[1], "Damage +30");
+  EXPECT_EQ(rows.back(), "Star bonus +5%");
+  window->Init(7105);
+  EXPECT_TRUE(window->Rows().empty());
+}
+
+TEST_F(TreasureWindowTest, AReopenedResonanceWindowListsEachCandidateOnce) {
+  FaBaoNewGongMingSelectUI* window = Open<FaBaoNewGongMingSelectUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init(7101);
+  window->Init(7101);
+  EXPECT_EQ(window->CandidateCount(), 3u);
+  ASSERT_EQ(window->Items().size(), 3u);
+  EXPECT_TRUE(window->Items()[0]->IsSelected());
+  EXPECT_TRUE(window->Items()[1]->HasGongMingMark());  // the mirror is the bell's resonance
+  window->Init(7104);                                  // not active: nothing changes
+  EXPECT_EQ(window->CandidateCount(), 3u);
+}
+
+// Three awards appear one interval apart after the first delay; skip shows the rewards at once.
+TEST_F(TreasureWindowTest, TheDrawAnimationShowsAnEffectPerAwardAndSkipEndsIt) {
+  FaBaoNewMainUI* window = Open<FaBaoNewMainUI>();
+  ASSERT_NE(window, nullptr);
+  window->ShowPage(FaBaoNewMainTab::XunBao);
+  driver.Step(2);
+  auto* page = window->PageMgr()->GetChildPage<FaBaoNewXunBaoPageUI>();
+  ASSERT_NE(page, nullptr);
+  net::CSBootyAwardList awards{.AwardItem = {{.AwardItemType = 1, .AwardItemID = 7103, .AwardItemCnt = 1},
+                                             {.AwardItemType = 1, .AwardItemID = 7203, .AwardItemCnt = 3},
+                                             {.AwardItemType = 1, .AwardItemID = 7201, .AwardItemCnt = 2}}};
+  page->PlayXunBaoAnimation(awards);
+  EXPECT_TRUE(page->IsAnimating());
+  EXPECT_EQ(page->EffectsLeft(), 3u);
+  driver.Step(63);  // 0.4 s to the first effect, 0.3 s to the second, at 60 frames a second
+  EXPECT_EQ(page->EffectsShown(), 2u);
+  page->StopAnim();
+  EXPECT_FALSE(page->IsAnimating());
+  EXPECT_EQ(page->EffectsShown(), 0u);
+  driver.Step(3);
+  EXPECT_NE(mgr().GetWindow<GetRewardUI>(), nullptr);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7103, true), 149u);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7203, false), 148u);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(9999, true), 144u);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(61), "Free in 01m");
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(60), "Free in 60s");
+}
+
+TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
+  FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
+  data.FaBaoNewDevelopUiList = {FaBaoNewDataMgr::Placeholder(7101), FaBaoNewDataMgr::Placeholder(7102),
+                                FaBaoNewDataMgr::Placeholder(7104)};
+  FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init(7101);
+  EXPECT_EQ(window->PreviousId(), 0u);
+  EXPECT_EQ(window->NextId(), 7102u);
+  window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
+  window->Init(7102);  // no resonance: back to the level page
+  EXPECT_EQ(window->PageType(), FaBaoNewDevelopUIPageType::LvUp);
+  EXPECT_TRUE(window->Require("m_goActive").ActiveSelf());
+  window->Init(7104);
+  EXPECT_EQ(window->NextId(), 0u);
+  EXPECT_TRUE(window->Require("m_goNoHaveTips").ActiveSelf());
+}
+
+TEST_F(TreasureWindowTest, MyTreasuresListTheActiveOnes) {
+  FaBaoNewMainUI* window = Open<FaBaoNewMainUI>();
+  ASSERT_NE(window, nullptr);
+  driver.Step(5);
+  auto* page = window->PageMgr()->GetChildPage<FaBaoNewMainPageUI>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Shown().size(), 1u);
+  auto* view = page->Require("m_goScroll").GetComponent<engine::ui::LoopListView>();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->ItemCount(), 1);
+  EXPECT_EQ(view->ShownItemCount(), 1);
+}
+
+struct QuickBuyListener : lumo::Tracked {
+  QuickBuyListener() {
+    GameEvent::AddListener(IShopUI_Event::ShowShopNewBuyGoddsUIById.Id(), this, &QuickBuyListener::On);
+  }
+  ~QuickBuyListener() override {
+    GameEvent::RemoveListener(IShopUI_Event::ShowShopNewBuyGoddsUIById.Id(), this, &QuickBuyListener::On);
+  }
+  void On(int32_t itemId, int32_t count, int32_t buyCnt) { offered.push_back(count); }
+  std::vector<int32_t> offered;
+};
+
+// The count offered is what the limit leaves, never below 0; a limit of 0 means none and is passed as it is.
+TEST_F(TreasureWindowTest, TheQuickBuyOffersWhatTheLimitLeaves) {
+  QuickBuyListener listener;
+  ShopDataMgr& shop = ShopDataMgr::Instance();
+  for (auto [limit, bought, offered] : {std::tuple{5u, 2u, 3}, {5u, 7u, 0}, {0u, 4u, 0}}) {
+    shop.HandleQuickBuyCfg({.ConfigList = {{.ItemID = 7302, .limitCnt = limit}}});
+    shop.HandleQuickBuyData({.BuyedItemList = {{.ItemID = 7302, .BuyedCnt = bought}}});
+    listener.offered.clear();
+    EXPECT_TRUE(FaBaoNewText::OfferQuickBuy(7302, 0, 1));
+    EXPECT_EQ(listener.offered, std::vector<int32_t>{offered}) << limit << " " << bought;
+  }
+  EXPECT_FALSE(FaBaoNewText::OfferQuickBuy(7302, 1, 1));  // enough held
+  EXPECT_FALSE(FaBaoNewText::OfferQuickBuy(7303, 0, 1));  // no quick-buy entry
+  shop.OnRoleLogout();
+}
+
+}  // namespace
+}  // namespace LumoGame
