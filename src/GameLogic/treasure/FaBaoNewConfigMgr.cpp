@@ -1,5 +1,7 @@
 #include "GameLogic/treasure/FaBaoNewConfigMgr.h"
 
+#include <algorithm>
+
 namespace LumoGame {
 
 FaBaoNewConfigMgr::FaBaoNewConfigMgr() {
@@ -49,6 +51,10 @@ const ResDef::FaBaoNewSuitConfig* FaBaoNewConfigMgr::GetSuitConfig(uint32_t suit
 int32_t FaBaoNewConfigMgr::GetFaBaoFuncParam(ResDef::FaBaoNewFuncType funcId) {
   const ResDef::FaBaoNewFuncConfig* row = m_funcConfigsDic.Find(static_cast<uint32_t>(funcId));
   return row == nullptr ? 0 : row->Param;
+}
+
+uint32_t FaBaoNewConfigMgr::GetFaBaoFuncLevel(ResDef::FaBaoNewFuncType funcId) {
+  return static_cast<uint32_t>(std::max(GetFaBaoFuncParam(funcId), 0));
 }
 
 uint32_t FaBaoNewConfigMgr::GetMaxLevel(uint32_t faBaoId) {

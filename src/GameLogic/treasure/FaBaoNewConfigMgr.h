@@ -46,6 +46,8 @@ class FaBaoNewConfigMgr : public Singleton<FaBaoNewConfigMgr> {
   }
   // 0 when the parameter has no row.
   int32_t GetFaBaoFuncParam(ResDef::FaBaoNewFuncType funcId);
+  // A parameter that is a level or a star: never below 0.
+  uint32_t GetFaBaoFuncLevel(ResDef::FaBaoNewFuncType funcId);
   // The number of level rows minus 1; 0 without rows.
   uint32_t GetMaxLevel(uint32_t faBaoId);
   // The number of star rows.

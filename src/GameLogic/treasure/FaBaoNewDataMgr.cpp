@@ -260,9 +260,8 @@ std::optional<std::string> FaBaoNewDataMgr::StarSkillDescribe(uint32_t faBaoId, 
 
 std::optional<std::string> FaBaoNewDataMgr::GetActiveGongMingDescribe(uint32_t resonanceId) const {
   const net::CSFaBaoNewEntry* entry = GetFaBaoNewData(resonanceId);
-  const uint32_t star = entry != nullptr && entry->IsActive != 0
-                            ? entry->Star
-                            : static_cast<uint32_t>(Cfg().GetFaBaoFuncParam(FaBaoNewFuncType::DefaultStar));
+  const uint32_t star =
+      entry != nullptr && entry->IsActive != 0 ? entry->Star : Cfg().GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultStar);
   return StarSkillDescribe(resonanceId, star);
 }
 

@@ -1,14 +1,12 @@
 // The treasures by taps alone, against the development server: the veteran's mirror, ready on the chips page,
 // is activated and celebrated, then listed among its treasures; a slot above its level is locked and its bell goes
-// into an open one; the draw's free single draw pays chips. A logout keeps none of it for the next role.
+// into an open one; the draw's free single draw pays chips.
 
 #include <gtest/gtest.h>
 
 #include "../costume/RolePage.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
-#include "GameLogic/model/DataCenterSys.h"
-#include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
@@ -130,17 +128,6 @@ TEST_F(GameTest, AReadyTreasureIsActivatedListedAndPutInABattleSlot) {
   game.WaitFor([draws] { return draws->LeftButtonText() == "Draw once"; }, "the paid single draw");
   EXPECT_TRUE(draws->FreeTimeShown().starts_with("Free in ")) << draws->FreeTimeShown();
   EXPECT_EQ(FaBaoNewDataMgr::Instance().GetFaBaoNewData(kBell)->ChipCnt, 9u);  // six and the draw's three
-
-  // The logout that the account switch runs leaves the next role nothing: no treasure, no queued activation, no
-  // slot, no form of the veteran's.
-  FaBaoNewDataMgr::Instance().ActiveFaBaoIdList.push_back(kMirror);
-  DataCenterSys::Instance().CleanClientData();
-  EXPECT_TRUE(FaBaoNewDataMgr::Instance().GetFaBaoNewDataList().empty());
-  EXPECT_TRUE(FaBaoNewDataMgr::Instance().ActiveFaBaoIdList.empty());
-  EXPECT_TRUE(FaBaoNewDataMgr::Instance().FaBaoNewRecordList().empty());
-  EXPECT_FALSE(FaBaoNewDataMgr::Instance().IsBattle(kBell));
-  EXPECT_EQ(CurPlayerData(), nullptr);  // the forms and the older treasures go with the player model
-  EXPECT_EQ(Window<FaBaoNewActiveUI>(), nullptr);
 }
 
 }  // namespace

@@ -1629,6 +1629,7 @@ const std::vector<WindowRow>& Rows() {
            window->InitUI(1);
            if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
          });
+       }},
       // The magic-treasure window's five tabs and its windows.
       {"treasure-mine", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::MyFaBao); }},
       {"treasure-draws", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::XunBao); }},

@@ -27,10 +27,6 @@ void ShowWardrobeModel(bool isShow) {
   if (auto* ui = GameEvent::Get<IFashionUI>()) ui->ShowFashionUIModel(isShow);
 }
 
-uint32_t Param(FaBaoNewFuncType id) {
-  return static_cast<uint32_t>(std::max(FaBaoNewConfigMgr::Instance().GetFaBaoFuncParam(id), 0));
-}
-
 }  // namespace
 
 void FaBaoNewActiveUI::ScriptGenerator() {
@@ -84,12 +80,12 @@ void FaBaoNewActiveUI::ShowProperty() {
   if (row == nullptr) return;
   m_textActiveName->SetText(row->FaBaoName);
   m_impactDataList.clear();
-  if (const auto* level = cfg.GetFaBaoUpgradeConfig(m_curFaBaoId, Param(FaBaoNewFuncType::DefaultLv))) {
+  if (const auto* level = cfg.GetFaBaoUpgradeConfig(m_curFaBaoId, cfg.GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultLv))) {
     for (const auto& attr : level->FaBaoAttr) {
       if (attr.DataType != 0 && attr.Value > 0) m_impactDataList.push_back({.ImpactData = attr});
     }
   }
-  if (const auto* star = cfg.GetFaBaoStarUpConfig(m_curFaBaoId, Param(FaBaoNewFuncType::DefaultStar))) {
+  if (const auto* star = cfg.GetFaBaoStarUpConfig(m_curFaBaoId, cfg.GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultStar))) {
     if (auto skill = FaBaoNewDataMgr::StarSkillDescribe(m_curFaBaoId, star->Star)) {
       m_impactDataList.push_back({.IsStringAttr = true, .AttrStr = *skill});
     }

@@ -30,8 +30,6 @@ namespace {
 FaBaoNewConfigMgr& Cfg() { return FaBaoNewConfigMgr::Instance(); }
 FaBaoNewDataMgr& Data() { return FaBaoNewDataMgr::Instance(); }
 
-uint32_t Param(FaBaoNewFuncType id) { return static_cast<uint32_t>(std::max(Cfg().GetFaBaoFuncParam(id), 0)); }
-
 uint32_t HeldItems(uint32_t itemId) {
   const PlayerData* player = CurPlayerData();
   return player == nullptr ? 0 : player->GetItemNum(itemId);
@@ -249,7 +247,7 @@ uint32_t FaBaoNewDevelopUI::NextId() const {
 
 void FaBaoNewDevelopUI::UpdateBaseAttr() {
   const bool active = m_info.IsActive != 0;
-  const uint32_t level = active ? m_info.Quality : Param(FaBaoNewFuncType::DefaultLv);
+  const uint32_t level = active ? m_info.Quality : Cfg().GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultLv);
   const auto* cur = Cfg().GetFaBaoUpgradeConfig(m_info.FaBaoID, level);
   const auto* next = active ? Cfg().GetFaBaoUpgradeConfig(m_info.FaBaoID, m_info.Quality + 1) : nullptr;
   const auto* star = Cfg().GetFaBaoStarUpConfig(m_info.FaBaoID, m_info.Star);
@@ -300,7 +298,7 @@ void FaBaoNewDevelopUI::UpdateSpecialAttr() {
     padding.left = starPage ? 150 : 25;
     layout->SetPadding(padding);
   }
-  const uint32_t star = m_info.IsActive != 0 ? m_info.Star : Param(FaBaoNewFuncType::DefaultStar);
+  const uint32_t star = m_info.IsActive != 0 ? m_info.Star : Cfg().GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultStar);
   std::vector<SpecialPropertyItemData> rows;
   if (starPage) {
     rows = PropertyList(star, Data().GetActiveGongMingDescribe(m_info.ResonanceID), G::R(TextDefine::LabelId21180244));
@@ -323,8 +321,8 @@ void FaBaoNewDevelopUI::UpdateStarUpAttr() {
   if (m_pageType == Page::LvUp) return;
   AdjustIconNum(m_starUpList, 1, &m_tfStarUpPropertyRoot->GetTransform(), m_itemStarUpProperty);
   const bool active = m_info.IsActive != 0;
-  const auto* cur =
-      Cfg().GetFaBaoStarUpConfig(m_info.FaBaoID, active ? m_info.Star : Param(FaBaoNewFuncType::DefaultStar));
+  const auto* cur = Cfg().GetFaBaoStarUpConfig(
+      m_info.FaBaoID, active ? m_info.Star : Cfg().GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultStar));
   const auto* next = active ? Cfg().GetFaBaoStarUpConfig(m_info.FaBaoID, m_info.Star + 1) : nullptr;
   if (cur == nullptr) {
     m_starUpList[0]->ShowString(G::R(TextDefine::LabelId21180231), {});
@@ -347,8 +345,8 @@ void FaBaoNewDevelopUI::RefreshGongMingPanel() {
   const bool has = owned != nullptr && owned->IsActive != 0;
   UISpriteHelper::SetGray(*m_imgGongMingIcon, !has);
   m_goGongMingNoHasTips->SetActive(!has);
-  auto text =
-      FaBaoNewDataMgr::StarSkillDescribe(m_info.ResonanceID, has ? owned->Star : Param(FaBaoNewFuncType::DefaultStar));
+  auto text = FaBaoNewDataMgr::StarSkillDescribe(
+      m_info.ResonanceID, has ? owned->Star : Cfg().GetFaBaoFuncLevel(FaBaoNewFuncType::DefaultStar));
   m_textGongMingAddition->SetText(text ? *text : G::R(TextDefine::LabelId21180231));
 }
 

@@ -24,9 +24,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-uint32_t DefaultParam(FaBaoNewFuncType id) {
-  return static_cast<uint32_t>(std::max(FaBaoNewConfigMgr::Instance().GetFaBaoFuncParam(id), 0));
-}
+uint32_t DefaultParam(FaBaoNewFuncType id) { return FaBaoNewConfigMgr::Instance().GetFaBaoFuncLevel(id); }
 
 }  // namespace
 

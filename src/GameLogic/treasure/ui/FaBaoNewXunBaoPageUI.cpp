@@ -41,7 +41,7 @@ constexpr int32_t kRewardAdType = 9;
 constexpr uint8_t kBoxOne = static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW);
 constexpr uint8_t kBoxTen = static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW_TEN);
 
-IFaBaoNewUI* Ui() { return GameEvent::Get<IFaBaoNewUI>(); }
+IFaBaoNewUI* TreasureEvents() { return GameEvent::Get<IFaBaoNewUI>(); }
 
 }  // namespace
 
@@ -178,11 +178,11 @@ void FaBaoNewXunBaoPageUI::OnClickLeftBtn() { Draw(kBoxOne); }
 void FaBaoNewXunBaoPageUI::OnClickRightBtn() { Draw(kBoxTen); }
 
 void FaBaoNewXunBaoPageUI::OnClickRecordBtn() {
-  if (auto* ui = Ui()) ui->ShowFaBaoNewRecordUI();
+  if (auto* ui = TreasureEvents()) ui->ShowFaBaoNewRecordUI();
 }
 
 void FaBaoNewXunBaoPageUI::OnClickDetailBtn() {
-  if (auto* ui = Ui()) ui->ShowFaBaoNewLotteryExplainUI();
+  if (auto* ui = TreasureEvents()) ui->ShowFaBaoNewLotteryExplainUI();
 }
 
 void FaBaoNewXunBaoPageUI::OnClickRemainBtn() {
