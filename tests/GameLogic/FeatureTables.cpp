@@ -98,7 +98,6 @@ class FeatureTables : public ::testing::Environment {
     treasures.GetRebuildConfig(0);
     FaBaoConfigMgr::Instance().GetFaBaoBaseConfig(0);
     FaBaoConfigMgr::Instance().GetFaBaoHunLingConfig(0);
-    SkillConfigMgr::Instance().GetSkillEffectFuncConfig(0);
   }
 
   // What the models in windows read: bodies, parts and their effects.
@@ -135,8 +134,6 @@ class FeatureTables : public ::testing::Environment {
     ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
     ModelConfigMgr::Instance().GetFashionKindEffectCfg(0, false);
     ActorConfigs::GetPetBaseConfig(1);
-    SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(0, 0);
-    SkillConfigMgr::Instance().GetSkillBaseConfig(0);
   }
 
  public:
@@ -156,8 +153,7 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
-    BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
-    BootyConfigMgr::Instance().GetMysteriousLadyBossConfig(0);
+    test::TouchSkillAndRewardTables();
     TouchFormAndChatTables();
     TouchModelTables();
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
@@ -230,6 +226,20 @@ class FeatureTables : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kFeatureTables = ::testing::AddGlobalTestEnvironment(new FeatureTables);
 
 }  // namespace
+
+// Every table of the skill and reward managers, which some tests make again in place: a table left unread would be
+// read by whichever test reaches it first, from that test's source.
+void test::TouchSkillAndRewardTables() {
+  auto& skills = SkillConfigMgr::Instance();
+  skills.GetSkillBaseConfig(0);
+  skills.GetSubSkillConfig(0);
+  skills.GetRandomSkillConfigById(0);
+  skills.GetRandomSkillLibraryConfigById(0, 0);
+  skills.GetRandomSkillLibraryMaxLevel(0);
+  skills.GetSkillEffectFuncConfig(0);  // the treasures' star skills
+  BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
+  BootyConfigMgr::Instance().GetMysteriousLadyBossConfig(0);
+}
 
 // Tests that put level tables of their own call this afterwards, so that later tests see the built ones again.
 void test::LoadBuiltLevelTables() {

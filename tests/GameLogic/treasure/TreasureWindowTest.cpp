@@ -109,6 +109,21 @@ TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
   EXPECT_TRUE(window->Require("m_goNoHaveTips").ActiveSelf());
 }
 
+// The star page names this star's and the next star's skills, and the resonance partner's at each.
+TEST_F(TreasureWindowTest, TheStarPageDescribesThisAndTheNextStarsSkills) {
+  FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init(7101);
+  window->SelectPage(FaBaoNewDevelopUIPageType::StarUp);
+  std::vector<std::string> shown;
+  for (const FaBaoNewSpecialPropertyValueItem* row : window->SpecialRows()) shown.push_back(row->Shown());
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "This star\nStar skill: Every 8 seconds the bell tolls and stuns nearby foes for 1 second.",
+                       "Resonance: Turns 10% of the damage taken back on the attacker.",
+                       "Next star\nStar skill: Every 7 seconds the bell tolls and stuns nearby foes for 1.5 seconds.",
+                       "Resonance: Turns 18% of the damage taken back on the attacker."}));
+}
+
 TEST_F(TreasureWindowTest, MyTreasuresListTheActiveOnes) {
   FaBaoNewMainUI* window = Open<FaBaoNewMainUI>();
   ASSERT_NE(window, nullptr);

@@ -91,6 +91,10 @@ void FaBaoNewSpecialPropertyValueItem::SetTextWidth(float width) {
   rect.SetSizeDelta({width, rect.SizeDelta().y});
 }
 
+std::string FaBaoNewSpecialPropertyValueItem::Shown() const {
+  return m_textTitleNode->ActiveSelf() ? m_textTitle->GetText() + "\n" + m_text->GetText() : m_text->GetText();
+}
+
 // ---- FaBaoNewDevelopUI ----
 
 void FaBaoNewDevelopUI::ScriptGenerator() {

@@ -49,6 +49,7 @@ class FaBaoNewSpecialPropertyValueItem : public UIWindowWidget {
   static constexpr const char* kName = "FaBaoNewSpecialPropertyValueItem";
   void SetContent(const SpecialPropertyItemData& data);
   void SetTextWidth(float width);
+  std::string Shown() const;
 
  protected:
   void ScriptGenerator() override;
@@ -72,6 +73,7 @@ class FaBaoNewDevelopUI : public UIWindowTpl<FaBaoNewDevelopUI> {
   uint32_t PreviousId() const;
   uint32_t NextId() const;
   const std::vector<FaBaoNewPropertyValueItem*>& BaseRows() const { return m_lvUpList; }
+  const std::vector<FaBaoNewSpecialPropertyValueItem*>& SpecialRows() const { return m_specialList; }
 
  protected:
   void ScriptGenerator() override;
