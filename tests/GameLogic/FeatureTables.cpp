@@ -26,10 +26,12 @@
 #include "GameLogic/horse/HorseCfgMgr.h"
 #include "GameLogic/jingmai/JingMaiCfgMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
+#include "GameLogic/pet/ChongWuConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/realm/JingJieConfigMgr.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
@@ -209,6 +211,17 @@ class FeatureTables : public ::testing::Environment {
     spirits.GetSpiritFormatConfig(0);
     TouchGrowthTables();
     FriendCfgMgr::Instance().GetSendTiLiVal();
+    spirits.GetSpiritSkillSlotConfig(0);
+    spirits.GetSpiritSkillSlotUnlockConfig(0);
+    spirits.GetSpiritSkillLvUpConfig(0, 0);
+    auto& pets = ChongWuConfigMgr::Instance();
+    pets.GetPetBaseConfig(0);
+    pets.GetPetUpgradeConfigs(0);
+    pets.GetPetLvQualityConfigs(0);
+    pets.GetSkillUnLockConfigs(0);
+    pets.GetPetHuanHuaConfigs(0);
+    pets.GetPetHuanHuaUpStarConfigs(0);
+    pets.GetDeplayModelScale();
     auto& shops = ShopConfigMgr::Instance();
     shops.GetBuyBoxConfig(0);
     shops.GetShopTypeConfig(0);
@@ -217,6 +230,11 @@ class FeatureTables : public ::testing::Environment {
     shops.GetExchangeShopRefrshCfg(0, 0);
     LadderPriceCfgMgr::Instance();
     TouchSectTables();
+    LadderPriceCfgMgr::Instance().GetPriceCfgCount(0);  // the island gift's draws
+    auto& realm = JingJieConfigMgr::Instance();
+    realm.GetExpConfigByLevel(0);
+    realm.GetDuJieConfigById(0);
+    realm.GetStateConfigById(0, 0);
     TouchTreasureTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();

@@ -87,6 +87,25 @@ json FormsJson(const StoredRole& r) {
   return forms;
 }
 
+json SpiritsJson(const StoredRole& r) {
+  json spirits = json::array();
+  for (const StoredSpirit& s : r.spirits)
+    spirits.push_back({{"id", s.id}, {"level", s.level}, {"star", s.star}, {"worn", s.worn}});
+  json slots = json::array();
+  for (const auto& [slot, s] : r.spiritSlots) {
+    slots.push_back({{"slot", slot},
+                     {"state", s.state},
+                     {"skill", s.skillId},
+                     {"skillLevel", s.skillLevel},
+                     {"progress", s.progress}});
+  }
+  json skills = json::object();
+  for (const auto& [id, level] : r.spiritSkills) skills[std::to_string(id)] = level;
+  json formats = json::object();
+  for (const auto& [id, list] : r.spiritFormats) formats[std::to_string(id)] = list;
+  return {{"list", spirits}, {"slots", slots}, {"skills", skills}, {"formats", formats}};
+}
+
 json SkillGroupSetsJson(const StoredRole& r) {
   json list = json::array();
   for (const auto& [id, set] : r.skillGroupSets)
@@ -176,6 +195,8 @@ void GiveItems(StoredRole& role, uint32_t itemId, uint32_t count) {
 }
 
 static void ReadSummons(const json& j, StoredRole& r);
+static void ReadSpirits(const json& j, StoredRole& r);
+static void ReadPets(const json& j, StoredRole& r);
 json ShopJson(const StoredRole& r);
 void ReadShop(const json& j, StoredRole& r);
 
@@ -206,6 +227,22 @@ static StoredEquip EquipFrom(const json& e) {
   return piece;
 }
 
+static void ReadRealm(const json& j, StoredRealm& realm) {
+  realm.level = std::max(j.value("level", 1u), 1u);
+  realm.exp = j.value("exp", 0u);
+  realm.state = j.value("state", uint8_t{1});
+  realm.xiuWei = j.value("xiuWei", 0u);
+  realm.rolls = j.value("rolls", 0u);
+}
+
+static json RealmJson(const StoredRealm& realm) {
+  return {{"level", realm.level},
+          {"exp", realm.exp},
+          {"state", realm.state},
+          {"xiuWei", realm.xiuWei},
+          {"rolls", realm.rolls}};
+}
+
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
@@ -224,8 +261,53 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSummons(j, r);
   ReadMountWing(j, r);
   ReadCultivation(j, r.cultivation);
+  ReadSpirits(j, r);
+  ReadPets(j, r);
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
+  ReadRealm(j.value("realm", json::object()), r.realm);
+}
+
+// Keys that are not numbers are dropped rather than stored under another id.
+static void ReadSpirits(const json& j, StoredRole& r) {
+  const json spirits = j.value("spirits", json::object());
+  for (const auto& s : spirits.value("list", json::array())) {
+    r.spirits.push_back({s.value("id", 0u), s.value("level", 1u), s.value("star", 1u), s.value("worn", false)});
+  }
+  for (const auto& s : spirits.value("slots", json::array())) {
+    r.spiritSlots[s.value("slot", 0)] = {s.value("state", uint8_t{0}), s.value("skill", 0u), s.value("skillLevel", 0u),
+                                         s.value("progress", 0)};
+  }
+  const json skills = spirits.value("skills", json::object());
+  for (const auto& [id, level] : skills.items()) {
+    const unsigned long key = std::strtoul(id.c_str(), nullptr, 10);
+    if (key > 0 && key <= UINT32_MAX && level.is_number_unsigned()) r.spiritSkills[key] = level.get<uint32_t>();
+  }
+  const json formats = spirits.value("formats", json::object());
+  for (const auto& [id, list] : formats.items()) {
+    const long key = std::strtol(id.c_str(), nullptr, 10);
+    if (key > 0 && key <= INT32_MAX && list.is_array()) {
+      r.spiritFormats[static_cast<int32_t>(key)] = list.get<std::vector<uint32_t>>();
+    }
+  }
+}
+
+// Skin keys that are not numbers are dropped rather than stored under another id.
+static void ReadPets(const json& j, StoredRole& r) {
+  const json pets = j.value("pets", json::object());
+  for (const auto& p : pets.value("list", json::array())) {
+    StoredPet pet{p.value("id", 0u), p.value("step", 1u), p.value("level", 1u), p.value("skin", 0u), {}};
+    const json skins = p.value("skins", json::object());
+    for (const auto& [id, star] : skins.items()) {
+      const unsigned long key = std::strtoul(id.c_str(), nullptr, 10);
+      if (key > 0 && key <= UINT32_MAX && star.is_number_integer()) pet.skins[key] = star.get<int32_t>();
+    }
+    r.pets.push_back(std::move(pet));
+  }
+  const json cards = pets.value("cards", json::array());
+  for (size_t i = 0; i < r.petCards.size() && i < cards.size(); ++i) {
+    if (cards[i].is_number_unsigned()) r.petCards[i] = cards[i].get<uint32_t>();
+  }
 }
 
 static std::map<uint64_t, uint32_t> CountsFrom(const json& j) {
@@ -295,6 +377,16 @@ static void ReadSummons(const json& j, StoredRole& r) {
 
 namespace {
 
+json PetsJson(const StoredRole& r) {
+  json list = json::array();
+  for (const StoredPet& p : r.pets) {
+    json skins = json::object();
+    for (const auto& [id, star] : p.skins) skins[std::to_string(id)] = star;
+    list.push_back({{"id", p.id}, {"step", p.step}, {"level", p.level}, {"skin", p.skin}, {"skins", skins}});
+  }
+  return {{"list", list}, {"cards", {r.petCards[0], r.petCards[1]}}};
+}
+
 json RoleJson(const StoredRole& r) {
   json items = json::array();
   for (const auto& item : r.items) items.push_back({{"id", item.itemId}, {"count", item.count}, {"type", item.type}});
@@ -321,6 +413,7 @@ json RoleJson(const StoredRole& r) {
           {"summonFight", r.summonFight},
           {"forms", FormsJson(r)},
           {"formFight", r.formFight},
+          {"spirits", SpiritsJson(r)},
           {"stoveLevel", r.stoveLevel},
           {"lingHuo", r.lingHuo},
           {"qiHun", r.qiHun},
@@ -334,6 +427,8 @@ json RoleJson(const StoredRole& r) {
           {"mountWing", MountWingJson(r)},
           {"shop", ShopJson(r)},
           {"sect", SectJson(r.sect)},
+          {"pets", PetsJson(r)},
+          {"realm", RealmJson(r.realm)},
           {"treasures", TreasuresJson(r.treasures)}};
 }
 

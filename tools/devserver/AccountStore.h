@@ -3,6 +3,7 @@
 // The development server's accounts and roles, kept in one JSON file in its data folder so that they survive a
 // restart. Passwords are kept as salted digests and login keys in memory only: no secret is written in the clear.
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -139,6 +140,32 @@ struct StoredCultivation {
   uint32_t maiLuo = 0;                           // meridian energy
 };
 
+// A spirit the role has activated: its level, its star and whether it fights.
+struct StoredSpirit {
+  uint32_t id = 0;
+  uint32_t level = 1;
+  uint32_t star = 1;
+  bool worn = false;
+};
+
+// A spirit skill slot that differs from its table row: its state (0 locked, 1 open, 2 holding a skill), the skill it
+// holds and the unlock progress fed to it.
+struct StoredSpiritSlot {
+  uint8_t state = 0;
+  uint32_t skillId = 0;
+  uint32_t skillLevel = 0;
+  int32_t progress = 0;
+};
+
+// A pet the role owns: its quality step, its level, the skin it wears (0 none) and its skins with their stars.
+struct StoredPet {
+  uint32_t id = 0;
+  uint32_t step = 1;
+  uint32_t level = 1;
+  uint32_t skin = 0;
+  std::map<uint32_t, int32_t> skins;
+};
+
 // One unlocked set of the skill catalogue: the group in use and the groups activated.
 struct StoredSkillGroupSet {
   uint32_t curGroupId = 0;
@@ -242,6 +269,16 @@ struct StoredSect {
   uint32_t day = 0;
 };
 
+// The realm: its level, the experience of that level, the state within the realm (1 to 5), the cultivation points
+// and the draws made by practices and tribulations, which seed the next one.
+struct StoredRealm {
+  uint32_t level = 1;
+  uint32_t exp = 0;
+  uint8_t state = 1;
+  uint32_t xiuWei = 0;
+  uint32_t rolls = 0;
+};
+
 // A magic treasure the role has: its chips, whether it is active, its star and level, its resonance partner and
 // the blessing gathered by failed re-rolls. A draw record keeps the drawer's name and what was drawn.
 struct StoredTreasure {
@@ -290,6 +327,10 @@ struct StoredRole {
   std::vector<StoredEquip> equips;
   std::vector<StoredSummon> summons;
   std::vector<uint32_t> summonFight;  // the fight list, slot by slot; 0 is an empty slot
+  std::vector<StoredSpirit> spirits;
+  std::map<int32_t, StoredSpiritSlot> spiritSlots;         // by slot; a slot not listed is as its table row says
+  std::map<uint32_t, uint32_t> spiritSkills;               // the skill bag: skill id to level
+  std::map<int32_t, std::vector<uint32_t>> spiritFormats;  // formation id to the spirits placed, place by place
   uint32_t stoveLevel = 1;
   uint32_t lingHuo = 0;     // the furnace's spirit fire
   uint32_t qiHun = 0;       // weapon souls: the forge's currency, gained by decomposing equipment
@@ -314,6 +355,10 @@ struct StoredRole {
   int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
   StoredShop shop;
   StoredSect sect;
+  // The pets and the two battle cards, left then right (0: empty).
+  std::vector<StoredPet> pets;
+  std::array<uint32_t, 2> petCards{};
+  StoredRealm realm;
   StoredTreasures treasures;
 };
 

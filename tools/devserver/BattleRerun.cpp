@@ -90,6 +90,15 @@ std::shared_ptr<PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayDa
   build->Shield = data.ActorRunData.Shield;
   build->NoDeathCount = data.ActorRunData.NoDeathCount;
   for (uint32_t skill : data.SkillList) build->AddSkill(skill);
+  for (const net::CSBattlePetEntry& e : base.PetData) {
+    auto pet = std::make_shared<PetCreateParam>();
+    pet->m_petID = e.PetID;
+    pet->m_level = e.Level;
+    pet->m_quality = e.Quality;
+    pet->m_huanHuaId = e.HuanHuaID;
+    pet->m_attrData = AttrOf(e.AttrData);
+    build->AddPetParam(pet);
+  }
   build->ScreenData.m_screenWidth = base.ScreenData.Width;
   build->ScreenData.m_screenHeight = base.ScreenData.Height;
   return build;

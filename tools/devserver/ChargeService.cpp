@@ -91,6 +91,9 @@ Response ChargeService::Pay(const Request& request) const {
                                              .OrderNo = std::stoull(orderId.substr(4))});
     Push(connection, ChargeData(*role));
     Push(connection, net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+    const net::CSPkg none;
+    GameContext context{connection, accounts_, none};
+    OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

@@ -13,9 +13,11 @@
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Meridian.h"
 #include "GameProto/net/Mount.h"
+#include "GameProto/net/Pet.h"
 #include "GameProto/net/Pill.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/SkillHandbook.h"
+#include "GameProto/net/Spirit.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/net/Transform.h"
 #include "GameProto/net/Wing.h"
@@ -44,10 +46,18 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-// 393: the magic treasures.
-constexpr std::array<uint32_t, 35> kBuiltFunctions{3,   7,   308, 310, 358, 311, 382, 383, 2,   105, 210, 213,
-                                                   208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
-                                                   226, 216, 223, 106, 6,   601, 604, 5,   228, 384, 393};
+constexpr std::array<uint32_t, 57> kBuiltFunctions{
+    3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
+    226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
+    // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
+    // the consumption ranking and sign-in.
+    305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306,
+    // Companions: the spirits; the pets, their two battle cards and their skins.
+    229, 204, 206, 207, 381,
+    // Martial arts: the realm; the martial-arts page and its collection tab.
+    203, 4, 321,
+    // The magic treasures.
+    393};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -112,6 +122,33 @@ void GuardMountWingPills(GameService& service) {
   Guard<net::CSDanYaoUseAllRes>(service, net::CSDanYaoUseAllReq::kCmd, F::FUNC_TYPE_DANYAO);
 }
 
+void GuardSpirits(GameService& service) {
+  constexpr FuncType kSpirit = FuncType::FUNC_TYPE_SPIRIT;
+  Guard<net::CSActivateSpiritRes>(service, net::CSActivateSpiritReq::kCmd, kSpirit);
+  Guard<net::CSWearSpiritRes>(service, net::CSWearSpiritReq::kCmd, kSpirit);
+  Guard<net::CSUnWearSpiritRes>(service, net::CSUnWearSpiritReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUpLvRes>(service, net::CSSpiritUpLvReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUpStarRes>(service, net::CSSpiritUpStarReq::kCmd, kSpirit);
+  Guard<net::CSSpiritEquipSkillRes>(service, net::CSSpiritEquipSkillReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUnEquipSkillRes>(service, net::CSSpiritUnEquipSkillReq::kCmd, kSpirit);
+  Guard<net::CSSpiritSkillUpLvRes>(service, net::CSSpiritSkillUpLvReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUnlockSkillSlotRes>(service, net::CSSpiritUnlockSkillSlotReq::kCmd, kSpirit);
+  Guard<net::CSSpiritAddFormatRes>(service, net::CSSpiritAddFormatReq::kCmd, kSpirit);
+}
+
+void GuardPets(GameService& service) {
+  constexpr FuncType kPet = FuncType::FUNC_TYPE_PET;
+  constexpr FuncType kSkin = FuncType::FUNC_TYPE_PET_HUANHUA;
+  Guard<net::CSPetActiveRes>(service, net::CSPetActiveReq::kCmd, kPet);
+  Guard<net::CSPetUpgradeRes>(service, net::CSPetUpgradeReq::kCmd, kPet);
+  Guard<net::CSPetUpQualityRes>(service, net::CSPetUpQualityReq::kCmd, kPet);
+  Guard<net::CSPetResetLevelRes>(service, net::CSPetResetLevelReq::kCmd, kPet);
+  Guard<net::CSPetBattleRes>(service, net::CSPetBattleReq::kCmd, kPet);
+  Guard<net::CSPetHuanHuaRes>(service, net::CSPetHuanHuaReq::kCmd, kSkin);
+  Guard<net::CSPetWearHuanHuaRes>(service, net::CSPetWearHuanHuaReq::kCmd, kSkin);
+  Guard<net::CSPetHuanHuaUpStarRes>(service, net::CSPetHuanHuaUpStarReq::kCmd, kSkin);
+}
+
 }  // namespace
 
 std::vector<uint32_t> OpenFeatures(const StoredRole& role, uint32_t now) {
@@ -160,6 +197,8 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSFriendApplyRes>(service, net::CSFriendApplyReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   Guard<net::CSFriendSendTiLiRes>(service, net::CSFriendSendTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   Guard<net::CSFriendGetTiLiRes>(service, net::CSFriendGetTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
+  GuardSpirits(service);
+  GuardPets(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

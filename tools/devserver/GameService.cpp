@@ -154,6 +154,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWuXingLingHandlers(*this);
   AddJingMaiHandlers(*this);
   AddFriendHandlers(*this);
+  AddSpiritHandlers(*this);
   AddTreasureHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
@@ -162,6 +163,9 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWingHandlers(*this);
   AddDanYaoHandlers(*this);
   AddSectHandlers(*this);
+  AddWelfareHandlers(*this);
+  AddPetHandlers(*this);
+  AddRealmHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -25,7 +25,11 @@
 #include "devserver/RelayServer.h"
 
 namespace net {
+struct CSActivityOpenEntry;
 struct CSRoleData;
+struct CSBattlePetEntry;
+struct CSBootyAwardList;
+struct CSPlayerRankData;
 }  // namespace net
 
 namespace devserver {
@@ -189,6 +193,12 @@ void PushSummonStove(GameContext& context, const StoredRole& role);
 void PushForms(GameContext& context, const StoredRole& role);
 void PushFormFight(GameContext& context, const StoredRole& role);
 
+// The pushes of the role's spirits, skill slots, skill bag and formations, each whole.
+void PushSpirits(GameContext& context, const StoredRole& role);
+void PushSpiritSkillSlots(GameContext& context, const StoredRole& role);
+void PushSpiritSkillBag(GameContext& context, const StoredRole& role);
+void PushSpiritFormats(GameContext& context, const StoredRole& role);
+
 // The handlers of each feature.
 void AddLoginHandlers(GameService& service);
 void AddRoleSettingHandlers(GameService& service);
@@ -229,6 +239,7 @@ void PushTourOnTheHour(GameContext& context);
 void AddChapterHandlers(GameService& service);
 void AddSummonHandlers(GameService& service);
 void AddTransformHandlers(GameService& service);
+void AddSpiritHandlers(GameService& service);
 // Decomposing bag pieces and goods into currencies.
 void AddDecomposeHandlers(GameService& service);
 // Talents: the collect tracks, QiYuan and QiHun pieces and both true-qi amounts, pushed at role login.
@@ -252,6 +263,27 @@ void AddFriendHandlers(GameService& service);
 // contribution and encounters pushed at role login.
 void AddSectHandlers(GameService& service);
 void PushSect(GameContext& context, StoredRole& role);
+// Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
+// their claims, purchases and draws, and what a charge through the shop's pay route moves.
+void AddWelfareHandlers(GameService& service);
+void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
+void PushWelfare(GameContext& context, const StoredRole& role);
+void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
+constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
+// Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
+// pets on the cards go into the role's battles.
+void AddPetHandlers(GameService& service);
+void PushPets(GameContext& context, const StoredRole& role);
+std::vector<net::CSBattlePetEntry> PetBattleEntries(const StoredRole& role);
+// The catch boxes (4 and 5): whole pets caught become the role's pets, and every catch is kept for the catch
+// records, which rank 124 answers.
+void CatchPets(StoredRole& role, const net::CSBootyAwardList& awards);
+void RecordPetCatch(const std::string& roleName, const net::CSBootyAwardList& awards);
+std::vector<net::CSPlayerRankData> PetCatchRecords();
+// The realm: practices and tribulations, and the realm's push at role login.
+void AddRealmHandlers(GameService& service);
+void PushRealm(GameContext& context, const StoredRole& role);
 // Magic treasures: activation, level, star, battle slots and resonance, all pushed at role login.
 void AddTreasureHandlers(GameService& service);
 void PushTreasures(GameContext& context, const StoredRole& role);

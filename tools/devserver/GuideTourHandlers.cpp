@@ -242,6 +242,7 @@ void PushGuideTasksAndTour(GameContext& context) {
                                                                .OpenTime = now - 86400,
                                                                .EndTime = now + 30 * 86400}}};
   AddShopActivities(activities, now);
+  AppendWelfareActivities(activities.ActivityList, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

@@ -97,6 +97,7 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
   // The two equipped moves of the battle HUD's skill buttons, left and right.
   base.ZhaoShiSkillList = {{.ZhaoShiID = 1, .Level = 1, .Pos = 1, .SkillID = 4511},
                            {.ZhaoShiID = 2, .Level = 1, .Pos = 2, .SkillID = 4512}};
+  base.PetData = PetBattleEntries(role);
   data.ActorLevel = 1;
   return data;
 }

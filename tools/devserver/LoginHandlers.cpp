@@ -150,6 +150,10 @@ void RoleLogin(GameContext& context) {
   PushSummonStove(context, *role);
   PushForms(context, *role);
   PushFormFight(context, *role);
+  PushSpirits(context, *role);
+  PushSpiritSkillSlots(context, *role);
+  PushSpiritSkillBag(context, *role);
+  PushSpiritFormats(context, *role);
   PushEquipQiHun(context, *role);
   PushHorse(context, *role);
   PushSouls(context, *role);
@@ -163,6 +167,9 @@ void RoleLogin(GameContext& context) {
   PushMeridians(context, *role);
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
+  PushWelfare(context, *role);
+  PushPets(context, *role);
+  PushRealm(context, *role);
   PushTreasures(context, *role);
 }
 

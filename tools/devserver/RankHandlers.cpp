@@ -64,6 +64,11 @@ void GetRank(GameContext& context) {
     return;
   }
   res.RankTypeID = req->RankTypeID;
+  if (req->RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_BUY_PET_DATA)) {
+    res.RankList = PetCatchRecords();
+    context.Reply(std::move(res));
+    return;
+  }
   std::vector<Entry> entries = Entries(context, req->RankTypeID);
   size_t wanted = req->TopCnt > 0 ? static_cast<size_t>(req->TopCnt) : kMostEntries;
   for (size_t i = 0; i < entries.size(); ++i) {

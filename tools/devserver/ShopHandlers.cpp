@@ -159,6 +159,11 @@ int32_t PayBox(StoredRole& role, const ResDef::BuyBoxConfig& box, int32_t alread
   return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrMoney;
 }
 
+bool IsPetCatch(uint8_t type) {
+  return type == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_PET) ||
+         type == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_PET_TEN);
+}
+
 // The treasure draws pay their treasure items out as chips of the treasures.
 bool IsTreasureDraw(const ResDef::BuyBoxConfig& box) {
   return box.BoxType == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW) ||
@@ -180,11 +185,15 @@ void BuyBox(GameContext& context) {
         }
         if (const int32_t refused = PayBox(role, *box, body.AlreadyBuyNum, ShopNow())) return refused;
         GrantAwards(role, IsTreasureDraw(*box) ? TakeTreasureAwards(role, res.BootyList) : res.BootyList);
+        if (IsPetCatch(body.Type)) CatchPets(role, res.BootyList);
         return 0;
       },
       [&](const StoredRole& role) {
         PushRole(context, role);
         if (IsTreasureDraw(*box)) PushTreasureDraw(context, role);
+        if (!IsPetCatch(body.Type)) return;
+        PushPets(context, role);
+        RecordPetCatch(role.name, res.BootyList);
       });
 }
 

@@ -8,20 +8,24 @@
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
+#include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/treasure/FaBaoNewNetMgr.h"
+#include "GameLogic/welfare/WelfareNetMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
@@ -32,7 +36,7 @@ namespace LumoGame {
 void DataCenterSys::InitModule() {
   InitModule(ShopDataMgr::Instance());
   InitModule(MenPaiDataMgr::Instance());
-  // TODO(welfare): InitModule(WelfareNetMgr::Instance());
+  InitModule(WelfareNetMgr::Instance());
   // TODO(board-events): InitModule(QunYingDataMgr::Instance());
   // TODO(board-events): InitModule(QunYingNetMgr::Instance());
   InitModule(TeamSys::Instance());
@@ -67,7 +71,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   // TODO(festival): InitModule(HolidayActNetMgr::Instance());
-  // TODO(companions): InitModule(SpiritNetMgr::Instance());
+  InitModule(SpiritNetMgr::Instance());
   // TODO(board-events): InitModule(SpringActivityNetMgr::Instance());
   // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
@@ -96,9 +100,9 @@ void DataCenterSys::InitModule() {
   // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());
   // TODO(social): InitModule(WXSubscribeNetMgr::Instance());
   // TODO(social): InitModule(WeChatGroupBuyNetMgr::Instance());
-  // TODO(martial-arts): InitModule(RefineSoulDataMgr::Instance());
-  // TODO(martial-arts): InitModule(RefineSoulNetMgr::Instance());
-  // TODO(companions): InitModule(ChongWuDataMgr::Instance());
+  InitModule(RefineSoulDataMgr::Instance());
+  InitModule(RefineSoulNetMgr::Instance());
+  InitModule(ChongWuDataMgr::Instance());
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());

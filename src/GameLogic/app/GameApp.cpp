@@ -38,6 +38,7 @@
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -77,7 +78,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(BattleCoreSys::Instance());
   // TODO(social): AddLogicSys(ChatSys::Instance());
   AddLogicSys(FriendMgr::Instance());
-  // TODO(welfare): AddLogicSys(WelfareDataMgr::Instance());
+  AddLogicSys(WelfareDataMgr::Instance());
   AddLogicSys(UnlockUIController::Instance());
   AddLogicSys(HeadDataMgr::Instance());
   AddLogicSys(LevelEmjioDataMgr::Instance());

@@ -16,16 +16,20 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
+#include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/sect/MenPaiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
+#include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
@@ -50,7 +54,7 @@ void UISys::RegistAllController() {
   AddController<WuXueUIController>();
   // TODO(social): AddController<ChatUIController>();
   AddController<FriendUIController>();
-  // TODO(welfare): AddController<WelfareUIController>();
+  AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();
   // TODO(board-events): AddController<LuckWheelUIController>();
@@ -61,11 +65,10 @@ void UISys::RegistAllController() {
   // TODO(social): AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
-  // TODO(companions): AddController<PetUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
-  // TODO(welfare): AddController<YYBActUIController>();
+  // TODO(social): AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
   AddController<WingUIController>();
   AddController<TianFuUIController>();
@@ -76,7 +79,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   // TODO(festival): AddController<HolidayActUIController>();
-  // TODO(companions): AddController<SpiritUIController>();
+  AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();
   // TODO(board-events): AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
@@ -92,13 +95,13 @@ void UISys::RegistAllController() {
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
-  // TODO(martial-arts): AddController<RefineSoulController>();
-  // TODO(companions): AddController<ChongWuUIController>();
+  AddController<RefineSoulController>();
+  AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
-  // TODO(welfare): AddController<StoreCommentUIController>();
+  // TODO(social): AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();

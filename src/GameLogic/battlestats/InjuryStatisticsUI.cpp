@@ -14,6 +14,7 @@
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -88,15 +89,17 @@ void InjuryStatisticsUIOtherItem::InitJueJi(uint32_t skillId, uint64_t damage) {
 }
 
 void InjuryStatisticsUIOtherItem::InitChongWu(uint32_t petId, uint64_t damage) {
-  // TODO(companions): ChongWuDataMgr.GetChongWuInfo for the pet's quality and current skin; until the pets'
-  // data exists the base row gives the first quality and the base look.
+  // The role's own pet shows its grade and worn skin; a pet it does not hold shows its first grade and base look.
   const ResDef::PetBaseConfig* row = ActorConfigs::GetPetBaseConfig(petId);
   if (row == nullptr) return;
   m_textName->SetText(row->PetName);
   m_textValue->SetText(DamageText(damage));
-  const auto quality = static_cast<int32_t>(row->InitActiveQualityLevel != 0 ? row->InitActiveQualityLevel : 1);
-  UICommonCfg::SetSprite(*m_imgChongWuQuality, UICommonCfg::GetItemQualityImgName(quality));
-  UICommonCfg::SetSprite(*m_imgChongWuIcon, row->Icon);
+  const ChongWuInfo* info = ChongWuDataMgr::Instance().GetChongWuInfo(petId);
+  const ChongWuInfo fresh(petId);
+  const ChongWuInfo& shown = info != nullptr && info->IsActive() ? *info : fresh;
+  UICommonCfg::SetSprite(*m_imgChongWuQuality,
+                         UICommonCfg::GetItemQualityImgName(static_cast<int32_t>(shown.Quality())));
+  UICommonCfg::SetSprite(*m_imgChongWuIcon, shown.GetCurPetIcon().empty() ? row->Icon : shown.GetCurPetIcon());
   m_goChongWu->SetActive(true);
   m_goJueJi->SetActive(false);
 }

@@ -12,6 +12,8 @@
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/costume/FashionInfo.h"
+#include "GameLogic/pet/ChongWuInfo.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -210,6 +212,24 @@ void EquipItem::RefreshDataByFashionInfo(const FashionInfo* data) {
   SetShown(m_goSuit, false);
 }
 
+// A pet: its picture (the worn skin's head picture), the frame of its grade and its level.
+void EquipItem::RefreshDataByPetInfo(const ChongWuInfo* data) {
+  if (data == nullptr) {
+    SetRoot(false);
+    return;
+  }
+  SetRoot(true);
+  UICommonCfg::SetSprite(*m_imgIcon, data->GetCurPetIcon());
+  const uint32_t quality = data->BaseConfig() == nullptr ? 0 : data->Quality();
+  SetShown(&m_imgQuality->GetNode(), quality != 0);
+  if (quality != 0) {
+    UICommonCfg::SetSprite(*m_imgQuality, UICommonCfg::GetItemQualityImgName(static_cast<int32_t>(quality)));
+  }
+  m_textNum->SetText("Lv" + std::to_string(data->Level()));
+  SetShown(&m_textNum->GetNode(), true);
+  SetShown(m_goHasGet, false);
+}
+
 // ---- marks ----
 
 void EquipItem::ShowType(EquipItemShowType showType) {
@@ -359,7 +379,7 @@ void EquipItem::SimpleClickBootyFunc(const BootyBaseShowData& data, int32_t yOff
 void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t yOffset, bool activeCloseBtn, bool isOtherPlayer,
                                 bool activeLock, bool isShowNum, bool hasRemain) {
   if (!info) return;
-  // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI with the pet of the first parameter.
+  if (ChongWuInfoTipsUI::OpenFor(info, false)) return;
   if (FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*info)) return;
   if (LookItemTipsUI::OpenFor(info, true, false)) return;
   // TODO(martial-arts): value 14 opens ShenJiItemTipsUI (count 1, not from the bag).

@@ -25,6 +25,7 @@ class Text;
 
 namespace LumoGame {
 
+class ChongWuInfo;
 class FashionInfo;
 class UIEffectGo;
 class UIEffectSortingLayer;
@@ -38,6 +39,7 @@ class EquipItem : public UILoopItemWidget {
   void RefreshData(const BootyBaseShowData& cfgData, uint32_t count, uint32_t level, std::span<const int32_t> runParam);
   void RefreshData(const net::CSBootyAwardItem* srvData);
   void RefreshDataByFashionInfo(const FashionInfo* data);
+  void RefreshDataByPetInfo(const ChongWuInfo* data);
 
   void ShowType(EquipItemShowType showType);
   void SetPinJieShow(bool isShow);

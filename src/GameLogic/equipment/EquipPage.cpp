@@ -26,6 +26,7 @@
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
@@ -47,6 +48,7 @@
 #include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/jingmai/JingMaiUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -171,10 +173,12 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(ISoulLogic_Event::OnSoulDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refreshers on the realm, ShenJi and formation data events.
+  AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IFaBaoUI_Event::UpdateFaBaoData, &EquipPage::RefreshAllFuncRed);
-  // TODO(companions): on the pet data events. TODO(pve): on the hero record's.
+  // TODO(martial-arts): the strip's dot refreshers on the ShenJi and formation data events.
+  // TODO(pve): on the hero record's data events.
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }
@@ -504,7 +508,7 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
   }
   if (LookItemTipsUI::OpenFor(item, true, true)) return;
   if (FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*item)) return;
-  // TODO(companions): function values 4 and 9 open ChongWuInfoTipsUI.Init(first parameter, item, true).
+  if (ChongWuInfoTipsUI::OpenFor(item, true)) return;
   // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
   // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).
   UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>([item](EquipPropertyTipsUI* tips) {

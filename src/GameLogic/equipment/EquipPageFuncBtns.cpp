@@ -17,12 +17,16 @@
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/IFaBaoNewUI.h"
 #include "GameLogic/events/IHorseUI.h"
+#include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
+#include "GameLogic/pet/ChongWuPage.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
@@ -51,8 +55,8 @@ bool ClothRed(bool withYuanFen) {
 
 bool PetRed() {
   PlayerData* player = CurPlayerData();
-  // TODO(companions): a possible catch (ChongWuDataMgr.CheckCanCatchOne) lights the dot as well.
-  return player != nullptr && player->PetData().CheckPetCanFight() && FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::Pet));
+  return player != nullptr && FuncOpenMgr::IsOpen(FuncOf(EquipBtnType::Pet)) &&
+         (player->PetData().CheckPetCanFight() || ChongWuDataMgr::Instance().CheckCanCatchOne());
 }
 
 bool HorseSkillCompoundRed() {
@@ -129,8 +133,7 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
     case EquipBtnType::Wing:
       return WingDataMgr::Instance().CheckAllPageRed();
     case EquipBtnType::Hunt:
-      // TODO(martial-arts): the realm's own dot (RefineSoulDataMgr) beside the pills'.
-      return DanYaoDataMgr::Instance().CheckCanEating();
+      return RefineSoulDataMgr::Instance().CheckCanRefine() || DanYaoDataMgr::Instance().CheckCanEating();
     case EquipBtnType::BianShen:
       return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
     case EquipBtnType::FaBaoNew:
@@ -161,7 +164,6 @@ bool EquipPage::GetFuncBtnRedState(int32_t nType) {
     case EquipBtnType::Cloth:
       return ClothRed(false);
     case EquipBtnType::Pet:
-      // TODO(companions): ChongWuDataMgr.CheckFightTag also lights the arrow.
       return PetRed();
     case EquipBtnType::Forge:
     case EquipBtnType::QunYing:
@@ -261,13 +263,18 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::BianShen:
       if (auto* ui = GameEvent::Get<IBianShenUI>()) ui->ShowBianShenUI();
       break;
+    case EquipBtnType::Pet:
+      ChongWuPage::Open(ChongWuPageTapType::Fight);
+      break;
+    case EquipBtnType::Hunt:
+      if (auto* ui = GameEvent::Get<IRefineSoulUI>())
+        ui->ShowRefineSoulUI(static_cast<RefineSuolPageTable>(0));  // the realm tab
+      break;
     case EquipBtnType::FaBaoNew:
       if (auto* ui = GameEvent::Get<IFaBaoNewUI>()) ui->ShowFaBaoNewMainUI();
       break;
     default:
-      // TODO(companions): Pet opens ChongWuPage with Init(Fight).
-      // TODO(martial-arts): Hunt IRefineSoulUI.ShowRefineSoulUI(RefinePage); StoneCompound opens
-      // StoneCompoundUI; ShenJi and ZhenFa their windows.
+      // TODO(martial-arts): StoneCompound opens StoneCompoundUI; ShenJi and ZhenFa their windows.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }

@@ -5,7 +5,9 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/ui/ZUIUitl.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/choose/ChooseBoxUI.h"
+#include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -18,16 +20,21 @@
 #include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/martialarts/WuXueConfigMgr.h"
+#include "GameLogic/martialarts/WuXueNetMgr.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/player/property/GeGoodsWayItem.h"
 #include "GameLogic/player/property/PropertyEquipItem.h"
 #include "GameLogic/session/GameClient.h"
@@ -37,6 +44,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/ui/text/TextPivotType.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/res/Goods.h"
 #include "GameProto/res/TextDefine.h"
@@ -561,9 +569,41 @@ void EquipPropertyTipsWidget::OnClickUse() {
   CloseTips();
 }
 
-void EquipPropertyTipsWidget::UseMartialBook(const ResDef::GoodsConfig&) {
-  // TODO(martial-arts): an art not yet active is learnt (WuXueNetMgr.StudyWuXueReq of ArrFuncParam[0]); an
-  // active one asks through the titled confirmation (text 20230014) before the item-use request.
+// An art not yet learnt is learnt; a learnt one trades the book for its reward after a confirmation.
+void EquipPropertyTipsWidget::UseMartialBook(const ResDef::GoodsConfig& goods) {
+  PlayerData* player = CurPlayerData();
+  const auto artId = static_cast<uint32_t>(goods.Func.ArrFuncParam[0]);
+  if (player == nullptr) return;
+  if (!player->WuXueData().CheckIsActive(artId)) {
+    WuXueNetMgr::Instance().StudyWuXueReq(artId);
+    return;
+  }
+  const auto* rows =
+      BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<uint32_t>(goods.Func.ArrFuncParam[1]));
+  if (rows == nullptr || rows->empty()) return;
+  auto reward = std::make_shared<GoodsInfo>();
+  reward->UpdateData(*rows->front());
+  const ResDef::WuXueBaseConfig* art = WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(artId);
+  auto& texts = TextConfigMgr::Instance();
+  ButtonTipTitleConfirmUIParam param;
+  param.m_title = texts.GetText(ResDef::TextDefine::ID_LABEL_COMM_TIP);
+  param.m_content =
+      G::R(ResDef::TextDefine::ID_LABEL_WUXUE_EXCHANGE_GOOD, art == nullptr ? std::string() : std::string(art->Name),
+           reward->ConfigData() == nullptr ? std::string() : reward->ConfigData()->ItemName(), rows->front()->ItemCnt);
+  param.m_pivotType = static_cast<int32_t>(TextPivotType::Center);
+  param.m_btnNum = 2;
+  std::string outline;
+  param.SetButtonInfo(0, texts.GetText(ResDef::TextDefine::ID_LABEL_COMM_CANCEL),
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle, outline), {});
+  param.m_arrBtnOutLineColor[0] = outline;
+  const uint32_t gid = m_goodsInfo->ItemGID();
+  const uint32_t itemId = m_goodsInfo->ItemID();
+  param.SetButtonInfo(1, texts.GetText(ResDef::TextDefine::ID_LABEL_COMM_CONFIRM),
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline),
+                      [gid, itemId] { ShopNetMsgMgr::Instance().ItemUseReq(gid, 1, itemId); });
+  param.m_arrBtnOutLineColor[1] = outline;
+  param.m_defaultIsOn = false;
+  if (auto* confirm = GameEvent::Get<IConfirmUI>()) confirm->ShowTipTitleConfirmUI(param);
 }
 
 void EquipPropertyTipsWidget::OnClickUseJump() {

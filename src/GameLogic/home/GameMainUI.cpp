@@ -19,25 +19,31 @@
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IMenPaiLogic.h"
 #include "GameLogic/events/IMenPaiUI.h"
+#include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IWingUI.h"
+#include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/horse/HorseSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/player/PlayerPetData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
 #include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 
@@ -61,10 +67,7 @@ std::map<int32_t, GameMainUI::PageMaker>& PageMakers() {
 }
 
 // Charge entrances are hidden in review builds; the welfare data decides it.
-bool IsShieldCharge() {
-  // TODO(welfare): WelfareDataMgr::IsShieldCharge.
-  return false;
-}
+bool IsShieldCharge() { return WelfareDataMgr::IsShieldCharge(); }
 
 }  // namespace
 
@@ -180,6 +183,8 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &GameMainUI::RefreshAllRedPoints);
   AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiRedChange, &GameMainUI::OnMenPaiRedChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiDataChange, &GameMainUI::RefreshMenPaiRedPoint);
@@ -406,7 +411,8 @@ void GameMainUI::OnClickWuXueBtn(int32_t tabIndex) {
   const int32_t before = m_curIndex;
   SwitchByButton(BtnWuXue, tabIndex);
   if (m_curIndex != before) {
-    // TODO(martial-arts): PlayerWuXueData::SetCheckLevelUpRed(WuXueNone, false).
+    if (PlayerData* player = CurPlayerData())
+      player->WuXueData().SetCheckLevelUpRed(ResDef::WuXueConfigType::WuXueNone, false);
     RefreshWuXueRedPoint();
   }
 }
@@ -467,8 +473,9 @@ void GameMainUI::RefreshShopRedPoint() {
 }
 
 void GameMainUI::RefreshWuXueRedPoint() {
-  // TODO(martial-arts): PlayerWuXueData::CheckAllCanOperate with feature 4 open.
-  m_goWuXueRedRoint->SetActive(false);
+  PlayerData* player = CurPlayerData();
+  m_goWuXueRedRoint->SetActive(player != nullptr && FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_WUXUE) &&
+                               player->WuXueData().CheckAllCanOperate());
 }
 
 void GameMainUI::RefreshMenPaiRedPoint() {
@@ -485,18 +492,19 @@ bool RoleRed() {
   if (player == nullptr) return false;
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
-  // TODO(martial-arts): the realm's dot (RefineSoulDataMgr).
-  // TODO(companions): a pet to catch or the fight tag (ChongWuDataMgr). TODO(pve): the hero record's draws.
+  // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
+  // TODO(pve): the hero record's draws.
   // TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
          equip.CheckCanInlay() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
-         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) && player->PetData().CheckPetCanFight()) ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) &&
+          (player->PetData().CheckPetCanFight() || ChongWuDataMgr::Instance().CheckCanCatchOne())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
-         DanYaoDataMgr::Instance().CheckCanEating() || WingDataMgr::Instance().CheckAllPageRed() ||
-         HorseSys::Instance().CheckAllPageRed() ||
+         DanYaoDataMgr::Instance().CheckCanEating() || RefineSoulDataMgr::Instance().CheckCanRefine() ||
+         WingDataMgr::Instance().CheckAllPageRed() || HorseSys::Instance().CheckAllPageRed() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FABAONEW) &&
           FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow());
 }

@@ -94,6 +94,13 @@ void LoginSys::SetAgreeUserPrivacy(bool state) {
   m_saveData->Save();
 }
 
+void LoginSys::AgreeUserPrivacy() {
+  if (IsFirstOpenUserPrivacy()) LoadNotify();
+  SetAgreeUserPrivacy(true);
+  SetFirstOpenUserPrivacy(false);
+  GameEvent::Get<ILoginUI>()->SetAgreeUserPrivacy(true);
+}
+
 bool LoginSys::CheckNeedUserPrivacy() {
   if (BaseConfigInfo::localAreaType == LocalAreaType::TW) return false;
   if (ZavPlatform::IsIosPlatform() || ZavPlatform::IsPcOrEditorPlatform()) return true;

@@ -27,6 +27,8 @@ class LoginSys : public Singleton<LoginSys>, public lumo::Tracked {
   void SetFirstOpenUserPrivacy(bool state);
   bool IsAgreeUserPrivacy() const;
   void SetAgreeUserPrivacy(bool state);
+  // The player agreed: a first showing fetches the login notice, then the consent is kept and announced.
+  void AgreeUserPrivacy();
   // Whether the channel requires accepting the agreement before starting.
   static bool CheckNeedUserPrivacy();
   void LoadUserPrivacy(const std::string& openType);

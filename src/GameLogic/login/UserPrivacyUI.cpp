@@ -75,11 +75,7 @@ void UserPrivacyUI::ShowTextBlocks(const std::string& content) {
 
 void UserPrivacyUI::OnClickAgree() {
   ZWebView::CloseWebView();
-  LoginSys& login = LoginSys::Instance();
-  if (login.IsFirstOpenUserPrivacy()) login.LoadNotify();
-  login.SetAgreeUserPrivacy(true);
-  login.SetFirstOpenUserPrivacy(false);
-  GameEvent::Get<ILoginUI>()->SetAgreeUserPrivacy(true);
+  LoginSys::Instance().AgreeUserPrivacy();
   Close();
 }
 

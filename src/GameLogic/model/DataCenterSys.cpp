@@ -31,6 +31,7 @@
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/pet/ChongWuNetMgr.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
@@ -51,6 +52,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
 #include "GameProto/net/Chat.h"
@@ -115,7 +117,7 @@ void DataCenterSys::InitOther() {
   UICommonCfg::Init();
   // TODO(achievements): AchieveNetMgr::Instance().RegCmdHandle().
   SettingNetMgr::Instance().RegCmdHandle();
-  // TODO(companions): ChongWuNetMgr::Instance().RegCmdHandle().
+  ChongWuNetMgr::Instance().RegCmdHandle();
   AdDataMgr::Instance().Init();
   ChargeMgr();
   // TODO(welfare): ShareDataMgr::Instance().Init().
@@ -311,7 +313,7 @@ void DataCenterSys::OnLoginComplete() {
   }
   // A new account watches the opening story first; it starts the first level itself.
   if (!GuideSys::HavePassGuide()) {
-    // TODO(welfare): WelfareDataMgr::ForceHideFirstTime = true.
+    WelfareDataMgr::Instance().ForceHideFirstTime = true;
     GuideSys::GotoGuideChapter();
     m_isActLoginOver = true;
     return;
@@ -339,7 +341,7 @@ void DataCenterSys::ProcessRoleData(const net::CSRoleData& roleData, bool isDirt
 
 void DataCenterSys::InitOnLoginSuccess() {
   FriendMgr::Instance().OnLoginData();
-  // TODO(welfare): WelfareDataMgr::OnLoginData.
+  WelfareDataMgr::Instance().OnLoginData();
   HeadDataMgr::Instance().OnLoginData();
   ShopDataMgr::Instance().OnLoginData();
   FuncOpenMgr::Instance().ReqFuncOpenData();

@@ -15,6 +15,7 @@
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -59,7 +60,11 @@ bool PlayerData::CheckCurrencyEnough(ResDef::CurrencyType type, uint32_t need, b
                                      lumo::Callback<void()> onBuySuccess) {
   if (GetMoney(type) >= need) return true;
   if (!showTip) return false;
-  // TODO(welfare): with the charge entrances hidden (WelfareDataMgr.IsShieldCharge) only the tip below is shown.
+  // With the charge entrances hidden only the tip is shown.
+  if (WelfareDataMgr::IsShieldCharge()) {
+    ShowShortTip(CurrencyName(type));
+    return false;
+  }
   switch (type) {
     case ResDef::CurrencyType::CURRENCY_STMA:
       if (IntParam(ResDef::FuncIdDef::DailyBuyStmaMaxCount) - DailyBuyStmaCount < 1) {

@@ -1,6 +1,8 @@
 #include "GameLogic/player/PlayerPetData.h"
 
 #include "GameLogic/events/IPetUI.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
+#include "GameLogic/pet/ChongWuInfo.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 
 namespace LumoGame {
@@ -14,8 +16,24 @@ void PlayerPetData::SetFightPetGID(uint32_t first, uint32_t second, bool needNot
 
 bool PlayerPetData::CheckPetCanFight() const {
   if (!FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_PET)) return false;
-  // TODO(companions): ChongWuDataMgr.CheckFightTag, the pet manager's fight red-dot test.
-  return false;
+  return ChongWuDataMgr::Instance().CheckFightTag();
+}
+
+void PlayerPetData::UpdatePetData(const net::CSPetEntry& entry) {
+  std::shared_ptr<ChongWuInfo>& pet = m_dictGidPetMaps[entry.PetID];
+  if (!pet) pet = std::make_shared<ChongWuInfo>(entry.PetID);
+  pet->Update(entry);
+}
+
+const ChongWuInfo* PlayerPetData::GetPetInfoByGid(uint32_t petId) const {
+  auto found = m_dictGidPetMaps.find(petId);
+  return found == m_dictGidPetMaps.end() ? nullptr : found->second.get();
+}
+
+std::vector<std::shared_ptr<ChongWuInfo>> PlayerPetData::GetAllPetInfos() const {
+  std::vector<std::shared_ptr<ChongWuInfo>> all;
+  for (const auto& [id, pet] : m_dictGidPetMaps) all.push_back(pet);
+  return all;
 }
 
 }  // namespace LumoGame

@@ -1,10 +1,20 @@
 #pragma once
 
-// The pet part of a player model: the two pets sent into battle. The pet feature tells the role's own model.
+// The pet part of a player model: the two pets sent into battle and, for a viewed player, the pets themselves.
+// The pet feature tells the role's own model its battle pets.
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace net {
+struct CSPetEntry;
+}
 
 namespace LumoGame {
+
+class ChongWuInfo;
 
 class PlayerPetData {
  public:
@@ -14,11 +24,16 @@ class PlayerPetData {
   // False while the pet feature is closed.
   bool CheckPetCanFight() const;
   uint32_t GetFightingPetPower() const { return 0; }
-  // TODO(companions): the pets themselves (UpdatePetData, GetPetInfoByGid, GetAllPetInfos) hold ChongWuInfo.
+  // Updates the held pet of the entry's id, or makes one.
+  void UpdatePetData(const net::CSPetEntry& entry);
+  const ChongWuInfo* GetPetInfoByGid(uint32_t petId) const;
+  // Every held pet, in the order of their ids.
+  std::vector<std::shared_ptr<ChongWuInfo>> GetAllPetInfos() const;
 
  private:
   uint32_t m_firstFightPetGID = 0;
   uint32_t m_secondFightPetGID = 0;
+  std::map<uint32_t, std::shared_ptr<ChongWuInfo>> m_dictGidPetMaps;
 };
 
 }  // namespace LumoGame

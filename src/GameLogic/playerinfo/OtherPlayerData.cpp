@@ -8,6 +8,7 @@
 #include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/session/ProtoUtil.h"
 #include "GameLogic/treasure/FaBaoData.h"
+#include "GameProto/net/Pet.h"
 
 namespace LumoGame {
 
@@ -26,7 +27,7 @@ void OtherPlayerData::ProcessRoleData(const net::CSPublicRoleData& data) {
   MenPaiID = data.MenPaieData.MenPaiID;
   UpdataEquipData(data.EquipData);
   UpdataLevelData(data.LevelData);
-  // TODO(companions): PlayerPetData::UpdatePetData with each entry of PetData.PetList, in order.
+  for (const net::CSPetEntry& pet : data.PetData.PetList) m_petData->UpdatePetData(pet);
   m_wuXueData->UpdateWuXueData(data.WuXueData);
   SetAttrData(data.AttrData);
   UpdateFashionData(data.FashionData);

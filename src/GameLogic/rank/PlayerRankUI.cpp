@@ -1,4 +1,5 @@
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/realm/JingJieConfigMgr.h"
 
 #include <algorithm>
 
@@ -272,7 +273,9 @@ void PlayerRankUI::SetSelfValues() {
   }
   if (board == 103) {
     m_values.m_textJingJie->SetText("");
-    // TODO(martial-arts): the realm name of level values[0] (JingJieConfigMgr::GetExpConfigByLevel).
+    if (const auto* realm = JingJieConfigMgr::Instance().GetExpConfigByLevel(AtOrEmpty(values, 0))) {
+      m_values.m_textJingJie->SetText(G::R(TextDefine::LabelId21180041, realm->Name, realm->StageName));
+    }
   }
   if (board != 110) {
     const std::string sect = MenPaiDataMgr::Instance().GetCurMenPaiName();

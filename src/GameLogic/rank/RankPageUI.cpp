@@ -1,4 +1,5 @@
 #include "GameLogic/rank/RankPageUI.h"
+#include "GameLogic/realm/JingJieConfigMgr.h"
 
 #include "Engine/scene/Node.h"
 #include "Engine/scene/World.h"
@@ -94,7 +95,9 @@ void RankPageUIItem::SetValues(const net::CSPlayerRankData& entry) {
   if (board == 102) m_values.m_textFightValue->SetText(texts.GetMillionFormatStr(entry.BaseData.FightVal));
   if (board == 103) {
     m_values.m_textJingJie->SetText("");
-    // TODO(martial-arts): the realm name of level values[0] (JingJieConfigMgr::GetExpConfigByLevel).
+    if (const auto* realm = JingJieConfigMgr::Instance().GetExpConfigByLevel(AtOrEmpty(values, 0))) {
+      m_values.m_textJingJie->SetText(G::R(TextDefine::LabelId21180041, realm->Name, realm->StageName));
+    }
   }
   if (board != kPvpBoard) {
     const ResDef::MenPaiBaseConfig* sect = MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(entry.BaseData.MenPaiID);

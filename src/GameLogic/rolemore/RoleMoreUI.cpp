@@ -7,6 +7,7 @@
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/events/ITianFuUI.h"
 #include "GameLogic/events/ITianGongUI.h"
@@ -43,6 +44,7 @@ constexpr RoleMoreUI::Entry kEntries[] = {
        if (auto* ranks = GameEvent::Get<IPlayerRankUI>())
          ranks->ShowConsumptionRankUI(ConsumptionRankUIRankType::TYPE_SELF_SVR);
      }},
+    {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
 };
 
 }  // namespace

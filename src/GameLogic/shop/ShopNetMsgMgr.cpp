@@ -11,6 +11,7 @@
 #include "GameLogic/events/IShopLogicEvent.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/shop/AdType.h"
 #include "GameLogic/shop/ChargeMgr.h"
@@ -57,7 +58,7 @@ void ShopNetMsgMgr::BuyBoxRes(const net::CSBuyBoxRes& res, uint8_t type, int32_t
     case net::BuyBoxType::BOX_TYPE_PET:
     case net::BuyBoxType::BOX_TYPE_PET_TEN:
       ShowReward(res.BootyList);
-      // TODO(companions): ChongWuDataMgr::CheckShowCatchResultNum(res.BootyList).
+      ChongWuDataMgr::Instance().CheckShowCatchResultNum(res.BootyList);
       PlayerRankNetMgr::Instance().PlayerRankReq(
           static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_BUY_PET_DATA), 0);
       return;

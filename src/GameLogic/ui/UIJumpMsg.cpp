@@ -13,11 +13,13 @@
 #include "GameLogic/events/IQunYingLuUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/pet/ChongWuPage.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UIJumpPages.h"
 #include "GameLogic/ui/UISys.h"
@@ -97,7 +99,9 @@ UIJumpMsg::UIJumpMsg() {
   Add(W::HuntDanYaoPage, [](const auto& p) {
     Raise<IRefineSoulUI>([&](IRefineSoulUI& ui) { ui.ShowRefineSoulUI(SubPage(p, RefineSuolPageTable::DanYaoPage)); });
   });
-  // TODO(companions): 1011 PetUI opens ChongWuPage and calls Init(p, else Catch).
+  Add(W::PetUI, [](const auto& p) {
+    ChongWuPage::Open(static_cast<ChongWuPageTapType>(SubParam(p, static_cast<uint32_t>(ChongWuPageTapType::Catch))));
+  });
   Add(W::WingMainUI, [](const auto& p) {
     Raise<IWingUI>([&](IWingUI& ui) { ui.ShowWingMainUI(SubPage(p, EnumWingMainUITabType::TYPE_BASE_INFO)); });
   });
@@ -118,8 +122,10 @@ UIJumpMsg::UIJumpMsg() {
     if (CheckFuncOpen(116)) Raise<IGodTreeUI>([](IGodTreeUI& ui) { ui.ShowGodTreeMainUI(); });
   });
   Add(W::ShopUI, [](const auto&) { Raise<IShopUI>([](IShopUI& ui) { ui.ShowShopUI(); }); });
-  // TODO(welfare): 2003 SignInUI opens SignInUI with Init(SignInWelfare); 2004 WelfareUI opens WelfareUI with
-  // Init(Welfare_LimitTimeCharge).
+  // TODO(welfare): 2003 SignInUI opens SignInUI with Init(SignInWelfare).
+  Add(W::WelfareUI, [](const auto&) {
+    Raise<IWelfareUI>([](IWelfareUI& ui) { ui.ShowWelfareUI(WelfareType::Welfare_LimitTimeCharge); });
+  });
 }
 
 const UIJumpMsg::ActionJump* UIJumpMsg::Find(const std::vector<uint32_t>& params) const {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "GameLogic/welfare/WelfareTypes.h"
+
 namespace LumoGame {
 
 enum class QunYingLuType : int32_t { eQunYingPage = 0, eQunYingWine = 1, eQunYingBag = 2, eQunYingChange = 3 };
@@ -15,7 +17,6 @@ enum class EnumHorseMainUITabType : int32_t {
   TYPE_WAKEUP = 4,
 };
 enum class RefineSuolPageTable : int32_t { RefinePage = 0, DanYaoPage = 1 };
-enum class ChongWuPageTapType : int32_t { Catch = 0, Fight = 1 };
 enum class EnumWingMainUITabType : int32_t {
   TYPE_BASE_INFO = 0,
   TYPE_SOUL = 1,
@@ -23,7 +24,5 @@ enum class EnumWingMainUITabType : int32_t {
   TYPE_WAKE_UP = 3,
   TYPE_SKILL = 4,
 };
-enum class SignInType : int32_t { SignInWelfare = 0 };
-enum class WelfareType : int32_t { Welfare_LimitTimeCharge = 0 };
 
 }  // namespace LumoGame

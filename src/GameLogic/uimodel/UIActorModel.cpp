@@ -1,14 +1,21 @@
 #include "GameLogic/uimodel/UIActorModel.h"
 
+#include "Engine/render/SpriteRenderer.h"
 #include "Engine/scene/World.h"
+#include "Engine/tween/Tween.h"
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/effect/EffectSortingHelper.h"
 #include "GameLogic/core/ZavUtil.h"
+#include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/ui/GameLayer.h"
 #include "GameLogic/ui/effect/UIEffectGo.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameProto/res/Goods.h"
+#include "GameProto/res/SpiritSummon.h"
 
 namespace LumoGame {
 
@@ -16,6 +23,14 @@ namespace {
 
 // Scene effects of the body draw behind the model's parts inside the widget's sorting group.
 constexpr int kBodyEffectOrder = -5;
+
+// The spirit floats by the model's shoulder, in the model's own units, and drifts up and down.
+constexpr float kSpiritX = 0.95f;
+constexpr float kSpiritY = 1.45f;
+constexpr float kSpiritSize = 0.7f;
+constexpr float kSpiritDrift = 0.12f;
+constexpr float kSpiritDriftTime = 1.4f;
+constexpr int kSpiritOrder = 3;
 
 // The parts a window model shows, in the order they are added.
 constexpr ModelType kParts[] = {ModelType::MainModelType,      ModelType::WeaponModelType,    ModelType::ClothModelType,
@@ -95,6 +110,33 @@ void UIActorModel::UpdateDisplayInfo(uint32_t modelID, bool showIdle1, bool show
   Display()->DisplayInfo().SetMonsterDisplay(modelID);
 }
 
+void UIActorModel::SetSpiritID(uint32_t spiritID) {
+  m_spiritID = spiritID;
+  if (Display() != nullptr) Display()->DisplayInfo().SetSpiritID(spiritID);
+  DestroySpirit();
+  const ResDef::SpiritBaseConfig* base = SpiritConfigMgr::Instance().GetSpiritBaseConfig(spiritID);
+  const ResDef::GoodsConfig* goods =
+      base == nullptr ? nullptr : ItemConfigMgr::Instance().GetGoodsConfig(base->ActivateItemID);
+  if (goods == nullptr || LogicObj() == nullptr) return;
+  engine::Node& node = engine::World::Current().CreateNode("SpiritCompanion", &LogicObj()->GetTransform());
+  node.GetTransform().SetLocalPose(engine::Vec3(kSpiritX, kSpiritY, 0), engine::Quat(1, 0, 0, 0), engine::Vec3(1));
+  node.SetLayer(GameLayer::UIActorLayer());
+  auto& renderer = node.AddComponent<engine::SpriteRenderer>();
+  renderer.SetDrawMode(engine::SpriteDrawMode::Sliced);
+  renderer.SetSize({kSpiritSize, kSpiritSize});
+  renderer.SetSortingOrder(kSpiritOrder);
+  UISpriteHelper::Instance().SetSprite(renderer, goods->IconName_Man);
+  engine::Tween::MoveLocalY(node, kSpiritY + kSpiritDrift, kSpiritDriftTime)
+      .SetEase(engine::Ease::InOutSine)
+      .SetPingPong();
+  m_spiritGo = &node;
+}
+
+void UIActorModel::DestroySpirit() {
+  if (m_spiritGo) engine::World::Current().Destroy(*m_spiritGo);
+  m_spiritGo = nullptr;
+}
+
 engine::Node* UIActorModel::GetModelGo(ModelType type) const {
   return Display() != nullptr ? Display()->GetModelGo(type) : nullptr;
 }
@@ -168,6 +210,7 @@ void UIActorModel::OnDestroy() {
   if (UIEffectHelper::IsAlive(m_loadingEffect)) UIEffectHelper::DestroyGoUiEffect(m_loadingEffect);
   m_loadingEffect = nullptr;
   DeleteSceneEffect();
+  DestroySpirit();
   if (m_sceneEffectRoot) engine::World::Current().Destroy(*m_sceneEffectRoot);
   Destroy();
 }

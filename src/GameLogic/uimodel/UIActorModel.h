@@ -23,8 +23,10 @@ class UIActorModel : public GameActor {
                          uint32_t equipSuitStarLv, uint32_t wingID, uint32_t faBaoIDLeft, uint32_t faBaoIDRight,
                          bool showModelSceneEffect);
   void UpdateDisplayInfo(uint32_t modelID, bool showIdle1, bool showModelSceneEffect);
-  // TODO(companions): the spirit companion shown beside the model.
-  void SetSpiritID(uint32_t spiritID) {}
+  // The spirit that floats beside the model, by the picture of its activation item; 0 for none.
+  void SetSpiritID(uint32_t spiritID);
+  uint32_t SpiritID() const { return m_spiritID; }
+  engine::Node* SpiritGo() const { return m_spiritGo.Get(); }
   void SetInterfaceShow(ModelType type, bool isShow) { SetModelShow(type, isShow); }
   engine::Node* GetModelGo(ModelType type) const;
   void ResetHorseModelOffset();
@@ -49,12 +51,15 @@ class UIActorModel : public GameActor {
   void ShowSceneEffects(ModelType type, const std::vector<uint32_t>& ids, bool sortBehind);
   void DeleteSceneEffect();
   void OnModelLoadStateChg(bool isLoading);
+  void DestroySpirit();
 
   UIEffectGo* m_loadingEffect = nullptr;
   lumo::Ref<engine::Node> m_sceneEffectRoot;
   std::vector<UIEffectGo*> m_sceneEffect;
   bool m_showSceneEffect = false;
   ModelType curSceenEffectType = ModelType::MaxModelType;
+  uint32_t m_spiritID = 0;
+  lumo::Ref<engine::Node> m_spiritGo;
 };
 
 }  // namespace LumoGame

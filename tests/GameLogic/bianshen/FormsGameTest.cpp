@@ -34,7 +34,7 @@ BianShenItem& Cell(uint32_t type) {
 
 TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) {
   OpenVeteranRolePage(game);
-  game.TapText("Forms");
+  game.TapStripButton("Forms");
   game.WaitFor([] { return Window<BianShenUI>() != nullptr; }, "the form window");
   game.Step(20);
   game.Screenshot("forms-game-window");
@@ -51,7 +51,7 @@ TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) 
   game.TapText("Activate");
   game.WaitFor([] { return TipShows("Activated!"); }, "the activation tip");
   game.WaitFor([] { return Form(kGolem)->IsActive(); }, "the golem active");
-  EXPECT_EQ(CurPlayerData()->GetItemNum(40101), 0u);
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(40101) == 0u; }, "the golem's shard paid");
   game.Step(20);
 
   game.TapText("Fight");

@@ -64,7 +64,7 @@ FashionYuanFenUIItem* BondItem(uint32_t id) {
 
 void OpenWardrobe(Game& game) {
   OpenVeteranRolePage(game);
-  game.TapText("Wardrobe");
+  game.TapStripButton("Wardrobe");
   game.WaitFor([] { return Window<FashionUI>() != nullptr; }, "the wardrobe");
   game.Step(20);
 }
@@ -146,7 +146,7 @@ TEST_F(GameTest, AStarIsRefusedWithoutItsMaterialAndTheRobeRisesToItsLastStar) {
   game.Step(10);
   EXPECT_TRUE(game.Shown("UpStarUI/m_textMaxStar"));
   EXPECT_FALSE(game.Shown("UpStarUI/m_btnUpStar"));
-  EXPECT_EQ(CurPlayerData()->GetItemNum(2001), 37u);
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(2001) == 37u; }, "the ore of both stars paid");
   game.Screenshot("costume-game-up-star-last");
 }
 

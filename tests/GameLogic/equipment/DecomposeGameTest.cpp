@@ -34,7 +34,7 @@ TEST_F(GameTest, TheSpareSwordIsDecomposedByTapsAndTheLockedRobeStays) {
   game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
   game.Step(30);
   game.Screenshot("decompose-game-role-page");
-  game.TapText("Decompose");
+  game.TapStripButton("Decompose");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<EquipDecomposeUI>(); }, "the decomposition window");
   game.Step(30);
   auto* window = UISys::Mgr().GetWindow<EquipDecomposeUI>();

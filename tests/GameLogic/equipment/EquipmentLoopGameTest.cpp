@@ -138,7 +138,7 @@ TEST_F(GameTest, TheFirstStagesSwordIsWornAndLevelledAndTheNextBattleHitsHarder)
 
   // The forge levels the worn sword.
   game.Step(30);
-  game.TapText("Forge");
+  game.TapStripButton("Forge");
   game.WaitFor([] { return Open<EquipForgeUI>(); }, "the forge");
   game.Step(20);
   const uint32_t level = WornWeapon()->Level();

@@ -69,7 +69,7 @@ void EnterForge(Game& game) {
   game.Step(60);
   game.TapText("Role");
   game.Step(30);
-  game.TapText("Forge");
+  game.TapStripButton("Forge");
   game.WaitFor([] { return Open<EquipForgeUI>(); }, "the forge");
   game.Step(20);
 }

@@ -30,7 +30,7 @@ StripPage* MakeStripPage(GameMainUI& window, engine::Transform& strip) {
   return window.CreateWidget<StripPage>(&node, true);
 }
 
-TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeepsIt) {
+TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAmongItsFivePages) {
   GameMainUI::SetPageMaker(BtnChallenge, MakeStripPage);
   game.Start();
   // A role past its first levels: a new one has no role page yet.
@@ -42,30 +42,15 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAndALockedButtonKeeps
   game.Screenshot("home-main");
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   ASSERT_NE(home, nullptr);
-  // The shop and the role page stand left of the level page, the sect right of it; the arts are still to come.
-  ASSERT_EQ(home->Pages().size(), 4u);
+  // The shop and the role page stand left of the level page, the martial arts and the sect right of it.
+  ASSERT_EQ(home->Pages().size(), 5u);
   EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
   EXPECT_EQ(home->GetGameMainIdx(BtnShop), 0);
   EXPECT_EQ(home->GetGameMainIdx(BtnRole), 1);
   EXPECT_EQ(home->GetGameMainIdx(BtnChallenge), 2);
-  EXPECT_EQ(home->GetGameMainIdx(BtnMenPai), 3);
+  EXPECT_EQ(home->GetGameMainIdx(BtnWuXue), 3);
+  EXPECT_EQ(home->GetGameMainIdx(BtnMenPai), 4);
   EXPECT_TRUE(static_cast<StripPage*>(home->GetChildPage(BtnChallenge))->centred);
-  // Every locked button says why when tapped, and the level page stays.
-  const struct {
-    const char* name;
-    int32_t type;
-    const char* tip;
-  } locked[] = {{"WuXue", BtnWuXue, "Martial arts are not open yet."}};
-  for (const auto& button : locked) {
-    SCOPED_TRACE(button.name);
-    const std::string path =
-        std::string("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_img") + button.name + "Bg/m_btn" + button.name;
-    EXPECT_TRUE(game.Shown(path + "/m_go" + button.name + "Lock"));
-    game.Tap(path);
-    game.WaitFor([&] { return TipShows(button.tip); }, "the locked button's tip");
-    EXPECT_EQ(home->GetCurPageIndex(), BtnChallenge);
-    EXPECT_EQ(home->GetChildPage(button.type), nullptr);
-  }
   home->JumpPage(7, 0);
   EXPECT_EQ(home->CurIndex(), 2);
   // Going to the role page records that its new-equipment marks have been seen.

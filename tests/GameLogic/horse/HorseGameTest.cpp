@@ -63,7 +63,7 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   ASSERT_EQ(mount.GetHorseLv(), 11u);
   EXPECT_EQ(mount.GetSkillDic().Size(), 3u);
 
-  game.TapText("Mount");
+  game.TapStripButton("Mount");
   game.WaitFor([] { return Open<HorseMainUI>(); }, "the mount window");
   game.Step(20);
   game.Screenshot("horse-game-level");
@@ -99,7 +99,7 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
 
   game.Tap("HorseMainUI/m_rectContainer/m_goBottomNode/m_btnClose");
   game.WaitFor([] { return !Open<HorseMainUI>(); }, "the mount window closed");
-  game.TapText("Wing");
+  game.TapStripButton("Wing");
   game.WaitFor([] { return Open<WingMainUI>(); }, "the wing window");
   game.Step(20);
   game.Screenshot("wing-game-base");

@@ -79,7 +79,8 @@ TEST_F(GameTest, TheGrowthWindowsOpenWithTheVeteransStateAndATokenAndAMeridianRi
   const auto levelled = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
   ASSERT_TRUE(levelled.has_value());
   EXPECT_EQ(levelled->cultivation.tokens.at(1), 7);
-  EXPECT_EQ(CurPlayerData()->GetItemNum(9701), 23u);
+  // The bag's change is pushed apart from the token's reply and may come after it.
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(9701) == 23u; }, "the seven element stones paid");
   game.Step(10);
   game.Screenshot("wuxingling-game-levelled");
   Window<WuXingLingUI>()->Close();

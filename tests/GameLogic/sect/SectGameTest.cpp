@@ -118,7 +118,7 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.TapText("Collect");
   game.WaitFor([] { return Window<MenPaiFengluUI>() == nullptr; }, "the salary window to close");
   EXPECT_TRUE(ServerSect(game).salaryTaken);
-  game.Step(30);
+  game.WaitFor([] { return Window<GetRewardUI>() != nullptr; }, "the salary's reward");
   UISys::Mgr().CloseWindow<GetRewardUI>();
   game.Step(10);
   game.TapText("Salary");
@@ -185,6 +185,8 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
   game.TapText("Give ten");
   game.WaitFor([] { return TipShows("No more gifts can be given today."); }, "the allowance tip");
   game.WaitForServer([&] { return ServerSect(game).npcs[104].giftsToday == 4; }, "four gifts given");
+  // Twenty favour reach the next level, whose reward comes in its own push.
+  game.WaitFor([] { return Window<GetRewardUI>() != nullptr; }, "the favour level's reward");
   game.Screenshot("sect-game-gift");
   UISys::Mgr().CloseWindow<GetRewardUI>();
   UISys::Mgr().CloseWindow<MenPaiNpcGiftUI>();

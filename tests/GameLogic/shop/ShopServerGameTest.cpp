@@ -31,11 +31,13 @@ TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAn
   game.WaitFor([&] { return shop.GetGoodInfo(kServerPack320) != nullptr; }, "the goods list");
   ASSERT_TRUE(shop.IsFirstBuy(kServerPack320));
 
+  game.WaitOutTheChargeGuard();
   const uint32_t diamonds = CurPlayerData()->Diamond();
   ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack320);
-  game.WaitFor([&] { return !shop.IsFirstBuy(kServerPack320); }, "the new charge records");
-  game.WaitFor([&] { return CurPlayerData()->Diamond() == diamonds + 420; },
-               "the diamonds and the first-purchase extra");
+  // The charge goes through the order and pay addresses over HTTP, which no waiting window covers.
+  game.WaitForServer([&] { return !shop.IsFirstBuy(kServerPack320); }, "the new charge records");
+  game.WaitForServer([&] { return CurPlayerData()->Diamond() == diamonds + 420; },
+                     "the diamonds and the first-purchase extra");
   game.WaitFor(&RewardShown, "the pack's rewards");
   CloseReward();
   // A second check within 2 s is refused on the client and sends nothing.

@@ -1,5 +1,6 @@
 #include "SpiritSamples.h"
 
+#include "../player/PlayerTables.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/spirit/SpiritData.h"
@@ -18,6 +19,18 @@ void FillSpiritSamples() {
                                            {.SpiritID = 2, .IsWear = 0, .Level = 1, .StarLevel = 1}}});
   spirits.UpdateSpiritFormatDAta(
       {.IsAll = 1, .FormatList = {{.FormatID = 1, .SpiritIdList = {2, 3}}, {.FormatID = 2, .SpiritIdList = {1}}}});
+}
+
+void FillSpiritSkillSamples() {
+  FillSpiritSamples();
+  PlayerData& player = *CurPlayerData();
+  player.UpdateBagItemData(
+      net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 7101, 3), lumo::test::Goods(2, 7102, 6)}});
+  SpiritData& spirits = player.SpiritData();
+  spirits.UpdateSpiritSkillSlotDAta({.IsAll = 1,
+                                     .SlotList = {{.SkillSlot = 1, .State = 2, .Skill = {.SkillID = 101, .Level = 1}},
+                                                  {.SkillSlot = 2, .State = 0, .UnlockProgress = 30}}});
+  spirits.UpdateSpiritSkillBagDAta({.IsAll = 1, .SkillList = {{.SkillID = 102, .Level = 1}}});
 }
 
 }  // namespace LumoGame::testing

@@ -7,5 +7,8 @@
 namespace LumoGame::testing {
 
 void FillSpiritSamples();
+// The same with the fox fire in slot 1, slot 2 locked at 30 of 100, the crane's call in the skill bag, three spirit
+// seals and six spirit essences.
+void FillSpiritSkillSamples();
 
 }  // namespace LumoGame::testing

@@ -1,4 +1,5 @@
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/core/GameTime.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -355,6 +356,29 @@ void Game::TapText(std::string_view text) {
     }
   }
   TapNode(*target);
+}
+
+void Game::WaitOutTheChargeGuard() {
+  constexpr float kGuardSeconds = 2.1f;
+  constexpr int kFrames = 1 << 20;
+  WaitFor([] { return GameTime::realtimeSinceStartup() > kGuardSeconds; }, "the charge guard's first seconds", kFrames);
+}
+
+void Game::TapStripButton(std::string_view text) {
+  constexpr int kPages = 4;
+  for (int page = 0; page < kPages; ++page) {
+    engine::Node* root = m_program->world.Find("UIRoot");
+    engine::Node* strip = root ? root->FindByName("funcBtns") : nullptr;
+    engine::Node* label = strip ? FindText(*strip, text) : nullptr;
+    engine::Node* right = strip ? strip->Find("m_btnRight") : nullptr;
+    if (label == nullptr || right == nullptr || !right->ActiveInHierarchy()) break;
+    const float x = m_program->driver.WindowPoint(*label).x;
+    const float left = m_program->driver.WindowPoint(*strip->Find("m_btnLeft")).x;
+    if (x > left && x < m_program->driver.WindowPoint(*right).x) break;
+    TapNode(*right);
+    Step(10);
+  }
+  TapText(text);
 }
 
 // Rows of a list share their names, so the node is tapped where it is drawn rather than looked up again.

@@ -39,11 +39,11 @@ class FaBaoNewDataMgrTest : public ::testing::Test {
 };
 
 TEST_F(FaBaoNewDataMgrTest, TableLookupsAndDerivedValues) {
-  EXPECT_EQ(cfg.GetMaxStar(7101), 3u);
-  EXPECT_EQ(cfg.GetMaxLevel(7101), 2u);
+  EXPECT_EQ(cfg.GetMaxStar(7641), 3u);
+  EXPECT_EQ(cfg.GetMaxLevel(7641), 2u);
   EXPECT_EQ(cfg.GetMaxStar(9999), 0u);
   EXPECT_EQ(cfg.GetMaxLevel(9999), 0u);
-  EXPECT_EQ(cfg.GetFaBaoUpgradeConfig(7101, 7), nullptr);
+  EXPECT_EQ(cfg.GetFaBaoUpgradeConfig(7641, 7), nullptr);
   EXPECT_EQ(cfg.GetAllFaBaoCount(0), 4u);  // the hidden relic is not counted
   EXPECT_EQ(cfg.GetAllFaBaoCount(1), 2u);
   EXPECT_EQ(cfg.GetAllFaBaoCount(2), 2u);
@@ -64,16 +64,16 @@ TEST_F(FaBaoNewDataMgrTest, TableLookupsAndDerivedValues) {
 // One push activating two treasures opens the window for the first and keeps the second queued; a push for a
 // treasure already active and a full snapshot queue nothing.
 TEST_F(FaBaoNewDataMgrTest, ActivationsQueueInMessageOrder) {
-  auto push = Change({{.FaBaoID = 7102, .IsActive = 1}, {.FaBaoID = 7103, .IsActive = 1}});
+  auto push = Change({{.FaBaoID = 7642, .IsActive = 1}, {.FaBaoID = 7643, .IsActive = 1}});
   data.UpdateFaBaoData(&push);
-  EXPECT_EQ(data.ActiveFaBaoIdList, std::vector<uint32_t>{7103});
-  auto again = Change({{.FaBaoID = 7101, .Star = 2, .IsActive = 1}});
+  EXPECT_EQ(data.ActiveFaBaoIdList, std::vector<uint32_t>{7643});
+  auto again = Change({{.FaBaoID = 7641, .Star = 2, .IsActive = 1}});
   data.UpdateFaBaoData(&again);
-  EXPECT_EQ(data.ActiveFaBaoIdList, std::vector<uint32_t>{7103});
-  EXPECT_EQ(data.GetFaBaoNewData(7101)->Star, 2u);
-  net::CSNotifyFaBaoNewData all{.IsAll = 1, .FaBaoList = {{.FaBaoID = 7104, .IsActive = 1}}};
+  EXPECT_EQ(data.ActiveFaBaoIdList, std::vector<uint32_t>{7643});
+  EXPECT_EQ(data.GetFaBaoNewData(7641)->Star, 2u);
+  net::CSNotifyFaBaoNewData all{.IsAll = 1, .FaBaoList = {{.FaBaoID = 7644, .IsActive = 1}}};
   data.UpdateFaBaoData(&all);
-  EXPECT_EQ(data.ActiveFaBaoIdList, std::vector<uint32_t>{7103});
+  EXPECT_EQ(data.ActiveFaBaoIdList, std::vector<uint32_t>{7643});
   EXPECT_EQ(data.GetFaBaoNewDataList().size(), 1u);
   data.UpdateFaBaoData(nullptr);
 }
@@ -94,10 +94,10 @@ TEST_F(FaBaoNewDataMgrTest, ChangesKeepThirtyRecordsAndSnapshotsKeepAll) {
 
 // The next role's first activation must not open a treasure, a list or a counter of the last one.
 TEST_F(FaBaoNewDataMgrTest, LogoutForgetsTheRolesTreasuresAndQueue) {
-  auto push = Change({{.FaBaoID = 7102, .IsActive = 1}, {.FaBaoID = 7103, .IsActive = 1}});
+  auto push = Change({{.FaBaoID = 7642, .IsActive = 1}, {.FaBaoID = 7643, .IsActive = 1}});
   data.UpdateFaBaoData(&push);
   data.FaBaoNewDevelopUiList = data.GetFaBaoNewDataList();
-  data.SelectBattleFaBaoId = 7101;
+  data.SelectBattleFaBaoId = 7641;
   data.OnRoleLogout();
   EXPECT_TRUE(data.GetFaBaoNewDataList().empty());
   EXPECT_TRUE(data.FaBaoNewRecordList().empty());
@@ -109,57 +109,57 @@ TEST_F(FaBaoNewDataMgrTest, LogoutForgetsTheRolesTreasuresAndQueue) {
 }
 
 TEST_F(FaBaoNewDataMgrTest, ListsFilterAndSortAsTheWindowsShowThem) {
-  std::vector<Entry> mine{{.FaBaoID = 7102, .Star = 1, .IsActive = 1},
-                          {.FaBaoID = 7103, .Star = 1, .IsActive = 1},
-                          {.FaBaoID = 7104, .IsActive = 0},
-                          {.FaBaoID = 7101, .Star = 1, .IsActive = 1}};
-  net::CSNotifyFaBaoNewData all{.IsAll = 1, .FaBaoList = mine, .BattleList = {{.FaBaoID = 7102, .SlotID = 2}}};
+  std::vector<Entry> mine{{.FaBaoID = 7642, .Star = 1, .IsActive = 1},
+                          {.FaBaoID = 7643, .Star = 1, .IsActive = 1},
+                          {.FaBaoID = 7644, .IsActive = 0},
+                          {.FaBaoID = 7641, .Star = 1, .IsActive = 1}};
+  net::CSNotifyFaBaoNewData all{.IsAll = 1, .FaBaoList = mine, .BattleList = {{.FaBaoID = 7642, .SlotID = 2}}};
   data.UpdateFaBaoData(&all);
   std::vector<Entry> list = mine;
   data.FilterMyFaBao(list, 0);
   data.SortMyFaBao(list);
   // In battle first, then rarity: the legendary gourd before the epic bell.
-  EXPECT_EQ(Ids(list), (std::vector<uint32_t>{7102, 7103, 7101}));
+  EXPECT_EQ(Ids(list), (std::vector<uint32_t>{7642, 7643, 7641}));
   list = mine;
   data.FilterMyFaBao(list, 2);
-  EXPECT_EQ(Ids(list), std::vector<uint32_t>{7103});
+  EXPECT_EQ(Ids(list), std::vector<uint32_t>{7643});
 
   net::CSNotifyFaBaoNewData chips{.IsAll = 1,
-                                  .FaBaoList = {{.FaBaoID = 7101, .Star = 1, .Quality = 1, .IsActive = 1},
-                                                {.FaBaoID = 7102, .ChipCnt = 8},
-                                                {.FaBaoID = 7103, .ChipCnt = 12},
-                                                {.FaBaoID = 7104, .ChipCnt = 2}}};
+                                  .FaBaoList = {{.FaBaoID = 7641, .Star = 1, .Quality = 1, .IsActive = 1},
+                                                {.FaBaoID = 7642, .ChipCnt = 8},
+                                                {.FaBaoID = 7643, .ChipCnt = 12},
+                                                {.FaBaoID = 7644, .ChipCnt = 2}}};
   data.UpdateFaBaoData(&chips);
   std::vector<Entry> ready, others;
   data.GetFaBaoSuiPianData(ready, others, 0);
   data.SortFaBaoSuiPian(ready, others);
-  EXPECT_EQ(Ids(ready), (std::vector<uint32_t>{7103, 7102}));
-  EXPECT_EQ(Ids(others), (std::vector<uint32_t>{7104, 7101}));  // not yet active before active
+  EXPECT_EQ(Ids(ready), (std::vector<uint32_t>{7643, 7642}));
+  EXPECT_EQ(Ids(others), (std::vector<uint32_t>{7644, 7641}));  // not yet active before active
 }
 
 TEST_F(FaBaoNewDataMgrTest, ChecksBehindButtonsAndRedPoints) {
-  EXPECT_TRUE(data.CanActive(7102));
-  EXPECT_FALSE(data.CanActive(7104));  // two chips of six
-  EXPECT_FALSE(data.CanActive(7103));  // no entry
-  EXPECT_TRUE(data.CanLvUp(7101));     // 500 gold and two ore
-  EXPECT_TRUE(data.CanStarUp(7101));   // 800 gold and five chips of six
-  EXPECT_FALSE(data.CanLvUp(7102));
+  EXPECT_TRUE(data.CanActive(7642));
+  EXPECT_FALSE(data.CanActive(7644));  // two chips of six
+  EXPECT_FALSE(data.CanActive(7643));  // no entry
+  EXPECT_TRUE(data.CanLvUp(7641));     // 500 gold and two ore
+  EXPECT_TRUE(data.CanStarUp(7641));   // 800 gold and five chips of six
+  EXPECT_FALSE(data.CanLvUp(7642));
   EXPECT_TRUE(data.IsSuiPianRedShow());
   EXPECT_TRUE(data.IsBattleRedShow());
   EXPECT_TRUE(data.SlotIsOpen(3));
   EXPECT_FALSE(data.SlotIsOpen(4));  // level 60
-  auto last = Change({{.FaBaoID = 7101, .Star = 3, .Quality = 2, .ChipCnt = 99, .IsActive = 1}});
+  auto last = Change({{.FaBaoID = 7641, .Star = 3, .Quality = 2, .ChipCnt = 99, .IsActive = 1}});
   data.UpdateFaBaoData(&last);
-  EXPECT_FALSE(data.CanStarUp(7101));
-  EXPECT_FALSE(data.CanLvUp(7101));
-  net::CSNotifyFaBaoNewData slotted{.IsAll = 0, .BattleList = {{.FaBaoID = 7101, .SlotID = 1}}};
+  EXPECT_FALSE(data.CanStarUp(7641));
+  EXPECT_FALSE(data.CanLvUp(7641));
+  net::CSNotifyFaBaoNewData slotted{.IsAll = 0, .BattleList = {{.FaBaoID = 7641, .SlotID = 1}}};
   data.UpdateFaBaoData(&slotted);
   EXPECT_FALSE(data.IsBattleRedShow());                   // the only initiative treasure is in battle
   EXPECT_EQ(data.GetCurFaBaoSuitConfig(1)->SuitStar, 1);  // no suit entry: the first star's row
 }
 
 TEST_F(FaBaoNewDataMgrTest, ActiveAttributesSumByKind) {
-  auto push = Change({{.FaBaoID = 7102, .Quality = 1, .IsActive = 1}});
+  auto push = Change({{.FaBaoID = 7642, .Quality = 1, .IsActive = 1}});
   data.UpdateFaBaoData(&push);
   const auto attrs = data.GetActiveFaBaoAttrList();
   ASSERT_NE(attrs->GetOneTypeData(1), nullptr);

@@ -29,7 +29,7 @@ namespace {
 
 constexpr uint32_t kVeteranUin = 10001;
 constexpr int32_t kWorld = 1;
-constexpr uint32_t kGolem = 1, kOldTreasure = 1, kBell = 7101, kMirror = 7102;
+constexpr uint32_t kGolem = 1, kOldTreasure = 1, kBell = 7641, kMirror = 7642;
 
 template <class T>
 T* Opened() {

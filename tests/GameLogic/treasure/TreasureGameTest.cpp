@@ -22,7 +22,7 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr uint32_t kBell = 7101, kMirror = 7102;
+constexpr uint32_t kBell = 7641, kMirror = 7642;
 
 template <class T>
 T* Window() {
@@ -104,7 +104,7 @@ TEST_F(GameTest, AReadyTreasureIsActivatedListedAndPutInABattleSlot) {
   ASSERT_NE(bell, nullptr);
   game.TapNode(bell->Require("m_imgQuality"));
   game.Step(5);
-  game.TapText("Put in");
+  game.TapText("Send to battle");
   game.WaitFor([] { return TipShows("The treasure joined the battle slot."); }, "the slot tip");
   game.WaitFor([] { return FaBaoNewDataMgr::Instance().IsBattle(kBell); }, "the bell in battle");
   game.Step(10);

@@ -40,26 +40,26 @@ class TreasureWindowTest : public testing::UITest {
 TEST_F(TreasureWindowTest, AnActivationWindowReopenedShowsOnlyTheNewTreasuresRows) {
   FaBaoNewActiveUI* window = Open<FaBaoNewActiveUI>();
   ASSERT_NE(window, nullptr);
-  window->Init(7102);
+  window->Init(7642);
   const std::vector<std::string> rows = window->Rows();
   ASSERT_GE(rows.size(), 3u);
   EXPECT_EQ(rows[0], "Health +200");
   EXPECT_EQ(rows[1], "Damage +30");
   EXPECT_EQ(rows.back(), "Star bonus +5%");
-  window->Init(7105);
+  window->Init(7645);
   EXPECT_TRUE(window->Rows().empty());
 }
 
 TEST_F(TreasureWindowTest, AReopenedResonanceWindowListsEachCandidateOnce) {
   FaBaoNewGongMingSelectUI* window = Open<FaBaoNewGongMingSelectUI>();
   ASSERT_NE(window, nullptr);
-  window->Init(7101);
-  window->Init(7101);
+  window->Init(7641);
+  window->Init(7641);
   EXPECT_EQ(window->CandidateCount(), 3u);
   ASSERT_EQ(window->Items().size(), 3u);
   EXPECT_TRUE(window->Items()[0]->IsSelected());
   EXPECT_TRUE(window->Items()[1]->HasGongMingMark());  // the mirror is the bell's resonance
-  window->Init(7104);                                  // not active: nothing changes
+  window->Init(7644);                                  // not active: nothing changes
   EXPECT_EQ(window->CandidateCount(), 3u);
 }
 
@@ -71,9 +71,9 @@ TEST_F(TreasureWindowTest, TheDrawAnimationShowsAnEffectPerAwardAndSkipEndsIt) {
   driver.Step(2);
   auto* page = window->PageMgr()->GetChildPage<FaBaoNewXunBaoPageUI>();
   ASSERT_NE(page, nullptr);
-  net::CSBootyAwardList awards{.AwardItem = {{.AwardItemType = 1, .AwardItemID = 7103, .AwardItemCnt = 1},
-                                             {.AwardItemType = 1, .AwardItemID = 7203, .AwardItemCnt = 3},
-                                             {.AwardItemType = 1, .AwardItemID = 7201, .AwardItemCnt = 2}}};
+  net::CSBootyAwardList awards{.AwardItem = {{.AwardItemType = 1, .AwardItemID = 7643, .AwardItemCnt = 1},
+                                             {.AwardItemType = 1, .AwardItemID = 7653, .AwardItemCnt = 3},
+                                             {.AwardItemType = 1, .AwardItemID = 7651, .AwardItemCnt = 2}}};
   page->PlayXunBaoAnimation(awards);
   EXPECT_TRUE(page->IsAnimating());
   EXPECT_EQ(page->EffectsLeft(), 3u);
@@ -84,8 +84,8 @@ TEST_F(TreasureWindowTest, TheDrawAnimationShowsAnEffectPerAwardAndSkipEndsIt) {
   EXPECT_EQ(page->EffectsShown(), 0u);
   driver.Step(3);
   EXPECT_NE(mgr().GetWindow<GetRewardUI>(), nullptr);
-  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7103, true), 149u);
-  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7203, false), 148u);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7643, true), 149u);
+  EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(7653, false), 148u);
   EXPECT_EQ(FaBaoNewXunBaoPageUI::GetEffectIdByItemId(9999, true), 144u);
   EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(61), "Free in 01m");
   EXPECT_EQ(FaBaoNewXunBaoPageUI::FreeTimeText(60), "Free in 60s");
@@ -93,18 +93,18 @@ TEST_F(TreasureWindowTest, TheDrawAnimationShowsAnEffectPerAwardAndSkipEndsIt) {
 
 TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
   FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
-  data.FaBaoNewDevelopUiList = {FaBaoNewDataMgr::Placeholder(7101), FaBaoNewDataMgr::Placeholder(7102),
-                                FaBaoNewDataMgr::Placeholder(7104)};
+  data.FaBaoNewDevelopUiList = {FaBaoNewDataMgr::Placeholder(7641), FaBaoNewDataMgr::Placeholder(7642),
+                                FaBaoNewDataMgr::Placeholder(7644)};
   FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();
   ASSERT_NE(window, nullptr);
-  window->Init(7101);
+  window->Init(7641);
   EXPECT_EQ(window->PreviousId(), 0u);
   EXPECT_EQ(window->NextId(), 7102u);
   window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
-  window->Init(7102);  // no resonance: back to the level page
+  window->Init(7642);  // no resonance: back to the level page
   EXPECT_EQ(window->PageType(), FaBaoNewDevelopUIPageType::LvUp);
   EXPECT_TRUE(window->Require("m_goActive").ActiveSelf());
-  window->Init(7104);
+  window->Init(7644);
   EXPECT_EQ(window->NextId(), 0u);
   EXPECT_TRUE(window->Require("m_goNoHaveTips").ActiveSelf());
 }
@@ -113,7 +113,7 @@ TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
 TEST_F(TreasureWindowTest, TheStarPageDescribesThisAndTheNextStarsSkills) {
   FaBaoNewDevelopUI* window = Open<FaBaoNewDevelopUI>();
   ASSERT_NE(window, nullptr);
-  window->Init(7101);
+  window->Init(7641);
   window->SelectPage(FaBaoNewDevelopUIPageType::StarUp);
   std::vector<std::string> shown;
   for (const FaBaoNewSpecialPropertyValueItem* row : window->SpecialRows()) shown.push_back(row->Shown());
@@ -153,14 +153,14 @@ TEST_F(TreasureWindowTest, TheQuickBuyOffersWhatTheLimitLeaves) {
   QuickBuyListener listener;
   ShopDataMgr& shop = ShopDataMgr::Instance();
   for (auto [limit, bought, offered] : {std::tuple{5u, 2u, 3}, {5u, 7u, 0}, {0u, 4u, 0}}) {
-    shop.HandleQuickBuyCfg({.ConfigList = {{.ItemID = 7302, .limitCnt = limit}}});
-    shop.HandleQuickBuyData({.BuyedItemList = {{.ItemID = 7302, .BuyedCnt = bought}}});
+    shop.HandleQuickBuyCfg({.ConfigList = {{.ItemID = 7662, .limitCnt = limit}}});
+    shop.HandleQuickBuyData({.BuyedItemList = {{.ItemID = 7662, .BuyedCnt = bought}}});
     listener.offered.clear();
-    EXPECT_TRUE(FaBaoNewText::OfferQuickBuy(7302, 0, 1));
+    EXPECT_TRUE(FaBaoNewText::OfferQuickBuy(7662, 0, 1));
     EXPECT_EQ(listener.offered, std::vector<int32_t>{offered}) << limit << " " << bought;
   }
-  EXPECT_FALSE(FaBaoNewText::OfferQuickBuy(7302, 1, 1));  // enough held
-  EXPECT_FALSE(FaBaoNewText::OfferQuickBuy(7303, 0, 1));  // no quick-buy entry
+  EXPECT_FALSE(FaBaoNewText::OfferQuickBuy(7662, 1, 1));  // enough held
+  EXPECT_FALSE(FaBaoNewText::OfferQuickBuy(7663, 0, 1));  // no quick-buy entry
   shop.OnRoleLogout();
 }
 

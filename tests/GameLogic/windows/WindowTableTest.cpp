@@ -18,6 +18,7 @@
 #include "../friend/FriendSamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../martialarts/WuXueSamples.h"
+#include "../pet/PetSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../sect/SectSamples.h"
@@ -27,6 +28,7 @@
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
 #include "../treasure/TreasureSamples.h"
+#include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -116,6 +118,13 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/martialarts/WuXueWindows.h"
+#include "GameLogic/pet/ChongWuCatchResultUI.h"
+#include "GameLogic/pet/ChongWuDevelopUI.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
+#include "GameLogic/pet/ChongWuPage.h"
+#include "GameLogic/pet/ResetChongWuLvUI.h"
+#include "GameLogic/pet/SelectChongWuFightUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
@@ -125,6 +134,9 @@
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/realm/RefineSoulDataMgr.h"
+#include "GameLogic/realm/RefineSoulThroughWidget.h"
+#include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
@@ -156,6 +168,11 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
+#include "GameLogic/spirit/SpiritFormatChoseUI.h"
+#include "GameLogic/spirit/SpiritSkillChooseUI.h"
+#include "GameLogic/spirit/SpiritSkillUnlockUI.h"
+#include "GameLogic/spirit/SpiritSkillUpLvUI.h"
+#include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
@@ -180,6 +197,9 @@
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/welfare/QuestionUI.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -229,6 +249,26 @@ ButtonTipTitleConfirmUIParam ThreeButtonConfirm() {
   param.m_arrBtnTip[2] = "x150";
   param.m_showOnceTag = "refresh-tasks";
   return param;
+}
+
+void OpenSpiritPage(UIManager& mgr, int32_t page) {
+  testing::FillSpiritSkillSamples();
+  mgr.ShowWindowAsync<SpiritUI>([page](SpiritUI* window) {
+    if (window != nullptr) window->PageMgr()->SwichPage(page);
+  });
+}
+
+void OpenPets(UIManager& mgr, ChongWuPageTapType tab) {
+  testing::FillPetSamples();
+  mgr.ShowWindowAsync<ChongWuPage>([tab](ChongWuPage* window) { window->Init(tab); });
+}
+
+void OpenPetDevelop(UIManager& mgr, uint32_t petId, DevelopTypePage page) {
+  testing::FillPetSamples();
+  mgr.ShowWindowAsync<ChongWuDevelopUI>([petId, page](ChongWuDevelopUI* window) {
+    window->Init(petId);
+    window->ShowPage(page);
+  });
 }
 
 NotEnoughConfirmParam GoldPackConfirm() {
@@ -772,6 +812,28 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
   }
 }
 
+// The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenWelfare(UIManager& mgr, WelfareType tab) {
+  testing::FillShopSamples();
+  testing::FillWelfareSamples();
+  testing::OpenWelfareActivities({2, 7, 8, 9, 10, 15, 18, 19, 53, 57, 58});
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(
+      net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 31,
+                                              .SortID = 1,
+                                              .Name = "Super-value gift",
+                                              .Price = 12,
+                                              .DiscountRate = 60,
+                                              .GoodType = 4,
+                                              .HisLimitNum = 2,
+                                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}},
+                                              .ShowPrice1 = "30"}}});
+  WelfareDataMgr::Instance().HandChaoZhiGifts({.GoodIDList = {31}});
+  mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {
+    window->Init(WelfareType::Welfare_LimitTimeCharge);
+    if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
+}
+
 // The treasure window on one of its tabs, and a treasure window opened with an argument, over the sample treasures.
 void OpenTreasures(UIManager& mgr, FaBaoNewMainTab tab) {
   testing::FillTreasureSamples();
@@ -797,6 +859,27 @@ template <class T>
 void OpenSect(UIManager& mgr) {
   testing::FillSectSamples();
   mgr.ShowWindowAsync<T>();
+}
+
+// A role at the third stage of Qi Refining holding breakthrough items; `section` 1 shows the tribulation and 2
+// its result lines, 3 the pill tab.
+void OpenRealm(UIManager& mgr, uint32_t exp, int section) {
+  PlayerData& player = CreateCurPlayerData();
+  player.UpdateRoleBaseData({.Level = 20, .Gold = 9000}, false);
+  player.roleName = "Lin";
+  player.UpdateBagItemData(
+      net::CSBagData{.IsAll = 1, .ItemData = {lumo::test::Goods(1, 13301, 10), lumo::test::Goods(2, 13302, 4)}});
+  FuncOpenMgr::Instance().OnRoleLogout();
+  FuncOpenMgr::Instance().CheckOpenList(net::CSGuideFuncOpenedRes{.FuncOpenedList = {203, 211}});
+  RefineSoulDataMgr::Instance().UpdateRefineSoulData({.XiuWei = 350, .Exp = exp, .State = 3, .Level = 3});
+  const auto tab = static_cast<RefineSuolPageTable>(section == 3 ? 1 : 0);
+  mgr.ShowWindowAsync<RefineSoulUI>([tab, section](RefineSoulUI* window) {
+    if (window == nullptr) return;
+    window->Init(tab);
+    if (section == 1 || section == 2) window->ShowDuJieUI();
+    if (section == 1) window->Through()->OnClickAutoAddBtn();
+    if (section == 2) window->ShowResultUI(false);
+  });
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -1392,6 +1475,11 @@ const std::vector<WindowRow>& Rows() {
            window->Init(&param);
          });
        }},
+      {"spirit", "SpiritUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritUI>();
+       }},
       {"role-more", "RoleMoreUI", [](UIManager&) { RoleMoreUI::Show(); }},
       // The talent windows.
       {"tianfu-collect", "TianFuUI",
@@ -1630,6 +1718,117 @@ const std::vector<WindowRow>& Rows() {
            if (!window->Items().empty()) window->ClickItem(*window->Items()[0]);
          });
        }},
+      // The welfare hub on each of its pages, and the questionnaire.
+      {"welfare-successive-day", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuccessiveTotalCharge); }},
+      {"welfare-collect-words", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_CollectWords); }},
+      {"welfare-total-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_TotalCharge); }},
+      {"welfare-limit-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LimitTimeCharge); }},
+      {"welfare-lianxu-charge", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_LianXuCharge); }},
+      {"welfare-super-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperGift); }},
+      {"welfare-super-cash-gift", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_SuperCashGift); }},
+      {"welfare-continue-login", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_ContinueLogin); }},
+      {"welfare-island", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_IslandGift); }},
+      {"welfare-merge-server", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_MergeServer); }},
+      {"welfare-join-group", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_JoinQQGroup); }},
+      {"welfare-daily-deal", "WelfareUI", [](UIManager& mgr) { OpenWelfare(mgr, WelfareType::Welfare_DailySuperValueGiftGroup); }},
+      {"welfare-question", "QuestionUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<QuestionUI>([](QuestionUI* window) { window->Init("Tell us about your journey", "", 0); });
+       }},
+      // The spirit pages and skill and formation windows, and the pet windows.
+      {"spirit-break", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 1); }},
+      {"spirit-skills", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 2); }},
+      {"spirit-formats", "SpiritUI", [](UIManager& mgr) { OpenSpiritPage(mgr, 3); }},
+      {"spirit-skill-choose", "SpiritSkillChooseUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillChooseUI>([](SpiritSkillChooseUI* window) { window->Init(3); });
+       }},
+      {"spirit-skill-up", "SpiritSkillUpLvUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillUpLvUI>([](SpiritSkillUpLvUI* window) { window->Init(1); });
+       }},
+      {"spirit-skill-unlock", "SpiritSkillUnlockUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSkillSamples();
+         mgr.ShowWindowAsync<SpiritSkillUnlockUI>([](SpiritSkillUnlockUI* window) { window->Init(2); });
+       }},
+      {"spirit-format-choose", "SpiritFormatChoseUI",
+       [](UIManager& mgr) {
+         testing::FillSpiritSamples();
+         mgr.ShowWindowAsync<SpiritFormatChoseUI>([](SpiritFormatChoseUI* window) { window->Init(2, 1); });
+       }},
+      {"pet-fight", "ChongWuPage", [](UIManager& mgr) { OpenPets(mgr, ChongWuPageTapType::Fight); }},
+      {"pet-catch", "ChongWuPage", [](UIManager& mgr) { OpenPets(mgr, ChongWuPageTapType::Catch); }},
+      {"pet-develop-level", "ChongWuDevelopUI", [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::LvUpgrade); }},
+      {"pet-develop-activate", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 2, DevelopTypePage::LvUpgrade); }},
+      {"pet-develop-quality", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::LvQuality); }},
+      {"pet-select-fight", "SelectChongWuFightUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<SelectChongWuFightUI>([](SelectChongWuFightUI* window) { window->Init(0); });
+       }},
+      {"pet-reset", "ResetChongWuLvUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ResetChongWuLvUI>([](ResetChongWuLvUI* window) { window->Init(1); });
+       }},
+      {"pet-catch-result", "ChongWuCatchResultUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ChongWuCatchResultUI>([](ChongWuCatchResultUI* window) { window->InitByPetID(3); });
+       }},
+      // The realm window's four sections.
+      {"realm-refining", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 0); }},
+      {"realm-tribulation", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 200, 1); }},
+      {"realm-result", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 200, 2); }, 90},
+      {"realm-pills", "RefineSoulUI", [](UIManager& mgr) { OpenRealm(mgr, 120, 3); }},
+      // The martial-arts windows.
+      {"wuxue-move-use", "WuXueZhaoShiUseUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueZhaoShiUseUI>([](WuXueZhaoShiUseUI* window) {
+           if (window != nullptr) window->Init(net::WuXueInstallPos::WUXUE_INSTALL_POS_LEFT);
+         });
+       }},
+      {"wuxue-detail", "WuXueDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueDetailUI>([](WuXueDetailUI* window) {
+           if (window != nullptr) window->Init(101);
+         });
+       }},
+      {"wuxue-detail-move", "WuXueDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueDetailUI>([](WuXueDetailUI* window) {
+           if (window != nullptr) window->Init(102);
+         });
+       }},
+      {"wuxue-item-detail", "WuXueItemDetailUI",
+       [](UIManager& mgr) {
+         testing::FillWuXueSamples();
+         mgr.ShowWindowAsync<WuXueItemDetailUI>([](WuXueItemDetailUI* window) {
+           if (window != nullptr) window->Init(102);
+         });
+       }},
+      {"pet-develop-skins", "ChongWuDevelopUI",
+       [](UIManager& mgr) { OpenPetDevelop(mgr, 1, DevelopTypePage::HuanHua); }},
+      {"pet-info-tips", "ChongWuInfoTipsUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         auto goods = std::make_shared<GoodsInfo>();
+         goods->UpdateData(7221, 0, 0);
+         mgr.ShowWindowAsync<ChongWuInfoTipsUI>([goods](ChongWuInfoTipsUI* window) { window->Init(2, goods, true); });
+       }},
+      {"pet-skill-detail", "ChongWuSkillDetailUI",
+       [](UIManager& mgr) {
+         testing::FillPetSamples();
+         mgr.ShowWindowAsync<ChongWuSkillDetailUI>([](ChongWuSkillDetailUI* window) { window->Init(7001); });
+       }},
       // The magic-treasure window's five tabs and its windows.
       {"treasure-mine", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::MyFaBao); }},
       {"treasure-draws", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::XunBao); }},
@@ -1637,12 +1836,12 @@ const std::vector<WindowRow>& Rows() {
       {"treasure-suits", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::Suit); }},
       {"treasure-battle", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::Battle); }},
       {"treasure-develop", "FaBaoNewDevelopUI",
-       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7101u); }},
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7641u); }},
       {"treasure-develop-stars", "FaBaoNewDevelopUI",
        [](UIManager& mgr) {
          testing::FillTreasureSamples();
          mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) {
-           window->Init(7101);
+           window->Init(7641);
            window->SelectPage(FaBaoNewDevelopUIPageType::StarUp);
          });
        }},
@@ -1650,21 +1849,21 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillTreasureSamples();
          mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) {
-           window->Init(7101);
+           window->Init(7641);
            window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
          });
        }},
       {"treasure-develop-ready", "FaBaoNewDevelopUI",
-       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7102u); }},
-      {"treasure-active", "FaBaoNewActiveUI", [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewActiveUI>(mgr, 7102u); }},
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7642u); }},
+      {"treasure-active", "FaBaoNewActiveUI", [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewActiveUI>(mgr, 7642u); }},
       {"treasure-battle-select", "FaBaoNewBattleSelectUI",
        [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewBattleSelectUI>(mgr, 1u); }},
       {"treasure-suit-tips", "FaBaoNewSuitTipsUI",
-       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuitTipsUI>(mgr, 7101u); }},
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuitTipsUI>(mgr, 7641u); }},
       {"treasure-item-tips", "FaBaoNewSuiPianTipsUI",
-       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuiPianTipsUI>(mgr, 7103u); }},
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuiPianTipsUI>(mgr, 7643u); }},
       {"treasure-resonance", "FaBaoNewGongMingSelectUI",
-       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewGongMingSelectUI>(mgr, 7101u); }},
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewGongMingSelectUI>(mgr, 7641u); }},
       {"treasure-attributes", "FaBaoNewPropertyDetailUI",
        [](UIManager& mgr) {
          testing::FillTreasureSamples();

@@ -27,15 +27,31 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
   StoredRole role;
   role.createTime = Now();
   EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
-            (std::vector<uint32_t>{3,   5,   6,   7,   105, 202, 208, 209, 210, 211, 213, 215, 216, 217,
-                                   218, 219, 223, 225, 228, 230, 231, 308, 310, 311, 358, 393, 601, 604}));
-  for (uint32_t closed : {2u, 382u, 383u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
+            Sorted({3, 4, 5, 6, 7, 105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218, 219, 223, 225, 228, 230, 231,
+                    308, 310, 311, 358, 601, 604,
+                    // welfare
+                    305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399,
+                    // companions
+                    204, 206, 229, 381,
+                    // martial arts
+                    203, 321,
+                    // treasures
+                    393}));
+  for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
   ASSERT_EQ(role.level, 2u);
   EXPECT_EQ(Sorted(devserver::OpenFeatures(role, Now())),
-            (std::vector<uint32_t>{2,   3,   5,   6,   7,   105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218,
-                                   219, 223, 225, 228, 230, 231, 308, 310, 311, 358, 382, 383, 393, 601, 604}));
+            Sorted({2, 3, 4, 5, 6, 7, 105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218, 219, 223, 225, 228, 230,
+                    231, 308, 310, 311, 358, 382, 383, 601, 604,
+                    // welfare
+                    305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399,
+                    // companions
+                    204, 206, 229, 381,
+                    // martial arts
+                    203, 321,
+                    // treasures
+                    393}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

@@ -197,7 +197,7 @@ TEST_F(LoginRoadTeamTest, CostumeRepliesRaiseTheirEventsAndARefusedStarTellsTheW
   net.WearFashionReq(801);
   net.UpQualityFashionReq(801);
   net.UpQualityFashionReq(801);
-  ASSERT_TRUE(StepUntil([&] { return costume.events.size() == 5; }));
+  ASSERT_TRUE(WaitForServer([&] { return costume.events.size() == 5; }));
   EXPECT_EQ(costume.events,
             (std::vector<std::string>{"show active 801", "active 802", "wear 801", "star 801 ok", "star 0 refused"}));
   // The development server's own answer for a costume the role does not own: a failing result, and no event.
@@ -211,20 +211,20 @@ TEST_F(LoginRoadTeamTest, TheServerKeepsTheCostumesAndRefusesWhatTheRoleCannotPa
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   ASSERT_TRUE(EnterRole(probe_.roleId));
   PlayerFashionData& fashion = CurPlayerData()->FashionData();
-  ASSERT_TRUE(StepUntil([&] { return fashion.CheckFashionActive(801); }));
+  ASSERT_TRUE(WaitForServer([&] { return fashion.CheckFashionActive(801); }));
   EXPECT_EQ(fashion.GetWearingClothFashion(), 801u);
   EXPECT_FALSE(fashion.CheckFashionActive(804));  // known from the table, not owned
 
   FashionNetMgr& net = FashionNetMgr::Instance();
   net.ActiveFashionReq(804);  // pays one of the two rings held
-  ASSERT_TRUE(StepUntil([&] { return fashion.CheckFashionActive(804); }));
-  EXPECT_EQ(CurPlayerData()->GetItemNum(4001), 1u);
+  ASSERT_TRUE(WaitForServer([&] { return fashion.CheckFashionActive(804); }));
+  ASSERT_TRUE(WaitForServer([] { return CurPlayerData()->GetItemNum(4001) == 1u; }));
   net.UpQualityFashionReq(801);  // two robe fragments of three
-  ASSERT_TRUE(StepUntil([&] { return fashion.GetFashionInfoByFashionId(801)->FashionStar() == 2; }));
+  ASSERT_TRUE(WaitForServer([&] { return fashion.GetFashionInfoByFashionId(801)->FashionStar() == 2; }));
   net.UpQualityFashionReq(801);  // three fragments short: the iron ore pays
-  ASSERT_TRUE(StepUntil([&] { return fashion.GetFashionInfoByFashionId(801)->FashionStar() == 3; }));
+  ASSERT_TRUE(WaitForServer([&] { return fashion.GetFashionInfoByFashionId(801)->FashionStar() == 3; }));
   net.UnWearFashionReq(801);
-  ASSERT_TRUE(StepUntil([&] { return fashion.GetWearingClothFashion() == 0; }));
+  ASSERT_TRUE(WaitForServer([&] { return fashion.GetWearingClothFashion() == 0; }));
 
   // Refused: the highest star, a costume already owned, one without a row, a bond whose costumes are not all owned.
   // The server answers in order, so once the purchase that follows shows, every refusal has been answered.
@@ -233,12 +233,12 @@ TEST_F(LoginRoadTeamTest, TheServerKeepsTheCostumesAndRefusesWhatTheRoleCannotPa
   net.WearFashionReq(999);
   net.ReqFashionYuanFenUpLv(31);
   net.ActiveFashionReq(802);  // bought with diamonds; the bond's two costumes are now owned
-  ASSERT_TRUE(StepUntil([&] { return fashion.CheckFashionActive(802); }));
+  ASSERT_TRUE(WaitForServer([&] { return fashion.CheckFashionActive(802); }));
   EXPECT_EQ(fashion.GetFashionInfoByFashionId(801)->FashionStar(), 3u);
   EXPECT_EQ(fashion.GetFashionYuanFenLv(31), 0);
-  EXPECT_EQ(CurPlayerData()->Diamond(), 5000u - 300u);
+  ASSERT_TRUE(WaitForServer([] { return CurPlayerData()->Diamond() == 5000u - 300u; }));
   net.ReqFashionYuanFenUpLv(31);
-  ASSERT_TRUE(StepUntil([&] { return fashion.GetFashionYuanFenLv(31) == 1; }));
+  ASSERT_TRUE(WaitForServer([&] { return fashion.GetFashionYuanFenLv(31) == 1; }));
   EXPECT_FALSE(fashion.CheckYuanFenElemRed(31));  // level 2 also needs the sword look
 }
 

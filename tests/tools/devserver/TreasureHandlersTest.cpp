@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t kBell = 7101, kMirror = 7102, kSeal = 7104, kStone = 7302, kOre = 7303;
+constexpr uint32_t kBell = 7641, kMirror = 7642, kSeal = 7644, kStone = 7662, kOre = 7663;
 
 class TreasureHandlersTest : public devserver::testing::VeteranHandlersTest {
  public:
@@ -65,26 +65,26 @@ TEST_F(TreasureHandlersTest, SlotsOpenByLevelAndTakeOnlyActiveInitiativeTreasure
 TEST_F(TreasureHandlersTest, AReRollPaysItsStoneAndEitherTakesOrBlesses) {
   Send(net::CSFaBaoNewWashResonanceReq{.FaBaoID = kBell, .ResonanceID = kSeal});  // the seal is no candidate
   EXPECT_EQ(devserver::ItemCount(Role(), kStone), 1u);
-  Send(net::CSFaBaoNewWashResonanceReq{.FaBaoID = kBell, .ResonanceID = 7103});
+  Send(net::CSFaBaoNewWashResonanceReq{.FaBaoID = kBell, .ResonanceID = 7643});
   const devserver::StoredTreasure bell = Treasure(Role(), kBell);
   EXPECT_EQ(devserver::ItemCount(Role(), kStone), 0u);
-  EXPECT_TRUE(bell.resonance == 7103 ? bell.bless == 0 : bell.bless == 25);
-  Send(net::CSFaBaoNewWashResonanceReq{.FaBaoID = kBell, .ResonanceID = 7103});  // no stone left
+  EXPECT_TRUE(bell.resonance == 7643 ? bell.bless == 0 : bell.bless == 25);
+  Send(net::CSFaBaoNewWashResonanceReq{.FaBaoID = kBell, .ResonanceID = 7643});  // no stone left
   EXPECT_EQ(Treasure(Role(), kBell).bless, bell.bless);
 }
 
 TEST_F(TreasureHandlersTest, ADrawTurnsTreasureItemsIntoChipsWithRecords) {
   devserver::StoredRole role = Role();
   role.treasures.records.resize(29);
-  const net::CSBootyAwardList awards{.AwardItem = {{.AwardItemType = 1, .AwardItemID = 7201, .AwardItemCnt = 3},
-                                                   {.AwardItemType = 1, .AwardItemID = 7103, .AwardItemCnt = 1},
+  const net::CSBootyAwardList awards{.AwardItem = {{.AwardItemType = 1, .AwardItemID = 7651, .AwardItemCnt = 3},
+                                                   {.AwardItemType = 1, .AwardItemID = 7643, .AwardItemCnt = 1},
                                                    {.AwardItemType = 1, .AwardItemID = kOre, .AwardItemCnt = 2}}};
   const net::CSBootyAwardList rest = devserver::TakeTreasureAwards(role, awards);
   ASSERT_EQ(rest.AwardItem.size(), 1u);  // the ore goes to the bag
   EXPECT_EQ(Treasure(role, kBell).chips, 9u);
-  EXPECT_EQ(Treasure(role, 7103).chips, 12u);  // a whole gourd is the chips that activate it
+  EXPECT_EQ(Treasure(role, 7643).chips, 12u);  // a whole gourd is the chips that activate it
   EXPECT_EQ(role.treasures.records.size(), 30u);
-  EXPECT_EQ(role.treasures.records.back().itemId, 7103u);
+  EXPECT_EQ(role.treasures.records.back().itemId, 7643u);
   EXPECT_EQ(role.treasures.ensureCount, 7u);
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -33,9 +34,8 @@ void CurrencyDisplayBlockItem::ScriptGenerator() {
 
 void CurrencyDisplayBlockItem::InitUI(TopDisplayItemType type) {
   m_type = type;
-  // TODO(welfare): a shielded charge entrance (WelfareDataMgr.IsShieldCharge) hides the mark and takes no taps.
-  // So does a login world that hides the shop.
-  if (TapsType(type) && ShopUIController::CanShowShop()) {
+  // A shielded charge entrance hides the mark and takes no taps; so does a login world that hides the shop.
+  if (TapsType(type) && !WelfareDataMgr::IsShieldCharge() && ShopUIController::CanShowShop()) {
     m_goCanBuy->SetActive(true);
     if (!m_tapBound) {
       auto* button = &gameObject()->GetOrAddComponent<engine::ui::Button>();

@@ -19,6 +19,7 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IMainActivityUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
@@ -27,6 +28,7 @@
 #include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
 #include "GameLogic/home/icons/MainLvPageOfficialWelfareBtnGroup.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
+#include "GameLogic/home/icons/MainLvPageWelfareBtns.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -115,11 +117,7 @@ void MainLevelPage::CreateIcons() {
   AddIcon<MainLvPageMailBtn>(*m_tfContent, *m_itemIcon);
   AddIcon<MainLvPageFriendBtn>(*m_tfContent, *m_itemIcon);
   AddIcon<MainLvPageSkillMapBtn>(*m_tfContent, *m_itemIcon);
-  // TODO(welfare): the left column's charge and gift icons, in this order: MainLvPageActivityBtn,
-  // MainLvPageFirstChargeBtn, MainLvPageSecondChargeBtn, MainLvPageSevenDayBtn, MainLvSpecialSaleBuyBtn and the six
-  // target-gift icons; TODO(festival) / TODO(lottery) / TODO(board-events): the activity and event icons among
-  // them (MainLvPageSpringActivityBtn to MainLvPageFullRiceActBtn), each made by AddIcon on m_itemComBtn under
-  // m_tfTopLeftContentH2.
+  CreateLeftColumn();
   CreateRightColumn();
   if (auto* road = CreateWidget<MainLvXiaKeRoadBtn>(m_itemXiakeRoad, true)) {
     m_btnDict[static_cast<uint32_t>(road->FType())] = road;
@@ -133,9 +131,58 @@ void MainLevelPage::CreateIcons() {
                  }});
 }
 
+// The left column, in its order: an icon's place counts its hidden neighbours too.
+void MainLevelPage::CreateLeftColumn() {
+  engine::Node& column = *m_tfTopLeftContentH2;
+  const engine::Node& prefab = *m_itemComBtn;
+  AddIcon<MainLvPageActivityBtn>(column, prefab);
+  AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
+  AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
+  // TODO(board-events): MainLvPageSpringActivityBtn. TODO(lottery): MainLvPageThreeDayActBtn.
+  // TODO(festival): MainLvPageHolidayActBtn. TODO(welfare): MainLvPageSevenDayBtn (the carnival).
+  // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
+  AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<403>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<336>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<334>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<396>>(column, prefab);
+  AddIcon<MainLvPageTimeLimitBootyBtn>(column, prefab);
+  // TODO(festival): MainLvPageQYSHBtn. TODO(lottery): MainLvPageZhaoCaiBtn.
+  AddIcon<MainLvPageReservedBtn<398>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<324>>(column, prefab);
+  AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
+  AddIcon<MainLvPageGoodSignBtn>(column, prefab);
+  // TODO(festival): MainLvPageFireworksBtn. TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
+  // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn, MainLevelPageThemeShopBtn. TODO(welfare):
+  // MainLvPageDiamondDiyBtn, MainLvPagePersonalDiyBtn (the DIY gifts), MainLvPageFullRiceActBtn (the rice-full
+  // board).
+  AddIcon<MainLvPageReservedBtn<320>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<337>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<385>>(column, prefab);
+  AddIcon<MainLvPageReservedBtn<367>>(column, prefab);
+  AddIcon<MainLvSpecialSaleBuyBtn>(column, prefab);
+  AddIcon<MainLvPageChapterTargetGiftBtn>(column, prefab);
+  AddIcon<MainLvPageLevelTargetGiftBtn>(column, prefab);
+  AddIcon<MainLvPageLoseChapterTargetGiftBtn>(column, prefab);
+  AddIcon<MainLvPageNewbieFashionTargetGiftBtn>(column, prefab);
+  AddIcon<MainLvPageGrowthTargetGiftBtn>(column, prefab);
+  AddIcon<MainLvPageRankTargetGiftBtn>(column, prefab);
+}
+
 void MainLevelPage::CreateRightColumn() {
-  // TODO(pve): MainLvXiaKeXingBtn; TODO(welfare): MainLvPageSignBtn, MainLvPageSuperMonthCardBtn;
-  // TODO(lottery): MainLvPageXianJunBaoKuBtn: the right column's first four icons.
+  engine::Node& column = *m_tfTopRightContentH2;
+  // TODO(pve): MainLvXiaKeXingBtn. TODO(welfare): MainLvPageSuperMonthCardBtn. TODO(lottery):
+  // MainLvPageXianJunBaoKuBtn.
+  AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
+  AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
+  AddIcon<MainLvPageReservedBtn<368>>(column, *m_itemComBtn);
+  AddIcon<MainLvPageReservedBtn<338>>(column, *m_itemComBtn);
   m_welfareGroup = CreateWidgetByType<MainLvPageOfficialWelfareBtnGroup>(&m_tfTopRightContentH2->GetTransform(), true);
   if (m_welfareGroup == nullptr) return;
   engine::Node* content = m_welfareGroup->GetGroupParent();
@@ -162,9 +209,12 @@ void MainLevelPage::RegisterIconEvents() {
   AddUIEvent(ILevelUI_Event::OnRefreshMainLevelPageBtn, &MainLevelPage::OnRefreshMainLevelPageBtn);
   AddUIEvent(ILevelUI_Event::OnRefreshTourInfo, &MainLevelPage::OnRefreshTourInfo);
   AddUIEvent(IMainActivityUI_Event::RefreshMainActivityRed, &MainLevelPage::RefreshPlayReceiveRed);
-  // TODO(welfare): the sign-in, first and second charge and target-gift events call CheckFuncOpenByType with
-  // 306, 307, 326, 322, 323 and 335; TODO(board-events): the mystical-treasure and celebration events call
-  // CheckAllFuncOpen.
+  UIBase::AddUIEvent(IWelfareUI_Event::SignInSucc, [this] { CheckFuncOpenByType(306); }, this);
+  for (const auto& event : {IWelfareUI_Event::RefreshFirstCharge, IWelfareUI_Event::RefreshSecondCharge}) {
+    UIBase::AddUIEvent(event, [this] { CheckFuncOpenByTypes({307, 326}); }, this);
+  }
+  UIBase::AddUIEvent(IWelfareUI_Event::TargetGiftDataChange, [this] { CheckFuncOpenByTypes({322, 323, 335}); }, this);
+  // TODO(board-events): the mystical-treasure and celebration events call CheckAllFuncOpen.
 }
 
 // ---- Passes ----
@@ -196,6 +246,10 @@ void MainLevelPage::OnFuncOpenDataChange(const FuncOpenTypeList& changeList) {
   GameEvent::Get<ILevelUI>()->OnRefreshMainLevelPageBtn();
 }
 
+void MainLevelPage::CheckFuncOpenByTypes(std::initializer_list<uint32_t> ids) {
+  for (uint32_t id : ids) CheckFuncOpenByType(id);
+}
+
 void MainLevelPage::CheckFuncOpenByType(uint32_t id) {
   if (auto found = m_btnDict.find(id); found != m_btnDict.end()) found->second->CheckFuncOpen();
   GameEvent::Get<ILevelUI>()->OnRefreshMainLevelPageBtn();
@@ -209,6 +263,8 @@ void MainLevelPage::OnRefreshMainLevelPageBtn() {
 }
 
 void MainLevelPage::MeasureColumn(engine::Node& scroll, engine::Node& content, engine::Node& hint) {
+  // Icons shown or hidden since the last pass take their places at once.
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(content));
   const auto& transform = content.GetTransform();
   size_t active = 0;
   for (size_t i = 0; i < transform.ChildCount(); ++i) {

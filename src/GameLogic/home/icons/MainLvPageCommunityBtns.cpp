@@ -5,9 +5,15 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IMainPageLvCommunityUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/session/WorldDirMgr.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 
 namespace LumoGame {
 
@@ -104,20 +110,28 @@ void MainLvPageFBActBtn::RefreshRedPoint() {
 // ---- Questionnaire ----
 
 bool MainLvPageQuestionBtn::ShowCondition() {
-  // TODO(welfare): and not WelfareDataMgr::IsDoneQuestionAward and a questionnaire configuration pushed;
-  // IWelfareUI::UpdateQuestuionData runs CheckFuncOpen.
-  return ActivityOpen(29) && IsFuncOpen(FType()) && false;
+  const auto& data = WelfareDataMgr::Instance();
+  return ActivityOpen(29) && IsFuncOpen(FType()) && !data.IsDoneQuestionAward() && data.GetQuestionnaireCfg();
 }
 
+void MainLvPageQuestionBtn::RegisterEvent() {
+  AddUIEvent(IWelfareUI_Event::UpdateQuestuionData, &MainLvPageQuestionBtn::CheckFuncOpen);
+}
+
+// The address carries the role and its world, so that the answers reach the role's rewards.
 void MainLvPageQuestionBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(welfare): IWelfareUI::ShowQuestionUI with the questionnaire's Title and its Url + role id + ";" + world
-  // id; then WelfareDataMgr::IsShowQuestionRed is cleared and the dot refreshed.
+  auto& data = WelfareDataMgr::Instance();
+  const auto& cfg = data.GetQuestionnaireCfg();
+  const PlayerData* player = CurPlayerData();
+  if (!cfg || player == nullptr) return;
+  const std::string url = cfg->Url + std::to_string(player->roleid) + ";" +
+                          std::to_string(DataCenterSys::Instance().DirMgr().LoginWorldId());
+  GameEvent::Get<IWelfareUI>()->ShowQuestionUI(cfg->Title, url, 0);
+  data.IsShowQuestionRed = false;
+  RefreshRedPoint();
 }
 
-void MainLvPageQuestionBtn::RefreshRedPoint() {
-  // TODO(welfare): WelfareDataMgr::IsShowQuestionRed.
-  m_goRedPoint->SetActive(false);
-}
+void MainLvPageQuestionBtn::RefreshRedPoint() { m_goRedPoint->SetActive(WelfareDataMgr::Instance().IsShowQuestionRed); }
 
 // ---- Store review ----
 

@@ -60,6 +60,7 @@ class MainLvPageQuestionBtn : public MainLvPageCommunityBtn {
 
  protected:
   void OnCreate() override { Init(330); }
+  void RegisterEvent() override;
   bool ShowCondition() override;
 };
 

@@ -12,6 +12,7 @@
 #include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 
 namespace LumoGame {
 
@@ -50,10 +51,7 @@ void MainLvPageMailBtn::Onclick(MainLevelPageBtnBase&) {
   // TODO(social): open MailUI.
 }
 
-void MainLvPageMailBtn::CheckFuncOpen() {
-  // TODO(welfare): hidden while WelfareDataMgr::IsShieldCharge.
-  ShowWhen(IsFuncOpen(FType()));
-}
+void MainLvPageMailBtn::CheckFuncOpen() { ShowWhen(IsFuncOpen(FType()) && !WelfareDataMgr::IsShieldCharge()); }
 
 void MainLvPageMailBtn::RefreshRedPoint() {
   // TODO(social): MailDataMgr::GetUnReadMailCnt() above 0.

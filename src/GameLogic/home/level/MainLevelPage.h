@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -106,6 +107,7 @@ class MainLevelPage : public HomeChildPage {
   void CheckGuideTaskOpen();
   void OnFuncOpenDataChange(const FuncOpenTypeList& changeList);
   void CheckFuncOpenByType(uint32_t id);
+  void CheckFuncOpenByTypes(std::initializer_list<uint32_t> ids);
   void OnRefreshMainLevelPageBtn();
   void CheckIconScrollView();
   void OnClickIconScrollViewBtn();
@@ -126,6 +128,7 @@ class MainLevelPage : public HomeChildPage {
   void BindIconMembers();
   void CheckAllFuncOpenOnChange(const FuncOpenTypeList&) { CheckAllFuncOpen(); }
   void CreateIcons();
+  void CreateLeftColumn();
   void CreateRightColumn();
   void RegisterIconEvents();
   void RefreshBtnInfo();

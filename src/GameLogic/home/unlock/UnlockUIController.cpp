@@ -16,6 +16,7 @@
 #include "GameLogic/skillmap/SkillGroupUnlockProgress.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
@@ -29,10 +30,7 @@ bool HasListener(const ZEventId<A...>& id) {
   return record != nullptr && static_cast<bool>(record->Chain());
 }
 
-bool IsShieldCharge() {
-  // TODO(welfare): WelfareDataMgr::IsShieldCharge.
-  return false;
-}
+bool IsShieldCharge() { return WelfareDataMgr::IsShieldCharge(); }
 
 std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   std::vector<std::unique_ptr<UnlockProgress>> steps;

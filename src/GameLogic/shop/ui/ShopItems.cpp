@@ -41,8 +41,15 @@ constexpr uint32_t kUnlimitedMax = 99;  // the most the count window offers of a
 
 void SetIcon(engine::ui::Image& image, const std::string& sprite) { UICommonCfg::SetSprite(image, sprite); }
 
+uint32_t CouponItem() {
+  return static_cast<uint32_t>(
+      ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::CouponItemID)));
+}
+
+}  // namespace
+
 // Days, hours and minutes above a minute, whole seconds at a minute or less.
-std::string TimeLeft(uint32_t seconds) {
+std::string ShopTimeLeft(uint32_t seconds) {
   DateFormatParam param;
   if (seconds > kMinuteFormatAbove) {
     param.mask = 4 | 8 | 16;
@@ -55,13 +62,6 @@ std::string TimeLeft(uint32_t seconds) {
   }
   return TimeUtil::GetTimeLeftFormat(seconds, &param, "", true).value_or(std::to_string(seconds));
 }
-
-uint32_t CouponItem() {
-  return static_cast<uint32_t>(
-      ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::CouponItemID)));
-}
-
-}  // namespace
 
 int32_t ShopItemPrice(const net::CSOneShopItemData& entry) {
   return entry.Discount != 0 ? entry.CurrencyNum * entry.Discount / 10 : entry.CurrencyNum;
@@ -294,7 +294,7 @@ void ShopBoxUIItem::UpdateTimer() {
   const int64_t left =
       int64_t{entry->LastFreeTime} + m_cfgCache->FreeRefreshInterval - int64_t{TimeUtil::GetServerSeconds()};
   m_textTime->SetText(
-      G::R(TextDefine::ID_LABEL_SHOP_TIME_TO_FREE, TimeLeft(static_cast<uint32_t>(std::max<int64_t>(left, 0)))));
+      G::R(TextDefine::ID_LABEL_SHOP_TIME_TO_FREE, ShopTimeLeft(static_cast<uint32_t>(std::max<int64_t>(left, 0)))));
 }
 
 void ShopBoxUIItem::OnClickBuyBtn() {

@@ -170,5 +170,7 @@ class ShopMarketUIItem : public UIEventItem<ShopMarketUIItem> {
 int32_t ShopItemPrice(const net::CSOneShopItemData& entry);
 // Pays a goods id with coupons when the player holds its price of them, else starts the charge flow.
 void BuyChargeGoods(uint32_t goodsId, int32_t price);
+// A time left as days, hours and minutes above a minute, and as whole seconds at a minute or less.
+std::string ShopTimeLeft(uint32_t seconds);
 
 }  // namespace LumoGame

@@ -126,8 +126,8 @@ TEST_F(GameTest, TheTourStartsAtCreationSpendsStaminaAndPaysWhatItShows) {
   EXPECT_LT(tour.ShownTime(), 120) << "a new role has been on the road since its creation";
   EXPECT_EQ(tour.RewardCount(), 0u);
   EXPECT_TRUE(game.Shown("MainTourUI/m_bg/m_goNull"));
-  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goOne/m_textOne"), "300 an hour");
-  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goTwo/m_textTwo"), "120 an hour");
+  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goOne/m_textOne"), "+300");
+  EXPECT_EQ(game.Text("MainTourUI/m_bg/m_goTwo/m_textTwo"), "+120");
   EXPECT_EQ(game.Text("MainTourUI/m_btnTour/Image/m_textConsume"), "Costs 5 stamina");
   game.Screenshot("game-tour");
 

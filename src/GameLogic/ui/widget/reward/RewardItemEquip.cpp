@@ -11,6 +11,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/pet/ChongWuInfoTipsUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -388,7 +389,7 @@ void RewardItemEquip::CommonClickFunc(const std::shared_ptr<GoodsInfo>& info, fl
     case ItemTipsKind::None:
       return;
     case ItemTipsKind::Pet:
-      // TODO(pet): ChongWuInfoTipsUI.Init(first function parameter, info, no use button).
+      ChongWuInfoTipsUI::OpenFor(info, false);
       return;
     case ItemTipsKind::FaBaoFragment:
       FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*info);

@@ -1,0 +1,268 @@
+#include "GameLogic/welfare/WelfareNetMgr.h"
+
+#include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IAstrologyActUI.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+
+namespace LumoGame {
+
+enum class AdType : int32_t;
+
+namespace {
+
+constexpr int32_t kAdTypeSign = 9;
+constexpr int32_t kPlatformSignInDay2 = 28;
+constexpr int32_t kPlatformFirstCharge = 27;
+
+WelfareDataMgr& Data() { return WelfareDataMgr::Instance(); }
+IWelfareUI& Ui() { return *GameEvent::Get<IWelfareUI>(); }
+
+void ShowReward(const net::CSBootyAwardList& list, bool withAd = false) {
+  GameEvent::Get<ICommUI>()->ShowGetRewardUI(list, false, withAd, static_cast<AdType>(kAdTypeSign));
+}
+
+// A push for the data manager: a failed outcome, a missing record or an error result changes nothing.
+template <class Rec, class Fn>
+void Subscribe(NetMgrBase* owner, Fn fn) {
+  GameClient::Instance().RegCmdHandle(Rec::kCmd, CSMsgDelegate(owner, [fn](int32_t result, net::CSPkg* msg) {
+                                        Rec* record = CheckedRecord<Rec>(result, msg);
+                                        if (record != nullptr && !HasResultError(*record)) fn(*record);
+                                      }));
+}
+
+template <class Rec>
+void Forward(NetMgrBase* owner, void (WelfareDataMgr::*update)(const Rec&)) {
+  Subscribe<Rec>(owner, [update](const Rec& record) { (Data().*update)(record); });
+}
+
+template <class Rec>
+void Forward(NetMgrBase* owner, void (WelfareDataMgr::*update)(const Rec&), void (IWelfareUI::*event)()) {
+  Subscribe<Rec>(owner, [update, event](const Rec& record) {
+    (Data().*update)(record);
+    (Ui().*event)();
+  });
+}
+
+}  // namespace
+
+void WelfareNetMgr::Init() {
+  RegisterChargePushes();
+  RegisterEventPushes();
+  RegisterFundPushes();
+}
+
+void WelfareNetMgr::RegisterChargePushes() {
+  Forward(this, &WelfareDataMgr::UpdateSignInData);
+  Forward(this, &WelfareDataMgr::UpdateLimitChargeData);
+  Forward(this, &WelfareDataMgr::UpdateCumuConsumeData);
+  Subscribe<net::CSNotifyFirstChargeActCfg>(this, [](const auto& cfg) { Data().UpdataFirstChargeCfg(&cfg); });
+  Forward(this, &WelfareDataMgr::UpdataFirstChargeData);
+  Forward(this, &WelfareDataMgr::UpdataLianXuChargeCfg);
+  Forward(this, &WelfareDataMgr::UpdataLianXuChargeData);
+  Forward(this, &WelfareDataMgr::UpdataLianXuChargeAwardData);
+  Forward(this, &WelfareDataMgr::UpdataLevelLimitGiftRes);
+  Forward(this, &WelfareDataMgr::HandLevelLimitGiftData);
+}
+
+void WelfareNetMgr::RegisterEventPushes() {
+  Forward(this, &WelfareDataMgr::UpdtaFestivalSignActCfg);
+  Forward(this, &WelfareDataMgr::UpdtaFestivalSignActData);
+  Forward(this, &WelfareDataMgr::UpdataFestivalExchangeCfg);
+  Forward(this, &WelfareDataMgr::UpdataFestivalExchangeData);
+  Forward(this, &WelfareDataMgr::UpdataCumuChargeActEntry);
+  Forward(this, &WelfareDataMgr::UpdataCumuChargeActData);
+  Forward(this, &WelfareDataMgr::UpdataIslandGiftCfg);
+  Forward(this, &WelfareDataMgr::UpdataIslandGiftData);
+  OnPush<net::CSIslandGiftDrawRes>(&WelfareNetMgr::OnIslandGiftDraw);
+  Forward(this, &WelfareDataMgr::HandChaoZhiGifts);
+  Forward(this, &WelfareDataMgr::UpdateMergeServerActCfg);
+  Forward(this, &WelfareDataMgr::UpdateMergeServerData, &IWelfareUI::UpdataMergeServerData);
+  Forward(this, &WelfareDataMgr::UpdateTargetGiftData, &IWelfareUI::TargetGiftDataChange);
+  Forward(this, &WelfareDataMgr::UpdateSecondChargeCfg);
+  Forward(this, &WelfareDataMgr::UpdateSecondChargeData);
+  Forward(this, &WelfareDataMgr::HandFreeBuyCfg);
+  Forward(this, &WelfareDataMgr::HandFreeBuyData);
+  Forward(this, &WelfareDataMgr::HandQuestionCfg);
+  Forward(this, &WelfareDataMgr::HandQuestionData);
+  // TODO(welfare): the personal DIY (10154, 10156, 10159), carnival (10165 to 10168, 10175) and diamond DIY
+  // (10202, 10204, 10206, 10207, 10209) pushes.
+}
+
+void WelfareNetMgr::RegisterFundPushes() {
+  Forward(this, &WelfareDataMgr::UpdataNewLianXuChargeCfg);
+  Forward(this, &WelfareDataMgr::UpdataNewLianXuChargeData);
+  Subscribe<net::CSNotifyJoinGroupActCfg>(this, [](const auto& cfg) { Data().UpdateQQGroupString(cfg.QQ); });
+  Subscribe<net::CSNotifyJoinGroupActData>(this, [](const auto& data) {
+    Data().UpdateJoinQQGroupRed(data.IsClick == 0);
+    Ui().RefreshJoinQQGroupRed();
+  });
+  Subscribe<net::CSNotifyH5GameCfg>(this, [](const auto& cfg) { Data().UpdateH5GameUrl(cfg.Url); });
+  Forward(this, &WelfareDataMgr::UpdateDailySuperValueGiftCfg);
+  Forward(this, &WelfareDataMgr::UpdateDailySuperValueGiftData);
+  Subscribe<net::CSDailySuperValueGiftBuySuccRes>(this, [](const auto& res) { ShowReward(res.BootyAwardList); });
+  Forward(this, &WelfareDataMgr::UpdateSuperValueFundCfg);
+  Forward(this, &WelfareDataMgr::UpdateSuperValueFundData);
+  Forward(this, &WelfareDataMgr::UpdateGrowFundCfg);
+  Forward(this, &WelfareDataMgr::UpdateGrowFundData);
+  OnPush<net::CSNotifyChargeBooty>(&WelfareNetMgr::OnChargeBooty);
+  Forward(this, &WelfareDataMgr::UpdateSpecialSaleData);
+  Forward(this, &WelfareDataMgr::UpdateLuckyWeekCardCfg);
+  Forward(this, &WelfareDataMgr::UpdateLuckyWeekCardData);
+  Subscribe<net::CSNotifyAstrologyActCfg>(this, [](const auto& cfg) { Data().Astrology().UpdateActCfg(cfg); });
+  Subscribe<net::CSNotifyAstrologyActData>(this, [](const auto& data) { Data().Astrology().UpdateActData(data); });
+  Subscribe<net::CSNotifyAstrologyActDrawnRecord>(this,
+                                                  [](const auto& rec) { Data().Astrology().UpdateDrawnRecord(rec); });
+  // TODO(welfare): the rice-full pushes (10431, 10432) to FullRiceActData.
+}
+
+// A refused draw is shown by the push subscription and neither animates nor is kept.
+void WelfareNetMgr::OnIslandGiftDraw(const net::CSIslandGiftDrawRes& res) {
+  Ui().SendTruningGiftData(res);
+  Data().HandIslandGiftDrawRes(res);
+}
+
+void WelfareNetMgr::OnChargeBooty(const net::CSNotifyChargeBooty& push) { ShowReward(push.BootyList); }
+
+// ---- Requests ----
+
+void WelfareNetMgr::SignInDailyReq(int32_t signDay) {
+  m_singDay = signDay;
+  Request<net::CSDailySignActSignRes>(net::CSDailySignActSignReq{.SignDay = signDay},
+                                      {this, [this](const net::CSDailySignActSignRes& res) {
+                                         ShowReward(res.BootyAwardList, true);
+                                         if (BaseConfigInfo::localAreaType == LocalAreaType::TW && m_singDay == 2) {
+                                           ZZavLib::DealMessage(kPlatformSignInDay2, "");
+                                         }
+                                       }});
+}
+
+void WelfareNetMgr::SignInTotalReq(int32_t signDay) {
+  Request<net::CSSignTotalLoginAwardRes>(net::CSSignTotalLoginAwardReq{.Day = signDay},
+                                         {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::CumuConsumeAwardReq(int32_t cumuMoneyLevel) {
+  Request<net::CSGetCumuConsumeAwardRes>(net::CSGetCumuConsumeAwardReq{.CumuMoneyLevel = cumuMoneyLevel},
+                                         {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::SendFirstChargeGiftAwardReq() {
+  Request<net::CSFirstChargeGiftAwardRes>(net::CSFirstChargeGiftAwardReq{}, {this, [](const auto& res) {
+                                                                               ShowReward(res.BootyAwardList);
+                                                                               ZZavLib::DealMessage(
+                                                                                   kPlatformFirstCharge, "");
+                                                                             }});
+}
+
+// A refused claim shows the server's text only: no success event and no reward window.
+void WelfareNetMgr::LianXuAwardReq(bool isDaily, int32_t day, int32_t diamond) {
+  Request<net::CSGetLianXuChargeAwardRes>(
+      net::CSGetLianXuChargeAwardReq{.IsDaily = static_cast<uint8_t>(isDaily ? 1 : 0), .Day = day, .Diamond = diamond},
+      {this, [](const auto& res) {
+         Ui().GetLianXuAwardSucc();
+         ShowReward(res.BootyAwardList);
+       }});
+}
+
+void WelfareNetMgr::SendLevelLimitGiftBuyReq(uint32_t dangWei) {
+  Request<net::CSLevelLimitGiftBuyRes>(net::CSLevelLimitGiftBuyReq{.DangWei = dangWei},
+                                       {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::SendGetDailySuperValueFreeGiftReq() {
+  Request<net::CSGetDailySuperValueFreeGiftRes>(net::CSGetDailySuperValueFreeGiftReq{},
+                                                {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::SendFestivalSignActSignReq(int32_t day) {
+  Request<net::CSFestivalSignActSignRes>(net::CSFestivalSignActSignReq{.SignDay = day},
+                                         {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::SendFestivalExchangeExchangeReq(uint32_t dangWei) {
+  Request<net::CSFestivalExchangeExchangeRes>(net::CSFestivalExchangeExchangeReq{.DangWei = dangWei},
+                                              {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::SendGetCumuChargeConfReq() { Send(net::CSGetCumuChargeConfReq{}); }
+
+void WelfareNetMgr::SendGetCumuChargeDataReq() { Send(net::CSGetCumuChargeDataReq{}); }
+
+void WelfareNetMgr::SendGetCumuChargeAwardReq(int32_t cumuMoney) {
+  Request<net::CSGetCumuChargeAwardRes>(net::CSGetCumuChargeAwardReq{.CumuMoney = cumuMoney},
+                                        {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::IslandGiftDrawReq() { Send(net::CSIslandGiftDrawReq{}); }
+
+void WelfareNetMgr::ReqMergeServerUnlockFudai() {
+  Request<net::CSFuDaiActUnlockRes>(net::CSFuDaiActUnlockReq{},
+                                    {this, [](const auto&) { Ui().UnLockMergeServerData(); }});
+}
+
+void WelfareNetMgr::ReqMergeServerGetAward(uint8_t day) {
+  Request<net::CSFuDaiActAwardRes>(net::CSFuDaiActAwardReq{.Day = day},
+                                   {this, [](const auto& res) { ShowReward(res.Booty); }});
+}
+
+void WelfareNetMgr::BuyTargetGiftReq(uint32_t giftId) {
+  Request<net::CSBuyTargetGiftRes>(net::CSBuyTargetGiftReq{.GiftID = giftId},
+                                   {this, [](const auto& res) { ShowReward(res.BootyList); }});
+}
+
+void WelfareNetMgr::SendSecondChargeGiftAwardReq() {
+  Request<net::CSSecondChargeGiftAwardRes>(net::CSSecondChargeGiftAwardReq{},
+                                           {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+// A refused claim shows the server's text only: no success event and no reward window.
+void WelfareNetMgr::GetNewLianXuChargeDayRewardReq(int32_t day) {
+  Request<net::CSGetNewLianXuChargeAwardRes>(net::CSGetNewLianXuChargeAwardReq{.Day = day},
+                                             {this, [](const auto& res) {
+                                                Ui().GetNewLianXuAwardSucc();
+                                                ShowReward(res.BootyAwardList);
+                                              }});
+}
+
+void WelfareNetMgr::ReqJoinGroupActClick() { Request<net::CSJoinGroupActClickRes>(net::CSJoinGroupActClickReq{}); }
+
+void WelfareNetMgr::SendGetSuperValueFundAwardReq(int32_t loginDay) {
+  Request<net::CSReceiveSuperValueFundAwardRes>(net::CSReceiveSuperValueFundAwardReq{.LoginDay = loginDay},
+                                                {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::SendGetGrowFundAwardReq(int32_t roleLevel) {
+  Request<net::CSReceiveGrowFundAwardRes>(net::CSReceiveGrowFundAwardReq{.RoleLevel = roleLevel},
+                                          {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::SendSpecialSaleGiftBuyReq() {
+  Request<net::CSResSpecialSaleBuyRes>(net::CSResSpecialSaleBuyReq{}, {this, [](const auto& res) {
+                                                                         // TODO(shop):
+                                                                         // UISys::Mgr().CloseWindow<SpecialSaleGiftUI>()
+                                                                         // first.
+                                                                         ShowReward(res.BootyAwardList);
+                                                                       }});
+}
+
+void WelfareNetMgr::ChangeLuckyWeekCardReq(uint32_t day, uint32_t bootyId) {
+  Request<net::CSChangeLuckyWeekCardRes>(net::CSChangeLuckyWeekCardReq{.Day = day, .BootyID = bootyId});
+}
+
+void WelfareNetMgr::LuckyWeekCardAwardReq(int32_t day) {
+  Request<net::CSLuckyWeekCardAwardRes>(net::CSLuckyWeekCardAwardReq{.Day = day},
+                                        {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::ClickLuckyWeekReq(uint8_t reserve) {
+  Request<net::CSClickLuckyWeekRes>(net::CSClickLuckyWeekReq{.Reserve = reserve}, {this, [](const auto&) {
+                                                                                     Data().UpdateClickState();
+                                                                                     Ui().OnLuckyWeekCardChange();
+                                                                                   }});
+}
+
+}  // namespace LumoGame

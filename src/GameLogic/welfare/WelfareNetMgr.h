@@ -1,0 +1,71 @@
+#pragma once
+
+// The welfare activities' link to the game server: every push of their configuration and state, handed to
+// WelfareDataMgr, and a send for every claim, purchase and draw. A successful claim shows its rewards; a refusal
+// shows the server's text and changes nothing, the new state coming with the server's next push.
+
+#include <cstdint>
+
+#include "GameLogic/model/DataCenterModule.h"
+#include "GameLogic/session/NetMgrBase.h"
+#include "GameProto/net/ActivityAstrology.h"
+#include "GameProto/net/ActivityChargeGift.h"
+#include "GameProto/net/ActivityCumulative.h"
+#include "GameProto/net/ActivityFund.h"
+#include "GameProto/net/ActivityLevelGift.h"
+#include "GameProto/net/ActivityLuckyBag.h"
+#include "GameProto/net/ActivityThemeMall.h"
+#include "GameProto/net/EventCommunity.h"
+#include "GameProto/net/EventDailySign.h"
+#include "GameProto/net/EventFestival.h"
+#include "GameProto/net/EventIslandGift.h"
+#include "GameProto/net/Shop.h"
+
+namespace LumoGame {
+
+class WelfareNetMgr : public DataCenterModule<WelfareNetMgr>, public NetMgrBase {
+ public:
+  void Init() override;
+
+  void SignInDailyReq(int32_t signDay);
+  void SignInTotalReq(int32_t signDay);
+  void CumuConsumeAwardReq(int32_t cumuMoneyLevel);
+  void SendFirstChargeGiftAwardReq();
+  void LianXuAwardReq(bool isDaily, int32_t day, int32_t diamond);
+  void SendLevelLimitGiftBuyReq(uint32_t dangWei);
+  void SendGetDailySuperValueFreeGiftReq();
+  void SendFestivalSignActSignReq(int32_t day);
+  void SendFestivalExchangeExchangeReq(uint32_t dangWei);
+  void SendGetCumuChargeConfReq();
+  void SendGetCumuChargeDataReq();
+  void SendGetCumuChargeAwardReq(int32_t cumuMoney);
+  void IslandGiftDrawReq();
+  void ReqMergeServerUnlockFudai();
+  void ReqMergeServerGetAward(uint8_t day);
+  void BuyTargetGiftReq(uint32_t giftId);
+  void SendSecondChargeGiftAwardReq();
+  void GetNewLianXuChargeDayRewardReq(int32_t day);
+  void ReqJoinGroupActClick();
+  void SendGetSuperValueFundAwardReq(int32_t loginDay);
+  void SendGetGrowFundAwardReq(int32_t roleLevel);
+  void SendSpecialSaleGiftBuyReq();
+  void ChangeLuckyWeekCardReq(uint32_t day, uint32_t bootyId);
+  void LuckyWeekCardAwardReq(int32_t day);
+  void ClickLuckyWeekReq(uint8_t reserve);
+  // TODO(welfare): the carnival (10169, 10171, 10173), personal DIY (10155, 10157, 10163), diamond DIY (10210,
+  // 10203, 10205, 10208) and rice-full (10433, 10435) requests.
+
+  // The day of the last daily sign-in request, read by its reply.
+  int32_t SignDay() const { return m_singDay; }
+
+ private:
+  void RegisterChargePushes();
+  void RegisterEventPushes();
+  void RegisterFundPushes();
+  void OnIslandGiftDraw(const net::CSIslandGiftDrawRes& res);
+  void OnChargeBooty(const net::CSNotifyChargeBooty& push);
+
+  int32_t m_singDay = 0;
+};
+
+}  // namespace LumoGame

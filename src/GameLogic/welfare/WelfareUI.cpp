@@ -1,0 +1,227 @@
+#include "GameLogic/welfare/WelfareUI.h"
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
+#include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/welfare/QuestionUI.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareWidgets.h"
+#include "GameLogic/welfare/pages/AddQQGroupUI.h"
+#include "GameLogic/welfare/pages/CollectWordsUI.h"
+#include "GameLogic/welfare/pages/ContinuouLoginUI.h"
+#include "GameLogic/welfare/pages/DailySuperValueGiftUI.h"
+#include "GameLogic/welfare/pages/IslandGiftUI.h"
+#include "GameLogic/welfare/pages/LianXuChargeUI.h"
+#include "GameLogic/welfare/pages/LimitChargUI.h"
+#include "GameLogic/welfare/pages/MergeServerUI.h"
+#include "GameLogic/welfare/pages/SuccessiveDayChargeUI.h"
+#include "GameLogic/welfare/pages/SuperCashGiftUI.h"
+#include "GameLogic/welfare/pages/SuperGiftUI.h"
+#include "GameLogic/welfare/pages/TotalChargGiftUI.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+namespace {
+
+constexpr int32_t kNotchOffset = 50;
+constexpr size_t kFewTabs = 4;
+
+int32_t Tab(WelfareType type) { return static_cast<int32_t>(type); }
+bool Open(WelfareActivity type) { return WelfareDataMgr::Open(type); }
+
+}  // namespace
+
+void WelfareUI::ScriptGenerator() {
+  Bind(m_rectContainer, "m_rectContainer");
+  Bind(m_tfActivityPanel, "m_rectContainer/m_tfActivityPanel");
+  Bind(m_tfTabNode, "m_rectContainer/tabScrollView/Viewport/m_tfTabNode");
+  Bind(m_btnClose, "m_rectContainer/m_btnClose");
+  OnClick("m_rectContainer/m_btnClose", &WelfareUI::Close);
+}
+
+void WelfareUI::BindMemberProperty() {
+  const int32_t offset = ZavPlatform::IsMiniGameScreen() ? UISys::MiniGameScreenOffset()
+                         : ZavPlatform::IsNotchScreen()  ? kNotchOffset
+                                                         : 0;
+  if (offset != 0) {
+    auto& close = m_btnClose->GetTransform();
+    const engine::Vec3 at = close.LocalPosition();
+    close.SetLocalPosition({at.x, at.y - static_cast<float>(offset), 0});
+  }
+  m_rectTfTabNode = &engine::ui::RectTransform::Of(*m_tfTabNode);
+  m_hlgTabNode = m_tfTabNode->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>();
+}
+
+void WelfareUI::RegisterEvent() {
+  AddUIEvent(IWelfareUI_Event::UpdataLimitChargeData, &WelfareUI::RefreshLimiteRed);
+  AddUIEvent(IWelfareUI_Event::RefreshLianXuCharge, &WelfareUI::RefreshLianXusRed);
+  AddUIEvent(IWelfareUI_Event::GetLianXuAwardSucc, &WelfareUI::RefreshLianXusRed);
+  AddUIEvent(IWelfareUI_Event::UpdataFestivalSignData, &WelfareUI::RefreshContinuouLoginRed);
+  AddUIEvent(IWelfareUI_Event::UpdataCollectWordData, &WelfareUI::RefreshCollectWordRed);
+  AddUIEvent(IWelfareUI_Event::UpdataTotalChargeData, &WelfareUI::RefreshTotalChargeRed);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &WelfareUI::RefreshCollectWordRed);
+  AddUIEvent(IWelfareUI_Event::RefreshIslandGiftRed, &WelfareUI::RefreshIslandGiftRed);
+  AddUIEvent(IWelfareUI_Event::UpdateIslandGiftData, &WelfareUI::RefreshIslandGiftRed);
+  AddUIEvent(IWelfareUI_Event::UpdataMergeServerData, &WelfareUI::RefreshMergeServerRed);
+  AddUIEvent(IWelfareUI_Event::UpdataLevelLimitGift, &WelfareUI::RefreshSuperGiftRed);
+  AddUIEvent(IWelfareUI_Event::RefreshNewLianXuCharge, &WelfareUI::RefreshSuccessiveChargeRed);
+  AddUIEvent(IWelfareUI_Event::RefreshJoinQQGroupRed, &WelfareUI::RefreshAddQQGroupRed);
+  AddUIEvent(IWelfareUI_Event::UpdateDailySuperValueGiftData, &WelfareUI::RefreshDailySuperValueGiftGroupRed);
+}
+
+template <class Page>
+void WelfareUI::BindTab(bool open, WelfareType type, TextDefine title) {
+  if (!open || CheckIsOpen(type)) return;
+  m_switchPageMgr->BindChildPage<Page>(Tab(type), title);
+  m_welfareTypes.push_back(type);
+}
+
+void WelfareUI::CreateSwitch() {
+  m_switchPageMgr =
+      std::make_unique<SwitchPageMgr>(&m_tfTabNode->GetTransform(), &m_tfActivityPanel->GetTransform(), this);
+  using W = WelfareType;
+  BindTab<SuccessiveDayChargeUI>(Open(WelfareActivity::NewLianXuCharge), W::Welfare_SuccessiveTotalCharge,
+                                 TextDefine::ID_LABEL_WELFARE_TAB_SUCCESSIVE_DAY_CHARGE);
+  BindTab<CollectWordsUI>(Open(WelfareActivity::FestivalExchange), W::Welfare_CollectWords,
+                          TextDefine::ID_LABEL_WELFARE_TAB_GUOQING);
+  BindTab<TotalChargGiftUI>(Open(WelfareActivity::ChargeGift), W::Welfare_TotalCharge,
+                            TextDefine::ID_LABEL_WELFARE_TAB_TOTALCHARGE);
+  BindTab<LimitChargUI>(Open(WelfareActivity::ConsumeGift), W::Welfare_LimitTimeCharge,
+                        TextDefine::ID_LABEL_WELFARE_TAB_TOTALCOST);
+  BindTab<LianXuChargeUI>(!WelfareDataMgr::Instance().GetLianXuChargeCfgDic().empty(), W::Welfare_LianXuCharge,
+                          TextDefine::ID_LABEL_LIANXU_CHARGE_LIANXU_CHARGE);
+  BindTab<SuperGiftUI>(Open(WelfareActivity::LevelLimitGift), W::Welfare_SuperGift,
+                       TextDefine::ID_LABEL_WELFARE_TAB_SUPER_GIFT);
+  BindTab<SuperCashGiftUI>(Open(WelfareActivity::ChaoZhiLiBao), W::Welfare_SuperCashGift,
+                           TextDefine::ID_LABEL_WELFARE_CHAOZHI);
+  BindTab<ContinuouLoginUI>(Open(WelfareActivity::FestivalSign), W::Welfare_ContinueLogin,
+                            TextDefine::ID_LABEL_WELFARE_TAB_LOGIN);
+  BindTab<IslandGiftUI>(Open(WelfareActivity::IslandGift), W::Welfare_IslandGift,
+                        TextDefine::ID_LABEL_WELFARE_TAB_ISLAND_GIFT);
+  BindTab<MergeServerUI>(Open(WelfareActivity::MergeServer), W::Welfare_MergeServer,
+                         TextDefine::ID_LABEL_WELFARE_TITLE_CONTENT_MERGE_SERVER);
+  BindTab<AddQQGroupUI>(Open(WelfareActivity::JoinGroup), W::Welfare_JoinQQGroup,
+                        TextDefine::ID_LABEL_WELFARE_TAB_JOIN_QQ_GROUP);
+  BindTab<DailySuperValueGiftUI>(Open(WelfareActivity::DailySuperValueGift), W::Welfare_DailySuperValueGiftGroup,
+                                 TextDefine::ID_LABEL_WELFARE_TAB_DAILY_SUPER_GIFT);
+  if (!m_welfareTypes.empty()) {
+    m_firstWelfareType = m_welfareTypes.front();
+    m_switchPageMgr->CreatTabByType<WelfareTabItem>(Tab(m_firstWelfareType), true);
+    if (auto* first = dynamic_cast<WelfareTabItem*>(m_switchPageMgr->GetSwitchTabItem(Tab(m_firstWelfareType)))) {
+      first->SetLineActive(false);
+    }
+  }
+  if (m_hlgTabNode != nullptr) {
+    engine::ui::RectOffset padding = m_hlgTabNode->Padding();
+    padding.left = m_welfareTypes.size() < kFewTabs ? kFewTabsPadding : 0;
+    m_hlgTabNode->SetPadding(padding);
+  }
+}
+
+int32_t WelfareUI::TabPaddingLeft() const { return m_hlgTabNode != nullptr ? m_hlgTabNode->Padding().left : 0; }
+
+bool WelfareUI::CheckIsOpen(WelfareType type) const {
+  return std::find(m_welfareTypes.begin(), m_welfareTypes.end(), type) != m_welfareTypes.end();
+}
+
+// Only the successive-day charge may be asked for; any other type opens the hub on its first tab. A hub already
+// open keeps its tabs and pages: making them again would leave it with an empty switcher.
+void WelfareUI::Init(WelfareType type) {
+  if (m_switchPageMgr == nullptr) CreateSwitch();
+  if (m_switchPageMgr == nullptr) {
+    Close();
+    return;
+  }
+  if (!m_welfareTypes.empty()) {
+    const bool successive = type == WelfareType::Welfare_SuccessiveTotalCharge && CheckIsOpen(type);
+    m_switchPageMgr->SwichPage(Tab(successive ? type : m_firstWelfareType));
+  }
+  RefreshAllRed();
+}
+
+void WelfareUI::SetTabRed(WelfareType type, bool show) {
+  if (m_switchPageMgr != nullptr) m_switchPageMgr->SetTabRedNode(Tab(type), show);
+}
+
+void WelfareUI::RefreshAllRed() {
+  RefreshLimiteRed();
+  RefreshLianXusRed();
+  RefreshSuperGiftRed();
+  RefreshContinuouLoginRed();
+  RefreshCollectWordRed();
+  RefreshTotalChargeRed();
+  RefreshIslandGiftRed();
+  RefreshMergeServerRed();
+  RefreshSuccessiveChargeRed();
+  RefreshAddQQGroupRed();
+  RefreshDailySuperValueGiftGroupRed();
+}
+
+void WelfareUI::RefreshLimiteRed() {
+  SetTabRed(WelfareType::Welfare_LimitTimeCharge, WelfareDataMgr::Instance().IsHavaDoneActive());
+}
+void WelfareUI::RefreshLianXusRed() {
+  SetTabRed(WelfareType::Welfare_LianXuCharge, WelfareDataMgr::Instance().CheckLianXuRedNode());
+}
+void WelfareUI::RefreshSuperGiftRed() {
+  SetTabRed(WelfareType::Welfare_SuperGift, WelfareDataMgr::Instance().IsNeedLevelLimitGiftRed());
+}
+void WelfareUI::RefreshContinuouLoginRed() {
+  SetTabRed(WelfareType::Welfare_ContinueLogin, WelfareDataMgr::Instance().IsNeedFestivalSignRed());
+}
+void WelfareUI::RefreshCollectWordRed() {
+  SetTabRed(WelfareType::Welfare_CollectWords, WelfareDataMgr::Instance().CheckCanGetFestivalExchange());
+}
+void WelfareUI::RefreshTotalChargeRed() {
+  SetTabRed(WelfareType::Welfare_TotalCharge, WelfareDataMgr::Instance().CheckIsCanGetChargeEntry());
+}
+void WelfareUI::RefreshIslandGiftRed() {
+  SetTabRed(WelfareType::Welfare_IslandGift, WelfareDataMgr::Instance().CheckCanOperateIslandGift());
+}
+void WelfareUI::RefreshMergeServerRed() {
+  SetTabRed(WelfareType::Welfare_MergeServer, WelfareDataMgr::Instance().CheckCanOperateMergeServer());
+}
+void WelfareUI::RefreshSuccessiveChargeRed() {
+  SetTabRed(WelfareType::Welfare_SuccessiveTotalCharge, WelfareDataMgr::Instance().CheckSuccessiveChargeDayRed());
+}
+void WelfareUI::RefreshAddQQGroupRed() {
+  SetTabRed(WelfareType::Welfare_JoinQQGroup, WelfareDataMgr::Instance().ShowJoinQQGroupRed);
+}
+void WelfareUI::RefreshDailySuperValueGiftGroupRed() {
+  SetTabRed(WelfareType::Welfare_DailySuperValueGiftGroup, WelfareDataMgr::Instance().CheckDailySuperValueGiftRed());
+}
+
+// ---- WelfareUIController ----
+
+void WelfareUIController::RegUIMessage() {
+  AddEventListener(IWelfareUI_Event::ShowWelfareUI, this, &WelfareUIController::ShowWelfareUI);
+  // TODO(welfare): ShowSignInUI opens SignInUI with Init(type); ShowFirstChargeUI opens FirstChargeUI;
+  // ShowSuperVipUI opens SuperVipUI; ShowTargetGiftUI opens TargetGiftUI with UpdateGift(type).
+  // TODO(shop): ShowSecondChargeUI opens SecondChargeUI; ShowSpecialSaleUI opens SpecialSaleGiftUI with Init.
+  // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI, ShowYongPanUI.
+  // TODO(board-events): ShowMysticalTreasureUI, ShowMysticalTreasureRuleUI.
+  AddEventListener(IWelfareUI_Event::ShowQuestionUI, this, &WelfareUIController::ShowQuestionUI);
+  // TODO(welfare): IGoodSignUI's ShowGoodSignUI and ShowGoodSignSelectUI, ShowShareActivityUI.
+  // TODO(social): ShowGroupActivityUI opens WeChatGroupBuyUI with Init.
+}
+
+// A hub already open is initialised again: tabs already bound stay as they are.
+void WelfareUIController::ShowWelfareUI(WelfareType type) {
+  UISys::Mgr().ShowWindowAsync<WelfareUI>({[type](WelfareUI* window) {
+    if (window != nullptr) window->Init(type);
+  }});
+}
+
+void WelfareUIController::ShowQuestionUI(const std::string& title, const std::string& url, float delayCloseTime) {
+  UISys::Mgr().ShowWindowAsync<QuestionUI>({[title, url, delayCloseTime](QuestionUI* window) {
+    if (window != nullptr) window->Init(title, url, delayCloseTime);
+  }});
+}
+
+}  // namespace LumoGame

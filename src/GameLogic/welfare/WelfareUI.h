@@ -1,0 +1,78 @@
+#pragma once
+
+// The welfare hub: a row of tabs, one for each welfare activity open when the window is made, each with its red
+// point, over the activity's page. Its controller opens the hub and the questionnaire on their events.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameLogic/ui/ChildPageBase.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/welfare/WelfareTypes.h"
+
+namespace engine::ui {
+class HorizontalOrVerticalLayoutGroup;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace LumoGame {
+
+class WelfareUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "WelfareUI";
+  static constexpr int32_t kFewTabsPadding = 36;
+
+  void Init(WelfareType type);
+  bool CheckIsOpen(WelfareType type) const;
+  const std::vector<WelfareType>& WelfareTypes() const { return m_welfareTypes; }
+  SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
+  int32_t TabPaddingLeft() const;
+
+ protected:
+  void ScriptGenerator() override;
+  void BindMemberProperty() override;
+  void RegisterEvent() override;
+  void OnDestroy() override { m_welfareTypes.clear(); }
+
+ private:
+  void CreateSwitch();
+  template <class Page>
+  void BindTab(bool open, WelfareType type, ResDef::TextDefine title);
+  void SetTabRed(WelfareType type, bool show);
+  void RefreshAllRed();
+  void RefreshLimiteRed();
+  void RefreshLianXusRed();
+  void RefreshSuperGiftRed();
+  void RefreshContinuouLoginRed();
+  void RefreshCollectWordRed();
+  void RefreshTotalChargeRed();
+  void RefreshIslandGiftRed();
+  void RefreshMergeServerRed();
+  void RefreshSuccessiveChargeRed();
+  void RefreshAddQQGroupRed();
+  void RefreshDailySuperValueGiftGroupRed();
+
+  engine::Node* m_rectContainer = nullptr;
+  engine::Node* m_tfActivityPanel = nullptr;
+  engine::Node* m_tfTabNode = nullptr;
+  engine::Node* m_btnClose = nullptr;
+  engine::ui::RectTransform* m_rectTfTabNode = nullptr;
+  engine::ui::HorizontalOrVerticalLayoutGroup* m_hlgTabNode = nullptr;
+  std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
+  std::vector<WelfareType> m_welfareTypes;
+  WelfareType m_firstWelfareType = WelfareType::Welfare_LimitTimeCharge;
+};
+
+class WelfareUIController : public IUiController {
+ public:
+  void RegUIMessage() override;
+
+ private:
+  void ShowWelfareUI(WelfareType type);
+  void ShowQuestionUI(const std::string& title, const std::string& url, float delayCloseTime);
+};
+
+}  // namespace LumoGame

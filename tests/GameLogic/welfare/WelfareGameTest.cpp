@@ -1,0 +1,142 @@
+// Welfare as a player meets it, against the development server: the level page's welfare icons in their places,
+// the hub opened from its icon, a charge through the shop's pay route that counts a successive day, whose reward
+// is then claimed by a tap, and an island draw that runs its light and pays.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/scene/Node.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/pages/IslandGiftUI.h"
+#include "GameProto/net/ActivityChargeGift.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kPack1280 = 4;  // 1280 diamonds for 128: a charge of 1280 towards the activities
+
+bool Open(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
+
+engine::Node* LeftColumn() {
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  return home == nullptr ? nullptr : home->gameObject()->FindByName("m_tfTopLeftContentH2");
+}
+
+// The icon at a place of the left column, counted from 1 with the hidden ones.
+engine::Node* LeftIcon(size_t place) {
+  engine::Node* column = LeftColumn();
+  return column == nullptr || column->ChildCount() < place ? nullptr : column->Child(place - 1);
+}
+
+bool Shows(size_t place, const std::string& name) {
+  engine::Node* icon = LeftIcon(place);
+  return icon != nullptr && icon->Name() == name && icon->ActiveSelf();
+}
+
+template <class T>
+void PushToClient(Game& game, T record) {
+  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(record), 0));
+}
+
+TEST_F(GameTest, TheWelfareIconsKeepTheirPlacesAndTheChargeChainMovesOnOnceTheFirstIsDrawn) {
+  game.Start();
+  game.LoginAs("patron", "jade-path", "Loopback", "Lan");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return Shows(1, "FUNC_TYPE_305") && Shows(2, "FUNC_TYPE_307"); }, "the hub and first charge");
+  EXPECT_FALSE(LeftIcon(3)->ActiveSelf()) << "no second charge before the first is drawn";
+  EXPECT_EQ(LeftColumn()->ChildCount(), 30u);
+  game.Screenshot("welfare-game-icons");
+
+  // The booty opens with activity 102 and sits in place 10, never with a dot.
+  net::CSNotifyActivityOpenConfig list{.ActivityList = ActivityDataMgr::Instance().OpenActivityList()};
+  list.ActivityList.push_back({.ActivityID = 10201, .ActivityType = 102, .OpenTime = 0});
+  PushToClient(game, list);
+  game.WaitFor([] { return Shows(10, "FUNC_TYPE_399"); }, "the booty icon");
+  EXPECT_FALSE(LeftIcon(10)->FindByName("m_tfRedPoint")->ActiveSelf());
+
+  PushToClient(game, net::CSNotifyFirstChargeActData{.AwardTime = 1, .LastChargeTime = 1});
+  game.WaitFor([] { return Shows(3, "FUNC_TYPE_326"); }, "the second charge in the first's place");
+  EXPECT_FALSE(LeftIcon(2)->ActiveSelf());
+}
+
+TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDrawPays) {
+  game.Start();
+  game.LoginAs("saver", "jade-path", "Loopback", "Yun");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return Shows(1, "FUNC_TYPE_305"); }, "the hub icon");
+  game.TapText("Welfare");
+  game.WaitFor([] { return Open("WelfareUI"); }, "the hub");
+  game.Step(20);
+  auto* hub = UISys::Mgr().GetWindow<WelfareUI>();
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->WelfareTypes().front(), WelfareType::Welfare_SuccessiveTotalCharge);
+  game.Screenshot("welfare-game-hub");
+
+  auto& data = WelfareDataMgr::Instance();
+  game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kPack1280) != nullptr; }, "the goods list");
+  game.WaitOutTheChargeGuard();
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
+  // The charge goes through the order and pay addresses over HTTP, which no waiting window covers.
+  game.WaitForServer([&] { return data.NewLianXuChargedDays() == 1; }, "the counted day");
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the pack's rewards");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(10);
+  // A refused claim shows the server's text and nothing else: no reward window, the day not taken.
+  game.Server().Game().Script(net::CSGetNewLianXuChargeAwardReq::kCmd, [](devserver::GameContext& context) {
+    net::CSGetNewLianXuChargeAwardRes res;
+    res.Result.Ret = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
+    res.BootyAwardList.AwardItem.push_back({.AwardItemType = 2, .AwardItemCnt = 1});
+    context.Reply(std::move(res));
+  });
+  game.TapText("Claim");
+  game.WaitFor([] { return TipShows("The event has ended; rewards can no longer be claimed."); }, "the refusal");
+  EXPECT_FALSE(Open("GetRewardUI"));
+  EXPECT_FALSE(data.IsDayRewarded(1));
+  game.Server().Game().ClearScripts();
+  game.Step(200);
+
+  const uint32_t gold = CurPlayerData()->Gold;
+  game.TapText("Claim");
+  game.WaitFor([&] { return data.IsDayRewarded(1); }, "day 1 rewarded");
+  game.WaitFor([&] { return CurPlayerData()->Gold == gold + 10000; }, "day 1's gold");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(10);
+  game.Screenshot("welfare-game-successive-claimed");
+
+  // The island's tab lies beyond the row's visible part; the page is switched to as its tab would.
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_IslandGift));
+  game.WaitFor(
+      [&] {
+        auto* page = hub->PageMgr()->GetChildPage<IslandGiftUI>();
+        return page != nullptr && page->gameObject() != nullptr && page->gameObject()->ActiveInHierarchy();
+      },
+      "the island page");
+  game.Step(10);
+  auto* island = hub->PageMgr()->GetChildPage<IslandGiftUI>();
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  game.TapText("Draw");
+  game.WaitFor([&] { return island->IsTurning(); }, "the running light");
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the won cell's rewards");
+  EXPECT_EQ(data.GetIslandGiftTotalDrawCnt(), 1u);
+  EXPECT_EQ(data.GetIslandGiftAwardList().size(), 1u);
+  EXPECT_LE(CurPlayerData()->Diamond(), diamonds + 500 - 20) << "the first draw costs 20";
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(10);
+  game.Screenshot("welfare-game-island");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

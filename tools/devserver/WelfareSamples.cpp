@@ -1,0 +1,258 @@
+// The welfare activities' sample configuration, which the game server pushes: every tier, day and cell of the
+// hub's pages, paid in gold, diamonds and the festival's word items.
+
+#include <ctime>
+
+#include "devserver/WelfareStore.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr int32_t kGoods = 1;
+constexpr int32_t kGold = 2;
+constexpr int32_t kDiamond = 3;
+constexpr uint32_t kWordFu = 7301;
+constexpr uint32_t kWordLu = 7302;
+constexpr uint32_t kWordShou = 7303;
+constexpr uint32_t kSecondsPerDay = 86400;
+
+net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
+  return {.AwardItemType = type, .AwardItemID = id, .AwardItemCnt = count};
+}
+
+net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
+
+net::CSBootyAwardList GoldAndDiamonds(int32_t gold, int32_t diamonds) {
+  return Awards({Award(kGold, 0, gold), Award(kDiamond, 0, diamonds)});
+}
+
+}  // namespace
+
+std::mutex& WelfareMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+int64_t ServerDay(uint32_t seconds) { return seconds / kSecondsPerDay; }
+
+WelfareRoleState& WelfareStateOf(uint64_t roleId) {
+  static std::map<uint64_t, WelfareRoleState> states;
+  auto [it, added] = states.try_emplace(roleId);
+  if (added) it->second.startDay = ServerDay(static_cast<uint32_t>(std::time(nullptr)));
+  return it->second;
+}
+
+int32_t WelfareDay(const WelfareRoleState& state, uint32_t now) {
+  return static_cast<int32_t>(ServerDay(now) - state.startDay) + 1;
+}
+
+const std::vector<int32_t>& WelfareActivityTypes() {
+  // The consumption, sign-in, first charge, level gifts, festival sign-in and exchange, cumulative charge, island,
+  // value bags, merge server, second charge, successive-day charge, group, daily deal and the two funds.
+  static const std::vector<int32_t> types{2, 3, 5, 7, 8, 9, 10, 15, 18, 19, 25, 53, 57, 58, 59, 60};
+  return types;
+}
+
+const net::CSGetCumuConsumeConfRes& ConsumeConfig() {
+  static const net::CSGetCumuConsumeConfRes cfg{
+      .ActivityID = 2001,
+      .EndTime = static_cast<int32_t>(std::time(nullptr)) + 7 * static_cast<int32_t>(kSecondsPerDay),
+      .CumuConsumeActEntries = {
+          {.CumuMoneyLevel = 1,
+           .CumuMoneyType = kDiamond,
+           .CumuMoneyNum = 100,
+           .BootyAwardList = GoldAndDiamonds(5000, 20)},
+          {.CumuMoneyLevel = 2,
+           .CumuMoneyType = kDiamond,
+           .CumuMoneyNum = 500,
+           .BootyAwardList = GoldAndDiamonds(20000, 80)},
+          {.CumuMoneyLevel = 3,
+           .CumuMoneyType = kGold,
+           .CumuMoneyNum = 50000,
+           .BootyAwardList = GoldAndDiamonds(0, 50)},
+      }};
+  return cfg;
+}
+
+const net::CSNotifyFirstChargeActCfg& FirstChargeConfig() {
+  static const net::CSNotifyFirstChargeActCfg cfg{.BootyList = GoldAndDiamonds(50000, 300),
+                                                  .ShowText = "Top up once for a hero's welcome"};
+  return cfg;
+}
+
+const net::CSNotifySecondChargeActCfg& SecondChargeConfig() {
+  static const net::CSNotifySecondChargeActCfg cfg{
+      .BootyList = GoldAndDiamonds(80000, 500), .Title = "Top up 300 more", .TitleNum = "300", .RequiredRmb = 300};
+  return cfg;
+}
+
+// Two tiers over seven days; days 3, 5 and 7 also reward that many qualifying days.
+const net::CSNotifyLianXuChargeActCfg& LianXuConfig(uint32_t now) {
+  static const net::CSNotifyLianXuChargeActCfg cfg = [now] {
+    net::CSNotifyLianXuChargeActCfg made{.OpenTime = static_cast<int32_t>(now - kSecondsPerDay),
+                                         .EndTime = static_cast<int32_t>(now + 7 * kSecondsPerDay)};
+    for (int32_t tier : {60, 300}) {
+      for (int32_t day = 1; day <= 7; ++day) {
+        net::CSLianXuChargeActCfgEntry entry{
+            .Diamond = tier,
+            .DayIdx = day,
+            .DangweiDesc = "Day " + std::to_string(day) + ": top up " + std::to_string(tier),
+            .BootyAwardList = GoldAndDiamonds(tier * 50, tier / 6)};
+        if (day % 2 == 1 && day > 1) entry.DaysBootyAwardList = GoldAndDiamonds(tier * 100, tier / 2);
+        made.LianXuChargeActCfgList.push_back(std::move(entry));
+      }
+    }
+    return made;
+  }();
+  return cfg;
+}
+
+const net::CSNotifyLevelLimitGiftCfg& LevelLimitConfig() {
+  static const net::CSNotifyLevelLimitGiftCfg cfg{.GiftDataList = {
+                                                      {.DangWei = 1,
+                                                       .CurrencyType = kDiamond,
+                                                       .CurrencyCnt = 0,
+                                                       .BootyAwardList = GoldAndDiamonds(3000, 0),
+                                                       .MaxBuyCnt = 1,
+                                                       .Title = "Free gift",
+                                                       .Discount = 0},
+                                                      {.DangWei = 2,
+                                                       .CurrencyType = kDiamond,
+                                                       .CurrencyCnt = 60,
+                                                       .BootyAwardList = GoldAndDiamonds(30000, 0),
+                                                       .MaxBuyCnt = 2,
+                                                       .Title = "Gold chest",
+                                                       .Discount = 5},
+                                                      {.DangWei = 3,
+                                                       .CurrencyType = kGold,
+                                                       .CurrencyCnt = 20000,
+                                                       .BootyAwardList = GoldAndDiamonds(0, 60),
+                                                       .MaxBuyCnt = 1,
+                                                       .Title = "Jade chest",
+                                                       .Discount = 8},
+                                                  }};
+  return cfg;
+}
+
+const net::CSNotifyFestivalSignActCfg& FestivalSignConfig() {
+  static const net::CSNotifyFestivalSignActCfg cfg = [] {
+    net::CSNotifyFestivalSignActCfg made;
+    for (uint32_t day = 1; day <= 5; ++day) {
+      made.ConfigList.push_back({.Days = day,
+                                 .BootyAwardList = GoldAndDiamonds(static_cast<int32_t>(day) * 2000, 10),
+                                 .Title = "Log in " + std::to_string(day) + (day == 1 ? " day" : " days")});
+    }
+    return made;
+  }();
+  return cfg;
+}
+
+const net::CSNotifyFestivalExchangeCfg& FestivalExchangeConfig() {
+  static const net::CSNotifyFestivalExchangeCfg cfg{
+      .ConfigList =
+          {
+              {.DangWei = 1,
+               .BootyAwardList = GoldAndDiamonds(10000, 0),
+               .ExchangeCnt = 5,
+               .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 1}}},
+              {.DangWei = 2,
+               .BootyAwardList = GoldAndDiamonds(30000, 50),
+               .ExchangeCnt = 3,
+               .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 1}, {.ItemID = kWordLu, .ItemCnt = 1}}},
+              {.DangWei = 3,
+               .BootyAwardList = GoldAndDiamonds(0, 300),
+               .ExchangeCnt = 1,
+               .ConsumeList = {{.ItemID = kWordFu, .ItemCnt = 2},
+                               {.ItemID = kWordLu, .ItemCnt = 2},
+                               {.ItemID = kWordShou, .ItemCnt = 2}}},
+          },
+      .Name = "welfare_banner"};
+  return cfg;
+}
+
+const net::CSGetCumuChargeConfRes& CumuChargeConfig() {
+  static const net::CSGetCumuChargeConfRes cfg{
+      .CumuChargeActEntries = {
+          {.CumuMoneyNum = 60, .BootyAwardList = GoldAndDiamonds(10000, 30)},
+          {.CumuMoneyNum = 300, .BootyAwardList = GoldAndDiamonds(30000, 100)},
+          {.CumuMoneyNum = 980, .BootyAwardList = GoldAndDiamonds(80000, 300)},
+          {.CumuMoneyNum = 1980, .BootyAwardList = GoldAndDiamonds(200000, 600)},
+      }};
+  return cfg;
+}
+
+// Ten cells in three grades, priced by ladder 7.
+const net::CSNotifyIslandGiftCfg& IslandConfig() {
+  static const net::CSNotifyIslandGiftCfg cfg = [] {
+    net::CSNotifyIslandGiftCfg made{.LadderPriceID = 7};
+    const char* titles[] = {"", "Grand prize", "Treasures", "Supplies"};
+    for (uint32_t cell = 1; cell <= 10; ++cell) {
+      const uint32_t grade = cell == 1 ? 1 : cell <= 4 ? 2 : 3;
+      const int32_t diamonds = grade == 1 ? 500 : grade == 2 ? 100 : 0;
+      made.CellCfgList.push_back({.CellID = cell,
+                                  .DangWei = grade,
+                                  .Title = titles[grade],
+                                  .BootyList = diamonds > 0
+                                                   ? Awards({Award(kDiamond, 0, diamonds)})
+                                                   : Awards({Award(kGold, 0, 5000 * static_cast<int32_t>(cell))})});
+    }
+    return made;
+  }();
+  return cfg;
+}
+
+const net::CSFuDaiActCfg& MergeServerConfig() {
+  static const net::CSFuDaiActCfg cfg = [] {
+    net::CSFuDaiActCfg made{.UnlockMoneyType = kDiamond, .UnlockMoney = 300, .Picture = "welfare_banner"};
+    for (uint32_t day = 1; day <= 5; ++day) {
+      made.CfgList.push_back({.Day = day,
+                              .NormalBooty = Awards({Award(kGold, 0, 5000)}),
+                              .FuDaiBooty = Awards({Award(kDiamond, 0, 50), Award(kGoods, kWordFu, 1)})});
+    }
+    return made;
+  }();
+  return cfg;
+}
+
+uint32_t SuccessiveTarget() { return 600; }
+
+const net::CSNotifyNewLianXuChargeActCfg& SuccessiveConfig() {
+  static const net::CSNotifyNewLianXuChargeActCfg cfg = [] {
+    net::CSNotifyNewLianXuChargeActCfg made{.ParamCfgList = {{.FuncID = 101, .FuncValue = SuccessiveTarget()}}};
+    for (int32_t day = 1; day <= 7; ++day) {
+      made.BootyCfgList.push_back({.Day = day, .BootyAwardList = GoldAndDiamonds(day * 10000, day * 20)});
+    }
+    return made;
+  }();
+  return cfg;
+}
+
+const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig() {
+  // Goods 41 of the shop's sample goods.
+  static const net::CSNotifyDailySuperValueGiftCfg cfg{
+      .GoodID = 41,
+      .DailyLimitBuyCnt = 3,
+      .FreeBootyAwardList = GoldAndDiamonds(2000, 5),
+      .ChargeBootyAwardList = Awards(
+          {Award(kGold, 0, 20000), Award(kDiamond, 0, 60), Award(kGoods, kWordFu, 1), Award(kGoods, kWordLu, 1)})};
+  return cfg;
+}
+
+// A level gift reached at the role's first login of the run, on offer for two hours.
+net::CSTargetGiftEntry TargetGiftOffer(const WelfareRoleState& state) {
+  return {.Type = 1,
+          .TargetParam = 10,
+          .GoodID = 0,
+          .ReachTime = state.targetReachTime,
+          .BuyTime = state.targetBuyTime,
+          .DelayTime = 7200,
+          .Name = "Level 10 gift",
+          .GiftID = 1,
+          .CurrencyType = kDiamond,
+          .CurrencyCount = 60,
+          .BootyList = GoldAndDiamonds(50000, 0),
+          .DiscountRate = 3};
+}
+
+}  // namespace devserver

@@ -1,0 +1,84 @@
+#pragma once
+
+// The welfare activities of the development server: their sample configuration, and each role's progress in them,
+// kept in memory per role (a restarted server begins them anew). Days follow the server clock, counted from the
+// role's first login of the run.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "GameProto/net/ActivityChargeGift.h"
+#include "GameProto/net/ActivityCumulative.h"
+#include "GameProto/net/ActivityFund.h"
+#include "GameProto/net/ActivityLevelGift.h"
+#include "GameProto/net/ActivityLuckyBag.h"
+#include "GameProto/net/EventCommunity.h"
+#include "GameProto/net/EventFestival.h"
+#include "GameProto/net/EventIslandGift.h"
+#include "GameProto/net/Shop.h"
+#include "GameProto/net/Task.h"
+
+namespace devserver {
+
+struct WelfareRoleState {
+  int64_t startDay = 0;              // the server day of the role's first login
+  std::map<uint8_t, int32_t> spent;  // per currency type
+  std::set<int32_t> consumeClaimed;  // consumption levels
+  uint32_t firstAwardTime = 0;
+  uint32_t lastChargeTime = 0;
+  uint32_t secondAwardTime = 0;
+  uint32_t secondChargeRmb = 0;
+  int32_t cumuTotal = 0;
+  std::set<int32_t> cumuClaimed;                      // tier amounts
+  std::map<int32_t, int32_t> dailyCharge;             // activity day to diamonds charged
+  std::set<std::pair<int32_t, int32_t>> dailyClaims;  // (day, tier)
+  std::set<std::pair<int32_t, int32_t>> totalClaims;  // (days, tier)
+  int32_t chargeDays = 0;                             // successive-day charge: days that met the target
+  int64_t chargeDay = -1;                             // the server day of todayCharge
+  int32_t todayCharge = 0;
+  std::set<int32_t> successiveRewarded;
+  std::map<uint32_t, uint32_t> levelLimitBought;
+  std::set<uint32_t> festivalSigned;
+  std::map<uint32_t, uint32_t> festivalExchanged;
+  uint32_t islandDraws = 0;
+  std::vector<uint32_t> islandWon;
+  bool fudaiUnlocked = false;
+  std::map<uint8_t, uint8_t> mergeClaims;  // day to 2 (normal taken) or 3 (all taken)
+  uint32_t targetReachTime = 0;
+  uint32_t targetBuyTime = 0;
+  int64_t superValueDay = -1;
+  int32_t todayBuyNum = 0;
+  bool freeBoxTaken = false;
+  bool groupClicked = false;
+};
+
+std::mutex& WelfareMutex();
+// The role's progress, made at its first use; callers hold the mutex.
+WelfareRoleState& WelfareStateOf(uint64_t roleId);
+int64_t ServerDay(uint32_t seconds);
+// The activity's day, from 1 on the role's first day.
+int32_t WelfareDay(const WelfareRoleState& state, uint32_t now);
+
+// The sample configuration.
+const net::CSGetCumuConsumeConfRes& ConsumeConfig();
+const net::CSNotifyFirstChargeActCfg& FirstChargeConfig();
+const net::CSNotifySecondChargeActCfg& SecondChargeConfig();
+const net::CSNotifyLianXuChargeActCfg& LianXuConfig(uint32_t now);
+const net::CSNotifyLevelLimitGiftCfg& LevelLimitConfig();
+const net::CSNotifyFestivalSignActCfg& FestivalSignConfig();
+const net::CSNotifyFestivalExchangeCfg& FestivalExchangeConfig();
+const net::CSGetCumuChargeConfRes& CumuChargeConfig();
+const net::CSNotifyIslandGiftCfg& IslandConfig();
+const net::CSFuDaiActCfg& MergeServerConfig();
+const net::CSNotifyNewLianXuChargeActCfg& SuccessiveConfig();
+const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig();
+net::CSTargetGiftEntry TargetGiftOffer(const WelfareRoleState& state);
+uint32_t SuccessiveTarget();
+// The activity types that the sample opens, with the consumption's end.
+const std::vector<int32_t>& WelfareActivityTypes();
+
+}  // namespace devserver
