@@ -58,7 +58,7 @@ TEST_F(FaBaoNewDataMgrTest, TableLookupsAndDerivedValues) {
   std::vector<const ResDef::FaBaoNewBaseConfig*> candidates;
   cfg.GetAllCanRebuildConfigs(candidates);
   ASSERT_EQ(candidates.size(), 3u);  // weight 0 and hidden rows are not candidates
-  EXPECT_EQ(candidates[2]->FaBaoID, 7103u);
+  EXPECT_EQ(candidates[2]->FaBaoID, 7643u);
 }
 
 // One push activating two treasures opens the window for the first and keeps the second queued; a push for a

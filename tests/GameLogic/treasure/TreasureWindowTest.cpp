@@ -99,7 +99,7 @@ TEST_F(TreasureWindowTest, TheDevelopArrowsWalkTheListThePageSet) {
   ASSERT_NE(window, nullptr);
   window->Init(7641);
   EXPECT_EQ(window->PreviousId(), 0u);
-  EXPECT_EQ(window->NextId(), 7102u);
+  EXPECT_EQ(window->NextId(), 7642u);
   window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
   window->Init(7642);  // no resonance: back to the level page
   EXPECT_EQ(window->PageType(), FaBaoNewDevelopUIPageType::LvUp);

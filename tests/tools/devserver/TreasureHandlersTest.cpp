@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "GameProto/net/Treasure.h"
-#include "VeteranHandlersFixture.h"
+#include "VeteranHandlerFixture.h"
 
 namespace {
 
 constexpr uint32_t kBell = 7641, kMirror = 7642, kSeal = 7644, kStone = 7662, kOre = 7663;
 
-class TreasureHandlersTest : public devserver::testing::VeteranHandlersTest {
+class TreasureHandlersTest : public devserver::testing::VeteranHandlerFixture {
  public:
   const devserver::StoredTreasure& Treasure(const devserver::StoredRole& role, uint32_t id) const {
     for (const auto& t : role.treasures.list) {
