@@ -15,6 +15,7 @@
 #include "ZavGameLib/bundle/AssetBundleUtil.h"
 #include "ZavGameLib/bundle/BundleArchive.h"
 #include "ZavProtoBase/Crc32.h"
+#include "steps/PhotoStep.h"
 
 namespace lumo::content {
 namespace fs = std::filesystem;
@@ -98,6 +99,17 @@ void CopyStartupTables(const fs::path& built, const fs::path& package) {
   WriteAll(package / "ResBin" / "BootColorConfig.bytes", ReadAll(tables / "BootColorConfig.bytes"));
 }
 
+// The sample photos of every group, for the desktop photo chooser, which lists the package folder's own files.
+void CopyPhotos(const fs::path& built, const fs::path& package) {
+  for (const auto& group : fs::directory_iterator(built)) {
+    const fs::path photos = group.path() / PhotoStep::kFolder;
+    if (!fs::is_directory(photos)) continue;
+    for (const auto& photo : fs::directory_iterator(photos)) {
+      if (photo.is_regular_file()) WriteAll(package / photo.path().filename(), ReadAll(photo.path()));
+    }
+  }
+}
+
 void WriteConfig(const fs::path& package, const PackageOptions& options) {
   json config{{"channel", options.channel},
               {"verurl", options.verUrl},
@@ -134,6 +146,7 @@ void WritePackage(const fs::path& built, const fs::path& package, const PackageO
   WriteText(abDir / "root.bytes", rootText);
   WriteText(abDir / "asset_time.bytes", ZavGame::AssetBundleUtil::Md5Sum(std::string_view(rootText)));
   CopyStartupTables(built, package);
+  CopyPhotos(built, package);
   WriteConfig(package, options);
 }
 

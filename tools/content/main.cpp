@@ -16,6 +16,7 @@
 #include "steps/BattleStep.h"
 #include "steps/BundlePacker.h"
 #include "steps/CopyStep.h"
+#include "steps/PhotoStep.h"
 #include "steps/TableStep.h"
 
 int main(int argc, char** argv) {
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     builder.AddStep(std::make_unique<lumo::tables::TableStep>());
     builder.AddStep(std::make_unique<lumo::content::CopyStep>());
     builder.AddStep(std::make_unique<lumo::content::BattleStep>());
+    builder.AddStep(std::make_unique<lumo::content::PhotoStep>());
     engine::content::BuildReport report = builder.Build();
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     for (const auto& label : report.built) {

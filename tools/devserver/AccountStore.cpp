@@ -243,6 +243,63 @@ static json RealmJson(const StoredRealm& realm) {
           {"rolls", realm.rolls}};
 }
 
+static void ReadFormations(const json& j, StoredRole& r) {
+  for (const auto& f : j.value("formations", json::array())) {
+    StoredFormation formation{.id = f.value("id", 0u),
+                              .star = f.value("star", 1u),
+                              .level = f.value("level", 1u),
+                              .wakeUp = f.value("wakeUp", 0u)};
+    for (const auto& inset : f.value("inset", json::array())) {
+      formation.inset[inset.value("slot", 0)] = inset.value("volume", 0u);
+    }
+    if (formation.id != 0) r.formations.push_back(std::move(formation));
+  }
+  for (const auto& v : j.value("volumes", json::array())) {
+    if (const uint32_t count = v.value("count", 0u)) r.volumes[v.value("id", 0u)] = count;
+  }
+  r.volumeChips = j.value("volumeChips", 0u);
+}
+
+static json FormationsJson(const StoredRole& r) {
+  json formations = json::array();
+  for (const StoredFormation& f : r.formations) {
+    json inset = json::array();
+    for (const auto& [slot, volume] : f.inset) inset.push_back({{"slot", slot}, {"volume", volume}});
+    formations.push_back({{"id", f.id}, {"star", f.star}, {"level", f.level}, {"wakeUp", f.wakeUp}, {"inset", inset}});
+  }
+  json volumes = json::array();
+  for (const auto& [id, count] : r.volumes) volumes.push_back({{"id", id}, {"count", count}});
+  return {{"formations", formations}, {"volumes", volumes}, {"volumeChips", r.volumeChips}};
+}
+
+static std::map<uint32_t, uint32_t> LevelsFrom(const json& j) {
+  std::map<uint32_t, uint32_t> levels;
+  for (const auto& [id, level] : j.items()) levels[static_cast<uint32_t>(std::stoul(id))] = level.get<uint32_t>();
+  return levels;
+}
+
+static json LevelsJson(const std::map<uint32_t, uint32_t>& levels) {
+  json j = json::object();
+  for (const auto& [id, level] : levels) j[std::to_string(id)] = level;
+  return j;
+}
+
+static void ReadShenJi(const json& j, StoredShenJiSet& set) {
+  for (const auto& p : j.value("pieces", json::array())) {
+    set.pieces[p.value("id", 0u)] = {std::max(p.value("level", 1u), 1u), std::max(p.value("stage", 1u), 1u),
+                                     p.value("refit", 0u)};
+  }
+  set.refitStars = LevelsFrom(j.value("refits", json::object()));
+  set.fetterLevels = LevelsFrom(j.value("fetters", json::object()));
+}
+
+static json ShenJiJson(const StoredShenJiSet& set) {
+  json pieces = json::array();
+  for (const auto& [id, p] : set.pieces)
+    pieces.push_back({{"id", id}, {"level", p.level}, {"stage", p.stage}, {"refit", p.refit}});
+  return {{"pieces", pieces}, {"refits", LevelsJson(set.refitStars)}, {"fetters", LevelsJson(set.fetterLevels)}};
+}
+
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
@@ -266,6 +323,8 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
   ReadRealm(j.value("realm", json::object()), r.realm);
+  ReadFormations(j.value("formation", json::object()), r);
+  ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
 }
 
 // Keys that are not numbers are dropped rather than stored under another id.
@@ -346,6 +405,42 @@ static json FriendsJson(const StoredFriends& f) {
           {"refuseInvites", f.refuseInvites}};
 }
 
+static json HeadsJson(const StoredHeads& h) {
+  json photos = json::array();
+  for (const auto& p : h.photos) photos.push_back({{"gid", p.gid}, {"file", p.file}, {"verified", p.verified}});
+  return {{"set", h.set},
+          {"headId", h.headId},
+          {"headSex", h.headSex},
+          {"photoGid", h.photoGid},
+          {"frame", h.frame},
+          {"chatFrame", h.chatFrame},
+          {"title", h.title},
+          {"heads", CountsJson(h.heads)},
+          {"frames", CountsJson(h.frames)},
+          {"chatFrames", CountsJson(h.chatFrames)},
+          {"titles", CountsJson(h.titles)},
+          {"photos", photos},
+          {"nextPhotoGid", h.nextPhotoGid}};
+}
+
+static void ReadHeads(const json& j, StoredHeads& h) {
+  h.set = j.value("set", false);
+  h.headId = j.value("headId", 0u);
+  h.headSex = j.value("headSex", uint8_t{0});
+  h.photoGid = j.value("photoGid", uint64_t{0});
+  h.frame = j.value("frame", 0u);
+  h.chatFrame = j.value("chatFrame", 0u);
+  h.title = j.value("title", 0u);
+  h.heads = CountsFrom(j.value("heads", json::object()));
+  h.frames = CountsFrom(j.value("frames", json::object()));
+  h.chatFrames = CountsFrom(j.value("chatFrames", json::object()));
+  h.titles = CountsFrom(j.value("titles", json::object()));
+  for (const auto& p : j.value("photos", json::array())) {
+    h.photos.push_back({p.value("gid", uint64_t{0}), p.value("file", std::string()), p.value("verified", uint8_t{0})});
+  }
+  h.nextPhotoGid = j.value("nextPhotoGid", uint64_t{1});
+}
+
 static void ReadSummons(const json& j, StoredRole& r) {
   for (const auto& s : j.value("summons", json::array())) {
     StoredSummon summon{s.value("id", 0u), s.value("level", 1u), s.value("awakeType", 0u), {}, {}};
@@ -373,6 +468,48 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.stamina = j.value("stamina", 0u);
   r.tourStart = j.value("tourStart", r.createTime);
   ReadFriends(j.value("friends", json::object()), r.friends);
+  ReadHeads(j.value("heads", json::object()), r.heads);
+}
+
+static json SocialJson(const StoredSocial& s) {
+  json mails = json::array();
+  for (const StoredMail& m : s.mails) {
+    json attach = json::array();
+    for (const StoredAward& a : m.attach) attach.push_back({{"type", a.type}, {"id", a.id}, {"count", a.count}});
+    mails.push_back({{"id", m.id},
+                     {"sender", m.sender},
+                     {"title", m.title},
+                     {"content", m.content},
+                     {"sendTime", m.sendTime},
+                     {"expireTime", m.expireTime},
+                     {"readTime", m.readTime},
+                     {"fetched", m.fetched},
+                     {"attach", attach}});
+  }
+  return {{"mailsGiven", s.mailsGiven},         {"nextMailId", s.nextMailId},           {"mails", mails},
+          {"storeCommented", s.storeCommented}, {"storeAwardTaken", s.storeAwardTaken}, {"yybState", s.yybState}};
+}
+
+static void ReadSocial(const json& j, StoredSocial& s) {
+  s.mailsGiven = j.value("mailsGiven", false);
+  s.nextMailId = j.value("nextMailId", uint64_t{1});
+  for (const json& m : j.value("mails", json::array())) {
+    StoredMail mail{.id = m.value("id", uint64_t{0}),
+                    .sender = m.value("sender", std::string()),
+                    .title = m.value("title", std::string()),
+                    .content = m.value("content", std::string()),
+                    .sendTime = m.value("sendTime", 0u),
+                    .expireTime = m.value("expireTime", 0u),
+                    .readTime = m.value("readTime", 0u),
+                    .fetched = m.value("fetched", false)};
+    for (const json& a : m.value("attach", json::array())) {
+      mail.attach.push_back({a.value("type", 0), a.value("id", 0), a.value("count", 0)});
+    }
+    s.mails.push_back(std::move(mail));
+  }
+  s.storeCommented = j.value("storeCommented", false);
+  s.storeAwardTaken = j.value("storeAwardTaken", false);
+  s.yybState = j.value("yybState", uint8_t{0});
 }
 
 namespace {
@@ -425,10 +562,15 @@ json RoleJson(const StoredRole& r) {
           {"tourStart", r.tourStart},
           {"friends", FriendsJson(r.friends)},
           {"mountWing", MountWingJson(r)},
+          {"freeGlobalChats", r.freeGlobalChats},
+          {"heads", HeadsJson(r.heads)},
           {"shop", ShopJson(r)},
           {"sect", SectJson(r.sect)},
           {"pets", PetsJson(r)},
           {"realm", RealmJson(r.realm)},
+          {"formation", FormationsJson(r)},
+          {"shenJi", ShenJiJson(r.shenJi)},
+          {"social", SocialJson(r.social)},
           {"treasures", TreasuresJson(r.treasures)}};
 }
 
@@ -450,10 +592,12 @@ StoredRole RoleFrom(const json& j) {
   r.screenWidth = j.value("screenWidth", 0);
   r.screenHeight = j.value("screenHeight", 0);
   ReadCostumesAndArts(j, r);
+  r.freeGlobalChats = j.value("freeGlobalChats", 0);
   ReadShop(j, r);
   for (const auto& s : j.value("stageWins", json::array())) {
     if (const uint32_t wins = s.value("wins", 0u); wins > 0) r.stageWins[s.value("level", 0u)] = wins;
   }
+  ReadSocial(j.value("social", json::object()), r.social);
   return r;
 }
 

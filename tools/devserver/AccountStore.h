@@ -185,6 +185,32 @@ struct StoredFriends {
   bool refuseInvites = false;
 };
 
+// One uploaded photo head: the picture's stored name, its id and its review state (1 verified).
+struct StoredPhoto {
+  uint64_t gid = 0;
+  std::string file;
+  uint8_t verified = 0;
+};
+
+// The role's heads: the worn head (a head row by id and sex, or a photo by id), frame, chat frame and title; the
+// unlocked heads (by the two-part key), frames and chat frames with their unlock times; the photos; the titles
+// with their expiry (0 never). Rows that unlock with nothing are owned without an entry here.
+struct StoredHeads {
+  bool set = false;  // false until the first login gives the defaults
+  uint32_t headId = 0;
+  uint8_t headSex = 0;
+  uint64_t photoGid = 0;
+  uint32_t frame = 0;
+  uint32_t chatFrame = 0;
+  uint32_t title = 0;
+  std::map<uint64_t, uint32_t> heads;
+  std::map<uint64_t, uint32_t> frames;
+  std::map<uint64_t, uint32_t> chatFrames;
+  std::map<uint64_t, uint32_t> titles;
+  std::vector<StoredPhoto> photos;
+  uint64_t nextPhotoGid = 1;
+};
+
 // The mount: its stage, level and awakening level, whether it is ridden, and its learnt skills by instance id.
 struct StoredMount {
   uint32_t stage = 1;
@@ -269,6 +295,38 @@ struct StoredSect {
   uint32_t day = 0;
 };
 
+// A reward as the booty rows name it: its booty type, item id and count.
+struct StoredAward {
+  int32_t type = 0;
+  int32_t id = 0;
+  int32_t count = 0;
+};
+
+// One mail: times in server seconds (`expireTime` 0 never expires, `readTime` 0 unread) and the attachment,
+// taken once.
+struct StoredMail {
+  uint64_t id = 0;
+  std::string sender;
+  std::string title;
+  std::string content;
+  uint32_t sendTime = 0;
+  uint32_t expireTime = 0;
+  uint32_t readTime = 0;
+  bool fetched = false;
+  std::vector<StoredAward> attach;
+};
+
+// The mailbox (the sample mails come at the first login), the store review's state and the app-store
+// channel's privilege state (0 not visited, 1 visited, 2 claimed).
+struct StoredSocial {
+  bool mailsGiven = false;
+  uint64_t nextMailId = 1;
+  std::vector<StoredMail> mails;
+  bool storeCommented = false;
+  bool storeAwardTaken = false;
+  uint8_t yybState = 0;
+};
+
 // The realm: its level, the experience of that level, the state within the realm (1 to 5), the cultivation points
 // and the draws made by practices and tribulations, which seed the next one.
 struct StoredRealm {
@@ -277,6 +335,28 @@ struct StoredRealm {
   uint8_t state = 1;
   uint32_t xiuWei = 0;
   uint32_t rolls = 0;
+};
+
+// A formation: its star and enhance level, its wake-up level and the volume inset in each slot of its step.
+struct StoredFormation {
+  uint32_t id = 0;
+  uint32_t star = 1;
+  uint32_t level = 1;
+  uint32_t wakeUp = 0;
+  std::map<int32_t, uint32_t> inset;  // slot (0 to 5) to volume id
+};
+
+// The ShenJi: each unlocked one's level, stage and worn refit (0 none); the activated refits' stars; the fetters'
+// levels. A ShenJi is added, at level 1 and stage 1, once the role reaches its unlock level.
+struct StoredShenJi {
+  uint32_t level = 1;
+  uint32_t stage = 1;
+  uint32_t refit = 0;
+};
+struct StoredShenJiSet {
+  std::map<uint32_t, StoredShenJi> pieces;    // ShenJi id to its state
+  std::map<uint32_t, uint32_t> refitStars;    // activated refit id to its star
+  std::map<uint32_t, uint32_t> fetterLevels;  // fetter id to its level
 };
 
 // A magic treasure the role has: its chips, whether it is active, its star and level, its resonance partner and
@@ -352,6 +432,9 @@ struct StoredRole {
   StoredSpiritPool spiritPool;
   StoredPills pills;
   StoredFriends friends;
+  // Chat: the free cross-server messages used.
+  int32_t freeGlobalChats = 0;
+  StoredHeads heads;
   int32_t dailyBuyStmaCount = 0;  // stamina purchases on the day `shop.day`
   StoredShop shop;
   StoredSect sect;
@@ -359,6 +442,12 @@ struct StoredRole {
   std::vector<StoredPet> pets;
   std::array<uint32_t, 2> petCards{};
   StoredRealm realm;
+  // The formations, the volumes held by id and the volume chips.
+  std::vector<StoredFormation> formations;
+  std::map<uint32_t, uint32_t> volumes;
+  uint32_t volumeChips = 0;
+  StoredShenJiSet shenJi;
+  StoredSocial social;
   StoredTreasures treasures;
 };
 

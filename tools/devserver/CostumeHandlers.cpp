@@ -9,6 +9,7 @@
 #include "GameProto/net/Costume.h"
 #include "GameProto/res/Fashion.h"
 #include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 
 namespace devserver {
@@ -21,8 +22,6 @@ constexpr int32_t kErrNotOwned = 4;   // the role does not own the costume
 constexpr int32_t kErrOwned = 5;      // already owned, worn or at its highest level
 constexpr int32_t kErrCannotPay = 6;  // the role lacks the items or currency
 constexpr int32_t kErrCannotDo = 7;   // the costume cannot be activated or worn this way
-constexpr uint32_t kCurrencyGold = 2;
-constexpr uint32_t kCurrencyDiamond = 3;
 
 const ResDef::FashionConfig* CostumeRow(uint32_t id) {
   return FindRow<ResDef::FashionConfig>([&](const auto& row) { return row.FashionID == id; });
@@ -43,13 +42,6 @@ StoredFashion* Owned(StoredRole& role, uint32_t id) {
   return found == role.fashions.end() ? nullptr : &*found;
 }
 
-bool PayCurrency(StoredRole& role, uint32_t type, uint32_t amount) {
-  uint32_t* wallet = type == kCurrencyGold ? &role.gold : type == kCurrencyDiamond ? &role.diamond : nullptr;
-  if (wallet == nullptr || *wallet < amount) return false;
-  *wallet -= amount;
-  return true;
-}
-
 // Pays what the costume's activation asks; false, and nothing taken, when the role lacks it.
 int32_t PayActivation(StoredRole& role, const ResDef::FashionActiveData& active) {
   auto param1 = static_cast<uint32_t>(std::max(active.ConditionParam1, 0));
@@ -59,10 +51,10 @@ int32_t PayActivation(StoredRole& role, const ResDef::FashionActiveData& active)
     case ResDef::FashionActiveType::GoodActiveType:
       return TakeItems(role, param1, std::max(param2, 1u)) ? 0 : kErrCannotPay;
     case ResDef::FashionActiveType::MoneyActiveType:
-      return PayCurrency(role, param1, param2) ? 0 : kErrCannotPay;
+      return equip::PayCurrency(role, static_cast<int32_t>(param1), static_cast<int32_t>(param2)) ? 0 : kErrCannotPay;
     case ResDef::FashionActiveType::UnrealActiveType:
       if (ItemCount(role, param1) == 0) return kErrCannotPay;
-      return PayCurrency(role, param2, param3) ? 0 : kErrCannotPay;
+      return equip::PayCurrency(role, static_cast<int32_t>(param2), static_cast<int32_t>(param3)) ? 0 : kErrCannotPay;
     default:
       return kErrCannotDo;
   }

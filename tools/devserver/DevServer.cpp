@@ -24,6 +24,7 @@ Router DevServer::MakeRouter() const {
   auth_.AddRoutes(router);
   dir_.AddRoutes(router);
   loginTexts_.AddRoutes(router);
+  photos_.AddRoutes(router);
   charge_.AddRoutes(router);
   return router;
 }

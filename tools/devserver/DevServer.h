@@ -18,6 +18,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HttpServer.h"
 #include "devserver/LoginTextService.h"
+#include "devserver/PhotoService.h"
 #include "devserver/VersionService.h"
 
 namespace devserver {
@@ -52,6 +53,7 @@ class DevServer {
   AuthService auth_;
   DirService dir_;
   LoginTextService loginTexts_;
+  PhotoService photos_;
   ChargeService charge_;
   HttpServer http_;  // last: its routes call the services above
 };

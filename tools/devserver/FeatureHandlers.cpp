@@ -10,7 +10,10 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
+#include "GameProto/net/EventShare.h"
 #include "GameProto/net/Friend.h"
+#include "GameProto/net/Head.h"
+#include "GameProto/net/Mail.h"
 #include "GameProto/net/Meridian.h"
 #include "GameProto/net/Mount.h"
 #include "GameProto/net/Pet.h"
@@ -18,6 +21,7 @@
 #include "GameProto/net/Rank.h"
 #include "GameProto/net/SkillHandbook.h"
 #include "GameProto/net/Spirit.h"
+#include "GameProto/net/Title.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/net/Transform.h"
 #include "GameProto/net/Wing.h"
@@ -46,7 +50,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 57> kBuiltFunctions{
+constexpr std::array<uint32_t, 66> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -54,8 +58,13 @@ constexpr std::array<uint32_t, 57> kBuiltFunctions{
     305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306,
     // Companions: the spirits; the pets, their two battle cards and their skins.
     229, 204, 206, 207, 381,
-    // Martial arts: the realm; the martial-arts page and its collection tab.
-    203, 4, 321,
+    // Martial arts: the realm; the martial-arts page and its collection tab; the compound window with its pill tab,
+    // and the formations.
+    203, 4, 321, 205, 212, 402,
+    // The ShenJi.
+    245,
+    // Social: head frames and chat frames, titles, photo heads, mail and the store review.
+    356, 395, 701, 309, 391,
     // The magic treasures.
     393};
 
@@ -122,6 +131,19 @@ void GuardMountWingPills(GameService& service) {
   Guard<net::CSDanYaoUseAllRes>(service, net::CSDanYaoUseAllReq::kCmd, F::FUNC_TYPE_DANYAO);
 }
 
+// Head frames and chat frames, titles and photo heads.
+void GuardHeads(GameService& service) {
+  using F = FuncType;
+  Guard<net::CSSetHeadFrameRes>(service, net::CSSetHeadFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSUnlockHeadFrameRes>(service, net::CSUnlockHeadFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSSetChatFrameRes>(service, net::CSSetChatFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSUnlockChatFrameRes>(service, net::CSUnlockChatFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSTitleUnlockRes>(service, net::CSTitleUnlockReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSTitleWearRes>(service, net::CSTitleWearReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSTitleUnwearRes>(service, net::CSTitleUnwearReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSUploadPhotoRes>(service, net::CSUploadPhotoReq::kCmd, F::FUNC_TYPE_CUSTOM_HEAD);
+}
+
 void GuardSpirits(GameService& service) {
   constexpr FuncType kSpirit = FuncType::FUNC_TYPE_SPIRIT;
   Guard<net::CSActivateSpiritRes>(service, net::CSActivateSpiritReq::kCmd, kSpirit);
@@ -174,6 +196,17 @@ void PushOpenedFeatures(GameContext& context, const std::vector<uint32_t>& befor
   if (!push.FuncOpenedList.empty()) context.Push(std::move(push));
 }
 
+// Mail and the store review.
+void GuardSocial(GameService& service) {
+  using F = FuncType;
+  Guard<net::CSMailQueryDetailRes>(service, net::CSMailQueryDetailReq::kCmd, F::FUNC_TYPE_MAIL);
+  Guard<net::CSMailGetAttachRes>(service, net::CSMailGetAttachReq::kCmd, F::FUNC_TYPE_MAIL);
+  Guard<net::CSStoreCommentGuideCommentedRes>(service, net::CSStoreCommentGuideCommentedReq::kCmd,
+                                              F::FUNC_TYPE_STORE_COMMENT_GUIDE);
+  Guard<net::CSStoreCommentGuideGetAwardRes>(service, net::CSStoreCommentGuideGetAwardReq::kCmd,
+                                             F::FUNC_TYPE_STORE_COMMENT_GUIDE);
+}
+
 void GuardClosedFeatures(GameService& service) {
   Guard<net::CSGetPlayerRankRes>(service, net::CSGetPlayerRankReq::kCmd, FuncType::FUNC_TYPE_RANK);
   Guard<net::CSDrawHangTourBootyRes>(service, net::CSDrawHangTourBootyReq::kCmd, FuncType::FUNC_TYPE_YOULI);
@@ -199,6 +232,8 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSFriendGetTiLiRes>(service, net::CSFriendGetTiLiReq::kCmd, FuncType::FUNC_TYPE_FIREND);
   GuardSpirits(service);
   GuardPets(service);
+  GuardHeads(service);
+  GuardSocial(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

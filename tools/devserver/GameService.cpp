@@ -154,6 +154,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWuXingLingHandlers(*this);
   AddJingMaiHandlers(*this);
   AddFriendHandlers(*this);
+  AddChatHandlers(*this);
+  AddHeadHandlers(*this);
   AddSpiritHandlers(*this);
   AddTreasureHandlers(*this);
   AddShopHandlers(*this);
@@ -166,6 +168,9 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWelfareHandlers(*this);
   AddPetHandlers(*this);
   AddRealmHandlers(*this);
+  AddFormationHandlers(*this);
+  AddShenJiHandlers(*this);
+  AddSocialHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

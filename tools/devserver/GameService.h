@@ -26,10 +26,15 @@
 
 namespace net {
 struct CSActivityOpenEntry;
+struct CSLevelShenJiData;
+struct CSNotifyShenJiData;
 struct CSRoleData;
 struct CSBattlePetEntry;
 struct CSBootyAwardList;
+struct CSNotifyActivityOpenConfig;
 struct CSPlayerRankData;
+struct CSRoleBaseData;
+struct CSRoleData;
 }  // namespace net
 
 namespace devserver {
@@ -263,10 +268,26 @@ void AddFriendHandlers(GameService& service);
 // contribution and encounters pushed at role login.
 void AddSectHandlers(GameService& service);
 void PushSect(GameContext& context, StoredRole& role);
+// Chat, role details and item links; the cross-server chat settings pushed at role login.
+void AddChatHandlers(GameService& service);
+void PushChatAtLogin(GameContext& context, const StoredRole& role);
+// Heads, frames, photos and titles: the defaults a role starts with, the worn head in the base data, and the head
+// information and titles pushed at role login.
+void AddHeadHandlers(GameService& service);
+void GiveDefaultHeads(StoredRole& role);
+void AddHeadsTo(net::CSRoleBaseData& base, const StoredRole& role);
+void PushHeadsAtLogin(GameContext& context, const StoredRole& role);
+// Mail, the store review, the community links and the app-store privilege: the sample mails a role finds at its
+// first login, the pushes of the role login, and the store review's activity.
+void AddMailHandlers(GameService& service);
+void AddSocialHandlers(GameService& service);
+void GiveSampleMails(StoredRole& role);
+void PushSocialAtLogin(GameContext& context, StoredRole& role);
+void AddSocialActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 // Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
 // their claims, purchases and draws, and what a charge through the shop's pay route moves.
 void AddWelfareHandlers(GameService& service);
-void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
+void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
@@ -284,6 +305,15 @@ std::vector<net::CSPlayerRankData> PetCatchRecords();
 // The realm: practices and tribulations, and the realm's push at role login.
 void AddRealmHandlers(GameService& service);
 void PushRealm(GameContext& context, const StoredRole& role);
+// The formations: activation, volumes, enhancing, waking, composing and decomposing, and their pushes at login.
+void AddFormationHandlers(GameService& service);
+void PushFormations(GameContext& context, const StoredRole& role);
+// The ShenJi: levels, stages, refits and fetters; the whole collection pushed at role login and after each change,
+// and the ShenJi a started battle carries.
+void AddShenJiHandlers(GameService& service);
+void PushShenJi(GameContext& context, const StoredRole& role);
+net::CSNotifyShenJiData ShenJiData(const StoredRole& role);
+net::CSLevelShenJiData BattleShenJi(const StoredRole& role);
 // Magic treasures: activation, level, star, battle slots and resonance, all pushed at role login.
 void AddTreasureHandlers(GameService& service);
 void PushTreasures(GameContext& context, const StoredRole& role);

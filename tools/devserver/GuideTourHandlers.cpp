@@ -242,7 +242,8 @@ void PushGuideTasksAndTour(GameContext& context) {
                                                                .OpenTime = now - 86400,
                                                                .EndTime = now + 30 * 86400}}};
   AddShopActivities(activities, now);
-  AppendWelfareActivities(activities.ActivityList, now);
+  AppendWelfareActivities(activities.ActivityList, now, context.connection.roleId);
+  AddSocialActivities(activities, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

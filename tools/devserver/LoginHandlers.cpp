@@ -42,6 +42,7 @@ net::CSRoleData RoleData(const StoredRole& role) {
   base.FreeRenameTimes = role.freeRenames;
   base.IsFinGuide = 1;
   base.Stma = role.stamina;
+  AddHeadsTo(base, role);
   base.DailyBuyStmaCount = role.dailyBuyStmaCount;
   data.BaseData = base;
   net::CSBagData bag;
@@ -137,6 +138,10 @@ void RoleLogin(GameContext& context) {
     return;
   }
   context.connection.roleId = role->roleId;
+  if (!role->heads.set) {
+    GiveDefaultHeads(*role);
+    context.accounts.UpdateRole(context.connection.uin, *role);
+  }
   res.UinInfo.Uin = context.connection.uin;
   res.UinInfo.RoleID = role->roleId;
   res.RoleData = RoleData(*role);
@@ -165,11 +170,16 @@ void RoleLogin(GameContext& context) {
   PushSeals(context, *role);
   PushTokens(context, *role);
   PushMeridians(context, *role);
+  PushChatAtLogin(context, *role);
+  PushHeadsAtLogin(context, *role);
   PushShopAtLogin(context, *role);
   PushSect(context, *role);
   PushWelfare(context, *role);
   PushPets(context, *role);
   PushRealm(context, *role);
+  PushFormations(context, *role);
+  PushShenJi(context, *role);
+  PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
 }
 

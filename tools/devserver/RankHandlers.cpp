@@ -27,7 +27,7 @@ int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
 
 std::vector<Entry> Entries(const GameContext& context, int32_t board) {
   std::vector<Entry> entries;
-  uint64_t sampleId = 900001;
+  uint64_t sampleId = kFirstSamplePlayerId;
   for (const RankPlayer& player : Samples().rankPlayers) {
     Entry entry;
     entry.base.RoleID = sampleId++;

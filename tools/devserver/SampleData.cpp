@@ -52,6 +52,14 @@ SampleData ParseSampleData(const std::string& text) {
                                             player.value("level", 1u), player.value("fight", 0u),
                                             player.value("menPai", 0u)});
     }
+    for (const json& mail : root.value("mails", json::array())) {
+      SampleMail sample{mail.at("sender").get<std::string>(), mail.at("title").get<std::string>(),
+                        mail.at("content").get<std::string>(), mail.value("age", 0u), mail.value("expiresIn", 0u)};
+      for (const json& award : mail.value("attach", json::array())) {
+        sample.attach.push_back({award.at(0).get<int32_t>(), award.at(1).get<int32_t>(), award.at(2).get<int32_t>()});
+      }
+      data.mails.push_back(std::move(sample));
+    }
     return data;
   } catch (const std::exception& e) {
     throw std::runtime_error(std::string("sample data: ") + e.what());

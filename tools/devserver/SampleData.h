@@ -21,11 +21,26 @@ struct RankPlayer {
   uint32_t menPai = 0;
 };
 
+// The role id of the first sample player; the others follow in the file's order.
+constexpr uint64_t kFirstSamplePlayerId = 900001;
+
+// A mail that every role finds at its first login, sent `age` seconds before it and expiring `expiresIn`
+// seconds after it (0 never).
+struct SampleMail {
+  std::string sender;
+  std::string title;
+  std::string content;
+  uint32_t age = 0;
+  uint32_t expiresIn = 0;
+  std::vector<StoredAward> attach;
+};
+
 struct SampleData {
   StoredRole veteran;  // without its ids and times, which the store gives
   StoredRole newRole;
   std::map<int32_t, std::vector<std::string>> randomNames;  // by body type
   std::vector<RankPlayer> rankPlayers;
+  std::vector<SampleMail> mails;
 };
 
 // Parsed once; throws std::runtime_error naming the fault when the file does not read.

@@ -22,6 +22,7 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr uint32_t kIslandDraws = 10;
+constexpr int32_t kSpecialSaleActivity = 68;
 constexpr uint32_t kSecondsPerDay = 86400;
 constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
@@ -511,10 +512,48 @@ void ClickGroup(GameContext& c) {
       [&](const WelfareRoleState&) { c.Push(net::CSNotifyJoinGroupActData{.IsClick = 1}); });
 }
 
+// The special sale is for a role that has paid before: it is offered from the login after its first charge.
+void PushSpecialSale(GameContext& context, const WelfareRoleState& state, uint32_t now) {
+  if (!state.specialSaleOffered) return;
+  net::CSNotifyResSpecialSaleData offer = SpecialSaleConfig(now);
+  offer.IsBuy = state.specialSaleBought ? 1 : 0;
+  context.Push(std::move(offer));
+}
+
+// The offer sold for a currency: once, before it ends, paid in full.
+void BuySpecialSale(GameContext& c) {
+  net::CSResSpecialSaleBuyRes res;
+  const uint32_t now = Now();
+  ChangeWelfare(
+      c, res,
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        const auto& offer = SpecialSaleConfig(now);
+        if (offer.GoodID != 0 || !s.specialSaleOffered) return kErrNotReached;
+        if (s.specialSaleBought) return kErrClaimed;
+        if (now >= offer.EndTime) return kErrEnded;
+        if (!Pay(role, s, offer.CurrencyID, offer.CurrencyNum)) return kErrCost;
+        s.specialSaleBought = true;
+        Award(out, role, offer.BootyAwardList);
+        return 0;
+      },
+      [&](const WelfareRoleState& s) {
+        PushSpecialSale(c, s, now);
+        PushConsume(c, s);
+      });
+}
+
 }  // namespace
 
-void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now) {
+void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId) {
+  bool saleOffered = false;
+  {
+    std::lock_guard lock(WelfareMutex());
+    WelfareRoleState& s = WelfareStateOf(roleId);
+    if (s.lastChargeTime != 0) s.specialSaleOffered = true;
+    saleOffered = s.specialSaleOffered;
+  }
   for (int32_t type : WelfareActivityTypes()) {
+    if (type == kSpecialSaleActivity && !saleOffered) continue;
     list.push_back({.ActivityID = 5000 + type,
                     .ActivityType = type,
                     .OpenTime = now - kSecondsPerDay,
@@ -528,6 +567,7 @@ void PushWelfare(GameContext& context, const StoredRole& /*role*/) {
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
   RollSuccessiveDay(s, now);
   if (s.targetReachTime == 0) s.targetReachTime = now;
+  if (s.lastChargeTime != 0) s.specialSaleOffered = true;
   context.Push(ConsumeConfig());
   PushConsume(context, s);
   context.Push(FirstChargeConfig());
@@ -553,6 +593,7 @@ void PushWelfare(GameContext& context, const StoredRole& /*role*/) {
   PushSuperValue(context, s);
   context.Push(SuccessiveConfig());
   PushSuccessive(context, s, now);
+  PushSpecialSale(context, s, now);
 }
 
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
@@ -586,6 +627,12 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
     context.Push(net::CSDailySuperValueGiftBuySuccRes{.BootyAwardList = deal.ChargeBootyAwardList});
     PushSuperValue(context, s);
   }
+  // A special sale sold as goods is bought by paying for those goods.
+  const auto& sale = SpecialSaleConfig(now);
+  if (goodsId != 0 && goodsId == sale.GoodID && s.specialSaleOffered && !s.specialSaleBought) {
+    s.specialSaleBought = true;
+    PushSpecialSale(context, s, now);
+  }
 }
 
 void AddWelfareHandlers(GameService& service) {
@@ -606,6 +653,7 @@ void AddWelfareHandlers(GameService& service) {
   service.Handle(net::CSSecondChargeGiftAwardReq::kCmd, ClaimSecondCharge);
   service.Handle(net::CSGetNewLianXuChargeAwardReq::kCmd, ClaimSuccessive);
   service.Handle(net::CSJoinGroupActClickReq::kCmd, ClickGroup);
+  service.Handle(net::CSResSpecialSaleBuyReq::kCmd, BuySpecialSale);
 }
 
 }  // namespace devserver

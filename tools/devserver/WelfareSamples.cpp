@@ -49,8 +49,9 @@ int32_t WelfareDay(const WelfareRoleState& state, uint32_t now) {
 
 const std::vector<int32_t>& WelfareActivityTypes() {
   // The consumption, sign-in, first charge, level gifts, festival sign-in and exchange, cumulative charge, island,
-  // value bags, merge server, second charge, successive-day charge, group, daily deal and the two funds.
-  static const std::vector<int32_t> types{2, 3, 5, 7, 8, 9, 10, 15, 18, 19, 25, 53, 57, 58, 59, 60};
+  // value bags, merge server, second charge, successive-day charge, group, daily deal, the two funds and the
+  // special sale.
+  static const std::vector<int32_t> types{2, 3, 5, 7, 8, 9, 10, 15, 18, 19, 25, 53, 57, 58, 59, 60, 68};
   return types;
 }
 
@@ -85,6 +86,21 @@ const net::CSNotifySecondChargeActCfg& SecondChargeConfig() {
   static const net::CSNotifySecondChargeActCfg cfg{
       .BootyList = GoldAndDiamonds(80000, 500), .Title = "Top up 300 more", .TitleNum = "300", .RequiredRmb = 300};
   return cfg;
+}
+
+// A jade chest for 300 diamonds, shown as the chest's picture, until the week's end.
+const net::CSNotifyResSpecialSaleData& SpecialSaleConfig(uint32_t now) {
+  static const net::CSNotifyResSpecialSaleData offer{.ActivitySubID = 6801,
+                                                     .ModelType = 0,
+                                                     .ModelScale = 1,
+                                                     .ModelPath = "icon_chest",
+                                                     .ModelShowType = 1,
+                                                     .BootyAwardList = GoldAndDiamonds(120000, 600),
+                                                     .CurrencyID = kDiamond,
+                                                     .CurrencyNum = 300,
+                                                     .Discount = 2.5f,
+                                                     .EndTime = now + 7 * kSecondsPerDay};
+  return offer;
 }
 
 // Two tiers over seven days; days 3, 5 and 7 also reward that many qualifying days.

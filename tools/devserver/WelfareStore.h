@@ -54,6 +54,8 @@ struct WelfareRoleState {
   int32_t todayBuyNum = 0;
   bool freeBoxTaken = false;
   bool groupClicked = false;
+  bool specialSaleOffered = false;  // from the login after the first charge
+  bool specialSaleBought = false;
 };
 
 std::mutex& WelfareMutex();
@@ -76,6 +78,7 @@ const net::CSNotifyIslandGiftCfg& IslandConfig();
 const net::CSFuDaiActCfg& MergeServerConfig();
 const net::CSNotifyNewLianXuChargeActCfg& SuccessiveConfig();
 const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig();
+const net::CSNotifyResSpecialSaleData& SpecialSaleConfig(uint32_t now);
 net::CSTargetGiftEntry TargetGiftOffer(const WelfareRoleState& state);
 uint32_t SuccessiveTarget();
 // The activity types that the sample opens, with the consumption's end.

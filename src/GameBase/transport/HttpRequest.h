@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,23 @@
 
 // The outcome handed first to response and HTTP handlers.
 enum class CSMsgResult { NoError = 0, NetworkError = 1, InternalError = 2, MsgTimeOut = 3, PingTimeOut = 4 };
+
+// The outcome's name, as tips and logs show it.
+inline std::string_view CSMsgResultName(CSMsgResult result) {
+  switch (result) {
+    case CSMsgResult::NoError:
+      return "NoError";
+    case CSMsgResult::NetworkError:
+      return "NetworkError";
+    case CSMsgResult::InternalError:
+      return "InternalError";
+    case CSMsgResult::MsgTimeOut:
+      return "MsgTimeOut";
+    case CSMsgResult::PingTimeOut:
+      return "PingTimeOut";
+  }
+  return "Unknown";
+}
 
 // Named text fields, sent url-encoded as the body of a POST.
 using HttpForm = std::vector<std::pair<std::string, std::string>>;

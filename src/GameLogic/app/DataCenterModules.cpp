@@ -2,11 +2,16 @@
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
+#include "GameLogic/community/CommunityDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/formation/ZhenFaNetMgr.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
+#include "GameLogic/head/HeadNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
+#include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -14,21 +19,26 @@
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
+#include "GameLogic/shenji/ShenJiNetMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
 #include "GameLogic/spirit/SpiritNetMgr.h"
+#include "GameLogic/storecomment/StoreCommentNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/treasure/FaBaoNewNetMgr.h"
+#include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
+#include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
+#include "GameLogic/yybact/YYBActNetMgr.h"
 
 namespace LumoGame {
 
@@ -43,7 +53,7 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
   InitModule(FuncOpenMgr::Instance());
   InitModule(SelectChapterDataMgr::Instance());
-  // TODO(social): InitModule(HeadNetMgr::Instance());
+  InitModule(HeadNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
   InitModule(PrivilegeDataMgr::Instance());
   // TODO(welfare): InitModule(PingLunActNetMgr::Instance());
@@ -51,9 +61,9 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(FBActNetMgr::Instance());
   // TODO(festival): InitModule(FBActDataMgr::Instance());
   // TODO(welfare): InitModule(SuperVipNetMgr::Instance());
-  // TODO(social): InitModule(MailDataMgr::Instance());
+  InitModule(MailDataMgr::Instance());
   // TODO(festival): InitModule(FireworksNetMgr::Instance());
-  // TODO(social): InitModule(YYBActNetMgr::Instance());
+  InitModule(YYBActNetMgr::Instance());
   InitModule(DanYaoNetMgr::Instance());
   InitModule(WingNetMgr::Instance());
   InitModule(TianFuNetMgr::Instance());
@@ -89,17 +99,17 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(XianYuanNetMgr::Instance());
   // TODO(lottery): InitModule(TimeLuckNetMgr::Instance());
   // TODO(welfare): InitModule(SuperMonthCardNetMgr::Instance());
-  // TODO(social): InitModule(CommunityNetMgr::Instance());
+  InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
   // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
   InitModule(WenZhangNetMgr::Instance());
   // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
   InitModule(TianGongNetMgr::Instance());
-  // TODO(social): InitModule(WechatInviteNetMgr::Instance());
+  InitModule(WechatInviteNetMgr::Instance());
   InitModule(AdPlatformNetMgr::Instance());
   // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());
-  // TODO(social): InitModule(WXSubscribeNetMgr::Instance());
-  // TODO(social): InitModule(WeChatGroupBuyNetMgr::Instance());
+  InitModule(WXSubscribeNetMgr::Instance());
+  InitModule(WeChatGroupBuyNetMgr::Instance());
   InitModule(RefineSoulDataMgr::Instance());
   InitModule(RefineSoulNetMgr::Instance());
   InitModule(ChongWuDataMgr::Instance());
@@ -113,7 +123,7 @@ void DataCenterSys::InitModule() {
   // TODO(lottery): InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
   // TODO(welfare): InitModule(SVIPNetMgr::Instance());
-  // TODO(social): InitModule(StoreCommentNetMgr::Instance());
+  InitModule(StoreCommentNetMgr::Instance());
   // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
   // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
@@ -121,8 +131,8 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(QYSHDataMgr::Instance());
   // TODO(festival): InitModule(QYSHNetMgr::Instance());
   // TODO(welfare): InitModule(TimeLimitBootyNetMgr::Instance());
-  // TODO(martial-arts): InitModule(ShenJiNetMgr::Instance());
-  // TODO(martial-arts): InitModule(ZhenFaNetMgr::Instance());
+  InitModule(ShenJiNetMgr::Instance());
+  InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
   // TODO(pve): InitModule(XDXDDataMgr::Instance());
   // TODO(pve): InitModule(XDXDNetMgr::Instance());

@@ -10,11 +10,13 @@
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battle/visual/CollectItemVisual.h"
+#include "GameLogic/chat/ChatSys.h"
 #include "GameLogic/console/DebugSys.h"
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/friend/FriendMgr.h"
@@ -31,8 +33,10 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/soul/SoulSys.h"
+#include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
@@ -76,7 +80,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(InPutSys::Instance());
   AddLogicSys(BattleSys::Instance());
   AddLogicSys(BattleCoreSys::Instance());
-  // TODO(social): AddLogicSys(ChatSys::Instance());
+  AddLogicSys(ChatSys::Instance());
   AddLogicSys(FriendMgr::Instance());
   AddLogicSys(WelfareDataMgr::Instance());
   AddLogicSys(UnlockUIController::Instance());
@@ -112,7 +116,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(TianFuDataMgr::Instance());
   // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
-  // TODO(social): AddLogicSys(StoreCommentDataMgr::Instance());
+  AddLogicSys(StoreCommentDataMgr::Instance());
   AddLogicSys(AdPlatformDataMgr::Instance());
   AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
@@ -126,8 +130,8 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(FaBaoNewDataMgr::Instance());
   // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
   // TODO(welfare): AddLogicSys(TimeLimitBootyDataMgr::Instance());
-  // TODO(martial-arts): AddLogicSys(ShenJiDataMgr::Instance());
-  // TODO(martial-arts): AddLogicSys(ZhenFaDataMgr::Instance());
+  AddLogicSys(ShenJiDataMgr::Instance());
+  AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
   // Listed so that a logout clears the role's summons.

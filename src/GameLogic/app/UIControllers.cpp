@@ -2,11 +2,14 @@
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/bianshen/BianShenUI.h"
+#include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
+#include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
@@ -21,9 +24,11 @@
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/sect/MenPaiUIController.h"
+#include "GameLogic/shenji/ShenJiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/spirit/SpiritUI.h"
+#include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
@@ -33,6 +38,7 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
 
@@ -52,7 +58,7 @@ void UISys::RegistAllController() {
   AddController<MenPaiUIController>();
   // TODO(festival): AddController<AchieveUIController>();
   AddController<WuXueUIController>();
-  // TODO(social): AddController<ChatUIController>();
+  AddController<ChatUIController>();
   AddController<FriendUIController>();
   AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();
@@ -62,13 +68,13 @@ void UISys::RegistAllController() {
   AddController<PlayerRankUIController>();
   AddController<UseGoodsUIController>();
   AddController<FuncOpenUIController>();
-  // TODO(social): AddController<HeadSettingUIController>();
+  AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   // TODO(festival): AddController<FireworksUIController>();
-  // TODO(social): AddController<YYBActUIController>();
+  AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
   AddController<WingUIController>();
   AddController<TianFuUIController>();
@@ -101,13 +107,13 @@ void UISys::RegistAllController() {
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
-  // TODO(social): AddController<StoreCommentUIController>();
+  AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
-  // TODO(martial-arts): AddController<ShenJiUIController>();
-  // TODO(martial-arts): AddController<ZhenFaUIController>();
+  AddController<ShenJiUIController>();
+  AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
   // TODO(pve): AddController<XDXDUIController>();
   // TODO(lottery): AddController<ThreeDayActUIController>();

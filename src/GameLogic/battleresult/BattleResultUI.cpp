@@ -19,6 +19,7 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
@@ -29,6 +30,7 @@
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Effect.h"
@@ -450,8 +452,7 @@ void BattleResultUI::OnDestroy() {
   m_soundId = 0;
   TeamSys::Instance().InitBattle = false;
   TeamSys::Instance().SetPlayerCountCache(0);
-  // TODO(social): MiniGameLib::OffTouchSubscribe({&WXSubscribeDataMgr::Instance(), &WXSubscribeDataMgr::OnWXTouch}),
-  // the subscription prompt's touch callback, once the subscription module exists to own it.
+  MiniGameLib::OffTouchSubscribe({&WXSubscribeDataMgr::Instance(), &WXSubscribeDataMgr::OnWXTouch});
   if (!m_bgmFinish) audio.SetBgmPlay(AudioBgType::AudioBgUI, true);
 }
 

@@ -233,8 +233,8 @@ std::string TimeUtil::GetSpanTimeFormat(uint32_t time) {
     return Text(ResDef::TextDefine::ID_LABEL_TIME_SPAN_MINUTE, {span / 60});
   }
   if (span < 86400) {
-    uint32_t hours = span / 3600;
-    return Text(ResDef::TextDefine::ID_LABEL_TIME_SPAN_HOUR, {hours, hours % 60});
+    // The hours, and the minutes past them.
+    return Text(ResDef::TextDefine::ID_LABEL_TIME_SPAN_HOUR, {span / 3600, span / 60 % 60});
   }
   return Text(ResDef::TextDefine::ID_LABEL_TIME_SPAN_DAY, {span / 86400});
 }

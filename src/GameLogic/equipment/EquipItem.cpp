@@ -3,6 +3,7 @@
 #include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
 #include "GameLogic/ui/UISys.h"
 
 #include "Engine/scene/World.h"
@@ -19,6 +20,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
@@ -128,7 +130,7 @@ void EquipItem::FillFromItem(bool showPinJie) {
   const ResDef::EquipSuitConfig* suit = info.GetEquipSuitConfig();
   SetShown(m_goSuit, suit != nullptr && showPinJie);
   if (suit != nullptr) m_textSuit->SetText(GetSuitWords(suit->SuitName));
-  if (IsWearing(&info)) {
+  if (IsWearing(&info, m_otherPlayer)) {
     FillWornMarks(true);
   } else {
     SetShown(m_goLock, info.EquipLockState());
@@ -336,20 +338,25 @@ void EquipItem::DestroyFashionRangeEffect() {
 }
 
 void EquipItem::SetEquipFashionRange() {
-  // The look the player wears for the piece's slot.
+  // The look the player (or the viewed player) wears for the piece's slot.
   PlayerData* player = CurPlayerData();
-  if (player == nullptr || m_curInfo == nullptr) {
+  if ((player == nullptr && m_otherPlayer == nullptr) || m_curInfo == nullptr) {
     SetEquipFashionRange(0);
     return;
   }
   auto kind = static_cast<FashionType>(GoodsInfo::GetEquipRangeFashionType(m_curInfo->EquipPos()));
-  SetEquipFashionRange(player->FashionData().GetWearingWeaponFashion(kind));
+  PlayerFashionData& looks = m_otherPlayer != nullptr ? m_otherPlayer->FashionData() : player->FashionData();
+  SetEquipFashionRange(looks.GetWearingWeaponFashion(kind));
 }
 
 // ---- static ----
 
-// TODO(social): with another player's data, the piece that player wears at the item's position decides.
-bool EquipItem::IsWearing(const GoodsInfo* itemInfo) { return GoodsInfo::IsWearing(itemInfo); }
+bool EquipItem::IsWearing(const GoodsInfo* itemInfo, const OtherPlayerData* other) {
+  if (other == nullptr) return GoodsInfo::IsWearing(itemInfo);
+  if (!GoodsInfo::IsEquip(itemInfo)) return false;
+  const auto& worn = other->EquipData().GetEquippedEquipDataByPos(itemInfo->EquipPos());
+  return GoodsInfo::IsEquip(worn.get()) && worn->ItemGID() == itemInfo->ItemGID();
+}
 
 std::string EquipItem::GetSuitWords(const std::string& suit) {
   size_t dot = suit.find("·");
@@ -382,7 +389,10 @@ void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t yOffset, bool 
   if (ChongWuInfoTipsUI::OpenFor(info, false)) return;
   if (FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*info)) return;
   if (LookItemTipsUI::OpenFor(info, true, false)) return;
-  // TODO(martial-arts): value 14 opens ShenJiItemTipsUI (count 1, not from the bag).
+  if (ShenJiItemTipsUI::IsShenJiItem(info.get())) {
+    ShenJiItemTipsUI::Open(info, 1, false);
+    return;
+  }
   if (auto* open = UISys::Mgr().GetWindow<EquipPropertyTipsUI>(); hasRemain && open != nullptr) {
     open->SetOtherInfo(info, false);
     return;

@@ -27,6 +27,7 @@ namespace LumoGame {
 
 class ChongWuInfo;
 class FashionInfo;
+class OtherPlayerData;
 class UIEffectGo;
 class UIEffectSortingLayer;
 
@@ -62,7 +63,10 @@ class EquipItem : public UILoopItemWidget {
   void ShowGoldenEffect(bool) {}
   void DestroyGoldenEffect() {}
 
-  static bool IsWearing(const GoodsInfo* itemInfo);
+  // Whose piece the cell shows: the logged-in player's (null), or a viewed player's, whose worn pieces and looks
+  // then decide the worn marks and the costume range.
+  void SetOtherPlayer(const OtherPlayerData* other) { m_otherPlayer = other; }
+  static bool IsWearing(const GoodsInfo* itemInfo, const OtherPlayerData* other = nullptr);
   // The word between "·" and "套装" of a suit name; the whole name when it has no separator.
   static std::string GetSuitWords(const std::string& suit);
   static void SimpleClickFunc(uint32_t itemId, int32_t yOffset, bool activeCloseBtn, uint32_t count, bool isShowNum);
@@ -105,6 +109,7 @@ class EquipItem : public UILoopItemWidget {
   engine::Node* m_goFashionRangeEffectRoot = nullptr;
   UIEffectSortingLayer* m_effectLayerFashionRange = nullptr;
   UIEffectGo* m_goEffectFashionRange = nullptr;
+  const OtherPlayerData* m_otherPlayer = nullptr;
 
  private:
   void LoadFashionRangeEffect(const std::string& effectPath);

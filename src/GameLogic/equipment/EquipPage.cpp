@@ -38,11 +38,14 @@
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/ISoulLogic.h"
 #include "GameLogic/events/IWingUI.h"
+#include "GameLogic/events/IZhenFaUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/head/HeadItemTips.h"
 #include "GameLogic/head/PlayerHeadItemParam.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/jingmai/JingMaiSys.h"
@@ -57,6 +60,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -72,6 +76,8 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr int32_t kSlotCount = 6;
+// Goods of this item type unlock a head frame, chat frame or title.
+constexpr int32_t kHeadItemType = 3;
 constexpr int32_t kBagMax = 1024;
 constexpr uint32_t kFuncTitle = 395;
 constexpr uint32_t kFuncForge = 105;
@@ -177,7 +183,8 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IFaBaoUI_Event::UpdateFaBaoData, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refreshers on the ShenJi and formation data events.
+  AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
   // TODO(pve): on the hero record's data events.
 }
 
@@ -509,8 +516,15 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
   if (LookItemTipsUI::OpenFor(item, true, true)) return;
   if (FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*item)) return;
   if (ChongWuInfoTipsUI::OpenFor(item, true)) return;
-  // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
-  // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).
+  if (const auto* goods = item->ConfigData() ? item->ConfigData()->GoodsConfig() : nullptr;
+      goods != nullptr && goods->ItemType == kHeadItemType) {
+    ShowHeadItemTips(item, 1, false);
+    return;
+  }
+  if (ShenJiItemTipsUI::IsShenJiItem(item.get())) {
+    ShenJiItemTipsUI::Open(item, 1, false);
+    return;
+  }
   UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>([item](EquipPropertyTipsUI* tips) {
     if (tips) tips->Init(item, true, false);
   });

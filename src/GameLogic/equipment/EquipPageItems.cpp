@@ -73,11 +73,14 @@ void EquipPageEquipItem::Init(const GoodsInfoPtr& equipData, int32_t equipPosDef
   ShowCanLvUp(m_playerEquipData->CheckCanLevelUpByData(*equipData));
 }
 
-void EquipPageEquipItem::InitShow(const GoodsInfoPtr& equipData, int32_t equipPosDefine, const OtherPlayerData*) {
+void EquipPageEquipItem::InitShow(const GoodsInfoPtr& equipData, int32_t equipPosDefine,
+                                  const OtherPlayerData* playerData) {
   ShowCanLvUp(false);
   m_curGoodsInfo = equipData;
-  // TODO(social): the cell shows the other player's costume range (RefreshData with that player's data).
-  if (m_equipItem) m_equipItem->RefreshData(equipData, true);
+  if (m_equipItem) {
+    m_equipItem->SetOtherPlayer(playerData);
+    m_equipItem->RefreshData(equipData, true);
+  }
   if (GoodsInfo::IsNull(equipData.get())) {
     ShowEmpty(equipPosDefine);
     return;

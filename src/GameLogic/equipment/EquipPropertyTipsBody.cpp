@@ -7,6 +7,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/chat/ChatSys.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -21,6 +22,8 @@
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerEquipData.h"
+#include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/res/Attr.h"
@@ -212,14 +215,17 @@ void EquipPropertyTipsWidget::SetStoneGrid(bool twoColumns) {
 void EquipPropertyTipsWidget::ShowSuitInfo() {
   const PlayerData* player = CurPlayerData();
   if (player == nullptr) return;
-  // TODO(social): with m_isOtherPlayer the viewed player's equipment (ChatSys.OtherPlayerData) counts the suit.
-  m_isOtherPlayer = false;
+  // Another player's piece counts the suit on that player's worn pieces.
+  const PlayerEquipData* wornSet = &player->EquipData();
+  if (m_isOtherPlayer) {
+    if (const auto& other = ChatSys::Instance().GetOtherPlayerData()) wornSet = &other->EquipData();
+  }
   const auto* suit = m_goodsInfo->GetEquipSuitConfig();
   m_goSuitPro->SetActive(suit != nullptr);
   if (suit == nullptr) return;
   m_textSuitName->SetText(suit->SuitName);
   AdjustIconNum(m_suitProList, kSuitRows, &m_goSuitPro->GetTransform(), m_goTextSuit);
-  const int32_t worn = player->EquipData().GetEquippedSuitNum(*m_goodsInfo);
+  const int32_t worn = wornSet->GetEquippedSuitNum(*m_goodsInfo);
   int32_t most = 0;
   for (size_t i = 0; i < kSuitRows && i < m_suitProList.size(); ++i) {
     const auto& step = suit->SuitActiveList[i];

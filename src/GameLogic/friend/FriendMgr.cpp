@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "GameLogic/chat/ChatSys.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IFriendUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
@@ -190,7 +191,7 @@ void FriendMgr::OnApplyList(const net::CSFriendApplyListRes& res) {
 
 void FriendMgr::OnBlackList(const net::CSQueryBlackListDataRes& res) {
   m_blackFriendList = Build(res.BlackList);
-  // TODO(social): ChatSys::UpdateChatNotifyOnBlackUpdate, which drops the blocked roles' messages.
+  ChatSys::Instance().UpdateChatNotifyOnBlackUpdate();
   CheckAllRedNote(true);
   RaiseFriendDataChange();
 }

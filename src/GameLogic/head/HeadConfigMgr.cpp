@@ -7,8 +7,6 @@ namespace LumoGame {
 namespace {
 
 constexpr uint8_t kActiveDefault = 0;  // HEAD_ACTIVE_TYPE_DEFAULT
-constexpr uint8_t kActiveItem = 2;     // HEAD_ACTIVE_TYPE_ITEM
-constexpr int32_t kTitleByItem = 1;
 
 template <class Row, class Match>
 const Row* FirstRow(std::span<const Row> rows, Match match) {
@@ -31,19 +29,19 @@ HeadConfigMgr::HeadConfigMgr() {
 
 const ResDef::HeadFrameConfig* HeadConfigMgr::GetHeadFrameConfigByActiveID(int32_t itemId) {
   return FirstRow(m_dicHeadFrameCfg.RawList(), [itemId](const ResDef::HeadFrameConfig& r) {
-    return r.ActiveType == kActiveItem && r.ActiveCondition.ArrConditionParam[0] == itemId;
+    return r.ActiveType == kHeadActiveItem && r.ActiveCondition.ArrConditionParam[0] == itemId;
   });
 }
 
 const ResDef::ChatFrameConfig* HeadConfigMgr::GetChatFrameConfigByActiveID(int32_t itemId) {
   return FirstRow(m_dicChatFrameCfg.RawList(), [itemId](const ResDef::ChatFrameConfig& r) {
-    return r.ActiveType == kActiveItem && r.ActiveCondition.ArrConditionParam[0] == itemId;
+    return r.ActiveType == kHeadActiveItem && r.ActiveCondition.ArrConditionParam[0] == itemId;
   });
 }
 
 const ResDef::TitleConfig* HeadConfigMgr::GetTitleConfigByActiveId(int32_t itemId) {
   return FirstRow(m_dicTitleFrameCfg.RawList(), [itemId](const ResDef::TitleConfig& r) {
-    return r.ActiveType == kTitleByItem && r.ActiveParam[0] == static_cast<uint32_t>(itemId);
+    return r.ActiveType == kTitleActiveByItem && r.ActiveParam[0] == static_cast<uint32_t>(itemId);
   });
 }
 

@@ -13,6 +13,12 @@
 
 namespace LumoGame {
 
+// How a head, frame or chat-frame row unlocks (its ActiveType): by an item, or with a costume; and a title row
+// that an item unlocks.
+inline constexpr uint8_t kHeadActiveItem = 2;     // HEAD_ACTIVE_TYPE_ITEM
+inline constexpr uint8_t kHeadActiveFashion = 3;  // HEAD_ACTIVE_TYPE_FASHION
+inline constexpr int32_t kTitleActiveByItem = 1;
+
 class HeadConfigMgr : public Singleton<HeadConfigMgr> {
  public:
   HeadConfigMgr();

@@ -15,8 +15,6 @@ namespace LumoGame {
 
 namespace {
 
-constexpr uint8_t kActiveFashion = 3;  // HEAD_ACTIVE_TYPE_FASHION
-
 PlayerHeadItemParamPtr NewEntry(uint64_t id, HeadUIType type) {
   auto entry = std::make_shared<PlayerHeadItemParam>();
   entry->m_id = id;
@@ -181,6 +179,10 @@ PlayerHeadItemParam* HeadDataMgr::Entry(const EntryMap& map, uint64_t id) {
   return entry != nullptr ? entry->get() : nullptr;
 }
 
+uint64_t HeadDataMgr::CurrPhotoGID() const {
+  return m_headInfoRes && m_headInfoRes->HeadID == 0 ? m_headInfoRes->CurrPhotoGID : 0;
+}
+
 PlayerHeadItemParam* HeadDataMgr::GetCurUseHeadParamByType(HeadUIType type) {
   if (!m_headInfoRes) return nullptr;
   const net::CSGetHeadInfoRes& info = *m_headInfoRes;
@@ -250,7 +252,7 @@ bool HeadDataMgr::HaveCanActiveTitleIcon() const {
 // ---- costume-bound heads ----
 
 int32_t HeadDataMgr::TryGetIconFashionID(const ResDef::HeadConfig* config) {
-  if (config == nullptr || config->ActiveType != kActiveFashion) return 0;
+  if (config == nullptr || config->ActiveType != kHeadActiveFashion) return 0;
   return config->ActiveCondition.ArrConditionParam[0];
 }
 

@@ -28,6 +28,8 @@ class HeadDataMgr : public BaseLogicSys<HeadDataMgr> {
   std::vector<PlayerHeadItemParamPtr>& ListChatFrame() { return m_LstPlayerChatFrames; }
   std::vector<PlayerHeadItemParamPtr>& ListTitleFrame() { return m_ListPlayerTitleFrames; }
   uint32_t GetWearTitleID() const { return m_wearTitleID; }
+  // The photo worn as the head, 0 while a configured head is worn.
+  uint64_t CurrPhotoGID() const;
 
   PlayerHeadItemParam* GetCurUseHeadParamByType(HeadUIType type);
   bool IsCurUseHeadIcon(const PlayerHeadItemParam* param) const;

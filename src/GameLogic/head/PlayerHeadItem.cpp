@@ -319,13 +319,16 @@ void PlayerTitleItem::ScriptGenerator() {
 
 void PlayerTitleItem::SetTitleFrame(const PlayerHeadItemParam* entry) {
   if (entry == nullptr || entry->m_titleConfig == nullptr) return;
-  const ResDef::TitleConfig& row = *entry->m_titleConfig;
-  UICommonCfg::SetSprite(*m_imgTitle, row.TitleIcon, false);
-  m_textTitle->SetText(row.TitleName);
-  auto& gradient = m_textTitle->GetNode().GetOrAddComponent<engine::ui::Gradient>();
+  PaintTitle(*m_imgTitle, *m_textTitle, *entry->m_titleConfig);
+}
+
+void PlayerTitleItem::PaintTitle(engine::ui::Image& image, engine::ui::Text& text, const ResDef::TitleConfig& row) {
+  UICommonCfg::SetSprite(image, row.TitleIcon, false);
+  text.SetText(row.TitleName);
+  auto& gradient = text.GetNode().GetOrAddComponent<engine::ui::Gradient>();
   gradient.SetTop(UICommonCfg::ParseColor(row.FontUpColor));
   gradient.SetBottom(UICommonCfg::ParseColor(row.FontDownColor));
-  auto& outline = m_textTitle->GetNode().GetOrAddComponent<engine::ui::Outline>();
+  auto& outline = text.GetNode().GetOrAddComponent<engine::ui::Outline>();
   outline.SetEffectColor(UICommonCfg::ParseColor(row.FontOutlineColor));
 }
 

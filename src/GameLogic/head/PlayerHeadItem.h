@@ -111,6 +111,8 @@ class PlayerTitleItem : public UIWindowWidget {
   static constexpr const char* kName = "PlayerTitleItem";
 
   void SetTitleFrame(const PlayerHeadItemParam* entry);
+  // A title's plate: its picture, and its name with the row's gradient and outline.
+  static void PaintTitle(engine::ui::Image& image, engine::ui::Text& text, const ResDef::TitleConfig& row);
   void SetIconBtnCanClick(bool canClick) { m_isCanClick = canClick; }
   void SetRedPoint(bool active);
   void SetActiveLock(bool active);

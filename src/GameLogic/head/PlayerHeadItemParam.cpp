@@ -1,6 +1,7 @@
 #include "GameLogic/head/PlayerHeadItemParam.h"
 
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/player/ActorHelper.h"
 
@@ -8,9 +9,6 @@ namespace LumoGame {
 
 namespace {
 
-constexpr uint8_t kActiveItem = 2;     // HEAD_ACTIVE_TYPE_ITEM
-constexpr uint8_t kActiveFashion = 3;  // HEAD_ACTIVE_TYPE_FASHION
-constexpr int32_t kTitleByItem = 1;
 constexpr uint32_t kTitleCanUnlock = 2;
 
 bool Holds(int64_t itemId, int64_t count) {
@@ -44,23 +42,23 @@ bool PlayerHeadItemParam::IsCanActive() const {
   switch (m_headImgSelectPageType) {
     case HeadUIType::Head_IconPage:
       if (m_headConfig == nullptr) return false;
-      if (m_headConfig->ActiveType == kActiveItem) {
+      if (m_headConfig->ActiveType == kHeadActiveItem) {
         return Holds(m_headConfig->ActiveCondition.ArrConditionParam[0],
                      m_headConfig->ActiveCondition.ArrConditionParam[1]);
       }
-      return m_headConfig->ActiveType == kActiveFashion &&
+      return m_headConfig->ActiveType == kHeadActiveFashion &&
              HeadDataMgr::FashionIsActive(m_headConfig->ActiveCondition.ArrConditionParam[0]);
     case HeadUIType::head_BorderPage:
-      return m_headFrameConfig != nullptr && m_headFrameConfig->ActiveType == kActiveItem &&
+      return m_headFrameConfig != nullptr && m_headFrameConfig->ActiveType == kHeadActiveItem &&
              Holds(m_headFrameConfig->ActiveCondition.ArrConditionParam[0],
                    m_headFrameConfig->ActiveCondition.ArrConditionParam[1]);
     case HeadUIType::Chat_IconPage:
-      return m_chatFrameConfig != nullptr && m_chatFrameConfig->ActiveType == kActiveItem &&
+      return m_chatFrameConfig != nullptr && m_chatFrameConfig->ActiveType == kHeadActiveItem &&
              Holds(m_chatFrameConfig->ActiveCondition.ArrConditionParam[0],
                    m_chatFrameConfig->ActiveCondition.ArrConditionParam[1]);
     case HeadUIType::Title_IconPage:
       if (m_titleConfig == nullptr) return false;
-      if (m_titleConfig->ActiveType == kTitleByItem) {
+      if (m_titleConfig->ActiveType == kTitleActiveByItem) {
         return Holds(m_titleConfig->ActiveParam[0], m_titleConfig->ActiveParam[1]);
       }
       return m_titleEntry && m_titleEntry->IsUnlock == kTitleCanUnlock;

@@ -1,4 +1,8 @@
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/events/IZhenFaUI.h"
+#include "GameLogic/formation/ZhenFaDataMgr.h"
+
+#include "GameLogic/chat/HomeChatInfoBlock.h"
 
 #include <algorithm>
 
@@ -7,12 +11,14 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IChongWuUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHorseLogic.h"
@@ -20,15 +26,18 @@
 #include "GameLogic/events/IMenPaiLogic.h"
 #include "GameLogic/events/IMenPaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
+#include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
@@ -38,6 +47,7 @@
 #include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiSys.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
@@ -45,11 +55,15 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameProto/res/Activity.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
 
 namespace {
+
+// The share type of a group-buy card in the launch query.
+constexpr const char* kGroupBuyShareType = "8";
 
 constexpr float kIconTweenSeconds = 0.2f;
 constexpr float kSnapThreshold = 100.0f;
@@ -153,7 +167,7 @@ void GameMainUI::BindMemberProperty() {
   RegisterButton(BtnChallenge, kNames[BtnChallenge]);
   RegisterButton(BtnRole, kNames[BtnRole]);
   m_currency = CreateWidgetByType<CurrencyDisplayBlock>("TopLayout/m_rectInfo/m_rectCurrency", true);
-  // TODO(social): the chat preview HomeChatInfoBlock on TopLayout/m_btnhomeChatMsg.
+  m_homeChat = CreateWidget<HomeChatInfoBlock>("TopLayout/m_btnhomeChatMsg", GetCurPageIndex() == BtnChallenge);
   ApplyTopOffset();
   auto& funcs = FuncOpenMgr::Instance();
   funcs.AddTransform(FuncTypeOfButton(BtnRole), lumo::Ref<engine::Node>(&m_slots[BtnRole].button->GetNode()));
@@ -184,7 +198,10 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IHorseLogic_Event::OnHorseDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWingUI_Event::OnWingDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiRedChange, &GameMainUI::OnMenPaiRedChange);
   AddUIEvent(IMenPaiLogic_Event::OnMenPaiDataChange, &GameMainUI::RefreshMenPaiRedPoint);
@@ -231,7 +248,20 @@ void GameMainUI::OnVisible() {
   audio.StopOrStartAllBgm(!(settings.size() > 1 && settings[1] == 1));
   audio.InitVolume();
   // TODO(welfare): the first-charge offer (feature 307, activity 5) and ForceHideFirstTime.
-  // TODO(social): the group-buy entry (feature 377, activity 88) from the mini-game launch parameter.
+  OpenGroupBuyFromInvitation();
+}
+
+// A player who came in through a group-buy card sees the group once its state arrives.
+void GameMainUI::OpenGroupBuyFromInvitation() {
+  if (!MiniGameLib::IsMiniGame() || MiniGameShareInfo::m_inviter_type != kGroupBuyShareType) return;
+  if (!FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_WECHAT_GROUP_BUYING) ||
+      !ActivityDataMgr::Instance().IsActivtyOpen(
+          static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_WECHAT_GROUP_BUYING))) {
+    return;
+  }
+  MiniGameShareInfo::m_inviter_type.clear();  // once per invitation
+  WeChatGroupBuyDataMgr::Instance().IsBtnClickOpenUI = true;
+  WeChatGroupBuyNetMgr::Instance().GroupBuyDataReq();
 }
 
 void GameMainUI::OnUpdate() {
@@ -344,7 +374,7 @@ void GameMainUI::OnEndDrag(int32_t idx, int32_t tabIndex) {
                                ? m_listHomeChilds[m_lastIndex]->m_type
                                : BtnChallenge;
   const int32_t curType = GetCurPageIndex();
-  // TODO(social): the chat preview shows only on the level page.
+  if (m_homeChat != nullptr) m_homeChat->Show(curType == BtnChallenge);
   TweenIcon(lastType, false);
   TweenIcon(curType, true);
   ShowButtonSelected(lastType, false);
@@ -494,7 +524,6 @@ bool RoleRed() {
   const PlayerFashionData& fashion = player->FashionData();
   // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(pve): the hero record's draws.
-  // TODO(martial-arts): the ShenJi dot.
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
          equip.CheckCanInlay() ||
@@ -506,7 +535,11 @@ bool RoleRed() {
          DanYaoDataMgr::Instance().CheckCanEating() || RefineSoulDataMgr::Instance().CheckCanRefine() ||
          WingDataMgr::Instance().CheckAllPageRed() || HorseSys::Instance().CheckAllPageRed() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FABAONEW) &&
-          FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow());
+          FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow()) ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_ZHEN_FA) &&
+          ZhenFaDataMgr::Instance().IsZhenFaFuncRedShow()) ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) &&
+          ShenJiDataMgr::Instance().CheckHaveShenJiInfoRedPonit());
 }
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
 #include "GameProto/net/Chat.h"
@@ -346,7 +347,7 @@ void DataCenterSys::InitOnLoginSuccess() {
   ShopDataMgr::Instance().OnLoginData();
   FuncOpenMgr::Instance().ReqFuncOpenData();
   // TODO(festival): FireworksDataMgr::OnLoginData.
-  // TODO(social): YYBActNetMgr::OnLoginData.
+  YYBActNetMgr::Instance().OnLoginData();
   // TODO(board-events): SnatchTreasureDataMgr::OnLoginData.
   MenPaiDataMgr::Instance().OnLoginData();
   // PetNetMgr's two login requests do nothing.
@@ -366,7 +367,6 @@ void DataCenterSys::CleanClientData() {
     GuaJiDataMgr::Instance().OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();
     ShopDataMgr::Instance().OnRoleLogout();
-    // TODO(social): MailDataMgr.
     PlayerRankDataMgr::Instance().OnRoleLogout();
     // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData.
     AdDataMgr::Instance().OnRoleLogout();

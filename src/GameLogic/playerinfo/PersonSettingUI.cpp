@@ -16,6 +16,8 @@
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/community/CommunityDataMgr.h"
+#include "GameLogic/community/CommunityUI.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -159,7 +161,11 @@ void PersonSettingUI::BindButtons() {
   OnClick("bottomNode/m_btnExchange", [] { UISys::Mgr().ShowWindowAsync<ExChangeGiftUI>(); });
   OnClick("bottomNode/m_btnContactUs", &PersonSettingUI::OnClickContact);
   OnClick("bottomNode/m_btnFeedback", &PersonSettingUI::OnClickFeedback);
-  // TODO(social): the community button opens CommunityUI and fills it.
+  OnClick("bottomNode/m_btnCommunity", [] {
+    UISys::Mgr().ShowWindowAsync<CommunityUI>([](CommunityUI* window) {
+      if (window != nullptr) window->Init();
+    });
+  });
   OnClick("bottomNode/m_btnLogout", &PersonSettingUI::OnClickLogout);
 }
 
@@ -200,8 +206,7 @@ void PersonSettingUI::OnCreate() {
   ShowMusicInfo();
   ShowTeamInfo();
   ShowJueJiInfo();
-  // TODO(social): the community button shows while CommunityDataMgr holds a community configuration.
-  m_btnCommunity->SetActive(false);
+  m_btnCommunity->SetActive(CommunityDataMgr::Instance().GetFbCommunityCfg().has_value());
   m_btnExchange->SetActive(ActivityDataMgr::Instance().IsActivtyOpen(kActivityChannelGift));
   if (LocalizationManager::Instance().IsEnglish()) {
     engine::ui::RectTransform::Of(m_textMenPai->GetNode()).SetAnchoredPosition({55, 0});

@@ -13,6 +13,7 @@
 #include "GameLogic/events/ITianGongUI.h"
 #include "GameLogic/events/IWenZhangUI.h"
 #include "GameLogic/events/IWuXingLingUI.h"
+#include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -25,6 +26,8 @@ namespace {
 
 // The seal window's title: the text table's row of the seal block after its twenty descriptions, which has no name.
 constexpr auto kSealWindowTitle = static_cast<TextDefine>(21070021);
+// The app-store privilege's title, a row of the content's own texts.
+constexpr auto kStorePrivilegeTitle = static_cast<TextDefine>(21240100);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -45,6 +48,7 @@ constexpr RoleMoreUI::Entry kEntries[] = {
          ranks->ShowConsumptionRankUI(ConsumptionRankUIRankType::TYPE_SELF_SVR);
      }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
+    {kStorePrivilegeTitle, [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
 };
 
 }  // namespace

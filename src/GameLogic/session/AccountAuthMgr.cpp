@@ -28,22 +28,6 @@ constexpr float kLogoutDelay = 0.5f;
 
 ILoginUI* Login() { return GameEvent::Get<ILoginUI>(); }
 
-std::string_view ResultName(CSMsgResult result) {
-  switch (result) {
-    case CSMsgResult::NoError:
-      return "NoError";
-    case CSMsgResult::NetworkError:
-      return "NetworkError";
-    case CSMsgResult::InternalError:
-      return "InternalError";
-    case CSMsgResult::MsgTimeOut:
-      return "MsgTimeOut";
-    case CSMsgResult::PingTimeOut:
-      return "PingTimeOut";
-  }
-  return "Unknown";
-}
-
 void ShowTip(const std::string& tip) { UIManager::ShowTipMsg(tip); }
 
 bool Has(const nlohmann::json& j, const char* key) { return j.contains(key); }
@@ -186,7 +170,7 @@ void AccountAuthMgr::HandleAuthRes(CSMsgResult result, const std::string& text) 
   if (result != CSMsgResult::NoError) {
     OnAuthFailed(result);
     ShowTip(TextConfigMgr::Instance().GetText(ResDef::TextDefine::ID_TIPS_AUTH_ERROR) +
-            lumo::Format("[{0}]", ResultName(result)));
+            lumo::Format("[{0}]", CSMsgResultName(result)));
     return;
   }
   m_currObj = ParseAuthResult(text);

@@ -50,6 +50,7 @@ PlatformInfo ReadPlatform(const nlohmann::json& e) {
       .UserPrivacyPath = ServiceAddress(e, "UserPrivacyPath"),
       .WXUploadImageUrlPath = ServiceAddress(e, "WXUploadImageUrlPath"),
       .WXDownloadImageUrlPath = ServiceAddress(e, "WXDownloadImageUrlPath"),
+      .WXSubscribePath = ServiceAddress(e, "WXSubscribePath"),
   };
 }
 
@@ -124,6 +125,11 @@ std::string PlatformConfigMgr::WXUploadImageUrlPath() const {
     return "";
   }
   return m_currPlatInfo->WXUploadImageUrlPath.value_or("");
+}
+
+std::string PlatformConfigMgr::WXSubscribePath() const {
+  if (!MiniGameLib::IsMiniGame() || m_currPlatInfo == nullptr) return "";
+  return m_currPlatInfo->WXSubscribePath.value_or("");
 }
 
 std::string PlatformConfigMgr::ImageBase(const Address& download, const Address& upload) {

@@ -27,6 +27,7 @@ struct PlatformInfo {
   std::optional<std::string> UserPrivacyPath;
   std::optional<std::string> WXUploadImageUrlPath;
   std::optional<std::string> WXDownloadImageUrlPath;
+  std::optional<std::string> WXSubscribePath;  // the mini-game's subscription report service
 };
 
 class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
@@ -59,6 +60,8 @@ class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
   // The platform SDK's package name, or the directory channel name when the SDK has none.
   std::string PkgName() const;
   std::string WXUploadImageUrlPath() const;
+  // The subscription report service of the mini-game edition; empty elsewhere.
+  std::string WXSubscribePath() const;
   const std::optional<std::string>& EncryptKey() const { return m_encKey; }
 
   std::string GetDownloadImagePath() const;

@@ -10,6 +10,7 @@
 #include "GameLogic/horse/HorseMainUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/soul/SoulNetMsgMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/widget/ProgressBarUI.h"
@@ -27,17 +28,13 @@ void RebuildNow(engine::Node* node) {
   if (node != nullptr) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*node));
 }
 
-// TODO(shop): ShopDataMgr.ShopItemSoldOut (the item is missing from the shop or its limited count is bought out);
-// until the shop lists its goods no item is in it.
-bool ShopItemSoldOut(int32_t) { return true; }
-
 }  // namespace
 
 void SoulPageItem::OnClickSoul(int32_t soulId, int32_t itemId) {
   const auto item = static_cast<uint32_t>(itemId);
   if (ActorHelper::CheckItemEnough(item, 1, true, false)) {
     SoulNetMsgMgr::Instance().SoulUseItemReq(soulId, 1);
-  } else if (ShopItemSoldOut(itemId)) {
+  } else if (ShopDataMgr::Instance().ShopItemSoldOut(item)) {
     EquipItem::SimpleClickFunc(item, 0, true, 1, true);
   } else {
     UIManager::ShowTipMsg(ResDef::TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);

@@ -118,6 +118,16 @@ void SpiritBasePageUI::Refresh() {
 
 void SpiritBasePageUI::ShowAttrInfo() { ShowAttrRows(m_attrItems, m_vlayAttr, false); }
 
+EquipProTipItemParam SpiritAttrRowParam(const ResDef::ResAttrImpactData& entry, const std::string& namePrefix) {
+  const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.DataType);
+  EquipProTipItemParam param;
+  param.m_proName = def == nullptr ? std::string() : namePrefix + def->AttrName + "：";
+  param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || entry.AddType != 1;
+  param.m_val = entry.Value;
+  param.m_isShowAdd = false;
+  return param;
+}
+
 void SpiritBasePageUI::ShowAddInfo() { ShowAttrRows(m_addItems, m_vlayAdd, true); }
 
 void SpiritBasePageUI::ShowAttrRows(std::vector<EquipProTipItem*>& rows, engine::Node* group, bool roleList) {
@@ -134,12 +144,7 @@ void SpiritBasePageUI::ShowAttrRows(std::vector<EquipProTipItem*>& rows, engine:
     const ResDef::ResAttrImpactData& entry = list[i];
     rows[i]->gameObject()->SetActive(entry.DataType != 0);
     if (entry.DataType == 0) continue;
-    const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.DataType);
-    EquipProTipItemParam param;
-    param.m_proName = def == nullptr ? std::string() : def->AttrName + "：";
-    param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || entry.AddType != 1;
-    param.m_val = entry.Value;
-    param.m_isShowAdd = false;
+    EquipProTipItemParam param = SpiritAttrRowParam(entry, std::string());
     param.m_change = owned && next != nullptr;
     param.m_isShowChangeVal = owned && next != nullptr;
     param.m_changeVal = !owned ? 0 : entry.Value;

@@ -5,6 +5,7 @@
 // level-up and fight buttons with their red points.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GameLogic/ui/ChildPageBase.h"
@@ -21,7 +22,12 @@ namespace LumoGame {
 
 class EquipItem;
 class EquipProTipItem;
+struct EquipProTipItemParam;
 class SpiritInfo;
+
+// An attribute row of the spirit pages: the attribute's name after `namePrefix` and a full-width colon, its value
+// and whether it reads as a percentage; the change is the caller's.
+EquipProTipItemParam SpiritAttrRowParam(const ResDef::ResAttrImpactData& entry, const std::string& namePrefix);
 
 class SpiritBasePageUI : public ChildPageBase {
  public:

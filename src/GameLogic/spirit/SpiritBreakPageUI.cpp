@@ -19,6 +19,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/spirit/SpiritBasePageUI.h"
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
 #include "GameLogic/spirit/SpiritNetMgr.h"
@@ -156,15 +157,8 @@ void SpiritBreakPageUI::ShowAttrInfo() {
     const ResDef::ResAttrImpactData& entry = role ? star->RoleAttrList[index] : star->AttrList[index];
     m_attrItems[i]->gameObject()->SetActive(entry.DataType != 0);
     if (entry.DataType == 0) continue;
-    const ResDef::AttrDataConfig* def = AttrDataConfigMgr::Instance().GetAttrDataConfigByAttrID(entry.DataType);
-    EquipProTipItemParam param;
-    param.m_proName = def == nullptr
-                          ? std::string()
-                          : G::R(role ? TextDefine::ID_LABEL_SPIRIT_ROLE : TextDefine::ID_LABEL_SPIRIT_INHERIT) +
-                                def->AttrName + "：";
-    param.m_isPercent = (def != nullptr && def->IsShowPercent == 1) || entry.AddType != 1;
-    param.m_val = entry.Value;
-    param.m_isShowAdd = false;
+    EquipProTipItemParam param =
+        SpiritAttrRowParam(entry, G::R(role ? TextDefine::ID_LABEL_SPIRIT_ROLE : TextDefine::ID_LABEL_SPIRIT_INHERIT));
     param.m_change = owned && next != nullptr;
     param.m_isShowChangeVal = owned && next != nullptr;
     param.m_changeVal = 0;

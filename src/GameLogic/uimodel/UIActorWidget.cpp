@@ -1,7 +1,5 @@
 #include "GameLogic/uimodel/UIActorWidget.h"
 
-#include "GameLogic/treasure/FaBaoData.h"
-
 #include "Engine/render/Renderer.h"
 #include "Engine/scene/World.h"
 #include "Engine/ui/RectTransform.h"

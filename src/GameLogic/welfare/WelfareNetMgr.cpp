@@ -6,6 +6,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/platform/ZZavLib.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 
 namespace LumoGame {
@@ -242,9 +243,7 @@ void WelfareNetMgr::SendGetGrowFundAwardReq(int32_t roleLevel) {
 
 void WelfareNetMgr::SendSpecialSaleGiftBuyReq() {
   Request<net::CSResSpecialSaleBuyRes>(net::CSResSpecialSaleBuyReq{}, {this, [](const auto& res) {
-                                                                         // TODO(shop):
-                                                                         // UISys::Mgr().CloseWindow<SpecialSaleGiftUI>()
-                                                                         // first.
+                                                                         UISys::Mgr().CloseWindow("SpecialSaleGiftUI");
                                                                          ShowReward(res.BootyAwardList);
                                                                        }});
 }

@@ -9,6 +9,8 @@
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
+#include "GameLogic/welfare/offers/SecondChargeUI.h"
+#include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
 #include "GameLogic/welfare/pages/AddQQGroupUI.h"
 #include "GameLogic/welfare/pages/CollectWordsUI.h"
 #include "GameLogic/welfare/pages/ContinuouLoginUI.h"
@@ -203,10 +205,11 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowWelfareUI, this, &WelfareUIController::ShowWelfareUI);
   // TODO(welfare): ShowSignInUI opens SignInUI with Init(type); ShowFirstChargeUI opens FirstChargeUI;
   // ShowSuperVipUI opens SuperVipUI; ShowTargetGiftUI opens TargetGiftUI with UpdateGift(type).
-  // TODO(shop): ShowSecondChargeUI opens SecondChargeUI; ShowSpecialSaleUI opens SpecialSaleGiftUI with Init.
+  AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
   // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI, ShowYongPanUI.
   // TODO(board-events): ShowMysticalTreasureUI, ShowMysticalTreasureRuleUI.
   AddEventListener(IWelfareUI_Event::ShowQuestionUI, this, &WelfareUIController::ShowQuestionUI);
+  AddEventListener(IWelfareUI_Event::ShowSpecialSaleUI, this, &WelfareUIController::ShowSpecialSaleUI);
   // TODO(welfare): IGoodSignUI's ShowGoodSignUI and ShowGoodSignSelectUI, ShowShareActivityUI.
   // TODO(social): ShowGroupActivityUI opens WeChatGroupBuyUI with Init.
 }
@@ -221,6 +224,14 @@ void WelfareUIController::ShowWelfareUI(WelfareType type) {
 void WelfareUIController::ShowQuestionUI(const std::string& title, const std::string& url, float delayCloseTime) {
   UISys::Mgr().ShowWindowAsync<QuestionUI>({[title, url, delayCloseTime](QuestionUI* window) {
     if (window != nullptr) window->Init(title, url, delayCloseTime);
+  }});
+}
+
+void WelfareUIController::ShowSecondChargeUI() { UISys::Mgr().ShowWindowAsync<SecondChargeUI>(); }
+
+void WelfareUIController::ShowSpecialSaleUI() {
+  UISys::Mgr().ShowWindowAsync<SpecialSaleGiftUI>({[](SpecialSaleGiftUI* window) {
+    if (window != nullptr) window->Init();
   }});
 }
 

@@ -73,6 +73,8 @@ class WelfareUIController : public IUiController {
  private:
   void ShowWelfareUI(WelfareType type);
   void ShowQuestionUI(const std::string& title, const std::string& url, float delayCloseTime);
+  void ShowSecondChargeUI();
+  void ShowSpecialSaleUI();
 };
 
 }  // namespace LumoGame

@@ -11,7 +11,7 @@ namespace LumoGame {
 namespace {
 
 // The sample content: heads 1 (any body), 2 (per body, item 1002) and 3 (male, costume 801); head frames 10 (owned),
-// 11 (item 1002) and 12 (hidden, five of item 2002); chat frames 20 and 21 (defaults) and 22 (three of item 2001);
+// 11 (item 1002) and 12 (hidden, one moon charm 2801); chat frames 20 and 21 (defaults) and 22 (three of item 2001);
 // titles 31 and 35 (server), 32 (two of item 1002) and 33 (never listed).
 std::vector<uint64_t> Ids(const std::vector<PlayerHeadItemParamPtr>& list) {
   std::vector<uint64_t> ids;
@@ -48,7 +48,7 @@ TEST_F(HeadDataMgrTest, LoginListsTheShownRowsAndTheHeadInformationAddsOwnedOnes
                              .HeadFrameID = 12};
   heads.UpdataPlayerHeadInfo(info);
   EXPECT_EQ(Ids(heads.GetPlayerIconList()),
-            (std::vector<uint64_t>{Head(1, 0), Head(2, 1), Head(3, 1), Head(1001, 1), 900}));
+            (std::vector<uint64_t>{Head(1, 0), Head(2, 1), Head(3, 1), Head(4, 0), Head(1001, 1), 900}));
   EXPECT_EQ(Ids(heads.ListHeadFrame()), (std::vector<uint64_t>{10, 11, 2001, 12}));  // owned now; 77 has no row
   PlayerHeadItemParam* worn = heads.GetCurUseHeadParamByType(HeadUIType::Head_IconPage);
   ASSERT_NE(worn, nullptr);
@@ -72,11 +72,12 @@ TEST_F(HeadDataMgrTest, LoginListsTheShownRowsAndTheHeadInformationAddsOwnedOnes
 TEST_F(HeadDataMgrTest, ABodyTypeChangeRebuildsTheConfiguredHeads) {
   heads.OnLoginData();
   heads.UpdataPlayerHeadInfo({});
-  EXPECT_EQ(Ids(heads.GetPlayerIconList()), (std::vector<uint64_t>{Head(1, 0), Head(2, 1), Head(3, 1), Head(1001, 1)}));
+  EXPECT_EQ(Ids(heads.GetPlayerIconList()),
+            (std::vector<uint64_t>{Head(1, 0), Head(2, 1), Head(3, 1), Head(4, 0), Head(1001, 1)}));
   SetBody(2);
   heads.UpdateHeadCfg();
   heads.UpdataPlayerHeadInfo({});
-  EXPECT_EQ(Ids(heads.GetPlayerIconList()), (std::vector<uint64_t>{Head(1, 0), Head(2, 2), Head(1001, 2)}));
+  EXPECT_EQ(Ids(heads.GetPlayerIconList()), (std::vector<uint64_t>{Head(1, 0), Head(2, 2), Head(4, 0), Head(1001, 2)}));
 }
 
 TEST_F(HeadDataMgrTest, WithoutAWornTitleTheFirstOwnedTitleByIdStandsIn) {
@@ -101,7 +102,7 @@ TEST_F(HeadDataMgrTest, WithoutAWornTitleTheFirstOwnedTitleByIdStandsIn) {
 }
 
 TEST_F(HeadDataMgrTest, ItemsHeldMakeEntriesActivatableAndLogoutForgetsTheRole) {
-  Hold({lumo::test::Goods(1, 2002, 5), lumo::test::Goods(2, 1002, 2)});
+  Hold({lumo::test::Goods(1, 2801, 1), lumo::test::Goods(2, 1002, 2)});
   heads.OnLoginData();
   EXPECT_EQ(Ids(heads.ListHeadFrame()), (std::vector<uint64_t>{10, 11, 12, 2001}));  // 12 can be unlocked now
   EXPECT_TRUE(heads.GetHeadFrameParamById(12)->IsCanActive());

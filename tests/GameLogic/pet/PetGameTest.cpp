@@ -10,9 +10,11 @@
 
 #include "../costume/RolePage.h"
 #include "../road/RoadSteps.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
@@ -107,6 +109,7 @@ TEST_F(GameTest, FragmentsMakeAPetReadyAndActivatingPresentsIt) {
   constexpr const char* kLevel = "ChongWuDevelopUI/m_itemLvUpPart";
   EXPECT_EQ(game.Text(std::string(kLevel) + "/m_tfMaterialNode/m_itemChongWuInfo/m_goSliderBar/m_textSuiPian"),
             "10/10");
+  EXPECT_TRUE(game.Shown(std::string(kLevel) + "/m_goActive/m_btnActive/m_tfActiveRedNode"));
   // The fragment cell shows the tiger's item tips, and a skill its detail.
   game.Tap(std::string(kLevel) + "/m_tfMaterialNode/m_itemChongWuInfo/m_imgBg");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ChongWuInfoTipsUI>(); }, "the pet tips");
@@ -142,6 +145,15 @@ TEST_F(GameTest, TheLeftCardGivesBackItsPetAndTakesItAgain) {
   OpenPets(game);
   constexpr const char* kRight = "ChongWuPage/m_rectContainer/BtnNode/m_btnRightCard";
   EXPECT_EQ(game.Text(std::string(kRight) + "/m_textUnlockCondition"), "Opens at Lv.40");
+  const auto* lock = UISys::Mgr()
+                         .GetWindow<ChongWuPage>()
+                         ->gameObject()
+                         ->GetTransform()
+                         .Find("m_rectContainer/BtnNode/m_btnRightCard/m_imgRightCardStateIcon")
+                         ->GetNode()
+                         .GetComponent<engine::ui::Image>();
+  ASSERT_NE(lock->GetSprite(), nullptr);
+  EXPECT_EQ(lock->GetSprite()->name, "ui/common_lock");
   game.Tap("ChongWuPage/m_rectContainer/BtnNode/m_btnLeftCard");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<SelectChongWuFightUI>(); }, "the card selection");
   game.Step(10);

@@ -1,23 +1,29 @@
 // Welfare as a player meets it, against the development server: the level page's welfare icons in their places,
 // the hub opened from its icon, a charge through the shop's pay route that counts a successive day, whose reward
-// is then claimed by a tap, and an island draw that runs its light and pays.
+// is then claimed by a tap, an island draw that runs its light and pays, and the second top-up reached and claimed
+// by taps.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/core/GameTime.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareNetMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/welfare/pages/IslandGiftUI.h"
+#include "GameLogic/welfare/pages/LianXuChargeUI.h"
 #include "GameProto/net/ActivityChargeGift.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DevServer.h"
@@ -41,6 +47,13 @@ engine::Node* LeftIcon(size_t place) {
   return column == nullptr || column->ChildCount() < place ? nullptr : column->Child(place - 1);
 }
 
+bool CaptionIs(size_t place, const std::string& colour) {
+  engine::Node* icon = LeftIcon(place);
+  engine::Node* caption = icon == nullptr ? nullptr : icon->FindByName("m_textName");
+  auto* text = caption == nullptr ? nullptr : caption->GetComponent<engine::ui::Text>();
+  return text != nullptr && text->GetColor() == UICommonCfg::ParseColor(colour);
+}
+
 bool Shows(size_t place, const std::string& name) {
   engine::Node* icon = LeftIcon(place);
   return icon != nullptr && icon->Name() == name && icon->ActiveSelf();
@@ -57,6 +70,7 @@ TEST_F(GameTest, TheWelfareIconsKeepTheirPlacesAndTheChargeChainMovesOnOnceTheFi
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return Shows(1, "FUNC_TYPE_305") && Shows(2, "FUNC_TYPE_307"); }, "the hub and first charge");
   EXPECT_FALSE(LeftIcon(3)->ActiveSelf()) << "no second charge before the first is drawn";
+  EXPECT_TRUE(CaptionIs(2, "ffdb5c"));
   EXPECT_EQ(LeftColumn()->ChildCount(), 30u);
   game.Screenshot("welfare-game-icons");
 
@@ -70,6 +84,52 @@ TEST_F(GameTest, TheWelfareIconsKeepTheirPlacesAndTheChargeChainMovesOnOnceTheFi
   PushToClient(game, net::CSNotifyFirstChargeActData{.AwardTime = 1, .LastChargeTime = 1});
   game.WaitFor([] { return Shows(3, "FUNC_TYPE_326"); }, "the second charge in the first's place");
   EXPECT_FALSE(LeftIcon(2)->ActiveSelf());
+  EXPECT_TRUE(CaptionIs(3, "ffdb5c"));
+}
+
+TEST_F(GameTest, TheSecondTopUpIsReachedThroughThePayRouteAndClaimedByTaps) {
+  game.Start();
+  game.LoginAs("bargain", "jade-path", "Loopback", "Mei");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return Shows(2, "FUNC_TYPE_307"); }, "the first top-up");
+  EXPECT_FALSE(Shows(24, "FUNC_TYPE_359")) << "no special sale before a first charge";
+  auto& data = WelfareDataMgr::Instance();
+  game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kPack1280) != nullptr; }, "the goods list");
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
+  game.WaitFor([&] { return data.CheckIsHaveCharge(); }, "the first charge");
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the pack's rewards");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  // The first top-up's own window is another feature's; its claim is the request that window sends.
+  WelfareNetMgr::Instance().SendFirstChargeGiftAwardReq();
+  game.WaitFor([&] { return data.HaveDrawFirCharge(); }, "the first bundle claimed");
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the first bundle");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.WaitFor([] { return Shows(3, "FUNC_TYPE_326"); }, "the second top-up's icon");
+  game.Step(10);
+  game.TapNode(*LeftIcon(3));
+  game.WaitFor([] { return Open("SecondChargeUI"); }, "the second top-up");
+  game.Step(10);
+  // The desktop's area charges in cents.
+  EXPECT_EQ(game.Text("SecondChargeUI/CenterPanel/ButtonNode/m_textChargeValue"), "Topped up $0 / $3");
+  EXPECT_TRUE(game.Shown("SecondChargeUI/CenterPanel/ButtonNode/m_btnToCharge"));
+  game.Screenshot("welfare-game-second-charge");
+
+  const uint32_t gold = CurPlayerData()->Gold;
+  // Past the charge check's two-second guard.
+  const double checked = GameTime::realtimeSinceStartup();
+  game.WaitFor([checked] { return GameTime::realtimeSinceStartup() - checked > 2.2; }, "the charge guard");
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
+  game.WaitFor([&] { return data.CheckSecondChargeCanTake(); }, "the second charge counted");
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the second pack's rewards");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.WaitFor([&] { return game.Shown("SecondChargeUI/CenterPanel/ButtonNode/m_btnGet"); }, "the claim button");
+  game.Tap("SecondChargeUI/CenterPanel/ButtonNode/m_btnGet");
+  game.WaitFor([&] { return data.HaveDrawSecondCharge(); }, "the second bundle claimed");
+  game.WaitFor([&] { return CurPlayerData()->Gold == gold + 80000; }, "the second bundle's gold");
+  game.WaitFor([] { return LeftIcon(3) != nullptr && !LeftIcon(3)->ActiveSelf(); }, "the icon gone");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  UISys::Mgr().CloseWindow("SecondChargeUI");
+  game.Step(10);
 }
 
 TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDrawPays) {
@@ -136,6 +196,54 @@ TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDraw
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);
   game.Screenshot("welfare-game-island");
+
+  // A refused draw shows the server's text and neither animates nor is kept.
+  game.Step(60);
+  constexpr auto refusal = static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
+  game.Server().Game().Script(net::CSIslandGiftDrawReq::kCmd, [](devserver::GameContext& context) {
+    net::CSIslandGiftDrawRes res{.HitCellID = 3};
+    res.Result.Ret = refusal;
+    context.Push(std::move(res));
+  });
+  game.TapText("Draw");
+  game.WaitFor([] { return TipShows("The event has ended; rewards can no longer be claimed."); }, "the draw refused");
+  EXPECT_FALSE(island->IsTurning());
+  EXPECT_EQ(data.GetIslandGiftAwardList().size(), 1u);
+  game.Server().Game().ClearScripts();
+
+  // Day 2 of the 60 tier, 80 charged and not taken, is claimed with its day and tier; a refusal pays nothing.
+  PushToClient(game, net::CSNotifyLianXuChargeActData{
+                         .DailyChargeRecordList = {{.Day = 1, .Diamond = 300}, {.Day = 2, .Diamond = 80}}});
+  PushToClient(game, net::CSNotifyLianXuChargeAwardData{});
+  game.WaitFor([&] { return data.CheckDayHasChargeValue({.Diamond = 60, .DayIdx = 2}) == 80; }, "day 2's charge");
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_LianXuCharge));
+  game.Step(10);
+  auto* lianXu = hub->PageMgr()->GetChildPage<LianXuChargeUI>();
+  ASSERT_NE(lianXu, nullptr);
+  EXPECT_EQ(lianXu->PageMgr()->GetCurShowType(), 300) << "the last tier first";
+  lianXu->PageMgr()->SwichPage(60);
+  game.Step(10);
+  LianXuChargeItem* day2 = nullptr;
+  for (LianXuChargeItem* row : lianXu->PageMgr()->GetChildPage<LianXuChargeUIPage>()->ShownRows()) {
+    if (row->SortName() == "3_2") day2 = row;
+  }
+  ASSERT_NE(day2, nullptr);
+  net::CSGetLianXuChargeAwardReq asked;
+  game.Server().Game().Script(net::CSGetLianXuChargeAwardReq::kCmd, [&asked](devserver::GameContext& context) {
+    if (const auto* req = context.request.Body.Get<net::CSGetLianXuChargeAwardReq>()) asked = *req;
+    net::CSGetLianXuChargeAwardRes res;
+    res.Result.Ret = refusal;
+    res.BootyAwardList.AwardItem.push_back({.AwardItemType = 2, .AwardItemCnt = 1});
+    context.Reply(std::move(res));
+  });
+  game.TapNode(*day2->gameObject()->FindByName("m_btnGet"));
+  game.WaitFor([&] { return asked.Day == 2; }, "the claim");
+  EXPECT_EQ(asked.IsDaily, 1);
+  EXPECT_EQ(asked.Diamond, 60);
+  game.WaitFor([] { return TipShows("The event has ended; rewards can no longer be claimed."); }, "the claim refused");
+  game.Step(10);
+  EXPECT_FALSE(Open("GetRewardUI"));
+  game.Server().Game().ClearScripts();
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ void FillWelfareSamples() {
   data.UpdataIslandGiftData({.TotalDrawCnt = 3, .AwardList = {{.CellID = 2}, {.CellID = 6}, {.CellID = 9}}});
   net::CSFuDaiActCfg merge{.UnlockMoneyType = 3, .UnlockMoney = 300};
   for (uint32_t day = 1; day <= 4; ++day) {
-    merge.CfgList.push_back({.Day = day, .NormalBooty = Gold(5000), .FuDaiBooty = GoldAndJade(0, 50)});
+    merge.CfgList.push_back({.Day = day, .NormalBooty = Gold(5000), .FuDaiBooty = GoldAndJade(8000, 50)});
   }
   data.UpdateMergeServerActCfg(merge);
   data.UpdateMergeServerData({.Day = 2, .ActData = {{.Day = 1, .State = 3}, {.Day = 2, .State = 1}}});
@@ -141,6 +141,32 @@ void FillWelfareSamples() {
                                               {.AwardItemType = 1, .AwardItemID = 7301, .AwardItemCnt = 1},
                                               {.AwardItemType = 1, .AwardItemID = 7302, .AwardItemCnt = 1}}}});
   data.UpdateDailySuperValueGiftData({.TodayBuyNum = 1});
+  FillWelfareOfferSamples();
+}
+
+void FillWelfareOfferSamples() {
+  auto& data = WelfareDataMgr::Instance();
+  data.UpdataFirstChargeData({.AwardTime = kWelfareNow - 86400, .LastChargeTime = kWelfareNow - 86400});
+  data.UpdateSecondChargeCfg(
+      {.BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 80000},
+                                   {.AwardItemType = 3, .AwardItemCnt = 500},
+                                   {.AwardItemType = 1, .AwardItemID = 7301, .AwardItemCnt = 2}}},
+       .Title = "Top up 300 more diamonds",
+       .TitleNum = "300",
+       .MinTitle = "and take this bundle",
+       .ShowText = "Worth 2,000 diamonds",
+       .RequiredRmb = 300,
+       .TitleEffectID = 72});
+  data.UpdateSecondChargeData({.ChargeRmb = 120});
+  data.UpdateSpecialSaleData({.ActivitySubID = 6801,
+                              .ModelScale = 1,
+                              .ModelPath = "icon_chest",
+                              .ModelShowType = 1,
+                              .BootyAwardList = GoldAndJade(120000, 600),
+                              .CurrencyID = 3,
+                              .CurrencyNum = 300,
+                              .Discount = 2.5f,
+                              .EndTime = kWelfareNow + 2 * 86400});
 }
 
 void ClearWelfareSamples() {

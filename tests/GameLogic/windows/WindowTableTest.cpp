@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <ctime>
 #include <tuple>
 
@@ -14,14 +16,20 @@
 #include "../battleresult/BattleResultSamples.h"
 #include "../bianshen/FormSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../chat/ChatSamples.h"
+#include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
+#include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
+#include "../head/HeadSamples.h"
 #include "../horse/GrowthSamples.h"
+#include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../pet/PetSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../sect/SectSamples.h"
+#include "../shenji/ShenJiSamples.h"
 #include "../shop/ShopSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
@@ -47,7 +55,10 @@
 #include "GameLogic/bianshen/BianShenSkillUpLvUI.h"
 #include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/boot/BaseConfigInfo.h"
+#include "GameLogic/boot/ReleaseUtil.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
+#include "GameLogic/chat/ChatLinkUI.h"
+#include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/CommonBuyNumUI.h"
 #include "GameLogic/commonui/CommonChooseUI.h"
@@ -62,6 +73,8 @@
 #include "GameLogic/commonui/choose/PropSelectUI.h"
 #include "GameLogic/commonui/reward/GetBigPrizeUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/community/CommunityDataMgr.h"
+#include "GameLogic/community/CommunityUI.h"
 #include "GameLogic/console/GMPanel.h"
 #include "GameLogic/console/GMPickerUI.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -86,6 +99,7 @@
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
+#include "GameLogic/events/IMailUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWingUI.h"
@@ -100,6 +114,8 @@
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/head/HeadItemTips.h"
+#include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -118,6 +134,9 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/mail/MailContentUI.h"
+#include "GameLogic/mail/MailDataMgr.h"
+#include "GameLogic/mail/MailUI.h"
 #include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
@@ -130,13 +149,17 @@
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/JiangHuSignUI.h"
+#include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/playerinfo/PlayerChooseLocalPhotoUI.h"
+#include "GameLogic/playerinfo/PlayerDetailUI.h"
 #include "GameLogic/plot/PlotUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/realm/RefineSoulThroughWidget.h"
 #include "GameLogic/realm/RefineSoulUI.h"
+#include "GameLogic/resources/ResourcesImp.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcGiftUI.h"
 #include "GameLogic/sect/npc/MenPaiNpcTalkUI.h"
@@ -149,6 +172,12 @@
 #include "GameLogic/sect/windows/MenPaiTaskUI.h"
 #include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
 #include "GameLogic/sect/windows/MenPaiXiuLianUI.h"
+#include "GameLogic/shenji/ShenJiActiveUI.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
+#include "GameLogic/shenji/ShenJiJiBanUI.h"
+#include "GameLogic/shenji/ShenJiMainUI.h"
+#include "GameLogic/shenji/ShenJiUpStarUI.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/BuySTMAUI.h"
@@ -173,10 +202,13 @@
 #include "GameLogic/spirit/SpiritSkillUnlockUI.h"
 #include "GameLogic/spirit/SpiritSkillUpLvUI.h"
 #include "GameLogic/spirit/SpiritUI.h"
+#include "GameLogic/storecomment/StoreCommentDataMgr.h"
+#include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
+#include "GameLogic/teaminvite/InviteTeammateUI.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
 #include "GameLogic/tianfu/TianFuTipsUI.h"
@@ -200,12 +232,16 @@
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/offers/SecondChargeUI.h"
+#include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/yybact/YYBActNetMgr.h"
+#include "GameLogic/yybact/YYBActUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
@@ -850,6 +886,13 @@ void OpenTreasureWindow(UIManager& mgr, A... args) {
   });
 }
 
+void OpenShenJi(UIManager& mgr, ShenJiTabType tab) {
+  testing::FillShenJiSamples();
+  mgr.ShowWindowAsync<ShenJiMainUI>([tab](ShenJiMainUI* window) {
+    if (window != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
+}
+
 void OpenSummons(UIManager& mgr, EnumSummonUITabType tab) {
   testing::FillSummonSamples();
   mgr.ShowWindowAsync<SummonUI>([tab](SummonUI* window) { window->Init(tab); });
@@ -859,6 +902,52 @@ template <class T>
 void OpenSect(UIManager& mgr) {
   testing::FillSectSamples();
   mgr.ShowWindowAsync<T>();
+}
+
+void OpenHeadSetting(UIManager& mgr, HeadUIType tab) {
+  testing::FillHeadSamples();
+  mgr.ShowWindowAsync<HeadSettingUI>([tab](HeadSettingUI* window) {
+    if (window != nullptr) window->Tabs()->SwichPage(static_cast<int32_t>(tab));
+  });
+}
+
+// Another player in the detail window: a sect swordswoman with six worn pieces, a signature and a title.
+void OpenPlayerDetail(UIManager& mgr) {
+  SampleRole();
+  testing::FillHeadSamples();
+  net::CSPublicRoleData role;
+  role.BaseData = {.RoleID = 900002,
+                   .RoleNO = 20417,
+                   .WorldID = 1,
+                   .RoleName = "Jade Lotus",
+                   .Head = 1001,
+                   .BodyType = 2,
+                   .Level = 24,
+                   .FightVal = 18250,
+                   .Sign = "Wind over the bamboo.",
+                   .HeadSex = 2,
+                   .HeadFrame = 11,
+                   .TitleID = 35};
+  uint32_t gid = 61;
+  for (uint32_t item : {5201u, 5301u, 5401u, 5501u, 5601u, 5701u}) {
+    role.EquipData.EquipList.push_back(lumo::test::Equip(gid++, item, {.Level = 3, .Quality = 3, .Prefix = 1}));
+  }
+  role.AttrData = {.MaxHP = 5200, .Damage = 420.7f};
+  auto other = std::make_shared<OtherPlayerData>();
+  other->ProcessRoleData(role);
+  mgr.ShowWindowAsync<PlayerDetailUI>([other](PlayerDetailUI* window) {
+    if (window != nullptr) window->Init(other);
+  });
+}
+
+void OpenChoosePhoto(UIManager& mgr) {
+  const std::filesystem::path package =
+      std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "package";
+  ReleaseUtil::SetStreamingAssetsDir(package.generic_string());
+  StreamingAssets::SetPath(package.generic_string());
+  mgr.ShowWindowAsync<PlayerChooseLocalPhotoUI>([](PlayerChooseLocalPhotoUI* window) {
+    if (window != nullptr) window->OnSelect(1);
+  });
 }
 
 // A role at the third stage of Qi Refining holding breakthrough items; `section` 1 shows the tribulation and 2
@@ -1828,6 +1917,159 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillPetSamples();
          mgr.ShowWindowAsync<ChongWuSkillDetailUI>([](ChongWuSkillDetailUI* window) { window->Init(7001); });
+       }},
+      // The compound window's tabs and the gem result; the formation windows.
+      {"compound-gems", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 1); }},
+      {"compound-pills", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 2); }},
+      {"compound-books", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 3); }},
+      {"compound-result", "StoneCompoundResultUI", [](UIManager& mgr) { testing::OpenCompoundResult(mgr); }, 40},
+      {"formation-select", "ZhenFaSelectUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "select"); }},
+      {"formation-enhance", "ZhenFaEnhanceUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "enhance"); }},
+      {"formation-wakeup", "ZhenFaEnhanceUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "wakeup"); }},
+      {"formation-tip", "ZhenFaEnhanceTipUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "tip"); }},
+      {"formation-inlay", "ZhenFaInlayAndComposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "inlay"); }},
+      {"formation-compose", "ZhenFaInlayAndComposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "compose"); }},
+      {"formation-decompose", "ZhenFaVolumeDecomposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "decompose"); }},
+      {"formation-property", "ZhenFaPropertyDetailUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "property"); }},
+      {"formation-rule", "ZhenFaRuleUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "rule"); }},
+      // The ShenJi windows over the sample collection.
+      {"shenji-main-base", "ShenJiMainUI", [](UIManager& mgr) { OpenShenJi(mgr, ShenJiTabType::Base); }},
+      {"shenji-main-stage", "ShenJiMainUI", [](UIManager& mgr) { OpenShenJi(mgr, ShenJiTabType::Stage); }},
+      {"shenji-main-refit", "ShenJiMainUI", [](UIManager& mgr) { OpenShenJi(mgr, ShenJiTabType::Refit); }},
+      {"shenji-up-star", "ShenJiUpStarUI",
+       [](UIManager& mgr) {
+         testing::FillShenJiSamples();
+         mgr.ShowWindowAsync<ShenJiUpStarUI>([](ShenJiUpStarUI* window) { window->Init(101); });
+       }},
+      {"shenji-fetters", "ShenJiJiBanUI",
+       [](UIManager& mgr) {
+         testing::FillShenJiSamples();
+         mgr.ShowWindowAsync<ShenJiJiBanUI>();
+       }},
+      {"shenji-active", "ShenJiActiveUI",
+       [](UIManager& mgr) {
+         testing::FillShenJiSamples();
+         mgr.ShowWindowAsync<ShenJiActiveUI>([](ShenJiActiveUI* window) { window->InitUI(102, 1); });
+       }},
+      {"shenji-item-tips", "ShenJiItemTipsUI",
+       [](UIManager&) {
+         testing::FillShenJiSamples();
+         auto goods = std::make_shared<GoodsInfo>();
+         goods->UpdateData(9163, 0, 1);
+         ShenJiItemTipsUI::Open(goods, 1, true);
+       }},
+      {"welfare-second-charge", "SecondChargeUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         mgr.ShowWindowAsync<SecondChargeUI>();
+       }},
+      {"welfare-special-sale", "SpecialSaleGiftUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         testing::OpenWelfareActivities({68});
+         mgr.ShowWindowAsync<SpecialSaleGiftUI>([](SpecialSaleGiftUI* window) { window->Init(); });
+       }},
+      // The chat windows.
+      {"chat-world", "ChatUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillChatSamples();
+         ChatUIController::ShowChat(0, "World chat", 2, 0);
+       }},
+      {"chat-conversations", "ChatUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillChatSamples();
+         mgr.ShowWindowAsync<ChatUI>([](ChatUI* window) { window->OnClickListBtn(); });
+       }},
+      {"chat-private", "ChatUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillChatSamples();
+         ChatUIController::ShowChat(900002, "Jade Lotus", 3, 0);
+       }},
+      {"chat-link-emoji", "ChatLinkUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<ChatLinkUI>([](ChatLinkUI* window) { window->Init(2); });
+       }},
+      // The player detail and head windows.
+      {"player-detail", "PlayerDetailUI", [](UIManager& mgr) { OpenPlayerDetail(mgr); }},
+      {"head-setting-heads", "HeadSettingUI", [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::Head_IconPage); }},
+      {"head-setting-frames", "HeadSettingUI",
+       [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::head_BorderPage); }},
+      {"head-setting-bubbles", "HeadSettingUI",
+       [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::Chat_IconPage); }},
+      {"head-setting-titles", "HeadSettingUI",
+       [](UIManager& mgr) { OpenHeadSetting(mgr, HeadUIType::Title_IconPage); }},
+      {"head-item-tips", "HeadItemTipsUI",
+       [](UIManager&) {
+         testing::FillHeadSamples();
+         ShowHeadItemTips(2801, 1, true);
+       }},
+      {"choose-local-photo", "PlayerChooseLocalPhotoUI", [](UIManager& mgr) { OpenChoosePhoto(mgr); }},
+      // The social windows.
+      {"mail-list", "MailUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<MailUI>([](MailUI*) { testing::FillMailSamples(); });
+       }},
+      {"mail-empty", "MailUI",
+       [](UIManager& mgr) {
+         MailDataMgr::Instance().OnRoleLogout();
+         mgr.ShowWindowAsync<MailUI>([](MailUI*) { GameEvent::Get<IMailUI>()->RefreshMailList(); });
+       }},
+      {"mail-content", "MailContentUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<MailContentUI>([](MailContentUI* window) {
+           const net::CSMailData detail = testing::SampleMailDetail();
+           window->RefreshData(&detail);
+         });
+       }},
+      {"storecomment-desktop", "StoreCommentUI",
+       [](UIManager& mgr) {
+         StoreCommentDataMgr::Instance().UpdateStoreCommentConfig(
+             {.AndroidRewardTextDesc = "Rate the game in the store and take a gift for your trouble.",
+              .BootyAwardList = SampleAwards()});
+         StoreCommentDataMgr::Instance().UpdateStoreCommentData({.IsOpen = 1, .IsCommented = 1});
+         mgr.ShowWindowAsync<StoreCommentUI>();
+       }},
+      {"community", "CommunityUI",
+       [](UIManager& mgr) {
+         CommunityDataMgr::Instance().UpdateCommunityCfg(
+             {.ConmunityConfigList = {{.ID = 1, .Name = "Lumo on the forum", .LogoIcon = "icon_community_forum", .Visible = 1},
+                                      {.ID = 2, .Name = "Lumo chat server", .LogoIcon = "icon_community_chat", .Visible = 1}}});
+         mgr.ShowWindowAsync<CommunityUI>([](CommunityUI* window) { window->Init(); });
+       }},
+      {"yybact", "YYBActUI",
+       [](UIManager& mgr) {
+         YYBActNetMgr::Instance().HandleYYBActCfg({.IsOpen = 1, .Booty = SampleAwards(), .ResidenceTime = 10});
+         mgr.ShowWindowAsync<YYBActUI>();
+       }},
+      {"team-invite", "InviteTeammateUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<InviteTeammateUI>([](InviteTeammateUI* window) {
+           net::CSFriendInviteDataRes res;
+           const char* names[] = {"Jade Lotus", "Cloud Walker", "Iron Crane", "Swift Crane"};
+           for (uint64_t i = 0; i < 4; ++i) {
+             net::CSOneFriendData entry;
+             entry.RoleBaseData = {.RoleID = 900001 + i,
+                                   .WorldID = 1,
+                                   .RoleName = names[i],
+                                   .Level = i == 2 ? CurPlayerData()->Level() + 30 : CurPlayerData()->Level(),
+                                   .FightVal = 18000 - 1000 * static_cast<uint32_t>(i),
+                                   .BodyType = static_cast<uint8_t>(1 + i % 2),
+                                   .Stma = 80};
+             entry.IsOnline = i == 3 ? 0 : 1;
+             entry.IsBattle = i == 1 ? 1 : 0;
+             res.InviteData.push_back(entry);
+           }
+           window->UpdateFriendInviteData(res);
+         });
        }},
       // The magic-treasure window's five tabs and its windows.
       {"treasure-mine", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::MyFaBao); }},

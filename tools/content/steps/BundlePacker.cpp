@@ -17,6 +17,7 @@
 #include "ZavGameLib/bundle/BundleArchive.h"
 #include "ZavGameLib/resources/ContentAssets.h"
 #include "ZavGameLib/resources/XResource.h"
+#include "steps/PhotoStep.h"
 
 namespace lumo::content {
 
@@ -83,7 +84,7 @@ class Packer {
       if (!entry.is_regular_file()) continue;
       std::string relative = fs::relative(entry.path(), m_out).generic_string();
       if (relative.starts_with(".") || relative.starts_with(std::string(kBundleFolder) + "/")) continue;
-      if (IsIgnored(relative)) continue;
+      if (IsIgnored(relative) || IsPhoto(relative)) continue;
       Add(BundleFor(IsAtlasPage(relative) ? AtlasIndexOf(relative) : relative), relative, entry.path());
     }
     ResolveDepends();
@@ -96,6 +97,11 @@ class Packer {
       if (!fragment.empty() && relative.find(fragment) != std::string::npos) return true;
     }
     return false;
+  }
+
+  // Sample photos go beside the package's configuration, not into a bundle.
+  static bool IsPhoto(const std::string& relative) {
+    return relative.find(std::string("/") + PhotoStep::kFolder + "/") != std::string::npos;
   }
 
   static bool IsAtlasPage(const std::string& relative) {

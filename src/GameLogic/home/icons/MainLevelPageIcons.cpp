@@ -30,6 +30,7 @@
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
 #include "GameLogic/home/icons/MainLvPageWelfareBtns.h"
 #include "GameLogic/home/level/MainLevelPage.h"
+#include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
@@ -126,9 +127,7 @@ void MainLevelPage::CreateIcons() {
   engine::Node& guideNode = Require("TopLayer/m_itemGuideTask");
   m_mainLvPageGuideTaskBtn = CreateWidget<MainLvPageGuideTaskBtn>(&guideNode, false);
   // A one-shot query whose handle is not kept: it outlives nothing but the page.
-  AddTimerCb(5, {this, [] {
-                   // TODO(social): MailDataMgr::QueryMailList().
-                 }});
+  AddTimerCb(5, {this, [] { MailDataMgr::Instance().QueryMailList(); }});
 }
 
 // The left column, in its order: an icon's place counts its hidden neighbours too.

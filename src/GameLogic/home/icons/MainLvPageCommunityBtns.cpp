@@ -5,6 +5,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IMainPageLvCommunityUI.h"
+#include "GameLogic/events/IStoreCommentUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
@@ -12,6 +13,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/WorldDirMgr.h"
+#include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 
@@ -135,19 +137,26 @@ void MainLvPageQuestionBtn::RefreshRedPoint() { m_goRedPoint->SetActive(WelfareD
 
 // ---- Store review ----
 
-bool MainLvPageStoreCommentBtn::ShowCondition() {
-  // TODO(social): StoreCommentDataMgr::CheckFuncOpen; IStoreCommentUI::UpdateStoreCommentData runs CheckFuncOpen.
-  return false;
+void MainLvPageStoreCommentBtn::RegisterEvent() {
+  AddUIEvent(IStoreCommentUI_Event::UpdateStoreCommentData, &MainLvPageStoreCommentBtn::OnStoreCommentData);
 }
 
+void MainLvPageStoreCommentBtn::OnStoreCommentData() {
+  CheckFuncOpen();
+  RefreshRedPoint();
+}
+
+bool MainLvPageStoreCommentBtn::ShowCondition() { return StoreCommentDataMgr::Instance().CheckFuncOpen(); }
+
 void MainLvPageStoreCommentBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(social): IStoreCommentUI::ShowStoreCommentUI.
+  GameEvent::Get<IStoreCommentUI>()->ShowStoreCommentUI();
+  RefreshRedPoint();
 }
 
 void MainLvPageStoreCommentBtn::RefreshRedPoint() {
-  // TODO(social): or StoreCommentDataMgr::HaveAwardToGet.
   m_goRedPoint->SetActive(
-      IsNewDaySince(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastStoreCommentClickTime));
+      IsNewDaySince(ClientSaveData::Instance().GetSaveData<ActorSaveData>().LastStoreCommentClickTime) ||
+      StoreCommentDataMgr::Instance().HaveAwardToGet());
 }
 
 }  // namespace LumoGame

@@ -70,8 +70,12 @@ class MainLvPageStoreCommentBtn : public MainLvPageCommunityBtn {
   void RefreshRedPoint() override;
 
  protected:
+  void RegisterEvent() override;
   void OnCreate() override { Init(391); }
   bool ShowCondition() override;
+
+ private:
+  void OnStoreCommentData();
 };
 
 }  // namespace LumoGame

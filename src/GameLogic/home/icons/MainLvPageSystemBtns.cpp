@@ -1,6 +1,9 @@
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
 #include "GameLogic/events/IFriendUI.h"
+#include "GameLogic/events/IMailUI.h"
 #include "GameLogic/friend/FriendMgr.h"
+#include "GameLogic/mail/MailDataMgr.h"
+#include "GameLogic/mail/MailUI.h"
 
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/ClientSaveData.h"
@@ -12,6 +15,7 @@
 #include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
+#include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 
 namespace LumoGame {
@@ -43,20 +47,13 @@ void MainLvPageRankBtn::Onclick(MainLevelPageBtnBase&) { GameEvent::Get<IPlayerR
 
 // ---- Mail ----
 
-void MainLvPageMailBtn::RegisterEvent() {
-  // TODO(social): IMailUI::UpdateMail refreshes the dot.
-}
+void MainLvPageMailBtn::RegisterEvent() { AddUIEvent(IMailUI_Event::UpdateMail, &MainLvPageMailBtn::RefreshRedPoint); }
 
-void MainLvPageMailBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(social): open MailUI.
-}
+void MainLvPageMailBtn::Onclick(MainLevelPageBtnBase&) { UISys::Mgr().ShowWindowAsync<MailUI>(); }
 
 void MainLvPageMailBtn::CheckFuncOpen() { ShowWhen(IsFuncOpen(FType()) && !WelfareDataMgr::IsShieldCharge()); }
 
-void MainLvPageMailBtn::RefreshRedPoint() {
-  // TODO(social): MailDataMgr::GetUnReadMailCnt() above 0.
-  m_goRedPoint->SetActive(false);
-}
+void MainLvPageMailBtn::RefreshRedPoint() { m_goRedPoint->SetActive(MailDataMgr::Instance().GetUnReadMailCnt() > 0); }
 
 // ---- Friends ----
 

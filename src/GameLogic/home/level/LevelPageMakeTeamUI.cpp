@@ -18,6 +18,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teaminvite/InvitePlayerItem.h"
 #include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/uimodel/UIActorModel.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
@@ -55,7 +56,10 @@ void LevelPageMakeTeamUI::BindMemberProperty() {
   for (int32_t i = 0; i < m_maxTeamNum; ++i) {
     engine::Node* item = Lookup("m_btnInvite_" + std::to_string(i + 1) + "/m_teamItem");
     if (item == nullptr) continue;  // a template without this seat has one seat fewer
-    // TODO(social): an InvitePlayerItem widget on the item, with this panel as its m_teamMgr.
+    if (auto* seat = CreateWidget<InvitePlayerItem>(item, true)) {
+      seat->initMgr(this);
+      m_invitePlayerItems.push_back(seat);
+    }
     m_teamInvitePlayerItems.push_back(item);
     if (i < m_playerNum) item->Parent()->SetActive(true);
     m_seat.push_back(item->Parent());
@@ -117,13 +121,12 @@ void LevelPageMakeTeamUI::RefreshTeammate(int32_t state) {
 }
 
 void LevelPageMakeTeamUI::RefreshInviteTeammate(int32_t state) {
-  // TODO(social): InvitePlayerItem::RefreshTeammate(state, the k-th teammate or none, k + 1) on each invite item;
-  // a teammate's item moves to seat 0 when captain, else to its SeatIndex; an empty one to seat k + 1. Its model
-  // wears the teammate's TeammateData::ShownHorseId and ShownWingId.
-  for (size_t k = 0; k < m_teamInvitePlayerItems.size(); ++k) {
-    SetSeatIndex(static_cast<int32_t>(k) + 1, m_teamInvitePlayerItems[k]);
+  // Each seat places itself: a teammate at seat 0 when captain, else at its own seat; a free one at k + 1.
+  const std::vector<TeammateData>& mates = TeamSys::Instance().GetTeammateDatas();
+  for (size_t k = 0; k < m_invitePlayerItems.size(); ++k) {
+    m_invitePlayerItems[k]->RefreshTeammate(static_cast<TeamUIState>(state), k < mates.size() ? &mates[k] : nullptr,
+                                            static_cast<int32_t>(k) + 1);
   }
-  (void)state;
 }
 
 void LevelPageMakeTeamUI::SetSeatIndex(int32_t index, engine::Node* item) {
@@ -162,7 +165,7 @@ void LevelPageMakeTeamUI::ResetSelfModelAnimation() {
 }
 
 void LevelPageMakeTeamUI::ResetInviteModelAnimation() {
-  // TODO(social): each InvitePlayerItem's ResetInviteModelAnimation.
+  for (InvitePlayerItem* seat : m_invitePlayerItems) seat->ResetInviteModelAnimation();
 }
 
 void LevelPageMakeTeamUI::ChangeSortingOrder() { PropagateSortingChange(); }

@@ -17,6 +17,7 @@ class Text;
 
 namespace LumoGame {
 
+class InvitePlayerItem;
 class UIActorWidget;
 
 enum class TeamUIState : int32_t { None = 0, NotWaiting = 1, Waiting = 2, haveTeam = 3 };
@@ -62,6 +63,7 @@ class LevelPageMakeTeamUI : public UIWindowWidget {
   engine::Node* m_rectSelfModel = nullptr;
   engine::Node* m_selfInvteItem = nullptr;
   std::vector<engine::Node*> m_teamInvitePlayerItems;
+  std::vector<InvitePlayerItem*> m_invitePlayerItems;
   std::vector<engine::Node*> m_seat;
   int32_t m_playerNum = 1;
   int32_t m_curChapterType = 1;

@@ -12,7 +12,9 @@
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/IXiaKeXingLogic.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/head/HeadNetMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/head/WXHeadImageMgr.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
@@ -94,7 +96,7 @@ void LevelPageRoleInfoUI::OnChangeSex() {
 // The host's user-info button lies over the head, until the device remembers a tap on it.
 void LevelPageRoleInfoUI::WXCreateUserInfoButton() {
   if (!MiniGameLib::IsMiniGame() || ClientSaveData::Store().GetInt(kTapUserInfoKey, 0) != 0) return;
-  // TODO(social): also only while WXHeadImageMgr::AuthorizeUserInfoState is false (nothing sets it yet).
+  if (WXHeadImageMgr::Instance().AuthorizeUserInfoState()) return;
   if (m_playerHeadItem == nullptr) return;
   // Screen pixels, y up; the host places its button from the top.
   const engine::Vec2 head = engine::ui::RectTransform::Of(*m_playerHeadItem->gameObject()).WorldRect().Center();
@@ -107,10 +109,17 @@ void LevelPageRoleInfoUI::WXCreateUserInfoButton() {
 
 void LevelPageRoleInfoUI::OnTapUserInfoButton(bool isSucceed) {
   ClientSaveData::Store().SetInt(kTapUserInfoKey, 1);
-  // TODO(social): when isSucceed, WXHeadImageMgr takes the host's avatar as the photo head: a photo head in use is
-  // deleted first (NeedUploadHead, HeadNetMgr::SendDeletePhotoReq), otherwise MiniGameLib::GetUserInfo's picture
-  // address goes to DisposeWXHeadImage.
-  (void)isSucceed;
+  // The host's avatar becomes the photo head: a photo in use is deleted first, and its reply fetches the avatar.
+  if (isSucceed) {
+    WXHeadImageMgr& avatar = WXHeadImageMgr::Instance();
+    const uint64_t photo = HeadDataMgr::Instance().CurrPhotoGID();
+    if (photo != 0) {
+      avatar.NeedUploadHead = true;
+      HeadNetMgr::Instance().SendDeletePhotoReq(photo);
+    } else {
+      avatar.FetchAvatar();
+    }
+  }
   UISys::Mgr().ShowWindowAsync<PersonSettingUI>();
 }
 

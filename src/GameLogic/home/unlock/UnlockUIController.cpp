@@ -14,9 +14,11 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/skillmap/SkillGroupUnlockProgress.h"
+#include "GameLogic/storecomment/StoreCommentUIProgress.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/offers/ShowSpecialSaleGiftProgress.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
@@ -39,8 +41,10 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<UnlockFuncProgress>());
   steps.push_back(std::make_unique<SkillGroupUnlockProgress>());
   steps.push_back(std::make_unique<ShowContinueLastLevelProgress>());
-  // TODO(welfare): the six target-gift steps. TODO(shop): ShowSpecialSaleGiftProgress.
-  // TODO(social): StoreCommentUIProgress. TODO(welfare): TimeLimitBootyProgress.
+  // TODO(welfare): the six target-gift steps.
+  steps.push_back(std::make_unique<ShowSpecialSaleGiftProgress>());
+  steps.push_back(std::make_unique<StoreCommentUIProgress>());
+  // TODO(welfare): TimeLimitBootyProgress.
   return steps;
 }
 

@@ -328,7 +328,7 @@ void ShopBoxUIItem::OnAdWatchNotify(AdType adType, int32_t param) {
 
 // ---- goods ----
 
-void ShopMarketUIItem::ScriptGenerator() {
+void ShopUIItem::ScriptGenerator() {
   Bind(m_imgCost, "m_imgCost");
   Bind(m_textCost, "m_textCost");
   Bind(m_textName, "m_textName");
@@ -342,20 +342,20 @@ void ShopMarketUIItem::ScriptGenerator() {
   engine::Node* icon = nullptr;
   Bind(icon, "m_itemReward");
   m_itemReward = CreateWidgetByType<RewardItemNew>(&icon->GetTransform(), true);
-  BindClickEvent([](ShopMarketUIItem& item) { item.OnClickItem(); });
+  BindClickEvent([](ShopUIItem& item) { item.OnClickItem(); });
 }
 
-void ShopMarketUIItem::ShowCost(int32_t currencyType, int32_t amount) {
+void ShopUIItem::ShowCost(int32_t currencyType, int32_t amount) {
   SetIcon(*m_imgCost, UICommonCfg::GetCurrencyIconName(currencyType));
   m_textCost->SetText(std::to_string(amount));
 }
 
-void ShopMarketUIItem::ShowName(uint32_t itemId) {
+void ShopUIItem::ShowName(uint32_t itemId) {
   const auto* goods = ItemConfigMgr::Instance().GetGoodsConfig(static_cast<int32_t>(itemId));
   m_textName->SetText(goods ? goods->Name : "");
 }
 
-void ShopMarketUIItem::UpdateUI(const net::CSOneShopItemData& entry, uint32_t shopIndex) {
+void ShopUIItem::UpdateUI(const net::CSOneShopItemData& entry, uint32_t shopIndex) {
   m_cacheData = entry;
   m_itemType = 2;
   m_shopIndex = shopIndex;
@@ -374,7 +374,7 @@ void ShopMarketUIItem::UpdateUI(const net::CSOneShopItemData& entry, uint32_t sh
     m_freshTime = static_cast<int32_t>(int64_t{entry.RefreshTime} + entry.DurationTime - TimeUtil::GetServerSeconds());
     m_goBuyTime->SetActive(true);
     UpdateLastTime();
-    m_timerTick = AddLoopTimer(1, &ShopMarketUIItem::UpdateLastTime);
+    m_timerTick = AddLoopTimer(1, &ShopUIItem::UpdateLastTime);
   } else {
     m_freshTime = 0;
     m_goBuyTime->SetActive(false);
@@ -382,7 +382,7 @@ void ShopMarketUIItem::UpdateUI(const net::CSOneShopItemData& entry, uint32_t sh
 }
 
 // Sold out at or past the limit, with never fewer than 0 left; a limit of 0 is none.
-void ShopMarketUIItem::UpdateQuickUI(const QuickBuyItemData& entry, int32_t index) {
+void ShopUIItem::UpdateQuickUI(const QuickBuyItemData& entry, int32_t index) {
   m_quickData = entry;
   m_itemType = 1;
   m_shopIndex = static_cast<uint32_t>(index);
@@ -399,7 +399,7 @@ void ShopMarketUIItem::UpdateQuickUI(const QuickBuyItemData& entry, int32_t inde
   m_textCanBuy->SetText(G::R(TextDefine::ID_LABEL_SHOP_LEFT_CNT, entry.LeftCnt()));
 }
 
-void ShopMarketUIItem::UpdateLastTime() {
+void ShopUIItem::UpdateLastTime() {
   if (m_freshTime < 1 || m_cacheData.IsBuy == 1) {
     m_goBuyTime->SetActive(false);
     KillTimer(m_timerTick);
@@ -409,7 +409,7 @@ void ShopMarketUIItem::UpdateLastTime() {
   --m_freshTime;
 }
 
-void ShopMarketUIItem::OnClickItem() {
+void ShopUIItem::OnClickItem() {
   auto* shop = GameEvent::Get<IShopUI>();
   if (m_itemType == 2) {
     if (m_cacheData.IsBuy != 0) return UIManager::ShowTipMsg(TextDefine::ID_TIPS_SHOP_GOODS_SOLDOUT);

@@ -132,9 +132,9 @@ class ShopBoxUIItem : public UIWindowWidget {
 };
 
 // A goods cell of the market (quick-buy entries) or of the mystical tab (server goods).
-class ShopMarketUIItem : public UIEventItem<ShopMarketUIItem> {
+class ShopUIItem : public UIEventItem<ShopUIItem> {
  public:
-  static constexpr const char* kName = "ShopMarketUIItem";
+  static constexpr const char* kName = "ShopUIItem";
   void UpdateUI(const net::CSOneShopItemData& entry, uint32_t shopIndex);
   void UpdateQuickUI(const QuickBuyItemData& entry, int32_t index);
   void OnClickItem();

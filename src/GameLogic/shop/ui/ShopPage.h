@@ -101,7 +101,7 @@ class ShopGroupMarketUI : public ShopGroupCommonUI {
   void ScriptGenerator() override;
 
   engine::Node* m_itemProto = nullptr;
-  std::vector<ShopMarketUIItem*> m_itemList;
+  std::vector<ShopUIItem*> m_itemList;
 };
 
 class ShopGroupBlackUI : public ShopGroupMarketUI {

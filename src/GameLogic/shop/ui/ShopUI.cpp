@@ -38,11 +38,11 @@ void ShopUIItemGroup::BindMemberProperty() {
   UILoopItemWidget::BindMemberProperty();
   for (int32_t slot = 0; slot < COUNT_IN_GROUP; ++slot) {
     engine::Node* cell = FindChild("itemRoot/m_itemGoods" + std::to_string(slot + 1));
-    m_cells.push_back(cell == nullptr ? nullptr : CreateWidget<ShopMarketUIItem>(cell, true));
+    m_cells.push_back(cell == nullptr ? nullptr : CreateWidget<ShopUIItem>(cell, true));
   }
 }
 
-ShopMarketUIItem* ShopUIItemGroup::Cell(int32_t slot) const {
+ShopUIItem* ShopUIItemGroup::Cell(int32_t slot) const {
   return slot < 0 || static_cast<size_t>(slot) >= m_cells.size() ? nullptr : m_cells[static_cast<size_t>(slot)];
 }
 
@@ -120,7 +120,7 @@ engine::Node* ShopDirectedBuyPage::OnGetItemByIndex(engine::ui::LoopListView&, i
   ShopUIItemGroup* row = NewRow(index);
   if (row == nullptr) return nullptr;
   for (int32_t slot = 0; slot < ShopUIItemGroup::COUNT_IN_GROUP; ++slot) {
-    ShopMarketUIItem* cell = row->Cell(slot);
+    ShopUIItem* cell = row->Cell(slot);
     if (cell == nullptr) continue;
     const int32_t cfgIndex = index * ShopUIItemGroup::COUNT_IN_GROUP + slot;
     const QuickBuyItemData* entry = static_cast<size_t>(cfgIndex) < m_dataCache->size()
@@ -158,7 +158,7 @@ engine::Node* ShopMysticalPage::OnGetItemByIndex(engine::ui::LoopListView&, int 
   ShopUIItemGroup* row = NewRow(index);
   if (row == nullptr) return nullptr;
   for (int32_t slot = 0; slot < ShopUIItemGroup::COUNT_IN_GROUP; ++slot) {
-    ShopMarketUIItem* cell = row->Cell(slot);
+    ShopUIItem* cell = row->Cell(slot);
     if (cell == nullptr) continue;
     const auto shopIndex = static_cast<size_t>(index) * kPerRow + static_cast<size_t>(slot);
     const bool shown = shopIndex < count;
@@ -190,12 +190,16 @@ void ShopUI::BindMemberProperty() {
   if (m_currencyBlock != nullptr) m_currencyBlock->SetShowType(kGoldAndDiamond);
 }
 
+void StoreTabItem::OnCreate() {
+  SwitchTabItem::OnCreate();
+  if (m_goRedNote != nullptr) m_goRedNote->SetActive(false);
+}
+
 void ShopUI::CreateSwitch() {
   m_switchPageMgr = std::make_unique<SwitchPageMgr>(&m_tfTabNode->GetTransform(), &m_tfPageNode->GetTransform(), this);
   m_switchPageMgr->BindChildPage<ShopDirectedBuyPage>(kDirectedTab, TextDefine::ID_LABEL_ZHENBAOGE_TAB_ONE);
   m_switchPageMgr->BindChildPage<ShopMysticalPage>(kMysticalTab, TextDefine::ID_LABEL_ZHENBAOGE_TAB_TWO);
-  // TODO(social): the tabs are the store's StoreTabItem once the chat's store tabs exist.
-  m_switchPageMgr->CreatTabByType<ShopUITabItem>(kDirectedTab, false);
+  m_switchPageMgr->CreatTabByType<StoreTabItem>(kDirectedTab, false);
   m_switchPageMgr->AddSwitchAction([this](int32_t oldId, int32_t newId) { SetSwitchAction(oldId, newId); });
   RefreshTabRed();
 }

@@ -30,18 +30,22 @@ class ShopUIItemGroup : public UILoopItemWidget {
  public:
   static constexpr const char* kName = "ShopUIItemGroup";
   static constexpr int32_t COUNT_IN_GROUP = 3;
-  ShopMarketUIItem* Cell(int32_t slot) const;
+  ShopUIItem* Cell(int32_t slot) const;
 
  protected:
   void BindMemberProperty() override;
 
  private:
-  std::vector<ShopMarketUIItem*> m_cells;
+  std::vector<ShopUIItem*> m_cells;
 };
 
-class ShopUITabItem : public SwitchTabItem {
+// A tab of the shop: the common tab, whose red dot starts hidden whatever its template shows.
+class StoreTabItem : public SwitchTabItem {
  public:
-  static constexpr const char* kName = "ShopUITabItem";
+  static constexpr const char* kName = "StoreTabItem";
+
+ protected:
+  void OnCreate() override;
 };
 
 // What both pages share: the recycled list of rows and its row template.

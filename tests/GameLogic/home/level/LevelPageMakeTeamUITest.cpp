@@ -37,8 +37,24 @@ template TeamPanelHostUI +Canvas
         m_imgSelfCaptain w=10 h=10 hidden +Image
     m_btnInvite_1 w=170 h=200 hidden
       m_teamItem stack
+        m_rectInviteModel w=10 h=10 hidden
+        m_goAddImage w=10 h=10
+        m_textInviteState "Invite" small
+        m_textCountDown "" small hidden
+        m_goNamePlate hidden
+          m_textName "Mate" small
+        m_imgFriCaptain w=10 h=10 hidden +Image
+        m_tfInviteHead w=10 h=10
     m_btnInvite_2 w=170 h=200 hidden
       m_teamItem stack
+        m_rectInviteModel w=10 h=10 hidden
+        m_goAddImage w=10 h=10
+        m_textInviteState "Invite" small
+        m_textCountDown "" small hidden
+        m_goNamePlate hidden
+          m_textName "Mate" small
+        m_imgFriCaptain w=10 h=10 hidden +Image
+        m_tfInviteHead w=10 h=10
 )";
 
 class TeamPanelHostUI : public UIWindow {

@@ -1,0 +1,46 @@
+// Another player's detail by taps: a ranking row opens it with the role the server describes, a stranger offers
+// the black list and no kick, and the friend button sends the application, which the server answers.
+
+#include <gtest/gtest.h>
+
+#include "GameLogic/chat/ChatSys.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/playerinfo/OtherPlayerData.h"
+#include "GameLogic/playerinfo/PlayerDetailUI.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kButtons = "PlayerDetailUI/BtnNode/m_rectBtnRoot/";
+
+TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return DataCenterSys::Instance().IsActLoginOver(); }, "the end of loading");
+  GameEvent::Get<IPlayerRankUI>()->ShowPlayerRankUI(101, true);
+  game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
+  game.Step(10);
+  game.TapText("Iron Willow");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PlayerDetailUI>(); }, "the player detail");
+  game.Step(20);
+  ASSERT_NE(ChatSys::Instance().GetOtherPlayerData(), nullptr);
+  EXPECT_EQ(ChatSys::Instance().GetOtherPlayerData()->roleName, "Iron Willow");
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Iron Willow");
+  EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
+  EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnTeamKick"));
+  game.Screenshot("player-detail-game");
+
+  game.Tap(std::string(kButtons) + "m_btnAddFriend");
+  game.WaitFor([] { return TipShows("Friend request sent."); }, "the application tip");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

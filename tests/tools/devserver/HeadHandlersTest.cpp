@@ -1,0 +1,132 @@
+// The photo route and the head answers on the veteran's stored role: an upload is stored under its digest
+// whatever its name, only PNG and JPEG pass, and the game connection registers only an uploaded picture; unlocks
+// are paid the row's way, and a refusal changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "GameProto/net/Head.h"
+#include "GameProto/net/Title.h"
+#include "HandlerFixture.h"
+#include "devserver/AccountStore.h"
+#include "devserver/GameService.h"
+#include "devserver/PhotoService.h"
+
+namespace {
+
+using devserver::PhotoService;
+
+const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "pixels of a crane";
+
+std::string Form(const std::string& fileName, const std::string& bytes, const std::string& field = "upload_img") {
+  return "--b0undary\r\nContent-Disposition: form-data; name=\"" + field + "\"; filename=\"" + fileName +
+         "\"\r\nContent-Type: image/png\r\n\r\n" + bytes + "\r\n--b0undary--\r\n";
+}
+
+devserver::Response Upload(const std::string& body) {
+  devserver::Request request;
+  request.method = "POST";
+  request.path = PhotoService::kUploadRoute;
+  request.body = body;
+  return PhotoService::Upload(request);
+}
+
+TEST(PhotoServiceTest, AnUploadIsStoredUnderItsDigestWhateverItsName) {
+  const devserver::Response answer = Upload(Form("../x.png", kPng));
+  ASSERT_EQ(answer.status, 200);
+  const auto file = answer.body.substr(answer.body.find("\"file\":\"") + 8, 32);
+  EXPECT_EQ(answer.body, "{\"data\":{\"file\":\"" + file + "\"},\"ret\":0}");
+  EXPECT_EQ(file.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_LE(file.size(), 59u);
+  EXPECT_TRUE(PhotoService::IsStored(file));
+  EXPECT_FALSE(PhotoService::IsStored("../x.png"));
+  EXPECT_EQ(Upload(Form("other-name.png", kPng)).body, answer.body) << "the same bytes, the same name";
+
+  devserver::Request get;
+  get.path = std::string(PhotoService::kImageRoute) + "123/45/" + file;
+  const devserver::Response image = PhotoService::Image(get);
+  EXPECT_EQ(image.contentType, "image/png");
+  EXPECT_EQ(image.body, kPng);
+}
+
+TEST(PhotoServiceTest, OnlyAPictureInTheNamedFieldAndUnderTheCapIsTaken) {
+  struct Case {
+    std::string body;
+    std::string ret;
+  };
+  for (const Case& c : {Case{Form("a.png", kPng, "other"), "\"ret\":1"}, Case{"not a form", "\"ret\":1"},
+                        Case{Form("a.png", kPng + std::string(PhotoService::kMostPhotoBytes, 'x')), "\"ret\":2"},
+                        Case{Form("a.png", "plain text"), "\"ret\":3"}}) {
+    EXPECT_NE(Upload(c.body).body.find(c.ret), std::string::npos) << c.ret;
+  }
+  EXPECT_EQ(PhotoService::PictureType("\xff\xd8\xff\xe0 jpeg"), "image/jpeg");
+}
+
+class HeadHandlersTest : public devserver::testing::HandlerTest {
+ public:
+  HeadHandlersTest() {
+    Change([](devserver::StoredRole& role) { devserver::GiveDefaultHeads(role); });
+  }
+};
+
+TEST_F(HeadHandlersTest, ANewRoleWearsTheFreeDefaultsAndTwoTitles) {
+  const devserver::StoredHeads heads = Role().heads;
+  EXPECT_EQ(heads.headId, 1001u);  // the veteran is a swordsman
+  EXPECT_EQ(heads.frame, 10u);
+  EXPECT_EQ(heads.chatFrame, 20u);
+  EXPECT_EQ(heads.titles.count(31), 1u);
+  EXPECT_GT(heads.titles.at(35), 0u) << "the week's title expires";
+}
+
+TEST_F(HeadHandlersTest, UnlocksArePaidTheRowsWayAndAnOwnedRowIsRefused) {
+  const uint32_t gold = Role().gold;
+  const uint32_t tokens = devserver::ItemCount(Role(), 1002);
+  Send(net::CSUnlockHeadFrameReq{.HeadFrameID = 11});
+  EXPECT_EQ(devserver::ItemCount(Role(), 1002), tokens - 1);
+  EXPECT_EQ(Role().heads.frames.count(11), 1u);
+  Send(net::CSUnlockHeadFrameReq{.HeadFrameID = 11});
+  EXPECT_EQ(devserver::ItemCount(Role(), 1002), tokens - 1) << "owned already: nothing paid";
+
+  Send(net::CSUnlockHeadReq{.HeadID = 4, .Sex = 0});
+  EXPECT_EQ(Role().gold, gold - 500);
+  Send(net::CSSetHeadReq{.HeadID = 4, .Sex = 0});
+  EXPECT_EQ(Role().heads.headId, 4u);
+
+  Send(net::CSSetHeadFrameReq{.HeadFrameID = 12});
+  EXPECT_EQ(Role().heads.frame, 10u) << "the moon frame is not owned";
+  Send(net::CSUnlockChatFrameReq{.ChatFrameID = 22});
+  EXPECT_EQ(Role().heads.chatFrames.count(22), 1u);  // three of the veteran's iron ore
+}
+
+TEST_F(HeadHandlersTest, OnlyAnUploadedPictureBecomesAPhotoAndDeletingTheWornOneRestoresTheDefault) {
+  Send(net::CSUploadPhotoReq{.URL = "0123456789abcdef0123456789abcdef"});
+  EXPECT_TRUE(Role().heads.photos.empty()) << "never uploaded";
+  const std::string answer = Upload(Form("mine.png", kPng + "2")).body;
+  const std::string file = answer.substr(answer.find("\"file\":\"") + 8, 32);
+  Send(net::CSUploadPhotoReq{.URL = file});
+  ASSERT_EQ(Role().heads.photos.size(), 1u);
+  const devserver::StoredPhoto photo = Role().heads.photos.front();
+  EXPECT_EQ(photo.verified, 1);
+  Send(net::CSSetHeadReq{.GID = photo.gid});
+  EXPECT_EQ(Role().heads.photoGid, photo.gid);
+  Send(net::CSDeletePhotoReq{.GID = photo.gid});
+  EXPECT_TRUE(Role().heads.photos.empty());
+  EXPECT_EQ(Role().heads.photoGid, 0u);
+  EXPECT_EQ(Role().heads.headId, 1001u);
+}
+
+TEST_F(HeadHandlersTest, AnItemTitleIsUnlockedForItsItemsThenWornAndTakenOff) {
+  Send(net::CSTitleUnlockReq{.TitleID = 31});
+  Send(net::CSTitleUnlockReq{.TitleID = 32});
+  EXPECT_EQ(Role().heads.titles.count(32), 1u);
+  Send(net::CSTitleWearReq{.TitleID = 32});
+  EXPECT_EQ(Role().heads.title, 32u);
+  Send(net::CSTitleUnwearReq{.TitleID = 32});
+  EXPECT_EQ(Role().heads.title, 0u);
+  Send(net::CSTitleWearReq{.TitleID = 33});
+  EXPECT_EQ(Role().heads.title, 0u) << "not owned";
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "devserver/PhotoService.h"
+
+#include <openssl/evp.h>
+
+#include <map>
+#include <mutex>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+namespace {
+
+struct StoredPicture {
+  std::string type;
+  std::string bytes;
+};
+
+struct PhotoStore {
+  std::mutex mutex;
+  std::map<std::string, StoredPicture> pictures;
+};
+
+PhotoStore& Store() {
+  static PhotoStore store;
+  return store;
+}
+
+std::string Md5Hex(const std::string& bytes) {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  EVP_Digest(bytes.data(), bytes.size(), out, &length, EVP_md5(), nullptr);
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string text;
+  for (unsigned int i = 0; i < length; ++i) {
+    text += kHex[out[i] >> 4];
+    text += kHex[out[i] & 15];
+  }
+  return text;
+}
+
+Response Refused(int ret, std::string_view reason) {
+  return Response::Json(nlohmann::json{{"ret", ret}, {"msg", reason}}.dump());
+}
+
+// The header block of one part ends at the first empty line; its name is the field's.
+bool IsUploadPart(std::string_view headers) { return headers.find("name=\"upload_img\"") != std::string_view::npos; }
+
+}  // namespace
+
+void PhotoService::AddRoutes(Router& router) const {
+  router.Add("POST", kUploadRoute, &PhotoService::Upload);
+  router.Add("GET", kImageRoute, &PhotoService::Image);
+}
+
+std::optional<std::string> PhotoService::UploadedFile(const std::string& body) {
+  const size_t lineEnd = body.find("\r\n");
+  if (!body.starts_with("--") || lineEnd == std::string::npos) return std::nullopt;
+  const std::string delimiter = "\r\n" + body.substr(0, lineEnd);
+  size_t part = lineEnd + 2;
+  while (part < body.size()) {
+    const size_t headersEnd = body.find("\r\n\r\n", part);
+    if (headersEnd == std::string::npos) return std::nullopt;
+    const size_t next = body.find(delimiter, headersEnd + 4);
+    if (next == std::string::npos) return std::nullopt;
+    if (IsUploadPart(std::string_view(body).substr(part, headersEnd - part))) {
+      return body.substr(headersEnd + 4, next - headersEnd - 4);
+    }
+    part = next + delimiter.size() + 2;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> PhotoService::PictureType(const std::string& bytes) {
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n")) return "image/png";
+  if (bytes.starts_with("\xff\xd8\xff")) return "image/jpeg";
+  return std::nullopt;
+}
+
+Response PhotoService::Upload(const Request& request) {
+  std::optional<std::string> file = UploadedFile(request.body);
+  if (!file || file->empty()) return Refused(1, "no upload_img file");
+  if (file->size() > kMostPhotoBytes) return Refused(2, "picture too large");
+  std::optional<std::string> type = PictureType(*file);
+  if (!type) return Refused(3, "not a PNG or JPEG picture");
+  const std::string name = Md5Hex(*file);
+  {
+    std::lock_guard lock(Store().mutex);
+    Store().pictures[name] = StoredPicture{*type, std::move(*file)};
+  }
+  return Response::Json(nlohmann::json{{"ret", 0}, {"data", {{"file", name}}}}.dump());
+}
+
+Response PhotoService::Image(const Request& request) {
+  const std::string& path = request.path;
+  const std::string name = path.substr(path.rfind('/') + 1);
+  std::lock_guard lock(Store().mutex);
+  auto found = Store().pictures.find(name);
+  if (found == Store().pictures.end()) return Response::NotFound();
+  return Response{200, found->second.type, found->second.bytes};
+}
+
+bool PhotoService::IsStored(const std::string& file) {
+  std::lock_guard lock(Store().mutex);
+  return Store().pictures.count(file) != 0;
+}
+
+}  // namespace devserver

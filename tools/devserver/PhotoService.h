@@ -1,0 +1,36 @@
+#pragma once
+
+// Photo heads: POST /upload takes a multipart form whose file field "upload_img" holds a PNG or JPEG picture
+// under kMostPhotoBytes, stores it under the MD5 digest of its bytes (never under the name it was sent with) and
+// answers {"ret":0,"data":{"file":"<digest>"}}; a refused upload answers a positive "ret". GET /photo/image/A/B/
+// <digest> gives a stored picture back, at the folders where the client looks for it (PlatformConfigMgr's
+// ConvertImagePath). The pictures live in memory for the life of the process, named by content, so the game
+// connection can check that a photo it is asked to register was uploaded.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "devserver/Router.h"
+
+namespace devserver {
+
+class PhotoService {
+ public:
+  static constexpr const char* kUploadRoute = "/upload";
+  static constexpr const char* kImageRoute = "/photo/image/";
+  static constexpr size_t kMostPhotoBytes = 512 * 1024;
+
+  void AddRoutes(Router& router) const;
+  static Response Upload(const Request& request);
+  static Response Image(const Request& request);
+
+  // The bytes of the "upload_img" part of a multipart body, or nothing for a body without one.
+  static std::optional<std::string> UploadedFile(const std::string& body);
+  // "image/png" or "image/jpeg" by the picture's own signature, or nothing for any other bytes.
+  static std::optional<std::string> PictureType(const std::string& bytes);
+  // Whether a file location names an uploaded picture.
+  static bool IsStored(const std::string& file);
+};
+
+}  // namespace devserver
