@@ -7,6 +7,7 @@
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -28,20 +29,22 @@ uint32_t EquippedItem(const PlayerEquipData& equip, int32_t pos) {
 }
 
 // The weapon shown for a player: a worn weapon fashion of the current kind, else the equipped weapon.
-uint32_t ShownWeapon(const PlayerData& player) {
-  const PlayerFashionData& fashion = player.FashionData();
+uint32_t ShownWeapon(const PlayerFashionData& fashion, const PlayerEquipData& equip) {
   const FashionType kind = fashion.GetCurWearWeaponFashionType();
   if (fashion.CheckIsWearingFashionByFashionType(kind)) {
     if (uint32_t worn = fashion.GetWearingWeaponFashion(kind); worn != 0) return worn;
   }
-  return EquippedItem(player.EquipData(), kEquipWeaponPos);
+  return EquippedItem(equip, kEquipWeaponPos);
 }
 
 // The cloth shown: the worn cloth fashion, else the equipped cloth.
-uint32_t ShownCloth(const PlayerData& player) {
-  if (uint32_t worn = player.FashionData().GetWearingClothFashion(); worn != 0) return worn;
-  return EquippedItem(player.EquipData(), kEquipClothPos);
+uint32_t ShownCloth(const PlayerFashionData& fashion, const PlayerEquipData& equip) {
+  if (uint32_t worn = fashion.GetWearingClothFashion(); worn != 0) return worn;
+  return EquippedItem(equip, kEquipClothPos);
 }
+
+uint32_t ShownWeapon(const PlayerData& player) { return ShownWeapon(player.FashionData(), player.EquipData()); }
+uint32_t ShownCloth(const PlayerData& player) { return ShownCloth(player.FashionData(), player.EquipData()); }
 
 // The widget is centred on the slot's anchor (its pivot), so the model's feet, at the model root's origin, stand
 // there. A slot and its holders often carry no graphic, and nothing else works out their places from the
@@ -158,6 +161,14 @@ void UIActorWidget::UpdateMainPlayerModel(const PlayerData* playerData, uint32_t
   if (faBaoIDRight == 0) faBaoIDRight = playerData->FaBaoData().GetFightingFaBaoIDRight();
   UpdatePlayerModel(playerData->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft,
                     faBaoIDRight, showModelSceneEffect);
+}
+
+void UIActorWidget::UpdateMainPlayerModel(const OtherPlayerData& other, bool showModelSceneEffect) {
+  const PlayerFashionData& fashion = other.FashionData();
+  const PlayerEquipData& equip = other.EquipData();
+  UpdatePlayerModel(other.BodyType, ShownCloth(fashion, equip), ShownWeapon(fashion, equip), 0,
+                    equip.GetEquipSuitStarLv(), other.WingFashionID, other.FaBaoIDLeft, other.FaBaoIDRight,
+                    showModelSceneEffect);
 }
 
 void UIActorWidget::UpdatePlayerModel(int32_t bodyType, uint32_t clothId, uint32_t weaponId, uint32_t horseID,

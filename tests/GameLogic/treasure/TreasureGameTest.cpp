@@ -46,7 +46,7 @@ FaBaoNewSuiPianPageUIItem* ChipCell(uint32_t faBaoId) {
 
 void OpenTreasureWindow(Game& game) {
   OpenVeteranRolePage(game);
-  game.TapText("Treasures");
+  game.TapStripButton("Treasures");
   game.WaitFor([] { return Window<FaBaoNewMainUI>() != nullptr; }, "the treasure window");
   game.Step(20);
 }
@@ -59,7 +59,15 @@ TEST_F(GameTest, AReadyTreasureIsActivatedListedAndPutInABattleSlot) {
   FaBaoNewSuiPianPageUIItem* mirror = ChipCell(kMirror);
   EXPECT_TRUE(mirror->Item()->Require("m_goRedPoint").ActiveSelf());
   EXPECT_EQ(mirror->Item()->Require("m_textProgress").GetComponent<engine::ui::Text>()->GetText(), "8/8");
-  EXPECT_TRUE(PageOf<FaBaoNewSuiPianPageUI>()->Rows().front()->TitleShown());
+  // The list recycles its rows: the mirror's row is the first of the ready section, whatever its place in Rows().
+  FaBaoNewSuiPianPageUIGroupItem* ready = nullptr;
+  for (auto* row : PageOf<FaBaoNewSuiPianPageUI>()->Rows()) {
+    if (row->GetItem(0) == mirror) ready = row;
+  }
+  ASSERT_NE(ready, nullptr);
+  EXPECT_TRUE(ready->TitleShown());
+  EXPECT_EQ(ready->Require("m_goTitle/Bg/m_textTitle").GetComponent<engine::ui::Text>()->GetText(),
+            "Ready to activate");
   game.Screenshot("treasure-game-chips");
 
   game.TapNode(mirror->Item()->Require("Item"));

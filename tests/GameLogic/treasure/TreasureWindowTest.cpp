@@ -1,13 +1,16 @@
-// The treasure windows over the sample treasures: what an activation window shows for a second treasure, a
-// re-opened resonance window's candidates, the draw animation's timing and skip, and the develop window's arrows.
+// The treasure windows over the sample treasures: what an activation window shows for a second treasure and that
+// it gives the wardrobe its model back, a re-opened resonance window's candidates, the draw animation's timing and
+// skip, and the develop window's arrows.
 
 #include <gtest/gtest.h>
 
+#include "../costume/CostumeSamples.h"
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/LoopListView.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/costume/FashionUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/shop/ShopDataMgr.h"
@@ -48,6 +51,21 @@ TEST_F(TreasureWindowTest, AnActivationWindowReopenedShowsOnlyTheNewTreasuresRow
   EXPECT_EQ(rows.back(), "Star bonus +5%");
   window->Init(7645);
   EXPECT_TRUE(window->Rows().empty());
+}
+
+// The wardrobe's model hides under the activation window and comes back when it closes.
+TEST_F(TreasureWindowTest, TheWardrobesModelReturnsWhenTheActivationWindowCloses) {
+  testing::FillCostumeSamples(false);
+  FashionUI* wardrobe = Open<FashionUI>();
+  ASSERT_NE(wardrobe, nullptr);
+  const engine::Node& model = wardrobe->Require("m_rectContainer/m_goModelNode");
+  ASSERT_TRUE(model.ActiveSelf());
+  ASSERT_NE(Open<FaBaoNewActiveUI>(), nullptr);
+  EXPECT_FALSE(model.ActiveSelf());
+  mgr().CloseWindow<FaBaoNewActiveUI>();
+  driver.Step(6);
+  EXPECT_TRUE(model.ActiveSelf());
+  mgr().CloseWindow<FashionUI>();
 }
 
 TEST_F(TreasureWindowTest, AReopenedResonanceWindowListsEachCandidateOnce) {

@@ -933,6 +933,7 @@ void OpenPlayerDetail(UIManager& mgr) {
     role.EquipData.EquipList.push_back(lumo::test::Equip(gid++, item, {.Level = 3, .Quality = 3, .Prefix = 1}));
   }
   role.AttrData = {.MaxHP = 5200, .Damage = 420.7f};
+  role.FaBaoData.FaBaoList.push_back({.FaBaoType = 9001, .IsWear = 1, .Level = 1});  // floats beside the model
   auto other = std::make_shared<OtherPlayerData>();
   other->ProcessRoleData(role);
   mgr.ShowWindowAsync<PlayerDetailUI>([other](PlayerDetailUI* window) {
