@@ -36,7 +36,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // martial arts
                     203, 205, 212, 321, 402,
                     // the theme shop
-                    385}));
+                    385,
+                    // treasures
+                    393}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -53,7 +55,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // social
                     309, 701,
                     // the theme shop
-                    385}));
+                    385,
+                    // treasures
+                    393}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
