@@ -28,6 +28,7 @@ namespace net {
 struct CSActivityOpenEntry;
 struct CSLevelShenJiData;
 struct CSNotifyShenJiData;
+struct CSNotifyWuXueData;
 struct CSRoleData;
 struct CSBattlePetEntry;
 struct CSBootyAwardList;
@@ -187,7 +188,8 @@ net::CSRoleData RoleData(const StoredRole& role);
 // The role's costumes as the role data carries them, and the push of every costume bond level.
 net::CSFashionData FashionData(const StoredRole& role);
 void PushFashionBonds(GameContext& context, const StoredRole& role);
-// The push of every martial art the role holds, with its move slots.
+// Every martial art the role holds with its move slots, as pushed and as another player's detail shows them.
+net::CSNotifyWuXueData MartialArtsData(const StoredRole& role);
 void PushMartialArts(GameContext& context, const StoredRole& role);
 
 // The pushes of the role's summons, fight list and furnace.

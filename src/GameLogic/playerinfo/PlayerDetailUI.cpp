@@ -1,5 +1,6 @@
 #include "GameLogic/playerinfo/PlayerDetailUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/ui/Image.h"
@@ -21,11 +22,14 @@
 #include "GameLogic/friend/FriendNetMsgMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
+#include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -95,6 +99,8 @@ void PlayerDetailUI::ScriptGenerator() {
   Bind(m_itemFashionTab, "templates/m_itemFashionTab");
   Bind(m_itemFashion, "templates/m_itemFashion");
   Bind(m_itemEquipedTemp, "templates/m_itemEquipedTemp");
+  Bind(m_tfZhaoShi, "m_tfZhaoShi");
+  Bind(m_tfZhaoShiContent, "m_tfZhaoShiContent");
   m_head = CreateWidgetByType<PlayerHeadItem>("InfoPanel/m_itemBaseInfoPage/m_tfIcon", true);
   if (m_head != nullptr) m_head->SetIconBtnCanClick(false);
   m_mainActorModel = CreateWidgetByType<UIActorWidget>(
@@ -127,8 +133,9 @@ void PlayerDetailUI::InitBase(const OtherPlayerData& data) {
   if (m_head != nullptr) m_head->SetValue(data.HeadInfo);
   UISpriteHelper::Instance().SetSprite(*m_dimgSex, UICommonCfg::GetSexIcon(data.BodyType));
   SetText(page + "m_textID", G::R(TextDefine::LabelId21180014, data.roleNO));
-  // TODO(sect): the sect row's Name from MenPaiCfgMgr::GetMenPaiBaseCfg(MenPaiID).
-  SetText(page + "m_textmenpai", G::R(TextDefine::LabelId21180015, G::R(TextDefine::ID_LABEL_COMM_NONE)));
+  const ResDef::MenPaiBaseConfig* sect = MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(data.MenPaiID);
+  SetText(page + "m_textmenpai",
+          G::R(TextDefine::LabelId21180015, sect != nullptr ? sect->Name : G::R(TextDefine::ID_LABEL_COMM_NONE)));
   const bool pvp = FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_WLMZ);
   Require(page + "m_textbiwu").SetActive(pvp);
   if (pvp) {
@@ -162,7 +169,7 @@ void PlayerDetailUI::InitBase(const OtherPlayerData& data) {
   }
 }
 
-// TODO(martial-arts): the martial moves; TODO(companions): the pets and the fighting pet's power row.
+// TODO(companions): the pets and the fighting pet's power row.
 void PlayerDetailUI::InitEquip(const OtherPlayerData& data) {
   SetText("m_textFightVal", std::to_string(data.FightVal));
   if (m_mainActorModel != nullptr) {
@@ -171,6 +178,7 @@ void PlayerDetailUI::InitEquip(const OtherPlayerData& data) {
   }
   ShowWornEquipment(data);
   ShowSuitMarks(data);
+  ShowMartialMoves(data);
   CreateFashionTabs();
   ShowFashionTab(m_curTabType);
   std::vector<const ResDef::AttrDataConfig*> rows;
@@ -289,6 +297,19 @@ void PlayerDetailUI::ShowSuitMarks(const OtherPlayerData& data) {
     UICommonCfg::SetSprite(*Require("m_imgCuiLian").GetComponent<engine::ui::Image>(), star->Icon);
     SetText("m_textCuiLian", std::to_string(star->Level));
   }
+}
+
+// The learnt moves, highest level first and then by art id; the section hides when there are none.
+void PlayerDetailUI::ShowMartialMoves(const OtherPlayerData& data) {
+  const WuXueInfoList* found = data.WuXueData().GetWuXueInfosByWuXueType(WuXueConfigType::ZhaoShi, false);
+  WuXueInfoList moves = found != nullptr ? *found : WuXueInfoList{};
+  std::stable_sort(moves.begin(), moves.end(), [](const WuXueInfoPtr& a, const WuXueInfoPtr& b) {
+    if (a->WuXueLevel() != b->WuXueLevel()) return a->WuXueLevel() > b->WuXueLevel();
+    return a->WuXueID() < b->WuXueID();
+  });
+  m_tfZhaoShi->SetActive(!moves.empty());
+  FillList(m_zhaoShiItems, moves.size(), &m_tfZhaoShiContent->GetTransform(), nullptr,
+           [&](ZhaoShiItem& item, size_t i) { item.Init(*moves[i]); });
 }
 
 // Six cells, one a position; a tap on a piece opens its tips as another player's item.

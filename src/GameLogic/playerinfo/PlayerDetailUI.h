@@ -30,6 +30,7 @@ class FashionInfoItem;
 class OtherPlayerData;
 class PlayerHeadItem;
 class UIActorWidget;
+class ZhaoShiItem;
 
 // One attribute row: its name and its value as an integer; hidden below 0.1 after the attribute's base.
 class PlayerDetailAttrItem : public UIWindowWidget {
@@ -89,6 +90,7 @@ class PlayerDetailUI : public UIWindow {
   void InitEquip(const OtherPlayerData& data);
   void ShowWornEquipment(const OtherPlayerData& data);
   void ShowSuitMarks(const OtherPlayerData& data);
+  void ShowMartialMoves(const OtherPlayerData& data);
   FashionInfoList GetTabData(FashionTableType tab) const;
   void CreateFashionTabs();
   void ShowFashionTab(FashionTableType tab);
@@ -112,6 +114,9 @@ class PlayerDetailUI : public UIWindow {
   engine::Node* m_itemEquipedTemp = nullptr;
   std::vector<PlayerDetailAttrItem*> m_attrItems;
   std::vector<EquipPageEquipItem*> m_equipItems;
+  engine::Node* m_tfZhaoShi = nullptr;
+  engine::Node* m_tfZhaoShiContent = nullptr;
+  std::vector<ZhaoShiItem*> m_zhaoShiItems;
   engine::Node* m_tfFashion = nullptr;
   engine::Node* m_tfFasionTabContent = nullptr;
   engine::Node* m_tfFashionContent = nullptr;
