@@ -561,7 +561,7 @@ void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32
   }
 }
 
-void PushWelfare(GameContext& context, const StoredRole& /*role*/) {
+void PushWelfare(GameContext& context, const StoredRole& role) {
   const uint32_t now = Now();
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
@@ -594,6 +594,8 @@ void PushWelfare(GameContext& context, const StoredRole& /*role*/) {
   context.Push(SuccessiveConfig());
   PushSuccessive(context, s, now);
   PushSpecialSale(context, s, now);
+  PushWelfareCards(context, role, s, now);
+  PushWelfareOffers(context, role, s, now);
 }
 
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
@@ -633,6 +635,8 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
     s.specialSaleBought = true;
     PushSpecialSale(context, s, now);
   }
+  OnWelfareCardCharge(context, s, goodsId, now);
+  OnWelfareOfferCharge(context, s, goodsId, now);
 }
 
 void AddWelfareHandlers(GameService& service) {
@@ -654,6 +658,8 @@ void AddWelfareHandlers(GameService& service) {
   service.Handle(net::CSGetNewLianXuChargeAwardReq::kCmd, ClaimSuccessive);
   service.Handle(net::CSJoinGroupActClickReq::kCmd, ClickGroup);
   service.Handle(net::CSResSpecialSaleBuyReq::kCmd, BuySpecialSale);
+  AddWelfareCardHandlers(service);
+  AddWelfareOfferHandlers(service);
 }
 
 }  // namespace devserver

@@ -89,6 +89,8 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   void SetCurSignDayNum(int32_t day) { m_curSignDayNum = day; }
   bool IsCanSignIn(bool isdaily) const;
   bool IsSignInEnd() const;
+  const std::vector<net::CSSignActAwardDataEntry>& DaySignInData() const { return m_DaySignInData; }
+  const std::vector<net::CSSignActAwardDataEntry>& TotalSignInData() const { return m_TotalSignInData; }
 
   // ---- Limit-time consumption ----
   void UpdateLimitChargeData(const net::CSGetCumuConsumeConfRes& res);
@@ -282,6 +284,11 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool CheckCanOperateSuperValueFund() const;
   int32_t SuperFundCurDay() const { return m_superFundCurDay; }
   bool IsBuySuperValueFund() const { return m_isBuySuperValueFund; }
+  const net::CSNotifySuperValueFundCfg& AllSuperValueFundCfg() const { return m_superValueFundCfg; }
+  // The pages sort these in place.
+  std::vector<net::CSSuperFundAwardCfgEntry>& SuperValueFundCfgList() { return m_superValueFundCfgList; }
+  const net::CSSuperFundAwardDataEntry* GetSuperFundAwardDataEntry(int32_t day) const;
+  const net::CSSuperFundAwardCfgEntry* GetSuperFundAwardCfgEntry(int32_t day) const;
   void UpdateGrowFundCfg(const net::CSNotifyGrowFundCfg& cfg);
   void UpdateGrowFundData(const net::CSNotifyGrowFundData& data);
   bool CheckCanGrowFundGetAward() const;
@@ -290,6 +297,10 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool CheckCanOperateGrowFund() const;
   int32_t GrowFundCurLevel() const { return m_growFundCurLevel; }
   bool IsBuyGrowFund() const { return m_isBuyGrowValueFund; }
+  const net::CSFundParamConfig& GrowFundParamCfg() const { return m_growFundParamCfg; }
+  std::vector<net::CSGrowFundAwardCfgEntry>& GrowFundCfgList() { return m_growFundCfgList; }
+  const net::CSGrowFundAwardDataEntry* GetGrowFundAwardDataEntry(int32_t level) const;
+  const net::CSGrowFundAwardCfgEntry* GetGrowFundAwardCfgEntry(int32_t level) const;
   // The seen key of a fund page: account, role and activity type in decimal, without separators.
   static std::string FundSeenKey(int32_t activityType);
 
@@ -302,6 +313,12 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool CheckLuckyWeekCardHasTaked(int32_t day) const;
   bool HaveAwardGet() const;
   bool CheckLuckyWeekCardIsOpen() const;
+  // The box picked for an optional day: 0 when none.
+  uint32_t GetLuckyWeekCardDayBootyID(int32_t day) const;
+  // The optional day whose box is being picked (LuckyWeekCardChangeDay), or null.
+  const net::CSLuckyWeekCardCfgEntry* GetIsOptionalWeekCardCfgEntry() const;
+  // The day's reward for its tip: the picked box's first item, or a fixed day's first box's first item.
+  const net::CSBootyAwardItem* GetLuckyWeekCardAwardItem(int32_t day) const;
   net::CSNotifyLuckyWeekCardCfg LuckyWeekCardCfg;
   int32_t LuckyWeekCardNowDay = 0;
   bool LuckyWeekCardIsBuy = false;

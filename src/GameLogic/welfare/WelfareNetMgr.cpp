@@ -8,6 +8,7 @@
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 
 namespace LumoGame {
 
@@ -54,6 +55,7 @@ void WelfareNetMgr::Init() {
   RegisterChargePushes();
   RegisterEventPushes();
   RegisterFundPushes();
+  RegisterCarnivalPushes();
 }
 
 void WelfareNetMgr::RegisterChargePushes() {
@@ -89,8 +91,8 @@ void WelfareNetMgr::RegisterEventPushes() {
   Forward(this, &WelfareDataMgr::HandFreeBuyData);
   Forward(this, &WelfareDataMgr::HandQuestionCfg);
   Forward(this, &WelfareDataMgr::HandQuestionData);
-  // TODO(welfare): the personal DIY (10154, 10156, 10159), carnival (10165 to 10168, 10175) and diamond DIY
-  // (10202, 10204, 10206, 10207, 10209) pushes.
+  // TODO(welfare): the personal DIY (10154, 10156, 10159) and diamond DIY (10202, 10204, 10206, 10207, 10209)
+  // pushes.
 }
 
 void WelfareNetMgr::RegisterFundPushes() {
@@ -118,6 +120,30 @@ void WelfareNetMgr::RegisterFundPushes() {
   Subscribe<net::CSNotifyAstrologyActDrawnRecord>(this,
                                                   [](const auto& rec) { Data().Astrology().UpdateDrawnRecord(rec); });
   // TODO(welfare): the rice-full pushes (10431, 10432) to FullRiceActData.
+}
+
+// Each carnival push goes to its update, and then its event.
+void WelfareNetMgr::RegisterCarnivalPushes() {
+  Subscribe<net::CSNotifyCarnivalTaskData>(this, [](const auto& data) {
+    SevenDayHappyDataMgr::Instance().UpdateTaskData(data);
+    Ui().OnSevenDayDataChange();
+  });
+  Subscribe<net::CSNotifyCarnivalSubTaskCfg>(this, [](const auto& cfg) {
+    SevenDayHappyDataMgr::Instance().UpdateSubTaskCfg(cfg);
+    Ui().OnSevenDaySubTaskCfgChange();
+  });
+  Subscribe<net::CSNotifyCarnivalTaskCfg>(this, [](const auto& cfg) {
+    SevenDayHappyDataMgr::Instance().UpdateTaskCfg(cfg);
+    Ui().OnSevenDayTaskCfgChange();
+  });
+  Subscribe<net::CSNotifyCarnivalTaskCntAwardCfg>(this, [](const auto& cfg) {
+    SevenDayHappyDataMgr::Instance().UpdateTaskAwardCfg(cfg);
+    Ui().OnSevenDayTaskCntAwardCfgChange();
+  });
+  Subscribe<net::CSNotifyCarnivalIconCfg>(this, [](const auto& cfg) {
+    SevenDayHappyDataMgr::Instance().UpdateIconCfg(cfg);
+    Ui().OnSevenDayIconCfgChange();
+  });
 }
 
 // A refused draw is shown by the push subscription and neither animates nor is kept.
@@ -255,6 +281,22 @@ void WelfareNetMgr::ChangeLuckyWeekCardReq(uint32_t day, uint32_t bootyId) {
 void WelfareNetMgr::LuckyWeekCardAwardReq(int32_t day) {
   Request<net::CSLuckyWeekCardAwardRes>(net::CSLuckyWeekCardAwardReq{.Day = day},
                                         {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::ReqDrawnCarnivalTaskAward(uint32_t taskID, uint32_t taskSubID) {
+  Request<net::CSDrawnCarnivalTaskAwardRes>(net::CSDrawnCarnivalTaskAwardReq{.TaskID = taskID, .TaskSubID = taskSubID},
+                                            {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::ReqDrawnCarnivalTaskCntAward(int32_t taskCnt) {
+  Request<net::CSDrawnCarnivalTaskCntAwardRes>(net::CSDrawnCarnivalTaskCntAwardReq{.TaskCnt = taskCnt},
+                                               {this, [](const auto& res) { ShowReward(res.BootyList); }});
+}
+
+void WelfareNetMgr::ReqBuyCarnivalGift(uint32_t taskID, uint32_t taskSubID, uint32_t giftID) {
+  Request<net::CSBuyCarnivalGiftRes>(
+      net::CSBuyCarnivalGiftReq{.GiftID = static_cast<int32_t>(giftID), .TaskID = taskID, .TaskSubID = taskSubID},
+      {this, [](const auto& res) { ShowReward(res.BootyList); }});
 }
 
 void WelfareNetMgr::ClickLuckyWeekReq(uint8_t reserve) {

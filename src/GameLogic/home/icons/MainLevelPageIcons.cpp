@@ -26,6 +26,7 @@
 #include "GameLogic/home/icons/MainLevelPageBtnBase.h"
 #include "GameLogic/home/icons/MainLvPageCommunityBtns.h"
 #include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
+#include "GameLogic/home/icons/MainLvPageOfferBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfficialWelfareBtnGroup.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
 #include "GameLogic/home/icons/MainLvPageWelfareBtns.h"
@@ -138,12 +139,12 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
   // TODO(board-events): MainLvPageSpringActivityBtn. TODO(lottery): MainLvPageThreeDayActBtn.
-  // TODO(festival): MainLvPageHolidayActBtn. TODO(welfare): MainLvPageSevenDayBtn (the carnival).
+  // TODO(festival): MainLvPageHolidayActBtn.
   // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
   AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<403>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<336>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<334>>(column, prefab);
+  AddIcon<MainLvPageSevenDayBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<396>>(column, prefab);
   AddIcon<MainLvPageTimeLimitBootyBtn>(column, prefab);
@@ -176,11 +177,10 @@ void MainLevelPage::CreateLeftColumn() {
 
 void MainLevelPage::CreateRightColumn() {
   engine::Node& column = *m_tfTopRightContentH2;
-  // TODO(pve): MainLvXiaKeXingBtn. TODO(welfare): MainLvPageSuperMonthCardBtn. TODO(lottery):
-  // MainLvPageXianJunBaoKuBtn.
+  // TODO(pve): MainLvXiaKeXingBtn. TODO(lottery): MainLvPageXianJunBaoKuBtn.
   AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
-  AddIcon<MainLvPageReservedBtn<368>>(column, *m_itemComBtn);
+  AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageReservedBtn<338>>(column, *m_itemComBtn);
   m_welfareGroup = CreateWidgetByType<MainLvPageOfficialWelfareBtnGroup>(&m_tfTopRightContentH2->GetTransform(), true);
   if (m_welfareGroup == nullptr) return;
