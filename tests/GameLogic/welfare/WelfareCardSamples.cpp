@@ -16,8 +16,8 @@ namespace LumoGame::testing {
 
 namespace {
 
-net::CSBootyAwardList Gold(int32_t gold) { return {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = gold}}}; }
-net::CSBootyAwardList Jade(int32_t jade) { return {.AwardItem = {{.AwardItemType = 3, .AwardItemCnt = jade}}}; }
+net::CSBootyAwardList CardGold(int32_t gold) { return {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = gold}}}; }
+net::CSBootyAwardList CardJade(int32_t jade) { return {.AwardItem = {{.AwardItemType = 3, .AwardItemCnt = jade}}}; }
 
 void Role() {
   PlayerData& player = CreateCurPlayerData();
@@ -52,17 +52,18 @@ void FillSignInSamples() {
       .ActivityID = 5003, .SignDay = 10, .RefreshTime = static_cast<int32_t>(kWelfareNow + 3600)};
   for (int16_t day = 1; day <= 30; ++day) {
     const uint8_t state = day <= 10 ? 1 : day == 11 ? 2 : 3;
-    sign.SignAwardBootyList.push_back(SignEntry(day, state, day % 5 == 0 ? Jade(20 * (day / 5)) : Gold(1000 * day)));
+    sign.SignAwardBootyList.push_back(
+        SignEntry(day, state, day % 5 == 0 ? CardJade(20 * (day / 5)) : CardGold(1000 * day)));
   }
   for (int16_t day : {3, 7, 15, 22, 30})
-    sign.TotalSignAwardBootyList.push_back(SignEntry(day, day <= 7 ? 2 : 3, Jade(day * 10)));
+    sign.TotalSignAwardBootyList.push_back(SignEntry(day, day <= 7 ? 2 : 3, CardJade(day * 10)));
   data.UpdateSignInData(sign);
   net::CSNotifySuperValueFundCfg fund{
       .SuperFundParam = {
           .ReturnRatio = 980, .AllDiamonCnt = 2940, .ReceiveDiamonCnt = 300, .GoodsID = kSuperFundGoods}};
   net::CSNotifySuperValueFundData fundData{.IsTotal = 1, .IsBuySuperValueFund = 1, .CurrDayCnt = 3};
   for (int32_t day = 1; day <= 7; ++day) {
-    fund.SuperValueFundCfg.push_back({.LoginDay = day, .BootyAwardList = Jade(60 * day)});
+    fund.SuperValueFundCfg.push_back({.LoginDay = day, .BootyAwardList = CardJade(60 * day)});
     fundData.SuperValueFundData.push_back({.LoginDay = day,
                                            .State = static_cast<uint8_t>(day <= 2   ? 1
                                                                          : day == 3 ? 2
@@ -74,7 +75,7 @@ void FillSignInSamples() {
       .GrowFundParam = {.ReturnRatio = 1200, .AllDiamonCnt = 8160, .ReceiveDiamonCnt = 680, .GoodsID = kGrowFundGoods}};
   net::CSNotifyGrowFundData growData{.IsTotal = 1, .CurrRoleLevel = 45};
   for (int32_t level = 10; level <= 50; level += 10) {
-    grow.GrowFundCfg.push_back({.RoleLevel = level, .BootyAwardList = Jade(level * 30)});
+    grow.GrowFundCfg.push_back({.RoleLevel = level, .BootyAwardList = CardJade(level * 30)});
     growData.GrowFundData.push_back({.RoleLevel = level, .State = 3});
   }
   data.UpdateGrowFundCfg(grow);
@@ -92,10 +93,10 @@ void FillLuckyCardSamples(bool picked, bool bought, int32_t day) {
     if (entry.IsOptional != 0) {
       for (uint32_t box = 1; box <= 3; ++box) {
         entry.BootyData.push_back(
-            {.BootyID = static_cast<uint32_t>(d) * 10 + box, .BootyList = Jade(100 * static_cast<int32_t>(box))});
+            {.BootyID = static_cast<uint32_t>(d) * 10 + box, .BootyList = CardJade(100 * static_cast<int32_t>(box))});
       }
     } else {
-      entry.BootyData.push_back({.BootyID = static_cast<uint32_t>(d) * 10, .BootyList = Gold(5000 * d)});
+      entry.BootyData.push_back({.BootyID = static_cast<uint32_t>(d) * 10, .BootyList = CardGold(5000 * d)});
     }
     cfg.CardList.push_back(std::move(entry));
   }
@@ -118,8 +119,8 @@ void FillMonthCardSamples(bool pickedOptional, bool bought, bool claimed) {
         .CardType = type, .BootyType = kind, .Field = field, .IsOptional = static_cast<uint8_t>(optional)};
     const int32_t choices = optional ? 3 : 1;
     for (int32_t i = 0; i < choices; ++i) {
-      s.BootyIDList.push_back(
-          {.BootyID = firstId + static_cast<uint32_t>(i), .BootyList = i == 1 ? Gold(20000) : Jade(60 * (i + 1))});
+      s.BootyIDList.push_back({.BootyID = firstId + static_cast<uint32_t>(i),
+                               .BootyList = i == 1 ? CardGold(20000) : CardJade(60 * (i + 1))});
     }
     return s;
   };
@@ -151,13 +152,16 @@ void FillCarnivalSamples(uint32_t curDay) {
   net::CSNotifyCarnivalSubTaskCfg subs;
   for (const auto& task : tasks.CfgList) {
     const auto id = static_cast<uint32_t>(task.TaskID);
-    subs.CfgList.push_back(
-        {.TaskID = id, .TaskSubID = 1, .TaskDesc = "Win battles", .MaxProgress = 20000, .TaskBootyList = Gold(5000)});
-    subs.CfgList.push_back({.TaskID = id, .TaskSubID = 2, .TaskDesc = "Log in", .TaskBootyList = Jade(20)});
+    subs.CfgList.push_back({.TaskID = id,
+                            .TaskSubID = 1,
+                            .TaskDesc = "Win battles",
+                            .MaxProgress = 20000,
+                            .TaskBootyList = CardGold(5000)});
+    subs.CfgList.push_back({.TaskID = id, .TaskSubID = 2, .TaskDesc = "Log in", .TaskBootyList = CardJade(20)});
     subs.CfgList.push_back({.TaskID = id,
                             .TaskSubID = 3,
                             .TaskDesc = "Free gift",
-                            .GiftBootyList = Gold(3000),
+                            .GiftBootyList = CardGold(3000),
                             .OriPrice = 30,
                             .SalePrice = 0,
                             .LimitCnt = 1,
@@ -166,7 +170,7 @@ void FillCarnivalSamples(uint32_t curDay) {
     subs.CfgList.push_back({.TaskID = id,
                             .TaskSubID = 4,
                             .TaskDesc = "Jade chest",
-                            .GiftBootyList = Jade(300),
+                            .GiftBootyList = CardJade(300),
                             .OriPrice = 300,
                             .SalePrice = 60,
                             .LimitCnt = 2,
@@ -175,7 +179,7 @@ void FillCarnivalSamples(uint32_t curDay) {
   }
   data.UpdateSubTaskCfg(subs);
   net::CSNotifyCarnivalTaskCntAwardCfg awards;
-  for (int32_t count : {5, 10, 15}) awards.CfgList.push_back({.TaskCnt = count, .BootyList = Jade(count * 10)});
+  for (int32_t count : {5, 10, 15}) awards.CfgList.push_back({.TaskCnt = count, .BootyList = CardJade(count * 10)});
   data.UpdateTaskAwardCfg(awards);
   net::CSNotifyCarnivalTaskData state{.FullList = 1,
                                       .TaskProgressCnt = 10,

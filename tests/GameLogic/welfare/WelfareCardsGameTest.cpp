@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/commonui/choose/PropSelectUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr uint32_t kSuperFundGoodsId = 88001;
 constexpr uint32_t kWeekCardGoodsId = 88003;
 
-bool Open(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
+bool WindowOpen(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
 
 engine::Node* HomeIcon(const std::string& name) {
   UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
@@ -39,29 +40,45 @@ engine::Node* HomeIcon(const std::string& name) {
 }
 
 void CloseRewards(Game& game) {
-  game.WaitFor([] { return Open("GetRewardUI"); }, "the rewards");
+  game.WaitFor([] { return WindowOpen("GetRewardUI"); }, "the rewards");
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);
+}
+
+// As a full-screen window over the home screen does, opening and closing.
+void CoverAndUncover(Game& game, UIWindow& home) {
+  home.Show(false);
+  game.Step(5);
+  home.Show(true);
+  game.Step(5);
 }
 
 void EnterHome(Game& game, const std::string& account, const std::string& role) {
   game.Start();
   game.LoginAs(account, "jade-path", "Loopback", role);
   game.SkipOpeningStoryAndBattle();
-  game.WaitFor([] { return Open("GameMainUI"); }, "the home screen");
+  game.WaitFor([] { return WindowOpen("GameMainUI"); }, "the home screen");
 }
 
 TEST_F(GameTest, ANewRoleIsOfferedTheFirstTopUpOnceAndSignsInByTaps) {
   EnterHome(game, "signer", "Lan");
-  game.WaitFor([] { return Open("FirstChargeUI"); }, "the first top-up offer");
+  // The showing that follows the opening guide holds the offer back; the home's next showing makes it.
+  game.Step(30);
+  EXPECT_FALSE(WindowOpen("FirstChargeUI"));
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  CoverAndUncover(game, *home);
+  game.WaitFor([] { return WindowOpen("FirstChargeUI"); }, "the first top-up offer");
   game.Screenshot("welfare-game-first-charge");
   UISys::Mgr().CloseWindow("FirstChargeUI");
   game.Step(20);
   EXPECT_FALSE(WelfareDataMgr::IsNeedShowFirstCharge()) << "offered once per role";
+  CoverAndUncover(game, *home);
+  game.Step(30);
+  EXPECT_FALSE(WindowOpen("FirstChargeUI")) << "not a second time";
 
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_306") != nullptr; }, "the sign-in icon");
   game.TapNode(*HomeIcon("FUNC_TYPE_306"));
-  game.WaitFor([] { return Open("SignInUI"); }, "the sign-in window");
+  game.WaitFor([] { return WindowOpen("SignInUI"); }, "the sign-in window");
   game.Step(20);
   auto& data = WelfareDataMgr::Instance();
   auto* window = UISys::Mgr().GetWindow<SignInUI>();
@@ -84,7 +101,7 @@ TEST_F(GameTest, ANewRoleIsOfferedTheFirstTopUpOnceAndSignsInByTaps) {
   game.Tap("SignInUI/Panel/m_tfActivityPanel/SuperValueFundPageUI/BottomContent/m_btnMoney");
   game.WaitForServer([&] { return data.IsBuySuperValueFund(); }, "the fund bought");
   game.Step(20);
-  while (Open("GetRewardUI")) {
+  while (WindowOpen("GetRewardUI")) {
     UISys::Mgr().CloseWindow("GetRewardUI");
     game.Step(10);
   }
@@ -102,7 +119,7 @@ TEST_F(GameTest, TheLuckyCardIsBoughtOnceItsBoxesArePickedAndItsFirstDayClaimed)
   UISys::Mgr().CloseWindow("FirstChargeUI");
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_362") != nullptr; }, "the card's icon");
   game.TapNode(*HomeIcon("FUNC_TYPE_362"));
-  game.WaitFor([] { return Open("GoodSignUI"); }, "the card");
+  game.WaitFor([] { return WindowOpen("GoodSignUI"); }, "the card");
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kWeekCardGoodsId) != nullptr; }, "the goods list");
   game.Step(20);
   auto& data = WelfareDataMgr::Instance();
@@ -113,9 +130,12 @@ TEST_F(GameTest, TheLuckyCardIsBoughtOnceItsBoxesArePickedAndItsFirstDayClaimed)
   auto* card = UISys::Mgr().GetWindow<GoodSignUI>();
   for (size_t day : {2u, 5u}) {
     game.TapNode(*card->Items()[day - 1]->gameObject()->FindByName("m_btnGet"));
-    game.WaitFor([] { return Open("GoodSignSelectUI"); }, "the choice");
+    game.WaitFor([] { return WindowOpen("GoodSignSelectUI"); }, "the choice");
     game.Step(20);
-    game.Tap("GoodSignSelectUI/Bg/Nomal/m_tfItemRoot/GoodSignSelectItem/m_btnSelect");
+    auto* choice = UISys::Mgr().GetWindow<GoodSignSelectUI>();
+    ASSERT_NE(choice, nullptr);
+    ASSERT_FALSE(choice->Items().empty());
+    game.TapNode(*choice->Items()[0]->gameObject()->FindByName("m_btnSelect"));
     game.Step(5);
     game.Tap("GoodSignSelectUI/Bg/m_btnSure");
     game.WaitFor([&] { return data.GetLuckyWeekCardDayBootyID(static_cast<int32_t>(day)) != 0; }, "the box kept");
@@ -126,7 +146,7 @@ TEST_F(GameTest, TheLuckyCardIsBoughtOnceItsBoxesArePickedAndItsFirstDayClaimed)
   game.Tap("GoodSignUI/AnimationLayout/m_btnBuy");
   game.WaitForServer([&] { return data.LuckyWeekCardIsBuy; }, "the card bought");
   game.Step(20);
-  while (Open("GetRewardUI")) {
+  while (WindowOpen("GetRewardUI")) {
     UISys::Mgr().CloseWindow("GetRewardUI");
     game.Step(10);
   }
@@ -144,24 +164,23 @@ TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTak
   auto& card = SuperMonthCardDataMgr::Instance();
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_368") != nullptr; }, "the month card's icon");
   game.TapNode(*HomeIcon("FUNC_TYPE_368"));
-  game.WaitFor([] { return Open("SuperMonthCardUI"); }, "the month card");
+  game.WaitFor([] { return WindowOpen("SuperMonthCardUI"); }, "the month card");
   game.Step(20);
   EXPECT_TRUE(card.IsClick());
   auto* window = UISys::Mgr().GetWindow<SuperMonthCardUI>();
   SuperMonthCardAwardItem* slot = window->LowPrice()->DailyAwardItems().at(1);
   game.TapNode(*slot->OptionalBtn());
-  game.WaitFor([] { return Open("PropSelectUI"); }, "the choice");
+  game.WaitFor([] { return WindowOpen("PropSelectUI"); }, "the choice");
   game.Step(20);
-  game.TapText("Confirm");
-  game.WaitFor([] { return TipShows("Pick a package first") || Open("PropSelectUI"); }, "the choice's answer");
-  UIWindow* choice = UISys::Mgr().GetUIWindowByType("PropSelectUI");
-  if (choice != nullptr) {
-    engine::Node* first = choice->gameObject()->FindByName("m_btnSelect");
-    ASSERT_NE(first, nullptr);
-    game.TapNode(*first);
-    game.Step(5);
-    game.TapText("Confirm");
-  }
+  // Confirming without a choice is refused by the dialog; with one, the pick goes to the server.
+  game.Tap("PropSelectUI/Bg/m_btnSure");
+  game.WaitFor([] { return TipShows("Pick a package first"); }, "the dialog's refusal");
+  auto* choice = UISys::Mgr().GetWindow<PropSelectUI>();
+  ASSERT_NE(choice, nullptr);
+  ASSERT_EQ(choice->SelectItems().size(), 3u);
+  game.TapNode(*choice->SelectItems()[0]->gameObject()->FindByName("m_btnSelect"));
+  game.Step(5);
+  game.Tap("PropSelectUI/Bg/m_btnSure");
   game.WaitFor([&] { return card.GetSuperMonthCardBootyEntryById(1, 2, 2) != nullptr; }, "the pick kept");
   game.Step(10);
   EXPECT_FALSE(slot->OptionalBtn()->ActiveSelf());
@@ -169,7 +188,7 @@ TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTak
   game.TapNode(*window->LowPrice()->gameObject()->FindByName("m_btnBuy"));
   game.WaitForServer([&] { return card.CheckIsCardBuy(1); }, "the card bought");
   game.Step(20);
-  while (Open("GetRewardUI")) {
+  while (WindowOpen("GetRewardUI")) {
     UISys::Mgr().CloseWindow("GetRewardUI");
     game.Step(10);
   }
@@ -184,11 +203,13 @@ TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTak
   auto& carnival = SevenDayHappyDataMgr::Instance();
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_334") != nullptr; }, "the carnival's icon");
   game.TapNode(*HomeIcon("FUNC_TYPE_334"));
-  game.WaitFor([] { return Open("SevenDayHappyUI"); }, "the carnival");
+  game.WaitFor([] { return WindowOpen("SevenDayHappyUI"); }, "the carnival");
   game.Step(20);
   auto* days = UISys::Mgr().GetWindow<SevenDayHappyUI>();
   ASSERT_FALSE(days->Rows().empty());
-  game.TapText("Claim");
+  SevenDayHappyUITaskItem* login = days->Rows().front();
+  EXPECT_EQ(login->SubTaskID(), 1u) << "complete and untaken, the lowest id first";
+  game.TapNode(*login->gameObject()->FindByName("m_btnTake"));
   game.WaitFor(
       [&] { return carnival.GetTaskDataEntry(11, 1) != nullptr && carnival.GetTaskDataEntry(11, 1)->HaveDrawn != 0; },
       "the first task taken");

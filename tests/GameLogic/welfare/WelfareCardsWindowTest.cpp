@@ -10,6 +10,7 @@
 #include "../player/PlayerTables.h"
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IGoodSignUI.h"
 #include "GameLogic/events/ISuperMonthCardUI.h"
@@ -205,7 +206,7 @@ TEST_F(WelfareCardsWindowTest, TheCarnivalsChestsSitAlongTheBarAndASoldOutGiftSh
   auto* window = Open<SevenDayHappyUI>();
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(window->Chests().size(), 3u);
-  EXPECT_FLOAT_EQ(window->Chests()[1]->transform()->LocalPosition().x, 325);
+  EXPECT_FLOAT_EQ(engine::ui::RectTransform::Of(*window->Chests()[1]->gameObject()).AnchoredPosition().x, 325);
   EXPECT_TRUE(Shown(window->Chests()[0]->Received()));
   window->OnClickDayItem(1);
   window->OnClickTabItem(11);
@@ -219,7 +220,7 @@ TEST_F(WelfareCardsWindowTest, TheCarnivalsChestsSitAlongTheBarAndASoldOutGiftSh
   window->OnclickTaskCntReward(15, {.AwardItem = {{.AwardItemType = 3, .AwardItemCnt = 150}}}, 2);
   ASSERT_NE(window->ShowPage(), nullptr);
   EXPECT_TRUE(window->ShowPage()->gameObject()->ActiveSelf());
-  EXPECT_LE(window->ShowPage()->transform()->LocalPosition().x, 320);
+  EXPECT_LE(engine::ui::RectTransform::Of(*window->ShowPage()->gameObject()).AnchoredPosition().x, 320);
 }
 
 TEST_F(WelfareCardsWindowTest, TheCarnivalClosesItselfWhenItsEndPasses) {

@@ -375,7 +375,7 @@ void SevenDayHappyUI::UpdateTaskCntAwardCfg() {
     m_chests[k]->SetValue(count, k);
     m_chests[k]->BindClickEvent(
         [this, count, rewards, k](SevenDayHappyUITaskRewardItem&) { OnclickTaskCntReward(count, rewards, k); });
-    m_chests[k]->transform()->SetLocalPosition({ChestX(k, m_chests.size()), 0, 0});
+    engine::ui::RectTransform::Of(*m_chests[k]->gameObject()).SetAnchoredPosition({ChestX(k, m_chests.size()), 0});
   }
 }
 
@@ -409,8 +409,9 @@ void SevenDayHappyUI::OnclickTaskCntReward(int32_t count, const net::CSBootyAwar
     return;
   }
   if (m_showPage == nullptr || chest >= m_chests.size()) return;
-  const engine::Vec3 at = m_chests[chest]->transform()->LocalPosition();
-  m_showPage->transform()->SetLocalPosition({std::min(at.x, kPreviewMaxX), at.y + 100, 0});
+  const engine::Vec2 at = engine::ui::RectTransform::Of(*m_chests[chest]->gameObject()).AnchoredPosition();
+  engine::ui::RectTransform::Of(*m_showPage->gameObject())
+      .SetAnchoredPosition({std::min(at.x, kPreviewMaxX), at.y + 100});
   m_showPage->ShowBootyList(rewards);
 }
 

@@ -90,6 +90,8 @@ void SignInAwardItem::SetValue(const net::CSSignActAwardDataEntry& entry, bool i
   ShowFrameEffect(claimable);
   const auto& awards = m_entry->BootyAwardList.AwardItem;
   if (!awards.empty()) InitItem(&awards.front(), false);
+  // The day's label takes the place of the item's name.
+  ActiveName(false);
   if (claimable && scrollRect != nullptr) {
     SetClipRectEffect(scrollRect);
   } else {
