@@ -98,7 +98,8 @@ TEST_F(GameTest, ANewRoleIsOfferedTheFirstTopUpOnceAndSignsInByTaps) {
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kSuperFundGoodsId) != nullptr; }, "the goods list");
   game.Step(10);
   game.WaitOutTheChargeGuard();
-  game.Tap("SignInUI/Panel/m_tfActivityPanel/SuperValueFundPageUI/BottomContent/m_btnMoney");
+  game.TapNode(
+      *window->PageMgr()->GetChildPage<SuperValueFundPageUI>()->gameObject()->Find("BottomContent/m_btnMoney"));
   game.WaitForServer([&] { return data.IsBuySuperValueFund(); }, "the fund bought");
   game.Step(20);
   while (WindowOpen("GetRewardUI")) {

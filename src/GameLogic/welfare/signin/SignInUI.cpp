@@ -229,10 +229,10 @@ void SignInWelfarePageUI::Refresh() {
   FillList(m_milestones, milestones.size(), &m_tfInfoNode->GetTransform(), m_itemProgress,
            [&](TotalSignInStateItem& item, size_t i) { item.SetValue(milestones[i], m_scrollEquip); });
 
-  auto& content = m_tfContent->GetTransform();
-  const engine::Vec3 at = content.LocalPosition();
+  // The content is pinned to the top of the view: moving it up by whole rows brings that row to the top.
+  auto& content = engine::ui::RectTransform::Of(*m_tfContent);
   const int32_t row = ScrollRow(signedDays, data.IsCanSignIn(true));
-  content.SetLocalPosition({at.x, static_cast<float>(row) * kRowHeight, at.z});
+  content.SetAnchoredPosition({content.AnchoredPosition().x, static_cast<float>(row) * kRowHeight});
 }
 
 // ---- SignInUI ----
