@@ -85,6 +85,9 @@ struct WelfareRoleState {
   };
   std::map<uint32_t, MonthCard> monthCards;
   bool monthCardClicked = false;
+  // The diamond DIY: purchases and picks by gift.
+  std::map<uint32_t, int32_t> diyBought;
+  std::map<uint32_t, std::map<uint32_t, uint32_t>> diyPicks;  // gift to box to choice
 };
 
 std::mutex& WelfareMutex();

@@ -14,6 +14,7 @@
 
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/welfare/AstrologyActData.h"
+#include "GameLogic/welfare/diy/DiyGiftData.h"
 #include "GameProto/net/ActivityChargeGift.h"
 #include "GameProto/net/ActivityCumulative.h"
 #include "GameProto/net/ActivityFund.h"
@@ -272,6 +273,29 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool ShowJoinQQGroupRed = false;
   std::string H5GameUrl;
 
+  // ---- DIY gifts ----
+  void HandPersonalCfg(const net::CSNotifyCustomBagConfig& cfg);
+  void HandPersonalData(const net::CSCustomBagDataRes& data);
+  void SetPersonalGiftRed(bool red);
+  bool PerosonalGiftOpen() const { return !m_personalGiftLst.empty(); }
+  bool IsNeedPersonalGiftRed() const;
+  std::vector<PersonalGiftData>& GetPersonalGiftList() { return m_personalGiftLst; }
+  PersonalGiftData* GetPersonalGift(uint32_t id);
+  void ChangeGiftBoxBooty(uint32_t bag, uint32_t kuangId, uint32_t booty);
+  void HandleDiamondGiftsCfg(const net::CSNotifyDiamondDiyConfig& cfg);
+  void HandleDiamondData(const net::CSDiamondDiyDataRes& data);
+  void SetDiamondGiftRed(bool red);
+  bool DiamondGiftOpen() const { return !m_diamondGiftDataLst.empty(); }
+  bool IsNeedDiamondGiftRed() const;
+  std::vector<DiamondGiftData>& GetDiamondGiftList() { return m_diamondGiftDataLst; }
+  DiamondGiftData* GetDiamondGift(uint32_t id);
+  void ChangeDiamondGiftBoxBooty(uint32_t bag, uint32_t kuangId, uint32_t booty);
+  // The server's answer to the oldest pick change; a refusal puts back the choice the box had before it.
+  void OnPersonalPickAnswered(bool refused);
+  void OnDiamondPickAnswered(bool refused);
+  bool IsRedPersonalGift = true;
+  bool IsRedDiamondGift = true;
+
   AstrologyActData& Astrology() { return m_astrologyActData; }
   // TODO(welfare): FullRiceActData, the rice-full board's holder, created and cleared with this class.
 
@@ -404,6 +428,16 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   std::map<int32_t, bool> m_freeBuyDatas;
   uint32_t m_freeBuyActTime = 0;
   AstrologyActData m_astrologyActData;
+  // DIY gifts, in push order; a pick waiting for the server's answer keeps the choice it replaced.
+  struct PendingPick {
+    uint32_t bag = 0;
+    uint32_t box = 0;
+    uint32_t previous = 0;
+  };
+  std::vector<PersonalGiftData> m_personalGiftLst;
+  std::vector<DiamondGiftData> m_diamondGiftDataLst;
+  std::vector<PendingPick> m_personalPending;
+  std::vector<PendingPick> m_diamondPending;
   // Funds.
   net::CSNotifySuperValueFundCfg m_superValueFundCfg;
   std::vector<net::CSSuperFundAwardCfgEntry> m_superValueFundCfgList;

@@ -200,7 +200,43 @@ void FillCarnivalSamples(uint32_t curDay) {
   data.UpdateTaskData(state);
 }
 
+void FillDiySamples() {
+  Role();
+  OpenWelfareActivities({39});
+  auto pool = [](uint32_t first) {
+    return std::vector<net::CSDiamondItemContentEntry>{{.BootyID = first, .BootyList = CardGold(10000)},
+                                                       {.BootyID = first + 1, .BootyList = CardJade(20)}};
+  };
+  net::CSNotifyDiamondDiyConfig cfg;
+  cfg.BagData.push_back({.BagID = 1,
+                         .GoodName = "Daily free gift",
+                         .CurrencyType = 3,
+                         .LimitBuyCnt = 1,
+                         .ItemBoxList = {{.ItemBoxID = 1, .ItemBoxType = 1, .BootyData = pool(11)}}});
+  cfg.BagData.push_back({.BagID = 2,
+                         .GoodName = "Jade chest",
+                         .CurrencyType = 3,
+                         .CurrencyCnt = 60,
+                         .LimitBuyCnt = 3,
+                         .ItemBoxList = {{.ItemBoxID = 1, .BootyData = {{.BootyID = 21, .BootyList = CardGold(50000)}}},
+                                         {.ItemBoxID = 2, .ItemBoxType = 1, .BootyData = pool(22)}}});
+  cfg.BagData.push_back(
+      {.BagID = 3,
+       .GoodName = "Gold sack",
+       .CurrencyType = 3,
+       .CurrencyCnt = 30,
+       .LimitBuyCnt = 2,
+       .ItemBoxList = {{.ItemBoxID = 1, .BootyData = {{.BootyID = 31, .BootyList = CardGold(30000)}}}}});
+  cfg.BagData.push_back(cfg.BagData.front());  // a second bag of an id is dropped
+  auto& data = WelfareDataMgr::Instance();
+  data.HandleDiamondGiftsCfg(cfg);
+  data.HandleDiamondData({.BuyBagData = {{.BagID = 2, .OptBoxData = {{.ItemID = 23, .ItemBoxID = 2, .ItemBoxType = 1}}},
+                                         {.BagID = 3, .BuyCnt = 2},
+                                         {.BagID = 9, .BuyCnt = 1}}});
+}
+
 void ClearWelfareCardSamples() {
+  WelfareDataMgr::Instance().OnRoleLogout();
   SevenDayHappyDataMgr::Instance().OnRoleLogout();
   SuperMonthCardDataMgr::Instance().OnRoleLogout();
   ShopDataMgr::Instance().OnRoleLogout();

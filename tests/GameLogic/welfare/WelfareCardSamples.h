@@ -23,6 +23,8 @@ void FillLuckyCardSamples(bool picked, bool bought, int32_t day);
 void FillMonthCardSamples(bool pickedOptional, bool bought, bool claimed);
 // Days 1 to 3 with tasks (day 2 has three), on day `curDay`; count awards at 5, 10 and 15, with 10 completed.
 void FillCarnivalSamples(uint32_t curDay);
+// Three diamond gifts: free with one optional box (unpicked), 60 diamonds with a picked box, and one sold out.
+void FillDiySamples();
 void ClearWelfareCardSamples();
 
 }  // namespace LumoGame::testing

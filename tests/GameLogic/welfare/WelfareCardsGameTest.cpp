@@ -8,6 +8,8 @@
 
 #include "Engine/scene/Node.h"
 #include "GameLogic/commonui/choose/PropSelectUI.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
@@ -17,6 +19,7 @@
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
+#include "GameLogic/welfare/diy/DiamondDiyUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/welfare/signin/GoodSignUI.h"
@@ -44,6 +47,12 @@ void CloseRewards(Game& game) {
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);
 }
+
+// Counts the reward windows asked for.
+struct RewardCounter : lumo::Tracked {
+  void OnReward(const net::CSBootyAwardList&, bool, bool, AdType) { ++count; }
+  int count = 0;
+};
 
 // As a full-screen window over the home screen does, opening and closing.
 void CoverAndUncover(Game& game, UIWindow& home) {
@@ -216,6 +225,40 @@ TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTak
       "the first task taken");
   CloseRewards(game);
   game.Screenshot("welfare-game-carnival");
+}
+
+TEST_F(GameTest, AFreeDiamondGiftWithItsBoxPickedIsTakenWithOneRewardWindow) {
+  EnterHome(game, "crafter", "Jin");
+  UISys::Mgr().CloseWindow("FirstChargeUI");
+  auto& data = WelfareDataMgr::Instance();
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_337") != nullptr; }, "the diamond gifts' icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_337"));
+  game.WaitFor([] { return WindowOpen("DiamondDiyUI"); }, "the diamond gifts");
+  auto* window = UISys::Mgr().GetWindow<DiamondDiyUI>();
+  game.WaitFor([&] { return window->Rows().size() == 3; }, "the gifts");
+  game.Step(20);
+  game.TapNode(*window->Rows()[0]->gameObject()->FindByName("m_btnSelect"));
+  game.WaitFor([] { return WindowOpen("DiamondDiySelectUI"); }, "the pick dialog");
+  game.Step(20);
+  auto* dialog = UISys::Mgr().GetWindow<DiamondDiySelectUI>();
+  game.TapNode(*dialog->PoolItems()[1]->gameObject());
+  game.Step(5);
+  game.Tap("DiamondDiySelectUI/m_rectContainer/m_btnYes");
+  game.WaitFor([&] { return data.GetDiamondGift(1) != nullptr && data.GetDiamondGift(1)->IsBootyAllSelect(); },
+               "the pick");
+  game.WaitFor([&] { return window->Rows()[0]->gameObject()->FindByName("m_btnFree")->ActiveInHierarchy(); },
+               "the free button");
+  game.Screenshot("welfare-game-diamond-diy");
+  RewardCounter rewards;
+  GameEvent::AddListener(ICommUI_Event::ShowGetRewardUI.Id(), &rewards, &RewardCounter::OnReward);
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  game.TapNode(*window->Rows()[0]->gameObject()->FindByName("m_btnFree"));
+  game.WaitFor([&] { return data.GetDiamondGift(1)->BuyCnt == 1; }, "the gift taken");
+  game.Step(30);
+  EXPECT_EQ(rewards.count, 1) << "the answer is handled once";
+  GameEvent::RemoveListener(ICommUI_Event::ShowGetRewardUI.Id(), &rewards, &RewardCounter::OnReward);
+  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds + 20);
+  EXPECT_TRUE(window->Rows()[0]->gameObject()->FindByName("m_imgBuyed")->ActiveInHierarchy());
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
+#include "GameLogic/welfare/diy/DiamondDiyUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/signin/GoodSignUI.h"
@@ -249,6 +250,46 @@ TEST_F(WelfareCardsWindowTest, FiveFirstChargeRewardsMakeTheRowScroll) {
   // The samples' role has charged and claimed, and the second charge's function is closed: the claim stays, grey.
   EXPECT_TRUE(Shown(window->gameObject()->Find("CenterPanel/m_btnGet")));
   EXPECT_FALSE(Shown(window->gameObject()->Find("CenterPanel/m_btnToCharge")));
+}
+
+TEST_F(WelfareCardsWindowTest, DiamondGiftsShowTheirButtonsByPicksAndLimitsAndTheDialogAsksForEveryBox) {
+  testing::FillDiySamples();
+  EXPECT_EQ(DiamondDiyUI::TimeText(90061), "25:01:01");
+  ASSERT_EQ(WelfareDataMgr::Instance().GetDiamondGiftList().size(), 3u) << "the repeated bag is dropped";
+  auto* window = Open<DiamondDiyUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(WelfareDataMgr::Instance().IsRedDiamondGift) << "opening clears the red flag";
+  ASSERT_EQ(window->Rows().size(), 3u);
+  auto shown = [&](size_t row, const char* path) { return Shown(window->Rows()[row]->gameObject()->Find(path)); };
+  EXPECT_TRUE(shown(0, "BtnNode/m_btnSelect"));
+  EXPECT_FALSE(shown(0, "BtnNode/m_btnFree"));
+  EXPECT_TRUE(shown(1, "BtnNode/m_btnBuy"));
+  EXPECT_FALSE(shown(1, "BtnNode/m_btnSelect"));
+  EXPECT_TRUE(shown(2, "BtnNode/m_imgBuyed")) << "bought up to its limit";
+  EXPECT_FALSE(shown(2, "BtnNode/m_textLimitCount"));
+  EXPECT_FALSE(shown(2, "BtnNode/m_btnBuy"));
+
+  window->Rows()[0]->OnClickSelectBtn();
+  driver.Step(6);
+  auto* dialog = mgr().GetWindow<DiamondDiySelectUI>();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->CurSelect(), 1u);
+  ASSERT_EQ(dialog->PoolItems().size(), 2u);
+  Tip();
+  dialog->OnClickYesBtn();
+  EXPECT_EQ(Tip(), "Pick a reward for every box first.");
+  ASSERT_NE(mgr().GetWindow<DiamondDiySelectUI>(), nullptr) << "nothing was sent";
+  dialog->SelectPoolCall(1, 12);
+  EXPECT_TRUE(dialog->PoolItems()[1]->Selected());
+  dialog->OnClickYesBtn();
+  driver.Step(4);
+  EXPECT_EQ(WelfareDataMgr::Instance().GetDiamondGift(1)->GetDiyItem(1)->bootyID, 12u) << "set before the answer";
+  EXPECT_TRUE(shown(0, "BtnNode/m_btnFree"));
+  // The server refuses: the box goes back to having no pick.
+  WelfareDataMgr::Instance().OnDiamondPickAnswered(true);
+  driver.Step(2);
+  EXPECT_EQ(WelfareDataMgr::Instance().GetDiamondGift(1)->GetDiyItem(1)->bootyID, 0u);
+  EXPECT_TRUE(shown(0, "BtnNode/m_btnSelect"));
 }
 
 }  // namespace

@@ -224,6 +224,7 @@
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
+#include "GameLogic/welfare/diy/DiamondDiyUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
@@ -1995,6 +1996,16 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillCarnivalSamples(3);
          mgr.ShowWindowAsync<SevenDayHappyUI>();
+       }},
+      {"welfare-diamond-diy", "DiamondDiyUI",
+       [](UIManager& mgr) {
+         testing::FillDiySamples();
+         mgr.ShowWindowAsync<DiamondDiyUI>();
+       }},
+      {"welfare-diamond-diy-pick", "DiamondDiySelectUI",
+       [](UIManager& mgr) {
+         testing::FillDiySamples();
+         mgr.ShowWindowAsync<DiamondDiySelectUI>([](DiamondDiySelectUI* window) { window->Init(2, 2); });
        }},
       {"welfare-first-charge", "FirstChargeUI",
        [](UIManager& mgr) {

@@ -155,14 +155,13 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
   // TODO(festival): MainLvPageFireworksBtn. TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
   // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn, MainLevelPageThemeShopBtn. TODO(welfare):
-  // MainLvPageDiamondDiyBtn, MainLvPagePersonalDiyBtn (the DIY gifts), MainLvPageFullRiceActBtn (the rice-full
-  // board).
+  // MainLvPagePersonalDiyBtn (the personal DIY gift), MainLvPageFullRiceActBtn (the rice-full board).
   AddIcon<MainLvPageReservedBtn<320>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<337>>(column, prefab);
+  AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<385>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<367>>(column, prefab);

@@ -2,14 +2,17 @@
 
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ISuperMonthCardUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
+#include "GameLogic/welfare/diy/DiamondDiyUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 
 namespace LumoGame {
@@ -68,6 +71,27 @@ void MainLvPageSevenDayBtn::RefreshRedPoint() { m_goRedPoint->SetActive(SevenDay
 void MainLvPageSevenDayBtn::Onclick(MainLevelPageBtnBase&) {
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
   UISys::Mgr().ShowWindowAsync<SevenDayHappyUI>();
+}
+
+// ---- The diamond DIY gift ----
+
+void MainLvPageDiamondDiyBtn::RegisterEvent() {
+  AddUIEvent(IWelfareUI_Event::UpdateDiamondGift, &MainLvPageDiamondDiyBtn::CheckFuncOpen);
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLvPageDiamondDiyBtn::CheckFuncOpen);
+}
+
+void MainLvPageDiamondDiyBtn::CheckFuncOpen() {
+  ShowWhen(IsFuncOpen(337) && WelfareDataMgr::Open(WelfareActivity::PersonDiamondDiy) &&
+           WelfareDataMgr::Instance().DiamondGiftOpen());
+}
+
+void MainLvPageDiamondDiyBtn::RefreshRedPoint() {
+  m_goRedPoint->SetActive(WelfareDataMgr::Instance().IsNeedDiamondGiftRed());
+}
+
+void MainLvPageDiamondDiyBtn::Onclick(MainLevelPageBtnBase&) {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
+  UISys::Mgr().ShowWindowAsync<DiamondDiyUI>();
 }
 
 }  // namespace LumoGame

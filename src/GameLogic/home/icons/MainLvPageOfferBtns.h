@@ -37,4 +37,16 @@ class MainLvPageSevenDayBtn : public MainLevelPageBtnBase {
   void CheckEnd();
 };
 
+// Shown while its function and activity are open and a gift is configured; opens the diamond DIY window.
+class MainLvPageDiamondDiyBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override { Init(337); }
+  void RegisterEvent() override;
+};
+
 }  // namespace LumoGame
