@@ -9,8 +9,8 @@
 #include "GameProto/net/ActivityThemeMall.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/res/TextDefine.h"
-#include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
 namespace devserver {
@@ -35,35 +35,12 @@ const int32_t kErrChoose = Refusal(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_CHOOSE_G
 
 uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
-
-net::CSBootyAwardList Awards(int32_t gold, int32_t diamonds, uint32_t goods = 0, int32_t count = 0) {
-  net::CSBootyAwardList list;
-  if (goods != 0)
-    list.AwardItem.push_back({.AwardItemType = 1, .AwardItemID = static_cast<int32_t>(goods), .AwardItemCnt = count});
-  if (gold != 0) list.AwardItem.push_back({.AwardItemType = 2, .AwardItemCnt = gold});
-  if (diamonds != 0) list.AwardItem.push_back({.AwardItemType = 3, .AwardItemCnt = diamonds});
-  return list;
-}
-
-void Credit(StoredRole& role, const net::CSBootyAwardList& awards) {
-  for (const auto& item : awards.AwardItem) {
-    const auto count = static_cast<uint32_t>(std::max(0, item.AwardItemCnt));
-    if (item.AwardItemType == 2) role.gold += count;
-    if (item.AwardItemType == 3) role.diamond += count;
-    if (item.AwardItemType == 1) GiveItems(role, static_cast<uint32_t>(item.AwardItemID), count);
-  }
-}
-
 // ---- Sample configuration ----
 
 net::CSBootyAwardList SignDayAward(int32_t day) {
-  return day % 5 == 0 ? Awards(0, 20 * (day / 5)) : day % 2 == 0 ? Awards(0, 0, 1001, 2) : Awards(1000 * day, 0);
+  return day % 5 == 0   ? WelfareAwards(0, 20 * (day / 5))
+         : day % 2 == 0 ? WelfareAwards(0, 0, 1001, 2)
+                        : WelfareAwards(1000 * day, 0);
 }
 
 const std::vector<int16_t>& SignMilestones() {
@@ -78,7 +55,7 @@ const net::CSNotifySuperValueFundCfg& SuperFundConfig() {
                                                         .ReceiveDiamonCnt = 300,
                                                         .GoodsID = static_cast<int32_t>(kSuperFundGoods)}};
     for (int32_t day = 1; day <= 7; ++day)
-      c.SuperValueFundCfg.push_back({.LoginDay = day, .BootyAwardList = Awards(0, 60 * day)});
+      c.SuperValueFundCfg.push_back({.LoginDay = day, .BootyAwardList = WelfareAwards(0, 60 * day)});
     return c;
   }();
   return cfg;
@@ -91,7 +68,7 @@ const net::CSNotifyGrowFundCfg& GrowFundConfig() {
                                                  .ReceiveDiamonCnt = 680,
                                                  .GoodsID = static_cast<int32_t>(kGrowFundGoods)}};
     for (int32_t level = 10; level <= 50; level += 10) {
-      c.GrowFundCfg.push_back({.RoleLevel = level, .BootyAwardList = Awards(0, level * 30)});
+      c.GrowFundCfg.push_back({.RoleLevel = level, .BootyAwardList = WelfareAwards(0, level * 30)});
     }
     return c;
   }();
@@ -105,11 +82,11 @@ const net::CSNotifyLuckyWeekCardCfg& WeekCardConfig() {
     for (int32_t day = 1; day <= kWeekCardDays; ++day) {
       net::CSLuckyWeekCardCfgEntry entry{.Day = day, .IsOptional = static_cast<uint8_t>(day == 2 || day == 5)};
       if (entry.IsOptional != 0) {
-        entry.BootyData = {{.BootyID = static_cast<uint32_t>(day * 10 + 1), .BootyList = Awards(0, 100)},
-                           {.BootyID = static_cast<uint32_t>(day * 10 + 2), .BootyList = Awards(30000, 0)},
-                           {.BootyID = static_cast<uint32_t>(day * 10 + 3), .BootyList = Awards(0, 0, 1001, 5)}};
+        entry.BootyData = {{.BootyID = static_cast<uint32_t>(day * 10 + 1), .BootyList = WelfareAwards(0, 100)},
+                           {.BootyID = static_cast<uint32_t>(day * 10 + 2), .BootyList = WelfareAwards(30000, 0)},
+                           {.BootyID = static_cast<uint32_t>(day * 10 + 3), .BootyList = WelfareAwards(0, 0, 1001, 5)}};
       } else {
-        entry.BootyData = {{.BootyID = static_cast<uint32_t>(day * 10), .BootyList = Awards(5000 * day, 30)}};
+        entry.BootyData = {{.BootyID = static_cast<uint32_t>(day * 10), .BootyList = WelfareAwards(5000 * day, 30)}};
       }
       c.CardList.push_back(std::move(entry));
     }
@@ -145,7 +122,7 @@ void PushSignIn(GameContext& context, const WelfareRoleState& s, uint32_t now) {
   }
   for (int16_t day : SignMilestones()) {
     const uint8_t state = s.signTotalsClaimed.contains(day) ? kClaimed : SignedCount(s) >= day ? kClaimable : kWaiting;
-    data.TotalSignAwardBootyList.push_back({.Day = day, .State = state, .BootyAwardList = Awards(0, day * 10)});
+    data.TotalSignAwardBootyList.push_back({.Day = day, .State = state, .BootyAwardList = WelfareAwards(0, day * 10)});
   }
   context.Push(std::move(data));
 }
@@ -193,31 +170,11 @@ void PushWeekCard(GameContext& context, const WelfareRoleState& s, uint32_t now)
   context.Push(std::move(data));
 }
 
-// Runs `change` on the role and its welfare state under the lock; a success keeps the role, answers, pushes the
-// role's data and runs `pushes`. A refusal pays nothing and shows nothing.
-template <class Res, class Change, class Pushes>
-void ChangeCards(GameContext& context, Res res, Change change, Pushes pushes) {
-  std::lock_guard lock(WelfareMutex());
-  WelfareRoleState& state = WelfareStateOf(context.connection.roleId);
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
-  const bool changed = res.Result.Ret == 0;
-  if (!changed) {
-    res = Res{.Result = res.Result};
-  } else {
-    context.accounts.UpdateRole(context.connection.uin, *role);
-  }
-  context.Reply(std::move(res));
-  if (!changed) return;
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  pushes(*role, state);
-}
-
 // ---- Requests ----
 
 void SignDaily(GameContext& c) {
-  const int32_t day = Body<net::CSDailySignActSignReq>(c).SignDay;
-  ChangeCards(
+  const int32_t day = WelfareBody<net::CSDailySignActSignReq>(c).SignDay;
+  ChangeWelfareState(
       c, net::CSDailySignActSignRes{.SignDay = day},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const uint32_t now = Now();
@@ -227,30 +184,30 @@ void SignDaily(GameContext& c) {
         s.signedDays.insert(day);
         s.lastSignDay = ServerDay(now);
         out.BootyAwardList = SignDayAward(day);
-        Credit(role, out.BootyAwardList);
+        CreditWelfareAwards(role, out.BootyAwardList);
         return 0;
       },
       [&](const StoredRole&, const WelfareRoleState& s) { PushSignIn(c, s, Now()); });
 }
 
 void SignTotal(GameContext& c) {
-  const int32_t day = Body<net::CSSignTotalLoginAwardReq>(c).Day;
-  ChangeCards(
+  const int32_t day = WelfareBody<net::CSSignTotalLoginAwardReq>(c).Day;
+  ChangeWelfareState(
       c, net::CSSignTotalLoginAwardRes{.Day = day},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const auto& days = SignMilestones();
         if (std::find(days.begin(), days.end(), day) == days.end() || SignedCount(s) < day) return kErrNotReached;
         if (!s.signTotalsClaimed.insert(day).second) return kErrClaimed;
-        out.BootyAwardList = Awards(0, day * 10);
-        Credit(role, out.BootyAwardList);
+        out.BootyAwardList = WelfareAwards(0, day * 10);
+        CreditWelfareAwards(role, out.BootyAwardList);
         return 0;
       },
       [&](const StoredRole&, const WelfareRoleState& s) { PushSignIn(c, s, Now()); });
 }
 
 void ClaimSuperFund(GameContext& c) {
-  const int32_t day = Body<net::CSReceiveSuperValueFundAwardReq>(c).LoginDay;
-  ChangeCards(
+  const int32_t day = WelfareBody<net::CSReceiveSuperValueFundAwardReq>(c).LoginDay;
+  ChangeWelfareState(
       c, net::CSReceiveSuperValueFundAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const auto& list = SuperFundConfig().SuperValueFundCfg;
@@ -258,15 +215,15 @@ void ClaimSuperFund(GameContext& c) {
         if (entry == list.end() || !s.superFundBought || day > WelfareDay(s, Now())) return kErrNotReached;
         if (!s.superFundClaimed.insert(day).second) return kErrClaimed;
         out.BootyAwardList = entry->BootyAwardList;
-        Credit(role, out.BootyAwardList);
+        CreditWelfareAwards(role, out.BootyAwardList);
         return 0;
       },
       [&](const StoredRole& role, const WelfareRoleState& s) { PushFunds(c, s, role.level, Now()); });
 }
 
 void ClaimGrowFund(GameContext& c) {
-  const int32_t level = Body<net::CSReceiveGrowFundAwardReq>(c).RoleLevel;
-  ChangeCards(
+  const int32_t level = WelfareBody<net::CSReceiveGrowFundAwardReq>(c).RoleLevel;
+  ChangeWelfareState(
       c, net::CSReceiveGrowFundAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const auto& list = GrowFundConfig().GrowFundCfg;
@@ -276,7 +233,7 @@ void ClaimGrowFund(GameContext& c) {
         }
         if (!s.growFundClaimed.insert(level).second) return kErrClaimed;
         out.BootyAwardList = entry->BootyAwardList;
-        Credit(role, out.BootyAwardList);
+        CreditWelfareAwards(role, out.BootyAwardList);
         return 0;
       },
       [&](const StoredRole& role, const WelfareRoleState& s) { PushFunds(c, s, role.level, Now()); });
@@ -284,8 +241,8 @@ void ClaimGrowFund(GameContext& c) {
 
 // A box can be changed until its day can be claimed.
 void ChangeWeekCard(GameContext& c) {
-  const auto& req = Body<net::CSChangeLuckyWeekCardReq>(c);
-  ChangeCards(
+  const auto& req = WelfareBody<net::CSChangeLuckyWeekCardReq>(c);
+  ChangeWelfareState(
       c, net::CSChangeLuckyWeekCardRes{},
       [&](StoredRole&, WelfareRoleState& s, auto&) {
         const auto* day = WeekCardDay(static_cast<int32_t>(req.Day));
@@ -301,8 +258,8 @@ void ChangeWeekCard(GameContext& c) {
 }
 
 void ClaimWeekCard(GameContext& c) {
-  const int32_t dayNo = Body<net::CSLuckyWeekCardAwardReq>(c).Day;
-  ChangeCards(
+  const int32_t dayNo = WelfareBody<net::CSLuckyWeekCardAwardReq>(c).Day;
+  ChangeWelfareState(
       c, net::CSLuckyWeekCardAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const auto* day = WeekCardDay(dayNo);
@@ -319,14 +276,14 @@ void ClaimWeekCard(GameContext& c) {
         if (entry == day->BootyData.end()) return kErrChoose;
         s.weekCardClaimed.insert(dayNo);
         out.BootyAwardList = entry->BootyList;
-        Credit(role, out.BootyAwardList);
+        CreditWelfareAwards(role, out.BootyAwardList);
         return 0;
       },
       [&](const StoredRole&, const WelfareRoleState& s) { PushWeekCard(c, s, Now()); });
 }
 
 void ClickWeekCard(GameContext& c) {
-  ChangeCards(
+  ChangeWelfareState(
       c, net::CSClickLuckyWeekRes{},
       [&](StoredRole&, WelfareRoleState& s, auto&) {
         s.weekCardClickDay = ServerDay(Now());

@@ -13,6 +13,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
 namespace devserver {
@@ -638,6 +639,18 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   OnWelfareCardCharge(context, s, goodsId, now);
   OnWelfareOfferCharge(context, s, goodsId, now);
 }
+
+net::CSBootyAwardList WelfareAwards(int32_t gold, int32_t diamonds, uint32_t goods, int32_t count) {
+  net::CSBootyAwardList list;
+  if (goods != 0) {
+    list.AwardItem.push_back({.AwardItemType = 1, .AwardItemID = static_cast<int32_t>(goods), .AwardItemCnt = count});
+  }
+  if (gold != 0) list.AwardItem.push_back({.AwardItemType = 2, .AwardItemCnt = gold});
+  if (diamonds != 0) list.AwardItem.push_back({.AwardItemType = 3, .AwardItemCnt = diamonds});
+  return list;
+}
+
+void CreditWelfareAwards(StoredRole& role, const net::CSBootyAwardList& awards) { CreditAwards(role, awards); }
 
 void AddWelfareHandlers(GameService& service) {
   service.Handle(net::CSGetCumuConsumeAwardReq::kCmd, ClaimConsume);

@@ -15,6 +15,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
 namespace devserver {
@@ -40,32 +41,6 @@ const int32_t kErrDay = Refusal(TextDefine::ID_LABEL_SEVEN_DAY_NOT_REACH);
 const int32_t kErrPick = Refusal(TextDefine::LabelId21180133);
 
 uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
-
-net::CSBootyAwardList Awards(int32_t gold, int32_t diamonds, uint32_t goods = 0, int32_t count = 0) {
-  net::CSBootyAwardList list;
-  if (goods != 0) {
-    list.AwardItem.push_back({.AwardItemType = 1, .AwardItemID = static_cast<int32_t>(goods), .AwardItemCnt = count});
-  }
-  if (gold != 0) list.AwardItem.push_back({.AwardItemType = 2, .AwardItemCnt = gold});
-  if (diamonds != 0) list.AwardItem.push_back({.AwardItemType = 3, .AwardItemCnt = diamonds});
-  return list;
-}
-
-void Credit(StoredRole& role, const net::CSBootyAwardList& awards) {
-  for (const auto& item : awards.AwardItem) {
-    const auto count = static_cast<uint32_t>(std::max(0, item.AwardItemCnt));
-    if (item.AwardItemType == 2) role.gold += count;
-    if (item.AwardItemType == 3) role.diamond += count;
-    if (item.AwardItemType == 1) GiveItems(role, static_cast<uint32_t>(item.AwardItemID), count);
-  }
-}
 
 void Append(net::CSBootyAwardList& into, const net::CSBootyAwardList& more) {
   into.AwardItem.insert(into.AwardItem.end(), more.AwardItem.begin(), more.AwardItem.end());
@@ -94,18 +69,18 @@ const net::CSNotifyCarnivalSubTaskCfg& CarnivalSubTasks() {
       c.CfgList.push_back({.TaskID = task,
                            .TaskSubID = 1,
                            .TaskDesc = "Log in on day " + std::to_string(day),
-                           .TaskBootyList = Awards(2000 * static_cast<int32_t>(day), 0)});
+                           .TaskBootyList = WelfareAwards(2000 * static_cast<int32_t>(day), 0)});
       c.CfgList.push_back({.TaskID = task,
                            .TaskSubID = 2,
                            .TaskDesc = "Log in on " + std::to_string(day) + " days",
                            .MaxProgress = day,
-                           .TaskBootyList = Awards(0, 10 * static_cast<int32_t>(day))});
+                           .TaskBootyList = WelfareAwards(0, 10 * static_cast<int32_t>(day))});
       if (day > 2) continue;
       const uint32_t gifts = day * 10 + 2;
       c.CfgList.push_back({.TaskID = gifts,
                            .TaskSubID = 1,
                            .TaskDesc = "Free gift",
-                           .GiftBootyList = Awards(5000, 0, 1001, 2),
+                           .GiftBootyList = WelfareAwards(5000, 0, 1001, 2),
                            .OriPrice = 30,
                            .SalePrice = 0,
                            .LimitCnt = 1,
@@ -114,7 +89,7 @@ const net::CSNotifyCarnivalSubTaskCfg& CarnivalSubTasks() {
       c.CfgList.push_back({.TaskID = gifts,
                            .TaskSubID = 2,
                            .TaskDesc = "Jade chest",
-                           .GiftBootyList = Awards(30000, 0, 1001, 10),
+                           .GiftBootyList = WelfareAwards(30000, 0, 1001, 10),
                            .OriPrice = 300,
                            .SalePrice = 60,
                            .LimitCnt = 2,
@@ -126,11 +101,12 @@ const net::CSNotifyCarnivalSubTaskCfg& CarnivalSubTasks() {
   return cfg;
 }
 
-const net::CSNotifyCarnivalTaskCntAwardCfg& CarnivalCountAwards() {
-  static const net::CSNotifyCarnivalTaskCntAwardCfg cfg{.CfgList = {{.TaskCnt = 2, .BootyList = Awards(10000, 0)},
-                                                                    {.TaskCnt = 5, .BootyList = Awards(0, 50)},
-                                                                    {.TaskCnt = 9, .BootyList = Awards(0, 100)},
-                                                                    {.TaskCnt = 14, .BootyList = Awards(0, 200)}}};
+const net::CSNotifyCarnivalTaskCntAwardCfg& CarnivalCountWelfareAwards() {
+  static const net::CSNotifyCarnivalTaskCntAwardCfg cfg{
+      .CfgList = {{.TaskCnt = 2, .BootyList = WelfareAwards(10000, 0)},
+                  {.TaskCnt = 5, .BootyList = WelfareAwards(0, 50)},
+                  {.TaskCnt = 9, .BootyList = WelfareAwards(0, 100)},
+                  {.TaskCnt = 14, .BootyList = WelfareAwards(0, 200)}}};
   return cfg;
 }
 
@@ -186,7 +162,7 @@ void PushCarnival(GameContext& context, const WelfareRoleState& s, uint32_t now)
   }
   data.TaskProgressCnt = completed;
   for (const auto& [gift, count] : s.carnivalGiftBuys) data.GiftRecord.push_back({.GiftID = gift, .BuyCnt = count});
-  for (const auto& award : CarnivalCountAwards().CfgList) {
+  for (const auto& award : CarnivalCountWelfareAwards().CfgList) {
     data.AwardRecord.push_back({.TaskCnt = static_cast<uint32_t>(award.TaskCnt),
                                 .HaveDrawn = static_cast<uint8_t>(s.carnivalCountDrawn.contains(award.TaskCnt))});
   }
@@ -205,9 +181,9 @@ net::CSSuperMonthCardBootyCfg OptionalSlot(uint32_t card, uint32_t kind, uint32_
           .BootyType = kind,
           .Field = field,
           .IsOptional = 1,
-          .BootyIDList = {{.BootyID = firstId, .BootyList = Awards(0, 60)},
-                          {.BootyID = firstId + 1, .BootyList = Awards(20000, 0)},
-                          {.BootyID = firstId + 2, .BootyList = Awards(0, 0, 1001, 3)}}};
+          .BootyIDList = {{.BootyID = firstId, .BootyList = WelfareAwards(0, 60)},
+                          {.BootyID = firstId + 1, .BootyList = WelfareAwards(20000, 0)},
+                          {.BootyID = firstId + 2, .BootyList = WelfareAwards(0, 0, 1001, 3)}}};
 }
 
 const net::CSNotifySuperMonthCardCfg& MonthCardConfig() {
@@ -215,10 +191,10 @@ const net::CSNotifySuperMonthCardCfg& MonthCardConfig() {
       .CardList =
           {{.CardType = 1, .GoodsID = static_cast<int32_t>(kValueCardGoods), .ContinueDays = 30},
            {.CardType = 2, .GoodsID = static_cast<int32_t>(kDeluxeCardGoods), .ContinueDays = 30, .PrivilegeType = 1}},
-      .CardBootyList = {FixedSlot(1, kBuyBooty, 1, 101, Awards(0, 300)),
-                        FixedSlot(1, kDailyBooty, 1, 111, Awards(0, 100)), OptionalSlot(1, kDailyBooty, 2, 121),
-                        FixedSlot(2, kBuyBooty, 1, 201, Awards(0, 980)), OptionalSlot(2, kBuyBooty, 2, 211),
-                        FixedSlot(2, kDailyBooty, 1, 221, Awards(50000, 150))}};
+      .CardBootyList = {FixedSlot(1, kBuyBooty, 1, 101, WelfareAwards(0, 300)),
+                        FixedSlot(1, kDailyBooty, 1, 111, WelfareAwards(0, 100)), OptionalSlot(1, kDailyBooty, 2, 121),
+                        FixedSlot(2, kBuyBooty, 1, 201, WelfareAwards(0, 980)), OptionalSlot(2, kBuyBooty, 2, 211),
+                        FixedSlot(2, kDailyBooty, 1, 221, WelfareAwards(50000, 150))}};
   return cfg;
 }
 
@@ -292,9 +268,10 @@ void PushMonthCards(GameContext& context, const WelfareRoleState& s, uint32_t no
 const net::CSNotifyDiamondDiyConfig& DiyConfig() {
   static const net::CSNotifyDiamondDiyConfig cfg = [] {
     auto pool = [](uint32_t first) {
-      return std::vector<net::CSDiamondItemContentEntry>{{.BootyID = first, .BootyList = Awards(10000, 0)},
-                                                         {.BootyID = first + 1, .BootyList = Awards(0, 20)},
-                                                         {.BootyID = first + 2, .BootyList = Awards(0, 0, 1001, 2)}};
+      return std::vector<net::CSDiamondItemContentEntry>{
+          {.BootyID = first, .BootyList = WelfareAwards(10000, 0)},
+          {.BootyID = first + 1, .BootyList = WelfareAwards(0, 20)},
+          {.BootyID = first + 2, .BootyList = WelfareAwards(0, 0, 1001, 2)}};
     };
     net::CSNotifyDiamondDiyConfig c;
     c.BagData.push_back({.BagID = 1,
@@ -310,16 +287,16 @@ const net::CSNotifyDiamondDiyConfig& DiyConfig() {
          .CurrencyCnt = 60,
          .LimitBuyCnt = 3,
          .ItemBoxList = {
-             {.ItemBoxID = 1, .ItemBoxType = 0, .BootyData = {{.BootyID = 21, .BootyList = Awards(50000, 0)}}},
+             {.ItemBoxID = 1, .ItemBoxType = 0, .BootyData = {{.BootyID = 21, .BootyList = WelfareAwards(50000, 0)}}},
              {.ItemBoxID = 2, .ItemBoxType = 1, .BootyData = pool(22)}}});
-    c.BagData.push_back(
-        {.BagID = 3,
-         .GoodName = "Gold sack",
-         .CurrencyType = 3,
-         .CurrencyCnt = 30,
-         .LimitBuyCnt = 5,
-         .ItemBoxList = {
-             {.ItemBoxID = 1, .ItemBoxType = 0, .BootyData = {{.BootyID = 31, .BootyList = Awards(30000, 0)}}}}});
+    c.BagData.push_back({.BagID = 3,
+                         .GoodName = "Gold sack",
+                         .CurrencyType = 3,
+                         .CurrencyCnt = 30,
+                         .LimitBuyCnt = 5,
+                         .ItemBoxList = {{.ItemBoxID = 1,
+                                          .ItemBoxType = 0,
+                                          .BootyData = {{.BootyID = 31, .BootyList = WelfareAwards(30000, 0)}}}}});
     return c;
   }();
   return cfg;
@@ -365,31 +342,11 @@ std::optional<net::CSBootyAwardList> DiyAwards(const WelfareRoleState& s, const 
   return awards;
 }
 
-// Runs `change` under the lock; a success keeps the role, answers, pushes its data and runs `pushes`. A refusal
-// pays nothing and shows nothing.
-template <class Res, class Change, class Pushes>
-void ChangeOffers(GameContext& context, Res res, Change change, Pushes pushes) {
-  std::lock_guard lock(WelfareMutex());
-  WelfareRoleState& state = WelfareStateOf(context.connection.roleId);
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
-  const bool changed = res.Result.Ret == 0;
-  if (!changed) {
-    res = Res{.Result = res.Result};
-  } else {
-    context.accounts.UpdateRole(context.connection.uin, *role);
-  }
-  context.Reply(std::move(res));
-  if (!changed) return;
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  pushes(state);
-}
-
 // ---- Carnival requests ----
 
 void DrawCarnivalTask(GameContext& c) {
-  const auto& req = Body<net::CSDrawnCarnivalTaskAwardReq>(c);
-  ChangeOffers(
+  const auto& req = WelfareBody<net::CSDrawnCarnivalTaskAwardReq>(c);
+  ChangeWelfareState(
       c, net::CSDrawnCarnivalTaskAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const uint32_t now = Now();
@@ -400,15 +357,15 @@ void DrawCarnivalTask(GameContext& c) {
         if (CarnivalDay(s, now) < CarnivalTaskDay(req.TaskID)) return kErrDay;
         if (!s.carnivalDrawn.insert({req.TaskID, req.TaskSubID}).second) return kErrClaimed;
         out.BootyAwardList = cfg->TaskBootyList;
-        Credit(role, out.BootyAwardList);
+        CreditWelfareAwards(role, out.BootyAwardList);
         return 0;
       },
-      [&](const WelfareRoleState& s) { PushCarnival(c, s, Now()); });
+      [&](const StoredRole&, const WelfareRoleState& s) { PushCarnival(c, s, Now()); });
 }
 
 void BuyCarnivalGift(GameContext& c) {
-  const auto& req = Body<net::CSBuyCarnivalGiftReq>(c);
-  ChangeOffers(
+  const auto& req = WelfareBody<net::CSBuyCarnivalGiftReq>(c);
+  ChangeWelfareState(
       c, net::CSBuyCarnivalGiftRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const auto* cfg = CarnivalSubTask(req.TaskID, req.TaskSubID);
@@ -422,18 +379,18 @@ void BuyCarnivalGift(GameContext& c) {
         if (cfg->SalePrice > 0 && !equip::PayCurrency(role, cfg->MoneyType, cfg->SalePrice)) return kErrCost;
         ++bought;
         out.BootyList = cfg->GiftBootyList;
-        Credit(role, out.BootyList);
+        CreditWelfareAwards(role, out.BootyList);
         return 0;
       },
-      [&](const WelfareRoleState& s) { PushCarnival(c, s, Now()); });
+      [&](const StoredRole&, const WelfareRoleState& s) { PushCarnival(c, s, Now()); });
 }
 
 void DrawCarnivalCount(GameContext& c) {
-  const int32_t count = Body<net::CSDrawnCarnivalTaskCntAwardReq>(c).TaskCnt;
-  ChangeOffers(
+  const int32_t count = WelfareBody<net::CSDrawnCarnivalTaskCntAwardReq>(c).TaskCnt;
+  ChangeWelfareState(
       c, net::CSDrawnCarnivalTaskCntAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        const auto& awards = CarnivalCountAwards().CfgList;
+        const auto& awards = CarnivalCountWelfareAwards().CfgList;
         auto award = std::find_if(awards.begin(), awards.end(), [&](const auto& a) { return a.TaskCnt == count; });
         if (award == awards.end()) return kErrNotReached;
         const uint32_t now = Now();
@@ -444,17 +401,17 @@ void DrawCarnivalCount(GameContext& c) {
         if (completed < count) return kErrNotReached;
         if (!s.carnivalCountDrawn.insert(count).second) return kErrClaimed;
         out.BootyList = award->BootyList;
-        Credit(role, out.BootyList);
+        CreditWelfareAwards(role, out.BootyList);
         return 0;
       },
-      [&](const WelfareRoleState& s) { PushCarnival(c, s, Now()); });
+      [&](const StoredRole&, const WelfareRoleState& s) { PushCarnival(c, s, Now()); });
 }
 
 // ---- Month card requests ----
 
 void ClaimMonthCard(GameContext& c) {
-  const auto type = static_cast<uint32_t>(Body<net::CSRecvSuperMonthCardAwardReq>(c).MonthCardType);
-  ChangeOffers(
+  const auto type = static_cast<uint32_t>(WelfareBody<net::CSRecvSuperMonthCardAwardReq>(c).MonthCardType);
+  ChangeWelfareState(
       c, net::CSRecvSuperMonthCardAwardRes{},
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
         const uint32_t now = Now();
@@ -463,26 +420,26 @@ void ClaimMonthCard(GameContext& c) {
         if (ClaimedToday(card->second.recvTime, now)) return kErrClaimed;
         out.BootyAwardList = MonthCardAwards(card->second, type, kDailyBooty);
         card->second.recvTime = now;
-        Credit(role, out.BootyAwardList);
+        CreditWelfareAwards(role, out.BootyAwardList);
         return 0;
       },
-      [&](const WelfareRoleState& s) { PushMonthCards(c, s, Now()); });
+      [&](const StoredRole&, const WelfareRoleState& s) { PushMonthCards(c, s, Now()); });
 }
 
 void ClickMonthCard(GameContext& c) {
-  ChangeOffers(
+  ChangeWelfareState(
       c, net::CSSuperMonthCardClickRes{},
       [&](StoredRole&, WelfareRoleState& s, auto&) {
         s.monthCardClicked = true;
         return 0;
       },
-      [&](const WelfareRoleState& s) { PushMonthCards(c, s, Now()); });
+      [&](const StoredRole&, const WelfareRoleState& s) { PushMonthCards(c, s, Now()); });
 }
 
 // A pick names an optional slot of the card and one of its choices, before the card is bought.
 void ChooseMonthCardBooty(GameContext& c) {
-  const auto& req = Body<net::CSSuperMonthCardChooseBootyReq>(c);
-  ChangeOffers(
+  const auto& req = WelfareBody<net::CSSuperMonthCardChooseBootyReq>(c);
+  ChangeWelfareState(
       c, net::CSSuperMonthCardChooseBootyRes{},
       [&](StoredRole&, WelfareRoleState& s, auto&) {
         const auto* slot = MonthCardSlot(req.MonthCardType, req.BootyType, req.Field);
@@ -495,7 +452,7 @@ void ChooseMonthCardBooty(GameContext& c) {
         (req.BootyType == kBuyBooty ? card.buyPicks : card.dailyPicks)[req.Field] = req.BootyID;
         return 0;
       },
-      [&](const WelfareRoleState& s) { PushMonthCards(c, s, Now()); });
+      [&](const StoredRole&, const WelfareRoleState& s) { PushMonthCards(c, s, Now()); });
 }
 
 // ---- Diamond DIY requests ----
@@ -508,56 +465,47 @@ void DiyDataReq(GameContext& c) {
   PushDiy(c, WelfareStateOf(c.connection.roleId));
 }
 
-template <class Res, class Change>
-void ChangeDiy(GameContext& context, Res res, Change change) {
-  std::lock_guard lock(WelfareMutex());
-  WelfareRoleState& state = WelfareStateOf(context.connection.roleId);
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
-  const bool changed = res.Result.Ret == 0;
-  if (!changed) res = Res{.Result = res.Result};
-  if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
-  context.Push(std::move(res));
-  if (!changed) return;
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  PushDiy(context, state);
-}
-
 // A pick names an optional box of the gift and one of its choices.
 void DiyChange(GameContext& c) {
-  const auto& req = Body<net::CSChangeDiamondDiyReq>(c);
-  ChangeDiy(c, net::CSChangeDiamondDiyRes{.BagID = req.BagID}, [&](StoredRole&, WelfareRoleState& s, auto&) {
-    const auto* bag = DiyGift(req.BagID);
-    if (bag == nullptr) return kErrPick;
-    auto box = std::find_if(bag->ItemBoxList.begin(), bag->ItemBoxList.end(),
-                            [&](const auto& b) { return b.ItemBoxID == req.ItemBoxID; });
-    if (box == bag->ItemBoxList.end() || box->ItemBoxType != 1) return kErrPick;
-    const bool known = std::any_of(box->BootyData.begin(), box->BootyData.end(),
-                                   [&](const auto& e) { return e.BootyID == req.BootyID; });
-    if (!known) return kErrPick;
-    s.diyPicks[req.BagID][req.ItemBoxID] = req.BootyID;
-    return 0;
-  });
+  const auto& req = WelfareBody<net::CSChangeDiamondDiyReq>(c);
+  ChangeWelfareState(
+      c, net::CSChangeDiamondDiyRes{.BagID = req.BagID},
+      [&](StoredRole&, WelfareRoleState& s, auto&) {
+        const auto* bag = DiyGift(req.BagID);
+        if (bag == nullptr) return kErrPick;
+        auto box = std::find_if(bag->ItemBoxList.begin(), bag->ItemBoxList.end(),
+                                [&](const auto& b) { return b.ItemBoxID == req.ItemBoxID; });
+        if (box == bag->ItemBoxList.end() || box->ItemBoxType != 1) return kErrPick;
+        const bool known = std::any_of(box->BootyData.begin(), box->BootyData.end(),
+                                       [&](const auto& e) { return e.BootyID == req.BootyID; });
+        if (!known) return kErrPick;
+        s.diyPicks[req.BagID][req.ItemBoxID] = req.BootyID;
+        return 0;
+      },
+      [&](const StoredRole&, const WelfareRoleState& s) { PushDiy(c, s); }, true);
 }
 
 // A free gift is taken, a priced one paid in its currency; both within the limit and with every box picked.
 void DiyTake(GameContext& c) {
-  const uint32_t bagId = Body<net::CSGetDiamondDiyAwardReq>(c).BagID;
-  ChangeDiy(c, net::CSGetDiamondDiyAwardRes{}, [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-    const auto* bag = DiyGift(bagId);
-    if (bag == nullptr) return kErrNotReached;
-    if (s.diyBought[bagId] >= bag->LimitBuyCnt) return kErrLimit;
-    const auto awards = DiyAwards(s, *bag);
-    if (!awards) return kErrPick;
-    if (bag->CurrencyCnt > 0 &&
-        !equip::PayCurrency(role, static_cast<int32_t>(bag->CurrencyType), static_cast<int32_t>(bag->CurrencyCnt))) {
-      return kErrCost;
-    }
-    ++s.diyBought[bagId];
-    out.BootyAwardList = *awards;
-    Credit(role, out.BootyAwardList);
-    return 0;
-  });
+  const uint32_t bagId = WelfareBody<net::CSGetDiamondDiyAwardReq>(c).BagID;
+  ChangeWelfareState(
+      c, net::CSGetDiamondDiyAwardRes{},
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        const auto* bag = DiyGift(bagId);
+        if (bag == nullptr) return kErrNotReached;
+        if (s.diyBought[bagId] >= bag->LimitBuyCnt) return kErrLimit;
+        const auto awards = DiyAwards(s, *bag);
+        if (!awards) return kErrPick;
+        if (bag->CurrencyCnt > 0 && !equip::PayCurrency(role, static_cast<int32_t>(bag->CurrencyType),
+                                                        static_cast<int32_t>(bag->CurrencyCnt))) {
+          return kErrCost;
+        }
+        ++s.diyBought[bagId];
+        out.BootyAwardList = *awards;
+        CreditWelfareAwards(role, out.BootyAwardList);
+        return 0;
+      },
+      [&](const StoredRole&, const WelfareRoleState& s) { PushDiy(c, s); }, true);
 }
 
 }  // namespace
@@ -565,7 +513,7 @@ void DiyTake(GameContext& c) {
 void PushWelfareOffers(GameContext& context, const StoredRole&, WelfareRoleState& state, uint32_t now) {
   context.Push(CarnivalTasks());
   context.Push(CarnivalSubTasks());
-  context.Push(CarnivalCountAwards());
+  context.Push(CarnivalCountWelfareAwards());
   PushCarnival(context, state, now);
   context.Push(MonthCardConfig());
   PushMonthCards(context, state, now);
@@ -582,7 +530,7 @@ void OnWelfareOfferCharge(GameContext& context, WelfareRoleState& s, uint32_t go
   card.buyTime = now;
   if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
     const net::CSBootyAwardList awards = MonthCardAwards(card, type, kBuyBooty);
-    Credit(*role, awards);
+    CreditWelfareAwards(*role, awards);
     context.accounts.UpdateRole(context.connection.uin, *role);
     context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
     context.Push(net::CSNotifyChargeBooty{.BootyList = awards});
