@@ -11,6 +11,9 @@
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalDataMgr.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalNetMgr.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
@@ -30,8 +33,11 @@
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/treasure/FaBaoData.h"
+#include "GameLogic/treasure/FaBaoNewNetMgr.h"
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
@@ -66,7 +72,7 @@ void DataCenterSys::InitModule() {
   InitModule(WingNetMgr::Instance());
   InitModule(TianFuNetMgr::Instance());
   InitModule(PvpNetMsgMgr::Instance());
-  // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
+  InitModule(FaBaoNetMgr::Instance());
   // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
   InitModule(PlayerRankNetMgr::Instance());
   InitModule(JingMaiNetMgr::Instance());
@@ -93,10 +99,12 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
   InitModule(BeginnerGuideNetMgr::Instance());
   // TODO(lottery): InitModule(YongPanNetMgr::Instance());
-  // TODO(lottery): InitModule(TribalCarnivalNetMgr::Instance());
+  InitModule(TribalCarnivalNetMgr::Instance());
+  // Listed so that a logout empties the carnival; the design leaves it out.
+  InitModule(TribalCarnivalDataMgr::Instance());
   // TODO(pve): InitModule(XianYuanNetMgr::Instance());
   // TODO(lottery): InitModule(TimeLuckNetMgr::Instance());
-  // TODO(welfare): InitModule(SuperMonthCardNetMgr::Instance());
+  InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
   // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
@@ -118,13 +126,13 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
-  // TODO(lottery): InitModule(ThemeShopNetMgr::Instance());
+  InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
   // TODO(welfare): InitModule(SVIPNetMgr::Instance());
   InitModule(StoreCommentNetMgr::Instance());
   // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
   // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
-  // TODO(treasures): InitModule(FaBaoNewNetMgr::Instance());
+  InitModule(FaBaoNewNetMgr::Instance());
   // TODO(board-events): InitModule(GreatAdventureNetMgr::Instance());
   // TODO(festival): InitModule(QYSHDataMgr::Instance());
   // TODO(festival): InitModule(QYSHNetMgr::Instance());

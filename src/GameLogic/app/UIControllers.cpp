@@ -18,6 +18,7 @@
 #include "GameLogic/login/InputUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -32,8 +33,10 @@
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
@@ -80,7 +83,7 @@ void UISys::RegistAllController() {
   AddController<JingMaiUIController>();
   AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
-  // TODO(treasures): AddController<FaBaoUIController>();
+  AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   // TODO(festival): AddController<HolidayActUIController>();
@@ -93,10 +96,10 @@ void UISys::RegistAllController() {
   // TODO(festival): AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
-  // TODO(lottery): AddController<TribalCarnivalUIController>();
+  AddController<TribalCarnivalUIController>();
   // TODO(lottery): AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();
-  // TODO(welfare): AddController<SuperMonthCardController>();
+  AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();
@@ -108,7 +111,7 @@ void UISys::RegistAllController() {
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
-  // TODO(treasures): AddController<FaBaoNewUIController>();
+  AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
   AddController<ShenJiUIController>();

@@ -27,6 +27,7 @@
 #include "GameLogic/events/IMenPaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShenJiUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -51,6 +52,7 @@
 #include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
@@ -246,8 +248,20 @@ void GameMainUI::OnVisible() {
   const std::vector<int32_t>& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams;
   audio.StopOrStartAllBgm(!(settings.size() > 1 && settings[1] == 1));
   audio.InitVolume();
-  // TODO(welfare): the first-charge offer (feature 307, activity 5) and ForceHideFirstTime.
+  OfferFirstCharge();
   OpenGroupBuyFromInvitation();
+}
+
+// The first-charge offer opens by itself once per role, but not on the showing that follows the opening guide.
+void GameMainUI::OfferFirstCharge() {
+  auto& welfare = WelfareDataMgr::Instance();
+  if (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FIRST_CHARGE) &&
+      WelfareDataMgr::Open(WelfareActivity::FirstCharge) && !welfare.HaveDrawFirCharge() &&
+      WelfareDataMgr::IsNeedShowFirstCharge() && !welfare.ForceHideFirstTime) {
+    GameEvent::Get<IWelfareUI>()->ShowFirstChargeUI();
+    WelfareDataMgr::SetIsNeedShowFirstCharge(false);
+  }
+  welfare.ForceHideFirstTime = false;
 }
 
 // A player who came in through a group-buy card sees the group once its state arrives.
@@ -523,7 +537,6 @@ bool RoleRed() {
   const PlayerFashionData& fashion = player->FashionData();
   // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   // TODO(pve): the hero record's draws.
-  // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
   return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
          AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
          equip.CheckCanInlay() ||
@@ -534,6 +547,8 @@ bool RoleRed() {
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_STONE_COMPOUND) && equip.CheckCanCombound()) ||
          DanYaoDataMgr::Instance().CheckCanEating() || RefineSoulDataMgr::Instance().CheckCanRefine() ||
          WingDataMgr::Instance().CheckAllPageRed() || HorseSys::Instance().CheckAllPageRed() ||
+         (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FABAONEW) &&
+          FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow()) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_ZHEN_FA) &&
           ZhenFaDataMgr::Instance().IsZhenFaFuncRedShow()) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) &&

@@ -23,6 +23,7 @@
 #include "../friend/FriendSamples.h"
 #include "../head/HeadSamples.h"
 #include "../horse/GrowthSamples.h"
+#include "../lottery/LotterySamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../pet/PetSamples.h"
@@ -35,6 +36,8 @@
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
+#include "../treasure/TreasureSamples.h"
+#include "../welfare/WelfareCardSamples.h"
 #include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
@@ -133,6 +136,12 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalMainUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalSelectUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalSignRetroActiveUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalTaskUI.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/mail/MailContentUI.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/mail/MailUI.h"
@@ -216,14 +225,29 @@
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
+#include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewBattlePageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewDevelopUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewGongMingSelectUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuitPageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
+#include "GameLogic/welfare/diy/DiamondDiyUI.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
+#include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
 #include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
+#include "GameLogic/welfare/signin/GoodSignUI.h"
+#include "GameLogic/welfare/signin/SignInUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -839,6 +863,12 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 }
 
 // The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
+  testing::FillCarnivalSamples();
+  mgr.ShowWindowAsync<TribalCarnivalMainUI>(
+      [tab](TribalCarnivalMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
+}
+
 void OpenWelfare(UIManager& mgr, WelfareType tab) {
   testing::FillShopSamples();
   testing::FillWelfareSamples();
@@ -857,6 +887,22 @@ void OpenWelfare(UIManager& mgr, WelfareType tab) {
   mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {
     window->Init(WelfareType::Welfare_LimitTimeCharge);
     if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
+}
+
+// The treasure window on one of its tabs, and a treasure window opened with an argument, over the sample treasures.
+void OpenTreasures(UIManager& mgr, FaBaoNewMainTab tab) {
+  testing::FillTreasureSamples();
+  mgr.ShowWindowAsync<FaBaoNewMainUI>([tab](FaBaoNewMainUI* window) {
+    if (window != nullptr) window->ShowPage(tab);
+  });
+}
+
+template <class T, class... A>
+void OpenTreasureWindow(UIManager& mgr, A... args) {
+  testing::FillTreasureSamples();
+  mgr.ShowWindowAsync<T>([args...](T* window) {
+    if (window != nullptr) window->Init(args...);
   });
 }
 
@@ -907,6 +953,7 @@ void OpenPlayerDetail(UIManager& mgr) {
     role.EquipData.EquipList.push_back(lumo::test::Equip(gid++, item, {.Level = 3, .Quality = 3, .Prefix = 1}));
   }
   role.AttrData = {.MaxHP = 5200, .Damage = 420.7f};
+  role.FaBaoData.FaBaoList.push_back({.FaBaoType = 9001, .IsWear = 1, .Level = 1});  // floats beside the model
   auto other = std::make_shared<OtherPlayerData>();
   other->ProcessRoleData(role);
   mgr.ShowWindowAsync<PlayerDetailUI>([other](PlayerDetailUI* window) {
@@ -1947,6 +1994,65 @@ const std::vector<WindowRow>& Rows() {
          testing::OpenWelfareActivities({68});
          mgr.ShowWindowAsync<SpecialSaleGiftUI>([](SpecialSaleGiftUI* window) { window->Init(); });
        }},
+      // The sign-in window on its three pages, the lucky week card and its box choice, the super month card, the
+      // seven-day carnival and the first top-up.
+      {"welfare-sign-in", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::SignInWelfare); });
+       }},
+      {"welfare-sign-in-value-fund", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::SuperValueFund); });
+       }},
+      {"welfare-sign-in-growth-fund", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::GrowFund); });
+       }},
+      {"welfare-lucky-card", "GoodSignUI",
+       [](UIManager& mgr) {
+         testing::FillLuckyCardSamples(true, true, 3);
+         mgr.ShowWindowAsync<GoodSignUI>();
+       }},
+      {"welfare-lucky-card-choice", "GoodSignSelectUI",
+       [](UIManager& mgr) {
+         testing::FillLuckyCardSamples(true, false, 0);
+         WelfareDataMgr::Instance().LuckyWeekCardChangeDay = 5;
+         mgr.ShowWindowAsync<GoodSignSelectUI>([](GoodSignSelectUI* window) { window->RefreshUI(51, false); });
+       }},
+      {"welfare-month-card", "SuperMonthCardUI",
+       [](UIManager& mgr) {
+         testing::FillMonthCardSamples(false, false, false);
+         mgr.ShowWindowAsync<SuperMonthCardUI>();
+       }},
+      {"welfare-month-card-claimed", "SuperMonthCardUI",
+       [](UIManager& mgr) {
+         testing::FillMonthCardSamples(true, true, true);
+         mgr.ShowWindowAsync<SuperMonthCardUI>();
+       }},
+      {"welfare-carnival", "SevenDayHappyUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples(3);
+         mgr.ShowWindowAsync<SevenDayHappyUI>();
+       }},
+      {"welfare-diamond-diy", "DiamondDiyUI",
+       [](UIManager& mgr) {
+         testing::FillDiySamples();
+         mgr.ShowWindowAsync<DiamondDiyUI>();
+       }},
+      {"welfare-diamond-diy-pick", "DiamondDiySelectUI",
+       [](UIManager& mgr) {
+         testing::FillDiySamples();
+         mgr.ShowWindowAsync<DiamondDiySelectUI>([](DiamondDiySelectUI* window) { window->Init(2, 2); });
+       }},
+      {"welfare-first-charge", "FirstChargeUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         WelfareDataMgr::Instance().UpdataFirstChargeData({});
+         mgr.ShowWindowAsync<FirstChargeUI>();
+       }},
       // The chat windows.
       {"chat-world", "ChatUI",
        [](UIManager&) {
@@ -2044,6 +2150,103 @@ const std::vector<WindowRow>& Rows() {
            }
            window->UpdateFriendInviteData(res);
          });
+       }},
+      // The tribal carnival on each of its tabs, its retroactive sign, prize choice and tasks; the theme shop.
+      {"carnival-login", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Login); }},
+      {"carnival-exchange", "TribalCarnivalMainUI",
+       [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Exchange); }},
+      {"carnival-lottery", "TribalCarnivalMainUI",
+       [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Lottery); }},
+      {"carnival-gift", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Gift); }},
+      {"carnival-retroactive", "TribalCarnivalSignRetroActiveUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalSignRetroActiveUI>(
+             [](TribalCarnivalSignRetroActiveUI* window) { window->Display(2); });
+       }},
+      {"carnival-select", "TribalCarnivalSelectUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalSelectUI>([](TribalCarnivalSelectUI* window) {
+           const std::vector<uint32_t> boxes{21, 22};
+           window->RefreshUI(2, &boxes, 0, 0, 0, 0);
+           window->RefreshMultipleForUI(1, 21, 2, 1);
+         });
+       }},
+      {"carnival-tasks", "TribalCarnivalTaskUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalTaskUI>();
+       }},
+      {"themeshop", "ThemeShopMainUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         mgr.ShowWindowAsync<ThemeShopMainUI>();
+       }},
+      {"themeshop-count", "ShopBuyNewGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
+           if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
+         });
+       }},
+      {"themeshop-short", "TipUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         ThemeShopDataMgr::Instance().DisposeThemeShopData({.Score = 50});
+         mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
+           if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
+         });
+       }},
+      // The magic-treasure window's five tabs and its windows.
+      {"treasure-mine", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::MyFaBao); }},
+      {"treasure-draws", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::XunBao); }},
+      {"treasure-chips", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::SuiPian); }},
+      {"treasure-suits", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::Suit); }},
+      {"treasure-battle", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::Battle); }},
+      {"treasure-develop", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7641u); }},
+      {"treasure-develop-stars", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) {
+           window->Init(7641);
+           window->SelectPage(FaBaoNewDevelopUIPageType::StarUp);
+         });
+       }},
+      {"treasure-develop-resonance", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) {
+           window->Init(7641);
+           window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
+         });
+       }},
+      {"treasure-develop-ready", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7642u); }},
+      {"treasure-active", "FaBaoNewActiveUI", [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewActiveUI>(mgr, 7642u); }},
+      {"treasure-battle-select", "FaBaoNewBattleSelectUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewBattleSelectUI>(mgr, 1u); }},
+      {"treasure-suit-tips", "FaBaoNewSuitTipsUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuitTipsUI>(mgr, 7641u); }},
+      {"treasure-item-tips", "FaBaoNewSuiPianTipsUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuiPianTipsUI>(mgr, 7643u); }},
+      {"treasure-resonance", "FaBaoNewGongMingSelectUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewGongMingSelectUI>(mgr, 7641u); }},
+      {"treasure-attributes", "FaBaoNewPropertyDetailUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewPropertyDetailUI>();
+       }},
+      {"treasure-records", "FaBaoNewRecordUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewRecordUI>();
+       }},
+      {"treasure-rates", "FaBaoNewLotteryExplainUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewLotteryExplainUI>();
        }},
   };
   return rows;
