@@ -290,6 +290,15 @@ void AddWelfareHandlers(GameService& service);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// The collection events: achievements, social tasks, account binding, the cave treasure and the gathering of
+// heroes; their open activities, and their configuration and the role's state pushed at role login.
+void AddAchieveHandlers(GameService& service);
+void PushAchievementsAtLogin(GameContext& context, const StoredRole& role);
+void AddEventsHandlers(GameService& service);
+void AddEventsActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushEventsAtLogin(GameContext& context, const StoredRole& role);
+// A charge of goods: a cave treasure or gathering gift bought as those goods, and the gathering's recharge total.
+void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the

@@ -180,6 +180,8 @@ void RoleLogin(GameContext& context) {
   PushFormations(context, *role);
   PushShenJi(context, *role);
   PushSocialAtLogin(context, *role);
+  PushAchievementsAtLogin(context, *role);
+  PushEventsAtLogin(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.
