@@ -221,7 +221,9 @@ void QYSHBoxCumuPage::OnCreate() {
     QYSHBoxCumuPageItem& box = *m_itemList[i];
     box.SetEntry(entry);
     const float x = m_boxNodeWidth * kBoxRowShare * static_cast<float>(i + 1) / static_cast<float>(boxes.Size());
-    engine::ui::RectTransform::Of(*box.gameObject()).SetAnchoredPosition({x, 0});
+    auto& rect = engine::ui::RectTransform::Of(*box.gameObject());
+    rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+    rect.SetAnchoredPosition({x, 0});
     ++i;
   }
   UpdateCumuData();

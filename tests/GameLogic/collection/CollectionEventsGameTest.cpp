@@ -9,6 +9,7 @@
 
 #include "../testing/GameFixture.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/ScrollRect.h"
 #include "GameLogic/achieve/AchieveInfoMgr.h"
 #include "GameLogic/achieve/AchieveUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
@@ -59,10 +60,11 @@ TEST_F(GameTest, TheAchievementButtonOpensTheFirstTabAndAClaimPaysAndMovesTheCha
     ++claims;
     claim(context);
   });
-  game.WaitFor([] { return HomeIcon("FUNC_TYPE_312") != nullptr && HomeIcon("FUNC_TYPE_312")->ActiveInHierarchy(); },
-               "the achievement button");
-  EXPECT_TRUE(HomeIcon("FUNC_TYPE_312")->FindByName("m_goRedPoint")->ActiveSelf());
-  game.TapNode(*HomeIcon("FUNC_TYPE_312"));
+  game.WaitFor(
+      [] { return HomeIcon("FUNC_TYPE_ACHIEVE") != nullptr && HomeIcon("FUNC_TYPE_ACHIEVE")->ActiveInHierarchy(); },
+      "the achievement button");
+  EXPECT_TRUE(HomeIcon("FUNC_TYPE_ACHIEVE")->FindByName("m_goRedPoint")->ActiveSelf());
+  game.TapNode(*HomeIcon("FUNC_TYPE_ACHIEVE"));
   game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the achievements window");
   game.Step(20);
   EXPECT_EQ(UISys::Mgr().GetWindow<AchieveUI>()->PageMgr()->GetCurShowType(), 1);
@@ -124,6 +126,13 @@ TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
 TEST_F(GameTest, TheRolePageListOpensTheCaveTreasureGridOfThirteenCells) {
   LoginVeteranWithTickets(game);
   RoleMoreUI::Show();
+  game.WaitFor([] { return UISys::Mgr().GetWindow<RoleMoreUI>() != nullptr; }, "the role page's list");
+  game.Step(20);
+  // The line is far down the list: scrolled into view as a player would.
+  auto* list = UISys::Mgr().GetWindow<RoleMoreUI>()->gameObject()->FindByName("m_scrollList");
+  ASSERT_NE(list, nullptr);
+  list->GetComponent<engine::ui::ScrollRect>()->SetVerticalNormalizedPosition(0);
+  game.Step(20);
   game.TapText("Cave treasure");
   game.WaitFor([] { return UISys::Mgr().GetWindow<DongFuXunBaoUI>() != nullptr; }, "the cave treasure");
   game.Step(30);
