@@ -18,6 +18,8 @@ class AchieveConfigMgr : public Singleton<AchieveConfigMgr> {
   AchieveConfigMgr();
 
   const ResDef::AchieveBaseConfig* GetAchieveBaseConfig(uint32_t id) { return m_achieveBaseConfig.Find(id); }
+  // Throws, naming table and key, for an id the table lacks.
+  const ResDef::AchieveBaseConfig& AchieveBaseConfig(uint32_t id) { return m_achieveBaseConfig.At(id); }
   // Every row in file order.
   std::vector<const ResDef::AchieveBaseConfig*> AchieveBaseConfigs();
   // The task's ShowProgress; 0 when the task is not in the table.

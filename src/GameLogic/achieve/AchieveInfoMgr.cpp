@@ -14,25 +14,32 @@ namespace LumoGame {
 
 using ResDef::ResAchieveClassType;
 
-AchieveInfo::AchieveInfo(const ResDef::AchieveBaseConfig& row) : m_baseConfig(&row) {
-  if (const auto* booties = BootyConfigMgr::Instance().GetBootyConfigByBootyID(row.BootyID)) m_booties = *booties;
+AchieveInfo::AchieveInfo(const ResDef::AchieveBaseConfig& row) : m_id(row.ID) {}
+
+const ResDef::AchieveBaseConfig& AchieveInfo::BaseConfig() const {
+  return AchieveConfigMgr::Instance().AchieveBaseConfig(m_id);
+}
+
+std::vector<const ResDef::BootyConfig*> AchieveInfo::Booties() const {
+  const auto* booties = BootyConfigMgr::Instance().GetBootyConfigByBootyID(BaseConfig().BootyID);
+  return booties != nullptr ? *booties : std::vector<const ResDef::BootyConfig*>{};
 }
 
 // A level achievement unlocks once the player's highest normal chapter is at least the rule's chapter.
 bool AchieveInfo::Unlock() const {
-  if (static_cast<ResAchieveClassType>(m_baseConfig->Classify) != ResAchieveClassType::ACHIEVE_CLASS_LEVEL) {
+  if (static_cast<ResAchieveClassType>(BaseConfig().Classify) != ResAchieveClassType::ACHIEVE_CLASS_LEVEL) {
     return true;
   }
   const int32_t current =
       ActorHelper::GetCurUnlockChapterID(static_cast<int32_t>(ResDef::LevelDifficultType::DifficultNormal),
                                          static_cast<int32_t>(ResDef::ChapterType::CHAPTER_TYPE_NORMAL));
   const ResDef::ChapterConfig* reached = LevelCfgMgr::Instance().GetChapterCfg(current);
-  const ResDef::ChapterConfig* needed = LevelCfgMgr::Instance().GetChapterCfg(m_baseConfig->Behavior.Param[0]);
+  const ResDef::ChapterConfig* needed = LevelCfgMgr::Instance().GetChapterCfg(BaseConfig().Behavior.Param[0]);
   return reached != nullptr && needed != nullptr && reached->ChapterNum >= needed->ChapterNum;
 }
 
 bool AchieveInfo::IsDone() const {
-  return int64_t{Progress()} >= int64_t{m_baseConfig->MaxProgress} && !HaveDrawn() && Unlock();
+  return int64_t{Progress()} >= int64_t{BaseConfig().MaxProgress} && !HaveDrawn() && Unlock();
 }
 
 bool AchieveInfo::Before(const AchieveInfo* a, const AchieveInfo* b) {

@@ -25,8 +25,9 @@ class AchieveInfo {
  public:
   explicit AchieveInfo(const ResDef::AchieveBaseConfig& row);
 
-  const ResDef::AchieveBaseConfig& BaseConfig() const { return *m_baseConfig; }
-  const std::vector<const ResDef::BootyConfig*>& Booties() const { return m_booties; }
+  // Looked up at each call: a reloaded table moves its rows.
+  const ResDef::AchieveBaseConfig& BaseConfig() const;
+  std::vector<const ResDef::BootyConfig*> Booties() const;
   const std::optional<net::CSAchieveEntry>& Entry() const { return m_achieveEntry; }
   void SetEntry(const net::CSAchieveEntry& entry) { m_achieveEntry = entry; }
   void ClearEntry() { m_achieveEntry.reset(); }
@@ -40,8 +41,7 @@ class AchieveInfo {
   static bool Before(const AchieveInfo* a, const AchieveInfo* b);
 
  private:
-  const ResDef::AchieveBaseConfig* m_baseConfig;
-  std::vector<const ResDef::BootyConfig*> m_booties;
+  uint32_t m_id;
   std::optional<net::CSAchieveEntry> m_achieveEntry;
 };
 

@@ -2,8 +2,8 @@
 
 #include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
-#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 #include "GameLogic/shenji/ShenJiItemTipsUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 #include "GameLogic/ui/UISys.h"
 
 #include "Engine/scene/World.h"

@@ -31,8 +31,8 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
-#include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/shenji/ShenJiDataMgr.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
 

@@ -6,6 +6,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IQYSHUI.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
@@ -64,8 +65,8 @@ void QYSHGiftPackItem::SetValue(const net::CSJHActivityGiftCfg& gift) {
       gift.CommodityID > 0 ? ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(gift.CommodityID)) : nullptr;
   m_isPaid = goods != nullptr;
   if (goods != nullptr) {
-    // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
-    m_textCostValue->SetText(texts.GetText(TextDefine::ID_LABEL_SHOP_MONEY, {goods->Price}));
+    m_textCostValue->SetText(LocalizationManager::Instance().MoneyShowText(
+        texts.GetText(TextDefine::ID_LABEL_SHOP_MONEY, {goods->Price}), goods->ShowPrice1, goods->ShowPrice2));
     m_imgCostType->GetNode().SetActive(false);
     CentreText(*m_textCostValue);
   }

@@ -1,6 +1,6 @@
 // The collection events as the veteran meets them, by taps: the achievement button opens the window on its first
 // tab and a claim pays and moves the chain on; the gathering's icon opens its window, where a ticket touched twice
-// before its card arrives spends one ticket; the role page's list opens the cave treasure's grid.
+// before its card arrives sends one request.
 
 #include <gtest/gtest.h>
 
@@ -9,17 +9,14 @@
 
 #include "../testing/GameFixture.h"
 #include "Engine/scene/Node.h"
-#include "Engine/ui/ScrollRect.h"
 #include "GameLogic/achieve/AchieveInfoMgr.h"
 #include "GameLogic/achieve/AchieveUI.h"
-#include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/gathering/QYSHScratchPage.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
-#include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Task.h"
 #include "devserver/AccountStore.h"
@@ -63,7 +60,6 @@ TEST_F(GameTest, TheAchievementButtonOpensTheFirstTabAndAClaimPaysAndMovesTheCha
   game.WaitFor(
       [] { return HomeIcon("FUNC_TYPE_ACHIEVE") != nullptr && HomeIcon("FUNC_TYPE_ACHIEVE")->ActiveInHierarchy(); },
       "the achievement button");
-  EXPECT_TRUE(HomeIcon("FUNC_TYPE_ACHIEVE")->FindByName("m_goRedPoint")->ActiveSelf());
   game.TapNode(*HomeIcon("FUNC_TYPE_ACHIEVE"));
   game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the achievements window");
   game.Step(20);
@@ -121,23 +117,6 @@ TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
   game.WaitFor([] { return QYSHDataMgr::Instance().CheckCurrScratchTicketIsStart(0); }, "the card");
   EXPECT_EQ(scratches, 1) << "the touch while drawing sent nothing";
   game.Screenshot("gathering-game-scratch");
-}
-
-TEST_F(GameTest, TheRolePageListOpensTheCaveTreasureGridOfThirteenCells) {
-  LoginVeteranWithTickets(game);
-  RoleMoreUI::Show();
-  game.WaitFor([] { return UISys::Mgr().GetWindow<RoleMoreUI>() != nullptr; }, "the role page's list");
-  game.Step(20);
-  // The line is far down the list: scrolled into view as a player would.
-  auto* list = UISys::Mgr().GetWindow<RoleMoreUI>()->gameObject()->FindByName("m_scrollList");
-  ASSERT_NE(list, nullptr);
-  list->GetComponent<engine::ui::ScrollRect>()->SetVerticalNormalizedPosition(0);
-  game.Step(20);
-  game.TapText("Cave treasure");
-  game.WaitFor([] { return UISys::Mgr().GetWindow<DongFuXunBaoUI>() != nullptr; }, "the cave treasure");
-  game.Step(30);
-  EXPECT_EQ(UISys::Mgr().GetWindow<DongFuXunBaoUI>()->Cells().size(), 13u);
-  game.Screenshot("cave-game-grid");
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // martial arts
                     203, 205, 212, 321, 402,
                     // treasures
-                    393}));
+                    393,
+                    // the gathering of heroes
+                    398}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -53,7 +55,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // social
                     309, 701,
                     // treasures
-                    393}));
+                    393,
+                    // the gathering of heroes
+                    398}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
