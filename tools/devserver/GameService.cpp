@@ -173,6 +173,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSocialHandlers(*this);
   AddAchieveHandlers(*this);
   AddEventsHandlers(*this);
+  AddLotteryHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

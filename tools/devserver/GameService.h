@@ -28,6 +28,7 @@ namespace net {
 struct CSActivityOpenEntry;
 struct CSLevelShenJiData;
 struct CSNotifyShenJiData;
+struct CSNotifyTribalCarnivalCfg;
 struct CSNotifyWuXueData;
 struct CSRoleData;
 struct CSBattlePetEntry;
@@ -36,6 +37,7 @@ struct CSNotifyActivityOpenConfig;
 struct CSPlayerRankData;
 struct CSRoleBaseData;
 struct CSRoleData;
+struct CSThemeExchangeMallCfgData;
 }  // namespace net
 
 namespace devserver {
@@ -289,6 +291,13 @@ void AddSocialActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t n
 // Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
 // their claims, purchases and draws, and what a charge through the shop's pay route moves.
 void AddWelfareHandlers(GameService& service);
+// The lottery events: the tribal carnival and the theme shop.
+void AddLotteryHandlers(GameService& service);
+void AddLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushLotteryAtLogin(GameContext& context);
+// The sample configuration of the carnival and of the theme shop.
+const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
+const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);

@@ -245,6 +245,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AppendWelfareActivities(activities.ActivityList, now, context.connection.roleId);
   AddSocialActivities(activities, now);
   AddEventsActivities(activities, now);
+  AddLotteryActivities(activities, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

@@ -183,6 +183,7 @@ void RoleLogin(GameContext& context) {
   PushTreasures(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
+  PushLotteryAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -28,6 +28,7 @@
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -122,7 +123,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(FrameSpriteManager::Instance());
   AddLogicSys(PlotDataMgr::Instance());
   // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
-  // TODO(lottery): AddLogicSys(ThemeShopDataMgr::Instance());
+  AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());

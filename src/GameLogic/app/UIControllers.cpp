@@ -21,6 +21,7 @@
 #include "GameLogic/login/InputUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -97,7 +98,7 @@ void UISys::RegistAllController() {
   AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
-  // TODO(lottery): AddController<TribalCarnivalUIController>();
+  AddController<TribalCarnivalUIController>();
   // TODO(lottery): AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();
   // TODO(welfare): AddController<SuperMonthCardController>();

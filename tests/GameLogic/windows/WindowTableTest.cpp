@@ -24,6 +24,7 @@
 #include "../friend/FriendSamples.h"
 #include "../head/HeadSamples.h"
 #include "../horse/GrowthSamples.h"
+#include "../lottery/LotterySamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../pet/PetSamples.h"
@@ -135,6 +136,12 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalMainUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalSelectUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalSignRetroActiveUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalTaskUI.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/mail/MailContentUI.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/mail/MailUI.h"
@@ -860,6 +867,12 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 }
 
 // The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
+  testing::FillCarnivalSamples();
+  mgr.ShowWindowAsync<TribalCarnivalMainUI>(
+      [tab](TribalCarnivalMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
+}
+
 void OpenWelfare(UIManager& mgr, WelfareType tab) {
   testing::FillShopSamples();
   testing::FillWelfareSamples();
@@ -2155,6 +2168,53 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillGatheringSamples();
          mgr.ShowWindowAsync<QYSHTipsUI>();
+       }},
+      // The tribal carnival on each of its tabs, its retroactive sign, prize choice and tasks; the theme shop.
+      {"carnival-login", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Login); }},
+      {"carnival-exchange", "TribalCarnivalMainUI",
+       [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Exchange); }},
+      {"carnival-lottery", "TribalCarnivalMainUI",
+       [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Lottery); }},
+      {"carnival-gift", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Gift); }},
+      {"carnival-retroactive", "TribalCarnivalSignRetroActiveUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalSignRetroActiveUI>(
+             [](TribalCarnivalSignRetroActiveUI* window) { window->Display(2); });
+       }},
+      {"carnival-select", "TribalCarnivalSelectUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalSelectUI>([](TribalCarnivalSelectUI* window) {
+           const std::vector<uint32_t> boxes{21, 22};
+           window->RefreshUI(2, &boxes, 0, 0, 0, 0);
+           window->RefreshMultipleForUI(1, 21, 2, 1);
+         });
+       }},
+      {"carnival-tasks", "TribalCarnivalTaskUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalTaskUI>();
+       }},
+      {"themeshop", "ThemeShopMainUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         mgr.ShowWindowAsync<ThemeShopMainUI>();
+       }},
+      {"themeshop-count", "ShopBuyNewGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
+           if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
+         });
+       }},
+      {"themeshop-short", "TipUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         ThemeShopDataMgr::Instance().DisposeThemeShopData({.Score = 50});
+         mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
+           if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
+         });
        }},
       // The magic-treasure window's five tabs and its windows.
       {"treasure-mine", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::MyFaBao); }},

@@ -35,6 +35,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     204, 206, 229, 381,
                     // martial arts
                     203, 205, 212, 321, 402,
+                    // the theme shop
+                    385,
                     // treasures
                     393,
                     // the gathering of heroes
@@ -54,6 +56,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     203, 205, 212, 321, 402,
                     // social
                     309, 701,
+                    // the theme shop
+                    385,
                     // treasures
                     393,
                     // the gathering of heroes

@@ -27,6 +27,7 @@
 #include "GameLogic/home/icons/MainLevelPageBtnBase.h"
 #include "GameLogic/home/icons/MainLvPageCommunityBtns.h"
 #include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
+#include "GameLogic/home/icons/MainLvPageLotteryBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfficialWelfareBtnGroup.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
 #include "GameLogic/home/icons/MainLvPageWelfareBtns.h"
@@ -154,7 +155,7 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
   // TODO(festival): MainLvPageFireworksBtn. TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
-  // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn, MainLevelPageThemeShopBtn. TODO(welfare):
+  // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn. TODO(welfare):
   // MainLvPageDiamondDiyBtn, MainLvPagePersonalDiyBtn (the DIY gifts), MainLvPageFullRiceActBtn (the rice-full
   // board).
   AddIcon<MainLvPageReservedBtn<320>>(column, prefab);
@@ -164,7 +165,7 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<337>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<385>>(column, prefab);
+  AddIcon<MainLevelPageThemeShopBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<367>>(column, prefab);
   AddIcon<MainLvSpecialSaleBuyBtn>(column, prefab);
   AddIcon<MainLvPageChapterTargetGiftBtn>(column, prefab);
@@ -180,6 +181,7 @@ void MainLevelPage::CreateRightColumn() {
   // TODO(pve): MainLvXiaKeXingBtn. TODO(welfare): MainLvPageSuperMonthCardBtn. TODO(lottery):
   // MainLvPageXianJunBaoKuBtn.
   AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
+  AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageReservedBtn<368>>(column, *m_itemComBtn);
   AddIcon<MainLvPageReservedBtn<338>>(column, *m_itemComBtn);
