@@ -8,6 +8,7 @@
 
 #include "Engine/content/ContentLibrary.h"
 #include "FeatureTables.h"
+#include "GameLogic/achieve/AchieveConfigMgr.h"
 #include "GameLogic/battle/actor/ActorConfigs.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -168,6 +169,8 @@ class FeatureTables : public ::testing::Environment {
     pvp.GetPvpDivisionList();
     pvp.GetPvpLevelUpCfg(0);
     pvp.GetMaxKillTip();
+    AchieveConfigMgr::Instance().GetAchieveBaseConfig(0);
+    AchieveConfigMgr::Instance().GetShowProgressByNewGuideTask(0);
     auto& summons = SummonCfgMgr::Instance();
     summons.GetSummonBaseConfig(0);
     summons.GetSummonLevelConfig(0, 0);

@@ -305,6 +305,15 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 void AddWelfareCardHandlers(GameService& service);
 // The seven-day carnival and the super month card (WelfareOfferHandlers.cpp).
 void AddWelfareOfferHandlers(GameService& service);
+// The collection events: achievements, social tasks, account binding, the cave treasure and the gathering of
+// heroes; their open activities, and their configuration and the role's state pushed at role login.
+void AddAchieveHandlers(GameService& service);
+void PushAchievementsAtLogin(GameContext& context, const StoredRole& role);
+void AddEventsHandlers(GameService& service);
+void AddEventsActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushEventsAtLogin(GameContext& context, const StoredRole& role);
+// A charge of goods: a cave treasure or gathering gift bought as those goods, and the gathering's recharge total.
+void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the

@@ -181,6 +181,8 @@ void RoleLogin(GameContext& context) {
   PushShenJi(context, *role);
   PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
+  PushAchievementsAtLogin(context, *role);
+  PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
 }
 

@@ -1,10 +1,16 @@
 #include "GameLogic/battle/level/PlayerArrowCtrl.h"
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/bianshen/BianShenNetMgr.h"
+#include "GameLogic/bindaccount/BindAccountActNetMgr.h"
+#include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/fbact/FBActDataMgr.h"
+#include "GameLogic/fbact/FBActNetMgr.h"
 #include "GameLogic/formation/ZhenFaNetMgr.h"
+#include "GameLogic/gathering/QYSHDataMgr.h"
+#include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
@@ -61,9 +67,9 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
   InitModule(PrivilegeDataMgr::Instance());
   // TODO(welfare): InitModule(PingLunActNetMgr::Instance());
-  // TODO(festival): InitModule(BindAccountActNetMgr::Instance());
-  // TODO(festival): InitModule(FBActNetMgr::Instance());
-  // TODO(festival): InitModule(FBActDataMgr::Instance());
+  InitModule(BindAccountActNetMgr::Instance());
+  InitModule(FBActNetMgr::Instance());
+  InitModule(FBActDataMgr::Instance());
   // TODO(welfare): InitModule(SuperVipNetMgr::Instance());
   InitModule(MailDataMgr::Instance());
   // TODO(festival): InitModule(FireworksNetMgr::Instance());
@@ -94,7 +100,7 @@ void DataCenterSys::InitModule() {
   InitModule(WuXingLingNetMgr::Instance());
   // TODO(lottery): InitModule(XianYuHuiKuiNetMgr::Instance());
   // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
-  // TODO(festival): InitModule(DongFuXunBaoNetMgr::Instance());
+  InitModule(DongFuXunBaoNetMgr::Instance());
   InitModule(SummonNetMgr::Instance());
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
   InitModule(BeginnerGuideNetMgr::Instance());
@@ -134,8 +140,8 @@ void DataCenterSys::InitModule() {
   // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
   // TODO(board-events): InitModule(GreatAdventureNetMgr::Instance());
-  // TODO(festival): InitModule(QYSHDataMgr::Instance());
-  // TODO(festival): InitModule(QYSHNetMgr::Instance());
+  InitModule(QYSHDataMgr::Instance());
+  InitModule(QYSHNetMgr::Instance());
   // TODO(welfare): InitModule(TimeLimitBootyNetMgr::Instance());
   InitModule(ShenJiNetMgr::Instance());
   InitModule(ZhenFaNetMgr::Instance());

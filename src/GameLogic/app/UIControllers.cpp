@@ -1,7 +1,9 @@
+#include "GameLogic/achieve/AchieveUI.h"
 #include "GameLogic/bag/UseGoodsUIController.h"
 #include "GameLogic/battle/relay/RelayBattleUIController.h"
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/bianshen/BianShenUI.h"
+#include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
 #include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
@@ -9,6 +11,7 @@
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -58,7 +61,7 @@ void UISys::RegistAllController() {
   AddController<LevelUpUIController>();
   AddController<FashionUIController>();
   AddController<MenPaiUIController>();
-  // TODO(festival): AddController<AchieveUIController>();
+  AddController<AchieveUIController>();
   AddController<WuXueUIController>();
   AddController<ChatUIController>();
   AddController<FriendUIController>();
@@ -93,7 +96,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
   // TODO(board-events): AddController<MysticalTreasureMainUIController>();
-  // TODO(festival): AddController<DongFuXunBaoUIController>();
+  AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
@@ -113,7 +116,7 @@ void UISys::RegistAllController() {
   // TODO(dungeon): AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();
-  // TODO(pve): AddController<QYSHUIController>();
+  AddController<QYSHUIController>();
   AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();

@@ -12,6 +12,7 @@
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/saodang/SaoDangUI.h"
 #include "GameProto/net/Common.h"
 
 namespace LumoGame {
@@ -20,7 +21,7 @@ void CommonUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::ShowGetRewardUI, this, &CommonUIController::ShowGetRewardUI);
   AddEventListener(ICommUI_Event::ShowGetRewardUIYongPanJinJi, this, &CommonUIController::ShowGetRewardUIYongPanJinJi);
   AddEventListener(ICommUI_Event::ShowGetBigPrizeUI, this, &CommonUIController::ShowGetBigPrizeUI);
-  // TODO(sweep-window): ICommUI.ShowSaoDangUI opens the sweep window SaoDangUI.
+  AddEventListener(ICommUI_Event::ShowSaoDangUI, this, &CommonUIController::ShowSaoDangUI);
   AddEventListener(ICommUI_Event::ShowGameWorldTip, this, &CommonUIController::ShowGameWorldTip);
   AddEventListener(ICommUI_Event::ShowChangeNameUI, this, &CommonUIController::ShowChangeNameUI);
   AddEventListener(ICommUI_Event::CloseChangeNameUI, this, &CommonUIController::CloseChangeNameUI);
@@ -30,6 +31,8 @@ void CommonUIController::RegUIMessage() {
   AddEventListener(ICommUI_Event::ShowPropertyDetailUI, this, &CommonUIController::ShowPropertyDetailUI);
   AddEventListener(ICommUI_Event::ShowCommonBuyNumUI, this, &CommonUIController::ShowCommonBuyNumUI);
 }
+
+void CommonUIController::ShowSaoDangUI() { UISys::Mgr().ShowWindowAsync<SaoDangUI>(); }
 
 void CommonUIController::ShowPropertyDetailUI(EquipPropertyDetailUIType type) {
   UISys::Mgr().ShowWindowAsync<EquipPropertyDetailUI>([type](EquipPropertyDetailUI* window) {

@@ -30,6 +30,7 @@ class CommonUIController : public IUiController {
  private:
   void ShowGetRewardUI(const net::CSBootyAwardList& awardList, bool bShowExp, bool hasAdFun, AdType adType);
   void ShowGetRewardUIYongPanJinJi(const net::CSBootyAwardList& awardList, bool bShowExp, bool hasAdFun, AdType adType);
+  void ShowSaoDangUI();
   void ShowGetBigPrizeUI(const net::CSBootyAwardItem& item);
   void ShowGameWorldTip(const net::CSBroadcastNotifyRes& msg);
   void ShowChangeNameUI();

@@ -38,6 +38,8 @@ class UIEraseMask : public lumo::Tracked {
                      int overRate, std::function<void()> overAction);
   // Rectangles in the same local space, centred on their position.
   void SetCleanRect(std::vector<engine::Rect> cleanRects);
+  // A brush of 0 erases nothing.
+  void SetBrushSize(int brushSize) { m_brushSize = brushSize; }
   void RefreshShow();
   void RefreshOver();
   UIEraseMaskStateEnum CheckEraseState() const;

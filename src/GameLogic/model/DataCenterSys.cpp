@@ -3,9 +3,12 @@
 #include "GameLogic/home/GuaJiDataMgr.h"
 
 #include "BattleCore/kernel/Battle.h"
+#include "GameLogic/achieve/AchieveInfoMgr.h"
+#include "GameLogic/achieve/AchieveNetMgr.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/console/ClientGm.h"
 #include "GameLogic/guide/GuideSys.h"
+#include "GameLogic/saodang/SaoDangDataMgr.h"
 
 #include <charconv>
 #include <utility>
@@ -116,7 +119,7 @@ void DataCenterSys::InitModule(IDataCenterModule& module) {
 void DataCenterSys::InitOther() {
   ClientGm::Instance().Init();
   UICommonCfg::Init();
-  // TODO(achievements): AchieveNetMgr::Instance().RegCmdHandle().
+  AchieveNetMgr::Instance().RegCmdHandle();
   SettingNetMgr::Instance().RegCmdHandle();
   ChongWuNetMgr::Instance().RegCmdHandle();
   AdDataMgr::Instance().Init();
@@ -363,9 +366,11 @@ void DataCenterSys::CleanClientData() {
       m_listModule[i]->OnRoleLogout();
     }
     GameApp::Instance().RoleLogout();
-    // TODO(sweep): SaoDangDataMgr.
+    SaoDangDataMgr::Instance().OnRoleLogout();
     GuaJiDataMgr::Instance().OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();
+    // Created on first use and in no list, so cleared here by name.
+    if (AchieveInfoMgr::HasInstance()) AchieveInfoMgr::Instance().OnRoleLogout();
     ShopDataMgr::Instance().OnRoleLogout();
     PlayerRankDataMgr::Instance().OnRoleLogout();
     // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData.

@@ -1,6 +1,7 @@
 #include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/friend/FriendNetMsgMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/scene/Node.h"
@@ -29,6 +30,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/fbact/FBActDataMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
@@ -71,6 +73,7 @@ constexpr int32_t kActivityFeedback = 104;
 constexpr int32_t kActivityWecom = 101;
 constexpr int32_t kActivityChannelGift = 1;
 constexpr int32_t kLogoutUsMessage = 13;
+constexpr uint32_t kFbJumpTask = 2;
 constexpr int32_t kFeedbackUsMessage = 29;
 constexpr int32_t kCustomMessage = 1000;
 constexpr int32_t kFpsClicks = 4;
@@ -428,7 +431,14 @@ void PersonSettingUI::OnClickFeedback() {
     ZZavLib::DealMessage(kFeedbackUsMessage, "");
     return;
   }
-  // TODO(festival): in SDK builds the first FBActDataMgr entry of task type 2 sends "FBJump" with its JmupUrl.
+  if (!ZZavLib::IsSDKVersion()) return;
+  const auto& tasks = FBActDataMgr::Instance().CfgEntryList();
+  auto jump = std::find_if(tasks.begin(), tasks.end(), [](const auto& task) { return task.TaskType == kFbJumpTask; });
+  if (jump == tasks.end()) return;
+  ZJsonData data;
+  data.AddDictData("CustomDataType", "FBJump");
+  data.AddDictData("CustomDataValue", jump->JmupUrl);
+  ZZavLib::DealMessage(kCustomMessage, ZJson::Serialize(data).value_or(""));
 }
 
 void PersonSettingUI::OnClickShowFps() {

@@ -2,8 +2,11 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
@@ -14,6 +17,7 @@
 #include "GameLogic/events/IWenZhangUI.h"
 #include "GameLogic/events/IWuXingLingUI.h"
 #include "GameLogic/events/IYYBActUI.h"
+#include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -28,6 +32,10 @@ namespace {
 constexpr auto kSealWindowTitle = static_cast<TextDefine>(21070021);
 // The app-store privilege's title, a row of the content's own texts.
 constexpr auto kStorePrivilegeTitle = static_cast<TextDefine>(21240100);
+// The collection events' titles, rows of the content's own texts.
+constexpr auto kSocialTasksTitle = static_cast<TextDefine>(89001);
+constexpr auto kBindAccountTitle = static_cast<TextDefine>(89002);
+constexpr auto kCaveTreasureTitle = static_cast<TextDefine>(89003);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -49,6 +57,11 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
     {kStorePrivilegeTitle, [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
+    // The collection events without a sender of their own; the sweep of the level chosen on the chapter page.
+    {kSocialTasksTitle, [] { FBActUI::Show(); }},
+    {kBindAccountTitle, [] { BindAccountActUI::Show(); }},
+    {kCaveTreasureTitle, [] { IDongFuXunBaoUI_Event::ShowDongFuXunBaoUI.Send(); }},
+    {TextDefine::ID_LABEL_SAODANG_TITLE, [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
 };
 
 }  // namespace

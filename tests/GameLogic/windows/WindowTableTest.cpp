@@ -17,6 +17,7 @@
 #include "../bianshen/FormSamples.h"
 #include "../chapter/ChapterTables.h"
 #include "../chat/ChatSamples.h"
+#include "../collection/CollectionSamples.h"
 #include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
 #include "../formation/FormationSamples.h"
@@ -262,6 +263,16 @@
 #include "GameProto/net/Common.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
+// The collection events and the sweep.
+#include "GameLogic/achieve/AchieveUI.h"
+#include "GameLogic/bindaccount/BindAccountActUI.h"
+#include "GameLogic/cavetreasure/DongFuXunBaoSubUI.h"
+#include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/fbact/FBActUI.h"
+#include "GameLogic/gathering/QYSHMainUI.h"
+#include "GameLogic/gathering/QYSHPicturePage.h"
+#include "GameLogic/gathering/QYSHRechargeTipsUI.h"
+#include "GameLogic/saodang/SaoDangUI.h"
 // The battle result, relive, pause, quit and stage windows.
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleresult/FightChangeUI.h"
@@ -2151,6 +2162,79 @@ const std::vector<WindowRow>& Rows() {
            window->UpdateFriendInviteData(res);
          });
        }},
+      // The collection events and the sweep.
+      {"achieve", "AchieveUI",
+       [](UIManager& mgr) {
+         testing::FillAchieveSamples();
+         mgr.ShowWindowAsync<AchieveUI>();
+       }},
+      {"social-tasks", "FBActUI",
+       [](UIManager& mgr) {
+         testing::FillFbSamples();
+         mgr.ShowWindowAsync<FBActUI>();
+       }},
+      {"bind-account", "BindAccountActUI",
+       [](UIManager& mgr) {
+         testing::FillBindSamples();
+         mgr.ShowWindowAsync<BindAccountActUI>();
+       }},
+      {"sweep", "SaoDangUI",
+       [](UIManager& mgr) {
+         testing::FillSaoDangSamples();
+         mgr.ShowWindowAsync<SaoDangUI>();
+       },
+       60},
+      {"cave-treasure", "DongFuXunBaoUI",
+       [](UIManager& mgr) {
+         testing::FillCaveSamples();
+         mgr.ShowWindowAsync<DongFuXunBaoUI>();
+       }},
+      {"cave-treasure-preview", "DongFuXunBaoAwardPreViewUI",
+       [](UIManager& mgr) {
+         testing::FillCaveSamples();
+         mgr.ShowWindowAsync<DongFuXunBaoAwardPreViewUI>();
+       }},
+      {"cave-treasure-gifts", "DongFuXunBaoBuyGiftUI",
+       [](UIManager& mgr) {
+         testing::FillCaveSamples();
+         mgr.ShowWindowAsync<DongFuXunBaoBuyGiftUI>();
+       }},
+      {"cave-treasure-tasks", "DongFuXunBaoGetGiftUI",
+       [](UIManager& mgr) {
+         testing::FillCaveSamples();
+         mgr.ShowWindowAsync<DongFuXunBaoGetGiftUI>();
+       }},
+      {"cave-treasure-final-choice", "DongFuXunBaoFinalAwardChooseUI",
+       [](UIManager& mgr) {
+         testing::FillCaveSamples();
+         mgr.ShowWindowAsync<DongFuXunBaoFinalAwardChooseUI>();
+       }},
+      {"cave-treasure-milestones", "DongFuXunBaoTimesGiftUI",
+       [](UIManager& mgr) {
+         testing::FillCaveSamples();
+         mgr.ShowWindowAsync<DongFuXunBaoTimesGiftUI>();
+       }},
+      {"gathering", "QYSHMainUI",
+       [](UIManager& mgr) {
+         testing::FillGatheringSamples();
+         testing::SampleEventsRole(2, 15);
+         mgr.ShowWindowAsync<QYSHMainUI>();
+       }},
+      {"gathering-contribution", "QYSHIndividualContributionUI",
+       [](UIManager& mgr) {
+         testing::FillGatheringSamples();
+         mgr.ShowWindowAsync<QYSHIndividualContributionUI>();
+       }},
+      {"gathering-recharge", "QYSHCumulativeRechargeUI",
+       [](UIManager& mgr) {
+         testing::FillGatheringSamples();
+         mgr.ShowWindowAsync<QYSHCumulativeRechargeUI>();
+       }},
+      {"gathering-rules", "QYSHTipsUI",
+       [](UIManager& mgr) {
+         testing::FillGatheringSamples();
+         mgr.ShowWindowAsync<QYSHTipsUI>();
+       }},
       // The tribal carnival on each of its tabs, its retroactive sign, prize choice and tasks; the theme shop.
       {"carnival-login", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Login); }},
       {"carnival-exchange", "TribalCarnivalMainUI",
@@ -2272,6 +2356,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   driver.Step();
   driver.Screenshot(row.screenshot);
   DropCurPlayerData();
+  testing::ClearCollectionSamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

@@ -24,6 +24,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
+#include "GameLogic/saodang/SaoDangDataMgr.h"
 #include "GameLogic/session/AccountAuthMgr.h"
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
@@ -275,6 +276,19 @@ void LevelNetMsgMgr::OnWuJingSaoDang(const net::CSWuJingSaoDangRes& res) {
   // TODO(pve): close EndlessSweepHintUI when it is open.
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGetRewardUI(res.BootyAwardList, false, false, kAdSign);
 }
+
+void LevelNetMsgMgr::SendLevelSaoDangReq(uint32_t levelId, int32_t difficulty) {
+  SaoDangDataMgr::Instance().OnRunSent();
+  Request<net::CSLevelSaoDangRes>(
+      net::CSLevelSaoDangReq{.Chapter = {.ChapterID = static_cast<int32_t>(levelId), .Difficult = difficulty}},
+      {this, &LevelNetMsgMgr::OnLevelSaoDang}, true, {this, &LevelNetMsgMgr::OnLevelSaoDangRefused});
+}
+
+void LevelNetMsgMgr::OnLevelSaoDang(const net::CSLevelSaoDangRes& res) {
+  SaoDangDataMgr::Instance().AddSaoDang(res.BootyList);
+}
+
+void LevelNetMsgMgr::OnLevelSaoDangRefused() { SaoDangDataMgr::Instance().OnRunRefused(); }
 
 // The count is kept whatever the result: the server answers a refused re-roll with the count it stands at.
 void LevelNetMsgMgr::EndlessReRandomSkillReq() {

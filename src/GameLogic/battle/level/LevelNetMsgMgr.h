@@ -35,6 +35,7 @@ struct CSNotifyWuJingData;
 struct CSBossReRandSkillRes;
 struct CSBuyChallengeWJNumRes;
 struct CSWuJingSaoDangRes;
+struct CSLevelSaoDangRes;
 struct CSWjReRandQuickLearnedSkillRes;
 struct CSHellLevelReRandSkillRes;
 struct CSHellLevelConfirmSkillRes;
@@ -71,6 +72,8 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   // The endless waves: buy a challenge, sweep, re-roll the start skills.
   void BuyChallengeWJNumReq();
   void SendCSWuJingSaoDangReq();
+  // One sweep run of a won level; each answer adds its rewards to the sweep window's list.
+  void SendLevelSaoDangReq(uint32_t levelId, int32_t difficulty);
   void EndlessReRandomSkillReq();
   // The hell level's skill offer of the event `gid`: re-roll it, or take it.
   void HellLevelReRandSkillReq(uint32_t gid);
@@ -97,6 +100,8 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   void OnBossReRandSkill(const net::CSBossReRandSkillRes& res);
   void OnBuyChallengeWJNum(const net::CSBuyChallengeWJNumRes& res);
   void OnWuJingSaoDang(const net::CSWuJingSaoDangRes& res);
+  void OnLevelSaoDang(const net::CSLevelSaoDangRes& res);
+  void OnLevelSaoDangRefused();
   void OnEndlessReRandomSkill(int32_t result, net::CSPkg* msg);
   void OnHellLevelReRandSkill(const net::CSHellLevelReRandSkillRes& res);
   void OnHellLevelConfirmSkill(const net::CSHellLevelConfirmSkillRes& res);

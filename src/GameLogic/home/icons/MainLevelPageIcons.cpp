@@ -20,6 +20,7 @@
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IMainActivityUI.h"
 #include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/gathering/MainLvPageQYSHBtn.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
@@ -149,8 +150,8 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<396>>(column, prefab);
   AddIcon<MainLvPageTimeLimitBootyBtn>(column, prefab);
-  // TODO(festival): MainLvPageQYSHBtn. TODO(lottery): MainLvPageZhaoCaiBtn.
-  AddIcon<MainLvPageReservedBtn<398>>(column, prefab);
+  AddIcon<MainLvPageQYSHBtn>(column, prefab);
+  // TODO(lottery): MainLvPageZhaoCaiBtn.
   AddIcon<MainLvPageReservedBtn<324>>(column, prefab);
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);

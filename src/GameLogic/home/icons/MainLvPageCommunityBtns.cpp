@@ -4,9 +4,12 @@
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFBActUI.h"
 #include "GameLogic/events/IMainPageLvCommunityUI.h"
 #include "GameLogic/events/IStoreCommentUI.h"
 #include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/fbact/FBActDataMgr.h"
+#include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
 #include "GameLogic/model/DataCenterSys.h"
@@ -95,19 +98,18 @@ void MainLvPageOfficialWelfareBtn::RefreshRedPoint() {
 
 // ---- Social-network sharing ----
 
-bool MainLvPageFBActBtn::ShowCondition() {
-  // TODO(festival): and FBActDataMgr::m_isFBActOpen and not FBActDataMgr::CheckAllTaskReved; IFBActUI events.
-  return IsFuncOpen(FType()) && ActivityOpen(96) && false;
+void MainLvPageFBActBtn::RegisterEvent() {
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLvPageFBActBtn::CheckFuncOpen);
+  AddUIEvent(IFBActUI_Event::RefreshFBActUI, &MainLvPageFBActBtn::CheckFuncOpen);
+  AddUIEvent(IFBActUI_Event::RefreshFBActUI, &MainLvPageFBActBtn::RefreshRedPoint);
+  AddUIEvent(IFBActUI_Event::RefreshFBRed, &MainLvPageFBActBtn::RefreshRedPoint);
 }
 
-void MainLvPageFBActBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(festival): IFBActUI::ShowFBActUI.
-}
+bool MainLvPageFBActBtn::ShowCondition() { return FBActDataMgr::Instance().IsButtonShown(); }
 
-void MainLvPageFBActBtn::RefreshRedPoint() {
-  // TODO(festival): FBActDataMgr::CheckFBActRedPoint.
-  m_goRedPoint->SetActive(false);
-}
+void MainLvPageFBActBtn::Onclick(MainLevelPageBtnBase&) { FBActUI::Show(); }
+
+void MainLvPageFBActBtn::RefreshRedPoint() { m_goRedPoint->SetActive(FBActDataMgr::Instance().CheckFBActRedPoint()); }
 
 // ---- Questionnaire ----
 

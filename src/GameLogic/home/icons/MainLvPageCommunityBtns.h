@@ -49,6 +49,7 @@ class MainLvPageFBActBtn : public MainLvPageCommunityBtn {
   void RefreshRedPoint() override;
 
  protected:
+  void RegisterEvent() override;
   void OnCreate() override { Init(386); }
   bool ShowCondition() override;
 };

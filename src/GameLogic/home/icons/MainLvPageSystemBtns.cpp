@@ -6,6 +6,7 @@
 #include "GameLogic/mail/MailUI.h"
 
 #include "Engine/ui/Text.h"
+#include "GameLogic/achieve/AchieveInfoMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
@@ -33,12 +34,13 @@ void MainLvPageAchieveBtn::RegisterEvent() {
 }
 
 void MainLvPageAchieveBtn::Onclick(MainLevelPageBtnBase&) {
-  if (FuncOpenMgr::Instance().CheckFuncOpenUint(312, true)) GameEvent::Get<IAchieveUI>()->ShowAchieveUI();
+  if (FuncOpenMgr::Instance().CheckFuncOpenUint(static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_ACHIEVE), true))
+    GameEvent::Get<IAchieveUI>()->ShowAchieveUI();
 }
 
 void MainLvPageAchieveBtn::RefreshRedPoint() {
-  // TODO(festival): AchieveInfoMgr::IsQuickGetAward() and feature 312 open.
-  m_goRedPoint->SetActive(false);
+  m_goRedPoint->SetActive(FuncOpenMgr::IsOpen(static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_ACHIEVE)) &&
+                          AchieveInfoMgr::Instance().IsQuickGetAward());
 }
 
 // ---- Rankings ----

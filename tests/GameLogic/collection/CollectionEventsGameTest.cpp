@@ -1,0 +1,123 @@
+// The collection events as the veteran meets them, by taps: the achievement button opens the window on its first
+// tab and a claim pays and moves the chain on; the gathering's icon opens its window, where a ticket touched twice
+// before its card arrives sends one request.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+
+#include "../testing/GameFixture.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/achieve/AchieveInfoMgr.h"
+#include "GameLogic/achieve/AchieveUI.h"
+#include "GameLogic/gathering/QYSHDataMgr.h"
+#include "GameLogic/gathering/QYSHMainUI.h"
+#include "GameLogic/gathering/QYSHScratchPage.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/net/Task.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/EventsSamples.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int32_t kWorld = 1;
+constexpr uint32_t kVeteranUin = 10001;
+
+engine::Node* HomeIcon(const char* name) {
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  return home == nullptr ? nullptr : home->gameObject()->FindByName(name);
+}
+
+void LoginVeteranWithTickets(Game& game) {
+  game.Start();
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  ASSERT_TRUE(role.has_value());
+  devserver::GiveItems(*role, devserver::kScratchTicket, 2);
+  game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(60);
+}
+
+TEST_F(GameTest, TheAchievementButtonOpensTheFirstTabAndAClaimPaysAndMovesTheChainOn) {
+  LoginVeteranWithTickets(game);
+  game.WaitFor([] { return AchieveInfoMgr::Instance().IsQuickGetAward(); }, "the achievement push");
+  std::atomic<int> claims = 0;
+  const devserver::GameHandler claim = game.Server().Game().HandlerOf(net::CSDrawnAchieveAwardReq::kCmd);
+  game.Server().Game().Script(net::CSDrawnAchieveAwardReq::kCmd, [&claims, claim](devserver::GameContext& context) {
+    ++claims;
+    claim(context);
+  });
+  game.WaitFor(
+      [] { return HomeIcon("FUNC_TYPE_ACHIEVE") != nullptr && HomeIcon("FUNC_TYPE_ACHIEVE")->ActiveInHierarchy(); },
+      "the achievement button");
+  game.TapNode(*HomeIcon("FUNC_TYPE_ACHIEVE"));
+  game.WaitFor([] { return UISys::Mgr().GetWindow<AchieveUI>() != nullptr; }, "the achievements window");
+  game.Step(20);
+  EXPECT_EQ(UISys::Mgr().GetWindow<AchieveUI>()->PageMgr()->GetCurShowType(), 1);
+  game.Screenshot("achieve-game-levels");
+
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  game.TapText("Personal");
+  game.Step(20);
+  game.TapText("Claim");
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the reward window");
+  game.WaitFor([] { return AchieveInfoMgr::Instance().Find(89011)->HaveDrawn(); }, "the claimed push");
+  EXPECT_EQ(claims, 1);
+  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds + 20);
+  auto* shown = AchieveInfoMgr::Instance().AchieveInfos(ResDef::ResAchieveClassType::ACHIEVE_CLASS_PERSONAL);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->front()->BaseConfig().ID, 89012u) << "the chain's next row";
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(30);
+  game.Screenshot("achieve-game-claimed");
+}
+
+TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
+  LoginVeteranWithTickets(game);
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_398") != nullptr && HomeIcon("FUNC_TYPE_398")->ActiveInHierarchy(); },
+               "the gathering icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_398"));
+  game.WaitFor([] { return UISys::Mgr().GetWindow<QYSHMainUI>() != nullptr; }, "the gathering window");
+  game.Step(20);
+  game.Screenshot("gathering-game-picture");
+  game.TapText("Scratch");
+  game.Step(20);
+  auto* page = UISys::Mgr().GetWindow<QYSHMainUI>()->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->Tickets()[1]->gameObject()->ActiveSelf());
+  EXPECT_FALSE(page->Tickets()[2]->gameObject()->ActiveSelf()) << "two tickets, two slots";
+
+  // The first touch's request goes unanswered for a while: a second touch meanwhile sends nothing.
+  std::atomic<int> scratches = 0;
+  game.Server().Game().Script(net::CSUseScratchCardReq::kCmd, [&scratches](devserver::GameContext&) { ++scratches; });
+  QYSHScratchTicketItem& ticket = *page->Tickets()[0];
+  engine::Node* cover = ticket.gameObject()->FindByName("m_rectTopSTBG");
+  ASSERT_NE(cover, nullptr);
+  game.TapNode(*cover);
+  game.TapNode(*cover);
+  game.Step(10);
+  EXPECT_EQ(scratches, 1);
+  EXPECT_TRUE(ticket.IsDrawing());
+  // Unanswered, the request times out as a refusal, and the slot can be touched again.
+  game.WaitFor([&ticket] { return !ticket.IsDrawing(); }, "the time-out");
+  game.Server().Game().ClearScripts();
+  game.Step(30);
+  game.TapNode(*cover);
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(devserver::kScratchTicket) == 1; }, "one ticket spent");
+  game.WaitFor([] { return QYSHDataMgr::Instance().CheckCurrScratchTicketIsStart(0); }, "the card");
+  EXPECT_EQ(scratches, 1) << "the touch while drawing sent nothing";
+  game.Screenshot("gathering-game-scratch");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
