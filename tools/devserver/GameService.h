@@ -316,5 +316,12 @@ void AddShenJiHandlers(GameService& service);
 void PushShenJi(GameContext& context, const StoredRole& role);
 net::CSNotifyShenJiData ShenJiData(const StoredRole& role);
 net::CSLevelShenJiData BattleShenJi(const StoredRole& role);
+// Magic treasures: activation, level, star, battle slots and resonance, all pushed at role login.
+void AddTreasureHandlers(GameService& service);
+void PushTreasures(GameContext& context, const StoredRole& role);
+// A treasure draw's awards: the treasure items become chips of their treasures, with a draw record each, and the
+// guarantee counter counts down; what is left goes to the bag. The push tells the client all of it.
+net::CSBootyAwardList TakeTreasureAwards(StoredRole& role, const net::CSBootyAwardList& awards);
+void PushTreasureDraw(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

@@ -11,6 +11,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/costume/FashionItem.h"
+#include "GameLogic/costume/FashionText.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPage.h"
@@ -34,6 +35,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/uimodel/UIActorWidget.h"
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Equip.h"
@@ -101,6 +103,8 @@ void PlayerDetailUI::ScriptGenerator() {
   Bind(m_tfZhaoShiContent, "m_tfZhaoShiContent");
   m_head = CreateWidgetByType<PlayerHeadItem>("InfoPanel/m_itemBaseInfoPage/m_tfIcon", true);
   if (m_head != nullptr) m_head->SetIconBtnCanClick(false);
+  m_mainActorModel = CreateWidgetByType<UIActorWidget>(
+      "InfoPanel/m_itemEquipInfoPage/ScrollView/Viewport/m_tfContent/modelRow/m_rectMainActorModel", true);
 }
 
 void PlayerDetailUI::RegisterEvent() { AddUIEvent(ITeamLogic_Event::OnTeamInfoChange, &PlayerDetailUI::RefreshBtn); }
@@ -165,9 +169,13 @@ void PlayerDetailUI::InitBase(const OtherPlayerData& data) {
   }
 }
 
-// TODO(treasures): the model; TODO(companions): the pets and the fighting pet's power row.
+// TODO(companions): the pets and the fighting pet's power row.
 void PlayerDetailUI::InitEquip(const OtherPlayerData& data) {
   SetText("m_textFightVal", std::to_string(data.FightVal));
+  if (m_mainActorModel != nullptr) {
+    m_mainActorModel->UpdateMainPlayerModel(data, true);
+    PlaceModel(m_mainActorModel);
+  }
   ShowWornEquipment(data);
   ShowSuitMarks(data);
   ShowMartialMoves(data);

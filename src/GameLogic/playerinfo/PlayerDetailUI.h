@@ -1,7 +1,7 @@
 #pragma once
 
 // Another player's role: the base page (head, name, signature, ID, sect, division, chapter progress, title) and
-// the equipment page (fighting power, worn equipment and fighting attributes), with the buttons that add the
+// the equipment page (fighting power, the model, worn equipment and fighting attributes), with the buttons that add the
 // player as a friend, black-list the player, kick the teammate from the co-op team and open a private chat.
 
 #include <cstdint>
@@ -29,6 +29,7 @@ class EquipPageEquipItem;
 class FashionInfoItem;
 class OtherPlayerData;
 class PlayerHeadItem;
+class UIActorWidget;
 class ZhaoShiItem;
 
 // One attribute row: its name and its value as an integer; hidden below 0.1 after the attribute's base.
@@ -104,6 +105,7 @@ class PlayerDetailUI : public UIWindow {
   int32_t m_bodyType = 1;
   std::shared_ptr<OtherPlayerData> m_data;
   PlayerHeadItem* m_head = nullptr;
+  UIActorWidget* m_mainActorModel = nullptr;
   engine::ui::Image* m_dimgSex = nullptr;
   engine::Node* m_btnAddblack = nullptr;
   engine::Node* m_btnTeamKick = nullptr;

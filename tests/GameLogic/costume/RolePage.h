@@ -8,13 +8,18 @@
 
 namespace LumoGame::testing {
 
-inline void OpenVeteranRolePage(Game& game) {
-  game.Start();
+// From a started game: the veteran logs in and reaches the home window.
+inline void LoginVeteran(Game& game) {
   game.Authenticate("veteran", "veteran");
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().GetWindow<GameMainUI>() != nullptr; }, "the home window");
   game.Step(60);
+}
+
+inline void OpenVeteranRolePage(Game& game) {
+  game.Start();
+  LoginVeteran(game);
   game.TapText("Role");
   game.Step(30);
 }
