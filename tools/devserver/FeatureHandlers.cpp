@@ -6,6 +6,7 @@
 #include <ctime>
 #include <optional>
 
+#include "GameProto/net/ActivityThemeMall.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Costume.h"
@@ -50,7 +51,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 66> kBuiltFunctions{
+constexpr std::array<uint32_t, 70> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -65,8 +66,12 @@ constexpr std::array<uint32_t, 66> kBuiltFunctions{
     245,
     // Social: head frames and chat frames, titles, photo heads, mail and the store review.
     356, 395, 701, 309, 391,
+    // The theme shop.
+    385,
     // The magic treasures.
-    393};
+    393,
+    // Welfare: the seven-day carnival, the super month card and the diamond DIY gift.
+    334, 368, 337};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -216,6 +221,7 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSSwapSkillGroupRes>(service, net::CSSwapSkillGroupReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSSkillGroupActiveRes>(service, net::CSSkillGroupActiveReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSEquipDecomposeRes>(service, net::CSEquipDecomposeReq::kCmd, FuncType::FUNC_TYPE_EQUIP_DECOMPOSE);
+  Guard<net::CSThemeExchangeRes>(service, net::CSThemeExchangeReq::kCmd, FuncType::FUNC_TYPE_THEME_EXCHANGE_MALL);
   GuardMountWingPills(service);
   Guard<net::CSUpFashionYuanfenLevelRes>(service, net::CSUpFashionYuanfenLevelReq::kCmd,
                                          FuncType::FUNC_TYPE_FASHION_YUANFEN);

@@ -28,6 +28,7 @@ namespace net {
 struct CSActivityOpenEntry;
 struct CSLevelShenJiData;
 struct CSNotifyShenJiData;
+struct CSNotifyTribalCarnivalCfg;
 struct CSNotifyWuXueData;
 struct CSRoleData;
 struct CSBattlePetEntry;
@@ -36,6 +37,7 @@ struct CSNotifyActivityOpenConfig;
 struct CSPlayerRankData;
 struct CSRoleBaseData;
 struct CSRoleData;
+struct CSThemeExchangeMallCfgData;
 }  // namespace net
 
 namespace devserver {
@@ -289,9 +291,20 @@ void AddSocialActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t n
 // Welfare: the hub's activities in the open-activity list, their configuration and the role's state at role login,
 // their claims, purchases and draws, and what a charge through the shop's pay route moves.
 void AddWelfareHandlers(GameService& service);
+// The lottery events: the tribal carnival and the theme shop.
+void AddLotteryHandlers(GameService& service);
+void AddLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushLotteryAtLogin(GameContext& context);
+// The sample configuration of the carnival and of the theme shop.
+const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
+const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// The sign-in, the funds and the lucky week card (WelfareCardHandlers.cpp).
+void AddWelfareCardHandlers(GameService& service);
+// The seven-day carnival and the super month card (WelfareOfferHandlers.cpp).
+void AddWelfareOfferHandlers(GameService& service);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the

@@ -181,6 +181,7 @@ void RoleLogin(GameContext& context) {
   PushShenJi(context, *role);
   PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
+  PushLotteryAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

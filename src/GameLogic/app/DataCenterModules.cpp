@@ -11,6 +11,9 @@
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalDataMgr.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalNetMgr.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
@@ -34,6 +37,7 @@
 #include "GameLogic/treasure/FaBaoNewNetMgr.h"
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
@@ -95,10 +99,12 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
   InitModule(BeginnerGuideNetMgr::Instance());
   // TODO(lottery): InitModule(YongPanNetMgr::Instance());
-  // TODO(lottery): InitModule(TribalCarnivalNetMgr::Instance());
+  InitModule(TribalCarnivalNetMgr::Instance());
+  // Listed so that a logout empties the carnival; the design leaves it out.
+  InitModule(TribalCarnivalDataMgr::Instance());
   // TODO(pve): InitModule(XianYuanNetMgr::Instance());
   // TODO(lottery): InitModule(TimeLuckNetMgr::Instance());
-  // TODO(welfare): InitModule(SuperMonthCardNetMgr::Instance());
+  InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
   // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
@@ -120,7 +126,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
-  // TODO(lottery): InitModule(ThemeShopNetMgr::Instance());
+  InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
   // TODO(welfare): InitModule(SVIPNetMgr::Instance());
   InitModule(StoreCommentNetMgr::Instance());

@@ -18,6 +18,7 @@
 #include "GameLogic/login/InputUIController.h"
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -35,6 +36,7 @@
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
@@ -94,10 +96,10 @@ void UISys::RegistAllController() {
   // TODO(festival): AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
-  // TODO(lottery): AddController<TribalCarnivalUIController>();
+  AddController<TribalCarnivalUIController>();
   // TODO(lottery): AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();
-  // TODO(welfare): AddController<SuperMonthCardController>();
+  AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();

@@ -58,6 +58,8 @@ TEST_F(GameTest, AFormIsRefusedWithoutItsTokenActivatedWithOneAndPlacedInASlot) 
   game.WaitFor([] { return Window<BianShenFightUI>() != nullptr; }, "the fight-slot window");
   game.Step(10);
   game.Screenshot("forms-game-fight-slots");
+  // The slot is picked once the activation tip has gone, as a player would.
+  game.WaitFor([] { return !TipShows("Activated!"); }, "the activation tip gone");
   game.TapNode(Window<BianShenFightUI>()->Items()[0]->Require("m_btnClick"));
   game.Tap("BianShenFightUI/m_btnEquip");
   game.WaitFor([] { return Window<BianShenFightUI>() == nullptr; }, "the fight-slot window closed");

@@ -23,6 +23,7 @@
 #include "../friend/FriendSamples.h"
 #include "../head/HeadSamples.h"
 #include "../horse/GrowthSamples.h"
+#include "../lottery/LotterySamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../pet/PetSamples.h"
@@ -36,6 +37,7 @@
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
 #include "../treasure/TreasureSamples.h"
+#include "../welfare/WelfareCardSamples.h"
 #include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
@@ -134,6 +136,12 @@
 #include "GameLogic/login/UserPrivacyUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/login/WaitingUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalMainUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalSelectUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalSignRetroActiveUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalTaskUI.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/mail/MailContentUI.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/mail/MailUI.h"
@@ -232,8 +240,14 @@
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
+#include "GameLogic/welfare/diy/DiamondDiyUI.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
+#include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
 #include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
+#include "GameLogic/welfare/signin/GoodSignUI.h"
+#include "GameLogic/welfare/signin/SignInUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -849,6 +863,12 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 }
 
 // The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
+  testing::FillCarnivalSamples();
+  mgr.ShowWindowAsync<TribalCarnivalMainUI>(
+      [tab](TribalCarnivalMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
+}
+
 void OpenWelfare(UIManager& mgr, WelfareType tab) {
   testing::FillShopSamples();
   testing::FillWelfareSamples();
@@ -1974,6 +1994,65 @@ const std::vector<WindowRow>& Rows() {
          testing::OpenWelfareActivities({68});
          mgr.ShowWindowAsync<SpecialSaleGiftUI>([](SpecialSaleGiftUI* window) { window->Init(); });
        }},
+      // The sign-in window on its three pages, the lucky week card and its box choice, the super month card, the
+      // seven-day carnival and the first top-up.
+      {"welfare-sign-in", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::SignInWelfare); });
+       }},
+      {"welfare-sign-in-value-fund", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::SuperValueFund); });
+       }},
+      {"welfare-sign-in-growth-fund", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::GrowFund); });
+       }},
+      {"welfare-lucky-card", "GoodSignUI",
+       [](UIManager& mgr) {
+         testing::FillLuckyCardSamples(true, true, 3);
+         mgr.ShowWindowAsync<GoodSignUI>();
+       }},
+      {"welfare-lucky-card-choice", "GoodSignSelectUI",
+       [](UIManager& mgr) {
+         testing::FillLuckyCardSamples(true, false, 0);
+         WelfareDataMgr::Instance().LuckyWeekCardChangeDay = 5;
+         mgr.ShowWindowAsync<GoodSignSelectUI>([](GoodSignSelectUI* window) { window->RefreshUI(51, false); });
+       }},
+      {"welfare-month-card", "SuperMonthCardUI",
+       [](UIManager& mgr) {
+         testing::FillMonthCardSamples(false, false, false);
+         mgr.ShowWindowAsync<SuperMonthCardUI>();
+       }},
+      {"welfare-month-card-claimed", "SuperMonthCardUI",
+       [](UIManager& mgr) {
+         testing::FillMonthCardSamples(true, true, true);
+         mgr.ShowWindowAsync<SuperMonthCardUI>();
+       }},
+      {"welfare-carnival", "SevenDayHappyUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples(3);
+         mgr.ShowWindowAsync<SevenDayHappyUI>();
+       }},
+      {"welfare-diamond-diy", "DiamondDiyUI",
+       [](UIManager& mgr) {
+         testing::FillDiySamples();
+         mgr.ShowWindowAsync<DiamondDiyUI>();
+       }},
+      {"welfare-diamond-diy-pick", "DiamondDiySelectUI",
+       [](UIManager& mgr) {
+         testing::FillDiySamples();
+         mgr.ShowWindowAsync<DiamondDiySelectUI>([](DiamondDiySelectUI* window) { window->Init(2, 2); });
+       }},
+      {"welfare-first-charge", "FirstChargeUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         WelfareDataMgr::Instance().UpdataFirstChargeData({});
+         mgr.ShowWindowAsync<FirstChargeUI>();
+       }},
       // The chat windows.
       {"chat-world", "ChatUI",
        [](UIManager&) {
@@ -2070,6 +2149,53 @@ const std::vector<WindowRow>& Rows() {
              res.InviteData.push_back(entry);
            }
            window->UpdateFriendInviteData(res);
+         });
+       }},
+      // The tribal carnival on each of its tabs, its retroactive sign, prize choice and tasks; the theme shop.
+      {"carnival-login", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Login); }},
+      {"carnival-exchange", "TribalCarnivalMainUI",
+       [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Exchange); }},
+      {"carnival-lottery", "TribalCarnivalMainUI",
+       [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Lottery); }},
+      {"carnival-gift", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Gift); }},
+      {"carnival-retroactive", "TribalCarnivalSignRetroActiveUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalSignRetroActiveUI>(
+             [](TribalCarnivalSignRetroActiveUI* window) { window->Display(2); });
+       }},
+      {"carnival-select", "TribalCarnivalSelectUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalSelectUI>([](TribalCarnivalSelectUI* window) {
+           const std::vector<uint32_t> boxes{21, 22};
+           window->RefreshUI(2, &boxes, 0, 0, 0, 0);
+           window->RefreshMultipleForUI(1, 21, 2, 1);
+         });
+       }},
+      {"carnival-tasks", "TribalCarnivalTaskUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples();
+         mgr.ShowWindowAsync<TribalCarnivalTaskUI>();
+       }},
+      {"themeshop", "ThemeShopMainUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         mgr.ShowWindowAsync<ThemeShopMainUI>();
+       }},
+      {"themeshop-count", "ShopBuyNewGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
+           if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
+         });
+       }},
+      {"themeshop-short", "TipUI",
+       [](UIManager& mgr) {
+         testing::FillThemeShopSamples();
+         ThemeShopDataMgr::Instance().DisposeThemeShopData({.Score = 50});
+         mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
+           if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
          });
        }},
       // The magic-treasure window's five tabs and its windows.

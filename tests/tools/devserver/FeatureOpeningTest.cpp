@@ -30,11 +30,13 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
             Sorted({3, 4, 5, 6, 7, 105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218, 219, 223, 225, 228, 230, 231,
                     308, 310, 311, 358, 601, 604,
                     // welfare
-                    305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399,
+                    305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399, 334, 368, 337,
                     // companions
                     204, 206, 229, 381,
                     // martial arts
                     203, 205, 212, 321, 402,
+                    // the theme shop
+                    385,
                     // treasures
                     393}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
@@ -45,13 +47,15 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
             Sorted({2, 3, 4, 5, 6, 7, 105, 202, 208, 209, 210, 211, 213, 215, 216, 217, 218, 219, 223, 225, 228, 230,
                     231, 308, 310, 311, 358, 382, 383, 601, 604,
                     // welfare
-                    305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399,
+                    305, 306, 307, 322, 323, 326, 335, 359, 362, 387, 388, 394, 399, 334, 368, 337,
                     // companions
                     204, 206, 229, 381,
                     // martial arts
                     203, 205, 212, 321, 402,
                     // social
                     309, 701,
+                    // the theme shop
+                    385,
                     // treasures
                     393}));
 }

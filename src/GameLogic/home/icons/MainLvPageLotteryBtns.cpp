@@ -1,0 +1,83 @@
+#include "GameLogic/home/icons/MainLvPageLotteryBtns.h"
+
+#include "Engine/scene/Node.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFuncOpenLogic.h"
+#include "GameLogic/events/IThemeShopUI.h"
+#include "GameLogic/events/ITribalCarnivalUI.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalDataMgr.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
+#include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/res/Activity.h"
+
+namespace LumoGame {
+
+namespace {
+
+constexpr int32_t kThemeShopFunc = static_cast<int32_t>(ResDef::FuncType::FUNC_TYPE_THEME_EXCHANGE_MALL);
+constexpr int32_t kThemeShopActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_THEME_EXCHANGE_MALL);
+constexpr int32_t kCarnivalActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_TRIBAL_CARNIVAL_ACT);
+
+}  // namespace
+
+// ---- Theme shop ----
+
+void MainLevelPageThemeShopBtn::OnCreate() { Init(kThemeShopFunc); }
+
+void MainLevelPageThemeShopBtn::RegisterEvent() {
+  AddUIEvent(IThemeShopUI_Event::UpdateThemeShopData, &MainLevelPageThemeShopBtn::RefreshRedPoint);
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLevelPageThemeShopBtn::CheckFuncOpen);
+  AddUIEvent(IFuncOpenLogic_Event::OnFuncOpen, &MainLevelPageThemeShopBtn::OnFuncOpen);
+}
+
+void MainLevelPageThemeShopBtn::OnFuncOpen(ResDef::FuncType type) {
+  if (static_cast<int32_t>(type) == kThemeShopFunc) CheckFuncOpen();
+}
+
+void MainLevelPageThemeShopBtn::CheckFuncOpen() {
+  ShowWhen(IsFuncOpen(kThemeShopFunc) && ActivityDataMgr::Instance().IsActivtyOpenAndDelay(kThemeShopActivity));
+}
+
+void MainLevelPageThemeShopBtn::RefreshRedPoint() {
+  const auto& data = ThemeShopDataMgr::Instance();
+  m_goRedPoint->SetActive(data.EntranceRed() || data.CheckCanExchange());
+}
+
+void MainLevelPageThemeShopBtn::Onclick(MainLevelPageBtnBase&) {
+  UISys::Mgr().ShowWindowAsync<ThemeShopMainUI>({}, false);
+  ThemeShopDataMgr::Instance().SetEntranceRed(false);
+  RefreshRedPoint();
+}
+
+// ---- Tribal carnival ----
+
+void MainLvPageTribalCarnivalBtn::OnCreate() { Init(kIconRow); }
+
+void MainLvPageTribalCarnivalBtn::RegisterEvent() {
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLvPageTribalCarnivalBtn::CheckFuncOpen);
+  auto refresh = &MainLvPageTribalCarnivalBtn::RefreshRedPoint;
+  AddUIEvent(ITribalCarnivalUI_Event::OnTribalCarnivalLoginDataChanged, refresh);
+  AddUIEvent(ITribalCarnivalUI_Event::OnTribalCarnivalGiftDataChanged, refresh);
+  AddUIEvent(ITribalCarnivalUI_Event::OnTribalCarnivalLotteryDataChanged, refresh);
+  AddUIEvent(ITribalCarnivalUI_Event::OnTribalCarnivalExchangeInfoChanged, refresh);
+}
+
+void MainLvPageTribalCarnivalBtn::CheckFuncOpen() {
+  ShowWhen(ActivityDataMgr::Instance().IsActivtyOpen(kCarnivalActivity));
+}
+
+// Any tab's red point lights the icon.
+void MainLvPageTribalCarnivalBtn::RefreshRedPoint() {
+  const auto& data = TribalCarnivalDataMgr::Instance();
+  m_goRedPoint->SetActive(data.CheckSevenLoginRedPoint() || data.HaveExchangeReward() || data.HaveLotteryRed() ||
+                          data.HasGiftRedPoint());
+}
+
+void MainLvPageTribalCarnivalBtn::Onclick(MainLevelPageBtnBase&) {
+  GameEvent::Get<ITribalCarnivalUI>()->ShowTribalCarnivalMainUI();
+}
+
+}  // namespace LumoGame

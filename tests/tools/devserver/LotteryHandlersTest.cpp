@@ -1,0 +1,103 @@
+// The carnival's and the theme shop's answers on the veteran's stored role: what each request pays, and that a
+// refusal (a day not missed, a pack without its picks, too few tickets, a limit or a price not met) pays and
+// takes nothing. Each test plays a role of its own, since the server keeps these events' state per role.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GameProto/net/ActivityThemeMall.h"
+#include "GameProto/net/ActivityTribalCarnival.h"
+#include "VeteranHandlerFixture.h"
+#include "devserver/AccountStore.h"
+
+namespace {
+
+constexpr uint32_t kLantern = 87001, kRattle = 87002, kMask = 87003;
+
+class LotteryHandlersTest : public devserver::testing::VeteranHandlerFixture {
+ protected:
+  LotteryHandlersTest() {
+    static uint64_t nextRole = 870000;
+    connection_->roleId = ++nextRole;
+  }
+  uint32_t Diamonds() const { return Role().diamond; }
+  uint32_t Held(uint32_t item) const { return devserver::ItemCount(Role(), item); }
+  // Everything a carnival prize can add.
+  std::vector<uint32_t> Wealth() const {
+    const devserver::StoredRole role = Role();
+    return {role.gold, role.diamond, Held(kLantern), Held(kRattle), Held(kMask)};
+  }
+};
+
+TEST_F(LotteryHandlersTest, AMissedDayIsSignedForDiamondsAndThenClaimedOnce) {
+  const uint32_t diamonds = Diamonds();
+  const uint32_t lanterns = Held(kLantern);
+  Send(net::CSTribalCarnivalRecvSignReq{.LoginDay = 2});  // missed: not claimable yet
+  EXPECT_EQ(Held(kLantern), lanterns);
+  Send(net::CSTribalCarnivalSuppSignReq{.LoginDay = 1});  // ready, not missed
+  EXPECT_EQ(Diamonds(), diamonds);
+  Send(net::CSTribalCarnivalSuppSignReq{.LoginDay = 2});
+  EXPECT_EQ(Diamonds(), diamonds - 50);
+  Send(net::CSTribalCarnivalRecvSignReq{.LoginDay = 2});
+  EXPECT_EQ(Held(kLantern), lanterns + 2);
+  Send(net::CSTribalCarnivalRecvSignReq{.LoginDay = 2});
+  Send(net::CSTribalCarnivalRecvSignReq{.LoginDay = 5});  // a later day
+  EXPECT_EQ(Held(kLantern), lanterns + 2);
+}
+
+TEST_F(LotteryHandlersTest, APackWithChoiceBoxesIsSoldOnlyOnceEachBoxHoldsAValidPick) {
+  const uint32_t diamonds = Diamonds();
+  Send(net::CSTribalCarnivalBuyGiftReq{.GiftID = 2});
+  EXPECT_EQ(Diamonds(), diamonds) << "no picks yet";
+  Send(net::CSTribalCarnivalSetBootyBoxReq{.GiftID = 2, .BootyBoxID = 21, .BootyID = 9});  // no such prize
+  Send(net::CSTribalCarnivalSetBootyBoxReq{.GiftID = 1, .BootyBoxID = 22, .BootyID = 1});  // not that pack's box
+  Send(net::CSTribalCarnivalSetBootyBoxReq{.GiftID = 2, .BootyBoxID = 22, .BootyID = 1});
+  Send(net::CSTribalCarnivalBuyGiftReq{.GiftID = 2});
+  EXPECT_EQ(Diamonds(), diamonds) << "box 21 still without a pick";
+  Send(net::CSTribalCarnivalSetBootyBoxReq{.GiftID = 2, .BootyBoxID = 21, .BootyID = 2});
+  const uint32_t masks = Held(kMask);
+  const uint32_t lanterns = Held(kLantern);
+  Send(net::CSTribalCarnivalBuyGiftReq{.GiftID = 2});
+  EXPECT_EQ(Diamonds(), diamonds - 180);
+  EXPECT_EQ(Held(kMask), masks + 1);
+  EXPECT_EQ(Held(kLantern), lanterns + 10);
+  Send(net::CSTribalCarnivalBuyGiftReq{.GiftID = 2});
+  Send(net::CSTribalCarnivalBuyGiftReq{.GiftID = 2});  // the limit is two
+  EXPECT_EQ(Diamonds(), diamonds - 360);
+}
+
+TEST_F(LotteryHandlersTest, DrawsNeedTicketsAndMilestonesNeedTheirDrawCount) {
+  const uint32_t rattles = Held(kRattle);
+  Send(net::CSTribalCarnivalLotteryReq{.LotteryCnt = 4});  // three tickets held
+  Send(net::CSTribalCarnivalMilestoneReq{.Milestone = 5});
+  EXPECT_EQ(Held(kRattle), rattles);
+  const std::vector<uint32_t> before = Wealth();
+  Send(net::CSTribalCarnivalLotteryReq{.LotteryCnt = 3});
+  EXPECT_NE(Wealth(), before) << "three prizes";
+  const std::vector<uint32_t> drawn = Wealth();
+  Send(net::CSTribalCarnivalLotteryReq{.LotteryCnt = 1});  // no ticket left
+  EXPECT_EQ(Wealth(), drawn);
+  const uint32_t masks = Held(kMask);
+  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 3});  // 300 score needed, 120 held
+  EXPECT_EQ(Held(kMask), masks);
+  const uint32_t held = Held(kRattle);
+  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 2});  // 100 score of the 150 now held: one rattle
+  EXPECT_EQ(Held(kRattle), held + 1);
+  Send(net::CSTribalCarnivalExchangeReq{.iBootyID = 3});
+  EXPECT_EQ(Held(kMask), masks);
+}
+
+TEST_F(LotteryHandlersTest, TheThemeShopSellsWithinTheLimitAndTheScore) {
+  const uint32_t rattles = Held(kRattle);
+  Send(net::CSThemeExchangeReq{.ExchangeID = 1, .ExchangeCount = 2});  // 4 of 5 made
+  Send(net::CSThemeExchangeReq{.ExchangeID = 1, .ExchangeCount = -1});
+  EXPECT_EQ(Held(kRattle), rattles);
+  Send(net::CSThemeExchangeReq{.ExchangeID = 1, .ExchangeCount = 1});
+  EXPECT_EQ(Held(kRattle), rattles + 1);
+  const uint32_t masks = Held(kMask);
+  Send(net::CSThemeExchangeReq{.ExchangeID = 7, .ExchangeCount = 1});  // 500 score, 150 left
+  EXPECT_EQ(Held(kMask), masks);
+}
+
+}  // namespace
