@@ -139,7 +139,8 @@ TEST_F(HorseModelTest, ASoulsLimitFollowsTheMountsLevelRange) {
   EXPECT_TRUE(horse.CheckSoulPageRedPoint());
   Mount(3, 31);
   EXPECT_TRUE(souls.IsCntLimit(kSwiftSoul));  // no range holds 31
-  EXPECT_TRUE(souls.IsCntLimit(999));         // no row: full
+  EXPECT_FALSE(horse.CheckSoulPageRedPoint());
+  EXPECT_TRUE(souls.IsCntLimit(999));  // no row: full
 
   // A merge push changes only the souls it names; a full push with none empties them all.
   souls.GetDataMgr().OnNotifySoulData({.IsTotal = 0, .SoulList = {{.SoulID = 102, .SoulType = 1, .UsedItemCnt = 1}}});

@@ -237,6 +237,15 @@ TEST_F(GameTest, SummonedShenJiFightInTheBattleAndTheServersReRunAgrees) {
         return dealt > 0 && GameTime::time - second > 3;
       },
       "the ShenJi striking the monsters");
+  // The ShenJi's kills bring level-ups: leave in a moment without an offer, whose window would cover the pause's.
+  int calm = 0;
+  PlayUntil(
+      game,
+      [&] {
+        calm = Shown<NewLevelUpRandomSkillUI>() || Shown<RandomChestSkillUI>() ? 0 : calm + 1;
+        return calm > 30;
+      },
+      "a moment without a skill offer");
 
   QuitThroughPause(game);
   game.WaitFor(
