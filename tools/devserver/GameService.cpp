@@ -170,6 +170,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddFormationHandlers(*this);
   AddShenJiHandlers(*this);
   AddSocialHandlers(*this);
+  AddFestivalHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

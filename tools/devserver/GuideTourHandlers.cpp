@@ -244,6 +244,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddShopActivities(activities, now);
   AppendWelfareActivities(activities.ActivityList, now, context.connection.roleId);
   AddSocialActivities(activities, now);
+  AppendFestivalActivities(activities.ActivityList, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

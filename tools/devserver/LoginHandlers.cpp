@@ -180,6 +180,7 @@ void RoleLogin(GameContext& context) {
   PushFormations(context, *role);
   PushShenJi(context, *role);
   PushSocialAtLogin(context, *role);
+  PushFestival(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

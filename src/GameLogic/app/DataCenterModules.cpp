@@ -4,10 +4,12 @@
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/fireworks/FireworksNetMgr.h"
 #include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
+#include "GameLogic/holiday/HolidayActNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
@@ -60,7 +62,7 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(FBActDataMgr::Instance());
   // TODO(welfare): InitModule(SuperVipNetMgr::Instance());
   InitModule(MailDataMgr::Instance());
-  // TODO(festival): InitModule(FireworksNetMgr::Instance());
+  InitModule(FireworksNetMgr::Instance());
   InitModule(YYBActNetMgr::Instance());
   InitModule(DanYaoNetMgr::Instance());
   InitModule(WingNetMgr::Instance());
@@ -78,7 +80,7 @@ void DataCenterSys::InitModule() {
   InitModule(BianShenNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
-  // TODO(festival): InitModule(HolidayActNetMgr::Instance());
+  InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
   // TODO(board-events): InitModule(SpringActivityNetMgr::Instance());
   // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());
