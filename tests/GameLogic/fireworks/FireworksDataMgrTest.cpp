@@ -5,6 +5,7 @@
 
 #include "../holiday/HolidaySamples.h"
 #include "../welfare/WelfareSamples.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/fireworks/FireworksDataMgr.h"
 #include "GameLogic/fireworks/FireworksUI.h"
 
@@ -15,7 +16,10 @@ using testing::kFirework;
 
 class FireworksDataMgrTest : public ::testing::Test {
  protected:
-  void SetUp() override { testing::FillFireworksSamples(); }
+  void SetUp() override {
+    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    testing::FillFireworksSamples();
+  }
   void TearDown() override { testing::ClearHolidaySamples(); }
 
   FireworksDataMgr& data = FireworksDataMgr::Instance();

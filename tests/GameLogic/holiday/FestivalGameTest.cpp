@@ -30,8 +30,8 @@ engine::Node* ShownIcon(const char* name) {
   return icon != nullptr && icon->ActiveInHierarchy() ? icon : nullptr;
 }
 
-void CloseReward(Game& game) {
-  game.WaitFor([] { return IsOpen("GetRewardUI"); }, "the reward window");
+void CloseReward(Game& game, std::string_view what) {
+  game.WaitFor([] { return IsOpen("GetRewardUI"); }, what);
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);
 }
@@ -60,7 +60,7 @@ TEST_F(GameTest, TheFestivalIconOpensTheStrandsWhoseTiersAndGiftsAreTakenByTaps)
   game.WaitFor([] { return HolidayActDataMgr::Instance().IsHavaDoneActive(); }, "the spent diamonds");
   game.Step(10);
   game.TapText("Claim");
-  CloseReward(game);
+  CloseReward(game, "the consumption tier's reward");
   game.WaitFor([&] { return CurPlayerData()->Gold == gold + 20000; }, "the first tier's gold");
   EXPECT_FALSE(HolidayActDataMgr::Instance().IsHavaDoneActive());
   game.Screenshot("festival-game-consume-claimed");
@@ -68,7 +68,7 @@ TEST_F(GameTest, TheFestivalIconOpensTheStrandsWhoseTiersAndGiftsAreTakenByTaps)
   game.TapText("Level gifts");
   game.Step(20);
   game.TapText("Free");
-  CloseReward(game);
+  CloseReward(game, "the free gift's reward");
   game.WaitFor([] { return HolidayActDataMgr::Instance().GetBuyCntByDangwei(1) == 1; }, "the free gift taken");
 
   game.TapText("Collect words");
@@ -82,7 +82,7 @@ TEST_F(GameTest, TheFestivalIconOpensTheStrandsWhoseTiersAndGiftsAreTakenByTaps)
   game.Step(10);
   game.Screenshot("festival-game-count");
   game.Tap("ShopBuyNewGoodsUI/m_btnBuy");
-  CloseReward(game);
+  CloseReward(game, "the exchange's reward");
   game.WaitFor([] { return HolidayActDataMgr::Instance().GetGiftExchangeCountByDangwei(1) == 1; }, "one exchange");
   EXPECT_EQ(CurPlayerData()->GetItemNum(7302), wealth - 1);
 }
@@ -108,7 +108,7 @@ TEST_F(GameTest, TheFireworksOpenOnTheLastStageAndADrawRunsItsLightBeforeItPays)
   game.WaitFor([] { return TipShows("Wait for the draw to finish."); }, "the refusal to close");
   EXPECT_TRUE(IsOpen("FireworksUI"));
   EXPECT_FALSE(IsOpen("GetRewardUI")) << "the rewards wait for the light to stop";
-  CloseReward(game);
+  CloseReward(game, "the single draw's reward");
   EXPECT_FALSE(window->IsTurning());
   EXPECT_EQ(FireworksDataMgr::Instance().GetHasFireworkdCnt(), 5);
 
@@ -116,7 +116,7 @@ TEST_F(GameTest, TheFireworksOpenOnTheLastStageAndADrawRunsItsLightBeforeItPays)
   game.Tap("FireworksUI/m_rectContainer/BottomNode/m_btnJumpAni");
   game.Step(5);
   game.Tap("FireworksUI/m_rectContainer/ButtonNode/m_btnPlayTen");
-  CloseReward(game);
+  CloseReward(game, "the multi-draw's reward");
   EXPECT_FALSE(window->IsTurning());
   EXPECT_EQ(FireworksDataMgr::Instance().GetHasFireworkdCnt(), 0);
 
@@ -126,7 +126,7 @@ TEST_F(GameTest, TheFireworksOpenOnTheLastStageAndADrawRunsItsLightBeforeItPays)
   game.Step(20);
   game.Screenshot("fireworks-game-collect");
   game.TapText("Collect all");
-  CloseReward(game);
+  CloseReward(game, "the collected fireworks");
   game.WaitFor([] { return FireworksDataMgr::Instance().GetHasFireworkdCnt() == 2; }, "the task's fireworks");
   EXPECT_EQ(FireworksDataMgr::Instance().GetPlayerItemCnt(), 2u);
 }

@@ -4,6 +4,7 @@
 
 #include "../welfare/WelfareSamples.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/holiday/HolidayActDataMgr.h"
 #include "GameLogic/holiday/HolidayActNetMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -16,7 +17,10 @@ using testing::OpenWelfareActivities;
 
 class HolidayActDataMgrTest : public ::testing::Test {
  protected:
-  void SetUp() override { data.OnRoleLogout(); }
+  void SetUp() override {
+    if (GameEvent::Mgr().EntryCount() == 0) GameEvent::Init();
+    data.OnRoleLogout();
+  }
   void TearDown() override {
     data.OnRoleLogout();
     ActivityDataMgr::Instance().OnRoleLogout();

@@ -27,9 +27,9 @@ void FillRole() {
   player.UpdateRoleBaseData({.Level = 12, .Diamond = 800, .Gold = 50000}, false);
   player.UpdateBagItemData(
       net::CSBagData{.IsAll = 1,
-                     .ItemData = {{.ItemGID = 1, .ItemID = 7301, .StackCnt = 3, .ItemType = 1},
-                                  {.ItemGID = 2, .ItemID = 7302, .StackCnt = 1, .ItemType = 1},
-                                  {.ItemGID = 3, .ItemID = kFirework, .StackCnt = 3, .ItemType = 1}}});
+                     .ItemData = {{.ItemGID = 8601, .ItemID = 7301, .StackCnt = 3, .ItemType = 1},
+                                  {.ItemGID = 8602, .ItemID = 7302, .StackCnt = 1, .ItemType = 1},
+                                  {.ItemGID = 8603, .ItemID = kFirework, .StackCnt = 3, .ItemType = 1}}});
 }
 
 void FillHolidayState() {

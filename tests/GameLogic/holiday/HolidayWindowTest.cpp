@@ -118,6 +118,8 @@ TEST_F(HolidayWindowTest, AGiftAtItsLimitSortsLastAndItsButtonSaysNoneAreLeft) {
   EXPECT_EQ(taken->ProgressText(), "Sold out 0/1");
   EXPECT_TRUE(taken->FreeShown());
   EXPECT_FALSE(taken->RedShown());
+  // The charge page's requests find no server here; their tips go first.
+  while (!LastTip().empty()) continue;
   taken->OnClickGetBtn();
   EXPECT_EQ(LastTip(), "None left to take.");
   EXPECT_TRUE(rows[0]->PriceShown()) << "the diamond gift";
