@@ -44,6 +44,8 @@
 #include "GameLogic/testing/BuiltTables.h"
 #include "GameLogic/tianfu/TianFuConfigMgr.h"
 #include "GameLogic/tiangong/TianGongConfigMgr.h"
+#include "GameLogic/treasure/FaBaoData.h"
+#include "GameLogic/treasure/FaBaoNewConfigMgr.h"
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameLogic/wing/WingCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
@@ -87,6 +89,21 @@ class FeatureTables : public ::testing::Environment {
     ChatConfigMgr::Instance().GetChannelCfg(0);
   }
 
+  // The magic treasures, the older treasure model and the star skills' texts.
+  static void TouchTreasureTables() {
+    auto& treasures = FaBaoNewConfigMgr::Instance();
+    treasures.GetFaBaoBaseConfig(0);
+    treasures.GetFaBaoUpgradeConfigs(0);
+    treasures.GetFaBaoStarUpConfigs(0);
+    treasures.GetFaBaoSuitConfigs(0);
+    treasures.GetFaBaoSlotConfig(0);
+    treasures.GetFaBaoFuncParam(ResDef::FaBaoNewFuncType::DefaultStar);
+    treasures.ProbabilityConfigs();
+    treasures.GetRebuildConfig(0);
+    FaBaoConfigMgr::Instance().GetFaBaoBaseConfig(0);
+    FaBaoConfigMgr::Instance().GetFaBaoHunLingConfig(0);
+  }
+
   // What the models in windows read: bodies, parts and their effects.
   static void TouchSectTables() {
     auto& sect = MenPaiCfgMgr::Instance();
@@ -121,8 +138,6 @@ class FeatureTables : public ::testing::Environment {
     ModelConfigMgr::Instance().GetSkeletonModelCfg(0);
     ModelConfigMgr::Instance().GetFashionKindEffectCfg(0, false);
     ActorConfigs::GetPetBaseConfig(1);
-    SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(0, 0);
-    SkillConfigMgr::Instance().GetSkillBaseConfig(0);
   }
 
  public:
@@ -142,8 +157,7 @@ class FeatureTables : public ::testing::Environment {
     WuXueConfigMgr::Instance().GetWuXueConfigByWuXueID(0);
     WuXueConfigMgr::Instance().GetWuXueBaseConfigBySkillId(1);
     RankConfigMgr::Instance().GetRankCfgById(0);
-    BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
-    BootyConfigMgr::Instance().GetMysteriousLadyBossConfig(0);
+    test::TouchSkillAndRewardTables();
     TouchFormAndChatTables();
     TouchModelTables();
     FuncOpenCfgMgr::Instance().GetFuncOpenCfg(0);
@@ -239,6 +253,7 @@ class FeatureTables : public ::testing::Environment {
     shenJi.GetShenJiUpLvConfigs(0);
     shenJi.GetShenJiFetterConfig(0, 0);
     shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
+    TouchTreasureTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }
@@ -247,6 +262,20 @@ class FeatureTables : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kFeatureTables = ::testing::AddGlobalTestEnvironment(new FeatureTables);
 
 }  // namespace
+
+// Every table of the skill and reward managers, which some tests make again in place: a table left unread would be
+// read by whichever test reaches it first, from that test's source.
+void test::TouchSkillAndRewardTables() {
+  auto& skills = SkillConfigMgr::Instance();
+  skills.GetSkillBaseConfig(0);
+  skills.GetSubSkillConfig(0);
+  skills.GetRandomSkillConfigById(0);
+  skills.GetRandomSkillLibraryConfigById(0, 0);
+  skills.GetRandomSkillLibraryMaxLevel(0);
+  skills.GetSkillEffectFuncConfig(0);  // the treasures' star skills
+  BootyConfigMgr::Instance().GetBootyConfigByBootyID(0);
+  BootyConfigMgr::Instance().GetMysteriousLadyBossConfig(0);
+}
 
 // Tests that put level tables of their own call this afterwards, so that later tests see the built ones again.
 void test::LoadBuiltLevelTables() {

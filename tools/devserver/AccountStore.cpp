@@ -14,6 +14,7 @@
 #include "devserver/MountWingStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
+#include "devserver/TreasureStore.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -320,6 +321,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSpirits(j, r);
   ReadPets(j, r);
   ReadSect(j.value("sect", json::object()), r.sect);
+  ReadTreasures(j, r.treasures);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -568,7 +570,8 @@ json RoleJson(const StoredRole& r) {
           {"realm", RealmJson(r.realm)},
           {"formation", FormationsJson(r)},
           {"shenJi", ShenJiJson(r.shenJi)},
-          {"social", SocialJson(r.social)}};
+          {"social", SocialJson(r.social)},
+          {"treasures", TreasuresJson(r.treasures)}};
 }
 
 StoredRole RoleFrom(const json& j) {

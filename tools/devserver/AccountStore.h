@@ -359,6 +359,32 @@ struct StoredShenJiSet {
   std::map<uint32_t, uint32_t> fetterLevels;  // fetter id to its level
 };
 
+// A magic treasure the role has: its chips, whether it is active, its star and level, its resonance partner and
+// the blessing gathered by failed re-rolls. A draw record keeps the drawer's name and what was drawn.
+struct StoredTreasure {
+  uint32_t id = 0;
+  uint32_t star = 0;
+  uint32_t level = 0;
+  uint32_t chips = 0;
+  bool active = false;
+  uint32_t resonance = 0;
+  uint32_t bless = 0;
+};
+struct StoredTreasureRecord {
+  std::string name;
+  uint32_t itemId = 0;
+  uint32_t count = 0;
+  uint32_t time = 0;
+};
+struct StoredTreasures {
+  std::vector<StoredTreasure> list;
+  std::map<uint32_t, uint32_t> battle;  // slot (from 1) to treasure id
+  std::vector<StoredTreasureRecord> records;
+  uint32_t ensureCount = 0;    // draws until the guaranteed epic treasure
+  uint32_t rolls = 0;          // re-rolls and draws made, which seed the next one
+  std::vector<uint32_t> worn;  // the older treasure types worn beside the role's model
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -422,6 +448,7 @@ struct StoredRole {
   uint32_t volumeChips = 0;
   StoredShenJiSet shenJi;
   StoredSocial social;
+  StoredTreasures treasures;
 };
 
 // The role's held count of an item, over all its stacks.

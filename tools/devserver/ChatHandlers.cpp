@@ -86,6 +86,7 @@ std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
   role.name = player.name;
   role.bodyType = player.bodyType;
   role.level = player.level;
+  role.sect.menPaiId = player.menPai;
   return role;
 }
 
@@ -157,6 +158,8 @@ void RoleDetail(GameContext& context) {
   res.RoleData.EquipData = data.EquipData.value_or(net::CSEquipData{});
   res.RoleData.LevelData = data.LevelData.value_or(net::CSLevelData{});
   res.RoleData.FashionData = data.FashionData.value_or(net::CSFashionData{});
+  res.RoleData.WuXueData = MartialArtsData(*role);
+  res.RoleData.MenPaieData = {.MenPaiID = role->sect.menPaiId, .OfficeLevel = role->sect.office};
   context.Reply(std::move(res));
 }
 

@@ -50,7 +50,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 67> kBuiltFunctions{
+constexpr std::array<uint32_t, 68> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -65,6 +65,8 @@ constexpr std::array<uint32_t, 67> kBuiltFunctions{
     245,
     // Social: head frames and chat frames, titles, photo heads, mail and the store review.
     356, 395, 701, 309, 391,
+    // The magic treasures.
+    393,
     // Festival: the festival charge activities and the fireworks lottery.
     336, 320};
 

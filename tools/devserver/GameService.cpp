@@ -157,6 +157,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddChatHandlers(*this);
   AddHeadHandlers(*this);
   AddSpiritHandlers(*this);
+  AddTreasureHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

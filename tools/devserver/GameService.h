@@ -28,6 +28,7 @@ namespace net {
 struct CSActivityOpenEntry;
 struct CSLevelShenJiData;
 struct CSNotifyShenJiData;
+struct CSNotifyWuXueData;
 struct CSRoleData;
 struct CSBattlePetEntry;
 struct CSBootyAwardList;
@@ -187,7 +188,8 @@ net::CSRoleData RoleData(const StoredRole& role);
 // The role's costumes as the role data carries them, and the push of every costume bond level.
 net::CSFashionData FashionData(const StoredRole& role);
 void PushFashionBonds(GameContext& context, const StoredRole& role);
-// The push of every martial art the role holds, with its move slots.
+// Every martial art the role holds with its move slots, as pushed and as another player's detail shows them.
+net::CSNotifyWuXueData MartialArtsData(const StoredRole& role);
 void PushMartialArts(GameContext& context, const StoredRole& role);
 
 // The pushes of the role's summons, fight list and furnace.
@@ -322,5 +324,12 @@ void AddShenJiHandlers(GameService& service);
 void PushShenJi(GameContext& context, const StoredRole& role);
 net::CSNotifyShenJiData ShenJiData(const StoredRole& role);
 net::CSLevelShenJiData BattleShenJi(const StoredRole& role);
+// Magic treasures: activation, level, star, battle slots and resonance, all pushed at role login.
+void AddTreasureHandlers(GameService& service);
+void PushTreasures(GameContext& context, const StoredRole& role);
+// A treasure draw's awards: the treasure items become chips of their treasures, with a draw record each, and the
+// guarantee counter counts down; what is left goes to the bag. The push tells the client all of it.
+net::CSBootyAwardList TakeTreasureAwards(StoredRole& role, const net::CSBootyAwardList& awards);
+void PushTreasureDraw(GameContext& context, const StoredRole& role);
 
 }  // namespace devserver

@@ -180,6 +180,7 @@ void RoleLogin(GameContext& context) {
   PushFormations(context, *role);
   PushShenJi(context, *role);
   PushSocialAtLogin(context, *role);
+  PushTreasures(context, *role);
   PushFestival(context);
 }
 

@@ -161,7 +161,7 @@ void OnUninstall(GameContext& context) {
 
 }  // namespace
 
-void PushMartialArts(GameContext& context, const StoredRole& role) {
+net::CSNotifyWuXueData MartialArtsData(const StoredRole& role) {
   net::CSNotifyWuXueData notify;
   notify.IsTotal = 1;
   for (const StoredArt& art : role.arts) notify.WuXueList.push_back({.WuXueID = art.id, .WuXueLevel = art.level});
@@ -172,8 +172,10 @@ void PushMartialArts(GameContext& context, const StoredRole& role) {
     }
   }
   notify.WuXuePosData = slots;
-  context.Push(std::move(notify));
+  return notify;
 }
+
+void PushMartialArts(GameContext& context, const StoredRole& role) { context.Push(MartialArtsData(role)); }
 
 void AddMartialArtHandlers(GameService& service) {
   service.Handle(net::CSStudyWuXueReq::kCmd, OnStudy);

@@ -164,6 +164,12 @@ bool IsPetCatch(uint8_t type) {
          type == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_PET_TEN);
 }
 
+// The treasure draws pay their treasure items out as chips of the treasures.
+bool IsTreasureDraw(const ResDef::BuyBoxConfig& box) {
+  return box.BoxType == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW) ||
+         box.BoxType == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW_TEN);
+}
+
 void BuyBox(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSBuyBoxReq>();
   const net::CSBuyBoxReq body = req ? *req : net::CSBuyBoxReq{};
@@ -178,12 +184,13 @@ void BuyBox(GameContext& context) {
           return kErrGoods;
         }
         if (const int32_t refused = PayBox(role, *box, body.AlreadyBuyNum, ShopNow())) return refused;
-        GrantAwards(role, res.BootyList);
+        GrantAwards(role, IsTreasureDraw(*box) ? TakeTreasureAwards(role, res.BootyList) : res.BootyList);
         if (IsPetCatch(body.Type)) CatchPets(role, res.BootyList);
         return 0;
       },
       [&](const StoredRole& role) {
         PushRole(context, role);
+        if (IsTreasureDraw(*box)) PushTreasureDraw(context, role);
         if (!IsPetCatch(body.Type)) return;
         PushPets(context, role);
         RecordPetCatch(role.name, res.BootyList);

@@ -180,8 +180,11 @@ net::CSChargeDataRes ChargeData(const StoredRole& role) {
 net::CSBuyBoxData BoxData(const StoredRole& role, uint32_t now) {
   net::CSBuyBoxData data;
   for (const ResDef::BuyBoxConfig& row : ClientTable<ResDef::BuyBoxConfig>()) {
-    // The shop's three boxes and the pet window's two catches.
-    if (row.BoxType < 1 || row.BoxType > 5 || static_cast<int32_t>(role.level) < row.levelMin ||
+    // The shop's three boxes, the pet window's two catches and the treasure draws, whose single draw has its free
+    // one.
+    const bool treasureDraw = row.BoxType == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW) ||
+                              row.BoxType == static_cast<uint8_t>(net::BuyBoxType::BOX_TYPE_FABAONEW_TEN);
+    if (((row.BoxType < 1 || row.BoxType > 5) && !treasureDraw) || static_cast<int32_t>(role.level) < row.levelMin ||
         static_cast<int32_t>(role.level) > row.levelMax) {
       continue;
     }

@@ -13,6 +13,7 @@ void UiTweener::OnEnable() {
   Node& node = GetNode();
   auto* rect = node.GetComponent<ui::RectTransform>();
   start_ = rect != nullptr ? Vec3(rect->AnchoredPosition(), 0) : node.GetTransform().LocalPosition();
+  written_.reset();
   Apply(from_);
   Tween tween = Tween::Value(&node, from_, to_, duration_, {this, [this](float v) { Apply(v); }});
   tween.SetEase(ease_).SetDelay(delay_).SetLoops(loops_, pingPong_ ? LoopType::PingPong : LoopType::Restart);
@@ -22,6 +23,16 @@ void UiTweener::OnEnable() {
 void UiTweener::OnDisable() {
   Tween::Cancel(tweenId_);
   tweenId_ = 0;
+  if (mode_ == Mode::Pulse) Pulse(1);
+}
+
+// A scale that someone else gave the node since the pulse last wrote it is the size to pulse around.
+void UiTweener::Pulse(float factor) {
+  Transform& t = GetNode().GetTransform();
+  const Vec3 scale = t.LocalScale();
+  if (!written_ || Vec2(scale) != *written_) base_ = Vec2(scale);
+  written_ = base_ * factor;
+  t.SetLocalScale({written_->x, written_->y, scale.z});
 }
 
 void UiTweener::MoveTo(Vec3 position) {
@@ -36,7 +47,7 @@ void UiTweener::Apply(float value) {
   Transform& t = GetNode().GetTransform();
   switch (mode_) {
     case Mode::Pulse:
-      t.SetLocalScale({value, value, 1});
+      Pulse(value);
       break;
     case Mode::Spin:
       t.SetLocalEulerAngles({0, 0, value});

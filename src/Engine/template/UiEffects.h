@@ -4,6 +4,7 @@
 // opacity, and a burst of sparks flung out of a node. Both start when their node becomes active and stop with
 // it, so an effect is shown by instantiating its template and hidden by destroying or hiding it.
 
+#include <optional>
 #include <string>
 
 #include "Engine/render/Texture.h"
@@ -18,7 +19,8 @@ class Graphic;
 namespace engine::tpl {
 
 // Plays one tween on its node while active: `pulse` scales, `spin` turns about z (degrees), `bob` moves up
-// (canvas units), `fade` sets the opacity of the node's graphic, `fly` moves by `offset` and shrinks.
+// (canvas units), `fade` sets the opacity of the node's graphic, `fly` moves by `offset` and shrinks. A pulse
+// scales the size the node is given, so that an effect placed at a configured scale breathes at that scale.
 class UiTweener : public Component {
  public:
   enum class Mode { Pulse, Spin, Bob, Fade, Fly };
@@ -40,6 +42,7 @@ class UiTweener : public Component {
 
  private:
   void Apply(float value);
+  void Pulse(float factor);
   void MoveTo(Vec3 position);
 
   Mode mode_ = Mode::Pulse;
@@ -51,6 +54,8 @@ class UiTweener : public Component {
   Ease ease_ = Ease::InOutQuad;
   Vec2 offset_{0, 0};
   Vec3 start_{0, 0, 0};
+  Vec2 base_{1, 1};              // the node's scale without the pulse
+  std::optional<Vec2> written_;  // the scale the pulse last gave the node
   int tweenId_ = 0;
 };
 

@@ -32,6 +32,8 @@
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/treasure/FaBaoData.h"
+#include "GameLogic/treasure/FaBaoNewNetMgr.h"
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
@@ -68,7 +70,7 @@ void DataCenterSys::InitModule() {
   InitModule(WingNetMgr::Instance());
   InitModule(TianFuNetMgr::Instance());
   InitModule(PvpNetMsgMgr::Instance());
-  // TODO(treasures): InitModule(FaBaoNetMgr::Instance());
+  InitModule(FaBaoNetMgr::Instance());
   // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
   InitModule(PlayerRankNetMgr::Instance());
   InitModule(JingMaiNetMgr::Instance());
@@ -126,7 +128,7 @@ void DataCenterSys::InitModule() {
   InitModule(StoreCommentNetMgr::Instance());
   // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
   // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
-  // TODO(treasures): InitModule(FaBaoNewNetMgr::Instance());
+  InitModule(FaBaoNewNetMgr::Instance());
   // TODO(board-events): InitModule(GreatAdventureNetMgr::Instance());
   // TODO(festival): InitModule(QYSHDataMgr::Instance());
   // TODO(festival): InitModule(QYSHNetMgr::Instance());

@@ -41,6 +41,7 @@
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
@@ -127,7 +128,7 @@ void GameApp::RegistAllSystem() {
   // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SuperMonthCardDataMgr::Instance());
-  // TODO(treasures): AddLogicSys(FaBaoNewDataMgr::Instance());
+  AddLogicSys(FaBaoNewDataMgr::Instance());
   // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
   // TODO(welfare): AddLogicSys(TimeLimitBootyDataMgr::Instance());
   AddLogicSys(ShenJiDataMgr::Instance());

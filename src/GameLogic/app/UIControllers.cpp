@@ -34,6 +34,7 @@
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -82,7 +83,7 @@ void UISys::RegistAllController() {
   AddController<JingMaiUIController>();
   AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
-  // TODO(treasures): AddController<FaBaoUIController>();
+  AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   AddController<HolidayActUIController>();
@@ -110,7 +111,7 @@ void UISys::RegistAllController() {
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
-  // TODO(treasures): AddController<FaBaoNewUIController>();
+  AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
   AddController<ShenJiUIController>();

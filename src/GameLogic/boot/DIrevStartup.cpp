@@ -27,6 +27,7 @@
 #include "GameLogic/platform/ZavLibNative.h"
 #include "GameLogic/platform/ZavSdkListener.h"
 #include "GameLogic/resources/GameCoreConfig.h"
+#include "GameLogic/resources/StringUtility.h"
 #include "ZavGameLib/bundle/AssetBundleLoader.h"
 #include "ZavGameLib/bundle/VfsSystem.h"
 #include "ZavGameLib/resources/SceneLoader.h"
@@ -454,7 +455,8 @@ engine::Task DIrevStartup::DelayLoadScene() {
   auto progress = [self, basePercent](float p) {
     if (!self) return;
     float value = basePercent + (1 - basePercent) * p;
-    self->ShowText(Texts().GetText(T::ID_STARTUP_GAME_ETNERING) + std::to_string(static_cast<int>(value * 100)) + "%");
+    self->ShowText(StringUtility::JoinWords(Texts().GetText(T::ID_STARTUP_GAME_ETNERING),
+                                            std::to_string(static_cast<int>(value * 100)) + "%"));
     self->SetProgress(static_cast<uint32_t>(value * 100), 100, false);
   };
   // The load belongs to the persistent loader, so that it outlives this scene, which it replaces.

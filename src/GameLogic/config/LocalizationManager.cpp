@@ -5,6 +5,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/ui/UICommonCfg.h"
 
 namespace LumoGame {
@@ -109,6 +110,16 @@ void LocalizationManager::GetMoneyShowText(std::string& showText, const std::str
                                            const std::string& showPrice2, std::string_view sdkCountryInfo) const {
   if (area_ == LocalAreaType::CN) return;
   showText = IsDollarPrice(sdkCountryInfo) ? showPrice1 : showPrice2;
+}
+
+std::string LocalizationManager::MoneyShowText(std::string homeText, const std::string& showPrice1,
+                                               const std::string& showPrice2) const {
+  GetMoneyShowText(homeText, showPrice1, showPrice2, ZZavLib::GetSdkCountryInfo());
+  return homeText;
+}
+
+std::string LocalizationManager::DiscountText(int32_t tenths) const {
+  return area_ == LocalAreaType::TH ? std::to_string(int64_t{tenths} * 10) + "%" : std::to_string(tenths);
 }
 
 VoiceInitCfg LocalizationManager::GetVoiceInitCfg() const {

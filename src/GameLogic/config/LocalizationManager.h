@@ -66,6 +66,10 @@ class LocalizationManager {
   bool IsDollarPrice(std::string_view sdkCountryInfo) const;
   void GetMoneyShowText(std::string& showText, const std::string& showPrice1, const std::string& showPrice2,
                         std::string_view sdkCountryInfo) const;
+  // The price label of goods: homeText in the home area, elsewhere the show price for the platform's country.
+  std::string MoneyShowText(std::string homeText, const std::string& showPrice1, const std::string& showPrice2) const;
+  // A discount label of `tenths` (8 is 80 per cent of the price): a percentage in area TH, the tenths elsewhere.
+  std::string DiscountText(int32_t tenths) const;
   VoiceInitCfg GetVoiceInitCfg() const;
 
  private:

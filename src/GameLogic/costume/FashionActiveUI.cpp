@@ -28,6 +28,8 @@ void FashionActiveProperty::ScriptGenerator() { Bind(m_textProVal, "m_textProVal
 
 void FashionActiveProperty::ShowProperty(const std::string& str) { m_textProVal->SetText(str); }
 
+std::string FashionActiveProperty::Shown() const { return m_textProVal->GetText(); }
+
 void FashionActiveUI::ScriptGenerator() {
   Bind(m_modelNode, "ModelNode/m_rectMainActorModel");
   Bind(m_iconNode, "ModelNode/m_tfIconNode");

@@ -22,6 +22,7 @@ class UIActorWidget;
 class FashionActiveProperty : public UIEventItem<FashionActiveProperty> {
  public:
   void ShowProperty(const std::string& str);
+  std::string Shown() const;
 
  protected:
   void ScriptGenerator() override;

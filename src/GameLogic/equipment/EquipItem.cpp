@@ -3,6 +3,7 @@
 #include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/shenji/ShenJiItemTipsUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 #include "GameLogic/ui/UISys.h"
 
 #include "Engine/scene/World.h"
@@ -386,7 +387,7 @@ void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t yOffset, bool 
                                 bool activeLock, bool isShowNum, bool hasRemain) {
   if (!info) return;
   if (ChongWuInfoTipsUI::OpenFor(info, false)) return;
-  // TODO(treasures): value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
+  if (FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*info)) return;
   if (LookItemTipsUI::OpenFor(info, true, false)) return;
   if (ShenJiItemTipsUI::IsShenJiItem(info.get())) {
     ShenJiItemTipsUI::Open(info, 1, false);

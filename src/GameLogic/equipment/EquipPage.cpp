@@ -30,6 +30,8 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IFaBaoNewUI.h"
+#include "GameLogic/events/IFaBaoUI.h"
 #include "GameLogic/events/IFashionUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/IHeadSettingUI.h"
@@ -58,6 +60,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/shenji/ShenJiItemTipsUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -178,9 +181,11 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IFaBaoNewUI_Event::FaBaoDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IFaBaoUI_Event::UpdateFaBaoData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
-  // TODO(pve): on the hero record's data events. TODO(treasures): on the treasure's and the form's.
+  // TODO(pve): on the hero record's data events.
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }
@@ -509,7 +514,7 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
     return;
   }
   if (LookItemTipsUI::OpenFor(item, true, true)) return;
-  // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
+  if (FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*item)) return;
   if (ChongWuInfoTipsUI::OpenFor(item, true)) return;
   if (const auto* goods = item->ConfigData() ? item->ConfigData()->GoodsConfig() : nullptr;
       goods != nullptr && goods->ItemType == kHeadItemType) {

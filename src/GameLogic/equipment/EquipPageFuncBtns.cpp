@@ -16,6 +16,7 @@
 #include "GameLogic/equipment/EquipPage.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/IBianShenUI.h"
+#include "GameLogic/events/IFaBaoNewUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShenJiUI.h"
@@ -31,6 +32,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/shenji/ShenJiDataMgr.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -139,6 +141,9 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
       return RefineSoulDataMgr::Instance().CheckCanRefine() || DanYaoDataMgr::Instance().CheckCanEating();
     case EquipBtnType::BianShen:
       return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
+    case EquipBtnType::FaBaoNew:
+      return FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FABAONEW) &&
+             FaBaoNewDataMgr::Instance().IsFaBaoFuncRedShow();
     case EquipBtnType::ZhenFa:
       return FuncOpenMgr::IsOpen(FuncOf(type)) && ZhenFaDataMgr::Instance().IsZhenFaFuncRedShow();
     case EquipBtnType::ShenJi:
@@ -146,7 +151,6 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
              ShenJiDataMgr::Instance().CheckHaveShenJiInfoRedPonit();
     default:
       // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
-      // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
       return false;
   }
 }
@@ -281,11 +285,13 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
       if (auto* ui = GameEvent::Get<IRefineSoulUI>())
         ui->ShowRefineSoulUI(static_cast<RefineSuolPageTable>(0));  // the realm tab
       break;
+    case EquipBtnType::FaBaoNew:
+      if (auto* ui = GameEvent::Get<IFaBaoNewUI>()) ui->ShowFaBaoNewMainUI();
+      break;
     case EquipBtnType::ShenJi:
       if (auto* ui = GameEvent::Get<IShenJiUI>()) ui->ShowShenJiMainUI();
       break;
     default:
-      // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }

@@ -15,6 +15,7 @@
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
 #include "GameLogic/tiangong/TianGongData.h"
+#include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 
 namespace LumoGame {
@@ -69,6 +70,7 @@ void UpdateShowAttr(BattleCore::ActorAttrImpactMgr& impacts, const net::CSActorA
 PlayerData::PlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_petData(std::make_unique<PlayerPetData>()),
+      m_faBaoData(std::make_unique<LumoGame::FaBaoData>()),
       m_bianshenData(std::make_unique<LumoGame::BianShenData>()),
       m_spiritData(std::make_unique<LumoGame::SpiritData>()),
       m_wuxinglingData(std::make_unique<LumoGame::WuXingLingData>()),
@@ -283,10 +285,12 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XianJunBaoJing;
     case CurrencyType::CURRENCY_MENPAI_GONGXIAN:
       return MenPaiDataMgr::Instance().GetCurMenPaiGongXian();
+    case CurrencyType::CURRENCY_TREASURE_SCORE:
+      return TreasureScore;
     case CurrencyType::CURRENCY_VOLUME_CHIP:
       return ZhenFaDataMgr::Instance().VolumeChip();
     // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
-    // card chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
+    // card chips. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
     // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels.
     default:
       return 0;

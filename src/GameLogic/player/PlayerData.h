@@ -31,6 +31,7 @@ struct PlayerHeadInfo {
 };
 
 class BianShenData;
+class FaBaoData;
 class SpiritData;
 class TianGongData;
 class WuXingLingData;
@@ -111,6 +112,8 @@ class PlayerData {
   const LumoGame::WuXingLingData& WuXingLingData() const { return *m_wuxinglingData; }
   LumoGame::TianGongData& TianGongData() { return *m_tianGongData; }
   const LumoGame::TianGongData& TianGongData() const { return *m_tianGongData; }
+  LumoGame::FaBaoData& FaBaoData() { return *m_faBaoData; }
+  const LumoGame::FaBaoData& FaBaoData() const { return *m_faBaoData; }
   PlayerFashionData& FashionData() { return m_fashionData; }
   const PlayerFashionData& FashionData() const { return m_fashionData; }
   const PlayerWuXueData& WuXueData() const { return m_wuXueData; }
@@ -178,7 +181,7 @@ class PlayerData {
   uint32_t m_wingFashionID = 0;
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerPetData> m_petData;
-  // TODO(treasures): the treasure data.
+  std::unique_ptr<LumoGame::FaBaoData> m_faBaoData;
   std::unique_ptr<LumoGame::BianShenData> m_bianshenData;
   std::unique_ptr<LumoGame::SpiritData> m_spiritData;
   std::unique_ptr<LumoGame::WuXingLingData> m_wuxinglingData;

@@ -7,6 +7,7 @@
 #include "GameLogic/player/PlayerPetData.h"
 #include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/session/ProtoUtil.h"
+#include "GameLogic/treasure/FaBaoData.h"
 #include "GameProto/net/Pet.h"
 
 namespace LumoGame {
@@ -15,6 +16,7 @@ OtherPlayerData::OtherPlayerData()
     : m_levelData(std::make_unique<PlayerLevelData>()),
       m_equipData(std::make_unique<PlayerEquipData>()),
       m_fashionData(std::make_unique<PlayerFashionData>()),
+      m_faBaoData(std::make_unique<LumoGame::FaBaoData>()),
       m_petData(std::make_unique<PlayerPetData>()),
       m_wuXueData(std::make_unique<PlayerWuXueData>()) {}
 
@@ -71,8 +73,9 @@ void OtherPlayerData::UpdataEquipData(const net::CSEquipData& data) { m_equipDat
 void OtherPlayerData::UpdateFashionData(const net::CSFashionData& data) { m_fashionData->UpdateFashionData(data); }
 
 void OtherPlayerData::UpdateFaBao(const net::CSFaBaoData& data) {
-  // TODO(treasures): FaBaoData::UpdateFaBaoData, then FaBaoIDLeft and FaBaoIDRight from its fighting treasures.
-  (void)data;
+  m_faBaoData->UpdateFaBaoData(&data);
+  FaBaoIDLeft = m_faBaoData->GetFightingFaBaoIDLeft();
+  FaBaoIDRight = m_faBaoData->GetFightingFaBaoIDRight();
 }
 
 void OtherPlayerData::SetAttrData(const net::CSActorAttrData& data) {

@@ -13,6 +13,7 @@
 
 namespace LumoGame {
 
+class FaBaoData;
 class PlayerEquipData;
 class PlayerFashionData;
 class PlayerLevelData;
@@ -63,11 +64,13 @@ class OtherPlayerData {
   PlayerPetData& PetData() const { return *m_petData; }
   PlayerWuXueData& WuXueData() const { return *m_wuXueData; }
   PlayerLevelData& LevelData() const { return *m_levelData; }
+  LumoGame::FaBaoData& FaBaoData() const { return *m_faBaoData; }
 
  private:
   std::unique_ptr<PlayerLevelData> m_levelData;
   std::unique_ptr<PlayerEquipData> m_equipData;
   std::unique_ptr<PlayerFashionData> m_fashionData;
+  std::unique_ptr<LumoGame::FaBaoData> m_faBaoData;
   std::unique_ptr<PlayerPetData> m_petData;
   std::unique_ptr<PlayerWuXueData> m_wuXueData;
   net::CSActorAttrData m_attrData;

@@ -1,5 +1,6 @@
 #include "GameLogic/playerinfo/PlayerDetailUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/costume/FashionItem.h"
+#include "GameLogic/costume/FashionText.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPage.h"
@@ -20,16 +22,20 @@
 #include "GameLogic/friend/FriendNetMsgMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
+#include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/uimodel/UIActorWidget.h"
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Equip.h"
@@ -93,8 +99,12 @@ void PlayerDetailUI::ScriptGenerator() {
   Bind(m_itemFashionTab, "templates/m_itemFashionTab");
   Bind(m_itemFashion, "templates/m_itemFashion");
   Bind(m_itemEquipedTemp, "templates/m_itemEquipedTemp");
+  Bind(m_tfZhaoShi, "m_tfZhaoShi");
+  Bind(m_tfZhaoShiContent, "m_tfZhaoShiContent");
   m_head = CreateWidgetByType<PlayerHeadItem>("InfoPanel/m_itemBaseInfoPage/m_tfIcon", true);
   if (m_head != nullptr) m_head->SetIconBtnCanClick(false);
+  m_mainActorModel = CreateWidgetByType<UIActorWidget>(
+      "InfoPanel/m_itemEquipInfoPage/ScrollView/Viewport/m_tfContent/modelRow/m_rectMainActorModel", true);
 }
 
 void PlayerDetailUI::RegisterEvent() { AddUIEvent(ITeamLogic_Event::OnTeamInfoChange, &PlayerDetailUI::RefreshBtn); }
@@ -123,8 +133,9 @@ void PlayerDetailUI::InitBase(const OtherPlayerData& data) {
   if (m_head != nullptr) m_head->SetValue(data.HeadInfo);
   UISpriteHelper::Instance().SetSprite(*m_dimgSex, UICommonCfg::GetSexIcon(data.BodyType));
   SetText(page + "m_textID", G::R(TextDefine::LabelId21180014, data.roleNO));
-  // TODO(sect): the sect row's Name from MenPaiCfgMgr::GetMenPaiBaseCfg(MenPaiID).
-  SetText(page + "m_textmenpai", G::R(TextDefine::LabelId21180015, G::R(TextDefine::ID_LABEL_COMM_NONE)));
+  const ResDef::MenPaiBaseConfig* sect = MenPaiCfgMgr::Instance().GetMenPaiBaseCfg(data.MenPaiID);
+  SetText(page + "m_textmenpai",
+          G::R(TextDefine::LabelId21180015, sect != nullptr ? sect->Name : G::R(TextDefine::ID_LABEL_COMM_NONE)));
   const bool pvp = FuncOpenMgr::Instance().CheckFuncOpen(ResDef::FuncType::FUNC_TYPE_WLMZ);
   Require(page + "m_textbiwu").SetActive(pvp);
   if (pvp) {
@@ -158,12 +169,16 @@ void PlayerDetailUI::InitBase(const OtherPlayerData& data) {
   }
 }
 
-// TODO(treasures): the model; TODO(martial-arts): the martial moves;
 // TODO(companions): the pets and the fighting pet's power row.
 void PlayerDetailUI::InitEquip(const OtherPlayerData& data) {
   SetText("m_textFightVal", std::to_string(data.FightVal));
+  if (m_mainActorModel != nullptr) {
+    m_mainActorModel->UpdateMainPlayerModel(data, true);
+    PlaceModel(m_mainActorModel);
+  }
   ShowWornEquipment(data);
   ShowSuitMarks(data);
+  ShowMartialMoves(data);
   CreateFashionTabs();
   ShowFashionTab(m_curTabType);
   std::vector<const ResDef::AttrDataConfig*> rows;
@@ -282,6 +297,19 @@ void PlayerDetailUI::ShowSuitMarks(const OtherPlayerData& data) {
     UICommonCfg::SetSprite(*Require("m_imgCuiLian").GetComponent<engine::ui::Image>(), star->Icon);
     SetText("m_textCuiLian", std::to_string(star->Level));
   }
+}
+
+// The learnt moves, highest level first and then by art id; the section hides when there are none.
+void PlayerDetailUI::ShowMartialMoves(const OtherPlayerData& data) {
+  const WuXueInfoList* found = data.WuXueData().GetWuXueInfosByWuXueType(WuXueConfigType::ZhaoShi, false);
+  WuXueInfoList moves = found != nullptr ? *found : WuXueInfoList{};
+  std::stable_sort(moves.begin(), moves.end(), [](const WuXueInfoPtr& a, const WuXueInfoPtr& b) {
+    if (a->WuXueLevel() != b->WuXueLevel()) return a->WuXueLevel() > b->WuXueLevel();
+    return a->WuXueID() < b->WuXueID();
+  });
+  m_tfZhaoShi->SetActive(!moves.empty());
+  FillList(m_zhaoShiItems, moves.size(), &m_tfZhaoShiContent->GetTransform(), nullptr,
+           [&](ZhaoShiItem& item, size_t i) { item.Init(*moves[i]); });
 }
 
 // Six cells, one a position; a tap on a piece opens its tips as another player's item.

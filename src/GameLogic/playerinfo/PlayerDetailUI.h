@@ -1,7 +1,7 @@
 #pragma once
 
 // Another player's role: the base page (head, name, signature, ID, sect, division, chapter progress, title) and
-// the equipment page (fighting power, worn equipment and fighting attributes), with the buttons that add the
+// the equipment page (fighting power, the model, worn equipment and fighting attributes), with the buttons that add the
 // player as a friend, black-list the player, kick the teammate from the co-op team and open a private chat.
 
 #include <cstdint>
@@ -29,6 +29,8 @@ class EquipPageEquipItem;
 class FashionInfoItem;
 class OtherPlayerData;
 class PlayerHeadItem;
+class UIActorWidget;
+class ZhaoShiItem;
 
 // One attribute row: its name and its value as an integer; hidden below 0.1 after the attribute's base.
 class PlayerDetailAttrItem : public UIWindowWidget {
@@ -88,6 +90,7 @@ class PlayerDetailUI : public UIWindow {
   void InitEquip(const OtherPlayerData& data);
   void ShowWornEquipment(const OtherPlayerData& data);
   void ShowSuitMarks(const OtherPlayerData& data);
+  void ShowMartialMoves(const OtherPlayerData& data);
   FashionInfoList GetTabData(FashionTableType tab) const;
   void CreateFashionTabs();
   void ShowFashionTab(FashionTableType tab);
@@ -102,6 +105,7 @@ class PlayerDetailUI : public UIWindow {
   int32_t m_bodyType = 1;
   std::shared_ptr<OtherPlayerData> m_data;
   PlayerHeadItem* m_head = nullptr;
+  UIActorWidget* m_mainActorModel = nullptr;
   engine::ui::Image* m_dimgSex = nullptr;
   engine::Node* m_btnAddblack = nullptr;
   engine::Node* m_btnTeamKick = nullptr;
@@ -110,6 +114,9 @@ class PlayerDetailUI : public UIWindow {
   engine::Node* m_itemEquipedTemp = nullptr;
   std::vector<PlayerDetailAttrItem*> m_attrItems;
   std::vector<EquipPageEquipItem*> m_equipItems;
+  engine::Node* m_tfZhaoShi = nullptr;
+  engine::Node* m_tfZhaoShiContent = nullptr;
+  std::vector<ZhaoShiItem*> m_zhaoShiItems;
   engine::Node* m_tfFashion = nullptr;
   engine::Node* m_tfFasionTabContent = nullptr;
   engine::Node* m_tfFashionContent = nullptr;

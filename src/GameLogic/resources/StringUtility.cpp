@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Support/Utf8.h"
 #include "ZavGameLib/resources/ResourcePath.h"
 
 namespace LumoGame {
@@ -22,6 +23,15 @@ std::string StringUtility::RemoveUtf8Bom(std::string_view text) {
   while (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   while (text.ends_with(kBom)) text.remove_suffix(kBom.size());
   return std::string(text);
+}
+
+std::string StringUtility::JoinWords(std::string_view first, std::string_view second) {
+  if (first.empty() || second.empty()) return std::string(first) + std::string(second);
+  const std::u32string last = lumo::utf8::ToUtf32(lumo::utf8::Substring(first, lumo::utf8::Length(first) - 1));
+  const std::u32string next = lumo::utf8::ToUtf32(lumo::utf8::Prefix(second, 1));
+  const auto spaced = [](char32_t c) { return c > U' ' && !lumo::utf8::IsCjk(c); };
+  const bool space = spaced(last.front()) && spaced(next.front());
+  return std::string(first) + (space ? " " : "") + std::string(second);
 }
 
 std::string CommHelper::FormatResourcePath(std::string_view strFileName) {

@@ -18,6 +18,9 @@ class StringUtility {
   static std::string UTF8BytesToString(const std::vector<uint8_t>& bytes);
   // Removes every U+FEFF from both ends.
   static std::string RemoveUtf8Bom(std::string_view text);
+  // Two texts shown as one, as a name and its level: a space between them where the seam joins two words of a
+  // spaced script ("Azure Dragon Lv.3"), none beside Chinese ("青龙Lv.3") or a space already there.
+  static std::string JoinWords(std::string_view first, std::string_view second);
 };
 
 class CommHelper {

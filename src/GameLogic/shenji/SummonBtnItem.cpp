@@ -112,7 +112,8 @@ void SummonBtnItem::UpdateShenJiInfo(uint32_t shenJiId, bool startUse) {
 }
 
 void SummonBtnItem::RefreshCoolDown() {
-  if (static_cast<double>(GameTime::time) >= m_lastTime) {
+  // The count reaching zero ends it too: the tick that lands on the last second may read a hair before it.
+  if (m_coolTime <= 0 || static_cast<double>(GameTime::time) >= m_lastTime) {
     StopTimer();
     m_isCooling = false;
     m_goCD->SetActive(false);

@@ -6,6 +6,7 @@
 
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/boot/ReleaseUtil.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/ICommUI.h"
@@ -125,6 +126,15 @@ uint64_t RoleId() {
   return role ? role->m_roleID : 0;
 }
 
+// The SDK's pay call carries the order alone in the base language, and the product with it in any other.
+std::string PayExtra(const std::string& productId, const std::string& orderId) {
+  if (!LocalizationManager::Instance().NeedTranslate()) return orderId;
+  ZJsonData data;
+  data.AddDictData("PlatformID", productId);
+  data.AddDictData("OrderID", orderId);
+  return ZJson::Serialize(data).value_or(orderId);
+}
+
 }  // namespace
 
 ChargeMgr::ChargeMgr() { OnPush(&ChargeMgr::OnNotifyChargeSucc); }
@@ -192,9 +202,7 @@ void ChargeMgr::PayOrder(const net::CSGoodsInfoEntry& goods, const std::string& 
     } else {
       const std::string& productId =
           goods.PlatformID[static_cast<size_t>(std::clamp(ZZavLib::GetPackageID(), 0, kPackageIds - 1))];
-      // TODO(display-language): outside the base language (LocalizationManager::NeedTranslate) the extra text is
-      // the JSON object {"PlatformID": productId, "OrderID": orderId}.
-      const std::string& extra = orderId;
+      const std::string extra = PayExtra(productId, orderId);
       ZZavLib::Pay(std::to_string(goods.GoodsID), productId, goods.Name,
                    PlatformConfigMgr::Instance().PayUrl().value_or(""), 1, static_cast<float>(goods.Price), extra);
     }

@@ -19,6 +19,7 @@
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/resources/StringUtility.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/summon/SummonFightUI.h"
@@ -278,7 +279,7 @@ void SummonUI::Name() {
   const SummonInfo* info = SummonDataMgr::Instance().GetSummonInfoById(m_currSelectSummonId);
   if (info != nullptr) {
     m_textPower->SetText(std::to_string(info->FightVal()));
-    m_textName->SetText(G::R("{0}Lv.{1}", base->Name, info->Level()));
+    m_textName->SetText(StringUtility::JoinWords(base->Name, G::R("Lv.{0}", info->Level())));
   } else {
     const ResDef::SummonLevelConfig* first = SummonCfgMgr::Instance().GetSummonLevelConfig(m_currSelectSummonId, 1);
     m_textPower->SetText(first == nullptr ? std::string() : G::R("{0}", first->SummonAttrList[0].Value));

@@ -15,6 +15,7 @@
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/ItemConfigMgr.h"
+#include "GameLogic/resources/StringUtility.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
@@ -48,7 +49,7 @@ void SummonUIWakeUpPage::WakeUpItem::Init(uint32_t summonID, uint32_t awakeType,
   m_awakeType = awakeType;
   const ResDef::SummonAwakeConfig* row = SummonCfgMgr::Instance().GetSummonAwakeConfig(summonID, awakeType, awakeLevel);
   if (row == nullptr) return;
-  m_textName->SetText(G::R("{0}Lv.{1}", row->Name, awakeLevel));
+  m_textName->SetText(StringUtility::JoinWords(row->Name, G::R("Lv.{0}", awakeLevel)));
   UICommonCfg::SetSprite(*m_imgIcon, row->Icon);
   UICommonCfg::SetSprite(*m_imgQualitIcon, GetQualityIconName(row->AwakeUpQuality));
 }

@@ -7,6 +7,8 @@
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/OtherPlayerData.h"
+#include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
@@ -27,20 +29,22 @@ uint32_t EquippedItem(const PlayerEquipData& equip, int32_t pos) {
 }
 
 // The weapon shown for a player: a worn weapon fashion of the current kind, else the equipped weapon.
-uint32_t ShownWeapon(const PlayerData& player) {
-  const PlayerFashionData& fashion = player.FashionData();
+uint32_t ShownWeapon(const PlayerFashionData& fashion, const PlayerEquipData& equip) {
   const FashionType kind = fashion.GetCurWearWeaponFashionType();
   if (fashion.CheckIsWearingFashionByFashionType(kind)) {
     if (uint32_t worn = fashion.GetWearingWeaponFashion(kind); worn != 0) return worn;
   }
-  return EquippedItem(player.EquipData(), kEquipWeaponPos);
+  return EquippedItem(equip, kEquipWeaponPos);
 }
 
 // The cloth shown: the worn cloth fashion, else the equipped cloth.
-uint32_t ShownCloth(const PlayerData& player) {
-  if (uint32_t worn = player.FashionData().GetWearingClothFashion(); worn != 0) return worn;
-  return EquippedItem(player.EquipData(), kEquipClothPos);
+uint32_t ShownCloth(const PlayerFashionData& fashion, const PlayerEquipData& equip) {
+  if (uint32_t worn = fashion.GetWearingClothFashion(); worn != 0) return worn;
+  return EquippedItem(equip, kEquipClothPos);
 }
+
+uint32_t ShownWeapon(const PlayerData& player) { return ShownWeapon(player.FashionData(), player.EquipData()); }
+uint32_t ShownCloth(const PlayerData& player) { return ShownCloth(player.FashionData(), player.EquipData()); }
 
 // The widget is centred on the slot's anchor (its pivot), so the model's feet, at the model root's origin, stand
 // there. A slot and its holders often carry no graphic, and nothing else works out their places from the
@@ -128,7 +132,8 @@ void UIActorWidget::UpdateMainPlayerModel(uint32_t weaponID, uint32_t clothID, u
   if (wingID == 0 && WingDataMgr::Instance().IsWearWing()) wingID = WingDataMgr::Instance().CurWingFashionId();
   if (horseID == 0 && HorseSys::Instance().GetDataMgr().IsRiding())
     horseID = HorseSys::Instance().GetCurHorseFashionId();
-  // TODO(treasures): the fighting left and right treasures (FaBaoData) for ids of 0.
+  if (faBaoIDLeft == 0) faBaoIDLeft = player->FaBaoData().GetFightingFaBaoIDLeft();
+  if (faBaoIDRight == 0) faBaoIDRight = player->FaBaoData().GetFightingFaBaoIDRight();
   UpdatePlayerModel(player->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft, faBaoIDRight,
                     showModelSceneEffect);
 }
@@ -152,9 +157,18 @@ void UIActorWidget::UpdateMainPlayerModel(const PlayerData* playerData, uint32_t
   if (clothID == 0) clothID = ShownCloth(*playerData);
   if (wingID == 0) wingID = playerData->WingFashionID();
   if (equipSuitStarLv == 0) equipSuitStarLv = playerData->EquipData().GetEquipSuitStarLv();
-  // TODO(treasures): its FaBaoIDLeft and FaBaoIDRight for ids of 0.
+  if (faBaoIDLeft == 0) faBaoIDLeft = playerData->FaBaoData().GetFightingFaBaoIDLeft();
+  if (faBaoIDRight == 0) faBaoIDRight = playerData->FaBaoData().GetFightingFaBaoIDRight();
   UpdatePlayerModel(playerData->BodyType, clothID, weaponID, horseID, equipSuitStarLv, wingID, faBaoIDLeft,
                     faBaoIDRight, showModelSceneEffect);
+}
+
+void UIActorWidget::UpdateMainPlayerModel(const OtherPlayerData& other, bool showModelSceneEffect) {
+  const PlayerFashionData& fashion = other.FashionData();
+  const PlayerEquipData& equip = other.EquipData();
+  UpdatePlayerModel(other.BodyType, ShownCloth(fashion, equip), ShownWeapon(fashion, equip), 0,
+                    equip.GetEquipSuitStarLv(), other.WingFashionID, other.FaBaoIDLeft, other.FaBaoIDRight,
+                    showModelSceneEffect);
 }
 
 void UIActorWidget::UpdatePlayerModel(int32_t bodyType, uint32_t clothId, uint32_t weaponId, uint32_t horseID,

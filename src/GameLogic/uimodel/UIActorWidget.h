@@ -16,6 +16,7 @@ class SortingGroup;
 
 namespace LumoGame {
 
+class OtherPlayerData;
 class PlayerData;
 class UIActorModel;
 
@@ -35,6 +36,8 @@ class UIActorWidget : public UIEffectWidget {
   void UpdateMainPlayerModel(const PlayerData* playerData, uint32_t weaponID = 0, uint32_t clothID = 0,
                              uint32_t horseID = 0, uint32_t equipSuitStarLv = 0, uint32_t wingID = 0,
                              uint32_t faBaoIDLeft = 0, uint32_t faBaoIDRight = 0, bool showModelSceneEffect = true);
+  // Another player seen through a role detail: worn costumes or equipment, wing and fighting treasures; no mount.
+  void UpdateMainPlayerModel(const OtherPlayerData& other, bool showModelSceneEffect = true);
   void UpdatePlayerModel(int32_t bodyType, uint32_t clothId, uint32_t weaponId, uint32_t horseID = 0,
                          uint32_t equipSuitStarLv = 0, uint32_t wingID = 0, uint32_t faBaoIDLeft = 0,
                          uint32_t faBaoIDRight = 0, bool showModelSceneEffect = true);

@@ -7,6 +7,7 @@
 
 #include "Engine/EngineTest.h"
 #include "Engine/render/Color.h"
+#include "Engine/template/UiEffects.h"
 
 namespace engine {
 namespace {
@@ -70,6 +71,24 @@ TEST_F(TweenTest, NodeTweensStartFromTheValueAtTheirStart) {
   EXPECT_TRUE(glm::all(glm::epsilonEqual(child.GetTransform().Position(), Vec3(0, 0, 0), 1e-4f)));
   EXPECT_EQ(node.GetTransform().LocalScale(), Vec3(2, 2, 2));
   EXPECT_EQ(node.GetTransform().LocalPosition(), Vec3(100, 40, 0));
+}
+
+// An effect is placed at its configured scale after it is made, while its pulse already runs: the pulse breathes
+// around that scale, and leaves it as it was when the pulse stops.
+TEST_F(TweenTest, APulseBreathesAroundTheScaleItsNodeIsGiven) {
+  auto& pulse = node.AddComponent<tpl::UiTweener>();  // from 1 to 1.15 and back in 0.6 s each way
+  world.Step(1);
+  node.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+  float smallest = 10, largest = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    world.Step(1);
+    smallest = std::min(smallest, node.GetTransform().LocalScale().x);
+    largest = std::max(largest, node.GetTransform().LocalScale().x);
+  }
+  EXPECT_NEAR(smallest, 0.5f, 0.01f);
+  EXPECT_NEAR(largest, 0.575f, 0.01f);
+  pulse.SetEnabled(false);
+  EXPECT_NEAR(node.GetTransform().LocalScale().x, 0.5f, 1e-4f);
 }
 
 TEST_F(TweenTest, AnEulerRotationToSevenHundredTwentyTurnsTwice) {

@@ -44,7 +44,7 @@ TEST_F(GameTest, ThreeRubiesComposeIntoAFlawlessOneAndTheResultFollowsTheEffects
   game.Step(60);
   game.TapText("Role");
   game.Step(30);
-  game.TapText("Compound");
+  game.TapStripButton("Compound");
   game.WaitFor([] { return Compound() != nullptr && Compound()->IsCreated(); }, "the compound window");
   game.Step(20);
   ASSERT_EQ(Compound()->NowComposeType(), ComposeType::StoneCompose);

@@ -95,6 +95,12 @@ TEST(LocalizationManager, AreasDecideLanguageVoiceAndPrices) {
   for (auto [info, dollar] : std::vector<std::pair<const char*, bool>>{
            {"US|1", false}, {"CN|1", true}, {"US", true}, {"US|1|2", true}, {"", true}})
     EXPECT_EQ(us.IsDollarPrice(info), dollar) << info;
+  // Without the platform's country the price outside the home area is the dollar one.
+  EXPECT_EQ(cn.MoneyShowText("6 yuan", "$0.99", "15 THB"), "6 yuan");
+  EXPECT_EQ(us.MoneyShowText("6 yuan", "$0.99", "15 THB"), "$0.99");
+  L th(A::TH, voice, nullptr);
+  EXPECT_EQ(th.DiscountText(7), "70%");
+  EXPECT_EQ(us.DiscountText(7), "7");
 }
 
 TEST(LocalizationManager, TranslatedSprites) {

@@ -6,7 +6,6 @@
 
 #include <optional>
 
-#include "../costume/RolePage.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Dropdown.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -77,8 +76,7 @@ TEST_F(GameTest, AFormationIsInsetEnhancedAndItsVolumesDecomposedByTaps) {
   game.Step(60);
   game.TapText("Role");
   game.Step(30);
-  ShowRolePageStripEnd(game);
-  game.TapText("Formations");
+  game.TapStripButton("Formations");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<ZhenFaSelectUI>(); }, "the formation list");
   game.Step(20);
   const ZhenFaSelectUI* list = UISys::Mgr().GetWindow<ZhenFaSelectUI>();

@@ -1,10 +1,17 @@
 // The mount and the wing by taps, against the development server: the veteran opens the mount from the role page,
 // levels it, feeds a soul, asks to remove a skill and cancels, then levels the wing; every change matches the
-// server's stored role. Logging out into a new role leaves nothing of the veteran's mount or wing.
+// server's stored role, and the next battle's hero carries the mount's and the wing's health. Logging out into a new
+// role leaves nothing of the veteran's mount or wing.
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include "../road/RoadSteps.h"
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
 
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/horse/HorseMainUI.h"
@@ -30,6 +37,8 @@ namespace {
 constexpr int32_t kWorld = 1;
 constexpr uint32_t kFirstUin = 10001;
 constexpr int32_t kSwiftSoul = 101;
+constexpr int32_t kLevel = 1011;
+constexpr int32_t kSampleHeroHealth = 3000;  // the development server's hero before any growth
 
 template <class T>
 bool Open() {
@@ -110,6 +119,17 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
 
   game.Tap("WingMainUI/m_rectContainer/topBar/m_btnClose");
   game.WaitFor([] { return !Open<WingMainUI>(); }, "the wing window closed");
+
+  // The next battle's hero: the sample hero's health, the worn gear's, and the mount's and the wing's.
+  LevelNetMsgMgr::Instance().StartLevelReq(kLevel, 1);
+  game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in the level");
+  game.Step(30);
+  const devserver::StoredRole grown = Stored(game);
+  EXPECT_EQ(BattleSys::Instance().GetMainPlayerEntity()->Data().AttrData().MaxHP,
+            kSampleHeroHealth + static_cast<int32_t>(devserver::EquipHealth(grown)) +
+                static_cast<int32_t>(devserver::MountWingAttr(grown, 1)));
+  QuitThroughPause(game);
+  LeaveThroughTheResult(game, "");
   UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
   game.WaitFor([] { return Open<PersonSettingUI>(); }, "the settings window");
   game.Tap("PersonSettingUI/bottomNode/m_btnLogout");

@@ -1,5 +1,6 @@
-// Another player's detail by taps: a ranking row opens it with the role the server describes, a stranger offers
-// the black list and no kick, and the friend button sends the application, which the server answers.
+// Another player's detail by taps: a ranking row opens it with the role the server describes (its sect and its
+// learnt martial moves), a stranger offers the black list and no kick, and the friend button sends the
+// application, which the server answers.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,15 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   ASSERT_NE(ChatSys::Instance().GetOtherPlayerData(), nullptr);
   EXPECT_EQ(ChatSys::Instance().GetOtherPlayerData()->roleName, "Iron Willow");
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textName"), "Iron Willow");
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemBaseInfoPage/m_textmenpai"), "Sect: Azure Peak");
+  // The sample players learnt one move, the falling leaf cut at level 1.
+  const auto* window = UISys::Mgr().GetWindow<PlayerDetailUI>();
+  EXPECT_TRUE(window->Require("m_tfZhaoShi").ActiveInHierarchy());
+  const engine::Transform& moves = window->Require("m_tfZhaoShiContent").GetTransform();
+  ASSERT_EQ(moves.ChildCount(), 1u);
+  EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemEquipInfoPage/ScrollView/Viewport/m_tfContent/m_tfZhaoShi/"
+                      "m_tfZhaoShiContent/ZhaoShiItem/m_textLv"),
+            "Lv.1");
   EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
   EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnTeamKick"));
   game.Screenshot("player-detail-game");

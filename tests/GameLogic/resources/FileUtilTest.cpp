@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "Engine/platform/TempFolder.h"
 #include "GameLogic/resources/StringUtility.h"
@@ -61,6 +64,15 @@ TEST(StringUtilityTest, PathsAndTexts) {
   EXPECT_EQ(StringUtility::UTF8BytesToString({0x61, 0x62, 0x00, 0x63}), "ab");
   EXPECT_EQ(StringUtility::strlen({}), 0u);
   EXPECT_EQ(StringUtility::RemoveUtf8Bom("\xEF\xBB\xBF\xEF\xBB\xBFtext\xEF\xBB\xBF"), "text");
+  for (const auto& [first, second, joined] :
+       std::vector<std::array<std::string, 3>>{{"Azure Dragon", "Lv.3", "Azure Dragon Lv.3"},
+                                               {"Entering the game", "65%", "Entering the game 65%"},
+                                               {"青龙", "Lv.3", "青龙Lv.3"},
+                                               {"进入游戏", "65%", "进入游戏65%"},
+                                               {"Loading: ", "65%", "Loading: 65%"},
+                                               {"", "Lv.3", "Lv.3"}}) {
+    EXPECT_EQ(StringUtility::JoinWords(first, second), joined);
+  }
 }
 
 TEST(CommonHelperTest, DeletesADirectoryTree) {

@@ -1,10 +1,12 @@
 // The content a developer builds by the README's own commands into fresh folders, played as a new player: the
 // battle data is content like the rest, so the first stage is won with it (its hero walking to every edge of the
-// field and staying on the screen) and the second entered. Without the battle data a stage does not start: the
-// log names what is missing and the player stays where they were.
+// field and staying on the screen) and the second entered; a second start, with no secret service to keep the
+// password, waits at the login window without an error. Without the battle data a stage does not start: the log
+// names what is missing and the player stays where they were.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -25,6 +27,8 @@ namespace LumoGame::testing {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kAccountField = "MainLoginUI/m_rectContainer/m_itemSwitchActFrame/m_inputUser";
 
 template <class T>
 bool Open() {
@@ -71,6 +75,24 @@ TEST_F(GameTest, ContentBuiltAsTheReadmeSaysWinsTheFirstStageAndEntersTheSecond)
   game.WaitFor([] { return !Open<LoadingUI>(); }, "the loading screen to close");
   EnterSelectedStage(game);
   EXPECT_EQ(BattleSys::Instance().CurLevelID(), 1012u);
+  EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
+  EXPECT_TRUE(game.RunSecondStart("GameTest.SecondStartOnTheFreshContent"));
+}
+
+// Run by the test above in a process of its own, on the first start's folder and content.
+TEST_F(GameTest, SecondStartOnTheFreshContent) {
+  if (Game::InheritedFolder().empty()) GTEST_SKIP() << "only as the second start of another test";
+  const fs::path content = game.Folder() / "content";
+  game.UseContent(content / "package", content / "publish");
+  ErrorLog errors;
+  game.Start();
+  game.WaitForNode(kAccountField);
+  // Nothing is sent without a kept password, so no refusal comes however long the form waits.
+  const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (std::chrono::steady_clock::now() < settled) game.Step();
+  game.Screenshot("fresh-content-second-start");
+  EXPECT_EQ(UISys::Mgr().GetUIWindowByType("TipUI"), nullptr) << "a tip at the start";
+  EXPECT_EQ(game.Text(std::string(kAccountField) + "/m_textValue"), "fresh");
   EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
 }
 

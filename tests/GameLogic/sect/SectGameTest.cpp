@@ -6,8 +6,11 @@
 
 #include <ctime>
 #include <optional>
+#include <string>
 
 #include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/home/GameMainUI.h"
@@ -69,6 +72,17 @@ MenPaiPage* SectPage() {
 MenPaiMainUI* MainView() {
   MenPaiPage* page = SectPage();
   return page == nullptr ? nullptr : page->MainView();
+}
+
+// Whether a text under the node, as a rich text lays its rows out, holds `wanted`.
+bool ShowsText(const engine::Node& node, const std::string& wanted) {
+  const auto* text = node.GetComponent<engine::ui::Text>();
+  if (text != nullptr && text->GetText().find(wanted) != std::string::npos) return true;
+  const engine::Transform& transform = node.GetTransform();
+  for (size_t i = 0; i < transform.ChildCount(); ++i) {
+    if (ShowsText(transform.GetChild(i)->GetNode(), wanted)) return true;
+  }
+  return false;
 }
 
 void OpenSectPage(Game& game) {
@@ -205,6 +219,33 @@ TEST_F(GameTest, AMemberGivesTenGiftsAgainstTheDaysAllowanceAndCollectsAFinished
   // The reward is paid and the same task starts again.
   game.WaitForServer([&] { return ServerSect(game).taskId == 11 && ServerSect(game).taskStart >= now; },
                      "the task to start again");
+}
+
+// The leave privilege takes a quarter off: 75 of the 100 are asked, and 74 held is not enough, which the
+// confirmation says without sending the request.
+TEST_F(GameTest, ALeaveShortOfItsDiscountedCostSaysSoAndSendsNothing) {
+  game.Start();
+  ChangeVeteran(game, [](devserver::StoredRole& role) {
+    role.sect.menPaiId = 1;
+    role.sect.office = 1;
+    role.sect.history = {1};
+    role.sect.gongXian = 74;
+  });
+  LoginVeteran(game);
+  PrivilegeDataMgr::Instance().HandleNotifyPrivilegeData({.PrivilegeList = {{.PrivilegeType = 4, .Val = 2500}}});
+  OpenSectPage(game);
+  ASSERT_NE(MainView(), nullptr);
+  game.TapText("Leave");
+  game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the leave confirmation");
+  game.Step(10);
+  EXPECT_TRUE(ShowsText(Window<ButtonTipTitleConfirmUI>()->Require("m_richTextContent"), "It costs 75 contribution."));
+  game.Screenshot("sect-game-leave-short");
+  game.TapText("Confirm");
+  game.WaitFor([] { return TipShows("Not enough contribution to leave."); }, "the shortfall tip");
+  game.Step(30);
+  EXPECT_TRUE(MenPaiDataMgr::Instance().isInMenPai());
+  EXPECT_EQ(ServerSect(game).menPaiId, 1u);
+  EXPECT_EQ(ServerSect(game).gongXian, 74u);
 }
 
 TEST_F(GameTest, ALogoutTakesTheRolesEncountersAway) {

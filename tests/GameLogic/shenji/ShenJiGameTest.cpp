@@ -1,9 +1,11 @@
 // The ShenJi as the veteran meets them, by taps against the development server: the role page's ShenJi button
 // opens the collection, a level is bought, a refit activated and raised, and a logout leaves nothing behind; in a
-// battle the summon button calls the ShenJi one after another and the server's re-run of that battle agrees.
+// battle the summon button calls the ShenJi one after another, they strike the monsters, and the server's re-run
+// of that battle agrees.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -146,6 +148,18 @@ int ShenJiInBattle() {
   return count;
 }
 
+// The damage that the ShenJi still in the running battle have dealt so far.
+int64_t ShenJiDamage() {
+  BattleCore::BattleContext* context = BattleCoreSys::Instance().Context();
+  if (context == nullptr || context->actorMgr == nullptr) return 0;
+  int64_t dealt = 0;
+  for (BattleCore::ActorEntity* actor : context->actorMgr->Actors()) {
+    if (actor != nullptr && actor->ActorType() == BattleCore::ActorEntityType::eShenJi)
+      dealt += actor->RealTotalDamage();
+  }
+  return dealt;
+}
+
 template <class T>
 bool Shown() {
   T* window = UISys::Mgr().GetWindow<T>();
@@ -215,7 +229,14 @@ TEST_F(GameTest, SummonedShenJiFightInTheBattleAndTheServersReRunAgrees) {
   game.TapNode(button);
   PlayUntil(game, [] { return ShenJiInBattle() == 2; }, "the second ShenJi beside the first");
   const float second = GameTime::time;
-  PlayUntil(game, [&] { return GameTime::time - second > 3; }, "a while of the two fighting");
+  int64_t dealt = 0;
+  PlayUntil(
+      game,
+      [&] {
+        dealt = std::max(dealt, ShenJiDamage());
+        return dealt > 0 && GameTime::time - second > 3;
+      },
+      "the ShenJi striking the monsters");
 
   QuitThroughPause(game);
   game.WaitFor(

@@ -199,7 +199,7 @@ TEST(ShopConfigMgrTest, BoxRowsByTypeAndLevelAndRefreshPricesPastTheLastStep) {
   ShopConfigMgr& cfg = ShopConfigMgr::Instance();
   EXPECT_EQ(cfg.GetBuyBoxConfigByLv(1, 99)->BoxID, 101);  // levelMax included
   EXPECT_EQ(cfg.GetBuyBoxConfigByLv(1, 100), nullptr);
-  EXPECT_EQ(cfg.GetAllBoxConfigsByLv(5).size(), 5u);  // the shop's three boxes and the two pet catches
+  EXPECT_EQ(cfg.GetAllBoxConfigsByLv(5).size(), 7u);  // the shop's three, two pet catches and two treasure draws
   EXPECT_TRUE(cfg.GetAllBoxConfigsByLv(0).empty());
   EXPECT_EQ(cfg.GetBuyBoxConfig(201)->BoxType, 2);
   EXPECT_EQ(cfg.GetExchangeShopRefrshCfg(1, 2)->CostCount, 40u);

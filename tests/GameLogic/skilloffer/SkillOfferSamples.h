@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "../FeatureTables.h"
 #include "../battle/core/BattleTestSupport.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
@@ -27,7 +28,8 @@ void Remake(T& manager) {
   new (&manager) T();
 }
 
-// The skills, buffs, rewards, parameters and catalogue of the built content, read afresh.
+// The skills, buffs, rewards, parameters and catalogue of the built content, read afresh. The remade managers read
+// their tables at once: a later test may change the source before it reaches them.
 inline void UseBuiltSkillTables() {
   ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
   Remake(SkillConfigMgr::Instance());
@@ -38,6 +40,7 @@ inline void UseBuiltSkillTables() {
   Remake(SkillMapConfigMgr::Instance());
   Remake(SkillMapDataMgr::Instance());
   SkillMapDataMgr::Instance().Init();
+  test::TouchSkillAndRewardTables();
 }
 
 // A level-up offer of the sample library: the sword wave, the frost ring and iron skin.

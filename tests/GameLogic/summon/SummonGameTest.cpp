@@ -33,9 +33,9 @@ TEST_F(GameTest, ASummonIsFreedAndLevelledByTapsAndRefusalsChangeNothing) {
   game.Screenshot("summon-game-unowned");
 
   game.TapText("Free");
-  game.WaitForText(kName, "Azure DragonLv.1");
+  game.WaitForText(kName, "Azure Dragon Lv.1");
   game.TapText("Level up");
-  game.WaitForText(kName, "Azure DragonLv.2");
+  game.WaitForText(kName, "Azure Dragon Lv.2");
   game.WaitFor([] { return CurPlayerData()->GetItemNum(kBead) == 2; }, "the beads paid");
   game.Step(10);
   game.Screenshot("summon-game-levelled");
@@ -44,7 +44,7 @@ TEST_F(GameTest, ASummonIsFreedAndLevelledByTapsAndRefusalsChangeNothing) {
   game.TapText("Level up");
   game.WaitFor([] { return TipShows("Raise your own level first."); }, "the level tip");
   game.Step(30);
-  EXPECT_EQ(game.Text(kName), "Azure DragonLv.2");
+  EXPECT_EQ(game.Text(kName), "Azure Dragon Lv.2");
   EXPECT_EQ(CurPlayerData()->GetItemNum(kBead), 2u);
 
   // Placing before a slot is tapped: the server refuses, the list stays empty and the window open.

@@ -72,7 +72,7 @@ TEST_F(SummonWindowTest, TheBasePageOffersFreeingForAnUnownedSummonAndLevellingF
   EXPECT_TRUE(driver.Find(PathOf("SummonUI", page + "m_btnStrenthen")).ActiveInHierarchy());
   EXPECT_FALSE(driver.Find(PathOf("SummonUI", page + "m_btnActivate")).ActiveSelf());
   EXPECT_EQ(driver.Find(PathOf("SummonUI", "m_rectContainer/m_textName")).GetComponent<engine::ui::Text>()->GetText(),
-            "Azure DragonLv.3");
+            "Azure Dragon Lv.3");
 
   SummonDataMgr::Instance().UpdateSummonData({.IsAll = 1});
   driver.Step(2);

@@ -441,7 +441,10 @@ void Game::LoginAs(const std::string& account, const std::string& password, cons
                    const std::string& roleName) {
   Authenticate(account, password);
   ChooseWorld(worldName);
-  Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  // A login after a logout finds the agreement still agreed to.
+  constexpr const char* kAgreement = "MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy";
+  auto* agreement = m_program->driver.Find(WindowPath(kAgreement)).GetComponent<engine::ui::Toggle>();
+  if (agreement == nullptr || !agreement->IsOn()) Tap(kAgreement);
   Tap("MainLoginUI/m_rectContainer/m_btnStart");
   WaitForServer([] { return WindowOpen<InputRoleNameUI>(); }, "the role creation window");
   // The server offers a name first; typing before it arrives would see ours replaced.

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "../player/PlayerTables.h"
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/session/GameClient.h"
+#include "GameLogic/ui/sprite/UIImageEffect.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
@@ -164,6 +168,25 @@ TEST_F(WelfareWindowTest, IslandDrawsPriceByTheLadderAndTheTenthEndsThem) {
   page->OnClickDraw();
   EXPECT_EQ(LastTip(), "All ten draws\nhave been made.");
   EXPECT_FALSE(page->IsTurning());
+  auto* effect = root.Find("BottomNode/BtnNode/m_btnGet")->GetComponent<UIImageEffect>();
+  EXPECT_TRUE(effect != nullptr && effect->IsGray());
+}
+
+TEST_F(WelfareWindowTest, AFullBagRefusesAnIslandDrawWithTheBagTip) {
+  testing::FillWelfareSamples();
+  std::vector<net::CSItemData> items;
+  for (uint32_t gid = 1; gid <= 1024; ++gid) items.push_back(lumo::test::Goods(gid, 2001, 1));
+  CurPlayerData()->UpdateBagItemData(net::CSBagData{.IsAll = 1, .ItemData = std::move(items)});
+  OpenHub();
+  WelfareUI* hub = mgr().GetWindow<WelfareUI>();
+  hub->PageMgr()->SwichPage(static_cast<int32_t>(WelfareType::Welfare_IslandGift));
+  driver.Step(3);
+  auto* page = hub->PageMgr()->GetChildPage<IslandGiftUI>();
+  ASSERT_NE(page, nullptr);
+  page->OnClickDraw();
+  EXPECT_EQ(LastTip(), "The bag is full.");
+  EXPECT_FALSE(page->IsTurning());
+  EXPECT_EQ(WelfareDataMgr::Instance().GetIslandGiftTotalDrawCnt(), 3u);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
+#include "../treasure/TreasureSamples.h"
 #include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
@@ -221,6 +222,15 @@
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
+#include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewBattlePageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewDevelopUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewGongMingSelectUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainPageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuitPageUI.h"
+#include "GameLogic/treasure/ui/FaBaoNewXunBaoPageUI.h"
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
@@ -874,6 +884,22 @@ void OpenHoliday(UIManager& mgr, HolidayActType tab) {
   mgr.ShowWindowAsync<HolidayActUI>([tab](HolidayActUI* window) { window->Init(tab); });
 }
 
+// The treasure window on one of its tabs, and a treasure window opened with an argument, over the sample treasures.
+void OpenTreasures(UIManager& mgr, FaBaoNewMainTab tab) {
+  testing::FillTreasureSamples();
+  mgr.ShowWindowAsync<FaBaoNewMainUI>([tab](FaBaoNewMainUI* window) {
+    if (window != nullptr) window->ShowPage(tab);
+  });
+}
+
+template <class T, class... A>
+void OpenTreasureWindow(UIManager& mgr, A... args) {
+  testing::FillTreasureSamples();
+  mgr.ShowWindowAsync<T>([args...](T* window) {
+    if (window != nullptr) window->Init(args...);
+  });
+}
+
 void OpenShenJi(UIManager& mgr, ShenJiTabType tab) {
   testing::FillShenJiSamples();
   mgr.ShowWindowAsync<ShenJiMainUI>([tab](ShenJiMainUI* window) {
@@ -921,6 +947,7 @@ void OpenPlayerDetail(UIManager& mgr) {
     role.EquipData.EquipList.push_back(lumo::test::Equip(gid++, item, {.Level = 3, .Quality = 3, .Prefix = 1}));
   }
   role.AttrData = {.MaxHP = 5200, .Damage = 420.7f};
+  role.FaBaoData.FaBaoList.push_back({.FaBaoType = 9001, .IsWear = 1, .Level = 1});  // floats beside the model
   auto other = std::make_shared<OtherPlayerData>();
   other->ProcessRoleData(role);
   mgr.ShowWindowAsync<PlayerDetailUI>([other](PlayerDetailUI* window) {
@@ -2087,6 +2114,56 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<FireworksGetGoodsUI>([](FireworksGetGoodsUI* window) {
            window->PageMgr()->SwichPage(static_cast<int32_t>(FireworksGetGoodsType::BuyGoodsType));
          });
+       }},
+      // The magic-treasure window's five tabs and its windows.
+      {"treasure-mine", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::MyFaBao); }},
+      {"treasure-draws", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::XunBao); }},
+      {"treasure-chips", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::SuiPian); }},
+      {"treasure-suits", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::Suit); }},
+      {"treasure-battle", "FaBaoNewMainUI", [](UIManager& mgr) { OpenTreasures(mgr, FaBaoNewMainTab::Battle); }},
+      {"treasure-develop", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7641u); }},
+      {"treasure-develop-stars", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) {
+           window->Init(7641);
+           window->SelectPage(FaBaoNewDevelopUIPageType::StarUp);
+         });
+       }},
+      {"treasure-develop-resonance", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewDevelopUI>([](FaBaoNewDevelopUI* window) {
+           window->Init(7641);
+           window->SelectPage(FaBaoNewDevelopUIPageType::GongMing);
+         });
+       }},
+      {"treasure-develop-ready", "FaBaoNewDevelopUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewDevelopUI>(mgr, 7642u); }},
+      {"treasure-active", "FaBaoNewActiveUI", [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewActiveUI>(mgr, 7642u); }},
+      {"treasure-battle-select", "FaBaoNewBattleSelectUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewBattleSelectUI>(mgr, 1u); }},
+      {"treasure-suit-tips", "FaBaoNewSuitTipsUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuitTipsUI>(mgr, 7641u); }},
+      {"treasure-item-tips", "FaBaoNewSuiPianTipsUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewSuiPianTipsUI>(mgr, 7643u); }},
+      {"treasure-resonance", "FaBaoNewGongMingSelectUI",
+       [](UIManager& mgr) { OpenTreasureWindow<FaBaoNewGongMingSelectUI>(mgr, 7641u); }},
+      {"treasure-attributes", "FaBaoNewPropertyDetailUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewPropertyDetailUI>();
+       }},
+      {"treasure-records", "FaBaoNewRecordUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewRecordUI>();
+       }},
+      {"treasure-rates", "FaBaoNewLotteryExplainUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureSamples();
+         mgr.ShowWindowAsync<FaBaoNewLotteryExplainUI>();
        }},
   };
   return rows;

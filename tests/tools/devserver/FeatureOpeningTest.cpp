@@ -35,6 +35,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     204, 206, 229, 381,
                     // martial arts
                     203, 205, 212, 321, 402,
+                    // treasures
+                    393,
                     // festival
                     320, 336}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
@@ -53,7 +55,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // festival
                     320, 336,
                     // social
-                    309, 701}));
+                    309, 701,
+                    // treasures
+                    393}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

@@ -125,7 +125,7 @@ TEST_F(LoginRoadTeamTest, AFoundMatchIsConfirmedAtOnceAndEntersABattleOverARelay
   const size_t rooms = relay.OpenRoomCount();
   // The client never asks to match: the request stands in for the server deciding it.
   Client().SendCSMsg(ProtoUtil::BuildCSMsg(net::CSPvpStartMatchReq{}));
-  ASSERT_TRUE(StepUntil([&] { return pvp.GetBattlePlayerData(probe_.roleId) != nullptr; }));
+  ASSERT_TRUE(WaitForServer([&] { return pvp.GetBattlePlayerData(probe_.roleId) != nullptr; }));
   EXPECT_EQ(pvp.GetMatchPlayerData(probe_.roleId)->Status(),
             static_cast<int32_t>(net::MatchTeamPlayerStatus::MATCH_TEAM_PLAYER_STATUS_TEAM_CONFIRMED));
   EXPECT_EQ(relay.OpenRoomCount(), rooms + 1);

@@ -13,6 +13,7 @@ SkillConfigMgr::SkillConfigMgr() {
   m_library.Init([](const ResDef::RandomSkillLibraryConfig& row) { return row.ID; },
                  [](const ResDef::RandomSkillLibraryConfig& row) { return row.Level; });
   m_libraryById.Init([](const ResDef::RandomSkillLibraryConfig& row) { return row.ID; });
+  m_skillEffectFunc.Init([](const ResDef::SkillEffectFuncConfg& row) { return row.EffectID; });
 }
 
 const ResDef::SkillBaseConfg* SkillConfigMgr::GetSkillBaseConfig(uint32_t skillID) { return m_skillBase.Find(skillID); }

@@ -48,6 +48,10 @@ class SkillConfigMgr : public Singleton<SkillConfigMgr> {
   // Type 1 matches SkillID, type 2 BuffID; other types find nothing.
   const ResDef::RandomSkillLibraryConfig* GetRandomSkillLibraryConfigBySkill(int32_t skillid, int32_t type);
   int32_t GetRandomSkillLibraryMaxLevel(uint32_t id);
+  // The effect texts of a skill effect id, in file order; null when it has none.
+  const std::vector<const ResDef::SkillEffectFuncConfg*>* GetSkillEffectFuncConfig(uint32_t effectId) {
+    return m_skillEffectFunc.Find(effectId);
+  }
 
  private:
   ResDictionary<uint32_t, ResDef::SkillBaseConfg> m_skillBase;
@@ -55,6 +59,7 @@ class SkillConfigMgr : public Singleton<SkillConfigMgr> {
   ResDictionaryList<uint32_t, ResDef::RandomSkillConfig> m_randomSkill;
   ResDictionary2<uint32_t, int32_t, ResDef::RandomSkillLibraryConfig> m_library;
   ResDictionaryList<uint32_t, ResDef::RandomSkillLibraryConfig> m_libraryById;
+  ResDictionaryList<uint32_t, ResDef::SkillEffectFuncConfg> m_skillEffectFunc;
 };
 
 class MonsterCfgMgr : public Singleton<MonsterCfgMgr> {

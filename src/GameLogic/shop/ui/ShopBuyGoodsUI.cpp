@@ -13,6 +13,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/player/PlayerFashionData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/shop/ui/ShopItems.h"
@@ -84,8 +85,11 @@ void ShopBuyGoodsUI::OnClickBuy() {
                                           true)) {
       return;
     }
-    // TODO(treasures): a costume item whose costume is at its highest star (PlayerFashionData::IsMaxStarByItemId,
-    // tip 20190008) keeps the window open and buys nothing.
+    // A costume item whose costume is at its highest star keeps the window open and buys nothing.
+    if (const PlayerData* player = CurPlayerData();
+        player != nullptr && player->FashionData().IsMaxStarByItemId(m_itemId, true)) {
+      return;
+    }
     ShopNetMsgMgr::Instance().BuyShopItemReq(m_shopId, m_shopIndex);
   } else if (m_itemCnt > 0) {
     ShopNetMsgMgr::Instance().QuickBuyReq(static_cast<uint32_t>(m_itemId), static_cast<uint32_t>(m_itemCnt));

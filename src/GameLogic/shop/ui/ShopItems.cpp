@@ -7,6 +7,7 @@
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -135,8 +136,8 @@ void ShopDiamondUIItem::Refresh() {
   m_textName->SetText(data.Name);
   m_textNum->SetText(std::to_string(data.DiamondNum) + G::R(TextDefine::ID_LABEL_SHOP_DIAMOND_TITLE));
   m_goCostTypeParent->SetActive(false);
-  // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
-  m_textPrice->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, data.Price));
+  m_textPrice->SetText(LocalizationManager::Instance().MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, data.Price),
+                                                                     data.ShowPrice1, data.ShowPrice2));
   SetIcon(*m_imgIcon, data.IconName);
   const net::CSChargeDataEntry* record = ShopDataMgr::Instance().GetChargeDataEntry(static_cast<int32_t>(data.GoodsID));
   if (record != nullptr && record->BuyNum > 0) {
@@ -363,8 +364,7 @@ void ShopUIItem::UpdateUI(const net::CSOneShopItemData& entry, uint32_t shopInde
   m_itemReward->ActiveName(false);  // the cell names the goods above the icon
   ShowCost(entry.CurrencyType, ShopItemPrice(entry));
   ShowName(entry.ItemID);
-  // TODO(display-language): in area TH the label reads "{0}%" with Discount x 10.
-  m_textDiscount->SetText(std::to_string(entry.Discount));
+  m_textDiscount->SetText(LocalizationManager::Instance().DiscountText(entry.Discount));
   m_goZhenXi->SetActive(entry.IsRare == 1);
   m_goSoldout->SetActive(entry.IsBuy == 1);
   m_goDiscount->SetActive(entry.Discount != 0);

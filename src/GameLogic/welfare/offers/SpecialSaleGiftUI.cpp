@@ -4,6 +4,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
@@ -151,8 +152,8 @@ void SpecialSaleGiftUI::ShowBought(bool paid) {
 
 void SpecialSaleGiftUI::ShowPrice(const net::CSGoodsInfoEntry* goods) {
   if (goods != nullptr) {
-    // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
-    m_textPrice->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price));
+    m_textPrice->SetText(LocalizationManager::Instance().MoneyShowText(
+        G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price), goods->ShowPrice1, goods->ShowPrice2));
     m_rectCostLayout->SetActive(false);
     return;
   }

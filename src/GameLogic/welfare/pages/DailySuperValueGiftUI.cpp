@@ -4,6 +4,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
@@ -92,10 +93,11 @@ int32_t DailySuperValueGiftUI::GetGoodPrice(uint32_t goodsId) {
 
 // Without the goods the label stays as it is.
 void DailySuperValueGiftUI::SetGoodPrice() {
-  const int32_t price = GetGoodPrice(WelfareDataMgr::Instance().DailySuperValueGiftCfg().GoodID);
-  if (price < 0) return;
-  // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
-  m_textGet->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, price));
+  const net::CSGoodsInfoEntry* goods =
+      ShopDataMgr::Instance().GetGoodInfo(WelfareDataMgr::Instance().DailySuperValueGiftCfg().GoodID);
+  if (goods == nullptr) return;
+  m_textGet->SetText(LocalizationManager::Instance().MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price),
+                                                                   goods->ShowPrice1, goods->ShowPrice2));
 }
 
 void DailySuperValueGiftUI::OnClickBuy() {

@@ -15,6 +15,7 @@
 #include "GameProto/battle/AITask.h"
 #include "GameProto/battle/Companion.h"
 #include "GameProto/battle/FuncParam.h"
+#include "GameProto/battle/Growth.h"
 #include "GameProto/battle/Monster.h"
 
 namespace BattleCore::test {
@@ -58,6 +59,8 @@ TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
   for (const auto& pet : Rows<PetBaseConfig>()) roots.push_back(pet.AITaskID);
   for (const auto& summon : Rows<SummonBaseConfig>())
     for (uint32_t ai : summon.SummonAI) roots.push_back(ai);
+  for (const auto& shenJi : Rows<ShenJiBaseConfig>()) roots.push_back(shenJi.AITaskID);
+  for (const auto& star : Rows<ShenJiRefitUpStarConfig>()) roots.push_back(star.AITaskID);
   for (const auto& param : Rows<FuncParamConfig>())
     if (param.FuncID == 50 || param.FuncID == 219) roots.push_back(static_cast<uint32_t>(param.FuncVal.AsInt()));
 

@@ -1,4 +1,5 @@
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/treasure/ui/FaBaoNewSuiPianTipsUI.h"
 
 #include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipItem.h"
@@ -391,7 +392,7 @@ void RewardItemEquip::CommonClickFunc(const std::shared_ptr<GoodsInfo>& info, fl
       ChongWuInfoTipsUI::OpenFor(info, false);
       return;
     case ItemTipsKind::FaBaoFragment:
-      // TODO(fabao): FaBaoNewSuiPianTipsUI.Init(first function parameter).
+      FaBaoNewSuiPianTipsUI::OpenForWholeTreasure(*info);
       return;
     case ItemTipsKind::Fashion:
       FashionItemTipsUI::Open(info, 1, false);

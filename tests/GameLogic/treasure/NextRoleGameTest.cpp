@@ -1,0 +1,109 @@
+// A role's treasures, forms and waiting activations stay with it: the veteran, fighting in a form and with an
+// activation still queued, logs out, and a new role logs in to none of it; its own first activation opens its own
+// treasure.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "../costume/RolePage.h"
+#include "GameLogic/bianshen/BianShenData.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/treasure/FaBaoData.h"
+#include "GameLogic/treasure/FaBaoNewDataMgr.h"
+#include "GameLogic/treasure/FaBaoNewNetMgr.h"
+#include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
+#include "GameLogic/ui/UISys.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kVeteranUin = 10001;
+constexpr int32_t kWorld = 1;
+constexpr uint32_t kGolem = 1, kOldTreasure = 1, kBell = 7641, kMirror = 7642;
+
+template <class T>
+T* Opened() {
+  return UISys::Mgr().GetWindow<T>();
+}
+
+devserver::StoredRole StoredRoleOf(Game& game, uint32_t uin) {
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, kWorld);
+  if (!role) throw std::runtime_error("no stored role for " + std::to_string(uin));
+  return *role;
+}
+
+TEST_F(GameTest, TheNextRoleSeesNoneOfTheFirstRolesTreasuresFormsOrQueuedActivations) {
+  game.Start();
+  devserver::StoredRole veteran = StoredRoleOf(game, kVeteranUin);
+  veteran.forms.push_back({.type = kGolem, .worn = true});
+  veteran.formFight = {kGolem};
+  veteran.treasures.worn = {kOldTreasure};
+  game.Server().Accounts().UpdateRole(kVeteranUin, veteran);
+  LoginVeteran(game);
+  game.WaitFor([] { return FaBaoNewDataMgr::Instance().GetFaBaoNewData(kBell) != nullptr; }, "the veteran's bell");
+  game.WaitFor(
+      [] {
+        const BianShenInfo* golem = CurPlayerData()->BianShenData().GetBianShenInfo(kGolem);
+        return golem != nullptr && golem->IsActive();
+      },
+      "the veteran's golem");
+  EXPECT_EQ(FaBaoNewDataMgr::Instance().XunBaoEnsureCount(), 8);
+  EXPECT_EQ(CurPlayerData()->FaBaoData().GetFightingFaBaoIDLeft(), kOldTreasure);
+  // As a push that activated two treasures leaves the second waiting for the first one's window to close.
+  FaBaoNewDataMgr::Instance().ActiveFaBaoIdList.push_back(kBell);
+
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PersonSettingUI>(); }, "the settings window");
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<MainLoginUI>(); }, "the login window");
+
+  // The login window signs the remembered account in again and shows the notice; the other account is typed in
+  // after switching.
+  game.CloseLoginTexts();
+  game.Tap("MainLoginUI/m_rectContainer/m_btnSwitchAccount");
+  game.LoginAs("newcomer", "fresh-snow", "Loopback", "Ren");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the new role's home window");
+  game.Step(30);
+  const FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
+  EXPECT_EQ(data.GetFaBaoNewData(kBell), nullptr);
+  EXPECT_EQ(data.GetFaBaoNewData(kMirror), nullptr);
+  EXPECT_FALSE(data.IsBattle(kBell));
+  EXPECT_TRUE(data.FaBaoNewRecordList().empty());
+  const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
+  devserver::StoredRole newcomer = StoredRoleOf(game, uin);
+  EXPECT_EQ(data.XunBaoEnsureCount(), static_cast<int32_t>(newcomer.treasures.ensureCount));
+  EXPECT_TRUE(data.ActiveFaBaoIdList.empty());
+  const BianShenInfo* golem = CurPlayerData()->BianShenData().GetBianShenInfo(kGolem);
+  EXPECT_TRUE(golem == nullptr || !golem->IsActive());
+  EXPECT_EQ(CurPlayerData()->BianShenData().GetFightingBianShenNum(), 0);
+  EXPECT_EQ(CurPlayerData()->FaBaoData().GetFightingFaBaoIDLeft(), 0u);
+  EXPECT_EQ(Opened<FaBaoNewActiveUI>(), nullptr);
+
+  // The new role gathers the mirror's chips; its activation shows the mirror, not the veteran's waiting bell.
+  newcomer = StoredRoleOf(game, uin);
+  newcomer.treasures.list.push_back({.id = kMirror, .chips = 8});
+  game.Server().Accounts().UpdateRole(uin, newcomer);
+  FaBaoNewNetMgr::Instance().FaBaoNewActiveReq(kMirror);
+  game.WaitFor([] { return Opened<FaBaoNewActiveUI>() != nullptr; }, "the activation window");
+  EXPECT_EQ(Opened<FaBaoNewActiveUI>()->CurFaBaoId(), kMirror);
+  game.Step(10);
+  game.Screenshot("treasure-game-next-role");
+  game.Tap("FaBaoNewActiveUI/Content/m_btnMask");
+  game.WaitFor([] { return Opened<FaBaoNewActiveUI>() == nullptr; }, "the activation window closed");
+  game.Step(20);
+  EXPECT_EQ(Opened<FaBaoNewActiveUI>(), nullptr);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
