@@ -7,6 +7,7 @@
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -118,8 +119,8 @@ void HolidayLevelLimitGiftUIItem::SetCost(const net::CSFestLevelLimitGiftCfgEntr
   m_goCurrencyZheKou->SetActive(currency);
   m_goChargeZheKou->SetActive(charge);
   if (charge && goods != nullptr) {
-    // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
-    m_textCostValue->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price));
+    m_textCostValue->SetText(LocalizationManager::Instance().MoneyShowText(
+        G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price), goods->ShowPrice1, goods->ShowPrice2));
     m_textChargeZheKou->SetText(lumo::Format("{0}%", entry.Discount));
   } else if (currency) {
     m_textCostValue->SetText(std::to_string(entry.CurrencyCnt));
