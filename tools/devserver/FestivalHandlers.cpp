@@ -332,7 +332,8 @@ void CollectFireworks(GameContext& c) {
 void SeedFestival(GameContext& context, FestivalRoleState& s) {
   if (s.seeded) return;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role) return;
+  // A role that already holds the samples keeps what it has.
+  if (!role || ItemCount(*role, kFirework) != 0) return;
   s.seeded = true;
   GiveItems(*role, kFirework, 6);
   GiveItems(*role, 7301, 3);
