@@ -4,6 +4,7 @@
 // Charges made through the shop's pay route count towards the festival's charge strands.
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <random>
 
@@ -328,9 +329,15 @@ void CollectFireworks(GameContext& c) {
       });
 }
 
-// The first login of a role brings a few fireworks, words and a finished task, so that every strand can be tried.
+std::atomic<bool>& FestivalSamplesOn() {
+  static std::atomic<bool> on{false};
+  return on;
+}
+
+// With the samples on, the first login of a role brings a few fireworks, words and a finished task, so that every
+// strand can be tried; off, a role's bag holds only what it earned.
 void SeedFestival(GameContext& context, FestivalRoleState& s) {
-  if (s.seeded) return;
+  if (s.seeded || !FestivalSamplesOn()) return;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   // A role that already holds the samples keeps what it has.
   if (!role || ItemCount(*role, kFirework) != 0) return;
@@ -346,6 +353,8 @@ void SeedFestival(GameContext& context, FestivalRoleState& s) {
 }
 
 }  // namespace
+
+void SetFestivalSamples(bool on) { FestivalSamplesOn() = on; }
 
 void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now) {
   for (int32_t type : FestivalActivityTypes()) {

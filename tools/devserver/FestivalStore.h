@@ -47,4 +47,7 @@ const net::CSNotifyYanHuaActCfg& FireworksConfig();
 const std::vector<int32_t>& FestivalActivityTypes();
 uint32_t FestivalEnd(uint32_t now);
 
+// Whether a role's first login brings the festival's sample fireworks and words (off unless asked for).
+void SetFestivalSamples(bool on);
+
 }  // namespace devserver

@@ -16,9 +16,18 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
+#include "devserver/FestivalStore.h"
 
 namespace LumoGame::testing {
 namespace {
+
+// These roles start with the festival's sample fireworks and words; other tests' roles do not.
+struct FestivalSamples {
+  FestivalSamples() { devserver::SetFestivalSamples(true); }
+  ~FestivalSamples() { devserver::SetFestivalSamples(false); }
+  FestivalSamples(const FestivalSamples&) = delete;
+  FestivalSamples& operator=(const FestivalSamples&) = delete;
+};
 
 bool IsOpen(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
 
@@ -37,6 +46,7 @@ void CloseReward(Game& game, std::string_view what) {
 }
 
 TEST_F(GameTest, TheFestivalIconOpensTheStrandsWhoseTiersAndGiftsAreTakenByTaps) {
+  const FestivalSamples samples;
   game.Start();
   game.LoginAs("lantern", "jade-path", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
@@ -88,6 +98,7 @@ TEST_F(GameTest, TheFestivalIconOpensTheStrandsWhoseTiersAndGiftsAreTakenByTaps)
 }
 
 TEST_F(GameTest, TheFireworksOpenOnTheLastStageAndADrawRunsItsLightBeforeItPays) {
+  const FestivalSamples samples;
   game.Start();
   game.LoginAs("rocket", "jade-path", "Loopback", "Yan");
   game.SkipOpeningStoryAndBattle();
