@@ -95,6 +95,7 @@ Response ChargeService::Pay(const Request& request) const {
     GameContext context{connection, accounts_, none};
     OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+    OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

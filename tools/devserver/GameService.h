@@ -298,6 +298,8 @@ void PushLotteryAtLogin(GameContext& context);
 // The sample configuration of the carnival and of the theme shop.
 const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
 const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();
+// Credits the gold, diamonds and goods of a reward to the role.
+void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
@@ -316,6 +318,12 @@ void PushEventsAtLogin(GameContext& context, const StoredRole& role);
 void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
+// The festival event and the fireworks lottery: their activities, their configuration and the role's state at
+// role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
+void AddFestivalHandlers(GameService& service);
+void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
+void PushFestival(GameContext& context);
+void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

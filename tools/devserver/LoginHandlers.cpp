@@ -184,6 +184,7 @@ void RoleLogin(GameContext& context) {
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
+  PushFestival(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -41,26 +41,6 @@ const Req& Body(GameContext& context) {
   return req == nullptr ? kEmpty : *req;
 }
 
-// Credits gold, diamonds and goods of a reward to the role.
-void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
-  for (const auto& item : awards.AwardItem) {
-    const auto count = static_cast<uint32_t>(std::max(0, item.AwardItemCnt));
-    switch (static_cast<net::BootyItemType>(item.AwardItemType)) {
-      case net::BootyItemType::BOOTY_ITEM_TYPE_GOLD:
-        role.gold += count;
-        break;
-      case net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND:
-        role.diamond += count;
-        break;
-      case net::BootyItemType::BOOTY_ITEM_TYPE_GOODS:
-        GiveItems(role, static_cast<uint32_t>(item.AwardItemID), count);
-        break;
-      default:
-        break;
-    }
-  }
-}
-
 // Pays a price and counts it as spending of its currency.
 bool Pay(StoredRole& role, WelfareRoleState& state, uint32_t type, uint32_t amount) {
   if (amount == 0) return true;
@@ -544,6 +524,26 @@ void BuySpecialSale(GameContext& c) {
 }
 
 }  // namespace
+
+// Credits gold, diamonds and goods of a reward to the role.
+void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
+  for (const auto& item : awards.AwardItem) {
+    const auto count = static_cast<uint32_t>(std::max(0, item.AwardItemCnt));
+    switch (static_cast<net::BootyItemType>(item.AwardItemType)) {
+      case net::BootyItemType::BOOTY_ITEM_TYPE_GOLD:
+        role.gold += count;
+        break;
+      case net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND:
+        role.diamond += count;
+        break;
+      case net::BootyItemType::BOOTY_ITEM_TYPE_GOODS:
+        GiveItems(role, static_cast<uint32_t>(item.AwardItemID), count);
+        break;
+      default:
+        break;
+    }
+  }
+}
 
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId) {
   bool saleOffered = false;

@@ -8,12 +8,14 @@
 #include "GameLogic/danyao/DanYaoDataMgr.h"
 #include "GameLogic/fbact/FBActDataMgr.h"
 #include "GameLogic/fbact/FBActNetMgr.h"
+#include "GameLogic/fireworks/FireworksNetMgr.h"
 #include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
+#include "GameLogic/holiday/HolidayActNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
@@ -72,7 +74,7 @@ void DataCenterSys::InitModule() {
   InitModule(FBActDataMgr::Instance());
   // TODO(welfare): InitModule(SuperVipNetMgr::Instance());
   InitModule(MailDataMgr::Instance());
-  // TODO(festival): InitModule(FireworksNetMgr::Instance());
+  InitModule(FireworksNetMgr::Instance());
   InitModule(YYBActNetMgr::Instance());
   InitModule(DanYaoNetMgr::Instance());
   InitModule(WingNetMgr::Instance());
@@ -90,7 +92,7 @@ void DataCenterSys::InitModule() {
   InitModule(BianShenNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
-  // TODO(festival): InitModule(HolidayActNetMgr::Instance());
+  InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
   // TODO(board-events): InitModule(SpringActivityNetMgr::Instance());
   // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());

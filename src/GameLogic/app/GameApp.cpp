@@ -16,6 +16,7 @@
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/fireworks/FireworksDataMgr.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -95,7 +96,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(WingDataMgr::Instance());
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SuperVipDataMgr::Instance());
-  // TODO(festival): AddLogicSys(FireworksDataMgr::Instance());
+  AddLogicSys(FireworksDataMgr::Instance());
   // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
   // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
   AddLogicSys(DanYaoDataMgr::Instance());

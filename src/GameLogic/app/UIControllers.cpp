@@ -9,10 +9,12 @@
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
+#include "GameLogic/fireworks/FireworksUI.h"
 #include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/head/HeadSettingUI.h"
+#include "GameLogic/holiday/HolidayActUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
@@ -78,7 +80,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<SpringGameActUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
-  // TODO(festival): AddController<FireworksUIController>();
+  AddController<FireworksUIController>();
   AddController<YYBActUIController>();
   // TODO(social): AddController<WeChatShareActUIController>();
   AddController<WingUIController>();
@@ -89,7 +91,7 @@ void UISys::RegistAllController() {
   AddController<FaBaoUIController>();
   // TODO(board-events): AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
-  // TODO(festival): AddController<HolidayActUIController>();
+  AddController<HolidayActUIController>();
   AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();
   // TODO(board-events): AddController<SpringActivityUIController>();

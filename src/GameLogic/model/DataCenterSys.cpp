@@ -33,6 +33,7 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/fireworks/FireworksDataMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/pet/ChongWuNetMgr.h"
 #include "GameLogic/platform/MiniGameLib.h"
@@ -349,7 +350,7 @@ void DataCenterSys::InitOnLoginSuccess() {
   HeadDataMgr::Instance().OnLoginData();
   ShopDataMgr::Instance().OnLoginData();
   FuncOpenMgr::Instance().ReqFuncOpenData();
-  // TODO(festival): FireworksDataMgr::OnLoginData.
+  FireworksDataMgr::Instance().OnLoginData();
   YYBActNetMgr::Instance().OnLoginData();
   // TODO(board-events): SnatchTreasureDataMgr::OnLoginData.
   MenPaiDataMgr::Instance().OnLoginData();

@@ -23,6 +23,7 @@
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
 #include "../head/HeadSamples.h"
+#include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../lottery/LotterySamples.h"
 #include "../mail/MailSamples.h"
@@ -107,6 +108,9 @@
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/fireworks/FireworksChanceUI.h"
+#include "GameLogic/fireworks/FireworksGetGoodsUI.h"
+#include "GameLogic/fireworks/FireworksUI.h"
 #include "GameLogic/forge/CompoundItems.h"
 #include "GameLogic/forge/EquipChooseStoneUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
@@ -120,6 +124,7 @@
 #include "GameLogic/head/HeadItemTips.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/holiday/HolidayActUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
@@ -899,6 +904,15 @@ void OpenWelfare(UIManager& mgr, WelfareType tab) {
     window->Init(WelfareType::Welfare_LimitTimeCharge);
     if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
   });
+}
+
+// The festival window over the festival samples, on one tab, with the shop's goods for its charged gift.
+void OpenHoliday(UIManager& mgr, HolidayActType tab) {
+  testing::FillShopSamples();
+  testing::FillHolidaySamples();
+  ShopDataMgr::Instance().OnQueryGoodsInfoRes(
+      net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 32, .Name = "Jade bundle", .Price = 30, .GoodType = 4}}});
+  mgr.ShowWindowAsync<HolidayActUI>([tab](HolidayActUI* window) { window->Init(tab); });
 }
 
 // The treasure window on one of its tabs, and a treasure window opened with an argument, over the sample treasures.
@@ -2280,6 +2294,35 @@ const std::vector<WindowRow>& Rows() {
          ThemeShopDataMgr::Instance().DisposeThemeShopData({.Score = 50});
          mgr.ShowWindowAsync<ThemeShopMainUI>([](ThemeShopMainUI* window) {
            if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
+         });
+       }},
+      // The festival window on each of its pages, and the fireworks lottery with its two secondary windows.
+      {"holiday-charge", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CHARGE_GIFT); }},
+      {"holiday-consume", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CONSUME_GIFT); }},
+      {"holiday-gifts", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_LEVEL_LIMIT_GIFT); }},
+      {"holiday-words", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_FESTIVAL_EXCHANGE); }},
+      {"fireworks", "FireworksUI",
+       [](UIManager& mgr) {
+         testing::FillFireworksSamples();
+         mgr.ShowWindowAsync<FireworksUI>();
+       }},
+      {"fireworks-chance", "FireworksChanceUI",
+       [](UIManager& mgr) {
+         testing::FillFireworksSamples();
+         mgr.ShowWindowAsync<FireworksChanceUI>([](FireworksChanceUI* window) {
+           window->SwitchTo(FireworksChanceUIType::TypeChance);
+         });
+       }},
+      {"fireworks-tasks", "FireworksGetGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillFireworksSamples();
+         mgr.ShowWindowAsync<FireworksGetGoodsUI>();
+       }},
+      {"fireworks-offers", "FireworksGetGoodsUI",
+       [](UIManager& mgr) {
+         testing::FillFireworksSamples();
+         mgr.ShowWindowAsync<FireworksGetGoodsUI>([](FireworksGetGoodsUI* window) {
+           window->PageMgr()->SwichPage(static_cast<int32_t>(FireworksGetGoodsType::BuyGoodsType));
          });
        }},
       // The magic-treasure window's five tabs and its windows.

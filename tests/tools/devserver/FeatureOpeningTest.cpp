@@ -40,7 +40,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // treasures
                     393,
                     // the gathering of heroes
-                    398}));
+                    398,
+                    // festival
+                    320, 336}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -54,6 +56,8 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     204, 206, 229, 381,
                     // martial arts
                     203, 205, 212, 321, 402,
+                    // festival
+                    320, 336,
                     // social
                     309, 701,
                     // the theme shop

@@ -26,6 +26,7 @@
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/home/icons/MainLevelPageBtnBase.h"
 #include "GameLogic/home/icons/MainLvPageCommunityBtns.h"
+#include "GameLogic/home/icons/MainLvPageFestivalBtns.h"
 #include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
 #include "GameLogic/home/icons/MainLvPageLotteryBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfferBtns.h"
@@ -141,11 +142,10 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
   // TODO(board-events): MainLvPageSpringActivityBtn. TODO(lottery): MainLvPageThreeDayActBtn.
-  // TODO(festival): MainLvPageHolidayActBtn.
   // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
   AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<403>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<336>>(column, prefab);
+  AddIcon<MainLvPageHolidayActBtn>(column, prefab);
   AddIcon<MainLvPageSevenDayBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<396>>(column, prefab);
@@ -155,10 +155,10 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageReservedBtn<324>>(column, prefab);
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
-  // TODO(festival): MainLvPageFireworksBtn. TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
+  // TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
   // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn. TODO(welfare): MainLvPagePersonalDiyBtn (the
   // personal DIY gift), MainLvPageFullRiceActBtn (the rice-full board).
-  AddIcon<MainLvPageReservedBtn<320>>(column, prefab);
+  AddIcon<MainLvPageFireworksBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
