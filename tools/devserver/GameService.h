@@ -301,6 +301,10 @@ const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
 void PushWelfare(GameContext& context, const StoredRole& role);
 void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// The sign-in, the funds and the lucky week card (WelfareCardHandlers.cpp).
+void AddWelfareCardHandlers(GameService& service);
+// The seven-day carnival and the super month card (WelfareOfferHandlers.cpp).
+void AddWelfareOfferHandlers(GameService& service);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the

@@ -13,6 +13,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
 namespace devserver {
@@ -561,7 +562,7 @@ void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32
   }
 }
 
-void PushWelfare(GameContext& context, const StoredRole& /*role*/) {
+void PushWelfare(GameContext& context, const StoredRole& role) {
   const uint32_t now = Now();
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
@@ -594,6 +595,8 @@ void PushWelfare(GameContext& context, const StoredRole& /*role*/) {
   context.Push(SuccessiveConfig());
   PushSuccessive(context, s, now);
   PushSpecialSale(context, s, now);
+  PushWelfareCards(context, role, s, now);
+  PushWelfareOffers(context, role, s, now);
 }
 
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
@@ -633,7 +636,21 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
     s.specialSaleBought = true;
     PushSpecialSale(context, s, now);
   }
+  OnWelfareCardCharge(context, s, goodsId, now);
+  OnWelfareOfferCharge(context, s, goodsId, now);
 }
+
+net::CSBootyAwardList WelfareAwards(int32_t gold, int32_t diamonds, uint32_t goods, int32_t count) {
+  net::CSBootyAwardList list;
+  if (goods != 0) {
+    list.AwardItem.push_back({.AwardItemType = 1, .AwardItemID = static_cast<int32_t>(goods), .AwardItemCnt = count});
+  }
+  if (gold != 0) list.AwardItem.push_back({.AwardItemType = 2, .AwardItemCnt = gold});
+  if (diamonds != 0) list.AwardItem.push_back({.AwardItemType = 3, .AwardItemCnt = diamonds});
+  return list;
+}
+
+void CreditWelfareAwards(StoredRole& role, const net::CSBootyAwardList& awards) { CreditAwards(role, awards); }
 
 void AddWelfareHandlers(GameService& service) {
   service.Handle(net::CSGetCumuConsumeAwardReq::kCmd, ClaimConsume);
@@ -654,6 +671,8 @@ void AddWelfareHandlers(GameService& service) {
   service.Handle(net::CSGetNewLianXuChargeAwardReq::kCmd, ClaimSuccessive);
   service.Handle(net::CSJoinGroupActClickReq::kCmd, ClickGroup);
   service.Handle(net::CSResSpecialSaleBuyReq::kCmd, BuySpecialSale);
+  AddWelfareCardHandlers(service);
+  AddWelfareOfferHandlers(service);
 }
 
 }  // namespace devserver

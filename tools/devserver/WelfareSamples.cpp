@@ -50,8 +50,8 @@ int32_t WelfareDay(const WelfareRoleState& state, uint32_t now) {
 const std::vector<int32_t>& WelfareActivityTypes() {
   // The consumption, sign-in, first charge, level gifts, festival sign-in and exchange, cumulative charge, island,
   // value bags, merge server, second charge, successive-day charge, group, daily deal, the two funds and the
-  // special sale.
-  static const std::vector<int32_t> types{2, 3, 5, 7, 8, 9, 10, 15, 18, 19, 25, 53, 57, 58, 59, 60, 68};
+  // special sale; the carnival, the super month card and the diamond DIY gift.
+  static const std::vector<int32_t> types{2, 3, 5, 7, 8, 9, 10, 15, 18, 19, 25, 53, 57, 58, 59, 60, 68, 33, 78, 39};
   return types;
 }
 

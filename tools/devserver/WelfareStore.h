@@ -24,6 +24,9 @@
 
 namespace devserver {
 
+struct GameContext;
+struct StoredRole;
+
 struct WelfareRoleState {
   int64_t startDay = 0;              // the server day of the role's first login
   std::map<uint8_t, int32_t> spent;  // per currency type
@@ -56,6 +59,35 @@ struct WelfareRoleState {
   bool groupClicked = false;
   bool specialSaleOffered = false;  // from the login after the first charge
   bool specialSaleBought = false;
+  // Sign-in, the two funds and the lucky week card.
+  std::set<int32_t> signedDays;
+  int64_t lastSignDay = -1;  // the server day of the last daily claim
+  std::set<int32_t> signTotalsClaimed;
+  bool superFundBought = false;
+  std::set<int32_t> superFundClaimed;  // login days
+  bool growFundBought = false;
+  std::set<int32_t> growFundClaimed;  // role levels
+  bool weekCardBought = false;
+  int64_t weekCardBuyDay = 0;
+  std::map<uint32_t, uint32_t> weekCardPicks;  // optional day to box
+  std::set<int32_t> weekCardClaimed;
+  int64_t weekCardClickDay = -1;
+  // The seven-day carnival.
+  std::set<std::pair<uint32_t, uint32_t>> carnivalDrawn;  // (task, sub-task)
+  std::map<uint32_t, uint32_t> carnivalGiftBuys;          // gift to purchases
+  std::set<int32_t> carnivalCountDrawn;
+  // The super month card, by card type.
+  struct MonthCard {
+    uint32_t buyTime = 0;
+    uint32_t recvTime = 0;
+    std::map<uint32_t, uint32_t> buyPicks;    // purchase slot to choice
+    std::map<uint32_t, uint32_t> dailyPicks;  // daily slot to choice
+  };
+  std::map<uint32_t, MonthCard> monthCards;
+  bool monthCardClicked = false;
+  // The diamond DIY: purchases and picks by gift.
+  std::map<uint32_t, int32_t> diyBought;
+  std::map<uint32_t, std::map<uint32_t, uint32_t>> diyPicks;  // gift to box to choice
 };
 
 std::mutex& WelfareMutex();
@@ -83,5 +115,13 @@ net::CSTargetGiftEntry TargetGiftOffer(const WelfareRoleState& state);
 uint32_t SuccessiveTarget();
 // The activity types that the sample opens, with the consumption's end.
 const std::vector<int32_t>& WelfareActivityTypes();
+
+// The sign-in, the funds and the lucky week card at login, and a charge that buys one of them; callers hold the
+// mutex.
+void PushWelfareCards(GameContext& context, const StoredRole& role, WelfareRoleState& state, uint32_t now);
+void OnWelfareCardCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId, uint32_t now);
+// The carnival and the super month card at login, and a charge that buys a month card; callers hold the mutex.
+void PushWelfareOffers(GameContext& context, const StoredRole& role, WelfareRoleState& state, uint32_t now);
+void OnWelfareOfferCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId, uint32_t now);
 
 }  // namespace devserver

@@ -37,6 +37,7 @@
 #include "GameLogic/treasure/FaBaoNewNetMgr.h"
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
@@ -103,7 +104,7 @@ void DataCenterSys::InitModule() {
   InitModule(TribalCarnivalDataMgr::Instance());
   // TODO(pve): InitModule(XianYuanNetMgr::Instance());
   // TODO(lottery): InitModule(TimeLuckNetMgr::Instance());
-  // TODO(welfare): InitModule(SuperMonthCardNetMgr::Instance());
+  InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
   // TODO(pve): InitModule(ElementTeamNetMgr::Instance());

@@ -44,6 +44,8 @@
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -104,7 +106,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(JingMaiSys::Instance());
   AddLogicSys(LingGenSysMgr::Instance());
   // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(SevenDayHappyDataMgr::Instance());
+  AddLogicSys(SevenDayHappyDataMgr::Instance());
   // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
   // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
@@ -127,7 +129,7 @@ void GameApp::RegistAllSystem() {
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(SuperMonthCardDataMgr::Instance());
+  AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
   // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
   // TODO(welfare): AddLogicSys(TimeLimitBootyDataMgr::Instance());

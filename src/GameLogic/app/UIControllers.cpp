@@ -36,6 +36,7 @@
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
@@ -98,7 +99,7 @@ void UISys::RegistAllController() {
   AddController<TribalCarnivalUIController>();
   // TODO(lottery): AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();
-  // TODO(welfare): AddController<SuperMonthCardController>();
+  AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
   // TODO(welfare): AddController<MobileBindAwardUIController>();

@@ -59,6 +59,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -229,9 +230,8 @@ void BattleMainUI::OnCreate() {
   SetActive(m_goBossHp, false);
   ShowBossOrHeroLvNode(false, false);
   RefreshWaveCount(0);
-  // TODO(welfare): the double-speed button needs the super month card's entrance too
-  // (SuperMonthCardDataMgr.CheckEntranceOpen).
-  const bool doubleSpeed = Battle().CurLevelIsSupportMuliltSpeed();
+  const bool doubleSpeed =
+      Battle().CurLevelIsSupportMuliltSpeed() && SuperMonthCardDataMgr::Instance().CheckEntranceOpen();
   SetActive(m_btnDoubleSpeed, doubleSpeed);
   if (doubleSpeed) RefreshDoubleSpeedBtn();
 }

@@ -27,6 +27,7 @@
 #include "GameLogic/events/IMenPaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShenJiUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -247,8 +248,20 @@ void GameMainUI::OnVisible() {
   const std::vector<int32_t>& settings = ClientSaveData::Instance().GetSaveData<SystemSaveData>().settingParams;
   audio.StopOrStartAllBgm(!(settings.size() > 1 && settings[1] == 1));
   audio.InitVolume();
-  // TODO(welfare): the first-charge offer (feature 307, activity 5) and ForceHideFirstTime.
+  OfferFirstCharge();
   OpenGroupBuyFromInvitation();
+}
+
+// The first-charge offer opens by itself once per role, but not on the showing that follows the opening guide.
+void GameMainUI::OfferFirstCharge() {
+  auto& welfare = WelfareDataMgr::Instance();
+  if (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_FIRST_CHARGE) &&
+      WelfareDataMgr::Open(WelfareActivity::FirstCharge) && !welfare.HaveDrawFirCharge() &&
+      WelfareDataMgr::IsNeedShowFirstCharge() && !welfare.ForceHideFirstTime) {
+    GameEvent::Get<IWelfareUI>()->ShowFirstChargeUI();
+    WelfareDataMgr::SetIsNeedShowFirstCharge(false);
+  }
+  welfare.ForceHideFirstTime = false;
 }
 
 // A player who came in through a group-buy card sees the group once its state arrives.

@@ -85,6 +85,7 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
   void OnDestroy() override;
 
  private:
+  void OfferFirstCharge();
   void OpenGroupBuyFromInvitation();
   struct ButtonSlot {
     engine::ui::Button* button = nullptr;

@@ -18,6 +18,7 @@
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameProto/net/Rank.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -99,9 +100,9 @@ void ShopNetMsgMgr::RequestCharge(uint32_t goodID, bool isSwithCharge, const std
 
 void ShopNetMsgMgr::QueryGoodsInfoReq() {
   Request<net::CSQueryGoodsInfoRes>(net::CSQueryGoodsInfoReq{}, {this, [](const net::CSQueryGoodsInfoRes&) {
-                                                                   // TODO(welfare):
-                                                                   // SuperMonthCardDataMgr::IsQueryGoodsFinish = true,
-                                                                   // then GoodQueryFinish().
+                                                                   auto& card = SuperMonthCardDataMgr::Instance();
+                                                                   card.IsQueryGoodsFinish = true;
+                                                                   card.GoodQueryFinish();
                                                                  }});
 }
 

@@ -23,6 +23,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UIJumpPages.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareTypes.h"
 #include "GameProto/net/Rank.h"
 
 namespace LumoGame {
@@ -122,7 +123,8 @@ UIJumpMsg::UIJumpMsg() {
     if (CheckFuncOpen(116)) Raise<IGodTreeUI>([](IGodTreeUI& ui) { ui.ShowGodTreeMainUI(); });
   });
   Add(W::ShopUI, [](const auto&) { Raise<IShopUI>([](IShopUI& ui) { ui.ShowShopUI(); }); });
-  // TODO(welfare): 2003 SignInUI opens SignInUI with Init(SignInWelfare).
+  Add(W::SignInUI,
+      [](const auto&) { Raise<IWelfareUI>([](IWelfareUI& ui) { ui.ShowSignInUI(SignInType::SignInWelfare); }); });
   Add(W::WelfareUI, [](const auto&) {
     Raise<IWelfareUI>([](IWelfareUI& ui) { ui.ShowWelfareUI(WelfareType::Welfare_LimitTimeCharge); });
   });

@@ -63,7 +63,8 @@ void WelfareDataMgr::OnLoginData() {
     WelfareNetMgr::Instance().SendGetCumuChargeConfReq();
     WelfareNetMgr::Instance().SendGetCumuChargeDataReq();
   }
-  // TODO(welfare): activity 30 sends CustomBagDataReq and activity 39 DiamondDiyDataReq (the DIY gifts).
+  if (Open(WelfareActivity::CustomBag)) WelfareNetMgr::Instance().CustomBagDataReq();
+  if (Open(WelfareActivity::PersonDiamondDiy)) WelfareNetMgr::Instance().DiamondDiyDataReq();
 }
 
 bool WelfareDataMgr::IsShieldCharge() {

@@ -14,6 +14,7 @@
 
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/welfare/AstrologyActData.h"
+#include "GameLogic/welfare/diy/DiyGiftData.h"
 #include "GameProto/net/ActivityChargeGift.h"
 #include "GameProto/net/ActivityCumulative.h"
 #include "GameProto/net/ActivityFund.h"
@@ -89,6 +90,8 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   void SetCurSignDayNum(int32_t day) { m_curSignDayNum = day; }
   bool IsCanSignIn(bool isdaily) const;
   bool IsSignInEnd() const;
+  const std::vector<net::CSSignActAwardDataEntry>& DaySignInData() const { return m_DaySignInData; }
+  const std::vector<net::CSSignActAwardDataEntry>& TotalSignInData() const { return m_TotalSignInData; }
 
   // ---- Limit-time consumption ----
   void UpdateLimitChargeData(const net::CSGetCumuConsumeConfRes& res);
@@ -270,6 +273,29 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool ShowJoinQQGroupRed = false;
   std::string H5GameUrl;
 
+  // ---- DIY gifts ----
+  void HandPersonalCfg(const net::CSNotifyCustomBagConfig& cfg);
+  void HandPersonalData(const net::CSCustomBagDataRes& data);
+  void SetPersonalGiftRed(bool red);
+  bool PerosonalGiftOpen() const { return !m_personalGiftLst.empty(); }
+  bool IsNeedPersonalGiftRed() const;
+  std::vector<PersonalGiftData>& GetPersonalGiftList() { return m_personalGiftLst; }
+  PersonalGiftData* GetPersonalGift(uint32_t id);
+  void ChangeGiftBoxBooty(uint32_t bag, uint32_t kuangId, uint32_t booty);
+  void HandleDiamondGiftsCfg(const net::CSNotifyDiamondDiyConfig& cfg);
+  void HandleDiamondData(const net::CSDiamondDiyDataRes& data);
+  void SetDiamondGiftRed(bool red);
+  bool DiamondGiftOpen() const { return !m_diamondGiftDataLst.empty(); }
+  bool IsNeedDiamondGiftRed() const;
+  std::vector<DiamondGiftData>& GetDiamondGiftList() { return m_diamondGiftDataLst; }
+  DiamondGiftData* GetDiamondGift(uint32_t id);
+  void ChangeDiamondGiftBoxBooty(uint32_t bag, uint32_t kuangId, uint32_t booty);
+  // The server's answer to the oldest pick change; a refusal puts back the choice the box had before it.
+  void OnPersonalPickAnswered(bool refused);
+  void OnDiamondPickAnswered(bool refused);
+  bool IsRedPersonalGift = true;
+  bool IsRedDiamondGift = true;
+
   AstrologyActData& Astrology() { return m_astrologyActData; }
   // TODO(welfare): FullRiceActData, the rice-full board's holder, created and cleared with this class.
 
@@ -282,6 +308,11 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool CheckCanOperateSuperValueFund() const;
   int32_t SuperFundCurDay() const { return m_superFundCurDay; }
   bool IsBuySuperValueFund() const { return m_isBuySuperValueFund; }
+  const net::CSNotifySuperValueFundCfg& AllSuperValueFundCfg() const { return m_superValueFundCfg; }
+  // The pages sort these in place.
+  std::vector<net::CSSuperFundAwardCfgEntry>& SuperValueFundCfgList() { return m_superValueFundCfgList; }
+  const net::CSSuperFundAwardDataEntry* GetSuperFundAwardDataEntry(int32_t day) const;
+  const net::CSSuperFundAwardCfgEntry* GetSuperFundAwardCfgEntry(int32_t day) const;
   void UpdateGrowFundCfg(const net::CSNotifyGrowFundCfg& cfg);
   void UpdateGrowFundData(const net::CSNotifyGrowFundData& data);
   bool CheckCanGrowFundGetAward() const;
@@ -290,6 +321,10 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool CheckCanOperateGrowFund() const;
   int32_t GrowFundCurLevel() const { return m_growFundCurLevel; }
   bool IsBuyGrowFund() const { return m_isBuyGrowValueFund; }
+  const net::CSFundParamConfig& GrowFundParamCfg() const { return m_growFundParamCfg; }
+  std::vector<net::CSGrowFundAwardCfgEntry>& GrowFundCfgList() { return m_growFundCfgList; }
+  const net::CSGrowFundAwardDataEntry* GetGrowFundAwardDataEntry(int32_t level) const;
+  const net::CSGrowFundAwardCfgEntry* GetGrowFundAwardCfgEntry(int32_t level) const;
   // The seen key of a fund page: account, role and activity type in decimal, without separators.
   static std::string FundSeenKey(int32_t activityType);
 
@@ -302,6 +337,12 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool CheckLuckyWeekCardHasTaked(int32_t day) const;
   bool HaveAwardGet() const;
   bool CheckLuckyWeekCardIsOpen() const;
+  // The box picked for an optional day: 0 when none.
+  uint32_t GetLuckyWeekCardDayBootyID(int32_t day) const;
+  // The optional day whose box is being picked (LuckyWeekCardChangeDay), or null.
+  const net::CSLuckyWeekCardCfgEntry* GetIsOptionalWeekCardCfgEntry() const;
+  // The day's reward for its tip: the picked box's first item, or a fixed day's first box's first item.
+  const net::CSBootyAwardItem* GetLuckyWeekCardAwardItem(int32_t day) const;
   net::CSNotifyLuckyWeekCardCfg LuckyWeekCardCfg;
   int32_t LuckyWeekCardNowDay = 0;
   bool LuckyWeekCardIsBuy = false;
@@ -387,6 +428,16 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   std::map<int32_t, bool> m_freeBuyDatas;
   uint32_t m_freeBuyActTime = 0;
   AstrologyActData m_astrologyActData;
+  // DIY gifts, in push order; a pick waiting for the server's answer keeps the choice it replaced.
+  struct PendingPick {
+    uint32_t bag = 0;
+    uint32_t box = 0;
+    uint32_t previous = 0;
+  };
+  std::vector<PersonalGiftData> m_personalGiftLst;
+  std::vector<DiamondGiftData> m_diamondGiftDataLst;
+  std::vector<PendingPick> m_personalPending;
+  std::vector<PendingPick> m_diamondPending;
   // Funds.
   net::CSNotifySuperValueFundCfg m_superValueFundCfg;
   std::vector<net::CSSuperFundAwardCfgEntry> m_superValueFundCfgList;

@@ -52,6 +52,17 @@ void WelfareDataMgr::UpdateSuperValueFundData(const net::CSNotifySuperValueFundD
   GameEvent::Get<IWelfareUI>()->UpdateSuperValueFundData();
 }
 
+const net::CSSuperFundAwardDataEntry* WelfareDataMgr::GetSuperFundAwardDataEntry(int32_t day) const {
+  auto it = m_superValueFundDataDic.find(day);
+  return it == m_superValueFundDataDic.end() ? nullptr : &it->second;
+}
+
+const net::CSSuperFundAwardCfgEntry* WelfareDataMgr::GetSuperFundAwardCfgEntry(int32_t day) const {
+  auto it = std::find_if(m_superValueFundCfgList.begin(), m_superValueFundCfgList.end(),
+                         [day](const auto& e) { return e.LoginDay == day; });
+  return it == m_superValueFundCfgList.end() ? nullptr : &*it;
+}
+
 bool WelfareDataMgr::CheckCanSuperFundGetAward() const { return AnyState(m_superValueFundDataDic, kFundClaimable); }
 bool WelfareDataMgr::CheckAllSuperFundRewarded() const { return AllClaimed(m_superValueFundDataDic); }
 
@@ -66,6 +77,17 @@ void WelfareDataMgr::UpdateGrowFundData(const net::CSNotifyGrowFundData& data) {
   m_growFundCurLevel = data.CurrRoleLevel;
   m_isBuyGrowValueFund = data.IsBuyGrowFund != 0;
   GameEvent::Get<IWelfareUI>()->UpdateGrowFundData();
+}
+
+const net::CSGrowFundAwardDataEntry* WelfareDataMgr::GetGrowFundAwardDataEntry(int32_t level) const {
+  auto it = m_growFundDataDic.find(level);
+  return it == m_growFundDataDic.end() ? nullptr : &it->second;
+}
+
+const net::CSGrowFundAwardCfgEntry* WelfareDataMgr::GetGrowFundAwardCfgEntry(int32_t level) const {
+  auto it = std::find_if(m_growFundCfgList.begin(), m_growFundCfgList.end(),
+                         [level](const auto& e) { return e.RoleLevel == level; });
+  return it == m_growFundCfgList.end() ? nullptr : &*it;
 }
 
 bool WelfareDataMgr::CheckCanGrowFundGetAward() const { return AnyState(m_growFundDataDic, kFundClaimable); }
@@ -134,6 +156,35 @@ bool WelfareDataMgr::CheckLuckyWeekCardCanTakeAward(int32_t day) const {
 bool WelfareDataMgr::HaveAwardGet() const {
   const auto& days = LuckyWeekCardCfg.CardList;
   return std::any_of(days.begin(), days.end(), [this](const auto& d) { return CheckLuckyWeekCardCanTakeAward(d.Day); });
+}
+
+uint32_t WelfareDataMgr::GetLuckyWeekCardDayBootyID(int32_t day) const {
+  auto it = m_luckyWeekCardOptBoxDataDic.find(static_cast<uint32_t>(day));
+  return it == m_luckyWeekCardOptBoxDataDic.end() ? 0 : it->second;
+}
+
+const net::CSLuckyWeekCardCfgEntry* WelfareDataMgr::GetIsOptionalWeekCardCfgEntry() const {
+  const auto& days = LuckyWeekCardCfg.CardList;
+  auto it = std::find_if(days.begin(), days.end(),
+                         [this](const auto& d) { return d.IsOptional == 1 && d.Day == LuckyWeekCardChangeDay; });
+  return it == days.end() ? nullptr : &*it;
+}
+
+const net::CSBootyAwardItem* WelfareDataMgr::GetLuckyWeekCardAwardItem(int32_t day) const {
+  const auto& days = LuckyWeekCardCfg.CardList;
+  auto it = std::find_if(days.begin(), days.end(), [day](const auto& d) { return d.Day == day; });
+  if (it == days.end() || it->BootyData.empty()) return nullptr;
+  const uint32_t picked = GetLuckyWeekCardDayBootyID(day);
+  const net::CSLuckyWeekCardBootyEntry* box = &it->BootyData.front();
+  if (picked != 0) {
+    auto chosen = std::find_if(it->BootyData.begin(), it->BootyData.end(),
+                               [picked](const auto& b) { return b.BootyID == picked; });
+    if (chosen == it->BootyData.end()) return nullptr;
+    box = &*chosen;
+  } else if (it->IsOptional == 1) {
+    return nullptr;
+  }
+  return box->BootyList.AwardItem.empty() ? nullptr : &box->BootyList.AwardItem.front();
 }
 
 bool WelfareDataMgr::CheckLuckyWeekCardIsOpen() const { return TimeUtil::GetServerSeconds() < LuckyWeekCardActEndTime; }

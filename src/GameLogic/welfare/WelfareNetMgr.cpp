@@ -8,6 +8,7 @@
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 
 namespace LumoGame {
 
@@ -54,6 +55,8 @@ void WelfareNetMgr::Init() {
   RegisterChargePushes();
   RegisterEventPushes();
   RegisterFundPushes();
+  RegisterCarnivalPushes();
+  RegisterDiyPushes();
 }
 
 void WelfareNetMgr::RegisterChargePushes() {
@@ -89,8 +92,6 @@ void WelfareNetMgr::RegisterEventPushes() {
   Forward(this, &WelfareDataMgr::HandFreeBuyData);
   Forward(this, &WelfareDataMgr::HandQuestionCfg);
   Forward(this, &WelfareDataMgr::HandQuestionData);
-  // TODO(welfare): the personal DIY (10154, 10156, 10159), carnival (10165 to 10168, 10175) and diamond DIY
-  // (10202, 10204, 10206, 10207, 10209) pushes.
 }
 
 void WelfareNetMgr::RegisterFundPushes() {
@@ -118,6 +119,48 @@ void WelfareNetMgr::RegisterFundPushes() {
   Subscribe<net::CSNotifyAstrologyActDrawnRecord>(this,
                                                   [](const auto& rec) { Data().Astrology().UpdateDrawnRecord(rec); });
   // TODO(welfare): the rice-full pushes (10431, 10432) to FullRiceActData.
+}
+
+void WelfareNetMgr::RegisterDiyPushes() {
+  Forward(this, &WelfareDataMgr::HandPersonalCfg);
+  Forward(this, &WelfareDataMgr::HandPersonalData);
+  Subscribe<net::CSNotifyCustomBagBuySuccAward>(this, [](const auto& push) { ShowReward(push.BootyAwardList); });
+  Forward(this, &WelfareDataMgr::HandleDiamondGiftsCfg);
+  Forward(this, &WelfareDataMgr::HandleDiamondData);
+  OnCmd(net::CSChangeDiamondDiyRes::kCmd, &WelfareNetMgr::OnDiamondChange);
+  Subscribe<net::CSNotifyDiamondDiyBuySuccAward>(this, [](const auto& push) { ShowReward(push.BootyAwardList); });
+  Subscribe<net::CSGetDiamondDiyAwardRes>(this, [](const auto& res) { ShowReward(res.BootyAwardList); });
+}
+
+// A refused change shows the server's text and puts the box's previous choice back.
+void WelfareNetMgr::OnDiamondChange(int32_t result, net::CSPkg* msg) {
+  auto* res = CheckedRecord<net::CSChangeDiamondDiyRes>(result, msg);
+  if (res == nullptr) return;
+  Data().OnDiamondPickAnswered(HasResultError(*res));
+}
+
+// Each carnival push goes to its update, and then its event.
+void WelfareNetMgr::RegisterCarnivalPushes() {
+  Subscribe<net::CSNotifyCarnivalTaskData>(this, [](const auto& data) {
+    SevenDayHappyDataMgr::Instance().UpdateTaskData(data);
+    Ui().OnSevenDayDataChange();
+  });
+  Subscribe<net::CSNotifyCarnivalSubTaskCfg>(this, [](const auto& cfg) {
+    SevenDayHappyDataMgr::Instance().UpdateSubTaskCfg(cfg);
+    Ui().OnSevenDaySubTaskCfgChange();
+  });
+  Subscribe<net::CSNotifyCarnivalTaskCfg>(this, [](const auto& cfg) {
+    SevenDayHappyDataMgr::Instance().UpdateTaskCfg(cfg);
+    Ui().OnSevenDayTaskCfgChange();
+  });
+  Subscribe<net::CSNotifyCarnivalTaskCntAwardCfg>(this, [](const auto& cfg) {
+    SevenDayHappyDataMgr::Instance().UpdateTaskAwardCfg(cfg);
+    Ui().OnSevenDayTaskCntAwardCfgChange();
+  });
+  Subscribe<net::CSNotifyCarnivalIconCfg>(this, [](const auto& cfg) {
+    SevenDayHappyDataMgr::Instance().UpdateIconCfg(cfg);
+    Ui().OnSevenDayIconCfgChange();
+  });
 }
 
 // A refused draw is shown by the push subscription and neither animates nor is kept.
@@ -256,6 +299,46 @@ void WelfareNetMgr::LuckyWeekCardAwardReq(int32_t day) {
   Request<net::CSLuckyWeekCardAwardRes>(net::CSLuckyWeekCardAwardReq{.Day = day},
                                         {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
 }
+
+void WelfareNetMgr::ReqDrawnCarnivalTaskAward(uint32_t taskID, uint32_t taskSubID) {
+  Request<net::CSDrawnCarnivalTaskAwardRes>(net::CSDrawnCarnivalTaskAwardReq{.TaskID = taskID, .TaskSubID = taskSubID},
+                                            {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::ReqDrawnCarnivalTaskCntAward(int32_t taskCnt) {
+  Request<net::CSDrawnCarnivalTaskCntAwardRes>(net::CSDrawnCarnivalTaskCntAwardReq{.TaskCnt = taskCnt},
+                                               {this, [](const auto& res) { ShowReward(res.BootyList); }});
+}
+
+void WelfareNetMgr::ReqBuyCarnivalGift(uint32_t taskID, uint32_t taskSubID, uint32_t giftID) {
+  Request<net::CSBuyCarnivalGiftRes>(
+      net::CSBuyCarnivalGiftReq{.GiftID = static_cast<int32_t>(giftID), .TaskID = taskID, .TaskSubID = taskSubID},
+      {this, [](const auto& res) { ShowReward(res.BootyList); }});
+}
+
+void WelfareNetMgr::CustomBagDataReq() { Send(net::CSCustomBagDataReq{}); }
+
+void WelfareNetMgr::ChangeCustomBagReq(uint32_t bag, uint32_t box, uint32_t booty, int32_t boxType) {
+  Request<net::CSChangeCustomBagRes>(
+      net::CSChangeCustomBagReq{.BagID = bag, .ItemBoxID = box, .ItemBoxType = boxType, .BootyID = booty},
+      {this, [](const auto&) { Data().OnPersonalPickAnswered(false); }}, true,
+      {this, [] { Data().OnPersonalPickAnswered(true); }});
+}
+
+void WelfareNetMgr::GetFreeReq(uint32_t giftId) {
+  Request<net::CSGetCustomBagFreeAwardRes>(net::CSGetCustomBagFreeAwardReq{.BagID = giftId},
+                                           {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::DiamondDiyConfigReq() { Send(net::CSGetDiamondDiyCfgReq{}); }
+
+void WelfareNetMgr::DiamondDiyDataReq() { Send(net::CSDiamondDiyDataReq{}); }
+
+void WelfareNetMgr::DiamondDiyChangeReq(uint32_t bag, uint32_t box, uint32_t booty, int32_t boxType) {
+  Send(net::CSChangeDiamondDiyReq{.BagID = bag, .ItemBoxID = box, .ItemBoxType = boxType, .BootyID = booty});
+}
+
+void WelfareNetMgr::DiamondDiyFreeDataReq(uint32_t giftId) { Send(net::CSGetDiamondDiyAwardReq{.BagID = giftId}); }
 
 void WelfareNetMgr::ClickLuckyWeekReq(uint8_t reserve) {
   Request<net::CSClickLuckyWeekRes>(net::CSClickLuckyWeekReq{.Reserve = reserve}, {this, [](const auto&) {

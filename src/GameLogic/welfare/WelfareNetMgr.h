@@ -11,10 +11,12 @@
 #include "GameProto/net/ActivityAstrology.h"
 #include "GameProto/net/ActivityChargeGift.h"
 #include "GameProto/net/ActivityCumulative.h"
+#include "GameProto/net/ActivityCustomBag.h"
 #include "GameProto/net/ActivityFund.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityLuckyBag.h"
 #include "GameProto/net/ActivityThemeMall.h"
+#include "GameProto/net/EventCarnival.h"
 #include "GameProto/net/EventCommunity.h"
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/net/EventFestival.h"
@@ -52,8 +54,18 @@ class WelfareNetMgr : public DataCenterModule<WelfareNetMgr>, public NetMgrBase 
   void ChangeLuckyWeekCardReq(uint32_t day, uint32_t bootyId);
   void LuckyWeekCardAwardReq(int32_t day);
   void ClickLuckyWeekReq(uint8_t reserve);
-  // TODO(welfare): the carnival (10169, 10171, 10173), personal DIY (10155, 10157, 10163), diamond DIY (10210,
-  // 10203, 10205, 10208) and rice-full (10433, 10435) requests.
+  void ReqDrawnCarnivalTaskAward(uint32_t taskID, uint32_t taskSubID);
+  void ReqDrawnCarnivalTaskCntAward(int32_t taskCnt);
+  void ReqBuyCarnivalGift(uint32_t taskID, uint32_t taskSubID, uint32_t giftID);
+  void CustomBagDataReq();
+  void ChangeCustomBagReq(uint32_t bag, uint32_t box, uint32_t booty, int32_t boxType);
+  void GetFreeReq(uint32_t giftId);
+  // The diamond DIY's answers (10202, 10204, 10206, 10209) also come as pushes: each is handled once, there.
+  void DiamondDiyConfigReq();
+  void DiamondDiyDataReq();
+  void DiamondDiyChangeReq(uint32_t bag, uint32_t box, uint32_t booty, int32_t boxType);
+  void DiamondDiyFreeDataReq(uint32_t giftId);
+  // TODO(welfare): the rice-full (10433, 10435) requests.
 
   // The day of the last daily sign-in request, read by its reply.
   int32_t SignDay() const { return m_singDay; }
@@ -62,6 +74,9 @@ class WelfareNetMgr : public DataCenterModule<WelfareNetMgr>, public NetMgrBase 
   void RegisterChargePushes();
   void RegisterEventPushes();
   void RegisterFundPushes();
+  void RegisterCarnivalPushes();
+  void RegisterDiyPushes();
+  void OnDiamondChange(int32_t result, net::CSPkg* msg);
   void OnIslandGiftDraw(const net::CSIslandGiftDrawRes& res);
   void OnChargeBooty(const net::CSNotifyChargeBooty& push);
 

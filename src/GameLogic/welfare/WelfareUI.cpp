@@ -5,10 +5,12 @@
 #include "Engine/ui/RectTransform.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IActorLogicEvent.h"
+#include "GameLogic/events/IGoodSignUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
+#include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
 #include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
 #include "GameLogic/welfare/pages/AddQQGroupUI.h"
@@ -23,6 +25,8 @@
 #include "GameLogic/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/welfare/pages/SuperGiftUI.h"
 #include "GameLogic/welfare/pages/TotalChargGiftUI.h"
+#include "GameLogic/welfare/signin/GoodSignUI.h"
+#include "GameLogic/welfare/signin/SignInUI.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -203,14 +207,17 @@ void WelfareUI::RefreshDailySuperValueGiftGroupRed() {
 
 void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowWelfareUI, this, &WelfareUIController::ShowWelfareUI);
-  // TODO(welfare): ShowSignInUI opens SignInUI with Init(type); ShowFirstChargeUI opens FirstChargeUI;
-  // ShowSuperVipUI opens SuperVipUI; ShowTargetGiftUI opens TargetGiftUI with UpdateGift(type).
+  AddEventListener(IWelfareUI_Event::ShowSignInUI, this, &WelfareUIController::ShowSignInUI);
+  AddEventListener(IWelfareUI_Event::ShowFirstChargeUI, this, &WelfareUIController::ShowFirstChargeUI);
+  // TODO(welfare): ShowSuperVipUI opens SuperVipUI; ShowTargetGiftUI opens TargetGiftUI with UpdateGift(type).
   AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
   // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI, ShowYongPanUI.
   // TODO(board-events): ShowMysticalTreasureUI, ShowMysticalTreasureRuleUI.
   AddEventListener(IWelfareUI_Event::ShowQuestionUI, this, &WelfareUIController::ShowQuestionUI);
   AddEventListener(IWelfareUI_Event::ShowSpecialSaleUI, this, &WelfareUIController::ShowSpecialSaleUI);
-  // TODO(welfare): IGoodSignUI's ShowGoodSignUI and ShowGoodSignSelectUI, ShowShareActivityUI.
+  AddEventListener(IGoodSignUI_Event::ShowGoodSignUI, this, &WelfareUIController::ShowGoodSignUI);
+  AddEventListener(IGoodSignUI_Event::ShowGoodSignSelectUI, this, &WelfareUIController::ShowGoodSignSelectUI);
+  // TODO(welfare): ShowShareActivityUI.
   // TODO(social): ShowGroupActivityUI opens WeChatGroupBuyUI with Init.
 }
 
@@ -226,6 +233,22 @@ void WelfareUIController::ShowQuestionUI(const std::string& title, const std::st
     if (window != nullptr) window->Init(title, url, delayCloseTime);
   }});
 }
+
+void WelfareUIController::ShowSignInUI(SignInType type) {
+  UISys::Mgr().ShowWindowAsync<SignInUI>({[type](SignInUI* window) {
+    if (window != nullptr) window->Init(type);
+  }});
+}
+
+void WelfareUIController::ShowGoodSignUI() { UISys::Mgr().ShowWindowAsync<GoodSignUI>(); }
+
+void WelfareUIController::ShowGoodSignSelectUI(uint32_t goodsID) {
+  UISys::Mgr().ShowWindowAsync<GoodSignSelectUI>({[goodsID](GoodSignSelectUI* window) {
+    if (window != nullptr) window->RefreshUI(goodsID, false);
+  }});
+}
+
+void WelfareUIController::ShowFirstChargeUI() { UISys::Mgr().ShowWindowAsync<FirstChargeUI>(); }
 
 void WelfareUIController::ShowSecondChargeUI() { UISys::Mgr().ShowWindowAsync<SecondChargeUI>(); }
 

@@ -73,8 +73,12 @@ class WelfareUIController : public IUiController {
  private:
   void ShowWelfareUI(WelfareType type);
   void ShowQuestionUI(const std::string& title, const std::string& url, float delayCloseTime);
+  void ShowFirstChargeUI();
   void ShowSecondChargeUI();
   void ShowSpecialSaleUI();
+  void ShowSignInUI(SignInType type);
+  void ShowGoodSignUI();
+  void ShowGoodSignSelectUI(uint32_t goodsID);
 };
 
 }  // namespace LumoGame

@@ -37,6 +37,7 @@
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
 #include "../treasure/TreasureSamples.h"
+#include "../welfare/WelfareCardSamples.h"
 #include "../welfare/WelfareSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
@@ -239,8 +240,14 @@
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
+#include "GameLogic/welfare/diy/DiamondDiyUI.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
+#include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
 #include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
+#include "GameLogic/welfare/signin/GoodSignUI.h"
+#include "GameLogic/welfare/signin/SignInUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -1987,6 +1994,65 @@ const std::vector<WindowRow>& Rows() {
          testing::FillWelfareSamples();
          testing::OpenWelfareActivities({68});
          mgr.ShowWindowAsync<SpecialSaleGiftUI>([](SpecialSaleGiftUI* window) { window->Init(); });
+       }},
+      // The sign-in window on its three pages, the lucky week card and its box choice, the super month card, the
+      // seven-day carnival and the first top-up.
+      {"welfare-sign-in", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::SignInWelfare); });
+       }},
+      {"welfare-sign-in-value-fund", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::SuperValueFund); });
+       }},
+      {"welfare-sign-in-growth-fund", "SignInUI",
+       [](UIManager& mgr) {
+         testing::FillSignInSamples();
+         mgr.ShowWindowAsync<SignInUI>([](SignInUI* window) { window->Init(SignInType::GrowFund); });
+       }},
+      {"welfare-lucky-card", "GoodSignUI",
+       [](UIManager& mgr) {
+         testing::FillLuckyCardSamples(true, true, 3);
+         mgr.ShowWindowAsync<GoodSignUI>();
+       }},
+      {"welfare-lucky-card-choice", "GoodSignSelectUI",
+       [](UIManager& mgr) {
+         testing::FillLuckyCardSamples(true, false, 0);
+         WelfareDataMgr::Instance().LuckyWeekCardChangeDay = 5;
+         mgr.ShowWindowAsync<GoodSignSelectUI>([](GoodSignSelectUI* window) { window->RefreshUI(51, false); });
+       }},
+      {"welfare-month-card", "SuperMonthCardUI",
+       [](UIManager& mgr) {
+         testing::FillMonthCardSamples(false, false, false);
+         mgr.ShowWindowAsync<SuperMonthCardUI>();
+       }},
+      {"welfare-month-card-claimed", "SuperMonthCardUI",
+       [](UIManager& mgr) {
+         testing::FillMonthCardSamples(true, true, true);
+         mgr.ShowWindowAsync<SuperMonthCardUI>();
+       }},
+      {"welfare-carnival", "SevenDayHappyUI",
+       [](UIManager& mgr) {
+         testing::FillCarnivalSamples(3);
+         mgr.ShowWindowAsync<SevenDayHappyUI>();
+       }},
+      {"welfare-diamond-diy", "DiamondDiyUI",
+       [](UIManager& mgr) {
+         testing::FillDiySamples();
+         mgr.ShowWindowAsync<DiamondDiyUI>();
+       }},
+      {"welfare-diamond-diy-pick", "DiamondDiySelectUI",
+       [](UIManager& mgr) {
+         testing::FillDiySamples();
+         mgr.ShowWindowAsync<DiamondDiySelectUI>([](DiamondDiySelectUI* window) { window->Init(2, 2); });
+       }},
+      {"welfare-first-charge", "FirstChargeUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         WelfareDataMgr::Instance().UpdataFirstChargeData({});
+         mgr.ShowWindowAsync<FirstChargeUI>();
        }},
       // The chat windows.
       {"chat-world", "ChatUI",

@@ -27,6 +27,7 @@
 #include "GameLogic/home/icons/MainLvPageCommunityBtns.h"
 #include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
 #include "GameLogic/home/icons/MainLvPageLotteryBtns.h"
+#include "GameLogic/home/icons/MainLvPageOfferBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfficialWelfareBtnGroup.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
 #include "GameLogic/home/icons/MainLvPageWelfareBtns.h"
@@ -139,12 +140,12 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
   // TODO(board-events): MainLvPageSpringActivityBtn. TODO(lottery): MainLvPageThreeDayActBtn.
-  // TODO(festival): MainLvPageHolidayActBtn. TODO(welfare): MainLvPageSevenDayBtn (the carnival).
+  // TODO(festival): MainLvPageHolidayActBtn.
   // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
   AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<403>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<336>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<334>>(column, prefab);
+  AddIcon<MainLvPageSevenDayBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<396>>(column, prefab);
   AddIcon<MainLvPageTimeLimitBootyBtn>(column, prefab);
@@ -154,15 +155,14 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
   // TODO(festival): MainLvPageFireworksBtn. TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
-  // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn. TODO(welfare):
-  // MainLvPageDiamondDiyBtn, MainLvPagePersonalDiyBtn (the DIY gifts), MainLvPageFullRiceActBtn (the rice-full
-  // board).
+  // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn. TODO(welfare): MainLvPagePersonalDiyBtn (the
+  // personal DIY gift), MainLvPageFullRiceActBtn (the rice-full board).
   AddIcon<MainLvPageReservedBtn<320>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<337>>(column, prefab);
+  AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
   AddIcon<MainLevelPageThemeShopBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<367>>(column, prefab);
@@ -177,12 +177,11 @@ void MainLevelPage::CreateLeftColumn() {
 
 void MainLevelPage::CreateRightColumn() {
   engine::Node& column = *m_tfTopRightContentH2;
-  // TODO(pve): MainLvXiaKeXingBtn. TODO(welfare): MainLvPageSuperMonthCardBtn. TODO(lottery):
-  // MainLvPageXianJunBaoKuBtn.
+  // TODO(pve): MainLvXiaKeXingBtn. TODO(lottery): MainLvPageXianJunBaoKuBtn.
   AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
   AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
-  AddIcon<MainLvPageReservedBtn<368>>(column, *m_itemComBtn);
+  AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageReservedBtn<338>>(column, *m_itemComBtn);
   m_welfareGroup = CreateWidgetByType<MainLvPageOfficialWelfareBtnGroup>(&m_tfTopRightContentH2->GetTransform(), true);
   if (m_welfareGroup == nullptr) return;

@@ -1,0 +1,97 @@
+#include "GameLogic/home/icons/MainLvPageOfferBtns.h"
+
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ISuperMonthCardUI.h"
+#include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
+#include "GameLogic/welfare/diy/DiamondDiyUI.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+
+namespace LumoGame {
+
+// ---- The super month card ----
+
+void MainLvPageSuperMonthCardBtn::RegisterEvent() {
+  AddUIEvent(ISuperMonthCardUI_Event::UpdateSuperMonthCardData, &MainLvPageSuperMonthCardBtn::CheckFuncOpen);
+  AddUIEvent(ISuperMonthCardUI_Event::UpdateSuperMonthCardRedPoint, &MainLvPageSuperMonthCardBtn::CheckFuncOpen);
+}
+
+void MainLvPageSuperMonthCardBtn::CheckFuncOpen() { ShowWhen(SuperMonthCardDataMgr::Instance().CheckEntranceOpen()); }
+
+void MainLvPageSuperMonthCardBtn::RefreshRedPoint() {
+  m_goRedPoint->SetActive(SuperMonthCardDataMgr::Instance().CheckRedPoint());
+}
+
+void MainLvPageSuperMonthCardBtn::Onclick(MainLevelPageBtnBase&) {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
+  auto& data = SuperMonthCardDataMgr::Instance();
+  data.CheckRedPointRefreshCondition();
+  if (data.IsQueryGoodsFinish) {
+    GameEvent::Get<ISuperMonthCardUI>()->ShowSuperMonthCardUI();
+    return;
+  }
+  data.IsStartQueryGood = true;
+  ShopNetMsgMgr::Instance().QueryGoodsInfoReq();
+}
+
+// ---- The seven-day carnival ----
+
+void MainLvPageSevenDayBtn::OnCreate() {
+  Init(334);
+  AddLoopTimer(1, &MainLvPageSevenDayBtn::CheckEnd);
+}
+
+// The end is read from the server clock, so that the icon goes at the very tick the carnival ends.
+void MainLvPageSevenDayBtn::CheckEnd() {
+  if (gameObject()->ActiveSelf() && !SevenDayHappyDataMgr::Instance().CheckActivityIsOpen()) ShowWhen(false);
+}
+
+void MainLvPageSevenDayBtn::RegisterEvent() {
+  AddUIEvent(IWelfareUI_Event::CheckSevenDayEntrance, &MainLvPageSevenDayBtn::CheckFuncOpen);
+  AddUIEvent(IWelfareUI_Event::OnSevenDayDataChange, &MainLvPageSevenDayBtn::CheckFuncOpen);
+}
+
+void MainLvPageSevenDayBtn::CheckFuncOpen() {
+  const auto& data = SevenDayHappyDataMgr::Instance();
+  const bool open = data.CheckActivityIsOpen();
+  ShowWhen(open);
+  if (open) InitTime(static_cast<int32_t>(data.GetLastTime()), "SevenDay");
+}
+
+void MainLvPageSevenDayBtn::RefreshRedPoint() { m_goRedPoint->SetActive(SevenDayHappyDataMgr::Instance().ShowRed()); }
+
+void MainLvPageSevenDayBtn::Onclick(MainLevelPageBtnBase&) {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
+  UISys::Mgr().ShowWindowAsync<SevenDayHappyUI>();
+}
+
+// ---- The diamond DIY gift ----
+
+void MainLvPageDiamondDiyBtn::RegisterEvent() {
+  AddUIEvent(IWelfareUI_Event::UpdateDiamondGift, &MainLvPageDiamondDiyBtn::CheckFuncOpen);
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLvPageDiamondDiyBtn::CheckFuncOpen);
+}
+
+void MainLvPageDiamondDiyBtn::CheckFuncOpen() {
+  ShowWhen(IsFuncOpen(337) && WelfareDataMgr::Open(WelfareActivity::PersonDiamondDiy) &&
+           WelfareDataMgr::Instance().DiamondGiftOpen());
+}
+
+void MainLvPageDiamondDiyBtn::RefreshRedPoint() {
+  m_goRedPoint->SetActive(WelfareDataMgr::Instance().IsNeedDiamondGiftRed());
+}
+
+void MainLvPageDiamondDiyBtn::Onclick(MainLevelPageBtnBase&) {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
+  UISys::Mgr().ShowWindowAsync<DiamondDiyUI>();
+}
+
+}  // namespace LumoGame
