@@ -14,6 +14,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/PetRecords.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -33,6 +34,8 @@ enum : int32_t {
 constexpr size_t kMostTextBytes = 255;
 constexpr int32_t kFreeGlobalChats = 3;
 constexpr uint32_t kGlobalChatHorn = 6391;
+// Beside the veteran's bat, the sample players keep a stripe tiger of a higher grade and a lower level.
+const StoredPet kSamplePlayersTiger{.id = 2, .step = 2, .level = 12};
 
 net::CSNotifyGlobalChatCfg GlobalChatCfg() {
   return net::CSNotifyGlobalChatCfg{.FreeGlobalChatCnt = kFreeGlobalChats,
@@ -75,7 +78,7 @@ net::CSRoleBaseShowData ShowData(const StoredRole& role) {
   return base;
 }
 
-// A sample player as a role of the asking role's world, with the veteran's gear.
+// A sample player as a role of the asking role's world, with the veteran's gear and pets and a tiger.
 std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
   const auto& players = Samples().rankPlayers;
   if (roleId < kFirstSamplePlayerId || roleId - kFirstSamplePlayerId >= players.size()) return std::nullopt;
@@ -87,6 +90,7 @@ std::optional<StoredRole> SampleRole(uint64_t roleId, int32_t worldId) {
   role.bodyType = player.bodyType;
   role.level = player.level;
   role.sect.menPaiId = player.menPai;
+  role.pets.push_back(kSamplePlayersTiger);
   return role;
 }
 
@@ -160,6 +164,7 @@ void RoleDetail(GameContext& context) {
   res.RoleData.FashionData = data.FashionData.value_or(net::CSFashionData{});
   res.RoleData.WuXueData = MartialArtsData(*role);
   res.RoleData.MenPaieData = {.MenPaiID = role->sect.menPaiId, .OfficeLevel = role->sect.office};
+  res.RoleData.PetData = PetsData(*role);
   context.Reply(std::move(res));
 }
 

@@ -21,6 +21,7 @@
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/PetRecords.h"
 
 namespace devserver {
 
@@ -223,12 +224,14 @@ net::CSPetEntry PetEntryOf(const StoredPet& pet) {
 
 }  // namespace
 
-void PushPets(GameContext& context, const StoredRole& role) {
+net::CSNotifyPetData PetsData(const StoredRole& role) {
   net::CSNotifyPetData data{.IsAll = 1};
   for (const StoredPet& pet : role.pets) data.PetList.push_back(PetEntryOf(pet));
   data.BattleList = {role.petCards[0], role.petCards[1]};
-  context.Push(std::move(data));
+  return data;
 }
+
+void PushPets(GameContext& context, const StoredRole& role) { context.Push(PetsData(role)); }
 
 // A whole pet caught goes from the bag to the pets; one the role owns already comes as its fragments.
 void CatchPets(StoredRole& role, const net::CSBootyAwardList& awards) {

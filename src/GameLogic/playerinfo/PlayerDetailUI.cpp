@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
 #include "GameLogic/chat/ChatData.h"
+#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/costume/FashionItem.h"
@@ -23,10 +25,13 @@
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/head/PlayerHeadItem.h"
 #include "GameLogic/martialarts/WuXueWindows.h"
+#include "GameLogic/pet/ChongWuInfo.h"
+#include "GameLogic/pet/ChongWuItem.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerEquipData.h"
 #include "GameLogic/player/PlayerFashionData.h"
+#include "GameLogic/player/PlayerPetData.h"
 #include "GameLogic/player/PlayerWuXueData.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
@@ -80,6 +85,22 @@ void PlayerDetailAttrItem::Init(const std::string& name, const std::string& valu
   m_textAttrVal->SetText(value);
 }
 
+void PlayerDetailAttrItem::InitPetPower(uint32_t power) {
+  gameObject()->SetActive(power != 0);
+  Init(G::R(TextDefine::ID_LABEL_PET_FIGHT_VAL), std::to_string(power));
+}
+
+void PlayerDetailAttrItem::SetFontSize(int32_t size) {
+  m_textAttrName->SetFontSize(size);
+  m_textAttrVal->SetFontSize(size);
+}
+
+void PlayerDetailAttrItem::SetValuePos(float x, float y) {
+  if (auto* rect = m_textAttrVal->GetNode().GetComponent<engine::ui::RectTransform>()) {
+    rect->SetAnchoredPosition({x, y});
+  }
+}
+
 // ---- PlayerDetailUI ----
 
 void PlayerDetailUI::ScriptGenerator() {
@@ -101,6 +122,9 @@ void PlayerDetailUI::ScriptGenerator() {
   Bind(m_itemEquipedTemp, "templates/m_itemEquipedTemp");
   Bind(m_tfZhaoShi, "m_tfZhaoShi");
   Bind(m_tfZhaoShiContent, "m_tfZhaoShiContent");
+  Bind(m_tfChongWu, "m_tfChongWu");
+  Bind(m_tfChongWuContent, "m_tfChongWuContent");
+  Bind(m_itemChongwu, "templates/m_itemChongwu");
   m_head = CreateWidgetByType<PlayerHeadItem>("InfoPanel/m_itemBaseInfoPage/m_tfIcon", true);
   if (m_head != nullptr) m_head->SetIconBtnCanClick(false);
   m_mainActorModel = CreateWidgetByType<UIActorWidget>(
@@ -169,7 +193,6 @@ void PlayerDetailUI::InitBase(const OtherPlayerData& data) {
   }
 }
 
-// TODO(companions): the pets and the fighting pet's power row.
 void PlayerDetailUI::InitEquip(const OtherPlayerData& data) {
   SetText("m_textFightVal", std::to_string(data.FightVal));
   if (m_mainActorModel != nullptr) {
@@ -179,16 +202,52 @@ void PlayerDetailUI::InitEquip(const OtherPlayerData& data) {
   ShowWornEquipment(data);
   ShowSuitMarks(data);
   ShowMartialMoves(data);
+  ShowPets(data);
   CreateFashionTabs();
   ShowFashionTab(m_curTabType);
+  ShowAttributes(data);
+}
+
+// One row a listed attribute, then the fighting pet's power; English rows take a smaller font.
+void PlayerDetailUI::ShowAttributes(const OtherPlayerData& data) {
+  constexpr int32_t kEnglishFontSize = 20;
+  constexpr float kEnglishValueX = 40;
+  constexpr float kEnglishValueY = 1;
   std::vector<const ResDef::AttrDataConfig*> rows;
   for (const ResDef::AttrDataConfig* row : AttrDataConfigMgr::Instance().GetShowAttrCfg()) {
     if (row->AttrID != 0) rows.push_back(row);
   }
-  FillList(m_attrItems, rows.size(), m_itemAttrtemp->GetTransform().Parent(), m_itemAttrtemp,
+  const uint32_t petPower = data.PetData().GetFightingPetPower();
+  FillList(m_attrItems, rows.size() + 1, m_itemAttrtemp->GetTransform().Parent(), m_itemAttrtemp,
            [&](PlayerDetailAttrItem& item, size_t i) {
-             item.Init(rows[i], static_cast<float>(data.GetAttrVal(rows[i]->AttrID)));
+             if (i == rows.size()) {
+               item.InitPetPower(petPower);
+             } else {
+               item.Init(rows[i], static_cast<float>(data.GetAttrVal(rows[i]->AttrID)));
+             }
            });
+  if (!LocalizationManager::Instance().IsEnglish()) return;
+  for (PlayerDetailAttrItem* item : m_attrItems) {
+    item->SetFontSize(kEnglishFontSize);
+    item->SetValuePos(kEnglishValueX, kEnglishValueY);
+  }
+}
+
+std::vector<std::shared_ptr<ChongWuInfo>> SortedDetailPets(std::vector<std::shared_ptr<ChongWuInfo>> pets) {
+  std::sort(pets.begin(), pets.end(), [](const ChongWuInfoPtr& a, const ChongWuInfoPtr& b) {
+    if (a->Quality() != b->Quality()) return a->Quality() > b->Quality();
+    if (a->Level() != b->Level()) return a->Level() > b->Level();
+    return a->PetID() < b->PetID();
+  });
+  return pets;
+}
+
+// The viewed player's pets, one cell each; the section hides when there are none.
+void PlayerDetailUI::ShowPets(const OtherPlayerData& data) {
+  const std::vector<ChongWuInfoPtr> pets = SortedDetailPets(data.PetData().GetAllPetInfos());
+  m_tfChongWu->SetActive(!pets.empty());
+  FillList(m_chongWuItems, pets.size(), &m_tfChongWuContent->GetTransform(), m_itemChongwu,
+           [&](ChongWuItem& item, size_t i) { item.Init(pets[i]); });
 }
 
 // ---- costumes ----

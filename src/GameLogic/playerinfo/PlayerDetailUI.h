@@ -1,7 +1,8 @@
 #pragma once
 
 // Another player's role: the base page (head, name, signature, ID, sect, division, chapter progress, title) and
-// the equipment page (fighting power, the model, worn equipment and fighting attributes), with the buttons that add the
+// the equipment page (fighting power, the model, worn equipment, fighting attributes, martial moves, pets and
+// costumes), with the buttons that add the
 // player as a friend, black-list the player, kick the teammate from the co-op team and open a private chat.
 
 #include <cstdint>
@@ -28,6 +29,8 @@ namespace LumoGame {
 class EquipPageEquipItem;
 class FashionInfoItem;
 class OtherPlayerData;
+class ChongWuInfo;
+class ChongWuItem;
 class PlayerHeadItem;
 class UIActorWidget;
 class ZhaoShiItem;
@@ -37,6 +40,10 @@ class PlayerDetailAttrItem : public UIWindowWidget {
  public:
   void Init(const ResDef::AttrDataConfig* config, float value);
   void Init(const std::string& name, const std::string& value);
+  // The last row: the fighting pet's power, shown only when there is some.
+  void InitPetPower(uint32_t power);
+  void SetFontSize(int32_t size);
+  void SetValuePos(float x, float y);
   // The integer a value shows as, or none when the row hides.
   static std::optional<int64_t> DisplayValue(const ResDef::AttrDataConfig* config, float value);
 
@@ -71,6 +78,10 @@ class TableFashioItem : public UIEventItem<TableFashioItem> {
   FashionTableType m_tapType = FashionTableType::ClothFashionType;
 };
 
+// Another player's pets as the equipment page lists them: highest quality grade first, then highest level, then
+// lowest pet id.
+std::vector<std::shared_ptr<ChongWuInfo>> SortedDetailPets(std::vector<std::shared_ptr<ChongWuInfo>> pets);
+
 class PlayerDetailUI : public UIWindow {
  public:
   static constexpr const char* kName = "PlayerDetailUI";
@@ -78,6 +89,8 @@ class PlayerDetailUI : public UIWindow {
   ModalType GetModalType() const override { return ModalType::TransparentHaveClose; }
   void Init(const std::shared_ptr<OtherPlayerData>& data);
   void RefreshBtn();
+  // The attribute list's last row.
+  PlayerDetailAttrItem* PetPowerRow() { return m_attrItems.empty() ? nullptr : m_attrItems.back(); }
 
  protected:
   void ScriptGenerator() override;
@@ -91,6 +104,8 @@ class PlayerDetailUI : public UIWindow {
   void ShowWornEquipment(const OtherPlayerData& data);
   void ShowSuitMarks(const OtherPlayerData& data);
   void ShowMartialMoves(const OtherPlayerData& data);
+  void ShowAttributes(const OtherPlayerData& data);
+  void ShowPets(const OtherPlayerData& data);
   FashionInfoList GetTabData(FashionTableType tab) const;
   void CreateFashionTabs();
   void ShowFashionTab(FashionTableType tab);
@@ -117,6 +132,10 @@ class PlayerDetailUI : public UIWindow {
   engine::Node* m_tfZhaoShi = nullptr;
   engine::Node* m_tfZhaoShiContent = nullptr;
   std::vector<ZhaoShiItem*> m_zhaoShiItems;
+  engine::Node* m_tfChongWu = nullptr;
+  engine::Node* m_tfChongWuContent = nullptr;
+  engine::Node* m_itemChongwu = nullptr;
+  std::vector<ChongWuItem*> m_chongWuItems;
   engine::Node* m_tfFashion = nullptr;
   engine::Node* m_tfFasionTabContent = nullptr;
   engine::Node* m_tfFashionContent = nullptr;

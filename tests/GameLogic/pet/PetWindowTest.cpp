@@ -18,6 +18,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerPetData.h"
 #include "GameLogic/playerinfo/OtherPlayerData.h"
+#include "GameLogic/playerinfo/PlayerDetailUI.h"
 #include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/uimodel/UIActorModel.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
@@ -32,6 +33,18 @@ namespace {
 class PetWindowTest : public testing::UITest {
  protected:
   void TearDown() override { DropCurPlayerData(); }
+
+  // Another player's detail, of a player with these pets.
+  PlayerDetailUI* OpenDetail(const std::vector<net::CSPetEntry>& pets) {
+    net::CSPublicRoleData role;
+    role.BaseData = {.RoleID = 900002, .WorldID = 1, .RoleName = "Jade Lotus", .BodyType = 2, .Level = 24};
+    role.PetData.PetList = pets;
+    auto other = std::make_shared<OtherPlayerData>();
+    other->ProcessRoleData(role);
+    auto* window = Open<PlayerDetailUI>();
+    if (window != nullptr) window->Init(other);
+    return window;
+  }
 };
 
 TEST_F(PetWindowTest, AnotherPlayersPetsAreKeptOncePerPetInTheirOwnModel) {
@@ -74,6 +87,70 @@ TEST_F(PetWindowTest, APetCellShowsItsLevelAndOpensItsTipsWithTheWornSkin) {
                 .find("Dusk bat"),
             std::string::npos);
   EXPECT_FALSE(driver.Find(PathOf("ChongWuInfoTipsUI", "bg1/m_btnUse")).ActiveSelf());
+}
+
+std::shared_ptr<ChongWuInfo> OwnedPet(uint32_t id, uint32_t step, uint32_t level) {
+  auto pet = std::make_shared<ChongWuInfo>(id);
+  pet->Update({.PetID = id, .Quality = step, .Level = level});
+  return pet;
+}
+
+// Steps 1, 2 and 3 are the grades green, blue and purple for every sample pet.
+TEST_F(PetWindowTest, AnotherPlayersPetsListByGradeThenLevelThenId) {
+  const auto sorted = SortedDetailPets(
+      {OwnedPet(1, 2, 12), OwnedPet(3, 1, 40), OwnedPet(2, 2, 12), OwnedPet(2, 3, 5), OwnedPet(1, 2, 20)});
+  std::vector<std::pair<uint32_t, uint32_t>> order;
+  for (const auto& pet : sorted) order.emplace_back(pet->PetID(), pet->Level());
+  const std::vector<std::pair<uint32_t, uint32_t>> expected = {{2, 5}, {1, 20}, {1, 12}, {2, 12}, {3, 40}};
+  EXPECT_EQ(order, expected);
+}
+
+std::vector<std::string> PetCellLevels(const PlayerDetailUI& window) {
+  std::vector<std::string> levels;
+  const engine::Transform& cells = window.Require("m_tfChongWuContent").GetTransform();
+  for (size_t i = 0; i < cells.ChildCount(); ++i) {
+    const engine::Transform* num = cells.GetChild(i)->GetChild(0)->Find("m_textNum");  // the item cell comes first
+    levels.push_back(num == nullptr ? "" : num->GetNode().GetComponent<engine::ui::Text>()->GetText());
+  }
+  return levels;
+}
+
+TEST_F(PetWindowTest, TheDetailShowsAnotherPlayersPetsBestFirstAndHidesTheSectionWithout) {
+  testing::FillPetSamples();
+  PlayerDetailUI* window =
+      OpenDetail({{.PetID = 1, .Quality = 1, .Level = 30}, {.PetID = 2, .Quality = 2, .Level = 12}});
+  ASSERT_NE(window, nullptr);
+  driver.Step(3);
+  EXPECT_TRUE(window->Require("m_tfChongWu").ActiveInHierarchy());
+  EXPECT_EQ(PetCellLevels(*window), (std::vector<std::string>{"Lv12", "Lv30"}))
+      << "the blue tiger before the green bat";
+  window->Close();
+  driver.Step(3);
+
+  window = OpenDetail({});
+  ASSERT_NE(window, nullptr);
+  driver.Step(3);
+  EXPECT_FALSE(window->Require("m_tfChongWu").ActiveSelf());
+  EXPECT_TRUE(PetCellLevels(*window).empty());
+}
+
+// The power of the fighting pet is not told for another player, so the row stays hidden until there is some.
+TEST_F(PetWindowTest, TheDetailsPetPowerRowShowsOnlyWithPower) {
+  PlayerDetailUI* window = OpenDetail({{.PetID = 1, .Quality = 1, .Level = 30}});
+  ASSERT_NE(window, nullptr);
+  driver.Step(3);
+  PlayerDetailAttrItem* row = window->PetPowerRow();
+  ASSERT_NE(row, nullptr);
+  const engine::Transform& list = window->Require("m_tfattrcontent").GetTransform();
+  EXPECT_EQ(list.GetChild(list.ChildCount() - 1), row->transform()) << "the power row comes last";
+  EXPECT_FALSE(row->gameObject()->ActiveSelf());
+  row->InitPetPower(1200);
+  EXPECT_TRUE(row->gameObject()->ActiveSelf());
+  EXPECT_EQ(row->transform()->Find("m_textAttrName")->GetNode().GetComponent<engine::ui::Text>()->GetText(),
+            "Companion power");
+  EXPECT_EQ(row->transform()->Find("m_textAttrVal")->GetNode().GetComponent<engine::ui::Text>()->GetText(), "1200");
+  row->InitPetPower(0);
+  EXPECT_FALSE(row->gameObject()->ActiveSelf());
 }
 
 TEST_F(PetWindowTest, TheSelectedSpiritFloatsBesideTheModelAndGoesWithAnotherSelection) {

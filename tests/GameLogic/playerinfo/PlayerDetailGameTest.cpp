@@ -1,9 +1,11 @@
 // Another player's detail by taps: a ranking row opens it with the role the server describes (its sect and its
-// learnt martial moves), a stranger offers the black list and no kick, and the friend button sends the
+// learnt martial moves and pets), a stranger offers the black list and no kick, and the friend button sends the
 // application, which the server answers.
 
 #include <gtest/gtest.h>
 
+#include "Engine/scene/Transform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/chat/ChatSys.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IPlayerRankUI.h"
@@ -44,6 +46,12 @@ TEST_F(GameTest, ARankRowOpensThePlayersDetailAndItsFriendButtonApplies) {
   EXPECT_EQ(game.Text("PlayerDetailUI/InfoPanel/m_itemEquipInfoPage/ScrollView/Viewport/m_tfContent/m_tfZhaoShi/"
                       "m_tfZhaoShiContent/ZhaoShiItem/m_textLv"),
             "Lv.1");
+  // Beside the veteran's green bat the sample players keep a blue stripe tiger, which comes first.
+  const engine::Transform& pets = window->Require("m_tfChongWuContent").GetTransform();
+  ASSERT_EQ(pets.ChildCount(), 2u);
+  EXPECT_TRUE(window->Require("m_tfChongWu").ActiveInHierarchy());
+  EXPECT_EQ(pets.GetChild(0)->GetChild(0)->Find("m_textNum")->GetNode().GetComponent<engine::ui::Text>()->GetText(),
+            "Lv12");
   EXPECT_TRUE(game.Shown(std::string(kButtons) + "m_btnAddblack"));
   EXPECT_FALSE(game.Shown(std::string(kButtons) + "m_btnTeamKick"));
   game.Screenshot("player-detail-game");

@@ -979,6 +979,7 @@ void OpenPlayerDetail(UIManager& mgr) {
   }
   role.AttrData = {.MaxHP = 5200, .Damage = 420.7f};
   role.FaBaoData.FaBaoList.push_back({.FaBaoType = 9001, .IsWear = 1, .Level = 1});  // floats beside the model
+  role.PetData.PetList = {{.PetID = 1, .Quality = 1, .Level = 30}, {.PetID = 2, .Quality = 2, .Level = 12}};
   auto other = std::make_shared<OtherPlayerData>();
   other->ProcessRoleData(role);
   mgr.ShowWindowAsync<PlayerDetailUI>([other](PlayerDetailUI* window) {
