@@ -4,6 +4,7 @@
 // pay route move the charge-driven records.
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <random>
 
@@ -545,6 +546,16 @@ void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
   }
 }
 
+namespace {
+constexpr int32_t kFirstChargeActivity = 5;
+std::atomic<bool>& FirstChargeOffered() {
+  static std::atomic<bool> on{true};
+  return on;
+}
+}  // namespace
+
+void SetFirstChargeOffered(bool on) { FirstChargeOffered() = on; }
+
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId) {
   bool saleOffered = false;
   {
@@ -555,6 +566,7 @@ void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32
   }
   for (int32_t type : WelfareActivityTypes()) {
     if (type == kSpecialSaleActivity && !saleOffered) continue;
+    if (type == kFirstChargeActivity && !FirstChargeOffered()) continue;
     list.push_back({.ActivityID = 5000 + type,
                     .ActivityType = type,
                     .OpenTime = now - kSecondsPerDay,

@@ -124,4 +124,8 @@ void OnWelfareCardCharge(GameContext& context, WelfareRoleState& state, uint32_t
 void PushWelfareOffers(GameContext& context, const StoredRole& role, WelfareRoleState& state, uint32_t now);
 void OnWelfareOfferCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId, uint32_t now);
 
+// Whether the first-charge activity is open, which offers its window by itself on a new role's home screen; on
+// unless switched off (the game tests switch it off, but for the welfare tests, so that it covers no other screen).
+void SetFirstChargeOffered(bool on);
+
 }  // namespace devserver

@@ -51,6 +51,7 @@
 #include "GameLogic/ui/UIWindow.h"
 #include "Package.h"
 #include "devserver/DevServer.h"
+#include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
 
@@ -156,6 +157,8 @@ struct Game::Program {
 
 Game::Game(fs::path folder) : m_folder(std::move(folder)) {
   fs::create_directories(m_folder / "client");
+  // The first-charge window opens by itself on a new role's home screen; only the welfare tests want it.
+  devserver::SetFirstChargeOffered(false);
   m_logSubscription = engine::Log::Subscribe(
       {this, [this](engine::LogLevel level, std::string_view message) { OnLog(static_cast<int>(level), message); }});
 }

@@ -27,6 +27,7 @@
 #include "GameLogic/welfare/signin/SignInUI.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -70,6 +71,7 @@ void EnterHome(Game& game, const std::string& account, const std::string& role) 
 }
 
 TEST_F(GameTest, ANewRoleIsOfferedTheFirstTopUpOnceAndSignsInByTaps) {
+  devserver::SetFirstChargeOffered(true);
   EnterHome(game, "signer", "Lan");
   // The showing that follows the opening guide holds the offer back; the home's next showing makes it.
   game.Step(30);
@@ -125,6 +127,7 @@ TEST_F(GameTest, ANewRoleIsOfferedTheFirstTopUpOnceAndSignsInByTaps) {
 }
 
 TEST_F(GameTest, TheLuckyCardIsBoughtOnceItsBoxesArePickedAndItsFirstDayClaimed) {
+  devserver::SetFirstChargeOffered(true);
   EnterHome(game, "lucky", "Mei");
   UISys::Mgr().CloseWindow("FirstChargeUI");
   game.WaitFor([] { return HomeIcon("FUNC_TYPE_362") != nullptr; }, "the card's icon");
@@ -169,6 +172,7 @@ TEST_F(GameTest, TheLuckyCardIsBoughtOnceItsBoxesArePickedAndItsFirstDayClaimed)
 }
 
 TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTaken) {
+  devserver::SetFirstChargeOffered(true);
   EnterHome(game, "carded", "Yun");
   UISys::Mgr().CloseWindow("FirstChargeUI");
   auto& card = SuperMonthCardDataMgr::Instance();
@@ -228,6 +232,7 @@ TEST_F(GameTest, TheMonthCardIsPickedBoughtAndClaimedAndTheCarnivalsFirstTaskTak
 }
 
 TEST_F(GameTest, AFreeDiamondGiftWithItsBoxPickedIsTakenWithOneRewardWindow) {
+  devserver::SetFirstChargeOffered(true);
   EnterHome(game, "crafter", "Jin");
   UISys::Mgr().CloseWindow("FirstChargeUI");
   auto& data = WelfareDataMgr::Instance();

@@ -28,6 +28,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
+#include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -65,6 +66,7 @@ void PushToClient(Game& game, T record) {
 }
 
 TEST_F(GameTest, TheWelfareIconsKeepTheirPlacesAndTheChargeChainMovesOnOnceTheFirstIsDrawn) {
+  devserver::SetFirstChargeOffered(true);
   game.Start();
   game.LoginAs("patron", "jade-path", "Loopback", "Lan");
   game.SkipOpeningStoryAndBattle();
@@ -88,6 +90,7 @@ TEST_F(GameTest, TheWelfareIconsKeepTheirPlacesAndTheChargeChainMovesOnOnceTheFi
 }
 
 TEST_F(GameTest, TheSecondTopUpIsReachedThroughThePayRouteAndClaimedByTaps) {
+  devserver::SetFirstChargeOffered(true);
   game.Start();
   game.LoginAs("bargain", "jade-path", "Loopback", "Mei");
   game.SkipOpeningStoryAndBattle();
@@ -133,6 +136,7 @@ TEST_F(GameTest, TheSecondTopUpIsReachedThroughThePayRouteAndClaimedByTaps) {
 }
 
 TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDrawPays) {
+  devserver::SetFirstChargeOffered(true);
   game.Start();
   game.LoginAs("saver", "jade-path", "Loopback", "Yun");
   game.SkipOpeningStoryAndBattle();
