@@ -104,6 +104,7 @@ TEST_F(GameTest, TheFireworksOpenOnTheLastStageAndADrawRunsItsLightBeforeItPays)
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return ShownIcon("FUNC_TYPE_320") != nullptr; }, "the fireworks icon");
   game.Step(10);
+  game.ScrollIntoView(*ShownIcon("FUNC_TYPE_320"));
   game.TapNode(*ShownIcon("FUNC_TYPE_320"));
   game.WaitFor([] { return IsOpen("FireworksUI"); }, "the lottery");
   game.Step(20);

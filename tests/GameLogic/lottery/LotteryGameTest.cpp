@@ -129,6 +129,7 @@ TEST_F(GameTest, TheThemeShopOffersWhatTheLimitLeavesAndItsRedPointFollowsTheExc
   engine::Node* icon = HomeIcon("FUNC_TYPE_385");
   ASSERT_TRUE(icon->ActiveSelf());
   EXPECT_TRUE(icon->FindByName("m_tfRedPoint")->ActiveSelf()) << "the first refresh after login lights it";
+  game.ScrollIntoView(*icon);
   game.TapNode(*icon);
   game.WaitFor([] { return Window<ThemeShopMainUI>() != nullptr; }, "the theme shop");
   game.Step(20);

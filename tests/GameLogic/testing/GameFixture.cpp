@@ -26,6 +26,8 @@
 #include "Engine/testing/UiDriver.h"
 #include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Graphic.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/TapShield.h"
 #include "Engine/ui/Text.h"
@@ -394,6 +396,21 @@ void Game::TapNode(const engine::Node& node) {
   Step();
   events.Pointer(0, engine::ui::PointerPhase::Up, point);
   Step();
+}
+
+void Game::ScrollIntoView(const engine::Node& node) {
+  const engine::Node* parent = node.Parent();
+  auto* scroll = parent == nullptr ? nullptr : parent->GetComponentInParent<engine::ui::ScrollRect>();
+  if (scroll == nullptr || scroll->Content() == nullptr) return;
+  const engine::Rect item = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect();
+  const engine::Rect content = scroll->Content()->WorldRect();
+  const engine::Rect view = scroll->Viewport().WorldRect();
+  const float range = content.h - view.h;
+  if (range <= 0) return;
+  // y grows upwards: how far the item's middle lies below the content's top.
+  const float fromTop = content.y + content.h - item.Center().y;
+  scroll->SetVerticalNormalizedPosition(1 - std::clamp((fromTop - view.h / 2) / range, 0.0f, 1.0f));
+  Step(3);
 }
 
 void Game::Type(std::string_view path, std::string_view text) {
