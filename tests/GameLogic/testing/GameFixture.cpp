@@ -388,6 +388,7 @@ void Game::TapStripButton(std::string_view text) {
 
 // Rows of a list share their names, so the node is tapped where it is drawn rather than looked up again.
 void Game::TapNode(const engine::Node& node) {
+  ScrollIntoView(node);
   // A window that has just opened does not take the taps that opened it: a player sees it first.
   WaitFor([&node] { return engine::ui::TapBursts::Current().TakesPress(node); }, "the window to take presses", 120);
   glm::vec2 point = m_program->driver.WindowPoint(node);
@@ -406,7 +407,7 @@ void Game::ScrollIntoView(const engine::Node& node) {
   const engine::Rect content = scroll->Content()->WorldRect();
   const engine::Rect view = scroll->Viewport().WorldRect();
   const float range = content.h - view.h;
-  if (range <= 0) return;
+  if (range <= 0 || (view.Contains(item.Min()) && view.Contains(item.Max()))) return;
   // y grows upwards: how far the item's middle lies below the content's top.
   const float fromTop = content.y + content.h - item.Center().y;
   scroll->SetVerticalNormalizedPosition(1 - std::clamp((fromTop - view.h / 2) / range, 0.0f, 1.0f));

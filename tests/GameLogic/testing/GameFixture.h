@@ -66,7 +66,8 @@ class Game : public lumo::Tracked {
   void TapQuickly(std::string_view path, int times);
   // Taps a node found by the test where it is drawn, for rows of a list that share their names.
   void TapNode(const engine::Node& node);
-  // Scrolls the list that holds a node until the node stands in the middle of its view, as a player's drag would.
+  // Scrolls the list that holds a node, when the node lies outside its view, until the node stands in the middle of
+  // the view, as a player's drag would; a tap does so first.
   void ScrollIntoView(const engine::Node& node);
   // The node a press at the centre of the node of this path would hit: the topmost graphic drawn there.
   engine::Node* HitAt(std::string_view path);
