@@ -406,11 +406,16 @@ void Game::ScrollIntoView(const engine::Node& node) {
   const engine::Rect item = engine::ui::RectTransform::Of(const_cast<engine::Node&>(node)).WorldRect();
   const engine::Rect content = scroll->Content()->WorldRect();
   const engine::Rect view = scroll->Viewport().WorldRect();
-  const float range = content.h - view.h;
-  if (range <= 0 || (view.Contains(item.Min()) && view.Contains(item.Max()))) return;
-  // y grows upwards: how far the item's middle lies below the content's top.
-  const float fromTop = content.y + content.h - item.Center().y;
-  scroll->SetVerticalNormalizedPosition(1 - std::clamp((fromTop - view.h / 2) / range, 0.0f, 1.0f));
+  if (view.Contains(item.Min()) && view.Contains(item.Max())) return;
+  // y grows upwards: how far the item's middle lies below the content's top, or right of its left edge.
+  if (scroll->Vertical() && content.h > view.h) {
+    const float fromTop = content.y + content.h - item.Center().y;
+    scroll->SetVerticalNormalizedPosition(1 - std::clamp((fromTop - view.h / 2) / (content.h - view.h), 0.0f, 1.0f));
+  }
+  if (scroll->Horizontal() && content.w > view.w) {
+    const float fromLeft = item.Center().x - content.x;
+    scroll->SetHorizontalNormalizedPosition(std::clamp((fromLeft - view.w / 2) / (content.w - view.w), 0.0f, 1.0f));
+  }
   Step(3);
 }
 
