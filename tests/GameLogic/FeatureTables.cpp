@@ -19,6 +19,7 @@
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/danyao/DanYaoConfigMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
@@ -34,6 +35,7 @@
 #include "GameLogic/realm/JingJieConfigMgr.h"
 #include "GameLogic/sect/MenPaiCfgMgr.h"
 #include "GameLogic/session/PingCfgMgr.h"
+#include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/spirit/SpiritConfigMgr.h"
@@ -221,6 +223,22 @@ class FeatureTables : public ::testing::Environment {
     realm.GetExpConfigByLevel(0);
     realm.GetDuJieConfigById(0);
     realm.GetStateConfigById(0, 0);
+    auto& formations = ZhenFaConfigMgr::Instance();
+    formations.GetZhenFaBaseConfig(0);
+    formations.GetZhenFaVolumeBaseConfig(0);
+    formations.GetZhenFaEnhanceConfigs(0);
+    formations.GetZhenFaWakeUpConfigs(0);
+    auto& shenJi = ShenJiCfgMgr::Instance();
+    shenJi.GetShenJiBaseCfg(0);
+    shenJi.GetShenJiUpLvCfg(0, 0);
+    shenJi.GetShenJiMaxStrongLv(0);
+    shenJi.GetShenJiUpStageCfg(0, 0);
+    shenJi.GetShenJiMaxStageLv(0);
+    shenJi.GetRefitCfg(0);
+    shenJi.GetRefitUpStarCfg(0, 0);
+    shenJi.GetShenJiUpLvConfigs(0);
+    shenJi.GetShenJiFetterConfig(0, 0);
+    shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

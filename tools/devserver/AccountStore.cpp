@@ -242,6 +242,63 @@ static json RealmJson(const StoredRealm& realm) {
           {"rolls", realm.rolls}};
 }
 
+static void ReadFormations(const json& j, StoredRole& r) {
+  for (const auto& f : j.value("formations", json::array())) {
+    StoredFormation formation{.id = f.value("id", 0u),
+                              .star = f.value("star", 1u),
+                              .level = f.value("level", 1u),
+                              .wakeUp = f.value("wakeUp", 0u)};
+    for (const auto& inset : f.value("inset", json::array())) {
+      formation.inset[inset.value("slot", 0)] = inset.value("volume", 0u);
+    }
+    if (formation.id != 0) r.formations.push_back(std::move(formation));
+  }
+  for (const auto& v : j.value("volumes", json::array())) {
+    if (const uint32_t count = v.value("count", 0u)) r.volumes[v.value("id", 0u)] = count;
+  }
+  r.volumeChips = j.value("volumeChips", 0u);
+}
+
+static json FormationsJson(const StoredRole& r) {
+  json formations = json::array();
+  for (const StoredFormation& f : r.formations) {
+    json inset = json::array();
+    for (const auto& [slot, volume] : f.inset) inset.push_back({{"slot", slot}, {"volume", volume}});
+    formations.push_back({{"id", f.id}, {"star", f.star}, {"level", f.level}, {"wakeUp", f.wakeUp}, {"inset", inset}});
+  }
+  json volumes = json::array();
+  for (const auto& [id, count] : r.volumes) volumes.push_back({{"id", id}, {"count", count}});
+  return {{"formations", formations}, {"volumes", volumes}, {"volumeChips", r.volumeChips}};
+}
+
+static std::map<uint32_t, uint32_t> LevelsFrom(const json& j) {
+  std::map<uint32_t, uint32_t> levels;
+  for (const auto& [id, level] : j.items()) levels[static_cast<uint32_t>(std::stoul(id))] = level.get<uint32_t>();
+  return levels;
+}
+
+static json LevelsJson(const std::map<uint32_t, uint32_t>& levels) {
+  json j = json::object();
+  for (const auto& [id, level] : levels) j[std::to_string(id)] = level;
+  return j;
+}
+
+static void ReadShenJi(const json& j, StoredShenJiSet& set) {
+  for (const auto& p : j.value("pieces", json::array())) {
+    set.pieces[p.value("id", 0u)] = {std::max(p.value("level", 1u), 1u), std::max(p.value("stage", 1u), 1u),
+                                     p.value("refit", 0u)};
+  }
+  set.refitStars = LevelsFrom(j.value("refits", json::object()));
+  set.fetterLevels = LevelsFrom(j.value("fetters", json::object()));
+}
+
+static json ShenJiJson(const StoredShenJiSet& set) {
+  json pieces = json::array();
+  for (const auto& [id, p] : set.pieces)
+    pieces.push_back({{"id", id}, {"level", p.level}, {"stage", p.stage}, {"refit", p.refit}});
+  return {{"pieces", pieces}, {"refits", LevelsJson(set.refitStars)}, {"fetters", LevelsJson(set.fetterLevels)}};
+}
+
 // Costumes, bonds, arts and summons read the same from the store and the sample file.
 void ReadCostumesAndArts(const json& j, StoredRole& r) {
   for (const auto& f : j.value("fashions", json::array())) {
@@ -264,6 +321,8 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadPets(j, r);
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadRealm(j.value("realm", json::object()), r.realm);
+  ReadFormations(j.value("formation", json::object()), r);
+  ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
 }
 
 // Keys that are not numbers are dropped rather than stored under another id.
@@ -426,7 +485,9 @@ json RoleJson(const StoredRole& r) {
           {"shop", ShopJson(r)},
           {"sect", SectJson(r.sect)},
           {"pets", PetsJson(r)},
-          {"realm", RealmJson(r.realm)}};
+          {"realm", RealmJson(r.realm)},
+          {"formation", FormationsJson(r)},
+          {"shenJi", ShenJiJson(r.shenJi)}};
 }
 
 StoredRole RoleFrom(const json& j) {

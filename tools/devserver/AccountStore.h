@@ -279,6 +279,28 @@ struct StoredRealm {
   uint32_t rolls = 0;
 };
 
+// A formation: its star and enhance level, its wake-up level and the volume inset in each slot of its step.
+struct StoredFormation {
+  uint32_t id = 0;
+  uint32_t star = 1;
+  uint32_t level = 1;
+  uint32_t wakeUp = 0;
+  std::map<int32_t, uint32_t> inset;  // slot (0 to 5) to volume id
+};
+
+// The ShenJi: each unlocked one's level, stage and worn refit (0 none); the activated refits' stars; the fetters'
+// levels. A ShenJi is added, at level 1 and stage 1, once the role reaches its unlock level.
+struct StoredShenJi {
+  uint32_t level = 1;
+  uint32_t stage = 1;
+  uint32_t refit = 0;
+};
+struct StoredShenJiSet {
+  std::map<uint32_t, StoredShenJi> pieces;    // ShenJi id to its state
+  std::map<uint32_t, uint32_t> refitStars;    // activated refit id to its star
+  std::map<uint32_t, uint32_t> fetterLevels;  // fetter id to its level
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -333,6 +355,11 @@ struct StoredRole {
   std::vector<StoredPet> pets;
   std::array<uint32_t, 2> petCards{};
   StoredRealm realm;
+  // The formations, the volumes held by id and the volume chips.
+  std::vector<StoredFormation> formations;
+  std::map<uint32_t, uint32_t> volumes;
+  uint32_t volumeChips = 0;
+  StoredShenJiSet shenJi;
 };
 
 // The role's held count of an item, over all its stacks.

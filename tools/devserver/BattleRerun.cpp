@@ -109,7 +109,14 @@ StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLev
   param.LevelType = static_cast<LevelLogicType>(battle.levelType);
   param.m_levelID = battle.levelId;
   param.m_isAutoFinish = start.IsAutoFin != 0;
-  for (const auto& player : start.PlayerData) param.AddPlayerCreateParam(KernelPlayerOf(player));
+  for (const auto& player : start.PlayerData) {
+    std::shared_ptr<PlayerCreateParam> build = KernelPlayerOf(player);
+    if (player.BaseData.RoleID == battle.roleId) {
+      for (const net::CSLevelShenJiEntry& e : battle.shenJi.ShenJiList)
+        build->AddShenJiEntity({e.ShenJiID, e.Level, e.StarLevel, e.RefitID, e.RefitStarLevel});
+    }
+    param.AddPlayerCreateParam(std::move(build));
+  }
   return param;
 }
 

@@ -23,6 +23,8 @@ struct ServerBattle {
   int32_t seed = 0;
   uint8_t levelType = 0;
   uint64_t roleId = 0;
+  // The role's ShenJi as the start answer carried them: what the re-run lets a summon order spawn.
+  net::CSLevelShenJiData shenJi;
 };
 
 struct RerunResult {
@@ -42,7 +44,7 @@ void EnsureBattleTables();
 
 // The kernel's creation data of one reported player.
 std::shared_ptr<BattleCore::PlayerCreateParam> KernelPlayerOf(const net::CSBattleLevelPlayData& data);
-// The kernel's start data of a reported battle, with the server's level, seed and type.
+// The kernel's start data of a reported battle, with the server's level, seed and type and the role's ShenJi.
 BattleCore::StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLevelStartParam& start);
 
 // Re-runs the report; a report that cannot be re-run gives the failing code that says why.

@@ -46,7 +46,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 56> kBuiltFunctions{
+constexpr std::array<uint32_t, 60> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -54,8 +54,11 @@ constexpr std::array<uint32_t, 56> kBuiltFunctions{
     305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306,
     // Companions: the spirits; the pets, their two battle cards and their skins.
     229, 204, 206, 207, 381,
-    // Martial arts: the realm; the martial-arts page and its collection tab.
-    203, 4, 321};
+    // Martial arts: the realm; the martial-arts page and its collection tab; the compound window with its pill tab,
+    // and the formations.
+    203, 4, 321, 205, 212, 402,
+    // The ShenJi.
+    245};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

@@ -165,6 +165,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddWelfareHandlers(*this);
   AddPetHandlers(*this);
   AddRealmHandlers(*this);
+  AddFormationHandlers(*this);
+  AddShenJiHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

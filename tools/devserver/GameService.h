@@ -26,6 +26,8 @@
 
 namespace net {
 struct CSActivityOpenEntry;
+struct CSLevelShenJiData;
+struct CSNotifyShenJiData;
 struct CSRoleData;
 struct CSBattlePetEntry;
 struct CSBootyAwardList;
@@ -284,5 +286,14 @@ std::vector<net::CSPlayerRankData> PetCatchRecords();
 // The realm: practices and tribulations, and the realm's push at role login.
 void AddRealmHandlers(GameService& service);
 void PushRealm(GameContext& context, const StoredRole& role);
+// The formations: activation, volumes, enhancing, waking, composing and decomposing, and their pushes at login.
+void AddFormationHandlers(GameService& service);
+void PushFormations(GameContext& context, const StoredRole& role);
+// The ShenJi: levels, stages, refits and fetters; the whole collection pushed at role login and after each change,
+// and the ShenJi a started battle carries.
+void AddShenJiHandlers(GameService& service);
+void PushShenJi(GameContext& context, const StoredRole& role);
+net::CSNotifyShenJiData ShenJiData(const StoredRole& role);
+net::CSLevelShenJiData BattleShenJi(const StoredRole& role);
 
 }  // namespace devserver

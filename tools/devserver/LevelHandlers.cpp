@@ -99,6 +99,7 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
                            {.ZhaoShiID = 2, .Level = 1, .Pos = 2, .SkillID = 4512}};
   base.PetData = PetBattleEntries(role);
   data.ActorLevel = 1;
+  base.ShenJiData = BattleShenJi(role);  // what the summon button's orders spawn, in the client and the re-run
   return data;
 }
 
@@ -132,6 +133,7 @@ void StartLevel(GameContext& context) {
   push.BattleGID = run.battle.battleGid;
   push.RandSeed = run.battle.seed;
   push.PlayerData.push_back(PlayerOf(*role));
+  run.battle.shenJi = push.PlayerData.back().PlayerData.BaseData.ShenJiData;
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
   {

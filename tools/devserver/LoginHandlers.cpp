@@ -170,6 +170,8 @@ void RoleLogin(GameContext& context) {
   PushWelfare(context, *role);
   PushPets(context, *role);
   PushRealm(context, *role);
+  PushFormations(context, *role);
+  PushShenJi(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -3,6 +3,7 @@
 #include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
+#include "GameLogic/shenji/ShenJiNetMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
@@ -119,8 +121,8 @@ void DataCenterSys::InitModule() {
   // TODO(festival): InitModule(QYSHDataMgr::Instance());
   // TODO(festival): InitModule(QYSHNetMgr::Instance());
   // TODO(welfare): InitModule(TimeLimitBootyNetMgr::Instance());
-  // TODO(martial-arts): InitModule(ShenJiNetMgr::Instance());
-  // TODO(martial-arts): InitModule(ZhenFaNetMgr::Instance());
+  InitModule(ShenJiNetMgr::Instance());
+  InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
   // TODO(pve): InitModule(XDXDDataMgr::Instance());
   // TODO(pve): InitModule(XDXDNetMgr::Instance());

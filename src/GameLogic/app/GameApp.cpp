@@ -15,6 +15,7 @@
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/friend/FriendMgr.h"
@@ -31,6 +32,7 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/resources/GameCoreConfig.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/summon/SummonDataMgr.h"
@@ -125,8 +127,8 @@ void GameApp::RegistAllSystem() {
   // TODO(treasures): AddLogicSys(FaBaoNewDataMgr::Instance());
   // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
   // TODO(welfare): AddLogicSys(TimeLimitBootyDataMgr::Instance());
-  // TODO(martial-arts): AddLogicSys(ShenJiDataMgr::Instance());
-  // TODO(martial-arts): AddLogicSys(ZhenFaDataMgr::Instance());
+  AddLogicSys(ShenJiDataMgr::Instance());
+  AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
   // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
   // Listed so that a logout clears the role's summons.

@@ -6,6 +6,7 @@
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
+#include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -21,6 +22,7 @@
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/realm/RefineSoulUI.h"
 #include "GameLogic/sect/MenPaiUIController.h"
+#include "GameLogic/shenji/ShenJiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/spirit/SpiritUI.h"
@@ -105,8 +107,8 @@ void UISys::RegistAllController() {
   // TODO(treasures): AddController<FaBaoNewUIController>();
   // TODO(pve): AddController<GreatAdventureUIController>();
   // TODO(pve): AddController<QYSHUIController>();
-  // TODO(martial-arts): AddController<ShenJiUIController>();
-  // TODO(martial-arts): AddController<ZhenFaUIController>();
+  AddController<ShenJiUIController>();
+  AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
   // TODO(pve): AddController<XDXDUIController>();
   // TODO(lottery): AddController<ThreeDayActUIController>();

@@ -55,6 +55,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/privilege/PrivilegeDataMgr.h"
 #include "GameLogic/session/GameClient.h"
+#include "GameLogic/shenji/SummonBtnItem.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -138,7 +139,7 @@ void BattleMainUI::BindMemberProperty() {
   if (Battle().IsPvp() || Battle().IsMiJing()) m_skillBar->ShowMp(false);
   if (!Battle().IsXianDaoXunDan()) {
     m_skillBar->CreateSkillButtons();
-    // TODO(martial-arts): SummonBtnItem on its node, shown when FUNC_TYPE_SHEN_JI is open outside god-tree levels.
+    SummonBtnItem::CreateOn(*this, Require("m_goSummonNode"));
     m_emojiPage = CreateWidgetByType<BattleEmojiPage>(&m_goEmojiNode->GetTransform(), false);
   }
   m_expDisplay = CreateWidget<BattleMainExpDIsplay>(m_goHeroLv, false);

@@ -21,6 +21,7 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/shenji/SummonBtnItem.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
 
@@ -60,9 +61,7 @@ void WorldBossBattleMainUI::BindMemberProperty() {
   m_battleBianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_itemBianShenPage->GetTransform(), false);
   if (m_battleBianShenPage != nullptr) engine::ui::RectTransform::Of(*m_battleBianShenPage->gameObject()).Stretch();
   m_textDamageCnt->SetText("0");
-  // TODO(martial-arts): SummonBtnItem on m_itemSummon with FuncType 245, shown when FUNC_TYPE_SHEN_JI is open
-  // outside god-tree battles; it summons from the unlocked ShenJi list of ShenJiDataMgr.
-  m_itemSummon->SetActive(false);
+  SummonBtnItem::CreateOn(*this, *m_itemSummon);
 }
 
 void WorldBossBattleMainUI::RegisterEvent() {

@@ -186,27 +186,31 @@ void DanYaoNetMgr::OnComposeData(const net::CSNotifyDanYaoComposeData& push) {
 void DanYaoNetMgr::OnUseData(const net::CSNotifyDanYaoUseData& push) { DanYaoDataMgr::Instance().UpdateUseData(push); }
 
 // A pill that takes no time is finished at once; one that cooks is watched until its batch ends.
-void DanYaoNetMgr::DanYaoStartComposeReq(uint32_t danyaoItemID, uint32_t composeCnt) {
+void DanYaoNetMgr::DanYaoStartComposeReq(uint32_t danyaoItemID, uint32_t composeCnt, lumo::Callback<void()> onRefused) {
   Request<net::CSDanYaoStartComposeRes>(
       net::CSDanYaoStartComposeReq{.DanYaoItemID = danyaoItemID, .ItemCnt = composeCnt},
-      {this, [this, danyaoItemID](const net::CSDanYaoStartComposeRes&) {
+      {this,
+       [this, danyaoItemID, onRefused](const net::CSDanYaoStartComposeRes&) {
          const ResDef::DanYaoConfig* row = DanYaoConfigMgr::Instance().GetDanYaoCfg(danyaoItemID);
          if (row != nullptr && row->ComposeTime == 0) {
-           DanYaoFinishComposeReq(danyaoItemID);
+           DanYaoFinishComposeReq(danyaoItemID, onRefused);
            return;
          }
          DanYaoDataMgr::Instance().AddCookingId(danyaoItemID);
          DanYaoDataMgr::Instance().StartTimer();
-       }});
+       }},
+      true, onRefused);
 }
 
-void DanYaoNetMgr::DanYaoFinishComposeReq(uint32_t danyaoItemID) {
+void DanYaoNetMgr::DanYaoFinishComposeReq(uint32_t danyaoItemID, lumo::Callback<void()> onRefused) {
   Request<net::CSDanYaoFinishComposeRes>(net::CSDanYaoFinishComposeReq{.DanYaoItemID = danyaoItemID},
-                                         {this, [](const net::CSDanYaoFinishComposeRes& res) {
+                                         {this,
+                                          [](const net::CSDanYaoFinishComposeRes& res) {
                                             if (auto* ui = GameEvent::Get<IDanYaoUI>()) {
                                               ui->OnDanYaoCompoundSuccess(res.BootyList);
                                             }
-                                          }});
+                                          }},
+                                         true, std::move(onRefused));
 }
 
 void DanYaoNetMgr::DanYaoUseItemReq(uint32_t danyaoItemID, int32_t itemCnt) {

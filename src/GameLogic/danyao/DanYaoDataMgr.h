@@ -63,8 +63,9 @@ class DanYaoNetMgr : public DataCenterModule<DanYaoNetMgr>, public NetMgrBase {
  public:
   void Init() override;
 
-  void DanYaoStartComposeReq(uint32_t danyaoItemID, uint32_t composeCnt);
-  void DanYaoFinishComposeReq(uint32_t danyaoItemID);
+  // `onRefused` runs when the server refuses the start, or the finish that an instant pill sends at once.
+  void DanYaoStartComposeReq(uint32_t danyaoItemID, uint32_t composeCnt, lumo::Callback<void()> onRefused = {});
+  void DanYaoFinishComposeReq(uint32_t danyaoItemID, lumo::Callback<void()> onRefused = {});
   void DanYaoUseItemReq(uint32_t danyaoItemID, int32_t itemCnt);
   void DanYaoUseAllReq();
 

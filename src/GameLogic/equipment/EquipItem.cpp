@@ -2,6 +2,7 @@
 
 #include "GameLogic/costume/FashionItemTipsUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
 #include "GameLogic/ui/UISys.h"
 
 #include "Engine/scene/World.h"
@@ -381,7 +382,10 @@ void EquipItem::CommonClickFunc(const GoodsInfoPtr& info, int32_t yOffset, bool 
   if (ChongWuInfoTipsUI::OpenFor(info, false)) return;
   // TODO(treasures): value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
   if (LookItemTipsUI::OpenFor(info, true, false)) return;
-  // TODO(martial-arts): value 14 opens ShenJiItemTipsUI (count 1, not from the bag).
+  if (ShenJiItemTipsUI::IsShenJiItem(info.get())) {
+    ShenJiItemTipsUI::Open(info, 1, false);
+    return;
+  }
   if (auto* open = UISys::Mgr().GetWindow<EquipPropertyTipsUI>(); hasRemain && open != nullptr) {
     open->SetOtherInfo(info, false);
     return;

@@ -35,13 +35,15 @@ void PlayWearSound(uint32_t gid) {
 
 }  // namespace
 
-void EquipNetMgr::ItemComboundReq(uint32_t itemId, int32_t cnt) {
+void EquipNetMgr::ItemComboundReq(uint32_t itemId, int32_t cnt, lumo::Callback<void()> onRefused) {
   Request<net::CSItemComposeRes>(net::CSItemComposeReq{.ItemID = itemId, .ItemCnt = cnt},
-                                 {this, [itemId](const net::CSItemComposeRes&) {
+                                 {this,
+                                  [itemId](const net::CSItemComposeRes&) {
                                     const auto* recipe = ItemConfigMgr::Instance().GetItemComposCfg(itemId);
                                     if (recipe == nullptr) return;
                                     if (auto* ui = Ui()) ui->OnItemComboundSuccess(itemId, recipe->DstItemID);
-                                  }});
+                                  }},
+                                 true, std::move(onRefused));
 }
 
 void EquipNetMgr::ItemDecomposeReq(int32_t itemCnt, uint32_t itemGid) {

@@ -17,7 +17,8 @@ namespace LumoGame {
 
 class EquipNetMgr : public Singleton<EquipNetMgr>, public NetMgrBase {
  public:
-  void ItemComboundReq(uint32_t itemId, int32_t cnt);
+  // `onRefused` runs when the server refuses the compose.
+  void ItemComboundReq(uint32_t itemId, int32_t cnt, lumo::Callback<void()> onRefused = {});
   void ItemDecomposeReq(int32_t itemCnt, uint32_t itemGid);
   void ReqReadEquipItem(int32_t itemGid);
   void ReqReadAllEquipItem();

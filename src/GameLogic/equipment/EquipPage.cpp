@@ -36,8 +36,10 @@
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/ISoulLogic.h"
 #include "GameLogic/events/IWingUI.h"
+#include "GameLogic/events/IZhenFaUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
@@ -54,6 +56,7 @@
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -172,7 +175,8 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IRefineSoulUI_Event::RefreshDanYaoPage, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &EquipPage::RefreshAllFuncRed);
-  // TODO(martial-arts): the strip's dot refreshers on the ShenJi and formation data events.
+  AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &EquipPage::RefreshAllFuncRed);
+  AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
   // TODO(pve): on the hero record's data events. TODO(treasures): on the treasure's and the form's.
 }
 
@@ -505,7 +509,10 @@ void EquipPage::OnClickBagItem(uint32_t itemGid, int32_t loopItemIndex) {
   // TODO(treasures): function value 13 naming the item itself opens FaBaoNewSuiPianTipsUI.
   if (ChongWuInfoTipsUI::OpenFor(item, true)) return;
   // TODO(social): goods ItemType 3 opens HeadItemTipsUI.Init(item, 1).
-  // TODO(martial-arts): function value 14 opens ShenJiItemTipsUI.Init(item, 1, false).
+  if (ShenJiItemTipsUI::IsShenJiItem(item.get())) {
+    ShenJiItemTipsUI::Open(item, 1, false);
+    return;
+  }
   UISys::Mgr().ShowWindowAsync<EquipPropertyTipsUI>([item](EquipPropertyTipsUI* tips) {
     if (tips) tips->Init(item, true, false);
   });

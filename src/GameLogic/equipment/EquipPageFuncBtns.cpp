@@ -8,6 +8,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/ScrollRect.h"
 #include "GameLogic/bianshen/BianShenData.h"
+#include "GameLogic/compound/StoneCompoundUI.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/costume/FashionUI.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
@@ -17,8 +18,11 @@
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
+#include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/IWingUI.h"
+#include "GameLogic/events/IZhenFaUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
+#include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/pet/ChongWuPage.h"
@@ -26,6 +30,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/realm/RefineSoulDataMgr.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -134,10 +139,14 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
       return RefineSoulDataMgr::Instance().CheckCanRefine() || DanYaoDataMgr::Instance().CheckCanEating();
     case EquipBtnType::BianShen:
       return CurPlayerData() != nullptr && CurPlayerData()->BianShenData().CheckCanOperate();
+    case EquipBtnType::ZhenFa:
+      return FuncOpenMgr::IsOpen(FuncOf(type)) && ZhenFaDataMgr::Instance().IsZhenFaFuncRedShow();
+    case EquipBtnType::ShenJi:
+      return FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) &&
+             ShenJiDataMgr::Instance().CheckHaveShenJiInfoRedPonit();
     default:
       // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
       // TODO(treasures): the treasure dot (FaBaoNewDataMgr).
-      // TODO(martial-arts): the ShenJi (ShenJiDataMgr) and formation (ZhenFaDataMgr) dots.
       return false;
   }
 }
@@ -262,13 +271,21 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::Pet:
       ChongWuPage::Open(ChongWuPageTapType::Fight);
       break;
+    case EquipBtnType::StoneCompound:
+      StoneCompoundUI::Open(true);
+      break;
+    case EquipBtnType::ZhenFa:
+      if (auto* ui = GameEvent::Get<IZhenFaUI>()) ui->ShowZhenFaSelectUI();
+      break;
     case EquipBtnType::Hunt:
       if (auto* ui = GameEvent::Get<IRefineSoulUI>())
         ui->ShowRefineSoulUI(static_cast<RefineSuolPageTable>(0));  // the realm tab
       break;
+    case EquipBtnType::ShenJi:
+      if (auto* ui = GameEvent::Get<IShenJiUI>()) ui->ShowShenJiMainUI();
+      break;
     default:
       // TODO(treasures): FaBaoNew IFaBaoNewUI.ShowFaBaoNewMainUI.
-      // TODO(martial-arts): StoneCompound opens StoneCompoundUI; ShenJi and ZhenFa their windows.
       // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }

@@ -8,6 +8,7 @@
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/commonui/choose/ChooseBoxUI.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
+#include "GameLogic/compound/StoneCompoundUI.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -502,7 +503,7 @@ void EquipPropertyTipsWidget::OnClickResolve() {
 
 void EquipPropertyTipsWidget::OnClickCompound() {
   if (!FuncOpenMgr::Instance().CheckFuncOpenUint(kFuncStoneCompound, true)) return;
-  // TODO(martial-arts): the stone compound window StoneCompoundUI.
+  StoneCompoundUI::Open(false);
   CloseTips();
 }
 

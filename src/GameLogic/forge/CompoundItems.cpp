@@ -3,6 +3,7 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Selectable.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
@@ -32,6 +33,13 @@ void CompoundBagEquipItem::BindMemberProperty() {
     m_equipItem->gameObject()->GetTransform().SetAsFirstSibling();
     if (auto* rect = m_equipItem->gameObject()->GetComponent<engine::ui::RectTransform>()) {
       rect->SetAnchoredPosition({0, 0});
+    }
+  }
+  // The icon's own button would take the cell's taps and presses: they go to the cell.
+  if (m_equipItem != nullptr) {
+    if (auto* button = m_equipItem->FindChildComponent<engine::ui::Button>(&m_equipItem->gameObject()->GetTransform(),
+                                                                           "animeNode")) {
+      button->SetEnabled(false);
     }
   }
   m_imgRedPoint = m_goCanCombound->GetComponent<engine::ui::Image>();

@@ -31,10 +31,11 @@ void HorseNetMsgMgr::HorseSkillActiveReq(uint32_t skillID) {
   Request<net::CSHorseSkillActiveRes>(net::CSHorseSkillActiveReq{.SkillID = skillID});
 }
 
-void HorseNetMsgMgr::HorseSkillComposeReq(const std::vector<uint32_t>& itemList) {
+void HorseNetMsgMgr::HorseSkillComposeReq(const std::vector<uint32_t>& itemList, lumo::Callback<void()> onRefused) {
   net::CSHorseSkillComposeReq req;
   req.ItemList.assign(itemList.begin(), itemList.begin() + std::min(itemList.size(), kMaxComposeBooks));
-  Request<net::CSHorseSkillComposeRes>(std::move(req), {this, &HorseNetMsgMgr::OnSkillComposeRes});
+  Request<net::CSHorseSkillComposeRes>(std::move(req), {this, &HorseNetMsgMgr::OnSkillComposeRes}, true,
+                                       std::move(onRefused));
 }
 
 void HorseNetMsgMgr::OnSkillComposeRes(const net::CSHorseSkillComposeRes& res) {

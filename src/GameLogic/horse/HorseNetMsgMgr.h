@@ -21,7 +21,8 @@ class HorseNetMsgMgr : public Singleton<HorseNetMsgMgr>, public NetMgrBase {
   void HorseSkillUnloadReq(uint32_t skillGID);
   void HorseSkillActiveReq(uint32_t skillID);
   // The chosen books' instance ids, the first three of them.
-  void HorseSkillComposeReq(const std::vector<uint32_t>& itemList);
+  // `onRefused` runs when the server refuses the compose.
+  void HorseSkillComposeReq(const std::vector<uint32_t>& itemList, lumo::Callback<void()> onRefused = {});
   void HorseAwakeLevelUpReq();
   void HorseStageUpReq();
 

@@ -10,6 +10,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
+#include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
@@ -282,10 +283,11 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return XianJunBaoJing;
     case CurrencyType::CURRENCY_MENPAI_GONGXIAN:
       return MenPaiDataMgr::Instance().GetCurMenPaiGongXian();
+    case CurrencyType::CURRENCY_VOLUME_CHIP:
+      return ZhenFaDataMgr::Instance().VolumeChip();
     // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
     // card chips. TODO(treasure): 17, the treasure score. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
-    // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels. TODO(formation): 24, the volume
-    // chips.
+    // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels.
     default:
       return 0;
   }

@@ -3,6 +3,7 @@
 // The veteran's role page by taps: logged in, home, and the Role tab.
 
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/HomeChildPage.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 
@@ -17,6 +18,14 @@ inline void OpenVeteranRolePage(Game& game) {
   game.Step(60);
   game.TapText("Role");
   game.Step(30);
+}
+
+// The role page's strip holds seven buttons a page: its right arrow brings the later ones, such as the
+// formations, the forms and the decomposition, into view.
+inline void ShowRolePageStripEnd(Game& game) {
+  auto* home = UISys::Mgr().GetWindow<GameMainUI>();
+  game.TapNode(home->GetChildPage(BtnRole)->Require("topNode/funcBtns/m_btnRight"));
+  game.Step(20);
 }
 
 }  // namespace LumoGame::testing

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../costume/RolePage.h"
+
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "GameLogic/core/GameTime.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/SettingNetMgr.h"
@@ -32,9 +31,7 @@ TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAn
   game.WaitFor([&] { return shop.GetGoodInfo(kServerPack320) != nullptr; }, "the goods list");
   ASSERT_TRUE(shop.IsFirstBuy(kServerPack320));
 
-  // A charge check within two seconds of the last one is refused, and the first counts from the start: a fast
-  // build gets here sooner than that.
-  game.WaitFor([] { return GameTime::realtimeSinceStartup() > 2.1f; }, "the charge guard's first two seconds", 1 << 20);
+  game.WaitOutTheChargeGuard();
   const uint32_t diamonds = CurPlayerData()->Diamond();
   ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack320);
   // The charge goes through the order and pay addresses over HTTP, which no waiting window covers.

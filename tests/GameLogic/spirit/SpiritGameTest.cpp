@@ -116,7 +116,7 @@ TEST_F(GameTest, TheBreakPageRaisesTheFoxsStarWithTheSpecialMaterial) {
   const uint32_t ore = CurPlayerData()->GetItemNum(kOre);
   game.Tap(page + "/btnNode/m_btnBreak");
   game.WaitFor([] { return Spirit(kFox)->StarLv() == 2; }, "the fox's second star");
-  EXPECT_EQ(CurPlayerData()->GetItemNum(kOre), ore - 1);
+  game.WaitFor([ore] { return CurPlayerData()->GetItemNum(kOre) == ore - 1; }, "one ore paid");
 }
 
 TEST_F(GameTest, ASealFedToALockedSlotShowsItsPreviewAndRaisesTheProgress) {

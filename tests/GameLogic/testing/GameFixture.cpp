@@ -1,4 +1,5 @@
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/core/GameTime.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -355,6 +356,12 @@ void Game::TapText(std::string_view text) {
     }
   }
   TapNode(*target);
+}
+
+void Game::WaitOutTheChargeGuard() {
+  constexpr float kGuardSeconds = 2.1f;
+  constexpr int kFrames = 1 << 20;
+  WaitFor([] { return GameTime::realtimeSinceStartup() > kGuardSeconds; }, "the charge guard's first seconds", kFrames);
 }
 
 void Game::TapStripButton(std::string_view text) {

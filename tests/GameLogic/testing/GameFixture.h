@@ -55,6 +55,9 @@ class Game : public lumo::Tracked {
   void Tap(std::string_view path);
   // Taps the active, reachable node showing exactly this text (its button, when it is a button's label).
   void TapText(std::string_view text);
+  // The shop refuses a charge check within two seconds of the last one, and the first counts from the start,
+  // which a fast build reaches before its first charge: this waits the guard out.
+  void WaitOutTheChargeGuard();
   // Taps a button of the role page's strip of growth buttons, paging the strip on with its right arrow until the
   // button lies between the arrows, where a player sees it.
   void TapStripButton(std::string_view text);

@@ -87,8 +87,10 @@ TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDraw
 
   auto& data = WelfareDataMgr::Instance();
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kPack1280) != nullptr; }, "the goods list");
+  game.WaitOutTheChargeGuard();
   ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
-  game.WaitFor([&] { return data.NewLianXuChargedDays() == 1; }, "the counted day");
+  // The charge goes through the order and pay addresses over HTTP, which no waiting window covers.
+  game.WaitForServer([&] { return data.NewLianXuChargedDays() == 1; }, "the counted day");
   game.WaitFor([] { return Open("GetRewardUI"); }, "the pack's rewards");
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);

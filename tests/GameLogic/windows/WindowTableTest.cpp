@@ -14,7 +14,9 @@
 #include "../battleresult/BattleResultSamples.h"
 #include "../bianshen/FormSamples.h"
 #include "../chapter/ChapterTables.h"
+#include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
+#include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../martialarts/WuXueSamples.h"
@@ -22,6 +24,7 @@
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
 #include "../sect/SectSamples.h"
+#include "../shenji/ShenJiSamples.h"
 #include "../shop/ShopSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
@@ -148,6 +151,12 @@
 #include "GameLogic/sect/windows/MenPaiTaskUI.h"
 #include "GameLogic/sect/windows/MenPaiUpOfficeUI.h"
 #include "GameLogic/sect/windows/MenPaiXiuLianUI.h"
+#include "GameLogic/shenji/ShenJiActiveUI.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
+#include "GameLogic/shenji/ShenJiItemTipsUI.h"
+#include "GameLogic/shenji/ShenJiJiBanUI.h"
+#include "GameLogic/shenji/ShenJiMainUI.h"
+#include "GameLogic/shenji/ShenJiUpStarUI.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ui/BuySTMAUI.h"
@@ -821,6 +830,13 @@ void OpenWelfare(UIManager& mgr, WelfareType tab) {
   mgr.ShowWindowAsync<WelfareUI>([tab](WelfareUI* window) {
     window->Init(WelfareType::Welfare_LimitTimeCharge);
     if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
+}
+
+void OpenShenJi(UIManager& mgr, ShenJiTabType tab) {
+  testing::FillShenJiSamples();
+  mgr.ShowWindowAsync<ShenJiMainUI>([tab](ShenJiMainUI* window) {
+    if (window != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
   });
 }
 
@@ -1802,6 +1818,50 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillPetSamples();
          mgr.ShowWindowAsync<ChongWuSkillDetailUI>([](ChongWuSkillDetailUI* window) { window->Init(7001); });
+       }},
+      // The compound window's tabs and the gem result; the formation windows.
+      {"compound-gems", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 1); }},
+      {"compound-pills", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 2); }},
+      {"compound-books", "StoneCompoundUI", [](UIManager& mgr) { testing::OpenCompound(mgr, 3); }},
+      {"compound-result", "StoneCompoundResultUI", [](UIManager& mgr) { testing::OpenCompoundResult(mgr); }, 40},
+      {"formation-select", "ZhenFaSelectUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "select"); }},
+      {"formation-enhance", "ZhenFaEnhanceUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "enhance"); }},
+      {"formation-wakeup", "ZhenFaEnhanceUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "wakeup"); }},
+      {"formation-tip", "ZhenFaEnhanceTipUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "tip"); }},
+      {"formation-inlay", "ZhenFaInlayAndComposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "inlay"); }},
+      {"formation-compose", "ZhenFaInlayAndComposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "compose"); }},
+      {"formation-decompose", "ZhenFaVolumeDecomposeUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "decompose"); }},
+      {"formation-property", "ZhenFaPropertyDetailUI",
+       [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "property"); }},
+      {"formation-rule", "ZhenFaRuleUI", [](UIManager& mgr) { testing::OpenFormationWindow(mgr, "rule"); }},
+      // The ShenJi windows over the sample collection.
+      {"shenji-main-base", "ShenJiMainUI", [](UIManager& mgr) { OpenShenJi(mgr, ShenJiTabType::Base); }},
+      {"shenji-main-stage", "ShenJiMainUI", [](UIManager& mgr) { OpenShenJi(mgr, ShenJiTabType::Stage); }},
+      {"shenji-main-refit", "ShenJiMainUI", [](UIManager& mgr) { OpenShenJi(mgr, ShenJiTabType::Refit); }},
+      {"shenji-up-star", "ShenJiUpStarUI",
+       [](UIManager& mgr) {
+         testing::FillShenJiSamples();
+         mgr.ShowWindowAsync<ShenJiUpStarUI>([](ShenJiUpStarUI* window) { window->Init(101); });
+       }},
+      {"shenji-fetters", "ShenJiJiBanUI",
+       [](UIManager& mgr) {
+         testing::FillShenJiSamples();
+         mgr.ShowWindowAsync<ShenJiJiBanUI>();
+       }},
+      {"shenji-active", "ShenJiActiveUI",
+       [](UIManager& mgr) {
+         testing::FillShenJiSamples();
+         mgr.ShowWindowAsync<ShenJiActiveUI>([](ShenJiActiveUI* window) { window->InitUI(102, 1); });
+       }},
+      {"shenji-item-tips", "ShenJiItemTipsUI",
+       [](UIManager&) {
+         testing::FillShenJiSamples();
+         auto goods = std::make_shared<GoodsInfo>();
+         goods->UpdateData(9163, 0, 1);
+         ShenJiItemTipsUI::Open(goods, 1, true);
        }},
   };
   return rows;

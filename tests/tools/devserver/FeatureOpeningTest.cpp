@@ -34,7 +34,7 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // companions
                     204, 206, 229, 381,
                     // martial arts
-                    203, 321}));
+                    203, 205, 212, 321, 402}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -47,7 +47,7 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // companions
                     204, 206, 229, 381,
                     // martial arts
-                    203, 321}));
+                    203, 205, 212, 321, 402}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
@@ -72,6 +72,14 @@ TEST(FeatureOpeningTest, OnlyTheStagesTheProgressListsCanBeStarted) {
   EXPECT_TRUE(devserver::StageReached(role, 1011)) << "a won stage can be played again";
   EXPECT_TRUE(devserver::StageReached(role, 1012));
   EXPECT_FALSE(devserver::StageReached(role, 1013));
+}
+
+TEST(FeatureOpeningTest, TheShenJiOpenAtLevelFive) {
+  StoredRole role;
+  role.level = 4;
+  EXPECT_FALSE(devserver::IsFeatureOpen(role, 245, Now()));
+  role.level = 5;
+  EXPECT_TRUE(devserver::IsFeatureOpen(role, 245, Now()));
 }
 
 }  // namespace

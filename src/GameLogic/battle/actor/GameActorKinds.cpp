@@ -1,6 +1,7 @@
 #include "GameLogic/battle/actor/GameActorKinds.h"
 
 #include "BattleCore/actors/ActorEntityCreateData.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/ShadowPlayerEntity.h"
 #include "BattleCore/actors/kinds/MonsterEntity.h"
 #include "BattleCore/actors/kinds/NpcEntity.h"
@@ -26,6 +27,7 @@
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/shenji/ShenJiBattleLook.h"
 
 namespace LumoGame {
 
@@ -244,6 +246,11 @@ bool GameNpc::OnCreate(BattleCore::ActorEntity& entity) {
   if (auto* npc = dynamic_cast<BattleCore::NpcEntity*>(&entity)) {
     model = npc->ModelID;
     if (BattleCore::ActorEntityCreateData* data = npc->CreateData()) m_npcCreateParam = data->m_npcParam;
+    // The entry lives in its owner's creation data, which may go first: the ids are kept for the leave effect.
+    if (const BattleCore::ShenJiEntry* entry = m_npcCreateParam ? m_npcCreateParam->m_shenJiParam : nullptr) {
+      m_shenJiId = entry->ShenJiID;
+      m_shenJiRefitId = entry->RefitID;
+    }
     const auto kind = npc->ActorType();
     if (kind == BattleCore::ActorEntityType::eShenJi) m_actorType = ActorType::eShenJi;
     if (kind == BattleCore::ActorEntityType::eNpc) m_actorType = ActorType::eNpc;
@@ -259,11 +266,15 @@ void GameNpc::OnEnterMap() {
   AddCommonStateVisuals(*this, npc && npc->HaveSkill());
   if (auto* impact = AddCmpt<SkillImpactCmptVisual>()) impact->InitPlayer();
   AddModels(*Display(), {ModelType::MainModelType, ModelType::ActorShadowModelType});
-  // TODO(shenji): the ShenJi enter and leave effects, from the ShenJi and refit rows of its entry.
   if (m_actorType == ActorType::eShenJi) {
+    PlayShenJiEffect(*this, m_shenJiId, m_shenJiRefitId, ShenJiEffectKind::Enter);
     const float life = npc ? npc->LifeTime().AsFloat() : 0.0f;
     AddCmpt<HpBar>()->UpdateSummon(life, life);
   }
+}
+
+void GameNpc::OnLeaveMap() {
+  if (m_actorType == ActorType::eShenJi) PlayShenJiEffect(*this, m_shenJiId, m_shenJiRefitId, ShenJiEffectKind::Leave);
 }
 
 }  // namespace LumoGame

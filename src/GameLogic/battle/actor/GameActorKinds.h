@@ -105,11 +105,14 @@ class GameNpc : public GameActor {
  protected:
   bool OnCreate(BattleCore::ActorEntity& entity) override;
   void OnEnterMap() override;
+  void OnLeaveMap() override;
 
  private:
   uint32_t m_id = 0;
   ActorType m_actorType = ActorType::eNpc;
   std::shared_ptr<BattleCore::NpcCreateParam> m_npcCreateParam;
+  uint32_t m_shenJiId = 0;  // a ShenJi's id and worn refit, for its enter and leave effects
+  uint32_t m_shenJiRefitId = 0;
 };
 
 }  // namespace LumoGame

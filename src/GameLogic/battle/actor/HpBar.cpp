@@ -1,6 +1,7 @@
 #include "GameLogic/battle/actor/HpBar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/kinds/PlayerEntity.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/resources/ZResources.h"
+#include "GameLogic/shenji/ShenJiBattleLook.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "Support/Format.h"
@@ -150,7 +152,10 @@ void HpBar::Awake() {
   RequestLoopLateUpdate();
   m_goHpBar->SetActive(false);
   m_goHpBarVisible = false;
-  // TODO(shenji): a ShenJi's bars take the length of its function parameter SHENJI_FUNC_HP_LENGTH.
+  if (const std::optional<float> length = m_isSummomObj ? ShenJiHpBarLength() : std::nullopt) {
+    SetHpLength(*length);
+    SetTimeLength(*length);
+  }
   ReadFullSizes();
 }
 
