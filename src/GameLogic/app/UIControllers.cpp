@@ -82,7 +82,7 @@ void UISys::RegistAllController() {
   AddController<EquipUIController>();
   AddController<FireworksUIController>();
   AddController<YYBActUIController>();
-  // TODO(social): AddController<WeChatShareActUIController>();
+  // WeChatShareActUIController needs the mini-game host's frame capture, which the desktop build lacks.
   AddController<WingUIController>();
   AddController<TianFuUIController>();
   AddController<JingMaiUIController>();

@@ -34,7 +34,7 @@ LocalizationManager& LocalizationManager::Instance() {
   return *Held();
 }
 
-// TODO(social): the voice service's keys come with the other service settings when voice chat is built.
+// The voice service's keys come with the other service settings; this build has no voice service to give them to.
 void LocalizationManager::InitInstance() {
   Held() = std::make_unique<LocalizationManager>(BaseConfigInfo::localAreaType, VoiceSettings{}, SaveLanguage);
 }

@@ -218,7 +218,7 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IGoodSignUI_Event::ShowGoodSignUI, this, &WelfareUIController::ShowGoodSignUI);
   AddEventListener(IGoodSignUI_Event::ShowGoodSignSelectUI, this, &WelfareUIController::ShowGoodSignSelectUI);
   // TODO(welfare): ShowShareActivityUI.
-  // TODO(social): ShowGroupActivityUI opens WeChatGroupBuyUI with Init.
+  // TODO(welfare): ShowGroupActivityUI opens WeChatGroupBuyUI with Init.
 }
 
 // A hub already open is initialised again: tabs already bound stay as they are.

@@ -1,4 +1,5 @@
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
+#include "GameLogic/config/LocalizationManager.h"
 
 #include <cctype>
 #include <memory>
@@ -171,8 +172,8 @@ void SuperMonthCardItem::InitItem(const net::CSNotifySuperMonthCardEntry& cfgEnt
   SetState(state);
   const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(cfgEntry.GoodsID));
   if (goods == nullptr) return;
-  // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
-  m_textPrice->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price));
+  m_textPrice->SetText(LocalizationManager::Instance().MoneyShowText(
+      G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price), goods->ShowPrice1, goods->ShowPrice2));
   m_textAward->SetText(G::R(TextDefine::ID_LABEL_ACHIEVE_GET));
   m_textGot->SetText(G::R(TextDefine::ID_LABEL_FB_ALREADY_GET));
   m_goGot->SetActive(false);

@@ -1,4 +1,5 @@
 #include "GameLogic/welfare/signin/GoodSignUI.h"
+#include "GameLogic/config/LocalizationManager.h"
 
 #include <algorithm>
 
@@ -234,8 +235,8 @@ void GoodSignUI::RefreshUI() {
   const auto& cfg = data.LuckyWeekCardCfg;
   const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(cfg.GoodID);
   if (cfg.CardList.empty() || goods == nullptr) return;
-  // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
-  const std::string price = G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price);
+  const std::string price = LocalizationManager::Instance().MoneyShowText(
+      G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price), goods->ShowPrice1, goods->ShowPrice2);
   // The list holds up to ten days: only the first seven have a cell.
   const size_t filled = std::min(cfg.CardList.size(), m_items.size());
   for (size_t i = 0; i < filled; ++i) m_items[i]->InitItem(cfg.CardList[i]);

@@ -1,4 +1,5 @@
 #include "GameLogic/welfare/signin/SignInFundPages.h"
+#include "GameLogic/config/LocalizationManager.h"
 
 #include <algorithm>
 
@@ -239,8 +240,8 @@ void SignInFundPageBase::SetBuyCfg() {
   }
   const auto* goods = ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(Params().GoodsID));
   if (goods == nullptr) return;
-  // TODO(display-language): outside the home area LocalizationManager::GetMoneyShowText picks ShowPrice1 or 2.
-  m_textMoney->SetText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price));
+  m_textMoney->SetText(LocalizationManager::Instance().MoneyShowText(
+      G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price), goods->ShowPrice1, goods->ShowPrice2));
 }
 
 void SignInFundPageBase::OnClickMoneyBtn() {
