@@ -181,7 +181,9 @@ TEST_F(WelfareCardsWindowTest, OnTheThirdDayTheCarnivalLocksLaterDaysAndKeepsThe
     EXPECT_EQ(Shown(days[i]->Select()), i == 0) << i;
     EXPECT_EQ(Shown(days[i]->NoSelect()), i != 0) << i;
     EXPECT_EQ(Shown(days[i]->Lock()), i >= 3) << i;
-    if (i >= 3) EXPECT_FALSE(Shown(days[i]->RedNode())) << i;
+    if (i >= 3) {
+      EXPECT_FALSE(Shown(days[i]->RedNode())) << i;
+    }
   }
   window->OnClickDayItem(5);
   EXPECT_EQ(Tip(), "That day has not come yet.");
