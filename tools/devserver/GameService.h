@@ -324,6 +324,12 @@ void AddFestivalHandlers(GameService& service);
 void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
 void PushFestival(GameContext& context);
 void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
+// token, bought by paying for the goods of type 3.
+void AddXiaKeXingHandlers(GameService& service);
+void PushXiaKeXingAtLogin(GameContext& context);
+void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
+bool HoldsXiaKeLing(uint64_t roleId);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

@@ -50,6 +50,7 @@
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingNetMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 
 namespace LumoGame {
@@ -66,7 +67,7 @@ void DataCenterSys::InitModule() {
   InitModule(FuncOpenMgr::Instance());
   InitModule(SelectChapterDataMgr::Instance());
   InitModule(HeadNetMgr::Instance());
-  // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
+  InitModule(XiaKeXingNetMgr::Instance());
   InitModule(PrivilegeDataMgr::Instance());
   // TODO(welfare): InitModule(PingLunActNetMgr::Instance());
   InitModule(BindAccountActNetMgr::Instance());

@@ -49,6 +49,7 @@
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 
 namespace LumoGame {
 
@@ -125,7 +126,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
   AddLogicSys(PlotDataMgr::Instance());
-  // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
+  AddLogicSys(XiaKeXingDataMgr::Instance());
   AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());

@@ -45,6 +45,7 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakexing/XiaKeXingMainUI.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
@@ -76,7 +77,7 @@ void UISys::RegistAllController() {
   AddController<UseGoodsUIController>();
   AddController<FuncOpenUIController>();
   AddController<HeadSettingUIController>();
-  // TODO(pve): AddController<XiaKeXingUIController>();
+  AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();

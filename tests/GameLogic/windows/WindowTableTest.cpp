@@ -41,6 +41,7 @@
 #include "../treasure/TreasureSamples.h"
 #include "../welfare/WelfareCardSamples.h"
 #include "../welfare/WelfareSamples.h"
+#include "../xiakexing/XiaKeXingSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -108,6 +109,7 @@
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/events/IXiaKeXingUI.h"
 #include "GameLogic/fireworks/FireworksChanceUI.h"
 #include "GameLogic/fireworks/FireworksGetGoodsUI.h"
 #include "GameLogic/fireworks/FireworksUI.h"
@@ -260,6 +262,9 @@
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingMainUI.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameLogic/yybact/YYBActUI.h"
 #include "GameProto/net/Account.h"
@@ -1016,6 +1021,13 @@ void OpenRealm(UIManager& mgr, uint32_t exp, int section) {
     if (section == 1) window->Through()->OnClickAutoAddBtn();
     if (section == 2) window->ShowResultUI(false);
   });
+}
+
+// The season pass: ten levels, the role at level 3 with level 1's free award claimed.
+void FillPassSamples(bool bought) {
+  XiaKeXingDataMgr::Instance().NotifyXiaKeXingCfg(testing::PassLevels(10));
+  XiaKeXingDataMgr::Instance().NotifyXiaKeXingData(
+      testing::PassData(3, 40, bought, {{1, net::XiaKeXingAwardType::XIAKEXING_AWARD_NORMAL}}));
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -2375,6 +2387,24 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillTreasureSamples();
          mgr.ShowWindowAsync<FaBaoNewLotteryExplainUI>();
+       }},
+      // The season pass at level 3 without the token, and the hero-token window.
+      {"xiakexing", "XiaKeXingMainUI",
+       [](UIManager&) {
+         FillPassSamples(false);
+         GameEvent::Get<IXiaKeXingUI>()->ShowXiaKeXingMainUI();
+       }},
+      {"xiakexing-token", "BuyXiaKeLingUI",
+       [](UIManager&) {
+         FillPassSamples(false);
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+             .GoodsList = {{.GoodsID = 21, .Name = "Hero token", .Price = 68, .GoodType = 3}}});
+         GameEvent::Get<IXiaKeXingUI>()->ShowBuyXiaKeLingUI();
+       }},
+      {"xiakexing-token-bought", "BuyXiaKeLingUI",
+       [](UIManager&) {
+         FillPassSamples(true);
+         GameEvent::Get<IXiaKeXingUI>()->ShowBuyXiaKeLingUI();
        }},
   };
   return rows;

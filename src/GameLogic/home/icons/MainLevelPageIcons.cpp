@@ -39,6 +39,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/xiakexing/MainLvXiaKeXingBtn.h"
 #include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame {
@@ -178,8 +179,8 @@ void MainLevelPage::CreateLeftColumn() {
 
 void MainLevelPage::CreateRightColumn() {
   engine::Node& column = *m_tfTopRightContentH2;
-  // TODO(pve): MainLvXiaKeXingBtn. TODO(lottery): MainLvPageXianJunBaoKuBtn.
-  AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
+  // TODO(lottery): MainLvPageXianJunBaoKuBtn.
+  AddIcon<MainLvXiaKeXingBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);
