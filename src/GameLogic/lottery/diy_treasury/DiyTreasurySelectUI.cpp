@@ -41,7 +41,10 @@ void DiyTreasurySelectItem::RefreshSelectItemUI(uint32_t gridId, uint32_t poolId
       m_hasItem = true;
     }
   }
-  if (m_hasItem && m_reward != nullptr) m_reward->InitItem(&m_item, "X", false);
+  if (m_hasItem && m_reward != nullptr) {
+    m_reward->InitItem(&m_item, "X", false);
+    m_reward->ActiveName(false);
+  }
   m_imgAdd->SetActive(!m_hasItem);
   m_tfItem->SetActive(m_hasItem);
 }
@@ -67,6 +70,7 @@ void DiyTreasuryCanSelectItem::RefreshSelectItemUI(const net::CSTimeLuckActBooty
   m_entry = entry;
   if (!entry.BootyAwardList.AwardItem.empty() && m_reward != nullptr) {
     m_reward->InitItem(&m_entry.BootyAwardList.AwardItem.front(), "X", false);
+    m_reward->ActiveName(false);
   }
   isSelected = Data().CheckOptionalAwawrdIsSelected(entry.BootyID);
   m_imgSelect->SetActive(isSelected);
