@@ -44,6 +44,7 @@ void DiyTreasurySelectItem::RefreshSelectItemUI(uint32_t gridId, uint32_t poolId
   if (m_hasItem && m_reward != nullptr) {
     m_reward->InitItem(&m_item, "X", false);
     m_reward->ActiveName(false);
+    m_reward->EnableDefaultButton(false);  // a press picks; the tips are the info button's
   }
   m_imgAdd->SetActive(!m_hasItem);
   m_tfItem->SetActive(m_hasItem);
@@ -71,6 +72,7 @@ void DiyTreasuryCanSelectItem::RefreshSelectItemUI(const net::CSTimeLuckActBooty
   if (!entry.BootyAwardList.AwardItem.empty() && m_reward != nullptr) {
     m_reward->InitItem(&m_entry.BootyAwardList.AwardItem.front(), "X", false);
     m_reward->ActiveName(false);
+    m_reward->EnableDefaultButton(false);  // a press picks; the tips are the info button's
   }
   isSelected = Data().CheckOptionalAwawrdIsSelected(entry.BootyID);
   m_imgSelect->SetActive(isSelected);
