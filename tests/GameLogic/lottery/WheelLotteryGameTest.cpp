@@ -21,41 +21,15 @@
 #include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "LotteryGameSteps.h"
 
 namespace LumoGame::testing {
 namespace {
-
-template <class T>
-T* Window() {
-  return UISys::Mgr().GetWindow<T>();
-}
-
-void EnterHome(Game& game) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(60);
-}
-
-engine::Node* HomeIcon(const char* name) {
-  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
-  return home == nullptr ? nullptr : home->gameObject()->FindByName(name);
-}
 
 void TapHomeIcon(Game& game, const char* name) {
   game.WaitFor([name] { return HomeIcon(name) != nullptr && HomeIcon(name)->ActiveSelf(); }, name);
   game.ScrollIntoView(*HomeIcon(name));
   game.TapNode(*HomeIcon(name));
-}
-
-void Logout(Game& game) {
-  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
-  game.WaitFor([] { return Window<PersonSettingUI>() != nullptr; }, "the settings window");
-  game.Step(5);
-  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
-  game.WaitFor([] { return Window<MainLoginUI>() != nullptr; }, "the login window");
 }
 
 bool RewardWindowOpen() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }

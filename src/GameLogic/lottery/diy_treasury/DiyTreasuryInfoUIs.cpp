@@ -21,7 +21,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-TimeLuckDataMgr& Data() { return TimeLuckDataMgr::Instance(); }
+TimeLuckDataMgr& InfoData() { return TimeLuckDataMgr::Instance(); }
 
 constexpr int32_t kTabIntroduce = 1;
 constexpr int32_t kTabChance = 2;
@@ -47,9 +47,9 @@ bool DiyTreasuryRowItem::Striped() const { return m_imgBg->ActiveSelf(); }
 void DiyTreasuryRuleItem::RefreshUI(uint32_t gridId, uint32_t bootyId, size_t index) {
   m_gridId = gridId;
   SetStripe(index);
-  const auto* grid = Data().GridById(gridId);
+  const auto* grid = InfoData().GridById(gridId);
   SetValue(grid == nullptr ? std::string() : grid->ShowRate);
-  const auto* award = Data().GetBootyConfigAward(bootyId);
+  const auto* award = InfoData().GetBootyConfigAward(bootyId);
   if (award == nullptr || award->AwardItem.empty()) return;
   const auto& item = award->AwardItem.front();
   if (const auto label = DiyAwardLabelOf(item)) {
@@ -91,7 +91,7 @@ void DiyTreasuryRuleUI::OnCreate() {
     m_tabItems[i]->UpdateTabName(G::R(tabs[i].second), true);
     m_tabItems[i]->BindClickEvent([this, index](SwitchTabItem&) { SelectTab(index); }, index);
   }
-  const auto& choices = Data().dicSelectedAward();
+  const auto& choices = InfoData().dicSelectedAward();
   AdjustIconNum(m_ruleItems, choices.Size(), &m_tfContentChance->GetTransform(), m_itemProperty);
   size_t i = 0;
   for (const auto& [grid, booty] : choices) {
@@ -120,7 +120,7 @@ void DiyTreasuryRecordUI::ScriptGenerator() {
 // Newest first: the last entry pushed heads the list. Later pushes are not followed.
 void DiyTreasuryRecordUI::OnCreate() {
   m_itemProperty->SetActive(false);
-  const auto& winners = Data().winnerAwardDataList();
+  const auto& winners = InfoData().winnerAwardDataList();
   if (winners.empty()) return;
   FillList(m_winnerItems, winners.size(), &m_tfContentRecord->GetTransform(), m_itemProperty,
            [&](DiyTreasuryRecordItem& row, size_t i) {
@@ -161,7 +161,7 @@ void DiyTreasuryGetAwardUI::ScriptGenerator() {
 // A count that no draw kind has keeps the button's template look.
 void DiyTreasuryGetAwardUI::RefreshUI(const std::vector<net::CSBootyAwardItem>& awardList) {
   m_curCnt = static_cast<uint32_t>(awardList.size());
-  if (const auto* kind = Data().LotteryKindOf(m_curCnt)) {
+  if (const auto* kind = InfoData().LotteryKindOf(m_curCnt)) {
     UISpriteHelper::Instance().SetSprite(*m_imgIcon, UICommonCfg::GetCurrencyIconName(kind->MoneyType));
     m_textValue->SetText(std::to_string(kind->MoneyCnt));
     m_textAgain->SetText(G::R(TextDefine::ID_LABEL_TIME_LUCK_TXT10, kind->LotteryCnt));

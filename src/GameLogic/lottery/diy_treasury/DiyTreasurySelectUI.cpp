@@ -14,7 +14,7 @@ namespace LumoGame {
 
 namespace {
 
-TimeLuckDataMgr& Data() { return TimeLuckDataMgr::Instance(); }
+TimeLuckDataMgr& SelectData() { return TimeLuckDataMgr::Instance(); }
 
 }  // namespace
 
@@ -33,8 +33,8 @@ void DiyTreasurySelectItem::RefreshSelectItemUI(uint32_t gridId, uint32_t poolId
   m_hasItem = false;
   m_gridID = gridId;
   m_curAwardType = poolId;
-  const uint32_t chosen = Data().GetBaseSelectAwardByGridId(gridId);
-  if (const auto* pool = Data().GetBaseSelectAwardListByAwardType(poolId)) {
+  const uint32_t chosen = SelectData().GetBaseSelectAwardByGridId(gridId);
+  if (const auto* pool = SelectData().GetBaseSelectAwardListByAwardType(poolId)) {
     for (const auto& candidate : *pool) {
       if (candidate.BootyID != chosen || candidate.BootyAwardList.AwardItem.empty()) continue;
       m_item = candidate.BootyAwardList.AwardItem.front();
@@ -74,7 +74,7 @@ void DiyTreasuryCanSelectItem::RefreshSelectItemUI(const net::CSTimeLuckActBooty
     m_reward->ActiveName(false);
     m_reward->EnableDefaultButton(false);  // a press picks; the tips are the info button's
   }
-  isSelected = Data().CheckOptionalAwawrdIsSelected(entry.BootyID);
+  isSelected = SelectData().CheckOptionalAwawrdIsSelected(entry.BootyID);
   m_imgSelect->SetActive(isSelected);
 }
 
@@ -116,7 +116,7 @@ void DiyTreasurySelectUI::OnCreate() {
 
 // A grid that is not configured falls back to the first award type.
 void DiyTreasurySelectUI::RefreshByGrid() {
-  m_curAwardType = Data().TryGetCurAwardTypeByGridId(m_curGridId).value_or(1);
+  m_curAwardType = SelectData().TryGetCurAwardTypeByGridId(m_curGridId).value_or(1);
   for (size_t i = 0; i < m_tabItems.size(); ++i) m_tabItems[i]->SetState(i + 1 == m_curAwardType);
   RefreshSelectAwardUI();
   RefreshCanSelectAwardUI();
@@ -125,14 +125,14 @@ void DiyTreasurySelectUI::RefreshByGrid() {
 void DiyTreasurySelectUI::OnClickTab(uint32_t awardType) {
   for (size_t i = 0; i < m_tabItems.size(); ++i) m_tabItems[i]->SetState(i + 1 == awardType);
   m_curAwardType = awardType;
-  m_curGridId = Data().GetCurGridIdByAwardType(awardType);
+  m_curGridId = SelectData().GetCurGridIdByAwardType(awardType);
   RefreshSelectAwardUI();
   RefreshCanSelectAwardUI();
 }
 
 void DiyTreasurySelectUI::RefreshSelectAwardUI() {
-  m_btnSure->SetActive(Data().CheckAllOptionalAwardIsSelected());
-  const auto grids = Data().GetBaseCfgEntryByAwardType(m_curAwardType);
+  m_btnSure->SetActive(SelectData().CheckAllOptionalAwardIsSelected());
+  const auto grids = SelectData().GetBaseCfgEntryByAwardType(m_curAwardType);
   FillList(m_selectItems, grids.size(), &m_tfSelectRoot->GetTransform(), m_itemSelect,
            [&](DiyTreasurySelectItem& slot, size_t i) {
              slot.gameObject()->SetActive(true);
@@ -144,7 +144,7 @@ void DiyTreasurySelectUI::RefreshSelectAwardUI() {
 
 // A type without grids, or without its pool, leaves the list as it was.
 void DiyTreasurySelectUI::RefreshCanSelectAwardUI() {
-  const auto* pool = Data().CandidatesOfAwardType(m_curAwardType);
+  const auto* pool = SelectData().CandidatesOfAwardType(m_curAwardType);
   if (pool == nullptr) return;
   FillList(m_canSelectItems, pool->size(), &m_tfContent->GetTransform(), m_itemCanSelect,
            [&](DiyTreasuryCanSelectItem& item, size_t i) {
@@ -162,10 +162,10 @@ void DiyTreasurySelectUI::SelectGrid(uint32_t gridId) {
 
 // A candidate that some grid already holds cannot be picked again; the grid's previous choice becomes free.
 void DiyTreasurySelectUI::Pick(const net::CSTimeLuckActBootyAwardEntry& entry) {
-  if (Data().CheckOptionalAwawrdIsSelected(entry.BootyID)) return;
-  Data().AddSelectAwardInDic(m_curGridId, entry.BootyID);
-  const uint32_t next = Data().GetNextGridIdByCurGridId(m_curGridId);
-  const auto grids = Data().GetBaseCfgEntryByAwardType(m_curAwardType);
+  if (SelectData().CheckOptionalAwawrdIsSelected(entry.BootyID)) return;
+  SelectData().AddSelectAwardInDic(m_curGridId, entry.BootyID);
+  const uint32_t next = SelectData().GetNextGridIdByCurGridId(m_curGridId);
+  const auto grids = SelectData().GetBaseCfgEntryByAwardType(m_curAwardType);
   if (std::any_of(grids.begin(), grids.end(), [next](const auto& grid) { return grid.GridID == next; })) {
     m_curGridId = next;
   }
@@ -173,7 +173,7 @@ void DiyTreasurySelectUI::Pick(const net::CSTimeLuckActBootyAwardEntry& entry) {
 }
 
 void DiyTreasurySelectUI::OnClickNext() {
-  m_curGridId = Data().GetNextGridIdByCurGridId(m_curGridId);
+  m_curGridId = SelectData().GetNextGridIdByCurGridId(m_curGridId);
   RefreshByGrid();
 }
 
@@ -181,7 +181,7 @@ bool DiyTreasurySelectUI::SureShown() const { return m_btnSure->ActiveSelf(); }
 
 // The server's answer is not awaited: a refusal shows its text after the window has gone.
 void DiyTreasurySelectUI::SendAndClose() {
-  const auto choices = Data().GetSelectedAwardArray();
+  const auto choices = SelectData().GetSelectedAwardArray();
   if (!choices.empty()) TimeLuckNetMgr::Instance().TimeLuckChooseAwardReq(choices);
   Close();
 }

@@ -37,7 +37,7 @@ constexpr float kFirstSegment = 50;
 constexpr float kStageSegment = 110;
 constexpr float kLineHeight = 6;
 
-TimeLuckDataMgr& Data() { return TimeLuckDataMgr::Instance(); }
+TimeLuckDataMgr& BoardData() { return TimeLuckDataMgr::Instance(); }
 
 std::string Path(const char* root, const char* rest) { return std::string(root) + rest; }
 
@@ -77,8 +77,8 @@ void DiyTreasuryAwardItem::ScriptGenerator() {
 // A grid whose choice is not among its type's candidates keeps its previous look.
 void DiyTreasuryAwardItem::RefreshUI(uint32_t gridId, uint32_t awardType) {
   m_gridId = gridId;
-  const uint32_t chosen = Data().GetBaseSelectAwardByGridId(gridId);
-  const auto* candidates = Data().CandidatesOfAwardType(awardType);
+  const uint32_t chosen = BoardData().GetBaseSelectAwardByGridId(gridId);
+  const auto* candidates = BoardData().CandidatesOfAwardType(awardType);
   if (candidates == nullptr) return;
   auto found = std::find_if(candidates->begin(), candidates->end(),
                             [chosen](const auto& candidate) { return candidate.BootyID == chosen; });
@@ -122,7 +122,7 @@ void DiyTreasuryProgressItem::RefreshUI(const net::CSTimeLuckProgressCfgEntry& e
     m_equipItem->SetTextNumString(std::to_string(items.front().AwardItemCnt));
     m_equipItem->SetTextNumState(true);
   }
-  const int32_t state = Data().GetProgressAwardStateByCnt(entry.LotteryCnt);
+  const int32_t state = BoardData().GetProgressAwardStateByCnt(entry.LotteryCnt);
   const bool reached = state != TimeLuckDataMgr::kStageNotReached;
   m_textGetCnt->SetText(G::R(reached ? TextDefine::LabelId21180094 : TextDefine::LabelId21180093, entry.LotteryCnt));
   UISpriteHelper::Instance().SetSprite(*m_imgPoint, reached ? "zxzp_board_jindu_05" : "zxzp_board_jindu_04");
@@ -135,7 +135,7 @@ void DiyTreasuryProgressItem::RefreshUI(const net::CSTimeLuckProgressCfgEntry& e
 }
 
 void DiyTreasuryProgressItem::OnPress() {
-  if (Data().GetProgressAwardStateByCnt(m_entry.LotteryCnt) == TimeLuckDataMgr::kStageClaimable) {
+  if (BoardData().GetProgressAwardStateByCnt(m_entry.LotteryCnt) == TimeLuckDataMgr::kStageClaimable) {
     TimeLuckNetMgr::Instance().TimeLuckActRecvAwardReq(m_entry.LotteryCnt);
   } else if (!m_entry.BootyAwardList.AwardItem.empty()) {
     RewardItemEquip::ClickItemFunc(nullptr, &m_entry.BootyAwardList.AwardItem.front());
@@ -214,7 +214,7 @@ void DiyTreasuryUI::OnCreate() {
   m_itemWinner->SetActive(false);
   m_itemAward->SetActive(false);
   m_tfAnimaEffect->SetActive(false);
-  m_toggleAnima->SetIsOnWithoutNotify(Data().JumpAnimation());
+  m_toggleAnima->SetIsOnWithoutNotify(BoardData().JumpAnimation());
   RefreshUI();
 }
 
@@ -227,7 +227,7 @@ void DiyTreasuryUI::OnDestroy() {
 // ---- Buttons ----
 
 void DiyTreasuryUI::OnClickStart() {
-  if (Data().IsFirstOpen()) TimeLuckNetMgr::Instance().TimeLuckActClickReq(1);
+  if (BoardData().IsFirstOpen()) TimeLuckNetMgr::Instance().TimeLuckActClickReq(1);
   m_goStrart->SetActive(false);
   m_btnStartClose->SetActive(false);
   m_goBg->SetActive(true);
@@ -241,10 +241,10 @@ void DiyTreasuryUI::OnClickDiy() {
 
 void DiyTreasuryUI::OnToggleAnima(bool on) {
   if (isAnimationPlay) {
-    m_toggleAnima->SetIsOnWithoutNotify(Data().JumpAnimation());
+    m_toggleAnima->SetIsOnWithoutNotify(BoardData().JumpAnimation());
     return;
   }
-  Data().SetJumpAnimation(on);
+  BoardData().SetJumpAnimation(on);
 }
 
 void DiyTreasuryUI::OnClickRule() { GameEvent::Get<IDiyTreasuryUI>()->ShowDiyTreasuryRuleUI(); }
@@ -258,14 +258,14 @@ bool DiyTreasuryUI::CanPay(const net::CSTimeLuckLotteryTypeCfgEntry& kind) const
 }
 
 void DiyTreasuryUI::OnClickOne() {
-  const auto& kinds = Data().lotteryCfgList();
+  const auto& kinds = BoardData().lotteryCfgList();
   if (isAnimationPlay || kinds.empty()) return;
-  if (!Data().CheckIsFreeTime() && !CanPay(kinds[0])) return;
+  if (!BoardData().CheckIsFreeTime() && !CanPay(kinds[0])) return;
   TimeLuckNetMgr::Instance().TimeLuckActLotteryReq(kinds[0].LotteryCnt);
 }
 
 void DiyTreasuryUI::OnClickXCnt() {
-  const auto& kinds = Data().lotteryCfgList();
+  const auto& kinds = BoardData().lotteryCfgList();
   if (isAnimationPlay || kinds.size() < 2) return;
   if (!CanPay(kinds[1])) return;
   TimeLuckNetMgr::Instance().TimeLuckActLotteryReq(kinds[1].LotteryCnt);
@@ -275,8 +275,8 @@ void DiyTreasuryUI::OnClickXCnt() {
 
 void DiyTreasuryUI::RefreshUI() {
   RefreshPages();
-  m_textCumulative->SetText(G::R(TextDefine::LabelId21180092, Data().AllLotteryCnt()));
-  m_textLuckNum->SetText(G::R(TextDefine::ID_LABEL_TIME_LUCK_TXT2, Data().LuckValue()));
+  m_textCumulative->SetText(G::R(TextDefine::LabelId21180092, BoardData().AllLotteryCnt()));
+  m_textLuckNum->SetText(G::R(TextDefine::ID_LABEL_TIME_LUCK_TXT2, BoardData().LuckValue()));
   RefreshCosts();
   RefreshBaseAwardUI();
   UpdateActivityTime();
@@ -286,7 +286,7 @@ void DiyTreasuryUI::RefreshUI() {
 }
 
 void DiyTreasuryUI::RefreshPages() {
-  const bool first = Data().IsFirstOpen();
+  const bool first = BoardData().IsFirstOpen();
   m_goStrart->SetActive(first);
   m_btnStartClose->SetActive(first);
   m_goBg->SetActive(!first);
@@ -294,7 +294,7 @@ void DiyTreasuryUI::RefreshPages() {
 }
 
 void DiyTreasuryUI::RefreshCosts() {
-  const auto& kinds = Data().lotteryCfgList();
+  const auto& kinds = BoardData().lotteryCfgList();
   auto show = [](const net::CSTimeLuckLotteryTypeCfgEntry& kind, engine::ui::Text& text, engine::ui::Image& icon) {
     text.SetText(std::to_string(kind.MoneyCnt));
     UISpriteHelper::Instance().SetSprite(icon, UICommonCfg::GetCurrencyIconName(kind.MoneyType));
@@ -305,7 +305,7 @@ void DiyTreasuryUI::RefreshCosts() {
 
 // Grids past the thirteenth have no slot.
 void DiyTreasuryUI::RefreshBaseAwardUI() {
-  const auto& grids = Data().baseCfgEntryList();
+  const auto& grids = BoardData().baseCfgEntryList();
   for (size_t i = 0; i < m_objItemList.size() && i < grids.size(); ++i) {
     DiyTreasuryAwardItem*& item = m_awardItems[grids[i].GridID];
     if (item == nullptr) item = CreateWidget<DiyTreasuryAwardItem>(m_objItemList[i], true);
@@ -320,7 +320,8 @@ void DiyTreasuryUI::UpdateActivityTime() {
 }
 
 void DiyTreasuryUI::TickActivityTime() {
-  const std::string left = FormatLeft(static_cast<int64_t>(Data().GetActivityEndTime()) - TimeUtil::GetServerSeconds());
+  const std::string left =
+      FormatLeft(static_cast<int64_t>(BoardData().GetActivityEndTime()) - TimeUtil::GetServerSeconds());
   m_textStartTime->SetText(left);
   m_textTime->SetText(left);
 }
@@ -332,16 +333,16 @@ void DiyTreasuryUI::UpdateFreeTime() {
 }
 
 void DiyTreasuryUI::TickFreeTime() {
-  const bool free = Data().CheckIsFreeTime();
+  const bool free = BoardData().CheckIsFreeTime();
   m_goCostLayout->SetActive(!free);
   m_textFreeTime->GetNode().SetActive(!free);
   m_textBtnOne->GetNode().SetActive(free);
   if (free) m_textBtnOne->SetText(G::R(TextDefine::ID_LABEL_TIME_LUCK_FREE));
-  m_textFreeTime->SetText(G::R(TextDefine::ID_LABEL_SHOP_TIME_TO_FREE, FormatLeft(Data().FreeTimeLeft())));
+  m_textFreeTime->SetText(G::R(TextDefine::ID_LABEL_SHOP_TIME_TO_FREE, FormatLeft(BoardData().FreeTimeLeft())));
 }
 
 void DiyTreasuryUI::RefreshProgressAwardUI() {
-  const auto& stages = Data().progressCfgList();
+  const auto& stages = BoardData().progressCfgList();
   FillList(m_progressItems, stages.size(), &m_tfContent->GetTransform(), m_itemAward,
            [&](DiyTreasuryProgressItem& item, size_t i) {
              item.gameObject()->SetActive(true);
@@ -365,13 +366,13 @@ float DiyTreasuryUI::LineLength(const std::vector<uint32_t>& stages, size_t curr
 
 void DiyTreasuryUI::RefreshLineInfo() {
   std::vector<uint32_t> stages;
-  for (const auto& stage : Data().progressCfgList()) stages.push_back(stage.LotteryCnt);
-  const auto* current = Data().GetCurProgressAward();
+  for (const auto& stage : BoardData().progressCfgList()) stages.push_back(stage.LotteryCnt);
+  const auto* current = BoardData().GetCurProgressAward();
   size_t index = 0;
   for (size_t i = 0; current != nullptr && i < stages.size(); ++i) {
     if (stages[i] == current->LotteryCnt) index = i;
   }
-  const float length = current == nullptr ? 0 : LineLength(stages, index, Data().AllLotteryCnt());
+  const float length = current == nullptr ? 0 : LineLength(stages, index, BoardData().AllLotteryCnt());
   engine::ui::RectTransform::Of(m_imgLineValue->GetNode()).SetSizeDelta({length, kLineHeight});
 }
 
@@ -380,7 +381,7 @@ float DiyTreasuryUI::LineValue() const {
 }
 
 void DiyTreasuryUI::RefreshWinnerInfo() {
-  const auto& winners = Data().winnerAwardDataList();
+  const auto& winners = BoardData().winnerAwardDataList();
   if (winners.empty()) return;
   FillList(m_winnerItems, 1, &m_tfWinnerRoot->GetTransform(), m_itemWinner, [&](DiyTreasuryWinnerItem& item, size_t) {
     item.gameObject()->SetActive(true);
@@ -401,7 +402,7 @@ bool DiyTreasuryUI::ResultRowShown() const { return m_goGotAwawdLayout->ActiveSe
 void DiyTreasuryUI::OnAwardResult(uint32_t count, std::vector<uint32_t> hits) {
   hits.resize(std::min<size_t>(count, hits.size()));
   result = std::move(hits);
-  m_baseCfg = Data().baseCfgEntryList();
+  m_baseCfg = BoardData().baseCfgEntryList();
   m_isTurnAnimationClose = false;
   m_isEndAnimationStart = false;
   m_isEndAnimationClose = false;
@@ -418,7 +419,7 @@ DiyTreasuryAwardItem* DiyTreasuryUI::ItemAt(size_t index) const {
 }
 
 void DiyTreasuryUI::OnUpdate() {
-  if (!isAnimationPlay || Data().JumpAnimation()) return;
+  if (!isAnimationPlay || BoardData().JumpAnimation()) return;
   const float now = GameTime::time;
   if (now < phaseTime + kTurnTimeInterval) {
     StepLight(now);
@@ -482,7 +483,7 @@ void DiyTreasuryUI::EndAnimation() {
   m_homes.clear();
   m_goGotAwawdLayout->SetActive(false);
   isAnimationPlay = false;
-  if (!Data().GetAwardList().empty()) ShowDiyTreasuryAgainOffer();
+  if (!BoardData().GetAwardList().empty()) ShowDiyTreasuryAgainOffer();
 }
 
 }  // namespace LumoGame

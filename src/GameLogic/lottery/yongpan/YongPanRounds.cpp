@@ -30,7 +30,7 @@ namespace {
 constexpr uint32_t kBoxGlowEffect = 40;
 constexpr float kRightBound = 320;
 
-YongPanDataMgr& Data() { return YongPanDataMgr::Instance(); }
+YongPanDataMgr& RoundsData() { return YongPanDataMgr::Instance(); }
 
 }  // namespace
 
@@ -56,8 +56,8 @@ void YongPanRoundsAwardItem::OnCreate() {
 void YongPanRoundsAwardItem::Refresh(const net::CSPeakSuperAwardCfgEntry& entry) {
   m_curItemRound = entry.Rounds;
   m_bootyAwardList = entry.BootyAwardList;
-  m_isTaken = Data().CheckRoundsAwardIsTaken(entry.Rounds);
-  m_isCanGet = Data().IsRoundsAwardCanGet(entry.Rounds);
+  m_isTaken = RoundsData().CheckRoundsAwardIsTaken(entry.Rounds);
+  m_isCanGet = RoundsData().IsRoundsAwardCanGet(entry.Rounds);
   const bool claimable = m_isCanGet && !m_isTaken;
   m_goCanGet->SetActive(claimable);
   if (m_goEffect != nullptr) m_goEffect->SetActive(claimable);

@@ -46,7 +46,7 @@ constexpr float kSelectFadeSeconds = 0.2f;
 constexpr const char* kFinalFrame = "yypd_bk_kuang";
 constexpr const char* kButtons = "m_rectContainer/Bottom/ButtonNode/";
 
-YongPanDataMgr& Data() { return YongPanDataMgr::Instance(); }
+YongPanDataMgr& WheelData() { return YongPanDataMgr::Instance(); }
 
 std::string Path(const char* root, const char* rest) { return std::string(root) + rest; }
 
@@ -117,8 +117,8 @@ void YongPanLayerItem::OnCreate() {
 void YongPanLayerItem::Refresh(int32_t maxLayer, int32_t layer) {
   m_maxLayer = maxLayer;
   m_layer = layer;
-  if (CurPlayerData() == nullptr || layer == 0 || Data().YongPanCfg().CfgList.empty()) return;
-  const auto entries = Data().GetOneLayerCfg(static_cast<uint32_t>(layer));
+  if (CurPlayerData() == nullptr || layer == 0 || WheelData().YongPanCfg().CfgList.empty()) return;
+  const auto entries = WheelData().GetOneLayerCfg(static_cast<uint32_t>(layer));
   const bool top = layer == maxLayer;
   m_rectFinalAwardParent->SetActive(top);
   engine::Node* parent = top ? m_rectFinalAwardParent : m_rectAwardParent;
@@ -141,11 +141,11 @@ void YongPanLayerItem::SetCurrent(bool current) { m_rectSelPanel->SetActive(curr
 bool YongPanLayerItem::IsCurrent() const { return m_rectSelPanel->ActiveSelf(); }
 
 void YongPanLayerItem::StartTurn() {
-  if (!m_init || !Data().IsFindingAward()) return;
-  Data().SetIsTurning(true);
+  if (!m_init || !WheelData().IsFindingAward()) return;
+  WheelData().SetIsTurning(true);
   if (CurPlayerData() != nullptr) {
     if (!m_isJumpAnim) {
-      m_targetIndex = Data().GetAwardTargetID(static_cast<uint32_t>(Data().LastLayer()));
+      m_targetIndex = WheelData().GetAwardTargetID(static_cast<uint32_t>(WheelData().LastLayer()));
       if (m_targetIndex != -1) {
         SetWheelTurning();
       } else {
@@ -154,7 +154,7 @@ void YongPanLayerItem::StartTurn() {
     }
     if (!m_isTurning) DoAfterEndTurn();
   }
-  Data().SetIsFindingAward(false);
+  WheelData().SetIsFindingAward(false);
 }
 
 void YongPanLayerItem::SetWheelTurning() {
@@ -190,9 +190,9 @@ void YongPanLayerItem::OnUpdate() {
 void YongPanLayerItem::DoAfterEndTurn() {
   GameEvent::Get<IWelfareUI>()->SetYongPanCloseBtnOn(true);
   SetTopEffectsShown(true);
-  const bool advance = Data().IsAdvanceDraw(Data().LastLayer());
-  Data().SetIsTurning(false);
-  const net::CSBootyAwardList awards = Data().AwardList();
+  const bool advance = WheelData().IsAdvanceDraw(WheelData().LastLayer());
+  WheelData().SetIsTurning(false);
+  const net::CSBootyAwardList awards = WheelData().AwardList();
   if (advance) {
     GameEvent::Get<ICommUI>()->ShowGetRewardUIYongPanJinJi(awards, false, false, AdType::AD_TYPE_SIGN);
   } else {
@@ -271,7 +271,7 @@ void YongPanUI::ScriptGenerator() {
 
 void YongPanUI::BindMemberProperty() {
   FitNotchBand(*m_goNotchTop, *m_rectContainer);
-  ypDataMgr = &Data();
+  ypDataMgr = &WheelData();
   m_boxTipPage = CreateWidget<YongPanRoundsBoxTipsUI>(m_itemBoxInfo, false);
   for (int32_t layer = 1; layer <= kLayerCount; ++layer) {
     const std::string path = "m_rectContainer/bgNode/RewardGroup/m_itemLayer" + std::to_string(layer);
@@ -302,15 +302,15 @@ void YongPanUI::OnCreate() {
   const auto& save = ClientSaveData::Instance().GetSaveData<ActivitySaveData>();
   if (save.m_activityType == YongPanDataMgr::kActivityType) m_toggleJumpAnim->SetIsOnWithoutNotify(save.m_skipAnim > 0);
   OnToggleJumpAnim(m_toggleJumpAnim->IsOn());
-  Data().SetLastLayer(static_cast<int32_t>(Data().YongPanData().FloorCnt));
+  WheelData().SetLastLayer(static_cast<int32_t>(WheelData().YongPanData().FloorCnt));
 }
 
 // A presentation cut short leaves no flag behind, or every later draw would be refused as still running.
 void YongPanUI::OnDestroy() {
   KillTimer(m_gameTimer);
   m_inited = false;
-  Data().SetIsTurning(false);
-  Data().SetIsFindingAward(false);
+  WheelData().SetIsTurning(false);
+  WheelData().SetIsFindingAward(false);
   SetTopEffectsShown(true);
 }
 
@@ -326,17 +326,17 @@ void YongPanUI::Refresh() {
     m_layerItemList[i]->Refresh(kLayerCount, static_cast<int32_t>(i + 1));
   if (CurPlayerData() == nullptr) return;
   UISpriteHelper::Instance().SetSprite(
-      *m_imgCostIcon_Ten, UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(Data().YongPanCfg().CostType)));
+      *m_imgCostIcon_Ten, UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(WheelData().YongPanCfg().CostType)));
   RefreshFree();
   RefreshRecordInfo();
   RefreshRoundsAwards();
 }
 
 void YongPanUI::RefreshFree() {
-  const auto& cfg = Data().YongPanCfg();
+  const auto& cfg = WheelData().YongPanCfg();
   m_textCost_One->SetText(std::to_string(cfg.OneCostCnt));
   m_textCost_Ten->SetText(std::to_string(cfg.TenCostCnt));
-  m_isFreeToRoll = Data().YongPanData().FreeResetTime == 0;
+  m_isFreeToRoll = WheelData().YongPanData().FreeResetTime == 0;
   m_goRedPoint->SetActive(m_isFreeToRoll);
   m_goFree_One->SetActive(false);
   m_goCost_One->SetActive(!m_isFreeToRoll);
@@ -350,12 +350,12 @@ bool YongPanUI::RedPointShown() const { return m_goRedPoint->ActiveSelf(); }
 
 // A draw whose prize is unknown, or has nothing to show, keeps its line as it was.
 void YongPanUI::RefreshRecordInfo() {
-  const auto& records = Data().YongPanData().RecordList;
+  const auto& records = WheelData().YongPanData().RecordList;
   AdjustIconNum(m_recordList, records.size(), &m_tfContent->GetTransform(), m_goTextItem);
   const PlayerData* player = CurPlayerData();
   for (size_t i = 0; i < m_recordList.size(); ++i) {
     m_recordList[i]->gameObject()->SetActive(true);
-    const auto* list = Data().GetRewardIDByOrderID(records[i]);
+    const auto* list = WheelData().GetRewardIDByOrderID(records[i]);
     if (list == nullptr || list->AwardItem.empty()) continue;
     const auto& item = list->AwardItem.front();
     const BootyBaseShowData shown = BootyHelper::GetBaseShowData(item);
@@ -369,7 +369,7 @@ void YongPanUI::RefreshRecordInfo() {
 }
 
 void YongPanUI::RefreshLayer() {
-  m_curLayer = static_cast<int32_t>(Data().YongPanData().FloorCnt);
+  m_curLayer = static_cast<int32_t>(WheelData().YongPanData().FloorCnt);
   for (YongPanLayerItem* layer : m_layerItemList) layer->SetCurrent(layer->Layer() == m_curLayer);
 }
 
@@ -392,7 +392,7 @@ void YongPanUI::StartTimer() {
   m_textTime->SetText(
       TimeUtil::GetFormatTime(static_cast<double>(m_recoverTime), FormatTimeType::ChineseDayHourMinSecType, " : "));
   if (GameTimer::IsNull(m_gameTimer)) m_gameTimer = AddLoopTimer(1, &YongPanUI::UpdateTime);
-  const uint32_t free = Data().YongPanData().FreeResetTime;
+  const uint32_t free = WheelData().YongPanData().FreeResetTime;
   if (free > 0) {
     m_resetFreeTime = free;
     ShowFreeTime();
@@ -435,7 +435,7 @@ bool YongPanUI::CloseBtnActive() const { return m_btnClose->Interactable(); }
 
 void YongPanUI::OnToggleJumpAnim(bool on) {
   for (YongPanLayerItem* layer : m_layerItemList) layer->SetJumpAnim(on);
-  Data().SetIsJumpAnim(on);
+  WheelData().SetIsJumpAnim(on);
 }
 
 void YongPanUI::OnClickCloseReward() {
@@ -449,13 +449,13 @@ void YongPanUI::OnClickHuoJiang() { UISys::Mgr().ShowWindowAsync<YongPanHuoJiang
 
 bool YongPanUI::RefuseWhileTurning() {
   SetCloseBtnActive(false);
-  if (Data().IsTurning()) UIManager::ShowTipMsg(TextDefine::ID_LABEL_LUCKWHELL_NO_END);
-  return Data().IsTurning();
+  if (WheelData().IsTurning()) UIManager::ShowTipMsg(TextDefine::ID_LABEL_LUCKWHELL_NO_END);
+  return WheelData().IsTurning();
 }
 
 void YongPanUI::OnClickPlayOne() {
   if (RefuseWhileTurning()) return;
-  const auto& cfg = Data().YongPanCfg();
+  const auto& cfg = WheelData().YongPanCfg();
   if (!m_isFreeToRoll &&
       !ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(cfg.CostType), cfg.OneCostCnt, true)) {
     SetCloseBtnActive(true);
@@ -471,7 +471,7 @@ void YongPanUI::OnClickPlayFive() {
 
 void YongPanUI::OnClickPlayTen() {
   if (RefuseWhileTurning()) return;
-  const auto& cfg = Data().YongPanCfg();
+  const auto& cfg = WheelData().YongPanCfg();
   if (!ActorHelper::CheckCurrencyEnough(static_cast<ResDef::CurrencyType>(cfg.CostType), cfg.TenCostCnt, true)) {
     SetCloseBtnActive(true);
     return;
@@ -483,7 +483,7 @@ void YongPanUI::OnClickPlayTen() {
 
 // The top effects stay hidden during the presentation unless it is skipped.
 void YongPanUI::StartTurn() {
-  if (!Data().IsJumpAnim()) SetTopEffectsShown(false);
+  if (!WheelData().IsJumpAnim()) SetTopEffectsShown(false);
   if (CurPlayerData() == nullptr || m_curLayer < 1 || m_curLayer > kLayerCount) return;
   m_layerItemList[static_cast<size_t>(m_curLayer - 1)]->StartTurn();
 }
@@ -491,14 +491,14 @@ void YongPanUI::StartTurn() {
 void YongPanUI::EndTurn() {
   Refresh();
   RefreshLayer();
-  Data().SetLastLayer(static_cast<int32_t>(Data().YongPanData().FloorCnt));
+  WheelData().SetLastLayer(static_cast<int32_t>(WheelData().YongPanData().FloorCnt));
 }
 
 // ---- The rounds strip ----
 
 void YongPanUI::RefreshRoundsAwards() {
   if (CurPlayerData() == nullptr) return;
-  const auto& boxes = Data().YongPanRoundsAwardCfg().CfgList;
+  const auto& boxes = WheelData().YongPanRoundsAwardCfg().CfgList;
   AdjustIconNum(m_roundsAwardItems, boxes.size(), &m_tfBoxNode->GetTransform(), m_itemBox);
   for (size_t i = 0; i < m_roundsAwardItems.size(); ++i) {
     m_roundsAwardItems[i]->gameObject()->SetActive(true);
@@ -508,10 +508,10 @@ void YongPanUI::RefreshRoundsAwards() {
 }
 
 void YongPanUI::UpdateSliderProgress() {
-  const int32_t rounds = Data().YongPanData().Rounds;
+  const int32_t rounds = WheelData().YongPanData().Rounds;
   m_textRoundsCnt->SetText(std::to_string(rounds));
   std::vector<int32_t> thresholds;
-  for (const auto& box : Data().YongPanRoundsAwardCfg().CfgList) thresholds.push_back(box.Rounds);
+  for (const auto& box : WheelData().YongPanRoundsAwardCfg().CfgList) thresholds.push_back(box.Rounds);
   m_sliderProgress->SetValue(RoundsProgress(rounds, thresholds));
 }
 
