@@ -13,6 +13,7 @@
 #include "GameLogic/events/IDiyTreasuryUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/lottery/diy_treasury/DiyTreasuryAgainOffer.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasuryInfoUIs.h"
 #include "GameLogic/lottery/diy_treasury/DiyTreasurySelectUI.h"
 #include "GameLogic/lottery/diy_treasury/DiyTreasuryUI.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
@@ -71,6 +72,18 @@ TEST_F(WheelLotteryWindowTest, ADrawPayingTwoItemsOffersOneDrawAgainAtTheSingleD
   auto* cost = mgr().GetUIWindowByType("GetRewardUI")->gameObject()->FindByName("m_textCostNum");
   ASSERT_NE(cost, nullptr);
   EXPECT_EQ(cost->GetComponent<engine::ui::Text>()->GetText(), "60") << "not a draw of 2, which has no price";
+}
+
+TEST_F(WheelLotteryWindowTest, TheDrawnItemsWindowRepeatsTheDrawsCountNotTheItemsCount) {
+  testing::FillTimeLuckSamples();
+  TimeLuckDataMgr::Instance().RefreshGetAwardList({.AwardItem = {{1, 84001, 1}, {2, 0, 500}}}, 1);
+  IDiyTreasuryUI_Event::ShowDiyTreasuryGetAwardUI.Send(TimeLuckDataMgr::Instance().GetAwardList());
+  driver.Step(12);
+  auto* drawn = mgr().GetWindow<DiyTreasuryGetAwardUI>();
+  ASSERT_NE(drawn, nullptr) << "the controller opens it on its event";
+  EXPECT_EQ(drawn->CurCnt(), 1u);
+  auto* again = drawn->gameObject()->FindByName("m_textAgain");
+  EXPECT_EQ(again->GetComponent<engine::ui::Text>()->GetText(), G::R(TextDefine::ID_LABEL_TIME_LUCK_TXT10, 1));
 }
 
 TEST_F(WheelLotteryWindowTest, APickMovesToTheNextGridOnlyWithinItsType) {

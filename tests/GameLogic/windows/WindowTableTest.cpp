@@ -150,6 +150,7 @@
 #include "GameLogic/lottery/diy_treasury/DiyTreasuryInfoUIs.h"
 #include "GameLogic/lottery/diy_treasury/DiyTreasurySelectUI.h"
 #include "GameLogic/lottery/diy_treasury/DiyTreasuryUI.h"
+#include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
 #include "GameLogic/lottery/yongpan/YongPanInfoUIs.h"
@@ -2334,9 +2335,12 @@ const std::vector<WindowRow>& Rows() {
       {"diytreasury-drawn", "DiyTreasuryGetAwardUI",
        [](UIManager& mgr) {
          testing::FillTimeLuckSamples();
+         TimeLuckDataMgr::Instance().RefreshGetAwardList(
+             {.AwardItem = {{1, 84003, 1}, {2, 0, 5000}, {1, 84001, 2}, {3, 0, 20}, {1, 84002, 1}, {1, 84001, 3},
+                            {2, 0, 8000}, {1, 84002, 3}, {3, 0, 10}, {2, 0, 3000}}},
+             10);
          mgr.ShowWindowAsync<DiyTreasuryGetAwardUI>([](DiyTreasuryGetAwardUI* window) {
-           window->RefreshUI({{1, 84003, 1}, {2, 0, 5000}, {1, 84001, 2}, {3, 0, 20}, {1, 84002, 1},
-                              {1, 84001, 3}, {2, 0, 8000}, {1, 84002, 3}, {3, 0, 10}, {2, 0, 3000}});
+           window->RefreshUI(TimeLuckDataMgr::Instance().GetAwardList());
          });
        }},
       {"yongpan", "YongPanUI",

@@ -158,9 +158,10 @@ void DiyTreasuryGetAwardUI::ScriptGenerator() {
   OnClick("Layout/m_btnClose", &DiyTreasuryGetAwardUI::Close);
 }
 
-// A count that no draw kind has keeps the button's template look.
+// The items are the last draw's: a draw again repeats that draw's count, which a draw paying several items per
+// draw would overstate. A count that no draw kind has keeps the button's template look.
 void DiyTreasuryGetAwardUI::RefreshUI(const std::vector<net::CSBootyAwardItem>& awardList) {
-  m_curCnt = static_cast<uint32_t>(awardList.size());
+  m_curCnt = InfoData().LastLotteryCnt();
   if (const auto* kind = InfoData().LotteryKindOf(m_curCnt)) {
     UISpriteHelper::Instance().SetSprite(*m_imgIcon, UICommonCfg::GetCurrencyIconName(kind->MoneyType));
     m_textValue->SetText(std::to_string(kind->MoneyCnt));
@@ -173,8 +174,9 @@ void DiyTreasuryGetAwardUI::RefreshUI(const std::vector<net::CSBootyAwardItem>& 
            });
 }
 
+// Before any draw there is nothing to draw again.
 void DiyTreasuryGetAwardUI::OnClickAgain() {
-  TimeLuckNetMgr::Instance().TimeLuckActLotteryReq(m_curCnt);
+  if (m_curCnt > 0) TimeLuckNetMgr::Instance().TimeLuckActLotteryReq(m_curCnt);
   Close();
 }
 

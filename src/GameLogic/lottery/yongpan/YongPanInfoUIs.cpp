@@ -18,17 +18,24 @@ using ResDef::TextDefine;
 
 // ---- Rows ----
 
-void YongPanHuoJiangItem::ScriptGenerator() {
+void YongPanPropertyRow::ScriptGenerator() {
   Bind(m_goBg, "m_goProperty/m_goBg");
   Bind(m_textName, "m_goProperty/m_textName");
   Bind(m_textValue, "m_goProperty/m_textValue");
 }
 
+void YongPanPropertyRow::SetRow(const std::string& name, const std::string& value, bool striped) {
+  m_textName->SetText(name);
+  m_textValue->SetText(value);
+  m_goBg->SetActive(striped);
+}
+
+std::string YongPanPropertyRow::Name() const { return m_textName->GetText(); }
+std::string YongPanPropertyRow::Value() const { return m_textValue->GetText(); }
+
 // The ranking's first parameter is the prize's number; without one the prize text stays empty.
 void YongPanHuoJiangItem::SetValue(const net::CSPlayerRankData& rankData, bool isSingle) {
-  m_goBg->SetActive(isSingle);
-  m_textName->SetText(G::R(TextDefine::LabelId21180135, rankData.BaseData.RoleName));
-  m_textValue->SetText("");
+  SetRow(G::R(TextDefine::LabelId21180135, rankData.BaseData.RoleName), "", isSingle);
   if (rankData.SpecParam.empty()) return;
   const auto* list = YongPanDataMgr::Instance().GetRewardIDByOrderID(static_cast<uint32_t>(rankData.SpecParam[0]));
   if (list == nullptr || list->AwardItem.empty()) return;
@@ -39,25 +46,14 @@ void YongPanHuoJiangItem::SetValue(const net::CSPlayerRankData& rankData, bool i
   m_textValue->SetColor(UICommonCfg::GetQualityColor(shown.Quality, true));
 }
 
-std::string YongPanHuoJiangItem::Name() const { return m_textName->GetText(); }
-std::string YongPanHuoJiangItem::Value() const { return m_textValue->GetText(); }
-
 void YongPanProbItem::ScriptGenerator() {
-  Bind(m_goBg, "m_goProperty/m_goBg");
-  Bind(m_textName, "m_goProperty/m_textName");
-  Bind(m_textValue, "m_goProperty/m_textValue");
+  YongPanPropertyRow::ScriptGenerator();
   engine::Node* line = nullptr;
   engine::ui::Text* gears = nullptr;
   Bind(line, "m_goLine");
   Bind(gears, "m_textGears");
   line->SetActive(false);
   gears->GetNode().SetActive(false);
-}
-
-void YongPanProbItem::SetValue(const std::string& name, const std::string& rate, bool striped) {
-  m_textName->SetText(name);
-  m_textValue->SetText(rate);
-  m_goBg->SetActive(striped);
 }
 
 // ---- YongPanHuoJiangUI ----
@@ -151,7 +147,7 @@ void YongPanRuleUI::RefreshRows() {
         const bool visible = !items.empty() && !shown.Icon.empty();
         row.gameObject()->SetActive(visible);
         if (visible) {
-          row.SetValue(shown.ItemName + "x" + std::to_string(items[0].AwardItemCnt), entries[i].ShowRate, i % 2 == 1);
+          row.SetRow(shown.ItemName + "x" + std::to_string(items[0].AwardItemCnt), entries[i].ShowRate, i % 2 == 1);
         }
       });
 }

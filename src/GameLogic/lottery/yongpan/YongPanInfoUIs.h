@@ -25,35 +25,34 @@ class WheelTabItem : public SwitchTabItem {
 
 enum class YongPanRuleUIType : int32_t { None = 0, TypeIndroduce = 1, TypeChance = 2 };
 
-// A row of a name and a value on a striped background.
-class YongPanHuoJiangItem : public UIWindowWidget {
+// A row of a name and a value on a striped background, shared by the winners and the odds.
+class YongPanPropertyRow : public UIWindowWidget {
  public:
-  static constexpr const char* kName = "YongPanHuoJiangItem";
-  void SetValue(const net::CSPlayerRankData& rankData, bool isSingle);
+  void SetRow(const std::string& name, const std::string& value, bool striped);
   std::string Name() const;
   std::string Value() const;
 
  protected:
   void ScriptGenerator() override;
 
- private:
   engine::Node* m_goBg = nullptr;
   engine::ui::Text* m_textName = nullptr;
   engine::ui::Text* m_textValue = nullptr;
 };
 
-class YongPanProbItem : public UIWindowWidget {
+class YongPanHuoJiangItem : public YongPanPropertyRow {
+ public:
+  static constexpr const char* kName = "YongPanHuoJiangItem";
+  void SetValue(const net::CSPlayerRankData& rankData, bool isSingle);
+};
+
+// An odds row; its layer heading and separator stay hidden.
+class YongPanProbItem : public YongPanPropertyRow {
  public:
   static constexpr const char* kName = "YongPanProbItem";
-  void SetValue(const std::string& name, const std::string& rate, bool striped);
 
  protected:
   void ScriptGenerator() override;
-
- private:
-  engine::Node* m_goBg = nullptr;
-  engine::ui::Text* m_textName = nullptr;
-  engine::ui::Text* m_textValue = nullptr;
 };
 
 class YongPanHuoJiangUI : public UIWindow {
