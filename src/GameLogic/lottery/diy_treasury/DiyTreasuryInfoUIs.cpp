@@ -141,7 +141,9 @@ void DiyTreasuryGetAwardItem::ScriptGenerator() {
 
 void DiyTreasuryGetAwardItem::RefreshUI(const net::CSBootyAwardItem& item) {
   m_awardItem = item;
-  if (m_reward != nullptr) m_reward->InitItem(&m_awardItem, false);
+  if (m_reward == nullptr) return;
+  m_reward->InitItem(&m_awardItem, false);
+  m_reward->ActiveName(false);
 }
 
 void DiyTreasuryGetAwardItem::OnClickItem() { RewardItemEquip::ClickItemFunc(nullptr, &m_awardItem); }
