@@ -29,6 +29,7 @@
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
+#include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
@@ -115,7 +116,7 @@ void GameApp::RegistAllSystem() {
   // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
-  // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
+  AddLogicSys(TimeLuckDataMgr::Instance());
   AddLogicSys(WenZhangDataMgr::Instance());
   // Listed so that a logout empties the talents; the design leaves it out.
   AddLogicSys(TianFuDataMgr::Instance());

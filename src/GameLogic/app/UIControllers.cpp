@@ -24,6 +24,7 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasuryUIController.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -103,7 +104,7 @@ void UISys::RegistAllController() {
   AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
-  // TODO(lottery): AddController<DiyTreasuryUIController>();
+  AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();

@@ -26,6 +26,7 @@
 #include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../lottery/LotterySamples.h"
+#include "../lottery/WheelLotterySamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../pet/PetSamples.h"
@@ -148,8 +149,15 @@
 #include "GameLogic/lottery/carnival/TribalCarnivalSelectUI.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalSignRetroActiveUI.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalTaskUI.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasuryInfoUIs.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasurySelectUI.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasuryUI.h"
+#include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
+#include "GameLogic/lottery/yongpan/YongPanInfoUIs.h"
+#include "GameLogic/lottery/yongpan/YongPanRounds.h"
+#include "GameLogic/lottery/yongpan/YongPanUI.h"
 #include "GameLogic/mail/MailContentUI.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/mail/MailUI.h"
@@ -2309,6 +2317,74 @@ const std::vector<WindowRow>& Rows() {
            if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
          });
        }},
+      // Choose-your-pool: the start page, the board, the selection, the rules on the odds tab, the winners and the
+      // drawn items; the layered wheel, its box tip, its rules on the odds tab and its big winners.
+      {"diytreasury-start", "DiyTreasuryUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples(true);
+         mgr.ShowWindowAsync<DiyTreasuryUI>();
+       }},
+      {"diytreasury", "DiyTreasuryUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasuryUI>();
+       }},
+      {"diytreasury-select", "DiyTreasurySelectUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasurySelectUI>([](DiyTreasurySelectUI* window) { window->SelectGrid(6); });
+       }},
+      {"diytreasury-rules", "DiyTreasuryRuleUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasuryRuleUI>([](DiyTreasuryRuleUI* window) { window->SelectTab(2); });
+       }},
+      {"diytreasury-record", "DiyTreasuryRecordUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasuryRecordUI>();
+       }},
+      {"diytreasury-drawn", "DiyTreasuryGetAwardUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         TimeLuckDataMgr::Instance().RefreshGetAwardList(
+             {.AwardItem = {{1, 84003, 1}, {2, 0, 5000}, {1, 84001, 2}, {3, 0, 20}, {1, 84002, 1}, {1, 84001, 3},
+                            {2, 0, 8000}, {1, 84002, 3}, {3, 0, 10}, {2, 0, 3000}}},
+             10);
+         mgr.ShowWindowAsync<DiyTreasuryGetAwardUI>([](DiyTreasuryGetAwardUI* window) {
+           window->RefreshUI(TimeLuckDataMgr::Instance().GetAwardList());
+         });
+       }},
+      {"yongpan", "YongPanUI",
+       [](UIManager& mgr) {
+         testing::FillYongPanSamples();
+         mgr.ShowWindowAsync<YongPanUI>();
+       }},
+      {"yongpan-boxtip", "YongPanUI",
+       [](UIManager& mgr) {
+         testing::FillYongPanSamples();
+         mgr.ShowWindowAsync<YongPanUI>([](YongPanUI* window) { window->RoundsBoxes().back()->OnClickBox(); });
+       }},
+      {"yongpan-rules", "YongPanRuleUI",
+       [](UIManager& mgr) {
+         testing::FillYongPanSamples();
+         mgr.ShowWindowAsync<YongPanRuleUI>(
+             [](YongPanRuleUI* window) { window->SwitchTo(YongPanRuleUIType::TypeChance); });
+       }},
+      {"yongpan-winners", "YongPanHuoJiangUI",
+       [](UIManager& mgr) {
+         testing::FillYongPanSamples();
+         mgr.ShowWindowAsync<YongPanHuoJiangUI>([](YongPanHuoJiangUI*) {
+           net::CSGetPlayerRankRes ranking{.RankTypeID = YongPanHuoJiangUI::kRankType};
+           for (const char* name : {"Mei Lan", "Old Zhao", "Lin Feng"}) {
+             net::CSPlayerRankData entry;
+             entry.BaseData.RoleName = name;
+             entry.SpecParam = {ranking.RankList.empty() ? 26 : 28};
+             ranking.RankList.push_back(entry);
+           }
+           PlayerRankDataMgr::Instance().UpdateRankInfo(ranking);
+         });
+       }},
       // The festival window on each of its pages, and the fireworks lottery with its two secondary windows.
       {"holiday-charge", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CHARGE_GIFT); }},
       {"holiday-consume", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CONSUME_GIFT); }},
@@ -2431,6 +2507,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   driver.Screenshot(row.screenshot);
   DropCurPlayerData();
   testing::ClearCollectionSamples();
+  testing::ClearWheelLotterySamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

@@ -44,7 +44,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // festival
                     320, 336,
                     // the season pass
-                    313}));
+                    313,
+                    // the choose-your-pool lottery
+                    364}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -69,7 +71,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the gathering of heroes
                     398,
                     // the season pass
-                    313}));
+                    313,
+                    // the choose-your-pool lottery
+                    364}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

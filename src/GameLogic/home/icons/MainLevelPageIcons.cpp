@@ -157,12 +157,12 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
   // TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
-  // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn. TODO(welfare): MainLvPagePersonalDiyBtn (the
-  // personal DIY gift), MainLvPageFullRiceActBtn (the rice-full board).
+  // TODO(welfare): MainLvPagePersonalDiyBtn (the personal DIY gift), MainLvPageFullRiceActBtn (the rice-full
+  // board).
   AddIcon<MainLvPageFireworksBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
+  AddIcon<MainLvPageTimeLuckBtn>(column, prefab);
+  AddIcon<MainLvPageYongPanBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
   AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
