@@ -22,6 +22,7 @@
 #include "GameLogic/lottery/carnival/TribalCarnivalDataMgr.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalNetMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopNetMgr.h"
+#include "GameLogic/lottery/threeday/ThreeDayNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
@@ -150,7 +151,7 @@ void DataCenterSys::InitModule() {
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
   // TODO(pve): InitModule(XDXDDataMgr::Instance());
   // TODO(pve): InitModule(XDXDNetMgr::Instance());
-  // TODO(lottery): InitModule(ThreeDayNetMgr::Instance());
+  InitModule(ThreeDayNetMgr::Instance());
 }
 
 }  // namespace LumoGame

@@ -30,6 +30,7 @@
 #include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
+#include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -137,7 +138,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ShenJiDataMgr::Instance());
   AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
-  // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
+  AddLogicSys(ThreeDayDataMgr::Instance());
   // Listed so that a logout clears the role's summons.
   AddLogicSys(SummonDataMgr::Instance());
   if (GameRuntime::IsSkillEditor()) {

@@ -24,6 +24,7 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
+#include "GameLogic/lottery/threeday/ThreeDayActUI.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -123,7 +124,7 @@ void UISys::RegistAllController() {
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
   // TODO(pve): AddController<XDXDUIController>();
-  // TODO(lottery): AddController<ThreeDayActUIController>();
+  AddController<ThreeDayActUIController>();
 }
 
 }  // namespace LumoGame

@@ -26,6 +26,7 @@
 #include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../lottery/LotterySamples.h"
+#include "../lottery/ThreeDaySamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../pet/PetSamples.h"
@@ -148,6 +149,10 @@
 #include "GameLogic/lottery/carnival/TribalCarnivalTaskUI.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
+#include "GameLogic/lottery/threeday/ThreeDayActChargePage.h"
+#include "GameLogic/lottery/threeday/ThreeDayActExchangePage.h"
+#include "GameLogic/lottery/threeday/ThreeDayActUI.h"
+#include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/mail/MailContentUI.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/mail/MailUI.h"
@@ -883,6 +888,12 @@ void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
   testing::FillCarnivalSamples();
   mgr.ShowWindowAsync<TribalCarnivalMainUI>(
       [tab](TribalCarnivalMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
+}
+
+void OpenThreeDay(UIManager& mgr, ThreeDayActTab tab) {
+  testing::FillThreeDaySamples();
+  mgr.ShowWindowAsync<ThreeDayActUI>(
+      [tab](ThreeDayActUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
 }
 
 void OpenWelfare(UIManager& mgr, WelfareType tab) {
@@ -2297,6 +2308,24 @@ const std::vector<WindowRow>& Rows() {
            if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
          });
        }},
+      // The three-day event on each of its tabs, its prize choice and its quick completion.
+      {"threeday-tasks", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Task); }},
+      {"threeday-charge", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Charge); }},
+      {"threeday-exchange", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Exchange); }},
+      {"threeday-select", "ThreeDayChargeSelectUI",
+       [](UIManager& mgr) {
+         testing::FillThreeDaySamples();
+         mgr.ShowWindowAsync<ThreeDayChargeSelectUI>([](ThreeDayChargeSelectUI* window) {
+           window->RefreshUI(ThreeDayDataMgr::Instance().GetBoxConfigByID(21), 2, 2);
+         });
+       }},
+      {"threeday-quick", "ThreeDayTaskQuickReachUI",
+       [](UIManager& mgr) {
+         testing::FillThreeDaySamples();
+         mgr.ShowWindowAsync<ThreeDayTaskQuickReachUI>([](ThreeDayTaskQuickReachUI* window) {
+           window->Init(ThreeDayDataMgr::Instance().GetTaskCfgListByType(3)->front());
+         });
+       }},
       // The festival window on each of its pages, and the fireworks lottery with its two secondary windows.
       {"holiday-charge", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CHARGE_GIFT); }},
       {"holiday-consume", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CONSUME_GIFT); }},
@@ -2401,6 +2430,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   driver.Screenshot(row.screenshot);
   DropCurPlayerData();
   testing::ClearCollectionSamples();
+  testing::ClearThreeDaySamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

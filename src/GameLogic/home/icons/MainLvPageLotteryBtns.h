@@ -1,7 +1,8 @@
 #pragma once
 
-// The level page's lottery-event icons: the theme shop, shown while its feature and activity are open, and the
-// tribal carnival, shown while its activity is open.
+// The level page's lottery-event icons: the theme shop, shown while its feature and activity are open, the
+// tribal carnival, shown while its activity is open, and the three-day event, named and drawn by its
+// configuration.
 
 #include <cstdint>
 
@@ -35,6 +36,21 @@ class MainLvPageTribalCarnivalBtn : public MainLevelPageBtnBase {
  protected:
   void OnCreate() override;
   void RegisterEvent() override;
+};
+
+class MainLvPageThreeDayActBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override;
+  void RegisterEvent() override;
+
+ private:
+  void UpdateIconAndName();
+  void OnFuncOpen(ResDef::FuncType type);
 };
 
 }  // namespace LumoGame
