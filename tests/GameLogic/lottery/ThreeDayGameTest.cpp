@@ -14,13 +14,12 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/EventThreeDay.h"
+#include "ThreeDaySamples.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
-
-constexpr uint32_t kShard = 81001;
 
 engine::Node* ThreeDayIcon() {
   UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
@@ -43,14 +42,14 @@ TEST_F(GameTest, TheThreeDayIconOpensTheTasksWhereAClaimPaysTheShardThatLightsAG
   game.Screenshot("threeday-game-tasks");
 
   // The daily tab lists the claimable task 1 first; its claim pays two shards.
-  const uint32_t before = CurPlayerData()->GetItemNum(kShard);
+  const uint32_t before = CurPlayerData()->GetItemNum(kThreeDayShard);
   auto* list = page->PageMgr()->GetChildPage<ThreeDayActTaskListPage>();
   ASSERT_TRUE(list != nullptr && !list->Rows().empty());
   ASSERT_EQ(list->Rows()[0]->Info()->GetTaskID(), 1);
   engine::Node* claim = list->Rows()[0]->gameObject()->FindByName("m_btnGet");
   ASSERT_NE(claim, nullptr);
   game.TapNode(*claim);
-  game.WaitFor([before] { return CurPlayerData()->GetItemNum(kShard) == before + 2; }, "the task's shards");
+  game.WaitFor([before] { return CurPlayerData()->GetItemNum(kThreeDayShard) == before + 2; }, "the task's shards");
   game.WaitFor([] { return ThreeDayDataMgr::Instance().GetTaskDataByTaskID(1)->IsGetAward == 1; }, "task 1 claimed");
   game.Step(30);
   game.Screenshot("threeday-game-claimed");
@@ -62,7 +61,7 @@ TEST_F(GameTest, TheThreeDayIconOpensTheTasksWhereAClaimPaysTheShardThatLightsAG
   game.WaitFor([&grid] { return grid.Tips()->ActiveSelf(); }, "the grid's hint");
   game.TapNode(*grid.gameObject()->FindByName("m_btnIcon"));
   game.WaitFor([] { return ThreeDayDataMgr::Instance().IsConnectGridLight(1); }, "grid 1 lit");
-  EXPECT_EQ(CurPlayerData()->GetItemNum(kShard), before + 1);
+  EXPECT_EQ(CurPlayerData()->GetItemNum(kThreeDayShard), before + 1);
   game.Step(30);
   EXPECT_FALSE(grid.Tips()->ActiveSelf());
   game.Screenshot("threeday-game-lit");

@@ -17,8 +17,6 @@ namespace LumoGame::testing {
 namespace {
 
 constexpr uint32_t kThreeDayNow = 1'800'000'000;
-constexpr uint32_t kShard = 81001;
-constexpr uint32_t kCoin = 81002;
 
 }  // namespace
 
@@ -39,7 +37,7 @@ void FillThreeDaySamples(uint32_t shards, uint32_t coins) {
   CreateCurPlayerData();
   net::CSBagData bag{.IsAll = 1};
   uint32_t gid = 1;
-  for (auto [id, count] : {std::pair{kShard, shards}, {kCoin, coins}}) {
+  for (auto [id, count] : {std::pair{kThreeDayShard, shards}, {kThreeDayCoin, coins}}) {
     if (count > 0) bag.ItemData.push_back(lumo::test::Goods(gid++, id, count));
   }
   net::CSRoleData data;

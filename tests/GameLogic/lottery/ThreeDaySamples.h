@@ -7,6 +7,10 @@
 
 namespace LumoGame::testing {
 
+// The shard that lights the board's grids and the coin of the event's shop.
+inline constexpr uint32_t kThreeDayShard = 81001;
+inline constexpr uint32_t kThreeDayCoin = 81002;
+
 // The activities 108 and 109 open, ending `secondsLeft` from now.
 void OpenThreeDayActivities(uint32_t secondsLeft);
 void FillThreeDaySamples(uint32_t shards = 2, uint32_t coins = 20);
