@@ -42,6 +42,8 @@ struct CSPlayerRankData;
 struct CSRoleBaseData;
 struct CSRoleData;
 struct CSThemeExchangeMallCfgData;
+struct CSNotifyThreeDayActConfig;
+struct CSNotifyThreeDayActData;
 }  // namespace net
 
 namespace devserver {
@@ -191,6 +193,25 @@ void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
 // The role's whole state as the role login sends it.
 net::CSRoleData RoleData(const StoredRole& role);
 
+// Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
+// (`stateOf` finds the state by role id). A success keeps the role, answers, pushes the role's data and hands the
+// state to `pushes`; a refusal pays nothing and answers with its result alone.
+template <class Res, class StateOf, class Change, class Pushes>
+void ChangeRoleState(GameContext& context, std::mutex& mutex, StateOf stateOf, Res res, Change change, Pushes pushes) {
+  std::lock_guard lock(mutex);
+  auto& state = stateOf(context.connection.roleId);
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
+  if (res.Result.Ret != 0) {
+    context.Reply(Res{.Result = res.Result});
+    return;
+  }
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(std::move(res));
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  pushes(state);
+}
+
 // The role's costumes as the role data carries them, and the push of every costume bond level.
 net::CSFashionData FashionData(const StoredRole& role);
 void PushFashionBonds(GameContext& context, const StoredRole& role);
@@ -299,6 +320,9 @@ void AddWelfareHandlers(GameService& service);
 void AddLotteryHandlers(GameService& service);
 void AddLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushLotteryAtLogin(GameContext& context);
+void AddThreeDayHandlers(GameService& service);
+void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushThreeDayAtLogin(GameContext& context);
 // The sample configuration of the carnival and of the theme shop.
 const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
 const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();
@@ -311,6 +335,9 @@ const net::CSNotifyTimeLuckActCfg& TimeLuckSampleConfig();
 const net::CSNotifyPeakActCfg& PeakSampleConfig();
 const net::CSNotifyPeakActRoundsCfg& PeakRoundsSampleConfig();
 std::vector<net::CSPlayerRankData> PeakBigPrizeRecords();
+// The three-day event's sample configuration, and the state a role begins with.
+const net::CSNotifyThreeDayActConfig& ThreeDaySampleConfig();
+net::CSNotifyThreeDayActData ThreeDayStartData();
 // Credits the gold, diamonds and goods of a reward to the role.
 void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);

@@ -185,6 +185,7 @@ void RoleLogin(GameContext& context) {
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
   PushWheelLotteryAtLogin(context);
+  PushThreeDayAtLogin(context);
   PushFestival(context);
   PushXiaKeXingAtLogin(context);
 }

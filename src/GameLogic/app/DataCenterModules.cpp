@@ -23,6 +23,7 @@
 #include "GameLogic/lottery/carnival/TribalCarnivalNetMgr.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckNetMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopNetMgr.h"
+#include "GameLogic/lottery/threeday/ThreeDayNetMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanDataMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
@@ -156,7 +157,7 @@ void DataCenterSys::InitModule() {
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
   // TODO(pve): InitModule(XDXDDataMgr::Instance());
   // TODO(pve): InitModule(XDXDNetMgr::Instance());
-  // TODO(lottery): InitModule(ThreeDayNetMgr::Instance());
+  InitModule(ThreeDayNetMgr::Instance());
 }
 
 }  // namespace LumoGame

@@ -31,6 +31,7 @@
 #include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
+#include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -139,7 +140,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ShenJiDataMgr::Instance());
   AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
-  // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
+  AddLogicSys(ThreeDayDataMgr::Instance());
   // Listed so that a logout clears the role's summons.
   AddLogicSys(SummonDataMgr::Instance());
   if (GameRuntime::IsSkillEditor()) {

@@ -25,6 +25,7 @@
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
 #include "GameLogic/lottery/diy_treasury/DiyTreasuryUIController.h"
+#include "GameLogic/lottery/threeday/ThreeDayActUI.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -125,7 +126,7 @@ void UISys::RegistAllController() {
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
   // TODO(pve): AddController<XDXDUIController>();
-  // TODO(lottery): AddController<ThreeDayActUIController>();
+  AddController<ThreeDayActUIController>();
 }
 
 }  // namespace LumoGame

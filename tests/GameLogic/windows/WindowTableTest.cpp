@@ -26,6 +26,7 @@
 #include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../lottery/LotterySamples.h"
+#include "../lottery/ThreeDaySamples.h"
 #include "../lottery/WheelLotterySamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
@@ -155,6 +156,10 @@
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
+#include "GameLogic/lottery/threeday/ThreeDayActChargePage.h"
+#include "GameLogic/lottery/threeday/ThreeDayActExchangePage.h"
+#include "GameLogic/lottery/threeday/ThreeDayActUI.h"
+#include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanInfoUIs.h"
 #include "GameLogic/lottery/yongpan/YongPanRounds.h"
 #include "GameLogic/lottery/yongpan/YongPanUI.h"
@@ -896,6 +901,12 @@ void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
   testing::FillCarnivalSamples();
   mgr.ShowWindowAsync<TribalCarnivalMainUI>(
       [tab](TribalCarnivalMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
+}
+
+void OpenThreeDay(UIManager& mgr, ThreeDayActTab tab) {
+  testing::FillThreeDaySamples();
+  mgr.ShowWindowAsync<ThreeDayActUI>(
+      [tab](ThreeDayActUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
 }
 
 void OpenWelfare(UIManager& mgr, WelfareType tab) {
@@ -2385,6 +2396,24 @@ const std::vector<WindowRow>& Rows() {
            PlayerRankDataMgr::Instance().UpdateRankInfo(ranking);
          });
        }},
+      // The three-day event on each of its tabs, its prize choice and its quick completion.
+      {"threeday-tasks", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Task); }},
+      {"threeday-charge", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Charge); }},
+      {"threeday-exchange", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Exchange); }},
+      {"threeday-select", "ThreeDayChargeSelectUI",
+       [](UIManager& mgr) {
+         testing::FillThreeDaySamples();
+         mgr.ShowWindowAsync<ThreeDayChargeSelectUI>([](ThreeDayChargeSelectUI* window) {
+           window->RefreshUI(ThreeDayDataMgr::Instance().GetBoxConfigByID(21), 2, 2);
+         });
+       }},
+      {"threeday-quick", "ThreeDayTaskQuickReachUI",
+       [](UIManager& mgr) {
+         testing::FillThreeDaySamples();
+         mgr.ShowWindowAsync<ThreeDayTaskQuickReachUI>([](ThreeDayTaskQuickReachUI* window) {
+           window->Init(ThreeDayDataMgr::Instance().GetTaskCfgListByType(3)->front());
+         });
+       }},
       // The festival window on each of its pages, and the fireworks lottery with its two secondary windows.
       {"holiday-charge", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CHARGE_GIFT); }},
       {"holiday-consume", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CONSUME_GIFT); }},
@@ -2508,6 +2537,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   DropCurPlayerData();
   testing::ClearCollectionSamples();
   testing::ClearWheelLotterySamples();
+  testing::ClearThreeDaySamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

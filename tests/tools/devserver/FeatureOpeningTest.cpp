@@ -46,7 +46,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the season pass
                     313,
                     // the choose-your-pool lottery
-                    364}));
+                    364,
+                    // the three-day event
+                    403}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -73,7 +75,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the season pass
                     313,
                     // the choose-your-pool lottery
-                    364}));
+                    364,
+                    // the three-day event
+                    403}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

@@ -142,10 +142,10 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageActivityBtn>(column, prefab);
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
-  // TODO(board-events): MainLvPageSpringActivityBtn. TODO(lottery): MainLvPageThreeDayActBtn.
+  // TODO(board-events): MainLvPageSpringActivityBtn.
   // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
   AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<403>>(column, prefab);
+  AddIcon<MainLvPageThreeDayActBtn>(column, prefab);
   AddIcon<MainLvPageHolidayActBtn>(column, prefab);
   AddIcon<MainLvPageSevenDayBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<342>>(column, prefab);

@@ -1,7 +1,8 @@
 #pragma once
 
-// The level page's lottery-event icons: the theme shop, shown while its feature and activity are open, and the
-// tribal carnival, shown while its activity is open.
+// The level page's lottery-event icons: the theme shop, shown while its feature and activity are open, the
+// tribal carnival, shown while its activity is open, choose-your-pool, the layered wheel, and the three-day
+// event, named and drawn by its configuration.
 
 #include <cstdint>
 
@@ -72,6 +73,21 @@ class MainLvPageYongPanBtn : public MainLevelPageBtnBase {
 
   int64_t m_freeLeft = 0;
   GameTimerPtr m_freeTimer;
+};
+
+class MainLvPageThreeDayActBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override;
+  void RegisterEvent() override;
+
+ private:
+  void UpdateIconAndName();
+  void OnFuncOpen(ResDef::FuncType type);
 };
 
 }  // namespace LumoGame
