@@ -52,141 +52,140 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 80> kBuiltFunctions {
-  constexpr std::array<uint32_t, 76> kBuiltFunctions{
-      3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
-      226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
-      // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
-      // the consumption ranking and sign-in.
-      305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306,
-      // Companions: the spirits; the pets, their two battle cards and their skins.
-      229, 204, 206, 207, 381,
-      // Martial arts: the realm; the martial-arts page and its collection tab; the compound window with its pill tab,
-      // and the formations.
-      203, 4, 321, 205, 212, 402,
-      // The ShenJi.
-      245,
-      // Social: head frames and chat frames, titles, photo heads, mail and the store review.
-      356, 395, 701, 309, 391,
-      // The theme shop.
-      385,
-      // The magic treasures.
-      393,
-      // Welfare: the seven-day carnival, the super month card and the diamond DIY gift.
-      334, 368, 337,
-      // The collection events: achievements, the social tasks and the gathering of heroes.
-      312, 386, 398,
-      // Festival: the festival charge activities and the fireworks lottery.
-      336, 320,
-      // The season pass.
-      313,
-      // The choose-your-pool lottery.
-      364,
-      // The three-day event.
-      403};
+constexpr std::array<uint32_t, 78> kBuiltFunctions{
+    3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
+    226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
+    // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
+    // the consumption ranking and sign-in.
+    305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306,
+    // Companions: the spirits; the pets, their two battle cards and their skins.
+    229, 204, 206, 207, 381,
+    // Martial arts: the realm; the martial-arts page and its collection tab; the compound window with its pill tab,
+    // and the formations.
+    203, 4, 321, 205, 212, 402,
+    // The ShenJi.
+    245,
+    // Social: head frames and chat frames, titles, photo heads, mail and the store review.
+    356, 395, 701, 309, 391,
+    // The theme shop.
+    385,
+    // The magic treasures.
+    393,
+    // Welfare: the seven-day carnival, the super month card and the diamond DIY gift.
+    334, 368, 337,
+    // The collection events: achievements, the social tasks and the gathering of heroes.
+    312, 386, 398,
+    // Festival: the festival charge activities and the fireworks lottery.
+    336, 320,
+    // The season pass.
+    313,
+    // The choose-your-pool lottery.
+    364,
+    // The three-day event.
+    403};
 
-  constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
-  constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
+constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
 
-  uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
-  // The role's day of play: the day it was created is its first.
-  int64_t RoleDay(const StoredRole& role, uint32_t now) {
-    return now <= role.createTime ? 1 : (now - role.createTime) / kSecondsPerDay + 1;
-  }
+// The role's day of play: the day it was created is its first.
+int64_t RoleDay(const StoredRole& role, uint32_t now) {
+  return now <= role.createTime ? 1 : (now - role.createTime) / kSecondsPerDay + 1;
+}
 
-  bool Reached(const StoredRole& role, const ResDef::FuncOpenConfig& row, uint32_t now) {
-    if (role.level < row.OpenLevel || RoleDay(role, now) < row.CreateRoleDays) return false;
-    if (row.PassLevelID <= 0) return true;
-    auto won = role.stageWins.find(static_cast<uint32_t>(row.PassLevelID));
-    return won != role.stageWins.end() && won->second > 0;
-  }
+bool Reached(const StoredRole& role, const ResDef::FuncOpenConfig& row, uint32_t now) {
+  if (role.level < row.OpenLevel || RoleDay(role, now) < row.CreateRoleDays) return false;
+  if (row.PassLevelID <= 0) return true;
+  auto won = role.stageWins.find(static_cast<uint32_t>(row.PassLevelID));
+  return won != role.stageWins.end() && won->second > 0;
+}
 
-  bool IsBuilt(uint32_t funcId) {
-    return std::find(kBuiltFunctions.begin(), kBuiltFunctions.end(), funcId) != kBuiltFunctions.end();
-  }
+bool IsBuilt(uint32_t funcId) {
+  return std::find(kBuiltFunctions.begin(), kBuiltFunctions.end(), funcId) != kBuiltFunctions.end();
+}
 
-  // The role of the connection, when one has logged in.
-  std::optional<StoredRole> RoleOf(const GameContext& context) {
-    if (context.connection.roleId == 0) return std::nullopt;
-    return context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  }
+// The role of the connection, when one has logged in.
+std::optional<StoredRole> RoleOf(const GameContext& context) {
+  if (context.connection.roleId == 0) return std::nullopt;
+  return context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+}
 
-  // Registers, in place of the request's handler, one that refuses it while the function is closed.
-  template <class Res>
-  void Guard(GameService & service, uint16_t requestCmd, FuncType func) {
-    GameHandler handler = service.HandlerOf(requestCmd);
-    if (!handler) return;
-    service.Handle(requestCmd, [handler, func](GameContext& context) {
-      auto role = RoleOf(context);
-      if (role && !IsFeatureOpen(*role, static_cast<uint32_t>(func), Now())) {
-        Res res{};
-        res.Result.Ret = kErrNotOpen;
-        return context.Reply(std::move(res));
-      }
-      handler(context);
-    });
-  }
+// Registers, in place of the request's handler, one that refuses it while the function is closed.
+template <class Res>
+void Guard(GameService& service, uint16_t requestCmd, FuncType func) {
+  GameHandler handler = service.HandlerOf(requestCmd);
+  if (!handler) return;
+  service.Handle(requestCmd, [handler, func](GameContext& context) {
+    auto role = RoleOf(context);
+    if (role && !IsFeatureOpen(*role, static_cast<uint32_t>(func), Now())) {
+      Res res{};
+      res.Result.Ret = kErrNotOpen;
+      return context.Reply(std::move(res));
+    }
+    handler(context);
+  });
+}
 
-  // The mount's requests, its skills and awakening, the wing's and the pills'.
-  void GuardMountWingPills(GameService & service) {
-    using F = FuncType;
-    Guard<net::CSHorseLevelUpRes>(service, net::CSHorseLevelUpReq::kCmd, F::FUNC_TYPE_HORSE);
-    Guard<net::CSHorseStageUpRes>(service, net::CSHorseStageUpReq::kCmd, F::FUNC_TYPE_HORSE);
-    Guard<net::CSHorseRideOnRes>(service, net::CSHorseRideOnReq::kCmd, F::FUNC_TYPE_HORSE);
-    Guard<net::CSHorseRideOffRes>(service, net::CSHorseRideOffReq::kCmd, F::FUNC_TYPE_HORSE);
-    Guard<net::CSHorseAwakeLevelUpRes>(service, net::CSHorseAwakeLevelUpReq::kCmd, F::FUNC_TYPE_HORSE_AWAKE);
-    Guard<net::CSHorseSkillActiveRes>(service, net::CSHorseSkillActiveReq::kCmd, F::FUNC_TYPE_HORSESKILL);
-    Guard<net::CSHorseSkillUpgradeRes>(service, net::CSHorseSkillUpgradeReq::kCmd, F::FUNC_TYPE_HORSESKILL);
-    Guard<net::CSHorseSkillUnloadRes>(service, net::CSHorseSkillUnloadReq::kCmd, F::FUNC_TYPE_HORSESKILL);
-    Guard<net::CSWingLevelUpRes>(service, net::CSWingLevelUpReq::kCmd, F::FUNC_TYPE_WING);
-    Guard<net::CSWingStageUpRes>(service, net::CSWingStageUpReq::kCmd, F::FUNC_TYPE_WING);
-    Guard<net::CSWingEquipRes>(service, net::CSWingEquipReq::kCmd, F::FUNC_TYPE_WING);
-    Guard<net::CSWingEquipUnloadRes>(service, net::CSWingEquipUnloadReq::kCmd, F::FUNC_TYPE_WING);
-    Guard<net::CSWingAwakeLevelUpRes>(service, net::CSWingAwakeLevelUpReq::kCmd, F::FUNC_TYPE_WING_AWAKE);
-    Guard<net::CSDanYaoUseItemRes>(service, net::CSDanYaoUseItemReq::kCmd, F::FUNC_TYPE_DANYAO);
-    Guard<net::CSDanYaoUseAllRes>(service, net::CSDanYaoUseAllReq::kCmd, F::FUNC_TYPE_DANYAO);
-  }
+// The mount's requests, its skills and awakening, the wing's and the pills'.
+void GuardMountWingPills(GameService& service) {
+  using F = FuncType;
+  Guard<net::CSHorseLevelUpRes>(service, net::CSHorseLevelUpReq::kCmd, F::FUNC_TYPE_HORSE);
+  Guard<net::CSHorseStageUpRes>(service, net::CSHorseStageUpReq::kCmd, F::FUNC_TYPE_HORSE);
+  Guard<net::CSHorseRideOnRes>(service, net::CSHorseRideOnReq::kCmd, F::FUNC_TYPE_HORSE);
+  Guard<net::CSHorseRideOffRes>(service, net::CSHorseRideOffReq::kCmd, F::FUNC_TYPE_HORSE);
+  Guard<net::CSHorseAwakeLevelUpRes>(service, net::CSHorseAwakeLevelUpReq::kCmd, F::FUNC_TYPE_HORSE_AWAKE);
+  Guard<net::CSHorseSkillActiveRes>(service, net::CSHorseSkillActiveReq::kCmd, F::FUNC_TYPE_HORSESKILL);
+  Guard<net::CSHorseSkillUpgradeRes>(service, net::CSHorseSkillUpgradeReq::kCmd, F::FUNC_TYPE_HORSESKILL);
+  Guard<net::CSHorseSkillUnloadRes>(service, net::CSHorseSkillUnloadReq::kCmd, F::FUNC_TYPE_HORSESKILL);
+  Guard<net::CSWingLevelUpRes>(service, net::CSWingLevelUpReq::kCmd, F::FUNC_TYPE_WING);
+  Guard<net::CSWingStageUpRes>(service, net::CSWingStageUpReq::kCmd, F::FUNC_TYPE_WING);
+  Guard<net::CSWingEquipRes>(service, net::CSWingEquipReq::kCmd, F::FUNC_TYPE_WING);
+  Guard<net::CSWingEquipUnloadRes>(service, net::CSWingEquipUnloadReq::kCmd, F::FUNC_TYPE_WING);
+  Guard<net::CSWingAwakeLevelUpRes>(service, net::CSWingAwakeLevelUpReq::kCmd, F::FUNC_TYPE_WING_AWAKE);
+  Guard<net::CSDanYaoUseItemRes>(service, net::CSDanYaoUseItemReq::kCmd, F::FUNC_TYPE_DANYAO);
+  Guard<net::CSDanYaoUseAllRes>(service, net::CSDanYaoUseAllReq::kCmd, F::FUNC_TYPE_DANYAO);
+}
 
-  // Head frames and chat frames, titles and photo heads.
-  void GuardHeads(GameService & service) {
-    using F = FuncType;
-    Guard<net::CSSetHeadFrameRes>(service, net::CSSetHeadFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
-    Guard<net::CSUnlockHeadFrameRes>(service, net::CSUnlockHeadFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
-    Guard<net::CSSetChatFrameRes>(service, net::CSSetChatFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
-    Guard<net::CSUnlockChatFrameRes>(service, net::CSUnlockChatFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
-    Guard<net::CSTitleUnlockRes>(service, net::CSTitleUnlockReq::kCmd, F::FUNC_TYPE_TITLE);
-    Guard<net::CSTitleWearRes>(service, net::CSTitleWearReq::kCmd, F::FUNC_TYPE_TITLE);
-    Guard<net::CSTitleUnwearRes>(service, net::CSTitleUnwearReq::kCmd, F::FUNC_TYPE_TITLE);
-    Guard<net::CSUploadPhotoRes>(service, net::CSUploadPhotoReq::kCmd, F::FUNC_TYPE_CUSTOM_HEAD);
-  }
+// Head frames and chat frames, titles and photo heads.
+void GuardHeads(GameService& service) {
+  using F = FuncType;
+  Guard<net::CSSetHeadFrameRes>(service, net::CSSetHeadFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSUnlockHeadFrameRes>(service, net::CSUnlockHeadFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSSetChatFrameRes>(service, net::CSSetChatFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSUnlockChatFrameRes>(service, net::CSUnlockChatFrameReq::kCmd, F::FUNC_TYPE_HEAD_CHAT_BOX);
+  Guard<net::CSTitleUnlockRes>(service, net::CSTitleUnlockReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSTitleWearRes>(service, net::CSTitleWearReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSTitleUnwearRes>(service, net::CSTitleUnwearReq::kCmd, F::FUNC_TYPE_TITLE);
+  Guard<net::CSUploadPhotoRes>(service, net::CSUploadPhotoReq::kCmd, F::FUNC_TYPE_CUSTOM_HEAD);
+}
 
-  void GuardSpirits(GameService & service) {
-    constexpr FuncType kSpirit = FuncType::FUNC_TYPE_SPIRIT;
-    Guard<net::CSActivateSpiritRes>(service, net::CSActivateSpiritReq::kCmd, kSpirit);
-    Guard<net::CSWearSpiritRes>(service, net::CSWearSpiritReq::kCmd, kSpirit);
-    Guard<net::CSUnWearSpiritRes>(service, net::CSUnWearSpiritReq::kCmd, kSpirit);
-    Guard<net::CSSpiritUpLvRes>(service, net::CSSpiritUpLvReq::kCmd, kSpirit);
-    Guard<net::CSSpiritUpStarRes>(service, net::CSSpiritUpStarReq::kCmd, kSpirit);
-    Guard<net::CSSpiritEquipSkillRes>(service, net::CSSpiritEquipSkillReq::kCmd, kSpirit);
-    Guard<net::CSSpiritUnEquipSkillRes>(service, net::CSSpiritUnEquipSkillReq::kCmd, kSpirit);
-    Guard<net::CSSpiritSkillUpLvRes>(service, net::CSSpiritSkillUpLvReq::kCmd, kSpirit);
-    Guard<net::CSSpiritUnlockSkillSlotRes>(service, net::CSSpiritUnlockSkillSlotReq::kCmd, kSpirit);
-    Guard<net::CSSpiritAddFormatRes>(service, net::CSSpiritAddFormatReq::kCmd, kSpirit);
-  }
+void GuardSpirits(GameService& service) {
+  constexpr FuncType kSpirit = FuncType::FUNC_TYPE_SPIRIT;
+  Guard<net::CSActivateSpiritRes>(service, net::CSActivateSpiritReq::kCmd, kSpirit);
+  Guard<net::CSWearSpiritRes>(service, net::CSWearSpiritReq::kCmd, kSpirit);
+  Guard<net::CSUnWearSpiritRes>(service, net::CSUnWearSpiritReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUpLvRes>(service, net::CSSpiritUpLvReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUpStarRes>(service, net::CSSpiritUpStarReq::kCmd, kSpirit);
+  Guard<net::CSSpiritEquipSkillRes>(service, net::CSSpiritEquipSkillReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUnEquipSkillRes>(service, net::CSSpiritUnEquipSkillReq::kCmd, kSpirit);
+  Guard<net::CSSpiritSkillUpLvRes>(service, net::CSSpiritSkillUpLvReq::kCmd, kSpirit);
+  Guard<net::CSSpiritUnlockSkillSlotRes>(service, net::CSSpiritUnlockSkillSlotReq::kCmd, kSpirit);
+  Guard<net::CSSpiritAddFormatRes>(service, net::CSSpiritAddFormatReq::kCmd, kSpirit);
+}
 
-  void GuardPets(GameService & service) {
-    constexpr FuncType kPet = FuncType::FUNC_TYPE_PET;
-    constexpr FuncType kSkin = FuncType::FUNC_TYPE_PET_HUANHUA;
-    Guard<net::CSPetActiveRes>(service, net::CSPetActiveReq::kCmd, kPet);
-    Guard<net::CSPetUpgradeRes>(service, net::CSPetUpgradeReq::kCmd, kPet);
-    Guard<net::CSPetUpQualityRes>(service, net::CSPetUpQualityReq::kCmd, kPet);
-    Guard<net::CSPetResetLevelRes>(service, net::CSPetResetLevelReq::kCmd, kPet);
-    Guard<net::CSPetBattleRes>(service, net::CSPetBattleReq::kCmd, kPet);
-    Guard<net::CSPetHuanHuaRes>(service, net::CSPetHuanHuaReq::kCmd, kSkin);
-    Guard<net::CSPetWearHuanHuaRes>(service, net::CSPetWearHuanHuaReq::kCmd, kSkin);
-    Guard<net::CSPetHuanHuaUpStarRes>(service, net::CSPetHuanHuaUpStarReq::kCmd, kSkin);
-  }
+void GuardPets(GameService& service) {
+  constexpr FuncType kPet = FuncType::FUNC_TYPE_PET;
+  constexpr FuncType kSkin = FuncType::FUNC_TYPE_PET_HUANHUA;
+  Guard<net::CSPetActiveRes>(service, net::CSPetActiveReq::kCmd, kPet);
+  Guard<net::CSPetUpgradeRes>(service, net::CSPetUpgradeReq::kCmd, kPet);
+  Guard<net::CSPetUpQualityRes>(service, net::CSPetUpQualityReq::kCmd, kPet);
+  Guard<net::CSPetResetLevelRes>(service, net::CSPetResetLevelReq::kCmd, kPet);
+  Guard<net::CSPetBattleRes>(service, net::CSPetBattleReq::kCmd, kPet);
+  Guard<net::CSPetHuanHuaRes>(service, net::CSPetHuanHuaReq::kCmd, kSkin);
+  Guard<net::CSPetWearHuanHuaRes>(service, net::CSPetWearHuanHuaReq::kCmd, kSkin);
+  Guard<net::CSPetHuanHuaUpStarRes>(service, net::CSPetHuanHuaUpStarReq::kCmd, kSkin);
+}
 
 }  // namespace
 
