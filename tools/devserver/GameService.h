@@ -324,6 +324,12 @@ void AddFestivalHandlers(GameService& service);
 void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
 void PushFestival(GameContext& context);
 void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// The spring festival, the totem challenge and snatch treasure: their activities, their configuration and the
+// role's state at role login, their requests, and what a charge through the pay route moves.
+void AddSpringHandlers(GameService& service);
+void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list);
+void PushSpringAtLogin(GameContext& context);
+void OnSpringCharge(GameContext& context, uint32_t goodsId);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

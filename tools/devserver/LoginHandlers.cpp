@@ -185,6 +185,7 @@ void RoleLogin(GameContext& context) {
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
   PushFestival(context);
+  PushSpringAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

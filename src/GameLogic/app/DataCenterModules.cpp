@@ -36,6 +36,7 @@
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
 #include "GameLogic/spirit/SpiritNetMgr.h"
+#include "GameLogic/spring/SpringActivityNetMgr.h"
 #include "GameLogic/storecomment/StoreCommentNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
@@ -94,7 +95,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
-  // TODO(board-events): InitModule(SpringActivityNetMgr::Instance());
+  InitModule(SpringActivityNetMgr::Instance());
   // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());

@@ -38,6 +38,7 @@
 #include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/soul/SoulSys.h"
+#include "GameLogic/spring/SpringActivityDataMgr.h"
 #include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
@@ -97,6 +98,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SuperVipDataMgr::Instance());
   AddLogicSys(FireworksDataMgr::Instance());
+  AddLogicSys(SpringActivityDataMgr::Instance());
   // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
   // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
   AddLogicSys(DanYaoDataMgr::Instance());

@@ -34,6 +34,7 @@
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
 #include "GameLogic/spirit/SpiritUI.h"
+#include "GameLogic/spring/SpringActivityUI.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
@@ -77,7 +78,7 @@ void UISys::RegistAllController() {
   AddController<FuncOpenUIController>();
   AddController<HeadSettingUIController>();
   // TODO(pve): AddController<XiaKeXingUIController>();
-  // TODO(board-events): AddController<SpringGameActUIController>();
+  AddController<SpringGameActUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   AddController<FireworksUIController>();
@@ -94,7 +95,7 @@ void UISys::RegistAllController() {
   AddController<HolidayActUIController>();
   AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();
-  // TODO(board-events): AddController<SpringActivityUIController>();
+  AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
   // TODO(board-events): AddController<MysticalTreasureMainUIController>();

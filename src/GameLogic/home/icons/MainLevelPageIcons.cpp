@@ -37,6 +37,7 @@
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/spring/MainLvPageSpringActivityBtn.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -141,9 +142,9 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageActivityBtn>(column, prefab);
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
-  // TODO(board-events): MainLvPageSpringActivityBtn. TODO(lottery): MainLvPageThreeDayActBtn.
+  // TODO(lottery): MainLvPageThreeDayActBtn.
   // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
-  AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
+  AddIcon<MainLvPageSpringActivityBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<403>>(column, prefab);
   AddIcon<MainLvPageHolidayActBtn>(column, prefab);
   AddIcon<MainLvPageSevenDayBtn>(column, prefab);
