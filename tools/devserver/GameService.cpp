@@ -176,6 +176,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddLotteryHandlers(*this);
   AddFestivalHandlers(*this);
   AddSpringHandlers(*this);
+  AddTotemHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -330,6 +330,8 @@ void AddSpringHandlers(GameService& service);
 void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list);
 void PushSpringAtLogin(GameContext& context);
 void OnSpringCharge(GameContext& context, uint32_t goodsId);
+void AddTotemHandlers(GameService& service);
+void PushTotemAtLogin(GameContext& context);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

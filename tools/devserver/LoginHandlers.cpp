@@ -186,6 +186,7 @@ void RoleLogin(GameContext& context) {
   PushLotteryAtLogin(context);
   PushFestival(context);
   PushSpringAtLogin(context);
+  PushTotemAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -35,6 +35,8 @@
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
+#include "GameLogic/snatch/SnatchTreasureDataMgr.h"
+#include "GameLogic/snatch/SnatchTreasureNetMgr.h"
 #include "GameLogic/spirit/SpiritNetMgr.h"
 #include "GameLogic/spring/SpringActivityNetMgr.h"
 #include "GameLogic/storecomment/StoreCommentNetMgr.h"
@@ -42,6 +44,7 @@
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/totem/PengPengTuTengNetMgr.h"
 #include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/treasure/FaBaoNewNetMgr.h"
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
@@ -88,8 +91,8 @@ void DataCenterSys::InitModule() {
   InitModule(LingGenNetMgr::Instance());
   // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
   // TODO(lottery): InitModule(XianJunBaoKuNetMgr::Instance());
-  // TODO(board-events): InitModule(SnatchTreasureNetMgr::Instance());
-  // TODO(board-events): InitModule(SnatchTreasureDataMgr::Instance());
+  InitModule(SnatchTreasureNetMgr::Instance());
+  InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
@@ -105,7 +108,7 @@ void DataCenterSys::InitModule() {
   // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
   InitModule(DongFuXunBaoNetMgr::Instance());
   InitModule(SummonNetMgr::Instance());
-  // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
+  InitModule(PengPengTuTengNetMgr::Instance());
   InitModule(BeginnerGuideNetMgr::Instance());
   // TODO(lottery): InitModule(YongPanNetMgr::Instance());
   InitModule(TribalCarnivalNetMgr::Instance());

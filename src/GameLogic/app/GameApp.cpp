@@ -42,6 +42,7 @@
 #include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
+#include "GameLogic/totem/PengPengTuTengDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -113,7 +114,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
   // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
-  // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
+  AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());

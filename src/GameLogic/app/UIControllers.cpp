@@ -33,12 +33,14 @@
 #include "GameLogic/shenji/ShenJiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
+#include "GameLogic/snatch/SnatchTreasureUI.h"
 #include "GameLogic/spirit/SpiritUI.h"
 #include "GameLogic/spring/SpringActivityUI.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
+#include "GameLogic/totem/PPTuTengUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
@@ -90,7 +92,7 @@ void UISys::RegistAllController() {
   AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
   AddController<FaBaoUIController>();
-  // TODO(board-events): AddController<SnatchTreasureUIController>();
+  AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   AddController<HolidayActUIController>();
   AddController<SpiritUIController>();
@@ -101,7 +103,7 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<MysticalTreasureMainUIController>();
   AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
-  // TODO(board-events): AddController<PPTuTengUIController>();
+  AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
   // TODO(lottery): AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();

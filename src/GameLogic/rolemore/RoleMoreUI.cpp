@@ -9,7 +9,9 @@
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/events/ISnatchTreasureUI.h"
 #include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/events/ITianFuUI.h"
@@ -36,6 +38,9 @@ constexpr auto kStorePrivilegeTitle = static_cast<TextDefine>(21240100);
 constexpr auto kSocialTasksTitle = static_cast<TextDefine>(89001);
 constexpr auto kBindAccountTitle = static_cast<TextDefine>(89002);
 constexpr auto kCaveTreasureTitle = static_cast<TextDefine>(89003);
+// The two editions of snatch treasure, rows of the content's own texts.
+constexpr auto kSnatchChargeTitle = static_cast<TextDefine>(83001);
+constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -62,6 +67,10 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {kBindAccountTitle, [] { BindAccountActUI::Show(); }},
     {kCaveTreasureTitle, [] { IDongFuXunBaoUI_Event::ShowDongFuXunBaoUI.Send(); }},
     {TextDefine::ID_LABEL_SAODANG_TITLE, [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
+    // The board events without an entry of their own: the totem challenge and the two editions of snatch treasure.
+    {TextDefine::ID_LABEL_PPTT_TEXT_08, [] { IPPTuTengUI_Event::ShowPPTuTengUI.Send(); }},
+    {kSnatchChargeTitle, [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327); }},
+    {kSnatchConsumeTitle, [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(328); }},
 };
 
 }  // namespace
