@@ -97,6 +97,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnSpringCharge(context, goods.GoodsID);
+    OnSnatchCharge(context, goods.Price);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

@@ -332,6 +332,10 @@ void PushSpringAtLogin(GameContext& context);
 void OnSpringCharge(GameContext& context, uint32_t goodsId);
 void AddTotemHandlers(GameService& service);
 void PushTotemAtLogin(GameContext& context);
+void AddSnatchHandlers(GameService& service);
+void AppendSnatchActivities(std::vector<net::CSActivityOpenEntry>& list);
+void PushSnatchAtLogin(GameContext& context);
+void OnSnatchCharge(GameContext& context, int32_t price);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

@@ -248,6 +248,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddLotteryActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
+  AppendSnatchActivities(activities.ActivityList);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

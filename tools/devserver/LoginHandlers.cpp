@@ -187,6 +187,7 @@ void RoleLogin(GameContext& context) {
   PushFestival(context);
   PushSpringAtLogin(context);
   PushTotemAtLogin(context);
+  PushSnatchAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

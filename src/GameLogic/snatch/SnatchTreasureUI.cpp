@@ -168,16 +168,16 @@ void SnatchTreasureUI::ScriptGenerator() {
   Bind(m_imgTitle, "m_rectContainer/m_imgTitle");
   Bind(m_textTime, "m_rectContainer/m_textTime");
   Bind(m_textTips, "m_rectContainer/m_textTips");
-  Bind(m_tfTreasure, "m_rectContainer/m_scrollTreasure/Viewport/m_tfTreasure");
-  Bind(m_itemTreasure, "m_rectContainer/m_scrollTreasure/Viewport/m_tfTreasure/m_itemTreasure");
+  Bind(m_tfTreasure, "m_rectContainer/ScrollTreasure/Viewport/m_tfTreasure");
+  Bind(m_itemTreasure, "m_rectContainer/ScrollTreasure/Viewport/m_tfTreasure/m_itemTreasure");
   Bind(m_imgQuanIcon, "m_rectContainer/Counters/m_imgQuanIcon");
   Bind(m_textQuanNum, "m_rectContainer/Counters/m_textQuanNum");
   Bind(m_imgScoreIcon, "m_rectContainer/Counters/m_imgScoreIcon");
   Bind(m_textSocreNum, "m_rectContainer/Counters/m_textSocreNum");
   Bind(m_imgCurGetIcon, "m_rectContainer/Fetch/m_imgCurGetIcon");
   Bind(m_textCurGetNum, "m_rectContainer/Fetch/m_textCurGetNum");
-  Bind(m_tfAwardNode, "m_rectContainer/m_scrollAward/Viewport/m_tfAwardNode");
-  Bind(m_itemReward, "m_rectContainer/m_scrollAward/Viewport/m_tfAwardNode/m_itemReward");
+  Bind(m_tfAwardNode, "m_rectContainer/ScrollAward/Viewport/m_tfAwardNode");
+  Bind(m_itemReward, "m_rectContainer/ScrollAward/Viewport/m_tfAwardNode/m_itemReward");
   Bind(m_tfRedNode, "m_rectContainer/Fetch/m_btnGet/m_tfRedNode");
   OnClick("m_rectContainer/m_btnTip", &SnatchTreasureUI::OnClickTip);
   OnClick("m_rectContainer/Fetch/m_btnAdd", &SnatchTreasureUI::OnClickAdd);
@@ -233,9 +233,9 @@ void SnatchTreasureUI::RefreshInfo() {
   m_textSocreNum->SetText(std::to_string(player == nullptr ? 0 : player->DuoBaoPoint));
   const bool charge = IsChargeEdition();
   auto& sprites = UISpriteHelper::Instance();
-  sprites.SetSprite(*m_imgQuanIcon, charge ? "snatch/icon_dbq" : "snatch/icon_xfq");
-  sprites.SetSprite(*m_imgCurGetIcon, charge ? "snatch/icon_dbq" : "snatch/icon_xfq");
-  sprites.SetSprite(*m_imgTitle, charge ? "snatch/db_slogan_cz" : "snatch/db_slogan");
+  sprites.SetSprite(*m_imgQuanIcon, charge ? "icon_dbq" : "icon_xfq");
+  sprites.SetSprite(*m_imgCurGetIcon, charge ? "icon_dbq" : "icon_xfq");
+  sprites.SetSprite(*m_imgTitle, charge ? "db_slogan_cz" : "db_slogan");
   m_textCurGetNum->SetText(std::to_string(SnatchData().GetSnatchTreasureToFetchTicket()));
   m_textTips->SetText(charge ? G::R(TextDefine::ID_LABEL_SNATCH_TREASURE_CHARGE_TIPS, SnatchData().ChargeToTicket())
                              : G::R(TextDefine::ID_LABEL_SNATCH_TREASURE_CONSUM_TIPS, SnatchData().ConsumToTicket()));

@@ -94,13 +94,9 @@ void SpringActivityWishPageUI::RefreshUI() {
     FillList(m_rewardItemList, m_allList.size(), &m_tfParent->GetTransform(), m_itemWishReward,
              [&](RewardItemEx& icon, size_t i) {
                const net::CSBootyAwardItem award = m_allList[i];
-               BootyBaseShowData show = BootyHelper::GetBaseShowData(award);
-               if (wish.IsCharge != 0) {
-                 show.Num = award.AwardItemCnt * 2;
-                 icon.InitItem(&show, "x", true);
-               } else {
-                 icon.InitItem(&show, true);
-               }
+               const BootyBaseShowData show = BootyHelper::GetBaseShowData(award);
+               icon.InitItem(&show, true);
+               if (wish.IsCharge != 0) icon.NumText()->SetText(G::R("x{0}", award.AwardItemCnt * 2));
                icon.SetCallBack(lumo::Callback<void(RewardItemEx*)>(
                    &icon, [show](RewardItemEx*) { RewardItemEquip::SimpleClickBootyFunc(show); }));
              });

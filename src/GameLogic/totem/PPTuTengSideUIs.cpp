@@ -146,10 +146,10 @@ void PPTuTengAwardUI::RefreshAwardOne() {
 // ---- PPTuTengRuleUI ----
 
 void PPTuTengRuleUI::ScriptGenerator() {
-  Bind(m_scrollInfroduce, "Panel/m_scrollInfroduce");
-  Bind(m_textContentTip, "Panel/m_scrollInfroduce/m_textContentTip");
-  Bind(m_scrollMonster, "Panel/m_scrollMonster");
-  Bind(m_textMonster, "Panel/m_scrollMonster/m_textMonster");
+  Bind(m_scrollInfroduce, "Panel/ScrollInfroduce");
+  Bind(m_textContentTip, "Panel/ScrollInfroduce/m_textContentTip");
+  Bind(m_scrollMonster, "Panel/ScrollMonster");
+  Bind(m_textMonster, "Panel/ScrollMonster/m_textMonster");
   Bind(m_tfTabNode, "Panel/m_tfTabNode");
   OnClick("Panel/m_btnClose", &PPTuTengRuleUI::Close);
   for (auto [id, title] : {std::pair{PPTuTengRuleUIType::TypeIndroduce, TextDefine::ID_LABEL_PPTT_TEXT_12},
