@@ -378,18 +378,11 @@ void ExchangeSpringWords(GameContext& c) {
       [&](const SpringRoleState& s) { c.Push(WordData(s)); });
 }
 
-// The first login brings yesterday's wish, now due, and a few words, so that every page can be tried.
-void SeedSpring(GameContext& context, SpringRoleState& s) {
+// The first login brings yesterday's wish, now due, so that a receipt can be tried.
+void SeedSpring(SpringRoleState& s) {
   if (s.seeded) return;
   s.seeded = true;
-  const int32_t today = SpringDay(SpringNow());
-  s.wishes[today] = {83101, 83102, 83103, 83104};
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role) return;
-  GiveItems(*role, kSpringWordSpring, 3);
-  GiveItems(*role, kSpringWordJoy, 1);
-  context.accounts.UpdateRole(context.connection.uin, *role);
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  s.wishes[SpringDay(SpringNow())] = {83101, 83102, 83103, 83104};
 }
 
 }  // namespace
@@ -405,7 +398,7 @@ void PushSpringAtLogin(GameContext& context) {
   std::lock_guard lock(SpringMutex());
   SpringRoleState& s = SpringStateOf(context.connection.roleId);
   s.loginDays.insert(SpringDay(SpringNow()));
-  SeedSpring(context, s);
+  SeedSpring(s);
   context.Push(WishConfig());
   PushWish(context, s);
   context.Push(WeekCardConfig());

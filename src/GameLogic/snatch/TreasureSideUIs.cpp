@@ -192,7 +192,7 @@ void TreasureResultUI::ShowNumItems() {
 // ---- MyTreasureNumUI ----
 
 void MyTreasureNumUI::ScriptGenerator() {
-  Bind(m_textTitle, "Panel/m_textTitle");
+  Bind(m_textTitle, "Panel/m_goTitle/m_textTitle");
   Bind(m_gridItem, "Panel/Scroll/Viewport/m_gridItem");
   Bind(m_itemNum, "Panel/Scroll/Viewport/m_gridItem/m_itemNum");
   m_itemNum->SetActive(false);
