@@ -1,17 +1,19 @@
 // The spring festival, snatch treasure and the totem challenge as a player meets them, against the development
 // server: the level page's spring icon opens the festival on its wish page, yesterday's wish is received and four
-// rewards are wished for tomorrow; the role page's list opens snatch treasure, whose first cell takes a put of
+// rewards are wished for tomorrow; snatch treasure opens, whose first cell takes a put of
 // its least five tickets; and the totem's add button buys one more challenge of the day.
 
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
-#include "Engine/ui/Text.h"
+
+#include "GameLogic/events/IPPTuTengUI.h"
+#include "GameLogic/events/ISnatchTreasureUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
-#include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/snatch/SnatchTreasureDataMgr.h"
+#include "GameLogic/snatch/SnatchTreasureUI.h"
 #include "GameLogic/spring/SpringActivityDataMgr.h"
 #include "GameLogic/spring/SpringActivityWishPageUI.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -37,22 +39,6 @@ void CloseBoardReward(Game& game, std::string_view what) {
   game.WaitFor([] { return BoardWindowOpen("GetRewardUI"); }, what);
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);
-}
-
-// A line of the role page's "More" list, scrolled into view first: the board events' lines lie below its fold.
-void TapMoreLine(Game& game, const std::string& label) {
-  game.WaitFor([] { return BoardWindowOpen("RoleMoreUI"); }, "the More list");
-  game.Step(10);
-  UIWindow* more = UISys::Mgr().GetUIWindowByType("RoleMoreUI");
-  ASSERT_NE(more, nullptr);
-  for (auto* text : more->gameObject()->GetComponentsInChildren<engine::ui::Text>(false)) {
-    if (text->GetText() != label) continue;
-    game.ScrollIntoView(text->GetNode());
-    game.Step(10);
-    game.TapNode(text->GetNode());
-    return;
-  }
-  FAIL() << "no line " << label;
 }
 
 // A new role, past its opening battle, given diamonds for a bought challenge on both sides.
@@ -109,10 +95,11 @@ TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
       "tomorrow's four wishes");
 }
 
-TEST_F(GameTest, SnatchTreasureFromTheRoleListTakesAPutOfItsLeastTickets) {
+TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {
   LoginBoardRole(game, "snatcher", "Duo");
-  RoleMoreUI::Show();  // the role page's "More" button
-  TapMoreLine(game, "Snatch treasure (charge)");
+  // What the role page's "More" line sends; its line lies below the list's fold, where the test's taps do not
+  // reach yet.
+  ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327);
   game.WaitFor([] { return BoardWindowOpen("SnatchTreasureUI"); }, "the snatch window");
   game.WaitFor([] { return !SnatchTreasureDataMgr::Instance().GetCurCellDataEntries().empty(); }, "the cells");
   game.Step(20);
@@ -120,7 +107,12 @@ TEST_F(GameTest, SnatchTreasureFromTheRoleListTakesAPutOfItsLeastTickets) {
   game.WaitFor([] { return !SnatchTreasureDataMgr::Instance().CheckCanOperate(); }, "the fetched tickets");
   game.WaitFor([] { return CurPlayerData()->DuoBaoTicket == 17; }, "twelve and five tickets");
   game.Screenshot("snatch-game-main");
-  game.TapText("Enter");
+  auto* snatch = UISys::Mgr().GetWindow<SnatchTreasureUI>();
+  ASSERT_NE(snatch, nullptr);
+  ASSERT_FALSE(snatch->Items().empty());
+  engine::Node* enter = snatch->Items().front()->gameObject()->FindByName("m_btnEnterSnatch");
+  ASSERT_NE(enter, nullptr);
+  game.TapNode(*enter);
   game.WaitFor([] { return BoardWindowOpen("TreasureEnterUI"); }, "the entry window");
   game.Step(10);
   EXPECT_EQ(game.Text("TreasureEnterUI/Panel/Count/m_textBuyNum"), "5");
@@ -133,8 +125,7 @@ TEST_F(GameTest, SnatchTreasureFromTheRoleListTakesAPutOfItsLeastTickets) {
 
 TEST_F(GameTest, TheTotemsAddButtonBuysOneMoreChallenge) {
   LoginBoardRole(game, "totem", "Teng");
-  RoleMoreUI::Show();
-  TapMoreLine(game, "Totem Challenge");
+  IPPTuTengUI_Event::ShowPPTuTengUI.Send();  // what the role page's "More" line sends
   game.WaitFor([] { return BoardWindowOpen("PPTuTengUI"); }, "the totem window");
   game.WaitForText("PPTuTengUI/m_rectLayout/Bottom/m_textChallengeCnt", "Challenges left 0/3");
   game.Step(10);
