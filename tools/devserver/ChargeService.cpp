@@ -97,6 +97,8 @@ Response ChargeService::Pay(const Request& request) const {
     OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnXiaKeXingCharge(context, goods.GoodsID);
+    OnSpringCharge(context, goods.GoodsID);
+    OnSnatchCharge(context, goods.Price);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

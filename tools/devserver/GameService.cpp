@@ -178,6 +178,9 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddThreeDayHandlers(*this);
   AddFestivalHandlers(*this);
   AddXiaKeXingHandlers(*this);
+  AddSpringHandlers(*this);
+  AddTotemHandlers(*this);
+  AddSnatchHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -370,6 +370,18 @@ void AddXiaKeXingHandlers(GameService& service);
 void PushXiaKeXingAtLogin(GameContext& context);
 void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
 bool HoldsXiaKeLing(uint64_t roleId);
+// The spring festival, the totem challenge and snatch treasure: their activities, their configuration and the
+// role's state at role login, their requests, and what a charge through the pay route moves.
+void AddSpringHandlers(GameService& service);
+void AppendSpringActivities(std::vector<net::CSActivityOpenEntry>& list);
+void PushSpringAtLogin(GameContext& context);
+void OnSpringCharge(GameContext& context, uint32_t goodsId);
+void AddTotemHandlers(GameService& service);
+void PushTotemAtLogin(GameContext& context);
+void AddSnatchHandlers(GameService& service);
+void AppendSnatchActivities(std::vector<net::CSActivityOpenEntry>& list);
+void PushSnatchAtLogin(GameContext& context);
+void OnSnatchCharge(GameContext& context, int32_t price);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

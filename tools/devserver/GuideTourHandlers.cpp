@@ -249,6 +249,8 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddWheelLotteryActivities(activities, now);
   AddThreeDayActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
+  AppendSpringActivities(activities.ActivityList);
+  AppendSnatchActivities(activities.ActivityList);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

@@ -188,6 +188,9 @@ void RoleLogin(GameContext& context) {
   PushThreeDayAtLogin(context);
   PushFestival(context);
   PushXiaKeXingAtLogin(context);
+  PushSpringAtLogin(context);
+  PushTotemAtLogin(context);
+  PushSnatchAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

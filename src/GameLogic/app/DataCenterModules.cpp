@@ -39,12 +39,16 @@
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/skillmap/SkillMapNetMgr.h"
+#include "GameLogic/snatch/SnatchTreasureDataMgr.h"
+#include "GameLogic/snatch/SnatchTreasureNetMgr.h"
 #include "GameLogic/spirit/SpiritNetMgr.h"
+#include "GameLogic/spring/SpringActivityNetMgr.h"
 #include "GameLogic/storecomment/StoreCommentNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
+#include "GameLogic/totem/PengPengTuTengNetMgr.h"
 #include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/treasure/FaBaoNewNetMgr.h"
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
@@ -92,14 +96,14 @@ void DataCenterSys::InitModule() {
   InitModule(LingGenNetMgr::Instance());
   // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
   // TODO(lottery): InitModule(XianJunBaoKuNetMgr::Instance());
-  // TODO(board-events): InitModule(SnatchTreasureNetMgr::Instance());
-  // TODO(board-events): InitModule(SnatchTreasureDataMgr::Instance());
+  InitModule(SnatchTreasureNetMgr::Instance());
+  InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
-  // TODO(board-events): InitModule(SpringActivityNetMgr::Instance());
+  InitModule(SpringActivityNetMgr::Instance());
   // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
@@ -109,7 +113,7 @@ void DataCenterSys::InitModule() {
   // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
   InitModule(DongFuXunBaoNetMgr::Instance());
   InitModule(SummonNetMgr::Instance());
-  // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
+  InitModule(PengPengTuTengNetMgr::Instance());
   InitModule(BeginnerGuideNetMgr::Instance());
   InitModule(YongPanNetMgr::Instance());
   // Listed so that a logout empties the wheel and its presentation flags; the design leaves it out.

@@ -40,9 +40,11 @@
 #include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/shop/AdPlatformDataMgr.h"
 #include "GameLogic/soul/SoulSys.h"
+#include "GameLogic/spring/SpringActivityDataMgr.h"
 #include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
+#include "GameLogic/totem/PengPengTuTengDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -100,6 +102,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SuperVipDataMgr::Instance());
   AddLogicSys(FireworksDataMgr::Instance());
+  AddLogicSys(SpringActivityDataMgr::Instance());
   // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
   // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
   AddLogicSys(DanYaoDataMgr::Instance());
@@ -114,7 +117,7 @@ void GameApp::RegistAllSystem() {
   // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
   // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
-  // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
+  AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
   AddLogicSys(TimeLuckDataMgr::Instance());

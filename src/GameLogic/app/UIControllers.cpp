@@ -35,11 +35,14 @@
 #include "GameLogic/shenji/ShenJiUIController.h"
 #include "GameLogic/shop/ui/ShopUIController.h"
 #include "GameLogic/skillmap/SkillMapController.h"
+#include "GameLogic/snatch/SnatchTreasureUI.h"
 #include "GameLogic/spirit/SpiritUI.h"
+#include "GameLogic/spring/SpringActivityUI.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
+#include "GameLogic/totem/PPTuTengUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
@@ -80,7 +83,7 @@ void UISys::RegistAllController() {
   AddController<FuncOpenUIController>();
   AddController<HeadSettingUIController>();
   AddController<XiaKeXingUIController>();
-  // TODO(board-events): AddController<SpringGameActUIController>();
+  AddController<SpringGameActUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
   AddController<FireworksUIController>();
@@ -92,18 +95,18 @@ void UISys::RegistAllController() {
   AddController<PvpUIController>();
   // TODO(pve): AddController<CustomBossUIController>();
   AddController<FaBaoUIController>();
-  // TODO(board-events): AddController<SnatchTreasureUIController>();
+  AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   AddController<HolidayActUIController>();
   AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();
-  // TODO(board-events): AddController<SpringActivityUIController>();
+  AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
   // TODO(board-events): AddController<MysticalTreasureMainUIController>();
   AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
-  // TODO(board-events): AddController<PPTuTengUIController>();
+  AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
   AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();

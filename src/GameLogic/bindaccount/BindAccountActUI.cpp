@@ -20,9 +20,8 @@ BindAccountActNetMgr& BindMgr() { return BindAccountActNetMgr::Instance(); }
 }  // namespace
 
 void BindAccountActUI::Show() {
-  // TODO(board-events): SpringGameActUIController opens the window on IBindAccountActUI.ShowBindAccountActUI;
-  // until then the role page's list calls this.
-  UISys::Mgr().ShowWindowAsync<BindAccountActUI>();
+  // The festival's controller opens the window on the show event.
+  IBindAccountActUI_Event::ShowBindAccountActUI.Send();
 }
 
 void BindAccountActUI::ScriptGenerator() {

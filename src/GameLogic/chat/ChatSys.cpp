@@ -6,6 +6,7 @@
 #include "GameLogic/chat/ChatLinkParam.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IChatUI.h"
+#include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
@@ -358,7 +359,7 @@ void ChatSys::HandleRoleDetail(const net::CSRoleDetailRes& res, const RoleDetail
   other->ProcessRoleData(res.RoleData);
   m_otherPlayerData = other;
   if (callback) callback(other);
-  // TODO(board-events): IPPTuTengUI::RefreshPPTTModel(other), for the totem challenge's model view.
+  if (auto* totem = GameEvent::Get<IPPTuTengUI>()) totem->RefreshPPTTModel(*other);
 }
 
 std::string ChatSys::GetUnSendText(ChatInputType type) const {

@@ -5,6 +5,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IFBActUI.h"
 #include "GameLogic/fbact/FBActDataMgr.h"
 #include "GameLogic/fbact/FBActNetMgr.h"
@@ -80,9 +81,8 @@ void FBActItem::OnGet() {
 // ---- window
 
 void FBActUI::Show() {
-  // TODO(board-events): SpringGameActUIController opens the window on IFBActUI.ShowFBActUI; until then the
-  // openers call this.
-  UISys::Mgr().ShowWindowAsync<FBActUI>();
+  // The festival's controller opens the window on the show event.
+  if (auto* ui = GameEvent::Get<IFBActUI>()) ui->ShowFBActUI();
 }
 
 void FBActUI::ScriptGenerator() {

@@ -53,6 +53,7 @@
 #include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/shop/ChargeMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/snatch/SnatchTreasureDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -352,7 +353,7 @@ void DataCenterSys::InitOnLoginSuccess() {
   FuncOpenMgr::Instance().ReqFuncOpenData();
   FireworksDataMgr::Instance().OnLoginData();
   YYBActNetMgr::Instance().OnLoginData();
-  // TODO(board-events): SnatchTreasureDataMgr::OnLoginData.
+  SnatchTreasureDataMgr::Instance().OnLoginData();
   MenPaiDataMgr::Instance().OnLoginData();
   // PetNetMgr's two login requests do nothing.
 }
@@ -491,7 +492,7 @@ void DataCenterSys::HandleDuoBaoActPlayerData(const net::CSNotifyDuoBaoActPlayer
   if (!player) return;
   player->UpdateDuoBaoTicket(notify.DuoBaoTicket);
   player->UpdateDuoBaoPoint(notify.DuoBaoPoint);
-  // TODO(board-events): SnatchTreasureDataMgr::UpdateActPlayerData(notify).
+  SnatchTreasureDataMgr::Instance().UpdateActPlayerData(notify);
 }
 
 void DataCenterSys::HandleNotifyRoleDataDirty(const net::CSNotifyRoleDataDirty& notify) {

@@ -10,7 +10,9 @@
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/events/ISnatchTreasureUI.h"
 #include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/events/ITianFuUI.h"
@@ -40,6 +42,9 @@ constexpr auto kBindAccountTitle = static_cast<TextDefine>(89002);
 constexpr auto kCaveTreasureTitle = static_cast<TextDefine>(89003);
 // The choose-your-pool lottery's last draw, a row of the content's own texts.
 constexpr auto kDiyTreasuryLastDrawTitle = static_cast<TextDefine>(84001);
+// The two editions of snatch treasure, rows of the content's own texts.
+constexpr auto kSnatchChargeTitle = static_cast<TextDefine>(83001);
+constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -69,6 +74,10 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The drawn-items window has no sender of its own: it shows the last choose-your-pool draw.
     {kDiyTreasuryLastDrawTitle,
      [] { IDiyTreasuryUI_Event::ShowDiyTreasuryGetAwardUI.Send(TimeLuckDataMgr::Instance().GetAwardList()); }},
+    // The board events without an entry of their own: the totem challenge and the two editions of snatch treasure.
+    {TextDefine::ID_LABEL_PPTT_TEXT_08, [] { IPPTuTengUI_Event::ShowPPTuTengUI.Send(); }},
+    {kSnatchChargeTitle, [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327); }},
+    {kSnatchConsumeTitle, [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(328); }},
 };
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/spring/SpringActivityDataMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameProto/res/Activity.h"
 #include "GameProto/res/FuncOpen.h"
@@ -131,10 +132,10 @@ void ShopDataMgr::OnQueryGoodsInfoRes(const net::CSQueryGoodsInfoRes& res) {
         m_listTargetGiftGoodsDatas.insert_or_assign(entry.GoodsID, GiftBagData(entry));
         break;
       case kSpringSuperGift:
-        // TODO(board-events): SpringActivityDataMgr::UpdateSuperGiftShopData(entry).
+        SpringActivityDataMgr::Instance().UpdateSuperGiftShopData(entry);
         break;
       case kSpringSignGoods:
-        // TODO(board-events): SpringActivityDataMgr::UpdateSignActShopData(entry).
+        SpringActivityDataMgr::Instance().UpdateSignActShopData(entry);
         break;
       default:
         break;  // the hero token and other kinds stay in the list only

@@ -38,6 +38,7 @@
 #include "../shop/ShopSamples.h"
 #include "../skilloffer/SkillOfferSamples.h"
 #include "../spirit/SpiritSamples.h"
+#include "../spring/SpringSamples.h"
 #include "../summon/SummonSamples.h"
 #include "../tianfu/TianFuSamples.h"
 #include "../treasure/TreasureSamples.h"
@@ -225,12 +226,17 @@
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
+#include "GameLogic/snatch/SnatchTreasureDataMgr.h"
+#include "GameLogic/snatch/SnatchTreasureUI.h"
+#include "GameLogic/snatch/TreasureSideUIs.h"
 #include "GameLogic/spirit/SpiritAttrDetailUI.h"
 #include "GameLogic/spirit/SpiritFormatChoseUI.h"
 #include "GameLogic/spirit/SpiritSkillChooseUI.h"
 #include "GameLogic/spirit/SpiritSkillUnlockUI.h"
 #include "GameLogic/spirit/SpiritSkillUpLvUI.h"
 #include "GameLogic/spirit/SpiritUI.h"
+#include "GameLogic/spring/SpringActivityUI.h"
+#include "GameLogic/spring/SpringActivityWishPageUI.h"
 #include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonAttrDetailUI.h"
@@ -244,6 +250,8 @@
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/tiangong/TianGongUI.h"
+#include "GameLogic/totem/PPTuTengSideUIs.h"
+#include "GameLogic/totem/PPTuTengUI.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/treasure/ui/FaBaoNewActiveUI.h"
@@ -937,6 +945,21 @@ void OpenHoliday(UIManager& mgr, HolidayActType tab) {
   ShopDataMgr::Instance().OnQueryGoodsInfoRes(
       net::CSQueryGoodsInfoRes{.GoodsList = {{.GoodsID = 32, .Name = "Jade bundle", .Price = 30, .GoodType = 4}}});
   mgr.ShowWindowAsync<HolidayActUI>([tab](HolidayActUI* window) { window->Init(tab); });
+}
+
+// The spring festival window over the spring samples, on one tab.
+void OpenSpring(UIManager& mgr, SpringActivityPageType tab) {
+  testing::FillSpringSamples();
+  mgr.ShowWindowAsync<SpringActivityUI>([tab](SpringActivityUI* window) {
+    if (window->PageMgr() != nullptr) window->PageMgr()->SwichPage(static_cast<int32_t>(tab));
+  });
+}
+
+// Snatch treasure's main window in one of its editions; the samples' record reply opened the record window.
+void OpenSnatch(UIManager& mgr, int32_t funcType) {
+  testing::FillSnatchSamples();
+  mgr.CloseWindow<TreasureRecordUI>();
+  mgr.ShowWindowAsync<SnatchTreasureUI>([funcType](SnatchTreasureUI* window) { window->Init(funcType); });
 }
 
 // The treasure window on one of its tabs, and a treasure window opened with an argument, over the sample treasures.
@@ -2510,6 +2533,73 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager&) {
          FillPassSamples(true);
          GameEvent::Get<IXiaKeXingUI>()->ShowBuyXiaKeLingUI();
+       }},
+      // The spring festival's four tabs and its two windows, the totem challenge and snatch treasure.
+      {"spring-wish", "SpringActivityUI", [](UIManager& mgr) { OpenSpring(mgr, SpringActivityPageType::SpringActivityWish); }},
+      {"spring-gifts", "SpringActivityUI", [](UIManager& mgr) { OpenSpring(mgr, SpringActivityPageType::SpringActivityGift); }},
+      {"spring-sign", "SpringActivityUI", [](UIManager& mgr) { OpenSpring(mgr, SpringActivityPageType::SpringActivitySign); }},
+      {"spring-words", "SpringActivityUI",
+       [](UIManager& mgr) { OpenSpring(mgr, SpringActivityPageType::SpringActivityCollect); }},
+      {"spring-wish-choose", "SpringWishChooseUI",
+       [](UIManager& mgr) {
+         testing::FillSpringSamples();
+         mgr.ShowWindowAsync<SpringWishChooseUI>([](SpringWishChooseUI* window) {
+           for (size_t i = 0; i < 3 && i < window->Cells().size(); ++i) window->OnClickItem(*window->Cells()[i]);
+         });
+       }},
+      {"spring-login-gift", "SpringWishBuyBoxUI",
+       [](UIManager& mgr) {
+         testing::FillSpringSamples();
+         mgr.ShowWindowAsync<SpringWishBuyBoxUI>();
+       }},
+      {"totem", "PPTuTengUI",
+       [](UIManager& mgr) {
+         testing::FillTotemSamples();
+         mgr.ShowWindowAsync<PPTuTengUI>();
+       }},
+      {"totem-awards", "PPTuTengAwardUI",
+       [](UIManager& mgr) {
+         testing::FillTotemSamples();
+         mgr.ShowWindowAsync<PPTuTengAwardUI>();
+       }},
+      {"totem-rules", "PPTuTengRuleUI",
+       [](UIManager& mgr) {
+         testing::FillTotemSamples();
+         mgr.ShowWindowAsync<PPTuTengRuleUI>();
+       }},
+      {"totem-buy", "PPTuTengBuyUI",
+       [](UIManager& mgr) {
+         testing::FillTotemSamples();
+         mgr.ShowWindowAsync<PPTuTengBuyUI>();
+       }},
+      {"snatch-charge", "SnatchTreasureUI", [](UIManager& mgr) { OpenSnatch(mgr, 327); }},
+      {"snatch-spending", "SnatchTreasureUI", [](UIManager& mgr) { OpenSnatch(mgr, 328); }},
+      {"snatch-enter", "TreasureEnterUI",
+       [](UIManager& mgr) {
+         testing::FillSnatchSamples();
+         mgr.CloseWindow<TreasureRecordUI>();
+         const net::CSDuoBaoActCellDataEntry cell = SnatchTreasureDataMgr::Instance().GetCurCellDataEntries().front();
+         mgr.ShowWindowAsync<TreasureEnterUI>([cell](TreasureEnterUI* window) { window->Init(&cell); });
+       }},
+      {"snatch-result", "TreasureResultUI",
+       [](UIManager& mgr) {
+         testing::FillSnatchSamples();
+         mgr.CloseWindow<TreasureRecordUI>();
+         mgr.ShowWindowAsync<TreasureResultUI>([](TreasureResultUI* window) {
+           window->Init({.DuoBaoPoint = 50, .RandNumList = {10000009, 10000010, 10000011, 10000012, 10000013}});
+         });
+       }},
+      {"snatch-records", "TreasureRecordUI",
+       [](UIManager& mgr) {
+         testing::FillSnatchSamples();
+         mgr.ShowWindowAsync<TreasureRecordUI>();
+       }},
+      {"snatch-numbers", "MyTreasureNumUI",
+       [](UIManager& mgr) {
+         testing::FillSnatchSamples();
+         mgr.CloseWindow<TreasureRecordUI>();
+         const net::CsDuoBaoPlayerRecordEntry record = SnatchTreasureDataMgr::Instance().GetPlayerRecordEntries().back();
+         mgr.ShowWindowAsync<MyTreasureNumUI>([record](MyTreasureNumUI* window) { window->Init(&record); });
        }},
   };
   return rows;

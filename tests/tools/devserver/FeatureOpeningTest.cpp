@@ -48,7 +48,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the choose-your-pool lottery
                     364,
                     // the three-day event
-                    403}));
+                    403,
+                    // the board events
+                    327, 328, 339}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -77,7 +79,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the choose-your-pool lottery
                     364,
                     // the three-day event
-                    403}));
+                    403,
+                    // the board events
+                    327, 328, 339}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

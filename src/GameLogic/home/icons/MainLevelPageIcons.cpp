@@ -37,6 +37,7 @@
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/player/FuncOpenMgr.h"
+#include "GameLogic/spring/MainLvPageSpringActivityBtn.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/xiakexing/MainLvXiaKeXingBtn.h"
@@ -142,9 +143,8 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageActivityBtn>(column, prefab);
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
-  // TODO(board-events): MainLvPageSpringActivityBtn.
   // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
-  AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
+  AddIcon<MainLvPageSpringActivityBtn>(column, prefab);
   AddIcon<MainLvPageThreeDayActBtn>(column, prefab);
   AddIcon<MainLvPageHolidayActBtn>(column, prefab);
   AddIcon<MainLvPageSevenDayBtn>(column, prefab);
