@@ -13,6 +13,7 @@
 #include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
 #include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
+#include "GameLogic/welfare/offers/TargetGiftUI.h"
 #include "GameLogic/welfare/pages/AddQQGroupUI.h"
 #include "GameLogic/welfare/pages/CollectWordsUI.h"
 #include "GameLogic/welfare/pages/ContinuouLoginUI.h"
@@ -209,7 +210,8 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowWelfareUI, this, &WelfareUIController::ShowWelfareUI);
   AddEventListener(IWelfareUI_Event::ShowSignInUI, this, &WelfareUIController::ShowSignInUI);
   AddEventListener(IWelfareUI_Event::ShowFirstChargeUI, this, &WelfareUIController::ShowFirstChargeUI);
-  // TODO(welfare): ShowSuperVipUI opens SuperVipUI; ShowTargetGiftUI opens TargetGiftUI with UpdateGift(type).
+  // TODO(welfare): ShowSuperVipUI opens SuperVipUI.
+  AddEventListener(IWelfareUI_Event::ShowTargetGiftUI, this, &WelfareUIController::ShowTargetGiftUI);
   AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
   // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI, ShowYongPanUI.
   // TODO(board-events): ShowMysticalTreasureUI, ShowMysticalTreasureRuleUI.
@@ -245,6 +247,12 @@ void WelfareUIController::ShowGoodSignUI() { UISys::Mgr().ShowWindowAsync<GoodSi
 void WelfareUIController::ShowGoodSignSelectUI(uint32_t goodsID) {
   UISys::Mgr().ShowWindowAsync<GoodSignSelectUI>({[goodsID](GoodSignSelectUI* window) {
     if (window != nullptr) window->RefreshUI(goodsID, false);
+  }});
+}
+
+void WelfareUIController::ShowTargetGiftUI(net::TargetGiftType type) {
+  UISys::Mgr().ShowWindowAsync<TargetGiftUI>({[type](TargetGiftUI* window) {
+    if (window != nullptr) window->UpdateGift(type);
   }});
 }
 
