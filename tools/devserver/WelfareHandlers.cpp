@@ -556,13 +556,20 @@ void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
 
 namespace {
 constexpr int32_t kFirstChargeActivity = 5;
+constexpr int32_t kTimeLimitBootyActivity = 102;
 std::atomic<bool>& FirstChargeOffered() {
+  static std::atomic<bool> on{true};
+  return on;
+}
+std::atomic<bool>& TimeLimitBootyOffered() {
   static std::atomic<bool> on{true};
   return on;
 }
 }  // namespace
 
 void SetFirstChargeOffered(bool on) { FirstChargeOffered() = on; }
+
+void SetTimeLimitBootyOffered(bool on) { TimeLimitBootyOffered() = on; }
 
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId) {
   bool saleOffered = false;
@@ -575,6 +582,7 @@ void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32
   for (int32_t type : WelfareActivityTypes()) {
     if (type == kSpecialSaleActivity && !saleOffered) continue;
     if (type == kFirstChargeActivity && !FirstChargeOffered()) continue;
+    if (type == kTimeLimitBootyActivity && !TimeLimitBootyOffered()) continue;
     list.push_back({.ActivityID = 5000 + type,
                     .ActivityType = type,
                     .OpenTime = now - kSecondsPerDay,
@@ -618,6 +626,8 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   PushWelfareCards(context, role, s, now);
   PushWelfareOffers(context, role, s, now);
   PushWelfareRice(context, s, now);
+  context.Push(TimeLimitBootyConfig());
+  PushWelfareServices(context, s);
 }
 
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
@@ -703,6 +713,7 @@ void AddWelfareHandlers(GameService& service) {
   AddWelfareCardHandlers(service);
   AddWelfareOfferHandlers(service);
   AddWelfareRiceHandlers(service);
+  AddWelfareServiceHandlers(service);
 }
 
 }  // namespace devserver

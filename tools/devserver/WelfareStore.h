@@ -16,9 +16,11 @@
 #include "GameProto/net/ActivityFund.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityLuckyBag.h"
+#include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/EventCommunity.h"
 #include "GameProto/net/EventFestival.h"
 #include "GameProto/net/EventIslandGift.h"
+#include "GameProto/net/EventThreeDay.h"
 #include "GameProto/net/Shop.h"
 #include "GameProto/net/Task.h"
 
@@ -98,6 +100,7 @@ struct WelfareRoleState {
   uint32_t riceTotalCharge = 0;
   std::set<uint32_t> riceCells;
   std::set<uint32_t> riceBoxes;
+  uint32_t reviewAwardTime = 0;  // the store-review reward's claim
 };
 
 std::mutex& WelfareMutex();
@@ -146,9 +149,19 @@ void AddWelfareDiyHandlers(GameService& service);
 void PushWelfareRice(GameContext& context, const WelfareRoleState& state, uint32_t now);
 void OnWelfareRiceCharge(GameContext& context, WelfareRoleState& state, uint32_t amount, uint32_t now);
 void AddWelfareRiceHandlers(GameService& service);
+// The VIP service's notices and the store-review reward at login; callers hold the mutex.
+void PushWelfareServices(GameContext& context, const WelfareRoleState& state);
+void AddWelfareServiceHandlers(GameService& service);
 
 // Whether the first-charge activity is open, which offers its window by itself on a new role's home screen; on
 // unless switched off (the game tests switch it off, but for the welfare tests, so that it covers no other screen).
 void SetFirstChargeOffered(bool on);
+// Whether the time-limited booty's activity is open, which pops its window up once a login on the home screen; on
+// unless switched off (the game tests switch it off, but for its own test).
+void SetTimeLimitBootyOffered(bool on);
+// The booty's announcement: the elite chapters' drops, with the way to them.
+const net::CSNotifyTimelimitBootyCfg& TimeLimitBootyConfig();
+// The VIP service's notices and page.
+const net::CSNotifyVipServiceCfg& VipServiceConfig();
 
 }  // namespace devserver

@@ -45,8 +45,10 @@
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 
@@ -95,7 +97,7 @@ void GameApp::RegistAllSystem() {
   // Listed so that its logout reset runs, though the wing has no other hook.
   AddLogicSys(WingDataMgr::Instance());
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(SuperVipDataMgr::Instance());
+  AddLogicSys(SuperVipDataMgr::Instance());
   AddLogicSys(FireworksDataMgr::Instance());
   // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
   // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
@@ -133,7 +135,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
   // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(TimeLimitBootyDataMgr::Instance());
+  AddLogicSys(TimeLimitBootyDataMgr::Instance());
   AddLogicSys(ShenJiDataMgr::Instance());
   AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());

@@ -9,11 +9,13 @@
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IPingLunActUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/events/ITianFuUI.h"
 #include "GameLogic/events/ITianGongUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWenZhangUI.h"
 #include "GameLogic/events/IWuXingLingUI.h"
 #include "GameLogic/events/IYYBActUI.h"
@@ -36,6 +38,8 @@ constexpr auto kStorePrivilegeTitle = static_cast<TextDefine>(21240100);
 constexpr auto kSocialTasksTitle = static_cast<TextDefine>(89001);
 constexpr auto kBindAccountTitle = static_cast<TextDefine>(89002);
 constexpr auto kCaveTreasureTitle = static_cast<TextDefine>(89003);
+// The store-review reward's title, a row of the welfare content's own texts.
+constexpr auto kStoreReviewTitle = static_cast<TextDefine>(80001);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -62,6 +66,9 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {kBindAccountTitle, [] { BindAccountActUI::Show(); }},
     {kCaveTreasureTitle, [] { IDongFuXunBaoUI_Event::ShowDongFuXunBaoUI.Send(); }},
     {TextDefine::ID_LABEL_SAODANG_TITLE, [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
+    // The VIP service and the store-review reward, which no screen opens.
+    {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
+    {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "GameLogic/welfare/WelfareUI.h"
 
+#include "GameLogic/events/IPingLunActUI.h"
+
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
@@ -26,8 +28,10 @@
 #include "GameLogic/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/welfare/pages/SuperGiftUI.h"
 #include "GameLogic/welfare/pages/TotalChargGiftUI.h"
+#include "GameLogic/welfare/review/PingLunActUI.h"
 #include "GameLogic/welfare/signin/GoodSignUI.h"
 #include "GameLogic/welfare/signin/SignInUI.h"
+#include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -210,7 +214,8 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowWelfareUI, this, &WelfareUIController::ShowWelfareUI);
   AddEventListener(IWelfareUI_Event::ShowSignInUI, this, &WelfareUIController::ShowSignInUI);
   AddEventListener(IWelfareUI_Event::ShowFirstChargeUI, this, &WelfareUIController::ShowFirstChargeUI);
-  // TODO(welfare): ShowSuperVipUI opens SuperVipUI.
+  AddEventListener(IWelfareUI_Event::ShowSuperVipUI, this, &WelfareUIController::ShowSuperVipUI);
+  AddEventListener(IPingLunActUI_Event::ShowPingLunActUI, this, &WelfareUIController::ShowPingLunActUI);
   AddEventListener(IWelfareUI_Event::ShowTargetGiftUI, this, &WelfareUIController::ShowTargetGiftUI);
   AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
   // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI, ShowYongPanUI.
@@ -247,6 +252,14 @@ void WelfareUIController::ShowGoodSignUI() { UISys::Mgr().ShowWindowAsync<GoodSi
 void WelfareUIController::ShowGoodSignSelectUI(uint32_t goodsID) {
   UISys::Mgr().ShowWindowAsync<GoodSignSelectUI>({[goodsID](GoodSignSelectUI* window) {
     if (window != nullptr) window->RefreshUI(goodsID, false);
+  }});
+}
+
+void WelfareUIController::ShowPingLunActUI() { UISys::Mgr().ShowWindowAsync<PingLunActUI>(); }
+
+void WelfareUIController::ShowSuperVipUI() {
+  UISys::Mgr().ShowWindowAsync<SuperVipUI>({[](SuperVipUI* window) {
+    if (window != nullptr) window->Init();
   }});
 }
 

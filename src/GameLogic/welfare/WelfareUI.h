@@ -79,6 +79,8 @@ class WelfareUIController : public IUiController {
   void ShowQuestionUI(const std::string& title, const std::string& url, float delayCloseTime);
   void ShowFirstChargeUI();
   void ShowTargetGiftUI(net::TargetGiftType type);
+  void ShowSuperVipUI();
+  void ShowPingLunActUI();
   void ShowSecondChargeUI();
   void ShowSpecialSaleUI();
   void ShowSignInUI(SignInType type);

@@ -7,6 +7,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
 #include "WelfareSamples.h"
 
 namespace LumoGame::testing {
@@ -118,6 +119,22 @@ void FillRiceFullSamples(uint32_t day, uint32_t finishedCells) {
        .CumuBoxDataList = {{.NOID = 1, .Progress = 3}, {.NOID = 11, .Progress = 1}}});
 }
 
-void ClearWelfareOfferSamples() { WelfareDataMgr::Instance().OnRoleLogout(); }
+void FillTimeLimitBootySamples() {
+  Role();
+  OpenWelfareActivities({102});
+  TimeLimitBootyDataMgr::Instance().UpdateTimeLimitBootyConfig(
+      {.ActivityNameUp = "Elite hunt",
+       .ActivityNameDown = "Double drops for three days",
+       .ActivityDesc = "Clear elite chapters while the hunt lasts: every clear drops twice the gold.",
+       .JumpID = 7,
+       .BootyAwardList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 20000},
+                                        {.AwardItemType = 3, .AwardItemCnt = 50},
+                                        {.AwardItemType = 1, .AwardItemID = 1001, .AwardItemCnt = 2}}}});
+}
+
+void ClearWelfareOfferSamples() {
+  WelfareDataMgr::Instance().OnRoleLogout();
+  TimeLimitBootyDataMgr::Instance().OnRoleLogout();
+}
 
 }  // namespace LumoGame::testing

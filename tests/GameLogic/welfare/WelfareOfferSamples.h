@@ -20,6 +20,8 @@ void FillTargetGiftSamples(int32_t delay, int32_t awards, uint32_t chapter);
 // The board on day `day`: cells of 60, 300 and 680 a day, day 1 charged 300 with its first cell claimed, a column
 // and a row box per day, and the big award at 1280 in all.
 void FillRiceFullSamples(uint32_t day, uint32_t finishedCells);
+// The booty's announcement with three rewards, activity 102 open for a week.
+void FillTimeLimitBootySamples();
 void ClearWelfareOfferSamples();
 
 }  // namespace LumoGame::testing

@@ -13,13 +13,17 @@
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameComponents/json/JsonImp.h"
+#include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/sprite/UIImageEffect.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyUI.h"
 #include "GameLogic/welfare/diy/PersonalDiyUI.h"
 #include "GameLogic/welfare/fullrice/FullRiceActUI.h"
 #include "GameLogic/welfare/offers/TargetGiftProgress.h"
@@ -273,6 +277,57 @@ TEST_F(WelfareOffersWindowTest, TheRiceWindowGreysALaterDaysCellAndShowsTheBigAw
   ASSERT_NE(window->BoxInfo(), nullptr);
   EXPECT_TRUE(window->BoxInfo()->gameObject()->ActiveSelf());
   EXPECT_EQ(window->BoxInfo()->Lines().size(), 1u);
+}
+
+// ---- Time-limited booty ----
+
+TEST_F(WelfareOffersWindowTest, TheBootyToggleSuppressesTheDayOnlyWhenTickedAndARefillLeavesItAlone) {
+  testing::FillTimeLimitBootySamples();
+  auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
+  save.LastClickTimeLimitBootyNotTipTime = 0;
+  EXPECT_TRUE(TimeLimitBootyDataMgr::CheckIsNewDay()) << "a saved 0 is an earlier day";
+  ShowTimeLimitBootyUI();
+  driver.Step(6);
+  auto* window = mgr().GetWindow<TimeLimitBootyUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Rewards().size(), 3u);
+  EXPECT_EQ(TextOf(window->gameObject()->Find("Content/Title/m_textTitleTop")), "Elite hunt");
+  EXPECT_EQ(TextOf(window->gameObject()->Find("Content/m_textTime")), "Ends in 7d 00h 00m 00s");
+  EXPECT_FALSE(window->NotAskTicked());
+  EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, 0) << "opening writes nothing";
+
+  window->OnToggleNotAsk(true);
+  EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, TimeUtil::GetServerSeconds());
+  EXPECT_FALSE(TimeLimitBootyDataMgr::CheckIsNewDay());
+  TimeLimitBootyDataMgr::Instance().UpdateTimeLimitBootyConfig({.ActivityNameUp = "Second hunt"});
+  driver.Step(2);
+  EXPECT_EQ(TextOf(window->gameObject()->Find("Content/Title/m_textTitleTop")), "Second hunt");
+  EXPECT_TRUE(window->NotAskTicked()) << "ticked earlier today";
+  EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, TimeUtil::GetServerSeconds());
+  window->OnToggleNotAsk(false);
+  EXPECT_EQ(save.LastClickTimeLimitBootyNotTipTime, 0);
+  EXPECT_TRUE(TimeLimitBootyDataMgr::CheckIsNewDay());
+
+  // The next local day brings the pop-up back.
+  window->OnToggleNotAsk(true);
+  TimeUtil::SetServerTime(testing::kWelfareNow + 86400, 0);
+  EXPECT_TRUE(TimeLimitBootyDataMgr::CheckIsNewDay());
+}
+
+TEST_F(WelfareOffersWindowTest, AnUnknownBootyWayDoesNothingAndALogoutForgetsTheAnnouncement) {
+  testing::FillTimeLimitBootySamples();
+  TimeLimitBootyDataMgr::Instance().UpdateTimeLimitBootyConfig({.JumpID = 424242});
+  ShowTimeLimitBootyUI();
+  driver.Step(6);
+  auto* window = mgr().GetWindow<TimeLimitBootyUI>();
+  ASSERT_NE(window, nullptr);
+  window->OnClickGoTo();
+  driver.Step(4);
+  EXPECT_NE(mgr().GetWindow<TimeLimitBootyUI>(), nullptr);
+  TimeLimitBootyDataMgr::Instance().IsOpen = true;
+  TimeLimitBootyDataMgr::Instance().OnRoleLogout();
+  EXPECT_EQ(TimeLimitBootyDataMgr::Instance().GetTimeLimitBooty(), nullptr);
+  EXPECT_FALSE(TimeLimitBootyDataMgr::Instance().IsOpen);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyUI.h"
 #include "GameLogic/welfare/offers/ShowSpecialSaleGiftProgress.h"
 #include "GameLogic/welfare/offers/TargetGiftProgress.h"
 #include "GameProto/res/FuncOpen.h"
@@ -50,7 +51,7 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<TargetGiftRankProgress>());
   steps.push_back(std::make_unique<ShowSpecialSaleGiftProgress>());
   steps.push_back(std::make_unique<StoreCommentUIProgress>());
-  // TODO(welfare): TimeLimitBootyProgress.
+  steps.push_back(std::make_unique<TimeLimitBootyProgress>());
   return steps;
 }
 
