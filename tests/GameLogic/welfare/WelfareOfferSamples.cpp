@@ -8,6 +8,7 @@
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
+#include "GameLogic/welfare/review/PingLunActUI.h"
 #include "WelfareSamples.h"
 
 namespace LumoGame::testing {
@@ -132,9 +133,17 @@ void FillTimeLimitBootySamples() {
                                         {.AwardItemType = 1, .AwardItemID = 1001, .AwardItemCnt = 2}}}});
 }
 
+void FillStoreReviewSamples() {
+  auto& review = PingLunActNetMgr::Instance();
+  review.OnRoleLogout();
+  review.OnConfig({.IsOpen = 1, .BootyLists = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 20000},
+                                                              {.AwardItemType = 3, .AwardItemCnt = 100}}}});
+}
+
 void ClearWelfareOfferSamples() {
   WelfareDataMgr::Instance().OnRoleLogout();
   TimeLimitBootyDataMgr::Instance().OnRoleLogout();
+  PingLunActNetMgr::Instance().OnRoleLogout();
 }
 
 }  // namespace LumoGame::testing

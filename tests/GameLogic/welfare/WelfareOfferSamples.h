@@ -22,6 +22,8 @@ void FillTargetGiftSamples(int32_t delay, int32_t awards, uint32_t chapter);
 void FillRiceFullSamples(uint32_t day, uint32_t finishedCells);
 // The booty's announcement with three rewards, activity 102 open for a week.
 void FillTimeLimitBootySamples();
+// The store review's two rewards, not yet taken.
+void FillStoreReviewSamples();
 void ClearWelfareOfferSamples();
 
 }  // namespace LumoGame::testing

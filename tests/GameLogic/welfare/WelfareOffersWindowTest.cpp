@@ -28,6 +28,7 @@
 #include "GameLogic/welfare/fullrice/FullRiceActUI.h"
 #include "GameLogic/welfare/offers/TargetGiftProgress.h"
 #include "GameLogic/welfare/offers/TargetGiftUI.h"
+#include "GameLogic/welfare/review/PingLunActUI.h"
 #include "GameProto/net/Bag.h"
 #include "WelfareOfferSamples.h"
 #include "WelfareSamples.h"
@@ -328,6 +329,21 @@ TEST_F(WelfareOffersWindowTest, AnUnknownBootyWayDoesNothingAndALogoutForgetsThe
   TimeLimitBootyDataMgr::Instance().OnRoleLogout();
   EXPECT_EQ(TimeLimitBootyDataMgr::Instance().GetTimeLimitBooty(), nullptr);
   EXPECT_FALSE(TimeLimitBootyDataMgr::Instance().IsOpen);
+}
+
+// ---- Store review ----
+
+TEST_F(WelfareOffersWindowTest, TheReviewWindowListsItsRewardsAndClosesOnceTheyAreTaken) {
+  testing::FillStoreReviewSamples();
+  auto* window = Open<PingLunActUI>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Items().size(), 2u);
+  PingLunActNetMgr::Instance().OnData({.AwardTime = 0});
+  driver.Step(2);
+  EXPECT_NE(mgr().GetWindow<PingLunActUI>(), nullptr);
+  PingLunActNetMgr::Instance().OnData({.AwardTime = 1234});
+  driver.Step(4);
+  EXPECT_EQ(mgr().GetWindow<PingLunActUI>(), nullptr);
 }
 
 }  // namespace

@@ -260,6 +260,7 @@
 #include "GameLogic/welfare/offers/TargetGiftUI.h"
 #include "GameLogic/welfare/signin/GoodSignUI.h"
 #include "GameLogic/welfare/signin/SignInUI.h"
+#include "GameLogic/welfare/review/PingLunActUI.h"
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
@@ -2116,6 +2117,12 @@ const std::vector<WindowRow>& Rows() {
               .NoticeList = {{.Title = "Hours", .ShowText = "The service team answers from 9 to 23 every day."},
                              {.Title = "Gifts", .ShowText = "Birthday and festival gifts come by mail."}}});
          IWelfareUI_Event::ShowSuperVipUI.Send();
+       }},
+      {"welfare-store-review", "PingLunActUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         testing::FillStoreReviewSamples();
+         mgr.ShowWindowAsync<PingLunActUI>();
        }},
       {"welfare-time-limit-booty", "TimeLimitBootyUI",
        [](UIManager&) {

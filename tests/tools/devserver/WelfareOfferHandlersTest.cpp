@@ -8,6 +8,7 @@
 
 #include "GameProto/net/ActivityCustomBag.h"
 #include "GameProto/net/EventIslandGift.h"
+#include "GameProto/net/EventStoreReview.h"
 #include "HandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/WelfareStore.h"
@@ -107,6 +108,14 @@ TEST_F(WelfareOfferHandlersTest, RiceCellsOpenByTheDaysChargeAndBoxesAtThreeCell
   Charge(0, 600);
   Send(net::CSRiceFullActCellReq{.CellID = 100});
   EXPECT_TRUE(State().riceCells.contains(100u));
+}
+
+TEST_F(WelfareOfferHandlersTest, TheStoreReviewRewardIsPaidOnce) {
+  const uint32_t gold = Role().gold;
+  Send(net::CSGetPingLunActAwardReq{});
+  Send(net::CSGetPingLunActAwardReq{});
+  EXPECT_EQ(Role().gold, gold + 20000);
+  EXPECT_NE(State().reviewAwardTime, 0u);
 }
 
 }  // namespace

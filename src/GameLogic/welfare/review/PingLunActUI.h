@@ -23,11 +23,11 @@ class PingLunActNetMgr : public DataCenterModule<PingLunActNetMgr>, public NetMg
 
   const std::vector<net::CSBootyAwardItem>& PingLunActAwardList() const { return m_pinglunActAwardList; }
   int32_t GetAwardTime() const { return m_getAwardTime; }
-
- private:
+  // The two pushes.
   void OnConfig(const net::CSNotifyPingLunActCfg& cfg);
   void OnData(const net::CSNotifyPingLunActData& data);
 
+ private:
   std::vector<net::CSBootyAwardItem> m_pinglunActAwardList;
   uint32_t m_openLv = 0;
   bool m_isPingLunActOpen = false;
