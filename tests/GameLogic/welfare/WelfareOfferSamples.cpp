@@ -136,8 +136,9 @@ void FillTimeLimitBootySamples() {
 void FillStoreReviewSamples() {
   auto& review = PingLunActNetMgr::Instance();
   review.OnRoleLogout();
-  review.OnConfig({.IsOpen = 1, .BootyLists = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 20000},
-                                                              {.AwardItemType = 3, .AwardItemCnt = 100}}}});
+  review.OnConfig({.IsOpen = 1,
+                   .BootyLists = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 20000},
+                                                {.AwardItemType = 3, .AwardItemCnt = 100}}}});
 }
 
 void ClearWelfareOfferSamples() {
