@@ -15,10 +15,10 @@ namespace LumoGame::testing {
 
 namespace {
 
-net::CSBootyAwardList Gold(int32_t gold) { return {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = gold}}}; }
-net::CSBootyAwardList Jade(int32_t jade) { return {.AwardItem = {{.AwardItemType = 3, .AwardItemCnt = jade}}}; }
+net::CSBootyAwardList OfferGold(int32_t gold) { return {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = gold}}}; }
+net::CSBootyAwardList OfferJade(int32_t jade) { return {.AwardItem = {{.AwardItemType = 3, .AwardItemCnt = jade}}}; }
 
-void Role() {
+void OfferRole() {
   PlayerData& player = CreateCurPlayerData();
   player.roleName = "Swift Crane";
   player.UpdateRoleBaseData({.Level = 45, .Diamond = 800, .Gold = 50000}, false);
@@ -26,23 +26,24 @@ void Role() {
 }
 
 std::vector<net::CSItemContentEntry> Pool(uint32_t first) {
-  return {{.BootyID = first, .BootyList = Gold(10000)}, {.BootyID = first + 1, .BootyList = Jade(20)}};
+  return {{.BootyID = first, .BootyList = OfferGold(10000)}, {.BootyID = first + 1, .BootyList = OfferJade(20)}};
 }
 
 }  // namespace
 
 void FillPersonalDiySamples(bool picked, int32_t bought) {
-  Role();
+  OfferRole();
   OpenWelfareActivities({30});
   ShopDataMgr::Instance().OnQueryGoodsInfoRes(
       {.GoodsList = {{.GoodsID = kPersonalGiftGoods, .Name = "Wanderer's pack", .Price = 6, .GoodType = 6}}});
   net::CSNotifyCustomBagConfig cfg;
-  cfg.BagData.push_back({.BagID = kPersonalGiftGoods,
-                         .GoodName = "Wanderer's pack",
-                         .Price = 6,
-                         .LimitBuyCnt = 2,
-                         .ItemBoxList = {{.ItemBoxID = 1, .BootyData = {{.BootyID = 41, .BootyList = Gold(60000)}}},
-                                         {.ItemBoxID = 2, .ItemBoxType = 1, .BootyData = Pool(42)}}});
+  cfg.BagData.push_back(
+      {.BagID = kPersonalGiftGoods,
+       .GoodName = "Wanderer's pack",
+       .Price = 6,
+       .LimitBuyCnt = 2,
+       .ItemBoxList = {{.ItemBoxID = 1, .BootyData = {{.BootyID = 41, .BootyList = OfferGold(60000)}}},
+                       {.ItemBoxID = 2, .ItemBoxType = 1, .BootyData = Pool(42)}}});
   cfg.BagData.push_back({.BagID = kFreePersonalGift,
                          .GoodName = "Daily free pack",
                          .LimitBuyCnt = 1,
@@ -59,7 +60,7 @@ void FillPersonalDiySamples(bool picked, int32_t bought) {
 }
 
 void FillTargetGiftSamples(int32_t delay, int32_t awards, uint32_t chapter) {
-  Role();
+  OfferRole();
   TimeUtil::SetServerTime(kWelfareNow, 0);
   net::CSBootyAwardList rewards;
   for (int32_t i = 0; i < awards; ++i)
@@ -68,7 +69,7 @@ void FillTargetGiftSamples(int32_t delay, int32_t awards, uint32_t chapter) {
                                                               .Name = "Chapter target gift",
                                                               .Price = 6,
                                                               .GoodType = 5,
-                                                              .BootyList = Gold(80000)}}});
+                                                              .BootyList = OfferGold(80000)}}});
   WelfareDataMgr::Instance().UpdateTargetGiftData({.IsLogIn = 1,
                                                    .TargetGiftList = {{.Type = 1,
                                                                        .TargetParam = 10,
@@ -85,12 +86,12 @@ void FillTargetGiftSamples(int32_t delay, int32_t awards, uint32_t chapter) {
                                                                        .ReachTime = kWelfareNow - 1000,
                                                                        .DelayTime = 86400,
                                                                        .GiftID = 2,
-                                                                       .BootyList = Gold(80000),
+                                                                       .BootyList = OfferGold(80000),
                                                                        .DiscountRate = 500}}});
 }
 
 void FillRiceFullSamples(uint32_t day, uint32_t finishedCells) {
-  Role();
+  OfferRole();
   OpenWelfareActivities({77});
   constexpr uint32_t kNeed[] = {60, 300, 680};
   net::CSNotifyRiceFullActCfg cfg;
@@ -101,15 +102,15 @@ void FillRiceFullSamples(uint32_t day, uint32_t finishedCells) {
                                  .ColPos = d,
                                  .RowPos = row,
                                  .NeedCharge = kNeed[row - 1],
-                                 .BootyList = Gold(static_cast<int32_t>(5000 * row))});
+                                 .BootyList = OfferGold(static_cast<int32_t>(5000 * row))});
     }
     cfg.CumuCellCfgList.push_back(
-        {.NOID = d, .ColPos = d, .RowPos = 4, .BootyList = Jade(30), .BoxIcon = "icon_chest"});
+        {.NOID = d, .ColPos = d, .RowPos = 4, .BootyList = OfferJade(30), .BoxIcon = "icon_chest"});
     cfg.CumuCellCfgList.push_back(
-        {.NOID = 10 + d, .ColPos = 4, .RowPos = d, .BootyList = Jade(50), .BoxIcon = "icon_chest"});
+        {.NOID = 10 + d, .ColPos = 4, .RowPos = d, .BootyList = OfferJade(50), .BoxIcon = "icon_chest"});
   }
   cfg.CumuCellCfgList.push_back({.NOID = 99, .ColPos = 2, .RowPos = 2, .BoxIcon = "icon_chest"});
-  cfg.BaseCfgList.push_back({.Day = 0, .CellID = 100, .NeedCharge = 1280, .BootyList = Jade(500)});
+  cfg.BaseCfgList.push_back({.Day = 0, .CellID = 100, .NeedCharge = 1280, .BootyList = OfferJade(500)});
   auto& board = WelfareDataMgr::Instance().FullRiceAct();
   board.UpdateActCfg(cfg);
   board.UpdateActData(
@@ -121,7 +122,7 @@ void FillRiceFullSamples(uint32_t day, uint32_t finishedCells) {
 }
 
 void FillTimeLimitBootySamples() {
-  Role();
+  OfferRole();
   OpenWelfareActivities({102});
   TimeLimitBootyDataMgr::Instance().UpdateTimeLimitBootyConfig(
       {.ActivityNameUp = "Elite hunt",

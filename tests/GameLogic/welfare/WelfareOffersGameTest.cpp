@@ -7,9 +7,7 @@
 #include <ctime>
 #include <string>
 
-#include <cstdio>
 #include "Engine/scene/Node.h"
-#include "Engine/ui/Text.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IADLogic.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -34,39 +32,39 @@ namespace {
 constexpr uint32_t kPaidGift = 80001;
 constexpr uint32_t kFreeGift = 80002;
 
-bool WindowOpen(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
+bool OfferWindowOpen(const char* window) { return UISys::Mgr().GetUIWindowByType(window) != nullptr; }
 
-engine::Node* HomeIcon(const std::string& name) {
+engine::Node* OfferIcon(const std::string& name) {
   UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
   engine::Node* icon = home == nullptr ? nullptr : home->gameObject()->FindByName(name);
   return icon != nullptr && icon->ActiveInHierarchy() ? icon : nullptr;
 }
 
-void CloseRewards(Game& game) {
-  game.WaitFor([] { return WindowOpen("GetRewardUI"); }, "the rewards");
+void CloseOfferRewards(Game& game) {
+  game.WaitFor([] { return OfferWindowOpen("GetRewardUI"); }, "the rewards");
   game.Step(10);
-  while (WindowOpen("GetRewardUI")) {
+  while (OfferWindowOpen("GetRewardUI")) {
     UISys::Mgr().CloseWindow("GetRewardUI");
     game.Step(10);
   }
 }
 
-void EnterHome(Game& game, const std::string& account, const std::string& role) {
+void EnterOfferHome(Game& game, const std::string& account, const std::string& role) {
   game.Start();
   game.LoginAs(account, "jade-path", "Loopback", role);
   game.SkipOpeningStoryAndBattle();
-  game.WaitFor([] { return WindowOpen("GameMainUI"); }, "the home screen");
+  game.WaitFor([] { return OfferWindowOpen("GameMainUI"); }, "the home screen");
 }
 
 template <class T>
-void PushToClient(Game& game, T record) {
+void PushOfferToClient(Game& game, T record) {
   game.Server().Game().PushToAll(net::BuildCSMsg(std::move(record), 0));
 }
 
 // Picks the first choice of each of the row's optional boxes and confirms.
 void PickFirstChoices(Game& game, PersonalDiyUiItem& row) {
   game.TapNode(*row.gameObject()->FindByName("m_btnSelect"));
-  game.WaitFor([] { return WindowOpen("PersonalDiySelectUI"); }, "the pick dialog");
+  game.WaitFor([] { return OfferWindowOpen("PersonalDiySelectUI"); }, "the pick dialog");
   game.Step(20);
   auto* dialog = UISys::Mgr().GetWindow<PersonalDiySelectUI>();
   for (auto* box : dialog->SelectItems()) {
@@ -76,17 +74,17 @@ void PickFirstChoices(Game& game, PersonalDiyUiItem& row) {
     game.Step(5);
   }
   game.Tap("PersonalDiySelectUI/m_rectContainer/m_btnYes");
-  game.WaitFor([] { return !WindowOpen("PersonalDiySelectUI"); }, "the dialog closed");
+  game.WaitFor([] { return !OfferWindowOpen("PersonalDiySelectUI"); }, "the dialog closed");
 }
 
 // The paid gift is bought through the pay route once picked, which also charges the rice-full board's first day;
 // the free gift is taken at once (no advertisement here), and the board's first cell is then claimed by a tap.
 TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFirstCell) {
-  EnterHome(game, "tailor", "Lin");
+  EnterOfferHome(game, "tailor", "Lin");
   auto& data = WelfareDataMgr::Instance();
-  game.WaitFor([] { return HomeIcon("FUNC_TYPE_331") != nullptr; }, "the personal gifts' icon");
-  game.TapNode(*HomeIcon("FUNC_TYPE_331"));
-  game.WaitFor([] { return WindowOpen("PersonalDiyUI"); }, "the personal gifts");
+  game.WaitFor([] { return OfferIcon("FUNC_TYPE_331") != nullptr; }, "the personal gifts' icon");
+  game.TapNode(*OfferIcon("FUNC_TYPE_331"));
+  game.WaitFor([] { return OfferWindowOpen("PersonalDiyUI"); }, "the personal gifts");
   auto* window = UISys::Mgr().GetWindow<PersonalDiyUI>();
   game.WaitFor([&] { return window->Rows().size() == 2; }, "the gifts");
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kPaidGift) != nullptr; }, "the goods list");
@@ -101,7 +99,7 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   const uint32_t gold = CurPlayerData()->Gold;
   game.TapNode(*window->Rows()[1]->gameObject()->FindByName("m_btnFree"));
   game.WaitForServer([&] { return data.GetPersonalGift(kFreeGift)->BuyCnt == 1; }, "the free gift taken");
-  CloseRewards(game);
+  CloseOfferRewards(game);
   EXPECT_EQ(CurPlayerData()->Gold, gold + 10000);
 
   PickFirstChoices(game, *window->Rows()[0]);
@@ -111,17 +109,17 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   // The buy button's own handler: a tap at its centre does not reach it in this harness yet.
   window->Rows()[0]->OnClickBuyBtn();
   game.WaitForServer([&] { return data.GetPersonalGift(kPaidGift)->BuyCnt == 1; }, "the paid gift bought");
-  CloseRewards(game);
+  CloseOfferRewards(game);
   UISys::Mgr().CloseWindow("PersonalDiyUI");
   game.Step(10);
 
   // Sixty diamonds were charged today: the board's 60 cell of day 1 opens, and a tap claims it.
   const FullRiceActData& board = data.FullRiceAct();
   game.WaitFor([&] { return board.DayCharge(1) >= 60; }, "the board's charge");
-  game.WaitFor([] { return HomeIcon("FUNC_TYPE_367") != nullptr; }, "the board's icon");
-  EXPECT_TRUE(HomeIcon("FUNC_TYPE_367")->FindByName("m_tfRedPoint")->ActiveSelf());
-  game.TapNode(*HomeIcon("FUNC_TYPE_367"));
-  game.WaitFor([] { return WindowOpen("FullRiceActUI"); }, "the board");
+  game.WaitFor([] { return OfferIcon("FUNC_TYPE_367") != nullptr; }, "the board's icon");
+  EXPECT_TRUE(OfferIcon("FUNC_TYPE_367")->FindByName("m_tfRedPoint")->ActiveSelf());
+  game.TapNode(*OfferIcon("FUNC_TYPE_367"));
+  game.WaitFor([] { return OfferWindowOpen("FullRiceActUI"); }, "the board");
   auto* rice = UISys::Mgr().GetWindow<FullRiceActUI>();
   game.WaitFor([&] { return rice->Panel()->Days().size() == 3 && rice->Panel()->Days()[0]->Cells().size() == 3; },
                "the cells");
@@ -131,7 +129,7 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   game.Screenshot("welfare-game-rice-full");
   game.TapNode(*cell->gameObject());
   game.WaitForServer([&] { return board.CheckOneDayCellIsRewarded(1, 11); }, "the first cell claimed");
-  CloseRewards(game);
+  CloseOfferRewards(game);
   EXPECT_TRUE(rice->Panel()->Days()[0]->Cells()[0]->Claimed());
   EXPECT_EQ(board.TotalFinCell, 1u);
 }
@@ -139,21 +137,21 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
 // The chapter gift is sold as shop goods: without coupons its buy button starts a charge, whose payment marks it
 // bought and closes the window. A later push with a new costume offer pops its window up on the home screen once.
 TEST_F(GameTest, AChapterGiftIsBoughtThroughThePayRouteAndANewOfferPopsUpOnce) {
-  EnterHome(game, "climber", "Yun");
+  EnterOfferHome(game, "climber", "Yun");
   auto& data = WelfareDataMgr::Instance();
-  game.WaitFor([] { return HomeIcon("FUNC_TYPE_323") != nullptr; }, "the chapter gift's icon");
-  game.TapNode(*HomeIcon("FUNC_TYPE_323"));
-  game.WaitFor([] { return WindowOpen("TargetGiftUI"); }, "the chapter gift");
+  game.WaitFor([] { return OfferIcon("FUNC_TYPE_323") != nullptr; }, "the chapter gift's icon");
+  game.TapNode(*OfferIcon("FUNC_TYPE_323"));
+  game.WaitFor([] { return OfferWindowOpen("TargetGiftUI"); }, "the chapter gift");
   auto* window = UISys::Mgr().GetWindow<TargetGiftUI>();
   game.WaitFor([&] { return !window->AwardItems().empty(); }, "the goods and rewards");
   game.Screenshot("welfare-game-target-gift");
   game.WaitOutTheChargeGuard();
   game.TapNode(*window->gameObject()->FindByName("m_btnBuy"));
-  game.WaitForServer([] { return !WindowOpen("TargetGiftUI"); }, "the gift bought and its window closed");
+  game.WaitForServer([] { return !OfferWindowOpen("TargetGiftUI"); }, "the gift bought and its window closed");
   EXPECT_EQ(data.GetTargetGiftEntry(2), nullptr);
-  game.WaitFor([] { return HomeIcon("FUNC_TYPE_323") == nullptr; }, "the icon gone");
+  game.WaitFor([] { return OfferIcon("FUNC_TYPE_323") == nullptr; }, "the icon gone");
   game.Step(20);
-  while (WindowOpen("GetRewardUI")) {
+  while (OfferWindowOpen("GetRewardUI")) {
     UISys::Mgr().CloseWindow("GetRewardUI");
     game.Step(10);
   }
@@ -166,15 +164,15 @@ TEST_F(GameTest, AChapterGiftIsBoughtThroughThePayRouteAndANewOfferPopsUpOnce) {
                           .CurrencyType = 3,
                           .CurrencyCount = 30,
                           .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000}}}}}};
-  PushToClient(game, offer);
-  game.WaitFor([] { return WindowOpen("TargetGiftUI"); }, "the costume gift's pop-up");
+  PushOfferToClient(game, offer);
+  game.WaitFor([] { return OfferWindowOpen("TargetGiftUI"); }, "the costume gift's pop-up");
   EXPECT_TRUE(data.NewbieFashion) << "set until the window closes";
   game.Tap("TargetGiftUI/Content/m_btnClose");
-  game.WaitFor([] { return !WindowOpen("TargetGiftUI"); }, "the pop-up closed");
+  game.WaitFor([] { return !OfferWindowOpen("TargetGiftUI"); }, "the pop-up closed");
   EXPECT_FALSE(data.NewbieFashion);
-  PushToClient(game, offer);
+  PushOfferToClient(game, offer);
   game.Step(60);
-  EXPECT_FALSE(WindowOpen("TargetGiftUI")) << "the same offer does not pop up again";
+  EXPECT_FALSE(OfferWindowOpen("TargetGiftUI")) << "the same offer does not pop up again";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ namespace {
 constexpr int32_t kNotchScreenOffset = 50;
 constexpr float kScreenWidth = 750;
 
-WelfareDataMgr& DiyData() { return WelfareDataMgr::Instance(); }
+WelfareDataMgr& PersonalGifts() { return WelfareDataMgr::Instance(); }
 
 // Every button of the personal gift asks for its activity first.
 bool PersonalDiyOpen() {
@@ -53,7 +53,7 @@ void SetGrey(engine::Node* button, bool grey) {
 
 // ---- PersonalDiyKind ----
 
-PersonalGiftData* PersonalDiyKind::Find(uint32_t giftId) { return DiyData().GetPersonalGift(giftId); }
+PersonalGiftData* PersonalDiyKind::Find(uint32_t giftId) { return PersonalGifts().GetPersonalGift(giftId); }
 
 bool PersonalDiyKind::Open() { return PersonalDiyOpen(); }
 
@@ -64,7 +64,7 @@ void PersonalDiyKind::OpenPick(uint32_t bag, uint32_t box) {
 }
 
 void PersonalDiyKind::Change(uint32_t bag, uint32_t box, uint32_t booty) {
-  DiyData().ChangeGiftBoxBooty(bag, box, booty);
+  PersonalGifts().ChangeGiftBoxBooty(bag, box, booty);
 }
 
 // ---- PersonalDiyUiItem ----
@@ -90,7 +90,7 @@ void PersonalDiyUiItem::RegisterEvent() {
   AddUIEvent(IADLogic_Event::AdWatchNotify, &PersonalDiyUiItem::OnAdWatchNotify);
 }
 
-PersonalGiftData* PersonalDiyUiItem::Gift() const { return DiyData().GetPersonalGift(m_giftId); }
+PersonalGiftData* PersonalDiyUiItem::Gift() const { return PersonalGifts().GetPersonalGift(m_giftId); }
 
 void PersonalDiyUiItem::Init(const PersonalGiftData* data) {
   if (data == nullptr) return;
@@ -211,11 +211,11 @@ void PersonalDiyUI::FitNotch() {
 void PersonalDiyUI::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdatePeraonalGift, &PersonalDiyUI::Init); }
 
 void PersonalDiyUI::OnCreate() {
-  const auto& gifts = DiyData().GetPersonalGiftList();
+  const auto& gifts = PersonalGifts().GetPersonalGiftList();
   if (!gifts.empty() && ShopDataMgr::Instance().GetGoodInfo(gifts.front().GiftID) == nullptr) {
     ShopDataMgr::Instance().UpdateDataFromSrv();
   }
-  DiyData().SetPersonalGiftRed(false);
+  PersonalGifts().SetPersonalGiftRed(false);
   SetTimeText();
   Init();
 }
@@ -223,7 +223,7 @@ void PersonalDiyUI::OnCreate() {
 void PersonalDiyUI::OnDestroy() { StopTimer(); }
 
 void PersonalDiyUI::Init() {
-  auto& gifts = DiyData().GetPersonalGiftList();
+  auto& gifts = PersonalGifts().GetPersonalGiftList();
   FillList(m_diyUiItems, gifts.size(), &m_tfContent->GetTransform(), m_itemDiy,
            [&](PersonalDiyUiItem& row, size_t i) { row.Init(&gifts[i]); });
 }
