@@ -9,6 +9,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IGoodSignUI.h"
 #include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/lottery/yongpan/YongPanUI.h"
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
@@ -218,7 +219,8 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IPingLunActUI_Event::ShowPingLunActUI, this, &WelfareUIController::ShowPingLunActUI);
   AddEventListener(IWelfareUI_Event::ShowTargetGiftUI, this, &WelfareUIController::ShowTargetGiftUI);
   AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
-  // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI, ShowYongPanUI.
+  // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI.
+  AddEventListener(IWelfareUI_Event::ShowYongPanUI, this, &WelfareUIController::ShowYongPanUI);
   // TODO(board-events): ShowMysticalTreasureUI, ShowMysticalTreasureRuleUI.
   AddEventListener(IWelfareUI_Event::ShowQuestionUI, this, &WelfareUIController::ShowQuestionUI);
   AddEventListener(IWelfareUI_Event::ShowSpecialSaleUI, this, &WelfareUIController::ShowSpecialSaleUI);
@@ -272,6 +274,7 @@ void WelfareUIController::ShowTargetGiftUI(net::TargetGiftType type) {
 void WelfareUIController::ShowFirstChargeUI() { UISys::Mgr().ShowWindowAsync<FirstChargeUI>(); }
 
 void WelfareUIController::ShowSecondChargeUI() { UISys::Mgr().ShowWindowAsync<SecondChargeUI>(); }
+void WelfareUIController::ShowYongPanUI() { UISys::Mgr().ShowWindowAsync<YongPanUI>(); }
 
 void WelfareUIController::ShowSpecialSaleUI() {
   UISys::Mgr().ShowWindowAsync<SpecialSaleGiftUI>({[](SpecialSaleGiftUI* window) {

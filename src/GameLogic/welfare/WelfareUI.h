@@ -82,6 +82,7 @@ class WelfareUIController : public IUiController {
   void ShowSuperVipUI();
   void ShowPingLunActUI();
   void ShowSecondChargeUI();
+  void ShowYongPanUI();
   void ShowSpecialSaleUI();
   void ShowSignInUI(SignInType type);
   void ShowGoodSignUI();

@@ -39,6 +39,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/xiakexing/MainLvXiaKeXingBtn.h"
 #include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame {
@@ -141,10 +142,10 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageActivityBtn>(column, prefab);
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
-  // TODO(board-events): MainLvPageSpringActivityBtn. TODO(lottery): MainLvPageThreeDayActBtn.
+  // TODO(board-events): MainLvPageSpringActivityBtn.
   // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
   AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<403>>(column, prefab);
+  AddIcon<MainLvPageThreeDayActBtn>(column, prefab);
   AddIcon<MainLvPageHolidayActBtn>(column, prefab);
   AddIcon<MainLvPageSevenDayBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
@@ -156,11 +157,10 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
   // TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
-  // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn.
   AddIcon<MainLvPageFireworksBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
+  AddIcon<MainLvPageTimeLuckBtn>(column, prefab);
+  AddIcon<MainLvPageYongPanBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
   AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
   AddIcon<MainLvPagePersonalDiyBtn>(column, prefab);
@@ -177,8 +177,8 @@ void MainLevelPage::CreateLeftColumn() {
 
 void MainLevelPage::CreateRightColumn() {
   engine::Node& column = *m_tfTopRightContentH2;
-  // TODO(pve): MainLvXiaKeXingBtn. TODO(lottery): MainLvPageXianJunBaoKuBtn.
-  AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
+  // TODO(lottery): MainLvPageXianJunBaoKuBtn.
+  AddIcon<MainLvXiaKeXingBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);
