@@ -448,6 +448,7 @@ void CouponBuy(GameContext& context) {
       [&](const StoredRole& role) {
         PushRole(context, role);
         context.Push(ChargeData(role));
+        OnWelfareGoodsBought(context, goods->GoodsID);
       });
 }
 

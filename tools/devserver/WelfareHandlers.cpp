@@ -154,7 +154,15 @@ void PushMergeServer(GameContext& context, const WelfareRoleState& state, uint32
 
 void PushTargetGift(GameContext& context, const WelfareRoleState& state, bool login) {
   context.Push(net::CSNotifyTargetGiftData{.IsLogIn = static_cast<uint8_t>(login ? 1 : 0),
-                                           .TargetGiftList = {TargetGiftOffer(state)}});
+                                           .TargetGiftList = {LevelGiftOffer(state), ChapterGiftOffer(state)}});
+}
+
+// A target gift sold as goods is bought once the goods are paid, by charge or with coupons, while it is on offer.
+void MarkTargetGiftGoods(GameContext& context, WelfareRoleState& s, uint32_t goodsId, uint32_t now) {
+  const net::CSTargetGiftEntry offer = ChapterGiftOffer(s);
+  if (goodsId == 0 || goodsId != offer.GoodID || offer.ReachTime == 0 || offer.BuyTime != 0) return;
+  s.chapterGiftBuyTime = now;
+  PushTargetGift(context, s, false);
 }
 
 void PushSuperValue(GameContext& context, const WelfareRoleState& state) {
@@ -444,7 +452,7 @@ void BuyTargetGift(GameContext& c) {
   ChangeWelfare(
       c, res,
       [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        const net::CSTargetGiftEntry offer = TargetGiftOffer(s);
+        const net::CSTargetGiftEntry offer = LevelGiftOffer(s);
         if (offer.GiftID != gift || offer.ReachTime == 0) return kErrNotReached;
         if (offer.BuyTime != 0) return kErrClaimed;
         if (static_cast<int64_t>(offer.ReachTime) + offer.DelayTime <= Now()) return kErrEnded;
@@ -537,13 +545,20 @@ void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
 
 namespace {
 constexpr int32_t kFirstChargeActivity = 5;
+constexpr int32_t kTimeLimitBootyActivity = 102;
 std::atomic<bool>& FirstChargeOffered() {
+  static std::atomic<bool> on{true};
+  return on;
+}
+std::atomic<bool>& TimeLimitBootyOffered() {
   static std::atomic<bool> on{true};
   return on;
 }
 }  // namespace
 
 void SetFirstChargeOffered(bool on) { FirstChargeOffered() = on; }
+
+void SetTimeLimitBootyOffered(bool on) { TimeLimitBootyOffered() = on; }
 
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId) {
   bool saleOffered = false;
@@ -556,6 +571,7 @@ void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32
   for (int32_t type : WelfareActivityTypes()) {
     if (type == kSpecialSaleActivity && !saleOffered) continue;
     if (type == kFirstChargeActivity && !FirstChargeOffered()) continue;
+    if (type == kTimeLimitBootyActivity && !TimeLimitBootyOffered()) continue;
     list.push_back({.ActivityID = 5000 + type,
                     .ActivityType = type,
                     .OpenTime = now - kSecondsPerDay,
@@ -598,6 +614,9 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   PushSpecialSale(context, s, now);
   PushWelfareCards(context, role, s, now);
   PushWelfareOffers(context, role, s, now);
+  PushWelfareRice(context, s, now);
+  context.Push(TimeLimitBootyConfig());
+  PushWelfareServices(context, s);
 }
 
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
@@ -639,6 +658,14 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   }
   OnWelfareCardCharge(context, s, goodsId, now);
   OnWelfareOfferCharge(context, s, goodsId, now);
+  OnWelfareDiyCharge(context, s, goodsId);
+  MarkTargetGiftGoods(context, s, goodsId, now);
+  OnWelfareRiceCharge(context, s, amount, now);
+}
+
+void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId) {
+  std::lock_guard lock(WelfareMutex());
+  MarkTargetGiftGoods(context, WelfareStateOf(context.connection.roleId), goodsId, Now());
 }
 
 net::CSBootyAwardList WelfareAwards(int32_t gold, int32_t diamonds, uint32_t goods, int32_t count) {
@@ -674,6 +701,8 @@ void AddWelfareHandlers(GameService& service) {
   service.Handle(net::CSResSpecialSaleBuyReq::kCmd, BuySpecialSale);
   AddWelfareCardHandlers(service);
   AddWelfareOfferHandlers(service);
+  AddWelfareRiceHandlers(service);
+  AddWelfareServiceHandlers(service);
 }
 
 }  // namespace devserver

@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "GameProto/net/ActivityCustomBag.h"
 #include "GameProto/net/ActivitySuperMonthCard.h"
 #include "GameProto/net/EventCarnival.h"
 #include "GameProto/net/Shop.h"
@@ -262,86 +261,6 @@ void PushMonthCards(GameContext& context, const WelfareRoleState& s, uint32_t no
   context.Push(std::move(data));
 }
 
-// ---- The diamond DIY's sample configuration ----
-
-// A free gift with one optional box, a gift for 60 diamonds with a fixed and an optional box, and a fixed one.
-const net::CSNotifyDiamondDiyConfig& DiyConfig() {
-  static const net::CSNotifyDiamondDiyConfig cfg = [] {
-    auto pool = [](uint32_t first) {
-      return std::vector<net::CSDiamondItemContentEntry>{
-          {.BootyID = first, .BootyList = WelfareAwards(10000, 0)},
-          {.BootyID = first + 1, .BootyList = WelfareAwards(0, 20)},
-          {.BootyID = first + 2, .BootyList = WelfareAwards(0, 0, 1001, 2)}};
-    };
-    net::CSNotifyDiamondDiyConfig c;
-    c.BagData.push_back({.BagID = 1,
-                         .GoodName = "Daily free gift",
-                         .CurrencyType = 3,
-                         .CurrencyCnt = 0,
-                         .LimitBuyCnt = 1,
-                         .ItemBoxList = {{.ItemBoxID = 1, .ItemBoxType = 1, .BootyData = pool(11)}}});
-    c.BagData.push_back(
-        {.BagID = 2,
-         .GoodName = "Jade chest",
-         .CurrencyType = 3,
-         .CurrencyCnt = 60,
-         .LimitBuyCnt = 3,
-         .ItemBoxList = {
-             {.ItemBoxID = 1, .ItemBoxType = 0, .BootyData = {{.BootyID = 21, .BootyList = WelfareAwards(50000, 0)}}},
-             {.ItemBoxID = 2, .ItemBoxType = 1, .BootyData = pool(22)}}});
-    c.BagData.push_back({.BagID = 3,
-                         .GoodName = "Gold sack",
-                         .CurrencyType = 3,
-                         .CurrencyCnt = 30,
-                         .LimitBuyCnt = 5,
-                         .ItemBoxList = {{.ItemBoxID = 1,
-                                          .ItemBoxType = 0,
-                                          .BootyData = {{.BootyID = 31, .BootyList = WelfareAwards(30000, 0)}}}}});
-    return c;
-  }();
-  return cfg;
-}
-
-const net::CSDiamondDiyDataEntry* DiyGift(uint32_t bag) {
-  const auto& bags = DiyConfig().BagData;
-  auto it = std::find_if(bags.begin(), bags.end(), [&](const auto& b) { return b.BagID == bag; });
-  return it == bags.end() ? nullptr : &*it;
-}
-
-void PushDiy(GameContext& context, const WelfareRoleState& s) {
-  net::CSDiamondDiyDataRes data;
-  for (const auto& bag : DiyConfig().BagData) {
-    net::CSBuyDiamondDiyDataEntry entry{.BagID = bag.BagID,
-                                        .CurrencyType = bag.CurrencyType,
-                                        .CurrencyCnt = bag.CurrencyCnt,
-                                        .LimitBuyCnt = bag.LimitBuyCnt};
-    if (auto it = s.diyBought.find(bag.BagID); it != s.diyBought.end()) entry.BuyCnt = it->second;
-    if (auto picks = s.diyPicks.find(bag.BagID); picks != s.diyPicks.end()) {
-      for (const auto& [box, id] : picks->second)
-        entry.OptBoxData.push_back({.ItemID = id, .ItemBoxID = box, .ItemBoxType = 1});
-    }
-    data.BuyBagData.push_back(std::move(entry));
-  }
-  context.Push(std::move(data));
-}
-
-// The gift's rewards: fixed boxes pay their reward, optional boxes the pick; empty while a box has none.
-std::optional<net::CSBootyAwardList> DiyAwards(const WelfareRoleState& s, const net::CSDiamondDiyDataEntry& bag) {
-  net::CSBootyAwardList awards;
-  const auto picks = s.diyPicks.find(bag.BagID);
-  for (const auto& box : bag.ItemBoxList) {
-    uint32_t chosen = box.BootyData.empty() ? 0 : box.BootyData.back().BootyID;
-    if (box.ItemBoxType == 1) {
-      if (picks == s.diyPicks.end() || !picks->second.contains(box.ItemBoxID)) return std::nullopt;
-      chosen = picks->second.at(box.ItemBoxID);
-    }
-    for (const auto& entry : box.BootyData) {
-      if (entry.BootyID == chosen) Append(awards, entry.BootyList);
-    }
-  }
-  return awards;
-}
-
 // ---- Carnival requests ----
 
 void DrawCarnivalTask(GameContext& c) {
@@ -455,59 +374,6 @@ void ChooseMonthCardBooty(GameContext& c) {
       [&](const StoredRole&, const WelfareRoleState& s) { PushMonthCards(c, s, Now()); });
 }
 
-// ---- Diamond DIY requests ----
-// Each answer is a push: the client handles it once, as a push.
-
-void DiyConfigReq(GameContext& c) { c.Push(DiyConfig()); }
-
-void DiyDataReq(GameContext& c) {
-  std::lock_guard lock(WelfareMutex());
-  PushDiy(c, WelfareStateOf(c.connection.roleId));
-}
-
-// A pick names an optional box of the gift and one of its choices.
-void DiyChange(GameContext& c) {
-  const auto& req = WelfareBody<net::CSChangeDiamondDiyReq>(c);
-  ChangeWelfareState(
-      c, net::CSChangeDiamondDiyRes{.BagID = req.BagID},
-      [&](StoredRole&, WelfareRoleState& s, auto&) {
-        const auto* bag = DiyGift(req.BagID);
-        if (bag == nullptr) return kErrPick;
-        auto box = std::find_if(bag->ItemBoxList.begin(), bag->ItemBoxList.end(),
-                                [&](const auto& b) { return b.ItemBoxID == req.ItemBoxID; });
-        if (box == bag->ItemBoxList.end() || box->ItemBoxType != 1) return kErrPick;
-        const bool known = std::any_of(box->BootyData.begin(), box->BootyData.end(),
-                                       [&](const auto& e) { return e.BootyID == req.BootyID; });
-        if (!known) return kErrPick;
-        s.diyPicks[req.BagID][req.ItemBoxID] = req.BootyID;
-        return 0;
-      },
-      [&](const StoredRole&, const WelfareRoleState& s) { PushDiy(c, s); }, true);
-}
-
-// A free gift is taken, a priced one paid in its currency; both within the limit and with every box picked.
-void DiyTake(GameContext& c) {
-  const uint32_t bagId = WelfareBody<net::CSGetDiamondDiyAwardReq>(c).BagID;
-  ChangeWelfareState(
-      c, net::CSGetDiamondDiyAwardRes{},
-      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
-        const auto* bag = DiyGift(bagId);
-        if (bag == nullptr) return kErrNotReached;
-        if (s.diyBought[bagId] >= bag->LimitBuyCnt) return kErrLimit;
-        const auto awards = DiyAwards(s, *bag);
-        if (!awards) return kErrPick;
-        if (bag->CurrencyCnt > 0 && !equip::PayCurrency(role, static_cast<int32_t>(bag->CurrencyType),
-                                                        static_cast<int32_t>(bag->CurrencyCnt))) {
-          return kErrCost;
-        }
-        ++s.diyBought[bagId];
-        out.BootyAwardList = *awards;
-        CreditWelfareAwards(role, out.BootyAwardList);
-        return 0;
-      },
-      [&](const StoredRole&, const WelfareRoleState& s) { PushDiy(c, s); }, true);
-}
-
 }  // namespace
 
 void PushWelfareOffers(GameContext& context, const StoredRole&, WelfareRoleState& state, uint32_t now) {
@@ -518,7 +384,7 @@ void PushWelfareOffers(GameContext& context, const StoredRole&, WelfareRoleState
   context.Push(MonthCardConfig());
   PushMonthCards(context, state, now);
   context.Push(net::CSSuperMonthCardScoreNotify{.ScoreValue = 0});
-  context.Push(DiyConfig());
+  PushWelfareDiy(context, state);
 }
 
 // A month card is bought once; its purchase rewards, with the picked choices, are paid at once.
@@ -545,10 +411,7 @@ void AddWelfareOfferHandlers(GameService& service) {
   service.Handle(net::CSRecvSuperMonthCardAwardReq::kCmd, ClaimMonthCard);
   service.Handle(net::CSSuperMonthCardClickReq::kCmd, ClickMonthCard);
   service.Handle(net::CSSuperMonthCardChooseBootyReq::kCmd, ChooseMonthCardBooty);
-  service.Handle(net::CSGetDiamondDiyCfgReq::kCmd, DiyConfigReq);
-  service.Handle(net::CSDiamondDiyDataReq::kCmd, DiyDataReq);
-  service.Handle(net::CSChangeDiamondDiyReq::kCmd, DiyChange);
-  service.Handle(net::CSGetDiamondDiyAwardReq::kCmd, DiyTake);
+  AddWelfareDiyHandlers(service);
 }
 
 }  // namespace devserver

@@ -50,8 +50,10 @@ int32_t WelfareDay(const WelfareRoleState& state, uint32_t now) {
 const std::vector<int32_t>& WelfareActivityTypes() {
   // The consumption, sign-in, first charge, level gifts, festival sign-in and exchange, cumulative charge, island,
   // value bags, merge server, second charge, successive-day charge, group, daily deal, the two funds and the
-  // special sale; the carnival, the super month card and the diamond DIY gift.
-  static const std::vector<int32_t> types{2, 3, 5, 7, 8, 9, 10, 15, 18, 19, 25, 53, 57, 58, 59, 60, 68, 33, 78, 39};
+  // special sale; the carnival, the super month card, the diamond and the personal DIY gifts, the rice-full
+  // board and the time-limited booty.
+  static const std::vector<int32_t> types{2,  3,  5,  7,  8,  9,  10, 15, 18, 19, 25,
+                                          53, 57, 58, 59, 60, 68, 33, 78, 39, 30, 77};
   return types;
 }
 
@@ -256,7 +258,7 @@ const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig() {
 }
 
 // A level gift reached at the role's first login of the run, on offer for two hours.
-net::CSTargetGiftEntry TargetGiftOffer(const WelfareRoleState& state) {
+net::CSTargetGiftEntry LevelGiftOffer(const WelfareRoleState& state) {
   return {.Type = 1,
           .TargetParam = 10,
           .GoodID = 0,
@@ -269,6 +271,39 @@ net::CSTargetGiftEntry TargetGiftOffer(const WelfareRoleState& state) {
           .CurrencyCount = 60,
           .BootyList = GoldAndDiamonds(50000, 0),
           .DiscountRate = 3};
+}
+
+// A chapter gift for chapter 101, sold as the shop's target-gift goods 80011, on offer for a day from the same login.
+net::CSTargetGiftEntry ChapterGiftOffer(const WelfareRoleState& state) {
+  return {.Type = 2,
+          .TargetParam = 101,
+          .GoodID = kChapterGiftGoods,
+          .ReachTime = state.targetReachTime,
+          .BuyTime = state.chapterGiftBuyTime,
+          .DelayTime = 86400,
+          .GiftID = 2,
+          .BootyList = GoldAndDiamonds(80000, 120),
+          .DiscountRate = 300};
+}
+
+const net::CSNotifyTimelimitBootyCfg& TimeLimitBootyConfig() {
+  static const net::CSNotifyTimelimitBootyCfg cfg{
+      .ActivityID = 10201,
+      .ActivityNameUp = "Elite hunt",
+      .ActivityNameDown = "Double drops for three days",
+      .ActivityDesc = "Clear elite chapters while the hunt lasts: every clear drops twice the spirit beads and gold.",
+      .JumpID = 7,
+      .BootyAwardList = Awards({Award(kGoods, 6101, 2), Award(kGold, 0, 20000), Award(kDiamond, 0, 50)})};
+  return cfg;
+}
+
+const net::CSNotifyVipServiceCfg& VipServiceConfig() {
+  static const net::CSNotifyVipServiceCfg cfg{
+      .QQ = 618233009,
+      .Url = "http://127.0.0.1/vip",
+      .NoticeList = {{.Title = "Hours", .ShowText = "The service team answers from 9 to 23 every day."},
+                     {.Title = "Gifts", .ShowText = "Birthday and festival gifts come by mail."}}};
+  return cfg;
 }
 
 }  // namespace devserver

@@ -16,15 +16,18 @@
 #include "GameProto/net/ActivityFund.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityLuckyBag.h"
+#include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/EventCommunity.h"
 #include "GameProto/net/EventFestival.h"
 #include "GameProto/net/EventIslandGift.h"
+#include "GameProto/net/EventThreeDay.h"
 #include "GameProto/net/Shop.h"
 #include "GameProto/net/Task.h"
 
 namespace devserver {
 
 struct GameContext;
+class GameService;
 struct StoredRole;
 
 struct WelfareRoleState {
@@ -53,6 +56,7 @@ struct WelfareRoleState {
   std::map<uint8_t, uint8_t> mergeClaims;  // day to 2 (normal taken) or 3 (all taken)
   uint32_t targetReachTime = 0;
   uint32_t targetBuyTime = 0;
+  uint32_t chapterGiftBuyTime = 0;
   int64_t superValueDay = -1;
   int32_t todayBuyNum = 0;
   bool freeBoxTaken = false;
@@ -88,6 +92,15 @@ struct WelfareRoleState {
   // The diamond DIY: purchases and picks by gift.
   std::map<uint32_t, int32_t> diyBought;
   std::map<uint32_t, std::map<uint32_t, uint32_t>> diyPicks;  // gift to box to choice
+  // The personal DIY gift: purchases and picks by gift.
+  std::map<uint32_t, int32_t> personalBought;
+  std::map<uint32_t, std::map<uint32_t, uint32_t>> personalPicks;
+  // The rice-full board: diamonds charged by board day and in all, claimed cells and boxes.
+  std::map<uint32_t, uint32_t> riceDayCharge;
+  uint32_t riceTotalCharge = 0;
+  std::set<uint32_t> riceCells;
+  std::set<uint32_t> riceBoxes;
+  uint32_t reviewAwardTime = 0;  // the store-review reward's claim
 };
 
 std::mutex& WelfareMutex();
@@ -111,7 +124,10 @@ const net::CSFuDaiActCfg& MergeServerConfig();
 const net::CSNotifyNewLianXuChargeActCfg& SuccessiveConfig();
 const net::CSNotifyDailySuperValueGiftCfg& DailySuperValueConfig();
 const net::CSNotifyResSpecialSaleData& SpecialSaleConfig(uint32_t now);
-net::CSTargetGiftEntry TargetGiftOffer(const WelfareRoleState& state);
+// The target gifts: a level gift in diamonds and a chapter gift sold as goods.
+constexpr uint32_t kChapterGiftGoods = 80011;
+net::CSTargetGiftEntry LevelGiftOffer(const WelfareRoleState& state);
+net::CSTargetGiftEntry ChapterGiftOffer(const WelfareRoleState& state);
 uint32_t SuccessiveTarget();
 // The activity types that the sample opens, with the consumption's end.
 const std::vector<int32_t>& WelfareActivityTypes();
@@ -123,9 +139,29 @@ void OnWelfareCardCharge(GameContext& context, WelfareRoleState& state, uint32_t
 // The carnival and the super month card at login, and a charge that buys a month card; callers hold the mutex.
 void PushWelfareOffers(GameContext& context, const StoredRole& role, WelfareRoleState& state, uint32_t now);
 void OnWelfareOfferCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId, uint32_t now);
+// The DIY gifts' configuration and the personal gift's state at login, and a charge that buys a personal gift;
+// callers hold the mutex.
+void PushWelfareDiy(GameContext& context, const WelfareRoleState& state);
+void OnWelfareDiyCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId);
+void AddWelfareDiyHandlers(GameService& service);
+// The rice-full board's configuration and the role's state at login, and a charge of `amount` diamonds on the
+// board's day; callers hold the mutex.
+void PushWelfareRice(GameContext& context, const WelfareRoleState& state, uint32_t now);
+void OnWelfareRiceCharge(GameContext& context, WelfareRoleState& state, uint32_t amount, uint32_t now);
+void AddWelfareRiceHandlers(GameService& service);
+// The VIP service's notices and the store-review reward at login; callers hold the mutex.
+void PushWelfareServices(GameContext& context, const WelfareRoleState& state);
+void AddWelfareServiceHandlers(GameService& service);
 
 // Whether the first-charge activity is open, which offers its window by itself on a new role's home screen; on
 // unless switched off (the game tests switch it off, but for the welfare tests, so that it covers no other screen).
 void SetFirstChargeOffered(bool on);
+// Whether the time-limited booty's activity is open, which pops its window up once a login on the home screen; on
+// unless switched off (the game tests switch it off, but for its own test).
+void SetTimeLimitBootyOffered(bool on);
+// The booty's announcement: the elite chapters' drops, with the way to them.
+const net::CSNotifyTimelimitBootyCfg& TimeLimitBootyConfig();
+// The VIP service's notices and page.
+const net::CSNotifyVipServiceCfg& VipServiceConfig();
 
 }  // namespace devserver

@@ -53,7 +53,10 @@
 #include "GameLogic/treasure/FaBaoNewNetMgr.h"
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/welfare/review/PingLunActUI.h"
+#include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
@@ -77,11 +80,11 @@ void DataCenterSys::InitModule() {
   InitModule(HeadNetMgr::Instance());
   InitModule(XiaKeXingNetMgr::Instance());
   InitModule(PrivilegeDataMgr::Instance());
-  // TODO(welfare): InitModule(PingLunActNetMgr::Instance());
+  InitModule(PingLunActNetMgr::Instance());
   InitModule(BindAccountActNetMgr::Instance());
   InitModule(FBActNetMgr::Instance());
   InitModule(FBActDataMgr::Instance());
-  // TODO(welfare): InitModule(SuperVipNetMgr::Instance());
+  InitModule(SuperVipNetMgr::Instance());
   InitModule(MailDataMgr::Instance());
   InitModule(FireworksNetMgr::Instance());
   InitModule(YYBActNetMgr::Instance());
@@ -155,7 +158,7 @@ void DataCenterSys::InitModule() {
   // TODO(board-events): InitModule(GreatAdventureNetMgr::Instance());
   InitModule(QYSHDataMgr::Instance());
   InitModule(QYSHNetMgr::Instance());
-  // TODO(welfare): InitModule(TimeLimitBootyNetMgr::Instance());
+  InitModule(TimeLimitBootyNetMgr::Instance());
   InitModule(ShenJiNetMgr::Instance());
   InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());

@@ -49,8 +49,10 @@
 #include "GameLogic/treasure/FaBaoNewDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
@@ -100,7 +102,7 @@ void GameApp::RegistAllSystem() {
   // Listed so that its logout reset runs, though the wing has no other hook.
   AddLogicSys(WingDataMgr::Instance());
   // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(SuperVipDataMgr::Instance());
+  AddLogicSys(SuperVipDataMgr::Instance());
   AddLogicSys(FireworksDataMgr::Instance());
   AddLogicSys(SpringActivityDataMgr::Instance());
   // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
@@ -139,7 +141,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
   // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(TimeLimitBootyDataMgr::Instance());
+  AddLogicSys(TimeLimitBootyDataMgr::Instance());
   AddLogicSys(ShenJiDataMgr::Instance());
   AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());

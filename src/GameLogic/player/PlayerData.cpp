@@ -16,6 +16,7 @@
 #include "GameLogic/spirit/SpiritData.h"
 #include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/treasure/FaBaoData.h"
+#include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 
 namespace LumoGame {
@@ -289,9 +290,11 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return TreasureScore;
     case CurrencyType::CURRENCY_VOLUME_CHIP:
       return ZhenFaDataMgr::Instance().VolumeChip();
+    case CurrencyType::CURRENCY_SUPERMONTHCARD_SCORE:
+      return SuperMonthCardDataMgr::Instance().GetCurYinYeziMoney();
     // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
-    // card chips. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
-    // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels.
+    // card chips. TODO(dungeon): 21, WuGuanDataMgr's score; 22,
+    // MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels.
     default:
       return 0;
   }

@@ -11,12 +11,14 @@
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
+#include "GameLogic/events/IPingLunActUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/ISnatchTreasureUI.h"
 #include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
 #include "GameLogic/events/ITianFuUI.h"
 #include "GameLogic/events/ITianGongUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWenZhangUI.h"
 #include "GameLogic/events/IWuXingLingUI.h"
 #include "GameLogic/events/IYYBActUI.h"
@@ -45,6 +47,8 @@ constexpr auto kDiyTreasuryLastDrawTitle = static_cast<TextDefine>(84001);
 // The two editions of snatch treasure, rows of the content's own texts.
 constexpr auto kSnatchChargeTitle = static_cast<TextDefine>(83001);
 constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
+// The store-review reward's title, a row of the welfare content's own texts.
+constexpr auto kStoreReviewTitle = static_cast<TextDefine>(80001);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -78,6 +82,9 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_PPTT_TEXT_08, [] { IPPTuTengUI_Event::ShowPPTuTengUI.Send(); }},
     {kSnatchChargeTitle, [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327); }},
     {kSnatchConsumeTitle, [] { ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(328); }},
+    // The VIP service and the store-review reward, which no screen opens.
+    {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
+    {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
 };
 
 }  // namespace

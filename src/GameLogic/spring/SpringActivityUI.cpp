@@ -19,7 +19,7 @@
 #include "GameLogic/spring/SpringActivityCollectPageUI.h"
 #include "GameLogic/spring/SpringActivityShopPages.h"
 #include "GameLogic/spring/SpringActivityWishPageUI.h"
-#include "GameLogic/storecomment/StoreCommentUI.h"
+#include "GameLogic/welfare/review/PingLunActUI.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -224,7 +224,7 @@ void SpringGameActUIController::RegUIMessage() {
   AddEventListener(IFBActUI_Event::ShowFBActUI, this, &SpringGameActUIController::ShowFBActUI);
 }
 
-void SpringGameActUIController::ShowPingLunActUI() { UISys::Mgr().ShowWindowAsync<StoreCommentUI>(); }
+void SpringGameActUIController::ShowPingLunActUI() { UISys::Mgr().ShowWindowAsync<PingLunActUI>(); }
 void SpringGameActUIController::ShowBindAccountActUI() { UISys::Mgr().ShowWindowAsync<BindAccountActUI>(); }
 void SpringGameActUIController::ShowFBActUI() { UISys::Mgr().ShowWindowAsync<FBActUI>(); }
 

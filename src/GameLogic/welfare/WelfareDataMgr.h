@@ -15,6 +15,7 @@
 #include "GameLogic/core/ILogicSys.h"
 #include "GameLogic/welfare/AstrologyActData.h"
 #include "GameLogic/welfare/diy/DiyGiftData.h"
+#include "GameLogic/welfare/fullrice/FullRiceActData.h"
 #include "GameProto/net/ActivityChargeGift.h"
 #include "GameProto/net/ActivityCumulative.h"
 #include "GameProto/net/ActivityFund.h"
@@ -54,6 +55,7 @@ enum class WelfareActivity : int32_t {
   SuperValueFund = 59,
   GrowFund = 60,
   SpecialSale = 68,
+  RiceFull = 77,
   TimeLimitBooty = 102,
 };
 
@@ -78,7 +80,10 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   WelfareDataMgr() = default;
   std::string SystemName() const override { return "WelfareDataMgr"; }
   // A role's welfare state is its own: the next role starts from the constructed state.
-  void OnRoleLogout() override { *this = WelfareDataMgr(); }
+  void OnRoleLogout() override {
+    m_fullRiceActData.Clear();
+    *this = WelfareDataMgr();
+  }
   // The login requests: the cumulative charge's configuration and state while activity 10 is open.
   void OnLoginData();
 
@@ -297,7 +302,7 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   bool IsRedDiamondGift = true;
 
   AstrologyActData& Astrology() { return m_astrologyActData; }
-  // TODO(welfare): FullRiceActData, the rice-full board's holder, created and cleared with this class.
+  FullRiceActData& FullRiceAct() { return m_fullRiceActData; }
 
   // ---- Funds ----
   void UpdateSuperValueFundCfg(const net::CSNotifySuperValueFundCfg& cfg);
@@ -428,6 +433,7 @@ class WelfareDataMgr : public BaseLogicSys<WelfareDataMgr> {
   std::map<int32_t, bool> m_freeBuyDatas;
   uint32_t m_freeBuyActTime = 0;
   AstrologyActData m_astrologyActData;
+  FullRiceActData m_fullRiceActData;
   // DIY gifts, in push order; a pick waiting for the server's answer keeps the choice it replaced.
   struct PendingPick {
     uint32_t bag = 0;

@@ -118,7 +118,8 @@ void WelfareNetMgr::RegisterFundPushes() {
   Subscribe<net::CSNotifyAstrologyActData>(this, [](const auto& data) { Data().Astrology().UpdateActData(data); });
   Subscribe<net::CSNotifyAstrologyActDrawnRecord>(this,
                                                   [](const auto& rec) { Data().Astrology().UpdateDrawnRecord(rec); });
-  // TODO(welfare): the rice-full pushes (10431, 10432) to FullRiceActData.
+  Subscribe<net::CSNotifyRiceFullActCfg>(this, [](const auto& cfg) { Data().FullRiceAct().UpdateActCfg(cfg); });
+  Subscribe<net::CSNotifyRiceFullActData>(this, [](const auto& data) { Data().FullRiceAct().UpdateActData(data); });
 }
 
 void WelfareNetMgr::RegisterDiyPushes() {
@@ -339,6 +340,16 @@ void WelfareNetMgr::DiamondDiyChangeReq(uint32_t bag, uint32_t box, uint32_t boo
 }
 
 void WelfareNetMgr::DiamondDiyFreeDataReq(uint32_t giftId) { Send(net::CSGetDiamondDiyAwardReq{.BagID = giftId}); }
+
+void WelfareNetMgr::RiceFullActCellReq(uint32_t cellId) {
+  Request<net::CSRiceFullActCellRes>(net::CSRiceFullActCellReq{.CellID = cellId},
+                                     {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
+
+void WelfareNetMgr::RiceFullActCumuBoxReq(uint32_t noid) {
+  Request<net::CSRiceFullActCumuBoxRes>(net::CSRiceFullActCumuBoxReq{.NOID = noid},
+                                        {this, [](const auto& res) { ShowReward(res.BootyAwardList); }});
+}
 
 void WelfareNetMgr::ClickLuckyWeekReq(uint8_t reserve) {
   Request<net::CSClickLuckyWeekRes>(net::CSClickLuckyWeekReq{.Reserve = reserve}, {this, [](const auto&) {

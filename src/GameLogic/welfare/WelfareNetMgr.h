@@ -65,7 +65,8 @@ class WelfareNetMgr : public DataCenterModule<WelfareNetMgr>, public NetMgrBase 
   void DiamondDiyDataReq();
   void DiamondDiyChangeReq(uint32_t bag, uint32_t box, uint32_t booty, int32_t boxType);
   void DiamondDiyFreeDataReq(uint32_t giftId);
-  // TODO(welfare): the rice-full (10433, 10435) requests.
+  void RiceFullActCellReq(uint32_t cellId);
+  void RiceFullActCumuBoxReq(uint32_t noid);
 
   // The day of the last daily sign-in request, read by its reply.
   int32_t SignDay() const { return m_singDay; }

@@ -14,6 +14,7 @@
 #include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
 #include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
+#include "GameLogic/welfare/offers/TargetGiftUI.h"
 #include "GameLogic/welfare/pages/AddQQGroupUI.h"
 #include "GameLogic/welfare/pages/CollectWordsUI.h"
 #include "GameLogic/welfare/pages/ContinuouLoginUI.h"
@@ -28,6 +29,7 @@
 #include "GameLogic/welfare/pages/TotalChargGiftUI.h"
 #include "GameLogic/welfare/signin/GoodSignUI.h"
 #include "GameLogic/welfare/signin/SignInUI.h"
+#include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -210,7 +212,8 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowWelfareUI, this, &WelfareUIController::ShowWelfareUI);
   AddEventListener(IWelfareUI_Event::ShowSignInUI, this, &WelfareUIController::ShowSignInUI);
   AddEventListener(IWelfareUI_Event::ShowFirstChargeUI, this, &WelfareUIController::ShowFirstChargeUI);
-  // TODO(welfare): ShowSuperVipUI opens SuperVipUI; ShowTargetGiftUI opens TargetGiftUI with UpdateGift(type).
+  AddEventListener(IWelfareUI_Event::ShowSuperVipUI, this, &WelfareUIController::ShowSuperVipUI);
+  AddEventListener(IWelfareUI_Event::ShowTargetGiftUI, this, &WelfareUIController::ShowTargetGiftUI);
   AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
   // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI.
   AddEventListener(IWelfareUI_Event::ShowYongPanUI, this, &WelfareUIController::ShowYongPanUI);
@@ -247,6 +250,18 @@ void WelfareUIController::ShowGoodSignUI() { UISys::Mgr().ShowWindowAsync<GoodSi
 void WelfareUIController::ShowGoodSignSelectUI(uint32_t goodsID) {
   UISys::Mgr().ShowWindowAsync<GoodSignSelectUI>({[goodsID](GoodSignSelectUI* window) {
     if (window != nullptr) window->RefreshUI(goodsID, false);
+  }});
+}
+
+void WelfareUIController::ShowSuperVipUI() {
+  UISys::Mgr().ShowWindowAsync<SuperVipUI>({[](SuperVipUI* window) {
+    if (window != nullptr) window->Init();
+  }});
+}
+
+void WelfareUIController::ShowTargetGiftUI(net::TargetGiftType type) {
+  UISys::Mgr().ShowWindowAsync<TargetGiftUI>({[type](TargetGiftUI* window) {
+    if (window != nullptr) window->UpdateGift(type);
   }});
 }
 

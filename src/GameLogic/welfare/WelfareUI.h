@@ -18,6 +18,10 @@ class HorizontalOrVerticalLayoutGroup;
 class RectTransform;
 }  // namespace engine::ui
 
+namespace net {
+enum class TargetGiftType : uint32_t;
+}  // namespace net
+
 namespace LumoGame {
 
 class WelfareUI : public UIWindow {
@@ -74,6 +78,8 @@ class WelfareUIController : public IUiController {
   void ShowWelfareUI(WelfareType type);
   void ShowQuestionUI(const std::string& title, const std::string& url, float delayCloseTime);
   void ShowFirstChargeUI();
+  void ShowTargetGiftUI(net::TargetGiftType type);
+  void ShowSuperVipUI();
   void ShowSecondChargeUI();
   void ShowYongPanUI();
   void ShowSpecialSaleUI();

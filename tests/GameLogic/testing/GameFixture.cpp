@@ -161,6 +161,7 @@ Game::Game(fs::path folder) : m_folder(std::move(folder)) {
   fs::create_directories(m_folder / "client");
   // The first-charge window opens by itself on a new role's home screen; only the welfare tests want it.
   devserver::SetFirstChargeOffered(false);
+  devserver::SetTimeLimitBootyOffered(false);
   m_logSubscription = engine::Log::Subscribe(
       {this, [this](engine::LogLevel level, std::string_view message) { OnLog(static_cast<int>(level), message); }});
 }

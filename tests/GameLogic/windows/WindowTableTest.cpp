@@ -43,6 +43,7 @@
 #include "../tianfu/TianFuSamples.h"
 #include "../treasure/TreasureSamples.h"
 #include "../welfare/WelfareCardSamples.h"
+#include "../welfare/WelfareOfferSamples.h"
 #include "../welfare/WelfareSamples.h"
 #include "../xiakexing/XiaKeXingSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
@@ -110,6 +111,7 @@
 #include "GameLogic/events/IMailUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
 #include "GameLogic/events/IXiaKeXingUI.h"
@@ -269,14 +271,20 @@
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyUI.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
 #include "GameLogic/welfare/diy/DiamondDiyUI.h"
+#include "GameLogic/welfare/diy/PersonalDiyUI.h"
+#include "GameLogic/welfare/fullrice/FullRiceActUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
 #include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
+#include "GameLogic/welfare/offers/TargetGiftUI.h"
+#include "GameLogic/welfare/review/PingLunActUI.h"
 #include "GameLogic/welfare/signin/GoodSignUI.h"
 #include "GameLogic/welfare/signin/SignInUI.h"
+#include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
@@ -2132,6 +2140,48 @@ const std::vector<WindowRow>& Rows() {
          testing::FillWelfareSamples();
          WelfareDataMgr::Instance().UpdataFirstChargeData({});
          mgr.ShowWindowAsync<FirstChargeUI>();
+       }},
+      // The personal DIY gift and its pick dialog, a target gift and the rice-full board.
+      {"welfare-personal-diy", "PersonalDiyUI",
+       [](UIManager& mgr) {
+         testing::FillPersonalDiySamples(true, 0);
+         mgr.ShowWindowAsync<PersonalDiyUI>();
+       }},
+      {"welfare-personal-diy-pick", "PersonalDiySelectUI",
+       [](UIManager& mgr) {
+         testing::FillPersonalDiySamples(false, 0);
+         mgr.ShowWindowAsync<PersonalDiySelectUI>(
+             [](PersonalDiySelectUI* window) { window->Init(testing::kPersonalGiftGoods, 2); });
+       }},
+      {"welfare-target-gift", "TargetGiftUI",
+       [](UIManager& mgr) {
+         testing::FillTargetGiftSamples(7200, 6, 101);
+         mgr.ShowWindowAsync<TargetGiftUI>(
+             [](TargetGiftUI* window) { window->UpdateGift(net::TargetGiftType::TARGET_GIFT_TYPE_ROLE_LEVEL); });
+       }},
+      {"welfare-rice-full", "FullRiceActUI",
+       [](UIManager& mgr) {
+         testing::FillRiceFullSamples(2, 3);
+         mgr.ShowWindowAsync<FullRiceActUI>();
+       }},
+      {"welfare-super-vip", "SuperVipUI",
+       [](UIManager&) {
+         SuperVipDataMgr::Instance().HandSurperVipData(
+             {.Url = "about:blank",
+              .NoticeList = {{.Title = "Hours", .ShowText = "The service team answers from 9 to 23 every day."},
+                             {.Title = "Gifts", .ShowText = "Birthday and festival gifts come by mail."}}});
+         IWelfareUI_Event::ShowSuperVipUI.Send();
+       }},
+      {"welfare-store-review", "PingLunActUI",
+       [](UIManager& mgr) {
+         testing::FillWelfareSamples();
+         testing::FillStoreReviewSamples();
+         mgr.ShowWindowAsync<PingLunActUI>();
+       }},
+      {"welfare-time-limit-booty", "TimeLimitBootyUI",
+       [](UIManager&) {
+         testing::FillTimeLimitBootySamples();
+         ShowTimeLimitBootyUI();
        }},
       // The chat windows.
       {"chat-world", "ChatUI",

@@ -157,17 +157,15 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
   // TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
-  // TODO(welfare): MainLvPagePersonalDiyBtn (the personal DIY gift), MainLvPageFullRiceActBtn (the rice-full
-  // board).
   AddIcon<MainLvPageFireworksBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
   AddIcon<MainLvPageTimeLuckBtn>(column, prefab);
   AddIcon<MainLvPageYongPanBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
   AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
+  AddIcon<MainLvPagePersonalDiyBtn>(column, prefab);
   AddIcon<MainLevelPageThemeShopBtn>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<367>>(column, prefab);
+  AddIcon<MainLvPageFullRiceActBtn>(column, prefab);
   AddIcon<MainLvSpecialSaleBuyBtn>(column, prefab);
   AddIcon<MainLvPageChapterTargetGiftBtn>(column, prefab);
   AddIcon<MainLvPageLevelTargetGiftBtn>(column, prefab);

@@ -3,6 +3,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IFullRiceUI.h"
 #include "GameLogic/events/ISuperMonthCardUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -13,6 +14,8 @@
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyUI.h"
 #include "GameLogic/welfare/diy/DiamondDiyUI.h"
+#include "GameLogic/welfare/diy/PersonalDiyUI.h"
+#include "GameLogic/welfare/fullrice/FullRiceActUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 
 namespace LumoGame {
@@ -92,6 +95,50 @@ void MainLvPageDiamondDiyBtn::RefreshRedPoint() {
 void MainLvPageDiamondDiyBtn::Onclick(MainLevelPageBtnBase&) {
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
   UISys::Mgr().ShowWindowAsync<DiamondDiyUI>();
+}
+
+// ---- The personal DIY gift ----
+
+void MainLvPagePersonalDiyBtn::RegisterEvent() {
+  AddUIEvent(IWelfareUI_Event::UpdatePeraonalGift, &MainLvPagePersonalDiyBtn::CheckFuncOpen);
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLvPagePersonalDiyBtn::CheckFuncOpen);
+}
+
+void MainLvPagePersonalDiyBtn::CheckFuncOpen() {
+  ShowWhen(IsFuncOpen(331) && WelfareDataMgr::Open(WelfareActivity::CustomBag) &&
+           WelfareDataMgr::Instance().PerosonalGiftOpen());
+}
+
+void MainLvPagePersonalDiyBtn::RefreshRedPoint() {
+  m_goRedPoint->SetActive(WelfareDataMgr::Instance().IsNeedPersonalGiftRed());
+}
+
+void MainLvPagePersonalDiyBtn::Onclick(MainLevelPageBtnBase&) {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
+  UISys::Mgr().ShowWindowAsync<PersonalDiyUI>();
+}
+
+// ---- The rice-full board ----
+
+void MainLvPageFullRiceActBtn::RegisterEvent() {
+  AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLvPageFullRiceActBtn::CheckFuncOpen);
+  AddUIEvent(IFullRiceUI_Event::UpdateActCfg, &MainLvPageFullRiceActBtn::RefreshRedPoint);
+  AddUIEvent(IFullRiceUI_Event::UpdateActData, &MainLvPageFullRiceActBtn::RefreshRedPoint);
+  AddUIEvent(IFullRiceUI_Event::OnRedStateChange, &MainLvPageFullRiceActBtn::RefreshRedPoint);
+}
+
+void MainLvPageFullRiceActBtn::CheckFuncOpen() {
+  ShowWhen(IsFuncOpen(367) && WelfareDataMgr::Open(WelfareActivity::RiceFull));
+}
+
+void MainLvPageFullRiceActBtn::RefreshRedPoint() {
+  const FullRiceActData& board = WelfareDataMgr::Instance().FullRiceAct();
+  m_goRedPoint->SetActive(board.CheckGetAwardRed() || board.CheckNewActRed());
+}
+
+void MainLvPageFullRiceActBtn::Onclick(MainLevelPageBtnBase&) {
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
+  UISys::Mgr().ShowWindowAsync<FullRiceActUI>();
 }
 
 }  // namespace LumoGame

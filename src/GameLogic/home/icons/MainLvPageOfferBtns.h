@@ -49,4 +49,28 @@ class MainLvPageDiamondDiyBtn : public MainLevelPageBtnBase {
   void RegisterEvent() override;
 };
 
+// Shown while its function and activity are open; opens the rice-full board.
+class MainLvPageFullRiceActBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override { Init(367); }
+  void RegisterEvent() override;
+};
+
+// Shown while its function and activity are open and a gift is configured; opens the personal DIY window.
+class MainLvPagePersonalDiyBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override { Init(331); }
+  void RegisterEvent() override;
+};
+
 }  // namespace LumoGame

@@ -18,6 +18,7 @@
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareTypes.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyUI.h"
 
 namespace LumoGame {
 
@@ -154,7 +155,7 @@ void MainLvPageTimeLimitBootyBtn::CheckFuncOpen() { ShowWhen(Open(WelfareActivit
 
 void MainLvPageTimeLimitBootyBtn::Onclick(MainLevelPageBtnBase&) {
   Sound(SysSoundBtnClick);
-  // TODO(welfare): open TimeLimitBootyUI and Init it from the pushed booty configuration.
+  ShowTimeLimitBootyUI();
 }
 
 // ---- Lucky week card ----

@@ -18,7 +18,9 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/booty/TimeLimitBootyUI.h"
 #include "GameLogic/welfare/offers/ShowSpecialSaleGiftProgress.h"
+#include "GameLogic/welfare/offers/TargetGiftProgress.h"
 #include "GameProto/res/FuncOpen.h"
 
 namespace LumoGame {
@@ -41,10 +43,15 @@ std::vector<std::unique_ptr<UnlockProgress>> GameSteps() {
   steps.push_back(std::make_unique<UnlockFuncProgress>());
   steps.push_back(std::make_unique<SkillGroupUnlockProgress>());
   steps.push_back(std::make_unique<ShowContinueLastLevelProgress>());
-  // TODO(welfare): the six target-gift steps.
+  steps.push_back(std::make_unique<TargetGiftBreakChapterProgress>());
+  steps.push_back(std::make_unique<TargetGiftBreakLevelProgress>());
+  steps.push_back(std::make_unique<TargetGiftLoseChapterProgress>());
+  steps.push_back(std::make_unique<TargetGiftNewbieFashionProgress>());
+  steps.push_back(std::make_unique<TargetGiftGrowthProgress>());
+  steps.push_back(std::make_unique<TargetGiftRankProgress>());
   steps.push_back(std::make_unique<ShowSpecialSaleGiftProgress>());
   steps.push_back(std::make_unique<StoreCommentUIProgress>());
-  // TODO(welfare): TimeLimitBootyProgress.
+  steps.push_back(std::make_unique<TimeLimitBootyProgress>());
   return steps;
 }
 

@@ -45,51 +45,16 @@ void OpenDiamondPick(uint32_t bagId, uint32_t boxId) {
 
 }  // namespace
 
-// ---- DiamondDiyItem ----
+// ---- DiamondDiyKind ----
 
-void DiamondDiyItem::ScriptGenerator() {
-  Bind(m_itemRewad, "Item/m_itemRewad");
-  Bind(m_btnAdd, "Item/m_btnAdd");
-  Bind(m_btnExchange, "Item/m_btnExchange");
-  OnClick("Item/m_btnAdd", &DiamondDiyItem::OnClickAddBtn);
-  OnClick("Item/m_btnExchange", &DiamondDiyItem::OnClickExchangeBtn);
-  m_reward = CreateWidget<RewardItemEx>(m_itemRewad, true);
-  if (m_reward != nullptr && m_reward->DefaultButton() != nullptr) {
-    OnClick(*m_reward->DefaultButton(), {this, &DiamondDiyItem::OnClickReward});
-  }
-}
+DiamondGiftData* DiamondDiyKind::Find(uint32_t giftId) { return DiyData().GetDiamondGift(giftId); }
 
-const DiamondGiftDiyEntry* DiamondDiyItem::Entry() const {
-  DiamondGiftData* gift = DiyData().GetDiamondGift(m_bagId);
-  return gift == nullptr ? nullptr : gift->GetDiyItem(m_boxId);
-}
+bool DiamondDiyKind::Open() { return DiamondDiyOpen(); }
 
-void DiamondDiyItem::Init(const DiamondGiftDiyEntry& entry, size_t) {
-  m_bagId = entry.BagId;
-  m_boxId = entry.BoxID;
-  const bool picked = entry.bootyID != 0;
-  m_btnAdd->SetActive(entry.IsOptional() && !picked);
-  m_btnExchange->SetActive(entry.IsOptional() && picked);
-  m_itemRewad->SetActive(picked);
-  if (const net::CSBootyAwardItem* award = entry.GetCurAwardItem(); award != nullptr && m_reward != nullptr) {
-    m_reward->InitItem(award, false);
-    m_reward->ActiveNum(true);
-  }
-}
+void DiamondDiyKind::OpenPick(uint32_t bag, uint32_t box) { OpenDiamondPick(bag, box); }
 
-void DiamondDiyItem::OnClickReward() {
-  const DiamondGiftDiyEntry* entry = Entry();
-  if (entry == nullptr) return;
-  if (!entry->IsOptional()) {
-    if (const auto* award = entry->GetCurAwardItem()) RewardItemEquip::ClickItemFunc(nullptr, award);
-    return;
-  }
-  OnClickAddBtn();
-}
-
-void DiamondDiyItem::OnClickAddBtn() {
-  if (!DiamondDiyOpen()) return;
-  OpenDiamondPick(m_bagId, m_boxId);
+void DiamondDiyKind::Change(uint32_t bag, uint32_t box, uint32_t booty) {
+  DiyData().ChangeDiamondGiftBoxBooty(bag, box, booty);
 }
 
 // ---- DiamondDiyUIItem ----
@@ -236,154 +201,5 @@ void DiamondDiyUI::UpdateTime() {
 }
 
 void DiamondDiyUI::StopTimer() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
-
-// ---- DiamondDiySelectItem ----
-
-void DiamondDiySelectItem::ScriptGenerator() {
-  Bind(m_itemReward, "m_itemReward");
-  Bind(m_goCanChose, "m_goCanChose");
-  Bind(m_goCur, "m_goCur");
-  m_reward = CreateWidget<RewardItemNew>(m_itemReward, true);
-  // A tap on the cell picks; the icon passes it on.
-  if (m_reward != nullptr) m_reward->EnableDefaultButton(false);
-}
-
-void DiamondDiySelectItem::Show(const net::CSBootyAwardItem* award) {
-  m_itemReward->SetActive(award != nullptr);
-  m_goCanChose->SetActive(award == nullptr);
-  if (award != nullptr && m_reward != nullptr) m_reward->InitItem(award, false);
-}
-
-void DiamondDiySelectItem::Init(const DiamondGiftDiyEntry& entry) {
-  m_boxId = entry.BoxID;
-  m_pool = entry.BootyListsDic;
-  m_curSelectBooty = entry.bootyID;
-  Show(entry.GetCurAwardItem());
-}
-
-void DiamondDiySelectItem::Refresh(uint32_t booty) {
-  auto it = m_pool.find(booty);
-  if (it == m_pool.end() || it->second.BootyList.AwardItem.empty()) return;
-  m_curSelectBooty = booty;
-  Show(&it->second.BootyList.AwardItem.front());
-}
-
-void DiamondDiySelectItem::Select(uint32_t curSelect) { m_goCur->SetActive(curSelect == m_boxId); }
-
-// ---- DiamondDiyPoolItem ----
-
-void DiamondDiyPoolItem::ScriptGenerator() {
-  Bind(m_itemReward, "m_itemReward");
-  Bind(m_goSelect, "m_goSelect");
-  OnClick("m_btnItemTips", &DiamondDiyPoolItem::OnClickItemTipsBtn);
-  m_reward = CreateWidget<RewardItemNew>(m_itemReward, true);
-  if (m_reward != nullptr) m_reward->EnableDefaultButton(false);
-}
-
-void DiamondDiyPoolItem::Init(const net::CSDiamondItemContentEntry& entry) {
-  m_entry = entry;
-  if (!m_entry.BootyList.AwardItem.empty() && m_reward != nullptr) {
-    m_reward->InitItem(&m_entry.BootyList.AwardItem.front(), false);
-  }
-}
-
-void DiamondDiyPoolItem::Select(uint32_t curSelect) { m_goSelect->SetActive(curSelect == m_entry.BootyID); }
-
-bool DiamondDiyPoolItem::Selected() const { return m_goSelect->ActiveSelf(); }
-
-void DiamondDiyPoolItem::OnClickItemTipsBtn() {
-  if (!m_entry.BootyList.AwardItem.empty())
-    RewardItemEquip::ClickItemFunc(nullptr, &m_entry.BootyList.AwardItem.front());
-}
-
-// ---- DiamondDiySelectUI ----
-
-void DiamondDiySelectUI::ScriptGenerator() {
-  Bind(m_tfSelectNode, "m_rectContainer/m_tfSelectNode");
-  Bind(m_itemSelectGift, "m_rectContainer/m_tfSelectNode/m_itemSelectGift");
-  m_itemSelectGift->SetActive(false);
-  Bind(m_tfContent, "m_rectContainer/m_tfContent");
-  Bind(m_itemGift, "m_rectContainer/m_tfContent/m_itemGift");
-  m_itemGift->SetActive(false);
-  OnClick("m_rectContainer/m_btnYes", &DiamondDiySelectUI::OnClickYesBtn);
-  OnClick("m_rectContainer/m_btnClose", &DiamondDiySelectUI::Close);
-}
-
-DiamondGiftData* DiamondDiySelectUI::Gift() const { return DiyData().GetDiamondGift(m_curGiftId); }
-
-void DiamondDiySelectUI::Init(uint32_t bagId, uint32_t kuangId) {
-  m_curSelectDic.clear();
-  m_curSelect = kuangId;
-  m_curGiftId = bagId;
-  DiamondGiftData* gift = Gift();
-  if (gift == nullptr) return;
-  if (m_curSelect == 0 && !gift->GetDiyItems().empty()) m_curSelect = gift->GetDiyItems().front().BoxID;
-  InitList();
-  InitPoolList();
-}
-
-void DiamondDiySelectUI::InitList() {
-  DiamondGiftData* gift = Gift();
-  if (gift == nullptr) return;
-  const auto optional = gift->GetUnSelectDiyItems();
-  FillList(m_curDiySelectItems, optional.size(), &m_tfSelectNode->GetTransform(), m_itemSelectGift,
-           [&](DiamondDiySelectItem& cell, size_t i) {
-             cell.Init(*optional[i]);
-             cell.BindClickEvent([this](DiamondDiySelectItem& tapped) { SelectCall(tapped); });
-             cell.Select(m_curSelect);
-           });
-}
-
-// The pool starts unmarked, even the box's current choice.
-void DiamondDiySelectUI::InitPoolList() {
-  DiamondGiftData* gift = Gift();
-  const DiamondGiftDiyEntry* box = gift == nullptr ? nullptr : gift->GetDiyItem(m_curSelect);
-  if (box == nullptr) return;
-  const auto& pool = box->GetPoolList();
-  const uint32_t boxId = box->BoxID;
-  FillList(m_curDiyPoolItems, pool.size(), &m_tfContent->GetTransform(), m_itemGift,
-           [&](DiamondDiyPoolItem& cell, size_t i) {
-             cell.Init(pool[i]);
-             cell.Select(0);
-             const uint32_t booty = pool[i].BootyID;
-             cell.BindClickEvent([this, boxId, booty](DiamondDiyPoolItem&) { SelectPoolCall(boxId, booty); });
-           });
-}
-
-void DiamondDiySelectUI::InitSelectItem(uint32_t boxId) {
-  m_curSelect = boxId;
-  for (auto* cell : m_curDiySelectItems) cell->Select(m_curSelect);
-  InitPoolList();
-}
-
-void DiamondDiySelectUI::SelectCall(DiamondDiySelectItem& cell) { InitSelectItem(cell.GetBoxId()); }
-
-void DiamondDiySelectUI::SelectPoolCall(uint32_t boxId, uint32_t booty) {
-  for (auto* cell : m_curDiyPoolItems) cell->Select(booty);
-  auto it = std::find_if(m_curSelectDic.begin(), m_curSelectDic.end(), [&](const auto& p) { return p.first == boxId; });
-  if (it == m_curSelectDic.end()) {
-    m_curSelectDic.emplace_back(boxId, booty);
-  } else {
-    it->second = booty;
-  }
-  for (auto* cell : m_curDiySelectItems) {
-    if (cell->GetBoxId() == boxId) cell->Refresh(booty);
-  }
-}
-
-void DiamondDiySelectUI::OnClickYesBtn() {
-  DiamondGiftData* gift = Gift();
-  if (gift == nullptr) return;
-  for (auto* cell : m_curDiySelectItems) {
-    if (cell->CurBootyId() != 0) continue;
-    InitSelectItem(cell->GetBoxId());
-    UIManager::ShowTipMsg(TextDefine::ID_LABEL_PERSONAIL_GIFT_NOT_ALL);
-    return;
-  }
-  const uint32_t giftId = gift->GiftID;
-  const auto picks = m_curSelectDic;
-  for (const auto& [box, booty] : picks) DiyData().ChangeDiamondGiftBoxBooty(giftId, box, booty);
-  Close();
-}
 
 }  // namespace LumoGame

@@ -4,12 +4,12 @@
 // left; and the pick dialog, whose choices go to the server when confirmed.
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
-#include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/ui/widget/reward/RewardItemNew.h"
 #include "GameLogic/welfare/diy/DiyGiftData.h"
+#include "GameLogic/welfare/diy/DiyPickWidgets.h"
 
 namespace engine::ui {
 class Text;
@@ -17,31 +17,24 @@ class Text;
 
 namespace LumoGame {
 
-class RewardItemEx;
-class RewardItemNew;
+class DiamondDiySelectUI;
+
+// The diamond gift's model, its activity and its pick requests.
+struct DiamondDiyKind {
+  using Gift = DiamondGiftData;
+  using Entry = DiamondGiftDiyEntry;
+  using Content = net::CSDiamondItemContentEntry;
+  using Reward = RewardItemNew;
+  static Gift* Find(uint32_t giftId);
+  static bool Open();
+  static void OpenPick(uint32_t bag, uint32_t box);
+  static void Change(uint32_t bag, uint32_t box, uint32_t booty);
+};
 
 // One box of a row.
-class DiamondDiyItem : public UIWindowWidget {
+class DiamondDiyItem : public DiyBoxItemT<DiamondDiyKind> {
  public:
   static constexpr const char* kName = "DiamondDiyItem";
-  void Init(const DiamondGiftDiyEntry& entry, size_t index);
-  void OnClickAddBtn();
-  void OnClickExchangeBtn() { OnClickAddBtn(); }
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  void OnClickReward();
-  const DiamondGiftDiyEntry* Entry() const;
-
-  // Ids, not pointers: a configuration push rebuilds the gifts.
-  uint32_t m_bagId = 0;
-  uint32_t m_boxId = 0;
-  engine::Node* m_itemRewad = nullptr;
-  engine::Node* m_btnAdd = nullptr;
-  engine::Node* m_btnExchange = nullptr;
-  RewardItemEx* m_reward = nullptr;
 };
 
 class DiamondDiyUIItem : public UIWindowWidget {
@@ -105,82 +98,19 @@ class DiamondDiyUI : public UIWindow {
   int64_t m_recoverTime = 0;
 };
 
-class DiamondDiySelectItem : public UIEventItem<DiamondDiySelectItem> {
+class DiamondDiySelectItem : public DiySelectItemT<DiamondDiySelectItem, DiamondDiyKind> {
  public:
   static constexpr const char* kName = "DiamondDiySelectItem";
-  void Init(const DiamondGiftDiyEntry& entry);
-  void Refresh(uint32_t booty);
-  void Select(uint32_t curSelect);
-  uint32_t GetBoxId() const { return m_boxId; }
-  uint32_t CurBootyId() const { return m_curSelectBooty; }
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  void Show(const net::CSBootyAwardItem* award);
-
-  // The slot's pool, kept by value.
-  std::map<uint32_t, net::CSDiamondItemContentEntry> m_pool;
-  uint32_t m_curSelectBooty = 0;
-  uint32_t m_boxId = 0;
-  engine::Node* m_itemReward = nullptr;
-  engine::Node* m_goCanChose = nullptr;
-  engine::Node* m_goCur = nullptr;
-  RewardItemNew* m_reward = nullptr;
 };
 
-class DiamondDiyPoolItem : public UIEventItem<DiamondDiyPoolItem> {
+class DiamondDiyPoolItem : public DiyPoolItemT<DiamondDiyPoolItem, DiamondDiyKind> {
  public:
   static constexpr const char* kName = "DiamondDiyPoolItem";
-  void Init(const net::CSDiamondItemContentEntry& entry);
-  void Select(uint32_t curSelect);
-  uint32_t BootyID() const { return m_entry.BootyID; }
-  bool Selected() const;
-
- protected:
-  void ScriptGenerator() override;
-
- private:
-  void OnClickItemTipsBtn();
-
-  net::CSDiamondItemContentEntry m_entry;
-  engine::Node* m_itemReward = nullptr;
-  engine::Node* m_goSelect = nullptr;
-  RewardItemNew* m_reward = nullptr;
 };
 
-class DiamondDiySelectUI : public UIWindow {
+class DiamondDiySelectUI : public DiySelectUIT<DiamondDiyKind, DiamondDiySelectItem, DiamondDiyPoolItem> {
  public:
   static constexpr const char* kName = "DiamondDiySelectUI";
-  void Init(uint32_t bagId, uint32_t kuangId);
-  void SelectCall(DiamondDiySelectItem& cell);
-  void SelectPoolCall(uint32_t boxId, uint32_t booty);
-  void OnClickYesBtn();
-  uint32_t CurSelect() const { return m_curSelect; }
-  const std::vector<DiamondDiyPoolItem*>& PoolItems() const { return m_curDiyPoolItems; }
-  const std::vector<DiamondDiySelectItem*>& SelectItems() const { return m_curDiySelectItems; }
-
- protected:
-  void ScriptGenerator() override;
-  ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
-
- private:
-  void InitList();
-  void InitPoolList();
-  void InitSelectItem(uint32_t boxId);
-  DiamondGiftData* Gift() const;
-
-  uint32_t m_curGiftId = 0;
-  uint32_t m_curSelect = 0;
-  // The picks made here, in the order first made.
-  std::vector<std::pair<uint32_t, uint32_t>> m_curSelectDic;
-  std::vector<DiamondDiySelectItem*> m_curDiySelectItems;
-  std::vector<DiamondDiyPoolItem*> m_curDiyPoolItems;
-  engine::Node* m_tfSelectNode = nullptr;
-  engine::Node* m_itemSelectGift = nullptr;
-  engine::Node* m_tfContent = nullptr;
-  engine::Node* m_itemGift = nullptr;
 };
 
 }  // namespace LumoGame
