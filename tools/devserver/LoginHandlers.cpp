@@ -184,6 +184,7 @@ void RoleLogin(GameContext& context) {
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
+  PushGreatAdventureAtLogin(context);
   PushFestival(context);
 }
 

@@ -12,6 +12,7 @@
 #include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
+#include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
@@ -141,7 +142,7 @@ void DataCenterSys::InitModule() {
   // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
   // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
-  // TODO(board-events): InitModule(GreatAdventureNetMgr::Instance());
+  InitModule(GreatAdventureNetMgr::Instance());
   InitModule(QYSHDataMgr::Instance());
   InitModule(QYSHNetMgr::Instance());
   // TODO(welfare): InitModule(TimeLimitBootyNetMgr::Instance());

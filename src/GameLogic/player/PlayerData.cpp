@@ -11,6 +11,7 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
+#include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
@@ -289,9 +290,11 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return TreasureScore;
     case CurrencyType::CURRENCY_VOLUME_CHIP:
       return ZhenFaDataMgr::Instance().VolumeChip();
+    case CurrencyType::CURRENCY_GREAT_ADVENTURE_REEL:
+      return GreatAdventureDataMgr::Instance().currencyChage;
     // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
     // card chips. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
-    // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels.
+    // score; 22, MysticalGrottoDataMgr's crystals.
     default:
       return 0;
   }
