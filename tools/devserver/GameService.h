@@ -324,6 +324,9 @@ void AddGreatAdventureHandlers(GameService& service);
 void AddGreatAdventureActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushGreatAdventureAtLogin(GameContext& context);
 void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId);
+// The hero cards: their draws, bonds and resolving, and the cards, bonds and chips pushed at role login.
+void AddHeroCardHandlers(GameService& service);
+void PushHeroCardsAtLogin(GameContext& context);
 // The festival event and the fireworks lottery: their activities, their configuration and the role's state at
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
 void AddFestivalHandlers(GameService& service);

@@ -35,7 +35,8 @@ constexpr int32_t kReel = 23;  // the board's own currency, kept here and pushed
 constexpr int32_t kDice = 82001;
 constexpr int32_t kMap = 82002;
 constexpr int32_t kCharm = 82003;
-constexpr int32_t kGiftGoods = 82101;  // the shop goods of the money gift
+constexpr int32_t kHeroToken = 200029;  // a hero-card draw token
+constexpr int32_t kGiftGoods = 82101;   // the shop goods of the money gift
 constexpr int32_t kCells = 20;
 constexpr int32_t kTiers = 5;
 constexpr int32_t kMaxDice = 5;
@@ -59,18 +60,17 @@ net::CSBootyAwardList Prize(int32_t type, int32_t id, int32_t count) {
 
 // ---- the sample configuration ----
 
+// The board shows a cell's first item by its item id, so the cells pay goods.
 net::CSBootyAwardList CellPrize(int32_t cell) {
-  switch (cell % 5) {
+  switch (cell % 4) {
     case 0:
-      return Prize(kGold, 0, 1000 + 100 * cell);
+      return Prize(kGoods, kMap, 1 + cell / 8);
     case 1:
-      return Prize(kGoods, kMap, 1);
-    case 2:
-      return Prize(kDiamond, 0, 10);
-    case 3:
       return Prize(kGoods, kDice, 1);
-    default:
+    case 2:
       return Prize(kGoods, kCharm, 1);
+    default:
+      return Prize(kGoods, kHeroToken, 1);
   }
 }
 

@@ -185,6 +185,7 @@ void RoleLogin(GameContext& context) {
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
   PushGreatAdventureAtLogin(context);
+  PushHeroCardsAtLogin(context);
   PushFestival(context);
 }
 

@@ -16,6 +16,8 @@
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
+#include "GameLogic/herocard/QunYingDataMgr.h"
+#include "GameLogic/herocard/QunYingNetMgr.h"
 #include "GameLogic/holiday/HolidayActNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
@@ -60,8 +62,8 @@ void DataCenterSys::InitModule() {
   InitModule(ShopDataMgr::Instance());
   InitModule(MenPaiDataMgr::Instance());
   InitModule(WelfareNetMgr::Instance());
-  // TODO(board-events): InitModule(QunYingDataMgr::Instance());
-  // TODO(board-events): InitModule(QunYingNetMgr::Instance());
+  InitModule(QunYingDataMgr::Instance());
+  InitModule(QunYingNetMgr::Instance());
   InitModule(TeamSys::Instance());
   // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
   InitModule(FuncOpenMgr::Instance());

@@ -13,6 +13,7 @@
 #include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
+#include "GameLogic/greatadventure/GreatAdventureUIController.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/holiday/HolidayActUI.h"
 #include "GameLogic/home/GameMainUIController.h"
@@ -68,7 +69,7 @@ void UISys::RegistAllController() {
   AddController<ChatUIController>();
   AddController<FriendUIController>();
   AddController<WelfareUIController>();
-  // TODO(pve): AddController<QunYingLuUIController>();
+  // TODO(hero-card): AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
@@ -117,7 +118,7 @@ void UISys::RegistAllController() {
   AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();
-  // TODO(pve): AddController<GreatAdventureUIController>();
+  AddController<GreatAdventureUIController>();
   AddController<QYSHUIController>();
   AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();

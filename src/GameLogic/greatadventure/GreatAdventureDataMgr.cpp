@@ -21,10 +21,6 @@ namespace {
 
 IGreatAdventureUI* Ui() { return GameEvent::Get<IGreatAdventureUI>(); }
 
-void SendRefreshRed() {
-  if (auto* ui = Ui()) ui->GreatAdventureRefreshRed();
-}
-
 GreatAdventureConfigMgr& Cfg() { return GreatAdventureConfigMgr::Instance(); }
 
 // The name the reward window sends when it closes (GetRewardUI::kTypeName; managers include no window header).
@@ -35,6 +31,10 @@ bool Claimable(const net::CSJiangHuTaskEntry& row, int32_t target) {
 }
 
 }  // namespace
+
+void SendGreatAdventureRefreshRed() {
+  if (auto* ui = Ui()) ui->GreatAdventureRefreshRed();
+}
 
 bool GreatAdventureDataMgr::OnInit() {
   GameEvent::AddListener(ICommUI_Event::DispatchDestroyUI.Id(), this, &GreatAdventureDataMgr::OnWindowDestroyed);
@@ -76,7 +76,7 @@ void GreatAdventureDataMgr::UpadateGreatAdventureData(const net::CSJiangHuChessb
     if (auto* ui = Ui()) ui->GreatAdventureMove(move);
   }
   m_JiangHuChessboardData = board;
-  SendRefreshRed();
+  SendGreatAdventureRefreshRed();
 }
 
 void GreatAdventureDataMgr::UpadateGreatAdventureShopData(const net::CSJiangHuExchangeShopData& data) {
@@ -90,7 +90,7 @@ void GreatAdventureDataMgr::UpadateGreatAdventureShopData(const net::CSJiangHuEx
   }
   SaveData();
   if (auto* ui = Ui()) ui->RefreshShopShow();
-  SendRefreshRed();
+  SendGreatAdventureRefreshRed();
 }
 
 void GreatAdventureDataMgr::AddUnlockRedTiers(uint32_t from, uint32_t to) {
@@ -116,7 +116,7 @@ void GreatAdventureDataMgr::UpadateGreatAdventureTaskData(const net::CSJiangHuTa
       }
     }
   }
-  SendRefreshRed();
+  SendGreatAdventureRefreshRed();
   if (auto* ui = Ui()) ui->RefreshTaskShow();
 }
 
@@ -124,19 +124,19 @@ void GreatAdventureDataMgr::UpadateGreatAdventureGiftData(const net::CSJiangHuAc
   if (data.GiftCnt() == 0) return;
   for (const auto& row : data.GiftData) m_actGiftData.Set(row.GiftID, row);
   if (auto* ui = Ui()) ui->RefreshGiftShow();
-  SendRefreshRed();
+  SendGreatAdventureRefreshRed();
 }
 
 void GreatAdventureDataMgr::UpadateGreatAdventureRoundAwardData(const net::CSNotifyEachAwardData& data) {
   for (const auto& row : data.EachAwardData) m_allRoundData.Set(row.Each, row);
   if (auto* ui = Ui()) ui->RefreshRoundAwardShow();
-  SendRefreshRed();
+  SendGreatAdventureRefreshRed();
 }
 
 void GreatAdventureDataMgr::UpdateCurrency(uint32_t count) {
   currencyChage = count;
   if (auto* actor = GameEvent::Get<IActorLogicEvent>()) actor->OnMainPlayerGreatAdventureChange();
-  SendRefreshRed();
+  SendGreatAdventureRefreshRed();
 }
 
 void GreatAdventureDataMgr::UpadateAwardData(const net::CSBootyAwardList& awards) {

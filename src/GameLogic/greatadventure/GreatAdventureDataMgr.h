@@ -24,6 +24,9 @@ enum class GreatAdventurePageEnum : int32_t {
   Max = 4,
 };
 
+// Asks every board window, tab and the home icon to look at their red points again.
+void SendGreatAdventureRefreshRed();
+
 class GreatAdventureDataMgr : public BaseLogicSys<GreatAdventureDataMgr> {
  public:
   static constexpr int32_t kActivityType = 99;

@@ -13,8 +13,8 @@ namespace LumoGame {
 
 namespace {
 
-GreatAdventureDataMgr& Data() { return GreatAdventureDataMgr::Instance(); }
-GreatAdventureConfigMgr& Cfg() { return GreatAdventureConfigMgr::Instance(); }
+GreatAdventureDataMgr& NetData() { return GreatAdventureDataMgr::Instance(); }
+GreatAdventureConfigMgr& NetCfg() { return GreatAdventureConfigMgr::Instance(); }
 
 // The reward window, experience left out; nothing opens for an empty list.
 void ShowReward(const net::CSBootyAwardList& awards) {
@@ -47,60 +47,62 @@ void GreatAdventureNetMgr::Init() {
 }
 
 void GreatAdventureNetMgr::NotifyBoard(const net::CSJiangHuChessboardData& push) {
-  Data().UpadateGreatAdventureData(push);
+  NetData().UpadateGreatAdventureData(push);
 }
 
 void GreatAdventureNetMgr::NotifyShopCfg(const net::CSSendJHExchangeShopCfg& push) {
-  Cfg().UpdateSendJHExchangeShopCfg(push);
+  NetCfg().UpdateSendJHExchangeShopCfg(push);
 }
 
-void GreatAdventureNetMgr::NotifyLapCfg(const net::CSSendJHEachBootyCfg& push) { Cfg().UpdateSendJHEachBootyCfg(push); }
+void GreatAdventureNetMgr::NotifyLapCfg(const net::CSSendJHEachBootyCfg& push) {
+  NetCfg().UpdateSendJHEachBootyCfg(push);
+}
 
 void GreatAdventureNetMgr::NotifyUnlockCfg(const net::CSSendJHExchangeShopUnlockCfg& push) {
-  Cfg().UpdateSendJHExchangeShopUnlockCfg(push);
+  NetCfg().UpdateSendJHExchangeShopUnlockCfg(push);
 }
 
 void GreatAdventureNetMgr::NotifyGiftCfg(const net::CSSendJHActivityGiftCfg& push) {
-  Cfg().UpdateSendJHActivityGiftCfg(push);
+  NetCfg().UpdateSendJHActivityGiftCfg(push);
 }
 
 void GreatAdventureNetMgr::NotifyTaskCfg(const net::CSSendJHActivityTaskCfg& push) {
-  Cfg().UpdateSendJHActivityTaskCfg(push);
+  NetCfg().UpdateSendJHActivityTaskCfg(push);
   if (auto* ui = GameEvent::Get<IGreatAdventureUI>()) ui->RefreshTaskShow();
 }
 
 void GreatAdventureNetMgr::NotifyShopData(const net::CSJiangHuExchangeShopData& push) {
-  Data().UpadateGreatAdventureShopData(push);
+  NetData().UpadateGreatAdventureShopData(push);
 }
 
 void GreatAdventureNetMgr::NotifyGiftData(const net::CSJiangHuActivityGiftData& push) {
-  Data().UpadateGreatAdventureGiftData(push);
+  NetData().UpadateGreatAdventureGiftData(push);
 }
 
 void GreatAdventureNetMgr::NotifyTaskData(const net::CSJiangHuTaskData& push) {
-  Data().UpadateGreatAdventureTaskData(push);
+  NetData().UpadateGreatAdventureTaskData(push);
 }
 
 void GreatAdventureNetMgr::NotifyLapData(const net::CSNotifyEachAwardData& push) {
-  Data().UpadateGreatAdventureRoundAwardData(push);
+  NetData().UpadateGreatAdventureRoundAwardData(push);
 }
 
 void GreatAdventureNetMgr::NotifyGiftBought(const net::CSUseCurrencyBuyGiftRes& push) { ShowReward(push.BootyList); }
 
 void GreatAdventureNetMgr::NotifyParamCfg(const net::CSSendJiangHuAdventureParamCfg& push) {
-  Cfg().UpdateSendJHParamCfg(push);
+  NetCfg().UpdateSendJHParamCfg(push);
 }
 
 void GreatAdventureNetMgr::NotifyCurrency(const net::CSNotifyCurrencyChange& push) {
   if (push.CurrencyType != static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_GREAT_ADVENTURE_REEL)) return;
-  Data().UpdateCurrency(push.CurrencyCnt);
+  NetData().UpdateCurrency(push.CurrencyCnt);
 }
 
 // ---- requests ----
 
 void GreatAdventureNetMgr::DiceRollReq(int32_t count, lumo::Callback<void()> onRefused) {
   Request<net::CSDiceRollRes>(net::CSDiceRollReq{.Cnt = count},
-                              {this, [](const net::CSDiceRollRes& res) { Data().UpadateAwardData(res.BootyList); }},
+                              {this, [](const net::CSDiceRollRes& res) { NetData().UpadateAwardData(res.BootyList); }},
                               true, std::move(onRefused));
 }
 

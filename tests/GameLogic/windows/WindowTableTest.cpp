@@ -22,6 +22,7 @@
 #include "../costume/CostumeSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
+#include "../greatadventure/GreatAdventureSamples.h"
 #include "../head/HeadSamples.h"
 #include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
@@ -118,6 +119,8 @@
 #include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/friend/AddFriendUI.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/greatadventure/GreatAdventureRoundUI.h"
+#include "GameLogic/greatadventure/GreatAdventureUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -879,6 +882,11 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 }
 
 // The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenDiceBoard(UIManager& mgr, GreatAdventurePageEnum tab) {
+  testing::FillGreatAdventureSamples();
+  mgr.ShowWindowAsync<GreatAdventureUI>([tab](GreatAdventureUI* window) { window->ChooseTabTypeItems(tab); });
+}
+
 void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
   testing::FillCarnivalSamples();
   mgr.ShowWindowAsync<TribalCarnivalMainUI>(
@@ -2249,6 +2257,19 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillGatheringSamples();
          mgr.ShowWindowAsync<QYSHTipsUI>();
+       }},
+      // The dice board on each of its tabs, and its lap awards.
+      {"dice-board", "GreatAdventureUI", [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventurePage); }},
+      {"dice-shop", "GreatAdventureUI",
+       [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventureShopPage); }},
+      {"dice-tasks", "GreatAdventureUI",
+       [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventureTaskPage); }},
+      {"dice-gifts", "GreatAdventureUI",
+       [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventureGiftPackPage); }},
+      {"dice-laps", "GreatAdventureRoundUI",
+       [](UIManager& mgr) {
+         testing::FillGreatAdventureSamples();
+         mgr.ShowWindowAsync<GreatAdventureRoundUI>();
        }},
       // The tribal carnival on each of its tabs, its retroactive sign, prize choice and tasks; the theme shop.
       {"carnival-login", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Login); }},
