@@ -15,6 +15,7 @@
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUIController.h"
 #include "GameLogic/head/HeadSettingUI.h"
+#include "GameLogic/herocard/QunYingLuUIController.h"
 #include "GameLogic/holiday/HolidayActUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -69,7 +70,7 @@ void UISys::RegistAllController() {
   AddController<ChatUIController>();
   AddController<FriendUIController>();
   AddController<WelfareUIController>();
-  // TODO(hero-card): AddController<QunYingLuUIController>();
+  AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();

@@ -24,6 +24,7 @@
 #include "../friend/FriendSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
 #include "../head/HeadSamples.h"
+#include "../herocard/HeroCardSamples.h"
 #include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../lottery/LotterySamples.h"
@@ -127,6 +128,11 @@
 #include "GameLogic/head/HeadItemTips.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/herocard/CardInfoTipUI.h"
+#include "GameLogic/herocard/KaPaiPropertyDetailUI.h"
+#include "GameLogic/herocard/QunYingAwardUI.h"
+#include "GameLogic/herocard/QunYingLevelInfoUI.h"
+#include "GameLogic/herocard/QunYingLuUI.h"
 #include "GameLogic/holiday/HolidayActUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -882,6 +888,11 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 }
 
 // The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenHeroCards(UIManager& mgr, QunYingLuType page) {
+  testing::FillHeroCardSamples();
+  mgr.ShowWindowAsync<QunYingLuUI>([page](QunYingLuUI* window) { window->Init(page); });
+}
+
 void OpenDiceBoard(UIManager& mgr, GreatAdventurePageEnum tab) {
   testing::FillGreatAdventureSamples();
   mgr.ShowWindowAsync<GreatAdventureUI>([tab](GreatAdventureUI* window) { window->ChooseTabTypeItems(tab); });
@@ -2257,6 +2268,41 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillGatheringSamples();
          mgr.ShowWindowAsync<QYSHTipsUI>();
+       }},
+      // The hero cards on each of their pages, a draw's result, a chapter's bonds, the card tip, resolving and
+      // the bonuses of the activated bonds.
+      {"herocard-chapters", "QunYingLuUI", [](UIManager& mgr) { OpenHeroCards(mgr, QunYingLuType::eQunYingPage); }},
+      {"herocard-draws", "QunYingLuUI", [](UIManager& mgr) { OpenHeroCards(mgr, QunYingLuType::eQunYingWine); }},
+      {"herocard-bag", "QunYingLuUI", [](UIManager& mgr) { OpenHeroCards(mgr, QunYingLuType::eQunYingBag); }},
+      {"herocard-exchange", "QunYingLuUI", [](UIManager& mgr) { OpenHeroCards(mgr, QunYingLuType::eQunYingChange); }},
+      {"herocard-result", "QunYingAwardUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<QunYingAwardUI>(
+             [](QunYingAwardUI* window) { window->Init(testing::HeroCardDrawSample()); });
+       }},
+      {"herocard-bonds", "QunYingLevelInfoUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<QunYingLevelInfoUI>([](QunYingLevelInfoUI* window) { window->Init(82401); });
+       }},
+      {"herocard-tip", "CardInfoTipUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<CardInfoTipUI>([](CardInfoTipUI* window) {
+           window->Init(82202);
+           window->IsVisibleBtnResolve(true);
+         });
+       }},
+      {"herocard-resolve", "CardResolveUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<CardResolveUI>([](CardResolveUI* window) { window->Init(82203); });
+       }},
+      {"herocard-bonuses", "KaPaiPropertyDetailUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<KaPaiPropertyDetailUI>();
        }},
       // The dice board on each of its tabs, and its lap awards.
       {"dice-board", "GreatAdventureUI", [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventurePage); }},

@@ -42,7 +42,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the gathering of heroes
                     398,
                     // festival
-                    320, 336}));
+                    320, 336,
+                    // the dice board and the hero cards
+                    396, 109, 110}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -65,7 +67,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // treasures
                     393,
                     // the gathering of heroes
-                    398}));
+                    398,
+                    // the dice board and the hero cards
+                    396, 109, 110}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
