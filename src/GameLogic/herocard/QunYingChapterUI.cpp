@@ -25,7 +25,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint32_t kUnlockByStory = 1;
+constexpr uint32_t kStoryChapter = 1;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void QunYingChapterItem::SetValue(QunyingChapterData* chapter) {
   if (chapter == nullptr) return;
   const auto& cfg = chapter->Config();
   m_textItemName->SetText(cfg.CombineName);
-  const bool story = cfg.UnlockType == kUnlockByStory;
+  const bool story = cfg.UnlockType == kStoryChapter;
   UISpriteHelper::Instance().SetSprite(*m_imgBg, story ? "kp_img_zs01" : "kp_img_zs_jhyf");
   m_imgLevel->GetNode().SetActive(story);
   m_goImageName->SetActive(story);
@@ -97,7 +97,7 @@ void QunYingChapterItem::OnClickClickLevelBtn() {
   const auto& cfg = m_QunyingChapterData->Config();
   if (m_QunyingChapterData->UnLock()) {
     if (auto* ui = GameEvent::Get<IQunYingLuUI>()) ui->ShowQunYingLevelInfoUI(cfg.CombineID);
-  } else if (cfg.UnlockType == kUnlockByStory) {
+  } else if (cfg.UnlockType == kStoryChapter) {
     UIManager::ShowTipMsg(static_cast<int32_t>(TextDefine::ID_LABEL_QYL_LOCK_CHAPTER), {cfg.CombineName});
   } else {
     UIManager::ShowTipMsg(G::R(TextDefine::LabelId21180128, cfg.UnlockTypeParam));
