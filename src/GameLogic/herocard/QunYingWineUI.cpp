@@ -175,8 +175,9 @@ void QunYingWineUI::SetInfo() {
   }
   m_textCurXiake->SetText(std::to_string(m_normal.tokens));
   m_textCurYingxiong->SetText(std::to_string(m_high.tokens));
-  // TODO(pve): the season pass's privilege row of type 8 (XiaKeXingCfgMgr) gives m_textbuyXiakeling its bonus.
-  m_textbuyXiakeling->GetNode().SetActive(false);
+  // TODO(pve): the season pass's privilege row of type 8 (XiaKeXingCfgMgr) gives m_textbuyXiakeling its bonus;
+  // until the pass exists its button stays hidden.
+  Require("m_btnBuyXiakeLing").SetActive(false);
 }
 
 void QunYingWineUI::SetSide(DrawSide& side, uint8_t type) {
