@@ -29,6 +29,10 @@ struct CSActivityOpenEntry;
 struct CSLevelShenJiData;
 struct CSNotifyShenJiData;
 struct CSNotifyTribalCarnivalCfg;
+struct CSNotifyTimeLuckActCfg;
+struct CSNotifyPeakActCfg;
+struct CSNotifyPeakActRoundsCfg;
+struct CSPlayerRankData;
 struct CSNotifyWuXueData;
 struct CSRoleData;
 struct CSBattlePetEntry;
@@ -298,6 +302,15 @@ void PushLotteryAtLogin(GameContext& context);
 // The sample configuration of the carnival and of the theme shop.
 const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
 const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();
+// The wheel lotteries: choose-your-pool and the layered wheel, their sample configuration, and the wheel's
+// big-prize winners, newest first, as ranking entries whose first parameter is the prize's number.
+void AddWheelLotteryHandlers(GameService& service);
+void AddWheelLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushWheelLotteryAtLogin(GameContext& context);
+const net::CSNotifyTimeLuckActCfg& TimeLuckSampleConfig();
+const net::CSNotifyPeakActCfg& PeakSampleConfig();
+const net::CSNotifyPeakActRoundsCfg& PeakRoundsSampleConfig();
+std::vector<net::CSPlayerRankData> PeakBigPrizeRecords();
 // Credits the gold, diamonds and goods of a reward to the role.
 void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
@@ -333,6 +346,12 @@ void AddFestivalHandlers(GameService& service);
 void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
 void PushFestival(GameContext& context);
 void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
+// token, bought by paying for the goods of type 3.
+void AddXiaKeXingHandlers(GameService& service);
+void PushXiaKeXingAtLogin(GameContext& context);
+void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
+bool HoldsXiaKeLing(uint64_t roleId);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

@@ -246,6 +246,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddSocialActivities(activities, now);
   AddEventsActivities(activities, now);
   AddLotteryActivities(activities, now);
+  AddWheelLotteryActivities(activities, now);
   AddGreatAdventureActivity(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   context.Push(std::move(activities));

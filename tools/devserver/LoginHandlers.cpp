@@ -184,9 +184,11 @@ void RoleLogin(GameContext& context) {
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
+  PushWheelLotteryAtLogin(context);
   PushGreatAdventureAtLogin(context);
   PushHeroCardsAtLogin(context);
   PushFestival(context);
+  PushXiaKeXingAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -43,6 +43,10 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     398,
                     // festival
                     320, 336,
+                    // the season pass
+                    313,
+                    // the choose-your-pool lottery
+                    364,
                     // the dice board and the hero cards
                     396, 109, 110}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
@@ -68,6 +72,10 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     393,
                     // the gathering of heroes
                     398,
+                    // the season pass
+                    313,
+                    // the choose-your-pool lottery
+                    364,
                     // the dice board and the hero cards
                     396, 109, 110}));
 }

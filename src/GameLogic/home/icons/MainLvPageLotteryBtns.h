@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/home/icons/MainLevelPageBtnBase.h"
 
 namespace LumoGame {
@@ -35,6 +36,42 @@ class MainLvPageTribalCarnivalBtn : public MainLevelPageBtnBase {
  protected:
   void OnCreate() override;
   void RegisterEvent() override;
+};
+
+// Choose-your-pool: shown while its feature is open and its activity open or in grace; lit by a free draw or a
+// claimable stage.
+class MainLvPageTimeLuckBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override;
+  void RegisterEvent() override;
+
+ private:
+  void OnFuncOpen(ResDef::FuncType type);
+};
+
+// The layered wheel: shown while its activity is open or in grace; lit by a claimable round box, or once the
+// free draw's countdown has run out.
+class MainLvPageYongPanBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override;
+  void RegisterEvent() override;
+
+ private:
+  void OnDataChanged();
+  void TickFree();
+
+  int64_t m_freeLeft = 0;
+  GameTimerPtr m_freeTimer;
 };
 
 }  // namespace LumoGame
