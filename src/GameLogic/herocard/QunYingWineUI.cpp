@@ -13,6 +13,8 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IQunYingLuUI.h"
+#include "GameLogic/events/IXiaKeXingLogic.h"
+#include "GameLogic/events/IXiaKeXingUI.h"
 #include "GameLogic/herocard/CardConfigMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/herocard/QunYingNetMgr.h"
@@ -25,8 +27,10 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
 #include "GameProto/res/Currency.h"
 #include "GameProto/res/TextDefine.h"
+#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -122,6 +126,7 @@ void QunYingWineUI::RegisterEvent() {
   AddUIEvent(Ev::UpdateTakeCardDataByType, &QunYingWineUI::UpdateTakeCardDataByType);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &QunYingWineUI::Refrsh);
   AddUIEvent(Ev::RefreshCardChip, &QunYingWineUI::SetInfo);
+  AddUIEvent(IXiaKeXingLogic_Event::OnPrivilegeDataChange, &QunYingWineUI::SetInfo);
 }
 
 void QunYingWineUI::OnToggleJumpAnimChange(bool on) {
@@ -132,8 +137,9 @@ void QunYingWineUI::OnClickHelpBtn() {
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowRuleUI(G::R(TextDefine::ID_LABEL_HELP_XUNXIANTAI_CONTENT));
 }
 
-// TODO(pve): IXiaKeXingUI.ShowBuyXiaKeLingUI, the season pass's token purchase.
-void QunYingWineUI::OnClickBuyXiakeLingBtn() {}
+void QunYingWineUI::OnClickBuyXiakeLingBtn() {
+  if (auto* ui = GameEvent::Get<IXiaKeXingUI>()) ui->ShowBuyXiaKeLingUI();
+}
 
 void QunYingWineUI::Store(const net::CSTakeCardBaseData& data) {
   if (data.TakeCardType == 1) m_normal.state = data;
@@ -175,9 +181,11 @@ void QunYingWineUI::SetInfo() {
   }
   m_textCurXiake->SetText(std::to_string(m_normal.tokens));
   m_textCurYingxiong->SetText(std::to_string(m_high.tokens));
-  // TODO(pve): the season pass's privilege row of type 8 (XiaKeXingCfgMgr) gives m_textbuyXiakeling its bonus;
-  // until the pass exists its button stays hidden.
-  Require("m_btnBuyXiakeLing").SetActive(false);
+  if (const auto* pass =
+          XiaKeXingCfgMgr::Instance().GetPrivilegeCfgByType(ResDef::PrivilegeType::PRIVILEGE_TAKE_CARD)) {
+    m_textbuyXiakeling->SetText(
+        G::R(TextDefine::ID_LABEL_QYL_WINE_BUY_XIAKELING, lumo::Format("{0}%", pass->Param * 100)));
+  }
 }
 
 void QunYingWineUI::SetSide(DrawSide& side, uint8_t type) {
