@@ -23,6 +23,7 @@
 #include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/herocard/CardConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/horse/HorseCfgMgr.h"
@@ -172,6 +173,12 @@ class FeatureTables : public ::testing::Environment {
     pvp.GetMaxKillTip();
     AchieveConfigMgr::Instance().GetAchieveBaseConfig(0);
     AchieveConfigMgr::Instance().GetShowProgressByNewGuideTask(0);
+    auto& cards = CardConfigMgr::Instance();
+    cards.GetCardCfgById(0);
+    cards.GetYuanFenCfgById(0);
+    cards.GetYuanFenCfgListByChapterId(0);
+    cards.GetChapterCfgById(0);
+    cards.GetTakeCardCfgById(0);
     auto& summons = SummonCfgMgr::Instance();
     summons.GetSummonBaseConfig(0);
     summons.GetSummonLevelConfig(0, 0);

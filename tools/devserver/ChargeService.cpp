@@ -99,6 +99,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnXiaKeXingCharge(context, goods.GoodsID);
     OnSpringCharge(context, goods.GoodsID);
     OnSnatchCharge(context, goods.Price);
+    OnGreatAdventureCharge(context, goods.GoodsID);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

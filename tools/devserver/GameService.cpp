@@ -176,6 +176,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddLotteryHandlers(*this);
   AddWheelLotteryHandlers(*this);
   AddThreeDayHandlers(*this);
+  AddGreatAdventureHandlers(*this);
+  AddHeroCardHandlers(*this);
   AddFestivalHandlers(*this);
   AddXiaKeXingHandlers(*this);
   AddSpringHandlers(*this);

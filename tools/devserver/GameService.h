@@ -360,6 +360,15 @@ void PushEventsAtLogin(GameContext& context, const StoredRole& role);
 void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
+// The dice board: its open activity, its configuration and the role's state at role login, its requests, and the
+// money gift that a charge through the pay route counts.
+void AddGreatAdventureHandlers(GameService& service);
+void AddGreatAdventureActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushGreatAdventureAtLogin(GameContext& context);
+void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId);
+// The hero cards: their draws, bonds and resolving, and the cards, bonds and chips pushed at role login.
+void AddHeroCardHandlers(GameService& service);
+void PushHeroCardsAtLogin(GameContext& context);
 // The festival event and the fireworks lottery: their activities, their configuration and the role's state at
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
 void AddFestivalHandlers(GameService& service);

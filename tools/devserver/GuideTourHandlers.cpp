@@ -248,6 +248,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddLotteryActivities(activities, now);
   AddWheelLotteryActivities(activities, now);
   AddThreeDayActivities(activities, now);
+  AddGreatAdventureActivity(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

@@ -186,6 +186,8 @@ void RoleLogin(GameContext& context) {
   PushLotteryAtLogin(context);
   PushWheelLotteryAtLogin(context);
   PushThreeDayAtLogin(context);
+  PushGreatAdventureAtLogin(context);
+  PushHeroCardsAtLogin(context);
   PushFestival(context);
   PushXiaKeXingAtLogin(context);
   PushSpringAtLogin(context);

@@ -12,9 +12,12 @@
 #include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
+#include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
+#include "GameLogic/herocard/QunYingDataMgr.h"
+#include "GameLogic/herocard/QunYingNetMgr.h"
 #include "GameLogic/holiday/HolidayActNetMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/jingmai/JingMaiNetMgr.h"
@@ -71,8 +74,8 @@ void DataCenterSys::InitModule() {
   InitModule(ShopDataMgr::Instance());
   InitModule(MenPaiDataMgr::Instance());
   InitModule(WelfareNetMgr::Instance());
-  // TODO(board-events): InitModule(QunYingDataMgr::Instance());
-  // TODO(board-events): InitModule(QunYingNetMgr::Instance());
+  InitModule(QunYingDataMgr::Instance());
+  InitModule(QunYingNetMgr::Instance());
   InitModule(TeamSys::Instance());
   // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
   InitModule(FuncOpenMgr::Instance());
@@ -155,7 +158,7 @@ void DataCenterSys::InitModule() {
   // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
   // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
-  // TODO(board-events): InitModule(GreatAdventureNetMgr::Instance());
+  InitModule(GreatAdventureNetMgr::Instance());
   InitModule(QYSHDataMgr::Instance());
   InitModule(QYSHNetMgr::Instance());
   InitModule(TimeLimitBootyNetMgr::Instance());

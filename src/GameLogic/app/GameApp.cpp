@@ -21,6 +21,7 @@
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/friend/FriendMgr.h"
+#include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
 #include "GameLogic/home/unlock/UnlockUIController.h"
@@ -140,7 +141,7 @@ void GameApp::RegistAllSystem() {
   // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
-  // TODO(board-events): AddLogicSys(GreatAdventureDataMgr::Instance());
+  AddLogicSys(GreatAdventureDataMgr::Instance());
   AddLogicSys(TimeLimitBootyDataMgr::Instance());
   AddLogicSys(ShenJiDataMgr::Instance());
   AddLogicSys(ZhenFaDataMgr::Instance());

@@ -13,7 +13,9 @@
 #include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
+#include "GameLogic/greatadventure/GreatAdventureUIController.h"
 #include "GameLogic/head/HeadSettingUI.h"
+#include "GameLogic/herocard/QunYingLuUIController.h"
 #include "GameLogic/holiday/HolidayActUI.h"
 #include "GameLogic/home/GameMainUIController.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -74,7 +76,7 @@ void UISys::RegistAllController() {
   AddController<ChatUIController>();
   AddController<FriendUIController>();
   AddController<WelfareUIController>();
-  // TODO(pve): AddController<QunYingLuUIController>();
+  AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();
   // TODO(board-events): AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
@@ -123,7 +125,7 @@ void UISys::RegistAllController() {
   AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();
-  // TODO(pve): AddController<GreatAdventureUIController>();
+  AddController<GreatAdventureUIController>();
   AddController<QYSHUIController>();
   AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();

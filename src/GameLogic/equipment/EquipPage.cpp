@@ -185,6 +185,8 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IFaBaoUI_Event::UpdateFaBaoData, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &EquipPage::RefreshAllFuncRed);
   AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
+  // The hero cards' bag, bonds and draws tell their changes as the entry's red-dot notice.
+  AddUIEvent(IFuncOpenLogic_Event::UpdateEnterRedNote, &EquipPage::OnEnterRedNote);
   // TODO(pve): on the hero record's data events.
 }
 

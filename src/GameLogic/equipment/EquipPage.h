@@ -24,6 +24,10 @@ class ScrollRect;
 class Text;
 }  // namespace engine::ui
 
+namespace ResDef {
+enum class FuncType : int32_t;
+}  // namespace ResDef
+
 namespace LumoGame {
 
 class BagEquipList;
@@ -192,6 +196,7 @@ class EquipPage : public HomeChildPage {
 
   // Growth strip.
   void RefreshAllFuncRed();
+  void OnEnterRedNote(ResDef::FuncType) { RefreshAllFuncRed(); }
   void ShowFuncRed(EquipBtnType type);
   static bool FuncBtnRed(EquipBtnType type);
   void OnClickFuncBtn(EquipFuncBtnItem& item);

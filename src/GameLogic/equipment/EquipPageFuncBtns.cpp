@@ -18,12 +18,15 @@
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/events/IFaBaoNewUI.h"
 #include "GameLogic/events/IHorseUI.h"
+#include "GameLogic/events/IQunYingLuUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IZhenFaUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
+#include "GameLogic/herocard/QunYingDataMgr.h"
+#include "GameLogic/herocard/QunYingLuType.h"
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/pet/ChongWuPage.h"
@@ -149,8 +152,9 @@ bool EquipPage::FuncBtnRed(EquipBtnType type) {
     case EquipBtnType::ShenJi:
       return FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_SHEN_JI) &&
              ShenJiDataMgr::Instance().CheckHaveShenJiInfoRedPonit();
+    case EquipBtnType::QunYing:
+      return QunYingDataMgr::Instance().HasEnterRed();
     default:
-      // TODO(pve): the hero record's card draws and fate chapters (QunYingDataMgr).
       return false;
   }
 }
@@ -291,8 +295,10 @@ void EquipPage::OnClickFuncBtn(EquipFuncBtnItem& item) {
     case EquipBtnType::ShenJi:
       if (auto* ui = GameEvent::Get<IShenJiUI>()) ui->ShowShenJiMainUI();
       break;
+    case EquipBtnType::QunYing:
+      if (auto* ui = GameEvent::Get<IQunYingLuUI>()) ui->ShowQunYingLuUI(QunYingLuType::eQunYingWine);
+      break;
     default:
-      // TODO(pve): QunYing IQunYingLuUI.ShowQunYingLuUI(eQunYingWine).
       break;
   }
 }

@@ -33,6 +33,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
+#include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/home/GameWorldTip.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 #include "GameLogic/home/level/MainLevelPage.h"
@@ -201,6 +202,7 @@ void GameMainUI::RegisterEvent() {
   AddUIEvent(IRefineSoulUI_Event::UpdateRefineSoulData, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IZhenFaUI_Event::ZhenFaDataChange, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &GameMainUI::SetEquipRedNode);
+  AddUIEvent(IFuncOpenLogic_Event::UpdateEnterRedNote, &GameMainUI::OnEnterRedNote);
   AddUIEvent(IWuXueUI_Event::UpdateWuXueData, &GameMainUI::RefreshWuXueRedPoint);
   AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &GameMainUI::SetEquipRedNode);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGoldChange, &GameMainUI::OnGoldChange);
@@ -536,10 +538,9 @@ bool RoleRed() {
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
   // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
-  // TODO(pve): the hero record's draws.
-  return equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() || GuaJiDataMgr::Instance().CheckGuaJiRedPoint() ||
-         AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) || equip.CheckCanStronger() ||
-         equip.CheckCanInlay() ||
+  return QunYingDataMgr::Instance().HasEnterRed() || equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() ||
+         GuaJiDataMgr::Instance().CheckGuaJiRedPoint() || AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) ||
+         equip.CheckCanStronger() || equip.CheckCanInlay() ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_YIGUI) &&
           (fashion.CheckAllCanActive() || fashion.CheckHaveCanUpStar())) ||
          (FuncOpenMgr::IsOpen(ResDef::FuncType::FUNC_TYPE_PET) &&

@@ -22,6 +22,10 @@ class ScrollRect;
 class RectTransform;
 }  // namespace engine::ui
 
+namespace ResDef {
+enum class FuncType : int32_t;
+}  // namespace ResDef
+
 namespace LumoGame {
 
 enum class MenPaiRedType : int32_t;
@@ -109,6 +113,7 @@ class GameMainUI : public UIWindowTpl<GameMainUI> {
   void RefreshWuXueRedPoint();
   void RefreshMenPaiRedPoint();
   void SetEquipRedNode();
+  void OnEnterRedNote(ResDef::FuncType) { SetEquipRedNode(); }
   void OnGoldChange(uint32_t oldVal, uint32_t newVal);
   void OnMenPaiRedChange(MenPaiRedType type);
   void OnFuncOpenChanged();

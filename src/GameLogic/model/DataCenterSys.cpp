@@ -1,5 +1,6 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/friend/FriendMgr.h"
+#include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
 
 #include "BattleCore/kernel/Battle.h"
@@ -375,7 +376,8 @@ void DataCenterSys::CleanClientData() {
     if (AchieveInfoMgr::HasInstance()) AchieveInfoMgr::Instance().OnRoleLogout();
     ShopDataMgr::Instance().OnRoleLogout();
     PlayerRankDataMgr::Instance().OnRoleLogout();
-    // TODO(board-events): QunYingDataMgr, again; ImageLoaderMgr::ClearData.
+    QunYingDataMgr::Instance().OnRoleLogout();
+    // TODO(board-events): ImageLoaderMgr::ClearData.
     AdDataMgr::Instance().OnRoleLogout();
     // TODO(welfare): ShareDataMgr.
     m_curPlayerData.reset();

@@ -11,6 +11,8 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
+#include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
+#include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/platform/ZZavLib.h"
 #include "GameLogic/sect/MenPaiDataMgr.h"
 #include "GameLogic/spirit/SpiritData.h"
@@ -292,9 +294,12 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return ZhenFaDataMgr::Instance().VolumeChip();
     case CurrencyType::CURRENCY_SUPERMONTHCARD_SCORE:
       return SuperMonthCardDataMgr::Instance().GetCurYinYeziMoney();
-    // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
-    // card chips. TODO(dungeon): 21, WuGuanDataMgr's score; 22,
-    // MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels.
+    case CurrencyType::CURRENCY_GREAT_ADVENTURE_REEL:
+      return GreatAdventureDataMgr::Instance().currencyChage;
+    case CurrencyType::CURRENCY_CARDCHIP:
+      return static_cast<uint32_t>(std::max(0, QunYingDataMgr::Instance().CardChipNum()));
+    // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(dungeon): 21, WuGuanDataMgr's score; 22,
+    // MysticalGrottoDataMgr's crystals.
     default:
       return 0;
   }

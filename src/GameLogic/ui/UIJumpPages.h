@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
+#include "GameLogic/herocard/QunYingLuType.h"
 #include "GameLogic/welfare/WelfareTypes.h"
 
 namespace LumoGame {
 
-enum class QunYingLuType : int32_t { eQunYingPage = 0, eQunYingWine = 1, eQunYingBag = 2, eQunYingChange = 3 };
 enum class EnumHorseMainUITabType : int32_t {
   TYPE_BASE_INFO = 0,
   TYPE_SOUL = 1,

@@ -22,7 +22,9 @@
 #include "../costume/CostumeSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
+#include "../greatadventure/GreatAdventureSamples.h"
 #include "../head/HeadSamples.h"
+#include "../herocard/HeroCardSamples.h"
 #include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../lottery/LotterySamples.h"
@@ -125,12 +127,19 @@
 #include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/friend/AddFriendUI.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/greatadventure/GreatAdventureRoundUI.h"
+#include "GameLogic/greatadventure/GreatAdventureUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/head/HeadItemTips.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/head/PlayerHeadItem.h"
+#include "GameLogic/herocard/CardInfoTipUI.h"
+#include "GameLogic/herocard/KaPaiPropertyDetailUI.h"
+#include "GameLogic/herocard/QunYingAwardUI.h"
+#include "GameLogic/herocard/QunYingLevelInfoUI.h"
+#include "GameLogic/herocard/QunYingLuUI.h"
 #include "GameLogic/holiday/HolidayActUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/home/unlock/FuncOpenUI.h"
@@ -913,6 +922,16 @@ void OpenMeridians(UIManager& mgr, const std::string& window) {
 }
 
 // The hub over the welfare samples with the value bags of the shop's, on one tab.
+void OpenHeroCards(UIManager& mgr, QunYingLuType page) {
+  testing::FillHeroCardSamples();
+  mgr.ShowWindowAsync<QunYingLuUI>([page](QunYingLuUI* window) { window->Init(page); });
+}
+
+void OpenDiceBoard(UIManager& mgr, GreatAdventurePageEnum tab) {
+  testing::FillGreatAdventureSamples();
+  mgr.ShowWindowAsync<GreatAdventureUI>([tab](GreatAdventureUI* window) { window->ChooseTabTypeItems(tab); });
+}
+
 void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
   testing::FillCarnivalSamples();
   mgr.ShowWindowAsync<TribalCarnivalMainUI>(
@@ -2353,6 +2372,54 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillGatheringSamples();
          mgr.ShowWindowAsync<QYSHTipsUI>();
+       }},
+      // The hero cards on each of their pages, a draw's result, a chapter's bonds, the card tip, resolving and
+      // the bonuses of the activated bonds.
+      {"herocard-chapters", "QunYingLuUI", [](UIManager& mgr) { OpenHeroCards(mgr, QunYingLuType::eQunYingPage); }},
+      {"herocard-draws", "QunYingLuUI", [](UIManager& mgr) { OpenHeroCards(mgr, QunYingLuType::eQunYingWine); }},
+      {"herocard-bag", "QunYingLuUI", [](UIManager& mgr) { OpenHeroCards(mgr, QunYingLuType::eQunYingBag); }},
+      {"herocard-exchange", "QunYingLuUI", [](UIManager& mgr) { OpenHeroCards(mgr, QunYingLuType::eQunYingChange); }},
+      {"herocard-result", "QunYingAwardUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<QunYingAwardUI>(
+             [](QunYingAwardUI* window) { window->Init(testing::HeroCardDrawSample()); });
+       }},
+      {"herocard-bonds", "QunYingLevelInfoUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<QunYingLevelInfoUI>([](QunYingLevelInfoUI* window) { window->Init(82401); });
+       }},
+      {"herocard-tip", "CardInfoTipUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<CardInfoTipUI>([](CardInfoTipUI* window) {
+           window->Init(82202);
+           window->IsVisibleBtnResolve(true);
+         });
+       }},
+      {"herocard-resolve", "CardResolveUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<CardResolveUI>([](CardResolveUI* window) { window->Init(82203); });
+       }},
+      {"herocard-bonuses", "KaPaiPropertyDetailUI",
+       [](UIManager& mgr) {
+         testing::FillHeroCardSamples();
+         mgr.ShowWindowAsync<KaPaiPropertyDetailUI>();
+       }},
+      // The dice board on each of its tabs, and its lap awards.
+      {"dice-board", "GreatAdventureUI", [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventurePage); }},
+      {"dice-shop", "GreatAdventureUI",
+       [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventureShopPage); }},
+      {"dice-tasks", "GreatAdventureUI",
+       [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventureTaskPage); }},
+      {"dice-gifts", "GreatAdventureUI",
+       [](UIManager& mgr) { OpenDiceBoard(mgr, GreatAdventurePageEnum::GreatAdventureGiftPackPage); }},
+      {"dice-laps", "GreatAdventureRoundUI",
+       [](UIManager& mgr) {
+         testing::FillGreatAdventureSamples();
+         mgr.ShowWindowAsync<GreatAdventureRoundUI>();
        }},
       // The tribal carnival on each of its tabs, its retroactive sign, prize choice and tasks; the theme shop.
       {"carnival-login", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Login); }},

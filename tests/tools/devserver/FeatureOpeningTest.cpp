@@ -50,7 +50,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the three-day event
                     403,
                     // the board events
-                    327, 328, 339}));
+                    327, 328, 339,
+                    // the dice board and the hero cards
+                    396, 109, 110}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -81,7 +83,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the three-day event
                     403,
                     // the board events
-                    327, 328, 339}));
+                    327, 328, 339,
+                    // the dice board and the hero cards
+                    396, 109, 110}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

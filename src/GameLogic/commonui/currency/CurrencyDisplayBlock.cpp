@@ -298,11 +298,11 @@ void CurrencyDisplayBlock::RegisterEvents() {
   AddUIEvent(Ev::OnMainPlayerSuiJiaoYinChange, &CurrencyDisplayBlock::OnSuiJiaoYinChange);
   AddUIEvent(Ev::OnMainPlayerQiYuanZhenQiChange, &CurrencyDisplayBlock::OnQiYuanZhenQiChange);
   AddUIEvent(Ev::OnMainPlayerQiHunZhenQiChange, &CurrencyDisplayBlock::OnQiHunZhenQiChange);
-  // TODO(hero-card): OnMainPlayerQunYingBiChange refreshes entry 7 from QunYingDataMgr's card chips.
+  AddUIEvent(Ev::OnMainPlayerQunYingBiChange, &CurrencyDisplayBlock::OnCardChipChange);
   // TODO(ladder-modes): OnMainPlayerWuGuanChange refreshes entry 12 from WuGuanDataMgr's score.
   // TODO(ladder-modes): OnMainPlayerMysticalGrottoChange refreshes entry 13 from MysticalGrottoDataMgr's
   // crystals.
-  // TODO(adventure): OnMainPlayerGreatAdventureChange refreshes entry 14 from GreatAdventureDataMgr's reels.
+  AddUIEvent(Ev::OnMainPlayerGreatAdventureChange, &CurrencyDisplayBlock::OnGreatAdventureChange);
   AddUIEvent(IADLogic_Event::OnADDataChange, &CurrencyDisplayBlock::OnAdChange);
   AddUIEvent(IADLogic_Event::AdCfgChg, &CurrencyDisplayBlock::OnAdChange);
   AddUIEvent(ICommUI_Event::UpdataGuaJiData, &CurrencyDisplayBlock::OnGuaJiDataChange);
@@ -320,6 +320,8 @@ void CurrencyDisplayBlock::RefreshAll() {
   UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_QIHUN_ZHENQI);
   UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_LONG_SHI);
   UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_FABAO_HUNLING_JIEJING);
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_QUNYINGBI);
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_GREATADVENTURE);
 }
 
 void CurrencyDisplayBlock::SetEntryIcon(Type type, CurrencyDisplayBlockItem& item) {
@@ -394,6 +396,12 @@ void CurrencyDisplayBlock::UpdatePlayerValue(Type type) {
       break;
     case Type::TOP_DIS_ITEM_TYPE_FABAO_HUNLING_JIEJING:
       item->SetVal(Thousands(player->HunLingJieJing));
+      break;
+    case Type::TOP_DIS_ITEM_TYPE_QUNYINGBI:
+      item->SetVal(Thousands(player->GetMoney(ResDef::CurrencyType::CURRENCY_CARDCHIP)));
+      break;
+    case Type::TOP_DIS_ITEM_TYPE_GREATADVENTURE:
+      item->SetVal(Thousands(player->GetMoney(ResDef::CurrencyType::CURRENCY_GREAT_ADVENTURE_REEL)));
       break;
     default:
       break;

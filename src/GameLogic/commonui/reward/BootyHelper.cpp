@@ -1,5 +1,6 @@
 #include "GameLogic/commonui/reward/BootyHelper.h"
 
+#include "GameLogic/herocard/CardConfigMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -14,6 +15,18 @@ namespace {
 
 constexpr int32_t kEquip = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EQUIP);
 constexpr int32_t kFixAttrEquip = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_FIX_ATTR_EQUIP);
+
+void SetQuality(BootyBaseShowData& data, int32_t quality);
+
+// An id that names no item is a hero card: its portrait, name, quality and poem.
+void ShowCard(BootyBaseShowData& data, int32_t cardId) {
+  const auto* card = CardConfigMgr::Instance().GetCardCfgById(static_cast<uint32_t>(cardId));
+  if (card == nullptr) return;
+  data.Icon = card->CardIcon;
+  data.ItemName = card->CardName;
+  data.Des = card->PeomDesc;
+  SetQuality(data, static_cast<int32_t>(card->Quality));
+}
 
 void SetQuality(BootyBaseShowData& data, int32_t quality) {
   data.Quality = quality;
@@ -108,6 +121,8 @@ BootyBaseShowData BootyHelper::GetBaseShowData(const net::CSBootyAwardItem& awar
   if (item != nullptr) {
     data.Pinjie = static_cast<int32_t>(item->Pinjie());
     SetQuality(data, q0 != 0 ? q0 : static_cast<int32_t>(item->Quality()));
+  } else {
+    ShowCard(data, data.ItemId);
   }
   ItemConfigMgr& cfg = ItemConfigMgr::Instance();
   if (award.AwardItemType == kFixAttrEquip) {
@@ -148,8 +163,9 @@ BootyBaseShowData BootyHelper::GetBaseShowData(int32_t itemId, int32_t num, int3
   }
   if (std::shared_ptr<ItemConfigData> item = FillFromItem(data, itemId)) {
     SetQuality(data, static_cast<int32_t>(item->Quality()));
+  } else {
+    ShowCard(data, itemId);
   }
-  // TODO(hero-card): an id without an item record shows the hero card of that id.
   data.Num = num;
   return data;
 }

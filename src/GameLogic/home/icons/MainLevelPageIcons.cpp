@@ -27,6 +27,7 @@
 #include "GameLogic/home/icons/MainLevelPageBtnBase.h"
 #include "GameLogic/home/icons/MainLvPageCommunityBtns.h"
 #include "GameLogic/home/icons/MainLvPageFestivalBtns.h"
+#include "GameLogic/home/icons/MainLvPageGreatAdventureBtn.h"
 #include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
 #include "GameLogic/home/icons/MainLvPageLotteryBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfferBtns.h"
@@ -143,13 +144,13 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageActivityBtn>(column, prefab);
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
-  // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
+  // TODO(board-events): MainLvImmortalCelebrationBtn.
   AddIcon<MainLvPageSpringActivityBtn>(column, prefab);
   AddIcon<MainLvPageThreeDayActBtn>(column, prefab);
   AddIcon<MainLvPageHolidayActBtn>(column, prefab);
   AddIcon<MainLvPageSevenDayBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<396>>(column, prefab);
+  AddIcon<MainLvPageGreatAdventureBtn>(column, prefab);
   AddIcon<MainLvPageTimeLimitBootyBtn>(column, prefab);
   AddIcon<MainLvPageQYSHBtn>(column, prefab);
   // TODO(lottery): MainLvPageZhaoCaiBtn.

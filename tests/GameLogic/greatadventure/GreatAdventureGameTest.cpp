@@ -1,0 +1,101 @@
+// The dice board as the veteran meets it, by taps against the development server: the home icon opens the
+// board, a roll spends a die, walks the marker cell by cell to the server's step and shows the cell's reward; the
+// lap-award window claims the lap already walked; and a logout leaves none of the board behind.
+
+#include <gtest/gtest.h>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/RectTransform.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
+#include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
+#include "GameLogic/greatadventure/GreatAdventurePage.h"
+#include "GameLogic/greatadventure/GreatAdventureRoundUI.h"
+#include "GameLogic/greatadventure/GreatAdventureUI.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+namespace {
+
+template <class T>
+T* Window() {
+  return UISys::Mgr().GetWindow<T>();
+}
+
+engine::Node* Board(const char* name) {
+  auto* window = Window<GreatAdventureUI>();
+  return window == nullptr ? nullptr : window->gameObject()->FindByName(name);
+}
+
+void EnterBoard(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(60);
+  auto icon = [] {
+    UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+    return home == nullptr ? nullptr : home->gameObject()->FindByName("FUNC_TYPE_396");
+  };
+  game.WaitFor([&] { return icon() != nullptr && icon()->ActiveSelf(); }, "the dice board's icon");
+  game.TapNode(*icon());
+  game.WaitFor([] { return Window<GreatAdventureUI>() != nullptr; }, "the dice board");
+  game.Step(20);
+}
+
+TEST_F(GameTest, ADiceRollWalksTheMarkerToTheServersStepAndTheWalkedLapPaysItsAward) {
+  EnterBoard(game);
+  const GreatAdventureDataMgr& data = GreatAdventureDataMgr::Instance();
+  GreatAdventurePage* page = Window<GreatAdventureUI>()->BoardPage();
+  ASSERT_NE(page, nullptr);
+  const uint32_t before = data.GetCurrTotalStep();
+  const uint32_t dice = data.DiceHeld();
+  ASSERT_GT(dice, 0u);
+  EXPECT_EQ(page->CurrGridID(), static_cast<int32_t>(before));
+  game.Screenshot("dice-game-board");
+
+  game.TapNode(*Board("m_btnDice"));
+  game.WaitForServer([&] { return data.GetCurrTotalStep() != before; }, "the board after the roll");
+  EXPECT_TRUE(page->IsRolling());
+  EXPECT_TRUE(Window<GreatAdventureUI>()->MaskShown()) << "the walk blocks input";
+  game.WaitFor([&] { return !page->IsRolling(); }, "the end of the walk");
+  EXPECT_EQ(page->CurrGridID(), static_cast<int32_t>(data.GetCurrTotalStep()));
+  EXPECT_EQ(page->PlayerClip().Clip(), "idle");
+  EXPECT_EQ(page->MarkerPosition(),
+            engine::ui::RectTransform::Of(*page->Anchor(page->CurrGridID())).AnchoredPosition());
+  EXPECT_FALSE(Window<GreatAdventureUI>()->MaskShown());
+  EXPECT_EQ(data.DiceHeld() + 1, dice) << "one die thrown";
+  game.WaitFor([] { return Window<GetRewardUI>() != nullptr; }, "the cell's reward");
+  game.Step(30);
+  game.Screenshot("dice-game-rolled");
+  UISys::Mgr().CloseWindow<GetRewardUI>();
+  game.Step(10);
+
+  game.TapNode(*Board("m_btnRoundAward"));
+  game.WaitFor([] { return Window<GreatAdventureRoundUI>() != nullptr; }, "the lap awards");
+  game.Step(10);
+  GreatAdventureRoundItem* first = Window<GreatAdventureRoundUI>()->Rows().front();
+  ASSERT_EQ(first->GetState(), GreatAdventureRoundItem::ItemState::AVAILABLE) << "one lap walked";
+  game.TapNode(*first->gameObject()->FindByName("m_btnGet"));
+  game.WaitForServer([&] { return data.GetGreatAdventureIsGetRoundAwardByCompleteCnt(1); }, "the claimed lap award");
+  game.Step(5);
+  EXPECT_EQ(Window<GreatAdventureRoundUI>()->Rows().front()->GetState(), GreatAdventureRoundItem::ItemState::COMPLETED);
+  EXPECT_NE(Window<GetRewardUI>(), nullptr) << "the award's reward window";
+  game.Screenshot("dice-game-laps");
+
+  UISys::Mgr().CloseAllWindow(true);
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();
+  game.WaitFor([] { return Window<PersonSettingUI>() != nullptr; }, "the settings window");
+  game.Step(5);
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return Window<MainLoginUI>() != nullptr; }, "the login window");
+  EXPECT_FALSE(data.Board()) << "no board step of the role that left";
+  EXPECT_EQ(data.currencyChage, 0u);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

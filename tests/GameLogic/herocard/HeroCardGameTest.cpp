@@ -1,0 +1,102 @@
+// The hero cards as the veteran meets them, by taps against the development server: the role page's button opens
+// the draw page, whose multi draw counts the tokens held; a free single draw shows its card; a complete bond is
+// activated from its chapter and moves last; and a held card is resolved into chips.
+
+#include <gtest/gtest.h>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/herocard/CardInfoTipUI.h"
+#include "GameLogic/herocard/QunYingAwardUI.h"
+#include "GameLogic/herocard/QunYingChapterUI.h"
+#include "GameLogic/herocard/QunYingDataMgr.h"
+#include "GameLogic/herocard/QunYingLevelInfoUI.h"
+#include "GameLogic/herocard/QunYingLuUI.h"
+#include "GameLogic/herocard/QunYingWineUI.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kSwordAndBow = 82301;  // needs the sword and the bow, both held
+constexpr uint32_t kMonk = 82203;         // held three times; each resolves into 8 chips
+
+template <class T>
+T* Window() {
+  return UISys::Mgr().GetWindow<T>();
+}
+
+void EnterCards(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(60);
+  game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
+  game.Step(30);
+  game.TapStripButton("Hero Chronicle");
+  game.WaitFor([] { return Window<QunYingLuUI>() != nullptr; }, "the hero-card window");
+}
+
+TEST_F(GameTest, AHeroCardDrawShowsItsCardsABondIsActivatedAndACardResolved) {
+  EnterCards(game);
+  QunYingDataMgr& data = QunYingDataMgr::Instance();
+  QunYingLuUI* window = Window<QunYingLuUI>();
+  ASSERT_EQ(window->PageMgr()->GetCurShowType(), static_cast<int32_t>(QunYingLuType::eQunYingWine));
+  auto* wine = window->PageMgr()->GetChildPage<QunYingWineUI>();
+  ASSERT_NE(wine, nullptr);
+  game.WaitForServer([&] { return wine->Normal().state.has_value(); }, "the draw state");
+  game.Step(5);
+  EXPECT_EQ(wine->Normal().m_textQuanFive->GetText(), "3") << "three tokens of the five";
+  EXPECT_EQ(wine->Normal().fiveCost, 2 * 50) << "two draws left to pay";
+  EXPECT_TRUE(wine->Normal().m_textFree->ActiveSelf()) << "the free draw is ready";
+  game.Screenshot("herocard-game-draws");
+
+  const int32_t chips = data.CardChipNum();
+  game.TapNode(*wine->gameObject()->FindByName("m_btnDrinkOne_Normal"));
+  game.WaitFor([] { return Window<QunYingAwardUI>() != nullptr; }, "the draw's result");
+  game.WaitForServer([&] { return data.CardChipNum() > chips; }, "the chips of the draw");
+  EXPECT_EQ(Window<QunYingAwardUI>()->Items().size(), 1u);
+  game.Step(30);
+  game.Screenshot("herocard-game-result");
+  game.Tap("QunYingAwardUI/m_btnGet");
+  game.WaitFor([] { return Window<QunYingAwardUI>() == nullptr; }, "the result closed");
+
+  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(QunYingLuType::eQunYingPage))->gameObject());
+  game.Step(10);
+  auto* chapters = window->PageMgr()->GetChildPage<QunYingChapterUI>();
+  ASSERT_NE(chapters, nullptr);
+  ASSERT_FALSE(chapters->Items().empty());
+  EXPECT_TRUE(chapters->Items().front()->RedShown()) << "a complete bond waits";
+  game.TapNode(*chapters->Items().front()->gameObject());
+  game.WaitFor([] { return Window<QunYingLevelInfoUI>() != nullptr; }, "the bond window");
+  game.Step(10);
+  auto* bonds = Window<QunYingLevelInfoUI>();
+  QunYingLevelInfoItem* first = bonds->Items().front();
+  ASSERT_EQ(first->Bond()->Config().YuanfenID, kSwordAndBow) << "the complete bond first";
+  game.TapNode(*first->gameObject()->FindByName("m_btnActive"));
+  game.WaitForServer([&] { return data.GetQunyingId(kSwordAndBow); }, "the activated bond");
+  game.Step(5);
+  EXPECT_EQ(bonds->Items().back()->Bond()->Config().YuanfenID, kSwordAndBow) << "the active bond moves last";
+  EXPECT_EQ(data.YuanFenJiFen(), 10);
+  game.Screenshot("herocard-game-bonds");
+  bonds->Close();
+  game.Step(5);
+
+  UISys::Mgr().ShowWindowAsync<CardResolveUI>([](CardResolveUI* resolve) { resolve->Init(kMonk); });
+  game.WaitFor([] { return Window<CardResolveUI>() != nullptr; }, "the resolve window");
+  game.Step(5);
+  const int32_t held = data.GetCardEntryById(kMonk)->HadNum();
+  game.Tap("CardResolveUI/m_imgbkg/m_tfUse/m_btnDown");
+  EXPECT_EQ(Window<CardResolveUI>()->Count(), held - 1);
+  const int32_t before = data.CardChipNum();
+  game.Tap("CardResolveUI/m_imgbkg/m_btnResolve");
+  game.WaitForServer([&] { return data.GetCardEntryById(kMonk)->HadNum() == 1; }, "the resolved cards");
+  EXPECT_EQ(data.CardChipNum(), before + 8 * (held - 1));
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

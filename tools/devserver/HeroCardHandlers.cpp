@@ -1,0 +1,261 @@
+// The hero cards (functions 109 and 110): each role's cards, activated bonds, card chips and draw states (kept in
+// memory per role: a restarted server begins them anew), checked against the client's card, bond and draw
+// tables; the pushes at login, and the draw, bond activation and resolve requests, each checked, paid, answered
+// and pushed again.
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <mutex>
+#include <random>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/HeroCard.h"
+#include "GameProto/res/Card.h"
+#include "GameProto/res/FuncOpen.h"
+#include "GameProto/res/TextDefine.h"
+#include "GameProto/res/XianDao.h"
+#include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
+#include "devserver/FeatureOpening.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+namespace {
+
+using ResDef::TextDefine;
+
+constexpr uint32_t kSecondsPerDay = 86400;
+constexpr int32_t kAwardChips = 16;
+constexpr int32_t kAwardCard = 17;
+constexpr int32_t kStartChips = 120;
+constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
+const int32_t kErrNotOpen = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
+const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_QYL_NORMAL_WINE_LIMIT);
+const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
+const int32_t kErrCards = Refusal(TextDefine::ID_LABEL_QYL_CARD_ENOUGH);
+const int32_t kErrResolve = Refusal(TextDefine::ID_LABEL_QYL_LESS_RESOLVE);
+const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
+
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+int64_t Today(uint32_t now) { return static_cast<int64_t>(now / kSecondsPerDay); }
+
+struct DrawState {
+  uint8_t freeLeft = 0;
+  uint32_t freeAt = 0;  // the server second from which the free draw may be taken; 0 none
+  uint32_t today = 0;
+};
+
+struct HeroCardState {
+  bool seeded = false;
+  std::map<uint32_t, int32_t> cards;
+  std::vector<uint32_t> bonds;
+  int32_t chips = kStartChips;
+  std::map<uint8_t, DrawState> draws;
+  int64_t day = 0;
+};
+
+std::mutex g_cardMutex;
+std::map<uint64_t, HeroCardState> g_cardStates;
+
+const ResDef::TakeCardConfig* DrawRow(uint8_t type) {
+  return FindRow<ResDef::TakeCardConfig>([&](const auto& r) { return r.TakeCardType == type; });
+}
+
+// A role begins with the first three cards of the table (one bond complete), its chips and one free normal draw.
+HeroCardState& CardsOf(uint64_t roleId, uint32_t now) {
+  HeroCardState& state = g_cardStates[roleId];
+  if (!state.seeded) {
+    state.seeded = true;
+    const auto& cards = ClientTable<ResDef::CardConfig>();
+    const int32_t start[] = {2, 1, 3};
+    for (size_t i = 0; i < cards.size() && i < std::size(start); ++i) state.cards[cards[i].CardId] = start[i];
+    state.draws[1] = {.freeLeft = 1, .freeAt = now - 1};
+    state.draws[2] = {};
+  }
+  if (state.day != Today(now)) {
+    state.day = Today(now);
+    for (auto& [type, draw] : state.draws) draw.today = 0;
+  }
+  return state;
+}
+
+net::CSTakeCardBaseData DrawData(uint8_t type, const DrawState& draw) {
+  return {
+      .TakeCardType = type, .RemainFreeCount = draw.freeLeft, .GetTime = draw.freeAt, .TodayTakeCardCnt = draw.today};
+}
+
+net::CSNotifyCardBagCardData Bag(const HeroCardState& state, const std::vector<uint32_t>& ids) {
+  net::CSNotifyCardBagCardData bag{.SendTotal = static_cast<uint8_t>(ids.empty() ? 1 : 0)};
+  for (const auto& [id, count] : state.cards) {
+    if (!ids.empty() && std::find(ids.begin(), ids.end(), id) == ids.end()) continue;
+    bag.CardData.push_back({.CardId = id, .CardNum = static_cast<int16_t>(std::clamp(count, 0, 32767))});
+  }
+  return bag;
+}
+
+net::CSNotifyCardChip Chips(const HeroCardState& state) { return {.CardChipNum = state.chips}; }
+
+template <class Req>
+const Req& Body(GameContext& context) {
+  static const Req kEmpty{};
+  const Req* req = context.request.Body.Get<Req>();
+  return req == nullptr ? kEmpty : *req;
+}
+
+// Runs `change` under the lock with function 109 (110 for draws) open; a success keeps the role, answers, pushes
+// the role data and then what `push` sends. A refusal answers its text alone and pays nothing.
+template <class Res, class Change, class Pushes>
+void ChangeCards(GameContext& context, Res res, ResDef::FuncType func, Change change, Pushes push) {
+  const uint32_t now = Now();
+  std::lock_guard lock(g_cardMutex);
+  HeroCardState& state = CardsOf(context.connection.roleId, now);
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) {
+    res.Result.Ret = kResultNoRole;
+  } else if (!IsFeatureOpen(*role, static_cast<uint32_t>(func), now)) {
+    res.Result.Ret = kErrNotOpen;
+  } else {
+    HeroCardState changed = state;
+    res.Result.Ret = change(*role, changed, res);
+    if (res.Result.Ret == 0) state = std::move(changed);
+  }
+  if (res.Result.Ret != 0) {
+    context.Reply(Res{.Result = res.Result});
+    return;
+  }
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(std::move(res));
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  push(state);
+}
+
+// Pays a draw: the free one for a single card, then tokens, then the currency for each card tokens leave.
+int32_t PayDraw(StoredRole& role, DrawState& draw, const ResDef::TakeCardConfig& row, uint32_t count, uint32_t now) {
+  const bool free = count == 1 && draw.freeLeft > 0 && draw.freeAt != 0 && draw.freeAt <= now;
+  if (!free && static_cast<int64_t>(draw.today) + count > row.MaxNumDaily) return kErrLimit;
+  if (free) {
+    --draw.freeLeft;
+    draw.freeAt = draw.freeLeft > 0 ? now + row.FreeTime : 0;
+    return 0;
+  }
+  const uint32_t tokens = std::min(count, ItemCount(role, row.CostItemID));
+  const int64_t price = int64_t{row.MoneyValOnce} * (count - tokens);
+  if (price > INT32_MAX) return kErrCost;
+  if (price > 0 && !equip::PayCurrency(role, row.MoneyType, static_cast<int32_t>(price))) return kErrCost;
+  if (tokens > 0) TakeItems(role, row.CostItemID, tokens);
+  draw.today += count;
+  return 0;
+}
+
+void Draw(GameContext& c) {
+  const auto& req = Body<net::CSTakeCardTakeReq>(c);
+  std::vector<uint32_t> drawn;
+  ChangeCards(
+      c, net::CSTakeCardTakeRes{.TakeCardType = req.TakeCardType}, ResDef::FuncType::FUNC_TYPE_JIUSI,
+      [&](StoredRole& role, HeroCardState& s, net::CSTakeCardTakeRes& out) {
+        const auto* row = DrawRow(req.TakeCardType);
+        const auto& cards = ClientTable<ResDef::CardConfig>();
+        const bool multi = row != nullptr && req.TakeCnt == static_cast<uint32_t>(std::max(0, row->MultyTakeCnt));
+        if (row == nullptr || cards.empty() || (req.TakeCnt != 1 && !multi)) return kErrUnknown;
+        DrawState& draw = s.draws[req.TakeCardType];
+        if (int32_t refused = PayDraw(role, draw, *row, req.TakeCnt, Now())) return refused;
+        static std::mt19937 engine{std::random_device{}()};
+        std::uniform_int_distribution<size_t> pick(0, cards.size() - 1);
+        for (uint32_t i = 0; i < req.TakeCnt; ++i) {
+          const uint32_t id = cards[pick(engine)].CardId;
+          ++s.cards[id];
+          drawn.push_back(id);
+          out.AwardList.AwardItem.push_back(
+              {.AwardItemType = kAwardCard, .AwardItemID = static_cast<int32_t>(id), .AwardItemCnt = 1});
+        }
+        const int32_t chips = row->AddCardChipNum * static_cast<int32_t>(req.TakeCnt);
+        s.chips += chips;
+        out.AwardList.AwardItem.push_back({.AwardItemType = kAwardChips, .AwardItemCnt = chips});
+        out.TakeCardBaseData = DrawData(req.TakeCardType, draw);
+        return 0;
+      },
+      [&](const HeroCardState& s) {
+        c.Push(Bag(s, drawn));
+        c.Push(Chips(s));
+      });
+}
+
+bool BondComplete(const HeroCardState& state, const ResDef::CardYuanfenConfig& bond) {
+  return std::all_of(std::begin(bond.YuanFenNeedCardList), std::end(bond.YuanFenNeedCardList), [&](const auto& need) {
+    if (need.CardID == 0) return true;
+    auto held = state.cards.find(need.CardID);
+    return held != state.cards.end() && held->second >= 0 && static_cast<uint32_t>(held->second) >= need.NeedCnt;
+  });
+}
+
+void Activate(GameContext& c) {
+  const uint32_t bondId = Body<net::CSCardActivateReq>(c).YuanfenId;
+  ChangeCards(
+      c, net::CSCardActivateRes{.YuanfenId = bondId}, ResDef::FuncType::FUNC_TYPE_QXL,
+      [&](StoredRole&, HeroCardState& s, auto&) {
+        const auto* bond = FindRow<ResDef::CardYuanfenConfig>([&](const auto& r) { return r.YuanfenID == bondId; });
+        if (bond == nullptr || std::find(s.bonds.begin(), s.bonds.end(), bondId) != s.bonds.end()) return kErrUnknown;
+        if (!BondComplete(s, *bond)) return kErrCards;
+        s.bonds.push_back(bondId);
+        return 0;
+      },
+      [&](const HeroCardState&) { c.Push(net::CSNotifyCardActivatedData{.SendTotal = 0, .YuanfenList = {bondId}}); });
+}
+
+// Each card resolved gives its chips; a count below one or above those held refuses the whole request.
+void Resolve(GameContext& c) {
+  const auto& req = Body<net::CSCardResolveReq>(c);
+  std::vector<uint32_t> changed;
+  ChangeCards(
+      c, net::CSCardResolveRes{}, ResDef::FuncType::FUNC_TYPE_QXL,
+      [&](StoredRole&, HeroCardState& s, net::CSCardResolveRes& out) {
+        if (req.ResolveCardData.CardData.empty()) return kErrResolve;
+        int32_t chips = 0;
+        for (const auto& entry : req.ResolveCardData.CardData) {
+          const auto* row = FindRow<ResDef::CardConfig>([&](const auto& r) { return r.CardId == entry.CardId; });
+          auto held = s.cards.find(entry.CardId);
+          if (row == nullptr || held == s.cards.end() || entry.CardNum < 1 || entry.CardNum > held->second) {
+            return kErrResolve;
+          }
+          held->second -= entry.CardNum;
+          chips += row->ResolveGot * entry.CardNum;
+          changed.push_back(entry.CardId);
+        }
+        s.chips += chips;
+        out.BootyList.AwardItem.push_back({.AwardItemType = kAwardChips, .AwardItemCnt = chips});
+        return 0;
+      },
+      [&](const HeroCardState& s) {
+        c.Push(Bag(s, changed));
+        c.Push(Chips(s));
+      });
+}
+
+void DrawStates(GameContext& c) {
+  std::lock_guard lock(g_cardMutex);
+  const HeroCardState& state = CardsOf(c.connection.roleId, Now());
+  net::CSTakeCardDataRes res;
+  for (const auto& [type, draw] : state.draws) res.TakeCardDataList.push_back(DrawData(type, draw));
+  c.Push(std::move(res));
+}
+
+}  // namespace
+
+void PushHeroCardsAtLogin(GameContext& context) {
+  std::lock_guard lock(g_cardMutex);
+  const HeroCardState& state = CardsOf(context.connection.roleId, Now());
+  context.Push(Bag(state, {}));
+  context.Push(net::CSNotifyCardActivatedData{.SendTotal = 1, .YuanfenList = state.bonds});
+  context.Push(Chips(state));
+}
+
+void AddHeroCardHandlers(GameService& service) {
+  service.Handle(net::CSTakeCardDataReq::kCmd, DrawStates);
+  service.Handle(net::CSTakeCardTakeReq::kCmd, Draw);
+  service.Handle(net::CSCardActivateReq::kCmd, Activate);
+  service.Handle(net::CSCardResolveReq::kCmd, Resolve);
+}
+
+}  // namespace devserver
