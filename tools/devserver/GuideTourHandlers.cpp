@@ -19,6 +19,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/PveModes.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
@@ -246,6 +247,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddSocialActivities(activities, now);
   AddEventsActivities(activities, now);
   AddLotteryActivities(activities, now);
+  AddPveActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);

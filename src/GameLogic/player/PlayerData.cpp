@@ -1,4 +1,5 @@
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include <algorithm>
 
@@ -289,7 +290,9 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return TreasureScore;
     case CurrencyType::CURRENCY_VOLUME_CHIP:
       return ZhenFaDataMgr::Instance().VolumeChip();
-    // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(hero-card): 14, the
+    case CurrencyType::CURRENCY_REPUTATION:
+      return WorldBossDataMgr::Instance().GetCurWorldBossReputation();
+    // TODO(hero-card): 14, the
     // card chips. TODO(month-card): 18. TODO(dungeon): 21, WuGuanDataMgr's
     // score; 22, MysticalGrottoDataMgr's crystals. TODO(adventure): 23, the reels.
     default:
