@@ -49,6 +49,7 @@
 #include "GameLogic/treasure/FaBaoNewConfigMgr.h"
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameLogic/wing/WingCfgMgr.h"
+#include "GameLogic/worldboss/WorldBossCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 
 namespace LumoGame {
@@ -257,6 +258,10 @@ class FeatureTables : public ::testing::Environment {
     shenJi.GetShenJiFetterConfig(0, 0);
     shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     TouchTreasureTables();
+    auto& boss = WorldBossCfgMgr::Instance();  // the world boss's rewards and boss library
+    boss.GetBossCfg(0);
+    boss.WorldBossRankList();
+    boss.WorldBossStageBootyList();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }
@@ -292,6 +297,9 @@ void test::LoadBuiltLevelTables() {
   levels.GetChaptersByChapterNum(1, 1);
   levels.GetChaptersByType(1);
   PlayerLevelData::GetChapterCfg(0);
+  levels.GetTongRenZhenParamConfig(0);  // the endless waves' parameters, waves and board rewards
+  levels.GetTongRenBaseConfig().RawList();
+  levels.GetAllTongRenRankBootyConfig();
   ResBinUtil::SetSource(nullptr);
 }
 

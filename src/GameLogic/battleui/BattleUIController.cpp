@@ -22,6 +22,7 @@
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/endless/BattleResultEndlessUI.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
@@ -208,8 +209,10 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
   const std::string_view name = window;
   if (name == kBattleResultUI) {
     Open<BattleResultUI>([res](BattleResultUI& ui) { ui.InitUI(res); });
+  } else if (name == BattleResultEndlessUI::kName) {
+    Open<BattleResultEndlessUI>([res](BattleResultEndlessUI& ui) { ui.InitUI(res); });
   }
-  // TODO(pve): BattleResultEndlessUI.InitUI(res), WorldBossResultUI.InitUI(res).
+  // TODO(pve): WorldBossResultUI.InitUI(res).
   // TODO(dungeon): WuGuanBattleResultUI.InitUI(res).
 }
 
@@ -217,7 +220,8 @@ void BattleUIController::CloseBattleResultUI() {
   UISys::Mgr().CloseWindow<BattleResultUI>();
   // TODO(pve): WorldBossResultUI.
   UISys::Mgr().CloseWindow<PvpBattleResultUI>();
-  // TODO(pve): BattleResultEndlessUI. TODO(dungeon): WuGuanBattleResultUI.
+  UISys::Mgr().CloseWindow<BattleResultEndlessUI>();
+  // TODO(dungeon): WuGuanBattleResultUI.
 }
 
 void BattleUIController::ShowPauseUI() {

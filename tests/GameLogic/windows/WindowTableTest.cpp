@@ -20,6 +20,7 @@
 #include "../collection/CollectionSamples.h"
 #include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
+#include "../endless/EndlessSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
 #include "../head/HeadSamples.h"
@@ -90,6 +91,10 @@
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/costume/FashionYuanFenUI.h"
 #include "GameLogic/costume/UpStarUI.h"
+#include "GameLogic/endless/BattleResultEndlessUI.h"
+#include "GameLogic/endless/EndlessBuyCountUI.h"
+#include "GameLogic/endless/EndlessMainUI.h"
+#include "GameLogic/endless/EndlessSweepHintUI.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
@@ -2376,6 +2381,38 @@ const std::vector<WindowRow>& Rows() {
          testing::FillTreasureSamples();
          mgr.ShowWindowAsync<FaBaoNewLotteryExplainUI>();
        }},
+      // The endless waves: the home with two board places taken, the purchase, the sweep and the result.
+      {"endless-main", "EndlessMainUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillEndlessCounts(1, 3, 0, 4, 9);
+         mgr.ShowWindowAsync<EndlessMainUI>([](EndlessMainUI* window) {
+           XiangYangTopTreeData top;
+           top.UpdateData(testing::EndlessBoard(2), EndlessMainUI::kTopCount);
+           window->RefreshTopThree(top);
+         });
+       },
+       30},
+      {"endless-buy", "EndlessBuyCountUI",
+       [](UIManager& mgr) {
+         testing::FillEndlessCounts(3, 3, 1, 4, 9);
+         mgr.ShowWindowAsync<EndlessBuyCountUI>();
+       }},
+      {"endless-sweep", "EndlessSweepHintUI",
+       [](UIManager& mgr) {
+         testing::FillEndlessCounts(1, 3, 0, 4, 9);
+         mgr.ShowWindowAsync<EndlessSweepHintUI>();
+       }},
+      {"endless-result", "BattleResultEndlessUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->roleid = 90001;
+         CurPlayerData()->LastLevel = 1;
+         mgr.ShowWindowAsync<BattleResultEndlessUI>([](BattleResultEndlessUI* window) {
+           window->InitUI(testing::EndlessResult(90001, 12, 12, true));
+         });
+       },
+       30},
   };
   return rows;
 }
