@@ -33,6 +33,7 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -114,10 +115,17 @@ void BattleUIController::RegUIMessage() {
   });
   AddEventListener(IBattleUI_Event::ShowWorldBossRuleUI, this,
                    [] { Open<CommonRuleUI>([](CommonRuleUI& ui) { ui.InitWorldBossRule(); }); });
-  // TODO(pve): ShowWorldBossMainUI(show), ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param),
-  // CloseElementTeamQuickSkill, RefreshElementTeamQuickSkill (Init on the open window only),
-  // OnElementTeamRankChgEvent (ElementTeamBattleInfoUI when Rank < 2 or OverRole.RoleID != 0),
-  // and ShowEndlessStartSkillUI (EndlessStartSkillUI with the waiting indicator, then Init).
+  AddEventListener(IBattleUI_Event::ShowWorldBossMainUI, this, [](bool show) {
+    if (show) {
+      Open<WorldBossMainUI>();
+    } else {
+      UISys::Mgr().CloseWindow<WorldBossMainUI>();
+    }
+  });
+  // TODO(pve): ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param), CloseElementTeamQuickSkill,
+  // RefreshElementTeamQuickSkill (Init on the open window only), OnElementTeamRankChgEvent (ElementTeamBattleInfoUI
+  // when Rank < 2 or OverRole.RoleID != 0), and ShowEndlessStartSkillUI (EndlessStartSkillUI with the waiting
+  // indicator, then Init).
   AddEventListener(IBattleUI_Event::ShowRuleUI, this, [](const std::string& content) {
     Open<WuXueRuleUI>([content](WuXueRuleUI& ui) { ui.InitContent(content); });
   });

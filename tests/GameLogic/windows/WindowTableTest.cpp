@@ -42,6 +42,7 @@
 #include "../treasure/TreasureSamples.h"
 #include "../welfare/WelfareCardSamples.h"
 #include "../welfare/WelfareSamples.h"
+#include "../worldboss/WorldBossSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -263,6 +264,7 @@
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
@@ -2403,6 +2405,21 @@ const std::vector<WindowRow>& Rows() {
          testing::FillEndlessCounts(1, 3, 0, 4, 9);
          mgr.ShowWindowAsync<EndlessSweepHintUI>();
        }},
+      // The world boss's lobby while the boss is up, with two news lines, and its purchase question.
+      {"worldboss-main", "WorldBossMainUI",
+       [](UIManager& mgr) {
+         testing::FillWorldBoss(2, 1, 0);
+         testing::AddBossNews("Swift Crane struck the ogre for 1200.");
+         testing::AddBossNews("Iron Lotus broke a bar of the ogre's HP!");
+         mgr.ShowWindowAsync<WorldBossMainUI>();
+       },
+       30},
+      {"worldboss-buy", "ButtonTipTitleConfirmUI",
+       [](UIManager& mgr) {
+         testing::FillWorldBoss(0, 3, 1);
+         mgr.ShowWindowAsync<WorldBossMainUI>([](WorldBossMainUI* window) { window->OnClickBuyChallengeCntBtn(); });
+       },
+       30},
       {"endless-result", "BattleResultEndlessUI",
        [](UIManager& mgr) {
          SampleRole();
