@@ -25,34 +25,12 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/EndlessWave.h"
+#include "PveGameSteps.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
 
 namespace LumoGame::testing {
 namespace {
-
-constexpr int32_t kWorld = 1;
-constexpr uint32_t kVeteranUin = 10001;
-constexpr uint32_t kDayStart = 75600;
-
-template <class T>
-bool Open() {
-  return UISys::Mgr().CheckWindowValid<T>();
-}
-
-// The veteran has fought today's three free battles already.
-void LoginWithBattlesUsed(Game& game) {
-  game.Start();
-  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
-  ASSERT_TRUE(role.has_value());
-  role->endless = {.day = (static_cast<uint32_t>(std::time(nullptr)) - kDayStart) / 86400, .used = 3};
-  game.Server().Accounts().UpdateRole(kVeteranUin, *role);
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
-  game.Step(60);
-}
 
 template <class T>
 std::string TextOf(const char* name) {
@@ -63,24 +41,14 @@ std::string TextOf(const char* name) {
 }
 
 void OpenEndlessHome(Game& game) {
-  engine::Node* play = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnPlay");
-  ASSERT_NE(play, nullptr);
-  game.TapNode(*play);
-  game.WaitFor([] { return Open<MainActivityPage>(); }, "the challenge page");
-  game.Step(20);
-  const auto& items = UISys::Mgr().GetWindow<MainActivityPage>()->Items();
-  ASSERT_FALSE(items.empty());
-  ASSERT_EQ(items[0]->Entry()->Row()->ChallengeID, 102u);
-  // The banner's corner of the entry: its lower part holds the reward preview.
-  engine::Node* open = items[0]->Entry()->gameObject()->FindByName("m_imgBanner");
-  ASSERT_NE(open, nullptr);
-  game.TapNode(*open);
+  TapChallenge(game, 102);
   game.WaitFor([] { return Open<EndlessMainUI>(); }, "the endless home");
   game.WaitForText("EndlessMainUI/m_rectContainer/m_textLeftCnt", "0");
 }
 
 TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
-  LoginWithBattlesUsed(game);
+  // The veteran has fought today's three free battles already.
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.endless = {.day = ServerDay(), .used = 3}; });
   OpenEndlessHome(game);
   const uint32_t diamonds = CurPlayerData()->Diamond();
   game.Screenshot("endless-game-home");

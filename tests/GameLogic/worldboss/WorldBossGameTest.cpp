@@ -7,6 +7,7 @@
 #include <ctime>
 #include <optional>
 
+#include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/WorldBossState.h"
@@ -25,48 +26,14 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr int32_t kWorld = 1;
-constexpr uint32_t kVeteranUin = 10001;
-constexpr uint32_t kDayStart = 75600;
-
-template <class T>
-bool Open() {
-  return UISys::Mgr().CheckWindowValid<T>();
-}
-
-void LoginWithFightsUsed(Game& game) {
-  game.Start();
-  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
-  ASSERT_TRUE(role.has_value());
-  role->worldBoss = {.day = (static_cast<uint32_t>(std::time(nullptr)) - kDayStart) / 86400, .fights = 3};
-  game.Server().Accounts().UpdateRole(kVeteranUin, *role);
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
-  game.Step(60);
-}
-
 void OpenLobby(Game& game) {
-  engine::Node* play = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnPlay");
-  ASSERT_NE(play, nullptr);
-  game.TapNode(*play);
-  game.WaitFor([] { return Open<MainActivityPage>(); }, "the challenge page");
-  game.Step(20);
-  engine::Node* banner = nullptr;
-  for (const auto* item : UISys::Mgr().GetWindow<MainActivityPage>()->Items()) {
-    const auto* row = item->Entry() ? item->Entry()->Row() : nullptr;
-    if (row != nullptr && row->ChallengeID == 103) banner = item->Entry()->gameObject()->FindByName("m_imgBanner");
-  }
-  ASSERT_NE(banner, nullptr);
-  game.ScrollIntoView(*banner);
-  game.TapNode(*banner);
+  TapChallenge(game, 103);
   game.WaitFor([] { return Open<WorldBossMainUI>(); }, "the world boss's lobby");
   game.WaitFor([] { return UISys::Mgr().GetWindow<WorldBossMainUI>()->IsOpenActivity(); }, "the boss up");
 }
 
 TEST_F(GameTest, TheWorldBossLobbyBuysFightsOnItsLadderAndEntersTheBossesLevel) {
-  LoginWithFightsUsed(game);
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay(), .fights = 3}; });
   OpenLobby(game);
   const uint32_t diamonds = CurPlayerData()->Diamond();
   game.TapText("Fight");
