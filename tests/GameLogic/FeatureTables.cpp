@@ -51,6 +51,7 @@
 #include "GameLogic/wing/WingCfgMgr.h"
 #include "GameLogic/worldboss/WorldBossCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -258,6 +259,7 @@ class FeatureTables : public ::testing::Environment {
     shenJi.GetShenJiFetterConfig(0, 0);
     shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     TouchTreasureTables();
+    XiaKeXingCfgMgr::Instance().GetAllPrivilegeCfgs();
     auto& boss = WorldBossCfgMgr::Instance();  // the world boss's rewards and boss library
     boss.GetBossCfg(0);
     boss.WorldBossRankList();

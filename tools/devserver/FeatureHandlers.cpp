@@ -11,6 +11,7 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
+#include "GameProto/net/EventRecall.h"
 #include "GameProto/net/EventShare.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Head.h"
@@ -51,7 +52,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 77> kBuiltFunctions{
+constexpr std::array<uint32_t, 80> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -76,6 +77,12 @@ constexpr std::array<uint32_t, 77> kBuiltFunctions{
     312, 386, 398,
     // Festival: the festival charge activities and the fireworks lottery.
     336, 320,
+    // The season pass.
+    313,
+    // The choose-your-pool lottery.
+    364,
+    // The three-day event.
+    403,
     // The PvE modes: the endless waves and the world boss.
     102, 103};
 
@@ -228,6 +235,7 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSSkillGroupActiveRes>(service, net::CSSkillGroupActiveReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSEquipDecomposeRes>(service, net::CSEquipDecomposeReq::kCmd, FuncType::FUNC_TYPE_EQUIP_DECOMPOSE);
   Guard<net::CSThemeExchangeRes>(service, net::CSThemeExchangeReq::kCmd, FuncType::FUNC_TYPE_THEME_EXCHANGE_MALL);
+  Guard<net::CSXiaKeXingAwardRes>(service, net::CSXiaKeXingAwardReq::kCmd, FuncType::FUNC_TYPE_XIA_KE_XING);
   GuardMountWingPills(service);
   Guard<net::CSUpFashionYuanfenLevelRes>(service, net::CSUpFashionYuanfenLevelReq::kCmd,
                                          FuncType::FUNC_TYPE_FASHION_YUANFEN);

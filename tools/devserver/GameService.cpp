@@ -176,7 +176,10 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddAchieveHandlers(*this);
   AddEventsHandlers(*this);
   AddLotteryHandlers(*this);
+  AddWheelLotteryHandlers(*this);
+  AddThreeDayHandlers(*this);
   AddFestivalHandlers(*this);
+  AddXiaKeXingHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -247,6 +247,8 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddSocialActivities(activities, now);
   AddEventsActivities(activities, now);
   AddLotteryActivities(activities, now);
+  AddWheelLotteryActivities(activities, now);
+  AddThreeDayActivities(activities, now);
   AddPveActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   context.Push(std::move(activities));

@@ -186,7 +186,10 @@ void RoleLogin(GameContext& context) {
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
+  PushWheelLotteryAtLogin(context);
+  PushThreeDayAtLogin(context);
   PushFestival(context);
+  PushXiaKeXingAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

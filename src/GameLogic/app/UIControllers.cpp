@@ -24,6 +24,8 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasuryUIController.h"
+#include "GameLogic/lottery/threeday/ThreeDayActUI.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -45,6 +47,7 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakexing/XiaKeXingMainUI.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
@@ -76,7 +79,7 @@ void UISys::RegistAllController() {
   AddController<UseGoodsUIController>();
   AddController<FuncOpenUIController>();
   AddController<HeadSettingUIController>();
-  // TODO(pve): AddController<XiaKeXingUIController>();
+  AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
@@ -102,7 +105,7 @@ void UISys::RegistAllController() {
   AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
-  // TODO(lottery): AddController<DiyTreasuryUIController>();
+  AddController<DiyTreasuryUIController>();
   // TODO(lottery): AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
@@ -123,7 +126,7 @@ void UISys::RegistAllController() {
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
   // TODO(pve): AddController<XDXDUIController>();
-  // TODO(lottery): AddController<ThreeDayActUIController>();
+  AddController<ThreeDayActUIController>();
 }
 
 }  // namespace LumoGame

@@ -7,6 +7,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IGoodSignUI.h"
 #include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/lottery/yongpan/YongPanUI.h"
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
@@ -211,7 +212,8 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowFirstChargeUI, this, &WelfareUIController::ShowFirstChargeUI);
   // TODO(welfare): ShowSuperVipUI opens SuperVipUI; ShowTargetGiftUI opens TargetGiftUI with UpdateGift(type).
   AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
-  // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI, ShowYongPanUI.
+  // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI.
+  AddEventListener(IWelfareUI_Event::ShowYongPanUI, this, &WelfareUIController::ShowYongPanUI);
   // TODO(board-events): ShowMysticalTreasureUI, ShowMysticalTreasureRuleUI.
   AddEventListener(IWelfareUI_Event::ShowQuestionUI, this, &WelfareUIController::ShowQuestionUI);
   AddEventListener(IWelfareUI_Event::ShowSpecialSaleUI, this, &WelfareUIController::ShowSpecialSaleUI);
@@ -251,6 +253,7 @@ void WelfareUIController::ShowGoodSignSelectUI(uint32_t goodsID) {
 void WelfareUIController::ShowFirstChargeUI() { UISys::Mgr().ShowWindowAsync<FirstChargeUI>(); }
 
 void WelfareUIController::ShowSecondChargeUI() { UISys::Mgr().ShowWindowAsync<SecondChargeUI>(); }
+void WelfareUIController::ShowYongPanUI() { UISys::Mgr().ShowWindowAsync<YongPanUI>(); }
 
 void WelfareUIController::ShowSpecialSaleUI() {
   UISys::Mgr().ShowWindowAsync<SpecialSaleGiftUI>({[](SpecialSaleGiftUI* window) {

@@ -42,7 +42,13 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the gathering of heroes
                     398,
                     // festival
-                    320, 336}));
+                    320, 336,
+                    // the season pass
+                    313,
+                    // the choose-your-pool lottery
+                    364,
+                    // the three-day event
+                    403}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -65,7 +71,13 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // treasures
                     393,
                     // the gathering of heroes
-                    398}));
+                    398,
+                    // the season pass
+                    313,
+                    // the choose-your-pool lottery
+                    364,
+                    // the three-day event
+                    403}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
