@@ -50,6 +50,7 @@
 #include "GameLogic/treasure/FaBaoNewConfigMgr.h"
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameLogic/wing/WingCfgMgr.h"
+#include "GameLogic/worldboss/WorldBossCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
 
@@ -266,6 +267,10 @@ class FeatureTables : public ::testing::Environment {
     shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     TouchTreasureTables();
     XiaKeXingCfgMgr::Instance().GetAllPrivilegeCfgs();
+    auto& boss = WorldBossCfgMgr::Instance();  // the world boss's rewards and boss library
+    boss.GetBossCfg(0);
+    boss.WorldBossRankList();
+    boss.WorldBossStageBootyList();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }
@@ -301,6 +306,9 @@ void test::LoadBuiltLevelTables() {
   levels.GetChaptersByChapterNum(1, 1);
   levels.GetChaptersByType(1);
   PlayerLevelData::GetChapterCfg(0);
+  levels.GetTongRenZhenParamConfig(0);  // the endless waves' parameters, waves and board rewards
+  levels.GetTongRenBaseConfig().RawList();
+  levels.GetAllTongRenRankBootyConfig();
   ResBinUtil::SetSource(nullptr);
 }
 

@@ -12,6 +12,7 @@
 
 #include "devserver/CultivationStore.h"
 #include "devserver/MountWingStore.h"
+#include "devserver/PveModeStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
 #include "devserver/TreasureStore.h"
@@ -322,6 +323,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadPets(j, r);
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
+  ReadPveModes(j, r);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -571,7 +573,8 @@ json RoleJson(const StoredRole& r) {
           {"formation", FormationsJson(r)},
           {"shenJi", ShenJiJson(r.shenJi)},
           {"social", SocialJson(r.social)},
-          {"treasures", TreasuresJson(r.treasures)}};
+          {"treasures", TreasuresJson(r.treasures)},
+          {"pveModes", PveModesJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {

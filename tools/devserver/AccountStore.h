@@ -385,6 +385,23 @@ struct StoredTreasures {
   std::vector<uint32_t> worn;  // the older treasure types worn beside the role's model
 };
 
+// The endless waves of a role: the day (server days, see PveModes) its counts are of, and the best waves.
+struct StoredEndless {
+  uint32_t day = 0;
+  int32_t bought = 0;
+  int32_t used = 0;
+  int32_t dailyBest = 0;
+  int32_t historyBest = 0;
+};
+// The world boss of a role: today's fights, purchases and advert fights, and the damage dealt while it is up.
+struct StoredWorldBoss {
+  uint32_t day = 0;
+  int32_t bought = 0;
+  int32_t fights = 0;
+  int32_t adFights = 0;
+  uint64_t totalDamage = 0;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -449,6 +466,8 @@ struct StoredRole {
   StoredShenJiSet shenJi;
   StoredSocial social;
   StoredTreasures treasures;
+  StoredEndless endless;
+  StoredWorldBoss worldBoss;
 };
 
 // The role's held count of an item, over all its stacks.

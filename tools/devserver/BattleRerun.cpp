@@ -11,6 +11,7 @@
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
+#include "BattleCore/levels/config/LevelModeParams.h"
 #include "GameLogic/battle/level/BattleCheck.h"
 #include "replay/ReplayHost.h"
 
@@ -62,6 +63,22 @@ ActorAttrData AttrOf(const net::CSActorBattleAttrData& wire) {
   LUMO_ACTOR_ATTRS(LUMO_TAKE_ATTR)
 #undef LUMO_TAKE_ATTR
   return attr;
+}
+
+WorldBossParam WorldBossParamOf(const net::CSBattleLevelWorldBossData& cs) {
+  WorldBossParam data{.HpMaxRecordCnt = cs.HpMaxRecordCnt,
+                      .HP = cs.HP,
+                      .MaxHpMaxRecordCnt = cs.MaxHpMaxRecordCnt,
+                      .MaxHP = cs.MaxHP,
+                      .Damage = cs.Damage,
+                      .DamageReduce = cs.DamageReduce,
+                      .WorldBossBuyReRandSkillCnt = cs.WorldBossBuyReRandSkillCnt,
+                      .WorldBossStartSkillCnt = cs.WorldBossStartSkillCnt,
+                      .WorldBossSkillCnt = cs.SkillCount(),
+                      .BattleTime = cs.BattleTime};
+  for (const net::CSBattleLevelWorldSkillEntry& e : cs.SkillList)
+    data.WorldBossSkillList.push_back({e.SkillID, e.Level});
+  return data;
 }
 
 }  // namespace
@@ -116,6 +133,14 @@ StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLev
         build->AddShenJiEntity({e.ShenJiID, e.Level, e.StarLevel, e.RefitID, e.RefitStarLevel});
     }
     param.AddPlayerCreateParam(std::move(build));
+  }
+  // The mode data are the server's own, as it sent them; the report cannot move them.
+  if (battle.wuJing) {
+    param.m_WuJingParam = std::make_shared<WuJingParam>(
+        WuJingParam{.BeginWave = battle.wuJing->BeginWave, .ReRandomSkillCount = battle.wuJing->WJReRandSkillNum});
+  }
+  if (battle.worldBoss) {
+    param.m_worldBossParam = std::make_shared<WorldBossParam>(WorldBossParamOf(*battle.worldBoss));
   }
   return param;
 }

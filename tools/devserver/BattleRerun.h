@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "GameProto/net/Battle.h"
@@ -25,6 +26,9 @@ struct ServerBattle {
   uint64_t roleId = 0;
   // The role's ShenJi as the start answer carried them: what the re-run lets a summon order spawn.
   net::CSLevelShenJiData shenJi;
+  // The mode blocks the enter push carried: where an endless battle starts, the world boss it fights.
+  std::optional<net::CSBattleLevelWuJingData> wuJing;
+  std::optional<net::CSBattleLevelWorldBossData> worldBoss;
 };
 
 struct RerunResult {

@@ -11,6 +11,7 @@
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/PveModes.h"
 
 namespace devserver {
 
@@ -158,6 +159,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddHeadHandlers(*this);
   AddSpiritHandlers(*this);
   AddTreasureHandlers(*this);
+  AddPveModeHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

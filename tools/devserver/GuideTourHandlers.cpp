@@ -19,6 +19,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/PveModes.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
@@ -249,6 +250,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddWheelLotteryActivities(activities, now);
   AddThreeDayActivities(activities, now);
   AddGreatAdventureActivity(activities, now);
+  AddPveActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

@@ -22,6 +22,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -118,16 +119,18 @@ void StartLevel(GameContext& context) {
   res.LevelID = req ? req->LevelID : 0;
   const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
   res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : !StageReached(*role, levelId) ? kErrStageLocked : 0;
+  LevelRun run;
+  net::CSNotifyEnterLevel push;
+  if (res.Result.Ret == 0) {
+    run.battle = {
+        .battleGid = ++g_nextGid, .levelId = levelId, .seed = NewSeed(), .levelType = *type, .roleId = role->roleId};
+    push.BattleGID = run.battle.battleGid;
+    res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted and its block filled
+  }
   context.Reply(res);
   if (res.Result.Ret != 0) return;
-
-  LevelRun run;
-  run.battle = {.battleGid = ++g_nextGid,
-                .levelId = static_cast<uint32_t>(req->LevelID),
-                .seed = NewSeed(),
-                .levelType = *type,
-                .roleId = role->roleId};
-  net::CSNotifyEnterLevel push;
+  if (push.HasWuJing) run.battle.wuJing = push.WuJingData;
+  if (push.HasWorldBoss) run.battle.worldBoss = push.WorldBossData;
   push.LevelID = req->LevelID;
   push.LevelDiffcult = req->LevelDiffclut;
   push.BattleGID = run.battle.battleGid;
@@ -253,6 +256,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   // Only a win moves the road on and pays experience; a lost stage stays as it was.
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
   const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
+  SettleModeBattle(context, *role, run.battle, *own, res);
   context.accounts.UpdateRole(context.connection.uin, *role);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.

@@ -9,6 +9,7 @@
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/PveModes.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
@@ -181,6 +182,7 @@ void RoleLogin(GameContext& context) {
   PushShenJi(context, *role);
   PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
+  PushPveModesAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);

@@ -6,6 +6,7 @@
 
 #include "GameProto/net/Rank.h"
 #include "devserver/GameService.h"
+#include "devserver/PveModes.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -20,9 +21,24 @@ struct Entry {
   int32_t value = 0;
 };
 
+constexpr int32_t kBoardLevel = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_LEVEL);
+constexpr int32_t kBoardEndless = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUJING);
+constexpr int32_t kBoardWorldBoss = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS);
+constexpr uint32_t kSampleWavePerLevels = 4;    // a sample player's best wave: one wave for every four levels
+constexpr uint32_t kSampleDamagePerLevel = 90;  // and its damage on the world boss
+
+// A sample player's value on a board.
 int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
-  return static_cast<int32_t>(board == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_LEVEL) ? level
-                                                                                                          : fight);
+  if (board == kBoardEndless) return static_cast<int32_t>(level / kSampleWavePerLevels);
+  if (board == kBoardWorldBoss) return static_cast<int32_t>(level * kSampleDamagePerLevel);
+  return static_cast<int32_t>(board == kBoardLevel ? level : fight);
+}
+
+// The role's own value: its best wave and its damage on the mode boards.
+int32_t RoleBoardValue(int32_t board, const StoredRole& role, uint32_t fight) {
+  if (board == kBoardEndless) return EndlessBoardValue(role);
+  if (board == kBoardWorldBoss) return WorldBossBoardValue(role);
+  return BoardValue(board, role.level, fight);
 }
 
 std::vector<Entry> Entries(const GameContext& context, int32_t board) {
@@ -48,7 +64,7 @@ std::vector<Entry> Entries(const GameContext& context, int32_t board) {
     entry.base.Level = role->level;
     entry.base.FightVal = role->level * kFightPerLevel;
     entry.base.BodyType = static_cast<uint8_t>(role->bodyType);
-    entry.value = BoardValue(board, entry.base.Level, entry.base.FightVal);
+    entry.value = RoleBoardValue(board, *role, entry.base.FightVal);
     entries.push_back(entry);
   }
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.value > b.value; });

@@ -1,6 +1,7 @@
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
 #include "GameLogic/battle/actor/ActorManager.h"
@@ -102,7 +103,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(SoulSys::Instance());
   // Listed so that its logout reset runs, though the wing has no other hook.
   AddLogicSys(WingDataMgr::Instance());
-  // TODO(pve): AddLogicSys(WorldBossDataMgr::Instance());
+  AddLogicSys(WorldBossDataMgr::Instance());
   AddLogicSys(SuperVipDataMgr::Instance());
   AddLogicSys(FireworksDataMgr::Instance());
   AddLogicSys(SpringActivityDataMgr::Instance());

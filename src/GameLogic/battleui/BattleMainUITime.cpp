@@ -14,6 +14,7 @@
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/endless/EndlessDataMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -71,7 +72,7 @@ void BattleMainUI::StartTimeDisplays() {
     m_goProgress->SetActive(true);
     m_goEndlessProgress->SetActive(false);
   } else if (Battle().IsEndless()) {
-    // TODO(pve): m_currentWave is the entered wave of EndlessDataMgr (m_enterWave).
+    m_currentWave = EndlessDataMgr::Instance().CurrentEnterWave();
     m_textTime->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, m_currentWave));
     UICommonCfg::SetSprite(*m_imgMonster, "battleui/wjtz_icon_jishashu");
     m_goProgress->SetActive(false);
@@ -124,9 +125,9 @@ void BattleMainUI::ShowMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam& 
     ShowManyEnemyComingAnim();
   }
   if (Battle().IsEndless()) {
-    m_currentWave = param.curWave;
-    // TODO(pve): the wave shown adds the entered wave of EndlessDataMgr.
-    const std::string text = G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, param.curWave);
+    // The kernel counts the waves of this battle; the battle entered after the entry wave.
+    m_currentWave = EndlessDataMgr::Instance().CurrentEnterWave() + param.curWave;
+    const std::string text = G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_PROGRESS, m_currentWave);
     m_textTime->SetText(text);
     m_textWaveTips->SetText(text);
     m_goWaveTips->SetActive(true);

@@ -22,6 +22,7 @@
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/endless/BattleResultEndlessUI.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
@@ -32,6 +33,7 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -113,10 +115,17 @@ void BattleUIController::RegUIMessage() {
   });
   AddEventListener(IBattleUI_Event::ShowWorldBossRuleUI, this,
                    [] { Open<CommonRuleUI>([](CommonRuleUI& ui) { ui.InitWorldBossRule(); }); });
-  // TODO(pve): ShowWorldBossMainUI(show), ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param),
-  // CloseElementTeamQuickSkill, RefreshElementTeamQuickSkill (Init on the open window only),
-  // OnElementTeamRankChgEvent (ElementTeamBattleInfoUI when Rank < 2 or OverRole.RoleID != 0),
-  // and ShowEndlessStartSkillUI (EndlessStartSkillUI with the waiting indicator, then Init).
+  AddEventListener(IBattleUI_Event::ShowWorldBossMainUI, this, [](bool show) {
+    if (show) {
+      Open<WorldBossMainUI>();
+    } else {
+      UISys::Mgr().CloseWindow<WorldBossMainUI>();
+    }
+  });
+  // TODO(pve): ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param), CloseElementTeamQuickSkill,
+  // RefreshElementTeamQuickSkill (Init on the open window only), OnElementTeamRankChgEvent (ElementTeamBattleInfoUI
+  // when Rank < 2 or OverRole.RoleID != 0), and ShowEndlessStartSkillUI (EndlessStartSkillUI with the waiting
+  // indicator, then Init).
   AddEventListener(IBattleUI_Event::ShowRuleUI, this, [](const std::string& content) {
     Open<WuXueRuleUI>([content](WuXueRuleUI& ui) { ui.InitContent(content); });
   });
@@ -208,8 +217,10 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
   const std::string_view name = window;
   if (name == kBattleResultUI) {
     Open<BattleResultUI>([res](BattleResultUI& ui) { ui.InitUI(res); });
+  } else if (name == BattleResultEndlessUI::kName) {
+    Open<BattleResultEndlessUI>([res](BattleResultEndlessUI& ui) { ui.InitUI(res); });
   }
-  // TODO(pve): BattleResultEndlessUI.InitUI(res), WorldBossResultUI.InitUI(res).
+  // TODO(pve): WorldBossResultUI.InitUI(res).
   // TODO(dungeon): WuGuanBattleResultUI.InitUI(res).
 }
 
@@ -217,7 +228,8 @@ void BattleUIController::CloseBattleResultUI() {
   UISys::Mgr().CloseWindow<BattleResultUI>();
   // TODO(pve): WorldBossResultUI.
   UISys::Mgr().CloseWindow<PvpBattleResultUI>();
-  // TODO(pve): BattleResultEndlessUI. TODO(dungeon): WuGuanBattleResultUI.
+  UISys::Mgr().CloseWindow<BattleResultEndlessUI>();
+  // TODO(dungeon): WuGuanBattleResultUI.
 }
 
 void BattleUIController::ShowPauseUI() {

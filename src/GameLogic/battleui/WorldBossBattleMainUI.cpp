@@ -22,6 +22,7 @@
 #include "GameLogic/events/IBianShenUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/shenji/SummonBtnItem.h"
+#include "GameLogic/worldboss/BossHpBarWidget.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
 
@@ -39,7 +40,6 @@ void WorldBossBattleMainUI::ScriptGenerator() {
   Bind(m_itemtTouch, "m_rectContainer/m_itemtTouch");
   Bind(m_btnPause, "m_btnPause");
   Bind(m_tfBossHp, "m_tfBossHp");
-  Bind(m_imgBossHp, "m_imgBossHp");
   Bind(m_textBossName, "m_textBossName");
   Bind(m_goSkillNode, "m_goSkillNode");
   Bind(m_goTime, "m_goTime");
@@ -56,6 +56,7 @@ void WorldBossBattleMainUI::BindMemberProperty() {
   m_touchView = CreateWidget<TouchMove>(m_itemtTouch, true);
   BattleHud::AddConsoleButton(*this, *m_btnPause);
   m_tfBossHp->SetActive(false);
+  m_bossHpBar = CreateWidget<BossHpBarWidget>(m_tfBossHp->Find("m_itemBossHpBar"), true);
   m_skillBar = CreateWidget<BattleSkillBar>(m_goSkillNode, true);
   m_skillBar->CreateSkillButtons();
   m_battleBianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_itemBianShenPage->GetTransform(), false);
@@ -118,16 +119,14 @@ void WorldBossBattleMainUI::BianShenEnd(uint32_t type) {
   RefreshBianShenInfo();
 }
 
-// The bar takes the first world boss that reports its HP; the damage follows every report.
+// The bar takes the first world boss that reports its HP and plays its segments back; the damage follows every
+// report.
 void WorldBossBattleMainUI::BossHpChange(const GameActor& actor) {
-  if (actor.IsWorldBoss()) {
-    if (!m_init) {
-      m_init = true;
-      m_tfBossHp->SetActive(true);
-      m_textBossName->SetText(actor.GetActorName());
-    }
-    if (BattleCore::ActorEntity* boss = actor.BindEntity())
-      m_imgBossHp->SetFillAmount(std::clamp(boss->Data().HpPercent().AsFloat(), 0.0f, 1.0f));
+  if (actor.IsWorldBoss() && !m_init) {
+    m_init = true;
+    m_tfBossHp->SetActive(true);
+    m_textBossName->SetText(actor.GetActorName());
+    if (m_bossHpBar != nullptr) m_bossHpBar->RecvActor(actor);
   }
   RefreshDamage();
 }

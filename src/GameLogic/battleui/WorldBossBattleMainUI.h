@@ -20,6 +20,7 @@ namespace LumoGame {
 
 class BattleBianShenPage;
 class BattleSkillBar;
+class BossHpBarWidget;
 class GameActor;
 class TouchMove;
 
@@ -36,6 +37,7 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   void RefreshLeftTime();
 
   bool BossBarReceived() const { return m_init; }
+  BossHpBarWidget* BossHpBar() const { return m_bossHpBar; }
   float TimeLimit() const { return m_timeLimt; }
 
  protected:
@@ -64,7 +66,7 @@ class WorldBossBattleMainUI : public UIWindowTpl<WorldBossBattleMainUI> {
   engine::Node* m_itemtTouch = nullptr;
   engine::Node* m_btnPause = nullptr;
   engine::Node* m_tfBossHp = nullptr;
-  engine::ui::Image* m_imgBossHp = nullptr;
+  BossHpBarWidget* m_bossHpBar = nullptr;
   engine::ui::Text* m_textBossName = nullptr;
   engine::Node* m_goSkillNode = nullptr;
   engine::Node* m_goTime = nullptr;

@@ -1,4 +1,5 @@
 #include "GameLogic/home/GameMainUIController.h"
+#include "GameLogic/endless/EndlessMainUI.h"
 
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/events/ICommUI.h"
@@ -30,7 +31,12 @@ void GameMainUIController::RegUIMessage() {
   AddEventListener(ILevelUI_Event::ShowGreatAdventureRuleUI, this,
                    [] { ShowRule<&CommonRuleUI::InitGreatAdventureRule>(); });
   AddEventListener(ILevelUI_Event::ShowThreeDayActRuleUI, this, [] { ShowRule<&CommonRuleUI::InitThreeDayActRule>(); });
-  // TODO(pve): ShowEndlessMainUI opens EndlessMainUI and ShowExperienceHellUI opens ExperienceHellUI.
+  AddEventListener(ILevelUI_Event::ShowEndlessMainUI, this, [](const net::CSPlayerRankData& rankData) {
+    UISys::Mgr().ShowWindowAsync<EndlessMainUI>({[rankData](EndlessMainUI* window) {
+      if (window != nullptr) window->InitFrame(rankData);
+    }});
+  });
+  // TODO(pve): ShowExperienceHellUI opens ExperienceHellUI.
   AddEventListener(ILevelUI_Event::OnShowTourUI, this, [] { UISys::Mgr().ShowWindowAsync<MainTourUI>({}); });
   AddEventListener(ILevelUI_Event::OnCloseTourUI, this, [] { UISys::Mgr().CloseWindow<MainTourUI>(); });
   AddEventListener(ILevelUI_Event::OnShowPlayUI, this, [] { UISys::Mgr().ShowWindowAsync<MainActivityPage>({}); });

@@ -2,6 +2,7 @@
 #include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "BattleCore/kernel/Battle.h"
 #include "GameLogic/achieve/AchieveInfoMgr.h"
@@ -76,6 +77,9 @@ namespace LumoGame {
 namespace {
 
 void ShowTip(const std::string& tip) { UIManager::ShowTipMsg(tip); }
+
+// The broadcast type of a world-boss announcement.
+constexpr uint8_t kBroadcastWorldBoss = 4;
 
 // A decimal number of the whole text; 0 when the text is empty or not one.
 template <class T>
@@ -457,10 +461,10 @@ void DataCenterSys::HandleEquipQiHun(const net::CSNotifyEquipQiHun& notify) {
   if (PlayerData* player = LumoGame::CurPlayerData()) player->UpdateQiHun(notify.EquipQiHun);
 }
 
-// A broadcast with an empty message is not shown, whatever its type.
+// A broadcast with an empty message is not shown, whatever its type; a world-boss one is also kept as battle news.
 void DataCenterSys::HandleNotifyWorldTip(const net::CSBroadcastNotifyRes& notify) {
   if (notify.Msg.empty()) return;
-  // TODO(pve): for type 4 (a world boss announcement), WorldBossDataMgr::HandBossEvent(notify) first.
+  if (notify.Type == kBroadcastWorldBoss) WorldBossDataMgr::Instance().HandBossEvent(notify);
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGameWorldTip(notify);
 }
 
@@ -474,7 +478,7 @@ void DataCenterSys::HandleFashionYuanFenData(const net::CSFashionYuanfenData& no
 // Only the reputation is handled here; the other currencies arrive with the role data.
 void DataCenterSys::HandleNotifyWorldCurrencyCnt(const net::CSNotifyCurrencyChange& notify) {
   if (notify.CurrencyType != static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_REPUTATION)) return;
-  // TODO(pve): WorldBossDataMgr::HandBossReputation(notify).
+  WorldBossDataMgr::Instance().HandBossReputation(notify);
 }
 
 void DataCenterSys::HandleEquipSuiJiaoYin(const net::CSNotifyPlayerSuiJiaoYin& notify) {

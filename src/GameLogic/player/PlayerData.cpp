@@ -1,4 +1,5 @@
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include <algorithm>
 
@@ -298,8 +299,9 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return GreatAdventureDataMgr::Instance().currencyChage;
     case CurrencyType::CURRENCY_CARDCHIP:
       return static_cast<uint32_t>(std::max(0, QunYingDataMgr::Instance().CardChipNum()));
-    // TODO(pve): 13, WorldBossDataMgr's reputation. TODO(dungeon): 21, WuGuanDataMgr's score; 22,
-    // MysticalGrottoDataMgr's crystals.
+    case CurrencyType::CURRENCY_REPUTATION:
+      return WorldBossDataMgr::Instance().GetCurWorldBossReputation();
+    // TODO(dungeon): 21, WuGuanDataMgr's score; 22, MysticalGrottoDataMgr's crystals.
     default:
       return 0;
   }

@@ -1,6 +1,7 @@
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/endless/XiangYangTopTreeData.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/IXiangYangUI.h"
@@ -66,11 +67,12 @@ PlayerRankDataMgr::RankListPtr PlayerRankDataMgr::GetCurTypeRankList(int32_t ran
 }
 
 void PlayerRankDataMgr::RequestXiangYangData(int32_t count) {
-  PlayerRankNetMgr::Instance().PlayerRankReq(kXiangYang, count, [this](const net::CSGetPlayerRankRes& answer) {
+  PlayerRankNetMgr::Instance().PlayerRankReq(kXiangYang, count, [this, count](const net::CSGetPlayerRankRes& answer) {
+    XiangYangTopTreeData top;
+    top.UpdateData(answer, count);
     UpdataSelfInfo(answer.SelfData, answer.RankTypeID);
     UpdatePlayerRankInfo(answer);
-    // TODO(pve): build XiangYangTopTreeData from the answer and the count, and raise
-    // IXiangYangUI::OnXiangYangTopDataUpdate with it.
+    if (auto* ui = GameEvent::Get<IXiangYangUI>()) ui->OnXiangYangTopDataUpdate(top);
   });
 }
 

@@ -20,6 +20,7 @@
 #include "../collection/CollectionSamples.h"
 #include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
+#include "../endless/EndlessSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
@@ -47,6 +48,7 @@
 #include "../welfare/WelfareCardSamples.h"
 #include "../welfare/WelfareOfferSamples.h"
 #include "../welfare/WelfareSamples.h"
+#include "../worldboss/WorldBossSamples.h"
 #include "../xiakexing/XiaKeXingSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
@@ -97,6 +99,10 @@
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/costume/FashionYuanFenUI.h"
 #include "GameLogic/costume/UpStarUI.h"
+#include "GameLogic/endless/BattleResultEndlessUI.h"
+#include "GameLogic/endless/EndlessBuyCountUI.h"
+#include "GameLogic/endless/EndlessMainUI.h"
+#include "GameLogic/endless/EndlessSweepHintUI.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
@@ -298,6 +304,7 @@
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
@@ -2633,6 +2640,53 @@ const std::vector<WindowRow>& Rows() {
          testing::FillTreasureSamples();
          mgr.ShowWindowAsync<FaBaoNewLotteryExplainUI>();
        }},
+      // The endless waves: the home with two board places taken, the purchase, the sweep and the result.
+      {"endless-main", "EndlessMainUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillEndlessCounts(1, 3, 0, 4, 9);
+         mgr.ShowWindowAsync<EndlessMainUI>([](EndlessMainUI* window) {
+           XiangYangTopTreeData top;
+           top.UpdateData(testing::EndlessBoard(2), EndlessMainUI::kTopCount);
+           window->RefreshTopThree(top);
+         });
+       },
+       30},
+      {"endless-buy", "EndlessBuyCountUI",
+       [](UIManager& mgr) {
+         testing::FillEndlessCounts(3, 3, 1, 4, 9);
+         mgr.ShowWindowAsync<EndlessBuyCountUI>();
+       }},
+      {"endless-sweep", "EndlessSweepHintUI",
+       [](UIManager& mgr) {
+         testing::FillEndlessCounts(1, 3, 0, 4, 9);
+         mgr.ShowWindowAsync<EndlessSweepHintUI>();
+       }},
+      // The world boss's lobby while the boss is up, with two news lines, and its purchase question.
+      {"worldboss-main", "WorldBossMainUI",
+       [](UIManager& mgr) {
+         testing::FillWorldBoss(2, 1, 0);
+         testing::AddBossNews("Swift Crane struck the ogre for 1200.");
+         testing::AddBossNews("Iron Lotus broke a bar of the ogre's HP!");
+         mgr.ShowWindowAsync<WorldBossMainUI>();
+       },
+       30},
+      {"worldboss-buy", "ButtonTipTitleConfirmUI",
+       [](UIManager& mgr) {
+         testing::FillWorldBoss(0, 3, 1);
+         mgr.ShowWindowAsync<WorldBossMainUI>([](WorldBossMainUI* window) { window->OnClickBuyChallengeCntBtn(); });
+       },
+       30},
+      {"endless-result", "BattleResultEndlessUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->roleid = 90001;
+         CurPlayerData()->LastLevel = 1;
+         mgr.ShowWindowAsync<BattleResultEndlessUI>([](BattleResultEndlessUI* window) {
+           window->InitUI(testing::EndlessResult(90001, 12, 12, true));
+         });
+       },
+       30},
       // The season pass at level 3 without the token, and the hero-token window.
       {"xiakexing", "XiaKeXingMainUI",
        [](UIManager&) {

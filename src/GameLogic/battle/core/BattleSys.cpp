@@ -1,5 +1,6 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/console/ClientGm.h"
+#include "GameLogic/endless/EndlessDataMgr.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/team/TeamSys.h"
@@ -314,7 +315,7 @@ LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData
   if (resData.HasWuJing) {
     modes.wujingParam = std::make_shared<WuJingParam>();
     BattleHelper::WuJingParamFromCs(*modes.wujingParam, resData.WuJingData);
-    // TODO(pve): the endless data module's entry wave = WuJingData.BeginWave.
+    EndlessDataMgr::Instance().SetCurrentEnterWave(resData.WuJingData.BeginWave);
   }
   if (resData.HasWorldBoss) {
     modes.worldBossParam = std::make_shared<WorldBossParam>();

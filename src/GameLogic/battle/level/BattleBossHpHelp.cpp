@@ -159,6 +159,15 @@ void BattleBossHpHelp::Remove(uint32_t actorId) {
   if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->HideBossHpNode();
 }
 
+void BattleBossHpHelp::ReleaseFirst(uint32_t actorId) {
+  auto found = s_datas.find(actorId);
+  if (found == s_datas.end() || found->second.empty()) return;
+  std::shared_ptr<BattleBossHpData> first = std::move(found->second.front());
+  found->second.erase(found->second.begin());
+  first->Destroy();
+  s_pool.push_back(std::move(first));
+}
+
 void BattleBossHpHelp::Clear() {
   for (auto& [id, list] : s_datas) Free(list);
   s_datas.clear();

@@ -60,6 +60,8 @@ class BattleBossHpHelp {
   static void Add(const BossHpActor& actor, const DamageInfo& info, int64_t hp);
   static const std::vector<std::shared_ptr<BattleBossHpData>>* GetBattleBossHpDatas(uint32_t actorId);
   static void Remove(uint32_t actorId);
+  // The HP bar has shown the boss's first segment: it goes back to the pool.
+  static void ReleaseFirst(uint32_t actorId);
   static void Clear();
 
  private:

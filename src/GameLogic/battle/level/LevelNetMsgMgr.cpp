@@ -1,4 +1,10 @@
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/endless/EndlessBuyCountUI.h"
+#include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/endless/EndlessSweepHintUI.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "GameLogic/console/ClientGm.h"
 #include "GameLogic/events/ICommUI.h"
@@ -239,12 +245,12 @@ void LevelNetMsgMgr::OnReRandomSkillRes(const net::CSReRandLearnedSkillRes& res)
 
 // ---- World boss, endless waves and the hell level ----
 
-void LevelNetMsgMgr::NotifyWorldBossActTime(const net::CSNotifyWorldBossActTime& /*data*/) {
-  // TODO(pve): WorldBossDataMgr.HandBossTime(data), the activity's opening and closing times.
+void LevelNetMsgMgr::NotifyWorldBossActTime(const net::CSNotifyWorldBossActTime& data) {
+  WorldBossDataMgr::Instance().HandBossTime(data);
 }
 
-void LevelNetMsgMgr::NotifyWuJinData(const net::CSNotifyWuJingData& /*data*/) {
-  // TODO(pve): EndlessDataMgr.UpdateData(data), today's challenge counts and best waves.
+void LevelNetMsgMgr::NotifyWuJinData(const net::CSNotifyWuJingData& data) {
+  EndlessDataMgr::Instance().UpdateData(data);
 }
 
 void LevelNetMsgMgr::SendBuyBossBattleCountReq() {
@@ -264,7 +270,7 @@ void LevelNetMsgMgr::BuyChallengeWJNumReq() {
 }
 
 void LevelNetMsgMgr::OnBuyChallengeWJNum(const net::CSBuyChallengeWJNumRes& /*res*/) {
-  // TODO(pve): close EndlessBuyCountUI when it is open.
+  UISys::Mgr().CloseWindow<EndlessBuyCountUI>();
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshBuyEndlessCount();
 }
 
@@ -273,7 +279,7 @@ void LevelNetMsgMgr::SendCSWuJingSaoDangReq() {
 }
 
 void LevelNetMsgMgr::OnWuJingSaoDang(const net::CSWuJingSaoDangRes& res) {
-  // TODO(pve): close EndlessSweepHintUI when it is open.
+  UISys::Mgr().CloseWindow<EndlessSweepHintUI>();
   if (auto* comm = GameEvent::Get<ICommUI>()) comm->ShowGetRewardUI(res.BootyAwardList, false, false, kAdSign);
 }
 
@@ -300,7 +306,7 @@ void LevelNetMsgMgr::EndlessReRandomSkillReq() {
 void LevelNetMsgMgr::OnEndlessReRandomSkill(int32_t /*result*/, net::CSPkg* msg) {
   const auto* res = msg ? msg->Body.Get<net::CSWjReRandQuickLearnedSkillRes>() : nullptr;
   if (!res) return;
-  // TODO(pve): EndlessDataMgr.RecordRandomCount(res->ReRandNum).
+  EndlessDataMgr::Instance().RecordRandomCount(res->ReRandNum);
 }
 
 void LevelNetMsgMgr::HellLevelReRandSkillReq(uint32_t gid) {

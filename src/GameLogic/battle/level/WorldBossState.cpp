@@ -42,6 +42,15 @@ void WorldBossState::HandPlayerData(const net::CSNotifyPlayerWorldBossData& push
     logic->UpdateEnterRedNote(static_cast<ResDef::FuncType>(kFuncWorldBoss));
 }
 
+void WorldBossState::ResetPlayerData() {
+  m_curMaxDamageCount = 0;
+  m_curTotalDamage = 0;
+  m_curBuyWorldBossFightCnt = 0;
+  m_curWatchADWorldBossFightCnt = 0;
+  m_curWorldBossFightCnt = 0;
+  m_curWorldBossLastCnt = 0;
+}
+
 int32_t WorldBossState::CurWorldBossStage() const {
   if (!m_hasData) return 0;
   const int32_t stage = m_curWorldBossData.CurrStage;

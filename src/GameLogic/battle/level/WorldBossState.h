@@ -21,6 +21,8 @@ class WorldBossState : public Singleton<WorldBossState> {
   // HP and tells the screens.
   void HandWorldBossData(const net::CSNotifyWorldBossData& push, uint32_t runningLevelId);
   void HandPlayerData(const net::CSNotifyPlayerWorldBossData& push);
+  // The role's counters back to 0 at logout; the boss chain is the server's and stays.
+  void ResetPlayerData();
 
   const net::CSNotifyWorldBossData& CurWorldBossDataRaw() const { return m_curWorldBossData; }
   int32_t CurWorldBossStage() const;

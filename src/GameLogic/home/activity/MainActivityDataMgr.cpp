@@ -1,4 +1,5 @@
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
+#include "GameLogic/endless/EndlessDataMgr.h"
 
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -23,7 +24,8 @@ void MainActivityDataMgr::Init() {
 
 bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
   switch (challengeId) {
-    case 102:  // TODO(pve): EndlessDataMgr::EndLessIsRed()
+    case 102:
+      return EndlessDataMgr::Instance().EndLessIsRed();
     case 104:  // TODO(dungeon): WuGuanDataMgr::WuGuanIsHaveRed()
     case 113:  // TODO(pve): ExperiencHellDataMgr::IsFirstPassAwardRed()
     case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()

@@ -1,4 +1,5 @@
 #include "GameLogic/home/activity/MainActivityPage.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include <algorithm>
 #include <cmath>
@@ -274,8 +275,8 @@ int32_t MainChallengeItemBase::WeekResetLeft(double now, float weekDay, float of
 std::optional<int32_t> MainChallengeItemBase::LeftSeconds() const {
   auto& params = ParamConfigMgr::Instance();
   switch (m_challengeActivityCfg->ChallengeID) {
-    case 103:  // TODO(pve): EndTime of WorldBossDataMgr::m_worldBossActTime minus the server seconds.
-      return std::nullopt;
+    case 103:
+      return WorldBossDataMgr::Instance().WorldBossActTime().EndTime - TimeUtil::GetServerSeconds();
     case 104:
       return WeekResetLeft(TimeUtil::GetSvrDateTime(true).seconds,
                            params.GetFloatParam(static_cast<int32_t>(ResDef::FuncIdDef::WeekResetWDay)),

@@ -10,6 +10,7 @@
 #include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/battle/level/WorldBossState.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
@@ -41,6 +42,7 @@
 #include "GameLogic/spring/MainLvPageSpringActivityBtn.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 #include "GameLogic/xiakexing/MainLvXiaKeXingBtn.h"
 #include "GameProto/res/FuncParamIds.h"
 
@@ -394,9 +396,9 @@ bool MainLevelPage::PlayTipQualifies(const ResDef::ChallengeActivityCfg& row) {
       return activities.IsActivtyOpen(98) && entry != nullptr && now < static_cast<int32_t>(entry->EndTime);
     }
     case 103:
-      // TODO(pve): activity 12 open, BattleSys::CurWorldBossStatus not 0 and WorldBossDataMgr::m_worldBossActTime
-      // ending after now.
-      return false;
+      return activities.IsActivtyOpen(WorldBossDataMgr::kActivityType) &&
+             WorldBossState::Instance().CurWorldBossStatus() != 0 &&
+             now < WorldBossDataMgr::Instance().WorldBossActTime().EndTime;
     default:
       return false;
   }

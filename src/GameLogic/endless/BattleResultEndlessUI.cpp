@@ -1,0 +1,198 @@
+#include "GameLogic/endless/BattleResultEndlessUI.h"
+
+#include "Engine/ui/EventSystem.h"
+#include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleui/pages/PlayerKillInfoItem.h"
+#include "GameLogic/commonui/reward/BootyHelper.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/core/ZLogger.h"
+#include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/ui/ProgressBarAnime.h"
+#include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameProto/net/Common.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame {
+
+using ResDef::TextDefine;
+
+namespace {
+
+constexpr float kExpDelay = 0.1f;
+constexpr float kBgmDelay = 3.0f;
+constexpr engine::Vec2 kRewardWithKills{0, -300};
+constexpr engine::Vec2 kRewardAlone{0, -104};
+
+// The count of the last experience award.
+int64_t ExpGain(const net::CSBootyAwardList& booty) {
+  int64_t gain = 0;
+  for (const auto& award : booty.AwardItem) {
+    if (award.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP)) gain = award.AwardItemCnt;
+  }
+  return gain;
+}
+
+// Whether the result holds the player's own row among its first PlayerCount rows.
+bool HasOwnEntry(const net::CSFinLevelRes& res) {
+  const auto count =
+      std::min<size_t>(static_cast<size_t>(std::max(res.PlayerCount(), 0)), res.PlayerStatDataList.size());
+  for (size_t i = 0; i < count; ++i) {
+    if (ActorHelper::IsSelfRoleId(res.PlayerStatDataList[i].RoleID)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void BattleResultEndlessUI::ScriptGenerator() {
+  Bind(m_textWave, "m_textWave");
+  Bind(m_imgBar, "m_imgBar");
+  Bind(m_textHeroLevel, "m_textHeroLevel");
+  Bind(m_textExp, "m_textExp");
+  Bind(m_tfNewRecorde, "m_tfNewRecorde");
+  Bind(m_rectRewardNode, "m_rectRewardNode");
+  Bind(m_scrollItem, "m_rectRewardNode/rewardScroll");
+  Bind(m_rectItemRoot, "m_rectItemRoot");
+  Bind(m_itemReward, "m_itemReward");
+  Bind(m_rectKillInfo, "m_rectKillInfo");
+  Bind(m_rectKillRoot, "m_rectKillRoot");
+  Bind(m_itemPlayer, "m_itemPlayer");
+  Bind(m_textCurLevelCount, "m_textCurLevelCount");
+  OnClick("m_btnClose", &BattleResultEndlessUI::OnClickCloseBtn);
+}
+
+void BattleResultEndlessUI::BindMemberProperty() {
+  m_barMaxWidth = engine::ui::RectTransform::Of(m_imgBar->GetNode()).SizeDelta().x;
+  m_itemReward->SetActive(false);
+  m_itemPlayer->SetActive(false);
+}
+
+// A press on the reward list released without a drag closes the window; a drag scrolls it.
+void BattleResultEndlessUI::OnCreate() {
+  auto& trigger = m_scrollItem->GetOrAddComponent<engine::ui::EventTrigger>();
+  trigger.Add(engine::ui::EventType::PointerDown, {this, [this](engine::ui::PointerEventData&) { m_bDrag = false; }});
+  trigger.Add(engine::ui::EventType::Drag, {this, [this](engine::ui::PointerEventData&) { m_bDrag = true; }});
+  trigger.Add(engine::ui::EventType::PointerUp, {this, [this](engine::ui::PointerEventData&) {
+                                                   if (!m_bDrag) OnClickCloseBtn();
+                                                 }});
+  m_inited = true;
+  BattleSys::Instance().SetIsPause(true);
+}
+
+void BattleResultEndlessUI::InitUI(const net::CSFinLevelRes& resData) {
+  m_bgmTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer(
+      "BgmTimer", kBgmDelay, {this, [this] {
+                                AudioSys::GameMgr().SetBgmPlay(AudioBgType::AudioBgUI, true);
+                                m_bgmFinish = true;
+                              }});
+  if (!HasOwnEntry(resData)) {
+    ZLogger::EditorFatal("battle result data null");
+    return;
+  }
+  const PlayerData* player = CurPlayerData();
+  if (player == nullptr) return;
+  const net::CSWuJingResultData& wave = resData.WuJingResult;
+  m_textWave->SetText(std::to_string(wave.Wave));
+  m_tfNewRecorde->SetActive(wave.IsWaveRecord == 1);
+  m_shownLevel = player->LastLevel;
+  m_textHeroLevel->SetText(std::to_string(m_shownLevel));
+  StartExpBar(resData);
+  const std::unique_ptr<BootyBaseShowDataList> shown = BootyHelper::GetBootyBaseShowDataList(&resData.BootyList, true);
+  ShowBooty(shown ? shown->List : std::vector<BootyBaseShowData>{});
+  RefreshKillInfo(resData);
+  const int32_t least = LevelCfgMgr::Instance().GetTongRenZhenParam(kParamWaveCount);
+  m_textCurLevelCount->GetNode().SetActive(wave.CurBattleWaveCnt >= least);
+  m_textCurLevelCount->SetText(G::R(TextDefine::LabelId21180065, wave.CurBattleWaveCnt, least));
+}
+
+void BattleResultEndlessUI::StartExpBar(const net::CSFinLevelRes& resData) {
+  const PlayerData* player = CurPlayerData();
+  const BattleResultUI::ExpBarPlan plan =
+      BattleResultUI::PlanExpBar(player->LastLevel, player->LastExp, ExpGain(resData.BootyList));
+  auto& bar = engine::ui::RectTransform::Of(m_imgBar->GetNode());
+  if (plan.full) {
+    bar.SetSizeDelta({m_barMaxWidth, bar.SizeDelta().y});
+    return;
+  }
+  m_textExp->SetText(plan.expText);
+  ProgressBarAnimeParam param;
+  param.PBarImage = &bar;
+  param.MaxWidth = m_barMaxWidth;
+  param.BeginValue = plan.beginFraction;
+  param.TargetValue = plan.targetFraction;
+  param.Count = plan.wraps;
+  param.isUnscale = true;
+  param.CBWhenNext = {this, [this](uint32_t) {
+                        if (!m_inited) return;
+                        m_textHeroLevel->SetText(std::to_string(++m_shownLevel));
+                      }};
+  GameTimerMgr& timers = GameTimerMgr::Instance();
+  timers.DestroyTimer(m_onceGameTimer);
+  m_onceGameTimer = timers.CreateUnscaleOnceTimer(
+      "BattleResultUIExp", kExpDelay, {this, [this, param] {
+                                         StopBarAnime();
+                                         m_pBarAnimeID = ProgressBarAnime::Instance().StartProgressBarAnime(param);
+                                       }});
+}
+
+void BattleResultEndlessUI::ShowBooty(const std::vector<BootyBaseShowData>& bootyList) {
+  AdjustIconNum(m_rewardItemList, bootyList.size(), &m_rectItemRoot->GetTransform(), m_itemReward);
+  for (size_t i = 0; i < m_rewardItemList.size(); ++i) {
+    RewardItemEquip* icon = m_rewardItemList[i];
+    const BootyBaseShowData record = bootyList[i];
+    icon->RefreshData(record, record.Num);
+    icon->SetCallBack(
+        {icon, [record](RewardItemEquip*) { RewardItemEquip::SimpleClickBootyFunc(record, 0, false, true, false); }});
+    const bool emptyExp =
+        record.type == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP) && record.Num == 0;
+    icon->gameObject()->SetActive(!emptyExp);
+  }
+}
+
+void BattleResultEndlessUI::RefreshKillInfo(const net::CSFinLevelRes& resData) {
+  auto& reward = engine::ui::RectTransform::Of(*m_rectRewardNode);
+  if (!BattleSys::Instance().IsMulti()) {
+    reward.SetAnchoredPosition(kRewardAlone);
+    m_rectKillInfo->SetActive(false);
+    return;
+  }
+  reward.SetAnchoredPosition(kRewardWithKills);
+  m_rectKillInfo->SetActive(true);
+  const std::vector<net::CSFinLevelStatDataEntry> rows = BattleResultUI::SortPlayerKillInfo(resData);
+  const int32_t maxKill = BattleResultUI::GetMaxKillNum(rows);
+  FillList(m_playerKillInfoList, rows.size(), &m_rectKillRoot->GetTransform(), m_itemPlayer,
+           [&](PlayerKillInfoItem& row, size_t i) {
+             row.gameObject()->SetActive(true);
+             row.SetData(rows[i], maxKill);
+           });
+}
+
+void BattleResultEndlessUI::StopBarAnime() {
+  if (m_pBarAnimeID != 0) ProgressBarAnime::Instance().StopProgressBarAnime(m_pBarAnimeID);
+  m_pBarAnimeID = 0;
+}
+
+void BattleResultEndlessUI::OnClickCloseBtn() {
+  Close();
+  BattleSys::Instance().LeaveBattle(true);
+}
+
+void BattleResultEndlessUI::OnDestroy() {
+  BattleSys::Instance().SetIsPause(false);
+  m_inited = false;
+  GameTimerMgr& timers = GameTimerMgr::Instance();
+  timers.DestroyTimer(m_onceGameTimer);
+  timers.DestroyTimer(m_bgmTimer);
+  StopBarAnime();
+}
+
+}  // namespace LumoGame

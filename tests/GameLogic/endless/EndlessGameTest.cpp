@@ -1,0 +1,99 @@
+// The endless waves as the veteran meets them, by taps: the challenge page opens the endless home; with today's
+// battles used up the fight button asks to buy one at the ladder's next step, the purchase closes the question
+// and leaves one battle; the locked sweep says so; and a battle fought from the home ends on its own rule, is
+// re-run by the server and closes with the endless result.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <optional>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/endless/BattleResultEndlessUI.h"
+#include "GameLogic/endless/EndlessBuyCountUI.h"
+#include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/endless/EndlessMainUI.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/activity/MainActivityPage.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/net/EndlessWave.h"
+#include "PveGameSteps.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+namespace {
+
+template <class T>
+std::string TextOf(const char* name) {
+  T* window = UISys::Mgr().GetWindow<T>();
+  engine::Node* node = window ? window->gameObject()->FindByName(name) : nullptr;
+  auto* text = node ? node->GetComponent<engine::ui::Text>() : nullptr;
+  return text ? text->GetText() : std::string("(none)");
+}
+
+void OpenEndlessHome(Game& game) {
+  TapChallenge(game, 102);
+  game.WaitFor([] { return Open<EndlessMainUI>(); }, "the endless home");
+  game.WaitForText("EndlessMainUI/m_rectContainer/m_textLeftCnt", "0");
+}
+
+TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
+  // The veteran has fought today's three free battles already.
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.endless = {.day = ServerDay(), .used = 3}; });
+  OpenEndlessHome(game);
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  game.Screenshot("endless-game-home");
+
+  // No battle left: the fight button asks to buy the first of today's three purchases at 20 diamonds.
+  game.TapText("Fight");
+  game.WaitFor([] { return Open<EndlessBuyCountUI>(); }, "the purchase question");
+  game.Step(10);
+  EXPECT_EQ(TextOf<EndlessBuyCountUI>("m_textContext"), "Buy one more battle for 20 Diamond? 3 left to buy today.");
+  game.Screenshot("endless-game-buy");
+  game.TapText("Confirm");
+  game.WaitFor([] { return !Open<EndlessBuyCountUI>(); }, "the purchase to close its question");
+  game.WaitForText("EndlessMainUI/m_rectContainer/m_textLeftCnt", "1");
+  EXPECT_EQ(EndlessDataMgr::Instance().DailyBuyChallengeNum, 1);
+  EXPECT_EQ(CurPlayerData()->Diamond(), diamonds - 20);
+
+  // The best wave is below the sweep's: the sweep only says so.
+  game.TapText("Sweep");
+  game.WaitFor([] { return TipShows("Reach the sweep wave first"); }, "the sweep's locked tip");
+
+  // The battle starts at the server's entry wave and ends when the hero has fallen or the waves are held.
+  game.TapText("Fight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsEndless(); },
+               "the endless battle");
+  EXPECT_EQ(EndlessDataMgr::Instance().CurrentEnterWave(), 1);
+  game.Step(900);  // the first waves come
+  game.Screenshot("endless-game-battle");
+  // The player ends the run from the pause window; the server re-runs the report and pays the wave it reached.
+  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  game.WaitFor([] { return Open<BattleResultEndlessUI>(); }, "the endless result");
+  game.Step(30);
+  game.Screenshot("endless-game-result");
+  // The wave of the re-run report is the one shown, and it became the best; the battle counted at its start.
+  EXPECT_EQ(TextOf<BattleResultEndlessUI>("m_textWave"), std::to_string(EndlessDataMgr::Instance().HistoryBestWave));
+  EXPECT_EQ(EndlessDataMgr::Instance().DailyChallengeNum, 4);
+  EXPECT_EQ(EndlessDataMgr::Instance().LeftChallengeNum(), 0);
+  game.Tap("BattleResultEndlessUI/m_btnClose");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,65 @@
+#pragma once
+
+// Steps shared by the PvE modes' game tests: the veteran logged in after a change of its stored state, and an entry
+// of the challenge page tapped.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <optional>
+
+#include "Engine/scene/Node.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/activity/MainActivityPage.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+
+template <class T>
+bool Open() {
+  return UISys::Mgr().CheckWindowValid<T>();
+}
+
+// Today in server days, which begin at 21:00 UTC.
+inline uint32_t ServerDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
+
+// The veteran at home, its stored role changed first.
+inline void LoginVeteran(Game& game, const std::function<void(devserver::StoredRole&)>& change) {
+  constexpr int32_t kWorld = 1;
+  constexpr uint32_t kVeteranUin = 10001;
+  game.Start();
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  ASSERT_TRUE(role.has_value());
+  change(*role);
+  game.Server().Accounts().UpdateRole(kVeteranUin, *role);
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
+  game.Step(60);
+}
+
+// Opens the challenge page by its button and taps the entry of a challenge on its banner corner (its lower part
+// holds the reward preview).
+inline void TapChallenge(Game& game, uint32_t challengeId) {
+  engine::Node* play = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnPlay");
+  ASSERT_NE(play, nullptr);
+  game.TapNode(*play);
+  game.WaitFor([] { return Open<MainActivityPage>(); }, "the challenge page");
+  game.Step(20);
+  engine::Node* banner = nullptr;
+  for (const auto* item : UISys::Mgr().GetWindow<MainActivityPage>()->Items()) {
+    const auto* row = item->Entry() ? item->Entry()->Row() : nullptr;
+    if (row != nullptr && row->ChallengeID == challengeId)
+      banner = item->Entry()->gameObject()->FindByName("m_imgBanner");
+  }
+  ASSERT_NE(banner, nullptr);
+  game.ScrollIntoView(*banner);
+  game.TapNode(*banner);
+}
+
+}  // namespace LumoGame::testing

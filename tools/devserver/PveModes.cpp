@@ -1,0 +1,449 @@
+// The endless waves and the world boss. Each request is checked against the client's tables (the endless and
+// global parameters, the ladders, the boss library) and the role's counts of the server day; a battle of either
+// mode is started with its start block and paid only from what its re-run confirmed.
+
+#include "devserver/PveModes.h"
+
+#include <algorithm>
+#include <ctime>
+#include <mutex>
+#include <vector>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/EndlessWave.h"
+#include "GameProto/net/Level.h"
+#include "GameProto/net/WorldBoss.h"
+#include "GameProto/res/Chapter.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Level.h"
+#include "GameProto/res/MartialHall.h"
+#include "GameProto/res/Param.h"
+#include "GameProto/res/TextDefine.h"
+#include "GameProto/res/WorldBoss.h"
+#include "devserver/BattleRerun.h"
+#include "devserver/ClientTables.h"
+#include "devserver/EquipRules.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+namespace {
+
+using ResDef::FuncIdDef;
+using ResDef::TextDefine;
+
+constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
+
+constexpr int32_t kErrBuyLimit = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BUY_LIMIT);
+constexpr int32_t kErrNoFight = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_FIGHT_LIMIT);
+constexpr int32_t kErrAllDead = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_ALL_DIE);
+constexpr int32_t kErrSweepLocked = Refusal(TextDefine::LabelId21180227);
+constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+constexpr int32_t kErrNoBattle = 4102;
+
+constexpr int32_t kChapterEndless = 2;
+constexpr int32_t kChapterWorldBoss = 3;
+constexpr uint32_t kDaySeconds = 86400;
+constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
+constexpr int32_t kWorldBossActivity = 12;
+constexpr int32_t kWorldBossFreeFights = 3;
+constexpr int32_t kBossBars = 5;
+constexpr int32_t kBossBarHp = 400;
+constexpr int32_t kSweepGoldPerWave = 20;
+
+// The endless-mode parameters.
+constexpr uint32_t kParamFreeBattles = 1;
+constexpr uint32_t kParamBuyLadder = 2;
+constexpr uint32_t kParamSweepWave = 7;
+
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t DayOf(uint32_t seconds) { return (seconds - kDayStart) / kDaySeconds; }
+
+int32_t Param(FuncIdDef id) {
+  const auto* row =
+      FindRow<ResDef::FuncParamConfig>([id](const auto& r) { return r.FuncID == static_cast<int32_t>(id); });
+  return row ? static_cast<int32_t>(row->FuncVal) : 0;
+}
+
+int32_t EndlessParam(uint32_t id) {
+  const auto* row =
+      FindRow<ResDef::TongRenZhenParamConfig>([id](const auto& r) { return static_cast<uint32_t>(r.ParamID) == id; });
+  return row ? row->ParamValue : 0;
+}
+
+// The ladder's price of the n-th purchase; past the top step, the top step's.
+const ResDef::LadderPriceConfig* Price(int32_t ladder, int32_t num) {
+  const ResDef::LadderPriceConfig* found = nullptr;
+  for (const auto& row : ClientTable<ResDef::LadderPriceConfig>()) {
+    if (row.PriceID != ladder) continue;
+    if (row.Num == num) return &row;
+    if (row.Num < num && (found == nullptr || row.Num > found->Num)) found = &row;
+  }
+  return found;
+}
+
+int32_t TopStep(int32_t ladder) {
+  int32_t top = 0;
+  for (const auto& row : ClientTable<ResDef::LadderPriceConfig>()) {
+    if (row.PriceID == ladder) top = std::max(top, row.Num);
+  }
+  return top;
+}
+
+int32_t Pay(StoredRole& role, const ResDef::LadderPriceConfig* price) {
+  if (price == nullptr) return kErrNoPrice;
+  return equip::PayCurrency(role, price->CurrencyType, price->CurrencyNum) ? 0 : kErrNoPrice;
+}
+
+// ---- the endless waves
+
+StoredEndless& EndlessToday(StoredRole& role) {
+  const uint32_t today = DayOf(Now());
+  if (role.endless.day != today) role.endless = {.day = today, .historyBest = role.endless.historyBest};
+  return role.endless;
+}
+
+int32_t EndlessAllowed(const StoredEndless& e) { return EndlessParam(kParamFreeBattles) + e.bought; }
+
+net::CSNotifyWuJingData EndlessPush(StoredRole role) {
+  const StoredEndless& e = EndlessToday(role);
+  return {.DailyBuyChallengeNum = e.bought,
+          .DailyChallengeNum = e.used,
+          .DailyCanChallengeNum = EndlessAllowed(e),
+          .DailyBestWave = e.dailyBest,
+          .HistoryBestWave = e.historyBest};
+}
+
+// The last saved wave at or before the row of `wave`, as the client's sweep window shows it; 0 without one.
+int32_t SavedWave(int32_t wave) {
+  const std::vector<ResDef::TongRenBaseConfig>& rows = ClientTable<ResDef::TongRenBaseConfig>();
+  if (rows.empty() || wave < 0) return 0;
+  size_t index = std::min(static_cast<size_t>(wave == 0 ? 0 : wave - 1), rows.size() - 1);
+  for (size_t i = index + 1; i-- > 0;) {
+    if (rows[i].IsRecord != 0) return rows[i].WaveID;
+  }
+  return 0;
+}
+
+void BuyEndless(GameContext& context) {
+  ChangeRole(
+      context, net::CSBuyChallengeWJNumRes{},
+      [](StoredRole& role) {
+        StoredEndless& e = EndlessToday(role);
+        const int32_t ladder = EndlessParam(kParamBuyLadder);
+        if (e.bought >= TopStep(ladder)) return kErrBuyLimit;
+        if (const int32_t ret = Pay(role, Price(ladder, e.bought + 1))) return ret;
+        ++e.bought;
+        return 0;
+      },
+      [&context](const StoredRole& role) {
+        context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
+        context.Push(EndlessPush(role));
+      });
+}
+
+void SweepEndless(GameContext& context) {
+  net::CSWuJingSaoDangRes res;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) {
+    res.Result.Ret = kResultNoRole;
+    return context.Reply(std::move(res));
+  }
+  StoredEndless& e = EndlessToday(*role);
+  const int32_t wave = SavedWave(e.historyBest);
+  if (e.historyBest < EndlessParam(kParamSweepWave)) {
+    res.Result.Ret = kErrSweepLocked;
+  } else if (EndlessAllowed(e) - e.used < 1) {
+    res.Result.Ret = kErrNoFight;
+  } else {
+    ++e.used;
+    const int32_t gold = kSweepGoldPerWave * std::max(wave, 1);
+    role->gold += static_cast<uint32_t>(gold);
+    res.BootyAwardList.AwardItem.push_back(
+        {.AwardItemType = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD), .AwardItemCnt = gold});
+    context.accounts.UpdateRole(context.connection.uin, *role);
+  }
+  const bool paid = res.Result.Ret == 0;
+  context.Reply(std::move(res));
+  if (!paid) return;
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  context.Push(EndlessPush(*role));
+}
+
+// ---- the world boss: one chain of bosses shared by every role, from the boss library in stage order
+
+struct BossChain {
+  std::vector<net::CSWorldBossDataEntry> bosses;
+  int32_t stage = 1;
+};
+
+std::mutex g_chainMutex;
+
+BossChain& Chain() {
+  static BossChain chain = [] {
+    BossChain built;
+    std::vector<const ResDef::WorldBossRandLibConfig*> rows;
+    for (const auto& row : ClientTable<ResDef::WorldBossRandLibConfig>()) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->StageID < b->StageID; });
+    for (const auto* row : rows) {
+      built.bosses.push_back({.LevelID = static_cast<uint32_t>(row->LevelID),
+                              .MonsterID = static_cast<uint32_t>(row->MonsterID),
+                              .BossHpMaxRecordCnt = kBossBars,
+                              .BossHp = kBossBarHp,
+                              .BossMaxHpMaxRecordCnt = kBossBars,
+                              .BossMaxHp = kBossBarHp});
+    }
+    return built;
+  }();
+  return chain;
+}
+
+bool AllDead(const BossChain& chain) {
+  return chain.bosses.empty() ||
+         (chain.stage >= static_cast<int32_t>(chain.bosses.size()) && chain.bosses.back().BossHp == 0);
+}
+
+net::CSNotifyWorldBossData ChainPush() {
+  std::lock_guard lock(g_chainMutex);
+  const BossChain& chain = Chain();
+  const auto status =
+      AllDead(chain) ? net::WorldBossStatus::WORLD_BOSS_STATUS_END : net::WorldBossStatus::WORLD_BOSS_STATUS_START;
+  return {.Status = static_cast<int32_t>(status), .CurrStage = chain.stage, .BossList = chain.bosses};
+}
+
+// Takes the damage off the current boss, bar by bar; a boss without HP hands over to the next stage.
+void HitChain(uint64_t damage) {
+  std::lock_guard lock(g_chainMutex);
+  BossChain& chain = Chain();
+  if (AllDead(chain)) return;
+  net::CSWorldBossDataEntry& boss = chain.bosses[static_cast<size_t>(chain.stage - 1)];
+  uint64_t hp = static_cast<uint64_t>(boss.BossHpMaxRecordCnt - 1) * static_cast<uint64_t>(boss.BossMaxHp) +
+                static_cast<uint64_t>(std::max(boss.BossHp, 0));
+  hp = damage >= hp ? 0 : hp - damage;
+  const auto bar = static_cast<uint64_t>(std::max(boss.BossMaxHp, 1));
+  boss.BossHpMaxRecordCnt = hp == 0 ? 1 : static_cast<int32_t>((hp - 1) / bar + 1);
+  boss.BossHp = hp == 0 ? 0 : static_cast<int32_t>(hp - static_cast<uint64_t>(boss.BossHpMaxRecordCnt - 1) * bar);
+  if (hp == 0 && chain.stage < static_cast<int32_t>(chain.bosses.size())) ++chain.stage;
+}
+
+StoredWorldBoss& BossToday(StoredRole& role) {
+  const uint32_t today = DayOf(Now());
+  if (role.worldBoss.day != today) role.worldBoss = {.day = today, .totalDamage = role.worldBoss.totalDamage};
+  return role.worldBoss;
+}
+
+int32_t BossFightsLeft(const StoredWorldBoss& w) { return kWorldBossFreeFights + w.bought + w.adFights - w.fights; }
+
+// A damage as the client reads it: whole record units and the rest.
+std::pair<int32_t, int32_t> SplitDamage(uint64_t damage) {
+  const auto unit = static_cast<uint64_t>(std::max(Param(FuncIdDef::RecordMaxDamage), 1));
+  return {static_cast<int32_t>(damage / unit), static_cast<int32_t>(damage % unit)};
+}
+
+net::CSNotifyPlayerWorldBossData BossPlayerPush(StoredRole role) {
+  const StoredWorldBoss& w = BossToday(role);
+  const auto [count, rest] = SplitDamage(w.totalDamage);
+  return {.MaxDamageCount = count,
+          .TotalDamage = rest,
+          .BuyBattleNum = w.bought,
+          .BattleCount = w.fights,
+          .WatchAdNum = w.adFights,
+          .LeftBattleCnt = BossFightsLeft(w)};
+}
+
+// The n-th purchase is priced at step 1 for the first and at twice the number bought after, as the lobby shows it.
+int32_t BuyStep(int32_t bought) { return bought == 0 ? 1 : 2 * bought; }
+
+void BuyBossFight(GameContext& context) {
+  ChangeRole(
+      context, net::CSBuyBossBattleCountRes{},
+      [](StoredRole& role) {
+        StoredWorldBoss& w = BossToday(role);
+        if (w.bought >= Param(FuncIdDef::WorldBossBuyBattleCountMaxNum)) return kErrBuyLimit;
+        {
+          std::lock_guard lock(g_chainMutex);
+          if (AllDead(Chain())) return kErrAllDead;
+        }
+        const int32_t ladder = Param(FuncIdDef::WorldBossBuyBattleNumPriceID);
+        if (const int32_t ret = Pay(role, Price(ladder, BuyStep(w.bought)))) return ret;
+        ++w.bought;
+        return 0;
+      },
+      [&context](const StoredRole& role) {
+        context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
+        context.Push(BossPlayerPush(role));
+      });
+}
+
+// ---- re-rolls of the start skills, paid by the ladder of each mode and counted per battle
+
+struct ReRolls {
+  uint64_t battleGid = 0;
+  int32_t count = 0;
+};
+
+std::mutex g_rollMutex;
+std::map<uint64_t, ReRolls> g_rolls;  // by role
+
+int32_t ReRoll(GameContext& context, int32_t ladder, int32_t& count) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return kResultNoRole;
+  std::lock_guard lock(g_rollMutex);
+  auto found = g_rolls.find(role->roleId);
+  if (found == g_rolls.end()) return kErrNoBattle;
+  count = found->second.count;
+  if (const int32_t ret = Pay(*role, Price(ladder, count + 1))) return ret;
+  count = ++found->second.count;
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  return 0;
+}
+
+// The count comes back whatever the result, as the client keeps it.
+void EndlessReRoll(GameContext& context) {
+  net::CSWjReRandQuickLearnedSkillRes res;
+  res.Result.Ret = ReRoll(context, Param(FuncIdDef::XyRandSkillLadderPriceID), res.ReRandNum);
+  context.Reply(std::move(res));
+}
+
+void BossReRoll(GameContext& context) {
+  net::CSBossReRandSkillRes res;
+  res.Result.Ret = ReRoll(context, Param(FuncIdDef::WorldBossReRandSkillPriceID), res.WorldBossBuyReRandSkillCnt);
+  context.Reply(std::move(res));
+}
+
+void StartRolls(uint64_t roleId, uint64_t battleGid) {
+  std::lock_guard lock(g_rollMutex);
+  g_rolls[roleId] = {.battleGid = battleGid};
+}
+
+void EndRolls(uint64_t roleId, uint64_t battleGid) {
+  std::lock_guard lock(g_rollMutex);
+  auto found = g_rolls.find(roleId);
+  if (found != g_rolls.end() && found->second.battleGid == battleGid) g_rolls.erase(found);
+}
+
+int32_t StartEndless(StoredRole& role, net::CSNotifyEnterLevel& push) {
+  StoredEndless& e = EndlessToday(role);
+  if (EndlessAllowed(e) - e.used < 1) return kErrNoFight;
+  ++e.used;
+  push.HasWuJing = 1;
+  push.WuJingData = {.BeginWave = std::max(SavedWave(e.dailyBest), 1), .WJReRandSkillNum = 0};
+  return 0;
+}
+
+int32_t StartWorldBoss(StoredRole& role, uint32_t levelId, net::CSNotifyEnterLevel& push) {
+  StoredWorldBoss& w = BossToday(role);
+  if (BossFightsLeft(w) < 1) return kErrNoFight;
+  std::lock_guard lock(g_chainMutex);
+  const BossChain& chain = Chain();
+  if (AllDead(chain)) return kErrAllDead;
+  const net::CSWorldBossDataEntry& boss = chain.bosses[static_cast<size_t>(chain.stage - 1)];
+  if (boss.LevelID != levelId) return kErrAllDead;
+  ++w.fights;
+  push.HasWorldBoss = 1;
+  push.WorldBossData = {.HpMaxRecordCnt = boss.BossHpMaxRecordCnt,
+                        .HP = boss.BossHp,
+                        .MaxHpMaxRecordCnt = boss.BossMaxHpMaxRecordCnt,
+                        .MaxHP = boss.BossMaxHp,
+                        .WorldBossStartSkillCnt = 1};
+  return 0;
+}
+
+void SettleEndless(GameContext& context, StoredRole& role, const net::CSBattlePlayerRunData& own,
+                   net::CSFinLevelRes& res) {
+  StoredEndless& e = EndlessToday(role);
+  const int32_t wave = own.WuJingData.Wave;
+  res.WuJingResult = {.Wave = wave,
+                      .IsWaveRecord = static_cast<uint8_t>(wave > e.historyBest ? 1 : 0),
+                      .CurBattleWaveCnt = own.WuJingData.CurBattleWaveCnt};
+  e.dailyBest = std::max(e.dailyBest, wave);
+  e.historyBest = std::max(e.historyBest, wave);
+  context.Push(EndlessPush(role));
+}
+
+void SettleWorldBoss(GameContext& context, StoredRole& role, const net::CSBattlePlayerRunData& own,
+                     net::CSFinLevelRes& res) {
+  StoredWorldBoss& w = BossToday(role);
+  const auto unit = static_cast<uint64_t>(std::max(Param(FuncIdDef::RecordMaxDamage), 1));
+  const uint64_t damage =
+      static_cast<uint64_t>(std::max(own.MaxDamageCount, 0)) * unit + static_cast<uint64_t>(std::max(own.Damage, 0));
+  w.totalDamage += damage;
+  HitChain(damage);
+  const auto [count, rest] = SplitDamage(damage);
+  const auto [totalCount, totalRest] = SplitDamage(w.totalDamage);
+  res.WorldBossResult = {.MaxWorldBossDamageCnt = totalCount,
+                         .WorldBossTotalDamage = totalRest,
+                         .MaxDamageCount = count,
+                         .TotalDamage = rest};
+  context.Push(BossPlayerPush(role));
+  context.Push(ChainPush());
+}
+
+}  // namespace
+
+PveMode ModeOfLevel(uint32_t levelId) {
+  const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
+  if (level == nullptr) return PveMode::None;
+  const int32_t chapterId = level->ChapterID;
+  const auto* chapter = FindRow<ResDef::ChapterConfig>([chapterId](const auto& r) { return r.ChapterID == chapterId; });
+  if (chapter == nullptr) return PveMode::None;
+  if (chapter->ChapterType == kChapterEndless) return PveMode::Endless;
+  if (chapter->ChapterType == kChapterWorldBoss) return PveMode::WorldBoss;
+  return PveMode::None;
+}
+
+int32_t StartModeBattle(GameContext& context, uint32_t levelId, net::CSNotifyEnterLevel& push) {
+  const PveMode mode = ModeOfLevel(levelId);
+  if (mode == PveMode::None) return 0;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return kResultNoRole;
+  const int32_t ret = mode == PveMode::Endless ? StartEndless(*role, push) : StartWorldBoss(*role, levelId, push);
+  if (ret != 0) return ret;
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  StartRolls(role->roleId, push.BattleGID);
+  if (mode == PveMode::Endless) context.Push(EndlessPush(*role));
+  if (mode == PveMode::WorldBoss) context.Push(BossPlayerPush(*role));
+  return 0;
+}
+
+void SettleModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle,
+                      const net::CSBattlePlayerRunData& own, net::CSFinLevelRes& res) {
+  EndRolls(role.roleId, battle.battleGid);
+  if (battle.wuJing) SettleEndless(context, role, own, res);
+  if (battle.worldBoss) SettleWorldBoss(context, role, own, res);
+}
+
+int32_t EndlessBoardValue(const StoredRole& role) { return role.endless.historyBest; }
+
+int32_t WorldBossBoardValue(const StoredRole& role) {
+  return static_cast<int32_t>(std::min<uint64_t>(role.worldBoss.totalDamage, INT32_MAX));
+}
+
+void AddPveModeHandlers(GameService& service) {
+  service.Handle(net::CSBuyChallengeWJNumReq::kCmd, BuyEndless);
+  service.Handle(net::CSWuJingSaoDangReq::kCmd, SweepEndless);
+  service.Handle(net::CSWjReRandQuickLearnedSkillReq::kCmd, EndlessReRoll);
+  service.Handle(net::CSBuyBossBattleCountReq::kCmd, BuyBossFight);
+  service.Handle(net::CSBossReRandSkillReq::kCmd, BossReRoll);
+}
+
+void PushPveModesAtLogin(GameContext& context, const StoredRole& role) {
+  context.Push(EndlessPush(role));
+  const uint32_t now = Now();
+  const uint32_t dayStart = DayOf(now) * kDaySeconds + kDayStart;
+  context.Push(net::CSNotifyWorldBossActTime{.OpenTime = static_cast<int32_t>(dayStart),
+                                             .EndTime = static_cast<int32_t>(dayStart + kDaySeconds - 1)});
+  context.Push(ChainPush());
+  context.Push(BossPlayerPush(role));
+}
+
+void AddPveActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+  const uint32_t dayStart = DayOf(now) * kDaySeconds + kDayStart;
+  activities.ActivityList.push_back({.ActivityID = 7800 + kWorldBossActivity,
+                                     .ActivityType = kWorldBossActivity,
+                                     .OpenTime = dayStart,
+                                     .EndTime = dayStart + kDaySeconds - 1});
+}
+
+}  // namespace devserver
