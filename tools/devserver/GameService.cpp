@@ -175,6 +175,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddEventsHandlers(*this);
   AddLotteryHandlers(*this);
   AddFestivalHandlers(*this);
+  AddLuckHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -318,6 +318,12 @@ void PushEventsAtLogin(GameContext& context, const StoredRole& role);
 void OnEventsCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // What a payment counts towards the charge activities: ten a unit of money, as one diamond is bought for a tenth.
 constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? static_cast<uint32_t>(price) * 10 : 0; }
+// The wheel events: the vault, the money tree, the lucky wheels, the treasure hunt and the diamond return; their
+// activities, their configuration and the role's state at role login, and what a charge through the pay route moves.
+void AddLuckHandlers(GameService& service);
+void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushLuckAtLogin(GameContext& context, StoredRole& role);
+void OnLuckCharge(GameContext& context, uint32_t amount);
 // The festival event and the fireworks lottery: their activities, their configuration and the role's state at
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
 void AddFestivalHandlers(GameService& service);

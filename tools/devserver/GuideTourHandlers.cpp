@@ -247,6 +247,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddEventsActivities(activities, now);
   AddLotteryActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
+  AddLuckActivities(activities, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

@@ -185,6 +185,7 @@ void RoleLogin(GameContext& context) {
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
   PushFestival(context);
+  PushLuckAtLogin(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

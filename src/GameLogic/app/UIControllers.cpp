@@ -24,6 +24,8 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelUI.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -70,7 +72,7 @@ void UISys::RegistAllController() {
   AddController<WelfareUIController>();
   // TODO(pve): AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();
-  // TODO(board-events): AddController<LuckWheelUIController>();
+  AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
   AddController<UseGoodsUIController>();
@@ -97,13 +99,13 @@ void UISys::RegistAllController() {
   // TODO(board-events): AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
-  // TODO(board-events): AddController<MysticalTreasureMainUIController>();
+  AddController<MysticalTreasureMainUIController>();
   AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
   // TODO(lottery): AddController<DiyTreasuryUIController>();
-  // TODO(lottery): AddController<XianYuanController>();
+  // TODO(pve): AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();

@@ -33,12 +33,6 @@ enum class AdType : int32_t;
 
 namespace {
 
-constexpr float kFastWait = 0.02f;
-constexpr float kSlowGrowth = 0.01f;
-constexpr float kStopWait = 0.12f;
-constexpr int32_t kFastPasses = 2;
-constexpr int32_t kSlowLaps = 1;
-constexpr int32_t kStopBeats = 4;
 constexpr int32_t kAdTypeSignReward = 9;
 
 FireworksDataMgr& FwData() { return FireworksDataMgr::Instance(); }
@@ -58,29 +52,7 @@ std::string AgainstTarget(uint32_t reached, uint32_t target) {
 // ---- Rules ----
 
 std::vector<FireworksUI::StepData> FireworksUI::BuildSteps(int32_t start, int32_t target) {
-  std::vector<StepData> steps;
-  if (target < 0 || target >= kEggCount || start < 0 || start >= kEggCount) return steps;
-  int32_t p = start;
-  int32_t passes = 0;
-  int32_t laps = 0;
-  float sum = 0;
-  bool slowBefore = false;
-  while (true) {
-    StepData& step = steps.emplace_back(StepData{.index = p});
-    if (p == 0) {
-      if (slowBefore) ++laps;
-      ++passes;
-    }
-    const bool slow = passes >= kFastPasses;
-    if (slow) sum += kSlowGrowth;
-    step.waitTime = slow ? sum : kFastWait;
-    if (slow && p == target && laps == kSlowLaps) {
-      for (int32_t i = 0; i < kStopBeats; ++i) steps.push_back({.index = target, .waitTime = kStopWait});
-      return steps;
-    }
-    p = (p + 1) % kEggCount;
-    slowBefore = slow;
-  }
+  return BuildWheelSteps(WheelPace{}, kEggCount, start, target);
 }
 
 // A target equal to the one before it counts as reached at once.

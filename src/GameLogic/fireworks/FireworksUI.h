@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameLogic/lottery/WheelSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameProto/res/TextDefine.h"
@@ -31,10 +32,7 @@ class FireworksUI : public UIWindow {
   static constexpr const char* kName = "FireworksUI";
   static constexpr int32_t kEggCount = 9;
 
-  struct StepData {
-    int32_t index = 0;
-    float waitTime = 0;
-  };
+  using StepData = WheelStepData;
   // The steps of a draw that starts on egg `start` and stops on egg `target`: two fast passes over egg 0, then a
   // slowing lap, then four beats on the target.
   static std::vector<StepData> BuildSteps(int32_t start, int32_t target);

@@ -19,6 +19,7 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IMainActivityUI.h"
+#include "GameLogic/events/IMysticalTreasureUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/gathering/MainLvPageQYSHBtn.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
@@ -29,6 +30,7 @@
 #include "GameLogic/home/icons/MainLvPageFestivalBtns.h"
 #include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
 #include "GameLogic/home/icons/MainLvPageLotteryBtns.h"
+#include "GameLogic/home/icons/MainLvPageLuckBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfferBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfficialWelfareBtnGroup.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
@@ -151,18 +153,16 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageReservedBtn<396>>(column, prefab);
   AddIcon<MainLvPageTimeLimitBootyBtn>(column, prefab);
   AddIcon<MainLvPageQYSHBtn>(column, prefab);
-  // TODO(lottery): MainLvPageZhaoCaiBtn.
-  AddIcon<MainLvPageReservedBtn<324>>(column, prefab);
+  AddIcon<MainLvPageZhaoCaiBtn>(column, prefab);
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
-  // TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
+  AddIcon<MainLvPageWheelBtn>(column, prefab);
+  AddIcon<MainLvPageJinaghuTreasureBtn>(column, prefab);
   // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn. TODO(welfare): MainLvPagePersonalDiyBtn (the
   // personal DIY gift), MainLvPageFullRiceActBtn (the rice-full board).
   AddIcon<MainLvPageFireworksBtn>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
   AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
   AddIcon<MainLevelPageThemeShopBtn>(column, prefab);
@@ -178,12 +178,12 @@ void MainLevelPage::CreateLeftColumn() {
 
 void MainLevelPage::CreateRightColumn() {
   engine::Node& column = *m_tfTopRightContentH2;
-  // TODO(pve): MainLvXiaKeXingBtn. TODO(lottery): MainLvPageXianJunBaoKuBtn.
+  // TODO(pve): MainLvXiaKeXingBtn.
+  AddIcon<MainLvPageXianJunBaoKuBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
   AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);
-  AddIcon<MainLvPageReservedBtn<338>>(column, *m_itemComBtn);
   m_welfareGroup = CreateWidgetByType<MainLvPageOfficialWelfareBtnGroup>(&m_tfTopRightContentH2->GetTransform(), true);
   if (m_welfareGroup == nullptr) return;
   engine::Node* content = m_welfareGroup->GetGroupParent();
@@ -215,7 +215,8 @@ void MainLevelPage::RegisterIconEvents() {
     UIBase::AddUIEvent(event, [this] { CheckFuncOpenByTypes({307, 326}); }, this);
   }
   UIBase::AddUIEvent(IWelfareUI_Event::TargetGiftDataChange, [this] { CheckFuncOpenByTypes({322, 323, 335}); }, this);
-  // TODO(board-events): the mystical-treasure and celebration events call CheckAllFuncOpen.
+  AddUIEvent(IMysticalTreasureUI_Event::CheckActivityOpen, &MainLevelPage::CheckAllFuncOpen);
+  // TODO(board-events): the celebration event calls CheckAllFuncOpen.
 }
 
 // ---- Passes ----
