@@ -26,6 +26,7 @@
 #include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../lottery/LotterySamples.h"
+#include "../luck/LuckSamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../pet/PetSamples.h"
@@ -273,6 +274,13 @@
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoSubUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/lottery/diamondreturn/XianYuHuiKuiUI.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelUI.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiChanceUI.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiUI.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuCumuPage.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuUI.h"
 #include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/gathering/QYSHPicturePage.h"
@@ -2375,6 +2383,59 @@ const std::vector<WindowRow>& Rows() {
        [](UIManager& mgr) {
          testing::FillTreasureSamples();
          mgr.ShowWindowAsync<FaBaoNewLotteryExplainUI>();
+       }},
+      // The wheel events: the vault, the money tree, the diamond return, the lucky wheels and the treasure hunt.
+      {"vault", "XianJunBaoKuUI",
+       [](UIManager& mgr) {
+         testing::FillVaultSamples();
+         mgr.ShowWindowAsync<XianJunBaoKuUI>();
+       }},
+      {"vault-rules", "XianJunBaoKuRuleUI",
+       [](UIManager& mgr) {
+         testing::FillVaultSamples();
+         mgr.ShowWindowAsync<XianJunBaoKuRuleUI>(
+             [](XianJunBaoKuRuleUI* window) { window->SwitchTab(CellChanceRuleTab::TypeChance); });
+       }},
+      {"money-tree", "ZhaoCaiUI",
+       [](UIManager& mgr) {
+         testing::FillMoneyTreeSamples();
+         mgr.ShowWindowAsync<ZhaoCaiUI>();
+       }},
+      {"money-tree-chances", "ZhaoCaiChanceUI",
+       [](UIManager& mgr) {
+         testing::FillMoneyTreeSamples();
+         mgr.ShowWindowAsync<ZhaoCaiChanceUI>();
+       }},
+      {"diamond-return", "XianYuHuiKuiUI",
+       [](UIManager& mgr) {
+         testing::FillDiamondReturnSamples();
+         mgr.ShowWindowAsync<XianYuHuiKuiUI>();
+       }},
+      {"lucky-wheel", "LuckWheelUI",
+       [](UIManager& mgr) {
+         testing::FillLuckWheelSamples();
+         mgr.ShowWindowAsync<LuckWheelUI>();
+       }},
+      {"lucky-wheel-charge", "LuckWheelUI",
+       [](UIManager& mgr) {
+         testing::FillLuckWheelSamples();
+         mgr.ShowWindowAsync<LuckWheelUI>([](LuckWheelUI* window) { window->PageMgr()->SwichPage(3); });
+       }},
+      {"lucky-wheel-chances", "LuckWheelChanceUI",
+       [](UIManager& mgr) {
+         testing::FillLuckWheelSamples();
+         mgr.ShowWindowAsync<LuckWheelChanceUI>([](LuckWheelChanceUI* window) { window->ShowProperty(1); });
+       }},
+      {"treasure-hunt", "MysticalTreasureMainUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureHuntSamples();
+         mgr.ShowWindowAsync<MysticalTreasureMainUI>();
+       }},
+      {"treasure-hunt-rules", "MysticalTreasureRuleUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureHuntSamples();
+         mgr.ShowWindowAsync<MysticalTreasureRuleUI>(
+             [](MysticalTreasureRuleUI* window) { window->SwitchTab(CellChanceRuleTab::TypeChance); });
        }},
   };
   return rows;

@@ -1,6 +1,7 @@
 #include "GameLogic/lottery/diamondreturn/XianYuHuiKuiUI.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/equipment/EquipDesItem.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
@@ -35,6 +37,11 @@ namespace {
 constexpr auto kReturnActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_RETURN_DIAMOND_ACT);
 
 XianYuHuiKuiDataMgr& Returns() { return XianYuHuiKuiDataMgr::Instance(); }
+
+// A ratio as the percentage the player reads: 0.15 is "15".
+std::string Percent(float ratio) {
+  return EquipDesItem::PlainNumber(static_cast<float>(std::round(static_cast<double>(ratio) * 10000) / 100));
+}
 
 }  // namespace
 
@@ -108,10 +115,10 @@ void XianYuHuiKuiUI::UpdateUI() {
   if (data.CurChargeRankValue() < data.NextChargeRankValue()) {
     m_textChargeTip->SetText(
         texts.GetText(TextDefine::ID_LABEL_XIANYUHUIKUI_CHARGE_TIP,
-                      {data.GetCurRatio() * 100, data.GetToNextNeedChargeNum(), data.GetNextRatio() * 100}));
+                      {Percent(data.GetCurRatio()), data.GetToNextNeedChargeNum(), Percent(data.GetNextRatio())}));
   } else {
     m_textChargeTip->SetText(
-        texts.GetText(TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_RATIO_TEXT, {data.GetCurRatio() * 100}));
+        texts.GetText(TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_RATIO_TEXT, {Percent(data.GetCurRatio())}));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/tween/Tween.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
@@ -85,6 +86,7 @@ void LuckWheelItem::SetValue(const net::CSTurnTableCellEntry& cell) {
   const BootyBaseShowData show = BootyHelper::GetBaseShowData(awards.front());
   if (show.Icon.empty()) return;
   InitItem(&show, false, true);
+  ActiveName(false);
   ReplaceQualityEffect(show.Quality);
 }
 
@@ -121,8 +123,8 @@ void LuckWheelBoxTip::SetValue(const net::CSTurnTableBoxBootyCfgEntry& row, size
   const auto& awards = row.BootyList.AwardItem;
   FillList(luckWheelBoxTipItems, awards.size(), &m_tfContent->GetTransform(), m_goItem,
            [&](LuckWheelBoxTipItem& line, size_t i) { line.SetValue(awards[i], true); });
-  engine::Transform& panel = m_goPanel->GetTransform();
-  panel.SetLocalPosition({PanelX(index), panel.LocalPosition().y, 0});
+  auto& panel = engine::ui::RectTransform::Of(*m_goPanel);
+  panel.SetAnchoredPosition({PanelX(index), panel.AnchoredPosition().y});
 }
 
 // ---- a box

@@ -16,6 +16,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/equipment/EquipDesItem.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IShopUI.h"
@@ -55,8 +56,13 @@ std::string Icon(uint32_t type, bool rich) {
   return UICommonCfg::GetCurrencyIconName(static_cast<int32_t>(type), rich);
 }
 
-void ShowRich(engine::ui::Text& text, const std::string& content) {
-  RTIParam param(content, TextPivotType::Center, text.FontSize(), text.FontSize() + 8);
+// Single-precision figures to the hundredth in their shortest form, as the player reads them: 100 x 1.2 is "120".
+std::string Number(float value) {
+  return EquipDesItem::PlainNumber(static_cast<float>(std::round(static_cast<double>(value) * 100) / 100));
+}
+
+void ShowRich(engine::ui::Text& text, const std::string& content, TextPivotType pivot) {
+  RTIParam param(content, pivot, text.FontSize(), text.FontSize() + 8);
   param.TextColor = text.GetColor();
   param.OneLineWidth = static_cast<int32_t>(engine::ui::RectTransform::Of(text.GetNode()).Size().x);
   text.SetText("");
@@ -79,14 +85,14 @@ void ZhaoCaiTreeNodeItem::ScriptGenerator() {
 
 void ZhaoCaiTreeNodeItem::Init(const net::CSZhaoCaiActRatioCfgEntry& entry, bool isChoose) {
   const float multiple = entry.ReturnMultiple;
-  m_textRatio->SetText(lumo::Format("{0}", multiple));
+  m_textRatio->SetText(Number(multiple));
   const bool big = multiple >= 2.0f;
   m_textRatio->SetFontSize(big ? 54 : 40);
   m_textRatiosuffix->SetFontSize(big ? 34 : 30);
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_tfRatioGo));
   const auto* data = Tree().CurActData();
   const float stake = data == nullptr ? 0.0f : static_cast<float>(data->MoneyCnt);
-  m_textCnt->SetText(lumo::Format("{0}", stake * multiple));
+  m_textCnt->SetText(Number(stake * multiple));
   RefreshChooseState(isChoose);
 }
 
@@ -103,7 +109,8 @@ void ZhaoCaiUIRecordItem::SetValue(const net::CSZhaoCaiActRecordEntry& record) {
   const std::string icon = Icon(record.MoneyType, true);
   const auto won = static_cast<int64_t>(std::nearbyint(static_cast<double>(record.ReturnMultiple) * record.MoneyCnt));
   ShowRich(*m_richTextContent, TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_ZHAOCAI_RECORD_TIP,
-                                                                 {record.RoleName, record.MoneyCnt, icon, won, icon}));
+                                                                 {record.RoleName, record.MoneyCnt, icon, won, icon}),
+           TextPivotType::Left);
 }
 
 // ---- the window
@@ -189,7 +196,8 @@ void ZhaoCaiUI::UpdateUI() {
   const std::string icon = Icon(data->MoneyType, true);
   const float most = data->MaxReturnMultiple * static_cast<float>(data->MoneyCnt);
   ShowRich(*m_richTextTip,
-           texts.GetText(TextDefine::ID_LABEL_ZHAOCAI_CHARGE_AWARD_TIP, {data->RequiredChargeMoney, icon, most, icon}));
+           texts.GetText(TextDefine::ID_LABEL_ZHAOCAI_CHARGE_AWARD_TIP, {data->RequiredChargeMoney, icon, Number(most), icon}),
+           TextPivotType::Center);
   m_textCost->SetText(std::to_string(data->MoneyCnt));
   UISpriteHelper::Instance().SetSprite(*m_imgCost, Icon(data->MoneyType, false));
   const bool over = data->IsAllDangWeiFinished != 0;

@@ -71,7 +71,7 @@ void XianJunBaoKuCumuPageItem::OnClickBox() {
   if (!m_cfgEntry) return;
   const uint32_t cumuCnt = m_cfgEntry->CumuCnt;
   if (VaultData().TotalTurnCnt() < cumuCnt || VaultData().CheckCumuAwardIsTake(cumuCnt)) {
-    const float x = gameObject()->GetTransform().LocalPosition().x;
+    const float x = engine::ui::RectTransform::Of(*gameObject()).AnchoredPosition().x;
     if (auto* ui = GameEvent::Get<IWelfareUI>()) ui->ShowXianJunBaoKuUIBoxTip(m_cfgEntry->BootyList, x);
     return;
   }
@@ -92,7 +92,7 @@ void XianJunBaoKuCumuPage::RegisterEvent() {
 }
 
 void XianJunBaoKuCumuPage::OnCreate() {
-  m_boxNodeWidth = engine::ui::RectTransform::Of(*m_rectBoxNode).GetRect().w;
+  m_boxNodeWidth = engine::ui::RectTransform::Of(*m_rectBoxNode).SizeDelta().x;
   UpdateItemCfg();
   UpdateCumuData();
 }
@@ -105,7 +105,7 @@ void XianJunBaoKuCumuPage::UpdateItemCfg() {
            [&](XianJunBaoKuCumuPageItem& item, size_t i) {
              item.UpdateCfg(*boxes[i]);
              const float x = m_boxNodeWidth * 0.9f * static_cast<float>(i + 1) / count - 40;
-             item.gameObject()->GetTransform().SetLocalPosition({x, 0, 0});
+             engine::ui::RectTransform::Of(*item.gameObject()).SetAnchoredPosition({x, 0});
            });
 }
 
@@ -182,9 +182,8 @@ void XianJunBaoKuUIBoxTip::SetValue(const net::CSBootyAwardList& list, float pos
   const auto& items = list.AwardItem;
   FillList(luckWheelBoxTipItems, items.size(), &m_tfContent->GetTransform(), m_itemBoxAward,
            [&](XianJunBaoKuUIBoxTipItem& line, size_t i) { line.SetValue(items[i], true); });
-  engine::Transform& panel = m_goPanel->GetTransform();
-  const auto position = panel.LocalPosition();
-  panel.SetLocalPosition({PanelX(posX, items.size()), position.y, 0});
+  auto& panel = engine::ui::RectTransform::Of(*m_goPanel);
+  panel.SetAnchoredPosition({PanelX(posX, items.size()), panel.AnchoredPosition().y});
 }
 
 // ---- the rules window

@@ -86,6 +86,7 @@ void XianJunBaoKuWheelItem::SetValue(const net::CSXianJunActCfgEntry& entry) {
   if (!awards.empty()) {
     const BootyBaseShowData show = BootyHelper::GetBaseShowData(awards.front());
     InitItem(&show, false, true);
+    ActiveName(false);
     quality = show.Quality;
     UISpriteHelper::Instance().SetSprite(*m_imgQuality, UICommonCfg::GetItemQualityImgName(quality));
   }
