@@ -146,7 +146,8 @@ TEST_F(LuckDataTest, TheHuntsHighlightMatchesItsExamples) {
 // ---- the lucky wheels
 
 net::CSGetNotifyChargeTurnTableCfg ChargeTiers(uint32_t start, uint32_t unit) {
-  return {.ChargeTurnTableCfgList = {{100, 1}, {300, 2}, {600, 3}}, .CircleUnit = unit, .StartCircleBuyDiamondVal = start};
+  return {
+      .ChargeTurnTableCfgList = {{100, 1}, {300, 2}, {600, 3}}, .CircleUnit = unit, .StartCircleBuyDiamondVal = start};
 }
 
 TEST_F(LuckDataTest, ChargeTurnsFollowTheTiersAndThenEveryUnitPastTheStart) {
@@ -171,17 +172,19 @@ TEST_F(LuckDataTest, ChargeTurnsFollowTheTiersAndThenEveryUnitPastTheStart) {
 TEST_F(LuckDataTest, TurnPushesMergeOrReplaceAndClaimsGainNoDuplicates) {
   auto& wheels = LuckWheelDataMgr::Instance();
   wheels.OnRoleLogout();
-  wheels.HandTurnTableData({.Total = 1, .TurnTableList = {{.TurnTableType = 1, .TotalTurnCnt = 5}, {.TurnTableType = 2}}});
+  wheels.HandTurnTableData(
+      {.Total = 1, .TurnTableList = {{.TurnTableType = 1, .TotalTurnCnt = 5}, {.TurnTableType = 2}}});
   wheels.HandTurnTableData({.Total = 0, .TurnTableList = {{.TurnTableType = 1, .TotalTurnCnt = 6}}});
   EXPECT_EQ(wheels.GetCurTurnTableTurnData(1).TotalTurnCnt, 6u);
   EXPECT_EQ(wheels.GetCurTurnTableTurnData(2).TurnTableType, 2u);
   wheels.HandTurnTableData({.Total = 1, .TurnTableList = {{.TurnTableType = 2, .TotalTurnCnt = 1}}});
   EXPECT_EQ(wheels.GetCurTurnTableTurnData(1).TotalTurnCnt, 0u) << "a full push drops the kinds it leaves out";
   wheels.HandTurnTableBoxAwardData({.Total = 1, .TurnTableAwardList = {{.TurnTableType = 1, .AwardBoxList = {10}}}});
-  wheels.HandTurnTableBoxAwardData({.Total = 0, .TurnTableAwardList = {{.TurnTableType = 1, .AwardBoxList = {10, 30}}}});
+  wheels.HandTurnTableBoxAwardData(
+      {.Total = 0, .TurnTableAwardList = {{.TurnTableType = 1, .AwardBoxList = {10, 30}}}});
   EXPECT_TRUE(wheels.GetBoxIsAward(1, 30));
-  wheels.HandTurnTableBoxList({.TurnTableBoxBootyCfgList = {{.TurnTableType = 1, .NeedTurnCnt = 10},
-                                                            {.TurnTableType = 1, .NeedTurnCnt = 30}}});
+  wheels.HandTurnTableBoxList(
+      {.TurnTableBoxBootyCfgList = {{.TurnTableType = 1, .NeedTurnCnt = 10}, {.TurnTableType = 1, .NeedTurnCnt = 30}}});
   wheels.HandTurnTableCellList({.TurnTableCellList = {{.TurnTableType = 1, .CellID = 7}}});
   wheels.HandTurnTableData({.Total = 1, .TurnTableList = {{.TurnTableType = 1, .TotalTurnCnt = 40}}});
   EXPECT_FALSE(wheels.CheckBoxCanGetByType(1)) << "both boxes claimed once";
@@ -207,8 +210,8 @@ TEST_F(LuckDataTest, TheAwardHistoryTakesTheLatestTwentyNewestFirst) {
 TEST_F(LuckDataTest, AFreeTurnOfTheLuckyKindsGoesByTimeAndTheChargeKindByTurnsEarned) {
   auto& wheels = LuckWheelDataMgr::Instance();
   wheels.OnRoleLogout();
-  wheels.HandTurnTableParamCfg({.TurnTableParamCfgList = {{.TurnTableType = 1, .FreeInterval = 0},
-                                                          {.TurnTableType = 3, .FreeInterval = 0}}});
+  wheels.HandTurnTableParamCfg(
+      {.TurnTableParamCfgList = {{.TurnTableType = 1, .FreeInterval = 0}, {.TurnTableType = 3, .FreeInterval = 0}}});
   EXPECT_FALSE(wheels.IsFreeTurnWheelAt(1, 100)) << "no cells: the kind does not exist";
   wheels.HandTurnTableCellList({.TurnTableCellList = {{.TurnTableType = 1}, {.TurnTableType = 3}}});
   wheels.HandTurnTableData({.Total = 1, .TurnTableList = {{.TurnTableType = 1, .LastFreeTime = 100}}});

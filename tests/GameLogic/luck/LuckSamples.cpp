@@ -62,16 +62,20 @@ void FillMoneyTreeSamples() {
                           .MaxReturnMultiple = 5.0f,
                           .CumuMoneyNum = 120,
                           .RequiredChargeMoney = 60});
-  tree.HandleZhaoCaiActRecord({.RecordList = {{.RoleName = "Lin Feng", .MoneyType = 3, .MoneyCnt = 100, .ReturnMultiple = 3.0f},
-                                              {.RoleName = "Mei Ling", .MoneyType = 3, .MoneyCnt = 200, .ReturnMultiple = 1.5f}}});
+  tree.HandleZhaoCaiActRecord(
+      {.RecordList = {{.RoleName = "Lin Feng", .MoneyType = 3, .MoneyCnt = 100, .ReturnMultiple = 3.0f},
+                      {.RoleName = "Mei Ling", .MoneyType = 3, .MoneyCnt = 200, .ReturnMultiple = 1.5f}}});
 }
 
 void FillDiamondReturnSamples() {
   OpenLuckActivities();
   auto& returns = XianYuHuiKuiDataMgr::Instance();
   returns.UpdateCfg(devserver::ReturnConfig());
-  returns.UpdateData(
-      {.ChargeRMB = 300, .ChargeDiamond = 700, .AwardFeedbackTicketTimes = 1, .ConsumeDiamond = 1200, .ReturnDiamond = 180});
+  returns.UpdateData({.ChargeRMB = 300,
+                      .ChargeDiamond = 700,
+                      .AwardFeedbackTicketTimes = 1,
+                      .ConsumeDiamond = 1200,
+                      .ReturnDiamond = 180});
 }
 
 void FillLuckWheelSamples() {

@@ -108,8 +108,9 @@ void ZhaoCaiUIRecordItem::ScriptGenerator() { Bind(m_richTextContent, "m_richTex
 void ZhaoCaiUIRecordItem::SetValue(const net::CSZhaoCaiActRecordEntry& record) {
   const std::string icon = Icon(record.MoneyType, true);
   const auto won = static_cast<int64_t>(std::nearbyint(static_cast<double>(record.ReturnMultiple) * record.MoneyCnt));
-  ShowRich(*m_richTextContent, TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_ZHAOCAI_RECORD_TIP,
-                                                                 {record.RoleName, record.MoneyCnt, icon, won, icon}),
+  ShowRich(*m_richTextContent,
+           TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_ZHAOCAI_RECORD_TIP,
+                                             {record.RoleName, record.MoneyCnt, icon, won, icon}),
            TextPivotType::Left);
 }
 
@@ -196,7 +197,8 @@ void ZhaoCaiUI::UpdateUI() {
   const std::string icon = Icon(data->MoneyType, true);
   const float most = data->MaxReturnMultiple * static_cast<float>(data->MoneyCnt);
   ShowRich(*m_richTextTip,
-           texts.GetText(TextDefine::ID_LABEL_ZHAOCAI_CHARGE_AWARD_TIP, {data->RequiredChargeMoney, icon, Number(most), icon}),
+           texts.GetText(TextDefine::ID_LABEL_ZHAOCAI_CHARGE_AWARD_TIP,
+                         {data->RequiredChargeMoney, icon, Number(most), icon}),
            TextPivotType::Center);
   m_textCost->SetText(std::to_string(data->MoneyCnt));
   UISpriteHelper::Instance().SetSprite(*m_imgCost, Icon(data->MoneyType, false));
