@@ -42,7 +42,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the gathering of heroes
                     398,
                     // festival
-                    320, 336}));
+                    320, 336,
+                    // the wheel events
+                    52, 324, 338, 341}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -65,7 +67,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // treasures
                     393,
                     // the gathering of heroes
-                    398}));
+                    398,
+                    // the wheel events
+                    52, 324, 338, 341}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

@@ -156,13 +156,13 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageZhaoCaiBtn>(column, prefab);
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
-  AddIcon<MainLvPageWheelBtn>(column, prefab);
-  AddIcon<MainLvPageJinaghuTreasureBtn>(column, prefab);
   // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn. TODO(welfare): MainLvPagePersonalDiyBtn (the
   // personal DIY gift), MainLvPageFullRiceActBtn (the rice-full board).
   AddIcon<MainLvPageFireworksBtn>(column, prefab);
+  AddIcon<MainLvPageWheelBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
   AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
+  AddIcon<MainLvPageJinaghuTreasureBtn>(column, prefab);
   AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
   AddIcon<MainLevelPageThemeShopBtn>(column, prefab);
@@ -179,11 +179,11 @@ void MainLevelPage::CreateLeftColumn() {
 void MainLevelPage::CreateRightColumn() {
   engine::Node& column = *m_tfTopRightContentH2;
   // TODO(pve): MainLvXiaKeXingBtn.
-  AddIcon<MainLvPageXianJunBaoKuBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
   AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);
+  AddIcon<MainLvPageXianJunBaoKuBtn>(column, *m_itemComBtn);
   m_welfareGroup = CreateWidgetByType<MainLvPageOfficialWelfareBtnGroup>(&m_tfTopRightContentH2->GetTransform(), true);
   if (m_welfareGroup == nullptr) return;
   engine::Node* content = m_welfareGroup->GetGroupParent();
