@@ -322,7 +322,7 @@ constexpr uint32_t WelfareChargeAmount(int32_t price) { return price > 0 ? stati
 // activities, their configuration and the role's state at role login, and what a charge through the pay route moves.
 void AddLuckHandlers(GameService& service);
 void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
-void PushLuckAtLogin(GameContext& context, StoredRole& role);
+void PushLuckAtLogin(GameContext& context);
 void OnLuckCharge(GameContext& context, uint32_t amount);
 // The festival event and the fireworks lottery: their activities, their configuration and the role's state at
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.

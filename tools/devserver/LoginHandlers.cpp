@@ -185,7 +185,7 @@ void RoleLogin(GameContext& context) {
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
   PushFestival(context);
-  PushLuckAtLogin(context, *role);
+  PushLuckAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

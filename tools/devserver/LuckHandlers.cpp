@@ -436,7 +436,7 @@ void ReturnTake(GameContext& c) {
       [](const StoredRole&, const LuckRoleState&) {});
 }
 
-void PushAll(GameContext& context, LuckRoleState& s) {
+void PushAll(GameContext& context, const LuckRoleState& s) {
   context.Push(VaultConfig());
   context.Push(VaultData(s));
   context.Push(VaultRing());
@@ -469,15 +469,9 @@ void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now
   }
 }
 
-// A role meets the hunt with a few compasses, so that its first finds can be made.
-void PushLuckAtLogin(GameContext& context, StoredRole& role) {
+void PushLuckAtLogin(GameContext& context) {
   std::lock_guard lock(LuckMutex());
-  LuckRoleState& s = LuckStateOf(context.connection.roleId);
-  if (s.huntFound.empty() && ItemCount(role, kHuntCompass) == 0 && s.huntScore == 0) {
-    GiveItems(role, kHuntCompass, kHuntStartCompasses);
-    context.accounts.UpdateRole(context.connection.uin, role);
-  }
-  PushAll(context, s);
+  PushAll(context, LuckStateOf(context.connection.roleId));
 }
 
 // A payment counts towards the tree's charge, the charge wheel's bought diamonds, the hunt's score and the

@@ -18,8 +18,6 @@ inline constexpr uint32_t kHuntCompass = 79001;
 inline constexpr uint32_t kVaultJade = 79002;
 inline constexpr uint32_t kLuckyCharm = 79003;
 inline constexpr uint32_t kFortunePouch = 79004;
-// The compasses a role starts the hunt with.
-inline constexpr uint32_t kHuntStartCompasses = 3;
 
 const net::CSNotifyXianJunActCfg& VaultConfig();
 // A tunable of the vault by its FuncID, 0 when none.

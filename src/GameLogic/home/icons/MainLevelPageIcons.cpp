@@ -183,8 +183,9 @@ void MainLevelPage::CreateRightColumn() {
   AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);
-  AddIcon<MainLvPageXianJunBaoKuBtn>(column, *m_itemComBtn);
   m_welfareGroup = CreateWidgetByType<MainLvPageOfficialWelfareBtnGroup>(&m_tfTopRightContentH2->GetTransform(), true);
+  // After the welfare group, which keeps the place its players know.
+  AddIcon<MainLvPageXianJunBaoKuBtn>(column, *m_itemComBtn);
   if (m_welfareGroup == nullptr) return;
   engine::Node* content = m_welfareGroup->GetGroupParent();
   if (content == nullptr) {
