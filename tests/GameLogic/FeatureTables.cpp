@@ -50,6 +50,7 @@
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameLogic/wing/WingCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -257,6 +258,7 @@ class FeatureTables : public ::testing::Environment {
     shenJi.GetShenJiFetterConfig(0, 0);
     shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     TouchTreasureTables();
+    XiaKeXingCfgMgr::Instance().GetAllPrivilegeCfgs();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

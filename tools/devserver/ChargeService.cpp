@@ -97,6 +97,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnLuckCharge(context, WelfareChargeAmount(goods.Price));
+    OnXiaKeXingCharge(context, goods.GoodsID);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

@@ -14,6 +14,7 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
+#include "GameProto/net/EventRecall.h"
 #include "GameProto/net/EventShare.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Head.h"
@@ -54,7 +55,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 79> kBuiltFunctions{
+constexpr std::array<uint32_t, 81> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -79,8 +80,14 @@ constexpr std::array<uint32_t, 79> kBuiltFunctions{
     312, 386, 398,
     // Festival: the festival charge activities and the fireworks lottery.
     336, 320,
-    // The wheel events: the lucky wheels, the money tree, the vault and the treasure hunt.
-    52, 324, 338, 341};
+    // The season pass.
+    313,
+    // The choose-your-pool lottery.
+    364,
+    // The three-day event.
+    403,
+    // The board events: the spring festival and the two editions of snatch treasure.
+    339, 327, 328};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -237,6 +244,7 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSZhaoCaiActInputRes>(service, net::CSZhaoCaiActInputReq::kCmd, FuncType::FUNC_TYPE_ZHAOCAIMAO);
   Guard<net::CSTurntableTurnRes>(service, net::CSTurntableTurnReq::kCmd, FuncType::FUNC_TYPE_WHEEL);
   Guard<net::CSGetTurnTableBoxAwardRes>(service, net::CSGetTurnTableBoxAwardReq::kCmd, FuncType::FUNC_TYPE_WHEEL);
+  Guard<net::CSXiaKeXingAwardRes>(service, net::CSXiaKeXingAwardReq::kCmd, FuncType::FUNC_TYPE_XIA_KE_XING);
   GuardMountWingPills(service);
   Guard<net::CSUpFashionYuanfenLevelRes>(service, net::CSUpFashionYuanfenLevelReq::kCmd,
                                          FuncType::FUNC_TYPE_FASHION_YUANFEN);

@@ -117,25 +117,10 @@ void PushFireworksTasks(GameContext& context, const FestivalRoleState& state) {
 
 // ---- Requests ----
 
-// Runs `change` on the role and its festival state under the lock; a success keeps the role, answers and runs
-// `pushes`. A refusal pays nothing and answers with its result alone.
+// A change of the role and its festival state; a refusal pays nothing and answers with its result alone.
 template <class Res, class Change, class Pushes>
 void ChangeFestival(GameContext& context, Res res, Change change, Pushes pushes) {
-  std::lock_guard lock(FestivalMutex());
-  FestivalRoleState& state = FestivalStateOf(context.connection.roleId);
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
-  const bool changed = res.Result.Ret == 0;
-  if (!changed) {
-    res = Res{.Result = res.Result};
-  } else {
-    context.accounts.UpdateRole(context.connection.uin, *role);
-  }
-  context.Reply(std::move(res));
-  if (changed) {
-    context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-    pushes(state);
-  }
+  ChangeRoleState(context, FestivalMutex(), FestivalStateOf, std::move(res), change, pushes);
 }
 
 template <class Res>

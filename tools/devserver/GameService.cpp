@@ -174,8 +174,11 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddAchieveHandlers(*this);
   AddEventsHandlers(*this);
   AddLotteryHandlers(*this);
+  AddWheelLotteryHandlers(*this);
+  AddThreeDayHandlers(*this);
   AddFestivalHandlers(*this);
   AddLuckHandlers(*this);
+  AddXiaKeXingHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

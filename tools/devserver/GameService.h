@@ -29,6 +29,10 @@ struct CSActivityOpenEntry;
 struct CSLevelShenJiData;
 struct CSNotifyShenJiData;
 struct CSNotifyTribalCarnivalCfg;
+struct CSNotifyTimeLuckActCfg;
+struct CSNotifyPeakActCfg;
+struct CSNotifyPeakActRoundsCfg;
+struct CSPlayerRankData;
 struct CSNotifyWuXueData;
 struct CSRoleData;
 struct CSBattlePetEntry;
@@ -38,6 +42,8 @@ struct CSPlayerRankData;
 struct CSRoleBaseData;
 struct CSRoleData;
 struct CSThemeExchangeMallCfgData;
+struct CSNotifyThreeDayActConfig;
+struct CSNotifyThreeDayActData;
 }  // namespace net
 
 namespace devserver {
@@ -187,6 +193,25 @@ void ChangeRole(GameContext& context, Res res, Change change, Pushes pushes) {
 // The role's whole state as the role login sends it.
 net::CSRoleData RoleData(const StoredRole& role);
 
+// Runs `change` on the connection's role and a feature's state of that role, both under the feature's lock
+// (`stateOf` finds the state by role id). A success keeps the role, answers, pushes the role's data and hands the
+// state to `pushes`; a refusal pays nothing and answers with its result alone.
+template <class Res, class StateOf, class Change, class Pushes>
+void ChangeRoleState(GameContext& context, std::mutex& mutex, StateOf stateOf, Res res, Change change, Pushes pushes) {
+  std::lock_guard lock(mutex);
+  auto& state = stateOf(context.connection.roleId);
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
+  if (res.Result.Ret != 0) {
+    context.Reply(Res{.Result = res.Result});
+    return;
+  }
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(std::move(res));
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  pushes(state);
+}
+
 // The role's costumes as the role data carries them, and the push of every costume bond level.
 net::CSFashionData FashionData(const StoredRole& role);
 void PushFashionBonds(GameContext& context, const StoredRole& role);
@@ -295,9 +320,24 @@ void AddWelfareHandlers(GameService& service);
 void AddLotteryHandlers(GameService& service);
 void AddLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushLotteryAtLogin(GameContext& context);
+void AddThreeDayHandlers(GameService& service);
+void AddThreeDayActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushThreeDayAtLogin(GameContext& context);
 // The sample configuration of the carnival and of the theme shop.
 const net::CSNotifyTribalCarnivalCfg& CarnivalSampleConfig();
 const net::CSThemeExchangeMallCfgData& ThemeSampleConfig();
+// The wheel lotteries: choose-your-pool and the layered wheel, their sample configuration, and the wheel's
+// big-prize winners, newest first, as ranking entries whose first parameter is the prize's number.
+void AddWheelLotteryHandlers(GameService& service);
+void AddWheelLotteryActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushWheelLotteryAtLogin(GameContext& context);
+const net::CSNotifyTimeLuckActCfg& TimeLuckSampleConfig();
+const net::CSNotifyPeakActCfg& PeakSampleConfig();
+const net::CSNotifyPeakActRoundsCfg& PeakRoundsSampleConfig();
+std::vector<net::CSPlayerRankData> PeakBigPrizeRecords();
+// The three-day event's sample configuration, and the state a role begins with.
+const net::CSNotifyThreeDayActConfig& ThreeDaySampleConfig();
+net::CSNotifyThreeDayActData ThreeDayStartData();
 // Credits the gold, diamonds and goods of a reward to the role.
 void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards);
 void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now, uint64_t roleId);
@@ -330,6 +370,12 @@ void AddFestivalHandlers(GameService& service);
 void AppendFestivalActivities(std::vector<net::CSActivityOpenEntry>& list, uint32_t now);
 void PushFestival(GameContext& context);
 void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
+// The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
+// token, bought by paying for the goods of type 3.
+void AddXiaKeXingHandlers(GameService& service);
+void PushXiaKeXingAtLogin(GameContext& context);
+void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
+bool HoldsXiaKeLing(uint64_t roleId);
 // Pets: activation, levels, quality, the level reset, skins and the two battle cards, pushed at role login; the
 // pets on the cards go into the role's battles.
 void AddPetHandlers(GameService& service);

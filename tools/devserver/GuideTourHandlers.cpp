@@ -246,6 +246,8 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddSocialActivities(activities, now);
   AddEventsActivities(activities, now);
   AddLotteryActivities(activities, now);
+  AddWheelLotteryActivities(activities, now);
+  AddThreeDayActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AddLuckActivities(activities, now);
   context.Push(std::move(activities));

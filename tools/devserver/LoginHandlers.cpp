@@ -184,7 +184,10 @@ void RoleLogin(GameContext& context) {
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
+  PushWheelLotteryAtLogin(context);
+  PushThreeDayAtLogin(context);
   PushFestival(context);
+  PushXiaKeXingAtLogin(context);
   PushLuckAtLogin(context);
 }
 

@@ -69,6 +69,11 @@ void GetRank(GameContext& context) {
     context.Reply(std::move(res));
     return;
   }
+  if (req->RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_PEAKACT_DATA)) {
+    res.RankList = PeakBigPrizeRecords();
+    context.Reply(std::move(res));
+    return;
+  }
   std::vector<Entry> entries = Entries(context, req->RankTypeID);
   size_t wanted = req->TopCnt > 0 ? static_cast<size_t>(req->TopCnt) : kMostEntries;
   for (size_t i = 0; i < entries.size(); ++i) {

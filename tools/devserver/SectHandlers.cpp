@@ -15,6 +15,7 @@
 #include "GameProto/res/Param.h"
 #include "GameProto/res/PlayerLevel.h"
 #include "GameProto/res/Sect.h"
+#include "GameProto/res/XianDao.h"
 #include "devserver/ClientTables.h"
 #include "devserver/CultivationRules.h"
 #include "devserver/StageProgress.h"
@@ -31,6 +32,7 @@ constexpr uint32_t kGreetFunc = 2;
 constexpr uint32_t kDailyGreetings = 1;
 constexpr uint32_t kDailyTalksPerNpc = 1;
 constexpr uint32_t kGiftParam = 292;
+constexpr uint32_t kMeetCurrencyParam = 236;
 constexpr size_t kCheckedGifts = 3;
 constexpr int32_t kBootyGoods = 1;
 constexpr int32_t kBootyGold = 2;
@@ -51,6 +53,7 @@ constexpr int32_t kErrGiftLimit = Refusal(TextDefine::ID_TIPS_MENPAI_GIFT_CNT_LI
 constexpr int32_t kErrNoGift = Refusal(TextDefine::ID_TIPS_MENPAI_NO_GIFT_NUM);
 constexpr int32_t kErrTalk = Refusal(TextDefine::ID_TIPS_MENPAI_TALK_CNT_LIMIT);
 constexpr int32_t kErrGreet = Refusal(TextDefine::ID_LABEL_MENPAI_CAN_NOT_QINGAN);
+constexpr int32_t kErrNoToken = Refusal(TextDefine::ID_LABEL_QYL_WINE_BUY_XIAKELING);
 
 uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
@@ -496,6 +499,28 @@ int32_t MakeCompanion(StoredRole& role, uint32_t npcId) {
   return 0;
 }
 
+// Meeting an NPC of a sect the role never belonged to: only with the season pass's token, for one price unit (the
+// token privilege's value) for each chapter the sect still lies ahead, and at least one; chapter 1 counts as 100
+// chapters passed, as the client prices it.
+int32_t MeetNpc(StoredRole& role, uint32_t npcId) {
+  const ResDef::MenPaiNpcConfig* npcRow = NpcRow(npcId);
+  if (npcRow == nullptr) return kErrNotOpen;
+  if (Takes(npcId, *npcRow, role.sect)) return kErrNotOpen;
+  if (!HoldsXiaKeLing(role.roleId)) return kErrNoToken;
+  const ResDef::MenPaiBaseConfig* sect = SectRow(npcRow->MenPaiID);
+  const auto* privilege = FindRow<ResDef::XiaKeXingPrivilegeConfig>(
+      [](const auto& r) { return r.Type == static_cast<uint8_t>(ResDef::PrivilegeType::PRIVILEGE_MEN_PAI_NPC); });
+  if (sect == nullptr || privilege == nullptr || privilege->Param <= 0) return kErrNotOpen;
+  const int32_t chapter = CurrentChapter(role);
+  const int64_t passed = chapter == 1 ? 100 : static_cast<int64_t>(chapter) - 1;
+  const int64_t steps = std::max<int64_t>(1, static_cast<int64_t>(sect->UnlockChapter) + 1 - passed);
+  const auto price =
+      static_cast<uint32_t>(std::min<int64_t>(steps * static_cast<int64_t>(privilege->Param), UINT32_MAX));
+  if (!PayMoney(role, FuncParam(kMeetCurrencyParam), price)) return kErrMoney;
+  role.sect.npcs[npcId];
+  return 0;
+}
+
 int32_t ChooseEncounter(StoredRole& role, uint32_t id, uint32_t option, net::CSBootyAwardList& paid) {
   StoredSect& s = role.sect;
   const uint32_t now = Now();
@@ -609,9 +634,9 @@ void AddSectHandlers(GameService& service) {
         c, [&](StoredRole& role, net::CSBootyAwardList& paid) { return ChooseEncounter(role, id, option, paid); },
         kEncounters | kNpc | kGongXian | kRoleData);
   });
-  // Meeting an NPC needs the season pass's privilege 6, which the dev server does not sell yet.
   service.Handle(net::CSMenPaiNpcAcquaintanceReq::kCmd, [](GameContext& c) {
-    OnSect<net::CSMenPaiNpcAcquaintanceRes>(c, [](StoredRole&) { return kErrNotOpen; }, kNpc);
+    const uint32_t npc = Body<net::CSMenPaiNpcAcquaintanceReq>(c).MenPaiNpcID;
+    OnSect<net::CSMenPaiNpcAcquaintanceRes>(c, [&](StoredRole& role) { return MeetNpc(role, npc); }, kNpc | kRoleData);
   });
   service.Handle(net::CSGetHaoGanDuAwardReq::kCmd, [](GameContext& c) {
     const auto& req = Body<net::CSGetHaoGanDuAwardReq>(c);

@@ -164,27 +164,16 @@ void PushSuperValue(GameContext& context, const WelfareRoleState& state) {
 
 // ---- Requests ----
 
-// Runs `change` on the role and its welfare state under the lock; a success keeps the role, answers and runs
-// `pushes`.
+// A change of the role and its welfare state, whose successive days roll on first; a refusal pays nothing and
+// shows nothing.
 template <class Res, class Change, class Pushes>
 void ChangeWelfare(GameContext& context, Res res, Change change, Pushes pushes) {
-  std::lock_guard lock(WelfareMutex());
-  WelfareRoleState& state = WelfareStateOf(context.connection.roleId);
-  RollSuccessiveDay(state, Now());
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
-  const bool changed = res.Result.Ret == 0;
-  if (!changed) {
-    // A refusal pays nothing and shows nothing.
-    res = Res{.Result = res.Result};
-  } else {
-    context.accounts.UpdateRole(context.connection.uin, *role);
-  }
-  context.Reply(std::move(res));
-  if (changed) {
-    context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-    pushes(state);
-  }
+  const auto stateOf = [](uint64_t roleId) -> WelfareRoleState& {
+    WelfareRoleState& state = WelfareStateOf(roleId);
+    RollSuccessiveDay(state, Now());
+    return state;
+  };
+  ChangeRoleState(context, WelfareMutex(), stateOf, std::move(res), change, pushes);
 }
 
 template <class Res>

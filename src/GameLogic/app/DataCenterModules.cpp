@@ -22,11 +22,15 @@
 #include "GameLogic/lottery/carnival/TribalCarnivalDataMgr.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalNetMgr.h"
 #include "GameLogic/lottery/diamondreturn/XianYuHuiKuiNetMgr.h"
+#include "GameLogic/lottery/diy_treasury/TimeLuckNetMgr.h"
 #include "GameLogic/lottery/luckwheel/LuckWheelNetMgr.h"
 #include "GameLogic/lottery/moneytree/ZhaoCaiActNetMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopNetMgr.h"
+#include "GameLogic/lottery/threeday/ThreeDayNetMgr.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureNetMgr.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuNetMgr.h"
+#include "GameLogic/lottery/yongpan/YongPanDataMgr.h"
+#include "GameLogic/lottery/yongpan/YongPanNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
@@ -55,6 +59,7 @@
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingNetMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 
 namespace LumoGame {
@@ -71,7 +76,7 @@ void DataCenterSys::InitModule() {
   InitModule(FuncOpenMgr::Instance());
   InitModule(SelectChapterDataMgr::Instance());
   InitModule(HeadNetMgr::Instance());
-  // TODO(pve): InitModule(XiaKeXingNetMgr::Instance());
+  InitModule(XiaKeXingNetMgr::Instance());
   InitModule(PrivilegeDataMgr::Instance());
   // TODO(welfare): InitModule(PingLunActNetMgr::Instance());
   InitModule(BindAccountActNetMgr::Instance());
@@ -111,12 +116,14 @@ void DataCenterSys::InitModule() {
   InitModule(SummonNetMgr::Instance());
   // TODO(board-events): InitModule(PengPengTuTengNetMgr::Instance());
   InitModule(BeginnerGuideNetMgr::Instance());
-  // TODO(lottery): InitModule(YongPanNetMgr::Instance());
+  InitModule(YongPanNetMgr::Instance());
+  // Listed so that a logout empties the wheel and its presentation flags; the design leaves it out.
+  InitModule(YongPanDataMgr::Instance());
   InitModule(TribalCarnivalNetMgr::Instance());
   // Listed so that a logout empties the carnival; the design leaves it out.
   InitModule(TribalCarnivalDataMgr::Instance());
   // TODO(pve): InitModule(XianYuanNetMgr::Instance());
-  // TODO(lottery): InitModule(TimeLuckNetMgr::Instance());
+  InitModule(TimeLuckNetMgr::Instance());
   InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
@@ -155,7 +162,7 @@ void DataCenterSys::InitModule() {
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
   // TODO(pve): InitModule(XDXDDataMgr::Instance());
   // TODO(pve): InitModule(XDXDNetMgr::Instance());
-  // TODO(lottery): InitModule(ThreeDayNetMgr::Instance());
+  InitModule(ThreeDayNetMgr::Instance());
 }
 
 }  // namespace LumoGame

@@ -30,9 +30,11 @@
 #include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/lottery/diamondreturn/XianYuHuiKuiDataMgr.h"
+#include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/lottery/luckwheel/LuckWheelDataMgr.h"
 #include "GameLogic/lottery/moneytree/ZhaoCaiActDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
+#include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureDataMgr.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
@@ -54,6 +56,7 @@
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 
 namespace LumoGame {
 
@@ -121,7 +124,7 @@ void GameApp::RegistAllSystem() {
   // TODO(board-events): AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
-  // TODO(lottery): AddLogicSys(TimeLuckDataMgr::Instance());
+  AddLogicSys(TimeLuckDataMgr::Instance());
   AddLogicSys(WenZhangDataMgr::Instance());
   // Listed so that a logout empties the talents; the design leaves it out.
   AddLogicSys(TianFuDataMgr::Instance());
@@ -132,7 +135,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(TourDataMgr::Instance());
   AddLogicSys(FrameSpriteManager::Instance());
   AddLogicSys(PlotDataMgr::Instance());
-  // TODO(pve): AddLogicSys(XiaKeXingDataMgr::Instance());
+  AddLogicSys(XiaKeXingDataMgr::Instance());
   AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
@@ -144,7 +147,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ShenJiDataMgr::Instance());
   AddLogicSys(ZhenFaDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
-  // TODO(lottery): AddLogicSys(ThreeDayDataMgr::Instance());
+  AddLogicSys(ThreeDayDataMgr::Instance());
   // Listed so that a logout clears the role's summons.
   AddLogicSys(SummonDataMgr::Instance());
   if (GameRuntime::IsSkillEditor()) {

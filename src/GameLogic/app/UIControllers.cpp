@@ -24,7 +24,9 @@
 #include "GameLogic/login/LoginUIController.h"
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasuryUIController.h"
 #include "GameLogic/lottery/luckwheel/LuckWheelUI.h"
+#include "GameLogic/lottery/threeday/ThreeDayActUI.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
@@ -47,6 +49,7 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakexing/XiaKeXingMainUI.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
@@ -78,7 +81,7 @@ void UISys::RegistAllController() {
   AddController<UseGoodsUIController>();
   AddController<FuncOpenUIController>();
   AddController<HeadSettingUIController>();
-  // TODO(pve): AddController<XiaKeXingUIController>();
+  AddController<XiaKeXingUIController>();
   // TODO(board-events): AddController<SpringGameActUIController>();
   AddController<HorseUIController>();
   AddController<EquipUIController>();
@@ -104,7 +107,7 @@ void UISys::RegistAllController() {
   AddController<SummonUIController>();
   // TODO(board-events): AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
-  // TODO(lottery): AddController<DiyTreasuryUIController>();
+  AddController<DiyTreasuryUIController>();
   // TODO(pve): AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
@@ -125,7 +128,7 @@ void UISys::RegistAllController() {
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
   // TODO(pve): AddController<XDXDUIController>();
-  // TODO(lottery): AddController<ThreeDayActUIController>();
+  AddController<ThreeDayActUIController>();
 }
 
 }  // namespace LumoGame

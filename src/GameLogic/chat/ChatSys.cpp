@@ -15,6 +15,7 @@
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/text/RichTextCfgHelper.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameProto/net/Head.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -32,7 +33,7 @@ ChatBaseData SelfBaseData(const PlayerData& player) {
   data.roleId = player.roleid;
   data.roleName = player.roleName;
   data.worldID = player.WorldID;
-  // TODO(pve): HaveXiaKeLing from XiaKeXingDataMgr::HaveBuyXiaKeLing.
+  data.HaveXiaKeLing = XiaKeXingDataMgr::Instance().HaveBuyXiaKeLing();
   data.bodyType = player.BodyType;
   data.level = player.Level();
   data.HeadID = head.HeadID;

@@ -22,6 +22,7 @@
 #include "GameLogic/fireworks/FireworksGetGoodsUI.h"
 #include "GameLogic/fireworks/FireworksNetMgr.h"
 #include "GameLogic/fireworks/FireworksWidgets.h"
+#include "GameLogic/lottery/WheelSteps.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 
@@ -52,7 +53,7 @@ std::string AgainstTarget(uint32_t reached, uint32_t target) {
 // ---- Rules ----
 
 std::vector<FireworksUI::StepData> FireworksUI::BuildSteps(int32_t start, int32_t target) {
-  return BuildWheelSteps(WheelPace{}, kEggCount, start, target);
+  return BuildWheelSteps(kEggCount, start, target);
 }
 
 // A target equal to the one before it counts as reached at once.

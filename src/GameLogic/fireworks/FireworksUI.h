@@ -32,7 +32,7 @@ class FireworksUI : public UIWindow {
   static constexpr const char* kName = "FireworksUI";
   static constexpr int32_t kEggCount = 9;
 
-  using StepData = WheelStepData;
+  using StepData = WheelStep;
   // The steps of a draw that starts on egg `start` and stops on egg `target`: two fast passes over egg 0, then a
   // slowing lap, then four beats on the target.
   static std::vector<StepData> BuildSteps(int32_t start, int32_t target);

@@ -8,6 +8,7 @@
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IQYSHUI.h"
+#include "GameLogic/fireworks/FireworksChanceUI.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -105,12 +106,19 @@ void QYSHTipsUI::ScriptGenerator() {
   Bind(m_itemProperty, "m_scrollChance/Viewport/m_tfContentChance/m_itemProperty");
   Bind(m_scrollInfroduce, "m_scrollInfroduce");
   Bind(m_textContentTip, "m_scrollInfroduce/Viewport/Content/m_textContentTip");
-  Bind(m_tabIntroduce, "m_tfTabNode/m_tabIntroduce");
-  Bind(m_tabChance, "m_tfTabNode/m_tabChance");
+  Bind(m_tfTabNode, "m_tfTabNode");
+  Bind(m_itemTab, "m_tfTabNode/m_itemTab");
   m_itemProperty->SetActive(false);
-  // TODO(festival): the two tabs are FireworksTabItem buttons named by texts 20460006 and 21010008.
-  OnClick("m_tfTabNode/m_tabIntroduce", [this] { SwitchTo(QYSHTipsUIType::TypeIndroduce); });
-  OnClick("m_tfTabNode/m_tabChance", [this] { SwitchTo(QYSHTipsUIType::TypeChance); });
+  m_itemTab->SetActive(false);
+  const std::pair<QYSHTipsUIType, TextDefine> tabs[] = {
+      {QYSHTipsUIType::TypeIndroduce, TextDefine::ID_LABEL_FIREWORKS_INTRODUCE},
+      {QYSHTipsUIType::TypeChance, TextDefine::ID_LABEL_TIME_LUCK_TXT8}};
+  AdjustIconNum(m_tabItems, std::size(tabs), &m_tfTabNode->GetTransform(), m_itemTab);
+  for (size_t i = 0; i < m_tabItems.size(); ++i) {
+    const auto type = tabs[i].first;
+    m_tabItems[i]->UpdateTabName(G::R(tabs[i].second), false);
+    m_tabItems[i]->BindClickEvent([this, type](SwitchTabItem&) { SwitchTo(type); });
+  }
   OnClick("ImageTitle/m_btnClose", &QYSHTipsUI::Close);
 }
 
@@ -119,8 +127,8 @@ void QYSHTipsUI::SwitchTo(QYSHTipsUIType type) {
   const bool chance = type == QYSHTipsUIType::TypeChance;
   m_scrollChance->SetActive(chance);
   m_scrollInfroduce->SetActive(type == QYSHTipsUIType::TypeIndroduce);
-  UISpriteHelper::SetGray(*m_tabIntroduce, chance);
-  UISpriteHelper::SetGray(*m_tabChance, !chance);
+  m_tabItems[0]->SetState(!chance);
+  m_tabItems[1]->SetState(chance);
   if (!chance) {
     m_textContentTip->SetText(G::R(TextDefine::ID_LABEL_QYSH_WANFA_TIPS));
     return;

@@ -17,6 +17,8 @@ class Text;
 
 namespace LumoGame {
 
+class FireworksTabItem;
+
 class RewardItemEx;
 
 class QYSHCumulativeRechargeItem : public UIWindowWidget {
@@ -101,8 +103,10 @@ class QYSHTipsUI : public UIWindow {
   engine::Node* m_itemProperty = nullptr;
   engine::Node* m_scrollInfroduce = nullptr;
   engine::ui::Text* m_textContentTip = nullptr;
-  engine::Node* m_tabIntroduce = nullptr;
-  engine::Node* m_tabChance = nullptr;
+  engine::Node* m_tfTabNode = nullptr;
+  engine::Node* m_itemTab = nullptr;
+  // The rules tab and the odds tab, in that order.
+  std::vector<FireworksTabItem*> m_tabItems;
   std::vector<QYSHTipsOddsItem*> m_proList;
 };
 

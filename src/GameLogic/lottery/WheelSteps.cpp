@@ -2,9 +2,8 @@
 
 namespace LumoGame {
 
-// A lap counts only once the walk was already slow before reaching cell 0.
-std::vector<WheelStepData> BuildWheelSteps(const WheelPace& pace, int32_t cells, int32_t start, int32_t target) {
-  std::vector<WheelStepData> steps;
+std::vector<WheelStep> BuildWheelSteps(int32_t cells, int32_t start, int32_t target, const WheelPace& pace) {
+  std::vector<WheelStep> steps;
   if (cells <= 0 || target < 0 || target >= cells || start < 0 || start >= cells) return steps;
   int32_t p = start;
   int32_t passes = 0;
@@ -12,7 +11,7 @@ std::vector<WheelStepData> BuildWheelSteps(const WheelPace& pace, int32_t cells,
   float sum = 0;
   bool slowBefore = false;
   while (true) {
-    WheelStepData& step = steps.emplace_back(WheelStepData{.index = p});
+    WheelStep& step = steps.emplace_back(WheelStep{.index = p});
     if (p == 0) {
       if (slowBefore) ++laps;
       ++passes;

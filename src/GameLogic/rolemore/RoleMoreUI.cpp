@@ -7,6 +7,7 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IDiyTreasuryUI.h"
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
@@ -20,6 +21,7 @@
 #include "GameLogic/events/IWuXingLingUI.h"
 #include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/fbact/FBActUI.h"
+#include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -39,6 +41,8 @@ constexpr auto kStorePrivilegeTitle = static_cast<TextDefine>(21240100);
 constexpr auto kSocialTasksTitle = static_cast<TextDefine>(89001);
 constexpr auto kBindAccountTitle = static_cast<TextDefine>(89002);
 constexpr auto kCaveTreasureTitle = static_cast<TextDefine>(89003);
+// The choose-your-pool lottery's last draw, a row of the content's own texts.
+constexpr auto kDiyTreasuryLastDrawTitle = static_cast<TextDefine>(84001);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -65,6 +69,9 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {kBindAccountTitle, [] { BindAccountActUI::Show(); }},
     {kCaveTreasureTitle, [] { IDongFuXunBaoUI_Event::ShowDongFuXunBaoUI.Send(); }},
     {TextDefine::ID_LABEL_SAODANG_TITLE, [] { ICommUI_Event::ShowSaoDangUI.Send(); }},
+    // The drawn-items window has no sender of its own: it shows the last choose-your-pool draw.
+    {kDiyTreasuryLastDrawTitle,
+     [] { IDiyTreasuryUI_Event::ShowDiyTreasuryGetAwardUI.Send(TimeLuckDataMgr::Instance().GetAwardList()); }},
     {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(

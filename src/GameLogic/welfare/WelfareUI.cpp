@@ -11,6 +11,7 @@
 #include "GameLogic/lottery/moneytree/ZhaoCaiUI.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuCumuPage.h"
+#include "GameLogic/lottery/yongpan/YongPanUI.h"
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
@@ -215,7 +216,7 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowFirstChargeUI, this, &WelfareUIController::ShowFirstChargeUI);
   // TODO(welfare): ShowSuperVipUI opens SuperVipUI; ShowTargetGiftUI opens TargetGiftUI with UpdateGift(type).
   AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
-  // TODO(lottery): ShowYongPanUI.
+  AddEventListener(IWelfareUI_Event::ShowYongPanUI, this, &WelfareUIController::ShowYongPanUI);
   AddEventListener(IWelfareUI_Event::ShowZhaoCaiUI, this, &WelfareUIController::ShowZhaoCaiUI);
   AddEventListener(IWelfareUI_Event::ShowXianJunBaoKuRuleUI, this,
                    [] { UISys::Mgr().ShowWindowAsync<XianJunBaoKuRuleUI>(); });
@@ -271,6 +272,7 @@ void WelfareUIController::ShowGoodSignSelectUI(uint32_t goodsID) {
 void WelfareUIController::ShowFirstChargeUI() { UISys::Mgr().ShowWindowAsync<FirstChargeUI>(); }
 
 void WelfareUIController::ShowSecondChargeUI() { UISys::Mgr().ShowWindowAsync<SecondChargeUI>(); }
+void WelfareUIController::ShowYongPanUI() { UISys::Mgr().ShowWindowAsync<YongPanUI>(); }
 
 void WelfareUIController::ShowSpecialSaleUI() {
   UISys::Mgr().ShowWindowAsync<SpecialSaleGiftUI>({[](SpecialSaleGiftUI* window) {

@@ -75,6 +75,7 @@ class WelfareUIController : public IUiController {
   void ShowQuestionUI(const std::string& title, const std::string& url, float delayCloseTime);
   void ShowFirstChargeUI();
   void ShowSecondChargeUI();
+  void ShowYongPanUI();
   void ShowSpecialSaleUI();
   void ShowSignInUI(SignInType type);
   void ShowGoodSignUI();

@@ -6,17 +6,20 @@
 
 #include <atomic>
 #include <optional>
+#include <vector>
 
 #include "../testing/GameFixture.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/achieve/AchieveInfoMgr.h"
 #include "GameLogic/achieve/AchieveUI.h"
+#include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/gathering/QYSHScratchPage.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Task.h"
 #include "devserver/AccountStore.h"
@@ -117,6 +120,50 @@ TEST_F(GameTest, ATicketTouchedTwiceBeforeItsCardArrivesSpendsOneTicket) {
   game.WaitFor([] { return QYSHDataMgr::Instance().CheckCurrScratchTicketIsStart(0); }, "the card");
   EXPECT_EQ(scratches, 1) << "the touch while drawing sent nothing";
   game.Screenshot("gathering-game-scratch");
+}
+
+TEST_F(GameTest, OneKeyWithTwoTicketsScratchesBothShownSlotsAtOnce) {
+  LoginVeteranWithTickets(game);
+  game.WaitFor([] { return HomeIcon("FUNC_TYPE_398") != nullptr && HomeIcon("FUNC_TYPE_398")->ActiveInHierarchy(); },
+               "the gathering icon");
+  game.TapNode(*HomeIcon("FUNC_TYPE_398"));
+  game.WaitFor([] { return UISys::Mgr().GetWindow<QYSHMainUI>() != nullptr; }, "the gathering window");
+  game.Step(20);
+  game.TapText("Scratch");
+  game.Step(20);
+  auto* page = UISys::Mgr().GetWindow<QYSHMainUI>()->PageMgr()->GetChildPage<QYSHScartchTicketPage>();
+  ASSERT_NE(page, nullptr);
+
+  // The request asks for the tickets held, not the three slots; this first one is refused.
+  std::atomic<uint32_t> asked = 0;
+  game.Server().Game().Script(net::CSUseScratchCardReq::kCmd, [&asked](devserver::GameContext& context) {
+    asked = context.request.Body.Get<net::CSUseScratchCardReq>()->UseCnt;
+    context.Reply(net::CSUseScratchCardRes{.Result = {.Ret = devserver::kResultNoRole}});
+  });
+  game.TapNode(*page->gameObject()->FindByName("m_btnOneKey"));
+  game.WaitFor([&asked] { return asked != 0; }, "the one-key request");
+  EXPECT_EQ(asked, 2u);
+  EXPECT_EQ(QYSHDataMgr::Instance().CurrUseIndexs(), (std::vector<uint32_t>{0, 1}));
+
+  // Granted, it spends both tickets and gives both shown slots a card.
+  game.Server().Game().ClearScripts();
+  game.Step(30);
+  game.TapNode(*page->gameObject()->FindByName("m_btnOneKey"));
+  game.WaitFor([] { return CurPlayerData()->GetItemNum(devserver::kScratchTicket) == 0; }, "both tickets spent");
+  game.WaitFor([] { return QYSHDataMgr::Instance().CurrAward().Size() == 2; }, "two cards");
+  game.Screenshot("gathering-game-one-key");
+}
+
+TEST_F(GameTest, TheMoreListsCaveTreasureLineBelowItsFoldOpensTheGrid) {
+  LoginVeteranWithTickets(game);
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.WaitFor([] { return UISys::Mgr().GetWindow<RoleMoreUI>() != nullptr; }, "the More list");
+  game.Step(10);
+  // The line lies below the list's fold: the tap scrolls the list to it first.
+  game.TapText("Cave treasure");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<DongFuXunBaoUI>() != nullptr; }, "the cave treasure window");
+  game.Step(20);
+  game.Screenshot("cave-treasure-game");
 }
 
 }  // namespace

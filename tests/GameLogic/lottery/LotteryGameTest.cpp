@@ -22,39 +22,12 @@
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "LotteryGameSteps.h"
 
 namespace LumoGame::testing {
 namespace {
 
 constexpr int32_t kClaimed = 2;
-
-template <class T>
-T* Window() {
-  return UISys::Mgr().GetWindow<T>();
-}
-
-void EnterHome(Game& game) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(60);
-}
-
-// The level page's icon of a feature, by the name its root takes.
-engine::Node* HomeIcon(const char* name) {
-  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
-  return home == nullptr ? nullptr : home->gameObject()->FindByName(name);
-}
-
-void Logout(Game& game) {
-  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
-  game.WaitFor([] { return Window<PersonSettingUI>() != nullptr; }, "the settings window");
-  game.Step(5);
-  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
-  game.WaitFor([] { return Window<MainLoginUI>() != nullptr; }, "the login window");
-}
 
 void TapTab(Game& game, TribalCarnivalTab tab) {
   game.TapNode(*Window<TribalCarnivalMainUI>()->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(tab))->gameObject());

@@ -30,7 +30,7 @@ class LuckDataTest : public ::testing::Test {
   }
 };
 
-std::vector<int32_t> Indices(const std::vector<WheelStepData>& steps) {
+std::vector<int32_t> Indices(const std::vector<WheelStep>& steps) {
   std::vector<int32_t> out;
   for (const auto& step : steps) out.push_back(step.index);
   return out;
@@ -117,7 +117,7 @@ TEST_F(LuckDataTest, ABoxTipStaysOnScreen) {
 // ---- the highlight walks
 
 TEST_F(LuckDataTest, TheVaultsHighlightRunsThreePassesFastThenSlowsForALap) {
-  const auto steps = BuildWheelSteps(XianJunBaoKuWheelPage::kPace, 8, 2, 5);
+  const auto steps = BuildWheelSteps(8, 2, 5, XianJunBaoKuWheelPage::kPace);
   std::vector<int32_t> expected{2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5, 6, 7};
   const size_t fast = expected.size();
   for (int32_t i : {0, 1, 2, 3, 4, 5, 6, 7, 0, 1, 2, 3, 4, 5}) expected.push_back(i);
@@ -132,15 +132,15 @@ TEST_F(LuckDataTest, TheVaultsHighlightRunsThreePassesFastThenSlowsForALap) {
 
 TEST_F(LuckDataTest, TheHuntsHighlightMatchesItsExamples) {
   const WheelPace& pace = MysticalTreasureMainUI::kPace;
-  const auto steps = BuildWheelSteps(pace, 9, 3, 5);
+  const auto steps = BuildWheelSteps(9, 3, 5, pace);
   ASSERT_EQ(steps.size(), 34u);
   EXPECT_FLOAT_EQ(steps[14].waitTime, 0.02f);
   EXPECT_NEAR(steps[15].waitTime, 0.01f, 1e-6);
   EXPECT_NEAR(steps[29].waitTime, 0.15f, 1e-5);
   EXPECT_EQ(steps[29].index, 5);
-  EXPECT_EQ(BuildWheelSteps(pace, 9, 0, 0).size(), 23u);
-  EXPECT_GT(BuildWheelSteps(pace, 9, 4, 4).size(), 9u * 2) << "a target at the start still walks the laps";
-  EXPECT_TRUE(BuildWheelSteps(pace, 9, 2, 9).empty());
+  EXPECT_EQ(BuildWheelSteps(9, 0, 0, pace).size(), 23u);
+  EXPECT_GT(BuildWheelSteps(9, 4, 4, pace).size(), 9u * 2) << "a target at the start still walks the laps";
+  EXPECT_TRUE(BuildWheelSteps(9, 2, 9, pace).empty());
 }
 
 // ---- the lucky wheels

@@ -26,6 +26,8 @@
 #include "../holiday/HolidaySamples.h"
 #include "../horse/GrowthSamples.h"
 #include "../lottery/LotterySamples.h"
+#include "../lottery/ThreeDaySamples.h"
+#include "../lottery/WheelLotterySamples.h"
 #include "../luck/LuckSamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
@@ -42,6 +44,7 @@
 #include "../treasure/TreasureSamples.h"
 #include "../welfare/WelfareCardSamples.h"
 #include "../welfare/WelfareSamples.h"
+#include "../xiakexing/XiaKeXingSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -109,6 +112,7 @@
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/events/IXiaKeXingUI.h"
 #include "GameLogic/fireworks/FireworksChanceUI.h"
 #include "GameLogic/fireworks/FireworksGetGoodsUI.h"
 #include "GameLogic/fireworks/FireworksUI.h"
@@ -147,8 +151,19 @@
 #include "GameLogic/lottery/carnival/TribalCarnivalSelectUI.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalSignRetroActiveUI.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalTaskUI.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasuryInfoUIs.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasurySelectUI.h"
+#include "GameLogic/lottery/diy_treasury/DiyTreasuryUI.h"
+#include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopMainUI.h"
+#include "GameLogic/lottery/threeday/ThreeDayActChargePage.h"
+#include "GameLogic/lottery/threeday/ThreeDayActExchangePage.h"
+#include "GameLogic/lottery/threeday/ThreeDayActUI.h"
+#include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
+#include "GameLogic/lottery/yongpan/YongPanInfoUIs.h"
+#include "GameLogic/lottery/yongpan/YongPanRounds.h"
+#include "GameLogic/lottery/yongpan/YongPanUI.h"
 #include "GameLogic/mail/MailContentUI.h"
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/mail/MailUI.h"
@@ -261,6 +276,9 @@
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingMainUI.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameLogic/yybact/YYBActUI.h"
 #include "GameProto/net/Account.h"
@@ -893,6 +911,12 @@ void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
       [tab](TribalCarnivalMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
 }
 
+void OpenThreeDay(UIManager& mgr, ThreeDayActTab tab) {
+  testing::FillThreeDaySamples();
+  mgr.ShowWindowAsync<ThreeDayActUI>(
+      [tab](ThreeDayActUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
+}
+
 void OpenWelfare(UIManager& mgr, WelfareType tab) {
   testing::FillShopSamples();
   testing::FillWelfareSamples();
@@ -1024,6 +1048,13 @@ void OpenRealm(UIManager& mgr, uint32_t exp, int section) {
     if (section == 1) window->Through()->OnClickAutoAddBtn();
     if (section == 2) window->ShowResultUI(false);
   });
+}
+
+// The season pass: ten levels, the role at level 3 with level 1's free award claimed.
+void FillPassSamples(bool bought) {
+  XiaKeXingDataMgr::Instance().NotifyXiaKeXingCfg(testing::PassLevels(10));
+  XiaKeXingDataMgr::Instance().NotifyXiaKeXingData(
+      testing::PassData(3, 40, bought, {{1, net::XiaKeXingAwardType::XIAKEXING_AWARD_NORMAL}}));
 }
 
 const std::vector<WindowRow>& Rows() {
@@ -2305,6 +2336,92 @@ const std::vector<WindowRow>& Rows() {
            if (ThemeShopItemGroup* row = window->Row(0)) row->ShopItemLst()[0]->OnPress();
          });
        }},
+      // Choose-your-pool: the start page, the board, the selection, the rules on the odds tab, the winners and the
+      // drawn items; the layered wheel, its box tip, its rules on the odds tab and its big winners.
+      {"diytreasury-start", "DiyTreasuryUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples(true);
+         mgr.ShowWindowAsync<DiyTreasuryUI>();
+       }},
+      {"diytreasury", "DiyTreasuryUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasuryUI>();
+       }},
+      {"diytreasury-select", "DiyTreasurySelectUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasurySelectUI>([](DiyTreasurySelectUI* window) { window->SelectGrid(6); });
+       }},
+      {"diytreasury-rules", "DiyTreasuryRuleUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasuryRuleUI>([](DiyTreasuryRuleUI* window) { window->SelectTab(2); });
+       }},
+      {"diytreasury-record", "DiyTreasuryRecordUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasuryRecordUI>();
+       }},
+      {"diytreasury-drawn", "DiyTreasuryGetAwardUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples();
+         TimeLuckDataMgr::Instance().RefreshGetAwardList(
+             {.AwardItem = {{1, 84003, 1}, {2, 0, 5000}, {1, 84001, 2}, {3, 0, 20}, {1, 84002, 1}, {1, 84001, 3},
+                            {2, 0, 8000}, {1, 84002, 3}, {3, 0, 10}, {2, 0, 3000}}},
+             10);
+         mgr.ShowWindowAsync<DiyTreasuryGetAwardUI>([](DiyTreasuryGetAwardUI* window) {
+           window->RefreshUI(TimeLuckDataMgr::Instance().GetAwardList());
+         });
+       }},
+      {"yongpan", "YongPanUI",
+       [](UIManager& mgr) {
+         testing::FillYongPanSamples();
+         mgr.ShowWindowAsync<YongPanUI>();
+       }},
+      {"yongpan-boxtip", "YongPanUI",
+       [](UIManager& mgr) {
+         testing::FillYongPanSamples();
+         mgr.ShowWindowAsync<YongPanUI>([](YongPanUI* window) { window->RoundsBoxes().back()->OnClickBox(); });
+       }},
+      {"yongpan-rules", "YongPanRuleUI",
+       [](UIManager& mgr) {
+         testing::FillYongPanSamples();
+         mgr.ShowWindowAsync<YongPanRuleUI>(
+             [](YongPanRuleUI* window) { window->SwitchTo(YongPanRuleUIType::TypeChance); });
+       }},
+      {"yongpan-winners", "YongPanHuoJiangUI",
+       [](UIManager& mgr) {
+         testing::FillYongPanSamples();
+         mgr.ShowWindowAsync<YongPanHuoJiangUI>([](YongPanHuoJiangUI*) {
+           net::CSGetPlayerRankRes ranking{.RankTypeID = YongPanHuoJiangUI::kRankType};
+           for (const char* name : {"Mei Lan", "Old Zhao", "Lin Feng"}) {
+             net::CSPlayerRankData entry;
+             entry.BaseData.RoleName = name;
+             entry.SpecParam = {ranking.RankList.empty() ? 26 : 28};
+             ranking.RankList.push_back(entry);
+           }
+           PlayerRankDataMgr::Instance().UpdateRankInfo(ranking);
+         });
+       }},
+      // The three-day event on each of its tabs, its prize choice and its quick completion.
+      {"threeday-tasks", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Task); }},
+      {"threeday-charge", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Charge); }},
+      {"threeday-exchange", "ThreeDayActUI", [](UIManager& mgr) { OpenThreeDay(mgr, ThreeDayActTab::Exchange); }},
+      {"threeday-select", "ThreeDayChargeSelectUI",
+       [](UIManager& mgr) {
+         testing::FillThreeDaySamples();
+         mgr.ShowWindowAsync<ThreeDayChargeSelectUI>([](ThreeDayChargeSelectUI* window) {
+           window->RefreshUI(ThreeDayDataMgr::Instance().GetBoxConfigByID(21), 2, 2);
+         });
+       }},
+      {"threeday-quick", "ThreeDayTaskQuickReachUI",
+       [](UIManager& mgr) {
+         testing::FillThreeDaySamples();
+         mgr.ShowWindowAsync<ThreeDayTaskQuickReachUI>([](ThreeDayTaskQuickReachUI* window) {
+           window->Init(ThreeDayDataMgr::Instance().GetTaskCfgListByType(3)->front());
+         });
+       }},
       // The festival window on each of its pages, and the fireworks lottery with its two secondary windows.
       {"holiday-charge", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CHARGE_GIFT); }},
       {"holiday-consume", "HolidayActUI", [](UIManager& mgr) { OpenHoliday(mgr, HolidayActType::HolidayAct_CONSUME_GIFT); }},
@@ -2384,6 +2501,24 @@ const std::vector<WindowRow>& Rows() {
          testing::FillTreasureSamples();
          mgr.ShowWindowAsync<FaBaoNewLotteryExplainUI>();
        }},
+      // The season pass at level 3 without the token, and the hero-token window.
+      {"xiakexing", "XiaKeXingMainUI",
+       [](UIManager&) {
+         FillPassSamples(false);
+         GameEvent::Get<IXiaKeXingUI>()->ShowXiaKeXingMainUI();
+       }},
+      {"xiakexing-token", "BuyXiaKeLingUI",
+       [](UIManager&) {
+         FillPassSamples(false);
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+             .GoodsList = {{.GoodsID = 21, .Name = "Hero token", .Price = 68, .GoodType = 3}}});
+         GameEvent::Get<IXiaKeXingUI>()->ShowBuyXiaKeLingUI();
+       }},
+      {"xiakexing-token-bought", "BuyXiaKeLingUI",
+       [](UIManager&) {
+         FillPassSamples(true);
+         GameEvent::Get<IXiaKeXingUI>()->ShowBuyXiaKeLingUI();
+       }},
       // The wheel events: the vault, the money tree, the diamond return, the lucky wheels and the treasure hunt.
       {"vault", "XianJunBaoKuUI",
        [](UIManager& mgr) {
@@ -2462,6 +2597,8 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   driver.Screenshot(row.screenshot);
   DropCurPlayerData();
   testing::ClearCollectionSamples();
+  testing::ClearWheelLotterySamples();
+  testing::ClearThreeDaySamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

@@ -43,6 +43,12 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     398,
                     // festival
                     320, 336,
+                    // the season pass
+                    313,
+                    // the choose-your-pool lottery
+                    364,
+                    // the three-day event
+                    403,
                     // the wheel events
                     52, 324, 338, 341}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
@@ -68,6 +74,12 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     393,
                     // the gathering of heroes
                     398,
+                    // the season pass
+                    313,
+                    // the choose-your-pool lottery
+                    364,
+                    // the three-day event
+                    403,
                     // the wheel events
                     52, 324, 338, 341}));
 }

@@ -41,6 +41,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
+#include "GameLogic/xiakexing/MainLvXiaKeXingBtn.h"
 #include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame {
@@ -143,10 +144,10 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageActivityBtn>(column, prefab);
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
-  // TODO(board-events): MainLvPageSpringActivityBtn. TODO(lottery): MainLvPageThreeDayActBtn.
+  // TODO(board-events): MainLvPageSpringActivityBtn.
   // TODO(board-events): MainLvImmortalCelebrationBtn, MainLvPageGreatAdventureBtn.
   AddIcon<MainLvPageReservedBtn<339>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<403>>(column, prefab);
+  AddIcon<MainLvPageThreeDayActBtn>(column, prefab);
   AddIcon<MainLvPageHolidayActBtn>(column, prefab);
   AddIcon<MainLvPageSevenDayBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
@@ -156,12 +157,12 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageZhaoCaiBtn>(column, prefab);
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
-  // TODO(lottery): MainLvPageTimeLuckBtn, MainLvPageYongPanBtn. TODO(welfare): MainLvPagePersonalDiyBtn (the
-  // personal DIY gift), MainLvPageFullRiceActBtn (the rice-full board).
+  // TODO(welfare): MainLvPagePersonalDiyBtn (the personal DIY gift), MainLvPageFullRiceActBtn (the rice-full
+  // board).
   AddIcon<MainLvPageFireworksBtn>(column, prefab);
   AddIcon<MainLvPageWheelBtn>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<364>>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<360>>(column, prefab);
+  AddIcon<MainLvPageTimeLuckBtn>(column, prefab);
+  AddIcon<MainLvPageYongPanBtn>(column, prefab);
   AddIcon<MainLvPageJinaghuTreasureBtn>(column, prefab);
   AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
   AddIcon<MainLvPageReservedBtn<331>>(column, prefab);
@@ -178,8 +179,7 @@ void MainLevelPage::CreateLeftColumn() {
 
 void MainLevelPage::CreateRightColumn() {
   engine::Node& column = *m_tfTopRightContentH2;
-  // TODO(pve): MainLvXiaKeXingBtn.
-  AddIcon<MainLvPageReservedBtn<313>>(column, *m_itemComBtn);
+  AddIcon<MainLvXiaKeXingBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);

@@ -1,10 +1,12 @@
 #pragma once
 
-// The level page's lottery-event icons: the theme shop, shown while its feature and activity are open, and the
-// tribal carnival, shown while its activity is open.
+// The level page's lottery-event icons: the theme shop, shown while its feature and activity are open, the
+// tribal carnival, shown while its activity is open, choose-your-pool, the layered wheel, and the three-day
+// event, named and drawn by its configuration.
 
 #include <cstdint>
 
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/home/icons/MainLevelPageBtnBase.h"
 
 namespace LumoGame {
@@ -35,6 +37,57 @@ class MainLvPageTribalCarnivalBtn : public MainLevelPageBtnBase {
  protected:
   void OnCreate() override;
   void RegisterEvent() override;
+};
+
+// Choose-your-pool: shown while its feature is open and its activity open or in grace; lit by a free draw or a
+// claimable stage.
+class MainLvPageTimeLuckBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override;
+  void RegisterEvent() override;
+
+ private:
+  void OnFuncOpen(ResDef::FuncType type);
+};
+
+// The layered wheel: shown while its activity is open or in grace; lit by a claimable round box, or once the
+// free draw's countdown has run out.
+class MainLvPageYongPanBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override;
+  void RegisterEvent() override;
+
+ private:
+  void OnDataChanged();
+  void TickFree();
+
+  int64_t m_freeLeft = 0;
+  GameTimerPtr m_freeTimer;
+};
+
+class MainLvPageThreeDayActBtn : public MainLevelPageBtnBase {
+ public:
+  void CheckFuncOpen() override;
+  void RefreshRedPoint() override;
+  void Onclick(MainLevelPageBtnBase&) override;
+
+ protected:
+  void OnCreate() override;
+  void RegisterEvent() override;
+
+ private:
+  void UpdateIconAndName();
+  void OnFuncOpen(ResDef::FuncType type);
 };
 
 }  // namespace LumoGame

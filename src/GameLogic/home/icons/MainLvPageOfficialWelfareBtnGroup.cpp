@@ -110,11 +110,18 @@ void MainLvPageOfficialWelfareBtnGroup::RefreshSize() {
   }
   gameObject()->SetActive(true);
   const auto n = static_cast<float>(showBtnCount);
-  SetHeight(*gameObject(), m_paddingTop + n * m_spacing + n * m_itemComBtnHeight + m_btnIconHeight);
+  const float total = m_paddingTop + n * m_spacing + n * m_itemComBtnHeight + m_btnIconHeight;
+  SetHeight(*gameObject(), total);
+  if (auto* element = gameObject()->GetComponent<engine::ui::LayoutElement>()) {
+    element->SetMinHeight(total);
+    element->SetPreferredHeight(total);
+  }
   const float h = m_paddingTop + n * m_itemComBtnHeight + n * m_spacing;
   SetHeight(*m_rectIconScrollView, h);
   SetHeight(*m_tfViewPort, h);
   SetHeight(*m_tfContent, h / m_tfContent->GetTransform().LocalScale().y);
+  // The column lays the group out by its height: it moves the icons below and its scroll range with it.
+  engine::ui::LayoutRebuilder::MarkLayoutForRebuild(RectOf(*gameObject()));
 }
 
 }  // namespace LumoGame

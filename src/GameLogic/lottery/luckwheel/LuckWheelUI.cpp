@@ -18,6 +18,7 @@
 #include "GameLogic/lottery/luckwheel/LuckWheelDataMgr.h"
 #include "GameLogic/lottery/luckwheel/LuckWheelNetMgr.h"
 #include "GameLogic/lottery/luckwheel/LuckWheelPanel.h"
+#include "GameLogic/lottery/yongpan/YongPanInfoUIs.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/ui/NotchBand.h"
 #include "GameLogic/ui/UICommonCfg.h"

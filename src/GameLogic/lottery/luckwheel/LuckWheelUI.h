@@ -22,12 +22,6 @@ namespace LumoGame {
 class EquipDesItem;
 class LuckWheelBoxTip;
 
-// A wheel's tab: the look of a switch tab and nothing more.
-class WheelTabItem : public SwitchTabItem {
- public:
-  static constexpr const char* kName = "WheelTabItem";
-};
-
 class LuckWheelUI : public UIWindow {
  public:
   static constexpr const char* kName = "LuckWheelUI";

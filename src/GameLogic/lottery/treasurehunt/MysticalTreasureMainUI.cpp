@@ -248,7 +248,7 @@ void MysticalTreasureMainUI::SetWheelTurning() {
   const auto cells = static_cast<int32_t>(m_treasureItems.size());
   const int32_t start = ZavUtil::RandomRangeInt(0, cells);
   SetPosition(start);
-  m_pieceList = BuildWheelSteps(kPace, cells, start, m_targetIndex);
+  m_pieceList = BuildWheelSteps(cells, start, m_targetIndex, kPace);
   m_playIdx = 0;
   m_time = 0;
 }
@@ -259,7 +259,7 @@ void MysticalTreasureMainUI::PlayTuringAnimAnimation() {
   if (!m_isTurning) return;
   m_time += GameTime::deltaTime;
   if (m_playIdx < m_pieceList.size()) {
-    const WheelStepData& step = m_pieceList[m_playIdx];
+    const WheelStep& step = m_pieceList[m_playIdx];
     if (m_time < step.waitTime) return;
     m_time = 0;
     SetPosition(step.index);

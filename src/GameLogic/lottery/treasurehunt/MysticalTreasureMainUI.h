@@ -61,7 +61,7 @@ class MysticalTreasureMainUI : public UIWindow {
   bool IsFullScreen() const override { return true; }
   bool IsTurning() const { return m_isTurning; }
   int32_t TargetIndex() const { return m_targetIndex; }
-  const std::vector<WheelStepData>& Steps() const { return m_pieceList; }
+  const std::vector<WheelStep>& Steps() const { return m_pieceList; }
   const std::vector<TreasureItem*>& Cells() const { return m_treasureItems; }
   bool FindEnabled() const;
 
@@ -102,7 +102,7 @@ class MysticalTreasureMainUI : public UIWindow {
   GameTimerPtr m_timer;
   // Whole seconds: a countdown kept in a float loses seconds at present-day times.
   int64_t m_recoverTime = 0;
-  std::vector<WheelStepData> m_pieceList;
+  std::vector<WheelStep> m_pieceList;
   int32_t m_targetIndex = -1;
   float m_time = 0;
   bool m_isTurning = false;

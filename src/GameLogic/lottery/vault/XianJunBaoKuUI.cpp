@@ -214,7 +214,7 @@ void XianJunBaoKuWheelPage::StartAnim() {
   SetWheelTurning(true);
   const int32_t start = ZavUtil::RandomRangeInt(0, cells);
   Highlight(start);
-  m_pieceList = BuildWheelSteps(kPace, cells, start, m_targetIndex);
+  m_pieceList = BuildWheelSteps(cells, start, m_targetIndex, kPace);
 }
 
 void XianJunBaoKuWheelPage::Highlight(int32_t index) {
@@ -234,7 +234,7 @@ void XianJunBaoKuWheelPage::OnUpdate() {
     SetAwardUI();
     return;
   }
-  const WheelStepData& step = m_pieceList[m_playIdx];
+  const WheelStep& step = m_pieceList[m_playIdx];
   if (m_time < step.waitTime) return;
   m_time = 0;
   Highlight(step.index);

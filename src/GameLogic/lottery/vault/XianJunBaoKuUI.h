@@ -69,13 +69,13 @@ class XianJunBaoKuWheelPage : public UIWindowWidget {
  public:
   static constexpr const char* kName = "XianJunBaoKuWheelPage";
   static constexpr WheelPace kPace{
-      .fastPasses = 3, .fastWait = 0.01f, .slowGrowth = 0.005f, .slowLaps = 1, .stopWait = 0.12f, .stopBeats = 4};
+      .fastWait = 0.01f, .slowGrowth = 0.005f, .stopWait = 0.12f, .fastPasses = 3, .slowLaps = 1, .stopBeats = 4};
 
   void SetTargetList(const net::CSXianJunActTurnRes& res);
   void SetJumpAnim(bool value) { m_isJumpAnima = value; }
   bool IsTurning() const { return m_isTurning; }
   int32_t TargetIndex() const { return m_targetIndex; }
-  const std::vector<WheelStepData>& Steps() const { return m_pieceList; }
+  const std::vector<WheelStep>& Steps() const { return m_pieceList; }
   const std::vector<XianJunBaoKuWheelItem*>& Cells() const { return m_LuckWheelItems; }
 
  protected:
@@ -101,7 +101,7 @@ class XianJunBaoKuWheelPage : public UIWindowWidget {
   bool m_isJumpAnima = false;
   std::optional<net::CSXianJunActTurnRes> m_curTurnResult;
   std::vector<uint32_t> m_hitCellList;
-  std::vector<WheelStepData> m_pieceList;
+  std::vector<WheelStep> m_pieceList;
   int32_t m_targetIndex = 0;
   float m_time = 0;
   bool m_isTurning = false;

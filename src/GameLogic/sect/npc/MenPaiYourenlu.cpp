@@ -1,4 +1,5 @@
 #include "GameLogic/sect/npc/MenPaiYourenlu.h"
+#include "GameLogic/events/IXiaKeXingUI.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,6 +27,8 @@
 #include "GameLogic/sect/MenPaiSys.h"
 #include "GameLogic/sect/npc/MenPaiUIHelper.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/Sect.h"
 #include "GameProto/res/TextDefine.h"
@@ -39,11 +42,15 @@ using ResDef::TextDefine;
 constexpr float kLadderSliver = 4.4f;
 constexpr size_t kPerRow = 2;
 
-// TODO(pve): XiaKeXingDataMgr::HaveBuyXiaKeLing; until the season pass is built no token is held.
-bool HaveXiaKeLing() { return false; }
+bool HaveXiaKeLing() { return XiaKeXingDataMgr::Instance().HaveBuyXiaKeLing(); }
 
-// TODO(pve): the whole part of XiaKeXingCfgMgr::GetPrivilegeCfgByType(6)'s Param, the unit of the meeting price.
-uint32_t MeetPriceUnit() { return 0; }
+// The whole part of the sect-NPC privilege's value: the unit of the meeting price (0 without the row).
+uint32_t MeetPriceUnit() {
+  const auto* row = XiaKeXingCfgMgr::Instance().GetPrivilegeCfgByType(ResDef::PrivilegeType::PRIVILEGE_MEN_PAI_NPC);
+  return row == nullptr || row->Param <= 0 ? 0 : static_cast<uint32_t>(row->Param);
+}
+
+void ShowBuyXiaKeLing() { GameEvent::Get<IXiaKeXingUI>()->ShowBuyXiaKeLingUI(); }
 
 }  // namespace
 
@@ -126,9 +133,7 @@ void MenPaiYourenluItem::ScriptGenerator() {
   m_itemAttributeGroup->SetActive(false);
   m_progressWidth = m_rectProgress->SizeDelta().x;
   auto meet = [this] { ShowMeetTipUI(); };
-  auto buyToken = [] {
-    // TODO(pve): IXiaKeXingUI::ShowBuyXiaKeLingUI opens the season-pass purchase window.
-  };
+  auto buyToken = [] { ShowBuyXiaKeLing(); };
   UIWindowBase::OnClick("m_btnCommonMask", meet);
   UIWindowBase::OnClick("m_btnCommonMeet", meet);
   UIWindowBase::OnClick("m_btnXiakelingMask", buyToken);
@@ -208,7 +213,7 @@ void MenPaiYourenluItem::OnClick() {
   } else if (HaveXiaKeLing()) {
     ShowMeetTipUI();
   } else {
-    // TODO(pve): IXiaKeXingUI::ShowBuyXiaKeLingUI opens the season-pass purchase window.
+    ShowBuyXiaKeLing();
   }
 }
 

@@ -12,6 +12,7 @@
 #include "GameLogic/sect/MenPaiNetMsgMgr.h"
 #include "GameLogic/sect/npc/MenPaiUIHelper.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -46,8 +47,7 @@ void MenPaiDonateUIItem::UpdateUI(const ResDef::MenPaiDonateConfig& row) {
   }
   m_textName->SetText(row.DonateName);
   m_textDesc->SetText(G::R("+{0}", row.AddGongXian));
-  // TODO(pve): show m_goXiaKeXing while XiaKeXingDataMgr::HaveBuyXiaKeLing holds; until then no token is held.
-  m_goXiaKeXing->SetActive(false);
+  m_goXiaKeXing->SetActive(XiaKeXingDataMgr::Instance().HaveBuyXiaKeLing());
   MenPaiUIHelper::SetPrice(*m_richTextCost, row.MoneyType, row.MoneyCnt);
   const int32_t left = MenPaiDataMgr::Instance().GetDonateLeftCnt(row.DonateType);
   if (left == -1) {

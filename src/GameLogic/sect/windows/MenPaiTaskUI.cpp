@@ -21,6 +21,7 @@
 #include "GameLogic/sect/MenPaiNetMsgMgr.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/widget/reward/RewardItemNew.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameProto/res/Sect.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -84,8 +85,7 @@ void MenPaiTaskUIItem::InitItem(const ResDef::MenPaiTaskConfig* config) {
     icon.InitItem(&data, false, true);
     icon.ActiveName(false);
   });
-  // TODO(pve): show m_goHaveXiaKeXing while XiaKeXingDataMgr::HaveBuyXiaKeLing holds; until then no token is held.
-  m_goHaveXiaKeXing->SetActive(false);
+  m_goHaveXiaKeXing->SetActive(XiaKeXingDataMgr::Instance().HaveBuyXiaKeLing());
   RefreshState();
 }
 

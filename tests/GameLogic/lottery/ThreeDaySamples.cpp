@@ -1,0 +1,56 @@
+#include "ThreeDaySamples.h"
+
+#include <utility>
+
+#include "../player/PlayerTables.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameProto/net/Account.h"
+#include "GameProto/net/Bag.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+
+namespace {
+
+constexpr uint32_t kThreeDayNow = 1'800'000'000;
+
+}  // namespace
+
+void OpenThreeDayActivities(uint32_t secondsLeft) {
+  TimeUtil::SetServerTime(kThreeDayNow, 0);
+  net::CSNotifyActivityOpenConfig list;
+  for (int32_t type : {ThreeDayDataMgr::kActivityType, ThreeDayDataMgr::kChargeActivityType}) {
+    list.ActivityList.push_back({.ActivityID = 8100 + type,
+                                 .ActivityType = type,
+                                 .OpenTime = kThreeDayNow - 86400,
+                                 .EndTime = kThreeDayNow + secondsLeft});
+  }
+  ActivityDataMgr::Instance().OnActivityOpenConfig(list);
+}
+
+void FillThreeDaySamples(uint32_t shards, uint32_t coins) {
+  OpenThreeDayActivities(2 * 86400);
+  CreateCurPlayerData();
+  net::CSBagData bag{.IsAll = 1};
+  uint32_t gid = 1;
+  for (auto [id, count] : {std::pair{kThreeDayShard, shards}, {kThreeDayCoin, coins}}) {
+    if (count > 0) bag.ItemData.push_back(lumo::test::Goods(gid++, id, count));
+  }
+  net::CSRoleData data;
+  data.BagData = bag;
+  ApplyRoleData(data, false);
+  ThreeDayDataMgr::Instance().UpdateThreeDayConfig(devserver::ThreeDaySampleConfig());
+  ThreeDayDataMgr::Instance().UpdateThreeDayData(devserver::ThreeDayStartData());
+}
+
+void ClearThreeDaySamples() {
+  ThreeDayDataMgr::Instance().OnRoleLogout();
+  ActivityDataMgr::Instance().OnRoleLogout();
+  DropCurPlayerData();
+}
+
+}  // namespace LumoGame::testing

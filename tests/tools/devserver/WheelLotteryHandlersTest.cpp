@@ -1,0 +1,102 @@
+// Choose-your-pool's and the layered wheel's answers on the veteran's stored role: the free single draw and the
+// prices after it, the draw counts the configuration knows, the stage and round-box claims, and that a refusal
+// (no such draw kind, too few diamonds, a stage or box not reached or already taken) pays and takes nothing.
+// Each test plays a role of its own, since the server keeps these events' state per role.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GameProto/net/ActivityPeakDraw.h"
+#include "GameProto/net/ActivityTimeLuck.h"
+#include "VeteranHandlerFixture.h"
+#include "devserver/AccountStore.h"
+
+namespace {
+
+constexpr uint32_t kPlume = 84002, kCharm = 84005, kSilk = 84006;
+
+class WheelLotteryHandlersTest : public devserver::testing::VeteranHandlerFixture {
+ protected:
+  WheelLotteryHandlersTest() {
+    static uint64_t nextRole = 840000;
+    connection_->roleId = ++nextRole;
+    Change([](devserver::StoredRole& role) { role.diamond = 5000; });
+  }
+  uint32_t Diamonds() const { return Role().diamond; }
+  uint32_t Held(uint32_t item) const { return devserver::ItemCount(Role(), item); }
+};
+
+TEST_F(WheelLotteryHandlersTest, TheFirstPoolDrawIsFreeAndEveryOtherPaysItsKindsPrice) {
+  Send(net::CSTimeLuckActLotteryReq{.LotteryCnt = 1});
+  const uint32_t afterFree = Diamonds();
+  EXPECT_GE(afterFree, 5000u) << "free, and a prize may be diamonds";
+  Send(net::CSTimeLuckActLotteryReq{.LotteryCnt = 2});  // no draw kind of two
+  EXPECT_EQ(Diamonds(), afterFree);
+  Change([](devserver::StoredRole& role) { role.diamond = 59; });
+  Send(net::CSTimeLuckActLotteryReq{.LotteryCnt = 1});
+  EXPECT_EQ(Diamonds(), 59u) << "too few diamonds: refused";
+  Change([](devserver::StoredRole& role) { role.diamond = 600; });
+  Send(net::CSTimeLuckActLotteryReq{.LotteryCnt = 10});
+  EXPECT_GE(Diamonds(), 60u) << "540 paid";
+  EXPECT_LT(Diamonds(), 600u);
+}
+
+TEST_F(WheelLotteryHandlersTest, APoolStageIsClaimedOnceItsDrawsAreMadeAndOnlyOnce) {
+  Send(net::CSTimeLuckActRecvAwardReq{.LotteryCnt = 10});
+  const uint32_t plumes = Held(kPlume);
+  Send(net::CSTimeLuckActLotteryReq{.LotteryCnt = 10});
+  const uint32_t drawn = Held(kPlume);
+  EXPECT_GE(drawn, plumes);
+  Send(net::CSTimeLuckActRecvAwardReq{.LotteryCnt = 10});
+  EXPECT_EQ(Held(kPlume), drawn + 2);
+  Send(net::CSTimeLuckActRecvAwardReq{.LotteryCnt = 10});
+  Send(net::CSTimeLuckActRecvAwardReq{.LotteryCnt = 30});  // not reached
+  Send(net::CSTimeLuckActRecvAwardReq{.LotteryCnt = 11});  // no such stage
+  EXPECT_EQ(Held(kPlume), drawn + 2);
+}
+
+TEST_F(WheelLotteryHandlersTest, ChoicesOutsideTheirGridsPoolOrTakenTwiceLeaveTheBoardDrawable) {
+  // Grid 6 is a base grid: a treasure candidate is not its pool's; base candidate 301 already fills grid 6.
+  Send(net::CSTimeLuckActChooseAwardReq{.ChooseDataList = {{.GridID = 6, .BootyID = 101}}});
+  Send(net::CSTimeLuckActChooseAwardReq{.ChooseDataList = {{.GridID = 7, .BootyID = 301}}});
+  Send(net::CSTimeLuckActChooseAwardReq{.ChooseDataList = {{.GridID = 99, .BootyID = 301}}});
+  // A valid swap: grid 6 and grid 7 exchange their candidates in one request.
+  Send(net::CSTimeLuckActChooseAwardReq{
+      .ChooseDataList = {{.GridID = 6, .BootyID = 302}, {.GridID = 7, .BootyID = 301}}});
+  const uint32_t diamonds = Diamonds();
+  Send(net::CSTimeLuckActLotteryReq{.LotteryCnt = 1});
+  EXPECT_GE(Diamonds(), diamonds) << "every grid still holds a choice: the free draw is made";
+}
+
+TEST_F(WheelLotteryHandlersTest, TheFirstWheelDrawIsFreeThenOneFiveAndTenPayTheirPrices) {
+  const uint32_t charms = Held(kCharm);
+  Send(net::CSPeakActDrawReq{.DrawCnt = 3});  // not a draw the wheel offers
+  EXPECT_EQ(Held(kCharm), charms);
+  Change([](devserver::StoredRole& role) { role.diamond = 0; });
+  Send(net::CSPeakActDrawReq{.DrawCnt = 1});
+  const uint32_t won = Diamonds();
+  EXPECT_LE(won, 100u) << "free; at most a prize of diamonds";
+  Change([](devserver::StoredRole& role) { role.diamond = 49; });
+  Send(net::CSPeakActDrawReq{.DrawCnt = 1});
+  EXPECT_EQ(Diamonds(), 49u) << "the free draw is spent and 50 are short";
+  Change([](devserver::StoredRole& role) { role.diamond = 250; });
+  Send(net::CSPeakActDrawReq{.DrawCnt = 5});
+  EXPECT_LT(Diamonds(), 250u) << "five single prices, paid";
+  Change([](devserver::StoredRole& role) { role.diamond = 449; });
+  Send(net::CSPeakActDrawReq{.DrawCnt = 10});
+  EXPECT_EQ(Diamonds(), 449u);
+}
+
+TEST_F(WheelLotteryHandlersTest, ARoundBoxTakenOrNotReachedPaysNothing) {
+  const uint32_t silk = Held(kSilk);
+  Send(net::CSPeakActRoundsReq{.Rounds = 1});  // the sample role has taken it
+  Send(net::CSPeakActRoundsReq{.Rounds = 6});  // two rounds done
+  Send(net::CSPeakActRoundsReq{.Rounds = 0});
+  Send(net::CSPeakActRoundsReq{.Rounds = 2});  // no such box
+  EXPECT_EQ(Held(kSilk), silk);
+  Send(net::CSPeakActRoundsReq{.Rounds = 3});
+  EXPECT_EQ(Held(kSilk), silk);
+}
+
+}  // namespace
