@@ -96,6 +96,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnWelfareCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnEventsCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
     OnFestivalCharge(context, goods.GoodsID, WelfareChargeAmount(goods.Price));
+    OnLuckCharge(context, WelfareChargeAmount(goods.Price));
     OnXiaKeXingCharge(context, goods.GoodsID);
     OnSpringCharge(context, goods.GoodsID);
     OnSnatchCharge(context, goods.Price);

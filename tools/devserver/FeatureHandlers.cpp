@@ -6,8 +6,11 @@
 #include <ctime>
 #include <optional>
 
+#include "GameProto/net/ActivityLuckyBag.h"
 #include "GameProto/net/ActivityThemeMall.h"
+#include "GameProto/net/ActivityTurntable.h"
 #include "GameProto/net/ActivityVipService.h"
+#include "GameProto/net/ActivityXianJunVault.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Costume.h"
 #include "GameProto/net/Equip.h"
@@ -52,7 +55,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 88> kBuiltFunctions{
+constexpr std::array<uint32_t, 92> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -90,7 +93,9 @@ constexpr std::array<uint32_t, 88> kBuiltFunctions{
     // The dice board; the hero cards and their draws.
     396, 109, 110,
     // The PvE modes: the endless waves and the world boss.
-    102, 103};
+    102, 103,
+    // The wheel events: the lucky wheels, the money tree, the vault and the treasure hunt.
+    52, 324, 338, 341};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -241,6 +246,12 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSSkillGroupActiveRes>(service, net::CSSkillGroupActiveReq::kCmd, FuncType::FUNC_TYPE_PET_SKILLMAP);
   Guard<net::CSEquipDecomposeRes>(service, net::CSEquipDecomposeReq::kCmd, FuncType::FUNC_TYPE_EQUIP_DECOMPOSE);
   Guard<net::CSThemeExchangeRes>(service, net::CSThemeExchangeReq::kCmd, FuncType::FUNC_TYPE_THEME_EXCHANGE_MALL);
+  Guard<net::CSXianJunActTurnRes>(service, net::CSXianJunActTurnReq::kCmd, FuncType::FUNC_TYPE_XIANJUNBAOKU);
+  Guard<net::CSGetXianJunActBoxAwardRes>(service, net::CSGetXianJunActBoxAwardReq::kCmd,
+                                         FuncType::FUNC_TYPE_XIANJUNBAOKU);
+  Guard<net::CSZhaoCaiActInputRes>(service, net::CSZhaoCaiActInputReq::kCmd, FuncType::FUNC_TYPE_ZHAOCAIMAO);
+  Guard<net::CSTurntableTurnRes>(service, net::CSTurntableTurnReq::kCmd, FuncType::FUNC_TYPE_WHEEL);
+  Guard<net::CSGetTurnTableBoxAwardRes>(service, net::CSGetTurnTableBoxAwardReq::kCmd, FuncType::FUNC_TYPE_WHEEL);
   Guard<net::CSXiaKeXingAwardRes>(service, net::CSXiaKeXingAwardReq::kCmd, FuncType::FUNC_TYPE_XIA_KE_XING);
   GuardMountWingPills(service);
   Guard<net::CSUpFashionYuanfenLevelRes>(service, net::CSUpFashionYuanfenLevelReq::kCmd,

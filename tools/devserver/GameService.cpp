@@ -181,6 +181,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddGreatAdventureHandlers(*this);
   AddHeroCardHandlers(*this);
   AddFestivalHandlers(*this);
+  AddLuckHandlers(*this);
   AddXiaKeXingHandlers(*this);
   AddSpringHandlers(*this);
   AddTotemHandlers(*this);

@@ -369,6 +369,12 @@ void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId);
 // The hero cards: their draws, bonds and resolving, and the cards, bonds and chips pushed at role login.
 void AddHeroCardHandlers(GameService& service);
 void PushHeroCardsAtLogin(GameContext& context);
+// The wheel events: the vault, the money tree, the lucky wheels, the treasure hunt and the diamond return; their
+// activities, their configuration and the role's state at role login, and what a charge through the pay route moves.
+void AddLuckHandlers(GameService& service);
+void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+void PushLuckAtLogin(GameContext& context);
+void OnLuckCharge(GameContext& context, uint32_t amount);
 // The festival event and the fireworks lottery: their activities, their configuration and the role's state at
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
 void AddFestivalHandlers(GameService& service);

@@ -254,6 +254,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);
+  AddLuckActivities(activities, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

@@ -195,6 +195,7 @@ void RoleLogin(GameContext& context) {
   PushSpringAtLogin(context);
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);
+  PushLuckAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

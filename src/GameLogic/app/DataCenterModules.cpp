@@ -25,9 +25,14 @@
 #include "GameLogic/linggen/LingGenSysMgr.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalDataMgr.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalNetMgr.h"
+#include "GameLogic/lottery/diamondreturn/XianYuHuiKuiNetMgr.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckNetMgr.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelNetMgr.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiActNetMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopNetMgr.h"
 #include "GameLogic/lottery/threeday/ThreeDayNetMgr.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureNetMgr.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuNetMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanDataMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
@@ -78,7 +83,7 @@ void DataCenterSys::InitModule() {
   InitModule(QunYingDataMgr::Instance());
   InitModule(QunYingNetMgr::Instance());
   InitModule(TeamSys::Instance());
-  // TODO(board-events): InitModule(LuckWheelNetMgr::Instance());
+  InitModule(LuckWheelNetMgr::Instance());
   InitModule(FuncOpenMgr::Instance());
   InitModule(SelectChapterDataMgr::Instance());
   InitModule(HeadNetMgr::Instance());
@@ -97,12 +102,12 @@ void DataCenterSys::InitModule() {
   InitModule(TianFuNetMgr::Instance());
   InitModule(PvpNetMsgMgr::Instance());
   InitModule(FaBaoNetMgr::Instance());
-  // TODO(lottery): InitModule(ZhaoCaiActNetMgr::Instance());
+  InitModule(ZhaoCaiActNetMgr::Instance());
   InitModule(PlayerRankNetMgr::Instance());
   InitModule(JingMaiNetMgr::Instance());
   InitModule(LingGenNetMgr::Instance());
   // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
-  // TODO(lottery): InitModule(XianJunBaoKuNetMgr::Instance());
+  InitModule(XianJunBaoKuNetMgr::Instance());
   InitModule(SnatchTreasureNetMgr::Instance());
   InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
@@ -111,12 +116,12 @@ void DataCenterSys::InitModule() {
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
-  // TODO(board-events): InitModule(MysticalTreasureNetMgr::Instance());
+  InitModule(MysticalTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
   // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
-  // TODO(lottery): InitModule(XianYuHuiKuiNetMgr::Instance());
+  InitModule(XianYuHuiKuiNetMgr::Instance());
   // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
   InitModule(DongFuXunBaoNetMgr::Instance());
   InitModule(SummonNetMgr::Instance());

@@ -31,9 +31,14 @@
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/jingmai/JingMaiSys.h"
 #include "GameLogic/linggen/LingGenSysMgr.h"
+#include "GameLogic/lottery/diamondreturn/XianYuHuiKuiDataMgr.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelDataMgr.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiActDataMgr.h"
 #include "GameLogic/lottery/theme_shop/ThemeShopDataMgr.h"
 #include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureDataMgr.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -107,20 +112,22 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(SuperVipDataMgr::Instance());
   AddLogicSys(FireworksDataMgr::Instance());
   AddLogicSys(SpringActivityDataMgr::Instance());
-  // TODO(board-events): AddLogicSys(LuckWheelDataMgr::Instance());
-  // TODO(lottery): AddLogicSys(XianJunBaoKuDataMgr::Instance());
+  AddLogicSys(LuckWheelDataMgr::Instance());
+  AddLogicSys(XianJunBaoKuDataMgr::Instance());
+  // Listed so that a logout zeroes the role's returns; the design leaves it out.
+  AddLogicSys(XianYuHuiKuiDataMgr::Instance());
   AddLogicSys(DanYaoDataMgr::Instance());
   AddLogicSys(PvpSys::Instance());
   AddLogicSys(PvpDataMgr::Instance());
   AddLogicSys(PlayerRankDataMgr::Instance());
-  // TODO(lottery): AddLogicSys(ZhaoCaiActDataMgr::Instance());
+  AddLogicSys(ZhaoCaiActDataMgr::Instance());
   AddLogicSys(JingMaiSys::Instance());
   AddLogicSys(LingGenSysMgr::Instance());
   // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
   AddLogicSys(SevenDayHappyDataMgr::Instance());
   // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
-  // TODO(board-events): AddLogicSys(MysticalTreasureDataMgr::Instance());
+  AddLogicSys(MysticalTreasureDataMgr::Instance());
   AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
   // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());

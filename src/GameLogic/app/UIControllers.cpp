@@ -27,7 +27,9 @@
 #include "GameLogic/login/WaittingUIController.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalUIController.h"
 #include "GameLogic/lottery/diy_treasury/DiyTreasuryUIController.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelUI.h"
 #include "GameLogic/lottery/threeday/ThreeDayActUI.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
 #include "GameLogic/martialarts/WuXueUIController.h"
 #include "GameLogic/pet/ChongWuUIController.h"
 #include "GameLogic/pvpui/PvpUIController.h"
@@ -78,7 +80,7 @@ void UISys::RegistAllController() {
   AddController<WelfareUIController>();
   AddController<QunYingLuUIController>();
   // TODO(pve): AddController<TeamUIController>();
-  // TODO(board-events): AddController<LuckWheelUIController>();
+  AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
   AddController<UseGoodsUIController>();
@@ -105,13 +107,13 @@ void UISys::RegistAllController() {
   AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
-  // TODO(board-events): AddController<MysticalTreasureMainUIController>();
+  AddController<MysticalTreasureMainUIController>();
   AddController<DongFuXunBaoUIController>();
   AddController<SummonUIController>();
   AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
   AddController<DiyTreasuryUIController>();
-  // TODO(lottery): AddController<XianYuanController>();
+  // TODO(pve): AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();

@@ -2,6 +2,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
@@ -27,6 +28,7 @@
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/res/Activity.h"
 
 namespace LumoGame {
 
@@ -85,6 +87,11 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The VIP service and the store-review reward, which no screen opens.
     {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
     {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
+    {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
+     [] {
+       return ActivityDataMgr::Instance().IsActivtyOpen(
+           static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_RETURN_DIAMOND_ACT));
+     }},
 };
 
 }  // namespace
@@ -108,10 +115,13 @@ void RoleMoreUI::ScriptGenerator() {
 
 void RoleMoreUI::OnCreate() {
   m_itemMore->SetActive(false);
-  const std::span<const Entry> entries = Entries();
+  std::vector<const Entry*> entries;
+  for (const Entry& entry : Entries()) {
+    if (entry.shown == nullptr || entry.shown()) entries.push_back(&entry);
+  }
   AdjustIconNum(m_items, entries.size(), &m_tfList->GetTransform(), m_itemMore);
   for (size_t i = 0; i < entries.size(); ++i) {
-    m_items[i]->Init(entries[i]);
+    m_items[i]->Init(*entries[i]);
     m_items[i]->BindClickEvent([this](MoreItem& item) { OnClickItem(item); });
   }
 }

@@ -26,6 +26,8 @@ class RoleMoreUI : public UIWindow {
   struct Entry {
     ResDef::TextDefine name;
     void (*open)();
+    // Null for a line always shown; otherwise the line shows while this answers true.
+    bool (*shown)() = nullptr;
   };
 
   // One line of the list.

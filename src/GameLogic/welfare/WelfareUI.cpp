@@ -7,6 +7,10 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IGoodSignUI.h"
 #include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/lottery/diamondreturn/XianYuHuiKuiUI.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiUI.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuCumuPage.h"
 #include "GameLogic/lottery/yongpan/YongPanUI.h"
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
@@ -215,15 +219,30 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowSuperVipUI, this, &WelfareUIController::ShowSuperVipUI);
   AddEventListener(IWelfareUI_Event::ShowTargetGiftUI, this, &WelfareUIController::ShowTargetGiftUI);
   AddEventListener(IWelfareUI_Event::ShowSecondChargeUI, this, &WelfareUIController::ShowSecondChargeUI);
-  // TODO(lottery): ShowZhaoCaiUI, ShowXianJunBaoKuRuleUI, ShowXianYuHuiKuiUI.
   AddEventListener(IWelfareUI_Event::ShowYongPanUI, this, &WelfareUIController::ShowYongPanUI);
-  // TODO(board-events): ShowMysticalTreasureUI, ShowMysticalTreasureRuleUI.
+  AddEventListener(IWelfareUI_Event::ShowZhaoCaiUI, this, &WelfareUIController::ShowZhaoCaiUI);
+  AddEventListener(IWelfareUI_Event::ShowXianJunBaoKuRuleUI, this,
+                   [] { UISys::Mgr().ShowWindowAsync<XianJunBaoKuRuleUI>(); });
+  AddEventListener(IWelfareUI_Event::ShowXianYuHuiKuiUI, this, [] { UISys::Mgr().ShowWindowAsync<XianYuHuiKuiUI>(); });
+  AddEventListener(IWelfareUI_Event::ShowMysticalTreasureUI, this,
+                   [] { UISys::Mgr().ShowWindowAsync<MysticalTreasureMainUI>(); });
+  AddEventListener(IWelfareUI_Event::ShowMysticalTreasureRuleUI, this,
+                   [] { UISys::Mgr().ShowWindowAsync<MysticalTreasureRuleUI>(); });
   AddEventListener(IWelfareUI_Event::ShowQuestionUI, this, &WelfareUIController::ShowQuestionUI);
   AddEventListener(IWelfareUI_Event::ShowSpecialSaleUI, this, &WelfareUIController::ShowSpecialSaleUI);
   AddEventListener(IGoodSignUI_Event::ShowGoodSignUI, this, &WelfareUIController::ShowGoodSignUI);
   AddEventListener(IGoodSignUI_Event::ShowGoodSignSelectUI, this, &WelfareUIController::ShowGoodSignSelectUI);
   // TODO(welfare): ShowShareActivityUI.
   // TODO(welfare): ShowGroupActivityUI opens WeChatGroupBuyUI with Init.
+}
+
+// True opens the money tree, false closes it.
+void WelfareUIController::ShowZhaoCaiUI(bool show) {
+  if (show) {
+    UISys::Mgr().ShowWindowAsync<ZhaoCaiUI>();
+  } else if (auto* window = UISys::Mgr().GetWindow<ZhaoCaiUI>()) {
+    window->Close();
+  }
 }
 
 // A hub already open is initialised again: tabs already bound stay as they are.

@@ -86,6 +86,7 @@ class WelfareUIController : public IUiController {
   void ShowSignInUI(SignInType type);
   void ShowGoodSignUI();
   void ShowGoodSignSelectUI(uint32_t goodsID);
+  void ShowZhaoCaiUI(bool show);
 };
 
 }  // namespace LumoGame

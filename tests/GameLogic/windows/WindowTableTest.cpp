@@ -31,6 +31,7 @@
 #include "../lottery/LotterySamples.h"
 #include "../lottery/ThreeDaySamples.h"
 #include "../lottery/WheelLotterySamples.h"
+#include "../luck/LuckSamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
 #include "../pet/PetSamples.h"
@@ -327,6 +328,13 @@
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/gathering/QYSHPicturePage.h"
 #include "GameLogic/gathering/QYSHRechargeTipsUI.h"
+#include "GameLogic/lottery/diamondreturn/XianYuHuiKuiUI.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelUI.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiChanceUI.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiUI.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuCumuPage.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuUI.h"
 #include "GameLogic/saodang/SaoDangUI.h"
 // The battle result, relive, pause, quit and stage windows.
 #include "GameLogic/battleresult/BattleResultUI.h"
@@ -2771,6 +2779,59 @@ const std::vector<WindowRow>& Rows() {
          mgr.CloseWindow<TreasureRecordUI>();
          const net::CsDuoBaoPlayerRecordEntry record = SnatchTreasureDataMgr::Instance().GetPlayerRecordEntries().back();
          mgr.ShowWindowAsync<MyTreasureNumUI>([record](MyTreasureNumUI* window) { window->Init(&record); });
+       }},
+      // The wheel events: the vault, the money tree, the diamond return, the lucky wheels and the treasure hunt.
+      {"vault", "XianJunBaoKuUI",
+       [](UIManager& mgr) {
+         testing::FillVaultSamples();
+         mgr.ShowWindowAsync<XianJunBaoKuUI>();
+       }},
+      {"vault-rules", "XianJunBaoKuRuleUI",
+       [](UIManager& mgr) {
+         testing::FillVaultSamples();
+         mgr.ShowWindowAsync<XianJunBaoKuRuleUI>(
+             [](XianJunBaoKuRuleUI* window) { window->SwitchTab(CellChanceRuleTab::TypeChance); });
+       }},
+      {"money-tree", "ZhaoCaiUI",
+       [](UIManager& mgr) {
+         testing::FillMoneyTreeSamples();
+         mgr.ShowWindowAsync<ZhaoCaiUI>();
+       }},
+      {"money-tree-chances", "ZhaoCaiChanceUI",
+       [](UIManager& mgr) {
+         testing::FillMoneyTreeSamples();
+         mgr.ShowWindowAsync<ZhaoCaiChanceUI>();
+       }},
+      {"diamond-return", "XianYuHuiKuiUI",
+       [](UIManager& mgr) {
+         testing::FillDiamondReturnSamples();
+         mgr.ShowWindowAsync<XianYuHuiKuiUI>();
+       }},
+      {"lucky-wheel", "LuckWheelUI",
+       [](UIManager& mgr) {
+         testing::FillLuckWheelSamples();
+         mgr.ShowWindowAsync<LuckWheelUI>();
+       }},
+      {"lucky-wheel-charge", "LuckWheelUI",
+       [](UIManager& mgr) {
+         testing::FillLuckWheelSamples();
+         mgr.ShowWindowAsync<LuckWheelUI>([](LuckWheelUI* window) { window->PageMgr()->SwichPage(3); });
+       }},
+      {"lucky-wheel-chances", "LuckWheelChanceUI",
+       [](UIManager& mgr) {
+         testing::FillLuckWheelSamples();
+         mgr.ShowWindowAsync<LuckWheelChanceUI>([](LuckWheelChanceUI* window) { window->ShowProperty(1); });
+       }},
+      {"treasure-hunt", "MysticalTreasureMainUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureHuntSamples();
+         mgr.ShowWindowAsync<MysticalTreasureMainUI>();
+       }},
+      {"treasure-hunt-rules", "MysticalTreasureRuleUI",
+       [](UIManager& mgr) {
+         testing::FillTreasureHuntSamples();
+         mgr.ShowWindowAsync<MysticalTreasureRuleUI>(
+             [](MysticalTreasureRuleUI* window) { window->SwitchTab(CellChanceRuleTab::TypeChance); });
        }},
   };
   return rows;

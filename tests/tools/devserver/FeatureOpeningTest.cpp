@@ -52,7 +52,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the board events
                     327, 328, 339,
                     // the dice board and the hero cards
-                    396, 109, 110}));
+                    396, 109, 110,
+                    // the wheel events
+                    52, 324, 338, 341}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -85,7 +87,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the board events
                     327, 328, 339,
                     // the dice board and the hero cards
-                    396, 109, 110}));
+                    396, 109, 110,
+                    // the wheel events
+                    52, 324, 338, 341}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {

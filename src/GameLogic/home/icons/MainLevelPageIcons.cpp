@@ -20,6 +20,7 @@
 #include "GameLogic/events/IFuncOpenLogic.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IMainActivityUI.h"
+#include "GameLogic/events/IMysticalTreasureUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/gathering/MainLvPageQYSHBtn.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
@@ -31,6 +32,7 @@
 #include "GameLogic/home/icons/MainLvPageGreatAdventureBtn.h"
 #include "GameLogic/home/icons/MainLvPageGuideTaskBtn.h"
 #include "GameLogic/home/icons/MainLvPageLotteryBtns.h"
+#include "GameLogic/home/icons/MainLvPageLuckBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfferBtns.h"
 #include "GameLogic/home/icons/MainLvPageOfficialWelfareBtnGroup.h"
 #include "GameLogic/home/icons/MainLvPageSystemBtns.h"
@@ -155,16 +157,14 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageGreatAdventureBtn>(column, prefab);
   AddIcon<MainLvPageTimeLimitBootyBtn>(column, prefab);
   AddIcon<MainLvPageQYSHBtn>(column, prefab);
-  // TODO(lottery): MainLvPageZhaoCaiBtn.
-  AddIcon<MainLvPageReservedBtn<324>>(column, prefab);
+  AddIcon<MainLvPageZhaoCaiBtn>(column, prefab);
   AddIcon<MainLvPageConsumeRankBtn>(column, prefab);
   AddIcon<MainLvPageGoodSignBtn>(column, prefab);
-  // TODO(board-events): MainLvPageWheelBtn, MainLvPageJinaghuTreasureBtn.
   AddIcon<MainLvPageFireworksBtn>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<52>>(column, prefab);
+  AddIcon<MainLvPageWheelBtn>(column, prefab);
   AddIcon<MainLvPageTimeLuckBtn>(column, prefab);
   AddIcon<MainLvPageYongPanBtn>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<341>>(column, prefab);
+  AddIcon<MainLvPageJinaghuTreasureBtn>(column, prefab);
   AddIcon<MainLvPageDiamondDiyBtn>(column, prefab);
   AddIcon<MainLvPagePersonalDiyBtn>(column, prefab);
   AddIcon<MainLevelPageThemeShopBtn>(column, prefab);
@@ -180,13 +180,13 @@ void MainLevelPage::CreateLeftColumn() {
 
 void MainLevelPage::CreateRightColumn() {
   engine::Node& column = *m_tfTopRightContentH2;
-  // TODO(lottery): MainLvPageXianJunBaoKuBtn.
   AddIcon<MainLvXiaKeXingBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageTribalCarnivalBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSignBtn>(column, *m_itemComBtn);
   AddIcon<MainLvPageSuperMonthCardBtn>(column, *m_itemComBtn);
-  AddIcon<MainLvPageReservedBtn<338>>(column, *m_itemComBtn);
   m_welfareGroup = CreateWidgetByType<MainLvPageOfficialWelfareBtnGroup>(&m_tfTopRightContentH2->GetTransform(), true);
+  // After the welfare group, which keeps the place its players know.
+  AddIcon<MainLvPageXianJunBaoKuBtn>(column, *m_itemComBtn);
   if (m_welfareGroup == nullptr) return;
   engine::Node* content = m_welfareGroup->GetGroupParent();
   if (content == nullptr) {
@@ -217,7 +217,8 @@ void MainLevelPage::RegisterIconEvents() {
     UIBase::AddUIEvent(event, [this] { CheckFuncOpenByTypes({307, 326}); }, this);
   }
   UIBase::AddUIEvent(IWelfareUI_Event::TargetGiftDataChange, [this] { CheckFuncOpenByTypes({322, 323, 335}); }, this);
-  // TODO(board-events): the mystical-treasure and celebration events call CheckAllFuncOpen.
+  AddUIEvent(IMysticalTreasureUI_Event::CheckActivityOpen, &MainLevelPage::CheckAllFuncOpen);
+  // TODO(board-events): the celebration event calls CheckAllFuncOpen.
 }
 
 // ---- Passes ----

@@ -251,7 +251,7 @@ void MenPaiExchangeUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGongXunCntChange, &MenPaiExchangeUI::RefreshGongXian);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerSuiJiaoYinChange, &MenPaiExchangeUI::OnSuiJiaoYinChange);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange, &MenPaiExchangeUI::OnCurrencyChange);
-  // TODO(lottery): IXianYuanMainUI.UpdateXianYuanData refreshes the header too.
+  // TODO(pve): IXianYuanMainUI.UpdateXianYuanData refreshes the header too.
 }
 
 void MenPaiExchangeUI::OnSuiJiaoYinChange(uint32_t, uint32_t) { RefreshGongXian(); }

@@ -1,0 +1,45 @@
+#include "GameLogic/lottery/diamondreturn/XianYuHuiKuiNetMgr.h"
+
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/lottery/diamondreturn/XianYuHuiKuiDataMgr.h"
+#include "GameLogic/shop/AdType.h"
+
+namespace LumoGame {
+
+namespace {
+
+void RaiseChange() {
+  if (auto* ui = GameEvent::Get<IWelfareUI>()) ui->OnXianYuHuiKuiChange();
+}
+
+}  // namespace
+
+void XianYuHuiKuiNetMgr::Init() {
+  OnPush<net::CSNotifyReturnDiamondActConfig>(&XianYuHuiKuiNetMgr::NotifyReturnDiamondConfig);
+  OnPush<net::CSNotifyReturnDiamondActData>(&XianYuHuiKuiNetMgr::NotifyReturnDiamondData);
+}
+
+// The new counts come with the next state push.
+void XianYuHuiKuiNetMgr::ReqTakeAward() {
+  Request<net::CSAwardReturnDiamondActRes>(net::CSAwardReturnDiamondActReq{},
+                                           {this, [](const net::CSAwardReturnDiamondActRes& res) {
+                                              if (auto* comm = GameEvent::Get<ICommUI>()) {
+                                                comm->ShowGetRewardUI(res.BootyAwardList, false, false,
+                                                                      AdType::AD_TYPE_SIGN);
+                                              }
+                                            }});
+}
+
+void XianYuHuiKuiNetMgr::NotifyReturnDiamondConfig(const net::CSNotifyReturnDiamondActConfig& cfg) {
+  XianYuHuiKuiDataMgr::Instance().UpdateCfg(cfg);
+  RaiseChange();
+}
+
+void XianYuHuiKuiNetMgr::NotifyReturnDiamondData(const net::CSNotifyReturnDiamondActData& data) {
+  XianYuHuiKuiDataMgr::Instance().UpdateData(data);
+  RaiseChange();
+}
+
+}  // namespace LumoGame

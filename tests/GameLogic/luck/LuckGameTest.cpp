@@ -1,0 +1,204 @@
+// The wheel events as the veteran meets them, by taps against the development server: the vault's free turn
+// shown at once with the skip toggle and a paid multiple turn walked round the cells; the money tree that asks
+// for a charge first, pays once one has gone through the pay route, shakes and ends with its last tier; and the
+// lucky wheel's free spin, a second tap while it turns and a refused turn that gives the close button back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/lottery/diamondreturn/XianYuHuiKuiDataMgr.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelDataMgr.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelPanel.h"
+#include "GameLogic/lottery/luckwheel/LuckWheelUI.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiActDataMgr.h"
+#include "GameLogic/lottery/moneytree/ZhaoCaiUI.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuDataMgr.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuUI.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/shop/ShopDataMgr.h"
+#include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/res/TextDefine.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kPack1280 = 4;  // 1280 diamonds for 128: a charge of 1280 towards the activities
+
+template <class T>
+T* Window() {
+  return UISys::Mgr().GetWindow<T>();
+}
+
+bool Open(const char* name) { return UISys::Mgr().GetUIWindowByType(name) != nullptr; }
+
+void EnterHome(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(60);
+}
+
+engine::Node* HomeIcon(const char* name) {
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  return home == nullptr ? nullptr : home->gameObject()->FindByName(name);
+}
+
+void TapHomeIcon(Game& game, const char* name) {
+  game.WaitFor([name] { return HomeIcon(name) != nullptr && HomeIcon(name)->ActiveInHierarchy(); }, name);
+  game.TapNode(*HomeIcon(name));
+}
+
+void CloseRewards(Game& game) {
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the reward window");
+  game.Step(90);
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.WaitFor([] { return !Open("GetRewardUI"); }, "the reward window closed");
+}
+
+bool TipShows(ResDef::TextDefine text) {
+  UIWindow* tip = UISys::Mgr().GetUIWindowByType("TipUI");
+  if (tip == nullptr) return false;
+  // A long tip breaks its line at a space.
+  for (auto* label : tip->gameObject()->GetComponentsInChildren<engine::ui::Text>(true)) {
+    std::string shown = label->GetText();
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    if (shown.find(G::R(text)) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void Logout(Game& game) {
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
+  game.WaitFor([] { return Window<PersonSettingUI>() != nullptr; }, "the settings window");
+  game.Step(5);
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return Window<MainLoginUI>() != nullptr; }, "the login window");
+}
+
+TEST_F(GameTest, TheVaultShowsAFreeTurnAtOnceWithSkipAndWalksAPaidOneRoundTheCells) {
+  EnterHome(game);
+  TapHomeIcon(game, "FUNC_TYPE_338");
+  game.WaitFor([] { return Window<XianJunBaoKuUI>() != nullptr; }, "the vault");
+  game.Step(30);
+  auto* vault = Window<XianJunBaoKuUI>();
+  const auto& data = XianJunBaoKuDataMgr::Instance();
+  EXPECT_TRUE(vault->IsFree()) << "no free turn taken yet";
+  EXPECT_TRUE(game.Shown("XianJunBaoKuUI/m_rectContainer/BottomNode/m_btnPlayOne/m_tfTextLayout/m_goFree_One"));
+  ASSERT_EQ(vault->WheelPage()->Cells().size(), 12u);
+  game.Screenshot("vault-game");
+
+  const std::string bottom = "XianJunBaoKuUI/m_rectContainer/BottomNode/";
+  game.Tap(bottom + "m_toggleJumpAnim");
+  EXPECT_TRUE(data.IsJumpAnim());
+  game.Tap(bottom + "m_btnPlayOne");
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the rewards at once");
+  EXPECT_FALSE(vault->WheelPage()->IsTurning()) << "skipped";
+  EXPECT_TRUE(vault->CloseInteractable());
+  game.WaitFor([&] { return data.TotalTurnCnt() == 1; }, "the turn counted");
+  EXPECT_FALSE(vault->IsFree()) << "the free turn is spent";
+  CloseRewards(game);
+
+  game.Tap(bottom + "m_toggleJumpAnim");
+  EXPECT_FALSE(data.IsJumpAnim());
+  game.Tap(bottom + "m_btnPlayTen");
+  game.WaitFor([&] { return vault->WheelPage()->IsTurning(); }, "the highlight walking");
+  EXPECT_FALSE(vault->CloseInteractable()) << "no closing while the wheel turns";
+  EXPECT_FALSE(Open("GetRewardUI"));
+  EXPECT_GT(vault->WheelPage()->Steps().size(), 36u) << "three fast passes and a slow lap";
+  game.WaitFor([&] { return !vault->WheelPage()->IsTurning(); }, "the highlight stopping");
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the rewards after the walk");
+  EXPECT_TRUE(vault->CloseInteractable());
+  EXPECT_EQ(data.TotalTurnCnt(), 11u);
+  game.Screenshot("vault-game-rewards");
+}
+
+TEST_F(GameTest, TheMoneyTreeAsksForAChargeThenShakesEveryTierToTheEnd) {
+  EnterHome(game);
+  TapHomeIcon(game, "FUNC_TYPE_324");
+  game.WaitFor([] { return Window<ZhaoCaiUI>() != nullptr; }, "the money tree");
+  game.Step(30);
+  const auto& tree = ZhaoCaiActDataMgr::Instance();
+  ASSERT_NE(tree.CurActData(), nullptr);
+  EXPECT_LT(tree.CurActData()->CumuMoneyNum, tree.CurActData()->RequiredChargeMoney);
+  const std::string pay = "ZhaoCaiUI/m_rectContainer/GoContent/m_btnBuy";
+  game.Tap(pay);
+  game.WaitFor([] { return Open("QuickBuyUI"); }, "the quick buy");
+  EXPECT_FALSE(Window<ZhaoCaiUI>()->IsChoosing()) << "nothing sent";
+  UISys::Mgr().CloseWindow("QuickBuyUI");
+  game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kPack1280) != nullptr; }, "the goods list");
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
+  game.WaitFor([&] { return tree.CurActData()->CumuMoneyNum >= 1280; }, "the charge counted");
+  CloseRewards(game);  // what the charge bought
+
+  for (int16_t tier = 0; tier < 3; ++tier) {
+    game.Tap(pay);
+    game.WaitFor([] { return Window<ZhaoCaiUI>()->IsChoosing(); }, "the payment under way");
+    game.WaitFor([] { return Window<ZhaoCaiUI>()->Sequence().size() == ZhaoCaiUI::kShakeLength; }, "the shake");
+    const int32_t drawn = Window<ZhaoCaiUI>()->Sequence().back();
+    if (tier == 0) game.Screenshot("money-tree-game-shake");
+    game.WaitFor([] { return !Window<ZhaoCaiUI>()->IsChoosing(); }, "the shake ending");
+    EXPECT_GE(drawn, 0);
+    CloseRewards(game);
+    game.WaitFor([&] { return tree.CurActData()->DangWeiFinished == tier + 1; }, "the tier done");
+  }
+  game.Step(10);
+  EXPECT_FALSE(Window<ZhaoCaiUI>()->PayShown()) << "after the last tier";
+  EXPECT_TRUE(Window<ZhaoCaiUI>()->OverShown());
+  game.Screenshot("money-tree-game-over");
+
+  EXPECT_GT(XianYuHuiKuiDataMgr::Instance().ChargeDiamond(), 0u) << "the charge counts towards the return too";
+  Logout(game);
+  EXPECT_EQ(tree.CurActData(), nullptr);
+  EXPECT_EQ(XianYuHuiKuiDataMgr::Instance().ChargeDiamond(), 0u) << "no figures of the first role remain";
+}
+
+TEST_F(GameTest, TheLuckyWheelSpinsFreeRefusesASecondTapAndGivesCloseBackOnARefusal) {
+  EnterHome(game);
+  TapHomeIcon(game, "FUNC_TYPE_52");
+  game.WaitFor([] { return Window<LuckWheelUI>() != nullptr; }, "the lucky wheel");
+  game.Step(30);
+  auto* wheel = Window<LuckWheelUI>();
+  EXPECT_EQ(wheel->CurTurnTableType(), 1u);
+  EXPECT_TRUE(wheel->IsFree());
+  auto* page = wheel->PageMgr()->GetChildPage<LuckWheelPanelBase>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->Cells().size(), 12u);
+  game.Screenshot("lucky-wheel-game");
+
+  const std::string one = "LuckWheelUI/m_rectContainer/BottomNode/m_btnPlayOne";
+  game.Tap(one);
+  game.WaitFor([&] { return page->IsTurning(); }, "the pointer turning");
+  EXPECT_FALSE(wheel->CloseInteractable());
+  ASSERT_TRUE(wheel->IsTurning());
+  game.Tap(one);
+  game.WaitFor([] { return TipShows(ResDef::TextDefine::ID_LABEL_LUCKWHELL_NO_END); }, "the still-turning tip");
+  game.WaitFor([&] { return !page->IsTurning(); }, "the pointer stopping");
+  game.WaitFor([] { return Open("GetRewardUI"); }, "the rewards");
+  EXPECT_TRUE(wheel->CloseInteractable());
+  game.WaitFor([] { return LuckWheelDataMgr::Instance().GetCurTurnTableTurnData(1).TotalTurnCnt == 1; }, "the turn");
+  game.Screenshot("lucky-wheel-game-rewards");
+  CloseRewards(game);
+
+  // No diamonds bought yet, so the charge wheel has no turn earned: the server refuses the spin.
+  game.TapNode(*wheel->PageMgr()->GetSwitchTabItem(3)->gameObject());
+  game.Step(20);
+  EXPECT_EQ(wheel->CurTurnTableType(), 3u);
+  game.Tap(one);
+  game.WaitFor([] { return TipShows(ResDef::TextDefine::ID_LABEL_WELFARE_MAX_CNT); }, "the refusal");
+  EXPECT_TRUE(wheel->CloseInteractable()) << "the refusal gives the close button back";
+  EXPECT_EQ(LuckWheelDataMgr::Instance().GetCurTurnTableTurnData(3).TotalTurnCnt, 0u);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
