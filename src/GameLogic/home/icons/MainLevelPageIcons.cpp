@@ -54,7 +54,7 @@ namespace {
 
 using ResDef::FuncIdDef;
 
-constexpr size_t kColumnRows = 6;
+constexpr float kColumnSlack = 0.5f;  // a column this much taller than its view still fits
 constexpr float kFoldedWidth = 80;
 constexpr float kMaxRowWidth = 400;
 constexpr float kRowHeight = 100;
@@ -269,13 +269,11 @@ void MainLevelPage::OnRefreshMainLevelPageBtn() {
 void MainLevelPage::MeasureColumn(engine::Node& scroll, engine::Node& content, engine::Node& hint) {
   // Icons shown or hidden since the last pass take their places at once.
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(RectOf(content));
-  const auto& transform = content.GetTransform();
-  size_t active = 0;
-  for (size_t i = 0; i < transform.ChildCount(); ++i) {
-    if (transform.GetChild(i)->GetNode().ActiveInHierarchy()) ++active;
-  }
   auto* rect = scroll.GetComponent<engine::ui::ScrollRect>();
-  if (active > kColumnRows) {
+  // The column scrolls once its icons stand taller than its view, by their height and not their count: the
+  // welfare group is one entry of several rows.
+  const float view = (rect != nullptr ? rect->Viewport() : RectOf(scroll)).GetRect().h;
+  if (RectOf(content).GetRect().h > view + kColumnSlack) {
     if (rect != nullptr) rect->SetVertical(true);
     hint.SetActive(rect == nullptr || rect->VerticalNormalizedPosition() >= 0);
     return;

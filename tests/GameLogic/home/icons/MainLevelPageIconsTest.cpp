@@ -6,6 +6,7 @@
 
 #include "../../config/TableFixture.h"
 #include "Engine/ui/RectTransform.h"
+#include "Engine/ui/ScrollRect.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -14,6 +15,7 @@
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IMainPageLvCommunityUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
@@ -94,6 +96,10 @@ class MainLevelPageIconsTest : public testing::UITest {
     return *page;
   }
   bool Shown(uint32_t funcId) const { return page->BtnDict().at(funcId)->gameObject()->ActiveSelf(); }
+  // The answer of a welfare-group icon's own check, as the icon hands it to the group.
+  static void AnswerGroupCheck(int32_t funcId, bool show) {
+    GameEvent::Get<IMainPageLvCommunityUI>()->OnCheckFuncOpen(funcId, lumo::Callback<bool()>([show] { return show; }));
+  }
 
   IconPageHostUI* host = nullptr;
   MainLevelPage* page = nullptr;
@@ -141,14 +147,11 @@ TEST_F(MainLevelPageIconsTest, TheWelfareGroupCountsItsVisibleIconsAndFoldsToOne
   MainLvPageOfficialWelfareBtnGroup& group = *shown.WelfareGroup();
   EXPECT_FALSE(group.gameObject()->ActiveSelf());  // no icon of the group can show yet
   EXPECT_FALSE(group.IsFold());                    // no stored record: open
-  auto check = [](int32_t id, bool show) {
-    GameEvent::Get<IMainPageLvCommunityUI>()->OnCheckFuncOpen(id, lumo::Callback<bool()>([show] { return show; }));
-  };
-  check(316, true);
-  check(390, true);
-  check(391, true);
-  check(391, true);  // the same answer twice counts once
-  check(999, true);  // not an icon of the group
+  AnswerGroupCheck(316, true);
+  AnswerGroupCheck(390, true);
+  AnswerGroupCheck(391, true);
+  AnswerGroupCheck(391, true);  // the same answer twice counts once
+  AnswerGroupCheck(999, true);  // not an icon of the group
   EXPECT_EQ(group.ActiveBtnCount(), 3);
   EXPECT_EQ(group.ShowBtnCount(), 3);
   EXPECT_TRUE(group.gameObject()->ActiveSelf());
@@ -161,8 +164,31 @@ TEST_F(MainLevelPageIconsTest, TheWelfareGroupCountsItsVisibleIconsAndFoldsToOne
   EXPECT_FLOAT_EQ(open - folded, 2 * (group.RowHeight() + 8));
   EXPECT_EQ(ClientSaveData::Instance().GetSaveData<OfficialWelfareBtnGroupSaveData>().m_isFold, 1);
 
-  for (int32_t id : {316, 390, 391}) check(id, false);
+  for (int32_t id : {316, 390, 391}) AnswerGroupCheck(id, false);
   EXPECT_FALSE(group.gameObject()->ActiveSelf());  // nothing visible: hidden whatever the fold
+}
+
+// The group is one entry of the right column, yet with its five open rows the column's two entries stand taller
+// than its view: the column scrolls by their height, and a drag brings the group's last icon, the store review,
+// into view.
+TEST_F(MainLevelPageIconsTest, TheRightColumnScrollsByItsHeightSoADragReachesTheWelfareGroupsLastIcon) {
+  MainLevelPage& shown = Build();
+  shown.BtnDict().at(313)->gameObject()->SetActive(true);  // the season pass above the group, as its opening shows it
+  for (int32_t id : {316, 390, 386, 330, 391}) AnswerGroupCheck(id, true);
+  GameEvent::Get<ILevelUI>()->OnRefreshMainLevelPageBtn();
+  driver.Step(2);
+  engine::Node& column = shown.Require("TopLayer/m_tfTopRightAchorsH2/m_scrollTopRightScrollViewH2");
+  auto& scroll = *column.GetComponent<engine::ui::ScrollRect>();
+  EXPECT_TRUE(scroll.Vertical());
+  auto& review = engine::ui::RectTransform::Of(*shown.BtnDict().at(391)->gameObject());
+  const engine::Rect view = scroll.Viewport().WorldRect();
+  ASSERT_LT(review.WorldRect().y, view.y) << "the review icon starts below the column's fold";
+
+  driver.Drag(column.GetTransform().Path(), {0, 400});
+  driver.Step(60);
+  EXPECT_GE(review.WorldRect().y, view.y - 0.5f) << "the drag brings the review icon into view";
+  EXPECT_LE(review.WorldRect().y + review.WorldRect().h, view.y + view.h + 0.5f);
+  EXPECT_TRUE(scroll.Vertical()) << "the column still scrolls after the move";
 }
 
 TEST_F(MainLevelPageIconsTest, TheGuideTaskIconShowsTheTaskAndItsDot) {
