@@ -89,7 +89,7 @@ TEST(ReplayToolTest, EveryLevelTypeEndsByItsOwnRuleAndItsRecordingChecks) {
       {"--level 1021 --seed 2", true, 10800},             // chapter 102, a wave that puts the player back
       {"--level 1031 --players 2 --seed 2", true, 9000},  // co-op
       {"--level 2001 --type 3 --seed 2", true, 18000},    // endless: four freed waves win
-      {"--level 3001 --type 4 --seed 2", false, 1802},    // world boss: the 60-second fight runs out
+      {"--level 3001 --type 4 --seed 2", false, 2702},    // world boss: 30 s to pick skills, then the 60-s fight
       {"--level 4001 --type 5 --seed 2", true, 3600},     // martial hall: the master's wave wins
       {"--level 5001 --type 6 --seed 2", true, 5400},     // grotto
       {"--level 6001 --type 7 --seed 2", false, 2702},    // XianDao: the 90-second limit
