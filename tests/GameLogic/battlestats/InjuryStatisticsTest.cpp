@@ -8,9 +8,11 @@ namespace LumoGame {
 namespace {
 
 BattleCore::SkillDamageCache Record(int32_t skillId, int32_t count, int32_t rest) {
+  // The count first: a kernel unit that splits the rest adds its whole unit to the count, which the window's
+  // total takes back at the same unit.
   BattleCore::SkillDamageCache cache(skillId);
+  cache.RealTotalDamageCnt = count;
   cache.SetRealTotalDamage(rest);
-  cache.RealTotalDamageCnt = count;  // the kernel's own unit does not matter here
   return cache;
 }
 
