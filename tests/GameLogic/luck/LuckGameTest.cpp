@@ -137,6 +137,7 @@ TEST_F(GameTest, TheMoneyTreeAsksForAChargeThenShakesEveryTierToTheEnd) {
   EXPECT_FALSE(Window<ZhaoCaiUI>()->IsChoosing()) << "nothing sent";
   UISys::Mgr().CloseWindow("QuickBuyUI");
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kPack1280) != nullptr; }, "the goods list");
+  game.WaitOutTheChargeGuard();
   ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
   game.WaitFor([&] { return tree.CurActData()->CumuMoneyNum >= 1280; }, "the charge counted");
   CloseRewards(game);  // what the charge bought

@@ -135,6 +135,9 @@ TEST_F(GameTest, ARoleJoinsDonatesTakesItsSalaryAndLeavesTheSectByTaps) {
   game.WaitFor([] { return Window<GetRewardUI>() != nullptr; }, "the salary's reward");
   UISys::Mgr().CloseWindow<GetRewardUI>();
   game.Step(10);
+  // A tip still on screen would take the tap; a fast build gets here before the earlier tips have gone.
+  game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("TipUI") == nullptr; }, "the earlier tips to go");
+  game.WaitFor([] { return !MenPaiDataMgr::Instance().CanGetFenglu(); }, "the salary's state push");
   game.TapText("Salary");
   game.WaitFor([] { return TipShows("Today's salary has been collected."); }, "the salary-taken tip");
 

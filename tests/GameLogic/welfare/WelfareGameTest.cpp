@@ -98,6 +98,7 @@ TEST_F(GameTest, TheSecondTopUpIsReachedThroughThePayRouteAndClaimedByTaps) {
   EXPECT_FALSE(Shows(24, "FUNC_TYPE_359")) << "no special sale before a first charge";
   auto& data = WelfareDataMgr::Instance();
   game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kPack1280) != nullptr; }, "the goods list");
+  game.WaitOutTheChargeGuard();
   ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
   game.WaitFor([&] { return data.CheckIsHaveCharge(); }, "the first charge");
   game.WaitFor([] { return Open("GetRewardUI"); }, "the pack's rewards");
