@@ -68,7 +68,10 @@ TEST_F(GameTest, ADiceRollWalksTheMarkerToTheServersStepAndTheWalkedLapPaysItsAw
   EXPECT_EQ(page->MarkerPosition(),
             engine::ui::RectTransform::Of(*page->Anchor(page->CurrGridID())).AnchoredPosition());
   EXPECT_FALSE(Window<GreatAdventureUI>()->MaskShown());
-  EXPECT_EQ(data.DiceHeld() + 1, dice) << "one die thrown";
+  // One die thrown; the sample board's every fourth cell from the second pays one back. The dice held come with the
+  // bag's push, which can follow the board's.
+  const uint32_t paidBack = page->CurrGridID() % 4 == 1 ? 1 : 0;
+  game.WaitFor([&] { return data.DiceHeld() + 1 == dice + paidBack; }, "one die thrown");
   game.WaitFor([] { return Window<GetRewardUI>() != nullptr; }, "the cell's reward");
   game.Step(30);
   game.Screenshot("dice-game-rolled");

@@ -130,7 +130,8 @@ TEST_F(GameTest, TheFireworksOpenOnTheLastStageAndADrawRunsItsLightBeforeItPays)
   game.Tap("FireworksUI/m_rectContainer/ButtonNode/m_btnPlayTen");
   CloseReward(game, "the multi-draw's reward");
   EXPECT_FALSE(window->IsTurning());
-  EXPECT_EQ(FireworksDataMgr::Instance().GetHasFireworkdCnt(), 0);
+  // The spent fireworks come with the bag's push, which a fast build can be ahead of.
+  game.WaitFor([] { return FireworksDataMgr::Instance().GetHasFireworkdCnt() == 0; }, "the fireworks spent");
 
   // Out of fireworks, a draw opens the collect window; its collect-all pays the finished task.
   game.Tap("FireworksUI/m_rectContainer/ButtonNode/m_btnPlayOne");
