@@ -537,7 +537,6 @@ bool RoleRed() {
   if (player == nullptr) return false;
   const PlayerEquipData& equip = player->EquipData();
   const PlayerFashionData& fashion = player->FashionData();
-  // TODO(ad): the hunt advertisement's dot (AdDataMgr.CheckRedPoint, type 6).
   return QunYingDataMgr::Instance().HasEnterRed() || equip.CheckCanEquip() || equip.CheckEquipBtnIsNew() ||
          GuaJiDataMgr::Instance().CheckGuaJiRedPoint() || AdDataMgr::Instance().CheckRedPoint(AdType::AD_TYPE_HUNT) ||
          equip.CheckCanStronger() || equip.CheckCanInlay() ||

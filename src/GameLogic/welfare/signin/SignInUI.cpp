@@ -251,8 +251,8 @@ void SignInUI::BindPage(bool open, SignInType type, TextDefine title) {
 }
 
 void SignInUI::BindMemberProperty() {
-  // TODO(wxsubscribe): subscribe WXSubscribeDataMgr::OnWXTouch through MiniGameLib::OnTouchSubscribe while the
-  // window is open; no mini-game host gives touches here.
+  // The mini-game host's touch subscription (WXSubscribeDataMgr::OnWXTouch) is not made: the desktop build has no
+  // mini-game host to give touches.
   m_switchPageMgr =
       std::make_unique<SwitchPageMgr>(&m_tfTabNode->GetTransform(), &m_tfActivityPanel->GetTransform(), this);
   const auto& activities = ActivityDataMgr::Instance();
