@@ -80,10 +80,10 @@ TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
   EXPECT_EQ(left, 0);
 
   net.InviteFriendBattleReq(kInviter, 1011, 1, 1, 1);
-  ASSERT_TRUE(StepUntil([&] { return team.GetInviteCoolTime(kInviter) != 0; }));
+  ASSERT_TRUE(WaitForServer([&] { return team.GetInviteCoolTime(kInviter) != 0; }));
 
   net.AccpetInviteBattleReq(kInviter, 1011, 1, 1);
-  ASSERT_TRUE(StepUntil([&] { return team.IsInTeam(); }));
+  ASSERT_TRUE(WaitForServer([&] { return team.IsInTeam(); }));
   EXPECT_TRUE(team.IsTeammate(kInviter));
   EXPECT_FALSE(team.IsSelfCaptain());
   EXPECT_EQ(team.getmySelfSeatID(), 1);
@@ -92,13 +92,13 @@ TEST_F(LoginRoadTeamTest, AnAcceptedInvitationFormsATeamThatTheRequestsChange) {
 
   int kicked = 0;
   net.KickBattleTeamPlayerReq(kInviter, [&] { ++kicked; });
-  ASSERT_TRUE(StepUntil([&] { return kicked == 1; }));
-  ASSERT_TRUE(StepUntil([&] { return !team.IsInTeam(); }));
+  ASSERT_TRUE(WaitForServer([&] { return kicked == 1; }));
+  ASSERT_TRUE(WaitForServer([&] { return !team.IsInTeam(); }));
 
   net.AccpetInviteBattleReq(kInviter, 1011, 1, 1);
-  ASSERT_TRUE(StepUntil([&] { return team.IsInTeam(); }));
+  ASSERT_TRUE(WaitForServer([&] { return team.IsInTeam(); }));
   net.LeaveBattleTeamReq([&] { ++left; });
-  ASSERT_TRUE(StepUntil([&] { return left == 1 && !team.IsInTeam(); }));
+  ASSERT_TRUE(WaitForServer([&] { return left == 1 && !team.IsInTeam(); }));
   EXPECT_TRUE(team.IsSelfCaptain());  // an empty team push
 }
 
