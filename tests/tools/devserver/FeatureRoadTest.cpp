@@ -142,7 +142,7 @@ TEST_F(LoginRoadTeamTest, AnInvitationOfNobodyIsRefused) {
   EXPECT_EQ(TeamSys::Instance().GetInviteCoolTime(0), 0);
   EXPECT_EQ(TeamSys::Instance().GetInviteCoolTime(55), 0);  // the list held the player: the whole request failed
   TeamNetMsgMgr::Instance().OneInviteAllFriendBattleReq({{.RoleID = 55}, {.RoleID = probe_.roleId}}, 1011, 1, 1);
-  ASSERT_TRUE(StepUntil([&] { return TeamSys::Instance().GetInviteCoolTime(55) != 0; }));
+  ASSERT_TRUE(WaitForServer([&] { return TeamSys::Instance().GetInviteCoolTime(55) != 0; }));
 }
 
 struct WuXueProbe : lumo::Tracked {
