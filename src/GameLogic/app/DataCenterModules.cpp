@@ -2,6 +2,7 @@
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/bindaccount/BindAccountActNetMgr.h"
+#include "GameLogic/braveroad/BraveRoadNetMgr.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
@@ -15,6 +16,7 @@
 #include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
+#include "GameLogic/guardblitz/ShouWeiShanJiNetMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
@@ -122,7 +124,7 @@ void DataCenterSys::InitModule() {
   // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
   InitModule(XianYuHuiKuiNetMgr::Instance());
-  // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
+  InitModule(ShouWeiShanJiNetMgr::Instance());
   InitModule(DongFuXunBaoNetMgr::Instance());
   InitModule(SummonNetMgr::Instance());
   InitModule(PengPengTuTengNetMgr::Instance());
@@ -140,7 +142,7 @@ void DataCenterSys::InitModule() {
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
   // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
   InitModule(WenZhangNetMgr::Instance());
-  // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
+  InitModule(BraveRoadNetMgr::Instance());
   InitModule(TianGongNetMgr::Instance());
   InitModule(WechatInviteNetMgr::Instance());
   InitModule(AdPlatformNetMgr::Instance());

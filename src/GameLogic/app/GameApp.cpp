@@ -1,6 +1,7 @@
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/braveroad/BraveRoadDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
@@ -135,7 +136,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(WenZhangDataMgr::Instance());
   // Listed so that a logout empties the talents; the design leaves it out.
   AddLogicSys(TianFuDataMgr::Instance());
-  // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
+  AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   AddLogicSys(StoreCommentDataMgr::Instance());
   AddLogicSys(AdPlatformDataMgr::Instance());
