@@ -23,6 +23,8 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/endless/BattleResultEndlessUI.h"
+#include "GameLogic/endless/EndlessRankInfoUI.h"
+#include "GameLogic/endless/EndlessStartSkillUI.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
@@ -33,7 +35,11 @@
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/worldboss/WorldBossAwardUI.h"
+#include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
+#include "GameLogic/worldboss/WorldBossResultUI.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -122,10 +128,23 @@ void BattleUIController::RegUIMessage() {
       UISys::Mgr().CloseWindow<WorldBossMainUI>();
     }
   });
-  // TODO(pve): ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param), CloseElementTeamQuickSkill,
-  // RefreshElementTeamQuickSkill (Init on the open window only), OnElementTeamRankChgEvent (ElementTeamBattleInfoUI
-  // when Rank < 2 or OverRole.RoleID != 0), and ShowEndlessStartSkillUI (EndlessStartSkillUI with the waiting
-  // indicator, then Init).
+  AddEventListener(IBattleUI_Event::ShowWorldBossAwardUI, this, [] { Open<WorldBossAwardUI>(); });
+  AddEventListener(IBattleUI_Event::ShowWorldBossLearnSkill, this,
+                   [](const BattleCore::BattleRollSkillEventParam& param) {
+                     Open<WorldBossLearnSkillUI>([roll = param](WorldBossLearnSkillUI& ui) { ui.Init(roll); });
+                   });
+  // TODO(pve): CloseElementTeamQuickSkill, RefreshElementTeamQuickSkill (Init on the open window only),
+  // OnElementTeamRankChgEvent (ElementTeamBattleInfoUI when Rank < 2 or OverRole.RoleID != 0).
+  AddEventListener(IBattleUI_Event::ShowEndlessStartSkillUI, this,
+                   [](const BattleCore::BattleRollSkillEventParam& param) {
+                     UISys::Mgr().ShowWindowAsync<EndlessStartSkillUI>({[roll = param](EndlessStartSkillUI* ui) {
+                                                                         if (ui != nullptr) ui->Init(roll);
+                                                                       }},
+                                                                       true);
+                   });
+  AddEventListener(IBattleUI_Event::OnEndlessRankChg, this, [](const net::CSNotifyXyRankChangeEvent& record) {
+    Open<EndlessRankInfoUI>([copy = record](EndlessRankInfoUI& ui) { ui.Init(copy); });
+  });
   AddEventListener(IBattleUI_Event::ShowRuleUI, this, [](const std::string& content) {
     Open<WuXueRuleUI>([content](WuXueRuleUI& ui) { ui.InitContent(content); });
   });
@@ -165,12 +184,15 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   windows.CloseWindow<NextStageCountDownUI>();
   // TODO(dungeon): MysticalGrottoSkillUI.
   windows.CloseWindow<PauseUI>();
+  windows.CloseWindow<WorldBossLearnSkillUI>();
   windows.CloseWindow<ReliveUI>();
   windows.CloseWindow<ReliveUIPvp>();
   windows.CloseWindow<NewLevelUpRandomSkillUI>();
   windows.CloseWindow<QuickNewLevelUpRandomSkillUI>();
   windows.CloseWindow<MysteriousLadyBossUI>();
-  // TODO(pve): WorldBossLearnSkillUI (after PauseUI), XDXDBuySkillShopUI, EndlessRankInfoUI, EndlessStartSkillUI.
+  // TODO(pve): XDXDBuySkillShopUI.
+  windows.CloseWindow<EndlessRankInfoUI>();
+  windows.CloseWindow<EndlessStartSkillUI>();
   if (leaveBattle) {
     windows.CloseWindow<BattleMainUI>();
     windows.CloseWindow<WorldBossBattleMainUI>();
@@ -219,14 +241,15 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
     Open<BattleResultUI>([res](BattleResultUI& ui) { ui.InitUI(res); });
   } else if (name == BattleResultEndlessUI::kName) {
     Open<BattleResultEndlessUI>([res](BattleResultEndlessUI& ui) { ui.InitUI(res); });
+  } else if (name == WorldBossResultUI::kName) {
+    Open<WorldBossResultUI>([res](WorldBossResultUI& ui) { ui.InitUI(res); });
   }
-  // TODO(pve): WorldBossResultUI.InitUI(res).
   // TODO(dungeon): WuGuanBattleResultUI.InitUI(res).
 }
 
 void BattleUIController::CloseBattleResultUI() {
   UISys::Mgr().CloseWindow<BattleResultUI>();
-  // TODO(pve): WorldBossResultUI.
+  UISys::Mgr().CloseWindow<WorldBossResultUI>();
   UISys::Mgr().CloseWindow<PvpBattleResultUI>();
   UISys::Mgr().CloseWindow<BattleResultEndlessUI>();
   // TODO(dungeon): WuGuanBattleResultUI.

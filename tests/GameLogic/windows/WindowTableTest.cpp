@@ -57,6 +57,7 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/bag/UseGoodsParam.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
@@ -101,8 +102,11 @@
 #include "GameLogic/costume/FashionYuanFenUI.h"
 #include "GameLogic/costume/UpStarUI.h"
 #include "GameLogic/endless/BattleResultEndlessUI.h"
+#include "GameLogic/endless/EndlessAwardUI.h"
 #include "GameLogic/endless/EndlessBuyCountUI.h"
 #include "GameLogic/endless/EndlessMainUI.h"
+#include "GameLogic/endless/EndlessRankInfoUI.h"
+#include "GameLogic/endless/EndlessStartSkillUI.h"
 #include "GameLogic/endless/EndlessSweepHintUI.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
@@ -305,7 +309,10 @@
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/worldboss/WorldBossAwardUI.h"
+#include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
+#include "GameLogic/worldboss/WorldBossResultUI.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
@@ -2693,6 +2700,69 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<BattleResultEndlessUI>([](BattleResultEndlessUI* window) {
            window->InitUI(testing::EndlessResult(90001, 12, 12, true));
          });
+       },
+       30},
+      // The endless board's rewards, the start-skill offer of an endless battle and the in-battle notices.
+      {"endless-award", "EndlessAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<EndlessAwardUI>();
+       },
+       20},
+      {"endless-start-skill", "EndlessStartSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         testing::FillEndlessCounts(1, 3, 0, 3, 9);
+         EndlessDataMgr::Instance().SetCurrentEnterWave(3);
+         mgr.ShowWindowAsync<EndlessStartSkillUI>(
+             [](EndlessStartSkillUI* window) { window->Init(testing::StartSkillRoll()); });
+       },
+       20},
+      {"endless-rank-passed", "EndlessRankInfoUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<EndlessRankInfoUI>([](EndlessRankInfoUI* window) {
+           window->Init(net::CSNotifyXyRankChangeEvent{
+               .EventType = 1, .OverRole = {.RoleID = 701, .RoleName = "Iron Lotus", .BodyType = 2}, .Rank = 4});
+         });
+       }},
+      {"endless-rank-first", "EndlessRankInfoUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<EndlessRankInfoUI>(
+             [](EndlessRankInfoUI* window) { window->Init(net::CSNotifyXyRankChangeEvent{.EventType = 2, .Rank = 1}); });
+       }},
+      // The world boss's rewards by rank and by stage, its skill pick and the fight's result.
+      {"worldboss-award-rank", "WorldBossAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         mgr.ShowWindowAsync<WorldBossAwardUI>();
+       },
+       20},
+      {"worldboss-award-stage", "WorldBossAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         testing::SetBossStage(2);
+         mgr.ShowWindowAsync<WorldBossAwardUI>(
+             [](WorldBossAwardUI* window) { window->Pages()->SwichPage(WorldBossAwardUI::kStageTab); });
+       },
+       20},
+      {"worldboss-learn-skill", "WorldBossLearnSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         BattleSys::Instance().m_curWorBossLevelTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 5);
+         mgr.ShowWindowAsync<WorldBossLearnSkillUI>(
+             [](WorldBossLearnSkillUI* window) { window->Init(testing::StartSkillRoll()); });
+       },
+       20},
+      {"worldboss-result", "WorldBossResultUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         mgr.ShowWindowAsync<WorldBossResultUI>(
+             [](WorldBossResultUI* window) { window->InitUI(testing::WorldBossResult(1, 2, 340, 3, 5)); });
        },
        30},
       // The season pass at level 3 without the token, and the hero-token window.
