@@ -37,6 +37,7 @@ void WorldBossAwardIcons::Fill(UIWindowBase& owner, std::vector<RewardItemEx*>& 
   owner.FillList(items, shown.size(), &parent.GetTransform(), &proto, [&shown](RewardItemEx& icon, size_t i) {
     icon.gameObject()->SetActive(true);
     icon.InitItem(shown[i]);
+    icon.ActiveName(false);
     icon.SetDefalutCB(shown[i]->ItemID, shown[i]->ItemCnt);
   });
 }
