@@ -109,8 +109,8 @@ void ExperienceHellUI::ScriptGenerator() {
   Bind(m_itemChapter, "m_rectContainer/m_scrollChapter/Viewport/m_itemChapter");
   Bind(m_tfChapterRoot, "m_rectContainer/m_scrollChapter/Viewport/m_tfChapterRoot");
   Bind(m_goRewardInfo, "m_rectContainer/m_goRewardInfo");
-  Bind(m_rectRewardRoot, "m_rectContainer/m_goRewardInfo/m_scrollReward/Viewport/m_rectRewardRoot");
-  Bind(m_itemReward, "m_rectContainer/m_goRewardInfo/m_scrollReward/Viewport/m_rectRewardRoot/m_itemReward");
+  Bind(m_rectRewardRoot, "m_rectContainer/m_goRewardInfo/m_scrollReward/m_goContent");
+  Bind(m_itemReward, "m_rectContainer/m_goRewardInfo/m_scrollReward/m_goContent/m_itemReward");
   Bind(m_goLockBg, "m_rectContainer/m_goLockBg");
   Bind(m_textLockTips, "m_rectContainer/m_goLockBg/m_textLockTips");
   Bind(m_btnLeft, "m_rectContainer/m_btnLeft");

@@ -75,8 +75,8 @@ void FirstPassLevelUI::ScriptGenerator() {
   Bind(m_tfMakeTeam, "m_tfMakeTeam");
   Bind(m_itemInvite, "m_tfMakeTeam/m_itemInvite");
   Bind(m_tfNotPlayer, "m_tfNotPlayer");
-  Bind(m_tfFirstRoot, "m_scrollFirstAward/Viewport/m_tfFirstRoot");
-  Bind(m_tfCommRoot, "m_scrollCommAward/Viewport/m_tfCommRoot");
+  Bind(m_tfFirstRoot, "m_scrollFirstAward/m_goContent");
+  Bind(m_tfCommRoot, "m_scrollCommAward/m_goContent");
   Bind(m_itemAward, "m_itemAward");
   Bind(m_btnReceiveFirstPass, "buttons/m_btnReceiveFirstPass");
   Bind(m_goReceiveFirstPassRedNote, "buttons/m_btnReceiveFirstPass/m_goReceiveFirstPassRedNote");

@@ -175,7 +175,6 @@ void XianYuanTopThreeItem::OnRoleModel(const net::CSRoleModelInfoRes& res) {
 void XianYuanTopThreeItem::RefreshUserModel(const net::CSRoleModelInfoRes& res) {
   if (m_topBossModel == nullptr) return;
   m_topBossModel->ChangeScale(kPlayerModelScale);
-  m_topBossModel->ChangeLocalPos({0, 0, 100});
   m_topBossModel->UpdatePlayerModel(static_cast<int32_t>(res.BodyType), static_cast<uint32_t>(res.ClothID),
                                     static_cast<uint32_t>(res.WeaponID), 0, 0, res.WingID);
 }
@@ -187,7 +186,6 @@ void XianYuanTopThreeItem::RefreshBossModel() {
   if (model == nullptr) return;
   const float base = model->UIScale > 0 ? model->UIScale * kBossModelScale : kBossModelScale;
   m_topBossModel->ChangeScale(base * m_config->MonsterModelScale);
-  m_topBossModel->ChangeLocalPos({0, 0, 180});
   m_topBossModel->UpdateMonsterModel(model->ModelID);
 }
 
@@ -209,6 +207,8 @@ void XianYuanUI::ScriptGenerator() {
   Bind(m_textFight, "m_rectContainer/self/info/m_textFight");
   Bind(m_textPlayerName, "m_rectContainer/self/info/m_textPlayerName");
   OnClick("m_rectContainer/top/m_btnBack", &XianYuanUI::OnClickBackBtn);
+  OnClick("m_rectContainer/top/m_btnRecord", &XianYuanUI::OnClickRecordBtn);
+  OnClick("m_rectContainer/top/m_btnGift", &XianYuanUI::OnClickGiftBtn);
   if (m_loopListViewWidget != nullptr) {
     m_loopListViewWidget->LoopRectView()->InitListView(0, {this, &XianYuanUI::OnGetItemByIndex});
   }
@@ -338,6 +338,11 @@ void XianYuanUI::OnClickBuyChallengeCnt() {
   });
   GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
 }
+
+// The records and the gifts have no other entry: the boss window's top bar opens them.
+void XianYuanUI::OnClickRecordBtn() { IXianYuanMainUI_Event::ShowXianYuanRecordUI.Send(); }
+
+void XianYuanUI::OnClickGiftBtn() { IXianYuanMainUI_Event::XianYuanBuyGiftUI.Send(); }
 
 void XianYuanUI::OnClickBackBtn() {
   if (UISys::Mgr().GetWindow<XianYuanMainUI>() == nullptr) UISys::Mgr().ShowWindowAsync<XianYuanMainUI>();

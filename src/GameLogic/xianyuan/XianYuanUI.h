@@ -121,6 +121,8 @@ class XianYuanUI : public UIWindow {
   engine::Node* OnGetItemByIndex(engine::ui::LoopListView& list, int index);
   void OnGlobalData();
   void OnClickBackBtn();
+  void OnClickRecordBtn();
+  void OnClickGiftBtn();
   uint32_t LastListedRank() const;
 
   uint32_t m_xianyuanID = 0;
