@@ -58,7 +58,9 @@ net::CSRoleData RoleData(const StoredRole& role) {
                                            .CreateTime = role.createTime});
   }
   data.BagData = bag;
-  data.LevelData = LevelDataOf(role);
+  net::CSLevelData levels = LevelDataOf(role);
+  AppendTeamBossProgress(role, levels);  // the team-boss chapters go with the road's
+  data.LevelData = std::move(levels);
   data.FashionData = FashionData(role);
   data.BuyBoxData = BoxData(role, ShopNow());
   AddEquipment(data, role);

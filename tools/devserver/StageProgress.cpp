@@ -7,7 +7,6 @@
 #include "GameProto/res/Level.h"
 #include "GameProto/res/PlayerLevel.h"
 #include "devserver/ClientTables.h"
-#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -63,7 +62,6 @@ net::CSLevelData LevelDataOf(const StoredRole& role) {
     }
     if (!info.UnlockLevelList.empty()) data.UnlockList.push_back(std::move(info));
   }
-  AppendTeamBossProgress(role, data);
   return data;
 }
 
