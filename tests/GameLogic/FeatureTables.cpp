@@ -43,6 +43,7 @@
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperiencHellConfigMgr.h"
 #include "GameLogic/testing/BuiltTables.h"
 #include "GameLogic/tianfu/TianFuConfigMgr.h"
 #include "GameLogic/tiangong/TianGongConfigMgr.h"
@@ -53,6 +54,7 @@
 #include "GameLogic/worldboss/WorldBossCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
+#include "GameLogic/xianyuan/XianYuanConfigMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -271,6 +273,12 @@ class FeatureTables : public ::testing::Environment {
     boss.GetBossCfg(0);
     boss.WorldBossRankList();
     boss.WorldBossStageBootyList();
+    ExperiencHellConfigMgr::Instance().GetTeamBossAward(0);  // the team-boss awards and the ranked bosses
+    auto& ranked = XianYuanConfigMgr::Instance();
+    ranked.GetXianYuanBaseConfig(0);
+    ranked.GetXianYuanRankConfig(0, 0);
+    ranked.GetXianYuanGiftConfig(0);
+    ranked.GetIntParam(ResDef::XianYuanParam::XIANYUAN_PARAM_BATTLE_NUM_PRICE);
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -15,6 +15,7 @@
 #include "devserver/PveModeStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
+#include "devserver/TeamModeStore.h"
 #include "devserver/TreasureStore.h"
 
 namespace devserver {
@@ -324,6 +325,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
   ReadPveModes(j, r);
+  ReadTeamModes(j, r);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -574,7 +576,8 @@ json RoleJson(const StoredRole& r) {
           {"shenJi", ShenJiJson(r.shenJi)},
           {"social", SocialJson(r.social)},
           {"treasures", TreasuresJson(r.treasures)},
-          {"pveModes", PveModesJson(r)}};
+          {"pveModes", PveModesJson(r)},
+          {"teamModes", TeamModesJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {

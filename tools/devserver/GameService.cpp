@@ -12,6 +12,7 @@
 #include "devserver/FeatureOpening.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -135,6 +136,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddFeatureHandlers(*this);
   AddLevelHandlers(*this);
   AddTeamHandlers(*this);
+  AddTeamModeHandlers(*this);
   AddRankHandlers(*this);
   AddHomeHandlers(*this);
   AddCostumeHandlers(*this);

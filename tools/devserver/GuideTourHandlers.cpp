@@ -22,6 +22,7 @@
 #include "devserver/PveModes.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -251,6 +252,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddThreeDayActivities(activities, now);
   AddGreatAdventureActivity(activities, now);
   AddPveActivities(activities, now);
+  AddTeamModeActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

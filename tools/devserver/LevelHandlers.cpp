@@ -24,6 +24,7 @@
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -111,6 +112,9 @@ std::optional<StoredRole> RoleOf(GameContext& context) {
   return role;
 }
 
+void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net::CSNotifyEnterLevel push,
+                int32_t difficulty);
+
 void StartLevel(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
   net::CSStartLevelRes res;
@@ -125,17 +129,23 @@ void StartLevel(GameContext& context) {
     run.battle = {
         .battleGid = ++g_nextGid, .levelId = levelId, .seed = NewSeed(), .levelType = *type, .roleId = role->roleId};
     push.BattleGID = run.battle.battleGid;
-    res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted and its block filled
+    res.Result.Ret = CheckTeamModeStart(*role, levelId);
+    if (res.Result.Ret == 0) res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted
   }
   context.Reply(res);
   if (res.Result.Ret != 0) return;
   if (push.HasWuJing) run.battle.wuJing = push.WuJingData;
   if (push.HasWorldBoss) run.battle.worldBoss = push.WorldBossData;
-  push.LevelID = req->LevelID;
-  push.LevelDiffcult = req->LevelDiffclut;
+  EnterLevel(context, *role, std::move(run), std::move(push), req->LevelDiffclut);
+}
+
+void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net::CSNotifyEnterLevel push,
+                int32_t difficulty) {
+  push.LevelID = static_cast<int32_t>(run.battle.levelId);
+  push.LevelDiffcult = difficulty;
   push.BattleGID = run.battle.battleGid;
   push.RandSeed = run.battle.seed;
-  push.PlayerData.push_back(PlayerOf(*role));
+  push.PlayerData.push_back(PlayerOf(role));
   run.battle.shenJi = push.PlayerData.back().PlayerData.BaseData.ShenJiData;
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
@@ -257,6 +267,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
   const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
   SettleModeBattle(context, *role, run.battle, *own, res);
+  SettleTeamModeBattle(context, *role, run.battle, win);
   context.accounts.UpdateRole(context.connection.uin, *role);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.
@@ -374,6 +385,18 @@ std::optional<int32_t> NextRelive(uint64_t roleId) {
 void CountRelive(uint64_t roleId) {
   std::lock_guard lock(g_runsMutex);
   if (LevelRun* run = RunningOf(roleId)) ++run->reliveNum;
+}
+
+bool StartModeLevel(GameContext& context, const StoredRole& role, uint32_t levelId,
+                    const std::function<void(ServerBattle&)>& mark) {
+  std::optional<uint8_t> type = LevelTypeOf(levelId);
+  if (!type) return false;
+  LevelRun run;
+  run.battle = {
+      .battleGid = ++g_nextGid, .levelId = levelId, .seed = NewSeed(), .levelType = *type, .roleId = role.roleId};
+  mark(run.battle);
+  EnterLevel(context, role, std::move(run), {}, 1);
+  return true;
 }
 
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role) { return PlayerOf(role); }

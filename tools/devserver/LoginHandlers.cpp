@@ -13,6 +13,7 @@
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -57,7 +58,9 @@ net::CSRoleData RoleData(const StoredRole& role) {
                                            .CreateTime = role.createTime});
   }
   data.BagData = bag;
-  data.LevelData = LevelDataOf(role);
+  net::CSLevelData levels = LevelDataOf(role);
+  AppendTeamBossProgress(role, levels);  // the team-boss chapters go with the road's
+  data.LevelData = std::move(levels);
   data.FashionData = FashionData(role);
   data.BuyBoxData = BoxData(role, ShopNow());
   AddEquipment(data, role);
@@ -183,6 +186,7 @@ void RoleLogin(GameContext& context) {
   PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
   PushPveModesAtLogin(context, *role);
+  PushTeamModesAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);

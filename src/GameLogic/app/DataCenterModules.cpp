@@ -57,6 +57,8 @@
 #include "GameLogic/storecomment/StoreCommentNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperiencHellDataMgr.h"
+#include "GameLogic/teamboss/ExperiencHellNetMgr.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/totem/PengPengTuTengNetMgr.h"
@@ -73,6 +75,7 @@
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingNetMgr.h"
+#include "GameLogic/xianyuan/XianYuanNetMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 
 namespace LumoGame {
@@ -135,7 +138,7 @@ void DataCenterSys::InitModule() {
   InitModule(TribalCarnivalNetMgr::Instance());
   // Listed so that a logout empties the carnival; the design leaves it out.
   InitModule(TribalCarnivalDataMgr::Instance());
-  // TODO(pve): InitModule(XianYuanNetMgr::Instance());
+  InitModule(XianYuanNetMgr::Instance());
   InitModule(TimeLuckNetMgr::Instance());
   InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
@@ -156,8 +159,8 @@ void DataCenterSys::InitModule() {
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());
   // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
-  // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
-  // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
+  InitModule(ExperiencHellDataMgr::Instance());
+  InitModule(ExperiencHellNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
   InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());

@@ -64,6 +64,7 @@
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
+#include "GameLogic/xianyuan/XianYuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -131,7 +132,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(MysticalTreasureDataMgr::Instance());
   AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
-  // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
+  AddLogicSys(XianYuanDataMgr::Instance());
   AddLogicSys(TimeLuckDataMgr::Instance());
   AddLogicSys(WenZhangDataMgr::Instance());
   // Listed so that a logout empties the talents; the design leaves it out.

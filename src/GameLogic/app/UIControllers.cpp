@@ -44,6 +44,7 @@
 #include "GameLogic/spring/SpringActivityUI.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
+#include "GameLogic/team/TeamUIController.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/totem/PPTuTengUI.h"
@@ -55,6 +56,7 @@
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/xianyuan/XianYuanController.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
@@ -79,7 +81,7 @@ void UISys::RegistAllController() {
   AddController<FriendUIController>();
   AddController<WelfareUIController>();
   AddController<QunYingLuUIController>();
-  // TODO(pve): AddController<TeamUIController>();
+  AddController<TeamUIController>();
   AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
@@ -113,7 +115,7 @@ void UISys::RegistAllController() {
   AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
   AddController<DiyTreasuryUIController>();
-  // TODO(pve): AddController<XianYuanController>();
+  AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();

@@ -22,12 +22,14 @@
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWenZhangUI.h"
 #include "GameLogic/events/IWuXingLingUI.h"
+#include "GameLogic/events/IXianYuanMainUI.h"
 #include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/xianyuan/XianYuanDataMgr.h"
 #include "GameProto/res/Activity.h"
 
 namespace LumoGame {
@@ -51,6 +53,8 @@ constexpr auto kSnatchChargeTitle = static_cast<TextDefine>(83001);
 constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
 // The store-review reward's title, a row of the welfare content's own texts.
 constexpr auto kStoreReviewTitle = static_cast<TextDefine>(80001);
+// The ranked boss challenge's title, a row of its content's own texts.
+constexpr auto kRankedBossTitle = static_cast<TextDefine>(88001);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -91,6 +95,13 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_RETURN_DIAMOND_ACT));
+     }},
+    // The ranked boss challenge has no screen of its own: it opens on the role's own boss while it runs.
+    {kRankedBossTitle,
+     [] { IXianYuanMainUI_Event::ShowXianYuanUI.Send(XianYuanDataMgr::Instance().XianYuanData().XianYuanID); },
+     [] {
+       return ActivityDataMgr::Instance().IsActivtyOpen(
+           static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN));
      }},
 };
 

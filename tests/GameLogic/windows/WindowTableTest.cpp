@@ -44,6 +44,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../spring/SpringSamples.h"
 #include "../summon/SummonSamples.h"
+#include "../teamboss/TeamBossSamples.h"
 #include "../tianfu/TianFuSamples.h"
 #include "../treasure/TreasureSamples.h"
 #include "../welfare/WelfareCardSamples.h"
@@ -51,6 +52,7 @@
 #include "../welfare/WelfareSamples.h"
 #include "../worldboss/WorldBossSamples.h"
 #include "../xiakexing/XiaKeXingSamples.h"
+#include "../xianyuan/XianYuanSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
@@ -265,6 +267,9 @@
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
+#include "GameLogic/team/TeamInviteInfoUI.h"
+#include "GameLogic/teamboss/ExperienceHellUI.h"
+#include "GameLogic/teamboss/FirstPassLevelUI.h"
 #include "GameLogic/teaminvite/InviteTeammateUI.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
@@ -318,6 +323,8 @@
 #include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/xianyuan/XianYuanRecordUI.h"
+#include "GameLogic/xianyuan/XianYuanUI.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameLogic/yybact/YYBActUI.h"
 #include "GameProto/net/Account.h"
@@ -2903,6 +2910,67 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<MysticalTreasureRuleUI>(
              [](MysticalTreasureRuleUI* window) { window->SwitchTab(CellChanceRuleTab::TypeChance); });
        }},
+      // The team-boss chapters on the first chapter with two levels won, its tip, the first-pass awards of its
+      // first level, and the invitations received; the ranked boss, its records, gifts and main window.
+      {"teamboss-chapters", "ExperienceHellUI",
+       [](UIManager&) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         testing::FillTeamBossProgress(2, true);
+         testing::FillTeamBossAwards({testing::Claims(testing::kWarlordsFirst, false, false)},
+                                     {testing::WorldPass(testing::kWarlordsFirst, false)});
+         ExperienceHellUI::Show(testing::kWarlordsFirst);
+       },
+       30},
+      {"teamboss-tips", "ExperienceHellTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ExperienceHellTipsUI>(); }},
+      {"teamboss-first-pass", "FirstPassLevelUI",
+       [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         testing::FillTeamBossProgress(1, false);
+         testing::FillTeamBossAwards({testing::Claims(testing::kWarlordsFirst, false, false)},
+                                     {testing::WorldPass(testing::kWarlordsFirst, false)});
+         mgr.ShowWindowAsync<FirstPassLevelUI>([](FirstPassLevelUI* window) {
+           window->Init(testing::kWarlordsFirst);
+           window->OnRankAnswer(testing::FirstPassBoard(testing::kWarlordsBoard, {{900001, 1767000000}, {900002, 1767000000}, {900003, 1767090000}}),
+                                true, true, true);
+         });
+       },
+       30},
+      {"team-invite-info", "TeamInviteInfoUI",
+       [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         TeamSys::Instance().ClearData();
+         testing::AddInvite(900001, "Jade Lotus", testing::kWarlordsFirst);
+         testing::AddInvite(900002, "Iron Crane", 1012);
+         mgr.ShowWindowAsync<TeamInviteInfoUI>();
+       }},
+      {"xianyuan-boss", "XianYuanUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         XianYuanDataMgr::Instance().OnRoleLogout();
+         testing::FillXianYuanState(6, 2);
+         mgr.ShowWindowAsync<XianYuanUI>([](XianYuanUI* window) {
+           window->Init(testing::kPeak);
+           XianYuanDataMgr::Instance().UpdateGlobalXianYuanData(testing::PeakHolders());
+         });
+       },
+       30},
+      {"xianyuan-records", "XianYuanRecordUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<XianYuanRecordUI>([](XianYuanRecordUI* window) {
+           window->Refresh(testing::SampleRecords(static_cast<uint32_t>(std::time(nullptr))));
+         });
+       }},
+      {"xianyuan-gifts", "XianYuanBuyGiftUI",
+       [](UIManager& mgr) {
+         XianYuanDataMgr::Instance().OnRoleLogout();
+         XianYuanDataMgr::Instance().UpdateXianYuanGiftCfg(testing::SampleGifts());
+         XianYuanDataMgr::Instance().UpdateXianYuanGiftData({.BuyGiftList = {8801}});
+         mgr.ShowWindowAsync<XianYuanBuyGiftUI>();
+       }},
+      {"xianyuan-main", "XianYuanMainUI", [](UIManager& mgr) { mgr.ShowWindowAsync<XianYuanMainUI>(); }},
   };
   return rows;
 }
