@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/ElementModesStore.h"
 #include "devserver/StoredShop.h"
 
 namespace devserver {
@@ -468,6 +469,7 @@ struct StoredRole {
   StoredTreasures treasures;
   StoredEndless endless;
   StoredWorldBoss worldBoss;
+  StoredElementModes elementModes;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -18,6 +18,7 @@
 #include "GameProto/res/PlayerLevel.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/PveModes.h"
 #include "devserver/ShopRules.h"
@@ -251,6 +252,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddThreeDayActivities(activities, now);
   AddGreatAdventureActivity(activities, now);
   AddPveActivities(activities, now);
+  AddElementModeActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

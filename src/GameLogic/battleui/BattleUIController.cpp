@@ -22,6 +22,8 @@
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/elementteam/ElementTeamBattleInfoUI.h"
+#include "GameLogic/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/endless/BattleResultEndlessUI.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
@@ -34,6 +36,7 @@
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
+#include "GameProto/net/ElementTeam.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -122,10 +125,9 @@ void BattleUIController::RegUIMessage() {
       UISys::Mgr().CloseWindow<WorldBossMainUI>();
     }
   });
-  // TODO(pve): ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param), CloseElementTeamQuickSkill,
-  // RefreshElementTeamQuickSkill (Init on the open window only), OnElementTeamRankChgEvent (ElementTeamBattleInfoUI
-  // when Rank < 2 or OverRole.RoleID != 0), and ShowEndlessStartSkillUI (EndlessStartSkillUI with the waiting
-  // indicator, then Init).
+  // TODO(pve): ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param), and ShowEndlessStartSkillUI
+  // (EndlessStartSkillUI with the waiting indicator, then Init).
+  RegElementTeamMessages();
   AddEventListener(IBattleUI_Event::ShowRuleUI, this, [](const std::string& content) {
     Open<WuXueRuleUI>([content](WuXueRuleUI& ui) { ui.InitContent(content); });
   });
@@ -152,6 +154,29 @@ void BattleUIController::RegUIMessage() {
                    [] { OnLevelUpChoice([](LvUpRandomSkillUIBase& ui) { ui.Hide(); }, false); });
 }
 
+// The element team's skill choice opens with its first offer and only an open window takes a re-roll; a rank
+// notice shows only for a passed player or the first place.
+void BattleUIController::RegElementTeamMessages() {
+  AddEventListener(IBattleUI_Event::ShowElementTeamQuickSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList) {
+                     Open<ElementTeamQuickSkillUI>([gid, skillCnt, skills = skillList](ElementTeamQuickSkillUI& ui) {
+                       ui.Init(gid, skillCnt, skills, 0);
+                     });
+                   });
+  AddEventListener(IBattleUI_Event::RefreshElementTeamQuickSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList, int32_t rerandCnt) {
+                     if (auto* ui = UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>())
+                       ui->Init(gid, skillCnt, skillList, rerandCnt);
+                   });
+  AddEventListener(IBattleUI_Event::CloseElementTeamQuickSkill, this,
+                   [] { UISys::Mgr().CloseWindow<ElementTeamQuickSkillUI>(); });
+  AddEventListener(IBattleUI_Event::OnElementTeamRankChgEvent, this,
+                   [](const net::CSNotifyElementTeamRankChange& record) {
+                     if (!ElementTeamBattleInfoUI::ShowsNotice(record)) return;
+                     Open<ElementTeamBattleInfoUI>([record](ElementTeamBattleInfoUI& ui) { ui.Init(record); });
+                   });
+}
+
 void BattleUIController::ShowBattleMainUI() {
   if (BattleSys::Instance().IsPengPengTuTeng()) {
     Open<BattleMainSpecialUI>();
@@ -176,7 +201,8 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
     windows.CloseWindow<WorldBossBattleMainUI>();
     windows.CloseWindow<BattleMainSpecialUI>();
   }
-  // TODO(pve): ElementTeamQuickSkillUI, ElementTeamBattleInfoUI.
+  windows.CloseWindow<ElementTeamQuickSkillUI>();
+  windows.CloseWindow<ElementTeamBattleInfoUI>();
   UISys::Mgr().CloseWindow<BattleTurnTableUI>();
   UISys::Mgr().CloseWindow<RandomChestSkillUI>();
   // TODO(dungeon): WuGuanPauseUI.
