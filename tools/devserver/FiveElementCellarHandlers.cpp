@@ -37,8 +37,8 @@ constexpr int32_t kErrBadCard = 4107;
 constexpr int32_t kErrNoWayDown = 4108;
 constexpr int32_t kErrExploring = 4109;
 
-constexpr int32_t kFloorBuff = 2203;   // a share more move speed
-constexpr int32_t kSpiritBuff = 2201;  // flat damage reduction
+constexpr int32_t kFloorBuff = 8701;   // a share more damage
+constexpr int32_t kSpiritBuff = 8702;  // more health
 constexpr int32_t kBossMonster = 103;
 constexpr int32_t kGold = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD);
 constexpr int32_t kDiamond = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND);
@@ -84,13 +84,13 @@ net::CSWuXingDungeonEventData EventOf(int32_t kind, int32_t floor) {
       event.EventVal = kBossMonster;
       break;
     case Kind::WX_DUNGEON_EVENT_TYPE_BUFF:
-      event.Icon = "icon_wind";
-      event.Desc = "Speed+20%";
+      event.Icon = "icon_flame";
+      event.Desc = "Damage+10%";
       event.EventVal = kFloorBuff;
       break;
     case Kind::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF:
-      event.Icon = "icon_shield";
-      event.Desc = "Guard+20";
+      event.Icon = "icon_heart";
+      event.Desc = "Health+200";
       event.EventVal = kSpiritBuff;
       break;
     case Kind::WX_DUNGEON_EVENT_TYPE_BOOTY:

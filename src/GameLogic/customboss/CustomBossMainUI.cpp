@@ -54,15 +54,15 @@ void CustomBossMainUI::ScriptGenerator() {
   Bind(m_goNotchTop, "m_goNotchTop");
   Bind(m_goModel, "m_rectContainer/m_goModel");
   Bind(m_textTitle, "m_rectContainer/m_textTitle");
-  Bind(m_textFitFight, "m_rectContainer/m_textFitFight");
-  Bind(m_textNandu, "m_rectContainer/m_textNandu");
+  Bind(m_textFitFight, "m_textFitFight");
+  Bind(m_textNandu, "m_textNandu");
   Bind(m_goIsXuRuo, "m_rectContainer/m_goIsXuRuo");
   Bind(m_textXuRuoTime, "m_rectContainer/m_goIsXuRuo/m_textXuRuoTime");
   Bind(m_tfAwardRed, "m_rectContainer/m_btnAward/m_tfAwardRed");
   Bind(m_itemTip, "m_rectContainer/m_tfPlayerBattleInfo/m_itemTip");
-  Bind(m_textSelectNum, "m_rectContainer/m_textSelectNum");
-  Bind(m_imgAll, "m_rectContainer/m_btnAll/m_imgAll");
-  Bind(m_rectBuff, "m_rectContainer/m_rectBuff");
+  Bind(m_textSelectNum, "m_textSelectNum");
+  Bind(m_imgAll, "m_imgAll");
+  Bind(m_rectBuff, "m_rectBuff");
   Bind(m_itemBuff, "m_rectContainer/m_itemBuff");
   Bind(m_textTime, "m_rectContainer/m_textTime");
   OnClick("m_rectContainer/m_btnBack", &CustomBossMainUI::Close);
@@ -70,7 +70,7 @@ void CustomBossMainUI::ScriptGenerator() {
   OnClick("m_rectContainer/m_btnDown", &CustomBossMainUI::OnClickLeftBtn);
   OnClick("m_rectContainer/m_btnRignt", &CustomBossMainUI::OnClickRigntBtn);
   OnClick("m_rectContainer/m_btnUp", &CustomBossMainUI::OnClickRigntBtn);
-  OnClick("m_rectContainer/m_btnAll", &CustomBossMainUI::OnClickAllBtn);
+  OnClick("m_btnAll", &CustomBossMainUI::OnClickAllBtn);
   OnClick("m_rectContainer/m_btnFight", &CustomBossMainUI::OnClickFightBtn);
   OnClick("m_rectContainer/m_btnAward", [] {
     if (auto* boss = GameEvent::Get<ICustomBossUI>()) boss->ShowCustomBossAwardUI();

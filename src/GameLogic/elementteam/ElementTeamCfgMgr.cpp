@@ -4,8 +4,6 @@ namespace LumoGame {
 
 ElementTeamCfgMgr::ElementTeamCfgMgr() {
   m_baseConfig.Init();
-  m_floorAwardConfig.Init();
-  m_rankAwardConfig.Init();
   m_paramConfig.Init([](const ResDef::ElementTeamParamConfig& row) { return row.FuncID; });
 }
 

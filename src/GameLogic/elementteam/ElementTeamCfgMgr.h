@@ -1,6 +1,7 @@
 #pragma once
 
-// The element-team tables: the towers (searched in file order), the floor and rank rewards, and the parameters.
+// The element-team tables that the client reads: the towers (searched in file order) and the parameters. The floor
+// and rank reward tables are the server's; no screen here shows them.
 
 #include <cstdint>
 
@@ -23,8 +24,6 @@ class ElementTeamCfgMgr : public Singleton<ElementTeamCfgMgr> {
 
  private:
   ResList<ResDef::ElementTeamBaseConfig> m_baseConfig;
-  ResList<ResDef::ElementTeamFloorAwardConfig> m_floorAwardConfig;
-  ResList<ResDef::ElementTeamRankAwardConfig> m_rankAwardConfig;
   ResDictionary<uint32_t, ResDef::ElementTeamParamConfig> m_paramConfig;
 };
 

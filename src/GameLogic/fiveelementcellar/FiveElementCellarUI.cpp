@@ -112,7 +112,7 @@ void FiveElementCellarUI::ScriptGenerator() {
   Bind(m_itemContentAni, "m_rectContainer/m_itemContentAni");
   Bind(m_animator, "m_rectContainer/m_itemContentAni");
   Bind(m_itemBroadLED, "m_rectContainer/m_itemBroadLED");
-  Bind(m_textPeople, "m_rectContainer/m_textPeople");
+  Bind(m_textPeople, "m_textPeople");
   Bind(m_goBuffDescPanel, "m_rectContainer/BottomNode/detailPanel/buffDescPanel");
   Bind(m_textBuffDetail, "m_rectContainer/BottomNode/detailPanel/buffDescPanel/m_textBuffDetail");
   OnClick("m_rectContainer/m_btnBack", &FiveElementCellarUI::OnClickBackBtn);

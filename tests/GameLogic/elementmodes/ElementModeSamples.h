@@ -53,8 +53,8 @@ inline void FillCellar(bool exploring, int32_t items) {
   net::CSNotifyWXDungeonFloorShowData show{
       .CurrFloorID = 2,
       .BossID = 103,
-      .ShowEventList = {CellarCard(1, "icon_dragon"), CellarCard(2, "icon_wind", "Speed+20%"), CellarCard(3),
-                        CellarCard(4, "icon_key"), CellarCard(6, "icon_shield", "Guard+20"), CellarCard(3)},
+      .ShowEventList = {CellarCard(1, "icon_dragon"), CellarCard(2, "icon_flame", "Damage+10%"), CellarCard(3),
+                        CellarCard(4, "icon_key"), CellarCard(6, "icon_heart", "Health+200"), CellarCard(3)},
       .BossBootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 1000},
                                       {.AwardItemType = 3, .AwardItemCnt = 30}}},
       .BossDesc = "Stone guardian of floor 2"};
@@ -63,10 +63,10 @@ inline void FillCellar(bool exploring, int32_t items) {
   net::CSNotifyWXDungeonFloorData floor{
       .CurrFloorID = 2, .HeZuiChu = items, .IsExplore = exploring ? uint8_t{1} : uint8_t{0}};
   if (exploring) {
-    floor.EventList = {CellarCard(0), CellarCard(2, "icon_wind", "Speed+20%"),
+    floor.EventList = {CellarCard(0), CellarCard(2, "icon_flame", "Damage+10%"),
                        CellarCard(0), CellarCard(3),
                        CellarCard(0), CellarCard(4, "icon_key")};
-    floor.BuffList = {2203};
+    floor.BuffList = {8701};
   }
   data.UpdateFiveElemInfo(&floor);
   data.UpdtaFiveElemFloorData(floor);

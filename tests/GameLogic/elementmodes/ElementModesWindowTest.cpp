@@ -105,18 +105,24 @@ TEST_F(ElementModesWindowTest, TurnedCardsShowTheirFacesBuffTextAndFloorBacks) {
   int faces = 0;
   for (const FiveElemCellarCardItem* card : cards) faces += card->FaceShown() ? 1 : 0;
   EXPECT_EQ(faces, 3);
-  EXPECT_EQ(cards[1]->Desc().GetText(), "Speed\n+20%");
-  EXPECT_EQ(cards[0]->CardBack().GetSprite()->name, "dk_icon_005") << "floor 2, face down";
-  EXPECT_EQ(cards[1]->CardBack().GetSprite()->name, "dk_icon_006") << "floor 2, turned";
-  cards[2]->Refresh(testing::CellarCard(2, "icon_wind", "Swift"));
+  EXPECT_EQ(cards[1]->Desc().GetText(), "Damage\n+10%");
+  EXPECT_EQ(cards[0]->CardBack().GetSprite()->name, "ui/dk_icon_005") << "floor 2, face down";
+  EXPECT_EQ(cards[1]->CardBack().GetSprite()->name, "ui/dk_icon_006") << "floor 2, turned";
+  cards[2]->Refresh(testing::CellarCard(2, "icon_flame", "Swift"));
   EXPECT_EQ(cards[2]->Desc().GetText(), "Swift") << "a text without + shows whole";
+  net::CSWuXingDungeonEventData gem = testing::CellarCard(3);
+  gem.BootyAwardList.AwardItem = {{.AwardItemType = 1, .AwardItemID = 3002, .AwardItemCnt = 1}};
+  cards[3]->Refresh(gem);
+  EXPECT_EQ(cards[3]->CardBack().GetSprite()->name, "ui/dk_icon_010") << "quality 5 takes back 3";
+  gem.BootyAwardList.AwardItem = {{.AwardItemType = 1, .AwardItemID = 1001, .AwardItemCnt = 1}};
+  cards[3]->Refresh(gem);
+  EXPECT_EQ(cards[3]->CardBack().GetSprite()->name, "ui/dk_icon_004") << "quality 1 takes back 0";
   EXPECT_EQ(
       driver
           .Find(PathOf("FiveElementCellarUI", "m_rectContainer/BottomNode/detailPanel/buffDescPanel/m_textBuffDetail"))
           .GetComponent<engine::ui::Text>()
-          ->GetText()
-          .rfind("Move", 0),
-      0u);
+          ->GetText(),
+      "Damage+10%");
 }
 
 TEST_F(ElementModesWindowTest, TheShuffleHoldsCardTapsAndTheBackButton) {

@@ -65,9 +65,10 @@ TEST_F(ElementModesHandlersTest, YesterdaysBestAndClaimsDoNotCountToday) {
   Change([](devserver::StoredRole& role) {
     role.elementModes.customBoss = {.day = Today() - 1, .best = 300, .claimed = {}};
   });
+  const uint32_t gold = Role().gold;
   Send(net::CSCustomBossAwardReq{.IsAll = 1});
   EXPECT_TRUE(Boss().claimed.empty());
-  EXPECT_EQ(Boss().best, 0);
+  EXPECT_EQ(Role().gold, gold);
 }
 
 TEST_F(ElementModesHandlersTest, AFightWithAnotherBossesBuffOrABuffTwiceStartsNothing) {
