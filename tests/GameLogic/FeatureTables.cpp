@@ -18,8 +18,11 @@
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/customboss/CustomBossCfgMgr.h"
 #include "GameLogic/danyao/DanYaoConfigMgr.h"
+#include "GameLogic/elementteam/ElementTeamCfgMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElemCellarConfigMgr.h"
 #include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -133,6 +136,18 @@ class FeatureTables : public ::testing::Environment {
     sect.GetMenPaiGroupConfigs(0);
   }
 
+  // The custom boss's, the element team's and the cellar's tables.
+  static void TouchElementModeTables() {
+    auto& boss = CustomBossCfgMgr::Instance();
+    boss.GetCustomBossList();
+    boss.GetBuffListByBossId(0);
+    boss.GetAwardConfigs();
+    boss.GetParamConfig(0);
+    ElementTeamCfgMgr::Instance().GetTowerConfig(1);
+    ElementTeamCfgMgr::Instance().GetParamCfg(0);
+    FiveElemCellarConfigMgr::Instance().GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_INIT_ITEM_COUNT);
+    BuffConfigMgr::Instance();  // the cellar's buff line reads the buffs' attributes
+  }
   static void TouchModelTables() {
     ActorConfigs::GetModelConfig(1);
     ActorConfigs::GetWeaponModelConfig(0);
@@ -279,6 +294,7 @@ class FeatureTables : public ::testing::Environment {
     ranked.GetXianYuanRankConfig(0, 0);
     ranked.GetXianYuanGiftConfig(0);
     ranked.GetIntParam(ResDef::XianYuanParam::XIANYUAN_PARAM_BATTLE_NUM_PRICE);
+    TouchElementModeTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "devserver/CultivationStore.h"
+#include "devserver/ElementModesStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/PveModeStore.h"
 #include "devserver/SampleData.h"
@@ -326,6 +327,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadTreasures(j, r.treasures);
   ReadPveModes(j, r);
   ReadTeamModes(j, r);
+  ReadElementModes(j, r.elementModes);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -577,7 +579,8 @@ json RoleJson(const StoredRole& r) {
           {"social", SocialJson(r.social)},
           {"treasures", TreasuresJson(r.treasures)},
           {"pveModes", PveModesJson(r)},
-          {"teamModes", TeamModesJson(r)}};
+          {"teamModes", TeamModesJson(r)},
+          {"elementModes", ElementModesJson(r.elementModes)}};
 }
 
 StoredRole RoleFrom(const json& j) {

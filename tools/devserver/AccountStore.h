@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/ElementModesStore.h"
 #include "devserver/StoredShop.h"
 
 namespace devserver {
@@ -494,6 +495,7 @@ struct StoredRole {
   StoredWorldBoss worldBoss;
   std::map<uint32_t, StoredTeamBossClaim> teamBossClaims;
   StoredXianYuan xianYuan;
+  StoredElementModes elementModes;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -9,6 +9,7 @@
 #include <boost/beast/websocket.hpp>
 
 #include "ZavProtoBase/SecureFrame.h"
+#include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -162,6 +163,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSpiritHandlers(*this);
   AddTreasureHandlers(*this);
   AddPveModeHandlers(*this);
+  AddElementModeHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

@@ -18,6 +18,7 @@
 #include "GameProto/res/PlayerLevel.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/PveModes.h"
 #include "devserver/ShopRules.h"
@@ -253,6 +254,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddGreatAdventureActivity(activities, now);
   AddPveActivities(activities, now);
   AddTeamModeActivities(activities, now);
+  AddElementModeActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

@@ -7,6 +7,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -187,6 +188,7 @@ void RoleLogin(GameContext& context) {
   PushTreasures(context, *role);
   PushPveModesAtLogin(context, *role);
   PushTeamModesAtLogin(context, *role);
+  PushElementModesAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);

@@ -6,11 +6,14 @@
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
+#include "GameLogic/customboss/CustomBossNetMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/elementteam/ElementTeamNetMgr.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
 #include "GameLogic/fbact/FBActDataMgr.h"
 #include "GameLogic/fbact/FBActNetMgr.h"
 #include "GameLogic/fireworks/FireworksNetMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarNetMgr.h"
 #include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
@@ -117,14 +120,14 @@ void DataCenterSys::InitModule() {
   InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
   // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
-  // TODO(pve): InitModule(CustomBossNetMgr::Instance());
+  InitModule(CustomBossNetMgr::Instance());
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
   InitModule(MysticalTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
-  // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
+  InitModule(FiveElementCellarNetMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
   InitModule(XianYuHuiKuiNetMgr::Instance());
   InitModule(ShouWeiShanJiNetMgr::Instance());
@@ -143,7 +146,7 @@ void DataCenterSys::InitModule() {
   InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
-  // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
+  InitModule(ElementTeamNetMgr::Instance());
   InitModule(WenZhangNetMgr::Instance());
   InitModule(BraveRoadNetMgr::Instance());
   InitModule(TianGongNetMgr::Instance());

@@ -17,8 +17,11 @@
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/customboss/CustomBossDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/elementteam/ElementTeamDataMgr.h"
 #include "GameLogic/fireworks/FireworksDataMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -127,8 +130,10 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(LingGenSysMgr::Instance());
   // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
   AddLogicSys(SevenDayHappyDataMgr::Instance());
-  // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
-  // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
+  AddLogicSys(FiveElementCellarDataMgr::Instance());
+  AddLogicSys(CustomBossDataMgr::Instance());
+  // Listed so that a logout drops the element team's copies.
+  AddLogicSys(ElementTeamDataMgr::Instance());
   AddLogicSys(MysticalTreasureDataMgr::Instance());
   AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());

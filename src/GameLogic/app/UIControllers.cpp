@@ -8,8 +8,10 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
+#include "GameLogic/customboss/CustomBossUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/fireworks/FireworksUI.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarUIController.h"
 #include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
@@ -99,13 +101,13 @@ void UISys::RegistAllController() {
   AddController<TianFuUIController>();
   AddController<JingMaiUIController>();
   AddController<PvpUIController>();
-  // TODO(pve): AddController<CustomBossUIController>();
+  AddController<CustomBossUIController>();
   AddController<FaBaoUIController>();
   AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   AddController<HolidayActUIController>();
   AddController<SpiritUIController>();
-  // TODO(pve): AddController<FiveElementCellarUIController>();
+  AddController<FiveElementCellarUIController>();
   AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();

@@ -22,6 +22,8 @@
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/elementteam/ElementTeamBattleInfoUI.h"
+#include "GameLogic/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/endless/BattleResultEndlessUI.h"
 #include "GameLogic/endless/EndlessRankInfoUI.h"
 #include "GameLogic/endless/EndlessStartSkillUI.h"
@@ -39,6 +41,7 @@
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/worldboss/WorldBossResultUI.h"
+#include "GameProto/net/ElementTeam.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
@@ -133,8 +136,7 @@ void BattleUIController::RegUIMessage() {
                    [](const BattleCore::BattleRollSkillEventParam& param) {
                      Open<WorldBossLearnSkillUI>([roll = param](WorldBossLearnSkillUI& ui) { ui.Init(roll); });
                    });
-  // TODO(pve): CloseElementTeamQuickSkill, RefreshElementTeamQuickSkill (Init on the open window only),
-  // OnElementTeamRankChgEvent (ElementTeamBattleInfoUI when Rank < 2 or OverRole.RoleID != 0).
+  RegElementTeamMessages();
   AddEventListener(IBattleUI_Event::ShowEndlessStartSkillUI, this,
                    [](const BattleCore::BattleRollSkillEventParam& param) {
                      UISys::Mgr().ShowWindowAsync<EndlessStartSkillUI>({[roll = param](EndlessStartSkillUI* ui) {
@@ -171,6 +173,29 @@ void BattleUIController::RegUIMessage() {
                    [] { OnLevelUpChoice([](LvUpRandomSkillUIBase& ui) { ui.Hide(); }, false); });
 }
 
+// The element team's skill choice opens with its first offer and only an open window takes a re-roll; a rank
+// notice shows only for a passed player or the first place.
+void BattleUIController::RegElementTeamMessages() {
+  AddEventListener(IBattleUI_Event::ShowElementTeamQuickSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList) {
+                     Open<ElementTeamQuickSkillUI>([gid, skillCnt, skills = skillList](ElementTeamQuickSkillUI& ui) {
+                       ui.Init(gid, skillCnt, skills, 0);
+                     });
+                   });
+  AddEventListener(IBattleUI_Event::RefreshElementTeamQuickSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList, int32_t rerandCnt) {
+                     if (auto* ui = UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>())
+                       ui->Init(gid, skillCnt, skillList, rerandCnt);
+                   });
+  AddEventListener(IBattleUI_Event::CloseElementTeamQuickSkill, this,
+                   [] { UISys::Mgr().CloseWindow<ElementTeamQuickSkillUI>(); });
+  AddEventListener(IBattleUI_Event::OnElementTeamRankChgEvent, this,
+                   [](const net::CSNotifyElementTeamRankChange& record) {
+                     if (!ElementTeamBattleInfoUI::ShowsNotice(record)) return;
+                     Open<ElementTeamBattleInfoUI>([record](ElementTeamBattleInfoUI& ui) { ui.Init(record); });
+                   });
+}
+
 void BattleUIController::ShowBattleMainUI() {
   if (BattleSys::Instance().IsPengPengTuTeng()) {
     Open<BattleMainSpecialUI>();
@@ -198,7 +223,8 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
     windows.CloseWindow<WorldBossBattleMainUI>();
     windows.CloseWindow<BattleMainSpecialUI>();
   }
-  // TODO(pve): ElementTeamQuickSkillUI, ElementTeamBattleInfoUI.
+  windows.CloseWindow<ElementTeamQuickSkillUI>();
+  windows.CloseWindow<ElementTeamBattleInfoUI>();
   UISys::Mgr().CloseWindow<BattleTurnTableUI>();
   UISys::Mgr().CloseWindow<RandomChestSkillUI>();
   // TODO(dungeon): WuGuanPauseUI.

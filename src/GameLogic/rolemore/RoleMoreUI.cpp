@@ -7,9 +7,11 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/events/IDiyTreasuryUI.h"
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPingLunActUI.h"
@@ -55,6 +57,9 @@ constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
 constexpr auto kStoreReviewTitle = static_cast<TextDefine>(80001);
 // The ranked boss challenge's title, a row of its content's own texts.
 constexpr auto kRankedBossTitle = static_cast<TextDefine>(88001);
+// The custom boss's and the five-element cellar's titles, rows of their contents' own texts.
+constexpr auto kCustomBossTitle = static_cast<TextDefine>(87001);
+constexpr auto kCellarTitle = static_cast<TextDefine>(87002);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -91,6 +96,9 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The VIP service and the store-review reward, which no screen opens.
     {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
     {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
+    // The custom boss and the five-element cellar, which no screen opens.
+    {kCustomBossTitle, [] { ICustomBossUI_Event::ShowCustomBossUI.Send(); }},
+    {kCellarTitle, [] { IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send(); }},
     {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(

@@ -20,6 +20,7 @@
 #include "../collection/CollectionSamples.h"
 #include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
+#include "../elementmodes/ElementModeSamples.h"
 #include "../endless/EndlessSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
@@ -103,6 +104,8 @@
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/costume/FashionYuanFenUI.h"
 #include "GameLogic/costume/UpStarUI.h"
+#include "GameLogic/elementteam/ElementTeamBattleInfoUI.h"
+#include "GameLogic/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/endless/BattleResultEndlessUI.h"
 #include "GameLogic/endless/EndlessAwardUI.h"
 #include "GameLogic/endless/EndlessBuyCountUI.h"
@@ -118,7 +121,9 @@
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
@@ -331,6 +336,8 @@
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Common.h"
+#include "GameProto/net/ElementTeam.h"
+#include "GameProto/net/Shop.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
 // The collection events and the sweep.
@@ -2772,6 +2779,72 @@ const std::vector<WindowRow>& Rows() {
              [](WorldBossResultUI* window) { window->InitUI(testing::WorldBossResult(1, 2, 340, 3, 5)); });
        },
        30},
+      // The custom boss with a weakened boss and two buffs chosen, its rewards at best 250 with 100 claimed, and
+      // its defeat record; the element team's skill choice and rank notice; the cellar before and while exploring,
+      // and its gifts.
+      {"customboss-main", "CustomBossMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::OpenElementModeActivities();
+         testing::FillCustomBoss(250, {100});
+         CustomBossDataMgr::Instance().SetCurSelectBossID(2);
+         CustomBossDataMgr::Instance().AddBossBuff(2, 1201);
+         CustomBossDataMgr::Instance().AddBossBuff(2, 1203);
+         CustomBossDataMgr::Instance().HandbattleHistory(testing::CustomBossRecords());
+         ICustomBossUI_Event::ShowCustomBossUI.Send();
+       },
+       30},
+      {"customboss-award", "CustomBossAwardUI",
+       [](UIManager&) {
+         testing::FillCustomBoss(250, {100});
+         GameEvent::Get<ICustomBossUI>()->ShowCustomBossAwardUI();
+       }},
+      {"customboss-history", "CustomBossHistoryUI",
+       [](UIManager&) {
+         CustomBossDataMgr::Instance().HandbattleHistory(testing::CustomBossRecords());
+         GameEvent::Get<ICustomBossUI>()->ShowCustomBossHistoyUI();
+       }},
+      {"elementteam-skill", "ElementTeamQuickSkillUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<ElementTeamQuickSkillUI>(
+             [](ElementTeamQuickSkillUI* window) { window->Init(7, 3, {1, 2, 3}, 0); });
+       }},
+      {"elementteam-rank", "ElementTeamBattleInfoUI",
+       [](UIManager& mgr) {
+         net::CSNotifyElementTeamRankChange record{.Rank = 3};
+         record.OverRole.RoleID = 700;
+         record.OverRole.RoleName = "Swift Crane";
+         mgr.ShowWindowAsync<ElementTeamBattleInfoUI>([record](ElementTeamBattleInfoUI* window) { window->Init(record); });
+       }},
+      {"cellar-preview", "FiveElementCellarUI",
+       [](UIManager&) {
+         testing::OpenElementModeActivities();
+         testing::FillCellar(false, 5);
+         IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send();
+       },
+       30},
+      {"cellar-exploring", "FiveElementCellarUI",
+       [](UIManager&) {
+         testing::OpenElementModeActivities();
+         testing::FillCellar(true, 2);
+         IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send();
+       },
+       30},
+      {"cellar-gifts", "FiveElementBuyGiftUI",
+       [](UIManager&) {
+         testing::FillCellar(false, 5);
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+             .GoodsList = {{.GoodsID = 87101,
+                            .Name = "Cellar supply pack",
+                            .Price = 6,
+                            .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
+                                                        {.AwardItemType = 3, .AwardItemCnt = 60}}}},
+                           {.GoodsID = 87102,
+                            .Name = "Cellar welcome gift",
+                            .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 2000}}}}}});
+         GameEvent::Get<IFiveElementCellarUI>()->ShowFiveElementBuyGiftUI();
+       }},
       // The season pass at level 3 without the token, and the hero-token window.
       {"xiakexing", "XiaKeXingMainUI",
        [](UIManager&) {
