@@ -36,6 +36,7 @@
 #include "GameLogic/lottery/yongpan/YongPanDataMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
+#include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -70,7 +71,11 @@
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
+#include "GameLogic/xiakeroad/XiaKeRoadDataMgr.h"
+#include "GameLogic/xiakeroad/XiaKeRoadNetMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingNetMgr.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
+#include "GameLogic/xiandao/XDXDNetMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 
 namespace LumoGame {
@@ -106,12 +111,12 @@ void DataCenterSys::InitModule() {
   InitModule(PlayerRankNetMgr::Instance());
   InitModule(JingMaiNetMgr::Instance());
   InitModule(LingGenNetMgr::Instance());
-  // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
+  InitModule(MiJingNetMgr::Instance());
   InitModule(XianJunBaoKuNetMgr::Instance());
   InitModule(SnatchTreasureNetMgr::Instance());
   InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
-  // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
+  InitModule(XiaKeRoadDataMgr::Instance());
   // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
@@ -153,7 +158,7 @@ void DataCenterSys::InitModule() {
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());
-  // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
+  InitModule(XiaKeRoadNetMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
   // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
@@ -172,8 +177,8 @@ void DataCenterSys::InitModule() {
   InitModule(ShenJiNetMgr::Instance());
   InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
-  // TODO(pve): InitModule(XDXDDataMgr::Instance());
-  // TODO(pve): InitModule(XDXDNetMgr::Instance());
+  InitModule(XDXDDataMgr::Instance());
+  InitModule(XDXDNetMgr::Instance());
   InitModule(ThreeDayNetMgr::Instance());
 }
 

@@ -39,6 +39,7 @@
 #include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureDataMgr.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuDataMgr.h"
+#include "GameLogic/mijing/MiJingDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -123,7 +124,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ZhaoCaiActDataMgr::Instance());
   AddLogicSys(JingMaiSys::Instance());
   AddLogicSys(LingGenSysMgr::Instance());
-  // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
+  AddLogicSys(MiJingDataMgr::Instance());
   AddLogicSys(SevenDayHappyDataMgr::Instance());
   // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
   // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());

@@ -54,7 +54,9 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakeroad/XiaKeRoadUI.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/xiandao/XDXDMainUI.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
@@ -121,7 +123,7 @@ void UISys::RegistAllController() {
   AddController<RefineSoulController>();
   AddController<ChongWuUIController>();
   AddController<SkillMapController>();
-  // TODO(pve): AddController<XiaKeRoadControll>();
+  AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
@@ -132,7 +134,7 @@ void UISys::RegistAllController() {
   AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
-  // TODO(pve): AddController<XDXDUIController>();
+  AddController<XDXDUIController>();
   AddController<ThreeDayActUIController>();
 }
 
