@@ -13,6 +13,7 @@
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
+#include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/bianshen/BianShenConfigMgr.h"
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
@@ -26,12 +27,14 @@
 #include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/hell/HellLevelCfgMgr.h"
 #include "GameLogic/herocard/CardConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/horse/HorseCfgMgr.h"
 #include "GameLogic/jingmai/JingMaiCfgMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
+#include "GameLogic/mijing/MiJingConfigMgr.h"
 #include "GameLogic/pet/ChongWuConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
@@ -57,6 +60,7 @@
 #include "GameLogic/worldboss/WorldBossCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
+#include "GameLogic/xiandao/XianDaoConfigMgr.h"
 #include "GameLogic/xianyuan/XianYuanConfigMgr.h"
 
 namespace LumoGame {
@@ -284,6 +288,16 @@ class FeatureTables : public ::testing::Environment {
     shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     TouchTreasureTables();
     XiaKeXingCfgMgr::Instance().GetAllPrivilegeCfgs();
+    auto& xianDao = XianDaoConfigMgr::Instance();  // the rotating levels' shops, goods, parameters and rotations
+    xianDao.GetXianDaoShopConfig(0, 0);
+    xianDao.GetXianDaoSkillGoodsConfigs(0, 0);
+    xianDao.GetParamConfig(0u);
+    xianDao.GetXianDaoLevelRotateConfig(0);
+    BuffConfigMgr::Instance().GetBuffConfig(0);  // the skill shop's defence icons and its ore
+    CollectItemConfigMgr::Instance().GetItemCfg(0);
+    // The secret realm's and the hell levels' parameters.
+    MiJingConfigMgr::Instance().GetParamConfig(ResDef::MiJingFuncID::MiJingFreeCount);
+    HellLevelCfgMgr::Instance().GetHellLevelParam(ResDef::HellFuncIdDef::HellLevelRandomSkillTime);
     auto& boss = WorldBossCfgMgr::Instance();  // the world boss's rewards and boss library
     boss.GetBossCfg(0);
     boss.WorldBossRankList();
@@ -333,6 +347,7 @@ void test::LoadBuiltLevelTables() {
   levels.GetTongRenZhenParamConfig(0);  // the endless waves' parameters, waves and board rewards
   levels.GetTongRenBaseConfig().RawList();
   levels.GetAllTongRenRankBootyConfig();
+  levels.GetLevelWaves(0, 0);  // the waves, whose stages the rotating levels' shops follow
   ResBinUtil::SetSource(nullptr);
 }
 

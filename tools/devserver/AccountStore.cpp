@@ -14,6 +14,7 @@
 #include "devserver/ElementModesStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/PveModeStore.h"
+#include "devserver/RoadModeStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
 #include "devserver/TeamModeStore.h"
@@ -328,6 +329,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadPveModes(j, r);
   ReadTeamModes(j, r);
   ReadElementModes(j, r.elementModes);
+  ReadRoadModes(j, r);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -580,7 +582,8 @@ json RoleJson(const StoredRole& r) {
           {"treasures", TreasuresJson(r.treasures)},
           {"pveModes", PveModesJson(r)},
           {"teamModes", TeamModesJson(r)},
-          {"elementModes", ElementModesJson(r.elementModes)}};
+          {"elementModes", ElementModesJson(r.elementModes)},
+          {"roadModes", RoadModesJson(r)}};
 }
 
 StoredRole RoleFrom(const json& j) {

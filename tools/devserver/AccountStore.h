@@ -402,6 +402,28 @@ struct StoredWorldBoss {
   int32_t adFights = 0;
   uint64_t totalDamage = 0;
 };
+// The rotating levels of a role: the day (server days) its challenges are of, those used and those bought.
+struct StoredXianDao {
+  uint32_t day = 0;
+  int32_t used = 0;
+  int32_t bought = 0;
+};
+// The hero road of a role: the switch, the value held, the day and the value earned on it, and by level.
+struct StoredHeroRoad {
+  bool isXiaKe = false;
+  uint32_t value = 0;
+  uint32_t day = 0;
+  uint32_t dailyValue = 0;
+  std::map<uint32_t, uint32_t> levelValues;
+};
+// The secret realm of a role: today's battles, the best scores of today and of all time, and the score held.
+struct StoredSecretRealm {
+  uint32_t day = 0;
+  int32_t battles = 0;
+  uint32_t bestToday = 0;
+  uint32_t bestEver = 0;
+  uint32_t score = 0;
+};
 
 // The team-boss awards a role has claimed, by level.
 struct StoredTeamBossClaim {
@@ -496,6 +518,9 @@ struct StoredRole {
   std::map<uint32_t, StoredTeamBossClaim> teamBossClaims;
   StoredXianYuan xianYuan;
   StoredElementModes elementModes;
+  StoredXianDao xianDao;
+  StoredHeroRoad heroRoad;
+  StoredSecretRealm secretRealm;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -13,6 +13,7 @@
 #include "devserver/FeatureOpening.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoadModes.h"
 #include "devserver/TeamModes.h"
 
 namespace devserver {
@@ -190,6 +191,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSpringHandlers(*this);
   AddTotemHandlers(*this);
   AddSnatchHandlers(*this);
+  AddRoadModeHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -21,6 +21,7 @@
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
@@ -259,6 +260,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);
   AddLuckActivities(activities, now);
+  AddRoadModeActivities(activities, now);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

@@ -11,6 +11,7 @@
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoadModes.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
@@ -202,6 +203,7 @@ void RoleLogin(GameContext& context) {
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);
   PushLuckAtLogin(context);
+  PushRoadModesAtLogin(context, *role);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -41,6 +41,7 @@
 #include "GameLogic/lottery/yongpan/YongPanDataMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
+#include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -77,7 +78,11 @@
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
+#include "GameLogic/xiakeroad/XiaKeRoadDataMgr.h"
+#include "GameLogic/xiakeroad/XiaKeRoadNetMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingNetMgr.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
+#include "GameLogic/xiandao/XDXDNetMgr.h"
 #include "GameLogic/xianyuan/XianYuanNetMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 
@@ -114,13 +119,13 @@ void DataCenterSys::InitModule() {
   InitModule(PlayerRankNetMgr::Instance());
   InitModule(JingMaiNetMgr::Instance());
   InitModule(LingGenNetMgr::Instance());
-  // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
+  InitModule(MiJingNetMgr::Instance());
   InitModule(XianJunBaoKuNetMgr::Instance());
   InitModule(SnatchTreasureNetMgr::Instance());
   InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
-  // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   InitModule(CustomBossNetMgr::Instance());
+  InitModule(XiaKeRoadDataMgr::Instance());
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
@@ -161,9 +166,9 @@ void DataCenterSys::InitModule() {
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());
-  // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
   InitModule(ExperiencHellDataMgr::Instance());
   InitModule(ExperiencHellNetMgr::Instance());
+  InitModule(XiaKeRoadNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
   InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
@@ -180,8 +185,8 @@ void DataCenterSys::InitModule() {
   InitModule(ShenJiNetMgr::Instance());
   InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
-  // TODO(pve): InitModule(XDXDDataMgr::Instance());
-  // TODO(pve): InitModule(XDXDNetMgr::Instance());
+  InitModule(XDXDDataMgr::Instance());
+  InitModule(XDXDNetMgr::Instance());
   InitModule(ThreeDayNetMgr::Instance());
 }
 

@@ -43,6 +43,7 @@
 #include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureDataMgr.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuDataMgr.h"
+#include "GameLogic/mijing/MiJingDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -128,7 +129,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ZhaoCaiActDataMgr::Instance());
   AddLogicSys(JingMaiSys::Instance());
   AddLogicSys(LingGenSysMgr::Instance());
-  // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
+  AddLogicSys(MiJingDataMgr::Instance());
   AddLogicSys(SevenDayHappyDataMgr::Instance());
   AddLogicSys(FiveElementCellarDataMgr::Instance());
   AddLogicSys(CustomBossDataMgr::Instance());

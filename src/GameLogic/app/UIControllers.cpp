@@ -57,7 +57,9 @@
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakeroad/XiaKeRoadUI.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/xiandao/XDXDMainUI.h"
 #include "GameLogic/xianyuan/XianYuanController.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
@@ -125,7 +127,7 @@ void UISys::RegistAllController() {
   AddController<RefineSoulController>();
   AddController<ChongWuUIController>();
   AddController<SkillMapController>();
-  // TODO(pve): AddController<XiaKeRoadControll>();
+  AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
@@ -136,7 +138,7 @@ void UISys::RegistAllController() {
   AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
-  // TODO(pve): AddController<XDXDUIController>();
+  AddController<XDXDUIController>();
   AddController<ThreeDayActUIController>();
 }
 

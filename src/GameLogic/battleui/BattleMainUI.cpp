@@ -61,6 +61,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -212,7 +213,8 @@ void BattleMainUI::RegisterEvent() {
 }
 
 void BattleMainUI::OnCreate() {
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(0);
+  if (Battle().IsXianDaoXunDan()) XDXDDataMgr::Instance().OnXianDaoLevelStart();
   m_imgBossHp->SetColor(UICommonCfg::GetRedColor());
   m_imgBossHpNext->SetColor(RandomHpColor());
   GameTimerMgr::Instance().CreateLoopFrameTimer(m_frameTimer, "BattleMainUI.", {this, &BattleMainUI::OnFrame});
@@ -281,7 +283,7 @@ void BattleMainUI::OnDestroy() {
     std::erase(actors.OnActorDestory, listener);
   }
   m_lvUpEffectGoId = 0;
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(0);
 }
 
 void BattleMainUI::OnStartLevel(int32_t) {
@@ -359,7 +361,7 @@ void BattleMainUI::OnRefreshKillNum(uint64_t num) {
 void BattleMainUI::OnRefreshCollectGold(uint64_t num) { m_textGold->SetText(std::to_string(num)); }
 
 void BattleMainUI::OnRefreshKuangShi(int64_t num) {
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = num.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(num);
   m_textGold->SetText(std::to_string(num));
 }
 

@@ -29,8 +29,10 @@
 #include "GameLogic/endless/EndlessStartSkillUI.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/hell/HellLevelLearnSkillUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/martialarts/WuXueRuleUI.h"
+#include "GameLogic/mijing/MiJingMainUI.h"
 #include "GameLogic/pvpui/PvpBattleResultUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
@@ -41,6 +43,7 @@
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/worldboss/WorldBossResultUI.h"
+#include "GameLogic/xiandao/XDXDBuySkillShopUI.h"
 #include "GameProto/net/ElementTeam.h"
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
@@ -150,7 +153,20 @@ void BattleUIController::RegUIMessage() {
   AddEventListener(IBattleUI_Event::ShowRuleUI, this, [](const std::string& content) {
     Open<WuXueRuleUI>([content](WuXueRuleUI& ui) { ui.InitContent(content); });
   });
-  // TODO(dungeon): CloseHellLevelLearnSkillUI and RefreshHellLevelLearnSkill (Init when open).
+  AddEventListener(IBattleUI_Event::ShowMiJingMainUI, this, [] { Open<MiJingMainUI>(); });
+  AddEventListener(IBattleUI_Event::ShowHellLevelLearnSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList) {
+                     Open<HellLevelLearnSkillUI>([gid, skillCnt, skills = skillList](HellLevelLearnSkillUI& ui) {
+                       ui.Init(gid, skillCnt, skills, 0);
+                     });
+                   });
+  AddEventListener(IBattleUI_Event::RefreshHellLevelLearnSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList, int32_t rerandCnt) {
+                     if (auto* ui = UISys::Mgr().GetWindow<HellLevelLearnSkillUI>())
+                       ui->Init(gid, skillCnt, skillList, rerandCnt);
+                   });
+  AddEventListener(IBattleUI_Event::CloseHellLevelLearnSkillUI, this,
+                   [] { UISys::Mgr().CloseWindow<HellLevelLearnSkillUI>(); });
   AddEventListener(IBattleLogic_Event::OnStartLevel, this, &BattleUIController::OnStartLevel);
   AddEventListener(IBattleLogic_Event::OnStartWorldBossLevel, this, [] {
     UISys::Mgr().GetWindowAsync<WorldBossBattleMainUI>({[](WorldBossBattleMainUI* ui) {
@@ -215,7 +231,7 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   windows.CloseWindow<NewLevelUpRandomSkillUI>();
   windows.CloseWindow<QuickNewLevelUpRandomSkillUI>();
   windows.CloseWindow<MysteriousLadyBossUI>();
-  // TODO(pve): XDXDBuySkillShopUI.
+  windows.CloseWindow<XDXDBuySkillShopUI>();
   windows.CloseWindow<EndlessRankInfoUI>();
   windows.CloseWindow<EndlessStartSkillUI>();
   if (leaveBattle) {

@@ -6,6 +6,7 @@
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/events/IDiyTreasuryUI.h"
@@ -111,6 +112,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
        return ActivityDataMgr::Instance().IsActivtyOpen(
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN));
      }},
+    // The secret realm, which no screen opens.
+    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
 };
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "../luck/LuckSamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
+#include "../mijing/MiJingSamples.h"
 #include "../pet/PetSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
@@ -52,7 +53,9 @@
 #include "../welfare/WelfareOfferSamples.h"
 #include "../welfare/WelfareSamples.h"
 #include "../worldboss/WorldBossSamples.h"
+#include "../xiakeroad/XiaKeRoadSamples.h"
 #include "../xiakexing/XiaKeXingSamples.h"
+#include "../xiandao/XianDaoSamples.h"
 #include "../xianyuan/XianYuanSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
@@ -119,6 +122,7 @@
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/ICustomBossUI.h"
@@ -134,6 +138,8 @@
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/events/IXDXDUI.h"
+#include "GameLogic/events/IXiaKeRoadUI.h"
 #include "GameLogic/events/IXiaKeXingUI.h"
 #include "GameLogic/fireworks/FireworksChanceUI.h"
 #include "GameLogic/fireworks/FireworksGetGoodsUI.h"
@@ -197,6 +203,7 @@
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/mail/MailUI.h"
 #include "GameLogic/martialarts/WuXueWindows.h"
+#include "GameLogic/mijing/MiJingMainUI.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
 #include "GameLogic/pet/ChongWuInfoTipsUI.h"
@@ -328,6 +335,7 @@
 #include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/xiandao/XDXDBuySkillShopUI.h"
 #include "GameLogic/xianyuan/XianYuanRecordUI.h"
 #include "GameLogic/xianyuan/XianYuanUI.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
@@ -3044,6 +3052,52 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<XianYuanBuyGiftUI>();
        }},
       {"xianyuan-main", "XianYuanMainUI", [](UIManager& mgr) { mgr.ShowWindowAsync<XianYuanMainUI>(); }},
+      // The rotating levels: the entry, the skill shop of a run with two attack and two defence skills, and the
+      // run's attribute detail.
+      {"xiandao-main", "XDXDMainUI",
+       [](UIManager&) {
+         testing::FillXianDaoPush(2, 1);
+         GameEvent::Get<IXDXDUI>()->ShowXDXDMainUI();
+       }},
+      {"xiandao-shop", "XDXDBuySkillShopUI",
+       [](UIManager& mgr) {
+         testing::FillXianDaoRun({10, 11, 13, 14}, 45);
+         mgr.ShowWindowAsync<XDXDBuySkillShopUI>([](XDXDBuySkillShopUI* window) {
+           const BattleCore::LevelSkillShopEventParam offer =
+               testing::ShopOffer(7, {{10, false}, {13, true}, {18, false}});
+           window->InitCfg(&offer, 8901);  // the first stage of the sample rotation's normal level
+         });
+       }},
+      {"xiandao-attributes", "XianDaoPropertyDetailUI",
+       [](UIManager&) {
+         testing::FillXianDaoRun({10, 13, 14}, 0);
+         GameEvent::Get<IXDXDUI>()->ShowPlayerBattleProperty();
+       }},
+      // The hero road with three levels, the secret realm with its rank awards, and the hell level's skill pick.
+      {"xiakeroad", "XiaKeRoadUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillHeroRoad(true);
+         GameEvent::Get<IXiaKeRoadUI>()->OnShowXiaKeRoadUI();
+       }},
+      {"mijing-main", "MiJingMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillRealmSamples();
+         GameEvent::Get<IBattleUI>()->ShowMiJingMainUI();
+       },
+       30},
+      {"mijing-awards", "MiJingAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillRealmSamples();
+         mgr.ShowWindowAsync<MiJingAwardUI>();
+       }},
+      {"hell-skills", "HellLevelLearnSkillUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13});
+       }},
   };
   return rows;
 }
@@ -3071,6 +3125,8 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearCollectionSamples();
   testing::ClearWheelLotterySamples();
   testing::ClearThreeDaySamples();
+  testing::ClearXianDaoRun();
+  testing::ClearRoadSamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {
