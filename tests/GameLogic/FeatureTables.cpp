@@ -51,6 +51,7 @@
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameLogic/wing/WingCfgMgr.h"
 #include "GameLogic/worldboss/WorldBossCfgMgr.h"
+#include "GameLogic/wuguan/WuGuanCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
 
@@ -267,6 +268,13 @@ class FeatureTables : public ::testing::Environment {
     shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     TouchTreasureTables();
     XiaKeXingCfgMgr::Instance().GetAllPrivilegeCfgs();
+    auto& hall = WuGuanCfgMgr::Instance();  // the martial hall's units, slots, bands and parameters
+    hall.GetAllWuGuanUnitCfg();
+    hall.GetWuGuanUnitCfgsByUnitType(0);
+    hall.GetDefenceSlotCfgList();
+    hall.GetWuGuanUICfg(0);
+    hall.GetWuGuanBaseHangCurrencyCnt(0);
+    hall.GetWuGuanSettlementCfg(0);
     auto& boss = WorldBossCfgMgr::Instance();  // the world boss's rewards and boss library
     boss.GetBossCfg(0);
     boss.WorldBossRankList();
@@ -309,6 +317,7 @@ void test::LoadBuiltLevelTables() {
   levels.GetTongRenZhenParamConfig(0);  // the endless waves' parameters, waves and board rewards
   levels.GetTongRenBaseConfig().RawList();
   levels.GetAllTongRenRankBootyConfig();
+  levels.GetAllWuGuanRankBootyConfig();  // the martial hall's season rewards
   ResBinUtil::SetSource(nullptr);
 }
 

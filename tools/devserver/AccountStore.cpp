@@ -16,6 +16,7 @@
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
 #include "devserver/TreasureStore.h"
+#include "devserver/WuGuanStore.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -324,6 +325,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
   ReadPveModes(j, r);
+  ReadWuGuan(j.value("wuGuan", json::object()), r.wuGuan);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -574,7 +576,8 @@ json RoleJson(const StoredRole& r) {
           {"shenJi", ShenJiJson(r.shenJi)},
           {"social", SocialJson(r.social)},
           {"treasures", TreasuresJson(r.treasures)},
-          {"pveModes", PveModesJson(r)}};
+          {"pveModes", PveModesJson(r)},
+          {"wuGuan", WuGuanJson(r.wuGuan)}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -402,6 +402,31 @@ struct StoredWorldBoss {
   uint64_t totalDamage = 0;
 };
 
+// The martial-hall ladder of a role: its place (0: not placed), score, unlocked units and bought slots, the
+// defence line-up by slot, the battles fought, today's battles, purchases and line-up changes, the last draw of
+// the idle income and the recent battle records.
+struct StoredWuGuanRecord {
+  uint64_t rivalId = 0;
+  uint32_t time = 0;
+  int32_t lastRank = 0;
+  int32_t rank = 0;
+  bool victory = false;
+};
+struct StoredWuGuan {
+  int32_t rank = 0;
+  uint32_t score = 0;
+  std::vector<int32_t> units;
+  std::vector<int32_t> slots;
+  std::map<int32_t, int32_t> lineup;  // slot id to unit id
+  int32_t battles = 0;
+  uint32_t day = 0;
+  int32_t used = 0;
+  int32_t bought = 0;
+  int32_t changes = 0;
+  uint32_t lastDraw = 0;
+  std::vector<StoredWuGuanRecord> records;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -468,6 +493,7 @@ struct StoredRole {
   StoredTreasures treasures;
   StoredEndless endless;
   StoredWorldBoss worldBoss;
+  StoredWuGuan wuGuan;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -29,6 +29,8 @@ struct ServerBattle {
   // The mode blocks the enter push carried: where an endless battle starts, the world boss it fights.
   std::optional<net::CSBattleLevelWuJingData> wuJing;
   std::optional<net::CSBattleLevelWorldBossData> worldBoss;
+  // The martial hall's rival and its defending line-up.
+  std::optional<net::CSBattleLevelWuGuanData> wuGuan;
 };
 
 struct RerunResult {

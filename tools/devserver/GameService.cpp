@@ -12,6 +12,7 @@
 #include "devserver/FeatureOpening.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -160,6 +161,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSpiritHandlers(*this);
   AddTreasureHandlers(*this);
   AddPveModeHandlers(*this);
+  AddWuGuanHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

@@ -13,6 +13,7 @@
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -183,6 +184,7 @@ void RoleLogin(GameContext& context) {
   PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
   PushPveModesAtLogin(context, *role);
+  PushWuGuanAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);

@@ -62,6 +62,7 @@
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 
 namespace LumoGame {
@@ -145,7 +146,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(XiaKeXingDataMgr::Instance());
   AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
-  // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
+  AddLogicSys(WuGuanDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());

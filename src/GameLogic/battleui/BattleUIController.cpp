@@ -34,6 +34,8 @@
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
+#include "GameLogic/wuguan/battle/WuGuanBattleResultUI.h"
+#include "GameLogic/wuguan/battle/WuGuanPauseUI.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -179,7 +181,7 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   // TODO(pve): ElementTeamQuickSkillUI, ElementTeamBattleInfoUI.
   UISys::Mgr().CloseWindow<BattleTurnTableUI>();
   UISys::Mgr().CloseWindow<RandomChestSkillUI>();
-  // TODO(dungeon): WuGuanPauseUI.
+  UISys::Mgr().CloseWindow<WuGuanPauseUI>();
 }
 
 const char* BattleUIController::ResultWindowOfChapterType(int32_t chapterType) {
@@ -219,9 +221,10 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
     Open<BattleResultUI>([res](BattleResultUI& ui) { ui.InitUI(res); });
   } else if (name == BattleResultEndlessUI::kName) {
     Open<BattleResultEndlessUI>([res](BattleResultEndlessUI& ui) { ui.InitUI(res); });
+  } else if (name == WuGuanBattleResultUI::kName) {
+    Open<WuGuanBattleResultUI>([res](WuGuanBattleResultUI& ui) { ui.InitUI(res); });
   }
   // TODO(pve): WorldBossResultUI.InitUI(res).
-  // TODO(dungeon): WuGuanBattleResultUI.InitUI(res).
 }
 
 void BattleUIController::CloseBattleResultUI() {
@@ -229,12 +232,15 @@ void BattleUIController::CloseBattleResultUI() {
   // TODO(pve): WorldBossResultUI.
   UISys::Mgr().CloseWindow<PvpBattleResultUI>();
   UISys::Mgr().CloseWindow<BattleResultEndlessUI>();
-  // TODO(dungeon): WuGuanBattleResultUI.
+  UISys::Mgr().CloseWindow<WuGuanBattleResultUI>();
 }
 
 void BattleUIController::ShowPauseUI() {
-  // TODO(dungeon): WuGuanPauseUI when BattleSys::IsWuGuanZhengBa(); MysticalGrottoSkillUI then BattleInit when
-  // BattleSys::IsMysticalGrotto().
+  if (BattleSys::Instance().IsWuGuanZhengBa()) {
+    Open<WuGuanPauseUI>();
+    return;
+  }
+  // TODO(dungeon): MysticalGrottoSkillUI then BattleInit when BattleSys::IsMysticalGrotto().
   Open<PauseUI>();
 }
 

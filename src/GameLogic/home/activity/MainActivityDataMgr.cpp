@@ -8,6 +8,7 @@
 #include "GameLogic/events/ITeamLogic.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -26,7 +27,8 @@ bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
   switch (challengeId) {
     case 102:
       return EndlessDataMgr::Instance().EndLessIsRed();
-    case 104:  // TODO(dungeon): WuGuanDataMgr::WuGuanIsHaveRed()
+    case 104:
+      return WuGuanDataMgr::Instance().WuGuanIsHaveRed();
     case 113:  // TODO(pve): ExperiencHellDataMgr::IsFirstPassAwardRed()
     case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
     default:
