@@ -58,6 +58,7 @@
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameLogic/wing/WingCfgMgr.h"
 #include "GameLogic/worldboss/WorldBossCfgMgr.h"
+#include "GameLogic/wuguan/WuGuanCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
 #include "GameLogic/xiandao/XianDaoConfigMgr.h"
@@ -298,6 +299,13 @@ class FeatureTables : public ::testing::Environment {
     // The secret realm's and the hell levels' parameters.
     MiJingConfigMgr::Instance().GetParamConfig(ResDef::MiJingFuncID::MiJingFreeCount);
     HellLevelCfgMgr::Instance().GetHellLevelParam(ResDef::HellFuncIdDef::HellLevelRandomSkillTime);
+    auto& hall = WuGuanCfgMgr::Instance();  // the martial hall's units, slots, bands and parameters
+    hall.GetAllWuGuanUnitCfg();
+    hall.GetWuGuanUnitCfgsByUnitType(0);
+    hall.GetDefenceSlotCfgList();
+    hall.GetWuGuanUICfg(0);
+    hall.GetWuGuanBaseHangCurrencyCnt(0);
+    hall.GetWuGuanSettlementCfg(0);
     auto& boss = WorldBossCfgMgr::Instance();  // the world boss's rewards and boss library
     boss.GetBossCfg(0);
     boss.WorldBossRankList();
@@ -347,7 +355,8 @@ void test::LoadBuiltLevelTables() {
   levels.GetTongRenZhenParamConfig(0);  // the endless waves' parameters, waves and board rewards
   levels.GetTongRenBaseConfig().RawList();
   levels.GetAllTongRenRankBootyConfig();
-  levels.GetLevelWaves(0, 0);  // the waves, whose stages the rotating levels' shops follow
+  levels.GetLevelWaves(0, 0);            // the waves, whose stages the rotating levels' shops follow
+  levels.GetAllWuGuanRankBootyConfig();  // the martial hall's season rewards
   ResBinUtil::SetSource(nullptr);
 }
 

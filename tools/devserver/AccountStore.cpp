@@ -19,6 +19,7 @@
 #include "devserver/SectStore.h"
 #include "devserver/TeamModeStore.h"
 #include "devserver/TreasureStore.h"
+#include "devserver/WuGuanStore.h"
 
 namespace devserver {
 using nlohmann::json;
@@ -330,6 +331,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadTeamModes(j, r);
   ReadElementModes(j, r.elementModes);
   ReadRoadModes(j, r);
+  ReadWuGuan(j.value("wuGuan", json::object()), r.wuGuan);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -583,7 +585,8 @@ json RoleJson(const StoredRole& r) {
           {"pveModes", PveModesJson(r)},
           {"teamModes", TeamModesJson(r)},
           {"elementModes", ElementModesJson(r.elementModes)},
-          {"roadModes", RoadModesJson(r)}};
+          {"roadModes", RoadModesJson(r)},
+          {"wuGuan", WuGuanJson(r.wuGuan)}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -449,6 +449,31 @@ struct StoredXianYuan {
   std::vector<StoredXianYuanRecord> records;
 };
 
+// The martial-hall ladder of a role: its place (0: not placed), score, unlocked units and bought slots, the
+// defence line-up by slot, the battles fought, today's battles, purchases and line-up changes, the last draw of
+// the idle income and the recent battle records.
+struct StoredWuGuanRecord {
+  uint64_t rivalId = 0;
+  uint32_t time = 0;
+  int32_t lastRank = 0;
+  int32_t rank = 0;
+  bool victory = false;
+};
+struct StoredWuGuan {
+  int32_t rank = 0;
+  uint32_t score = 0;
+  std::vector<int32_t> units;
+  std::vector<int32_t> slots;
+  std::map<int32_t, int32_t> lineup;  // slot id to unit id
+  int32_t battles = 0;
+  uint32_t day = 0;
+  int32_t used = 0;
+  int32_t bought = 0;
+  int32_t changes = 0;
+  uint32_t lastDraw = 0;
+  std::vector<StoredWuGuanRecord> records;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -521,6 +546,7 @@ struct StoredRole {
   StoredXianDao xianDao;
   StoredHeroRoad heroRoad;
   StoredSecretRealm secretRealm;
+  StoredWuGuan wuGuan;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -65,6 +65,17 @@ ActorAttrData AttrOf(const net::CSActorBattleAttrData& wire) {
   return attr;
 }
 
+WuGuanZhengBaParam WuGuanParamOf(const net::CSBattleLevelWuGuanData& cs) {
+  WuGuanZhengBaParam data{.RivalRoleID = cs.RivalRoleID,
+                          .BattleUnitNum = cs.BattleCnt(),
+                          .AtkAddRatio = FP::FromFloat(cs.AtkAddRatio),
+                          .HPAddRatio = FP::FromFloat(cs.HPAddRatio),
+                          .ReduceDamageRatio = FP::FromFloat(cs.ReduceDamageRatio)};
+  for (const net::CSWuGuanBattleUnitEntry& e : cs.BattleList)
+    data.BattleUnitList.push_back({e.SlotID, e.SlotType, e.ID});
+  return data;
+}
+
 WorldBossParam WorldBossParamOf(const net::CSBattleLevelWorldBossData& cs) {
   WorldBossParam data{.HpMaxRecordCnt = cs.HpMaxRecordCnt,
                       .HP = cs.HP,
@@ -142,6 +153,7 @@ StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLev
   if (battle.worldBoss) {
     param.m_worldBossParam = std::make_shared<WorldBossParam>(WorldBossParamOf(*battle.worldBoss));
   }
+  if (battle.wuGuan) param.m_wuGuanZhengBaParam = std::make_shared<WuGuanZhengBaParam>(WuGuanParamOf(*battle.wuGuan));
   return param;
 }
 

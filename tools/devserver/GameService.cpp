@@ -15,6 +15,7 @@
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/TeamModes.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -165,6 +166,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddTreasureHandlers(*this);
   AddPveModeHandlers(*this);
   AddElementModeHandlers(*this);
+  AddWuGuanHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

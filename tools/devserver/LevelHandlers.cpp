@@ -26,6 +26,7 @@
 #include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -118,6 +119,7 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
                 int32_t levelId, int32_t difficulty) {
   if (push.HasWuJing) run.battle.wuJing = push.WuJingData;
   if (push.HasWorldBoss) run.battle.worldBoss = push.WorldBossData;
+  if (push.HasWuGuan) run.battle.wuGuan = push.WuGuanData;
   push.LevelID = levelId;
   push.LevelDiffcult = difficulty;
   push.BattleGID = run.battle.battleGid;
@@ -157,6 +159,7 @@ void StartLevel(GameContext& context) {
     push.BattleGID = run.battle.battleGid;
     res.Result.Ret = CheckTeamModeStart(*role, levelId);
     if (res.Result.Ret == 0) res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted
+    if (res.Result.Ret == 0) res.Result.Ret = StartWuGuanBattle(context, levelId, push);
   }
   if (res.Result.Ret == 0) res.Result.Ret = StartElementModeBattle(context, levelId, run.battle.battleGid);
   context.Reply(res);
@@ -277,6 +280,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   SettleModeBattle(context, *role, run.battle, *own, res);
   SettleElementModeBattle(context, *role, run.battle, rerun.win);
   SettleTeamModeBattle(context, *role, run.battle, win);
+  SettleWuGuanBattle(context, *role, run.battle, win, res);
   context.accounts.UpdateRole(context.connection.uin, *role);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.

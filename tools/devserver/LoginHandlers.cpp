@@ -16,6 +16,7 @@
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -190,6 +191,7 @@ void RoleLogin(GameContext& context) {
   PushPveModesAtLogin(context, *role);
   PushTeamModesAtLogin(context, *role);
   PushElementModesAtLogin(context, *role);
+  PushWuGuanAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);

@@ -10,6 +10,7 @@
 #include "devserver/RoadModes.h"
 #include "devserver/SampleData.h"
 #include "devserver/TeamModes.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -100,8 +101,14 @@ void GetRank(GameContext& context) {
     context.Reply(std::move(*board));
     return;
   }
-  std::vector<Entry> entries = Entries(context, req->RankTypeID);
   size_t wanted = req->TopCnt > 0 ? static_cast<size_t>(req->TopCnt) : kMostEntries;
+  if (req->RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUGUAN)) {
+    auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+    FillWuGuanBoard(role ? &*role : nullptr, std::min(wanted, kMostEntries), res);
+    context.Reply(std::move(res));
+    return;
+  }
+  std::vector<Entry> entries = Entries(context, req->RankTypeID);
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& entry = entries[i];
     if (entry.base.RoleID == context.connection.roleId) {

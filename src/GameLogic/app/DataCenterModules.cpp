@@ -76,6 +76,7 @@
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/wuguan/WuGuanNetMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
 #include "GameLogic/xiakeroad/XiaKeRoadDataMgr.h"
@@ -175,7 +176,7 @@ void DataCenterSys::InitModule() {
   // TODO(welfare): InitModule(SVIPNetMgr::Instance());
   InitModule(StoreCommentNetMgr::Instance());
   InitModule(EndlessDataMgr::Instance());
-  // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
+  InitModule(WuGuanNetMgr::Instance());
   // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
   InitModule(GreatAdventureNetMgr::Instance());

@@ -67,6 +67,7 @@
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/xianyuan/XianYuanDataMgr.h"
 
@@ -153,7 +154,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(XiaKeXingDataMgr::Instance());
   AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
-  // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
+  AddLogicSys(WuGuanDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());

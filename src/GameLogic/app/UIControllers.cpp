@@ -56,6 +56,7 @@
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
+#include "GameLogic/wuguan/WuGuanUIController.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameLogic/xiakeroad/XiaKeRoadUI.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
@@ -131,7 +132,7 @@ void UISys::RegistAllController() {
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
-  // TODO(dungeon): AddController<WuGuanUIController>();
+  AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();
   AddController<GreatAdventureUIController>();
   AddController<QYSHUIController>();

@@ -61,6 +61,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/wuguan/battle/BattleWuGuanMainPage.h"
 #include "GameLogic/xiandao/XDXDDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
@@ -179,7 +180,8 @@ void BattleMainUI::CreatePingBadge() {
 void BattleMainUI::ApplyChapterLayout() {
   if (!Battle().IsWuGuanZhengBa() && !Battle().IsGodTree()) return;
   for (engine::Node* node : {m_goGold, m_goKill, m_goHeroLv, m_goTime, m_goProgress}) SetActive(node, false);
-  // TODO(dungeon): BattleWuGuanMainPage or BattleGodTreePage by type under the page node, visible.
+  if (Battle().IsWuGuanZhengBa()) CreateWidgetByType<BattleWuGuanMainPage>(&m_goPageNode->GetTransform(), true);
+  // TODO(dungeon): BattleGodTreePage by type under the page node, visible.
 }
 
 void BattleMainUI::RegisterEvent() {

@@ -43,6 +43,8 @@
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/worldboss/WorldBossResultUI.h"
+#include "GameLogic/wuguan/battle/WuGuanBattleResultUI.h"
+#include "GameLogic/wuguan/battle/WuGuanPauseUI.h"
 #include "GameLogic/xiandao/XDXDBuySkillShopUI.h"
 #include "GameProto/net/ElementTeam.h"
 #include "GameProto/net/Level.h"
@@ -243,7 +245,7 @@ void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   windows.CloseWindow<ElementTeamBattleInfoUI>();
   UISys::Mgr().CloseWindow<BattleTurnTableUI>();
   UISys::Mgr().CloseWindow<RandomChestSkillUI>();
-  // TODO(dungeon): WuGuanPauseUI.
+  UISys::Mgr().CloseWindow<WuGuanPauseUI>();
 }
 
 const char* BattleUIController::ResultWindowOfChapterType(int32_t chapterType) {
@@ -285,8 +287,9 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
     Open<BattleResultEndlessUI>([res](BattleResultEndlessUI& ui) { ui.InitUI(res); });
   } else if (name == WorldBossResultUI::kName) {
     Open<WorldBossResultUI>([res](WorldBossResultUI& ui) { ui.InitUI(res); });
+  } else if (name == WuGuanBattleResultUI::kName) {
+    Open<WuGuanBattleResultUI>([res](WuGuanBattleResultUI& ui) { ui.InitUI(res); });
   }
-  // TODO(dungeon): WuGuanBattleResultUI.InitUI(res).
 }
 
 void BattleUIController::CloseBattleResultUI() {
@@ -294,12 +297,15 @@ void BattleUIController::CloseBattleResultUI() {
   UISys::Mgr().CloseWindow<WorldBossResultUI>();
   UISys::Mgr().CloseWindow<PvpBattleResultUI>();
   UISys::Mgr().CloseWindow<BattleResultEndlessUI>();
-  // TODO(dungeon): WuGuanBattleResultUI.
+  UISys::Mgr().CloseWindow<WuGuanBattleResultUI>();
 }
 
 void BattleUIController::ShowPauseUI() {
-  // TODO(dungeon): WuGuanPauseUI when BattleSys::IsWuGuanZhengBa(); MysticalGrottoSkillUI then BattleInit when
-  // BattleSys::IsMysticalGrotto().
+  if (BattleSys::Instance().IsWuGuanZhengBa()) {
+    Open<WuGuanPauseUI>();
+    return;
+  }
+  // TODO(dungeon): MysticalGrottoSkillUI then BattleInit when BattleSys::IsMysticalGrotto().
   Open<PauseUI>();
 }
 

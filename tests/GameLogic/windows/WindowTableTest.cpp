@@ -53,6 +53,7 @@
 #include "../welfare/WelfareOfferSamples.h"
 #include "../welfare/WelfareSamples.h"
 #include "../worldboss/WorldBossSamples.h"
+#include "../wuguan/WuGuanSamples.h"
 #include "../xiakeroad/XiaKeRoadSamples.h"
 #include "../xiakexing/XiaKeXingSamples.h"
 #include "../xiandao/XianDaoSamples.h"
@@ -330,6 +331,19 @@
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/worldboss/WorldBossResultUI.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
+#include "GameLogic/wuguan/battle/WuGuanBattleResultUI.h"
+#include "GameLogic/wuguan/battle/WuGuanBattleStartUI.h"
+#include "GameLogic/wuguan/battle/WuGuanPauseUI.h"
+#include "GameLogic/wuguan/ui/WuGuanBattleUnitUI.h"
+#include "GameLogic/wuguan/ui/WuGuanBuyNumUI.h"
+#include "GameLogic/wuguan/ui/WuGuanChallengeTipUI.h"
+#include "GameLogic/wuguan/ui/WuGuanChallengeUI.h"
+#include "GameLogic/wuguan/ui/WuGuanExchangeUI.h"
+#include "GameLogic/wuguan/ui/WuGuanLineupUI.h"
+#include "GameLogic/wuguan/ui/WuGuanMainUI.h"
+#include "GameLogic/wuguan/ui/WuGuanRecordUI.h"
+#include "GameLogic/wuguan/ui/WuGuanUnitInfoUI.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
@@ -2853,6 +2867,118 @@ const std::vector<WindowRow>& Rows() {
                             .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 2000}}}}}});
          GameEvent::Get<IFiveElementCellarUI>()->ShowFiveElementBuyGiftUI();
        }},
+      // The martial hall: the main window with its podium, the rivals and the quick-battle offer, buying battles,
+      // the line-up editor with its dialogs, a unit, a hall, the records, last season's top three, the exchange
+      // shop, the season rewards, and the battle's start, pause and result windows.
+      {"wuguan-main", "WuGuanMainUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanMainUI>([](WuGuanMainUI*) { testing::FillWuGuanBoard(); });
+       },
+       30},
+      {"wuguan-challenge", "WuGuanChallengeUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanChallengeUI>([](WuGuanChallengeUI* window) { window->RefreshUI(); });
+       }},
+      {"wuguan-quick-battle", "WuGuanChallengeTipUI",
+       [](UIManager& mgr) { mgr.ShowWindowAsync<WuGuanChallengeTipUI>([](WuGuanChallengeTipUI* w) { w->Init(8); }); }},
+      {"wuguan-buy", "WuGuanBuyNumUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         WuGuanDataMgr::Instance().UpdateWuGuanData(testing::WuGuanPush(12, 0, 3, 2));
+         mgr.ShowWindowAsync<WuGuanBuyNumUI>();
+       }},
+      {"wuguan-lineup-editor", "WuGuanBattleUnitUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanBattleUnitUI>();
+       }},
+      {"wuguan-save-lineup", "WuGuanUnitChangeUI",
+       [](UIManager& mgr) {
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanUnitChangeUI>();
+       }},
+      {"wuguan-buy-slot", "WuGuanBuySlotUI",
+       [](UIManager& mgr) {
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanBuySlotUI>([](WuGuanBuySlotUI* window) { window->RefreshUI(5); });
+       }},
+      {"wuguan-unit", "WuGuanUnitInfoUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanUnitInfoUI>([](WuGuanUnitInfoUI* window) { window->RefreshUI(9002, false); });
+       }},
+      {"wuguan-hall", "WuGuanLineupUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanLineupUI>([](WuGuanLineupUI* window) {
+           window->Init(WuGuanDataMgr::Instance().WuGuanMatchPlayerList()[1]);
+           WuGuanDataMgr::Instance().UpdateQueryWuGuanUnitData({.BattleList = {{1, 1, 9001}, {2, 2, 2}, {3, 1, 3}}});
+         });
+       }},
+      {"wuguan-records", "WuGuanRecordUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanRecordUI>([](WuGuanRecordUI* window) {
+           window->UpDateWuGuanRecordData(testing::WuGuanRecords(static_cast<uint32_t>(TimeUtil::GetServerSeconds())));
+         });
+       }},
+      {"wuguan-top-three", "WuGuanTopShowUI",
+       [](UIManager& mgr) {
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanTopShowUI>();
+       },
+       90},
+      {"wuguan-exchange", "WuGuanExchangeUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanExchangeUI>([](WuGuanExchangeUI* window) {
+           window->Init(15);
+           net::CSQueryExchangeShopRes page{.Type = 15};
+           page.ExchangeShopData.AllItemData.ExchangeShopItemData = {
+               {.ExchangeShopItemNO = 1, .ItemID = 6102, .ItemCnt = 1, .CurrencyType = 21, .CurrencyCount = 20,
+                .BuyCnt = 2, .BuyLimitCnt = 10},
+               {.ExchangeShopItemNO = 2, .ItemID = 6104, .ItemCnt = 1, .CurrencyType = 21, .CurrencyCount = 60,
+                .BuyCnt = 3, .BuyLimitCnt = 3},
+               {.ExchangeShopItemNO = 3, .ItemID = 7001, .ItemCnt = 2, .CurrencyType = 21, .CurrencyCount = 400,
+                .BuyLimitCnt = 5}};
+           window->OnExchangeShopChange(page);
+         });
+       }},
+      {"wuguan-rewards", "WuGuanAwardUI", [](UIManager& mgr) { mgr.ShowWindowAsync<WuGuanAwardUI>(); }},
+      {"wuguan-battle-start", "WuGuanBattleStartUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanBattleStartUI>([](WuGuanBattleStartUI* window) {
+           BattleCore::BattleRollSkillEventParam roll;
+           roll.SkillList = {{10, 1}, {11, 1}, {13, 1}};
+           window->RefreshUI(roll);
+         });
+       }},
+      {"wuguan-pause", "WuGuanPauseUI",
+       [](UIManager& mgr) {
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanPauseUI>();
+       }},
+      {"wuguan-result", "WuGuanBattleResultUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         CurPlayerData()->roleid = 90001;
+         testing::FillWuGuanSamples();
+         mgr.ShowWindowAsync<WuGuanBattleResultUI>(
+             [](WuGuanBattleResultUI* window) { window->InitUI(testing::WuGuanResult(90001)); });
+       },
+       60},
       // The season pass at level 3 without the token, and the hero-token window.
       {"xiakexing", "XiaKeXingMainUI",
        [](UIManager&) {

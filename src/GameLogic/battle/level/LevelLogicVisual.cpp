@@ -30,8 +30,10 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPvpUI.h"
+#include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/events/IXDXDUI.h"
 #include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -180,8 +182,11 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
         if (auto* ui = GameEvent::Get<IPvpUI>()) ui->SendBattlePvpPlayerInfo(info->Info);
       }
       return;
+    case EntityVisualEvent::LEVEL_WUGUANZHENGBA_SET_RANDOM_WAVE:
+      // The rival's units in wave order, 0 for a fence wave.
+      WuGuanDataMgr::Instance().SetBattleUnitCfgList(std::get_if<std::vector<int32_t>>(param));
+      return;
     default:
-      // TODO(dungeon): 1037 the martial hall's wave.
       return;
   }
 }
@@ -286,16 +291,17 @@ void LevelLogicVisual::OnRollSkill(const VisualEventParam& param) {
     ui->ShowEndlessStartSkillUI(*roll);
   } else if (host->IsWorldBoss()) {
     ui->ShowWorldBossLearnSkill(*roll);
+  } else if (host->IsWuGuanZhengBa()) {
+    WuGuanDataMgr::Instance().SetBattleSkillList(roll);
+    if (auto* wuGuan = GameEvent::Get<IWuGuanUI>()) wuGuan->ShowWuGuanBattleStartUI(*roll);
   }
-  // TODO(dungeon): in a martial-hall contest WuGuanDataMgr.SetBattleSkillList(roll) and
-  // IWuGuanUI.ShowWuGuanBattleStartUI(roll).
 }
 
 void LevelLogicVisual::OnWaveCount(const VisualEventParam& param) {
   ILevelBattleHost* host = GetLevelBattleHost();
   std::optional<int32_t> wave = IntOf(param);
   if (!host || !wave) return;
-  // TODO(dungeon): in a martial-hall contest WuGuanDataMgr.CurrBattleWave = wave before the window.
+  if (host->IsWuGuanZhengBa()) WuGuanDataMgr::Instance().CurrBattleWave = *wave;
   if (host->IsEndless() || host->IsWuGuanZhengBa() || host->IsXianDaoXunDan()) {
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshWaveCount(*wave);
   }

@@ -9,6 +9,7 @@
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/teamboss/ExperiencHellDataMgr.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -29,7 +30,8 @@ bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
       return EndlessDataMgr::Instance().EndLessIsRed();
     case 113:
       return ExperiencHellDataMgr::Instance().IsFirstPassAwardRed();
-    case 104:  // TODO(dungeon): WuGuanDataMgr::WuGuanIsHaveRed()
+    case 104:
+      return WuGuanDataMgr::Instance().WuGuanIsHaveRed();
     case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
     default:
       return false;
