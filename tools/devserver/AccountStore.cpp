@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "devserver/CultivationStore.h"
+#include "devserver/GrottoStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/PveModeStore.h"
 #include "devserver/SampleData.h"
@@ -324,6 +325,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
   ReadPveModes(j, r);
+  ReadGrotto(j, r.grotto);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -574,7 +576,8 @@ json RoleJson(const StoredRole& r) {
           {"shenJi", ShenJiJson(r.shenJi)},
           {"social", SocialJson(r.social)},
           {"treasures", TreasuresJson(r.treasures)},
-          {"pveModes", PveModesJson(r)}};
+          {"pveModes", PveModesJson(r)},
+          {"grotto", GrottoJson(r.grotto)}};
 }
 
 StoredRole RoleFrom(const json& j) {

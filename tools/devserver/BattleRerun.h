@@ -29,6 +29,7 @@ struct ServerBattle {
   // The mode blocks the enter push carried: where an endless battle starts, the world boss it fights.
   std::optional<net::CSBattleLevelWuJingData> wuJing;
   std::optional<net::CSBattleLevelWorldBossData> worldBoss;
+  std::optional<net::CSBattleLevelMysticalGrottoData> mysticalGrotto;  // the grotto's tier, buffs and skills
 };
 
 struct RerunResult {

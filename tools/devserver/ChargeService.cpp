@@ -7,6 +7,7 @@
 #include "GameProto/net/Shop.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -101,6 +102,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnSpringCharge(context, goods.GoodsID);
     OnSnatchCharge(context, goods.Price);
     OnGreatAdventureCharge(context, goods.GoodsID);
+    OnGrottoCharge(context, goods.GoodsID);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

@@ -10,6 +10,7 @@
 
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 
@@ -160,6 +161,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSpiritHandlers(*this);
   AddTreasureHandlers(*this);
   AddPveModeHandlers(*this);
+  AddGrottoHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

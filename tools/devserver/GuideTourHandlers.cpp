@@ -19,6 +19,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/PveModes.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
@@ -251,6 +252,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddThreeDayActivities(activities, now);
   AddGreatAdventureActivity(activities, now);
   AddPveActivities(activities, now);
+  AddGrottoActivity(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

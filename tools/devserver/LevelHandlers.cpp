@@ -21,6 +21,7 @@
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
@@ -126,11 +127,13 @@ void StartLevel(GameContext& context) {
         .battleGid = ++g_nextGid, .levelId = levelId, .seed = NewSeed(), .levelType = *type, .roleId = role->roleId};
     push.BattleGID = run.battle.battleGid;
     res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted and its block filled
+    if (res.Result.Ret == 0) res.Result.Ret = StartGrottoBattle(context, levelId, push);
   }
   context.Reply(res);
   if (res.Result.Ret != 0) return;
   if (push.HasWuJing) run.battle.wuJing = push.WuJingData;
   if (push.HasWorldBoss) run.battle.worldBoss = push.WorldBossData;
+  if (push.HasMysticalGrotto) run.battle.mysticalGrotto = push.MysticalGrottoData;
   push.LevelID = req->LevelID;
   push.LevelDiffcult = req->LevelDiffclut;
   push.BattleGID = run.battle.battleGid;
@@ -257,6 +260,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
   const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
   SettleModeBattle(context, *role, run.battle, *own, res);
+  if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
   context.accounts.UpdateRole(context.connection.uin, *role);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.

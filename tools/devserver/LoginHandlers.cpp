@@ -8,6 +8,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/SampleData.h"
@@ -183,6 +184,7 @@ void RoleLogin(GameContext& context) {
   PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
   PushPveModesAtLogin(context, *role);
+  PushGrottoAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);

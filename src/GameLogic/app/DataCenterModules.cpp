@@ -14,6 +14,7 @@
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
+#include "GameLogic/grotto/MysticalGrottoNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
@@ -163,7 +164,7 @@ void DataCenterSys::InitModule() {
   InitModule(StoreCommentNetMgr::Instance());
   InitModule(EndlessDataMgr::Instance());
   // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
-  // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
+  InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
   InitModule(GreatAdventureNetMgr::Instance());
   InitModule(QYSHDataMgr::Instance());

@@ -1,6 +1,7 @@
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
@@ -146,7 +147,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
   // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
-  // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
+  AddLogicSys(MysticalGrottoDataMgr::Instance());
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
   AddLogicSys(GreatAdventureDataMgr::Instance());

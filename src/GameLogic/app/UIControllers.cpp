@@ -14,6 +14,7 @@
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUIController.h"
+#include "GameLogic/grotto/MysticalGrottoUIController.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/herocard/QunYingLuUIController.h"
 #include "GameLogic/holiday/HolidayActUI.h"
@@ -122,7 +123,7 @@ void UISys::RegistAllController() {
   AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();
-  // TODO(dungeon): AddController<MysticalGrottoUIController>();
+  AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();

@@ -25,6 +25,7 @@
 #include "GameLogic/endless/BattleResultEndlessUI.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/grotto/MysticalGrottoSkillUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/martialarts/WuXueRuleUI.h"
 #include "GameLogic/pvpui/PvpBattleResultUI.h"
@@ -163,7 +164,7 @@ void BattleUIController::ShowBattleMainUI() {
 void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   UIManager& windows = UISys::Mgr();
   windows.CloseWindow<NextStageCountDownUI>();
-  // TODO(dungeon): MysticalGrottoSkillUI.
+  windows.CloseWindow<MysticalGrottoSkillUI>();
   windows.CloseWindow<PauseUI>();
   windows.CloseWindow<ReliveUI>();
   windows.CloseWindow<ReliveUIPvp>();
@@ -233,8 +234,11 @@ void BattleUIController::CloseBattleResultUI() {
 }
 
 void BattleUIController::ShowPauseUI() {
-  // TODO(dungeon): WuGuanPauseUI when BattleSys::IsWuGuanZhengBa(); MysticalGrottoSkillUI then BattleInit when
-  // BattleSys::IsMysticalGrotto().
+  // TODO(dungeon): WuGuanPauseUI when BattleSys::IsWuGuanZhengBa().
+  if (BattleSys::Instance().IsMysticalGrotto()) {
+    Open<MysticalGrottoSkillUI>([](MysticalGrottoSkillUI& ui) { ui.BattleInit(); });
+    return;
+  }
   Open<PauseUI>();
 }
 

@@ -1,4 +1,5 @@
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include <algorithm>
@@ -301,7 +302,9 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return static_cast<uint32_t>(std::max(0, QunYingDataMgr::Instance().CardChipNum()));
     case CurrencyType::CURRENCY_REPUTATION:
       return WorldBossDataMgr::Instance().GetCurWorldBossReputation();
-    // TODO(dungeon): 21, WuGuanDataMgr's score; 22, MysticalGrottoDataMgr's crystals.
+    case CurrencyType::CURRENCY_MYSTICAL_GROTTO_CRYSTAL:
+      return MysticalGrottoDataMgr::Instance().m_mysticalGrottoData.m_crystal;
+    // TODO(dungeon): 21, WuGuanDataMgr's score.
     default:
       return 0;
   }

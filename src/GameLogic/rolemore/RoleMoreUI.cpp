@@ -24,6 +24,7 @@
 #include "GameLogic/events/IWuXingLingUI.h"
 #include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/fbact/FBActUI.h"
+#include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
@@ -51,6 +52,8 @@ constexpr auto kSnatchChargeTitle = static_cast<TextDefine>(83001);
 constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
 // The store-review reward's title, a row of the welfare content's own texts.
 constexpr auto kStoreReviewTitle = static_cast<TextDefine>(80001);
+// The grotto bag's title, a row of the grotto content's own texts.
+constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -87,6 +90,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The VIP service and the store-review reward, which no screen opens.
     {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
     {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
+    // The grotto bag, which no screen of the grotto opens.
+    {kGrottoBagTitle, [] { MysticalGrottoPackUI::Show(); }},
     {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(

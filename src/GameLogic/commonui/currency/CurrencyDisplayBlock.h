@@ -73,6 +73,7 @@ class CurrencyDisplayBlock : public UIWindowWidget {
   void OnQiHunChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QIHUN); }
   void OnCardChipChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QUNYINGBI); }
   void OnGreatAdventureChange() { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GREATADVENTURE); }
+  void OnMysticalGrottoChange() { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_MYSTICALGROTTO); }
   void OnSuiJiaoYinChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_LINGSHI); }
   void OnQiYuanZhenQiChange(uint32_t, uint32_t) {
     UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QIYUAN_ZHENQI);

@@ -1,5 +1,6 @@
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -26,9 +27,10 @@ bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
   switch (challengeId) {
     case 102:
       return EndlessDataMgr::Instance().EndLessIsRed();
+    case 114:
+      return MysticalGrottoDataMgr::Instance().IsHaveRed();
     case 104:  // TODO(dungeon): WuGuanDataMgr::WuGuanIsHaveRed()
     case 113:  // TODO(pve): ExperiencHellDataMgr::IsFirstPassAwardRed()
-    case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
     default:
       return false;
   }
