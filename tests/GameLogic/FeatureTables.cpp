@@ -22,6 +22,7 @@
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
 #include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
+#include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/herocard/CardConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
@@ -91,6 +92,21 @@ class FeatureTables : public ::testing::Environment {
     forms.GetBianShenUpStarLvConfig(0, 0);
     forms.GetBianShenFightConfig(0);
     ChatConfigMgr::Instance().GetChannelCfg(0);
+  }
+
+  // The grotto's layouts, cells, contents, items, tiers, rewards, gifts and parameters.
+  static void TouchGrottoTables() {
+    auto& grotto = MysticalGrottoConfigMgr::Instance();
+    grotto.GetGrottoGridContentCfgByID(0);
+    grotto.GetGrottoGridWeightcfgByID(0);
+    grotto.GetGrottoCostCfgByID(0);
+    grotto.GetGrottoSpecialItemConfig(0);
+    grotto.GetGrottoBaseCfgByID(0);
+    grotto.GetGrottoShowBootyByTier(0);
+    grotto.GetMysticalGrottoGiftConfig(0);
+    grotto.GetMysticalGrottoParamcfgByID(0);
+    grotto.MysticalGrottoRankList();
+    grotto.MysticalGrottoBootyList();
   }
 
   // The magic treasures, the older treasure model and the star skills' texts.
@@ -271,6 +287,7 @@ class FeatureTables : public ::testing::Environment {
     boss.GetBossCfg(0);
     boss.WorldBossRankList();
     boss.WorldBossStageBootyList();
+    TouchGrottoTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

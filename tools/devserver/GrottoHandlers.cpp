@@ -324,6 +324,8 @@ int32_t UseItem(StoredRole& role, StoredGrottoCell& cell, net::CSBootyAwardList&
       for (int32_t cx = x0; cx < x0 + p1; ++cx) {
         const StoredGrottoCell* near = CellAt(g, cx, cy);
         if (!InGrid(g, cx, cy) || (near != nullptr && near->state != 0)) continue;
+        // A blasted boss could not be tapped to start its level; it stays closed to be smashed.
+        if (TypeOf(ContentAt(g, cx, cy)) == static_cast<uint32_t>(GridType::MYSTICAL_GROTTO_GRID_TYPE_LEVEL)) continue;
         OpenCell(role, cx, cy, static_cast<int32_t>(GridState::MYSTICAL_GROTTO_GRID_STATE_USE_BOMB_OPEN), awards);
       }
     }

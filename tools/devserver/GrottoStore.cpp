@@ -32,12 +32,14 @@ void ReadGrotto(const json& record, StoredGrotto& g) {
   g.day = j.value("day", 0u);
   g.draws = j.value("draws", 0u);
   g.skills = j.value("skills", std::vector<uint32_t>{});
-  for (const json& c : j.value("cells", json::array())) {
+  const json cells = j.value("cells", json::array());
+  for (const json& c : cells) {
     if (!c.is_array() || c.size() != 5) continue;
     g.cells.push_back(
         {c[0].get<int32_t>(), c[1].get<int32_t>(), c[2].get<uint32_t>(), c[3].get<int32_t>(), c[4].get<uint32_t>()});
   }
-  for (const auto& [goods, bought] : j.value("gifts", json::object()).items())
+  const json gifts = j.value("gifts", json::object());
+  for (const auto& [goods, bought] : gifts.items())
     g.gifts[static_cast<uint32_t>(std::stoul(goods))] = bought.get<uint32_t>();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
@@ -319,25 +320,29 @@ std::vector<uint32_t> MysticalGrottoDataMgr::GetGridAllId() const {
   return ids;
 }
 
+// Equal items are summed; currencies have no item id of their own, so an item is its type and id together.
 std::vector<std::shared_ptr<GoodsInfo>> MysticalGrottoDataMgr::GetGridAllAward() const {
   const PlayerData* player = CurPlayerData();
   const int32_t level = player ? static_cast<int32_t>(player->Level()) : 0;
   std::vector<std::shared_ptr<GoodsInfo>> goods;
+  std::vector<std::pair<int32_t, int32_t>> keys;  // the type and item id of each goods
   for (uint32_t bootyId : GetGridAllId()) {
     const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(bootyId);
     if (rows == nullptr) continue;
     for (const ResDef::BootyConfig* row : *rows) {
       if (!FitsLevel(*row, level)) continue;
-      const auto itemId = static_cast<uint32_t>(row->ItemID);
-      auto same = std::find_if(goods.begin(), goods.end(), [itemId](auto& g) { return g->ItemID() == itemId; });
-      if (same != goods.end()) {
-        const uint32_t count = static_cast<uint32_t>(std::max(row->ItemCnt, 0)) + (*same)->ItemNum();
-        (*same)->UpdateData(row->ItemType, itemId, count, {});
+      const std::pair<int32_t, int32_t> key{row->ItemType, row->ItemID};
+      auto same = std::find(keys.begin(), keys.end(), key);
+      if (same != keys.end()) {
+        GoodsInfo& held = *goods[static_cast<size_t>(same - keys.begin())];
+        const uint32_t count = static_cast<uint32_t>(std::max(row->ItemCnt, 0)) + held.ItemNum();
+        held.UpdateData(row->ItemType, static_cast<uint32_t>(row->ItemID), count, {});
         continue;
       }
       auto info = std::make_shared<GoodsInfo>();
       info->UpdateData(*row);
       goods.push_back(std::move(info));
+      keys.push_back(key);
     }
   }
   return goods;
