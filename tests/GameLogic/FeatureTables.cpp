@@ -26,6 +26,7 @@
 #include "GameLogic/fiveelementcellar/FiveElemCellarConfigMgr.h"
 #include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
+#include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/hell/HellLevelCfgMgr.h"
 #include "GameLogic/herocard/CardConfigMgr.h"
@@ -101,6 +102,21 @@ class FeatureTables : public ::testing::Environment {
     forms.GetBianShenUpStarLvConfig(0, 0);
     forms.GetBianShenFightConfig(0);
     ChatConfigMgr::Instance().GetChannelCfg(0);
+  }
+
+  // The grotto's layouts, cells, contents, items, tiers, rewards, gifts and parameters.
+  static void TouchGrottoTables() {
+    auto& grotto = MysticalGrottoConfigMgr::Instance();
+    grotto.GetGrottoGridContentCfgByID(0);
+    grotto.GetGrottoGridWeightcfgByID(0);
+    grotto.GetGrottoCostCfgByID(0);
+    grotto.GetGrottoSpecialItemConfig(0);
+    grotto.GetGrottoBaseCfgByID(0);
+    grotto.GetGrottoShowBootyByTier(0);
+    grotto.GetMysticalGrottoGiftConfig(0);
+    grotto.GetMysticalGrottoParamcfgByID(0);
+    grotto.MysticalGrottoRankList();
+    grotto.MysticalGrottoBootyList();
   }
 
   // The magic treasures, the older treasure model and the star skills' texts.
@@ -317,6 +333,7 @@ class FeatureTables : public ::testing::Environment {
     ranked.GetXianYuanGiftConfig(0);
     ranked.GetIntParam(ResDef::XianYuanParam::XIANYUAN_PARAM_BATTLE_NUM_PRICE);
     TouchElementModeTables();
+    TouchGrottoTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -12,6 +12,7 @@
 
 #include "devserver/CultivationStore.h"
 #include "devserver/ElementModesStore.h"
+#include "devserver/GrottoStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/PveModeStore.h"
 #include "devserver/RoadModeStore.h"
@@ -332,6 +333,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadElementModes(j, r.elementModes);
   ReadRoadModes(j, r);
   ReadWuGuan(j.value("wuGuan", json::object()), r.wuGuan);
+  ReadGrotto(j, r.grotto);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -586,7 +588,8 @@ json RoleJson(const StoredRole& r) {
           {"teamModes", TeamModesJson(r)},
           {"elementModes", ElementModesJson(r.elementModes)},
           {"roadModes", RoadModesJson(r)},
-          {"wuGuan", WuGuanJson(r.wuGuan)}};
+          {"wuGuan", WuGuanJson(r.wuGuan)},
+          {"grotto", GrottoJson(r.grotto)}};
 }
 
 StoredRole RoleFrom(const json& j) {

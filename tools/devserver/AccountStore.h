@@ -474,6 +474,35 @@ struct StoredWuGuan {
   std::vector<StoredWuGuanRecord> records;
 };
 
+// One decided cell of the grotto grid (column and row from 1, the content row of the cost table, its state).
+struct StoredGrottoCell {
+  int32_t x = 0;
+  int32_t y = 0;
+  uint32_t type = 0;
+  int32_t state = 0;
+  uint32_t id = 0;
+};
+// The grotto run of a role: its tier and grid, the skills and buffs gathered, stamina and purchases of the server
+// day `day`, the crystals and the gifts bought by goods id.
+struct StoredGrotto {
+  bool started = false;
+  uint32_t tier = 0;
+  uint32_t gridId = 0;
+  int32_t levelId = 0;
+  bool succ = false;
+  uint32_t weaponLevel = 0;
+  uint32_t stma = 0;
+  uint32_t buyStma = 0;
+  uint32_t rolls = 0;  // skill re-rolls used
+  uint32_t resets = 0;
+  uint32_t crystal = 0;
+  uint32_t day = 0;
+  uint32_t draws = 0;  // draws made, which seed the next offer
+  std::vector<uint32_t> skills;
+  std::vector<StoredGrottoCell> cells;
+  std::map<uint32_t, uint32_t> gifts;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -547,6 +576,7 @@ struct StoredRole {
   StoredHeroRoad heroRoad;
   StoredSecretRealm secretRealm;
   StoredWuGuan wuGuan;
+  StoredGrotto grotto;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -34,6 +34,7 @@ struct ServerBattle {
   std::optional<std::pair<uint32_t, uint32_t>> rankedPlace;
   // The martial hall's rival and its defending line-up.
   std::optional<net::CSBattleLevelWuGuanData> wuGuan;
+  std::optional<net::CSBattleLevelMysticalGrottoData> mysticalGrotto;  // the grotto's tier, buffs and skills
 };
 
 struct RerunResult {

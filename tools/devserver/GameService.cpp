@@ -11,6 +11,7 @@
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
@@ -167,6 +168,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddPveModeHandlers(*this);
   AddElementModeHandlers(*this);
   AddWuGuanHandlers(*this);
+  AddGrottoHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

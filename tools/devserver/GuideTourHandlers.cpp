@@ -20,6 +20,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
@@ -256,6 +257,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddPveActivities(activities, now);
   AddTeamModeActivities(activities, now);
   AddElementModeActivities(activities, now);
+  AddGrottoActivity(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

@@ -22,6 +22,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
@@ -120,6 +121,7 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
   if (push.HasWuJing) run.battle.wuJing = push.WuJingData;
   if (push.HasWorldBoss) run.battle.worldBoss = push.WorldBossData;
   if (push.HasWuGuan) run.battle.wuGuan = push.WuGuanData;
+  if (push.HasMysticalGrotto) run.battle.mysticalGrotto = push.MysticalGrottoData;
   push.LevelID = levelId;
   push.LevelDiffcult = difficulty;
   push.BattleGID = run.battle.battleGid;
@@ -160,6 +162,7 @@ void StartLevel(GameContext& context) {
     res.Result.Ret = CheckTeamModeStart(*role, levelId);
     if (res.Result.Ret == 0) res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted
     if (res.Result.Ret == 0) res.Result.Ret = StartWuGuanBattle(context, levelId, push);
+    if (res.Result.Ret == 0) res.Result.Ret = StartGrottoBattle(context, levelId, push);
   }
   if (res.Result.Ret == 0) res.Result.Ret = StartElementModeBattle(context, levelId, run.battle.battleGid);
   context.Reply(res);
@@ -281,6 +284,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   SettleElementModeBattle(context, *role, run.battle, rerun.win);
   SettleTeamModeBattle(context, *role, run.battle, win);
   SettleWuGuanBattle(context, *role, run.battle, win, res);
+  if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
   context.accounts.UpdateRole(context.connection.uin, *role);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.

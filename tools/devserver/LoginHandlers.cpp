@@ -9,6 +9,7 @@
 #include "devserver/DirService.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
@@ -192,6 +193,7 @@ void RoleLogin(GameContext& context) {
   PushTeamModesAtLogin(context, *role);
   PushElementModesAtLogin(context, *role);
   PushWuGuanAtLogin(context, *role);
+  PushGrottoAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);

@@ -18,6 +18,7 @@
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
+#include "GameLogic/grotto/MysticalGrottoNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
 #include "GameLogic/guardblitz/ShouWeiShanJiNetMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
@@ -177,7 +178,7 @@ void DataCenterSys::InitModule() {
   InitModule(StoreCommentNetMgr::Instance());
   InitModule(EndlessDataMgr::Instance());
   InitModule(WuGuanNetMgr::Instance());
-  // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
+  InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
   InitModule(GreatAdventureNetMgr::Instance());
   InitModule(QYSHDataMgr::Instance());

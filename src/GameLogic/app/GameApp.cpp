@@ -2,6 +2,7 @@
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/braveroad/BraveRoadDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
@@ -155,7 +156,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
   AddLogicSys(WuGuanDataMgr::Instance());
-  // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
+  AddLogicSys(MysticalGrottoDataMgr::Instance());
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
   AddLogicSys(GreatAdventureDataMgr::Instance());

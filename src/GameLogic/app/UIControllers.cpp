@@ -16,6 +16,7 @@
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUIController.h"
+#include "GameLogic/grotto/MysticalGrottoUIController.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/herocard/QunYingLuUIController.h"
 #include "GameLogic/holiday/HolidayActUI.h"
@@ -129,7 +130,7 @@ void UISys::RegistAllController() {
   AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   AddController<XiaKeRoadControll>();
-  // TODO(dungeon): AddController<MysticalGrottoUIController>();
+  AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
   AddController<WuGuanUIController>();

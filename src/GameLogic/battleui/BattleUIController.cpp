@@ -29,6 +29,7 @@
 #include "GameLogic/endless/EndlessStartSkillUI.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/grotto/MysticalGrottoSkillUI.h"
 #include "GameLogic/hell/HellLevelLearnSkillUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/martialarts/WuXueRuleUI.h"
@@ -225,7 +226,7 @@ void BattleUIController::ShowBattleMainUI() {
 void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   UIManager& windows = UISys::Mgr();
   windows.CloseWindow<NextStageCountDownUI>();
-  // TODO(dungeon): MysticalGrottoSkillUI.
+  windows.CloseWindow<MysticalGrottoSkillUI>();
   windows.CloseWindow<PauseUI>();
   windows.CloseWindow<WorldBossLearnSkillUI>();
   windows.CloseWindow<ReliveUI>();
@@ -305,7 +306,10 @@ void BattleUIController::ShowPauseUI() {
     Open<WuGuanPauseUI>();
     return;
   }
-  // TODO(dungeon): MysticalGrottoSkillUI then BattleInit when BattleSys::IsMysticalGrotto().
+  if (BattleSys::Instance().IsMysticalGrotto()) {
+    Open<MysticalGrottoSkillUI>([](MysticalGrottoSkillUI& ui) { ui.BattleInit(); });
+    return;
+  }
   Open<PauseUI>();
 }
 

@@ -28,6 +28,7 @@
 #include "GameLogic/events/IXianYuanMainUI.h"
 #include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/fbact/FBActUI.h"
+#include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
@@ -61,6 +62,8 @@ constexpr auto kRankedBossTitle = static_cast<TextDefine>(88001);
 // The custom boss's and the five-element cellar's titles, rows of their contents' own texts.
 constexpr auto kCustomBossTitle = static_cast<TextDefine>(87001);
 constexpr auto kCellarTitle = static_cast<TextDefine>(87002);
+// The grotto bag's title, a row of the grotto content's own texts.
+constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -100,6 +103,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The custom boss and the five-element cellar, which no screen opens.
     {kCustomBossTitle, [] { ICustomBossUI_Event::ShowCustomBossUI.Send(); }},
     {kCellarTitle, [] { IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send(); }},
+    // The grotto bag, which no screen of the grotto opens.
+    {kGrottoBagTitle, [] { MysticalGrottoPackUI::Show(); }},
     {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(

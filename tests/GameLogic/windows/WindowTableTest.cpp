@@ -25,6 +25,7 @@
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
+#include "../grotto/GrottoSamples.h"
 #include "../head/HeadSamples.h"
 #include "../herocard/HeroCardSamples.h"
 #include "../holiday/HolidaySamples.h"
@@ -66,6 +67,7 @@
 #include "GameLogic/bag/UseGoodsParam.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainSpecialUI.h"
@@ -154,6 +156,14 @@
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/greatadventure/GreatAdventureRoundUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUI.h"
+#include "GameLogic/grotto/MysticalGrottoAwardUI.h"
+#include "GameLogic/grotto/MysticalGrottoBuffTip.h"
+#include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
+#include "GameLogic/grotto/MysticalGrottoGetSkillUI.h"
+#include "GameLogic/grotto/MysticalGrottoGiftUI.h"
+#include "GameLogic/grotto/MysticalGrottoPackUI.h"
+#include "GameLogic/grotto/MysticalGrottoSkillUI.h"
+#include "GameLogic/grotto/MysticalGrottoUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -2713,6 +2723,67 @@ const std::vector<WindowRow>& Rows() {
          testing::FillEndlessCounts(1, 3, 0, 4, 9);
          mgr.ShowWindowAsync<EndlessSweepHintUI>();
        }},
+      // The grotto: the main window over the sample run and closed, its skill window, skill choice and notices,
+      // the gifts with the shop's two goods, the rewards and the bag of the opened booty cells.
+      {"grotto-main", "MysticalGrottoUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoUI>();
+       },
+       30},
+      {"grotto-closed", "MysticalGrottoUI",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         testing::OpenGrottoActivity(false);
+         mgr.ShowWindowAsync<MysticalGrottoUI>();
+       }},
+      {"grotto-skills", "MysticalGrottoSkillUI",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoSkillUI>([](MysticalGrottoSkillUI* window) { window->Init(); });
+       }},
+      {"grotto-skill-choice", "MysticalGrottoGetSkillUI",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoGetSkillUI>();
+       }},
+      {"grotto-skill-tip", "MysticalGrottoSkillUITip",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoSkillUITip>([](MysticalGrottoSkillUITip* window) {
+           SkillConfigMgr& skills = SkillConfigMgr::Instance();
+           window->Init({skills.GetRandomSkillLibraryConfigById(10, 2), skills.GetRandomSkillLibraryConfigById(13, 1)});
+         });
+       }},
+      {"grotto-buff-tip", "MysticalGrottoBuffTip",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoBuffTip>([](MysticalGrottoBuffTip* window) {
+           window->Init(MysticalGrottoDataMgr::Instance().GetGridAllBuff());
+         });
+       },
+       40},
+      {"grotto-gifts", "MysticalGrottoGiftUI",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+             .GoodsList = {{.GoodsID = 91101, .Name = "Digger's pouch", .Price = 0, .GoodType = 6},
+                           {.GoodsID = 91102, .Name = "Crystal chest", .Price = 6, .GoodType = 6}}});
+         mgr.ShowWindowAsync<MysticalGrottoGiftUI>();
+       }},
+      {"grotto-rewards", "MysticalGrottoAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<MysticalGrottoAwardUI>();
+       }},
+      {"grotto-bag", "MysticalGrottoPackUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoPackUI>();
+       },
+       20},
       // The world boss's lobby while the boss is up, with two news lines, and its purchase question.
       {"worldboss-main", "WorldBossMainUI",
        [](UIManager& mgr) {

@@ -1,5 +1,6 @@
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -32,7 +33,8 @@ bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
       return ExperiencHellDataMgr::Instance().IsFirstPassAwardRed();
     case 104:
       return WuGuanDataMgr::Instance().WuGuanIsHaveRed();
-    case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
+    case 114:
+      return MysticalGrottoDataMgr::Instance().IsHaveRed();
     default:
       return false;
   }
