@@ -101,6 +101,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnSpringCharge(context, goods.GoodsID);
     OnSnatchCharge(context, goods.Price);
     OnGreatAdventureCharge(context, goods.GoodsID);
+    OnCelebrationCharge(context, goods.GoodsID);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

@@ -186,6 +186,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSpringHandlers(*this);
   AddTotemHandlers(*this);
   AddSnatchHandlers(*this);
+  AddCelebrationHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -255,6 +255,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);
   AddLuckActivities(activities, now);
+  AddCelebrationActivity(activities);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

@@ -196,6 +196,7 @@ void RoleLogin(GameContext& context) {
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);
   PushLuckAtLogin(context);
+  PushCelebrationAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

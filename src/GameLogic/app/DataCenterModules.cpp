@@ -3,6 +3,8 @@
 #include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/bindaccount/BindAccountActNetMgr.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
+#include "GameLogic/celebration/ImmortalCelebrationDataMgr.h"
+#include "GameLogic/celebration/ImmortalCelebrationNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
@@ -117,8 +119,8 @@ void DataCenterSys::InitModule() {
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
   InitModule(MysticalTreasureNetMgr::Instance());
-  // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
-  // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
+  InitModule(ImmortalCelebrationNetMgr::Instance());
+  InitModule(ImmortalCelebrationDataMgr::Instance());
   // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
   InitModule(XianYuHuiKuiNetMgr::Instance());

@@ -4,6 +4,7 @@
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/celebration/ImmortalCelebrationUIController.h"
 #include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
@@ -105,7 +106,7 @@ void UISys::RegistAllController() {
   AddController<SpiritUIController>();
   // TODO(pve): AddController<FiveElementCellarUIController>();
   AddController<SpringActivityUIController>();
-  // TODO(board-events): AddController<ImmortalCelebrationUIController>();
+  AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
   AddController<MysticalTreasureMainUIController>();
   AddController<DongFuXunBaoUIController>();

@@ -150,7 +150,7 @@ void BattleMainUI::BindMemberProperty() {
   m_pvpWidget = CreateWidgetByType<BattleMainPvpWidget>(&m_goPvpNode->GetTransform(), false);
   CreatePingBadge();
   // TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
-  // TODO(board-events): BattleGuardBlitzPage under the page node.
+  // The guard-blitz mode is never on (IsGuardBlitz is false), so no guard-blitz page is hosted.
   ApplyChapterLayout();
   if (Battle().IsXianDaoXunDan()) {
     SetActive(m_goXianDaoWaveTips, true);
@@ -225,7 +225,7 @@ void BattleMainUI::OnCreate() {
     SetActive(m_goHeroLv, ShowsHeroLvNode());
     if (m_pvpWidget != nullptr) m_pvpWidget->Show(Battle().IsPvp());
     if (m_emojiPage != nullptr) m_emojiPage->Show(Battle().IsMulti() && !Battle().IsPvp());
-    // TODO(dungeon): the secret-realm page. TODO(board-events): the guard-blitz page and its timer.
+    // TODO(dungeon): the secret-realm page. The guard-blitz page and its timer stay out, as that mode is never on.
   }
   SetActive(m_goBossHp, false);
   ShowBossOrHeroLvNode(false, false);
