@@ -16,6 +16,7 @@
 #include "GameProto/net/Equip.h"
 #include "GameProto/net/EventRecall.h"
 #include "GameProto/net/EventShare.h"
+#include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Head.h"
 #include "GameProto/net/Mail.h"
@@ -238,6 +239,16 @@ void GuardSocial(GameService& service) {
                                              F::FUNC_TYPE_STORE_COMMENT_GUIDE);
 }
 
+void GuardCelebration(GameService& service) {
+  constexpr auto kFunc = FuncType::FUNC_TYPE_IMMORTAL_CELEBRATION;
+  Guard<net::CSXianJieActSignAwardRes>(service, net::CSXianJieActSignAwardReq::kCmd, kFunc);
+  Guard<net::CSXianJieActTaskAwardRes>(service, net::CSXianJieActTaskAwardReq::kCmd, kFunc);
+  Guard<net::CSXianJieActArcheryRes>(service, net::CSXianJieActArcheryReq::kCmd, kFunc);
+  Guard<net::CSXianJieActArcheryAwardRes>(service, net::CSXianJieActArcheryAwardReq::kCmd, kFunc);
+  Guard<net::CSXianJieActGiftAwardRes>(service, net::CSXianJieActGiftAwardReq::kCmd, kFunc);
+  Guard<net::CSXianJieActGiftAwardPreRes>(service, net::CSXianJieActGiftAwardPreReq::kCmd, kFunc);
+}
+
 void GuardClosedFeatures(GameService& service) {
   Guard<net::CSGetPlayerRankRes>(service, net::CSGetPlayerRankReq::kCmd, FuncType::FUNC_TYPE_RANK);
   Guard<net::CSDrawHangTourBootyRes>(service, net::CSDrawHangTourBootyReq::kCmd, FuncType::FUNC_TYPE_YOULI);
@@ -273,6 +284,7 @@ void GuardClosedFeatures(GameService& service) {
   GuardPets(service);
   GuardHeads(service);
   GuardSocial(service);
+  GuardCelebration(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

@@ -1,5 +1,6 @@
 #include "GameLogic/celebration/ShotArrowPage.h"
 
+#include <algorithm>
 #include <any>
 #include <climits>
 #include <random>
@@ -51,8 +52,8 @@ void ShotArrowPage::ScriptGenerator() {
   Bind(m_itemShowPage, "m_tfGiftNode/m_itemShowPage");
   Bind(m_textCurrentNum, "m_tfGiftNode/m_textCurrentNum");
   Bind(m_scrollReward, "m_tfGiftNode/m_scrollReward");
-  Bind(m_tfGiftContent, "m_tfGiftNode/m_scrollReward/Viewport/m_tfGiftContent");
-  Bind(m_itemGift, "m_tfGiftNode/m_scrollReward/Viewport/m_tfGiftContent/m_itemGift");
+  Bind(m_tfGiftContent, "m_tfGiftNode/m_scrollReward/m_goContent");
+  Bind(m_itemGift, "m_tfGiftNode/m_scrollReward/m_goContent/m_itemGift");
   Bind(m_itemFinalGift, "m_tfGiftNode/m_itemFinalGift");
   m_itemGift->SetActive(false);
   OnClick("ShotNode/m_btnShot", &ShotArrowPage::OnClickShotBtn);
@@ -301,6 +302,8 @@ std::vector<ShotArrowBoxItem*> ShotArrowPage::ShownBoxes() const {
   for (ShotArrowBoxItem* cell : m_loopShotArrowBoxItems->GetItemList()) {
     if (cell->gameObject()->ActiveSelf()) boxes.push_back(cell);
   }
+  std::sort(boxes.begin(), boxes.end(),
+            [](const ShotArrowBoxItem* a, const ShotArrowBoxItem* b) { return a->Index() < b->Index(); });
   return boxes;
 }
 

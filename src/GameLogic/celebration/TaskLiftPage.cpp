@@ -1,5 +1,6 @@
 #include "GameLogic/celebration/TaskLiftPage.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -126,6 +127,7 @@ std::vector<TaskItem*> TaskLiftPage::ShownRows() const {
   for (TaskItem* row : m_loopTaskItems->GetItemList()) {
     if (row->gameObject()->ActiveSelf()) rows.push_back(row);
   }
+  std::sort(rows.begin(), rows.end(), [](const TaskItem* a, const TaskItem* b) { return a->Index() < b->Index(); });
   return rows;
 }
 

@@ -1,14 +1,12 @@
 // The spring festival, snatch treasure and the totem challenge as a player meets them, against the development
 // server: the level page's spring icon opens the festival on its wish page, yesterday's wish is received and four
-// rewards are wished for tomorrow; snatch treasure opens, whose first cell takes a put of
-// its least five tickets; and the totem's add button buys one more challenge of the day.
+// rewards are wished for tomorrow; snatch treasure opens from the role page's "More" list, and its first cell
+// takes a put of its least five tickets; and the totem, from the same list, buys one more challenge of the day.
 
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
 
-#include "GameLogic/events/IPPTuTengUI.h"
-#include "GameLogic/events/ISnatchTreasureUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
@@ -39,6 +37,16 @@ void CloseBoardReward(Game& game, std::string_view what) {
   game.WaitFor([] { return BoardWindowOpen("GetRewardUI"); }, what);
   UISys::Mgr().CloseWindow("GetRewardUI");
   game.Step(10);
+}
+
+// The role page's "More" list, and the line of that label in it, which may lie below the list's fold.
+void OpenFromMore(Game& game, const char* label) {
+  game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
+  game.Step(30);
+  game.TapText("More");
+  game.WaitFor([] { return BoardWindowOpen("RoleMoreUI"); }, "the More list");
+  game.Step(10);
+  game.TapText(label);
 }
 
 // A new role, past its opening battle, given diamonds for a bought challenge on both sides.
@@ -97,9 +105,7 @@ TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
 
 TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {
   LoginBoardRole(game, "snatcher", "Duo");
-  // What the role page's "More" line sends; its line lies below the list's fold, where the test's taps do not
-  // reach yet.
-  ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327);
+  OpenFromMore(game, "Snatch treasure (charge)");
   game.WaitFor([] { return BoardWindowOpen("SnatchTreasureUI"); }, "the snatch window");
   game.WaitFor([] { return !SnatchTreasureDataMgr::Instance().GetCurCellDataEntries().empty(); }, "the cells");
   game.Step(20);
@@ -125,7 +131,7 @@ TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {
 
 TEST_F(GameTest, TheTotemsAddButtonBuysOneMoreChallenge) {
   LoginBoardRole(game, "totem", "Teng");
-  IPPTuTengUI_Event::ShowPPTuTengUI.Send();  // what the role page's "More" line sends
+  OpenFromMore(game, "Totem Challenge");
   game.WaitFor([] { return BoardWindowOpen("PPTuTengUI"); }, "the totem window");
   game.WaitForText("PPTuTengUI/m_rectLayout/Bottom/m_textChallengeCnt", "Challenges left 0/3");
   game.Step(10);
