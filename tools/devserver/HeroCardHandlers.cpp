@@ -327,20 +327,19 @@ void BuyCardExchange(GameContext& c) {
       });
 }
 
-// A refresh costs the refresh table's price for its number (past the last step, the last price) and clears the
-// purchases.
+// A refresh costs the refresh table's price and clears the purchases.
 void RefreshCardExchange(GameContext& c) {
   ChangeCards(
       c, net::CSExchangeShopRefreshRes{.Type = kCardShop}, ResDef::FuncType::FUNC_TYPE_QXL,
       [&](StoredRole& role, HeroCardState& s, auto&) {
         const auto* shop = CardShopRow();
         if (shop == nullptr || shop->IsRefresh == 0) return kErrUnknown;
-        const ResDef::ExchangeShopRefreshConfig* price = nullptr;
-        for (const auto& row : ClientTable<ResDef::ExchangeShopRefreshConfig>()) {
-          if (static_cast<uint8_t>(row.ShopType) != kCardShop) continue;
-          price = &row;
-          if (row.RefreshNum == s.exchangeRefreshes + 1) break;
-        }
+        // Priced as the client shows it: by the refreshes made, past the last step the table's last row.
+        const auto& rows = ClientTable<ResDef::ExchangeShopRefreshConfig>();
+        const auto* price = FindRow<ResDef::ExchangeShopRefreshConfig>([&](const auto& r) {
+          return static_cast<uint8_t>(r.ShopType) == kCardShop && r.RefreshNum == s.exchangeRefreshes;
+        });
+        if (price == nullptr && !rows.empty()) price = &rows.back();
         if (price == nullptr) return kErrUnknown;
         if (!equip::PayCurrency(role, price->CurrencyType, static_cast<int32_t>(price->CostCount))) return kErrCost;
         ++s.exchangeRefreshes;

@@ -22,6 +22,8 @@ namespace {
 // Days other than the two grand ones show their first award only.
 bool ShowsAllAwards(uint32_t day) { return day == 6 || day == 7; }
 
+constexpr float kGrandAwardScale = 0.85f;
+
 }  // namespace
 
 // ---- SevenSignRewardItem ----
@@ -91,6 +93,9 @@ void SevenSignItem::ShowAwards(uint32_t day) {
            [&](SevenSignRewardItem& cell, size_t i) {
              cell.Display(awards[i]);
              cell.gameObject()->SetActive(i == 0 || ShowsAllAwards(day));
+             // The grand days' row holds three awards side by side.
+             const float scale = ShowsAllAwards(day) ? kGrandAwardScale : 1.0f;
+             cell.gameObject()->GetTransform().SetLocalScale({scale, scale, 1});
            });
 }
 

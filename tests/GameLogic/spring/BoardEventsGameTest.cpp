@@ -9,6 +9,7 @@
 
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/snatch/SnatchTreasureDataMgr.h"
 #include "GameLogic/snatch/SnatchTreasureUI.h"
@@ -20,6 +21,7 @@
 #include "GameLogic/ui/UIWindow.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
+#include "devserver/StageProgress.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -61,8 +63,12 @@ void LoginBoardRole(Game& game, const std::string& account, const std::string& n
       game.Server().Accounts().RoleOf(uin, static_cast<int32_t>(player->WorldID));
   ASSERT_TRUE(role.has_value());
   role->diamond += 100;
+  // The first stage won, as a player's first battle wins it: the role page and its "More" list open.
+  devserver::WinStage(*role, 1011);
   game.Server().Accounts().UpdateRole(uin, *role);
   player->SetDiamond(role->diamond);
+  FuncOpenMgr::Instance().ReqFuncOpenData(false);
+  game.WaitForServer([] { return FuncOpenMgr::Instance().CheckFuncOpenUint(2, false); }, "the role page open");
 }
 
 TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
