@@ -4,6 +4,8 @@
 #include "GameLogic/bindaccount/BindAccountActNetMgr.h"
 #include "GameLogic/braveroad/BraveRoadNetMgr.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
+#include "GameLogic/celebration/ImmortalCelebrationDataMgr.h"
+#include "GameLogic/celebration/ImmortalCelebrationNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
 #include "GameLogic/customboss/CustomBossNetMgr.h"
@@ -132,9 +134,9 @@ void DataCenterSys::InitModule() {
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
   InitModule(MysticalTreasureNetMgr::Instance());
-  // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
-  // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
   InitModule(FiveElementCellarNetMgr::Instance());
+  InitModule(ImmortalCelebrationNetMgr::Instance());
+  InitModule(ImmortalCelebrationDataMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
   InitModule(XianYuHuiKuiNetMgr::Instance());
   InitModule(ShouWeiShanJiNetMgr::Instance());

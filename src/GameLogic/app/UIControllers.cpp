@@ -4,6 +4,7 @@
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/celebration/ImmortalCelebrationUIController.h"
 #include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
@@ -113,7 +114,7 @@ void UISys::RegistAllController() {
   AddController<SpiritUIController>();
   AddController<FiveElementCellarUIController>();
   AddController<SpringActivityUIController>();
-  // TODO(board-events): AddController<ImmortalCelebrationUIController>();
+  AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
   AddController<MysticalTreasureMainUIController>();
   AddController<DongFuXunBaoUIController>();
