@@ -50,7 +50,9 @@
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
+#include "GameLogic/welfare/official/OfficialWelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
@@ -117,13 +119,13 @@ void UISys::RegistAllController() {
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
-  // TODO(welfare): AddController<MobileBindAwardUIController>();
+  AddController<MobileBindAwardUIController>();
   AddController<RefineSoulController>();
   AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   // TODO(pve): AddController<XiaKeRoadControll>();
   // TODO(dungeon): AddController<MysticalGrottoUIController>();
-  // TODO(welfare): AddController<OfficialWelfareUIController>();
+  AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
   // TODO(dungeon): AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();

@@ -60,6 +60,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/share/ShareDataMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
@@ -131,7 +132,7 @@ void DataCenterSys::InitOther() {
   ChongWuNetMgr::Instance().RegCmdHandle();
   AdDataMgr::Instance().Init();
   ChargeMgr();
-  // TODO(welfare): ShareDataMgr::Instance().Init().
+  ShareDataMgr::Instance().Init();
   ZZavLib::DealMessage(31, "");
   LevelNetMsgMgr::Instance();  // its constructor registers the level pushes
 }
@@ -383,7 +384,7 @@ void DataCenterSys::CleanClientData() {
     QunYingDataMgr::Instance().OnRoleLogout();
     // TODO(board-events): ImageLoaderMgr::ClearData.
     AdDataMgr::Instance().OnRoleLogout();
-    // TODO(welfare): ShareDataMgr.
+    ShareDataMgr::Instance().OnRoleLogout();
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;

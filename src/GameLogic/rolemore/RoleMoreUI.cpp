@@ -11,6 +11,7 @@
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IMobileBindAwardUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPingLunActUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
@@ -51,6 +52,8 @@ constexpr auto kSnatchChargeTitle = static_cast<TextDefine>(83001);
 constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
 // The store-review reward's title, a row of the welfare content's own texts.
 constexpr auto kStoreReviewTitle = static_cast<TextDefine>(80001);
+constexpr auto kShareActivityTitle = static_cast<TextDefine>(93001);
+constexpr auto kMobileBindTitle = static_cast<TextDefine>(93002);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -87,6 +90,9 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The VIP service and the store-review reward, which no screen opens.
     {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
     {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
+    // Sharing and the phone-binding reward, which no screen opens either.
+    {kShareActivityTitle, [] { IWelfareUI_Event::ShowShareActivityUI.Send(); }},
+    {kMobileBindTitle, [] { IMobileBindAwardUI_Event::OnShowMobileBindAwardUI.Send(); }},
     {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(
