@@ -40,7 +40,7 @@ const net::CSNotifyGongZhongHaoCfg& OfficialAccountConfig() {
   static const net::CSNotifyGongZhongHaoCfg cfg{
       .EquityDesc = "Followers hear of every event first and get a gift each festival.",
       .AttentionDesc = "Search for \"Lumo\" in the messaging app and follow the account.",
-      .QRcodeSrc = "icon_gem",
+      .QRcodeSrc = "welfare/official_code",
       .BootyList = WelfareAwards(10000, 50),
       .TitleDesc = "Follow our official account",
   };
@@ -234,13 +234,14 @@ void PushWelfareSocial(GameContext& context, WelfareRoleState& state, uint32_t n
   PushInvite(context, state);
 }
 
-std::string SendPhoneCode(GameContext& context, const std::string& mobile) {
+std::string SendPhoneCode(GameContext& context, const std::string& mobile, std::string& code) {
   if (mobile.empty()) return "Enter the phone number first.";
   static std::mt19937 random{std::random_device{}()};
   std::lock_guard lock(WelfareMutex());
   WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
   s.phoneCode = std::to_string(100000 + random() % 900000);
   s.phoneCodeMobile = mobile;
+  code = s.phoneCode;
   return {};
 }
 

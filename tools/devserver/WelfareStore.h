@@ -172,8 +172,8 @@ void PushWelfareSocial(GameContext& context, WelfareRoleState& state, uint32_t n
 void AddWelfareSocialHandlers(GameService& service);
 // The development server's stand-in for the phone service: a code "sent" to a number is kept for the role, and a
 // binding with the same number and code binds the role's account and pushes its state. Empty when it went through,
-// else the reason.
-std::string SendPhoneCode(GameContext& context, const std::string& mobile);
+// else the reason; `code` is the code made.
+std::string SendPhoneCode(GameContext& context, const std::string& mobile, std::string& code);
 std::string BindPhone(GameContext& context, const std::string& mobile, const std::string& code);
 
 // Whether the first-charge activity is open, which offers its window by itself on a new role's home screen; on

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -21,6 +24,7 @@
 #include "GameLogic/welfare/official/SVIPUI.h"
 #include "GameLogic/welfare/official/WechatOffcialAccountUI.h"
 #include "GameLogic/welfare/share/ShareActivityUI.h"
+#include "devserver/WelfareStore.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -38,6 +42,16 @@ void EnterSocialHome(Game& game, const std::string& account, const std::string& 
   game.LoginAs(account, "jade-path", "Loopback", role);
   game.SkipOpeningStoryAndBattle();
   game.WaitFor([] { return SocialWindowOpen("GameMainUI"); }, "the home screen");
+}
+
+// The veteran's level opens the official-welfare icon.
+void EnterAsVeteran(Game& game) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return SocialWindowOpen("GameMainUI"); }, "the home screen");
+  game.Step(60);
 }
 
 void CloseSocialRewards(Game& game) {
@@ -59,11 +73,18 @@ void OpenFromMore(Game& game, const char* line) {
 // The official-welfare icon opens the official-account page first; the VIP tab shows the service page, whose
 // opening drops the red point, and whose entrance check box hides the VIP icon.
 TEST_F(GameTest, TheOfficialWelfareIconOpensBothPagesAndTheVipPageClearsItsRedPoint) {
-  EnterSocialHome(game, "follower", "Mei");
+  EnterAsVeteran(game);
   game.WaitFor([] { return SVIPDataMgr::Instance().IsOpen(); }, "the VIP switch");
   EXPECT_TRUE(SVIPDataMgr::Instance().CheckSVIPRedPoint());
-  game.WaitFor([] { return SocialIcon("FUNC_TYPE_390") != nullptr; }, "the official-welfare icon");
-  game.TapNode(*SocialIcon("FUNC_TYPE_390"));
+  ASSERT_TRUE(FuncOpenMgr::IsOpen(390));
+  ASSERT_TRUE(ActivityDataMgr::Instance().IsActivtyOpen(100));
+  ASSERT_TRUE(FuncOpenMgr::IsOpen(389));
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  engine::Node* icon = home->gameObject()->FindByName("FUNC_TYPE_OFFICIAL_WELFARE");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->ActiveSelf());
+  game.WaitFor([] { return SocialIcon("FUNC_TYPE_OFFICIAL_WELFARE") != nullptr; }, "the official-welfare icon");
+  game.TapNode(*SocialIcon("FUNC_TYPE_OFFICIAL_WELFARE"));
   game.WaitFor([] { return SocialWindowOpen("OfficialWelfareUI"); }, "the official welfare");
   auto* window = UISys::Mgr().GetWindow<OfficialWelfareUI>();
   game.WaitFor([&] { return window->PageMgr() != nullptr && window->PageMgr()->TabCount() == 2; }, "two tabs");
@@ -114,9 +135,15 @@ TEST_F(GameTest, AShareFromTheShareWindowIsCountedAndItsDailyTaskClaimed) {
   game.WaitFor([&] { return first->TakenShown(); }, "the task taken");
 }
 
-// Before the binding only the bind button shows; the bind window's send-code button starts the cool-down, and a
-// second send within it is refused without a new code.
-TEST_F(GameTest, ThePhoneRewardWindowOffersTheBindingAndTheSendCodeCoolsDown) {
+// The server's code, as the phone would have received it.
+std::string PhoneCodeOfCurrentRole() {
+  std::lock_guard lock(devserver::WelfareMutex());
+  return devserver::WelfareStateOf(CurPlayerData()->roleid).phoneCode;
+}
+
+// Before the binding only the bind button shows; the send-code button starts the cool-down (a second send within
+// it makes no new code); a wrong code leaves the window open, the right one binds, and the reward is then claimed.
+TEST_F(GameTest, APhoneIsBoundWithTheServersCodeAfterTheCoolDownCheckAndItsRewardClaimed) {
   EnterSocialHome(game, "caller", "Lan");
   OpenFromMore(game, "Phone binding reward");
   game.WaitFor([] { return SocialWindowOpen("MobileBindAwardUI"); }, "the phone reward");
@@ -134,7 +161,28 @@ TEST_F(GameTest, ThePhoneRewardWindowOffersTheBindingAndTheSendCodeCoolsDown) {
   game.Step(2);
   EXPECT_TRUE(MobileBindAwardDataMgr::Instance().IsRecovering);
   EXPECT_EQ(bind->SendCodeTip(), "60 s");
+  game.WaitForServer([] { return !PhoneCodeOfCurrentRole().empty(); }, "the code sent");
+  const std::string code = PhoneCodeOfCurrentRole();
+  game.TapNode(*bind->gameObject()->FindByName("m_btnSendCode"));
+  game.Step(10);
+  EXPECT_EQ(PhoneCodeOfCurrentRole(), code) << "a second send within the cool-down";
   game.Screenshot("welfare-game-phone-bind");
+
+  bind->SetInputs("13800001111", code == "000000" ? "000001" : "000000");
+  game.TapNode(*bind->gameObject()->FindByName("m_btnConfirm"));
+  game.Step(60);
+  EXPECT_TRUE(SocialWindowOpen("MobileBindUI")) << "a wrong code";
+  bind->SetInputs("13800001111", code);
+  game.TapNode(*bind->gameObject()->FindByName("m_btnConfirm"));
+  game.WaitForServer([] { return !SocialWindowOpen("MobileBindUI"); }, "the binding");
+  game.WaitFor([] { return MobileBindAwardDataMgr::Instance().BindTime != 0; }, "the bind state");
+  EXPECT_FALSE(reward->BindShown());
+  EXPECT_TRUE(reward->ReceiveShown());
+  const uint32_t gold = CurPlayerData()->Gold;
+  game.TapNode(*reward->gameObject()->FindByName("m_btnReceiveAll"));
+  CloseSocialRewards(game);
+  EXPECT_EQ(CurPlayerData()->Gold, gold + 20000);
+  EXPECT_TRUE(MobileBindAwardDataMgr::Instance().IsReceivedReward);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "GameLogic/welfare/official/SVIPUI.h"
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
@@ -29,6 +30,10 @@ void SVIPUI::ScriptGenerator() {
   Bind(m_toggleRuKou, "m_rectContainer/m_btnToggle/m_toggleRuKou");
   OnClick("m_rectContainer/Contact/m_btnCopy", &SVIPUI::OnClickCopyBtn);
   OnClick("m_rectContainer/m_btnToggle", &SVIPUI::OnClickToggleBtn);
+  // The check box only shows the choice; touches go to the button around it.
+  for (auto* graphic : m_toggleRuKou->GetNode().GetComponentsInChildren<engine::ui::Graphic>(true)) {
+    graphic->SetRaycastTarget(false);
+  }
 }
 
 void SVIPUI::RegisterEvent() {
