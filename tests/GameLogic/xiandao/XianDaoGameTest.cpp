@@ -52,9 +52,9 @@ TEST_F(GameTest, TheRotatingLevelsBuyAChallengeAndPlayTheNormalLevelWithItsSkill
   game.Step(10);
   game.TapText("Max");
   EXPECT_EQ(UISys::Mgr().GetWindow<CommonBuyNumUI>()->UseNum(), 2u);
-  game.Tap("CommonBuyNumUI/m_imgbkg/Content/row/m_goSubtract");
+  game.Tap("CommonBuyNumUI/m_imgbkg/Content/goUse/m_goSubtract");
   game.Step(4);
-  game.Tap("CommonBuyNumUI/m_imgbkg/Content/row/m_btnUse");
+  game.Tap("CommonBuyNumUI/m_imgbkg/Content/m_btnUse");
   game.WaitForText(kCount, "1/3");
   EXPECT_EQ(XDXDDataMgr::Instance().TodayPurchasedCnt(), 2);
   EXPECT_EQ(CurPlayerData()->Diamond(), diamonds - 20);
