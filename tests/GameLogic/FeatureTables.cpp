@@ -19,8 +19,11 @@
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/customboss/CustomBossCfgMgr.h"
 #include "GameLogic/danyao/DanYaoConfigMgr.h"
+#include "GameLogic/elementteam/ElementTeamCfgMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElemCellarConfigMgr.h"
 #include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -46,6 +49,7 @@
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperiencHellConfigMgr.h"
 #include "GameLogic/testing/BuiltTables.h"
 #include "GameLogic/tianfu/TianFuConfigMgr.h"
 #include "GameLogic/tiangong/TianGongConfigMgr.h"
@@ -57,6 +61,7 @@
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
 #include "GameLogic/xiandao/XianDaoConfigMgr.h"
+#include "GameLogic/xianyuan/XianYuanConfigMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -135,6 +140,18 @@ class FeatureTables : public ::testing::Environment {
     sect.GetMenPaiGroupConfigs(0);
   }
 
+  // The custom boss's, the element team's and the cellar's tables.
+  static void TouchElementModeTables() {
+    auto& boss = CustomBossCfgMgr::Instance();
+    boss.GetCustomBossList();
+    boss.GetBuffListByBossId(0);
+    boss.GetAwardConfigs();
+    boss.GetParamConfig(0);
+    ElementTeamCfgMgr::Instance().GetTowerConfig(1);
+    ElementTeamCfgMgr::Instance().GetParamCfg(0);
+    FiveElemCellarConfigMgr::Instance().GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_INIT_ITEM_COUNT);
+    BuffConfigMgr::Instance();  // the cellar's buff line reads the buffs' attributes
+  }
   static void TouchModelTables() {
     ActorConfigs::GetModelConfig(1);
     ActorConfigs::GetWeaponModelConfig(0);
@@ -285,6 +302,13 @@ class FeatureTables : public ::testing::Environment {
     boss.GetBossCfg(0);
     boss.WorldBossRankList();
     boss.WorldBossStageBootyList();
+    ExperiencHellConfigMgr::Instance().GetTeamBossAward(0);  // the team-boss awards and the ranked bosses
+    auto& ranked = XianYuanConfigMgr::Instance();
+    ranked.GetXianYuanBaseConfig(0);
+    ranked.GetXianYuanRankConfig(0, 0);
+    ranked.GetXianYuanGiftConfig(0);
+    ranked.GetIntParam(ResDef::XianYuanParam::XIANYUAN_PARAM_BATTLE_NUM_PRICE);
+    TouchElementModeTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

@@ -11,11 +11,13 @@
 #include <sstream>
 
 #include "devserver/CultivationStore.h"
+#include "devserver/ElementModesStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/PveModeStore.h"
 #include "devserver/RoadModeStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
+#include "devserver/TeamModeStore.h"
 #include "devserver/TreasureStore.h"
 
 namespace devserver {
@@ -325,6 +327,8 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
   ReadPveModes(j, r);
+  ReadTeamModes(j, r);
+  ReadElementModes(j, r.elementModes);
   ReadRoadModes(j, r);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
@@ -577,6 +581,8 @@ json RoleJson(const StoredRole& r) {
           {"social", SocialJson(r.social)},
           {"treasures", TreasuresJson(r.treasures)},
           {"pveModes", PveModesJson(r)},
+          {"teamModes", TeamModesJson(r)},
+          {"elementModes", ElementModesJson(r.elementModes)},
           {"roadModes", RoadModesJson(r)}};
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/ElementModesStore.h"
 #include "devserver/StoredShop.h"
 
 namespace devserver {
@@ -424,6 +425,30 @@ struct StoredSecretRealm {
   uint32_t score = 0;
 };
 
+// The team-boss awards a role has claimed, by level.
+struct StoredTeamBossClaim {
+  bool firstPass = false;
+  bool personal = false;
+};
+// The ranked boss challenge of a role: its place (boss 0 or rank 0: none), the day (server days) its counts are of,
+// the challenges bought that day, the gifts bought, and its battle records, oldest first.
+struct StoredXianYuanRecord {
+  uint32_t time = 0;
+  uint32_t bossId = 0;
+  uint32_t rank = 0;
+  std::string name;
+  int32_t status = 0;
+};
+struct StoredXianYuan {
+  uint32_t bossId = 0;
+  uint32_t rank = 0;
+  uint32_t day = 0;
+  uint32_t used = 0;
+  uint32_t bought = 0;
+  std::vector<uint32_t> gifts;
+  std::vector<StoredXianYuanRecord> records;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -490,6 +515,9 @@ struct StoredRole {
   StoredTreasures treasures;
   StoredEndless endless;
   StoredWorldBoss worldBoss;
+  std::map<uint32_t, StoredTeamBossClaim> teamBossClaims;
+  StoredXianYuan xianYuan;
+  StoredElementModes elementModes;
   StoredXianDao xianDao;
   StoredHeroRoad heroRoad;
   StoredSecretRealm secretRealm;

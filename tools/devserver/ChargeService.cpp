@@ -6,6 +6,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Shop.h"
 #include "devserver/AccountStore.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/ShopRules.h"
 
@@ -101,6 +102,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnSpringCharge(context, goods.GoodsID);
     OnSnatchCharge(context, goods.Price);
     OnGreatAdventureCharge(context, goods.GoodsID);
+    OnCellarCharge(context, goods.GoodsID);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

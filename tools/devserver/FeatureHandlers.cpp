@@ -57,7 +57,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 95> kBuiltFunctions{
+constexpr std::array<uint32_t, 98> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -94,12 +94,14 @@ constexpr std::array<uint32_t, 95> kBuiltFunctions{
     331, 367,
     // The dice board; the hero cards and their draws.
     396, 109, 110,
-    // The PvE modes: the endless waves and the world boss.
-    102, 103,
+    // The PvE modes: the endless waves and the world boss; the team-boss chapters.
+    102, 103, 113,
     // The rotating levels, the hero road and the secret realm.
     115, 227, 112,
     // The wheel events: the lucky wheels, the money tree, the vault and the treasure hunt.
-    52, 324, 338, 341};
+    52, 324, 338, 341,
+    // The PvE modes: the custom boss and the five-element cellar.
+    333, 343};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

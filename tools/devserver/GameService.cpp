@@ -9,10 +9,12 @@
 #include <boost/beast/websocket.hpp>
 
 #include "ZavProtoBase/SecureFrame.h"
+#include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -136,6 +138,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddFeatureHandlers(*this);
   AddLevelHandlers(*this);
   AddTeamHandlers(*this);
+  AddTeamModeHandlers(*this);
   AddRankHandlers(*this);
   AddHomeHandlers(*this);
   AddCostumeHandlers(*this);
@@ -161,6 +164,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSpiritHandlers(*this);
   AddTreasureHandlers(*this);
   AddPveModeHandlers(*this);
+  AddElementModeHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

@@ -18,11 +18,13 @@
 #include "GameProto/res/PlayerLevel.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -252,6 +254,8 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddThreeDayActivities(activities, now);
   AddGreatAdventureActivity(activities, now);
   AddPveActivities(activities, now);
+  AddTeamModeActivities(activities, now);
+  AddElementModeActivities(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

@@ -7,6 +7,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -14,6 +15,7 @@
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -58,7 +60,9 @@ net::CSRoleData RoleData(const StoredRole& role) {
                                            .CreateTime = role.createTime});
   }
   data.BagData = bag;
-  data.LevelData = LevelDataOf(role);
+  net::CSLevelData levels = LevelDataOf(role);
+  AppendTeamBossProgress(role, levels);  // the team-boss chapters go with the road's
+  data.LevelData = std::move(levels);
   data.FashionData = FashionData(role);
   data.BuyBoxData = BoxData(role, ShopNow());
   AddEquipment(data, role);
@@ -184,6 +188,8 @@ void RoleLogin(GameContext& context) {
   PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
   PushPveModesAtLogin(context, *role);
+  PushTeamModesAtLogin(context, *role);
+  PushElementModesAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);

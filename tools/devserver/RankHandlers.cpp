@@ -9,6 +9,7 @@
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/SampleData.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -93,6 +94,10 @@ void GetRank(GameContext& context) {
   if (req->RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_PEAKACT_DATA)) {
     res.RankList = PeakBigPrizeRecords();
     context.Reply(std::move(res));
+    return;
+  }
+  if (auto board = TeamBossBoard(context, req->RankTypeID, req->TopCnt)) {
+    context.Reply(std::move(*board));
     return;
   }
   std::vector<Entry> entries = Entries(context, req->RankTypeID);

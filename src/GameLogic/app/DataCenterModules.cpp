@@ -2,19 +2,24 @@
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/bindaccount/BindAccountActNetMgr.h"
+#include "GameLogic/braveroad/BraveRoadNetMgr.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
+#include "GameLogic/customboss/CustomBossNetMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/elementteam/ElementTeamNetMgr.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
 #include "GameLogic/fbact/FBActDataMgr.h"
 #include "GameLogic/fbact/FBActNetMgr.h"
 #include "GameLogic/fireworks/FireworksNetMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarNetMgr.h"
 #include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
+#include "GameLogic/guardblitz/ShouWeiShanJiNetMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
@@ -56,6 +61,8 @@
 #include "GameLogic/storecomment/StoreCommentNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperiencHellDataMgr.h"
+#include "GameLogic/teamboss/ExperiencHellNetMgr.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/totem/PengPengTuTengNetMgr.h"
@@ -76,6 +83,7 @@
 #include "GameLogic/xiakexing/XiaKeXingNetMgr.h"
 #include "GameLogic/xiandao/XDXDDataMgr.h"
 #include "GameLogic/xiandao/XDXDNetMgr.h"
+#include "GameLogic/xianyuan/XianYuanNetMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 
 namespace LumoGame {
@@ -116,18 +124,18 @@ void DataCenterSys::InitModule() {
   InitModule(SnatchTreasureNetMgr::Instance());
   InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
+  InitModule(CustomBossNetMgr::Instance());
   InitModule(XiaKeRoadDataMgr::Instance());
-  // TODO(pve): InitModule(CustomBossNetMgr::Instance());
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
   InitModule(MysticalTreasureNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
   // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
-  // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
+  InitModule(FiveElementCellarNetMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
   InitModule(XianYuHuiKuiNetMgr::Instance());
-  // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
+  InitModule(ShouWeiShanJiNetMgr::Instance());
   InitModule(DongFuXunBaoNetMgr::Instance());
   InitModule(SummonNetMgr::Instance());
   InitModule(PengPengTuTengNetMgr::Instance());
@@ -138,14 +146,14 @@ void DataCenterSys::InitModule() {
   InitModule(TribalCarnivalNetMgr::Instance());
   // Listed so that a logout empties the carnival; the design leaves it out.
   InitModule(TribalCarnivalDataMgr::Instance());
-  // TODO(pve): InitModule(XianYuanNetMgr::Instance());
+  InitModule(XianYuanNetMgr::Instance());
   InitModule(TimeLuckNetMgr::Instance());
   InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
-  // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
+  InitModule(ElementTeamNetMgr::Instance());
   InitModule(WenZhangNetMgr::Instance());
-  // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
+  InitModule(BraveRoadNetMgr::Instance());
   InitModule(TianGongNetMgr::Instance());
   InitModule(WechatInviteNetMgr::Instance());
   InitModule(AdPlatformNetMgr::Instance());
@@ -158,9 +166,9 @@ void DataCenterSys::InitModule() {
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());
+  InitModule(ExperiencHellDataMgr::Instance());
+  InitModule(ExperiencHellNetMgr::Instance());
   InitModule(XiaKeRoadNetMgr::Instance());
-  // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
-  // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
   InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());

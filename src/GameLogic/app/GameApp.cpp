@@ -1,6 +1,7 @@
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/braveroad/BraveRoadDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
@@ -16,8 +17,11 @@
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/customboss/CustomBossDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/elementteam/ElementTeamDataMgr.h"
 #include "GameLogic/fireworks/FireworksDataMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -64,6 +68,7 @@
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
+#include "GameLogic/xianyuan/XianYuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -126,17 +131,19 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(LingGenSysMgr::Instance());
   AddLogicSys(MiJingDataMgr::Instance());
   AddLogicSys(SevenDayHappyDataMgr::Instance());
-  // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
-  // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
+  AddLogicSys(FiveElementCellarDataMgr::Instance());
+  AddLogicSys(CustomBossDataMgr::Instance());
+  // Listed so that a logout drops the element team's copies.
+  AddLogicSys(ElementTeamDataMgr::Instance());
   AddLogicSys(MysticalTreasureDataMgr::Instance());
   AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
-  // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
+  AddLogicSys(XianYuanDataMgr::Instance());
   AddLogicSys(TimeLuckDataMgr::Instance());
   AddLogicSys(WenZhangDataMgr::Instance());
   // Listed so that a logout empties the talents; the design leaves it out.
   AddLogicSys(TianFuDataMgr::Instance());
-  // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
+  AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   AddLogicSys(StoreCommentDataMgr::Instance());
   AddLogicSys(AdPlatformDataMgr::Instance());

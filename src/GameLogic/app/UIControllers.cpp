@@ -8,8 +8,10 @@
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
+#include "GameLogic/customboss/CustomBossUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/fireworks/FireworksUI.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarUIController.h"
 #include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
@@ -44,6 +46,7 @@
 #include "GameLogic/spring/SpringActivityUI.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
+#include "GameLogic/team/TeamUIController.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/totem/PPTuTengUI.h"
@@ -57,6 +60,7 @@
 #include "GameLogic/xiakeroad/XiaKeRoadUI.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
 #include "GameLogic/xiandao/XDXDMainUI.h"
+#include "GameLogic/xianyuan/XianYuanController.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
@@ -81,7 +85,7 @@ void UISys::RegistAllController() {
   AddController<FriendUIController>();
   AddController<WelfareUIController>();
   AddController<QunYingLuUIController>();
-  // TODO(pve): AddController<TeamUIController>();
+  AddController<TeamUIController>();
   AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
@@ -99,13 +103,13 @@ void UISys::RegistAllController() {
   AddController<TianFuUIController>();
   AddController<JingMaiUIController>();
   AddController<PvpUIController>();
-  // TODO(pve): AddController<CustomBossUIController>();
+  AddController<CustomBossUIController>();
   AddController<FaBaoUIController>();
   AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   AddController<HolidayActUIController>();
   AddController<SpiritUIController>();
-  // TODO(pve): AddController<FiveElementCellarUIController>();
+  AddController<FiveElementCellarUIController>();
   AddController<SpringActivityUIController>();
   // TODO(board-events): AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
@@ -115,7 +119,7 @@ void UISys::RegistAllController() {
   AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
   AddController<DiyTreasuryUIController>();
-  // TODO(pve): AddController<XianYuanController>();
+  AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();

@@ -31,6 +31,7 @@
 #include "GameLogic/battleui/TouchMove.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
 #include "GameLogic/battleui/pages/BattleEmojiPage.h"
+#include "GameLogic/battleui/pages/BattleGuardBlitzPage.h"
 #include "GameLogic/battleui/pages/BattleMainPvpWidget.h"
 #include "GameLogic/battleui/pages/TeleporterProgressRoot.h"
 #include "GameLogic/battleui/pages/UniqueSkillShowWidget.h"
@@ -151,7 +152,7 @@ void BattleMainUI::BindMemberProperty() {
   m_pvpWidget = CreateWidgetByType<BattleMainPvpWidget>(&m_goPvpNode->GetTransform(), false);
   CreatePingBadge();
   // TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
-  // TODO(board-events): BattleGuardBlitzPage under the page node.
+  m_guardBlitzPage = CreateWidgetByType<BattleGuardBlitzPage>(&m_goPageNode->GetTransform(), false);
   ApplyChapterLayout();
   if (Battle().IsXianDaoXunDan()) {
     SetActive(m_goXianDaoWaveTips, true);
@@ -227,7 +228,11 @@ void BattleMainUI::OnCreate() {
     SetActive(m_goHeroLv, ShowsHeroLvNode());
     if (m_pvpWidget != nullptr) m_pvpWidget->Show(Battle().IsPvp());
     if (m_emojiPage != nullptr) m_emojiPage->Show(Battle().IsMulti() && !Battle().IsPvp());
-    // TODO(dungeon): the secret-realm page. TODO(board-events): the guard-blitz page and its timer.
+    // TODO(dungeon): the secret-realm page.
+    if (m_guardBlitzPage != nullptr) {
+      m_guardBlitzPage->gameObject()->SetActive(Battle().IsGuardBlitz());
+      if (Battle().IsGuardBlitz()) m_guardBlitzPage->StartTimer();
+    }
   }
   SetActive(m_goBossHp, false);
   ShowBossOrHeroLvNode(false, false);

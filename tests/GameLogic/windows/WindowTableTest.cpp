@@ -20,6 +20,7 @@
 #include "../collection/CollectionSamples.h"
 #include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
+#include "../elementmodes/ElementModeSamples.h"
 #include "../endless/EndlessSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
@@ -45,6 +46,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../spring/SpringSamples.h"
 #include "../summon/SummonSamples.h"
+#include "../teamboss/TeamBossSamples.h"
 #include "../tianfu/TianFuSamples.h"
 #include "../treasure/TreasureSamples.h"
 #include "../welfare/WelfareCardSamples.h"
@@ -54,12 +56,14 @@
 #include "../xiakeroad/XiaKeRoadSamples.h"
 #include "../xiakexing/XiaKeXingSamples.h"
 #include "../xiandao/XianDaoSamples.h"
+#include "../xianyuan/XianYuanSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/bag/UseGoodsParam.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
@@ -103,9 +107,14 @@
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/costume/FashionYuanFenUI.h"
 #include "GameLogic/costume/UpStarUI.h"
+#include "GameLogic/elementteam/ElementTeamBattleInfoUI.h"
+#include "GameLogic/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/endless/BattleResultEndlessUI.h"
+#include "GameLogic/endless/EndlessAwardUI.h"
 #include "GameLogic/endless/EndlessBuyCountUI.h"
 #include "GameLogic/endless/EndlessMainUI.h"
+#include "GameLogic/endless/EndlessRankInfoUI.h"
+#include "GameLogic/endless/EndlessStartSkillUI.h"
 #include "GameLogic/endless/EndlessSweepHintUI.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
@@ -116,7 +125,9 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
@@ -268,6 +279,9 @@
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
+#include "GameLogic/team/TeamInviteInfoUI.h"
+#include "GameLogic/teamboss/ExperienceHellUI.h"
+#include "GameLogic/teamboss/FirstPassLevelUI.h"
 #include "GameLogic/teaminvite/InviteTeammateUI.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
@@ -312,19 +326,26 @@
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/worldboss/WorldBossAwardUI.h"
+#include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
+#include "GameLogic/worldboss/WorldBossResultUI.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
 #include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
 #include "GameLogic/xiandao/XDXDBuySkillShopUI.h"
+#include "GameLogic/xianyuan/XianYuanRecordUI.h"
+#include "GameLogic/xianyuan/XianYuanUI.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameLogic/yybact/YYBActUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Common.h"
+#include "GameProto/net/ElementTeam.h"
+#include "GameProto/net/Shop.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
 // The collection events and the sweep.
@@ -2703,6 +2724,135 @@ const std::vector<WindowRow>& Rows() {
          });
        },
        30},
+      // The endless board's rewards, the start-skill offer of an endless battle and the in-battle notices.
+      {"endless-award", "EndlessAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<EndlessAwardUI>();
+       },
+       20},
+      {"endless-start-skill", "EndlessStartSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         testing::FillEndlessCounts(1, 3, 0, 3, 9);
+         EndlessDataMgr::Instance().SetCurrentEnterWave(3);
+         mgr.ShowWindowAsync<EndlessStartSkillUI>(
+             [](EndlessStartSkillUI* window) { window->Init(testing::StartSkillRoll()); });
+       },
+       20},
+      {"endless-rank-passed", "EndlessRankInfoUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<EndlessRankInfoUI>([](EndlessRankInfoUI* window) {
+           window->Init(net::CSNotifyXyRankChangeEvent{
+               .EventType = 1, .OverRole = {.RoleID = 701, .RoleName = "Iron Lotus", .BodyType = 2}, .Rank = 4});
+         });
+       }},
+      {"endless-rank-first", "EndlessRankInfoUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<EndlessRankInfoUI>(
+             [](EndlessRankInfoUI* window) { window->Init(net::CSNotifyXyRankChangeEvent{.EventType = 2, .Rank = 1}); });
+       }},
+      // The world boss's rewards by rank and by stage, its skill pick and the fight's result.
+      {"worldboss-award-rank", "WorldBossAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         mgr.ShowWindowAsync<WorldBossAwardUI>();
+       },
+       20},
+      {"worldboss-award-stage", "WorldBossAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         testing::SetBossStage(2);
+         mgr.ShowWindowAsync<WorldBossAwardUI>(
+             [](WorldBossAwardUI* window) { window->Pages()->SwichPage(WorldBossAwardUI::kStageTab); });
+       },
+       20},
+      {"worldboss-learn-skill", "WorldBossLearnSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         BattleSys::Instance().m_curWorBossLevelTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 5);
+         mgr.ShowWindowAsync<WorldBossLearnSkillUI>(
+             [](WorldBossLearnSkillUI* window) { window->Init(testing::StartSkillRoll()); });
+       },
+       20},
+      {"worldboss-result", "WorldBossResultUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         mgr.ShowWindowAsync<WorldBossResultUI>(
+             [](WorldBossResultUI* window) { window->InitUI(testing::WorldBossResult(1, 2, 340, 3, 5)); });
+       },
+       30},
+      // The custom boss with a weakened boss and two buffs chosen, its rewards at best 250 with 100 claimed, and
+      // its defeat record; the element team's skill choice and rank notice; the cellar before and while exploring,
+      // and its gifts.
+      {"customboss-main", "CustomBossMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::OpenElementModeActivities();
+         testing::FillCustomBoss(250, {100});
+         CustomBossDataMgr::Instance().SetCurSelectBossID(2);
+         CustomBossDataMgr::Instance().AddBossBuff(2, 1201);
+         CustomBossDataMgr::Instance().AddBossBuff(2, 1203);
+         CustomBossDataMgr::Instance().HandbattleHistory(testing::CustomBossRecords());
+         ICustomBossUI_Event::ShowCustomBossUI.Send();
+       },
+       30},
+      {"customboss-award", "CustomBossAwardUI",
+       [](UIManager&) {
+         testing::FillCustomBoss(250, {100});
+         GameEvent::Get<ICustomBossUI>()->ShowCustomBossAwardUI();
+       }},
+      {"customboss-history", "CustomBossHistoryUI",
+       [](UIManager&) {
+         CustomBossDataMgr::Instance().HandbattleHistory(testing::CustomBossRecords());
+         GameEvent::Get<ICustomBossUI>()->ShowCustomBossHistoyUI();
+       }},
+      {"elementteam-skill", "ElementTeamQuickSkillUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<ElementTeamQuickSkillUI>(
+             [](ElementTeamQuickSkillUI* window) { window->Init(7, 3, {1, 2, 3}, 0); });
+       }},
+      {"elementteam-rank", "ElementTeamBattleInfoUI",
+       [](UIManager& mgr) {
+         net::CSNotifyElementTeamRankChange record{.Rank = 3};
+         record.OverRole.RoleID = 700;
+         record.OverRole.RoleName = "Swift Crane";
+         mgr.ShowWindowAsync<ElementTeamBattleInfoUI>([record](ElementTeamBattleInfoUI* window) { window->Init(record); });
+       }},
+      {"cellar-preview", "FiveElementCellarUI",
+       [](UIManager&) {
+         testing::OpenElementModeActivities();
+         testing::FillCellar(false, 5);
+         IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send();
+       },
+       30},
+      {"cellar-exploring", "FiveElementCellarUI",
+       [](UIManager&) {
+         testing::OpenElementModeActivities();
+         testing::FillCellar(true, 2);
+         IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send();
+       },
+       30},
+      {"cellar-gifts", "FiveElementBuyGiftUI",
+       [](UIManager&) {
+         testing::FillCellar(false, 5);
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+             .GoodsList = {{.GoodsID = 87101,
+                            .Name = "Cellar supply pack",
+                            .Price = 6,
+                            .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
+                                                        {.AwardItemType = 3, .AwardItemCnt = 60}}}},
+                           {.GoodsID = 87102,
+                            .Name = "Cellar welcome gift",
+                            .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 2000}}}}}});
+         GameEvent::Get<IFiveElementCellarUI>()->ShowFiveElementBuyGiftUI();
+       }},
       // The season pass at level 3 without the token, and the hero-token window.
       {"xiakexing", "XiaKeXingMainUI",
        [](UIManager&) {
@@ -2841,6 +2991,67 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<MysticalTreasureRuleUI>(
              [](MysticalTreasureRuleUI* window) { window->SwitchTab(CellChanceRuleTab::TypeChance); });
        }},
+      // The team-boss chapters on the first chapter with two levels won, its tip, the first-pass awards of its
+      // first level, and the invitations received; the ranked boss, its records, gifts and main window.
+      {"teamboss-chapters", "ExperienceHellUI",
+       [](UIManager&) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         testing::FillTeamBossProgress(2, true);
+         testing::FillTeamBossAwards({testing::Claims(testing::kWarlordsFirst, false, false)},
+                                     {testing::WorldPass(testing::kWarlordsFirst, false)});
+         ExperienceHellUI::Show(testing::kWarlordsFirst);
+       },
+       30},
+      {"teamboss-tips", "ExperienceHellTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ExperienceHellTipsUI>(); }},
+      {"teamboss-first-pass", "FirstPassLevelUI",
+       [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         testing::FillTeamBossProgress(1, false);
+         testing::FillTeamBossAwards({testing::Claims(testing::kWarlordsFirst, false, false)},
+                                     {testing::WorldPass(testing::kWarlordsFirst, false)});
+         mgr.ShowWindowAsync<FirstPassLevelUI>([](FirstPassLevelUI* window) {
+           window->Init(testing::kWarlordsFirst);
+           window->OnRankAnswer(testing::FirstPassBoard(testing::kWarlordsBoard, {{900001, 1767000000}, {900002, 1767000000}, {900003, 1767090000}}),
+                                true, true, true);
+         });
+       },
+       30},
+      {"team-invite-info", "TeamInviteInfoUI",
+       [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         TeamSys::Instance().ClearData();
+         testing::AddInvite(900001, "Jade Lotus", testing::kWarlordsFirst);
+         testing::AddInvite(900002, "Iron Crane", 1012);
+         mgr.ShowWindowAsync<TeamInviteInfoUI>();
+       }},
+      {"xianyuan-boss", "XianYuanUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         XianYuanDataMgr::Instance().OnRoleLogout();
+         testing::FillXianYuanState(6, 2);
+         mgr.ShowWindowAsync<XianYuanUI>([](XianYuanUI* window) {
+           window->Init(testing::kPeak);
+           XianYuanDataMgr::Instance().UpdateGlobalXianYuanData(testing::PeakHolders());
+         });
+       },
+       30},
+      {"xianyuan-records", "XianYuanRecordUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<XianYuanRecordUI>([](XianYuanRecordUI* window) {
+           window->Refresh(testing::SampleRecords(static_cast<uint32_t>(std::time(nullptr))));
+         });
+       }},
+      {"xianyuan-gifts", "XianYuanBuyGiftUI",
+       [](UIManager& mgr) {
+         XianYuanDataMgr::Instance().OnRoleLogout();
+         XianYuanDataMgr::Instance().UpdateXianYuanGiftCfg(testing::SampleGifts());
+         XianYuanDataMgr::Instance().UpdateXianYuanGiftData({.BuyGiftList = {8801}});
+         mgr.ShowWindowAsync<XianYuanBuyGiftUI>();
+       }},
+      {"xianyuan-main", "XianYuanMainUI", [](UIManager& mgr) { mgr.ShowWindowAsync<XianYuanMainUI>(); }},
       // The rotating levels: the entry, the skill shop of a run with two attack and two defence skills, and the
       // run's attribute detail.
       {"xiandao-main", "XDXDMainUI",

@@ -8,6 +8,7 @@
 #include "GameLogic/events/ITeamLogic.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
+#include "GameLogic/teamboss/ExperiencHellDataMgr.h"
 
 namespace LumoGame {
 
@@ -26,8 +27,9 @@ bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
   switch (challengeId) {
     case 102:
       return EndlessDataMgr::Instance().EndLessIsRed();
+    case 113:
+      return ExperiencHellDataMgr::Instance().IsFirstPassAwardRed();
     case 104:  // TODO(dungeon): WuGuanDataMgr::WuGuanIsHaveRed()
-    case 113:  // TODO(pve): ExperiencHellDataMgr::IsFirstPassAwardRed()
     case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
     default:
       return false;
