@@ -10,6 +10,9 @@
 #include <optional>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -60,6 +63,20 @@ inline void TapChallenge(Game& game, uint32_t challengeId) {
   ASSERT_NE(banner, nullptr);
   game.ScrollIntoView(*banner);
   game.TapNode(*banner);
+}
+
+// Leaves the running battle as a player does: the pause button, the home button and the confirmation; the
+// server re-runs the report, and the result window of type Result opens.
+template <class Result>
+void LeaveBattleToResult(Game& game) {
+  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  game.WaitFor([] { return Open<Result>(); }, "the battle result");
 }
 
 }  // namespace LumoGame::testing

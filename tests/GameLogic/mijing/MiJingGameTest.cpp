@@ -54,14 +54,7 @@ TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndCountsAF
                "the secret realm's battle");
   game.WaitForServer([] { return MiJingDataMgr::Instance().GetMiJingData().BattleCount == 1; }, "the fight counted");
   game.Step(300);
-  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
-  ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
-  game.Tap("PauseUI/m_btnHomePage");
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
-  game.Tap("QuitBattleMakeSureUI/m_btnSure");
-  game.WaitFor([] { return Open<BattleResultUI>(); }, "the battle result");
+  LeaveBattleToResult<BattleResultUI>(game);
   EXPECT_GE(MiJingDataMgr::Instance().GetMiJingData().MiJingScore, 900u);
 }
 

@@ -7,6 +7,8 @@
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/icons/MainLevelPageBtnBase.h"
+#include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/xiakeroad/XiaKeRoadDataMgr.h"
@@ -17,9 +19,13 @@
 namespace LumoGame::testing {
 namespace {
 
+// The level page's hero-road icon, once shown.
 engine::Node* RoadIcon() {
   auto* home = UISys::Mgr().GetWindow<GameMainUI>();
-  engine::Node* icon = home == nullptr ? nullptr : home->gameObject()->FindByName("m_itemXiakeRoad");
+  auto* page = home == nullptr ? nullptr : static_cast<MainLevelPage*>(home->GetChildPage(BtnChallenge));
+  if (page == nullptr) return nullptr;
+  auto found = page->BtnDict().find(227);
+  engine::Node* icon = found == page->BtnDict().end() ? nullptr : found->second->gameObject();
   return icon != nullptr && icon->ActiveInHierarchy() ? icon : nullptr;
 }
 

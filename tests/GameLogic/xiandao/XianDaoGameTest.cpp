@@ -52,9 +52,9 @@ TEST_F(GameTest, TheRotatingLevelsBuyAChallengeAndPlayTheNormalLevelWithItsSkill
   game.Step(10);
   game.TapText("Max");
   EXPECT_EQ(UISys::Mgr().GetWindow<CommonBuyNumUI>()->UseNum(), 2u);
-  game.Tap("CommonBuyNumUI/m_imgbkg/Content/row/m_goSubtract");
+  game.Tap("CommonBuyNumUI/m_imgbkg/Content/goUse/m_goSubtract");
   game.Step(4);
-  game.Tap("CommonBuyNumUI/m_imgbkg/Content/row/m_btnUse");
+  game.Tap("CommonBuyNumUI/m_imgbkg/Content/m_btnUse");
   game.WaitForText(kCount, "1/3");
   EXPECT_EQ(XDXDDataMgr::Instance().TodayPurchasedCnt(), 2);
   EXPECT_EQ(CurPlayerData()->Diamond(), diamonds - 20);
@@ -78,14 +78,7 @@ TEST_F(GameTest, TheRotatingLevelsBuyAChallengeAndPlayTheNormalLevelWithItsSkill
   game.WaitFor([] { return !Open<XDXDBuySkillShopUI>(); }, "the shop to close");
 
   // The player leaves; the server re-runs the report and answers with the stage reached.
-  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
-  ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
-  game.Tap("PauseUI/m_btnHomePage");
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
-  game.Tap("QuitBattleMakeSureUI/m_btnSure");
-  game.WaitFor([] { return Open<BattleResultUI>(); }, "the battle result");
+  LeaveBattleToResult<BattleResultUI>(game);
   game.Step(30);
   game.Screenshot("xiandao-game-result");
   EXPECT_EQ(XDXDDataMgr::Instance().TodayCanChallengeCnt(), 0);
