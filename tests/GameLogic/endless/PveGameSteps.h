@@ -10,6 +10,8 @@
 #include <optional>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -60,6 +62,19 @@ inline void TapChallenge(Game& game, uint32_t challengeId) {
   ASSERT_NE(banner, nullptr);
   game.ScrollIntoView(*banner);
   game.TapNode(*banner);
+}
+
+// Ends the running battle as a player does: the pause button of the battle screen, the pause window's home
+// button and the quit confirmation; the result comes with the server's answer.
+template <class Screen>
+void QuitFromPause(Game& game) {
+  engine::Node* pause = UISys::Mgr().GetWindow<Screen>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
 }
 
 }  // namespace LumoGame::testing
