@@ -25,6 +25,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/RoadModes.h"
 
 namespace devserver {
 
@@ -409,6 +410,16 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, const net::CSBattle
   context.Push(ChainPush());
 }
 
+// A battle of the rotating levels or the secret realm counts its challenge on the stored role.
+int32_t StartRoadModeBattle(GameContext& context, uint32_t levelId) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return kResultNoRole;
+  const int32_t ret = IsXianDaoLevel(levelId) ? StartXianDaoBattle(context, *role, levelId)
+                                              : StartSecretRealmBattle(context, *role, levelId);
+  if (ret == 0) context.accounts.UpdateRole(context.connection.uin, *role);
+  return ret;
+}
+
 }  // namespace
 
 PveMode ModeOfLevel(uint32_t levelId) {
@@ -423,6 +434,7 @@ PveMode ModeOfLevel(uint32_t levelId) {
 }
 
 int32_t StartModeBattle(GameContext& context, uint32_t levelId, net::CSNotifyEnterLevel& push) {
+  if (IsXianDaoLevel(levelId) || IsSecretRealmLevel(levelId)) return StartRoadModeBattle(context, levelId);
   const PveMode mode = ModeOfLevel(levelId);
   if (mode == PveMode::None) return 0;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
@@ -439,6 +451,7 @@ int32_t StartModeBattle(GameContext& context, uint32_t levelId, net::CSNotifyEnt
 void SettleModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle,
                       const net::CSBattlePlayerRunData& own, net::CSFinLevelRes& res) {
   EndRolls(role.roleId, battle.battleGid);
+  SettleRoadModeBattle(context, role, battle, own, res);
   if (battle.wuJing) SettleEndless(context, role, own, res);
   if (battle.worldBoss) SettleWorldBoss(context, role, own, res);
 }

@@ -61,6 +61,8 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/wuguan/battle/BattleWuGuanMainPage.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -178,7 +180,8 @@ void BattleMainUI::CreatePingBadge() {
 void BattleMainUI::ApplyChapterLayout() {
   if (!Battle().IsWuGuanZhengBa() && !Battle().IsGodTree()) return;
   for (engine::Node* node : {m_goGold, m_goKill, m_goHeroLv, m_goTime, m_goProgress}) SetActive(node, false);
-  // TODO(dungeon): BattleWuGuanMainPage or BattleGodTreePage by type under the page node, visible.
+  if (Battle().IsWuGuanZhengBa()) CreateWidgetByType<BattleWuGuanMainPage>(&m_goPageNode->GetTransform(), true);
+  // TODO(dungeon): BattleGodTreePage by type under the page node, visible.
 }
 
 void BattleMainUI::RegisterEvent() {
@@ -212,7 +215,8 @@ void BattleMainUI::RegisterEvent() {
 }
 
 void BattleMainUI::OnCreate() {
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(0);
+  if (Battle().IsXianDaoXunDan()) XDXDDataMgr::Instance().OnXianDaoLevelStart();
   m_imgBossHp->SetColor(UICommonCfg::GetRedColor());
   m_imgBossHpNext->SetColor(RandomHpColor());
   GameTimerMgr::Instance().CreateLoopFrameTimer(m_frameTimer, "BattleMainUI.", {this, &BattleMainUI::OnFrame});
@@ -281,7 +285,7 @@ void BattleMainUI::OnDestroy() {
     std::erase(actors.OnActorDestory, listener);
   }
   m_lvUpEffectGoId = 0;
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(0);
 }
 
 void BattleMainUI::OnStartLevel(int32_t) {
@@ -359,7 +363,7 @@ void BattleMainUI::OnRefreshKillNum(uint64_t num) {
 void BattleMainUI::OnRefreshCollectGold(uint64_t num) { m_textGold->SetText(std::to_string(num)); }
 
 void BattleMainUI::OnRefreshKuangShi(int64_t num) {
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = num.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(num);
   m_textGold->SetText(std::to_string(num));
 }
 
