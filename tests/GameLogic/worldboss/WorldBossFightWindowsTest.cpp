@@ -47,7 +47,9 @@ TEST_F(WorldBossFightWindowsTest, EightAttackSkillsFillTheSixSlotsAndNoDefenceLe
   EXPECT_EQ(Filled(pick->DefendSlots()), 0u);
   EXPECT_TRUE(pick->DefendSlots()[0]->Require("m_goSkillNode").ActiveSelf()) << "an empty slot shows its node";
   EXPECT_EQ(pick->Cost(), 10) << "the first re-roll's step of the sample ladder";
-  EXPECT_EQ(pick->SecondsLeft(), 25);
+  // The level started five seconds ago, read on the server clock, which may turn a second meanwhile.
+  const int32_t left = pick->SecondsLeft();
+  EXPECT_TRUE(left == 25 || left == 24) << left;
 
   // A re-rolled offer with fewer skills empties the slots it no longer fills; the countdown runs on.
   BattleCore::BattleRollSkillEventParam fewer;
@@ -55,13 +57,13 @@ TEST_F(WorldBossFightWindowsTest, EightAttackSkillsFillTheSixSlotsAndNoDefenceLe
   pick->Init(fewer);
   EXPECT_EQ(Filled(pick->AttackSlots()), 1u);
   EXPECT_EQ(Filled(pick->DefendSlots()), 1u);
-  EXPECT_EQ(pick->SecondsLeft(), 25);
+  EXPECT_EQ(pick->SecondsLeft(), left);
 }
 
 TEST_F(WorldBossFightWindowsTest, APickWhoseTimeRanOutStartsTheFightAtTheFirstTick) {
   WorldBossLearnSkillUI* pick = OpenPick({{10, 1}}, 40);
   ASSERT_NE(pick, nullptr);
-  EXPECT_EQ(pick->SecondsLeft(), -10);
+  EXPECT_TRUE(pick->SecondsLeft() == -10 || pick->SecondsLeft() == -11) << pick->SecondsLeft();
   EXPECT_EQ(pick->Require("m_textTime").GetComponent<engine::ui::Text>()->GetText(), "Choose within 0s");
   pick->OnTick();
   driver.Step(2);
