@@ -10,6 +10,7 @@
 #include "GameLogic/events/IXiangYangUI.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/rank/RankBandView.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
@@ -25,7 +26,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr float kAwardTipOffset = -400;
+constexpr float kBandTipOffset = -400;
 
 }  // namespace
 
@@ -42,14 +43,7 @@ void EndlessAwardItem::ScriptGenerator() {
 void EndlessAwardItem::BindMemberProperty() { m_itemTemplate->SetActive(false); }
 
 void EndlessAwardItem::Init(const ResDef::TongRenRankBootyConfig& xyRankBootyConfig) {
-  const bool single = xyRankBootyConfig.RankDown == xyRankBootyConfig.RankUp;
-  m_imgTop->GetNode().SetActive(single);
-  m_goNormal->SetActive(!single);
-  if (single) {
-    UICommonCfg::SetSprite(*m_imgTop, UICommonCfg::GetRankImg(xyRankBootyConfig.RankUp));
-  } else {
-    m_textNormal->SetText(lumo::Format("{0}-{1}", xyRankBootyConfig.RankDown, xyRankBootyConfig.RankUp));
-  }
+  ShowRankBand(*m_imgTop, *m_goNormal, *m_textNormal, xyRankBootyConfig.RankDown, xyRankBootyConfig.RankUp);
   const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(xyRankBootyConfig.BootyID);
   m_bootyConfigs = rows != nullptr ? *rows : std::vector<const ResDef::BootyConfig*>{};
   FillList(m_items, m_bootyConfigs.size(), &m_rectAwardParent->GetTransform(), m_itemTemplate,
@@ -58,7 +52,7 @@ void EndlessAwardItem::Init(const ResDef::TongRenRankBootyConfig& xyRankBootyCon
              cell.gameObject()->SetActive(true);
              cell.InitItem(row->ItemID, row->ItemCnt);
              cell.SetCallBack({&cell, [row](RewardItemEx*) {
-                                 RewardItemEquip::ClickItemFunc(row, nullptr, kAwardTipOffset, true, false);
+                                 RewardItemEquip::ClickItemFunc(row, nullptr, kBandTipOffset, true, false);
                                }});
            });
 }

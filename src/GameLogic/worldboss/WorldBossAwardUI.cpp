@@ -11,6 +11,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
+#include "GameLogic/rank/RankBandView.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
@@ -54,14 +55,7 @@ void WorldBossRankAwardPageItem::ScriptGenerator() {
 
 void WorldBossRankAwardPageItem::Init(const ResDef::WorldBossRankBootyConfig& row) {
   m_goTemplate->SetActive(false);
-  const bool single = row.RankMin == row.RankMax;
-  m_imgTop->GetNode().SetActive(single);
-  m_goNormal->SetActive(!single);
-  if (single) {
-    UICommonCfg::SetSprite(*m_imgTop, UICommonCfg::GetRankImg(row.RankMin));
-  } else {
-    m_textNormal->SetText(lumo::Format("{0}-{1}", row.RankMin, row.RankMax));
-  }
+  ShowRankBand(*m_imgTop, *m_goNormal, *m_textNormal, row.RankMin, row.RankMax);
   WorldBossAwardIcons::Fill(*this, m_items, *m_rectAwardParent, *m_goTemplate, static_cast<uint32_t>(row.BootyID));
 }
 

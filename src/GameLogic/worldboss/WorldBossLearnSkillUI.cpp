@@ -36,7 +36,7 @@ constexpr int32_t kClasifyAttack = 1;
 constexpr uint32_t kCurrencyShowType = 16;
 constexpr int32_t kDiamond = static_cast<int32_t>(ResDef::CurrencyType::CURRENCY_DIAMOND);
 
-int32_t Param(FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
+int32_t PickParam(FuncIdDef id) { return ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(id)); }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ void WorldBossLearnSkillUI::Init(const BattleCore::BattleRollSkillEventParam& ro
   m_battleRollSkillEventData.RollSkillEventGID = roll.RollSkillEventGID;
   m_battleRollSkillEventData.SkillList = roll.SkillList;
   if (m_leftTimeTimer == nullptr) {
-    m_levelTimeLimit = static_cast<int32_t>(Param(FuncIdDef::WorldBossRandomSkill) +
+    m_levelTimeLimit = static_cast<int32_t>(PickParam(FuncIdDef::WorldBossRandomSkill) +
                                             static_cast<int64_t>(BattleSys::Instance().CurWorBossLevelTime()) -
                                             TimeUtil::GetServerSeconds());
     ShowTime();
@@ -139,7 +139,7 @@ void WorldBossLearnSkillUI::Init(const BattleCore::BattleRollSkillEventParam& ro
 void WorldBossLearnSkillUI::UpdateCostInfo(int32_t rollCnt) {
   m_curRollCnt = rollCnt;
   const ResDef::LadderPriceConfig* price =
-      LadderPriceCfgMgr::Instance().GetLadderPriceCfg(Param(FuncIdDef::WorldBossReRandSkillPriceID), rollCnt + 1);
+      LadderPriceCfgMgr::Instance().GetLadderPriceCfg(PickParam(FuncIdDef::WorldBossReRandSkillPriceID), rollCnt + 1);
   if (price == nullptr) ZLogger::EditorFatal("Ladder cfg is null. funcIdDef is : WorldBossReRandSkillPriceID");
   m_cost = price != nullptr ? price->CurrencyNum : 0;
   m_costType = price != nullptr ? price->CurrencyType : kDiamond;

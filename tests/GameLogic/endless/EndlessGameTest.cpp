@@ -82,13 +82,7 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   game.Step(120);  // the first waves come
   game.Screenshot("endless-game-battle");
   // The player ends the run from the pause window; the server re-runs the report and pays the wave it reached.
-  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
-  ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
-  game.Tap("PauseUI/m_btnHomePage");
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
-  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  QuitFromPause<BattleMainUI>(game);
   game.WaitFor([] { return Open<BattleResultEndlessUI>(); }, "the endless result");
   game.Step(30);
   game.Screenshot("endless-game-result");

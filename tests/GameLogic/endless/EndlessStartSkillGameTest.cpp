@@ -62,13 +62,7 @@ TEST_F(GameTest, AnEndlessBattlePastTheFirstWaveOffersStartSkillsThatARerollChan
   game.Step(120);
   game.Screenshot("endless-game-skills-battle");
 
-  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
-  ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
-  game.Tap("PauseUI/m_btnHomePage");
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
-  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  QuitFromPause<BattleMainUI>(game);
   game.WaitForServer([] { return Open<BattleResultEndlessUI>(); }, "the endless result");
   game.Tap("BattleResultEndlessUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");

@@ -65,17 +65,24 @@ inline void TapChallenge(Game& game, uint32_t challengeId) {
   game.TapNode(*banner);
 }
 
-// Leaves the running battle as a player does: the pause button, the home button and the confirmation; the
-// server re-runs the report, and the result window of type Result opens.
-template <class Result>
-void LeaveBattleToResult(Game& game) {
-  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+// Ends the running battle as a player does: the pause button of the battle screen, the pause window's home
+// button and the quit confirmation; the result comes with the server's answer.
+template <class Screen>
+void QuitFromPause(Game& game) {
+  engine::Node* pause = UISys::Mgr().GetWindow<Screen>()->gameObject()->FindByName("m_btnPause");
   ASSERT_NE(pause, nullptr);
   game.TapNode(*pause);
   game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
+}
+
+// Leaves the running battle as a player does; the server re-runs the report, and the result window of type Result
+// opens.
+template <class Result>
+void LeaveBattleToResult(Game& game) {
+  QuitFromPause<BattleMainUI>(game);
   game.WaitFor([] { return Open<Result>(); }, "the battle result");
 }
 

@@ -56,13 +56,7 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   game.WaitFor([] { return !Open<WorldBossLearnSkillUI>(); }, "the pick closed");
   game.Step(120);
 
-  engine::Node* pause = UISys::Mgr().GetWindow<WorldBossBattleMainUI>()->gameObject()->FindByName("m_btnPause");
-  ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
-  game.Tap("PauseUI/m_btnHomePage");
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
-  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  QuitFromPause<WorldBossBattleMainUI>(game);
   game.WaitForServer([] { return Open<WorldBossResultUI>(); }, "the fight's result");
   game.Step(20);
   game.Screenshot("worldboss-game-result");
