@@ -299,7 +299,7 @@ void CurrencyDisplayBlock::RegisterEvents() {
   AddUIEvent(Ev::OnMainPlayerQiYuanZhenQiChange, &CurrencyDisplayBlock::OnQiYuanZhenQiChange);
   AddUIEvent(Ev::OnMainPlayerQiHunZhenQiChange, &CurrencyDisplayBlock::OnQiHunZhenQiChange);
   AddUIEvent(Ev::OnMainPlayerQunYingBiChange, &CurrencyDisplayBlock::OnCardChipChange);
-  // TODO(ladder-modes): OnMainPlayerWuGuanChange refreshes entry 12 from WuGuanDataMgr's score.
+  AddUIEvent(Ev::OnMainPlayerWuGuanChange, &CurrencyDisplayBlock::OnWuGuanChange);
   AddUIEvent(Ev::OnMainPlayerMysticalGrottoChange, &CurrencyDisplayBlock::OnMysticalGrottoChange);
   AddUIEvent(Ev::OnMainPlayerGreatAdventureChange, &CurrencyDisplayBlock::OnGreatAdventureChange);
   AddUIEvent(IADLogic_Event::OnADDataChange, &CurrencyDisplayBlock::OnAdChange);

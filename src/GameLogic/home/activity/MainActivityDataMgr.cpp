@@ -9,6 +9,8 @@
 #include "GameLogic/events/ITeamLogic.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
+#include "GameLogic/teamboss/ExperiencHellDataMgr.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -27,10 +29,12 @@ bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
   switch (challengeId) {
     case 102:
       return EndlessDataMgr::Instance().EndLessIsRed();
+    case 113:
+      return ExperiencHellDataMgr::Instance().IsFirstPassAwardRed();
+    case 104:
+      return WuGuanDataMgr::Instance().WuGuanIsHaveRed();
     case 114:
       return MysticalGrottoDataMgr::Instance().IsHaveRed();
-    case 104:  // TODO(dungeon): WuGuanDataMgr::WuGuanIsHaveRed()
-    case 113:  // TODO(pve): ExperiencHellDataMgr::IsFirstPassAwardRed()
     default:
       return false;
   }
