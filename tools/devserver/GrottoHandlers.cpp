@@ -473,6 +473,8 @@ void OnGrottoCharge(GameContext& context, uint32_t goodsId) {
   context.Push(GrottoPush(role->grotto, kDirtyGift));
 }
 
+int32_t GrottoBoardValue(const StoredRole& role) { return static_cast<int32_t>(role.grotto.tier); }
+
 void AddGrottoHandlers(GameService& service) {
   service.Handle(net::CSMysticalGrottoStartReq::kCmd, Start);
   service.Handle(net::CSMysticalGrottoRandomSkillReq::kCmd, RandomSkill);

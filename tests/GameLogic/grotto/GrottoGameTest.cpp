@@ -128,8 +128,14 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
   // The server re-runs the report; a battle left is no win, so the boss stays unbeaten.
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the battle result");
-  EXPECT_FALSE(BattleSys::Instance().IsPause()) << "closing the pause window released the battle";
   EXPECT_FALSE(Grotto().m_mysticalGrottoData.m_isSucc);
+  game.Screenshot("grotto-game-result");
+  game.WaitForNode("BattleResultUI/m_btnClose");  // shown two seconds after the result
+  game.Tap("BattleResultUI/m_btnClose");
+  // Back from the grotto's battle the grotto opens again, and the closed pause window released the pause.
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<MysticalGrottoUI>(); }, "the grotto again");
+  EXPECT_FALSE(BattleSys::Instance().IsPause());
+  EXPECT_FALSE(Open<MysticalGrottoSkillUI>());
 }
 
 TEST_F(GameTest, TheStaminaPurchaseCountsWhatIsLeftAndALogoutTakesTheCrystalsAway) {
