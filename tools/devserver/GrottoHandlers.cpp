@@ -240,7 +240,7 @@ namespace {
 // role, answers and pushes the run with `dirty`. The grotto's activity stays open on this server (see
 // AddGrottoActivity), so no request is refused for its time.
 template <class Res, class Change>
-void ChangeGrotto(GameContext& context, Res res, uint8_t dirty, Change change) {
+void ChangeGrotto(GameContext& context, Res res, const uint8_t& dirty, Change change) {
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (!role) {
     res.Result.Ret = kResultNoRole;
@@ -288,10 +288,17 @@ void RandomSkill(GameContext& context) {
   });
 }
 
+// The skills travel with a dig only when it changed them, so that the client announces what was gained.
+uint8_t DigDirty(const StoredGrotto& before, const StoredGrotto& after) {
+  const bool skills = before.skills != after.skills || before.weaponLevel != after.weaponLevel;
+  return static_cast<uint8_t>(kDirtyGrid | (skills ? kDirtySkill : 0));
+}
+
 void Smash(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSMysticalGrottoSmashGridReq>();
-  ChangeGrotto(context, net::CSMysticalGrottoSmashGridRes{}, kDirtyGrid | kDirtySkill,
-               [req](StoredRole& role, net::CSMysticalGrottoSmashGridRes& res) {
+  uint8_t dirty = kDirtyGrid;
+  ChangeGrotto(context, net::CSMysticalGrottoSmashGridRes{}, dirty,
+               [req, &dirty](StoredRole& role, net::CSMysticalGrottoSmashGridRes& res) {
                  StoredGrotto& g = role.grotto;
                  if (!g.started) return kErrNotStarted;
                  if (req == nullptr || !InGrid(g, req->PosX, req->PosY)) return kErrBadCell;
@@ -299,9 +306,11 @@ void Smash(GameContext& context) {
                  if (cell != nullptr && cell->state != 0) return kErrBadCell;
                  if (!Reachable(g, req->PosX, req->PosY)) return kErrUnreachable;
                  if (g.stma < kSmashCost) return kErrNoStamina;
+                 const StoredGrotto before = g;
                  g.stma -= kSmashCost;
                  OpenCell(role, req->PosX, req->PosY,
                           static_cast<int32_t>(GridState::MYSTICAL_GROTTO_GRID_STATE_COMMON_OPEN), res.BootyAwardList);
+                 dirty = DigDirty(before, g);
                  return 0;
                });
 }
@@ -341,15 +350,19 @@ int32_t UseItem(StoredRole& role, StoredGrottoCell& cell, net::CSBootyAwardList&
 
 void UseItemReq(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSMysticalGrottoUseItemReq>();
+  uint8_t dirty = kDirtyGrid;
   ChangeGrotto(
-      context, net::CSMysticalGrottoUseItemRes{}, kDirtyGrid | kDirtySkill,
-      [req](StoredRole& role, net::CSMysticalGrottoUseItemRes& res) {
+      context, net::CSMysticalGrottoUseItemRes{}, dirty,
+      [req, &dirty](StoredRole& role, net::CSMysticalGrottoUseItemRes& res) {
         StoredGrotto& g = role.grotto;
         if (!g.started) return kErrNotStarted;
         StoredGrottoCell* cell = req ? CellAt(g, req->PosX, req->PosY) : nullptr;
         if (cell == nullptr || cell->state != static_cast<int32_t>(GridState::MYSTICAL_GROTTO_GRID_STATE_ITEM_NOT_USE))
           return kErrBadCell;
-        return UseItem(role, *cell, res.BootyAwardList);
+        const StoredGrotto before = g;
+        const int32_t ret = UseItem(role, *cell, res.BootyAwardList);
+        dirty = DigDirty(before, g);
+        return ret;
       });
 }
 
@@ -459,6 +472,8 @@ void OnGrottoCharge(GameContext& context, uint32_t goodsId) {
   context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(GrottoPush(role->grotto, kDirtyGift));
 }
+
+int32_t GrottoBoardValue(const StoredRole& role) { return static_cast<int32_t>(role.grotto.tier); }
 
 void AddGrottoHandlers(GameService& service) {
   service.Handle(net::CSMysticalGrottoStartReq::kCmd, Start);

@@ -30,6 +30,9 @@ void SettleGrottoBattle(GameContext& context, StoredRole& role, bool win);
 // A paid gift delivered by the charge counts as bought.
 void OnGrottoCharge(GameContext& context, uint32_t goodsId);
 
+// The role's value on the grotto board: the tier its run has reached.
+int32_t GrottoBoardValue(const StoredRole& role);
+
 void AddGrottoHandlers(GameService& service);
 void PushGrottoAtLogin(GameContext& context, const StoredRole& role);
 void AddGrottoActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now);

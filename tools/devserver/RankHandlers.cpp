@@ -6,6 +6,7 @@
 
 #include "GameProto/net/Rank.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/SampleData.h"
@@ -31,12 +32,15 @@ constexpr uint32_t kSampleWavePerLevels = 4;    // a sample player's best wave: 
 constexpr uint32_t kSampleDamagePerLevel = 90;  // and its damage on the world boss
 constexpr int32_t kBoardSecretRealm = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_MIJING);
 constexpr uint32_t kSampleScorePerLevel = 40;  // and its best secret-realm score of the day
+constexpr int32_t kBoardGrotto = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_MYSTICAL_GROTTO);
+constexpr uint32_t kSampleLevelsPerTier = 10;  // and its grotto tier: one for every ten levels
 
 // A sample player's value on a board.
 int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
   if (board == kBoardEndless) return static_cast<int32_t>(level / kSampleWavePerLevels);
   if (board == kBoardWorldBoss) return static_cast<int32_t>(level * kSampleDamagePerLevel);
   if (board == kBoardSecretRealm) return static_cast<int32_t>(level * kSampleScorePerLevel);
+  if (board == kBoardGrotto) return static_cast<int32_t>(level / kSampleLevelsPerTier);
   return static_cast<int32_t>(board == kBoardLevel ? level : fight);
 }
 
@@ -45,6 +49,7 @@ int32_t RoleBoardValue(int32_t board, const StoredRole& role, uint32_t fight) {
   if (board == kBoardEndless) return EndlessBoardValue(role);
   if (board == kBoardWorldBoss) return WorldBossBoardValue(role);
   if (board == kBoardSecretRealm) return SecretRealmBoardValue(role);
+  if (board == kBoardGrotto) return GrottoBoardValue(role);
   return BoardValue(board, role.level, fight);
 }
 

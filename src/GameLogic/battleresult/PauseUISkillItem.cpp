@@ -48,8 +48,10 @@ void PauseUISkillItem::SetResetState() {
 void PauseUISkillItem::Init(uint32_t skillID) {
   const PlayerData* player = CurPlayerData();
   const int32_t level = player ? BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(player->roleid, skillID) : 0;
-  const ResDef::RandomSkillLibraryConfig* config =
-      SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillID, level);
+  ShowRow(SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(skillID, level));
+}
+
+void PauseUISkillItem::ShowRow(const ResDef::RandomSkillLibraryConfig* config) {
   if (!config) {
     gameObject()->SetActive(false);
     return;

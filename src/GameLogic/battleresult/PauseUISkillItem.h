@@ -23,6 +23,8 @@ class PauseUISkillItem : public UIEventItem<PauseUISkillItem> {
   static constexpr const char* kName = "PauseUISkillItem";
 
   void Init(uint32_t skillID);
+  // Shows a library row: stars or the super weapon's red star, icon and name; without a row the item hides.
+  void ShowRow(const ResDef::RandomSkillLibraryConfig* config);
   void SetResetState();
   void RefreshData(const ResDef::RandomSkillLibraryConfig& config);
   void OnClickInfoBtn();
@@ -34,8 +36,6 @@ class PauseUISkillItem : public UIEventItem<PauseUISkillItem> {
  protected:
   void ScriptGenerator() override;
   void BindMemberProperty() override;
-
- private:
   void ShowStars(int32_t count);
 
   uint32_t skillId = 0;

@@ -26,7 +26,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr auto kBoardGrotto = net::CSRankIDCommonList::RANKID_PLAYER_MYSTICAL_GROTTO;
+constexpr auto kGrottoRankBoard = net::CSRankIDCommonList::RANKID_PLAYER_MYSTICAL_GROTTO;
 constexpr int32_t kRankTab = 0;
 constexpr int32_t kTierTab = 1;
 
@@ -99,12 +99,13 @@ void MysticalGrottoRankAwardPage::OnCreate() {
              item.SetValue(rows[i]);
            });
   m_textRank->SetText(G::R(TextDefine::ID_LABEL_RANK_NONUM));
-  PlayerRankNetMgr::Instance().PlayerRankReq(static_cast<int32_t>(kBoardGrotto), 1);
+  PlayerRankNetMgr::Instance().PlayerRankReq(static_cast<int32_t>(kGrottoRankBoard), 1);
 }
 
 void MysticalGrottoRankAwardPage::OnRankChanged(net::CSRankIDCommonList type) {
-  if (type != kBoardGrotto) return;
-  const net::CSSelfInfo* self = PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(static_cast<int32_t>(kBoardGrotto));
+  if (type != kGrottoRankBoard) return;
+  const net::CSSelfInfo* self =
+      PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(static_cast<int32_t>(kGrottoRankBoard));
   m_textRank->SetText(self != nullptr && self->Ranking != 0 ? std::to_string(self->Ranking)
                                                             : G::R(TextDefine::ID_LABEL_RANK_NONUM));
 }

@@ -26,8 +26,8 @@ namespace LumoGame {
 
 namespace {
 
-constexpr int32_t kClassAttack = 1;
-constexpr int32_t kClassNone = 3;
+constexpr int32_t kAttackClass = 1;
+constexpr int32_t kNoClass = 3;
 constexpr int32_t kScrollFrom = 3;  // the offer scrolls once it holds more cards than this
 constexpr int32_t kDefaultCurrency = 3;
 
@@ -68,10 +68,10 @@ void MysticalGrottoItemSkill::RefreshUI() {
     m_goRedStar->SetActive(true);
   } else {
     m_goRedStar->SetActive(false);
-    m_tfStarRoot->SetActive(row->ClasifyType != kClassNone);
-    if (row->ClasifyType != kClassNone)
+    m_tfStarRoot->SetActive(row->ClasifyType != kNoClass);
+    if (row->ClasifyType != kNoClass)
       ShowStars(SkillConfigMgr::Instance().GetRandomSkillLibraryMaxLevel(row->ID), row->Level);
-    UICommonCfg::SetSprite(*m_imgBg, row->ClasifyType == kClassAttack ? m_attackBg : m_defendBg);
+    UICommonCfg::SetSprite(*m_imgBg, row->ClasifyType == kAttackClass ? m_attackBg : m_defendBg);
   }
   RefreshData(*row);
 }

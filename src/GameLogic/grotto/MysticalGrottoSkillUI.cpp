@@ -12,13 +12,11 @@
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelMgr.h"
-#include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IMysticalGrottoUI.h"
-#include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/grotto/MysticalGrottoDataMgr.h"
@@ -35,12 +33,8 @@ namespace LumoGame {
 
 namespace {
 
-constexpr const char* kSuperQuality = "zd_board_tc_yixide_03";
-constexpr const char* kSuperColor = "7a2c42";
-constexpr const char* kAttackColor = "533A25";
 constexpr const char* kBuffColor = "386b4c";
 constexpr int32_t kClassAttack = 1;
-constexpr int32_t kClassDefend = 2;
 
 uint64_t OwnRoleId() {
   const PlayerData* player = CurPlayerData();
@@ -78,30 +72,6 @@ std::vector<const ResDef::RandomSkillLibraryConfig*> BattleSkills() {
 
 // ---- an entry of either panel
 
-void MysticalGrottoSkillItem::ScriptGenerator() {
-  Bind(m_goSkillNode, "m_goSkillNode");
-  Bind(m_goSkillItem, "m_goSkillItem");
-  Bind(m_btnInfo, "m_btnInfo");
-  Bind(m_imgQuality, "m_imgQuality");
-  Bind(m_imgIcon, "m_imgIcon");
-  Bind(m_textName, "m_textName");
-  Bind(m_goRedStar, "m_goRedStar");
-  Bind(m_tfStarRoot, "m_tfStarRoot");
-  Bind(m_goStar, "m_goStar");
-  OnClick("m_btnInfo", &MysticalGrottoSkillItem::OnClickInfo);
-}
-
-void MysticalGrottoSkillItem::BindMemberProperty() {
-  m_goStar->SetActive(false);
-  m_goSkillNode->SetActive(false);
-}
-
-void MysticalGrottoSkillItem::SetResetState() {
-  gameObject()->SetActive(true);
-  m_goSkillNode->SetActive(true);
-  m_goSkillItem->SetActive(false);
-}
-
 bool MysticalGrottoSkillItem::ShowsContent() const { return gameObject()->ActiveSelf() && m_goSkillItem->ActiveSelf(); }
 
 void MysticalGrottoSkillItem::Init(const ResDef::RandomSkillLibraryConfig* row, bool inBattle) {
@@ -109,30 +79,7 @@ void MysticalGrottoSkillItem::Init(const ResDef::RandomSkillLibraryConfig* row, 
     const int32_t level = BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(OwnRoleId(), row->ID);
     row = SkillConfigMgr::Instance().GetRandomSkillLibraryConfigById(row->ID, level);
   }
-  if (row == nullptr) {
-    gameObject()->SetActive(false);
-    return;
-  }
-  skilltype = row->BuffID != 0 ? 2 : 1;
-  const bool super = row->IsSuperWeapon == 1;
-  m_goRedStar->SetActive(super);
-  if (super) {
-    ShowStars(0);
-    UICommonCfg::SetSprite(*m_imgQuality, kSuperQuality);
-    m_textName->SetColor(UICommonCfg::ParseColor(kSuperColor));
-  } else {
-    ShowStars(row->Level);
-    if (row->ClasifyType == kClassAttack) m_textName->SetColor(UICommonCfg::ParseColor(kAttackColor));
-    if (row->ClasifyType == kClassDefend) m_textName->SetColor(UICommonCfg::ParseColor(kBuffColor));
-  }
-  RefreshData(*row);
-  skillId = static_cast<uint32_t>(row->SkillID < 1 ? row->BuffID : row->SkillID);
-  m_goSkillNode->SetActive(false);
-  m_goSkillItem->SetActive(true);
-}
-
-void MysticalGrottoSkillItem::RefreshData(const ResDef::RandomSkillLibraryConfig& row) {
-  BattleUIHelper::SetSkillItemInfo(&row, m_imgIcon, m_textName, false);
+  ShowRow(row);
 }
 
 void MysticalGrottoSkillItem::BuffInit(const ResDef::MysticalGrottoCostConfig* row) {
@@ -147,21 +94,7 @@ void MysticalGrottoSkillItem::BuffInit(const ResDef::MysticalGrottoCostConfig* r
   m_textName->SetText(G::R(static_cast<ResDef::TextDefine>(row->Param[0])));
   m_goSkillNode->SetActive(false);
   m_goSkillItem->SetActive(true);
-  if (auto* button = m_btnInfo->GetComponent<engine::ui::Selectable>()) button->SetInteractable(false);
-}
-
-void MysticalGrottoSkillItem::ShowStars(int32_t count) {
-  const size_t want = count > 0 ? static_cast<size_t>(count) : 0;
-  while (m_starList.size() < want) {
-    engine::Node* star = ZEngineUtil::Instantiate(m_goStar);
-    star->GetTransform().SetParent(&m_tfStarRoot->GetTransform(), false);
-    m_starList.push_back(star);
-  }
-  for (size_t i = 0; i < m_starList.size(); ++i) m_starList[i]->SetActive(i < want);
-}
-
-void MysticalGrottoSkillItem::OnClickInfo() {
-  if (auto* ev = GameEvent::Get<ISkillMapUI>()) ev->ShowSkillMapDetailsUI(skillId, static_cast<uint32_t>(skilltype));
+  if (auto* button = Require("m_btnInfo").GetComponent<engine::ui::Selectable>()) button->SetInteractable(false);
 }
 
 // ---- the skill window

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "GameLogic/battleresult/PauseUISkillItem.h"
 #include "GameLogic/core/GameTimer.h"
-#include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UIWindow.h"
 
 namespace engine::ui {
@@ -26,40 +26,15 @@ namespace LumoGame {
 
 class ItemtemRandomChestSkill;
 
-// One entry of either panel: a skill with its stars, or a buff.
-class MysticalGrottoSkillItem : public UIEventItem<MysticalGrottoSkillItem> {
+// One entry of either panel: a skill with its stars, as the pause window shows it, or a buff.
+class MysticalGrottoSkillItem : public PauseUISkillItem {
  public:
   static constexpr const char* kName = "MysticalGrottoSkillItem";
 
+  // In battle the row is taken at the level the own role has reached in the running battle.
   void Init(const ResDef::RandomSkillLibraryConfig* row, bool inBattle);
   void BuffInit(const ResDef::MysticalGrottoCostConfig* row);
-  void SetResetState();
-  void RefreshData(const ResDef::RandomSkillLibraryConfig& row);
-
-  uint32_t SkillId() const { return skillId; }
   bool ShowsContent() const;
-
- protected:
-  void ScriptGenerator() override;
-  void BindMemberProperty() override;
-
- private:
-  void ShowStars(int32_t count);
-  void OnClickInfo();
-
-  uint32_t skillId = 0;
-  int32_t skilltype = 1;  // 1 a skill, 2 a buff
-  std::vector<engine::Node*> m_starList;
-
-  engine::Node* m_goSkillNode = nullptr;
-  engine::Node* m_goSkillItem = nullptr;
-  engine::Node* m_btnInfo = nullptr;
-  engine::ui::Image* m_imgQuality = nullptr;
-  engine::ui::Image* m_imgIcon = nullptr;
-  engine::ui::Text* m_textName = nullptr;
-  engine::Node* m_goRedStar = nullptr;
-  engine::Node* m_tfStarRoot = nullptr;
-  engine::Node* m_goStar = nullptr;
 };
 
 class MysticalGrottoSkillUI : public UIWindow {

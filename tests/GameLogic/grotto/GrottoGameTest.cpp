@@ -7,6 +7,8 @@
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/scene/Transform.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
@@ -38,15 +40,31 @@ GrottoGridItem& Cell(int32_t x, int32_t y) {
 
 const net::CSMysticalGrottoGridEntry* Entry(int32_t x, int32_t y) { return Grotto().GetGridData(x, y); }
 
+// The reward windows of a dig, closed as their mask is tapped.
+void CloseRewards(Game& game) {
+  for (int i = 0; i < 3 && Open<GetRewardUI>(); ++i) {
+    UISys::Mgr().CloseWindow<GetRewardUI>();
+    game.Step(20);
+  }
+}
+
+// Whether a text under the node, as a rich text lays its rows out, holds `wanted`.
+bool HoldsText(const engine::Node& node, const std::string& wanted) {
+  const auto* text = node.GetComponent<engine::ui::Text>();
+  if (text != nullptr && text->GetText().find(wanted) != std::string::npos) return true;
+  const engine::Transform& transform = node.GetTransform();
+  for (size_t i = 0; i < transform.ChildCount(); ++i) {
+    if (HoldsText(transform.GetChild(i)->GetNode(), wanted)) return true;
+  }
+  return false;
+}
+
 // Taps a closed cell and waits for the server's push that opens it; the notices that follow are closed.
 void SmashCell(Game& game, int32_t x, int32_t y) {
   game.TapNode(*Cell(x, y).gameObject());
   game.WaitForServer([x, y] { return Entry(x, y) != nullptr && Entry(x, y)->State != 0; }, "the cell opened");
   game.Step(40);
-  for (int i = 0; i < 3 && Open<GetRewardUI>(); ++i) {
-    game.Tap("GetRewardUI/m_btnClose");
-    game.Step(20);
-  }
+  CloseRewards(game);
 }
 
 void OpenGrotto(Game& game) {
@@ -87,10 +105,7 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   EXPECT_EQ(Entry(1, 2)->State, 3);
   EXPECT_EQ(Entry(1, 1)->State, 0) << "the boss stays to be smashed";
   game.Step(60);
-  while (Open<GetRewardUI>()) {
-    game.Tap("GetRewardUI/m_btnClose");
-    game.Step(20);
-  }
+  CloseRewards(game);
   SmashCell(game, 1, 1);
   EXPECT_EQ(Grotto().m_mysticalGrottoData.m_levelID, 9101);
   game.Step(300);  // the boss reveal
@@ -113,8 +128,14 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   game.Tap("QuitBattleMakeSureUI/m_btnSure");
   // The server re-runs the report; a battle left is no win, so the boss stays unbeaten.
   game.WaitFor([] { return Open<BattleResultUI>(); }, "the battle result");
-  EXPECT_FALSE(BattleSys::Instance().IsPause()) << "closing the pause window released the battle";
   EXPECT_FALSE(Grotto().m_mysticalGrottoData.m_isSucc);
+  game.Screenshot("grotto-game-result");
+  game.WaitForNode("BattleResultUI/m_btnClose");  // shown two seconds after the result
+  game.Tap("BattleResultUI/m_btnClose");
+  // Back from the grotto's battle the grotto opens again, and the closed pause window released the pause.
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<MysticalGrottoUI>(); }, "the grotto again");
+  EXPECT_FALSE(BattleSys::Instance().IsPause());
+  EXPECT_FALSE(Open<MysticalGrottoSkillUI>());
 }
 
 TEST_F(GameTest, TheStaminaPurchaseCountsWhatIsLeftAndALogoutTakesTheCrystalsAway) {
@@ -138,7 +159,8 @@ TEST_F(GameTest, TheStaminaPurchaseCountsWhatIsLeftAndALogoutTakesTheCrystalsAwa
   game.Tap("MysticalGrottoUI/m_rectContainer/BottomNode/m_tfCntInfo/m_btnBuyChallengeCnt");
   game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the purchase question");
   game.Step(10);
-  EXPECT_NE(game.Text("ButtonTipTitleConfirmUI/bkg/Image/m_richTextContent").find("3 left today"), std::string::npos)
+  EXPECT_TRUE(
+      HoldsText(UISys::Mgr().GetWindow<ButtonTipTitleConfirmUI>()->Require("m_richTextContent"), "3 left today"))
       << "two of five bought, at step 3 of the ladder";
   game.Screenshot("grotto-game-buy");
   game.TapText("Confirm");

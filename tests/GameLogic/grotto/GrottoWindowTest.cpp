@@ -74,6 +74,26 @@ TEST_F(GrottoWindowTest, ABombInTheCornerBreaksOnlyTheCellsInsideTheGrid) {
   }
 }
 
+TEST_F(GrottoWindowTest, AnUnusedBombBurnsForASecondBeforeItsUseAndASecondTapWaits) {
+  testing::FillGrottoSample();
+  std::vector<net::CSMysticalGrottoGridEntry> cells = testing::SampleGrottoCells();
+  cells.push_back(GrottoCell(2, 3, 3, 2, 91006));  // an unused bomb beside the opened empty cell (2, 4)
+  const net::CSNotifyMysticalGrottoData run = GrottoRun(cells, 2);
+  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&run);
+  mgr().ShowWindowAsync<MysticalGrottoUI>();
+  driver.Step(6);
+  GrottoGridItem* bomb = CellAt(*mgr().GetWindow<MysticalGrottoUI>(), 2, 3);
+  ASSERT_TRUE(bomb->CanClick());
+  EXPECT_TRUE(bomb->HasEffect("m_BoombideEffectGO")) << "the idle bomb";
+  bomb->OnClickClickBtn();
+  driver.Step(2);
+  EXPECT_TRUE(bomb->IsShowingEff());
+  EXPECT_TRUE(bomb->HasEffect("m_BoomEffectGO1"));
+  bomb->OnClickClickBtn();  // ignored while it burns
+  driver.Step(70);
+  EXPECT_TRUE(bomb->HasEffect("m_BoomEffectGO3")) << "the blast, when the use is asked for";
+}
+
 TEST_F(GrottoWindowTest, TheStaminaQuestionCountsWhatIsLeftAndTheLimitRefuses) {
   OpenMain();  // two of five bought
   std::optional<ButtonTipTitleConfirmUIParam> question = MysticalGrottoUI::BuyStmaQuestion();
