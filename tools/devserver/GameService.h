@@ -386,6 +386,9 @@ void AddLuckHandlers(GameService& service);
 void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushLuckAtLogin(GameContext& context);
 void OnLuckCharge(GameContext& context, uint32_t amount);
+// The treasure hunt's score (currency 17) pays for the hunt's exchange shop: false, paying nothing, when it is short.
+bool PayHuntScore(uint64_t roleId, uint32_t amount);
+void PushHuntData(GameContext& context);
 // The festival event and the fireworks lottery: their activities, their configuration and the role's state at
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
 void AddFestivalHandlers(GameService& service);

@@ -61,6 +61,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/share/ShareDataMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
@@ -132,7 +133,7 @@ void DataCenterSys::InitOther() {
   ChongWuNetMgr::Instance().RegCmdHandle();
   AdDataMgr::Instance().Init();
   ChargeMgr();
-  // TODO(welfare): ShareDataMgr::Instance().Init().
+  ShareDataMgr::Instance().Init();
   ZZavLib::DealMessage(31, "");
   LevelNetMsgMgr::Instance();  // its constructor registers the level pushes
 }
@@ -384,7 +385,7 @@ void DataCenterSys::CleanClientData() {
     QunYingDataMgr::Instance().OnRoleLogout();
     ImageLoaderMgr::Instance().ClearData();
     AdDataMgr::Instance().OnRoleLogout();
-    // TODO(welfare): ShareDataMgr.
+    ShareDataMgr::Instance().OnRoleLogout();
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;
