@@ -47,7 +47,7 @@ void ShotArrowPage::ScriptGenerator() {
   Bind(m_tfEffGo, "ShotNode/m_tfEffGo");
   Bind(m_imgCurrency, "ShotNode/m_btnShot/m_imgCurrency");
   Bind(m_textCurrencyNum, "ShotNode/m_btnShot/m_textCurrencyNum");
-  Bind(m_textArrowCount, "ShotNode/m_textArrowCount");
+  Bind(m_textArrowCount, "ShotNode/arrowsHeld/m_textArrowCount");
   Bind(m_imgGiftSlider, "m_tfGiftNode/m_imgGiftSlider");
   Bind(m_itemShowPage, "m_tfGiftNode/m_itemShowPage");
   Bind(m_textCurrentNum, "m_tfGiftNode/m_textCurrentNum");
@@ -224,15 +224,14 @@ float ShotArrowPage::CalcSliderPercent() {
   return fill;
 }
 
-// The bar keeps to the first box while the list scrolls.
+// The bar keeps to the first box while the list scrolls: its left edge stands at the first box's.
 void ShotArrowPage::onValueChanged() {
   if (m_shotArrowItem == nullptr || !m_shotArrowItem->gameObject()) return;
-  engine::Transform& cell = m_shotArrowItem->gameObject()->GetTransform();
-  const float width = ShotArrowRect(*m_shotArrowItem->gameObject()).WorldRect().w;
+  const auto cell = ShotArrowRect(*m_shotArrowItem->gameObject()).WorldRect();
+  const float firstLeft = cell.x - cell.w * static_cast<float>(m_shotArrowItem->Index());
   engine::Transform& bar = m_imgGiftSlider->GetNode().GetTransform();
-  const float firstX = cell.Position().x - width * static_cast<float>(m_shotArrowItem->Index());
-  const float halfBar = ShotArrowRect(m_imgGiftSlider->GetNode()).WorldRect().w / 2 - width / 2;
-  bar.SetPosition({firstX + halfBar, bar.Position().y, bar.Position().z});
+  const float pivotFromLeft = bar.Position().x - ShotArrowRect(m_imgGiftSlider->GetNode()).WorldRect().x;
+  bar.SetPosition({firstLeft + pivotFromLeft, bar.Position().y, bar.Position().z});
 }
 
 void ShotArrowPage::RefreshArrowCount() {

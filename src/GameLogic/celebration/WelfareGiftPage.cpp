@@ -4,6 +4,8 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/celebration/ImmortalCelebrationDataMgr.h"
@@ -76,7 +78,13 @@ void WelfareGiftItem::ShowPurchases() {
   const bool soldOut = bought != nullptr && buyCnt >= m_entry.LimitCnt;
   if (auto* button = m_btnAward->GetComponent<engine::ui::Selectable>()) button->SetInteractable(!soldOut);
   UISpriteHelper::SetGray(*m_btnAward, soldOut);
-  if (soldOut) gameObject()->GetTransform().SetAsLastSibling();
+  if (!soldOut) return;
+  engine::Transform& cell = gameObject()->GetTransform();
+  cell.SetAsLastSibling();
+  // A new sibling order moves nothing by itself: the list's layout is laid out again.
+  if (cell.Parent() != nullptr) {
+    engine::ui::LayoutRebuilder::MarkLayoutForRebuild(engine::ui::RectTransform::Of(cell.Parent()->GetNode()));
+  }
 }
 
 void WelfareGiftItem::OnClickAwardBtn() {

@@ -99,15 +99,9 @@ TEST_F(GameTest, TheCelebrationSignsTodayAndAMissedDayShootsClaimsATaskAndSellsI
   game.WaitForServer([&] { return data.IsSignAwarded(3); }, "day 3 signed");
   CloseRewards(game);
   ExpectDayStates(sign);
-  game.TapNode(Child(*sign.SignItems()[4], "m_goNotCanGetMask"));  // a future day: nothing opens
-  game.Step(10);
-  EXPECT_EQ(Window<SevenSignRetroActiveUI>(), nullptr);
 
   const uint32_t diamonds = CurPlayerData()->Diamond();
-  game.Screenshot("celebration-game-signed");
   game.TapNode(Child(*sign.SignItems()[1], "m_btnAward"));
-  game.Step(5);
-  game.Screenshot("celebration-game-tapped");
   game.WaitFor([] { return Window<SevenSignRetroActiveUI>() != nullptr; }, "the retroactive sign");
   game.Step(5);
   EXPECT_EQ(Window<SevenSignRetroActiveUI>()->Day(), 2u);

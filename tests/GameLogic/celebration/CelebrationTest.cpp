@@ -14,6 +14,7 @@
 #include "GameLogic/celebration/ImmortalCelebrationDataMgr.h"
 #include "GameLogic/celebration/ImmortalCelebrationMainUI.h"
 #include "GameLogic/celebration/SevenSignPage.h"
+#include "GameLogic/celebration/SevenSignRetroActiveUI.h"
 #include "GameLogic/celebration/ShotArrowPage.h"
 #include "GameLogic/celebration/TaskLiftPage.h"
 #include "GameLogic/celebration/WelfareGiftPage.h"
@@ -161,6 +162,19 @@ TEST_F(CelebrationTest, TheWindowOpensOnTheSignPageWithDay2MissedAndTheLaterDays
   }
   EXPECT_FALSE(Child(*page.SignItems()[1], "m_textDay").ActiveSelf());
   EXPECT_EQ(TextOf(page, "m_textCurrentDay"), G::R(TextDefine::ID_LABEL_IMMORTAL_CELEBRATION_SIGN_DAY, 3));
+
+  page.SignItems()[4]->OnClickAwardBtn();  // a future day
+  page.SignItems()[0]->OnClickAwardBtn();  // a claimed one
+  driver.Step(5);
+  EXPECT_EQ(mgr().GetWindow<SevenSignRetroActiveUI>(), nullptr);
+  page.SignItems()[1]->OnClickAwardBtn();  // the missed day
+  driver.Step(5);
+  ASSERT_NE(mgr().GetWindow<SevenSignRetroActiveUI>(), nullptr);
+  EXPECT_EQ(mgr().GetWindow<SevenSignRetroActiveUI>()->Day(), 2u);
+  auto& retro = *mgr().GetWindow<SevenSignRetroActiveUI>();
+  EXPECT_EQ(retro.gameObject()->FindByName("m_textCurrency")->GetComponent<engine::ui::Text>()->GetText(), "x50");
+  EXPECT_EQ(retro.gameObject()->FindByName("m_textRetroActive")->GetComponent<engine::ui::Text>()->GetText(),
+            G::R(TextDefine::ID_LABEL_IMMORTAL_CELEBRATION_RETROACTIVE_DESC, 50, 2));
 }
 
 TEST_F(CelebrationTest, TheCountdownSplitsTheSecondsLeftAndTicksOneASecond) {

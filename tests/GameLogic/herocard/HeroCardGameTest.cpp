@@ -122,6 +122,9 @@ TEST_F(GameTest, TheCardExchangeSellsACardForChipsUpToItsEntrysLimit) {
     game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
     game.WaitForServer([&] { return data.GetCardEntryById(sword)->HadNum() == held + bought; }, "the card bought");
     game.WaitFor([&] { return data.CardChipNum() == chips - 20 * bought; }, "the chips spent");
+    game.WaitFor([] { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }, "the bought card shown");
+    game.Step(20);
+    UISys::Mgr().CloseWindow("GetRewardUI");
     game.Step(5);
   }
   EXPECT_TRUE(shop->Items().front()->Done()) << "two of two bought";
