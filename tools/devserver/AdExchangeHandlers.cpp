@@ -14,6 +14,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/ShopRules.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -68,6 +69,9 @@ void WatchAdReward(GameContext& context) {
 
 // ---- exchange shops ----
 
+// The hero cards keep the card shop: its price is in card chips and it sells cards.
+constexpr auto kCardShop = static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_CARD);
+
 net::CSQueryExchangeShopRes ExchangePage(const StoredRole& role, uint8_t type) {
   net::CSQueryExchangeShopRes page{.Type = type};
   auto refreshes = role.shop.exchangeRefreshes.find(type);
@@ -92,6 +96,10 @@ bool KnownExchangeShop(uint8_t type) {
 
 void QueryExchangeShop(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSQueryExchangeShopReq>();
+  if (req != nullptr && req->Type == kCardShop) {
+    QueryCardExchange(context);
+    return;
+  }
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (req == nullptr || !role || !KnownExchangeShop(req->Type)) return;
   context.Reply(ExchangePage(*role, req->Type));
@@ -123,6 +131,10 @@ int32_t ExchangeBuy(StoredRole& role, const net::CSExchangeShopBuyReq& req) {
 void ExchangeShopBuy(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSExchangeShopBuyReq>();
   const net::CSExchangeShopBuyReq body = req ? *req : net::CSExchangeShopBuyReq{};
+  if (body.Type == kCardShop) {
+    BuyCardExchange(context);
+    return;
+  }
   net::CSExchangeShopBuyRes res;
   for (const auto& entry : ExchangePage(StoredRole{}, body.Type).ExchangeShopData.AllItemData.ExchangeShopItemData) {
     if (entry.ExchangeShopItemNO == body.ExchangeShopItemNO && body.ExchangeShopItemNum > 0) {
@@ -137,6 +149,8 @@ void ExchangeShopBuy(GameContext& context) {
       [&](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
         PushEquipQiHun(context, role);
+        if (body.Type == static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_WUGUAN))
+          PushWuGuanData(context, role);  // the ladder's score is spent here
         if (body.Type == kHuntExchangeShop) PushHuntData(context);
         context.Push(ExchangePage(role, body.Type));
       });
@@ -145,6 +159,10 @@ void ExchangeShopBuy(GameContext& context) {
 void ExchangeShopRefresh(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSExchangeShopRefreshReq>();
   const uint8_t type = req ? req->Type : 0;
+  if (type == kCardShop) {
+    RefreshCardExchange(context);
+    return;
+  }
   ChangeRole(
       context, net::CSExchangeShopRefreshRes{.Type = type},
       [&](StoredRole& role) {

@@ -1,4 +1,5 @@
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameComponents/image/ImageLoaderMgr.h"
 #include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
@@ -382,7 +383,7 @@ void DataCenterSys::CleanClientData() {
     ShopDataMgr::Instance().OnRoleLogout();
     PlayerRankDataMgr::Instance().OnRoleLogout();
     QunYingDataMgr::Instance().OnRoleLogout();
-    // TODO(board-events): ImageLoaderMgr::ClearData.
+    ImageLoaderMgr::Instance().ClearData();
     AdDataMgr::Instance().OnRoleLogout();
     ShareDataMgr::Instance().OnRoleLogout();
     m_curPlayerData.reset();
