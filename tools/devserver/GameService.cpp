@@ -258,6 +258,20 @@ void GameService::ClearScripts() {
   dropped_.clear();
 }
 
+void GameService::PushToRoles(const net::CSPkg& pkg, const GameConnection* except) {
+  PbWriteBuf buffer(kRecvLimit);
+  if (pkg.pack(buffer) != 0) return;
+  auto bytes = std::vector<uint8_t>(buffer.used().begin(), buffer.used().end());
+  asio::post(io_, [this, bytes, except] {
+    for (GameConnection* connection : connections_) {
+      if (connection == except || connection->roleId == 0) continue;
+      net::CSPkg again;
+      PbReadBuf reader(bytes);
+      if (again.unpack(reader) == 0) connection->Send(again);
+    }
+  });
+}
+
 void GameService::PushToAll(const net::CSPkg& pkg) {
   PbWriteBuf buffer(kRecvLimit);
   if (pkg.pack(buffer) != 0) return;

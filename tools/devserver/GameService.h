@@ -88,6 +88,8 @@ class GameService {
   void Drop(uint16_t requestCmd);
   void ClearScripts();
   void PushToAll(const net::CSPkg& pkg);
+  // A server-wide notice: to every connection with a role logged in but `except`, after the current handler.
+  void PushToRoles(const net::CSPkg& pkg, const GameConnection* except);
   // Runs `act` on the service's loop with the connection where the account's role is logged in, and waits for it;
   // false when no connection has that role logged in. Not for the loop's own thread.
   bool WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act);

@@ -356,9 +356,17 @@ void RecordLuckWinner(const StoredRole& role, const net::CSBootyAwardList& won) 
   if (g_luckWinners.size() > kMostWinners) g_luckWinners.erase(g_luckWinners.begin());
 }
 
-// Each draw hits a grid and pays the candidate chosen for it; the treasure grid's hits join the winners.
+// The winners list goes to every other role on the server as well.
+void BroadcastLuckWinners(GameContext& c) {
+  c.connection.Service().PushToRoles(
+      net::BuildCSMsg(net::CSNotifyGlobalTimeLuckActData{.GlobalDataList = g_luckWinners}, 0), &c.connection);
+}
+
+// Each draw hits a grid and pays the candidate chosen for it; the treasure grid's hits join the winners, which are
+// broadcast.
 void LuckDraw(GameContext& c) {
   const uint32_t count = Body<net::CSTimeLuckActLotteryReq>(c).LotteryCnt;
+  bool newWinner = false;
   ChangeWheel(
       c, net::CSTimeLuckActLotteryRes{},
       [&](StoredRole& role, WheelRoleState& s, auto& out) {
@@ -373,6 +381,7 @@ void LuckDraw(GameContext& c) {
           Append(out.BootyAwardList, candidate->BootyAwardList);
           if (grid.AwardType == static_cast<uint32_t>(PoolType::Treasure)) {
             RecordLuckWinner(role, candidate->BootyAwardList);
+            newWinner = true;
           }
         }
         s.luck.draws += count;
@@ -385,7 +394,10 @@ void LuckDraw(GameContext& c) {
         GrantAwards(role, out.BootyAwardList);
         return 0;
       },
-      PushLuck(c));
+      [&](const WheelRoleState& state) {
+        PushLuck(c)(state);
+        if (newWinner) BroadcastLuckWinners(c);
+      });
 }
 
 void RecvStage(GameContext& c) {

@@ -29,12 +29,12 @@ void OpenWheelActivities() {
 }
 
 // Each grid takes the next candidate of its pool.
-net::CSNotifyTimeLuckActData TimeLuckState(bool firstOpen) {
+net::CSNotifyTimeLuckActData TimeLuckState(bool firstOpen, bool freeDrawUsed) {
   const auto& cfg = devserver::TimeLuckSampleConfig();
   net::CSNotifyTimeLuckActData data{.IsTotal = 1,
                                     .AllLotteryCnt = 12,
                                     .LuckValue = 120,
-                                    .LastFreeTime = kWheelNow - cfg.FreeTimeInerval,
+                                    .LastFreeTime = freeDrawUsed ? kWheelNow : kWheelNow - cfg.FreeTimeInerval,
                                     .IsClick = static_cast<uint8_t>(firstOpen ? 0 : 1)};
   std::map<uint32_t, size_t> next;
   for (const auto& grid : cfg.BaseCfgList) {
@@ -51,11 +51,11 @@ net::CSNotifyTimeLuckActData TimeLuckState(bool firstOpen) {
 
 }  // namespace
 
-void FillTimeLuckSamples(bool firstOpen) {
+void FillTimeLuckSamples(bool firstOpen, bool freeDrawUsed) {
   OpenWheelActivities();
   auto& data = TimeLuckDataMgr::Instance();
   data.UpdateTimeLuckActCfg(devserver::TimeLuckSampleConfig());
-  data.UpdateTimeLuckActData(TimeLuckState(firstOpen));
+  data.UpdateTimeLuckActData(TimeLuckState(firstOpen, freeDrawUsed));
   data.UpdateTimeLuckActGlobalData({.GlobalDataList = {{.Name = "Old Zhao", .AwardList = {{{3, 0, 888}}}},
                                                        {.Name = "Mei Lan", .AwardList = {{{1, 84004, 1}}}}}});
 }

@@ -137,6 +137,8 @@
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/events/IMailUI.h"
+#include "GameLogic/events/IMobileBindAwardUI.h"
+#include "GameLogic/events/IOfficialWelfareUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/events/IWelfareUI.h"
@@ -317,6 +319,7 @@
 #include "GameLogic/ui/LogUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/QuestionUI.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/WelfareUI.h"
@@ -325,12 +328,18 @@
 #include "GameLogic/welfare/diy/DiamondDiyUI.h"
 #include "GameLogic/welfare/diy/PersonalDiyUI.h"
 #include "GameLogic/welfare/fullrice/FullRiceActUI.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardDataMgr.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/welfare/offers/FirstChargeUI.h"
 #include "GameLogic/welfare/offers/SecondChargeUI.h"
 #include "GameLogic/welfare/offers/SpecialSaleGiftUI.h"
 #include "GameLogic/welfare/offers/TargetGiftUI.h"
+#include "GameLogic/welfare/official/OfficialWelfareDataMgr.h"
+#include "GameLogic/welfare/official/OfficialWelfareUI.h"
+#include "GameLogic/welfare/official/SVIPDataMgr.h"
 #include "GameLogic/welfare/review/PingLunActUI.h"
+#include "GameLogic/welfare/share/ShareActivityUI.h"
 #include "GameLogic/welfare/signin/GoodSignUI.h"
 #include "GameLogic/welfare/signin/SignInUI.h"
 #include "GameLogic/welfare/vip/SuperVipUI.h"
@@ -1013,6 +1022,40 @@ void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
   testing::FillCarnivalSamples();
   mgr.ShowWindowAsync<TribalCarnivalMainUI>(
       [tab](TribalCarnivalMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
+}
+
+// The official welfare's two pages open, with their pushed texts; the phone binding and the invite tasks.
+void FillSocialSamples() {
+  net::CSNotifyActivityOpenConfig list;
+  for (int32_t type : {94, 95, 100}) {
+    list.ActivityList.push_back(
+        {.ActivityID = 9300 + type, .ActivityType = type, .OpenTime = 1, .EndTime = 4'000'000'000u});
+  }
+  ActivityDataMgr::Instance().OnActivityOpenConfig(list);
+  SVIPDataMgr::Instance().UpdateSuperVIPData({.IsOpen = 1});
+  SVIPDataMgr::Instance().UpdateSuperVIPConfig({.ServiceTitleIntroduction = "Your own service team",
+                                                .ServiceIntroduction = "Answers day and night.",
+                                                .ContactDescription = "Contact:",
+                                                .ContactInformation = "lumo-vip-001",
+                                                .FollowDescription = "Add the service with the contact below."});
+  OfficialWelfareDataMgr::Instance().OnNotifyGongZhongHaoActCfg(
+      {.EquityDesc = "Followers get a gift every festival.",
+       .AttentionDesc = "Search for the account and follow it.",
+       .QRcodeSrc = "welfare/official_code",
+       .BootyList = {{{2, 0, 10000}, {3, 0, 50}}},
+       .TitleDesc = "Follow our official account"});
+  MobileBindAwardDataMgr::Instance().UpdateMobileBindCfg(
+      {.Desc = "Bind a phone number and claim the reward once.", .Award = {{{2, 0, 20000}, {3, 0, 100}}}});
+  MobileBindAwardDataMgr::Instance().UpdateMobileBindData({.BindTime = 1'800'000'000, .IsDraw = 0, .RedDot = 1});
+  WechatInviteDataMgr::Instance().UpdateCfg(
+      {.ParamCfgList = {{.ParamID = 2, .ParamValue = 1},
+                        {.ParamID = 3, .ParamValue = 1},
+                        {.ParamID = 4, .ParamValue = 1}},
+       .DailyTaskCfgList = {{.ShareCount = 1, .BootyList = {{{2, 0, 5000}}}},
+                            {.ShareCount = 3, .BootyList = {{{3, 0, 30}}}}},
+       .InviteCfgList = {{.InviteCount = 1, .BootyList = {{{3, 0, 50}}}}},
+       .FinChapterCfgList = {{.ReachNum = 1, .ChapterID = 2, .BootyList = {{{2, 0, 20000}}}}}});
+  WechatInviteDataMgr::Instance().UpdateData({.IsAll = 1, .TodayShareCount = 1, .DailyTaskRewardList = {1}});
 }
 
 void OpenThreeDay(UIManager& mgr, ThreeDayActTab tab) {
@@ -2268,6 +2311,31 @@ const std::vector<WindowRow>& Rows() {
                              {.Title = "Gifts", .ShowText = "Birthday and festival gifts come by mail."}}});
          IWelfareUI_Event::ShowSuperVipUI.Send();
        }},
+      {"welfare-official-account", "OfficialWelfareUI",
+       [](UIManager&) {
+         FillSocialSamples();
+         GameEvent::Get<IOfficialWelfareUI>()->ShowOfficialWelfareUI(OfficialWelfareType::Welfare_GZGZH);
+       }},
+      {"welfare-official-svip", "OfficialWelfareUI",
+       [](UIManager&) {
+         FillSocialSamples();
+         GameEvent::Get<IOfficialWelfareUI>()->ShowOfficialWelfareUI(OfficialWelfareType::Welfare_SVIP);
+       }},
+      {"welfare-share", "ShareActivityUI",
+       [](UIManager&) {
+         FillSocialSamples();
+         IWelfareUI_Event::ShowShareActivityUI.Send();
+       }},
+      {"welfare-phone-reward", "MobileBindAwardUI",
+       [](UIManager&) {
+         FillSocialSamples();
+         IMobileBindAwardUI_Event::OnShowMobileBindAwardUI.Send();
+       }},
+      {"welfare-phone-bind", "MobileBindUI",
+       [](UIManager&) {
+         FillSocialSamples();
+         GameEvent::Get<IMobileBindAwardUI>()->OnShowMobileBindUI();
+       }},
       {"welfare-store-review", "PingLunActUI",
        [](UIManager& mgr) {
          testing::FillWelfareSamples();
@@ -2569,6 +2637,11 @@ const std::vector<WindowRow>& Rows() {
       {"diytreasury", "DiyTreasuryUI",
        [](UIManager& mgr) {
          testing::FillTimeLuckSamples();
+         mgr.ShowWindowAsync<DiyTreasuryUI>();
+       }},
+      {"diytreasury-paid", "DiyTreasuryUI",
+       [](UIManager& mgr) {
+         testing::FillTimeLuckSamples(false, true);
          mgr.ShowWindowAsync<DiyTreasuryUI>();
        }},
       {"diytreasury-select", "DiyTreasurySelectUI",

@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
@@ -301,6 +302,17 @@ void DiyTreasuryUI::RefreshCosts() {
   };
   if (!kinds.empty()) show(kinds[0], *m_textOneCost, *m_imgOneCost);
   if (kinds.size() > 1) show(kinds[1], *m_textXCntCost, *m_imgXCntCost);
+  RebuildCostLayout(*m_textOneCost);
+  RebuildCostLayout(*m_textXCntCost);
+}
+
+// An amount takes its own width, and its group stays centred under the button's label.
+void DiyTreasuryUI::RebuildCostLayout(engine::ui::Text& amount) {
+  engine::Transform* group = amount.GetTransform().Parent();
+  engine::Transform* button = group == nullptr ? nullptr : group->Parent();
+  if (button == nullptr) return;
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(group->GetNode()));
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(button->GetNode()));
 }
 
 // Grids past the thirteenth have no slot.
@@ -339,6 +351,8 @@ void DiyTreasuryUI::TickFreeTime() {
   m_textBtnOne->GetNode().SetActive(free);
   if (free) m_textBtnOne->SetText(G::R(TextDefine::ID_LABEL_TIME_LUCK_FREE));
   m_textFreeTime->SetText(G::R(TextDefine::ID_LABEL_SHOP_TIME_TO_FREE, FormatLeft(BoardData().FreeTimeLeft())));
+  if (m_shownFree != free) RebuildCostLayout(*m_textOneCost);
+  m_shownFree = free;
 }
 
 void DiyTreasuryUI::RefreshProgressAwardUI() {

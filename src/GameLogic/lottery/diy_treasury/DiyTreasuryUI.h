@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,7 @@ class DiyTreasuryUI : public UIWindow {
   bool CanPay(const net::CSTimeLuckLotteryTypeCfgEntry& kind) const;
   void RefreshPages();
   void RefreshCosts();
+  static void RebuildCostLayout(engine::ui::Text& amount);
   void RefreshBaseAwardUI();
   void UpdateActivityTime();
   void TickActivityTime();
@@ -173,6 +175,7 @@ class DiyTreasuryUI : public UIWindow {
   engine::ui::Text* m_textBtnOne = nullptr;
   engine::ui::Text* m_textFreeTime = nullptr;
   engine::Node* m_goCostLayout = nullptr;
+  std::optional<bool> m_shownFree;  // the single draw's button as last laid out
   engine::ui::Image* m_imgOneCost = nullptr;
   engine::ui::Text* m_textOneCost = nullptr;
   engine::ui::Image* m_imgXCntCost = nullptr;

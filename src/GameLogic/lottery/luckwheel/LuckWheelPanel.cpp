@@ -137,15 +137,13 @@ void LuckWheelBox::ScriptGenerator() {
   OnClick("m_btnClick", &LuckWheelBox::OnClickBox);
 }
 
+// The helper gives the glow its row's Scale on all three axes, kept for an object that loads later.
 void LuckWheelBox::OnCreate() {
   UIEffectGo* glow = UIEffectHelper::CreateUIEffectGoById(kBoxGlow, &m_tfEffectRoot->GetTransform());
-  if (!UIEffectHelper::IsAlive(glow) || glow->gameObject() == nullptr) return;
+  if (!UIEffectHelper::IsAlive(glow)) return;
   AddUIEffect(glow);
-  m_goEffect = glow->gameObject();
-  if (const auto* effectRow = CommonEffectConfigMgr::Instance().GetCommonEffectConfig(kBoxGlow)) {
-    m_goEffect->GetTransform().SetLocalScale({effectRow->Scale, effectRow->Scale, effectRow->Scale});
-  }
-  m_goEffect->SetActive(false);
+  m_effect = glow;
+  m_effect->SetActive(false);
 }
 
 void LuckWheelBox::SetValue(const net::CSTurnTableBoxBootyCfgEntry& row, size_t index, LuckWheelBoxTip* tip) {
@@ -159,8 +157,8 @@ void LuckWheelBox::SetValue(const net::CSTurnTableBoxBootyCfgEntry& row, size_t 
   UISpriteHelper::SetGray(*m_imgBox, !isCanGet);
   m_goReceive->SetActive(claimed);
   UISpriteHelper::Instance().SetSprite(*m_imgBox, row.BoxIcon);
-  if (m_goEffect == nullptr) OnCreate();
-  if (m_goEffect != nullptr) m_goEffect->SetActive(isCanGet);
+  if (!UIEffectHelper::IsAlive(m_effect)) OnCreate();
+  if (UIEffectHelper::IsAlive(m_effect)) m_effect->SetActive(isCanGet);
 }
 
 void LuckWheelBox::OnClickBox() {

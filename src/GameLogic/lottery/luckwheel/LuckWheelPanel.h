@@ -79,7 +79,8 @@ class LuckWheelBox : public UIWindowWidget {
   engine::ui::Text* m_textNum = nullptr;
   engine::Node* m_goReceive = nullptr;
   engine::Node* m_tfEffectRoot = nullptr;
-  engine::Node* m_goEffect = nullptr;
+  // The claimable glow; its object may arrive after the box is made, and keeps the handle's scale and state.
+  UIEffectGo* m_effect = nullptr;
   LuckWheelBoxTip* m_luckWheelBoxTip = nullptr;
   std::optional<net::CSTurnTableBoxBootyCfgEntry> m_curBoxData;
   bool isCanGet = false;

@@ -16,10 +16,10 @@
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/events/IFullRiceUI.h"
 #include "GameLogic/events/IShopUI.h"
+#include "GameLogic/lottery/vault/XianJunBaoKuCumuPage.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
-#include "GameLogic/ui/widget/reward/AwardTipsItem.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/ui/widget/reward/RewardItemNew.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
@@ -272,12 +272,12 @@ float FullRiceBoxInfo::PanelX(float x, size_t count) {
   return x;
 }
 
-// TODO(lottery): the lines become the treasure vault's XianJunBaoKuUIBoxTipItem, set with their colour on.
+// One line per award, the vault's box-tip row with its colour on.
 void FullRiceBoxInfo::SetValue(const net::CSBootyAwardList& list, const glm::vec3& position) {
   gameObject()->SetActive(true);
   const auto& awards = list.AwardItem;
   FillList(m_lines, awards.size(), &m_tfContent->GetTransform(), m_itemBoxAward,
-           [&](AwardTipsItem& line, size_t i) { line.SetValue(awards[i]); });
+           [&](XianJunBaoKuUIBoxTipItem& line, size_t i) { line.SetValue(awards[i], true); });
   const auto local = gameObject()->GetTransform().InverseTransformPoint({position.x, position.y, position.z});
   m_goPanel->GetTransform().SetLocalPosition({PanelX(local.x, awards.size()), local.y + 10, 0});
 }

@@ -19,7 +19,7 @@ class Text;
 
 namespace LumoGame {
 
-class AwardTipsItem;
+class XianJunBaoKuUIBoxTipItem;
 class FullRiceActData;
 class RewardItemNew;
 
@@ -129,7 +129,7 @@ class FullRiceBoxInfo : public UIWindowWidget {
   void SetValue(const net::CSBootyAwardList& list, const glm::vec3& position);
   // The panel's x for `count` rewards tapped at local x: kept inside the window.
   static float PanelX(float x, size_t count);
-  const std::vector<AwardTipsItem*>& Lines() const { return m_lines; }
+  const std::vector<XianJunBaoKuUIBoxTipItem*>& Lines() const { return m_lines; }
 
  protected:
   void ScriptGenerator() override;
@@ -138,7 +138,7 @@ class FullRiceBoxInfo : public UIWindowWidget {
   engine::Node* m_goPanel = nullptr;
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_itemBoxAward = nullptr;
-  std::vector<AwardTipsItem*> m_lines;
+  std::vector<XianJunBaoKuUIBoxTipItem*> m_lines;
 };
 
 class FullRiceActUI : public UIWindow {
