@@ -71,8 +71,8 @@ void AddBuffs(ActorAttrImpactMgr& impacts, const std::vector<int32_t>& buffs) {
 }
 
 std::string Clock(int64_t seconds) {
-  return TimeUtil::GetFormatTime(static_cast<double>(std::max<int64_t>(seconds, 0)), FormatTimeType::HourMinSecType,
-                                 " : ");
+  return TimeUtil::GetFormatTime(static_cast<double>(std::max<int64_t>(seconds, 0)),
+                                 FormatTimeType::DayToHourMinSecType, " : ");
 }
 
 std::string LocalHourMinute(uint32_t utc) {
@@ -287,9 +287,10 @@ void FiveElementCellarUI::OnClickFightBtn() {
     card->PlayAni("Close");
     card->SetIsOpen(false);
   }
+  // The animator starts over when its node is shown, so the node shows before the trigger is set.
+  m_itemContentAni->SetActive(true);
   m_animator->SetTrigger("PlayTrigg");
   Info().SetIsPlayingShuffleAnim(true);
-  m_itemContentAni->SetActive(true);
   FiveElementCellarNetMgr::Instance().FiveElemStartExploreReq();
 }
 
