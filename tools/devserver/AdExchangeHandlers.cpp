@@ -13,6 +13,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/ShopRules.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -128,6 +129,8 @@ void ExchangeShopBuy(GameContext& context) {
       [&](const StoredRole& role) {
         context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
         PushEquipQiHun(context, role);
+        if (body.Type == static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_WUGUAN))
+          PushWuGuanData(context, role);  // the ladder's score is spent here
         context.Push(ExchangePage(role, body.Type));
       });
 }

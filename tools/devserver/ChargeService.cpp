@@ -8,6 +8,7 @@
 #include "devserver/AccountStore.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -103,6 +104,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnSnatchCharge(context, goods.Price);
     OnGreatAdventureCharge(context, goods.GoodsID);
     OnCellarCharge(context, goods.GoodsID);
+    OnGrottoCharge(context, goods.GoodsID);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

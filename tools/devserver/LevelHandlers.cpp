@@ -22,9 +22,12 @@
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -117,6 +120,8 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
                 int32_t levelId, int32_t difficulty) {
   if (push.HasWuJing) run.battle.wuJing = push.WuJingData;
   if (push.HasWorldBoss) run.battle.worldBoss = push.WorldBossData;
+  if (push.HasWuGuan) run.battle.wuGuan = push.WuGuanData;
+  if (push.HasMysticalGrotto) run.battle.mysticalGrotto = push.MysticalGrottoData;
   push.LevelID = levelId;
   push.LevelDiffcult = difficulty;
   push.BattleGID = run.battle.battleGid;
@@ -154,7 +159,10 @@ void StartLevel(GameContext& context) {
   if (res.Result.Ret == 0) {
     run = NewRun(*role, levelId, *type);
     push.BattleGID = run.battle.battleGid;
-    res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted and its block filled
+    res.Result.Ret = CheckTeamModeStart(*role, levelId);
+    if (res.Result.Ret == 0) res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted
+    if (res.Result.Ret == 0) res.Result.Ret = StartWuGuanBattle(context, levelId, push);
+    if (res.Result.Ret == 0) res.Result.Ret = StartGrottoBattle(context, levelId, push);
   }
   if (res.Result.Ret == 0) res.Result.Ret = StartElementModeBattle(context, levelId, run.battle.battleGid);
   context.Reply(res);
@@ -274,6 +282,9 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
   SettleModeBattle(context, *role, run.battle, *own, res);
   SettleElementModeBattle(context, *role, run.battle, rerun.win);
+  SettleTeamModeBattle(context, *role, run.battle, win);
+  SettleWuGuanBattle(context, *role, run.battle, win, res);
+  if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
   context.accounts.UpdateRole(context.connection.uin, *role);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.
@@ -393,13 +404,20 @@ void CountRelive(uint64_t roleId) {
   if (LevelRun* run = RunningOf(roleId)) ++run->reliveNum;
 }
 
+bool StartModeLevel(GameContext& context, const StoredRole& role, uint32_t levelId,
+                    const std::function<void(ServerBattle&)>& mark) {
+  std::optional<uint8_t> type = LevelTypeOf(levelId);
+  if (!type) return false;
+  LevelRun run = NewRun(role, levelId, *type);
+  mark(run.battle);
+  EnterLevel(context, role, std::move(run), {}, static_cast<int32_t>(levelId), 1);
+  return true;
+}
+
 uint64_t StartServerLevel(GameContext& context, uint32_t levelId) {
   auto role = RoleOf(context);
-  std::optional<uint8_t> type = LevelTypeOf(levelId);
-  if (!role || !type) return 0;
-  LevelRun run = NewRun(*role, levelId, *type);
-  const uint64_t gid = run.battle.battleGid;
-  EnterLevel(context, *role, std::move(run), {}, static_cast<int32_t>(levelId), 1);
+  uint64_t gid = 0;
+  if (role) StartModeLevel(context, *role, levelId, [&gid](ServerBattle& battle) { gid = battle.battleGid; });
   return gid;
 }
 

@@ -3,9 +3,11 @@
 // The level flow of the development server: start (4251, answered by 4252 and the enter push 4253), relive,
 // re-roll, and the finish report (4254), which is re-run on the kernel and paid once if it comes out the same.
 
+#include <functional>
 #include <optional>
 
 #include "GameProto/net/LevelFlow.h"
+#include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
 
 namespace devserver {
@@ -13,6 +15,12 @@ namespace devserver {
 // Settles a finish report: re-runs it, pays a matching battle once (with the push 2021) and gives the answer
 // 4255. A report of an unknown battle, another role's or one that does not match gets a failing result.
 net::CSFinLevelRes SettleFinLevel(GameContext& context);
+
+// Starts a battle that a mode's own request asks for rather than the level start: the server's battle of the level
+// for the role, marked by `mark` with what the mode settles it by, and its enter push. False when the battle tables
+// do not know the level.
+bool StartModeLevel(GameContext& context, const StoredRole& role, uint32_t levelId,
+                    const std::function<void(ServerBattle&)>& mark);
 
 // What other battle starts share with the level start: the sample build of a role, a fresh seed, and whether the
 // battle tables know a level.

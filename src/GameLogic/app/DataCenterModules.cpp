@@ -2,6 +2,7 @@
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/bindaccount/BindAccountActNetMgr.h"
+#include "GameLogic/braveroad/BraveRoadNetMgr.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
@@ -17,7 +18,9 @@
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
+#include "GameLogic/grotto/MysticalGrottoNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
+#include "GameLogic/guardblitz/ShouWeiShanJiNetMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
@@ -39,6 +42,7 @@
 #include "GameLogic/lottery/yongpan/YongPanDataMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
+#include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -58,6 +62,8 @@
 #include "GameLogic/storecomment/StoreCommentNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperiencHellDataMgr.h"
+#include "GameLogic/teamboss/ExperiencHellNetMgr.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/totem/PengPengTuTengNetMgr.h"
@@ -71,9 +77,15 @@
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/wuguan/WuGuanNetMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
+#include "GameLogic/xiakeroad/XiaKeRoadDataMgr.h"
+#include "GameLogic/xiakeroad/XiaKeRoadNetMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingNetMgr.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
+#include "GameLogic/xiandao/XDXDNetMgr.h"
+#include "GameLogic/xianyuan/XianYuanNetMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 
 namespace LumoGame {
@@ -109,13 +121,13 @@ void DataCenterSys::InitModule() {
   InitModule(PlayerRankNetMgr::Instance());
   InitModule(JingMaiNetMgr::Instance());
   InitModule(LingGenNetMgr::Instance());
-  // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
+  InitModule(MiJingNetMgr::Instance());
   InitModule(XianJunBaoKuNetMgr::Instance());
   InitModule(SnatchTreasureNetMgr::Instance());
   InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
-  // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
   InitModule(CustomBossNetMgr::Instance());
+  InitModule(XiaKeRoadDataMgr::Instance());
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
@@ -125,7 +137,7 @@ void DataCenterSys::InitModule() {
   InitModule(FiveElementCellarNetMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
   InitModule(XianYuHuiKuiNetMgr::Instance());
-  // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
+  InitModule(ShouWeiShanJiNetMgr::Instance());
   InitModule(DongFuXunBaoNetMgr::Instance());
   InitModule(SummonNetMgr::Instance());
   InitModule(PengPengTuTengNetMgr::Instance());
@@ -136,14 +148,14 @@ void DataCenterSys::InitModule() {
   InitModule(TribalCarnivalNetMgr::Instance());
   // Listed so that a logout empties the carnival; the design leaves it out.
   InitModule(TribalCarnivalDataMgr::Instance());
-  // TODO(pve): InitModule(XianYuanNetMgr::Instance());
+  InitModule(XianYuanNetMgr::Instance());
   InitModule(TimeLuckNetMgr::Instance());
   InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
   // TODO(welfare): InitModule(ShareNetMgr::Instance());
   InitModule(ElementTeamNetMgr::Instance());
   InitModule(WenZhangNetMgr::Instance());
-  // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
+  InitModule(BraveRoadNetMgr::Instance());
   InitModule(TianGongNetMgr::Instance());
   InitModule(WechatInviteNetMgr::Instance());
   InitModule(AdPlatformNetMgr::Instance());
@@ -156,17 +168,17 @@ void DataCenterSys::InitModule() {
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());
-  // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
-  // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
-  // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
+  InitModule(ExperiencHellDataMgr::Instance());
+  InitModule(ExperiencHellNetMgr::Instance());
+  InitModule(XiaKeRoadNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
   InitModule(ThemeShopNetMgr::Instance());
   // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
   // TODO(welfare): InitModule(SVIPNetMgr::Instance());
   InitModule(StoreCommentNetMgr::Instance());
   InitModule(EndlessDataMgr::Instance());
-  // TODO(dungeon): InitModule(WuGuanNetMgr::Instance());
-  // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
+  InitModule(WuGuanNetMgr::Instance());
+  InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
   InitModule(GreatAdventureNetMgr::Instance());
   InitModule(QYSHDataMgr::Instance());
@@ -175,8 +187,8 @@ void DataCenterSys::InitModule() {
   InitModule(ShenJiNetMgr::Instance());
   InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
-  // TODO(pve): InitModule(XDXDDataMgr::Instance());
-  // TODO(pve): InitModule(XDXDNetMgr::Instance());
+  InitModule(XDXDDataMgr::Instance());
+  InitModule(XDXDNetMgr::Instance());
   InitModule(ThreeDayNetMgr::Instance());
 }
 

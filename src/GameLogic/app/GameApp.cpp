@@ -1,6 +1,8 @@
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/braveroad/BraveRoadDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
@@ -42,6 +44,7 @@
 #include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureDataMgr.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuDataMgr.h"
+#include "GameLogic/mijing/MiJingDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -65,7 +68,9 @@
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
+#include "GameLogic/xianyuan/XianYuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -126,7 +131,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ZhaoCaiActDataMgr::Instance());
   AddLogicSys(JingMaiSys::Instance());
   AddLogicSys(LingGenSysMgr::Instance());
-  // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
+  AddLogicSys(MiJingDataMgr::Instance());
   AddLogicSys(SevenDayHappyDataMgr::Instance());
   AddLogicSys(FiveElementCellarDataMgr::Instance());
   AddLogicSys(CustomBossDataMgr::Instance());
@@ -135,12 +140,12 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(MysticalTreasureDataMgr::Instance());
   AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
-  // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
+  AddLogicSys(XianYuanDataMgr::Instance());
   AddLogicSys(TimeLuckDataMgr::Instance());
   AddLogicSys(WenZhangDataMgr::Instance());
   // Listed so that a logout empties the talents; the design leaves it out.
   AddLogicSys(TianFuDataMgr::Instance());
-  // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
+  AddLogicSys(BraveRoadDataMgr::Instance());
   // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
   AddLogicSys(StoreCommentDataMgr::Instance());
   AddLogicSys(AdPlatformDataMgr::Instance());
@@ -150,8 +155,8 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(XiaKeXingDataMgr::Instance());
   AddLogicSys(ThemeShopDataMgr::Instance());
   // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
-  // TODO(dungeon): AddLogicSys(WuGuanDataMgr::Instance());
-  // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
+  AddLogicSys(WuGuanDataMgr::Instance());
+  AddLogicSys(MysticalGrottoDataMgr::Instance());
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
   AddLogicSys(GreatAdventureDataMgr::Instance());

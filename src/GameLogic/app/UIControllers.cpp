@@ -16,6 +16,7 @@
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUIController.h"
+#include "GameLogic/grotto/MysticalGrottoUIController.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/herocard/QunYingLuUIController.h"
 #include "GameLogic/holiday/HolidayActUI.h"
@@ -46,6 +47,7 @@
 #include "GameLogic/spring/SpringActivityUI.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
+#include "GameLogic/team/TeamUIController.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/totem/PPTuTengUI.h"
@@ -55,8 +57,12 @@
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
+#include "GameLogic/wuguan/WuGuanUIController.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakeroad/XiaKeRoadUI.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/xiandao/XDXDMainUI.h"
+#include "GameLogic/xianyuan/XianYuanController.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
@@ -81,7 +87,7 @@ void UISys::RegistAllController() {
   AddController<FriendUIController>();
   AddController<WelfareUIController>();
   AddController<QunYingLuUIController>();
-  // TODO(pve): AddController<TeamUIController>();
+  AddController<TeamUIController>();
   AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
@@ -115,7 +121,7 @@ void UISys::RegistAllController() {
   AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
   AddController<DiyTreasuryUIController>();
-  // TODO(pve): AddController<XianYuanController>();
+  AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
@@ -123,18 +129,18 @@ void UISys::RegistAllController() {
   AddController<RefineSoulController>();
   AddController<ChongWuUIController>();
   AddController<SkillMapController>();
-  // TODO(pve): AddController<XiaKeRoadControll>();
-  // TODO(dungeon): AddController<MysticalGrottoUIController>();
+  AddController<XiaKeRoadControll>();
+  AddController<MysticalGrottoUIController>();
   // TODO(welfare): AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
-  // TODO(dungeon): AddController<WuGuanUIController>();
+  AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();
   AddController<GreatAdventureUIController>();
   AddController<QYSHUIController>();
   AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
-  // TODO(pve): AddController<XDXDUIController>();
+  AddController<XDXDUIController>();
   AddController<ThreeDayActUIController>();
 }
 

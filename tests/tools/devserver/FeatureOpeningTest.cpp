@@ -95,7 +95,16 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
   StoredRole role;
   role.level = 40;
-  for (uint32_t unbuilt : {227u, 302u, 104u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
+  for (uint32_t unbuilt : {116u, 302u, 104u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
+}
+
+TEST(FeatureOpeningTest, TheRotatingLevelsTheHeroRoadAndTheSecretRealmOpenAtTheirLevels) {
+  StoredRole role;
+  role.createTime = Now();
+  role.level = 9;
+  for (uint32_t id : {115u, 227u, 112u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, id, Now())) << id;
+  role.level = 12;
+  for (uint32_t id : {115u, 227u, 112u}) EXPECT_TRUE(devserver::IsFeatureOpen(role, id, Now())) << id;
 }
 
 TEST(FeatureOpeningTest, OnlyTheStagesTheProgressListsCanBeStarted) {
