@@ -10,6 +10,9 @@
 #include <optional>
 
 #include "Engine/scene/Node.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -41,6 +44,18 @@ inline void LoginVeteran(Game& game, const std::function<void(devserver::StoredR
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
   game.Step(60);
+}
+
+// Leaves the running battle as a player does: the pause button, home, and the quit confirmation; the battle's
+// report goes to the server, whose answer opens the result.
+inline void LeaveBattleThroughPause(Game& game) {
+  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
 }
 
 // Opens the challenge page by its button and taps the entry of a challenge on its banner corner (its lower part
