@@ -105,6 +105,7 @@ Response ChargeService::Pay(const Request& request) const {
     OnGreatAdventureCharge(context, goods.GoodsID);
     OnCellarCharge(context, goods.GoodsID);
     OnGrottoCharge(context, goods.GoodsID);
+    OnCelebrationCharge(context, goods.GoodsID);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

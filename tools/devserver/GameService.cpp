@@ -196,6 +196,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddTotemHandlers(*this);
   AddSnatchHandlers(*this);
   AddRoadModeHandlers(*this);
+  AddCelebrationHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -263,6 +263,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AppendSnatchActivities(activities.ActivityList);
   AddLuckActivities(activities, now);
   AddRoadModeActivities(activities, now);
+  AddCelebrationActivity(activities);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

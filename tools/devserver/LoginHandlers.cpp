@@ -208,6 +208,7 @@ void RoleLogin(GameContext& context) {
   PushSnatchAtLogin(context);
   PushLuckAtLogin(context);
   PushRoadModesAtLogin(context, *role);
+  PushCelebrationAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

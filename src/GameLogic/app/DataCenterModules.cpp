@@ -4,6 +4,8 @@
 #include "GameLogic/bindaccount/BindAccountActNetMgr.h"
 #include "GameLogic/braveroad/BraveRoadNetMgr.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
+#include "GameLogic/celebration/ImmortalCelebrationDataMgr.h"
+#include "GameLogic/celebration/ImmortalCelebrationNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
 #include "GameLogic/customboss/CustomBossNetMgr.h"
@@ -72,8 +74,12 @@
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
 #include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardDataMgr.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/welfare/official/OfficialWelfareDataMgr.h"
+#include "GameLogic/welfare/official/SVIPDataMgr.h"
 #include "GameLogic/welfare/review/PingLunActUI.h"
+#include "GameLogic/welfare/share/ShareDataMgr.h"
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
@@ -132,9 +138,9 @@ void DataCenterSys::InitModule() {
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
   InitModule(MysticalTreasureNetMgr::Instance());
-  // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
-  // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
   InitModule(FiveElementCellarNetMgr::Instance());
+  InitModule(ImmortalCelebrationNetMgr::Instance());
+  InitModule(ImmortalCelebrationDataMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
   InitModule(XianYuHuiKuiNetMgr::Instance());
   InitModule(ShouWeiShanJiNetMgr::Instance());
@@ -152,14 +158,14 @@ void DataCenterSys::InitModule() {
   InitModule(TimeLuckNetMgr::Instance());
   InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
-  // TODO(welfare): InitModule(ShareNetMgr::Instance());
   InitModule(ElementTeamNetMgr::Instance());
+  InitModule(ShareNetMgr::Instance());
   InitModule(WenZhangNetMgr::Instance());
   InitModule(BraveRoadNetMgr::Instance());
   InitModule(TianGongNetMgr::Instance());
   InitModule(WechatInviteNetMgr::Instance());
   InitModule(AdPlatformNetMgr::Instance());
-  // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());
+  InitModule(MobileBindAwardNetMgr::Instance());
   InitModule(WXSubscribeNetMgr::Instance());
   InitModule(WeChatGroupBuyNetMgr::Instance());
   InitModule(RefineSoulDataMgr::Instance());
@@ -173,8 +179,8 @@ void DataCenterSys::InitModule() {
   InitModule(XiaKeRoadNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
   InitModule(ThemeShopNetMgr::Instance());
-  // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
-  // TODO(welfare): InitModule(SVIPNetMgr::Instance());
+  InitModule(OfficialWelfareNetMgr::Instance());
+  InitModule(SVIPNetMgr::Instance());
   InitModule(StoreCommentNetMgr::Instance());
   InitModule(EndlessDataMgr::Instance());
   InitModule(WuGuanNetMgr::Instance());

@@ -64,7 +64,10 @@
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardDataMgr.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/welfare/official/OfficialWelfareDataMgr.h"
+#include "GameLogic/welfare/official/SVIPDataMgr.h"
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
@@ -146,7 +149,7 @@ void GameApp::RegistAllSystem() {
   // Listed so that a logout empties the talents; the design leaves it out.
   AddLogicSys(TianFuDataMgr::Instance());
   AddLogicSys(BraveRoadDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
+  AddLogicSys(SVIPDataMgr::Instance());
   AddLogicSys(StoreCommentDataMgr::Instance());
   AddLogicSys(AdPlatformDataMgr::Instance());
   AddLogicSys(TourDataMgr::Instance());
@@ -154,9 +157,11 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(PlotDataMgr::Instance());
   AddLogicSys(XiaKeXingDataMgr::Instance());
   AddLogicSys(ThemeShopDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
   AddLogicSys(WuGuanDataMgr::Instance());
   AddLogicSys(MysticalGrottoDataMgr::Instance());
+  AddLogicSys(OfficialWelfareDataMgr::Instance());
+  // Listed so that a logout clears the phone binding; the design leaves it out.
+  AddLogicSys(MobileBindAwardDataMgr::Instance());
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
   AddLogicSys(GreatAdventureDataMgr::Instance());

@@ -4,6 +4,7 @@
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/celebration/ImmortalCelebrationUIController.h"
 #include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
@@ -54,7 +55,9 @@
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
+#include "GameLogic/welfare/official/OfficialWelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuguan/WuGuanUIController.h"
@@ -113,7 +116,7 @@ void UISys::RegistAllController() {
   AddController<SpiritUIController>();
   AddController<FiveElementCellarUIController>();
   AddController<SpringActivityUIController>();
-  // TODO(board-events): AddController<ImmortalCelebrationUIController>();
+  AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
   AddController<MysticalTreasureMainUIController>();
   AddController<DongFuXunBaoUIController>();
@@ -125,13 +128,13 @@ void UISys::RegistAllController() {
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
-  // TODO(welfare): AddController<MobileBindAwardUIController>();
+  AddController<MobileBindAwardUIController>();
   AddController<RefineSoulController>();
   AddController<ChongWuUIController>();
   AddController<SkillMapController>();
   AddController<XiaKeRoadControll>();
   AddController<MysticalGrottoUIController>();
-  // TODO(welfare): AddController<OfficialWelfareUIController>();
+  AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
   AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();

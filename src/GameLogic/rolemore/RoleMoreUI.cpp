@@ -14,6 +14,7 @@
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IMobileBindAwardUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPingLunActUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
@@ -64,6 +65,8 @@ constexpr auto kCustomBossTitle = static_cast<TextDefine>(87001);
 constexpr auto kCellarTitle = static_cast<TextDefine>(87002);
 // The grotto bag's title, a row of the grotto content's own texts.
 constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
+constexpr auto kShareActivityTitle = static_cast<TextDefine>(93001);
+constexpr auto kMobileBindTitle = static_cast<TextDefine>(93002);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -105,6 +108,9 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {kCellarTitle, [] { IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send(); }},
     // The grotto bag, which no screen of the grotto opens.
     {kGrottoBagTitle, [] { MysticalGrottoPackUI::Show(); }},
+    // Sharing and the phone-binding reward, which no screen opens either.
+    {kShareActivityTitle, [] { IWelfareUI_Event::ShowShareActivityUI.Send(); }},
+    {kMobileBindTitle, [] { IMobileBindAwardUI_Event::OnShowMobileBindAwardUI.Send(); }},
     {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(

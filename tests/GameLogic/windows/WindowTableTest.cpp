@@ -15,6 +15,7 @@
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
 #include "../bianshen/FormSamples.h"
+#include "../celebration/CelebrationSamples.h"
 #include "../chapter/ChapterTables.h"
 #include "../chat/ChatSamples.h"
 #include "../collection/CollectionSamples.h"
@@ -378,6 +379,8 @@
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoSubUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/celebration/ImmortalCelebrationMainUI.h"
+#include "GameLogic/celebration/SevenSignRetroActiveUI.h"
 #include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/gathering/QYSHPicturePage.h"
@@ -999,6 +1002,12 @@ void OpenHeroCards(UIManager& mgr, QunYingLuType page) {
 void OpenDiceBoard(UIManager& mgr, GreatAdventurePageEnum tab) {
   testing::FillGreatAdventureSamples();
   mgr.ShowWindowAsync<GreatAdventureUI>([tab](GreatAdventureUI* window) { window->ChooseTabTypeItems(tab); });
+}
+
+void OpenCelebration(UIManager& mgr, ImmortalCelebrationTab tab) {
+  testing::FillCelebrationSamples();
+  mgr.ShowWindowAsync<ImmortalCelebrationMainUI>(
+      [tab](ImmortalCelebrationMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
 }
 
 void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
@@ -2490,6 +2499,20 @@ const std::vector<WindowRow>& Rows() {
          testing::FillGreatAdventureSamples();
          mgr.ShowWindowAsync<GreatAdventureRoundUI>();
        }},
+      // The immortal celebration on each of its tabs and its retroactive sign.
+      {"celebration-sign", "ImmortalCelebrationMainUI",
+       [](UIManager& mgr) { OpenCelebration(mgr, ImmortalCelebrationTab::Sign); }},
+      {"celebration-task", "ImmortalCelebrationMainUI",
+       [](UIManager& mgr) { OpenCelebration(mgr, ImmortalCelebrationTab::Task); }},
+      {"celebration-archery", "ImmortalCelebrationMainUI",
+       [](UIManager& mgr) { OpenCelebration(mgr, ImmortalCelebrationTab::ShotArrow); }},
+      {"celebration-gift", "ImmortalCelebrationMainUI",
+       [](UIManager& mgr) { OpenCelebration(mgr, ImmortalCelebrationTab::Gift); }},
+      {"celebration-retroactive", "SevenSignRetroActiveUI",
+       [](UIManager& mgr) {
+         testing::FillCelebrationSamples();
+         mgr.ShowWindowAsync<SevenSignRetroActiveUI>([](SevenSignRetroActiveUI* window) { window->Display(2); });
+       }},
       // The tribal carnival on each of its tabs, its retroactive sign, prize choice and tasks; the theme shop.
       {"carnival-login", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Login); }},
       {"carnival-exchange", "TribalCarnivalMainUI",
@@ -3327,6 +3350,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearThreeDaySamples();
   testing::ClearXianDaoRun();
   testing::ClearRoadSamples();
+  testing::ClearCelebrationSamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

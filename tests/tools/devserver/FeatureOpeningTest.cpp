@@ -54,7 +54,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the dice board and the hero cards
                     396, 109, 110,
                     // the wheel events
-                    52, 324, 338, 341}));
+                    52, 324, 338, 341,
+                    // the immortal celebration
+                    342}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -89,7 +91,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the dice board and the hero cards
                     396, 109, 110,
                     // the wheel events
-                    52, 324, 338, 341}));
+                    52, 324, 338, 341,
+                    // the immortal celebration
+                    342}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
