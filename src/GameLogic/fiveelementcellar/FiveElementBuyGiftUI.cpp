@@ -7,6 +7,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/celebration/ImmortalCelebrationNetMgr.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IFiveElementCellarUI.h"
@@ -70,7 +71,7 @@ void FiveElementBuyGiftItem::OnClickBuyBtn() {
     ShopNetMsgMgr::Instance().ChargeCheckReq(m_entry.GoodsID);
     return;
   }
-  // TODO(celebration): ImmortalCelebrationNetMgr::SendImmortalCelebrationBuyGiftReq(m_entry.GoodsID) claims it.
+  ImmortalCelebrationNetMgr::Instance().SendImmortalCelebrationBuyGiftReq(m_entry.GoodsID);
 }
 
 void FiveElementBuyGiftUI::ScriptGenerator() {
