@@ -15,6 +15,7 @@
 #include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/res/Activity.h"
 #include "GameProto/res/TextDefine.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/ShopRules.h"
 
@@ -363,6 +364,7 @@ bool IsMoneyGift(const net::CSXianJieActGiftCfgEntry& gift) {
 // Free gifts and gifts priced in diamonds; a money gift goes through its preview and the pay route.
 void BuyGift(GameContext& c) {
   const uint32_t rank = Body<net::CSXianJieActGiftAwardReq>(c).GiftRank;
+  if (ClaimCellarGift(c, rank)) return;  // the cellar's free goods share the request
   ChangeCelebration<net::CSXianJieActGiftAwardRes>(
       c,
       [&](StoredRole& role, CelebrationState& s, net::CSXianJieActGiftAwardRes& res) {

@@ -11,6 +11,8 @@
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ElementDungeon.h"
+#include "GameProto/net/EventTreasureHunt.h"
+#include "GameProto/net/Shop.h"
 #include "GameProto/res/TextDefine.h"
 #include "GameProto/res/XianDao.h"
 #include "devserver/ClientTables.h"
@@ -36,6 +38,7 @@ constexpr int32_t kErrNotExploring = 4106;
 constexpr int32_t kErrBadCard = 4107;
 constexpr int32_t kErrNoWayDown = 4108;
 constexpr int32_t kErrExploring = 4109;
+constexpr int32_t kErrGiftTaken = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 
 constexpr int32_t kFloorBuff = 8701;   // a share more damage
 constexpr int32_t kSpiritBuff = 8702;  // more health
@@ -298,6 +301,29 @@ void HandleRecord(GameContext& context) {
 }
 
 }  // namespace
+
+bool ClaimCellarGift(GameContext& context, uint32_t goodsId) {
+  const auto gift =
+      std::find_if(kGifts.begin(), kGifts.end(), [goodsId](const auto& g) { return g.goodsId == goodsId; });
+  const net::CSGoodsInfoEntry* goods = gift == kGifts.end() ? nullptr : SampleGoods(goodsId);
+  if (goods == nullptr || goods->Price != 0) return false;
+  net::CSXianJieActGiftAwardRes res;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  int32_t* bought = role ? &CellarOf(*role).giftsBought[goodsId] : nullptr;
+  res.Result.Ret = !role ? kResultNoRole : *bought >= gift->limit ? kErrGiftTaken : 0;
+  if (res.Result.Ret == 0) {
+    ++*bought;
+    res.BootyAwardList = goods->BootyList;
+    GrantAwards(*role, res.BootyAwardList);
+    context.accounts.UpdateRole(context.connection.uin, *role);
+  }
+  const bool paid = res.Result.Ret == 0;
+  context.Reply(std::move(res));
+  if (!paid) return true;
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
+  context.Push(GiftPush(*role));
+  return true;
+}
 
 void OnCellarCharge(GameContext& context, uint32_t goodsId) {
   const auto gift =

@@ -30,7 +30,7 @@ namespace {
 constexpr const char* kOutlineOn = "02802f";
 constexpr const char* kOutlineOff = "645952";
 
-CustomBossDataMgr& Data() { return CustomBossDataMgr::Instance(); }
+CustomBossDataMgr& AwardBossData() { return CustomBossDataMgr::Instance(); }
 
 void ShowModel(bool show) {
   if (auto* boss = GameEvent::Get<ICustomBossUI>()) boss->IsCustomBossModelDisplay(show);
@@ -67,8 +67,8 @@ void CustomBossAwardUIItem::Init(const ResDef::CustomBossAwardConfig& cfg, engin
     cell->SetCallBack(lumo::Callback<void(RewardItemEx*)>(
         cell, [row](RewardItemEx*) { RewardItemEquip::ClickItemFunc(row, nullptr, 0, true, false); }));
   }
-  m_isCanotGet = Data().BestHardPointToday() < m_hardPoint;
-  m_isDone = Data().IsGetAwarded(m_hardPoint);
+  m_isCanotGet = AwardBossData().BestHardPointToday() < m_hardPoint;
+  m_isDone = AwardBossData().IsGetAwarded(m_hardPoint);
   const TextDefine caption = m_isCanotGet ? TextDefine::ID_LABEL_ACHIEVE_UNDONE
                              : m_isDone   ? TextDefine::ID_LABEL_FB_ALREADY_GET
                                           : TextDefine::ID_LABEL_ACHIEVE_GET;
@@ -110,7 +110,7 @@ void CustomBossAwardUI::OnCreate() {
 void CustomBossAwardUI::OnDestroy() { ShowModel(true); }
 
 void CustomBossAwardUI::InitAwardPanle() {
-  m_textTodayMax->SetText(std::to_string(Data().BestHardPointToday()));
+  m_textTodayMax->SetText(std::to_string(AwardBossData().BestHardPointToday()));
   const std::vector<const ResDef::CustomBossAwardConfig*>& rows = CustomBossCfgMgr::Instance().GetAwardConfigs();
   if (!rows.empty()) {
     AdjustIconNum(m_awardUiItems, rows.size(), &m_rectAward->GetTransform(), m_itemTemplate);
@@ -119,7 +119,7 @@ void CustomBossAwardUI::InitAwardPanle() {
       m_awardUiItems[i]->Init(*rows[i], m_scrollRect);
     }
   }
-  m_isCanGetAll = Data().IsCanGetAll();
+  m_isCanGetAll = AwardBossData().IsCanGetAll();
   UISpriteHelper::SetGray(*m_imgQuickGet, !m_isCanGetAll);
   SetOutline(m_canGetAllText, m_isCanGetAll);
 }

@@ -16,7 +16,10 @@ ICustomBossUI* Ui() { return GameEvent::Get<ICustomBossUI>(); }
 
 }  // namespace
 
+// The next role has not opened the window yet: its entry shows the red note again. The chosen boss is in the
+// role's own save record and stays there.
 void CustomBossDataMgr::OnRoleLogout() {
+  ShowRedNote = true;
   m_bossAddBuffId.clear();
   m_bossData.clear();
   m_awarddataList.clear();

@@ -43,7 +43,7 @@ class CustomBossDataMgr : public BaseLogicSys<CustomBossDataMgr> {
   // Asks to fight the chosen boss with its chosen buffs.
   void ReqBossBufComfire() const;
 
-  // Set until the main window has been opened once; a logout leaves it as it is.
+  // Set until the main window has been opened once, and again at each logout.
   bool ShowRedNote = true;
 
  private:

@@ -42,7 +42,7 @@ constexpr auto kActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_T
 constexpr uint32_t kRedDotEffect = 8;
 constexpr float kModelScale = 140;
 
-CustomBossDataMgr& Data() { return CustomBossDataMgr::Instance(); }
+CustomBossDataMgr& MainBossData() { return CustomBossDataMgr::Instance(); }
 
 int64_t HardPointOf(const ResDef::CustomBossBuffConfig& row) { return row.HardPoint; }
 int64_t FightValOf(const ResDef::CustomBossBuffConfig& row) { return row.RecommendFightVal; }
@@ -108,7 +108,7 @@ void CustomBossMainUI::OnCreate() {
   SetTimeText();
   RefreshPlayerBattleInfo();
   InitAwardRedPoint();
-  Data().ShowRedNote = false;
+  MainBossData().ShowRedNote = false;
   if (auto* funcs = GameEvent::Get<IFuncOpenLogic>())
     funcs->UpdateEnterRedNote(ResDef::FuncType::FUNC_TYPE_CUSTOM_BOSS);
 }
@@ -119,7 +119,7 @@ void CustomBossMainUI::OnDestroy() { StopTimer(); }
 void CustomBossMainUI::InitBossList() {
   m_bossList = CustomBossCfgMgr::Instance().GetCustomBossList();
   if (m_bossList.empty()) return;
-  const int32_t saved = Data().CurSelectBossID();
+  const int32_t saved = MainBossData().CurSelectBossID();
   if (saved > 0) {
     for (size_t i = 0; i < m_bossList.size(); ++i) {
       if (m_bossList[i]->BossID != saved) continue;
@@ -128,7 +128,7 @@ void CustomBossMainUI::InitBossList() {
       return;
     }
   }
-  Data().SetCurSelectBossID(m_bossList.front()->BossID);
+  MainBossData().SetCurSelectBossID(m_bossList.front()->BossID);
   m_curIndex = 0;
   m_monsterCfg = m_bossList.front();
 }
@@ -146,7 +146,7 @@ void CustomBossMainUI::ChangeBoss(int32_t value) {
   }
   m_curIndex = static_cast<size_t>(index);
   m_monsterCfg = m_bossList[m_curIndex];
-  Data().SetCurSelectBossID(m_monsterCfg->BossID);
+  MainBossData().SetCurSelectBossID(m_monsterCfg->BossID);
   InitBossInfo();
 }
 
@@ -181,7 +181,7 @@ void CustomBossMainUI::InitBuffItem() {
     m_bossBuffItems[i]->gameObject()->SetActive(true);
     m_bossBuffItems[i]->Init(rows[i]);
   }
-  const std::vector<int32_t>* chosen = Data().GetCurBossSelectBuffs(m_monsterCfg->BossID);
+  const std::vector<int32_t>* chosen = MainBossData().GetCurBossSelectBuffs(m_monsterCfg->BossID);
   const size_t count = chosen ? chosen->size() : 0;
   m_textSelectNum->SetText(lumo::Format("{0}/{1}", count, rows.size()));
   m_isAll = count == rows.size();
@@ -200,7 +200,7 @@ int64_t CustomBossMainUI::SumOfChosen(int64_t own, int64_t (*value)(const Row&))
   int64_t sum = own;
   if (m_curBossBuffConfigs == nullptr) return sum;
   for (const Row* row : *m_curBossBuffConfigs) {
-    if (Data().GetBuffIsSelect(m_monsterCfg->BossID, row->BuffID)) sum += value(*row);
+    if (MainBossData().GetBuffIsSelect(m_monsterCfg->BossID, row->BuffID)) sum += value(*row);
   }
   return sum;
 }
@@ -217,7 +217,7 @@ uint32_t CustomBossMainUI::ComFigntVal() const {
 
 void CustomBossMainUI::InitXuRuoState() {
   if (m_monsterCfg == nullptr) return;
-  const net::CSCustomBossEntry* entry = Data().GetBossData(static_cast<uint32_t>(m_monsterCfg->BossID));
+  const net::CSCustomBossEntry* entry = MainBossData().GetBossData(static_cast<uint32_t>(m_monsterCfg->BossID));
   if (entry == nullptr) {
     m_goIsXuRuo->SetActive(false);
     return;
@@ -233,9 +233,9 @@ void CustomBossMainUI::OnClickAllBtn() {
   const bool wasAll = m_isAll;
   m_isAll = !m_isAll;
   if (wasAll) {
-    Data().RemoveBossAllBuff(m_monsterCfg->BossID);
+    MainBossData().RemoveBossAllBuff(m_monsterCfg->BossID);
   } else {
-    Data().AddBossALLBuff(m_monsterCfg->BossID);
+    MainBossData().AddBossALLBuff(m_monsterCfg->BossID);
   }
 }
 
@@ -248,7 +248,7 @@ void CustomBossMainUI::OnClickFightBtn() {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_PVP_MATCHING_TIP);
     return;
   }
-  Data().ReqBossBufComfire();
+  MainBossData().ReqBossBufComfire();
 }
 
 void CustomBossMainUI::SetTimeText() {
@@ -306,7 +306,7 @@ void CustomBossMainUI::StopTimer() { GameTimerMgr::Instance().DestroyTimer(m_gam
 // The ticker is refilled from the record each time it arrives, so that a fetch does not repeat the lines.
 void CustomBossMainUI::RefreshPlayerBattleInfo() {
   if (m_bossTip == nullptr) return;
-  const std::vector<net::CsCustomBossGlobalRecord>& records = Data().GetBossBattleHistory();
+  const std::vector<net::CsCustomBossGlobalRecord>& records = MainBossData().GetBossBattleHistory();
   m_bossTip->Init();
   if (records.empty()) {
     m_bossTip->SetText(G::R(TextDefine::ID_LABEL_CUSTOM_BOSS_BATTLE_TIP));
@@ -321,7 +321,7 @@ void CustomBossMainUI::RefreshPlayerBattleInfo() {
   }
 }
 
-void CustomBossMainUI::InitAwardRedPoint() { m_tfAwardRed->SetActive(Data().IsCanGetAll()); }
+void CustomBossMainUI::InitAwardRedPoint() { m_tfAwardRed->SetActive(MainBossData().IsCanGetAll()); }
 
 void CustomBossMainUI::IsModelDisplay(bool show) { m_goModel->SetActive(show); }
 

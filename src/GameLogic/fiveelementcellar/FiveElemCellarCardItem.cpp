@@ -30,7 +30,7 @@ namespace {
 
 constexpr int32_t Type(EventType type) { return static_cast<int32_t>(type); }
 
-FiveElementCellarInfo& Info() { return FiveElementCellarDataMgr::Instance().GetFiveElemInfo(); }
+FiveElementCellarInfo& CardCellarInfo() { return FiveElementCellarDataMgr::Instance().GetFiveElemInfo(); }
 
 // The parts of a buff's text between its "+" signs, empty parts left out.
 std::vector<std::string> PlusParts(const std::string& desc) {
@@ -113,14 +113,14 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
   m_itemType = event.EventType;
   m_isOpen = m_itemType != Type(EventType::WX_DUNGEON_EVENT_TYPE_NONE);
   m_awardList = event.BootyAwardList;
-  const int32_t layer = Info().CurLayer();
+  const int32_t layer = CardCellarInfo().CurLayer();
   if (layer > 0 && m_itemType != Type(EventType::WX_DUNGEON_EVENT_TYPE_BOOTY)) SetBack(layer - 1, m_isOpen);
   m_imgCard->GetNode().SetActive(!event.Icon.empty());
   const bool buff = m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_BUFF) ||
                     m_itemType == Type(EventType::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF);
   m_textDesc->GetNode().SetActive(buff);
   if (!event.Icon.empty()) UICommonCfg::SetSprite(*m_imgCard, event.Icon);
-  const bool exploring = Info().IsStartExplore();
+  const bool exploring = CardCellarInfo().IsStartExplore();
   switch (static_cast<EventType>(m_itemType)) {
     case EventType::WX_DUNGEON_EVENT_TYPE_NONE:
       m_clickEvent = [this] { OnOpenClickHandle(); };
@@ -128,7 +128,7 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
     case EventType::WX_DUNGEON_EVENT_TYPE_BOSS:
       m_textName->SetText("BOSS");
       // The boss is fought elsewhere: its card answers nothing.
-      if (exploring && Info().BossState() != 2) m_clickEvent = [] {};
+      if (exploring && CardCellarInfo().BossState() != 2) m_clickEvent = [] {};
       break;
     case EventType::WX_DUNGEON_EVENT_TYPE_BUFF:
     case EventType::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF:
@@ -154,11 +154,11 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
       break;
     case EventType::WX_DUNGEON_EVENT_TYPE_FINALAWARD:
       m_textName->SetText("");
-      if (Info().IsRecFinalReward()) {
+      if (CardCellarInfo().IsRecFinalReward()) {
         if (exploring) m_goParent->SetActive(true);
       } else {
         m_clickEvent = [] {
-          if (!Info().IsRecFinalReward()) FiveElementCellarNetMgr::Instance().FiveElemGetFinalRewardReq();
+          if (!CardCellarInfo().IsRecFinalReward()) FiveElementCellarNetMgr::Instance().FiveElemGetFinalRewardReq();
         };
       }
       break;
@@ -168,16 +168,16 @@ void FiveElemCellarCardItem::Refresh(const net::CSWuXingDungeonEventData& event)
 }
 
 void FiveElemCellarCardItem::OnClickClickBtn() {
-  if (Info().IsPlayingShuffleAnim()) return;
+  if (CardCellarInfo().IsPlayingShuffleAnim()) return;
   if (m_clickEvent) m_clickEvent();
 }
 
 void FiveElemCellarCardItem::OnOpenClickHandle() {
-  if (Info().HeZuiChuCount() < 1) {
+  if (CardCellarInfo().HeZuiChuCount() < 1) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_EMPTY);
     return;
   }
-  if (!Info().IsStartExplore()) {
+  if (!CardCellarInfo().IsStartExplore()) {
     if (m_itemID != 0) EquipItem::SimpleClickFunc(m_itemID, 0, true, 1, true);
     return;
   }

@@ -1,5 +1,7 @@
 #include "GameLogic/fiveelementcellar/FiveElementBuyGiftUI.h"
 
+#include <algorithm>
+
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
@@ -45,7 +47,9 @@ void FiveElementBuyGiftItem::SetValue(const net::CSWuXingDungeonGiftData& entry)
   m_textTitle->SetText(goods->Name);
   std::string price = G::R(TextDefine::ID_LABEL_SHOP_MONEY, goods->Price);
   m_textGet->SetText(LocalizationManager::Instance().MoneyShowText(price, goods->ShowPrice1, goods->ShowPrice2));
-  m_textLimtTimes->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, entry.BuyCnt, entry.LimitCnt));
+  // The shared line reads "left", so it counts the purchases still open, never below none.
+  m_textLimtTimes->SetText(
+      G::R(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT, std::max(entry.LimitCnt - entry.BuyCnt, 0), entry.LimitCnt));
   const bool buyable = Buyable();
   if (auto* button = m_btnBuy->GetComponent<engine::ui::Selectable>()) button->SetInteractable(buyable);
   UICommonCfg::GetConfirmUIBtnIcon(buyable ? ConfirmUIBtnIconType::Confirm : ConfirmUIBtnIconType::IsGray,

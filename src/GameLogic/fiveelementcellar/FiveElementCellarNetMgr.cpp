@@ -10,7 +10,7 @@ namespace LumoGame {
 
 namespace {
 
-FiveElementCellarDataMgr& Data() { return FiveElementCellarDataMgr::Instance(); }
+FiveElementCellarDataMgr& NetCellarData() { return FiveElementCellarDataMgr::Instance(); }
 
 }  // namespace
 
@@ -21,17 +21,17 @@ void FiveElementCellarNetMgr::Init() {
 }
 
 void FiveElementCellarNetMgr::NotifyShowData(const net::CSNotifyWXDungeonFloorShowData& push) {
-  Data().UpdateFiveElemInfo(&push);
-  Data().UpdtaFiveElemShowData(push);
+  NetCellarData().UpdateFiveElemInfo(&push);
+  NetCellarData().UpdtaFiveElemShowData(push);
 }
 
 void FiveElementCellarNetMgr::NotifyFloorData(const net::CSNotifyWXDungeonFloorData& push) {
-  Data().UpdateFiveElemInfo(&push);
-  Data().UpdtaFiveElemFloorData(push);
+  NetCellarData().UpdateFiveElemInfo(&push);
+  NetCellarData().UpdtaFiveElemFloorData(push);
 }
 
 void FiveElementCellarNetMgr::NotifyGiftData(const net::CSNotifyWXDungeonGiftData& push) {
-  Data().UpdtaFiveElemBuyGiftData(push);
+  NetCellarData().UpdtaFiveElemBuyGiftData(push);
 }
 
 // A success of the start comes back as a floor-state push.
@@ -76,7 +76,7 @@ void FiveElementCellarNetMgr::FiveElemGetBroadInfoReq() {
 }
 
 void FiveElementCellarNetMgr::OnBroadInfo(const net::CSGetWXDungeonRecordRes& res) {
-  Data().UpdtaFiveElemBroadData(res);
+  NetCellarData().UpdtaFiveElemBroadData(res);
 }
 
 }  // namespace LumoGame

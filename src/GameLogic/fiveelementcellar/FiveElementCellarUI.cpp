@@ -54,8 +54,8 @@ constexpr auto kActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_T
 constexpr float kModelScale = 140;
 constexpr float kAwardScale = 0.75f;
 
-FiveElementCellarDataMgr& Data() { return FiveElementCellarDataMgr::Instance(); }
-FiveElementCellarInfo& Info() { return Data().GetFiveElemInfo(); }
+FiveElementCellarDataMgr& UiCellarData() { return FiveElementCellarDataMgr::Instance(); }
+FiveElementCellarInfo& UiCellarInfo() { return UiCellarData().GetFiveElemInfo(); }
 int32_t Param(WuXingDungeonFuncID id) { return FiveElemCellarConfigMgr::Instance().GetIntParam(id); }
 
 // Adds the attributes of the first layer of each buff that has a row.
@@ -71,8 +71,8 @@ void AddBuffs(ActorAttrImpactMgr& impacts, const std::vector<int32_t>& buffs) {
 }
 
 std::string Clock(int64_t seconds) {
-  return TimeUtil::GetFormatTime(static_cast<double>(std::max<int64_t>(seconds, 0)), FormatTimeType::HourMinSecType,
-                                 " : ");
+  return TimeUtil::GetFormatTime(static_cast<double>(std::max<int64_t>(seconds, 0)),
+                                 FormatTimeType::DayToHourMinSecType, " : ");
 }
 
 std::string LocalHourMinute(uint32_t utc) {
@@ -165,7 +165,7 @@ void FiveElementCellarUI::Refresh() {
 }
 
 void FiveElementCellarUI::SetBoss() {
-  const ResDef::MonsterCfg* monster = ActorConfigs::GetMonsterCfg(static_cast<uint32_t>(Info().CurBossID()));
+  const ResDef::MonsterCfg* monster = ActorConfigs::GetMonsterCfg(static_cast<uint32_t>(UiCellarInfo().CurBossID()));
   const ResDef::ModelConfig* model = monster ? ActorConfigs::GetModelConfig(monster->ModelID) : nullptr;
   if (model != nullptr && m_topPlayerModel != nullptr) {
     m_topPlayerModel->ChangeScale(model->UIScale <= 0 ? kModelScale : kModelScale * model->UIScale);
@@ -176,7 +176,7 @@ void FiveElementCellarUI::SetBoss() {
 }
 
 void FiveElementCellarUI::SetAward() {
-  const std::vector<net::CSBootyAwardItem>& awards = Data().FiveElemShowData().BossBootyList.AwardItem;
+  const std::vector<net::CSBootyAwardItem>& awards = UiCellarData().FiveElemShowData().BossBootyList.AwardItem;
   AdjustIconNum(m_awardItems, awards.size(), &m_rectAwardParent->GetTransform(), m_itemAward);
   for (size_t i = 0; i < awards.size(); ++i) {
     RewardItemEx* icon = m_awardItems[i];
@@ -192,9 +192,9 @@ void FiveElementCellarUI::SetAward() {
 }
 
 void FiveElementCellarUI::RefreshAllCard() {
-  const bool exploring = Info().IsStartExplore();
+  const bool exploring = UiCellarInfo().IsStartExplore();
   const std::vector<net::CSWuXingDungeonEventData>& events =
-      exploring ? Data().FiveElemFloorData().EventList : Data().FiveElemShowData().ShowEventList;
+      exploring ? UiCellarData().FiveElemFloorData().EventList : UiCellarData().FiveElemShowData().ShowEventList;
   AdjustIconNum(m_cardItemList, events.size(), &m_rectContent->GetTransform(), m_itemCard);
   for (size_t i = 0; i < events.size(); ++i) {
     FiveElemCellarCardItem& card = *m_cardItemList[i];
@@ -211,7 +211,7 @@ void FiveElementCellarUI::RefreshAllCard() {
 }
 
 void FiveElementCellarUI::RefreshInfo() {
-  const FiveElementCellarInfo& info = Info();
+  const FiveElementCellarInfo& info = UiCellarInfo();
   m_textBossName->SetText(info.CurBossName());
   m_textTitle->SetText(G::R(TextDefine::ID_LABEL_FIVE_ELEM_CELLAR_TITLE, info.CurLayer()));
   m_btnFight->SetActive(!info.IsStartExplore());
@@ -225,12 +225,12 @@ void FiveElementCellarUI::RefreshInfo() {
 
 // The spirit buff's line stands in for the floor buff's when both are there.
 void FiveElementCellarUI::RefreshBuffLine() {
-  const net::CSNotifyWXDungeonFloorData& floor = Data().FiveElemFloorData();
-  ActorAttrImpactMgr& buffs = Data().ImpcatMgr();
+  const net::CSNotifyWXDungeonFloorData& floor = UiCellarData().FiveElemFloorData();
+  ActorAttrImpactMgr& buffs = UiCellarData().ImpcatMgr();
   buffs.ClearImpact();
   AddBuffs(buffs, floor.BuffList);
   std::string line = ImpactLine(buffs, "");
-  ActorAttrImpactMgr& spirits = Data().SpiritImpcatMgr();
+  ActorAttrImpactMgr& spirits = UiCellarData().SpiritImpcatMgr();
   spirits.ClearImpact();
   if (floor.SpiritBuffCount() > 0) AddBuffs(spirits, floor.SpiritBuffList);
   if (!spirits.listEffect().empty()) {
@@ -244,7 +244,7 @@ void FiveElementCellarUI::RefreshBuffLine() {
 }
 
 void FiveElementCellarUI::RefreshCardBack() {
-  const int32_t layer = Info().CurLayer();
+  const int32_t layer = UiCellarInfo().CurLayer();
   if (layer < 1) return;
   const std::string_view back =
       kCardBackColorMap[static_cast<size_t>(std::min<int32_t>(layer - 1, kCardBackColorMap.size() - 1))];
@@ -267,18 +267,18 @@ void FiveElementCellarUI::RefreshOneCard(int32_t index, const net::CSWuXingDunge
 
 // The banner is refilled from each answer, so that a refetch does not repeat the news.
 void FiveElementCellarUI::RefreshBroadLED() {
-  const FiveElemCellarBroadData& news = Data().BroadData();
+  const FiveElemCellarBroadData& news = UiCellarData().BroadData();
   m_broadLEDItem->Init();
   for (const net::CSWuXingDungeonRecord& record : news.RecordList) m_broadLEDItem->AddMessage(record);
   if (news.RecordCnt == 0) m_broadLEDItem->gameObject()->SetActive(false);
 }
 
 void FiveElementCellarUI::RefreshDetail() {
-  m_textPeople->SetText(std::to_string(Data().BroadData().CurrFloorPlayerCnt));
+  m_textPeople->SetText(std::to_string(UiCellarData().BroadData().CurrFloorPlayerCnt));
 }
 
 void FiveElementCellarUI::OnClickBackBtn() {
-  if (Info().IsPlayingShuffleAnim()) return;
+  if (UiCellarInfo().IsPlayingShuffleAnim()) return;
   Close();
 }
 
@@ -287,9 +287,10 @@ void FiveElementCellarUI::OnClickFightBtn() {
     card->PlayAni("Close");
     card->SetIsOpen(false);
   }
-  m_animator->SetTrigger("PlayTrigg");
-  Info().SetIsPlayingShuffleAnim(true);
+  // The animator starts over when its node is shown, so the node shows before the trigger is set.
   m_itemContentAni->SetActive(true);
+  m_animator->SetTrigger("PlayTrigg");
+  UiCellarInfo().SetIsPlayingShuffleAnim(true);
   FiveElementCellarNetMgr::Instance().FiveElemStartExploreReq();
 }
 
@@ -300,11 +301,11 @@ void FiveElementCellarUI::AnimEvent(int32_t id) {
   if (id != kShuffleShow) return;
   m_rectContent->SetActive(true);
   m_itemContentAni->SetActive(false);
-  Info().SetIsPlayingShuffleAnim(false);
+  UiCellarInfo().SetIsPlayingShuffleAnim(false);
 }
 
 void FiveElementCellarUI::OnClickBuyChallengeCntBtn() {
-  if (Info().HeZuiChuCount() > 0) {
+  if (UiCellarInfo().HeZuiChuCount() > 0) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_ENOUGH);
     return;
   }

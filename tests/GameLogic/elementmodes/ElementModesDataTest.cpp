@@ -86,7 +86,7 @@ TEST_F(ElementModesDataTest, AFullBossPushDropsTheBossesItDoesNotListAndAPartOne
   EXPECT_EQ(boss.GetBossData(2)->IsWeak, 1);
 }
 
-TEST_F(ElementModesDataTest, ALogoutClearsTheRoleButKeepsTheChosenBossAndTheRedNote) {
+TEST_F(ElementModesDataTest, ALogoutClearsTheRoleKeepsTheChosenBossAndLightsTheRedNoteAgain) {
   testing::FillCustomBoss(250, {100});
   boss.AddBossBuff(1, 1101);
   boss.HandbattleHistory(testing::CustomBossRecords());
@@ -99,7 +99,7 @@ TEST_F(ElementModesDataTest, ALogoutClearsTheRoleButKeepsTheChosenBossAndTheRedN
   EXPECT_EQ(boss.GetCurBossSelectBuffs(1), nullptr);
   EXPECT_TRUE(boss.GetBossBattleHistory().empty());
   EXPECT_EQ(boss.CurSelectBossID(), 2);
-  EXPECT_FALSE(boss.ShowRedNote);
+  EXPECT_TRUE(boss.ShowRedNote);
 }
 
 // The next role starts on floor 1 with no preview, state, gifts, news or buffs of this one.

@@ -12,9 +12,6 @@
 #include "Engine/scene/Node.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
-#include "GameLogic/battleresult/PauseUI.h"
-#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
-#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/customboss/CustomBossAwardUI.h"
 #include "GameLogic/customboss/CustomBossDataMgr.h"
 #include "GameLogic/customboss/CustomBossMainUI.h"
@@ -116,13 +113,7 @@ TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
   EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8701u);
   game.Step(300);
   game.Screenshot("customboss-game-battle");
-  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
-  ASSERT_NE(pause, nullptr);
-  game.TapNode(*pause);
-  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
-  game.Tap("PauseUI/m_btnHomePage");
-  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
-  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  LeaveBattleThroughPause(game);
   // The result comes only once the server's re-run matched the report; a fight left raises no best.
   game.WaitForServer([] { return Open<BattleResultUI>(); }, "the re-run battle's result");
   game.Step(30);

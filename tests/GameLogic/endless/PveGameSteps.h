@@ -46,6 +46,18 @@ inline void LoginVeteran(Game& game, const std::function<void(devserver::StoredR
   game.Step(60);
 }
 
+// Leaves the running battle as a player does: the pause button, home, and the quit confirmation; the battle's
+// report goes to the server, whose answer opens the result.
+inline void LeaveBattleThroughPause(Game& game) {
+  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+}
+
 // Opens the challenge page by its button and taps the entry of a challenge on its banner corner (its lower part
 // holds the reward preview).
 inline void TapChallenge(Game& game, uint32_t challengeId) {

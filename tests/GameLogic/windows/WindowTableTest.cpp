@@ -150,6 +150,7 @@
 #include "GameLogic/fireworks/FireworksChanceUI.h"
 #include "GameLogic/fireworks/FireworksGetGoodsUI.h"
 #include "GameLogic/fireworks/FireworksUI.h"
+#include "GameLogic/fiveelementcellar/FiveElementBuyGiftUI.h"
 #include "GameLogic/forge/CompoundItems.h"
 #include "GameLogic/forge/EquipChooseStoneUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
@@ -3021,18 +3022,20 @@ const std::vector<WindowRow>& Rows() {
        },
        30},
       {"cellar-gifts", "FiveElementBuyGiftUI",
-       [](UIManager&) {
+       [](UIManager& mgr) {
          testing::FillCellar(false, 5);
-         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
-             .GoodsList = {{.GoodsID = 87101,
-                            .Name = "Cellar supply pack",
-                            .Price = 6,
-                            .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
-                                                        {.AwardItemType = 3, .AwardItemCnt = 60}}}},
-                           {.GoodsID = 87102,
-                            .Name = "Cellar welcome gift",
-                            .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 2000}}}}}});
-         GameEvent::Get<IFiveElementCellarUI>()->ShowFiveElementBuyGiftUI();
+         // The rows come with the shop's goods, which the window asks for when it opens.
+         mgr.ShowWindowAsync<FiveElementBuyGiftUI>([](FiveElementBuyGiftUI*) {
+           ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+               .GoodsList = {{.GoodsID = 87101,
+                              .Name = "Cellar supply pack",
+                              .Price = 6,
+                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
+                                                          {.AwardItemType = 3, .AwardItemCnt = 60}}}},
+                             {.GoodsID = 87102,
+                              .Name = "Cellar welcome gift",
+                              .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 2000}}}}}});
+         });
        }},
       // The martial hall: the main window with its podium, the rivals and the quick-battle offer, buying battles,
       // the line-up editor with its dialogs, a unit, a hall, the records, last season's top three, the exchange

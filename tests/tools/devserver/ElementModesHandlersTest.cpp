@@ -13,6 +13,7 @@
 #include "GameProto/net/CustomBoss.h"
 #include "GameProto/net/ElementDungeon.h"
 #include "GameProto/net/ElementTeam.h"
+#include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/LevelFlow.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
@@ -120,6 +121,18 @@ TEST_F(ElementModesHandlersTest, TheWayDownOpensOnlyThroughATurnedPortal) {
   EXPECT_EQ(Cellar().floor, 2);
   EXPECT_FALSE(Cellar().exploring);
   EXPECT_TRUE(Cellar().cards.empty());
+}
+
+// The free gift is claimed through the celebration's gift request, once; the paid one never through it.
+TEST_F(ElementModesHandlersTest, TheCellarsFreeGiftIsClaimedOnceAndThePaidOneNotForFree) {
+  const uint32_t gold = Role().gold;
+  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 87102});
+  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 87102});
+  EXPECT_EQ(Role().gold, gold + 2000);
+  EXPECT_EQ(Cellar().giftsBought.at(87102), 1);
+  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 87101});
+  EXPECT_EQ(Cellar().giftsBought.count(87101), 0u);
+  EXPECT_EQ(Role().gold, gold + 2000);
 }
 
 TEST_F(ElementModesHandlersTest, OnlyTodaysTowerCanBeFoughtAndItsSkillsNeedItsBattle) {
