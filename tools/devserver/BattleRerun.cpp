@@ -65,6 +65,29 @@ ActorAttrData AttrOf(const net::CSActorBattleAttrData& wire) {
   return attr;
 }
 
+WuGuanZhengBaParam WuGuanParamOf(const net::CSBattleLevelWuGuanData& cs) {
+  WuGuanZhengBaParam data{.RivalRoleID = cs.RivalRoleID,
+                          .BattleUnitNum = cs.BattleCnt(),
+                          .AtkAddRatio = FP::FromFloat(cs.AtkAddRatio),
+                          .HPAddRatio = FP::FromFloat(cs.HPAddRatio),
+                          .ReduceDamageRatio = FP::FromFloat(cs.ReduceDamageRatio)};
+  for (const net::CSWuGuanBattleUnitEntry& e : cs.BattleList)
+    data.BattleUnitList.push_back({e.SlotID, e.SlotType, e.ID});
+  return data;
+}
+
+// The grotto block as the client's battle session turns it into the kernel's start data.
+MysticalGrottoCsParam GrottoParamOf(const net::CSBattleLevelMysticalGrottoData& cs) {
+  MysticalGrottoCsParam param{.Tier = cs.Tier,
+                              .FightRatioID = cs.FightRatioID,
+                              .WeaponLevel = cs.WeaponLevel,
+                              .BuffCnt = cs.BuffCnt(),
+                              .BuffList = cs.BuffList,
+                              .SkillCnt = cs.SkillCnt()};
+  for (const net::CSBattleSkillEntry& skill : cs.SkillList) param.SkillList.push_back({skill.SkillID, skill.Level});
+  return param;
+}
+
 WorldBossParam WorldBossParamOf(const net::CSBattleLevelWorldBossData& cs) {
   WorldBossParam data{.HpMaxRecordCnt = cs.HpMaxRecordCnt,
                       .HP = cs.HP,
@@ -141,6 +164,10 @@ StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLev
   }
   if (battle.worldBoss) {
     param.m_worldBossParam = std::make_shared<WorldBossParam>(WorldBossParamOf(*battle.worldBoss));
+  }
+  if (battle.wuGuan) param.m_wuGuanZhengBaParam = std::make_shared<WuGuanZhengBaParam>(WuGuanParamOf(*battle.wuGuan));
+  if (battle.mysticalGrotto) {
+    param.m_mysticalGrottoCsParam = std::make_shared<MysticalGrottoCsParam>(GrottoParamOf(*battle.mysticalGrotto));
   }
   return param;
 }

@@ -32,6 +32,9 @@ struct ServerBattle {
   std::optional<net::CSBattleLevelWorldBossData> worldBoss;
   // The ranked boss's place challenged: the boss and the rank.
   std::optional<std::pair<uint32_t, uint32_t>> rankedPlace;
+  // The martial hall's rival and its defending line-up.
+  std::optional<net::CSBattleLevelWuGuanData> wuGuan;
+  std::optional<net::CSBattleLevelMysticalGrottoData> mysticalGrotto;  // the grotto's tier, buffs and skills
 };
 
 struct RerunResult {

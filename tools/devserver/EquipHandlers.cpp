@@ -258,10 +258,11 @@ StoredEquip* Piece(StoredRole& role, uint32_t gid) {
 }
 
 bool PayCurrency(StoredRole& role, int32_t type, int32_t amount) {
-  uint32_t* wallet = type == kCurrencyGold      ? &role.gold
-                     : type == kCurrencyDiamond ? &role.diamond
-                     : type == kCurrencyQiHun   ? &role.qiHun
-                                                : nullptr;
+  uint32_t* wallet = type == kCurrencyGold          ? &role.gold
+                     : type == kCurrencyDiamond     ? &role.diamond
+                     : type == kCurrencyQiHun       ? &role.qiHun
+                     : type == kCurrencyWuGuanScore ? &role.wuGuan.score
+                                                    : nullptr;
   if (wallet == nullptr || amount < 0 || *wallet < static_cast<uint32_t>(amount)) return false;
   *wallet -= static_cast<uint32_t>(amount);
   return true;

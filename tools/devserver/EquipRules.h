@@ -19,6 +19,7 @@ constexpr int32_t kErrCannotPay = 4205;  // the role lacks the currency or the i
 constexpr int32_t kCurrencyGold = 2;
 constexpr int32_t kCurrencyDiamond = 3;
 constexpr int32_t kCurrencyQiHun = 8;
+constexpr int32_t kCurrencyWuGuanScore = 21;
 
 const ResDef::EquipConfig* PieceRow(uint32_t itemId);
 // A new piece of the item in the role's bag, at the first quality and prefix; its instance id, above every other.

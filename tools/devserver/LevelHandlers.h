@@ -27,6 +27,9 @@ bool StartModeLevel(GameContext& context, const StoredRole& role, uint32_t level
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role);
 int32_t NewBattleSeed();
 bool IsKnownLevel(uint32_t levelId);
+// Starts a level that the server itself opens (a mode's fight asked by another request): the enter push 4253
+// goes out and the battle is settled like any other. Answers its battle id, 0 for an unknown level or no role.
+uint64_t StartServerLevel(GameContext& context, uint32_t levelId);
 
 // The number the next relive of the role's running battle would have (1 for the first), or none without one; and
 // counting that relive once it is paid.

@@ -7,13 +7,17 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoadModes.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
+#include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
 
@@ -187,6 +191,9 @@ void RoleLogin(GameContext& context) {
   PushTreasures(context, *role);
   PushPveModesAtLogin(context, *role);
   PushTeamModesAtLogin(context, *role);
+  PushElementModesAtLogin(context, *role);
+  PushWuGuanAtLogin(context, *role);
+  PushGrottoAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
@@ -200,6 +207,8 @@ void RoleLogin(GameContext& context) {
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);
   PushLuckAtLogin(context);
+  PushRoadModesAtLogin(context, *role);
+  PushCelebrationAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

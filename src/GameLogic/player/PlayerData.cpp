@@ -1,4 +1,5 @@
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "GameLogic/tiangong/TianGongData.h"
 #include "GameLogic/treasure/FaBaoData.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/wuxingling/WuXingLingData.h"
 
 namespace LumoGame {
@@ -301,7 +303,10 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return static_cast<uint32_t>(std::max(0, QunYingDataMgr::Instance().CardChipNum()));
     case CurrencyType::CURRENCY_REPUTATION:
       return WorldBossDataMgr::Instance().GetCurWorldBossReputation();
-    // TODO(dungeon): 21, WuGuanDataMgr's score; 22, MysticalGrottoDataMgr's crystals.
+    case CurrencyType::CURRENCY_WUGUAN_SCORE:
+      return WuGuanDataMgr::Instance().WuGuanScore();
+    case CurrencyType::CURRENCY_MYSTICAL_GROTTO_CRYSTAL:
+      return MysticalGrottoDataMgr::Instance().m_mysticalGrottoData.m_crystal;
     default:
       return 0;
   }

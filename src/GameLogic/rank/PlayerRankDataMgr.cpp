@@ -9,6 +9,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/rank/RankConfigMgr.h"
+#include "GameLogic/wuguan/WuGuanNetMgr.h"
 #include "ZavProtoBase/PbBuf.h"
 
 namespace LumoGame {
@@ -33,9 +34,7 @@ void PlayerRankDataMgr::UpdateRankInfo(const net::CSGetPlayerRankRes& answer) {
   UpdateCostRankData(kCrossSvrConsume);
   if (auto* rankUi = GameEvent::Get<IPlayerRankUI>()) rankUi->OnPlayerRankChanged();
   if (auto* xiangYang = GameEvent::Get<IXiangYangUI>()) xiangYang->OnPlayerRankChanged();
-  if (answer.RankTypeID == kWuGuan) {
-    // TODO(dungeon): WuGuanNetMgr::WuGuanGetMatchListReq, the martial hall's match list.
-  }
+  if (answer.RankTypeID == kWuGuan) WuGuanNetMgr::Instance().WuGuanGetMatchListReq();
   if (auto* rankUi = GameEvent::Get<IPlayerRankUI>())
     rankUi->OnPlayerRankChangedByType(static_cast<net::CSRankIDCommonList>(answer.RankTypeID));
 }

@@ -6,11 +6,15 @@
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/events/IDiyTreasuryUI.h"
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IMobileBindAwardUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPingLunActUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
@@ -25,6 +29,7 @@
 #include "GameLogic/events/IXianYuanMainUI.h"
 #include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/fbact/FBActUI.h"
+#include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
@@ -55,6 +60,13 @@ constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
 constexpr auto kStoreReviewTitle = static_cast<TextDefine>(80001);
 // The ranked boss challenge's title, a row of its content's own texts.
 constexpr auto kRankedBossTitle = static_cast<TextDefine>(88001);
+// The custom boss's and the five-element cellar's titles, rows of their contents' own texts.
+constexpr auto kCustomBossTitle = static_cast<TextDefine>(87001);
+constexpr auto kCellarTitle = static_cast<TextDefine>(87002);
+// The grotto bag's title, a row of the grotto content's own texts.
+constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
+constexpr auto kShareActivityTitle = static_cast<TextDefine>(93001);
+constexpr auto kMobileBindTitle = static_cast<TextDefine>(93002);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -91,6 +103,14 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The VIP service and the store-review reward, which no screen opens.
     {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
     {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
+    // The custom boss and the five-element cellar, which no screen opens.
+    {kCustomBossTitle, [] { ICustomBossUI_Event::ShowCustomBossUI.Send(); }},
+    {kCellarTitle, [] { IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send(); }},
+    // The grotto bag, which no screen of the grotto opens.
+    {kGrottoBagTitle, [] { MysticalGrottoPackUI::Show(); }},
+    // Sharing and the phone-binding reward, which no screen opens either.
+    {kShareActivityTitle, [] { IWelfareUI_Event::ShowShareActivityUI.Send(); }},
+    {kMobileBindTitle, [] { IMobileBindAwardUI_Event::OnShowMobileBindAwardUI.Send(); }},
     {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(
@@ -103,6 +123,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
        return ActivityDataMgr::Instance().IsActivtyOpen(
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN));
      }},
+    // The secret realm, which no screen opens.
+    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
 };
 
 }  // namespace

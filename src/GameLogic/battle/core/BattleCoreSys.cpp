@@ -33,6 +33,7 @@
 #include "GameLogic/foundation/audio/AudioMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -370,9 +371,7 @@ void BattleCoreSys::ReRandomSkill(uint32_t gid) {
   });
   if (!sent) return;
   BattleEvents::OnSendReRandomSkillCmd(gid);
-  // TODO(dungeon): the martial-hall data module's re-roll count n; raised with n, then n grows by one.
-  const int32_t rerolls = m_wuGuanReRollCount++;
-  BattleEvents::SendReRandomSkill(rerolls);
+  BattleEvents::SendReRandomSkill(WuGuanDataMgr::Instance().CurrReRandomSkillCnt++);
 }
 
 void BattleCoreSys::ActorOperateOrder(uint32_t operateID, uint32_t operateType, float param1, float param2,

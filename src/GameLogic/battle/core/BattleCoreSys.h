@@ -176,7 +176,6 @@ class BattleCoreSys : public BaseLogicSys<BattleCoreSys> {
   int32_t m_pingGap = 5;
   bool m_reportPing = false;
   uint32_t m_pauseTime = 0;
-  int32_t m_wuGuanReRollCount = 0;
 };
 
 }  // namespace LumoGame

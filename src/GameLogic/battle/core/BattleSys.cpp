@@ -56,6 +56,7 @@
 #include "GameLogic/resources/ZWebGLHelper.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -322,7 +323,8 @@ LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData
     BattleHelper::WorldBossParamFromCs(*modes.worldBossParam, resData.WorldBossData);
   }
   if (resData.HasWuGuan) {
-    // TODO(dungeon): the martial-hall data module's re-roll count and battle wave become 0 first.
+    WuGuanDataMgr::Instance().CurrReRandomSkillCnt = 0;
+    WuGuanDataMgr::Instance().CurrBattleWave = 0;
     modes.wuGuanZhengBaParam = std::make_shared<WuGuanZhengBaParam>();
     BattleHelper::WuGuanZhengBaParamFromCs(*modes.wuGuanZhengBaParam, resData.WuGuanData);
   }

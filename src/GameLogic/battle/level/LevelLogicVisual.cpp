@@ -12,6 +12,7 @@
 #include "BattleCore/levels/logic/WuJinLevelLogic.h"
 #include "BattleCore/levels/random/LevelExpCalc.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "BattleCore/levels/random/LevelSkillShopParam.h"
 #include "BattleCore/skills/SkillElemData.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "GameLogic/battle/actor/GameActor.h"
@@ -29,7 +30,10 @@
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPvpUI.h"
+#include "GameLogic/events/IWuGuanUI.h"
+#include "GameLogic/events/IXDXDUI.h"
 #include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -156,8 +160,10 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
       return OnWaveCount(*param);
     case EntityVisualEvent::LEVEL_WORLD_BOSS_SYNC_HP:
       return OnWorldBossHp(*param);
+    case EntityVisualEvent::LEVEL_XIANDAOXUNDAN_BUY_SKILL_SHOP:
+      return OnSkillShop(*param);
     // The secret-realm and guard-blitz modes are never on (IsMiJing and IsGuardBlitz are false), so their
-    // score events reach no window; the XianDao skill shop has no action.
+    // score events reach no window.
     case EntityVisualEvent::ACTOR_TEAM_GAIN_EFFECT:
       if (const auto* gain = ObjectAs<BattleCore::BattleTeamGainParam>(*param)) OnTeamGainStateChanged(*gain);
       return;
@@ -176,8 +182,11 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
         if (auto* ui = GameEvent::Get<IPvpUI>()) ui->SendBattlePvpPlayerInfo(info->Info);
       }
       return;
+    case EntityVisualEvent::LEVEL_WUGUANZHENGBA_SET_RANDOM_WAVE:
+      // The rival's units in wave order, 0 for a fence wave.
+      WuGuanDataMgr::Instance().SetBattleUnitCfgList(std::get_if<std::vector<int32_t>>(param));
+      return;
     default:
-      // TODO(dungeon): 1037 the martial hall's wave.
       return;
   }
 }
@@ -190,6 +199,15 @@ void LevelLogicVisual::OnSkillOffer(const VisualEventParam& param,
   if (m_isVisitMode || !host || !offer) return;
   if (offer->RoleId != RoleIdOf(host->GetMainPlayerEntity())) return;
   (host->GetLevelMgr().LearnSkillCtrl().*take)(std::move(offer));
+}
+
+// The rotating level's skill shop opens for the local player's own offers.
+void LevelLogicVisual::OnSkillShop(const VisualEventParam& param) {
+  ILevelBattleHost* host = RunningHost();
+  const auto* offer = ObjectAs<BattleCore::LevelSkillShopEventParam>(param);
+  if (m_isVisitMode || !host || !offer) return;
+  if (offer->RoleId != RoleIdOf(host->GetMainPlayerEntity())) return;
+  if (auto* ui = GameEvent::Get<IXDXDUI>()) ui->ShowXDXDSkillShopUI(*offer);
 }
 
 void LevelLogicVisual::OnShowRelive(const VisualEventParam& param) {
@@ -273,16 +291,17 @@ void LevelLogicVisual::OnRollSkill(const VisualEventParam& param) {
     ui->ShowEndlessStartSkillUI(*roll);
   } else if (host->IsWorldBoss()) {
     ui->ShowWorldBossLearnSkill(*roll);
+  } else if (host->IsWuGuanZhengBa()) {
+    WuGuanDataMgr::Instance().SetBattleSkillList(roll);
+    if (auto* wuGuan = GameEvent::Get<IWuGuanUI>()) wuGuan->ShowWuGuanBattleStartUI(*roll);
   }
-  // TODO(dungeon): in a martial-hall contest WuGuanDataMgr.SetBattleSkillList(roll) and
-  // IWuGuanUI.ShowWuGuanBattleStartUI(roll).
 }
 
 void LevelLogicVisual::OnWaveCount(const VisualEventParam& param) {
   ILevelBattleHost* host = GetLevelBattleHost();
   std::optional<int32_t> wave = IntOf(param);
   if (!host || !wave) return;
-  // TODO(dungeon): in a martial-hall contest WuGuanDataMgr.CurrBattleWave = wave before the window.
+  if (host->IsWuGuanZhengBa()) WuGuanDataMgr::Instance().CurrBattleWave = *wave;
   if (host->IsEndless() || host->IsWuGuanZhengBa() || host->IsXianDaoXunDan()) {
     if (auto* ui = GameEvent::Get<IBattleUI>()) ui->RefreshWaveCount(*wave);
   }

@@ -1,5 +1,6 @@
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -9,6 +10,7 @@
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/teamboss/ExperiencHellDataMgr.h"
+#include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -29,8 +31,10 @@ bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
       return EndlessDataMgr::Instance().EndLessIsRed();
     case 113:
       return ExperiencHellDataMgr::Instance().IsFirstPassAwardRed();
-    case 104:  // TODO(dungeon): WuGuanDataMgr::WuGuanIsHaveRed()
-    case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
+    case 104:
+      return WuGuanDataMgr::Instance().WuGuanIsHaveRed();
+    case 114:
+      return MysticalGrottoDataMgr::Instance().IsHaveRed();
     default:
       return false;
   }

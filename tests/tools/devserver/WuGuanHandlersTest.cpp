@@ -1,0 +1,133 @@
+// The martial hall's requests on the development server, against the client's own hall tables: battles bought
+// within the day's limit and paid, a line-up checked slot by slot and a change a time, the idle income by whole
+// cycles and never early, units and slots unlocked by their rule or price, and battles settled without a fight.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "GameProto/net/MartialHall.h"
+#include "VeteranHandlerFixture.h"
+#include "devserver/WuGuanHandlers.h"
+
+namespace devserver::testing {
+namespace {
+
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t Today() { return (Now() - 75600) / 86400; }
+
+class WuGuanHandlersTest : public VeteranHandlerFixture {
+ protected:
+  WuGuanHandlersTest() {
+    Change([](StoredRole& role) {
+      role.wuGuan = {.day = Today()};
+      role.diamond = 1000;
+      role.gold = 1000;
+    });
+  }
+
+  static std::array<net::CSBattleSlotEntry, 6> Lineup(int32_t a, int32_t b, int32_t c) {
+    return {{{1, a}, {2, b}, {3, c}, {4, 0}, {5, 0}, {6, 0}}};
+  }
+};
+
+TEST_F(WuGuanHandlersTest, BattlesAreBoughtWithinTheDaysLimitAtTheFlatPrice) {
+  Send(net::CSWuGuanBuyChallengeCntReq{.BuyCnt = 4});
+  EXPECT_EQ(Role().wuGuan.bought, 0) << "three can be bought a day";
+  Send(net::CSWuGuanBuyChallengeCntReq{.BuyCnt = 0});
+  EXPECT_EQ(Role().wuGuan.bought, 0);
+  Send(net::CSWuGuanBuyChallengeCntReq{.BuyCnt = 2});
+  EXPECT_EQ(Role().wuGuan.bought, 2);
+  EXPECT_EQ(Role().diamond, 1000u - 2 * 20);
+  Change([](StoredRole& role) { role.diamond = 10; });
+  Send(net::CSWuGuanBuyChallengeCntReq{.BuyCnt = 1});
+  EXPECT_EQ(Role().wuGuan.bought, 2) << "a purchase the role cannot pay is refused";
+}
+
+TEST_F(WuGuanHandlersTest, ALineUpIsCheckedSlotBySlotAndCostsOneOfTheDaysChanges) {
+  const struct {
+    std::array<net::CSBattleSlotEntry, 6> lineup;
+    bool saved;
+    const char* why;
+  } cases[] = {
+      {Lineup(2, 2, 0), false, "a disciple in a guardian slot"},
+      {Lineup(1, 0, 1), false, "one unit twice"},
+      {Lineup(9001, 0, 0), false, "a unit not unlocked"},
+      {{{{4, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}, false, "a locked slot"},
+      {Lineup(3, 2, 1), true, "the default units moved round"},
+  };
+  for (const auto& c : cases) {
+    Send(net::CSWuGuanSetBattleSlotReq{.BattleList = c.lineup});
+    EXPECT_EQ(Role().wuGuan.changes, c.saved ? 1 : 0) << c.why;
+  }
+  EXPECT_EQ(Role().wuGuan.lineup.at(1), 3);
+  Change([](StoredRole& role) { role.wuGuan.changes = 3; });
+  Send(net::CSWuGuanSetBattleSlotReq{.BattleList = Lineup(1, 2, 3)});
+  EXPECT_EQ(Role().wuGuan.lineup.at(1), 3) << "no change left today";
+}
+
+TEST_F(WuGuanHandlersTest, TheIdleIncomePaysWholeCyclesAndIsNeverDrawnEarly) {
+  Change([](StoredRole& role) { role.wuGuan.lastDraw = Now() - 300; });
+  Send(net::CSWuGuanDrawHangBootyReq{});
+  EXPECT_EQ(Role().wuGuan.score, 0u) << "less than the least draw";
+  Change([](StoredRole& role) { role.wuGuan.lastDraw = Now() - 3700; });
+  Send(net::CSWuGuanDrawHangBootyReq{});
+  EXPECT_EQ(Role().wuGuan.score, 12u) << "six cycles of the unplaced band's 2";
+  EXPECT_GE(Role().wuGuan.lastDraw, Now() - 1);
+  Change([](StoredRole& role) { role.wuGuan.lastDraw = 0; });
+  Send(net::CSWuGuanDrawHangBootyReq{});
+  EXPECT_EQ(Role().wuGuan.score, 12u + 28800 / 600 * 2) << "at most the cap of accrued time";
+}
+
+TEST_F(WuGuanHandlersTest, UnitsAndSlotsOpenByTheirRuleOrForTheirPrice) {
+  Send(net::CSWuGuanUnlockUnitReq{.UnitID = 9001});
+  EXPECT_TRUE(Role().wuGuan.units.empty()) << "three battles first";
+  Change([](StoredRole& role) { role.wuGuan.battles = 3; });
+  Send(net::CSWuGuanUnlockUnitReq{.UnitID = 9001});
+  Send(net::CSWuGuanUnlockUnitReq{.UnitID = 9002});  // 500 gold
+  EXPECT_EQ(Role().wuGuan.units, (std::vector<int32_t>{9001, 9002}));
+  EXPECT_EQ(Role().gold, 500u);
+  Send(net::CSWuGuanUnlockUnitReq{.UnitID = 9002});
+  EXPECT_EQ(Role().gold, 500u) << "an unlocked unit is not paid again";
+
+  // Slot 4 opens free after two battles (met here), slot 6 after five (bought for 150 diamonds).
+  Send(net::CSWuGuanUnlockSlotReq{.SlotID = 4});
+  Send(net::CSWuGuanUnlockSlotReq{.SlotID = 6});
+  EXPECT_EQ(Role().wuGuan.slots, (std::vector<int32_t>{4, 6}));
+  EXPECT_EQ(Role().diamond, 1000u - 150);
+}
+
+TEST_F(WuGuanHandlersTest, AQuickBattleTakesTheRivalsPlaceAndASweepNeedsAHighPlace) {
+  Send(net::CSWuGuanSaoDangReq{.ullRoleID = 16});
+  EXPECT_EQ(Role().wuGuan.used, 0) << "an unplaced role cannot sweep";
+  Send(net::CSWuGuanQuickBattleReq{.ullRoleID = 3, .LevelID = 4001});
+  EXPECT_EQ(Role().wuGuan.rank, 0) << "place 3 is not among the rivals of an unplaced role";
+  Send(net::CSWuGuanQuickBattleReq{.ullRoleID = 16, .LevelID = 4001});
+  const StoredWuGuan hall = Role().wuGuan;
+  EXPECT_EQ(hall.rank, 16);
+  EXPECT_EQ(hall.used, 1);
+  EXPECT_EQ(hall.battles, 1);
+  EXPECT_EQ(hall.score, 30u);
+  ASSERT_EQ(hall.records.size(), 1u);
+  EXPECT_EQ(hall.records[0].lastRank, 0);
+  EXPECT_TRUE(hall.records[0].victory);
+
+  Change([](StoredRole& role) { role.wuGuan.used = 5; });
+  Send(net::CSWuGuanQuickBattleReq{.ullRoleID = 11, .LevelID = 4001});
+  EXPECT_EQ(Role().wuGuan.rank, 16) << "no battle left today";
+}
+
+TEST_F(WuGuanHandlersTest, TheBoardPlacesTheRoleAmongTheRobots) {
+  Change([](StoredRole& role) { role.wuGuan.rank = 2; });
+  net::CSGetPlayerRankRes board;
+  const StoredRole role = Role();
+  FillWuGuanBoard(&role, 3, board);
+  ASSERT_EQ(board.RankList.size(), 3u);
+  EXPECT_EQ(board.RankList[0].BaseData.WeaponID, 0) << "a robot";
+  EXPECT_EQ(board.RankList[1].BaseData.RoleID, role.roleId);
+  EXPECT_NE(board.RankList[1].BaseData.WeaponID, 0);
+  EXPECT_EQ(board.SelfData.Ranking, 2);
+}
+
+}  // namespace
+}  // namespace devserver::testing
