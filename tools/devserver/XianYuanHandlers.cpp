@@ -2,7 +2,8 @@
 // guardian monsters until a player takes them. A role challenges a place with one of its daily battles (more are
 // bought with diamonds); the battle runs through the level flow, and a win that the re-run confirms takes the place,
 // while the player who held it moves to the challenger's old place. Two sample players hold places from the start.
-// The free and the paid gift, and the last ten battle records of each role, complete the mode.
+// The free and the paid gift, and the last ten battle records of each role, complete the mode. The activity runs
+// from the start of each server day for a week, so every request comes while it is open.
 
 #include <algorithm>
 #include <ctime>
@@ -36,7 +37,6 @@ constexpr uint32_t kDaySeconds = 86400;
 constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr size_t kMostRecords = 10;
 constexpr uint32_t kFightPerLevel = 1200;
-constexpr int32_t kErrNotOpen = static_cast<int32_t>(TextDefine::ID_LABEL_XIANYUAN_RESET_TIP);
 constexpr int32_t kErrNoPlace = static_cast<int32_t>(TextDefine::ID_LABEL_XIANYUAN_CHOOSE_CHALLANGE);
 constexpr int32_t kErrNoBattle = static_cast<int32_t>(TextDefine::ID_LABEL_XIANYUAN_BUY_FIGHT_TIP);
 constexpr int32_t kErrBought = static_cast<int32_t>(TextDefine::ID_LABEL_FB_ALREADY_GET);
@@ -156,8 +156,6 @@ void AddRecord(StoredXianYuan& x, uint32_t boss, uint32_t rank, const std::strin
   if (x.records.size() > kMostRecords) x.records.erase(x.records.begin());
 }
 
-bool ActivityOpen() { return true; }  // the mode runs all week on the development server
-
 void Records(GameContext& context) {
   net::CSGetXianYuanRecordRes res;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
@@ -215,7 +213,6 @@ void BuyBattle(GameContext& context) {
   ChangeRole(
       context, net::CSBuyXianYuanBattleCountRes{},
       [price](StoredRole& role) {
-        if (!ActivityOpen()) return kErrNotOpen;
         if (role.diamond < price) return kErrDiamonds;
         NewDay(role.xianYuan);
         role.diamond -= price;
@@ -230,7 +227,6 @@ void BuyBattle(GameContext& context) {
 
 int32_t CheckChallenge(StoredRole& role, const net::CSXianYuanBattleReq& req) {
   const auto* row = PlaceRow(req.XianYuanID, req.XianYuanRank);
-  if (!ActivityOpen()) return kErrNotOpen;
   if (row == nullptr || req.XianYuanRank == 0) return kErrNoPlace;
   const StoredXianYuan& x = role.xianYuan;
   if (x.bossId == req.XianYuanID && x.rank == req.XianYuanRank) return kErrNoPlace;  // its own place

@@ -129,6 +129,14 @@ TEST(FeatureOpeningTest, OnlyTheStagesTheProgressListsCanBeStarted) {
   EXPECT_FALSE(devserver::StageReached(role, 1013));
 }
 
+TEST(FeatureOpeningTest, TheTeamBossChaptersOpenAtLevelTwentyFive) {
+  StoredRole role;
+  role.level = 24;
+  EXPECT_FALSE(devserver::IsFeatureOpen(role, 113, Now()));
+  role.level = 25;
+  EXPECT_TRUE(devserver::IsFeatureOpen(role, 113, Now()));
+}
+
 TEST(FeatureOpeningTest, TheShenJiOpenAtLevelFive) {
   StoredRole role;
   role.level = 4;
