@@ -13,22 +13,29 @@
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/pvp/PvpConfigMgr.h"
+#include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/bianshen/BianShenConfigMgr.h"
 #include "GameLogic/chat/ChatConfigMgr.h"
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/ResBinUtil.h"
+#include "GameLogic/customboss/CustomBossCfgMgr.h"
 #include "GameLogic/danyao/DanYaoConfigMgr.h"
+#include "GameLogic/elementteam/ElementTeamCfgMgr.h"
 #include "GameLogic/equipment/AttrDataConfigMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElemCellarConfigMgr.h"
 #include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
+#include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
+#include "GameLogic/hell/HellLevelCfgMgr.h"
 #include "GameLogic/herocard/CardConfigMgr.h"
 #include "GameLogic/home/FuncOpenCfgMgr.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
 #include "GameLogic/horse/HorseCfgMgr.h"
 #include "GameLogic/jingmai/JingMaiCfgMgr.h"
 #include "GameLogic/martialarts/WuXueConfigMgr.h"
+#include "GameLogic/mijing/MiJingConfigMgr.h"
 #include "GameLogic/pet/ChongWuConfigMgr.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
@@ -43,6 +50,7 @@
 #include "GameLogic/spirit/SpiritConfigMgr.h"
 #include "GameLogic/summon/SummonCfgMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperiencHellConfigMgr.h"
 #include "GameLogic/testing/BuiltTables.h"
 #include "GameLogic/tianfu/TianFuConfigMgr.h"
 #include "GameLogic/tiangong/TianGongConfigMgr.h"
@@ -54,6 +62,8 @@
 #include "GameLogic/wuguan/WuGuanCfgMgr.h"
 #include "GameLogic/wuxingling/WuXingLingCfgMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingCfgMgr.h"
+#include "GameLogic/xiandao/XianDaoConfigMgr.h"
+#include "GameLogic/xianyuan/XianYuanConfigMgr.h"
 
 namespace LumoGame {
 namespace {
@@ -94,6 +104,21 @@ class FeatureTables : public ::testing::Environment {
     ChatConfigMgr::Instance().GetChannelCfg(0);
   }
 
+  // The grotto's layouts, cells, contents, items, tiers, rewards, gifts and parameters.
+  static void TouchGrottoTables() {
+    auto& grotto = MysticalGrottoConfigMgr::Instance();
+    grotto.GetGrottoGridContentCfgByID(0);
+    grotto.GetGrottoGridWeightcfgByID(0);
+    grotto.GetGrottoCostCfgByID(0);
+    grotto.GetGrottoSpecialItemConfig(0);
+    grotto.GetGrottoBaseCfgByID(0);
+    grotto.GetGrottoShowBootyByTier(0);
+    grotto.GetMysticalGrottoGiftConfig(0);
+    grotto.GetMysticalGrottoParamcfgByID(0);
+    grotto.MysticalGrottoRankList();
+    grotto.MysticalGrottoBootyList();
+  }
+
   // The magic treasures, the older treasure model and the star skills' texts.
   static void TouchTreasureTables() {
     auto& treasures = FaBaoNewConfigMgr::Instance();
@@ -132,6 +157,18 @@ class FeatureTables : public ::testing::Environment {
     sect.GetMenPaiGroupConfigs(0);
   }
 
+  // The custom boss's, the element team's and the cellar's tables.
+  static void TouchElementModeTables() {
+    auto& boss = CustomBossCfgMgr::Instance();
+    boss.GetCustomBossList();
+    boss.GetBuffListByBossId(0);
+    boss.GetAwardConfigs();
+    boss.GetParamConfig(0);
+    ElementTeamCfgMgr::Instance().GetTowerConfig(1);
+    ElementTeamCfgMgr::Instance().GetParamCfg(0);
+    FiveElemCellarConfigMgr::Instance().GetIntParam(ResDef::WuXingDungeonFuncID::WX_DUNGEON_INIT_ITEM_COUNT);
+    BuffConfigMgr::Instance();  // the cellar's buff line reads the buffs' attributes
+  }
   static void TouchModelTables() {
     ActorConfigs::GetModelConfig(1);
     ActorConfigs::GetWeaponModelConfig(0);
@@ -268,6 +305,16 @@ class FeatureTables : public ::testing::Environment {
     shenJi.GetShenJiFuncParam(ResDef::ShenJiFuncID::SHENJI_FUNC_CREATE_CD);
     TouchTreasureTables();
     XiaKeXingCfgMgr::Instance().GetAllPrivilegeCfgs();
+    auto& xianDao = XianDaoConfigMgr::Instance();  // the rotating levels' shops, goods, parameters and rotations
+    xianDao.GetXianDaoShopConfig(0, 0);
+    xianDao.GetXianDaoSkillGoodsConfigs(0, 0);
+    xianDao.GetParamConfig(0u);
+    xianDao.GetXianDaoLevelRotateConfig(0);
+    BuffConfigMgr::Instance().GetBuffConfig(0);  // the skill shop's defence icons and its ore
+    CollectItemConfigMgr::Instance().GetItemCfg(0);
+    // The secret realm's and the hell levels' parameters.
+    MiJingConfigMgr::Instance().GetParamConfig(ResDef::MiJingFuncID::MiJingFreeCount);
+    HellLevelCfgMgr::Instance().GetHellLevelParam(ResDef::HellFuncIdDef::HellLevelRandomSkillTime);
     auto& hall = WuGuanCfgMgr::Instance();  // the martial hall's units, slots, bands and parameters
     hall.GetAllWuGuanUnitCfg();
     hall.GetWuGuanUnitCfgsByUnitType(0);
@@ -279,6 +326,14 @@ class FeatureTables : public ::testing::Environment {
     boss.GetBossCfg(0);
     boss.WorldBossRankList();
     boss.WorldBossStageBootyList();
+    ExperiencHellConfigMgr::Instance().GetTeamBossAward(0);  // the team-boss awards and the ranked bosses
+    auto& ranked = XianYuanConfigMgr::Instance();
+    ranked.GetXianYuanBaseConfig(0);
+    ranked.GetXianYuanRankConfig(0, 0);
+    ranked.GetXianYuanGiftConfig(0);
+    ranked.GetIntParam(ResDef::XianYuanParam::XIANYUAN_PARAM_BATTLE_NUM_PRICE);
+    TouchElementModeTables();
+    TouchGrottoTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }
@@ -317,6 +372,7 @@ void test::LoadBuiltLevelTables() {
   levels.GetTongRenZhenParamConfig(0);  // the endless waves' parameters, waves and board rewards
   levels.GetTongRenBaseConfig().RawList();
   levels.GetAllTongRenRankBootyConfig();
+  levels.GetLevelWaves(0, 0);            // the waves, whose stages the rotating levels' shops follow
   levels.GetAllWuGuanRankBootyConfig();  // the martial hall's season rewards
   ResBinUtil::SetSource(nullptr);
 }

@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +9,7 @@
 #include "GameProto/CSPkg.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Heartbeat.h"
+#include "ScratchFolder.h"
 #include "tables/RecordIndex.h"
 #include "tables/TableCompiler.h"
 
@@ -49,7 +49,7 @@ DumpRun Dump(const std::string& args) {
 }
 
 std::filesystem::path Write(const std::string& name, std::span<const uint8_t> bytes) {
-  const auto path = std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "-" + name);
+  const auto path = LumoTools::testing::ScratchFolder() / name;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   return path;
 }

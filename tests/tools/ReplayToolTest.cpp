@@ -2,8 +2,6 @@
 // re-runs the recording. The tool is built with the sanitizers in the test preset, so these runs also check that
 // casters dying with bullets in flight, drops, level-ups and battles cut off mid-fight stay clean.
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,6 +11,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -47,9 +47,7 @@ std::string LastLine(const std::string& out) {
 }
 
 // Named per process: other checkouts may run this suite at the same time.
-std::string TempFile(const std::string& name) {
-  return (std::filesystem::path(testing::TempDir()) / (std::to_string(getpid()) + "-" + name)).string();
-}
+std::string TempFile(const std::string& name) { return (LumoTools::testing::ScratchFolder() / name).string(); }
 
 int Number(const std::map<std::string, std::string>& words, const std::string& key) {
   auto it = words.find(key);

@@ -11,10 +11,14 @@
 #include <sstream>
 
 #include "devserver/CultivationStore.h"
+#include "devserver/ElementModesStore.h"
+#include "devserver/GrottoStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/PveModeStore.h"
+#include "devserver/RoadModeStore.h"
 #include "devserver/SampleData.h"
 #include "devserver/SectStore.h"
+#include "devserver/TeamModeStore.h"
 #include "devserver/TreasureStore.h"
 #include "devserver/WuGuanStore.h"
 
@@ -325,7 +329,11 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadSect(j.value("sect", json::object()), r.sect);
   ReadTreasures(j, r.treasures);
   ReadPveModes(j, r);
+  ReadTeamModes(j, r);
+  ReadElementModes(j, r.elementModes);
+  ReadRoadModes(j, r);
   ReadWuGuan(j.value("wuGuan", json::object()), r.wuGuan);
+  ReadGrotto(j, r.grotto);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -577,7 +585,11 @@ json RoleJson(const StoredRole& r) {
           {"social", SocialJson(r.social)},
           {"treasures", TreasuresJson(r.treasures)},
           {"pveModes", PveModesJson(r)},
-          {"wuGuan", WuGuanJson(r.wuGuan)}};
+          {"teamModes", TeamModesJson(r)},
+          {"elementModes", ElementModesJson(r.elementModes)},
+          {"roadModes", RoadModesJson(r)},
+          {"wuGuan", WuGuanJson(r.wuGuan)},
+          {"grotto", GrottoJson(r.grotto)}};
 }
 
 StoredRole RoleFrom(const json& j) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/ElementModesStore.h"
 #include "devserver/StoredShop.h"
 
 namespace devserver {
@@ -401,6 +402,52 @@ struct StoredWorldBoss {
   int32_t adFights = 0;
   uint64_t totalDamage = 0;
 };
+// The rotating levels of a role: the day (server days) its challenges are of, those used and those bought.
+struct StoredXianDao {
+  uint32_t day = 0;
+  int32_t used = 0;
+  int32_t bought = 0;
+};
+// The hero road of a role: the switch, the value held, the day and the value earned on it, and by level.
+struct StoredHeroRoad {
+  bool isXiaKe = false;
+  uint32_t value = 0;
+  uint32_t day = 0;
+  uint32_t dailyValue = 0;
+  std::map<uint32_t, uint32_t> levelValues;
+};
+// The secret realm of a role: today's battles, the best scores of today and of all time, and the score held.
+struct StoredSecretRealm {
+  uint32_t day = 0;
+  int32_t battles = 0;
+  uint32_t bestToday = 0;
+  uint32_t bestEver = 0;
+  uint32_t score = 0;
+};
+
+// The team-boss awards a role has claimed, by level.
+struct StoredTeamBossClaim {
+  bool firstPass = false;
+  bool personal = false;
+};
+// The ranked boss challenge of a role: its place (boss 0 or rank 0: none), the day (server days) its counts are of,
+// the challenges bought that day, the gifts bought, and its battle records, oldest first.
+struct StoredXianYuanRecord {
+  uint32_t time = 0;
+  uint32_t bossId = 0;
+  uint32_t rank = 0;
+  std::string name;
+  int32_t status = 0;
+};
+struct StoredXianYuan {
+  uint32_t bossId = 0;
+  uint32_t rank = 0;
+  uint32_t day = 0;
+  uint32_t used = 0;
+  uint32_t bought = 0;
+  std::vector<uint32_t> gifts;
+  std::vector<StoredXianYuanRecord> records;
+};
 
 // The martial-hall ladder of a role: its place (0: not placed), score, unlocked units and bought slots, the
 // defence line-up by slot, the battles fought, today's battles, purchases and line-up changes, the last draw of
@@ -425,6 +472,35 @@ struct StoredWuGuan {
   int32_t changes = 0;
   uint32_t lastDraw = 0;
   std::vector<StoredWuGuanRecord> records;
+};
+
+// One decided cell of the grotto grid (column and row from 1, the content row of the cost table, its state).
+struct StoredGrottoCell {
+  int32_t x = 0;
+  int32_t y = 0;
+  uint32_t type = 0;
+  int32_t state = 0;
+  uint32_t id = 0;
+};
+// The grotto run of a role: its tier and grid, the skills and buffs gathered, stamina and purchases of the server
+// day `day`, the crystals and the gifts bought by goods id.
+struct StoredGrotto {
+  bool started = false;
+  uint32_t tier = 0;
+  uint32_t gridId = 0;
+  int32_t levelId = 0;
+  bool succ = false;
+  uint32_t weaponLevel = 0;
+  uint32_t stma = 0;
+  uint32_t buyStma = 0;
+  uint32_t rolls = 0;  // skill re-rolls used
+  uint32_t resets = 0;
+  uint32_t crystal = 0;
+  uint32_t day = 0;
+  uint32_t draws = 0;  // draws made, which seed the next offer
+  std::vector<uint32_t> skills;
+  std::vector<StoredGrottoCell> cells;
+  std::map<uint32_t, uint32_t> gifts;
 };
 
 struct StoredRole {
@@ -493,7 +569,14 @@ struct StoredRole {
   StoredTreasures treasures;
   StoredEndless endless;
   StoredWorldBoss worldBoss;
+  std::map<uint32_t, StoredTeamBossClaim> teamBossClaims;
+  StoredXianYuan xianYuan;
+  StoredElementModes elementModes;
+  StoredXianDao xianDao;
+  StoredHeroRoad heroRoad;
+  StoredSecretRealm secretRealm;
   StoredWuGuan wuGuan;
+  StoredGrotto grotto;
 };
 
 // The role's held count of an item, over all its stacks.

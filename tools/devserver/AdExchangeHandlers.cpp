@@ -7,6 +7,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/OfferAdvert.h"
 #include "GameProto/net/Shop.h"
+#include "GameProto/res/Currency.h"
 #include "GameProto/res/ExchangeShop.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
@@ -25,6 +26,7 @@ constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); 
 constexpr int32_t kErrGoods = Refusal(TextDefine::ID_TIPS_SHOP_UNKNOWN_GOODS);
 constexpr int32_t kErrMoney = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrLimit = Refusal(TextDefine::ID_TIPS_SHOP_LIMIT_REACHED);
+constexpr uint8_t kHuntExchangeShop = 10;
 
 const net::CSAdConfigEntry* AdConfig(int32_t type) {
   const auto& ads = ShopSample().ads;
@@ -67,6 +69,9 @@ void WatchAdReward(GameContext& context) {
 
 // ---- exchange shops ----
 
+// The hero cards keep the card shop: its price is in card chips and it sells cards.
+constexpr auto kCardShop = static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_CARD);
+
 net::CSQueryExchangeShopRes ExchangePage(const StoredRole& role, uint8_t type) {
   net::CSQueryExchangeShopRes page{.Type = type};
   auto refreshes = role.shop.exchangeRefreshes.find(type);
@@ -91,9 +96,21 @@ bool KnownExchangeShop(uint8_t type) {
 
 void QueryExchangeShop(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSQueryExchangeShopReq>();
+  if (req != nullptr && req->Type == kCardShop) {
+    QueryCardExchange(context);
+    return;
+  }
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
   if (req == nullptr || !role || !KnownExchangeShop(req->Type)) return;
   context.Reply(ExchangePage(*role, req->Type));
+}
+
+// The treasure hunt's score is kept with the hunt, not in the role's wallet.
+bool PayExchange(StoredRole& role, uint8_t currency, int32_t price) {
+  if (currency == static_cast<uint8_t>(ResDef::CurrencyType::CURRENCY_TREASURE_SCORE)) {
+    return PayHuntScore(role.roleId, static_cast<uint32_t>(price));
+  }
+  return equip::PayCurrency(role, currency, price);
 }
 
 int32_t ExchangeBuy(StoredRole& role, const net::CSExchangeShopBuyReq& req) {
@@ -105,8 +122,7 @@ int32_t ExchangeBuy(StoredRole& role, const net::CSExchangeShopBuyReq& req) {
   const auto num = static_cast<uint32_t>(req.ExchangeShopItemNum);
   if (entry->BuyLimitCnt != 0 && entry->BuyCnt + num > entry->BuyLimitCnt) return kErrLimit;
   const int64_t price = int64_t{entry->CurrencyCount} * num;
-  if (price > INT32_MAX || !equip::PayCurrency(role, entry->CurrencyType, static_cast<int32_t>(price)))
-    return kErrMoney;
+  if (price > INT32_MAX || !PayExchange(role, entry->CurrencyType, static_cast<int32_t>(price))) return kErrMoney;
   role.shop.exchangeBought[req.Type][entry->ExchangeShopItemNO] += num;
   GiveItems(role, entry->ItemID, entry->ItemCnt * num);
   return 0;
@@ -115,6 +131,10 @@ int32_t ExchangeBuy(StoredRole& role, const net::CSExchangeShopBuyReq& req) {
 void ExchangeShopBuy(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSExchangeShopBuyReq>();
   const net::CSExchangeShopBuyReq body = req ? *req : net::CSExchangeShopBuyReq{};
+  if (body.Type == kCardShop) {
+    BuyCardExchange(context);
+    return;
+  }
   net::CSExchangeShopBuyRes res;
   for (const auto& entry : ExchangePage(StoredRole{}, body.Type).ExchangeShopData.AllItemData.ExchangeShopItemData) {
     if (entry.ExchangeShopItemNO == body.ExchangeShopItemNO && body.ExchangeShopItemNum > 0) {
@@ -131,6 +151,7 @@ void ExchangeShopBuy(GameContext& context) {
         PushEquipQiHun(context, role);
         if (body.Type == static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_WUGUAN))
           PushWuGuanData(context, role);  // the ladder's score is spent here
+        if (body.Type == kHuntExchangeShop) PushHuntData(context);
         context.Push(ExchangePage(role, body.Type));
       });
 }
@@ -138,6 +159,10 @@ void ExchangeShopBuy(GameContext& context) {
 void ExchangeShopRefresh(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSExchangeShopRefreshReq>();
   const uint8_t type = req ? req->Type : 0;
+  if (type == kCardShop) {
+    RefreshCardExchange(context);
+    return;
+  }
   ChangeRole(
       context, net::CSExchangeShopRefreshRes{.Type = type},
       [&](StoredRole& role) {

@@ -76,6 +76,18 @@ WuGuanZhengBaParam WuGuanParamOf(const net::CSBattleLevelWuGuanData& cs) {
   return data;
 }
 
+// The grotto block as the client's battle session turns it into the kernel's start data.
+MysticalGrottoCsParam GrottoParamOf(const net::CSBattleLevelMysticalGrottoData& cs) {
+  MysticalGrottoCsParam param{.Tier = cs.Tier,
+                              .FightRatioID = cs.FightRatioID,
+                              .WeaponLevel = cs.WeaponLevel,
+                              .BuffCnt = cs.BuffCnt(),
+                              .BuffList = cs.BuffList,
+                              .SkillCnt = cs.SkillCnt()};
+  for (const net::CSBattleSkillEntry& skill : cs.SkillList) param.SkillList.push_back({skill.SkillID, skill.Level});
+  return param;
+}
+
 WorldBossParam WorldBossParamOf(const net::CSBattleLevelWorldBossData& cs) {
   WorldBossParam data{.HpMaxRecordCnt = cs.HpMaxRecordCnt,
                       .HP = cs.HP,
@@ -154,6 +166,9 @@ StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLev
     param.m_worldBossParam = std::make_shared<WorldBossParam>(WorldBossParamOf(*battle.worldBoss));
   }
   if (battle.wuGuan) param.m_wuGuanZhengBaParam = std::make_shared<WuGuanZhengBaParam>(WuGuanParamOf(*battle.wuGuan));
+  if (battle.mysticalGrotto) {
+    param.m_mysticalGrottoCsParam = std::make_shared<MysticalGrottoCsParam>(GrottoParamOf(*battle.mysticalGrotto));
+  }
   return param;
 }
 

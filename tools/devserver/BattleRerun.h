@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "GameProto/net/Battle.h"
 
@@ -29,8 +30,11 @@ struct ServerBattle {
   // The mode blocks the enter push carried: where an endless battle starts, the world boss it fights.
   std::optional<net::CSBattleLevelWuJingData> wuJing;
   std::optional<net::CSBattleLevelWorldBossData> worldBoss;
+  // The ranked boss's place challenged: the boss and the rank.
+  std::optional<std::pair<uint32_t, uint32_t>> rankedPlace;
   // The martial hall's rival and its defending line-up.
   std::optional<net::CSBattleLevelWuGuanData> wuGuan;
+  std::optional<net::CSBattleLevelMysticalGrottoData> mysticalGrotto;  // the grotto's tier, buffs and skills
 };
 
 struct RerunResult {

@@ -6,7 +6,9 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/net/Shop.h"
 #include "devserver/AccountStore.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -101,6 +103,9 @@ Response ChargeService::Pay(const Request& request) const {
     OnSpringCharge(context, goods.GoodsID);
     OnSnatchCharge(context, goods.Price);
     OnGreatAdventureCharge(context, goods.GoodsID);
+    OnCellarCharge(context, goods.GoodsID);
+    OnGrottoCharge(context, goods.GoodsID);
+    OnCelebrationCharge(context, goods.GoodsID);
   });
   if (!delivered) {
     std::lock_guard lock(mutex_);

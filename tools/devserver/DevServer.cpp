@@ -12,6 +12,7 @@ DevServer::DevServer(const DevServerOptions& options, LogSink log)
           accounts_, [this] { return game_.Port(); }, [this] { return game_.WebSocketPort(); }),
       loginTexts_([this] { return http_.BaseUrl(); }),
       charge_(accounts_, game_),
+      phone_(accounts_, game_),
       http_(MakeRouter(), options.port, std::move(log)) {
   game_.SetGmAllowed(options.allowGm);
 }
@@ -26,6 +27,7 @@ Router DevServer::MakeRouter() const {
   loginTexts_.AddRoutes(router);
   photos_.AddRoutes(router);
   charge_.AddRoutes(router);
+  phone_.AddRoutes(router);
   return router;
 }
 

@@ -18,6 +18,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HttpServer.h"
 #include "devserver/LoginTextService.h"
+#include "devserver/PhoneService.h"
 #include "devserver/PhotoService.h"
 #include "devserver/VersionService.h"
 
@@ -55,6 +56,7 @@ class DevServer {
   LoginTextService loginTexts_;
   PhotoService photos_;
   ChargeService charge_;
+  PhoneService phone_;
   HttpServer http_;  // last: its routes call the services above
 };
 

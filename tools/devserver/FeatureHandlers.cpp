@@ -16,14 +16,17 @@
 #include "GameProto/net/Equip.h"
 #include "GameProto/net/EventRecall.h"
 #include "GameProto/net/EventShare.h"
+#include "GameProto/net/EventTreasureHunt.h"
 #include "GameProto/net/Friend.h"
 #include "GameProto/net/Head.h"
+#include "GameProto/net/HeroRoad.h"
 #include "GameProto/net/Mail.h"
 #include "GameProto/net/Meridian.h"
 #include "GameProto/net/Mount.h"
 #include "GameProto/net/Pet.h"
 #include "GameProto/net/Pill.h"
 #include "GameProto/net/Rank.h"
+#include "GameProto/net/RotatingLevel.h"
 #include "GameProto/net/SkillHandbook.h"
 #include "GameProto/net/Spirit.h"
 #include "GameProto/net/Title.h"
@@ -55,7 +58,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 93> kBuiltFunctions{
+constexpr std::array<uint32_t, 104> kBuiltFunctions{
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -92,12 +95,22 @@ constexpr std::array<uint32_t, 93> kBuiltFunctions{
     331, 367,
     // The dice board; the hero cards and their draws.
     396, 109, 110,
-    // The PvE modes: the endless waves and the world boss.
-    102, 103,
+    // The PvE modes: the endless waves and the world boss; the team-boss chapters.
+    102, 103, 113,
+    // The rotating levels, the hero road and the secret realm.
+    115, 227, 112,
     // The wheel events: the lucky wheels, the money tree, the vault and the treasure hunt.
     52, 324, 338, 341,
+    // The PvE modes: the custom boss and the five-element cellar.
+    333, 343,
     // The martial-hall ladder.
-    104};
+    104,
+    // The mystical grotto.
+    114,
+    // The immortal celebration.
+    342,
+    // Welfare: the VIP service, the official account and the official welfare.
+    316, 389, 390};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
@@ -238,6 +251,16 @@ void GuardSocial(GameService& service) {
                                              F::FUNC_TYPE_STORE_COMMENT_GUIDE);
 }
 
+void GuardCelebration(GameService& service) {
+  constexpr auto kFunc = FuncType::FUNC_TYPE_IMMORTAL_CELEBRATION;
+  Guard<net::CSXianJieActSignAwardRes>(service, net::CSXianJieActSignAwardReq::kCmd, kFunc);
+  Guard<net::CSXianJieActTaskAwardRes>(service, net::CSXianJieActTaskAwardReq::kCmd, kFunc);
+  Guard<net::CSXianJieActArcheryRes>(service, net::CSXianJieActArcheryReq::kCmd, kFunc);
+  Guard<net::CSXianJieActArcheryAwardRes>(service, net::CSXianJieActArcheryAwardReq::kCmd, kFunc);
+  Guard<net::CSXianJieActGiftAwardRes>(service, net::CSXianJieActGiftAwardReq::kCmd, kFunc);
+  Guard<net::CSXianJieActGiftAwardPreRes>(service, net::CSXianJieActGiftAwardPreReq::kCmd, kFunc);
+}
+
 void GuardClosedFeatures(GameService& service) {
   Guard<net::CSGetPlayerRankRes>(service, net::CSGetPlayerRankReq::kCmd, FuncType::FUNC_TYPE_RANK);
   Guard<net::CSDrawHangTourBootyRes>(service, net::CSDrawHangTourBootyReq::kCmd, FuncType::FUNC_TYPE_YOULI);
@@ -255,6 +278,8 @@ void GuardClosedFeatures(GameService& service) {
   Guard<net::CSTurntableTurnRes>(service, net::CSTurntableTurnReq::kCmd, FuncType::FUNC_TYPE_WHEEL);
   Guard<net::CSGetTurnTableBoxAwardRes>(service, net::CSGetTurnTableBoxAwardReq::kCmd, FuncType::FUNC_TYPE_WHEEL);
   Guard<net::CSXiaKeXingAwardRes>(service, net::CSXiaKeXingAwardReq::kCmd, FuncType::FUNC_TYPE_XIA_KE_XING);
+  Guard<net::CSXianDaoBuyChallengeCntRes>(service, net::CSXianDaoBuyChallengeCntReq::kCmd, FuncType::FUNC_TYPE_XIANDAO);
+  Guard<net::CSSetXiaKeStateRes>(service, net::CSSetXiaKeStateReq::kCmd, FuncType::FUNC_TYPE_XIAKE_VALUE);
   GuardMountWingPills(service);
   Guard<net::CSUpFashionYuanfenLevelRes>(service, net::CSUpFashionYuanfenLevelReq::kCmd,
                                          FuncType::FUNC_TYPE_FASHION_YUANFEN);
@@ -273,6 +298,7 @@ void GuardClosedFeatures(GameService& service) {
   GuardPets(service);
   GuardHeads(service);
   GuardSocial(service);
+  GuardCelebration(service);
 }
 
 void AddFeatureHandlers(GameService& service) {

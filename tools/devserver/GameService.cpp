@@ -9,9 +9,13 @@
 #include <boost/beast/websocket.hpp>
 
 #include "ZavProtoBase/SecureFrame.h"
+#include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoadModes.h"
+#include "devserver/TeamModes.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -136,6 +140,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddFeatureHandlers(*this);
   AddLevelHandlers(*this);
   AddTeamHandlers(*this);
+  AddTeamModeHandlers(*this);
   AddRankHandlers(*this);
   AddHomeHandlers(*this);
   AddCostumeHandlers(*this);
@@ -161,7 +166,9 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSpiritHandlers(*this);
   AddTreasureHandlers(*this);
   AddPveModeHandlers(*this);
+  AddElementModeHandlers(*this);
   AddWuGuanHandlers(*this);
+  AddGrottoHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);
@@ -188,6 +195,8 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSpringHandlers(*this);
   AddTotemHandlers(*this);
   AddSnatchHandlers(*this);
+  AddRoadModeHandlers(*this);
+  AddCelebrationHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

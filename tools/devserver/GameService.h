@@ -366,15 +366,29 @@ void AddGreatAdventureHandlers(GameService& service);
 void AddGreatAdventureActivity(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushGreatAdventureAtLogin(GameContext& context);
 void OnGreatAdventureCharge(GameContext& context, uint32_t goodsId);
+// The immortal celebration: its open activity, its configuration and the role's state at role login, its sign,
+// task, archery and gift requests, and the money gift that a charge through the pay route counts.
+void AddCelebrationHandlers(GameService& service);
+void AddCelebrationActivity(net::CSNotifyActivityOpenConfig& activities);
+void PushCelebrationAtLogin(GameContext& context);
+void OnCelebrationCharge(GameContext& context, uint32_t goodsId);
 // The hero cards: their draws, bonds and resolving, and the cards, bonds and chips pushed at role login.
 void AddHeroCardHandlers(GameService& service);
 void PushHeroCardsAtLogin(GameContext& context);
+// The hero cards' exchange shop (type 2): cards of the card table priced in card chips, with their purchases and
+// refreshes; the exchange shop requests of that type come here.
+void QueryCardExchange(GameContext& context);
+void BuyCardExchange(GameContext& context);
+void RefreshCardExchange(GameContext& context);
 // The wheel events: the vault, the money tree, the lucky wheels, the treasure hunt and the diamond return; their
 // activities, their configuration and the role's state at role login, and what a charge through the pay route moves.
 void AddLuckHandlers(GameService& service);
 void AddLuckActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
 void PushLuckAtLogin(GameContext& context);
 void OnLuckCharge(GameContext& context, uint32_t amount);
+// The treasure hunt's score (currency 17) pays for the hunt's exchange shop: false, paying nothing, when it is short.
+bool PayHuntScore(uint64_t roleId, uint32_t amount);
+void PushHuntData(GameContext& context);
 // The festival event and the fireworks lottery: their activities, their configuration and the role's state at
 // role login, their claims, purchases, exchanges and draws, and what a charge through the pay route moves.
 void AddFestivalHandlers(GameService& service);

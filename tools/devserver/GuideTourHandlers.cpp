@@ -18,10 +18,14 @@
 #include "GameProto/res/PlayerLevel.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 
 namespace devserver {
 
@@ -251,10 +255,15 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddThreeDayActivities(activities, now);
   AddGreatAdventureActivity(activities, now);
   AddPveActivities(activities, now);
+  AddTeamModeActivities(activities, now);
+  AddElementModeActivities(activities, now);
+  AddGrottoActivity(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);
   AddLuckActivities(activities, now);
+  AddRoadModeActivities(activities, now);
+  AddCelebrationActivity(activities);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

@@ -11,7 +11,10 @@
 
 #include "GameProto/net/Account.h"
 #include "GameProto/net/HeroCard.h"
+#include "GameProto/net/Shop.h"
 #include "GameProto/res/Card.h"
+#include "GameProto/res/Currency.h"
+#include "GameProto/res/ExchangeShop.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
 #include "GameProto/res/XianDao.h"
@@ -54,6 +57,9 @@ struct HeroCardState {
   int32_t chips = kStartChips;
   std::map<uint8_t, DrawState> draws;
   int64_t day = 0;
+  // The card exchange shop: purchases by entry number since the last refresh, and the refreshes made.
+  std::map<uint32_t, uint32_t> exchangeBought;
+  uint32_t exchangeRefreshes = 0;
 };
 
 std::mutex g_cardMutex;
@@ -241,7 +247,107 @@ void DrawStates(GameContext& c) {
   c.Push(std::move(res));
 }
 
+// ---- the card exchange shop ----
+
+constexpr auto kCardShop = static_cast<uint8_t>(ResDef::ExchangeShopType::EXCHANGE_SHOP_CARD);
+constexpr uint8_t kCurrencyCardChip = static_cast<uint8_t>(ResDef::CurrencyType::CURRENCY_CARDCHIP);
+constexpr uint32_t kCopiesPerPrice = 4;  // an entry costs the chips of this many resolved copies
+constexpr uint32_t kEntryLimit = 2;
+constexpr uint8_t kDailyLimit = 1;
+
+const ResDef::ExchangeShopConfig* CardShopRow() {
+  return FindRow<ResDef::ExchangeShopConfig>(
+      [](const auto& r) { return static_cast<uint8_t>(r.ShopType) == kCardShop; });
+}
+
+// The shop's entries are the card table's cards, ShopItemCnt of them, the window moving on by a page with each
+// refresh.
+net::CSQueryExchangeShopRes CardShopPage(const HeroCardState& s) {
+  net::CSQueryExchangeShopRes page{.Type = kCardShop};
+  page.ExchangeShopData.RefreshCount = s.exchangeRefreshes;
+  const auto* shop = CardShopRow();
+  const auto& cards = ClientTable<ResDef::CardConfig>();
+  if (shop == nullptr || cards.empty()) return page;
+  const auto count = std::min(cards.size(), static_cast<size_t>(std::max(shop->ShopItemCnt, 0)));
+  const size_t first = (static_cast<size_t>(s.exchangeRefreshes) * count) % cards.size();
+  for (size_t i = 0; i < count; ++i) {
+    const ResDef::CardConfig& card = cards[(first + i) % cards.size()];
+    const auto no = static_cast<uint32_t>(i + 1);
+    auto bought = s.exchangeBought.find(no);
+    page.ExchangeShopData.AllItemData.ExchangeShopItemData.push_back(
+        {.ExchangeShopItemNO = no,
+         .ItemID = card.CardId,
+         .ItemCnt = 1,
+         .CurrencyType = kCurrencyCardChip,
+         .CurrencyCount = static_cast<uint32_t>(std::max(card.ResolveGot, 1)) * kCopiesPerPrice,
+         .BuyCnt = bought == s.exchangeBought.end() ? 0 : bought->second,
+         .BuyLimitCnt = kEntryLimit,
+         .BuyLimitType = kDailyLimit});
+  }
+  return page;
+}
+
 }  // namespace
+
+void QueryCardExchange(GameContext& context) {
+  std::lock_guard lock(g_cardMutex);
+  if (CardShopRow() == nullptr) return;
+  context.Reply(CardShopPage(CardsOf(context.connection.roleId, Now())));
+}
+
+// Chips buy cards within each entry's limit; a count below one, an unknown entry or too few chips refuse.
+void BuyCardExchange(GameContext& c) {
+  const auto& req = Body<net::CSExchangeShopBuyReq>(c);
+  std::vector<uint32_t> changed;
+  ChangeCards(
+      c, net::CSExchangeShopBuyRes{}, ResDef::FuncType::FUNC_TYPE_QXL,
+      [&](StoredRole&, HeroCardState& s, net::CSExchangeShopBuyRes& out) {
+        const net::CSQueryExchangeShopRes page = CardShopPage(s);
+        const auto& entries = page.ExchangeShopData.AllItemData.ExchangeShopItemData;
+        auto entry = std::find_if(entries.begin(), entries.end(),
+                                  [&](const auto& e) { return e.ExchangeShopItemNO == req.ExchangeShopItemNO; });
+        if (entry == entries.end() || req.ExchangeShopItemNum <= 0) return kErrUnknown;
+        const auto num = static_cast<uint32_t>(req.ExchangeShopItemNum);
+        if (entry->BuyCnt + num > entry->BuyLimitCnt) return kErrLimit;
+        const int64_t price = int64_t{entry->CurrencyCount} * num;
+        if (price > s.chips) return kErrCost;
+        s.chips -= static_cast<int32_t>(price);
+        s.exchangeBought[entry->ExchangeShopItemNO] += num;
+        s.cards[entry->ItemID] += static_cast<int32_t>(entry->ItemCnt * num);
+        changed.push_back(entry->ItemID);
+        out.BootyAwardList.AwardItem.push_back({.AwardItemType = kAwardCard,
+                                                .AwardItemID = static_cast<int32_t>(entry->ItemID),
+                                                .AwardItemCnt = static_cast<int32_t>(entry->ItemCnt * num)});
+        return 0;
+      },
+      [&](const HeroCardState& s) {
+        c.Push(Bag(s, changed));
+        c.Push(Chips(s));
+        c.Push(CardShopPage(s));
+      });
+}
+
+// A refresh costs the refresh table's price and clears the purchases.
+void RefreshCardExchange(GameContext& c) {
+  ChangeCards(
+      c, net::CSExchangeShopRefreshRes{.Type = kCardShop}, ResDef::FuncType::FUNC_TYPE_QXL,
+      [&](StoredRole& role, HeroCardState& s, auto&) {
+        const auto* shop = CardShopRow();
+        if (shop == nullptr || shop->IsRefresh == 0) return kErrUnknown;
+        // Priced as the client shows it: by the refreshes made, past the last step the table's last row.
+        const auto& rows = ClientTable<ResDef::ExchangeShopRefreshConfig>();
+        const auto* price = FindRow<ResDef::ExchangeShopRefreshConfig>([&](const auto& r) {
+          return static_cast<uint8_t>(r.ShopType) == kCardShop && r.RefreshNum == s.exchangeRefreshes;
+        });
+        if (price == nullptr && !rows.empty()) price = &rows.back();
+        if (price == nullptr) return kErrUnknown;
+        if (!equip::PayCurrency(role, price->CurrencyType, static_cast<int32_t>(price->CostCount))) return kErrCost;
+        ++s.exchangeRefreshes;
+        s.exchangeBought.clear();
+        return 0;
+      },
+      [&](const HeroCardState& s) { c.Push(CardShopPage(s)); });
+}
 
 void PushHeroCardsAtLogin(GameContext& context) {
   std::lock_guard lock(g_cardMutex);

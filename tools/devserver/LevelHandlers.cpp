@@ -20,10 +20,13 @@
 #include "GameProto/net/Level.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -112,33 +115,18 @@ std::optional<StoredRole> RoleOf(GameContext& context) {
   return role;
 }
 
-void StartLevel(GameContext& context) {
-  const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
-  net::CSStartLevelRes res;
-  auto role = RoleOf(context);
-  std::optional<uint8_t> type = req ? LevelTypeOf(static_cast<uint32_t>(req->LevelID)) : std::nullopt;
-  res.LevelID = req ? req->LevelID : 0;
-  const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
-  res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : !StageReached(*role, levelId) ? kErrStageLocked : 0;
-  LevelRun run;
-  net::CSNotifyEnterLevel push;
-  if (res.Result.Ret == 0) {
-    run.battle = {
-        .battleGid = ++g_nextGid, .levelId = levelId, .seed = NewSeed(), .levelType = *type, .roleId = role->roleId};
-    push.BattleGID = run.battle.battleGid;
-    res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted and its block filled
-    if (res.Result.Ret == 0) res.Result.Ret = StartWuGuanBattle(context, levelId, push);
-  }
-  context.Reply(res);
-  if (res.Result.Ret != 0) return;
+// Fills the enter push of a battle that passed its checks, keeps the run and sends the push.
+void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net::CSNotifyEnterLevel push,
+                int32_t levelId, int32_t difficulty) {
   if (push.HasWuJing) run.battle.wuJing = push.WuJingData;
   if (push.HasWorldBoss) run.battle.worldBoss = push.WorldBossData;
   if (push.HasWuGuan) run.battle.wuGuan = push.WuGuanData;
-  push.LevelID = req->LevelID;
-  push.LevelDiffcult = req->LevelDiffclut;
+  if (push.HasMysticalGrotto) run.battle.mysticalGrotto = push.MysticalGrottoData;
+  push.LevelID = levelId;
+  push.LevelDiffcult = difficulty;
   push.BattleGID = run.battle.battleGid;
   push.RandSeed = run.battle.seed;
-  push.PlayerData.push_back(PlayerOf(*role));
+  push.PlayerData.push_back(PlayerOf(role));
   run.battle.shenJi = push.PlayerData.back().PlayerData.BaseData.ShenJiData;
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
@@ -147,6 +135,39 @@ void StartLevel(GameContext& context) {
     g_runs[run.battle.battleGid] = run;
   }
   context.Push(std::move(push));
+}
+
+LevelRun NewRun(const StoredRole& role, uint32_t levelId, uint8_t type) {
+  LevelRun run;
+  run.battle = {
+      .battleGid = ++g_nextGid, .levelId = levelId, .seed = NewSeed(), .levelType = type, .roleId = role.roleId};
+  return run;
+}
+
+void StartLevel(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
+  net::CSStartLevelRes res;
+  auto role = RoleOf(context);
+  std::optional<uint8_t> type = req ? LevelTypeOf(static_cast<uint32_t>(req->LevelID)) : std::nullopt;
+  res.LevelID = req ? req->LevelID : 0;
+  const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
+  // A tower of the element team is no stage of the road: its own day decides.
+  const bool reached = role && (StageReached(*role, levelId) || IsElementTeamLevel(levelId));
+  res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : !reached ? kErrStageLocked : 0;
+  LevelRun run;
+  net::CSNotifyEnterLevel push;
+  if (res.Result.Ret == 0) {
+    run = NewRun(*role, levelId, *type);
+    push.BattleGID = run.battle.battleGid;
+    res.Result.Ret = CheckTeamModeStart(*role, levelId);
+    if (res.Result.Ret == 0) res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted
+    if (res.Result.Ret == 0) res.Result.Ret = StartWuGuanBattle(context, levelId, push);
+    if (res.Result.Ret == 0) res.Result.Ret = StartGrottoBattle(context, levelId, push);
+  }
+  if (res.Result.Ret == 0) res.Result.Ret = StartElementModeBattle(context, levelId, run.battle.battleGid);
+  context.Reply(res);
+  if (res.Result.Ret != 0) return;
+  EnterLevel(context, *role, std::move(run), std::move(push), req->LevelID, req->LevelDiffclut);
 }
 
 // The running battle of the connection's role, or null.
@@ -260,7 +281,10 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   const uint32_t exp = win ? WinStage(*role, run.battle.levelId) : 0;
   const std::optional<uint32_t> dropped = DropFirstWeapon(*role, run.battle.levelId, win);
   SettleModeBattle(context, *role, run.battle, *own, res);
+  SettleElementModeBattle(context, *role, run.battle, rerun.win);
+  SettleTeamModeBattle(context, *role, run.battle, win);
   SettleWuGuanBattle(context, *role, run.battle, win, res);
+  if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
   context.accounts.UpdateRole(context.connection.uin, *role);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.
@@ -378,6 +402,23 @@ std::optional<int32_t> NextRelive(uint64_t roleId) {
 void CountRelive(uint64_t roleId) {
   std::lock_guard lock(g_runsMutex);
   if (LevelRun* run = RunningOf(roleId)) ++run->reliveNum;
+}
+
+bool StartModeLevel(GameContext& context, const StoredRole& role, uint32_t levelId,
+                    const std::function<void(ServerBattle&)>& mark) {
+  std::optional<uint8_t> type = LevelTypeOf(levelId);
+  if (!type) return false;
+  LevelRun run = NewRun(role, levelId, *type);
+  mark(run.battle);
+  EnterLevel(context, role, std::move(run), {}, static_cast<int32_t>(levelId), 1);
+  return true;
+}
+
+uint64_t StartServerLevel(GameContext& context, uint32_t levelId) {
+  auto role = RoleOf(context);
+  uint64_t gid = 0;
+  if (role) StartModeLevel(context, *role, levelId, [&gid](ServerBattle& battle) { gid = battle.battleGid; });
+  return gid;
 }
 
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role) { return PlayerOf(role); }

@@ -3,9 +3,11 @@
 // The level flow of the development server: start (4251, answered by 4252 and the enter push 4253), relive,
 // re-roll, and the finish report (4254), which is re-run on the kernel and paid once if it comes out the same.
 
+#include <functional>
 #include <optional>
 
 #include "GameProto/net/LevelFlow.h"
+#include "devserver/BattleRerun.h"
 #include "devserver/GameService.h"
 
 namespace devserver {
@@ -14,11 +16,20 @@ namespace devserver {
 // 4255. A report of an unknown battle, another role's or one that does not match gets a failing result.
 net::CSFinLevelRes SettleFinLevel(GameContext& context);
 
+// Starts a battle that a mode's own request asks for rather than the level start: the server's battle of the level
+// for the role, marked by `mark` with what the mode settles it by, and its enter push. False when the battle tables
+// do not know the level.
+bool StartModeLevel(GameContext& context, const StoredRole& role, uint32_t levelId,
+                    const std::function<void(ServerBattle&)>& mark);
+
 // What other battle starts share with the level start: the sample build of a role, a fresh seed, and whether the
 // battle tables know a level.
 net::CSActorBattleData SampleBattlePlayer(const StoredRole& role);
 int32_t NewBattleSeed();
 bool IsKnownLevel(uint32_t levelId);
+// Starts a level that the server itself opens (a mode's fight asked by another request): the enter push 4253
+// goes out and the battle is settled like any other. Answers its battle id, 0 for an unknown level or no role.
+uint64_t StartServerLevel(GameContext& context, uint32_t levelId);
 
 // The number the next relive of the role's running battle would have (1 for the first), or none without one; and
 // counting that relive once it is paid.

@@ -7,12 +7,16 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DirService.h"
+#include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoadModes.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
+#include "devserver/TeamModes.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -58,7 +62,9 @@ net::CSRoleData RoleData(const StoredRole& role) {
                                            .CreateTime = role.createTime});
   }
   data.BagData = bag;
-  data.LevelData = LevelDataOf(role);
+  net::CSLevelData levels = LevelDataOf(role);
+  AppendTeamBossProgress(role, levels);  // the team-boss chapters go with the road's
+  data.LevelData = std::move(levels);
   data.FashionData = FashionData(role);
   data.BuyBoxData = BoxData(role, ShopNow());
   AddEquipment(data, role);
@@ -184,7 +190,10 @@ void RoleLogin(GameContext& context) {
   PushSocialAtLogin(context, *role);
   PushTreasures(context, *role);
   PushPveModesAtLogin(context, *role);
+  PushTeamModesAtLogin(context, *role);
+  PushElementModesAtLogin(context, *role);
   PushWuGuanAtLogin(context, *role);
+  PushGrottoAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
@@ -198,6 +207,8 @@ void RoleLogin(GameContext& context) {
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);
   PushLuckAtLogin(context);
+  PushRoadModesAtLogin(context, *role);
+  PushCelebrationAtLogin(context);
 }
 
 // Kept for the battles, which are laid out for the client's screen.

@@ -490,6 +490,19 @@ void OnLuckCharge(GameContext& context, uint32_t amount) {
   context.Push(ReturnData(s));
 }
 
+bool PayHuntScore(uint64_t roleId, uint32_t amount) {
+  std::lock_guard lock(LuckMutex());
+  LuckRoleState& s = LuckStateOf(roleId);
+  if (s.huntScore < amount) return false;
+  s.huntScore -= amount;
+  return true;
+}
+
+void PushHuntData(GameContext& context) {
+  std::lock_guard lock(LuckMutex());
+  context.Push(HuntData(LuckStateOf(context.connection.roleId)));
+}
+
 void AddLuckHandlers(GameService& service) {
   service.Handle(net::CSXianJunActTurnReq::kCmd, VaultTurn);
   service.Handle(net::CSGetXianJunActBoxAwardReq::kCmd, VaultBox);

@@ -18,12 +18,14 @@
 #include "GameProto/res/Level.h"
 #include "GameProto/res/MartialHall.h"
 #include "GameProto/res/Param.h"
+#include "GameProto/res/RandomSkillPvp.h"
 #include "GameProto/res/TextDefine.h"
 #include "GameProto/res/WorldBoss.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/RoadModes.h"
 
 namespace devserver {
 
@@ -332,6 +334,33 @@ int32_t StartEndless(StoredRole& role, net::CSNotifyEnterLevel& push) {
   return 0;
 }
 
+// The skills a world-boss fight offers at its start: up to three attack and three defence skills of the level's
+// random pool, at level 1, taken in pool order from a place that moves with each fight of the role.
+std::vector<net::CSBattleLevelWorldSkillEntry> BossStartSkills(uint32_t levelId, uint64_t seed) {
+  constexpr size_t kPerColumn = 3;
+  const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
+  if (level == nullptr) return {};
+  std::vector<const ResDef::RandomSkillLibraryConfig*> pool;
+  for (const auto& entry : ClientTable<ResDef::RandomSkillConfig>()) {
+    if (entry.RandomSkiilPoolID != level->RandomSkiilPoolID) continue;
+    const int32_t id = entry.RandomSkillLibraryId;
+    const auto* row = FindRow<ResDef::RandomSkillLibraryConfig>(
+        [id](const auto& r) { return static_cast<int32_t>(r.ID) == id && r.Level == 1; });
+    if (row != nullptr && (row->ClasifyType == 1 || row->ClasifyType == 2)) pool.push_back(row);
+  }
+  std::vector<net::CSBattleLevelWorldSkillEntry> skills;
+  size_t attack = 0;
+  size_t defence = 0;
+  for (size_t i = 0; i < pool.size(); ++i) {
+    const auto* row = pool[(i + seed) % pool.size()];
+    size_t& taken = row->ClasifyType == 1 ? attack : defence;
+    if (taken == kPerColumn) continue;
+    ++taken;
+    skills.push_back({.SkillID = static_cast<int32_t>(row->ID), .Level = 1});
+  }
+  return skills;
+}
+
 int32_t StartWorldBoss(StoredRole& role, uint32_t levelId, net::CSNotifyEnterLevel& push) {
   StoredWorldBoss& w = BossToday(role);
   if (BossFightsLeft(w) < 1) return kErrNoFight;
@@ -346,7 +375,8 @@ int32_t StartWorldBoss(StoredRole& role, uint32_t levelId, net::CSNotifyEnterLev
                         .HP = boss.BossHp,
                         .MaxHpMaxRecordCnt = boss.BossMaxHpMaxRecordCnt,
                         .MaxHP = boss.BossMaxHp,
-                        .WorldBossStartSkillCnt = 1};
+                        .WorldBossStartSkillCnt = 1,
+                        .SkillList = BossStartSkills(levelId, role.roleId + static_cast<uint64_t>(w.fights))};
   return 0;
 }
 
@@ -380,6 +410,16 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, const net::CSBattle
   context.Push(ChainPush());
 }
 
+// A battle of the rotating levels or the secret realm counts its challenge on the stored role.
+int32_t StartRoadModeBattle(GameContext& context, uint32_t levelId) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return kResultNoRole;
+  const int32_t ret = IsXianDaoLevel(levelId) ? StartXianDaoBattle(context, *role, levelId)
+                                              : StartSecretRealmBattle(context, *role, levelId);
+  if (ret == 0) context.accounts.UpdateRole(context.connection.uin, *role);
+  return ret;
+}
+
 }  // namespace
 
 PveMode ModeOfLevel(uint32_t levelId) {
@@ -394,6 +434,7 @@ PveMode ModeOfLevel(uint32_t levelId) {
 }
 
 int32_t StartModeBattle(GameContext& context, uint32_t levelId, net::CSNotifyEnterLevel& push) {
+  if (IsXianDaoLevel(levelId) || IsSecretRealmLevel(levelId)) return StartRoadModeBattle(context, levelId);
   const PveMode mode = ModeOfLevel(levelId);
   if (mode == PveMode::None) return 0;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
@@ -410,6 +451,7 @@ int32_t StartModeBattle(GameContext& context, uint32_t levelId, net::CSNotifyEnt
 void SettleModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle,
                       const net::CSBattlePlayerRunData& own, net::CSFinLevelRes& res) {
   EndRolls(role.roleId, battle.battleGid);
+  SettleRoadModeBattle(context, role, battle, own, res);
   if (battle.wuJing) SettleEndless(context, role, own, res);
   if (battle.worldBoss) SettleWorldBoss(context, role, own, res);
 }

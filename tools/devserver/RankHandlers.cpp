@@ -7,7 +7,9 @@
 #include "GameProto/net/Rank.h"
 #include "devserver/GameService.h"
 #include "devserver/PveModes.h"
+#include "devserver/RoadModes.h"
 #include "devserver/SampleData.h"
+#include "devserver/TeamModes.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -27,11 +29,14 @@ constexpr int32_t kBoardEndless = static_cast<int32_t>(net::CSRankIDCommonList::
 constexpr int32_t kBoardWorldBoss = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_WORLD_BOSS);
 constexpr uint32_t kSampleWavePerLevels = 4;    // a sample player's best wave: one wave for every four levels
 constexpr uint32_t kSampleDamagePerLevel = 90;  // and its damage on the world boss
+constexpr int32_t kBoardSecretRealm = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_MIJING);
+constexpr uint32_t kSampleScorePerLevel = 40;  // and its best secret-realm score of the day
 
 // A sample player's value on a board.
 int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
   if (board == kBoardEndless) return static_cast<int32_t>(level / kSampleWavePerLevels);
   if (board == kBoardWorldBoss) return static_cast<int32_t>(level * kSampleDamagePerLevel);
+  if (board == kBoardSecretRealm) return static_cast<int32_t>(level * kSampleScorePerLevel);
   return static_cast<int32_t>(board == kBoardLevel ? level : fight);
 }
 
@@ -39,6 +44,7 @@ int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
 int32_t RoleBoardValue(int32_t board, const StoredRole& role, uint32_t fight) {
   if (board == kBoardEndless) return EndlessBoardValue(role);
   if (board == kBoardWorldBoss) return WorldBossBoardValue(role);
+  if (board == kBoardSecretRealm) return SecretRealmBoardValue(role);
   return BoardValue(board, role.level, fight);
 }
 
@@ -91,6 +97,10 @@ void GetRank(GameContext& context) {
     context.Reply(std::move(res));
     return;
   }
+  if (auto board = TeamBossBoard(context, req->RankTypeID, req->TopCnt)) {
+    context.Reply(std::move(*board));
+    return;
+  }
   size_t wanted = req->TopCnt > 0 ? static_cast<size_t>(req->TopCnt) : kMostEntries;
   if (req->RankTypeID == static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_WUGUAN)) {
     auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
@@ -113,6 +123,16 @@ void GetRank(GameContext& context) {
 }
 
 }  // namespace
+
+uint16_t SecretRealmPlace(const StoredRole& role) {
+  const int32_t value = SecretRealmBoardValue(role);
+  if (value <= 0) return 0;
+  size_t ahead = 0;
+  for (const RankPlayer& player : Samples().rankPlayers) {
+    if (BoardValue(kBoardSecretRealm, player.level, player.fight) > value) ++ahead;
+  }
+  return static_cast<uint16_t>(ahead + 1);
+}
 
 void AddRankHandlers(GameService& service) { service.Handle(net::CSGetPlayerRankReq::kCmd, GetRank); }
 

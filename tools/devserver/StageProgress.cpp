@@ -72,7 +72,7 @@ bool StageReached(const StoredRole& role, uint32_t levelId) {
   const int32_t chapterId = level->ChapterID;
   const ResDef::ChapterConfig* chapter =
       FindRow<ResDef::ChapterConfig>([chapterId](const auto& row) { return row.ChapterID == chapterId; });
-  if (!chapter || chapter->ChapterType != kMainRoad) return true;
+  if (!chapter || chapter->ChapterType != kMainRoad || chapter->IsLocked == 1) return true;
   for (const net::CSUnLockChapterInfo& info : LevelDataOf(role).UnlockList) {
     for (const auto& stage : info.UnlockLevelList) {
       if (static_cast<uint32_t>(stage.LevelID) == levelId) return true;

@@ -617,6 +617,7 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   PushWelfareRice(context, s, now);
   context.Push(TimeLimitBootyConfig());
   PushWelfareServices(context, s);
+  PushWelfareSocial(context, s, now);
 }
 
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
@@ -703,6 +704,7 @@ void AddWelfareHandlers(GameService& service) {
   AddWelfareOfferHandlers(service);
   AddWelfareRiceHandlers(service);
   AddWelfareServiceHandlers(service);
+  AddWelfareSocialHandlers(service);
 }
 
 }  // namespace devserver

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -101,6 +102,19 @@ struct WelfareRoleState {
   std::set<uint32_t> riceCells;
   std::set<uint32_t> riceBoxes;
   uint32_t reviewAwardTime = 0;  // the store-review reward's claim
+  // Phone binding: the code last sent, the binding, the claim and the red dot's report.
+  std::string phoneCode;
+  std::string phoneCodeMobile;
+  uint32_t phoneBindTime = 0;
+  bool phoneAwardDrawn = false;
+  bool phoneClicked = false;
+  // Sharing: paid shares made, and the invite service's daily shares and tasks drawn.
+  int32_t paidShares = 0;
+  int64_t shareDay = -1;  // the server day of todayShares
+  uint32_t todayShares = 0;
+  std::set<uint32_t> shareTasksDrawn;
+  std::set<uint32_t> inviteTasksDrawn;
+  std::set<std::pair<int32_t, uint32_t>> chapterTasksDrawn;  // (chapter, players)
 };
 
 std::mutex& WelfareMutex();
@@ -152,6 +166,15 @@ void AddWelfareRiceHandlers(GameService& service);
 // The VIP service's notices and the store-review reward at login; callers hold the mutex.
 void PushWelfareServices(GameContext& context, const WelfareRoleState& state);
 void AddWelfareServiceHandlers(GameService& service);
+// The official welfare (the official account and the VIP service pages), sharing and invitations, and the phone
+// binding at login; callers hold the mutex.
+void PushWelfareSocial(GameContext& context, WelfareRoleState& state, uint32_t now);
+void AddWelfareSocialHandlers(GameService& service);
+// The development server's stand-in for the phone service: a code "sent" to a number is kept for the role, and a
+// binding with the same number and code binds the role's account and pushes its state. Empty when it went through,
+// else the reason; `code` is the code made.
+std::string SendPhoneCode(GameContext& context, const std::string& mobile, std::string& code);
+std::string BindPhone(GameContext& context, const std::string& mobile, const std::string& code);
 
 // Whether the first-charge activity is open, which offers its window by itself on a new role's home screen; on
 // unless switched off (the game tests switch it off, but for the welfare tests, so that it covers no other screen).

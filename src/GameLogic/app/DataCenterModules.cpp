@@ -2,19 +2,27 @@
 #include "GameLogic/battle/pvp/PvpNetMsgMgr.h"
 #include "GameLogic/bianshen/BianShenNetMgr.h"
 #include "GameLogic/bindaccount/BindAccountActNetMgr.h"
+#include "GameLogic/braveroad/BraveRoadNetMgr.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
+#include "GameLogic/celebration/ImmortalCelebrationDataMgr.h"
+#include "GameLogic/celebration/ImmortalCelebrationNetMgr.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/community/CommunityDataMgr.h"
+#include "GameLogic/customboss/CustomBossNetMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/elementteam/ElementTeamNetMgr.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
 #include "GameLogic/fbact/FBActDataMgr.h"
 #include "GameLogic/fbact/FBActNetMgr.h"
 #include "GameLogic/fireworks/FireworksNetMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarNetMgr.h"
 #include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
+#include "GameLogic/grotto/MysticalGrottoNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
+#include "GameLogic/guardblitz/ShouWeiShanJiNetMgr.h"
 #include "GameLogic/guide/BeginnerGuideNetMgr.h"
 #include "GameLogic/head/HeadNetMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
@@ -36,6 +44,7 @@
 #include "GameLogic/lottery/yongpan/YongPanDataMgr.h"
 #include "GameLogic/lottery/yongpan/YongPanNetMgr.h"
 #include "GameLogic/mail/MailDataMgr.h"
+#include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/pet/ChongWuDataMgr.h"
 #include "GameLogic/player/FuncOpenMgr.h"
@@ -55,6 +64,8 @@
 #include "GameLogic/storecomment/StoreCommentNetMgr.h"
 #include "GameLogic/summon/SummonNetMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperiencHellDataMgr.h"
+#include "GameLogic/teamboss/ExperiencHellNetMgr.h"
 #include "GameLogic/tianfu/TianFuNetMgr.h"
 #include "GameLogic/tiangong/TianGongNetMgr.h"
 #include "GameLogic/totem/PengPengTuTengNetMgr.h"
@@ -63,15 +74,24 @@
 #include "GameLogic/wechatinvite/WechatInviteDataMgr.h"
 #include "GameLogic/welfare/WelfareNetMgr.h"
 #include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardDataMgr.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/welfare/official/OfficialWelfareDataMgr.h"
+#include "GameLogic/welfare/official/SVIPDataMgr.h"
 #include "GameLogic/welfare/review/PingLunActUI.h"
+#include "GameLogic/welfare/share/ShareDataMgr.h"
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangNetMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuguan/WuGuanNetMgr.h"
 #include "GameLogic/wuxingling/WuXingLingNetMgr.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
+#include "GameLogic/xiakeroad/XiaKeRoadDataMgr.h"
+#include "GameLogic/xiakeroad/XiaKeRoadNetMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingNetMgr.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
+#include "GameLogic/xiandao/XDXDNetMgr.h"
+#include "GameLogic/xianyuan/XianYuanNetMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 
 namespace LumoGame {
@@ -107,23 +127,23 @@ void DataCenterSys::InitModule() {
   InitModule(PlayerRankNetMgr::Instance());
   InitModule(JingMaiNetMgr::Instance());
   InitModule(LingGenNetMgr::Instance());
-  // TODO(dungeon): InitModule(MiJingNetMgr::Instance());
+  InitModule(MiJingNetMgr::Instance());
   InitModule(XianJunBaoKuNetMgr::Instance());
   InitModule(SnatchTreasureNetMgr::Instance());
   InitModule(SnatchTreasureDataMgr::Instance());
   InitModule(BianShenNetMgr::Instance());
-  // TODO(pve): InitModule(XiaKeRoadDataMgr::Instance());
-  // TODO(pve): InitModule(CustomBossNetMgr::Instance());
+  InitModule(CustomBossNetMgr::Instance());
+  InitModule(XiaKeRoadDataMgr::Instance());
   InitModule(HolidayActNetMgr::Instance());
   InitModule(SpiritNetMgr::Instance());
   InitModule(SpringActivityNetMgr::Instance());
   InitModule(MysticalTreasureNetMgr::Instance());
-  // TODO(board-events): InitModule(ImmortalCelebrationNetMgr::Instance());
-  // TODO(board-events): InitModule(ImmortalCelebrationDataMgr::Instance());
-  // TODO(pve): InitModule(FiveElementCellarNetMgr::Instance());
+  InitModule(FiveElementCellarNetMgr::Instance());
+  InitModule(ImmortalCelebrationNetMgr::Instance());
+  InitModule(ImmortalCelebrationDataMgr::Instance());
   InitModule(WuXingLingNetMgr::Instance());
   InitModule(XianYuHuiKuiNetMgr::Instance());
-  // TODO(dungeon): InitModule(ShouWeiShanJiNetMgr::Instance());
+  InitModule(ShouWeiShanJiNetMgr::Instance());
   InitModule(DongFuXunBaoNetMgr::Instance());
   InitModule(SummonNetMgr::Instance());
   InitModule(PengPengTuTengNetMgr::Instance());
@@ -134,18 +154,18 @@ void DataCenterSys::InitModule() {
   InitModule(TribalCarnivalNetMgr::Instance());
   // Listed so that a logout empties the carnival; the design leaves it out.
   InitModule(TribalCarnivalDataMgr::Instance());
-  // TODO(pve): InitModule(XianYuanNetMgr::Instance());
+  InitModule(XianYuanNetMgr::Instance());
   InitModule(TimeLuckNetMgr::Instance());
   InitModule(SuperMonthCardNetMgr::Instance());
   InitModule(CommunityNetMgr::Instance());
-  // TODO(welfare): InitModule(ShareNetMgr::Instance());
-  // TODO(pve): InitModule(ElementTeamNetMgr::Instance());
+  InitModule(ElementTeamNetMgr::Instance());
+  InitModule(ShareNetMgr::Instance());
   InitModule(WenZhangNetMgr::Instance());
-  // TODO(pve): InitModule(BraveRoadNetMgr::Instance());
+  InitModule(BraveRoadNetMgr::Instance());
   InitModule(TianGongNetMgr::Instance());
   InitModule(WechatInviteNetMgr::Instance());
   InitModule(AdPlatformNetMgr::Instance());
-  // TODO(welfare): InitModule(MobileBindAwardNetMgr::Instance());
+  InitModule(MobileBindAwardNetMgr::Instance());
   InitModule(WXSubscribeNetMgr::Instance());
   InitModule(WeChatGroupBuyNetMgr::Instance());
   InitModule(RefineSoulDataMgr::Instance());
@@ -154,17 +174,17 @@ void DataCenterSys::InitModule() {
   InitModule(SkillMapDataMgr::Instance());
   InitModule(SkillMapNetMgr::Instance());
   InitModule(PlayerArrowCtrl::Instance());
-  // TODO(pve): InitModule(XiaKeRoadNetMgr::Instance());
-  // TODO(pve): InitModule(ExperiencHellDataMgr::Instance());
-  // TODO(pve): InitModule(ExperiencHellNetMgr::Instance());
+  InitModule(ExperiencHellDataMgr::Instance());
+  InitModule(ExperiencHellNetMgr::Instance());
+  InitModule(XiaKeRoadNetMgr::Instance());
   InitModule(MainActivityDataMgr::Instance());
   InitModule(ThemeShopNetMgr::Instance());
-  // TODO(welfare): InitModule(OfficialWelfareNetMgr::Instance());
-  // TODO(welfare): InitModule(SVIPNetMgr::Instance());
+  InitModule(OfficialWelfareNetMgr::Instance());
+  InitModule(SVIPNetMgr::Instance());
   InitModule(StoreCommentNetMgr::Instance());
   InitModule(EndlessDataMgr::Instance());
   InitModule(WuGuanNetMgr::Instance());
-  // TODO(dungeon): InitModule(MysticalGrottoNetMgr::Instance());
+  InitModule(MysticalGrottoNetMgr::Instance());
   InitModule(FaBaoNewNetMgr::Instance());
   InitModule(GreatAdventureNetMgr::Instance());
   InitModule(QYSHDataMgr::Instance());
@@ -173,8 +193,8 @@ void DataCenterSys::InitModule() {
   InitModule(ShenJiNetMgr::Instance());
   InitModule(ZhenFaNetMgr::Instance());
   // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
-  // TODO(pve): InitModule(XDXDDataMgr::Instance());
-  // TODO(pve): InitModule(XDXDNetMgr::Instance());
+  InitModule(XDXDDataMgr::Instance());
+  InitModule(XDXDNetMgr::Instance());
   InitModule(ThreeDayNetMgr::Instance());
 }
 

@@ -1,6 +1,8 @@
 #include "GameLogic/app/GameApp.h"
 #include "GameLogic/battle/pvp/PvpDataMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
+#include "GameLogic/braveroad/BraveRoadDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include "GameLogic/battle/actor/ActorAnimator.h"
@@ -16,8 +18,11 @@
 #include "GameLogic/core/BehaviourSingleSystem.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
+#include "GameLogic/customboss/CustomBossDataMgr.h"
 #include "GameLogic/danyao/DanYaoDataMgr.h"
+#include "GameLogic/elementteam/ElementTeamDataMgr.h"
 #include "GameLogic/fireworks/FireworksDataMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/formation/ZhenFaDataMgr.h"
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
@@ -39,6 +44,7 @@
 #include "GameLogic/lottery/threeday/ThreeDayDataMgr.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureDataMgr.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuDataMgr.h"
+#include "GameLogic/mijing/MiJingDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotDataMgr.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
@@ -58,12 +64,16 @@
 #include "GameLogic/welfare/WelfareDataMgr.h"
 #include "GameLogic/welfare/booty/TimeLimitBootyDataMgr.h"
 #include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardDataMgr.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
+#include "GameLogic/welfare/official/OfficialWelfareDataMgr.h"
+#include "GameLogic/welfare/official/SVIPDataMgr.h"
 #include "GameLogic/welfare/vip/SuperVipUI.h"
 #include "GameLogic/wenzhang/WenZhangDataMgr.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
+#include "GameLogic/xianyuan/XianYuanDataMgr.h"
 
 namespace LumoGame {
 
@@ -124,20 +134,22 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ZhaoCaiActDataMgr::Instance());
   AddLogicSys(JingMaiSys::Instance());
   AddLogicSys(LingGenSysMgr::Instance());
-  // TODO(dungeon): AddLogicSys(MiJingDataMgr::Instance());
+  AddLogicSys(MiJingDataMgr::Instance());
   AddLogicSys(SevenDayHappyDataMgr::Instance());
-  // TODO(pve): AddLogicSys(FiveElementCellarDataMgr::Instance());
-  // TODO(pve): AddLogicSys(CustomBossDataMgr::Instance());
+  AddLogicSys(FiveElementCellarDataMgr::Instance());
+  AddLogicSys(CustomBossDataMgr::Instance());
+  // Listed so that a logout drops the element team's copies.
+  AddLogicSys(ElementTeamDataMgr::Instance());
   AddLogicSys(MysticalTreasureDataMgr::Instance());
   AddLogicSys(PengPengTuTengDataMgr::Instance());
   AddLogicSys(BeginnerGuideDataMgr::Instance());
-  // TODO(pve): AddLogicSys(XianYuanDataMgr::Instance());
+  AddLogicSys(XianYuanDataMgr::Instance());
   AddLogicSys(TimeLuckDataMgr::Instance());
   AddLogicSys(WenZhangDataMgr::Instance());
   // Listed so that a logout empties the talents; the design leaves it out.
   AddLogicSys(TianFuDataMgr::Instance());
-  // TODO(pve): AddLogicSys(BraveRoadDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(SVIPDataMgr::Instance());
+  AddLogicSys(BraveRoadDataMgr::Instance());
+  AddLogicSys(SVIPDataMgr::Instance());
   AddLogicSys(StoreCommentDataMgr::Instance());
   AddLogicSys(AdPlatformDataMgr::Instance());
   AddLogicSys(TourDataMgr::Instance());
@@ -145,9 +157,11 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(PlotDataMgr::Instance());
   AddLogicSys(XiaKeXingDataMgr::Instance());
   AddLogicSys(ThemeShopDataMgr::Instance());
-  // TODO(welfare): AddLogicSys(OfficialWelfareDataMgr::Instance());
   AddLogicSys(WuGuanDataMgr::Instance());
-  // TODO(dungeon): AddLogicSys(MysticalGrottoDataMgr::Instance());
+  AddLogicSys(MysticalGrottoDataMgr::Instance());
+  AddLogicSys(OfficialWelfareDataMgr::Instance());
+  // Listed so that a logout clears the phone binding; the design leaves it out.
+  AddLogicSys(MobileBindAwardDataMgr::Instance());
   AddLogicSys(SuperMonthCardDataMgr::Instance());
   AddLogicSys(FaBaoNewDataMgr::Instance());
   AddLogicSys(GreatAdventureDataMgr::Instance());

@@ -4,16 +4,20 @@
 #include "GameLogic/battleui/BattleUIController.h"
 #include "GameLogic/bianshen/BianShenUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/celebration/ImmortalCelebrationUIController.h"
 #include "GameLogic/chat/ChatUI.h"
 #include "GameLogic/commonui/CommonUIController.h"
 #include "GameLogic/commonui/ConfirmUIContrller.h"
 #include "GameLogic/costume/FashionUIController.h"
+#include "GameLogic/customboss/CustomBossUIController.h"
 #include "GameLogic/equipment/EquipUIController.h"
 #include "GameLogic/fireworks/FireworksUI.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarUIController.h"
 #include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUIController.h"
+#include "GameLogic/grotto/MysticalGrottoUIController.h"
 #include "GameLogic/head/HeadSettingUI.h"
 #include "GameLogic/herocard/QunYingLuUIController.h"
 #include "GameLogic/holiday/HolidayActUI.h"
@@ -44,18 +48,24 @@
 #include "GameLogic/spring/SpringActivityUI.h"
 #include "GameLogic/storecomment/StoreCommentUI.h"
 #include "GameLogic/summon/SummonUI.h"
+#include "GameLogic/team/TeamUIController.h"
 #include "GameLogic/tianfu/TianFuUI.h"
 #include "GameLogic/tiangong/TianGongUI.h"
 #include "GameLogic/totem/PPTuTengUI.h"
 #include "GameLogic/treasure/ui/FaBaoNewMainUI.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareUI.h"
+#include "GameLogic/welfare/mobilebind/MobileBindAwardUI.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardUI.h"
+#include "GameLogic/welfare/official/OfficialWelfareUI.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingMainUI.h"
 #include "GameLogic/wuguan/WuGuanUIController.h"
 #include "GameLogic/wuxingling/WuXingLingUI.h"
+#include "GameLogic/xiakeroad/XiaKeRoadUI.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/xiandao/XDXDMainUI.h"
+#include "GameLogic/xianyuan/XianYuanController.h"
 #include "GameLogic/yybact/YYBActUI.h"
 
 namespace LumoGame {
@@ -80,7 +90,7 @@ void UISys::RegistAllController() {
   AddController<FriendUIController>();
   AddController<WelfareUIController>();
   AddController<QunYingLuUIController>();
-  // TODO(pve): AddController<TeamUIController>();
+  AddController<TeamUIController>();
   AddController<LuckWheelUIController>();
   AddController<CommonUIController>();
   AddController<PlayerRankUIController>();
@@ -98,15 +108,15 @@ void UISys::RegistAllController() {
   AddController<TianFuUIController>();
   AddController<JingMaiUIController>();
   AddController<PvpUIController>();
-  // TODO(pve): AddController<CustomBossUIController>();
+  AddController<CustomBossUIController>();
   AddController<FaBaoUIController>();
   AddController<SnatchTreasureUIController>();
   AddController<BianShenUIController>();
   AddController<HolidayActUIController>();
   AddController<SpiritUIController>();
-  // TODO(pve): AddController<FiveElementCellarUIController>();
+  AddController<FiveElementCellarUIController>();
   AddController<SpringActivityUIController>();
-  // TODO(board-events): AddController<ImmortalCelebrationUIController>();
+  AddController<ImmortalCelebrationUIController>();
   AddController<WuXingLingUIController>();
   AddController<MysticalTreasureMainUIController>();
   AddController<DongFuXunBaoUIController>();
@@ -114,17 +124,17 @@ void UISys::RegistAllController() {
   AddController<PPTuTengUIController>();
   AddController<TribalCarnivalUIController>();
   AddController<DiyTreasuryUIController>();
-  // TODO(pve): AddController<XianYuanController>();
+  AddController<XianYuanController>();
   AddController<SuperMonthCardController>();
   AddController<WenZhangUIController>();
   AddController<TianGongUIController>();
-  // TODO(welfare): AddController<MobileBindAwardUIController>();
+  AddController<MobileBindAwardUIController>();
   AddController<RefineSoulController>();
   AddController<ChongWuUIController>();
   AddController<SkillMapController>();
-  // TODO(pve): AddController<XiaKeRoadControll>();
-  // TODO(dungeon): AddController<MysticalGrottoUIController>();
-  // TODO(welfare): AddController<OfficialWelfareUIController>();
+  AddController<XiaKeRoadControll>();
+  AddController<MysticalGrottoUIController>();
+  AddController<OfficialWelfareUIController>();
   AddController<StoreCommentUIController>();
   AddController<WuGuanUIController>();
   AddController<FaBaoNewUIController>();
@@ -133,7 +143,7 @@ void UISys::RegistAllController() {
   AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();
   // TODO(dungeon): AddController<GodTreeUIController>();
-  // TODO(pve): AddController<XDXDUIController>();
+  AddController<XDXDUIController>();
   AddController<ThreeDayActUIController>();
 }
 

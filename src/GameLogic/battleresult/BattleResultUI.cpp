@@ -31,6 +31,7 @@
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/wxsubscribe/WXSubscribeDataMgr.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/Chapter.h"
 #include "GameProto/res/Effect.h"
@@ -207,8 +208,11 @@ void BattleResultUI::FillStageText(const net::CSFinLevelRes& resData, const ResD
                                    const ResDef::LevelBaseConfig& level) {
   switch (chapter.ChapterType) {
     case kXianDao:
-      // TODO(pve): text ID_LABEL_RANK_HARD_AND_LEVEL unless XDXDDataMgr's current level type is XIANDAO_TYPE_NORMAL.
-      m_textStage->SetText(G::R(TextDefine::ID_LABEL_RANK_EASY_AND_LEVEL, chapter.Name));
+      m_textStage->SetText(G::R(XDXDDataMgr::Instance().XianDaoLevelType() ==
+                                        static_cast<int32_t>(ResDef::XianDaoLevelType::XIANDAO_TYPE_NORMAL)
+                                    ? TextDefine::ID_LABEL_RANK_EASY_AND_LEVEL
+                                    : TextDefine::ID_LABEL_RANK_HARD_AND_LEVEL,
+                                chapter.Name));
       m_textChallengeWave->SetText(G::R(TextDefine::LabelId21180358, resData.XianDaoResult.StageID));
       m_textChallengeWave->GetNode().SetActive(true);
       break;

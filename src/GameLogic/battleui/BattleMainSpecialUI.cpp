@@ -41,39 +41,6 @@ void BattlePPTuTengPage::RegisterEvent() {
 
 void BattlePPTuTengPage::RefreshScore(int32_t score) { m_textScore->SetText(std::to_string(score)); }
 
-void BattlePPTuTengPage::StartTimer() {
-  const ResDef::LevelBaseConfig* level = Battle().GetCurLevelBaseCfg();
-  m_levelTimeLimit =
-      level != nullptr
-          ? level->TimeLimit
-          : ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::LevelShowTimerTime));
-  StopTimer();
-  if (!ShowLeftTime()) return;
-  GameTimerMgr::Instance().CreateLoopTimer(m_leftTimeTimer, "GuardBlitzLeftTimeTimer", 1,
-                                           {this, &BattlePPTuTengPage::RefreshLeftTime});
-}
-
-void BattlePPTuTengPage::RefreshLeftTime() { ShowLeftTime(); }
-
-bool BattlePPTuTengPage::ShowLeftTime() {
-  const float left = static_cast<float>(m_levelTimeLimit) - Battle().GetBattleTime();
-  if (left <= 0) {
-    EndBattle();
-    return false;
-  }
-  m_textTime->SetText(TimeUtil::GetFormatTimeAuto(left, " : "));
-  return true;
-}
-
-void BattlePPTuTengPage::StopTimer() { GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer); }
-
-void BattlePPTuTengPage::EndBattle() {
-  StopTimer();
-  Battle().StopBattle(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
-}
-
-void BattlePPTuTengPage::OnDestroy() { StopTimer(); }
-
 void BattleMainSpecialUI::ScriptGenerator() {
   Bind(m_rectContainer, "m_rectContainer");
   Bind(m_itemtTouch, "m_rectContainer/m_itemtTouch");

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "GameLogic/battleui/pages/BattleClockPage.h"
 #include "GameLogic/ui/UIWindow.h"
-#include "GameLogic/ui/UIWindowWidget.h"
 
 namespace engine {
 class Node;
@@ -21,32 +21,21 @@ class AddExpParam;
 class TouchMove;
 
 // The totem page: time left and score. When its clock runs out it ends the battle itself.
-class BattlePPTuTengPage : public UIWindowWidget {
+class BattlePPTuTengPage : public BattleClockPage {
  public:
   static constexpr const char* kName = "BattlePPTuTengPage";
 
   void RefreshScore(int32_t score);
-  void StartTimer();
-  void RefreshLeftTime();
-  void StopTimer();
-  void EndBattle();
-
-  int32_t LevelTimeLimit() const { return m_levelTimeLimit; }
 
  protected:
   void BindMemberProperty() override;
   void RegisterEvent() override;
-  void OnDestroy() override;
+  engine::ui::Text& TimeText() override { return *m_textTime; }
 
  private:
-  // Seconds left of the level's time limit; false once it has run out.
-  bool ShowLeftTime();
-
   engine::ui::Text* m_textTimeDice = nullptr;
   engine::ui::Text* m_textTime = nullptr;
   engine::ui::Text* m_textScore = nullptr;
-  int32_t m_levelTimeLimit = 0;
-  GameTimerPtr m_leftTimeTimer;
 };
 
 class BattleMainSpecialUI : public UIWindowTpl<BattleMainSpecialUI> {

@@ -31,6 +31,7 @@
 #include "GameLogic/battleui/TouchMove.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
 #include "GameLogic/battleui/pages/BattleEmojiPage.h"
+#include "GameLogic/battleui/pages/BattleGuardBlitzPage.h"
 #include "GameLogic/battleui/pages/BattleMainPvpWidget.h"
 #include "GameLogic/battleui/pages/TeleporterProgressRoot.h"
 #include "GameLogic/battleui/pages/UniqueSkillShowWidget.h"
@@ -61,6 +62,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/monthcard/SuperMonthCardDataMgr.h"
 #include "GameLogic/wuguan/battle/BattleWuGuanMainPage.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
@@ -151,7 +153,7 @@ void BattleMainUI::BindMemberProperty() {
   m_pvpWidget = CreateWidgetByType<BattleMainPvpWidget>(&m_goPvpNode->GetTransform(), false);
   CreatePingBadge();
   // TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
-  // TODO(board-events): BattleGuardBlitzPage under the page node.
+  m_guardBlitzPage = CreateWidgetByType<BattleGuardBlitzPage>(&m_goPageNode->GetTransform(), false);
   ApplyChapterLayout();
   if (Battle().IsXianDaoXunDan()) {
     SetActive(m_goXianDaoWaveTips, true);
@@ -213,7 +215,8 @@ void BattleMainUI::RegisterEvent() {
 }
 
 void BattleMainUI::OnCreate() {
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(0);
+  if (Battle().IsXianDaoXunDan()) XDXDDataMgr::Instance().OnXianDaoLevelStart();
   m_imgBossHp->SetColor(UICommonCfg::GetRedColor());
   m_imgBossHpNext->SetColor(RandomHpColor());
   GameTimerMgr::Instance().CreateLoopFrameTimer(m_frameTimer, "BattleMainUI.", {this, &BattleMainUI::OnFrame});
@@ -227,7 +230,11 @@ void BattleMainUI::OnCreate() {
     SetActive(m_goHeroLv, ShowsHeroLvNode());
     if (m_pvpWidget != nullptr) m_pvpWidget->Show(Battle().IsPvp());
     if (m_emojiPage != nullptr) m_emojiPage->Show(Battle().IsMulti() && !Battle().IsPvp());
-    // TODO(dungeon): the secret-realm page. TODO(board-events): the guard-blitz page and its timer.
+    // TODO(dungeon): the secret-realm page.
+    if (m_guardBlitzPage != nullptr) {
+      m_guardBlitzPage->gameObject()->SetActive(Battle().IsGuardBlitz());
+      if (Battle().IsGuardBlitz()) m_guardBlitzPage->StartTimer();
+    }
   }
   SetActive(m_goBossHp, false);
   ShowBossOrHeroLvNode(false, false);
@@ -278,7 +285,7 @@ void BattleMainUI::OnDestroy() {
     std::erase(actors.OnActorDestory, listener);
   }
   m_lvUpEffectGoId = 0;
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = 0.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(0);
 }
 
 void BattleMainUI::OnStartLevel(int32_t) {
@@ -356,7 +363,7 @@ void BattleMainUI::OnRefreshKillNum(uint64_t num) {
 void BattleMainUI::OnRefreshCollectGold(uint64_t num) { m_textGold->SetText(std::to_string(num)); }
 
 void BattleMainUI::OnRefreshKuangShi(int64_t num) {
-  // TODO(pve): XDXDDataMgr.m_mineKuangShiNum = num.
+  XDXDDataMgr::Instance().SetMineKuangShiNum(num);
   m_textGold->SetText(std::to_string(num));
 }
 

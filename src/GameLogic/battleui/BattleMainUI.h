@@ -33,6 +33,7 @@ class BattleEmojiPage;
 class BattleMainPvpWidget;
 class BattleMainExpDIsplay;
 class BattleBianShenPage;
+class BattleGuardBlitzPage;
 class BattleSkillItem;
 class GameActor;
 class PingNodeUI;
@@ -60,6 +61,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
 
   // Where the mode pages and widgets of other battle screens hang.
   engine::Node* PageNode() const { return m_goPageNode; }
+  BattleGuardBlitzPage* GuardBlitzPage() const { return m_guardBlitzPage; }
   engine::Node* BianShenNode() const { return m_goBianShenNode; }
   engine::Node* PvpNode() const { return m_goPvpNode; }
   engine::Node* EmojiNode() const { return m_goEmojiNode; }
@@ -187,6 +189,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   BattleMainPvpWidget* m_pvpWidget = nullptr;
   BattleEmojiPage* m_emojiPage = nullptr;
   engine::Node* m_goPageNode = nullptr;
+  BattleGuardBlitzPage* m_guardBlitzPage = nullptr;
   engine::Node* m_goBianShenNode = nullptr;
   engine::Node* m_goProgress = nullptr;
   engine::ui::Text* m_textProgress = nullptr;

@@ -13,6 +13,8 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+
+#include "GameLogic/battle/level/WorldBossState.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/GameTime.h"
@@ -161,10 +163,17 @@ void BattleMainUI::UpdateChangeBar() {
   m_imgBossHpChange->SetFillAmount(from + (m_imgBossHp->FillAmount() - from) * t);
 }
 
+// The world boss's pushed HP: the bar of the current stage's boss, the hero node back once it has none left.
 void BattleMainUI::RefreshBossHpBar() {
-  // TODO(pve): the current stage's world-boss entry (BattleSys.CurWorldBossDataInLevel): BossHp of BossMaxHp
-  // fills the bar, the hero node returns below 1 HP, and the layers follow BossMaxHpMaxRecordCnt and
-  // BossHpMaxRecordCnt.
+  const net::CSWorldBossDataEntry* boss = WorldBossState::Instance().CurWorldBossDataInLevel();
+  if (boss == nullptr) return;
+  const float fill =
+      boss->BossMaxHp < 1
+          ? 0.0f
+          : std::clamp(static_cast<float>(boss->BossHp) / static_cast<float>(boss->BossMaxHp), 0.0f, 1.0f);
+  m_imgBossHp->SetFillAmount(fill);
+  if (boss->BossHp < 1) ShowBossOrHeroLvNode(false, true);
+  UpdateHpBarShow(boss->BossMaxHpMaxRecordCnt, boss->BossHpMaxRecordCnt);
 }
 
 // Damage past the record cap is counted in whole caps, so the total is rebuilt from the count and the rest.

@@ -10,6 +10,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
+#include "GameLogic/battle/visual/CollectItemVisual.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
@@ -18,6 +19,8 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/xiandao/XDXDDataMgr.h"
+#include "GameLogic/xiandao/XianDaoConfigMgr.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -78,7 +81,9 @@ void BattleMainUI::StartTimeDisplays() {
     m_goProgress->SetActive(false);
     m_goEndlessProgress->SetActive(true);
   } else if (Battle().IsXianDaoXunDan()) {
-    // TODO(pve): the currency icon is the collectable named by the FuncParam of XianDaoConfigMgr's parameter 6.
+    const auto* ore = XianDaoConfigMgr::Instance().GetParamConfig(XianDaoParam::OreItem);
+    const auto* item = ore ? CollectItemConfigMgr::Instance().GetItemCfg(ore->FuncParam) : nullptr;
+    if (item != nullptr) UICommonCfg::SetSprite(*m_imgCurrency, item->Icon);
     timers.CreateLoopTimer(m_leftTimeTimer, "m_leftTimeTimer", 1, {this, &BattleMainUI::RefreshLeftTime});
     m_goKill->SetActive(false);
     m_goProgress->SetActive(false);
@@ -143,8 +148,11 @@ void BattleMainUI::ShowMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam& 
         level != nullptr ? LevelCfgMgr::Instance().GetLevelWaves(level->LevelID, static_cast<uint32_t>(param.curWave))
                          : nullptr;
     if (wave != nullptr) m_textXianDaoWaveTips->SetText(G::R(TextDefine::ID_LABEL_XDXD_STAGE_TIPS, wave->StageID));
-    // TODO(pve): a later stage than XDXDDataMgr.CurXianDaoStageId restarts m_xianDaoLeftTime from
-    // XDXDDataMgr.CalculateLeftTime, and XDXDDataMgr.Wave follows the wave.
+    // A wave of a later stage restarts the stage's time.
+    XDXDDataMgr& xianDao = XDXDDataMgr::Instance();
+    const bool laterStage = wave != nullptr && wave->StageID > xianDao.CurXianDaoStageId();
+    xianDao.SetWave(param.curWave);
+    if (laterStage) m_xianDaoLeftTime = static_cast<float>(xianDao.CalculateLeftTime());
   }
 }
 

@@ -22,20 +22,33 @@
 #include "GameLogic/commonui/CommonRuleUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
+#include "GameLogic/elementteam/ElementTeamBattleInfoUI.h"
+#include "GameLogic/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/endless/BattleResultEndlessUI.h"
+#include "GameLogic/endless/EndlessRankInfoUI.h"
+#include "GameLogic/endless/EndlessStartSkillUI.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/grotto/MysticalGrottoSkillUI.h"
+#include "GameLogic/hell/HellLevelLearnSkillUI.h"
 #include "GameLogic/login/WaitOtherUI.h"
 #include "GameLogic/martialarts/WuXueRuleUI.h"
+#include "GameLogic/mijing/MiJingMainUI.h"
 #include "GameLogic/pvpui/PvpBattleResultUI.h"
 #include "GameLogic/skilloffer/BattleTurnTableUI.h"
 #include "GameLogic/skilloffer/NewLevelUpRandomSkillUI.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
 #include "GameLogic/skilloffer/SkillTipUI.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/worldboss/WorldBossAwardUI.h"
+#include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
+#include "GameLogic/worldboss/WorldBossResultUI.h"
 #include "GameLogic/wuguan/battle/WuGuanBattleResultUI.h"
 #include "GameLogic/wuguan/battle/WuGuanPauseUI.h"
+#include "GameLogic/xiandao/XDXDBuySkillShopUI.h"
+#include "GameProto/net/ElementTeam.h"
+#include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -124,14 +137,39 @@ void BattleUIController::RegUIMessage() {
       UISys::Mgr().CloseWindow<WorldBossMainUI>();
     }
   });
-  // TODO(pve): ShowWorldBossAwardUI, ShowWorldBossLearnSkill(param), CloseElementTeamQuickSkill,
-  // RefreshElementTeamQuickSkill (Init on the open window only), OnElementTeamRankChgEvent (ElementTeamBattleInfoUI
-  // when Rank < 2 or OverRole.RoleID != 0), and ShowEndlessStartSkillUI (EndlessStartSkillUI with the waiting
-  // indicator, then Init).
+  AddEventListener(IBattleUI_Event::ShowWorldBossAwardUI, this, [] { Open<WorldBossAwardUI>(); });
+  AddEventListener(IBattleUI_Event::ShowWorldBossLearnSkill, this,
+                   [](const BattleCore::BattleRollSkillEventParam& param) {
+                     Open<WorldBossLearnSkillUI>([roll = param](WorldBossLearnSkillUI& ui) { ui.Init(roll); });
+                   });
+  RegElementTeamMessages();
+  AddEventListener(IBattleUI_Event::ShowEndlessStartSkillUI, this,
+                   [](const BattleCore::BattleRollSkillEventParam& param) {
+                     UISys::Mgr().ShowWindowAsync<EndlessStartSkillUI>({[roll = param](EndlessStartSkillUI* ui) {
+                                                                         if (ui != nullptr) ui->Init(roll);
+                                                                       }},
+                                                                       true);
+                   });
+  AddEventListener(IBattleUI_Event::OnEndlessRankChg, this, [](const net::CSNotifyXyRankChangeEvent& record) {
+    Open<EndlessRankInfoUI>([copy = record](EndlessRankInfoUI& ui) { ui.Init(copy); });
+  });
   AddEventListener(IBattleUI_Event::ShowRuleUI, this, [](const std::string& content) {
     Open<WuXueRuleUI>([content](WuXueRuleUI& ui) { ui.InitContent(content); });
   });
-  // TODO(dungeon): CloseHellLevelLearnSkillUI and RefreshHellLevelLearnSkill (Init when open).
+  AddEventListener(IBattleUI_Event::ShowMiJingMainUI, this, [] { Open<MiJingMainUI>(); });
+  AddEventListener(IBattleUI_Event::ShowHellLevelLearnSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList) {
+                     Open<HellLevelLearnSkillUI>([gid, skillCnt, skills = skillList](HellLevelLearnSkillUI& ui) {
+                       ui.Init(gid, skillCnt, skills, 0);
+                     });
+                   });
+  AddEventListener(IBattleUI_Event::RefreshHellLevelLearnSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList, int32_t rerandCnt) {
+                     if (auto* ui = UISys::Mgr().GetWindow<HellLevelLearnSkillUI>())
+                       ui->Init(gid, skillCnt, skillList, rerandCnt);
+                   });
+  AddEventListener(IBattleUI_Event::CloseHellLevelLearnSkillUI, this,
+                   [] { UISys::Mgr().CloseWindow<HellLevelLearnSkillUI>(); });
   AddEventListener(IBattleLogic_Event::OnStartLevel, this, &BattleUIController::OnStartLevel);
   AddEventListener(IBattleLogic_Event::OnStartWorldBossLevel, this, [] {
     UISys::Mgr().GetWindowAsync<WorldBossBattleMainUI>({[](WorldBossBattleMainUI* ui) {
@@ -154,6 +192,29 @@ void BattleUIController::RegUIMessage() {
                    [] { OnLevelUpChoice([](LvUpRandomSkillUIBase& ui) { ui.Hide(); }, false); });
 }
 
+// The element team's skill choice opens with its first offer and only an open window takes a re-roll; a rank
+// notice shows only for a passed player or the first place.
+void BattleUIController::RegElementTeamMessages() {
+  AddEventListener(IBattleUI_Event::ShowElementTeamQuickSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList) {
+                     Open<ElementTeamQuickSkillUI>([gid, skillCnt, skills = skillList](ElementTeamQuickSkillUI& ui) {
+                       ui.Init(gid, skillCnt, skills, 0);
+                     });
+                   });
+  AddEventListener(IBattleUI_Event::RefreshElementTeamQuickSkill, this,
+                   [](uint32_t gid, int32_t skillCnt, const std::vector<int32_t>& skillList, int32_t rerandCnt) {
+                     if (auto* ui = UISys::Mgr().GetWindow<ElementTeamQuickSkillUI>())
+                       ui->Init(gid, skillCnt, skillList, rerandCnt);
+                   });
+  AddEventListener(IBattleUI_Event::CloseElementTeamQuickSkill, this,
+                   [] { UISys::Mgr().CloseWindow<ElementTeamQuickSkillUI>(); });
+  AddEventListener(IBattleUI_Event::OnElementTeamRankChgEvent, this,
+                   [](const net::CSNotifyElementTeamRankChange& record) {
+                     if (!ElementTeamBattleInfoUI::ShowsNotice(record)) return;
+                     Open<ElementTeamBattleInfoUI>([record](ElementTeamBattleInfoUI& ui) { ui.Init(record); });
+                   });
+}
+
 void BattleUIController::ShowBattleMainUI() {
   if (BattleSys::Instance().IsPengPengTuTeng()) {
     Open<BattleMainSpecialUI>();
@@ -165,20 +226,24 @@ void BattleUIController::ShowBattleMainUI() {
 void BattleUIController::CloseAllBattleUI(bool leaveBattle) {
   UIManager& windows = UISys::Mgr();
   windows.CloseWindow<NextStageCountDownUI>();
-  // TODO(dungeon): MysticalGrottoSkillUI.
+  windows.CloseWindow<MysticalGrottoSkillUI>();
   windows.CloseWindow<PauseUI>();
+  windows.CloseWindow<WorldBossLearnSkillUI>();
   windows.CloseWindow<ReliveUI>();
   windows.CloseWindow<ReliveUIPvp>();
   windows.CloseWindow<NewLevelUpRandomSkillUI>();
   windows.CloseWindow<QuickNewLevelUpRandomSkillUI>();
   windows.CloseWindow<MysteriousLadyBossUI>();
-  // TODO(pve): WorldBossLearnSkillUI (after PauseUI), XDXDBuySkillShopUI, EndlessRankInfoUI, EndlessStartSkillUI.
+  windows.CloseWindow<XDXDBuySkillShopUI>();
+  windows.CloseWindow<EndlessRankInfoUI>();
+  windows.CloseWindow<EndlessStartSkillUI>();
   if (leaveBattle) {
     windows.CloseWindow<BattleMainUI>();
     windows.CloseWindow<WorldBossBattleMainUI>();
     windows.CloseWindow<BattleMainSpecialUI>();
   }
-  // TODO(pve): ElementTeamQuickSkillUI, ElementTeamBattleInfoUI.
+  windows.CloseWindow<ElementTeamQuickSkillUI>();
+  windows.CloseWindow<ElementTeamBattleInfoUI>();
   UISys::Mgr().CloseWindow<BattleTurnTableUI>();
   UISys::Mgr().CloseWindow<RandomChestSkillUI>();
   UISys::Mgr().CloseWindow<WuGuanPauseUI>();
@@ -221,15 +286,16 @@ void BattleUIController::ShowBattleResultUI(const net::CSFinLevelRes& res) {
     Open<BattleResultUI>([res](BattleResultUI& ui) { ui.InitUI(res); });
   } else if (name == BattleResultEndlessUI::kName) {
     Open<BattleResultEndlessUI>([res](BattleResultEndlessUI& ui) { ui.InitUI(res); });
+  } else if (name == WorldBossResultUI::kName) {
+    Open<WorldBossResultUI>([res](WorldBossResultUI& ui) { ui.InitUI(res); });
   } else if (name == WuGuanBattleResultUI::kName) {
     Open<WuGuanBattleResultUI>([res](WuGuanBattleResultUI& ui) { ui.InitUI(res); });
   }
-  // TODO(pve): WorldBossResultUI.InitUI(res).
 }
 
 void BattleUIController::CloseBattleResultUI() {
   UISys::Mgr().CloseWindow<BattleResultUI>();
-  // TODO(pve): WorldBossResultUI.
+  UISys::Mgr().CloseWindow<WorldBossResultUI>();
   UISys::Mgr().CloseWindow<PvpBattleResultUI>();
   UISys::Mgr().CloseWindow<BattleResultEndlessUI>();
   UISys::Mgr().CloseWindow<WuGuanBattleResultUI>();
@@ -240,7 +306,10 @@ void BattleUIController::ShowPauseUI() {
     Open<WuGuanPauseUI>();
     return;
   }
-  // TODO(dungeon): MysticalGrottoSkillUI then BattleInit when BattleSys::IsMysticalGrotto().
+  if (BattleSys::Instance().IsMysticalGrotto()) {
+    Open<MysticalGrottoSkillUI>([](MysticalGrottoSkillUI& ui) { ui.BattleInit(); });
+    return;
+  }
   Open<PauseUI>();
 }
 

@@ -25,6 +25,7 @@ class BattleUIController : public IUiController, public lumo::Tracked {
   static const char* ResultWindowOfLevel(uint32_t levelId);
 
  private:
+  void RegElementTeamMessages();
   void ShowBattleMainUI();
   void CloseAllBattleUI(bool leaveBattle);
   void ShowBattleResultUI(const net::CSFinLevelRes& res);

@@ -9,6 +9,7 @@
 #include "GameLogic/cavetreasure/DongFuXunBaoDataMgr.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoNetMgr.h"
 #include "GameLogic/cavetreasure/FinalRewardItem.h"
+#include "GameLogic/celebration/ImmortalCelebrationNetMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/player/ItemConfigMgr.h"
@@ -121,8 +122,8 @@ void BuyGiftItem::OnBuy() {
     ShopNetMsgMgr::Instance().ChargeCheckReq(m_gift->GiftID);
     return;
   }
-  // TODO(board-events): ImmortalCelebrationNetMgr::SendImmortalCelebrationBuyGiftReq(m_gift->GiftID), request
-  // 10269, takes a free pack.
+  // A free pack is taken through the celebration's gift claim, keyed by its goods id.
+  ImmortalCelebrationNetMgr::Instance().SendImmortalCelebrationBuyGiftReq(m_gift->GiftID);
 }
 
 void DongFuXunBaoBuyGiftUI::ScriptGenerator() {

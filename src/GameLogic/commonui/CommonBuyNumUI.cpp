@@ -12,6 +12,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameLogic/xiandao/XDXDNetMgr.h"
 #include "GameProto/res/Currency.h"
 
 namespace LumoGame {
@@ -130,7 +131,7 @@ void CommonBuyNumUI::RefreshPrice() {
 
 void CommonBuyNumUI::OnClickUse() {
   if (m_funcType == ResDef::FuncType::FUNC_TYPE_XIANDAO) {
-    // TODO(pve): XDXDNetMgr::XianDaoBuyChallengeCntReq(m_useNum), request 12331.
+    XDXDNetMgr::Instance().XianDaoBuyChallengeCntReq(static_cast<int32_t>(m_useNum));
   }
   Close();
 }

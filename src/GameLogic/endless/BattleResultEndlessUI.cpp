@@ -78,7 +78,8 @@ void BattleResultEndlessUI::BindMemberProperty() {
 
 // A press on the reward list released without a drag closes the window; a drag scrolls it.
 void BattleResultEndlessUI::OnCreate() {
-  auto& trigger = m_scrollItem->GetOrAddComponent<engine::ui::EventTrigger>();
+  m_scrollTrigger = &m_scrollItem->GetOrAddComponent<engine::ui::EventTrigger>();
+  engine::ui::EventTrigger& trigger = *m_scrollTrigger;
   trigger.Add(engine::ui::EventType::PointerDown, {this, [this](engine::ui::PointerEventData&) { m_bDrag = false; }});
   trigger.Add(engine::ui::EventType::Drag, {this, [this](engine::ui::PointerEventData&) { m_bDrag = true; }});
   trigger.Add(engine::ui::EventType::PointerUp, {this, [this](engine::ui::PointerEventData&) {

@@ -11,6 +11,7 @@
 #include "GameProto/net/LevelFlow.h"
 
 namespace engine::ui {
+class EventTrigger;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -30,6 +31,11 @@ class BattleResultEndlessUI : public UIWindow {
   bool IsSpecialAlphaUI() const override { return true; }
   // Fixed, as the common result: a close from outside would leave the player in the ended battle.
   bool IsFixedUI() const override { return true; }
+  // The back key does what the close button does: the window goes and the ended battle is left.
+  bool CloseTopPart() override {
+    OnClickCloseBtn();
+    return true;
+  }
 
   void InitUI(const net::CSFinLevelRes& resData);
   void OnClickCloseBtn();
@@ -66,6 +72,7 @@ class BattleResultEndlessUI : public UIWindow {
   engine::Node* m_tfNewRecorde = nullptr;
   engine::Node* m_rectRewardNode = nullptr;
   engine::Node* m_scrollItem = nullptr;
+  engine::ui::EventTrigger* m_scrollTrigger = nullptr;
   engine::Node* m_rectItemRoot = nullptr;
   engine::Node* m_itemReward = nullptr;
   engine::Node* m_rectKillInfo = nullptr;

@@ -11,6 +11,7 @@
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/endless/EndlessAwardUI.h"
 #include "GameLogic/endless/EndlessBuyCountUI.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
 #include "GameLogic/endless/EndlessSweepHintUI.h"
@@ -123,6 +124,7 @@ void EndlessMainUI::ScriptGenerator() {
   OnClick("m_rectContainer/m_btnRank", [] {
     if (auto* rank = GameEvent::Get<IPlayerRankUI>()) rank->ShowPlayerRankUI(kEndlessBoard, true);
   });
+  OnClick("m_rectContainer/m_btnAward", [] { UISys::Mgr().ShowWindowAsync<EndlessAwardUI>(); });
   OnClick("m_rectContainer/m_btnRule", [] {
     if (auto* battle = GameEvent::Get<IBattleUI>()) battle->ShowXiangYangRuleUI();
   });

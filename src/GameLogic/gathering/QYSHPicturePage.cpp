@@ -6,6 +6,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/celebration/ShotArrowBoxItem.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IActorLogicEvent.h"
@@ -90,7 +91,11 @@ void QYSHTotalStateBoxItem::OnClickBox() {
     QYSHNetMgr::Instance().GetGlobalDrawFragmentAwardReq(m_entry.RepairStage);
     return;
   }
-  // TODO(board-events): ShotArrowBoxDisplayPage::ShowBootyList lists the stage's BootyList at the box's x, 20.
+  if (m_popup == nullptr) return;
+  engine::Transform& popup = m_popup->gameObject()->GetTransform();
+  popup.SetPosition({gameObject()->GetTransform().Position().x, popup.Position().y, 0});
+  popup.SetLocalPosition({popup.LocalPosition().x, 20, 0});
+  m_popup->ShowBootyList(m_entry.BootyList);
 }
 
 // ---- a contributor
@@ -147,7 +152,7 @@ void QYSHPicturePage::BindMemberProperty() {
       m_rankItems.push_back(item);
     }
   }
-  // TODO(board-events): the reward pop-up ShotArrowBoxDisplayPage on "AwardProcess/AwardBoxRoot/m_itemShowPage".
+  m_boxDisplayPage = CreateWidget<ShotArrowBoxDisplayPage>("AwardProcess/AwardBoxRoot/m_itemShowPage", false);
 }
 
 void QYSHPicturePage::RegisterEvent() {
@@ -176,7 +181,10 @@ void QYSHPicturePage::Refresh() {
   if (current == nullptr) return;
   const auto& stages = QYSHData().AllSvrRepairProgressCfg().RepairStageCfgData;
   FillList(m_totalStateBoxItems, stages.size(), &m_tfAwardBoxRoot->GetTransform(), m_itemAwardBox,
-           [&](QYSHTotalStateBoxItem& box, size_t i) { box.UpdateBoxItemInfo(stages[i]); });
+           [&](QYSHTotalStateBoxItem& box, size_t i) {
+             box.SetPopup(m_boxDisplayPage);
+             box.UpdateBoxItemInfo(stages[i]);
+           });
   m_textMineGoodsCnt->SetText(std::to_string(QYSHDataMgr::HeldCount(m_itemID)));
   RefreshMineContribute();
   RefreshPictureInfoByStage(current->RepairStage);

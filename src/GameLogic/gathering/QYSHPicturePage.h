@@ -22,6 +22,7 @@ class Text;
 namespace LumoGame {
 
 class RewardItemEx;
+class ShotArrowBoxDisplayPage;
 
 class QYSHTotalStateBoxItem : public UIWindowWidget {
  public:
@@ -29,6 +30,8 @@ class QYSHTotalStateBoxItem : public UIWindowWidget {
 
   void UpdateBoxItemInfo(const net::CSRepairStageCfgEntry& entry);
   const net::CSRepairStageCfgEntry& Entry() const { return m_entry; }
+  // The page's award popup, which a box that cannot be claimed fills with its awards.
+  void SetPopup(ShotArrowBoxDisplayPage* popup) { m_popup = popup; }
 
  protected:
   void ScriptGenerator() override;
@@ -41,6 +44,7 @@ class QYSHTotalStateBoxItem : public UIWindowWidget {
   engine::Node* m_goHasGet = nullptr;
   engine::ui::Text* m_textName = nullptr;
   engine::Node* m_tfRedNote = nullptr;
+  ShotArrowBoxDisplayPage* m_popup = nullptr;
 };
 
 class QYSHRankItem : public UIWindowWidget {
@@ -87,6 +91,7 @@ class QYSHPicturePage : public ChildPageBase {
   uint32_t m_itemID = 0;
   std::vector<QYSHRankItem*> m_rankItems;
   std::vector<QYSHTotalStateBoxItem*> m_totalStateBoxItems;
+  ShotArrowBoxDisplayPage* m_boxDisplayPage = nullptr;
   GameTimerPtr m_timer;
   engine::ui::Image* m_imgPicture = nullptr;
   engine::Node* m_imgMask = nullptr;

@@ -15,6 +15,7 @@
 #include "GameLogic/events/IQYSHUI.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
+#include "GameLogic/grotto/MysticalGrottoUIController.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -53,8 +54,8 @@ engine::Vec2 SizeOf(engine::Node& node) { return engine::ui::RectTransform::Of(n
 engine::Vec2 PositionOf(engine::Node& node) { return engine::ui::RectTransform::Of(node).AnchoredPosition(); }
 
 void OpenRewardWindow(const net::CSBootyAwardList& awards, lumo::Callback<void()> onClosed) {
-  // TODO(dungeon): nothing opens while the grotto's MysticalGrottoGetSkillUI is open; the cards wait for a later
-  // reveal.
+  // Nothing opens over the grotto's skill choice; the cards wait for a later reveal.
+  if (MysticalGrottoUIController::IsGetSkillUIOpen()) return;
   UISys::Mgr().ShowWindowAsync<GetRewardUI>([awards, onClosed = std::move(onClosed)](GetRewardUI* window) {
     if (window == nullptr) return;
     window->Init(&awards, false);

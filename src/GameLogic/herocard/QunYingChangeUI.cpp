@@ -1,6 +1,7 @@
 #include "GameLogic/herocard/QunYingChangeUI.h"
 
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
@@ -53,7 +54,15 @@ void QunYingChangeItem::SetValue(const net::CSExchangeShopItemData& data) {
 
 void QunYingChangeItem::SetCardItem() {
   if (!m_curItemData) return;
-  if (m_cardItem == nullptr) m_cardItem = CreateWidgetByType<CardItem>(&m_tfIconNode->GetTransform(), true);
+  if (m_cardItem == nullptr) {
+    m_cardItem = CreateWidgetByType<CardItem>(&m_tfIconNode->GetTransform(), true);
+    // The card lies over the entry's button: a tap on it reaches the button beneath.
+    if (m_cardItem != nullptr) {
+      for (auto* graphic : m_cardItem->gameObject()->GetComponentsInChildren<engine::ui::Graphic>(true)) {
+        graphic->SetRaycastTarget(false);
+      }
+    }
+  }
   const CardEntry* card = QunYingDataMgr::Instance().GetCardEntryById(m_curItemData->ItemID);
   if (card == nullptr || m_cardItem == nullptr) return;
   m_cardItem->SetIcon(card, static_cast<int32_t>(m_curItemData->ItemCnt));

@@ -1,4 +1,5 @@
 #include "GameLogic/home/GameMainUIController.h"
+#include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/endless/EndlessMainUI.h"
 
 #include "GameLogic/commonui/CommonRuleUI.h"
@@ -6,6 +7,7 @@
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
+#include "GameLogic/teamboss/ExperienceHellUI.h"
 #include "GameLogic/tour/MainTourUI.h"
 #include "GameLogic/ui/UIManager.h"
 
@@ -36,7 +38,8 @@ void GameMainUIController::RegUIMessage() {
       if (window != nullptr) window->InitFrame(rankData);
     }});
   });
-  // TODO(pve): ShowExperienceHellUI opens ExperienceHellUI.
+  AddEventListener(ILevelUI_Event::ShowExperienceHellUI, this,
+                   [] { ExperienceHellUI::Show(SelectChapterDataMgr::Instance().CurSelectHellLevelId); });
   AddEventListener(ILevelUI_Event::OnShowTourUI, this, [] { UISys::Mgr().ShowWindowAsync<MainTourUI>({}); });
   AddEventListener(ILevelUI_Event::OnCloseTourUI, this, [] { UISys::Mgr().CloseWindow<MainTourUI>(); });
   AddEventListener(ILevelUI_Event::OnShowPlayUI, this, [] { UISys::Mgr().ShowWindowAsync<MainActivityPage>({}); });

@@ -1,4 +1,5 @@
 #include "GameLogic/model/DataCenterSys.h"
+#include "GameComponents/image/ImageLoaderMgr.h"
 #include "GameLogic/friend/FriendMgr.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/home/GuaJiDataMgr.h"
@@ -60,6 +61,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/share/ShareDataMgr.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameProto/net/ActivityReturnDiamond.h"
 #include "GameProto/net/ActivitySnatchTreasure.h"
@@ -131,7 +133,7 @@ void DataCenterSys::InitOther() {
   ChongWuNetMgr::Instance().RegCmdHandle();
   AdDataMgr::Instance().Init();
   ChargeMgr();
-  // TODO(welfare): ShareDataMgr::Instance().Init().
+  ShareDataMgr::Instance().Init();
   ZZavLib::DealMessage(31, "");
   LevelNetMsgMgr::Instance();  // its constructor registers the level pushes
 }
@@ -381,9 +383,9 @@ void DataCenterSys::CleanClientData() {
     ShopDataMgr::Instance().OnRoleLogout();
     PlayerRankDataMgr::Instance().OnRoleLogout();
     QunYingDataMgr::Instance().OnRoleLogout();
-    // TODO(board-events): ImageLoaderMgr::ClearData.
+    ImageLoaderMgr::Instance().ClearData();
     AdDataMgr::Instance().OnRoleLogout();
-    // TODO(welfare): ShareDataMgr.
+    ShareDataMgr::Instance().OnRoleLogout();
     m_curPlayerData.reset();
     DropCurPlayerData();
     m_isActLoginOver = false;

@@ -1,5 +1,8 @@
 #include "GameLogic/platform/SDKLib.h"
 
+#include "GameLogic/platform/DesktopPhoneBind.h"
+#include "GameLogic/platform/ZPlatform.h"
+
 namespace LumoGame {
 
 namespace {
@@ -26,6 +29,17 @@ NativeValue SDKLib::CallPlatformStatic(const std::string& method, const NativeAr
 
 void SDKLib::SetListener(const std::string& sdkObjName) {
   if (HasSdk()) Static("SetListener", {sdkObjName});
+}
+
+void SDKLib::BindPhone(const std::string& mobile, const std::string& verifyCode, const std::string& worldId,
+                       const std::string& roleId, const std::string& notifyUrl, const std::string& uin) {
+  if (!HasSdk() && ZPlatform::IsPcOrEditorPlatform()) {
+    DesktopPhoneBind::Instance().BindPhone(mobile, verifyCode, worldId, roleId, uin);
+  }
+}
+
+void SDKLib::SendCode(const std::string& mobile) {
+  if (!HasSdk() && ZPlatform::IsPcOrEditorPlatform()) DesktopPhoneBind::Instance().SendCode(mobile);
 }
 
 bool SDKLib::Login() { return HasSdk() && B::As<int32_t>(Static("doSdkLogin")) != 0; }

@@ -23,9 +23,10 @@ class SDKLib {
   // The platform id is the game's own; the SDK is not given it.
   static void Pay(const std::string& itemID, const std::string& platformID, const std::string& itemName,
                   const std::string& callbackUrl, int num, float money, const std::string& ext);
-  static void BindPhone(const std::string&, const std::string&, const std::string&, const std::string&,
-                        const std::string&, const std::string&) {}
-  static void SendCode(const std::string&) {}
+  // Without the SDK, a desktop build binds through its own phone service (DesktopPhoneBind).
+  static void BindPhone(const std::string& mobile, const std::string& verifyCode, const std::string& worldId,
+                        const std::string& roleId, const std::string& notifyUrl, const std::string& uin);
+  static void SendCode(const std::string& mobile);
   static std::string GetSdkCountryInfo();
   static void ReqSpringGameFBAct(int actType, bool isGetAwardBtn);
   static std::string GetChannelName();

@@ -1,4 +1,5 @@
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 
 #include <algorithm>
@@ -304,7 +305,8 @@ uint32_t PlayerData::GetMoney(CurrencyType type) const {
       return WorldBossDataMgr::Instance().GetCurWorldBossReputation();
     case CurrencyType::CURRENCY_WUGUAN_SCORE:
       return WuGuanDataMgr::Instance().WuGuanScore();
-    // TODO(dungeon): 22, MysticalGrottoDataMgr's crystals.
+    case CurrencyType::CURRENCY_MYSTICAL_GROTTO_CRYSTAL:
+      return MysticalGrottoDataMgr::Instance().m_mysticalGrottoData.m_crystal;
     default:
       return 0;
   }

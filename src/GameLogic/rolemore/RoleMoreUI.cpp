@@ -6,11 +6,15 @@
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
+#include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/events/IDiyTreasuryUI.h"
 #include "GameLogic/events/IDongFuXunBaoUI.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IMobileBindAwardUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPingLunActUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
@@ -22,12 +26,15 @@
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWenZhangUI.h"
 #include "GameLogic/events/IWuXingLingUI.h"
+#include "GameLogic/events/IXianYuanMainUI.h"
 #include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/fbact/FBActUI.h"
+#include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/xianyuan/XianYuanDataMgr.h"
 #include "GameProto/res/Activity.h"
 
 namespace LumoGame {
@@ -51,6 +58,15 @@ constexpr auto kSnatchChargeTitle = static_cast<TextDefine>(83001);
 constexpr auto kSnatchConsumeTitle = static_cast<TextDefine>(83002);
 // The store-review reward's title, a row of the welfare content's own texts.
 constexpr auto kStoreReviewTitle = static_cast<TextDefine>(80001);
+// The ranked boss challenge's title, a row of its content's own texts.
+constexpr auto kRankedBossTitle = static_cast<TextDefine>(88001);
+// The custom boss's and the five-element cellar's titles, rows of their contents' own texts.
+constexpr auto kCustomBossTitle = static_cast<TextDefine>(87001);
+constexpr auto kCellarTitle = static_cast<TextDefine>(87002);
+// The grotto bag's title, a row of the grotto content's own texts.
+constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
+constexpr auto kShareActivityTitle = static_cast<TextDefine>(93001);
+constexpr auto kMobileBindTitle = static_cast<TextDefine>(93002);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -87,11 +103,28 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     // The VIP service and the store-review reward, which no screen opens.
     {TextDefine::ID_TIPS_SUPER_VIP_URL_TITLE, [] { IWelfareUI_Event::ShowSuperVipUI.Send(); }},
     {kStoreReviewTitle, [] { IPingLunActUI_Event::ShowPingLunActUI.Send(); }},
+    // The custom boss and the five-element cellar, which no screen opens.
+    {kCustomBossTitle, [] { ICustomBossUI_Event::ShowCustomBossUI.Send(); }},
+    {kCellarTitle, [] { IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send(); }},
+    // The grotto bag, which no screen of the grotto opens.
+    {kGrottoBagTitle, [] { MysticalGrottoPackUI::Show(); }},
+    // Sharing and the phone-binding reward, which no screen opens either.
+    {kShareActivityTitle, [] { IWelfareUI_Event::ShowShareActivityUI.Send(); }},
+    {kMobileBindTitle, [] { IMobileBindAwardUI_Event::OnShowMobileBindAwardUI.Send(); }},
     {TextDefine::ID_LABEL_XIANYUHUIKUI_RETURN_TITLE_NORMAL, [] { IWelfareUI_Event::ShowXianYuHuiKuiUI.Send(); },
      [] {
        return ActivityDataMgr::Instance().IsActivtyOpen(
            static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_RETURN_DIAMOND_ACT));
      }},
+    // The ranked boss challenge has no screen of its own: it opens on the role's own boss while it runs.
+    {kRankedBossTitle,
+     [] { IXianYuanMainUI_Event::ShowXianYuanUI.Send(XianYuanDataMgr::Instance().XianYuanData().XianYuanID); },
+     [] {
+       return ActivityDataMgr::Instance().IsActivtyOpen(
+           static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN));
+     }},
+    // The secret realm, which no screen opens.
+    {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
 };
 
 }  // namespace

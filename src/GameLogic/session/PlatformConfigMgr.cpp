@@ -51,6 +51,7 @@ PlatformInfo ReadPlatform(const nlohmann::json& e) {
       .WXUploadImageUrlPath = ServiceAddress(e, "WXUploadImageUrlPath"),
       .WXDownloadImageUrlPath = ServiceAddress(e, "WXDownloadImageUrlPath"),
       .WXSubscribePath = ServiceAddress(e, "WXSubscribePath"),
+      .PhoneBindPath = ServiceAddress(e, "PhoneBindPath"),
   };
 }
 

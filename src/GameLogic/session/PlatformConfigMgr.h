@@ -28,6 +28,7 @@ struct PlatformInfo {
   std::optional<std::string> WXUploadImageUrlPath;
   std::optional<std::string> WXDownloadImageUrlPath;
   std::optional<std::string> WXSubscribePath;  // the mini-game's subscription report service
+  std::optional<std::string> PhoneBindPath;    // the desktop's stand-in for the SDK's phone binding
 };
 
 class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
@@ -57,6 +58,7 @@ class PlatformConfigMgr : public Singleton<PlatformConfigMgr> {
   Address StopReasonPath() const { return Member(&PlatformInfo::StopReasonPath); }
   Address CheckCommentPath() const { return Member(&PlatformInfo::CheckCommentPath); }
   Address UserPrivacyPath() const { return Member(&PlatformInfo::UserPrivacyPath); }
+  Address PhoneBindPath() const { return Member(&PlatformInfo::PhoneBindPath); }
   // The platform SDK's package name, or the directory channel name when the SDK has none.
   std::string PkgName() const;
   std::string WXUploadImageUrlPath() const;

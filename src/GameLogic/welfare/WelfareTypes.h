@@ -21,5 +21,7 @@ enum class WelfareType : int32_t {
   Welfare_JoinQQGroup = 10,
   Welfare_DailySuperValueGiftGroup = 11,
 };
+// The official-welfare window's tabs.
+enum class OfficialWelfareType : int32_t { Welfare_GZGZH = 0, Welfare_SVIP = 1 };
 
 }  // namespace LumoGame

@@ -31,6 +31,7 @@
 #include "GameLogic/welfare/pages/SuperCashGiftUI.h"
 #include "GameLogic/welfare/pages/SuperGiftUI.h"
 #include "GameLogic/welfare/pages/TotalChargGiftUI.h"
+#include "GameLogic/welfare/share/ShareActivityUI.h"
 #include "GameLogic/welfare/signin/GoodSignUI.h"
 #include "GameLogic/welfare/signin/SignInUI.h"
 #include "GameLogic/welfare/vip/SuperVipUI.h"
@@ -232,7 +233,8 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IWelfareUI_Event::ShowSpecialSaleUI, this, &WelfareUIController::ShowSpecialSaleUI);
   AddEventListener(IGoodSignUI_Event::ShowGoodSignUI, this, &WelfareUIController::ShowGoodSignUI);
   AddEventListener(IGoodSignUI_Event::ShowGoodSignSelectUI, this, &WelfareUIController::ShowGoodSignSelectUI);
-  // TODO(welfare): ShowShareActivityUI.
+  AddEventListener(IWelfareUI_Event::ShowShareActivityUI, this,
+                   [] { UISys::Mgr().ShowWindowAsync<ShareActivityUI>(); });
   // TODO(welfare): ShowGroupActivityUI opens WeChatGroupBuyUI with Init.
 }
 

@@ -3,10 +3,10 @@
 #include <random>
 
 #include "Engine/scene/Node.h"
+#include "Engine/tween/Tween.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
 #include "GameLogic/core/GameTime.h"
@@ -20,8 +20,6 @@ namespace {
 // The bars' colours, front to back as they come up.
 constexpr std::array<const char*, BossHpBarWidget::kColorCount> kColors = {
     "FFD700", "FFC700", "BFBC1A", "81D22F", "00DA70", "00D7A8", "FE8AFF", "B099FF", "80C8E3"};
-
-const engine::Color kFromColor{1, 1, 1, 0};
 
 std::mt19937& Engine() {
   static std::mt19937 engine{std::random_device{}()};
@@ -54,7 +52,7 @@ void BossHpBarWidget::Rest() {
   cur->SetColor(GetRandomColor());
   for (engine::ui::Image* bar : m_hps) bar->SetFillAmount(1);
   cur->GetNode().GetTransform().SetAsLastSibling();
-  m_imgHpLight->SetColor(kFromColor);
+  m_imgHpLight->SetColor(m_fromColor);
   m_tfBg2->GetTransform().SetAsFirstSibling();
 }
 
@@ -79,17 +77,24 @@ engine::ui::Image* BossHpBarWidget::GetNextImg() {
 
 void BossHpBarWidget::RecvActor(const GameActor& actor) {
   Rest();
+  m_ownerActor = lumo::Ref<const GameActor>(&actor);
   m_ownerActorId = actor.ActorID();
+  m_bossHpDatas = BattleBossHpHelp::GetBattleBossHpDatas(m_ownerActorId);
   m_holdTime = 0;
   m_isStart = true;
+  m_tweenID = -1;
+}
+
+const std::vector<std::shared_ptr<BattleBossHpData>>* BossHpBarWidget::BossHpDatas() {
+  m_bossHpDatas = BattleBossHpHelp::GetBattleBossHpDatas(m_ownerActorId);
+  return m_bossHpDatas;
 }
 
 // One segment is shown per its held time; the queue drains at that pace however fast the hits come.
 void BossHpBarWidget::OnUpdate() {
   if (!m_isStart) return;
-  const auto* list = BattleBossHpHelp::GetBattleBossHpDatas(m_ownerActorId);
-  const bool bossGone =
-      !ActorManager::HasInstance() || ActorManager::Instance().GetActorByID(m_ownerActorId) == nullptr;
+  const auto* list = BossHpDatas();
+  const bool bossGone = !m_ownerActor;
   if (list == nullptr || list->empty()) {
     if (bossGone) {
       DestroyActorData();
@@ -105,7 +110,7 @@ void BossHpBarWidget::OnUpdate() {
 }
 
 void BossHpBarWidget::Step() {
-  const auto* list = BattleBossHpHelp::GetBattleBossHpDatas(m_ownerActorId);
+  const auto* list = BossHpDatas();
   const BattleBossHpData& first = *list->front();
   const bool end = first.IsEnd();
   engine::ui::Image* cur = GetCurImg();
@@ -135,7 +140,11 @@ void BossHpBarWidget::DestroyActorData() {
   const bool bound = m_ownerActorId != 0;
   m_isStart = false;
   if (bound) BattleBossHpHelp::Remove(m_ownerActorId);
+  m_ownerActor = {};
   m_ownerActorId = 0;
+  m_bossHpDatas = nullptr;
+  if (m_tweenID >= 0) engine::Tween::Cancel(m_tweenID);
+  m_tweenID = -1;
 }
 
 }  // namespace LumoGame

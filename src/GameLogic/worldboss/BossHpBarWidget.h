@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "Engine/render/Color.h"
 #include "GameLogic/ui/UIWindowWidget.h"
+#include "Support/Ref.h"
 
 namespace engine::ui {
 class Image;
@@ -16,6 +19,7 @@ class Text;
 
 namespace LumoGame {
 
+class BattleBossHpData;
 class GameActor;
 
 class BossHpBarWidget : public UIWindowWidget {
@@ -45,13 +49,21 @@ class BossHpBarWidget : public UIWindowWidget {
  private:
   void Step();
 
+  // The snapshot list of the bound boss, kept by the battle's HP recorder; looked up again each frame, as the
+  // recorder may replace it.
+  const std::vector<std::shared_ptr<BattleBossHpData>>* BossHpDatas();
+
   std::array<engine::ui::Image*, 2> m_hps{};
   int32_t m_hpSort = 0;
   int32_t m_lastHpBg = -1;
+  lumo::Ref<const GameActor> m_ownerActor;
   uint32_t m_ownerActorId = 0;
+  const std::vector<std::shared_ptr<BattleBossHpData>>* m_bossHpDatas = nullptr;
   bool m_isStart = false;
   float m_holdTime = 0;
+  int32_t m_tweenID = -1;
   engine::Vec2 m_rectNodeSizeDelta{};
+  engine::Color m_fromColor{1, 1, 1, 0};
 
   engine::Node* m_tfBg2 = nullptr;
   engine::ui::Image* m_imgNextHp = nullptr;

@@ -18,6 +18,7 @@
 #include "GameLogic/endless/EndlessBuyCountUI.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
 #include "GameLogic/endless/EndlessMainUI.h"
+#include "GameLogic/endless/EndlessStartSkillUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -74,7 +75,11 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsEndless(); },
                "the endless battle");
   EXPECT_EQ(EndlessDataMgr::Instance().CurrentEnterWave(), 1);
-  game.Step(900);  // the first waves come
+  // The entry wave's row grants start skills: the offer comes first, and its start lets the waves come.
+  game.WaitFor([] { return Open<EndlessStartSkillUI>(); }, "the start skills");
+  game.Tap("EndlessStartSkillUI/m_btnStart");
+  game.WaitFor([] { return !Open<EndlessStartSkillUI>(); }, "the start skills taken");
+  game.Step(120);  // the first waves come
   game.Screenshot("endless-game-battle");
   // The player ends the run from the pause window; the server re-runs the report and pays the wave it reached.
   engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");

@@ -2,6 +2,7 @@
 
 // Sample data of the endless windows, shared by the all-windows table and the endless tests.
 
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
 #include "GameLogic/endless/XiangYangTopTreeData.h"
 #include "GameProto/net/EndlessWave.h"
@@ -51,6 +52,19 @@ inline net::CSFinLevelRes EndlessResult(uint64_t roleId, int32_t wave, int32_t f
   res.PlayerStatDataList.push_back(own);
   res.WuJingResult = {.Wave = wave, .IsWaveRecord = static_cast<uint8_t>(record ? 1 : 0), .CurBattleWaveCnt = fought};
   return res;
+}
+
+// A start roll of the sample library: two attack skills, the thunder blade (a super weapon) and two defence
+// buffs.
+inline BattleCore::BattleRollSkillEventParam StartSkillRoll() {
+  BattleCore::BattleRollSkillEventParam roll;
+  roll.RollSkillEventGID = 1;
+  roll.SkillList = {{.SkillID = 10, .SkillLv = 2},
+                    {.SkillID = 11, .SkillLv = 1},
+                    {.SkillID = 17, .SkillLv = 1},
+                    {.SkillID = 13, .SkillLv = 1},
+                    {.SkillID = 14, .SkillLv = 1}};
+  return roll;
 }
 
 }  // namespace LumoGame::testing

@@ -1,6 +1,7 @@
 // The dice board as the veteran meets it, by taps against the development server: the home icon opens the
 // board, a roll spends a die, walks the marker cell by cell to the server's step and shows the cell's reward; the
-// lap-award window claims the lap already walked; and a logout leaves none of the board behind.
+// lap-award window claims the lap already walked; a logout leaves none of the board behind; and a roll the server
+// refuses shows its text, plays nothing, pays nothing and leaves the button working.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,14 @@
 #include "GameLogic/greatadventure/GreatAdventureUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/model/DataCenterSys.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -98,6 +104,43 @@ TEST_F(GameTest, ADiceRollWalksTheMarkerToTheServersStepAndTheWalkedLapPaysItsAw
   game.WaitFor([] { return Window<MainLoginUI>() != nullptr; }, "the login window");
   EXPECT_FALSE(data.Board()) << "no board step of the role that left";
   EXPECT_EQ(data.currencyChage, 0u);
+}
+
+// The server's own count of the veteran's dice, which the client learns only by a push.
+void SetServerDice(Game& game, uint32_t count) {
+  const uint32_t uin = DataCenterSys::Instance().AccountUin();
+  const auto world = static_cast<int32_t>(CurPlayerData()->WorldID);
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, world);
+  ASSERT_TRUE(role.has_value());
+  devserver::TakeItems(*role, 82001, devserver::ItemCount(*role, 82001));
+  devserver::GiveItems(*role, 82001, count);
+  game.Server().Accounts().UpdateRole(uin, *role);
+}
+
+TEST_F(GameTest, ARefusedRollShowsItsTextPlaysNothingPaysNothingAndLeavesTheButtonWorking) {
+  EnterBoard(game);
+  const GreatAdventureDataMgr& data = GreatAdventureDataMgr::Instance();
+  GreatAdventurePage* page = Window<GreatAdventureUI>()->BoardPage();
+  const uint32_t step = data.GetCurrTotalStep();
+  const uint32_t dice = data.DiceHeld();
+  ASSERT_GT(dice, 0u);
+  SetServerDice(game, 0);
+
+  game.TapNode(*Board("m_btnDice"));
+  game.WaitForServer([] { return UISys::Mgr().GetUIWindowByType("TipUI") != nullptr; }, "the refusal's tip");
+  game.WaitFor([&] { return !page->IsRolling(); }, "the button free again");
+  game.Step(40);
+  EXPECT_FALSE(Window<GreatAdventureUI>()->MaskShown());
+  EXPECT_NE(page->DiceClip().Clip(), "run") << "no die thrown";
+  EXPECT_EQ(page->PlayerClip().Clip(), "idle");
+  EXPECT_EQ(data.GetCurrTotalStep(), step);
+  EXPECT_EQ(data.DiceHeld(), dice) << "nothing paid";
+  EXPECT_EQ(Window<GetRewardUI>(), nullptr);
+
+  SetServerDice(game, dice);
+  game.TapNode(*Board("m_btnDice"));
+  game.WaitForServer([&] { return data.GetCurrTotalStep() != step; }, "a roll after the refusal");
+  game.WaitFor([&] { return !page->IsRolling(); }, "the end of the walk");
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The hero cards as the veteran meets them, by taps against the development server: the role page's button opens
 // the draw page, whose multi draw counts the tokens held; a free single draw shows its card; a complete bond is
-// activated from its chapter and moves last; and a held card is resolved into chips.
+// activated from its chapter and moves last; a held card is resolved into chips; and the exchange page sells a
+// card for chips within its entry's limit.
 
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/herocard/CardInfoTipUI.h"
 #include "GameLogic/herocard/QunYingAwardUI.h"
+#include "GameLogic/herocard/QunYingChangeUI.h"
 #include "GameLogic/herocard/QunYingChapterUI.h"
 #include "GameLogic/herocard/QunYingDataMgr.h"
 #include "GameLogic/herocard/QunYingLevelInfoUI.h"
@@ -96,6 +99,36 @@ TEST_F(GameTest, AHeroCardDrawShowsItsCardsABondIsActivatedAndACardResolved) {
   game.Tap("CardResolveUI/m_imgbkg/m_btnResolve");
   game.WaitForServer([&] { return data.GetCardEntryById(kMonk)->HadNum() == 1; }, "the resolved cards");
   EXPECT_EQ(data.CardChipNum(), before + 8 * (held - 1));
+}
+
+TEST_F(GameTest, TheCardExchangeSellsACardForChipsUpToItsEntrysLimit) {
+  EnterCards(game);
+  QunYingDataMgr& data = QunYingDataMgr::Instance();
+  QunYingLuUI* window = Window<QunYingLuUI>();
+  game.TapNode(*window->PageMgr()->GetSwitchTabItem(static_cast<int32_t>(QunYingLuType::eQunYingChange))->gameObject());
+  auto* shop = window->PageMgr()->GetChildPage<QunYingChangeUI>();
+  ASSERT_NE(shop, nullptr);
+  game.WaitForServer([&] { return shop->Items().size() == 6; }, "the card shop's six entries");
+  game.Step(10);
+  game.Screenshot("herocard-game-exchange");
+
+  const uint32_t sword = 82201;  // the first card; its entry costs four resolved copies, 20 chips
+  const int32_t chips = data.CardChipNum();
+  const int32_t held = data.GetCardEntryById(sword)->HadNum();
+  for (int bought = 1; bought <= 2; ++bought) {
+    game.TapNode(*shop->Items().front()->gameObject()->FindByName("m_btnImagebg"));
+    game.WaitFor([] { return Window<ButtonTipTitleConfirmUI>() != nullptr; }, "the exchange's confirmation");
+    game.Step(5);
+    game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+    game.WaitForServer([&] { return data.GetCardEntryById(sword)->HadNum() == held + bought; }, "the card bought");
+    game.WaitFor([&] { return data.CardChipNum() == chips - 20 * bought; }, "the chips spent");
+    game.Step(5);
+  }
+  EXPECT_TRUE(shop->Items().front()->Done()) << "two of two bought";
+  game.TapNode(*shop->Items().front()->gameObject()->FindByName("m_btnImagebg"));
+  game.Step(30);
+  EXPECT_EQ(Window<ButtonTipTitleConfirmUI>(), nullptr) << "a sold-out entry asks nothing";
+  EXPECT_EQ(data.CardChipNum(), chips - 40);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameLogic/lottery/carnival/TribalCarnivalDataMgr.h"
+#include "GameLogic/lottery/carnival/TribalCarnivalLotteryPage.h"
 #include "GameLogic/lottery/carnival/TribalCarnivalTaskUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
@@ -135,6 +136,15 @@ TEST_F(TribalCarnivalDataMgrTest, TasksSortUnclaimedFirstThenCompleteByTheLarger
 }
 
 // A role's carnival is its own: logging out empties every container.
+// The box tip stands over its box; from the fifth box on it keeps 60 units more to the left, and never past 320.
+TEST(TribalCarnivalLotteryBoxTipTest, TheTipsOfTheLaterBoxesShiftLeftOfTheirBoxes) {
+  EXPECT_FLOAT_EQ(TribalCarnivalLotteryBoxTip::PanelX(0), -160);
+  EXPECT_FLOAT_EQ(TribalCarnivalLotteryBoxTip::PanelX(3), 140);
+  EXPECT_FLOAT_EQ(TribalCarnivalLotteryBoxTip::PanelX(4), 180) << "box 5";
+  EXPECT_FLOAT_EQ(TribalCarnivalLotteryBoxTip::PanelX(5), 280) << "box 6";
+  EXPECT_FLOAT_EQ(TribalCarnivalLotteryBoxTip::PanelX(9), 320);
+}
+
 TEST_F(TribalCarnivalDataMgrTest, LogoutEmptiesTheCarnival) {
   data.UpdateTribalCarnivalCfg({.LoginCfg = Days({1, 2})});
   State({.bIsAll = 1, .bGfitRed = 1, .LoginData = Signs({{2, kReady}}), .LotteryData = {.LotteryTicket = 4}});

@@ -34,6 +34,17 @@ void TapHomeIcon(Game& game, const char* name) {
 
 bool RewardWindowOpen() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 
+// A draw that hits the layer's way up shows the advancement window instead of the plain one.
+bool WheelPrizeOpen() {
+  return RewardWindowOpen() || UISys::Mgr().GetUIWindowByType("GetRewardUIYongPanJinJi") != nullptr;
+}
+
+void CloseWheelPrize(Game& game) {
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  UISys::Mgr().CloseWindow("GetRewardUIYongPanJinJi");
+  game.Step(5);
+}
+
 // The start page's button, or the board's choose button once the player has started.
 void OpenSelection(Game& game) {
   if (TimeLuckDataMgr::Instance().IsFirstOpen()) {
@@ -122,13 +133,12 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
   game.WaitFor([&data] { return data.IsTurning(); }, "the presentation", 600);
   EXPECT_FALSE(wheel->CloseBtnActive()) << "the close button waits for the presentation";
-  game.WaitFor([] { return RewardWindowOpen(); }, "the drawn prize");
+  game.WaitFor([] { return WheelPrizeOpen(); }, "the drawn prize");
   EXPECT_FALSE(data.IsTurning());
   EXPECT_TRUE(wheel->CloseBtnActive());
   game.WaitForServer([&data, records] { return data.YongPanData().RecordList.size() != records || records == 10; },
                      "the draw recorded");
-  UISys::Mgr().CloseWindow("GetRewardUI");
-  game.Step(5);
+  CloseWheelPrize(game);
 
   // Closed mid-draw, the window leaves no presentation behind: the next draw runs.
   game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
@@ -141,9 +151,8 @@ TEST_F(GameTest, AWheelDrawOfOneHoldsTheCloseButtonUntilTheHighlightStops) {
   game.Step(20);
   game.Tap("YongPanUI/m_rectContainer/Bottom/ButtonNode/m_btnPlayOne");
   game.WaitFor([&data] { return data.IsTurning(); }, "a draw after the cut-short one", 600);
-  game.WaitFor([] { return RewardWindowOpen(); }, "its prize");
-  UISys::Mgr().CloseWindow("GetRewardUI");
-  game.Step(5);
+  game.WaitFor([] { return WheelPrizeOpen(); }, "its prize");
+  CloseWheelPrize(game);
 
   Logout(game);
   EXPECT_EQ(data.YongPanData().FloorCnt, 0u) << "the next role would see this role's layer";

@@ -19,11 +19,16 @@
 #include "GameLogic/lottery/luckwheel/LuckWheelUI.h"
 #include "GameLogic/lottery/moneytree/ZhaoCaiActDataMgr.h"
 #include "GameLogic/lottery/moneytree/ZhaoCaiUI.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureDataMgr.h"
+#include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuDataMgr.h"
 #include "GameLogic/lottery/vault/XianJunBaoKuUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/TextDefine.h"
@@ -199,6 +204,40 @@ TEST_F(GameTest, TheLuckyWheelSpinsFreeRefusesASecondTapAndGivesCloseBackOnARefu
   game.WaitFor([] { return TipShows(ResDef::TextDefine::ID_LABEL_WELFARE_MAX_CNT); }, "the refusal");
   EXPECT_TRUE(wheel->CloseInteractable()) << "the refusal gives the close button back";
   EXPECT_EQ(LuckWheelDataMgr::Instance().GetCurTurnTableTurnData(3).TotalTurnCnt, 0u);
+}
+
+// The hunt's score comes from a charge through the pay route; its exchange shop turns 100 of it into a compass,
+// which the next find spends with its diamonds.
+TEST_F(GameTest, TheTreasureHuntsScoreFromAChargeBuysACompassThatPaysAFind) {
+  EnterHome(game);
+  TapHomeIcon(game, "FUNC_TYPE_341");
+  game.WaitFor([] { return Window<MysticalTreasureMainUI>() != nullptr; }, "the treasure hunt");
+  const auto& hunt = MysticalTreasureDataMgr::Instance();
+  game.Step(30);
+  EXPECT_EQ(hunt.PurchasedCnt(), 0u);
+  game.WaitFor([] { return ShopDataMgr::Instance().GetGoodInfo(kPack1280) != nullptr; }, "the goods list");
+  game.WaitOutTheChargeGuard();
+  ShopNetMsgMgr::Instance().ChargeCheckReq(kPack1280);
+  game.WaitForServer([&] { return hunt.TreasureScore() == 1280; }, "the score from the charge");
+  CloseRewards(game);  // what the charge bought
+
+  game.Tap("MysticalTreasureMainUI/BaseContainer/m_btnAchieveTreasure");
+  game.WaitFor([] { return Window<MenPaiExchangeUI>() != nullptr; }, "the compass shop");
+  game.WaitFor([] { return Window<MenPaiExchangeUI>()->ShownItems().size() == 1; }, "the compass offer");
+  game.Step(20);
+  game.Screenshot("treasure-hunt-game-compass-shop");
+  const uint32_t compass = hunt.TreasureCompass();
+  game.TapNode(*Window<MenPaiExchangeUI>()->ShownItems()[0]->gameObject()->FindByName("m_btnExchange"));
+  game.WaitForServer([&] { return CurPlayerData()->GetItemNum(compass) == 1; }, "a compass");
+  CloseRewards(game);
+  EXPECT_EQ(hunt.TreasureScore(), 1180u);
+  UISys::Mgr().CloseWindow("MenPaiExchangeUI");
+  game.Step(10);
+
+  game.Tap("MysticalTreasureMainUI/BaseContainer/m_btnFindTreasure");
+  game.WaitForServer([&] { return hunt.PurchasedCnt() == 1; }, "the find");
+  CloseRewards(game);
+  EXPECT_EQ(CurPlayerData()->GetItemNum(compass), 0u);
 }
 
 }  // namespace

@@ -1,16 +1,15 @@
 // The spring festival, snatch treasure and the totem challenge as a player meets them, against the development
 // server: the level page's spring icon opens the festival on its wish page, yesterday's wish is received and four
-// rewards are wished for tomorrow; snatch treasure opens, whose first cell takes a put of
-// its least five tickets; and the totem's add button buys one more challenge of the day.
+// rewards are wished for tomorrow; snatch treasure opens from the role page's "More" list, and its first cell
+// takes a put of its least five tickets; and the totem, from the same list, buys one more challenge of the day.
 
 #include <gtest/gtest.h>
 
 #include "Engine/scene/Node.h"
 
-#include "GameLogic/events/IPPTuTengUI.h"
-#include "GameLogic/events/ISnatchTreasureUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/snatch/SnatchTreasureDataMgr.h"
 #include "GameLogic/snatch/SnatchTreasureUI.h"
@@ -22,6 +21,7 @@
 #include "GameLogic/ui/UIWindow.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
+#include "devserver/StageProgress.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -41,6 +41,16 @@ void CloseBoardReward(Game& game, std::string_view what) {
   game.Step(10);
 }
 
+// The role page's "More" list, and the line of that label in it, which may lie below the list's fold.
+void OpenFromMore(Game& game, const char* label) {
+  game.Tap("GameMainUI/TopLayout/m_rectInfo/bottom/m_goBg/m_imgEquipBg/m_btnEquip");
+  game.Step(30);
+  game.TapText("More");
+  game.WaitFor([] { return BoardWindowOpen("RoleMoreUI"); }, "the More list");
+  game.Step(10);
+  game.TapText(label);
+}
+
 // A new role, past its opening battle, given diamonds for a bought challenge on both sides.
 void LoginBoardRole(Game& game, const std::string& account, const std::string& name) {
   game.Start();
@@ -53,8 +63,12 @@ void LoginBoardRole(Game& game, const std::string& account, const std::string& n
       game.Server().Accounts().RoleOf(uin, static_cast<int32_t>(player->WorldID));
   ASSERT_TRUE(role.has_value());
   role->diamond += 100;
+  // The first stage won, as a player's first battle wins it: the role page and its "More" list open.
+  devserver::WinStage(*role, 1011);
   game.Server().Accounts().UpdateRole(uin, *role);
   player->SetDiamond(role->diamond);
+  FuncOpenMgr::Instance().ReqFuncOpenData(false);
+  game.WaitForServer([] { return FuncOpenMgr::Instance().CheckFuncOpenUint(2, false); }, "the role page open");
 }
 
 TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
@@ -97,9 +111,7 @@ TEST_F(GameTest, TheSpringIconOpensTheWishesWhichAreReceivedAndPickedByFours) {
 
 TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {
   LoginBoardRole(game, "snatcher", "Duo");
-  // What the role page's "More" line sends; its line lies below the list's fold, where the test's taps do not
-  // reach yet.
-  ISnatchTreasureUI_Event::ShowSnatchTreasureUI.Send(327);
+  OpenFromMore(game, "Snatch treasure (charge)");
   game.WaitFor([] { return BoardWindowOpen("SnatchTreasureUI"); }, "the snatch window");
   game.WaitFor([] { return !SnatchTreasureDataMgr::Instance().GetCurCellDataEntries().empty(); }, "the cells");
   game.Step(20);
@@ -125,7 +137,7 @@ TEST_F(GameTest, SnatchTreasureTakesAPutOfItsLeastTicketsInTheFirstCell) {
 
 TEST_F(GameTest, TheTotemsAddButtonBuysOneMoreChallenge) {
   LoginBoardRole(game, "totem", "Teng");
-  IPPTuTengUI_Event::ShowPPTuTengUI.Send();  // what the role page's "More" line sends
+  OpenFromMore(game, "Totem Challenge");
   game.WaitFor([] { return BoardWindowOpen("PPTuTengUI"); }, "the totem window");
   game.WaitForText("PPTuTengUI/m_rectLayout/Bottom/m_textChallengeCnt", "Challenges left 0/3");
   game.Step(10);

@@ -15,15 +15,18 @@
 #include "../FeatureTables.h"
 #include "../battleresult/BattleResultSamples.h"
 #include "../bianshen/FormSamples.h"
+#include "../celebration/CelebrationSamples.h"
 #include "../chapter/ChapterTables.h"
 #include "../chat/ChatSamples.h"
 #include "../collection/CollectionSamples.h"
 #include "../compound/CompoundSamples.h"
 #include "../costume/CostumeSamples.h"
+#include "../elementmodes/ElementModeSamples.h"
 #include "../endless/EndlessSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
+#include "../grotto/GrottoSamples.h"
 #include "../head/HeadSamples.h"
 #include "../herocard/HeroCardSamples.h"
 #include "../holiday/HolidaySamples.h"
@@ -34,6 +37,7 @@
 #include "../luck/LuckSamples.h"
 #include "../mail/MailSamples.h"
 #include "../martialarts/WuXueSamples.h"
+#include "../mijing/MiJingSamples.h"
 #include "../pet/PetSamples.h"
 #include "../player/PlayerTables.h"
 #include "../pvpui/PvpSamples.h"
@@ -44,6 +48,7 @@
 #include "../spirit/SpiritSamples.h"
 #include "../spring/SpringSamples.h"
 #include "../summon/SummonSamples.h"
+#include "../teamboss/TeamBossSamples.h"
 #include "../tianfu/TianFuSamples.h"
 #include "../treasure/TreasureSamples.h"
 #include "../welfare/WelfareCardSamples.h"
@@ -51,14 +56,19 @@
 #include "../welfare/WelfareSamples.h"
 #include "../worldboss/WorldBossSamples.h"
 #include "../wuguan/WuGuanSamples.h"
+#include "../xiakeroad/XiaKeRoadSamples.h"
 #include "../xiakexing/XiaKeXingSamples.h"
+#include "../xiandao/XianDaoSamples.h"
+#include "../xianyuan/XianYuanSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/bag/UseGoodsParam.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/editor/SkillEditorTouchCtrlUI.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/battlestats/InjuryStatisticsUI.h"
 #include "GameLogic/battleui/BattleMainSpecialUI.h"
@@ -101,9 +111,14 @@
 #include "GameLogic/costume/FashionUIController.h"
 #include "GameLogic/costume/FashionYuanFenUI.h"
 #include "GameLogic/costume/UpStarUI.h"
+#include "GameLogic/elementteam/ElementTeamBattleInfoUI.h"
+#include "GameLogic/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/endless/BattleResultEndlessUI.h"
+#include "GameLogic/endless/EndlessAwardUI.h"
 #include "GameLogic/endless/EndlessBuyCountUI.h"
 #include "GameLogic/endless/EndlessMainUI.h"
+#include "GameLogic/endless/EndlessRankInfoUI.h"
+#include "GameLogic/endless/EndlessStartSkillUI.h"
 #include "GameLogic/endless/EndlessSweepHintUI.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/equipment/EquipPropertyDetailUI.h"
@@ -111,9 +126,12 @@
 #include "GameLogic/equipment/EquipQualitySuitUI.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeTipUI.h"
 #include "GameLogic/equipment/decompose/EquipDecomposeUI.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IConfirmUI.h"
+#include "GameLogic/events/ICustomBossUI.h"
 #include "GameLogic/events/IEquipUI.h"
+#include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
@@ -124,6 +142,8 @@
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/events/IWingUI.h"
 #include "GameLogic/events/IWuXueUI.h"
+#include "GameLogic/events/IXDXDUI.h"
+#include "GameLogic/events/IXiaKeRoadUI.h"
 #include "GameLogic/events/IXiaKeXingUI.h"
 #include "GameLogic/fireworks/FireworksChanceUI.h"
 #include "GameLogic/fireworks/FireworksGetGoodsUI.h"
@@ -137,6 +157,14 @@
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/greatadventure/GreatAdventureRoundUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUI.h"
+#include "GameLogic/grotto/MysticalGrottoAwardUI.h"
+#include "GameLogic/grotto/MysticalGrottoBuffTip.h"
+#include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
+#include "GameLogic/grotto/MysticalGrottoGetSkillUI.h"
+#include "GameLogic/grotto/MysticalGrottoGiftUI.h"
+#include "GameLogic/grotto/MysticalGrottoPackUI.h"
+#include "GameLogic/grotto/MysticalGrottoSkillUI.h"
+#include "GameLogic/grotto/MysticalGrottoUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -187,6 +215,7 @@
 #include "GameLogic/mail/MailDataMgr.h"
 #include "GameLogic/mail/MailUI.h"
 #include "GameLogic/martialarts/WuXueWindows.h"
+#include "GameLogic/mijing/MiJingMainUI.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
 #include "GameLogic/pet/ChongWuInfoTipsUI.h"
@@ -262,6 +291,9 @@
 #include "GameLogic/summon/SummonFightUI.h"
 #include "GameLogic/summon/SummonUI.h"
 #include "GameLogic/summon/SummonUIBaseInfoPage.h"
+#include "GameLogic/team/TeamInviteInfoUI.h"
+#include "GameLogic/teamboss/ExperienceHellUI.h"
+#include "GameLogic/teamboss/FirstPassLevelUI.h"
 #include "GameLogic/teaminvite/InviteTeammateUI.h"
 #include "GameLogic/tianfu/TianFuDataMgr.h"
 #include "GameLogic/tianfu/TianFuSelectEquipUI.h"
@@ -306,7 +338,10 @@
 #include "GameLogic/wenzhang/WenZhangPages.h"
 #include "GameLogic/wenzhang/WenZhangUI.h"
 #include "GameLogic/wing/WingDataMgr.h"
+#include "GameLogic/worldboss/WorldBossAwardUI.h"
+#include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
+#include "GameLogic/worldboss/WorldBossResultUI.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/wuguan/battle/WuGuanBattleResultUI.h"
 #include "GameLogic/wuguan/battle/WuGuanBattleStartUI.h"
@@ -325,12 +360,17 @@
 #include "GameLogic/xiakexing/BuyXiaKeLingUI.h"
 #include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/xiakexing/XiaKeXingMainUI.h"
+#include "GameLogic/xiandao/XDXDBuySkillShopUI.h"
+#include "GameLogic/xianyuan/XianYuanRecordUI.h"
+#include "GameLogic/xianyuan/XianYuanUI.h"
 #include "GameLogic/yybact/YYBActNetMgr.h"
 #include "GameLogic/yybact/YYBActUI.h"
 #include "GameProto/net/Account.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Common.h"
+#include "GameProto/net/ElementTeam.h"
+#include "GameProto/net/Shop.h"
 #include "GameProto/net/Tour.h"
 #include "GameProto/res/TextDefine.h"
 // The collection events and the sweep.
@@ -338,6 +378,8 @@
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoSubUI.h"
 #include "GameLogic/cavetreasure/DongFuXunBaoUI.h"
+#include "GameLogic/celebration/ImmortalCelebrationMainUI.h"
+#include "GameLogic/celebration/SevenSignRetroActiveUI.h"
 #include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
 #include "GameLogic/gathering/QYSHPicturePage.h"
@@ -959,6 +1001,12 @@ void OpenHeroCards(UIManager& mgr, QunYingLuType page) {
 void OpenDiceBoard(UIManager& mgr, GreatAdventurePageEnum tab) {
   testing::FillGreatAdventureSamples();
   mgr.ShowWindowAsync<GreatAdventureUI>([tab](GreatAdventureUI* window) { window->ChooseTabTypeItems(tab); });
+}
+
+void OpenCelebration(UIManager& mgr, ImmortalCelebrationTab tab) {
+  testing::FillCelebrationSamples();
+  mgr.ShowWindowAsync<ImmortalCelebrationMainUI>(
+      [tab](ImmortalCelebrationMainUI* window) { window->PageMgr()->SwichPage(static_cast<int32_t>(tab)); });
 }
 
 void OpenCarnival(UIManager& mgr, TribalCarnivalTab tab) {
@@ -2450,6 +2498,20 @@ const std::vector<WindowRow>& Rows() {
          testing::FillGreatAdventureSamples();
          mgr.ShowWindowAsync<GreatAdventureRoundUI>();
        }},
+      // The immortal celebration on each of its tabs and its retroactive sign.
+      {"celebration-sign", "ImmortalCelebrationMainUI",
+       [](UIManager& mgr) { OpenCelebration(mgr, ImmortalCelebrationTab::Sign); }},
+      {"celebration-task", "ImmortalCelebrationMainUI",
+       [](UIManager& mgr) { OpenCelebration(mgr, ImmortalCelebrationTab::Task); }},
+      {"celebration-archery", "ImmortalCelebrationMainUI",
+       [](UIManager& mgr) { OpenCelebration(mgr, ImmortalCelebrationTab::ShotArrow); }},
+      {"celebration-gift", "ImmortalCelebrationMainUI",
+       [](UIManager& mgr) { OpenCelebration(mgr, ImmortalCelebrationTab::Gift); }},
+      {"celebration-retroactive", "SevenSignRetroActiveUI",
+       [](UIManager& mgr) {
+         testing::FillCelebrationSamples();
+         mgr.ShowWindowAsync<SevenSignRetroActiveUI>([](SevenSignRetroActiveUI* window) { window->Display(2); });
+       }},
       // The tribal carnival on each of its tabs, its retroactive sign, prize choice and tasks; the theme shop.
       {"carnival-login", "TribalCarnivalMainUI", [](UIManager& mgr) { OpenCarnival(mgr, TribalCarnivalTab::Login); }},
       {"carnival-exchange", "TribalCarnivalMainUI",
@@ -2684,6 +2746,67 @@ const std::vector<WindowRow>& Rows() {
          testing::FillEndlessCounts(1, 3, 0, 4, 9);
          mgr.ShowWindowAsync<EndlessSweepHintUI>();
        }},
+      // The grotto: the main window over the sample run and closed, its skill window, skill choice and notices,
+      // the gifts with the shop's two goods, the rewards and the bag of the opened booty cells.
+      {"grotto-main", "MysticalGrottoUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoUI>();
+       },
+       30},
+      {"grotto-closed", "MysticalGrottoUI",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         testing::OpenGrottoActivity(false);
+         mgr.ShowWindowAsync<MysticalGrottoUI>();
+       }},
+      {"grotto-skills", "MysticalGrottoSkillUI",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoSkillUI>([](MysticalGrottoSkillUI* window) { window->Init(); });
+       }},
+      {"grotto-skill-choice", "MysticalGrottoGetSkillUI",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoGetSkillUI>();
+       }},
+      {"grotto-skill-tip", "MysticalGrottoSkillUITip",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoSkillUITip>([](MysticalGrottoSkillUITip* window) {
+           SkillConfigMgr& skills = SkillConfigMgr::Instance();
+           window->Init({skills.GetRandomSkillLibraryConfigById(10, 2), skills.GetRandomSkillLibraryConfigById(13, 1)});
+         });
+       }},
+      {"grotto-buff-tip", "MysticalGrottoBuffTip",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoBuffTip>([](MysticalGrottoBuffTip* window) {
+           window->Init(MysticalGrottoDataMgr::Instance().GetGridAllBuff());
+         });
+       },
+       40},
+      {"grotto-gifts", "MysticalGrottoGiftUI",
+       [](UIManager& mgr) {
+         testing::FillGrottoSample();
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+             .GoodsList = {{.GoodsID = 91101, .Name = "Digger's pouch", .Price = 0, .GoodType = 6},
+                           {.GoodsID = 91102, .Name = "Crystal chest", .Price = 6, .GoodType = 6}}});
+         mgr.ShowWindowAsync<MysticalGrottoGiftUI>();
+       }},
+      {"grotto-rewards", "MysticalGrottoAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<MysticalGrottoAwardUI>();
+       }},
+      {"grotto-bag", "MysticalGrottoPackUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillGrottoSample();
+         mgr.ShowWindowAsync<MysticalGrottoPackUI>();
+       },
+       20},
       // The world boss's lobby while the boss is up, with two news lines, and its purchase question.
       {"worldboss-main", "WorldBossMainUI",
        [](UIManager& mgr) {
@@ -2709,6 +2832,135 @@ const std::vector<WindowRow>& Rows() {
          });
        },
        30},
+      // The endless board's rewards, the start-skill offer of an endless battle and the in-battle notices.
+      {"endless-award", "EndlessAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<EndlessAwardUI>();
+       },
+       20},
+      {"endless-start-skill", "EndlessStartSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         testing::FillEndlessCounts(1, 3, 0, 3, 9);
+         EndlessDataMgr::Instance().SetCurrentEnterWave(3);
+         mgr.ShowWindowAsync<EndlessStartSkillUI>(
+             [](EndlessStartSkillUI* window) { window->Init(testing::StartSkillRoll()); });
+       },
+       20},
+      {"endless-rank-passed", "EndlessRankInfoUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<EndlessRankInfoUI>([](EndlessRankInfoUI* window) {
+           window->Init(net::CSNotifyXyRankChangeEvent{
+               .EventType = 1, .OverRole = {.RoleID = 701, .RoleName = "Iron Lotus", .BodyType = 2}, .Rank = 4});
+         });
+       }},
+      {"endless-rank-first", "EndlessRankInfoUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<EndlessRankInfoUI>(
+             [](EndlessRankInfoUI* window) { window->Init(net::CSNotifyXyRankChangeEvent{.EventType = 2, .Rank = 1}); });
+       }},
+      // The world boss's rewards by rank and by stage, its skill pick and the fight's result.
+      {"worldboss-award-rank", "WorldBossAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         mgr.ShowWindowAsync<WorldBossAwardUI>();
+       },
+       20},
+      {"worldboss-award-stage", "WorldBossAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         testing::SetBossStage(2);
+         mgr.ShowWindowAsync<WorldBossAwardUI>(
+             [](WorldBossAwardUI* window) { window->Pages()->SwichPage(WorldBossAwardUI::kStageTab); });
+       },
+       20},
+      {"worldboss-learn-skill", "WorldBossLearnSkillUI",
+       [](UIManager& mgr) {
+         testing::UseBuiltSkillTables();
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         BattleSys::Instance().m_curWorBossLevelTime = static_cast<uint32_t>(TimeUtil::GetServerSeconds() - 5);
+         mgr.ShowWindowAsync<WorldBossLearnSkillUI>(
+             [](WorldBossLearnSkillUI* window) { window->Init(testing::StartSkillRoll()); });
+       },
+       20},
+      {"worldboss-result", "WorldBossResultUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillWorldBoss(2, 1, 0);
+         mgr.ShowWindowAsync<WorldBossResultUI>(
+             [](WorldBossResultUI* window) { window->InitUI(testing::WorldBossResult(1, 2, 340, 3, 5)); });
+       },
+       30},
+      // The custom boss with a weakened boss and two buffs chosen, its rewards at best 250 with 100 claimed, and
+      // its defeat record; the element team's skill choice and rank notice; the cellar before and while exploring,
+      // and its gifts.
+      {"customboss-main", "CustomBossMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::OpenElementModeActivities();
+         testing::FillCustomBoss(250, {100});
+         CustomBossDataMgr::Instance().SetCurSelectBossID(2);
+         CustomBossDataMgr::Instance().AddBossBuff(2, 1201);
+         CustomBossDataMgr::Instance().AddBossBuff(2, 1203);
+         CustomBossDataMgr::Instance().HandbattleHistory(testing::CustomBossRecords());
+         ICustomBossUI_Event::ShowCustomBossUI.Send();
+       },
+       30},
+      {"customboss-award", "CustomBossAwardUI",
+       [](UIManager&) {
+         testing::FillCustomBoss(250, {100});
+         GameEvent::Get<ICustomBossUI>()->ShowCustomBossAwardUI();
+       }},
+      {"customboss-history", "CustomBossHistoryUI",
+       [](UIManager&) {
+         CustomBossDataMgr::Instance().HandbattleHistory(testing::CustomBossRecords());
+         GameEvent::Get<ICustomBossUI>()->ShowCustomBossHistoyUI();
+       }},
+      {"elementteam-skill", "ElementTeamQuickSkillUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         mgr.ShowWindowAsync<ElementTeamQuickSkillUI>(
+             [](ElementTeamQuickSkillUI* window) { window->Init(7, 3, {1, 2, 3}, 0); });
+       }},
+      {"elementteam-rank", "ElementTeamBattleInfoUI",
+       [](UIManager& mgr) {
+         net::CSNotifyElementTeamRankChange record{.Rank = 3};
+         record.OverRole.RoleID = 700;
+         record.OverRole.RoleName = "Swift Crane";
+         mgr.ShowWindowAsync<ElementTeamBattleInfoUI>([record](ElementTeamBattleInfoUI* window) { window->Init(record); });
+       }},
+      {"cellar-preview", "FiveElementCellarUI",
+       [](UIManager&) {
+         testing::OpenElementModeActivities();
+         testing::FillCellar(false, 5);
+         IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send();
+       },
+       30},
+      {"cellar-exploring", "FiveElementCellarUI",
+       [](UIManager&) {
+         testing::OpenElementModeActivities();
+         testing::FillCellar(true, 2);
+         IFiveElementCellarUI_Event::ShowFiveElementCellarUI.Send();
+       },
+       30},
+      {"cellar-gifts", "FiveElementBuyGiftUI",
+       [](UIManager&) {
+         testing::FillCellar(false, 5);
+         ShopDataMgr::Instance().OnQueryGoodsInfoRes(net::CSQueryGoodsInfoRes{
+             .GoodsList = {{.GoodsID = 87101,
+                            .Name = "Cellar supply pack",
+                            .Price = 6,
+                            .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 5000},
+                                                        {.AwardItemType = 3, .AwardItemCnt = 60}}}},
+                           {.GoodsID = 87102,
+                            .Name = "Cellar welcome gift",
+                            .BootyList = {.AwardItem = {{.AwardItemType = 2, .AwardItemCnt = 2000}}}}}});
+         GameEvent::Get<IFiveElementCellarUI>()->ShowFiveElementBuyGiftUI();
+       }},
       // The martial hall: the main window with its podium, the rivals and the quick-battle offer, buying battles,
       // the line-up editor with its dialogs, a unit, a hall, the records, last season's top three, the exchange
       // shop, the season rewards, and the battle's start, pause and result windows.
@@ -2959,6 +3211,113 @@ const std::vector<WindowRow>& Rows() {
          mgr.ShowWindowAsync<MysticalTreasureRuleUI>(
              [](MysticalTreasureRuleUI* window) { window->SwitchTab(CellChanceRuleTab::TypeChance); });
        }},
+      // The team-boss chapters on the first chapter with two levels won, its tip, the first-pass awards of its
+      // first level, and the invitations received; the ranked boss, its records, gifts and main window.
+      {"teamboss-chapters", "ExperienceHellUI",
+       [](UIManager&) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         testing::FillTeamBossProgress(2, true);
+         testing::FillTeamBossAwards({testing::Claims(testing::kWarlordsFirst, false, false)},
+                                     {testing::WorldPass(testing::kWarlordsFirst, false)});
+         ExperienceHellUI::Show(testing::kWarlordsFirst);
+       },
+       30},
+      {"teamboss-tips", "ExperienceHellTipsUI", [](UIManager& mgr) { mgr.ShowWindowAsync<ExperienceHellTipsUI>(); }},
+      {"teamboss-first-pass", "FirstPassLevelUI",
+       [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         testing::FillTeamBossProgress(1, false);
+         testing::FillTeamBossAwards({testing::Claims(testing::kWarlordsFirst, false, false)},
+                                     {testing::WorldPass(testing::kWarlordsFirst, false)});
+         mgr.ShowWindowAsync<FirstPassLevelUI>([](FirstPassLevelUI* window) {
+           window->Init(testing::kWarlordsFirst);
+           window->OnRankAnswer(testing::FirstPassBoard(testing::kWarlordsBoard, {{900001, 1767000000}, {900002, 1767000000}, {900003, 1767090000}}),
+                                true, true, true);
+         });
+       },
+       30},
+      {"team-invite-info", "TeamInviteInfoUI",
+       [](UIManager& mgr) {
+         test::LoadBuiltLevelTables();
+         SampleRole();
+         TeamSys::Instance().ClearData();
+         testing::AddInvite(900001, "Jade Lotus", testing::kWarlordsFirst);
+         testing::AddInvite(900002, "Iron Crane", 1012);
+         mgr.ShowWindowAsync<TeamInviteInfoUI>();
+       }},
+      {"xianyuan-boss", "XianYuanUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         XianYuanDataMgr::Instance().OnRoleLogout();
+         testing::FillXianYuanState(6, 2);
+         mgr.ShowWindowAsync<XianYuanUI>([](XianYuanUI* window) {
+           window->Init(testing::kPeak);
+           XianYuanDataMgr::Instance().UpdateGlobalXianYuanData(testing::PeakHolders());
+         });
+       },
+       30},
+      {"xianyuan-records", "XianYuanRecordUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<XianYuanRecordUI>([](XianYuanRecordUI* window) {
+           window->Refresh(testing::SampleRecords(static_cast<uint32_t>(std::time(nullptr))));
+         });
+       }},
+      {"xianyuan-gifts", "XianYuanBuyGiftUI",
+       [](UIManager& mgr) {
+         XianYuanDataMgr::Instance().OnRoleLogout();
+         XianYuanDataMgr::Instance().UpdateXianYuanGiftCfg(testing::SampleGifts());
+         XianYuanDataMgr::Instance().UpdateXianYuanGiftData({.BuyGiftList = {8801}});
+         mgr.ShowWindowAsync<XianYuanBuyGiftUI>();
+       }},
+      {"xianyuan-main", "XianYuanMainUI", [](UIManager& mgr) { mgr.ShowWindowAsync<XianYuanMainUI>(); }},
+      // The rotating levels: the entry, the skill shop of a run with two attack and two defence skills, and the
+      // run's attribute detail.
+      {"xiandao-main", "XDXDMainUI",
+       [](UIManager&) {
+         testing::FillXianDaoPush(2, 1);
+         GameEvent::Get<IXDXDUI>()->ShowXDXDMainUI();
+       }},
+      {"xiandao-shop", "XDXDBuySkillShopUI",
+       [](UIManager& mgr) {
+         testing::FillXianDaoRun({10, 11, 13, 14}, 45);
+         mgr.ShowWindowAsync<XDXDBuySkillShopUI>([](XDXDBuySkillShopUI* window) {
+           const BattleCore::LevelSkillShopEventParam offer =
+               testing::ShopOffer(7, {{10, false}, {13, true}, {18, false}});
+           window->InitCfg(&offer, 8901);  // the first stage of the sample rotation's normal level
+         });
+       }},
+      {"xiandao-attributes", "XianDaoPropertyDetailUI",
+       [](UIManager&) {
+         testing::FillXianDaoRun({10, 13, 14}, 0);
+         GameEvent::Get<IXDXDUI>()->ShowPlayerBattleProperty();
+       }},
+      // The hero road with three levels, the secret realm with its rank awards, and the hell level's skill pick.
+      {"xiakeroad", "XiaKeRoadUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillHeroRoad(true);
+         GameEvent::Get<IXiaKeRoadUI>()->OnShowXiaKeRoadUI();
+       }},
+      {"mijing-main", "MiJingMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillRealmSamples();
+         GameEvent::Get<IBattleUI>()->ShowMiJingMainUI();
+       },
+       30},
+      {"mijing-awards", "MiJingAwardUI",
+       [](UIManager& mgr) {
+         SampleRole();
+         testing::FillRealmSamples();
+         mgr.ShowWindowAsync<MiJingAwardUI>();
+       }},
+      {"hell-skills", "HellLevelLearnSkillUI",
+       [](UIManager&) {
+         SampleRole();
+         GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13});
+       }},
   };
   return rows;
 }
@@ -2986,6 +3345,9 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearCollectionSamples();
   testing::ClearWheelLotterySamples();
   testing::ClearThreeDaySamples();
+  testing::ClearXianDaoRun();
+  testing::ClearRoadSamples();
+  testing::ClearCelebrationSamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

@@ -54,7 +54,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the dice board and the hero cards
                     396, 109, 110,
                     // the wheel events
-                    52, 324, 338, 341}));
+                    52, 324, 338, 341,
+                    // the immortal celebration
+                    342}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -89,13 +91,24 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the dice board and the hero cards
                     396, 109, 110,
                     // the wheel events
-                    52, 324, 338, 341}));
+                    52, 324, 338, 341,
+                    // the immortal celebration
+                    342}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
   StoredRole role;
   role.level = 40;
-  for (uint32_t unbuilt : {227u, 302u, 104u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
+  for (uint32_t unbuilt : {116u, 302u, 104u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
+}
+
+TEST(FeatureOpeningTest, TheRotatingLevelsTheHeroRoadAndTheSecretRealmOpenAtTheirLevels) {
+  StoredRole role;
+  role.createTime = Now();
+  role.level = 9;
+  for (uint32_t id : {115u, 227u, 112u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, id, Now())) << id;
+  role.level = 12;
+  for (uint32_t id : {115u, 227u, 112u}) EXPECT_TRUE(devserver::IsFeatureOpen(role, id, Now())) << id;
 }
 
 TEST(FeatureOpeningTest, OnlyTheStagesTheProgressListsCanBeStarted) {

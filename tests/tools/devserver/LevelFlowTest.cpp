@@ -66,6 +66,7 @@ using namespace LumoGame;
 using lumo::loopback::kKey;
 using lumo::loopback::TempFolder;
 using lumo::loopback::UseClientServices;
+using lumo::loopback::UseGameEvents;
 constexpr uint32_t kLevel = 1011;
 constexpr uint32_t kFrames = 240;
 
@@ -228,8 +229,7 @@ struct Probe : lumo::Tracked {
 class LevelFlowTest : public ::testing::Test {
  protected:
   LevelFlowTest() : server_(Options(), [](const std::string&) {}) {
-    static bool once = (GameEvent::Init(), true);
-    (void)once;
+    UseGameEvents();
     world_ = std::make_unique<engine::World>();
     pump_ = std::make_unique<engine::net::NetPump>(*world_);
     ResBinUtil::SetSource(std::make_shared<LumoGame::testing::BuiltGameTables>());

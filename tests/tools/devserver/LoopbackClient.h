@@ -127,13 +127,18 @@ inline void PointPlatformAt(const std::string& base) {
 // its platform configuration pointed at the server at `base`; answers the transport's factory.
 GameClientFactoryImp* UseClientServices(const fs::path& clientFolder, const std::string& base);
 
+// The game's event interfaces, registered once for the whole program: every suite that drives the client asks.
+inline void UseGameEvents() {
+  static bool once = (LumoGame::GameEvent::Init(), true);
+  (void)once;
+}
+
 // A development server with accounts on disk and the client's session, stores and transports pointed at it.
 class LoopbackClientTest : public ::testing::Test {
  protected:
   // The world that pumps the session's connection lives for the suite, as the session does.
   static void SetUpTestSuite() {
-    static bool once = (LumoGame::GameEvent::Init(), true);
-    (void)once;
+    UseGameEvents();
     world_ = std::make_unique<engine::World>();
     pump_ = std::make_unique<engine::net::NetPump>(*world_);
   }

@@ -12,6 +12,7 @@
 #include "BattleCore/levels/logic/WuJinLevelLogic.h"
 #include "BattleCore/levels/random/LevelExpCalc.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
+#include "BattleCore/levels/random/LevelSkillShopParam.h"
 #include "BattleCore/skills/SkillElemData.h"
 #include "BattleCore/skills/random/RandomSkillCmpt.h"
 #include "GameLogic/battle/actor/GameActor.h"
@@ -30,6 +31,7 @@
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
+#include "GameLogic/events/IXDXDUI.h"
 #include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 
@@ -158,8 +160,10 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
       return OnWaveCount(*param);
     case EntityVisualEvent::LEVEL_WORLD_BOSS_SYNC_HP:
       return OnWorldBossHp(*param);
+    case EntityVisualEvent::LEVEL_XIANDAOXUNDAN_BUY_SKILL_SHOP:
+      return OnSkillShop(*param);
     // The secret-realm and guard-blitz modes are never on (IsMiJing and IsGuardBlitz are false), so their
-    // score events reach no window; the XianDao skill shop has no action.
+    // score events reach no window.
     case EntityVisualEvent::ACTOR_TEAM_GAIN_EFFECT:
       if (const auto* gain = ObjectAs<BattleCore::BattleTeamGainParam>(*param)) OnTeamGainStateChanged(*gain);
       return;
@@ -195,6 +199,15 @@ void LevelLogicVisual::OnSkillOffer(const VisualEventParam& param,
   if (m_isVisitMode || !host || !offer) return;
   if (offer->RoleId != RoleIdOf(host->GetMainPlayerEntity())) return;
   (host->GetLevelMgr().LearnSkillCtrl().*take)(std::move(offer));
+}
+
+// The rotating level's skill shop opens for the local player's own offers.
+void LevelLogicVisual::OnSkillShop(const VisualEventParam& param) {
+  ILevelBattleHost* host = RunningHost();
+  const auto* offer = ObjectAs<BattleCore::LevelSkillShopEventParam>(param);
+  if (m_isVisitMode || !host || !offer) return;
+  if (offer->RoleId != RoleIdOf(host->GetMainPlayerEntity())) return;
+  if (auto* ui = GameEvent::Get<IXDXDUI>()) ui->ShowXDXDSkillShopUI(*offer);
 }
 
 void LevelLogicVisual::OnShowRelive(const VisualEventParam& param) {

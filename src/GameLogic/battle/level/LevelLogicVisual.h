@@ -50,6 +50,7 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
   void OnSkillOffer(const BattleCore::VisualEventParam& param,
                     void (BattleLearnSkillCtrl::*take)(std::shared_ptr<const T>));
   void OnShowRelive(const BattleCore::VisualEventParam& param);
+  void OnSkillShop(const BattleCore::VisualEventParam& param);
   void OnLevelEnd(const BattleCore::VisualEventParam& param);
   void OnDecreaseAutoRelive(const BattleCore::VisualEventParam& param);
   void OnPlayerRelive(const BattleCore::VisualEventParam& param);

@@ -76,6 +76,7 @@ LevelNetMsgMgr::LevelNetMsgMgr() {
   OnPush<net::CSNotifyWorldBossActTime>(&LevelNetMsgMgr::NotifyWorldBossActTime);
   OnPush<net::CSNotifyTourData>(&LevelNetMsgMgr::NotifyTourData);
   OnPush<net::CSNotifyWuJingData>(&LevelNetMsgMgr::NotifyWuJinData);
+  OnPush<net::CSNotifyXyRankChangeEvent>(&LevelNetMsgMgr::NotifyXyRankChange);
 }
 
 void LevelNetMsgMgr::NotifyLevelEmjioRes(const net::CSLevelNotifyGif& data) {
@@ -251,6 +252,11 @@ void LevelNetMsgMgr::NotifyWorldBossActTime(const net::CSNotifyWorldBossActTime&
 
 void LevelNetMsgMgr::NotifyWuJinData(const net::CSNotifyWuJingData& data) {
   EndlessDataMgr::Instance().UpdateData(data);
+}
+
+// A notice over the running endless battle: another player passed, first place, or a stage passed.
+void LevelNetMsgMgr::NotifyXyRankChange(const net::CSNotifyXyRankChangeEvent& record) {
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnEndlessRankChg(record);
 }
 
 void LevelNetMsgMgr::SendBuyBossBattleCountReq() {

@@ -32,6 +32,7 @@ struct CSDrawHangTourBootyRes;
 struct CSDrawQuickTourBootyRes;
 struct CSNotifyWorldBossActTime;
 struct CSNotifyWuJingData;
+struct CSNotifyXyRankChangeEvent;
 struct CSBossReRandSkillRes;
 struct CSBuyChallengeWJNumRes;
 struct CSWuJingSaoDangRes;
@@ -97,6 +98,7 @@ class LevelNetMsgMgr : public NetMgrBase, public Singleton<LevelNetMsgMgr> {
   void NotifyWorldBossActTime(const net::CSNotifyWorldBossActTime& data);
   void NotifyTourData(const net::CSNotifyTourData& data);
   void NotifyWuJinData(const net::CSNotifyWuJingData& data);
+  void NotifyXyRankChange(const net::CSNotifyXyRankChangeEvent& record);
   void OnBossReRandSkill(const net::CSBossReRandSkillRes& res);
   void OnBuyChallengeWJNum(const net::CSBuyChallengeWJNumRes& res);
   void OnWuJingSaoDang(const net::CSWuJingSaoDangRes& res);

@@ -300,8 +300,7 @@ void CurrencyDisplayBlock::RegisterEvents() {
   AddUIEvent(Ev::OnMainPlayerQiHunZhenQiChange, &CurrencyDisplayBlock::OnQiHunZhenQiChange);
   AddUIEvent(Ev::OnMainPlayerQunYingBiChange, &CurrencyDisplayBlock::OnCardChipChange);
   AddUIEvent(Ev::OnMainPlayerWuGuanChange, &CurrencyDisplayBlock::OnWuGuanChange);
-  // TODO(ladder-modes): OnMainPlayerMysticalGrottoChange refreshes entry 13 from MysticalGrottoDataMgr's
-  // crystals.
+  AddUIEvent(Ev::OnMainPlayerMysticalGrottoChange, &CurrencyDisplayBlock::OnMysticalGrottoChange);
   AddUIEvent(Ev::OnMainPlayerGreatAdventureChange, &CurrencyDisplayBlock::OnGreatAdventureChange);
   AddUIEvent(IADLogic_Event::OnADDataChange, &CurrencyDisplayBlock::OnAdChange);
   AddUIEvent(IADLogic_Event::AdCfgChg, &CurrencyDisplayBlock::OnAdChange);
@@ -322,6 +321,7 @@ void CurrencyDisplayBlock::RefreshAll() {
   UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_FABAO_HUNLING_JIEJING);
   UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_QUNYINGBI);
   UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_GREATADVENTURE);
+  UpdatePlayerValue(Type::TOP_DIS_ITEM_TYPE_MYSTICALGROTTO);
 }
 
 void CurrencyDisplayBlock::SetEntryIcon(Type type, CurrencyDisplayBlockItem& item) {
@@ -402,6 +402,9 @@ void CurrencyDisplayBlock::UpdatePlayerValue(Type type) {
       break;
     case Type::TOP_DIS_ITEM_TYPE_GREATADVENTURE:
       item->SetVal(Thousands(player->GetMoney(ResDef::CurrencyType::CURRENCY_GREAT_ADVENTURE_REEL)));
+      break;
+    case Type::TOP_DIS_ITEM_TYPE_MYSTICALGROTTO:
+      item->SetVal(Thousands(player->GetMoney(ResDef::CurrencyType::CURRENCY_MYSTICAL_GROTTO_CRYSTAL)));
       break;
     default:
       break;

@@ -74,6 +74,7 @@ class CurrencyDisplayBlock : public UIWindowWidget {
   void OnCardChipChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QUNYINGBI); }
   void OnWuGuanChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_WuGuan); }
   void OnGreatAdventureChange() { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_GREATADVENTURE); }
+  void OnMysticalGrottoChange() { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_MYSTICALGROTTO); }
   void OnSuiJiaoYinChange(uint32_t, uint32_t) { UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_LINGSHI); }
   void OnQiYuanZhenQiChange(uint32_t, uint32_t) {
     UpdatePlayerValue(TopDisplayItemType::TOP_DIS_ITEM_TYPE_QIYUAN_ZHENQI);

@@ -1,5 +1,6 @@
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ILevelUI.h"
@@ -8,6 +9,7 @@
 #include "GameLogic/events/ITeamLogic.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/home/activity/MainActivityConfigMgr.h"
+#include "GameLogic/teamboss/ExperiencHellDataMgr.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 
 namespace LumoGame {
@@ -27,10 +29,12 @@ bool MainActivityDataMgr::IsActRed(uint32_t challengeId) {
   switch (challengeId) {
     case 102:
       return EndlessDataMgr::Instance().EndLessIsRed();
+    case 113:
+      return ExperiencHellDataMgr::Instance().IsFirstPassAwardRed();
     case 104:
       return WuGuanDataMgr::Instance().WuGuanIsHaveRed();
-    case 113:  // TODO(pve): ExperiencHellDataMgr::IsFirstPassAwardRed()
-    case 114:  // TODO(dungeon): MysticalGrottoDataMgr::IsHaveRed()
+    case 114:
+      return MysticalGrottoDataMgr::Instance().IsHaveRed();
     default:
       return false;
   }

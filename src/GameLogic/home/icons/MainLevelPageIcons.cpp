@@ -11,6 +11,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/battle/level/WorldBossState.h"
+#include "GameLogic/celebration/MainLvImmortalCelebrationBtn.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
@@ -18,6 +19,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFuncOpenLogic.h"
+#include "GameLogic/events/IImmortalCelebrationUI.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IMainActivityUI.h"
 #include "GameLogic/events/IMysticalTreasureUI.h"
@@ -148,12 +150,11 @@ void MainLevelPage::CreateLeftColumn() {
   AddIcon<MainLvPageActivityBtn>(column, prefab);
   AddIcon<MainLvPageFirstChargeBtn>(column, prefab);
   AddIcon<MainLvPageSecondChargeBtn>(column, prefab);
-  // TODO(board-events): MainLvImmortalCelebrationBtn.
   AddIcon<MainLvPageSpringActivityBtn>(column, prefab);
   AddIcon<MainLvPageThreeDayActBtn>(column, prefab);
   AddIcon<MainLvPageHolidayActBtn>(column, prefab);
   AddIcon<MainLvPageSevenDayBtn>(column, prefab);
-  AddIcon<MainLvPageReservedBtn<342>>(column, prefab);
+  AddIcon<MainLvImmortalCelebrationBtn>(column, prefab);
   AddIcon<MainLvPageGreatAdventureBtn>(column, prefab);
   AddIcon<MainLvPageTimeLimitBootyBtn>(column, prefab);
   AddIcon<MainLvPageQYSHBtn>(column, prefab);
@@ -218,7 +219,12 @@ void MainLevelPage::RegisterIconEvents() {
   }
   UIBase::AddUIEvent(IWelfareUI_Event::TargetGiftDataChange, [this] { CheckFuncOpenByTypes({322, 323, 335}); }, this);
   AddUIEvent(IMysticalTreasureUI_Event::CheckActivityOpen, &MainLevelPage::CheckAllFuncOpen);
-  // TODO(board-events): the celebration event calls CheckAllFuncOpen.
+  for (auto event : {IImmortalCelebrationUI_Event::OnImmortalCelebrationSignDataChanged,
+                     IImmortalCelebrationUI_Event::OnImmortalCelebrationTaskDataChanged,
+                     IImmortalCelebrationUI_Event::OnImmortalCelebrationArcheryDataChanged,
+                     IImmortalCelebrationUI_Event::OnImmortalCelebrationGiftDataChanged}) {
+    AddUIEvent(event, &MainLevelPage::CheckAllFuncOpen);
+  }
 }
 
 // ---- Passes ----

@@ -3,9 +3,11 @@
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFBActUI.h"
 #include "GameLogic/events/IMainPageLvCommunityUI.h"
+#include "GameLogic/events/IOfficialWelfareUI.h"
 #include "GameLogic/events/IStoreCommentUI.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/fbact/FBActDataMgr.h"
@@ -19,6 +21,9 @@
 #include "GameLogic/storecomment/StoreCommentDataMgr.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/welfare/WelfareDataMgr.h"
+#include "GameLogic/welfare/WelfareTypes.h"
+#include "GameLogic/welfare/official/OfficialWelfareDataMgr.h"
+#include "GameLogic/welfare/official/SVIPDataMgr.h"
 
 namespace LumoGame {
 
@@ -27,7 +32,6 @@ namespace {
 constexpr uint32_t kOfficialWelfareEffect = 111;
 
 bool ActivityOpen(int32_t type) { return ActivityDataMgr::Instance().IsActivtyOpen(type); }
-bool ActivityLingers(int32_t type) { return ActivityDataMgr::Instance().IsActivtyOpenAndDelay(type); }
 
 }  // namespace
 
@@ -44,34 +48,31 @@ bool MainLvPageCommunityBtn::OnCheckFuncOpen() {
 
 // ---- Super VIP ----
 
-void MainLvPageSVIPBtn::BindMemberProperty() {
-  MainLevelPageBtnBase::BindMemberProperty();
-  // TODO(welfare): IOfficialWelfareUI::UpdateSVIPBtnOpenState runs CheckFuncOpen and RefreshSVIPRed
-  // RefreshRedPoint.
+void MainLvPageSVIPBtn::RegisterEvent() {
+  AddUIEvent(IOfficialWelfareUI_Event::UpdateSVIPBtnOpenState, &MainLvPageSVIPBtn::CheckFuncOpen);
+  AddUIEvent(IOfficialWelfareUI_Event::UpdateSVIPBtnOpenState, &MainLvPageSVIPBtn::RefreshRedPoint);
+  AddUIEvent(IOfficialWelfareUI_Event::RefreshSVIPRed, &MainLvPageSVIPBtn::RefreshRedPoint);
 }
 
-bool MainLvPageSVIPBtn::ShowCondition() {
-  // TODO(welfare): and SVIPSaveData::m_isBlock is not 1 and SVIPDataMgr::m_isOpen.
-  return IsFuncOpen(FType()) && ActivityLingers(94) && false;
-}
+bool MainLvPageSVIPBtn::ShowCondition() { return SVIPDataMgr::Instance().IsEntranceShown(); }
 
 void MainLvPageSVIPBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(welfare): SVIPSaveData::m_lastClickTime = server seconds, saved; the dot hides;
-  // IOfficialWelfareUI::ShowOfficialWelfareUI(Welfare_SVIP).
+  auto& save = ClientSaveData::Instance().GetSaveData<SVIPSaveData>();
+  save.m_lastClickTime = TimeUtil::GetServerSeconds();
+  save.Store();
   m_goRedPoint->SetActive(false);
+  GameEvent::Get<IOfficialWelfareUI>()->ShowOfficialWelfareUI(OfficialWelfareType::Welfare_SVIP);
 }
 
-void MainLvPageSVIPBtn::RefreshRedPoint() {
-  // TODO(welfare): SVIPDataMgr::CheckSVIPRedPoint.
-  m_goRedPoint->SetActive(false);
-}
+void MainLvPageSVIPBtn::RefreshRedPoint() { m_goRedPoint->SetActive(SVIPDataMgr::Instance().CheckSVIPRedPoint()); }
 
 // ---- Official account ----
 
 void MainLvPageOfficialWelfareBtn::RegisterEvent() {
   AddUIEvent(ICommUI_Event::OnActivityOpenChg, &MainLvPageOfficialWelfareBtn::CheckFuncOpen);
-  // TODO(welfare): IOfficialWelfareUI::UpdateSVIPBtnOpenState runs CheckFuncOpen; RefreshGongZhongHaoRed and
-  // RefreshSVIPRed run RefreshRedPoint.
+  AddUIEvent(IOfficialWelfareUI_Event::UpdateSVIPBtnOpenState, &MainLvPageOfficialWelfareBtn::CheckFuncOpen);
+  AddUIEvent(IOfficialWelfareUI_Event::RefreshGongZhongHaoRed, &MainLvPageOfficialWelfareBtn::RefreshRedPoint);
+  AddUIEvent(IOfficialWelfareUI_Event::RefreshSVIPRed, &MainLvPageOfficialWelfareBtn::RefreshRedPoint);
 }
 
 bool MainLvPageOfficialWelfareBtn::ShowCondition() {
@@ -88,12 +89,12 @@ void MainLvPageOfficialWelfareBtn::InitEffect() {
 
 void MainLvPageOfficialWelfareBtn::Onclick(MainLevelPageBtnBase&) {
   AudioSys::GameMgr().PlayUISoundEffect(SysSoundClickFirstCharge);
-  // TODO(welfare): IOfficialWelfareUI::ShowOfficialWelfareUI(Welfare_GZGZH).
+  GameEvent::Get<IOfficialWelfareUI>()->ShowOfficialWelfareUI(OfficialWelfareType::Welfare_GZGZH);
 }
 
 void MainLvPageOfficialWelfareBtn::RefreshRedPoint() {
-  // TODO(welfare): OfficialWelfareDataMgr::CheckGongZhongHaoRedPoint or SVIPDataMgr::CheckSVIPRedPoint.
-  m_goRedPoint->SetActive(false);
+  m_goRedPoint->SetActive(OfficialWelfareDataMgr::Instance().CheckGongZhongHaoRedPoint() ||
+                          SVIPDataMgr::Instance().CheckSVIPRedPoint());
 }
 
 // ---- Social-network sharing ----

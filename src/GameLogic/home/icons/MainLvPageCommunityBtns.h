@@ -26,7 +26,7 @@ class MainLvPageSVIPBtn : public MainLvPageCommunityBtn {
   void RefreshRedPoint() override;
 
  protected:
-  void BindMemberProperty() override;
+  void RegisterEvent() override;
   void OnCreate() override { Init(316); }
   bool ShowCondition() override;
 };

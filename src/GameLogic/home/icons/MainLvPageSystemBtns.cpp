@@ -14,6 +14,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/ISkillMapUI.h"
+#include "GameLogic/events/IXiaKeRoadUI.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -93,7 +94,7 @@ void MainLvXiaKeRoadBtn::OnCreate() {
 }
 
 void MainLvXiaKeRoadBtn::Onclick(MainLevelPageBtnBase&) {
-  // TODO(pve): IXiaKeRoadUI::OnShowXiaKeRoadUI.
+  if (auto* road = GameEvent::Get<IXiaKeRoadUI>()) road->OnShowXiaKeRoadUI();
   auto& save = ClientSaveData::Instance().GetSaveData<ActorSaveData>();
   save.LastClickXiaKeRoadTime = TimeUtil::GetServerSeconds();
   save.Save();

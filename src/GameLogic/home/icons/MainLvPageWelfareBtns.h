@@ -167,17 +167,4 @@ class MainLvPageSignBtn : public MainLevelPageBtnBase {
   void RegisterEvent() override;
 };
 
-// The place of an icon whose feature is still to come: it keeps the column's order and stays hidden.
-template <int32_t Id>
-class MainLvPageReservedBtn : public MainLevelPageBtnBase {
- public:
-  void CheckFuncOpen() override { gameObject()->SetActive(false); }
-
- protected:
-  void OnCreate() override {
-    Init(Id);
-    gameObject()->SetActive(false);
-  }
-};
-
 }  // namespace LumoGame

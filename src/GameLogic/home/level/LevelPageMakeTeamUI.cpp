@@ -18,6 +18,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperiencHellDataMgr.h"
 #include "GameLogic/teaminvite/InvitePlayerItem.h"
 #include "GameLogic/ui/UITextFormatHelper.h"
 #include "GameLogic/uimodel/UIActorModel.h"
@@ -46,7 +47,7 @@ void LevelPageMakeTeamUI::ScriptGenerator() {
 }
 
 void LevelPageMakeTeamUI::BindMemberProperty() {
-  // TODO(pve): m_playerNum = ExperiencHellDataMgr::TeamBossPlayerNum (server-configured, 1 by default).
+  m_playerNum = ExperiencHellDataMgr::Instance().TeamBossPlayerNum;
   m_selfModel = CreateWidgetByType<UIActorWidget>(&m_rectSelfModel->GetTransform(), true);
   // The portrait on the model's rectangle only stands in for the model in the template.
   if (auto* portrait = m_rectSelfModel->GetComponent<engine::ui::Image>(); portrait != nullptr && m_selfModel) {

@@ -40,6 +40,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
 #include "GameLogic/team/TeamSys.h"
+#include "GameLogic/teamboss/ExperienceHellUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
@@ -305,7 +306,7 @@ void MainLevelPage::OnInviteInfoChange() {
 
 void MainLevelPage::OnSelectChapter(uint32_t levelId, ResDef::LevelDifficultType, ResDef::ChapterType chapterType) {
   if (chapterType == ResDef::ChapterType::CHAPTER_TYPE_TEAM_BOSS) {
-    // TODO(pve): open ExperienceHellUI with the level id unless one is open.
+    if (UISys::Mgr().GetWindow<ExperienceHellUI>() == nullptr) ExperienceHellUI::Show(levelId);
     return;
   }
   RefreshBySelect(levelId);

@@ -15,6 +15,7 @@
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IMenPaiLogic.h"
 #include "GameLogic/events/IShopLogicEvent.h"
+#include "GameLogic/events/IXianYuanMainUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -251,7 +252,7 @@ void MenPaiExchangeUI::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGongXunCntChange, &MenPaiExchangeUI::RefreshGongXian);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerSuiJiaoYinChange, &MenPaiExchangeUI::OnSuiJiaoYinChange);
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange, &MenPaiExchangeUI::OnCurrencyChange);
-  // TODO(pve): IXianYuanMainUI.UpdateXianYuanData refreshes the header too.
+  AddUIEvent(IXianYuanMainUI_Event::UpdateXianYuanData, &MenPaiExchangeUI::RefreshGongXian);
 }
 
 void MenPaiExchangeUI::OnSuiJiaoYinChange(uint32_t, uint32_t) { RefreshGongXian(); }

@@ -1,0 +1,37 @@
+#pragma once
+
+// The element team of the role: today's tower, today's and bought battles and each tower's best floors, and the
+// group last pushed for a tower floor. Copies of the pushes, dropped at logout.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "GameLogic/core/ILogicSys.h"
+#include "GameProto/net/ElementTeam.h"
+
+namespace LumoGame {
+
+class ElementTeamDataMgr : public BaseLogicSys<ElementTeamDataMgr> {
+ public:
+  void OnRoleLogout() override;
+
+  void HandleElementTeamData(const net::CSNotifyElementTeamData& data);
+  void HandleElementTeamGroupData(const net::CSNotifyElementTeamGroupData& data);
+
+  // 0 without data.
+  int32_t GetTodayTower() const { return m_data ? m_data->TodayTowerID : 0; }
+  // The chapter of today's tower; 0 without data, without a tower or without its row.
+  int32_t GetTodayToewrLevelId() const;
+
+  const std::optional<net::CSNotifyElementTeamData>& Data() const { return m_data; }
+  const std::vector<net::CSElementTowerEntry>& TowerEntries() const { return m_towerEntry; }
+  const std::optional<net::CSNotifyElementTeamGroupData>& GroupData() const { return m_groupData; }
+
+ private:
+  std::optional<net::CSNotifyElementTeamData> m_data;
+  std::vector<net::CSElementTowerEntry> m_towerEntry;
+  std::optional<net::CSNotifyElementTeamGroupData> m_groupData;
+};
+
+}  // namespace LumoGame

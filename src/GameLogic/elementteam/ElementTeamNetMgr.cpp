@@ -1,0 +1,67 @@
+#include "GameLogic/elementteam/ElementTeamNetMgr.h"
+
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/elementteam/ElementTeamDataMgr.h"
+#include "GameLogic/events/IBattleUI.h"
+
+namespace LumoGame {
+
+namespace {
+
+IBattleUI* BattleUi() { return GameEvent::Get<IBattleUI>(); }
+
+}  // namespace
+
+void ElementTeamNetMgr::Init() {
+  OnPush<net::CSNotifyElementTeamData>(&ElementTeamNetMgr::NotifyData);
+  OnPush<net::CSNotifyElementTeamGroupData>(&ElementTeamNetMgr::NotifyGroupData);
+  OnPush<net::CSNotifyElementTeamRankChange>(&ElementTeamNetMgr::NotifyRankChange);
+}
+
+void ElementTeamNetMgr::NotifyData(const net::CSNotifyElementTeamData& push) {
+  ElementTeamDataMgr::Instance().HandleElementTeamData(push);
+}
+
+void ElementTeamNetMgr::NotifyGroupData(const net::CSNotifyElementTeamGroupData& push) {
+  ElementTeamDataMgr::Instance().HandleElementTeamGroupData(push);
+}
+
+void ElementTeamNetMgr::NotifyRankChange(const net::CSNotifyElementTeamRankChange& push) {
+  if (auto* ui = BattleUi()) ui->OnElementTeamRankChgEvent(push);
+}
+
+void ElementTeamNetMgr::ElementTeamReRandSkillReq(uint32_t eventGid) {
+  Request<net::CSElementTeamReRandSkillRes>(net::CSElementTeamReRandSkillReq{.EventGID = eventGid},
+                                            {this, &ElementTeamNetMgr::OnReRand});
+}
+
+void ElementTeamNetMgr::ElementTeamConfirmSkillReq(uint32_t eventGid) {
+  Request<net::CSElementTeamConfirmSkillRes>(net::CSElementTeamConfirmSkillReq{.EventGID = eventGid},
+                                             {this, &ElementTeamNetMgr::OnConfirm});
+}
+
+void ElementTeamNetMgr::ElementTeamRestartReq(uint32_t eventGid) {
+  Request<net::CSElementTeamRestartRes>(net::CSElementTeamRestartReq{.EventGID = eventGid},
+                                        {this, &ElementTeamNetMgr::OnRestart});
+}
+
+void ElementTeamNetMgr::OnReRand(const net::CSElementTeamReRandSkillRes& res) {
+  const net::CSLevelEventData& event = res.EventData;
+  if (auto* ui = BattleUi())
+    ui->RefreshElementTeamQuickSkill(event.EventGID, event.SkillCount(), event.SkillList, res.ReRandNum);
+}
+
+// The held skills replace the battle's chosen-skill list.
+void ElementTeamNetMgr::OnConfirm(const net::CSElementTeamConfirmSkillRes& res) {
+  std::vector<uint32_t>& held = BattleSys::Instance().XYSkillList;
+  held.clear();
+  for (int32_t id : res.SkillList) held.push_back(static_cast<uint32_t>(id));
+  if (auto* ui = BattleUi()) ui->CloseElementTeamQuickSkill();
+}
+
+void ElementTeamNetMgr::OnRestart(const net::CSElementTeamRestartRes&) {
+  if (auto* ui = BattleUi()) ui->CloseElementTeamQuickSkill();
+}
+
+}  // namespace LumoGame

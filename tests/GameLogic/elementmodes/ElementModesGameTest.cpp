@@ -1,0 +1,206 @@
+// The custom boss and the five-element cellar as the veteran meets them, by taps from the role page's "More"
+// list: the custom boss's rewards list the unclaimed ones first and claim-all takes what today's best reached; a
+// custom-boss fight is started by the server, re-run and paid; the cellar turns a card for an explore item and
+// goes down through its portal; and a logout leaves nothing of the role to the next one.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "../endless/PveGameSteps.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/customboss/CustomBossAwardUI.h"
+#include "GameLogic/customboss/CustomBossDataMgr.h"
+#include "GameLogic/customboss/CustomBossMainUI.h"
+#include "GameLogic/fiveelementcellar/FiveElemCellarCardItem.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarDataMgr.h"
+#include "GameLogic/fiveelementcellar/FiveElementCellarUI.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/login/MainLoginUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/ui/UISys.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kVeteranUin = 10001;
+constexpr int32_t kWorld = 1;
+constexpr int32_t kPortal = 4;
+constexpr int32_t kBooty = 3;
+
+bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
+
+std::vector<int32_t> AwardRows() {
+  std::vector<int32_t> rows;
+  for (const auto* row : UISys::Mgr().GetWindow<CustomBossAwardUI>()->Rows()) rows.push_back(row->HardPoint());
+  return rows;
+}
+
+void OpenFromMore(Game& game, const char* line) {
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.TapText(line);
+}
+
+void OpenCustomBoss(Game& game) {
+  OpenFromMore(game, "Custom boss");
+  game.WaitFor([] { return Open<CustomBossMainUI>(); }, "the custom boss window");
+  game.Step(20);
+}
+
+devserver::StoredCellar StoredCellarOf(Game& game) {
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(kVeteranUin, kWorld);
+  return role ? role->elementModes.cellar : devserver::StoredCellar{};
+}
+
+size_t CardOfKind(const devserver::StoredCellar& cellar, int32_t kind) {
+  for (size_t i = 0; i < cellar.cards.size(); ++i) {
+    if (cellar.cards[i].kind == kind && !cellar.cards[i].turned) return i;
+  }
+  ADD_FAILURE() << "no card of kind " << kind;
+  return 0;
+}
+
+void TapCard(Game& game, size_t index) {
+  FiveElementCellarUI* window = UISys::Mgr().GetWindow<FiveElementCellarUI>();
+  ASSERT_LT(index, window->Cards().size());
+  engine::Node* button = window->Cards()[index]->gameObject()->FindByName("m_btnClick");
+  ASSERT_NE(button, nullptr);
+  game.TapNode(*button);
+}
+
+TEST_F(GameTest, TheCustomBossRewardsListUnclaimedFirstAndClaimAllTakesWhatTodaysBestReached) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.elementModes.customBoss = {.day = ServerDay(), .best = 250, .claimed = {100}};
+  });
+  game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 250; }, "today's best");
+  OpenCustomBoss(game);
+  game.Screenshot("customboss-game-main");
+  game.Tap("CustomBossMainUI/m_rectContainer/m_btnAward");
+  game.WaitFor([] { return Open<CustomBossAwardUI>(); }, "the rewards");
+  game.Step(10);
+  EXPECT_EQ(AwardRows(), (std::vector<int32_t>{200, 300, 100}));
+  game.Screenshot("customboss-game-awards");
+
+  const uint32_t diamonds = CurPlayerData()->Diamond();
+  game.Tap("CustomBossAwardUI/m_btnQuickGet");
+  game.WaitForServer([] { return CustomBossDataMgr::Instance().IsGetAwarded(200); }, "the claim of 200");
+  game.WaitFor(RewardShown, "the reward window");
+  EXPECT_FALSE(CustomBossDataMgr::Instance().IsGetAwarded(300)) << "300 lies beyond today's best";
+  game.WaitForServer([diamonds] { return CurPlayerData()->Diamond() == diamonds + 40; }, "the 40 diamonds of 200");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.Step(10);
+  EXPECT_EQ(AwardRows(), (std::vector<int32_t>{300, 100, 200}));
+  EXPECT_FALSE(CustomBossDataMgr::Instance().IsCanGetAll());
+}
+
+TEST_F(GameTest, ACustomBossFightIsStartedByTheServerReRunAndPaid) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  OpenCustomBoss(game);
+  // Every buff of the first boss: its 100 and 30 + 50 + 80.
+  game.Tap("CustomBossMainUI/m_rectContainer/buffHead/m_btnAll");
+  game.WaitForText("CustomBossMainUI/m_rectContainer/buffHead/m_textSelectNum", "3/3");
+  EXPECT_EQ(game.Text("CustomBossMainUI/m_rectContainer/infoRow/m_textNandu"), "260");
+  game.Screenshot("customboss-game-buffs");
+
+  game.Tap("CustomBossMainUI/m_rectContainer/m_btnFight");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the custom boss's battle");
+  EXPECT_EQ(BattleSys::Instance().GetCurLevelBaseCfg()->LevelID, 8701u);
+  game.Step(300);
+  game.Screenshot("customboss-game-battle");
+  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  // The result comes only once the server's re-run matched the report; a fight left raises no best.
+  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the re-run battle's result");
+  game.Step(30);
+  game.Screenshot("customboss-game-result");
+  EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
+}
+
+TEST_F(GameTest, TheCellarTurnsACardForAnExploreItemAndGoesDownThroughItsPortal) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 2}; });
+  OpenFromMore(game, "Five-element cellar");
+  game.WaitFor([] { return Open<FiveElementCellarUI>(); }, "the cellar");
+  game.WaitForServer([] { return UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards().size() == 8; }, "the preview");
+  game.Step(20);
+  game.Screenshot("cellar-game-preview");
+
+  FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  game.Tap("FiveElementCellarUI/m_rectContainer/BottomNode/m_btnFight");
+  game.WaitForServer([&info] { return info.IsStartExplore(); }, "the floor's exploration");
+  game.WaitFor([&info] { return !info.IsPlayingShuffleAnim(); }, "the shuffle");
+  const devserver::StoredCellar dealt = StoredCellarOf(game);
+  ASSERT_EQ(dealt.cards.size(), 8u);
+
+  // A reward card: one item goes, the card turns and its reward shows once the flip has ended.
+  const size_t booty = CardOfKind(dealt, kBooty);
+  const uint32_t gold = CurPlayerData()->Gold;
+  TapCard(game, booty);
+  game.WaitForServer([&info] { return info.HeZuiChuCount() == 1; }, "the explore item spent");
+  game.WaitFor(RewardShown, "the card's reward");
+  EXPECT_TRUE(UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[booty]->IsOpen());
+  game.WaitForServer([gold] { return CurPlayerData()->Gold == gold + 300; }, "the card's gold");
+  game.Screenshot("cellar-game-turned");
+  UISys::Mgr().CloseWindow("GetRewardUI");
+  game.WaitFor([] { return !RewardShown(); }, "the reward window closed");
+
+  // The portal turns with the last item; a tap on the turned portal takes the way down.
+  const size_t portal = CardOfKind(dealt, kPortal);
+  TapCard(game, portal);
+  game.WaitForServer([&info] { return info.HeZuiChuCount() == 0; }, "the last explore item");
+  game.WaitFor([portal] { return !UISys::Mgr().GetWindow<FiveElementCellarUI>()->Cards()[portal]->IsFlipping(); },
+               "the portal's flip");
+  TapCard(game, portal);
+  game.WaitForServer([&info] { return info.CurLayer() == 2 && !info.IsStartExplore(); }, "the next floor");
+  EXPECT_EQ(game.Text("FiveElementCellarUI/m_rectContainer/m_textTitle"), "Cellar floor 2");
+  game.Step(20);
+  game.Screenshot("cellar-game-next-floor");
+}
+
+TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.elementModes.cellar = {.floor = 3, .items = 4, .exploring = true};
+    role.elementModes.customBoss = {.day = ServerDay(), .best = 250, .claimed = {100}};
+  });
+  game.WaitForServer([] { return FiveElementCellarDataMgr::Instance().GetFiveElemInfo().CurLayer() == 3; },
+                     "the veteran's floor");
+  game.WaitForServer([] { return CustomBossDataMgr::Instance().BestHardPointToday() == 250; }, "the veteran's best");
+
+  UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PersonSettingUI>(); }, "the settings window");
+  game.Tap("PersonSettingUI/bottomNode/m_btnLogout");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<MainLoginUI>(); }, "the login window");
+  const FiveElementCellarInfo& info = FiveElementCellarDataMgr::Instance().GetFiveElemInfo();
+  EXPECT_EQ(info.CurLayer(), 1);
+  EXPECT_FALSE(info.IsStartExplore());
+  EXPECT_TRUE(FiveElementCellarDataMgr::Instance().FiveElemFloorData().EventList.empty());
+  EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
+  EXPECT_FALSE(CustomBossDataMgr::Instance().IsGetAwarded(100));
+
+  game.CloseLoginTexts();
+  game.Tap("MainLoginUI/m_rectContainer/m_btnSwitchAccount");
+  game.LoginAs("cellarer", "deep-floor", "Loopback", "Yun");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitForServer([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the new role's home");
+  game.WaitForServer([] { return !FiveElementCellarDataMgr::Instance().FiveElemShowData().ShowEventList.empty(); },
+                     "the new role's own cellar");
+  EXPECT_EQ(FiveElementCellarDataMgr::Instance().GetFiveElemInfo().CurLayer(), 1);
+  EXPECT_FALSE(FiveElementCellarDataMgr::Instance().GetFiveElemInfo().IsStartExplore());
+  EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

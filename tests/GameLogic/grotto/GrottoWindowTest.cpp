@@ -1,0 +1,120 @@
+// The grotto's windows over the sample run: the grid's cells and which of them are tappable, a layout that lists
+// fewer cells than the window holds, the bomb's area at a corner, the stamina question's count, the skill window's
+// panels and the gift limits.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/grotto/GrottoGridItem.h"
+#include "GameLogic/grotto/MysticalGrottoDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoGiftUI.h"
+#include "GameLogic/grotto/MysticalGrottoSkillUI.h"
+#include "GameLogic/grotto/MysticalGrottoUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GrottoSamples.h"
+
+namespace LumoGame {
+namespace {
+
+using testing::GrottoCell;
+using testing::GrottoRun;
+
+class GrottoWindowTest : public testing::UITest {
+ protected:
+  MysticalGrottoUI& OpenMain() {
+    testing::FillGrottoSample();
+    mgr().ShowWindowAsync<MysticalGrottoUI>();
+    driver.Step(6);
+    MysticalGrottoUI* window = mgr().GetWindow<MysticalGrottoUI>();
+    EXPECT_NE(window, nullptr);
+    return *window;
+  }
+  void TearDown() override {
+    MysticalGrottoDataMgr::Instance().OnRoleLogout();
+    DropCurPlayerData();
+  }
+};
+
+GrottoGridItem* CellAt(MysticalGrottoUI& window, int32_t x, int32_t y) {
+  for (GrottoGridItem* cell : window.GridItems()) {
+    if (cell->PosX() == x && cell->PosY() == y) return cell;
+  }
+  return nullptr;
+}
+
+TEST_F(GrottoWindowTest, TheGridDrawsEveryCellAndOnlyTheOpenedCellsNeighboursAreTappable) {
+  MysticalGrottoUI& window = OpenMain();
+  ASSERT_EQ(window.GridItems().size(), 20u);
+  // Opened: the entrance (3, 4), (2, 4), (4, 4), (4, 3); the compass (3, 3) lies unused; (5, 3) is a rock.
+  for (auto [x, y] : {std::pair{3, 3}, std::pair{1, 4}, std::pair{5, 4}, std::pair{4, 2}, std::pair{2, 3}})
+    EXPECT_TRUE(CellAt(window, x, y)->CanClick()) << x << "," << y;
+  for (auto [x, y] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}})
+    EXPECT_FALSE(CellAt(window, x, y)->CanClick()) << x << "," << y;
+}
+
+TEST_F(GrottoWindowTest, CellsBeyondTheContentRowsOfALaterGridHide) {
+  MysticalGrottoUI& window = OpenMain();
+  net::CSNotifyMysticalGrottoData next = GrottoRun({GrottoCell(3, 3, 1, 1, 91001)});
+  next.GridID = 9102;  // three rows listed of four
+  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&next);
+  driver.Step(2);
+  ASSERT_EQ(window.GridItems().size(), 20u);
+  for (size_t i = 0; i < 20; ++i) EXPECT_EQ(window.GridItems()[i]->gameObject()->ActiveSelf(), i < 15) << "cell " << i;
+}
+
+TEST_F(GrottoWindowTest, ABombInTheCornerBreaksOnlyTheCellsInsideTheGrid) {
+  MysticalGrottoUI& window = OpenMain();
+  window.StartBoomRange(GrottoCell(1, 1, 3, 2, 91006));  // a three by three bomb
+  for (GrottoGridItem* cell : window.GridItems()) {
+    const bool inside = cell->PosX() <= 2 && cell->PosY() <= 2;
+    EXPECT_EQ(cell->HasEffect("m_BrokenBoomEffectGO"), inside) << cell->PosX() << "," << cell->PosY();
+  }
+}
+
+TEST_F(GrottoWindowTest, TheStaminaQuestionCountsWhatIsLeftAndTheLimitRefuses) {
+  OpenMain();  // two of five bought
+  std::optional<ButtonTipTitleConfirmUIParam> question = MysticalGrottoUI::BuyStmaQuestion();
+  ASSERT_TRUE(question.has_value());
+  ASSERT_TRUE(question->m_content.has_value());
+  EXPECT_NE(question->m_content->find("Spend 50"), std::string::npos) << *question->m_content;
+  EXPECT_NE(question->m_content->find("3 left"), std::string::npos) << *question->m_content;
+  MysticalGrottoDataMgr::Instance().m_mysticalGrottoData.m_buyStmaCnt = 6;  // past the limit
+  EXPECT_FALSE(MysticalGrottoUI::BuyStmaQuestion().has_value());
+}
+
+TEST_F(GrottoWindowTest, TheSkillWindowListsTheAttackSkillsAndTheOpenedBuffs) {
+  testing::FillGrottoSample();
+  mgr().ShowWindowAsync<MysticalGrottoSkillUI>([](MysticalGrottoSkillUI* window) { window->Init(); });
+  driver.Step(4);
+  MysticalGrottoSkillUI* window = mgr().GetWindow<MysticalGrottoSkillUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->AttackItems().size(), MysticalGrottoSkillUI::kPanelRows);
+  ASSERT_EQ(window->DefendItems().size(), MysticalGrottoSkillUI::kPanelRows);
+  EXPECT_TRUE(window->AttackItems()[0]->ShowsContent()) << "the sword wave";
+  EXPECT_TRUE(window->AttackItems()[1]->ShowsContent()) << "the frost ring";
+  EXPECT_TRUE(window->DefendItems()[0]->ShowsContent());
+  EXPECT_TRUE(window->DefendItems()[1]->ShowsContent());
+  EXPECT_FALSE(window->DefendItems()[2]->ShowsContent()) << "two buff cells are open";
+  EXPECT_FALSE(window->IsBattle());
+}
+
+TEST_F(GrottoWindowTest, AGiftBoughtToItsLimitCannotBeBoughtAgain) {
+  testing::FillGrottoSample();
+  net::CSNotifyMysticalGrottoData run = GrottoRun({});
+  run.GiftList = {{.GoodsID = 91101, .BuyCnt = 1}, {.GoodsID = 91102, .BuyCnt = 3}};
+  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&run);
+  mgr().ShowWindowAsync<MysticalGrottoGiftUI>();
+  driver.Step(4);
+  MysticalGrottoGiftUI* window = mgr().GetWindow<MysticalGrottoGiftUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Items().size(), 2u);
+  for (MysticalGrottoGiftItem* item : window->Items()) item->UpdateItem();
+  EXPECT_FALSE(window->Items()[0]->IsCanBuy());
+  EXPECT_FALSE(window->Items()[1]->IsCanBuy());
+}
+
+}  // namespace
+}  // namespace LumoGame

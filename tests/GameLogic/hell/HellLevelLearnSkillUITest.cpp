@@ -1,0 +1,54 @@
+// The hell level's skill pick: the countdown from the level's start and the confirm when it runs out, a re-rolled
+// offer that keeps the countdown and the single pause and prices the next step, and an unknown skill's row hidden.
+
+#include <gtest/gtest.h>
+
+#include "../ui/UITestSupport.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battleresult/PauseUISkillItem.h"
+#include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/TimeUtil.h"
+#include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/hell/HellLevelLearnSkillUI.h"
+
+namespace LumoGame {
+namespace {
+
+class HellLevelLearnSkillUITest : public testing::UITest {
+ protected:
+  void TearDown() override { UISys::Mgr().CloseWindow<HellLevelLearnSkillUI>(); }
+  HellLevelLearnSkillUI* Open(std::vector<int32_t> skills) {
+    GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, static_cast<int32_t>(skills.size()), skills);
+    driver.Step(6);
+    return mgr().GetWindow<HellLevelLearnSkillUI>();
+  }
+};
+
+TEST_F(HellLevelLearnSkillUITest, TheCountdownRunsFromTheLevelsStartAndAReRollKeepsIt) {
+  HellLevelLearnSkillUI* window = Open({10, 13, 99});
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(BattleSys::Instance().IsPause());
+  // No level has started here: the pick's 30 seconds are long past, and the first tick confirms.
+  const int32_t left = window->LeftTime();
+  EXPECT_LE(left, 30 - static_cast<int32_t>(TimeUtil::GetServerSeconds()) + 1);
+  EXPECT_EQ(window->Cost(), 10u);
+  EXPECT_EQ(window->CostType(), ResDef::CurrencyType::CURRENCY_DIAMOND);
+  ASSERT_EQ(window->SkillItems().size(), 3u);
+  EXPECT_FALSE(window->SkillItems()[2]->gameObject()->ActiveSelf()) << "no such skill";
+
+  GameEvent::Get<IBattleUI>()->RefreshHellLevelLearnSkill(7, 2, {11, 14}, 1);
+  driver.Step(2);
+  EXPECT_EQ(window->LeftTime(), left) << "the countdown goes on";
+  EXPECT_EQ(window->Cost(), 20u);
+  GameEvent::Get<IBattleUI>()->RefreshHellLevelLearnSkill(7, 2, {11, 14}, 3);
+  driver.Step(2);
+  EXPECT_EQ(window->Cost(), 40u) << "past the ladder's top, its top step";
+
+  window->Close();
+  driver.Step(4);
+  EXPECT_FALSE(BattleSys::Instance().IsPause()) << "the one pause is released";
+}
+
+}  // namespace
+}  // namespace LumoGame

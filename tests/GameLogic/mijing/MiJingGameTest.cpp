@@ -1,0 +1,69 @@
+// The secret realm as the veteran meets it, by taps: the "More" line opens the main window with the server's
+// standing and the day's activity; the rewards button opens the rank awards with the role's place; and the fight
+// enters the realm's level, counted by the server, whose battle the player leaves to a re-run and a score.
+
+#include <gtest/gtest.h>
+
+#include "../endless/PveGameSteps.h"
+#include "Engine/scene/Node.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/mijing/MiJingDataMgr.h"
+#include "GameLogic/mijing/MiJingMainUI.h"
+#include "GameLogic/rolemore/RoleMoreUI.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "devserver/DevServer.h"
+#include "devserver/GameService.h"
+
+namespace LumoGame::testing {
+namespace {
+
+TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndCountsAFight) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.secretRealm = {.day = ServerDay(), .battles = 1, .bestToday = 320, .bestEver = 540, .score = 900};
+  });
+  RoleMoreUI::Show();  // the role page's "More" button
+  game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
+  game.Step(10);
+  game.TapText("Secret realm");
+  game.WaitFor([] { return Open<MiJingMainUI>(); }, "the secret realm");
+  game.WaitForText("MiJingMainUI/m_rectContainer/m_textMyTop", "540");
+  EXPECT_EQ(game.Text("MiJingMainUI/m_rectContainer/m_textMyTodayTop"), "320");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<MiJingMainUI>()->TimerRunning(); }, "the activity's time");
+  game.Step(20);
+  game.Screenshot("mijing-game-main");
+
+  game.TapText("Rewards");
+  game.WaitFor([] { return Open<MiJingAwardUI>(); }, "the rank awards");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<MiJingAwardUI>()->Items().size() == 5; }, "the award bands");
+  const uint16_t place = MiJingDataMgr::Instance().GetMiJingData().Ranking;
+  ASSERT_NE(place, 0);
+  game.WaitForText("MiJingAwardUI/panel/m_textRank", std::to_string(place));
+  EXPECT_EQ(UISys::Mgr().GetWindow<MiJingAwardUI>()->Items()[4]->RangeText(), "11-50");
+  game.Step(10);
+  game.Screenshot("mijing-game-awards");
+  game.Tap("MiJingAwardUI/panel/m_btnClose");
+  game.WaitFor([] { return !Open<MiJingAwardUI>(); }, "the rank awards closed");
+
+  game.TapText("Fight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().CurLevelID() == 8911; },
+               "the secret realm's battle");
+  game.WaitForServer([] { return MiJingDataMgr::Instance().GetMiJingData().BattleCount == 1; }, "the fight counted");
+  game.Step(300);
+  engine::Node* pause = UISys::Mgr().GetWindow<BattleMainUI>()->gameObject()->FindByName("m_btnPause");
+  ASSERT_NE(pause, nullptr);
+  game.TapNode(*pause);
+  game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
+  game.Tap("PauseUI/m_btnHomePage");
+  game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");
+  game.Tap("QuitBattleMakeSureUI/m_btnSure");
+  game.WaitFor([] { return Open<BattleResultUI>(); }, "the battle result");
+  EXPECT_GE(MiJingDataMgr::Instance().GetMiJingData().MiJingScore, 900u);
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

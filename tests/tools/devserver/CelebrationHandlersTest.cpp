@@ -1,0 +1,97 @@
+// The immortal celebration's answers on the veteran's stored role, on day 3 of the event with day 1 signed:
+// today signs free, a missed day costs its make-up price and a later day waits; a shot spends an arrow and pays by
+// its ring, and without arrows nothing; a score box pays once it is reached and only once; the free and diamond
+// gifts keep their limits, and a money gift is never bought here. A refusal pays and takes nothing. Each test
+// plays a role of its own, since the server keeps the event's state per role.
+
+#include <gtest/gtest.h>
+
+#include "GameProto/net/EventTreasureHunt.h"
+#include "VeteranHandlerFixture.h"
+#include "devserver/AccountStore.h"
+
+namespace {
+
+constexpr uint32_t kArrow = 92001;
+
+class CelebrationHandlersTest : public devserver::testing::VeteranHandlerFixture {
+ protected:
+  CelebrationHandlersTest() {
+    static uint64_t nextRole = 920000;
+    connection_->roleId = ++nextRole;
+    Change([](devserver::StoredRole& role) {
+      role.diamond = 1000;
+      role.gold = 0;
+      devserver::TakeItems(role, kArrow, devserver::ItemCount(role, kArrow));
+    });
+  }
+  uint32_t Diamonds() const { return Role().diamond; }
+  uint32_t Gold() const { return Role().gold; }
+  uint32_t Arrows() const { return devserver::ItemCount(Role(), kArrow); }
+};
+
+TEST_F(CelebrationHandlersTest, TodaySignsFreeAMissedDayCostsItsPriceAndALaterDayWaits) {
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 3});
+  EXPECT_EQ(Diamonds(), 1000u);
+  EXPECT_EQ(Gold(), 6000u) << "day 3's gold";
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 3});
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 1});  // signed before the test
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 4});  // tomorrow
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 9});  // no such day
+  EXPECT_EQ(Gold(), 6000u) << "refusals pay nothing";
+  Change([](devserver::StoredRole& role) { role.diamond = 49; });
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 2});
+  EXPECT_EQ(Gold(), 6000u) << "too few diamonds for the make-up";
+  Change([](devserver::StoredRole& role) { role.diamond = 50; });
+  Send(net::CSXianJieActSignAwardReq{.SignDay = 2});
+  EXPECT_EQ(Diamonds(), 0u);
+  EXPECT_EQ(Gold(), 10000u);
+}
+
+TEST_F(CelebrationHandlersTest, AShotSpendsAnArrowAndPaysByItsRingAndWithoutArrowsNothing) {
+  Send(net::CSXianJieActArcheryReq{});
+  EXPECT_EQ(Gold(), 0u);
+  Change([](devserver::StoredRole& role) { devserver::GiveItems(role, kArrow, 2); });
+  Send(net::CSXianJieActArcheryReq{});
+  EXPECT_EQ(Arrows(), 1u);
+  EXPECT_GE(Gold(), 500u) << "ring 5 at least";
+  EXPECT_LE(Gold(), 1000u) << "ring 10 at most";
+}
+
+TEST_F(CelebrationHandlersTest, AScoreBoxPaysOnceReachedAndOnlyOnce) {
+  Send(net::CSXianJieActArcheryAwardReq{.ScoreCnt = 30});
+  EXPECT_EQ(Gold(), 0u) << "no score yet";
+  Change([](devserver::StoredRole& role) { devserver::GiveItems(role, kArrow, 6); });
+  for (int shot = 0; shot < 6; ++shot) Send(net::CSXianJieActArcheryReq{});  // at least 30
+  const uint32_t gold = Gold();
+  Send(net::CSXianJieActArcheryAwardReq{.ScoreCnt = 30});
+  EXPECT_EQ(Gold(), gold + 3000);
+  EXPECT_EQ(Diamonds(), 1020u);
+  Send(net::CSXianJieActArcheryAwardReq{.ScoreCnt = 30});
+  Send(net::CSXianJieActArcheryAwardReq{.ScoreCnt = 31});   // no such box
+  Send(net::CSXianJieActArcheryAwardReq{.ScoreCnt = 300});  // not reached
+  EXPECT_EQ(Gold(), gold + 3000);
+}
+
+TEST_F(CelebrationHandlersTest, GiftsKeepTheirLimitsAndAMoneyGiftIsNotSoldForDiamonds) {
+  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 1});
+  EXPECT_EQ(Arrows(), 5u) << "the free quiver";
+  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 1});
+  EXPECT_EQ(Arrows(), 5u) << "one only";
+  for (int bought = 0; bought < 4; ++bought) Send(net::CSXianJieActGiftAwardReq{.GiftRank = 2});
+  EXPECT_EQ(Arrows(), 35u) << "three bundles of ten";
+  EXPECT_EQ(Diamonds(), 1000u - 3 * 60);
+  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 3});
+  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 99});
+  EXPECT_EQ(Arrows(), 35u);
+  EXPECT_EQ(Diamonds(), 820u);
+}
+
+TEST_F(CelebrationHandlersTest, ADiamondGiftTooDearPaysAndTakesNothing) {
+  Change([](devserver::StoredRole& role) { role.diamond = 59; });
+  Send(net::CSXianJieActGiftAwardReq{.GiftRank = 2});
+  EXPECT_EQ(Arrows(), 0u);
+  EXPECT_EQ(Diamonds(), 59u);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The custom boss's and the cellar's answers on the veteran's stored role: a claim takes only reached and
+// unclaimed thresholds, claim-all all of them and nothing twice; a fight with a buff of another boss or a buff
+// twice is refused; the cellar turns a card only while a floor is explored and with an item left, sells items
+// only when none is left, and goes down only through a turned portal; a tower battle of another day's tower is
+// refused.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "GameProto/net/CustomBoss.h"
+#include "GameProto/net/ElementDungeon.h"
+#include "GameProto/net/ElementTeam.h"
+#include "GameProto/net/LevelFlow.h"
+#include "VeteranHandlerFixture.h"
+#include "devserver/AccountStore.h"
+#include "devserver/ElementModes.h"
+#include "devserver/LevelHandlers.h"
+
+namespace {
+
+using devserver::StoredCellar;
+using devserver::StoredCustomBoss;
+
+constexpr int32_t kPortal = 4;
+
+class ElementModesHandlersTest : public devserver::testing::VeteranHandlerFixture {
+ protected:
+  ElementModesHandlersTest() { connection_->roleId = Role().roleId; }
+
+  static uint32_t Today() { return devserver::ElementModeDay(devserver::ElementModeNow()); }
+  StoredCustomBoss Boss() const { return Role().elementModes.customBoss; }
+  StoredCellar Cellar() const { return Role().elementModes.cellar; }
+  // Marks the role's latest battle, if any, with a relive, so that a battle started after reads 1 again.
+  std::optional<int32_t> MarkLatestBattle() {
+    devserver::CountRelive(Role().roleId);
+    return devserver::NextRelive(Role().roleId);
+  }
+  void SetBoss(int32_t best, std::vector<uint32_t> claimed) {
+    Change([&](devserver::StoredRole& role) {
+      role.elementModes.customBoss = {.day = Today(), .best = best, .claimed = std::move(claimed)};
+    });
+  }
+};
+
+TEST_F(ElementModesHandlersTest, AClaimTakesOnlyAReachedUnclaimedThresholdAndClaimAllTheRest) {
+  SetBoss(250, {100});
+  const uint32_t gold = Role().gold;
+  Send(net::CSCustomBossAwardReq{.HardPoint = 100});  // claimed already
+  Send(net::CSCustomBossAwardReq{.HardPoint = 300});  // not reached
+  Send(net::CSCustomBossAwardReq{.HardPoint = 150});  // no such threshold
+  EXPECT_EQ(Boss().claimed, (std::vector<uint32_t>{100}));
+  EXPECT_EQ(Role().gold, gold);
+
+  Send(net::CSCustomBossAwardReq{.IsAll = 1});
+  EXPECT_EQ(Boss().claimed, (std::vector<uint32_t>{100, 200}));
+  EXPECT_EQ(Role().gold, gold + 1500);
+  Send(net::CSCustomBossAwardReq{.IsAll = 1});  // nothing left to take
+  EXPECT_EQ(Role().gold, gold + 1500);
+}
+
+TEST_F(ElementModesHandlersTest, YesterdaysBestAndClaimsDoNotCountToday) {
+  Change([](devserver::StoredRole& role) {
+    role.elementModes.customBoss = {.day = Today() - 1, .best = 300, .claimed = {}};
+  });
+  const uint32_t gold = Role().gold;
+  Send(net::CSCustomBossAwardReq{.IsAll = 1});
+  EXPECT_TRUE(Boss().claimed.empty());
+  EXPECT_EQ(Role().gold, gold);
+}
+
+TEST_F(ElementModesHandlersTest, AFightWithAnotherBossesBuffOrABuffTwiceStartsNothing) {
+  const std::optional<int32_t> before = MarkLatestBattle();
+  for (const std::vector<uint32_t>& buffs : {std::vector<uint32_t>{1201}, std::vector<uint32_t>{1101, 1101}}) {
+    Send(net::CSCustomBossCustomReq{.BossID = 1, .BuffList = buffs});
+    EXPECT_EQ(devserver::NextRelive(Role().roleId), before) << "no battle started";
+  }
+  Send(net::CSCustomBossCustomReq{.BossID = 9});
+  EXPECT_EQ(devserver::NextRelive(Role().roleId), before);
+  Send(net::CSCustomBossCustomReq{.BossID = 1, .BuffList = {1101, 1103}});
+  EXPECT_EQ(devserver::NextRelive(Role().roleId), 1) << "the boss's level runs";
+}
+
+TEST_F(ElementModesHandlersTest, TheCellarTurnsCardsOnlyWhileExploringWithAnItemLeft) {
+  Change([](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 1}; });
+  Send(net::CSExploreWXDungeonReq{.EventIndex = 0});
+  EXPECT_TRUE(Cellar().cards.empty()) << "not exploring yet";
+
+  Send(net::CSWXDungeonBeginExploreReq{});
+  ASSERT_EQ(Cellar().cards.size(), 8u);
+  Send(net::CSBuyWXDungeonExploreItemReq{.BuyCount = 1});  // an item is left: no purchase
+  EXPECT_EQ(Cellar().items, 1);
+  Send(net::CSExploreWXDungeonReq{.EventIndex = 8});  // past the floor
+  Send(net::CSExploreWXDungeonReq{.EventIndex = 0});
+  Send(net::CSExploreWXDungeonReq{.EventIndex = 0});  // turned already
+  Send(net::CSExploreWXDungeonReq{.EventIndex = 1});  // no item left
+  const StoredCellar cellar = Cellar();
+  EXPECT_EQ(cellar.items, 0);
+  EXPECT_TRUE(cellar.cards[0].turned);
+  EXPECT_FALSE(cellar.cards[1].turned);
+
+  const uint32_t diamonds = Role().diamond;
+  Send(net::CSBuyWXDungeonExploreItemReq{.BuyCount = 1});
+  EXPECT_EQ(Cellar().items, 3);
+  EXPECT_EQ(Role().diamond, diamonds - 30);
+}
+
+TEST_F(ElementModesHandlersTest, TheWayDownOpensOnlyThroughATurnedPortal) {
+  Change([](devserver::StoredRole& role) { role.elementModes.cellar = {.floor = 1, .items = 8}; });
+  Send(net::CSWXDungeonBeginExploreReq{});
+  Send(net::CSEnterWXDungeonNextFloorReq{});
+  EXPECT_EQ(Cellar().floor, 1);
+  const std::vector<devserver::StoredCellarCard> cards = Cellar().cards;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (cards[i].kind == kPortal) Send(net::CSExploreWXDungeonReq{.EventIndex = static_cast<int32_t>(i)});
+  }
+  Send(net::CSEnterWXDungeonNextFloorReq{});
+  EXPECT_EQ(Cellar().floor, 2);
+  EXPECT_FALSE(Cellar().exploring);
+  EXPECT_TRUE(Cellar().cards.empty());
+}
+
+TEST_F(ElementModesHandlersTest, OnlyTodaysTowerCanBeFoughtAndItsSkillsNeedItsBattle) {
+  Send(net::CSElementTeamConfirmSkillReq{.EventGID = 1});  // no battle: refused, nothing kept
+  const int32_t battles = Role().elementModes.elementTeam.battles;
+  const uint32_t today = Today() % 2 == 0 ? 8711 : 8712;
+  const uint32_t other = today == 8711 ? 8712 : 8711;
+  const std::optional<int32_t> before = MarkLatestBattle();
+  Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(other)});
+  EXPECT_EQ(devserver::NextRelive(Role().roleId), before);
+  EXPECT_EQ(Role().elementModes.elementTeam.battles, battles);
+  Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(today)});
+  EXPECT_EQ(devserver::NextRelive(Role().roleId), 1);
+  EXPECT_EQ(Role().elementModes.elementTeam.battles, battles + 1);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The secret realm on the veteran's stored role: battles counted free first up to the day's most, a new day
+// starting again, and a verified battle scored from its kills into the day's and the all-time best and the place.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "GameProto/net/LevelFlow.h"
+#include "VeteranHandlerFixture.h"
+#include "devserver/AccountStore.h"
+#include "devserver/BattleRerun.h"
+#include "devserver/RoadModes.h"
+
+namespace {
+
+constexpr uint32_t kRealmLevel = 8911;
+
+uint32_t RealmDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
+
+class SecretRealmHandlersTest : public devserver::testing::VeteranHandlerFixture {
+ protected:
+  SecretRealmHandlersTest() {
+    connection_->roleId = Role().roleId;
+    Change([](devserver::StoredRole& role) { role.secretRealm = {.day = RealmDay()}; });
+  }
+  void Fight() { Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(kRealmLevel), .LevelDiffclut = 1}); }
+  void Score(uint64_t kills) {
+    devserver::StoredRole role = Role();
+    const net::CSPkg none;
+    devserver::GameContext context{*connection_, accounts_, none};
+    net::CSFinLevelRes res{.LevelID = kRealmLevel};
+    devserver::SettleRoadModeBattle(context, role, devserver::ServerBattle{.levelId = kRealmLevel},
+                                    net::CSBattlePlayerRunData{.RoleID = role.roleId, .KillMonsterNum = kills}, res);
+    accounts_.UpdateRole(uin_, role);
+  }
+};
+
+TEST_F(SecretRealmHandlersTest, BattlesAreCountedUpToTheDaysMost) {
+  EXPECT_TRUE(devserver::IsSecretRealmLevel(kRealmLevel));
+  EXPECT_FALSE(devserver::IsSecretRealmLevel(1011));
+  for (int i = 0; i < 4; ++i) Fight();
+  EXPECT_EQ(Role().secretRealm.battles, 3) << "three a day";
+  Change([](devserver::StoredRole& role) { role.secretRealm.day = RealmDay() - 1; });
+  Fight();
+  EXPECT_EQ(Role().secretRealm.battles, 1);
+}
+
+TEST_F(SecretRealmHandlersTest, ABattleScoresItsKillsIntoTheBestsAndThePlace) {
+  EXPECT_EQ(devserver::SecretRealmPlace(Role()), 0) << "no score today";
+  Score(30);
+  Score(12);
+  EXPECT_EQ(Role().secretRealm.bestToday, 300u);
+  EXPECT_EQ(Role().secretRealm.bestEver, 300u);
+  EXPECT_EQ(Role().secretRealm.score, 420u);
+  const uint16_t place = devserver::SecretRealmPlace(Role());
+  EXPECT_GT(place, 0);
+  Score(500);
+  EXPECT_LT(devserver::SecretRealmPlace(Role()), place);
+  EXPECT_EQ(devserver::SecretRealmPlace(Role()), 1);
+}
+
+}  // namespace

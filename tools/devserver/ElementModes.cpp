@@ -1,0 +1,56 @@
+// What the custom boss, the element team and the cellar share on the development server: their server day, the
+// activities they run in, and the entry points the level flow, the login and the charge call.
+
+#include "devserver/ElementModes.h"
+
+#include <ctime>
+
+#include "devserver/BattleRerun.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr uint32_t kDaySeconds = 86400;
+constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
+constexpr int32_t kCustomBossActivity = 32;
+constexpr int32_t kCellarActivity = 50;
+constexpr int32_t kActivityIdBase = 8700;
+
+}  // namespace
+
+uint32_t ElementModeNow() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t ElementModeDay(uint32_t seconds) { return (seconds - kDayStart) / kDaySeconds; }
+
+int32_t StartElementModeBattle(GameContext& context, uint32_t levelId, uint64_t battleGid) {
+  return StartTowerBattle(context, levelId, battleGid);
+}
+
+void SettleElementModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win) {
+  SettleCustomBossBattle(context, role, battle, win);
+  SettleTowerBattle(context, role, battle, win);
+}
+
+void AddElementModeHandlers(GameService& service) {
+  AddCustomBossHandlers(service);
+  AddElementTeamHandlers(service);
+  AddCellarHandlers(service);
+}
+
+void PushElementModesAtLogin(GameContext& context, const StoredRole& role) {
+  PushCustomBossAtLogin(context, role);
+  PushElementTeamAtLogin(context, role);
+  PushCellarAtLogin(context, role);
+}
+
+void AddElementModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+  const uint32_t dayStart = ElementModeDay(now) * kDaySeconds + kDayStart;
+  for (int32_t type : {kCustomBossActivity, kCellarActivity}) {
+    activities.ActivityList.push_back({.ActivityID = kActivityIdBase + type,
+                                       .ActivityType = type,
+                                       .OpenTime = dayStart,
+                                       .EndTime = dayStart + kDaySeconds - 1});
+  }
+}
+
+}  // namespace devserver

@@ -1,0 +1,48 @@
+#pragma once
+
+// The custom boss, the element team and the five-element cellar on the development server: their requests,
+// login pushes and activities, and the start and pay of their battles.
+
+#include <cstdint>
+
+#include "GameProto/net/Task.h"
+#include "devserver/AccountStore.h"
+
+namespace devserver {
+
+class GameService;
+struct GameContext;
+struct ServerBattle;
+
+// A level of an element-team tower: only today's tower may be fought, and the fight is counted (a refusal text
+// id otherwise; 0 for a level of no tower).
+int32_t StartElementModeBattle(GameContext& context, uint32_t levelId, uint64_t battleGid);
+// A level of an element-team tower.
+bool IsElementTeamLevel(uint32_t levelId);
+// What a custom-boss or element-team battle gives once its re-run confirmed the report: a won custom boss
+// raises today's best difficulty and joins the defeat record; a tower battle records its floors.
+void SettleElementModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
+
+void AddElementModeHandlers(GameService& service);
+void PushElementModesAtLogin(GameContext& context, const StoredRole& role);
+// The custom boss (32) and the five-element cellar (50), open for the day.
+void AddElementModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now);
+// A paid cellar gift: counts the purchase and pushes the gifts again.
+void OnCellarCharge(GameContext& context, uint32_t goodsId);
+
+// The parts of each mode, in their own files.
+void AddCustomBossHandlers(GameService& service);
+void PushCustomBossAtLogin(GameContext& context, const StoredRole& role);
+void SettleCustomBossBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
+void AddElementTeamHandlers(GameService& service);
+void PushElementTeamAtLogin(GameContext& context, const StoredRole& role);
+int32_t StartTowerBattle(GameContext& context, uint32_t levelId, uint64_t battleGid);
+void SettleTowerBattle(GameContext& context, StoredRole& role, const ServerBattle& battle, bool win);
+void AddCellarHandlers(GameService& service);
+void PushCellarAtLogin(GameContext& context, const StoredRole& role);
+
+// The server day of a time: days begin at 21:00 UTC, as for the other modes.
+uint32_t ElementModeDay(uint32_t seconds);
+uint32_t ElementModeNow();
+
+}  // namespace devserver

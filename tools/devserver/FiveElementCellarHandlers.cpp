@@ -1,0 +1,329 @@
+// The five-element cellar: floors of face-down cards dealt per role and floor, the explore items that turn them,
+// what each turned card gives (a buff, a spirit buff, rewards, the way down, the final award), the purchase of
+// explore items, the floor's news and the gift offers. Each request is checked against the role's own cellar:
+// a card is turned only while a floor is explored, with an item left, and once.
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "GameProto/net/Account.h"
+#include "GameProto/net/ElementDungeon.h"
+#include "GameProto/res/TextDefine.h"
+#include "GameProto/res/XianDao.h"
+#include "devserver/ClientTables.h"
+#include "devserver/ElementModes.h"
+#include "devserver/EquipRules.h"
+#include "devserver/GameService.h"
+#include "devserver/ShopRules.h"
+
+namespace devserver {
+
+namespace {
+
+using ResDef::TextDefine;
+using ResDef::WuXingDungeonFuncID;
+using Kind = net::WXDungeonEventTypeGroup;
+
+constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
+
+constexpr int32_t kErrNoItem = Refusal(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_EMPTY);
+constexpr int32_t kErrItemsLeft = Refusal(TextDefine::ID_LABEL_FIVE_ELEM_EXPLORE_ITEM_ENOUGH);
+constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
+constexpr int32_t kErrNotExploring = 4106;
+constexpr int32_t kErrBadCard = 4107;
+constexpr int32_t kErrNoWayDown = 4108;
+constexpr int32_t kErrExploring = 4109;
+
+constexpr int32_t kFloorBuff = 8701;   // a share more damage
+constexpr int32_t kSpiritBuff = 8702;  // more health
+constexpr int32_t kBossMonster = 103;
+constexpr int32_t kGold = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_GOLD);
+constexpr int32_t kDiamond = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND);
+
+// The gift goods of the cellar's window: a paid supply pack and a free one, with their limits.
+struct CellarGift {
+  uint32_t goodsId;
+  int32_t limit;
+};
+constexpr std::array<CellarGift, 2> kGifts{{{87101, 3}, {87102, 1}}};
+
+int32_t Param(WuXingDungeonFuncID id) {
+  const auto* row =
+      FindRow<ResDef::WuXingDungeonParamConfig>([id](const auto& r) { return r.FuncID == static_cast<int32_t>(id); });
+  return row ? static_cast<int32_t>(row->FuncVal) : 0;
+}
+
+int32_t MaxFloor() { return std::max(Param(WuXingDungeonFuncID::WX_DUNGEON_MAX_FLOOR_COUNT), 1); }
+
+// The cards of a floor before the shuffle: the boss, the buffs, rewards and the way down (the final award on the
+// last floor), filled with rewards to the floor's count.
+std::vector<int32_t> Deck(int32_t floor) {
+  std::vector<int32_t> kinds{static_cast<int32_t>(Kind::WX_DUNGEON_EVENT_TYPE_BOSS),
+                             static_cast<int32_t>(Kind::WX_DUNGEON_EVENT_TYPE_BUFF),
+                             static_cast<int32_t>(Kind::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF),
+                             static_cast<int32_t>(floor >= MaxFloor() ? Kind::WX_DUNGEON_EVENT_TYPE_FINALAWARD
+                                                                      : Kind::WX_DUNGEON_EVENT_TYPE_PORTAL)};
+  const size_t count = static_cast<size_t>(std::max(Param(WuXingDungeonFuncID::WX_DUNGEON_ONE_FLOOR_EVENT_COUNT), 4));
+  while (kinds.size() < count) kinds.push_back(static_cast<int32_t>(Kind::WX_DUNGEON_EVENT_TYPE_BOOTY));
+  return kinds;
+}
+
+net::CSBootyAwardList Awards(int32_t type, int32_t count) {
+  return {.AwardItem = {{.AwardItemType = type, .AwardItemCnt = count}}};
+}
+
+// What a card of a kind holds on a floor.
+net::CSWuXingDungeonEventData EventOf(int32_t kind, int32_t floor) {
+  net::CSWuXingDungeonEventData event{.EventType = static_cast<uint8_t>(kind)};
+  switch (static_cast<Kind>(kind)) {
+    case Kind::WX_DUNGEON_EVENT_TYPE_BOSS:
+      event.Icon = "icon_dragon";
+      event.EventVal = kBossMonster;
+      break;
+    case Kind::WX_DUNGEON_EVENT_TYPE_BUFF:
+      event.Icon = "icon_flame";
+      event.Desc = "Damage+10%";
+      event.EventVal = kFloorBuff;
+      break;
+    case Kind::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF:
+      event.Icon = "icon_heart";
+      event.Desc = "Health+200";
+      event.EventVal = kSpiritBuff;
+      break;
+    case Kind::WX_DUNGEON_EVENT_TYPE_BOOTY:
+      event.BootyAwardList = Awards(kGold, 300 * floor);
+      break;
+    case Kind::WX_DUNGEON_EVENT_TYPE_PORTAL:
+      event.Icon = "icon_key";
+      break;
+    case Kind::WX_DUNGEON_EVENT_TYPE_FINALAWARD:
+      event.Icon = "icon_chest";
+      event.BootyAwardList = Awards(kDiamond, 100);
+      break;
+    default:
+      break;
+  }
+  return event;
+}
+
+StoredCellar& CellarOf(StoredRole& role) {
+  StoredCellar& cellar = role.elementModes.cellar;
+  if (cellar.items < 0) cellar.items = Param(WuXingDungeonFuncID::WX_DUNGEON_INIT_ITEM_COUNT);
+  cellar.floor = std::clamp(cellar.floor, 1, MaxFloor());
+  return cellar;
+}
+
+bool Turned(const StoredCellar& cellar, Kind kind) {
+  return std::any_of(cellar.cards.begin(), cellar.cards.end(),
+                     [kind](const auto& c) { return c.turned && c.kind == static_cast<int32_t>(kind); });
+}
+
+net::CSNotifyWXDungeonFloorShowData ShowPush(StoredRole role) {
+  const StoredCellar& cellar = CellarOf(role);
+  net::CSNotifyWXDungeonFloorShowData push{
+      .CurrFloorID = cellar.floor,
+      .BossID = kBossMonster,
+      .BossBootyList = {.AwardItem = {{.AwardItemType = kGold, .AwardItemCnt = 1000},
+                                      {.AwardItemType = kDiamond, .AwardItemCnt = 30}}},
+      .BossDesc = "Stone guardian of floor " + std::to_string(cellar.floor)};
+  for (int32_t kind : Deck(cellar.floor)) push.ShowEventList.push_back(EventOf(kind, cellar.floor));
+  return push;
+}
+
+net::CSNotifyWXDungeonFloorData FloorPush(StoredRole role) {
+  const StoredCellar& cellar = CellarOf(role);
+  net::CSNotifyWXDungeonFloorData push{
+      .CurrFloorID = cellar.floor,
+      .HeZuiChu = cellar.items,
+      .IsExplore = static_cast<uint8_t>(cellar.exploring ? 1 : 0),
+      .BossState = static_cast<uint8_t>(Turned(cellar, Kind::WX_DUNGEON_EVENT_TYPE_BOSS) ? 1 : 0),
+      .IsAwardFinalBoss = static_cast<uint8_t>(cellar.finalTaken ? 1 : 0),
+      .BuffList = cellar.buffs,
+      .SpiritBuffList = cellar.spiritBuffs};
+  for (const StoredCellarCard& card : cellar.cards)
+    push.EventList.push_back(card.turned ? EventOf(card.kind, cellar.floor) : net::CSWuXingDungeonEventData{});
+  return push;
+}
+
+net::CSNotifyWXDungeonGiftData GiftPush(StoredRole role) {
+  net::CSNotifyWXDungeonGiftData push;
+  const StoredCellar& cellar = CellarOf(role);
+  for (const CellarGift& gift : kGifts) {
+    auto found = cellar.giftsBought.find(gift.goodsId);
+    push.GiftList.push_back({.GoodsID = gift.goodsId,
+                             .LimitCnt = gift.limit,
+                             .BuyCnt = found == cellar.giftsBought.end() ? 0 : found->second});
+  }
+  return push;
+}
+
+void PushFloor(GameContext& context, const StoredRole& role) {
+  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
+  context.Push(FloorPush(role));
+}
+
+int32_t BeginExplore(StoredRole& role) {
+  StoredCellar& cellar = CellarOf(role);
+  if (cellar.exploring) return kErrExploring;
+  std::vector<int32_t> kinds = Deck(cellar.floor);
+  std::mt19937_64 engine{role.roleId * 131 + static_cast<uint64_t>(cellar.floor)};
+  std::shuffle(kinds.begin(), kinds.end(), engine);
+  cellar.cards.clear();
+  for (int32_t kind : kinds) cellar.cards.push_back({.kind = kind});
+  cellar.exploring = true;
+  return 0;
+}
+
+// Turns a card with one explore item and gives what it holds.
+int32_t Explore(StoredRole& role, int32_t index, net::CSExploreWXDungeonRes& res) {
+  StoredCellar& cellar = CellarOf(role);
+  if (!cellar.exploring) return kErrNotExploring;
+  if (index < 0 || index >= static_cast<int32_t>(cellar.cards.size())) return kErrBadCard;
+  StoredCellarCard& card = cellar.cards[static_cast<size_t>(index)];
+  if (card.turned) return kErrBadCard;
+  if (cellar.items < 1) return kErrNoItem;
+  --cellar.items;
+  card.turned = true;
+  const net::CSWuXingDungeonEventData event = EventOf(card.kind, cellar.floor);
+  if (card.kind == static_cast<int32_t>(Kind::WX_DUNGEON_EVENT_TYPE_BUFF)) cellar.buffs.push_back(event.EventVal);
+  if (card.kind == static_cast<int32_t>(Kind::WX_DUNGEON_EVENT_TYPE_SPIRIT_BUFF))
+    cellar.spiritBuffs.push_back(event.EventVal);
+  if (card.kind == static_cast<int32_t>(Kind::WX_DUNGEON_EVENT_TYPE_BOOTY)) GrantAwards(role, event.BootyAwardList);
+  res.EventIndex = index;
+  res.Event = event;
+  return 0;
+}
+
+int32_t NextFloor(StoredRole& role) {
+  StoredCellar& cellar = CellarOf(role);
+  if (!cellar.exploring || cellar.floor >= MaxFloor() || !Turned(cellar, Kind::WX_DUNGEON_EVENT_TYPE_PORTAL))
+    return kErrNoWayDown;
+  ++cellar.floor;
+  cellar.exploring = false;
+  cellar.cards.clear();
+  cellar.buffs.clear();
+  cellar.spiritBuffs.clear();
+  return 0;
+}
+
+int32_t BuyItems(StoredRole& role, int32_t count) {
+  StoredCellar& cellar = CellarOf(role);
+  if (cellar.items > 0) return kErrItemsLeft;
+  if (count != 1) return kErrBadCard;
+  const int32_t price = Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_COUNT);
+  if (!equip::PayCurrency(role, Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_MONEY_TYPE), price))
+    return kErrNoPrice;
+  cellar.items += Param(WuXingDungeonFuncID::WX_DUNGEON_BUY_EXPLORE_ITEM_COUNT);
+  return 0;
+}
+
+int32_t FinalReward(StoredRole& role, net::CSBootyAwardList& awards) {
+  StoredCellar& cellar = CellarOf(role);
+  if (cellar.finalTaken || !Turned(cellar, Kind::WX_DUNGEON_EVENT_TYPE_FINALAWARD)) return kErrBadCard;
+  awards = EventOf(static_cast<int32_t>(Kind::WX_DUNGEON_EVENT_TYPE_FINALAWARD), cellar.floor).BootyAwardList;
+  GrantAwards(role, awards);
+  cellar.finalTaken = true;
+  return 0;
+}
+
+void HandleBegin(GameContext& context) {
+  ChangeRole(context, net::CSWXDungeonBeginExploreRes{}, BeginExplore,
+             [&context](const StoredRole& role) { context.Push(FloorPush(role)); });
+}
+
+void HandleExplore(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSExploreWXDungeonReq>();
+  net::CSExploreWXDungeonRes res;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  res.Result.Ret = !role ? kResultNoRole : !req ? kErrBadCard : Explore(*role, req->EventIndex, res);
+  const bool changed = res.Result.Ret == 0;
+  if (changed) context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(changed ? std::move(res) : net::CSExploreWXDungeonRes{.Result = res.Result});
+  if (changed) PushFloor(context, *role);
+}
+
+void HandleNextFloor(GameContext& context) {
+  ChangeRole(context, net::CSEnterWXDungeonNextFloorRes{}, NextFloor, [&context](const StoredRole& role) {
+    context.Push(ShowPush(role));
+    context.Push(FloorPush(role));
+  });
+}
+
+void HandleBuy(GameContext& context) {
+  const auto* req = context.request.Body.Get<net::CSBuyWXDungeonExploreItemReq>();
+  const int32_t count = req ? req->BuyCount : 0;
+  ChangeRole(
+      context, net::CSBuyWXDungeonExploreItemRes{}, [count](StoredRole& role) { return BuyItems(role, count); },
+      [&context](const StoredRole& role) { PushFloor(context, role); });
+}
+
+void HandleFinal(GameContext& context) {
+  net::CSAwardWXDungeonFinalBossRes res;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  res.Result.Ret = !role ? kResultNoRole : FinalReward(*role, res.BootyAwardList);
+  const bool paid = res.Result.Ret == 0;
+  if (paid) context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Reply(paid ? std::move(res) : net::CSAwardWXDungeonFinalBossRes{.Result = res.Result});
+  if (paid) PushFloor(context, *role);
+}
+
+// The news of the floor: the sample defeats of other heroes.
+void HandleRecord(GameContext& context) {
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  net::CSGetWXDungeonRecordRes res;
+  if (!role) {
+    res.Result.Ret = kResultNoRole;
+    return context.Reply(std::move(res));
+  }
+  const int32_t floor = CellarOf(*role).floor;
+  res.CurrFloorID = floor;
+  res.CurrFloorPlayerCnt = 3;
+  const uint32_t now = ElementModeNow();
+  res.RecordList = {{.DefeatTime = now - 600,
+                     .BossID = kBossMonster,
+                     .BossName = "Stone guardian",
+                     .RoleID = 1,
+                     .RoleName = "Lin Feng",
+                     .BootyAwardList = Awards(kGold, 1000)},
+                    {.DefeatTime = now - 300,
+                     .BossID = kBossMonster,
+                     .BossName = "Flame warden",
+                     .RoleID = 2,
+                     .RoleName = "Mei Ling",
+                     .BootyAwardList = Awards(kDiamond, 30)}};
+  context.Reply(std::move(res));
+}
+
+}  // namespace
+
+void OnCellarCharge(GameContext& context, uint32_t goodsId) {
+  const auto gift =
+      std::find_if(kGifts.begin(), kGifts.end(), [goodsId](const auto& g) { return g.goodsId == goodsId; });
+  if (gift == kGifts.end()) return;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role) return;
+  int32_t& bought = CellarOf(*role).giftsBought[goodsId];
+  bought = std::min(bought + 1, gift->limit);
+  context.accounts.UpdateRole(context.connection.uin, *role);
+  context.Push(GiftPush(*role));
+}
+
+void AddCellarHandlers(GameService& service) {
+  service.Handle(net::CSWXDungeonBeginExploreReq::kCmd, HandleBegin);
+  service.Handle(net::CSExploreWXDungeonReq::kCmd, HandleExplore);
+  service.Handle(net::CSEnterWXDungeonNextFloorReq::kCmd, HandleNextFloor);
+  service.Handle(net::CSBuyWXDungeonExploreItemReq::kCmd, HandleBuy);
+  service.Handle(net::CSAwardWXDungeonFinalBossReq::kCmd, HandleFinal);
+  service.Handle(net::CSGetWXDungeonRecordReq::kCmd, HandleRecord);
+}
+
+void PushCellarAtLogin(GameContext& context, const StoredRole& role) {
+  context.Push(ShowPush(role));
+  context.Push(FloorPush(role));
+  context.Push(GiftPush(role));
+}
+
+}  // namespace devserver

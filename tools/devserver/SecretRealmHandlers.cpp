@@ -1,0 +1,135 @@
+// The secret realm (function 112, activity 24): each role's battles of the day, free ones first, up to the
+// parameter table's most; the best scores of today and of all time and the score held; the place on board 112;
+// the rank and score award tables; and the score of a verified battle, ten points a monster felled.
+
+#include <algorithm>
+#include <ctime>
+
+#include "GameProto/net/SecretRealm.h"
+#include "GameProto/res/Level.h"
+#include "GameProto/res/TextDefine.h"
+#include "GameProto/res/XianDao.h"
+#include "devserver/ClientTables.h"
+#include "devserver/GameService.h"
+#include "devserver/RoadModes.h"
+
+namespace devserver {
+
+namespace {
+
+using ResDef::MiJingFuncID;
+using ResDef::TextDefine;
+
+constexpr int32_t kErrNoBattle = static_cast<int32_t>(TextDefine::ID_LABEL_MIJING_MAX_CHALLENGE_NUM);
+constexpr uint32_t kDaySeconds = 86400;
+constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
+constexpr int32_t kSecretRealmActivity = 24;
+constexpr uint32_t kPointsPerKill = 10;
+constexpr uint32_t kGold = 2;
+constexpr uint32_t kDiamond = 3;
+
+uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+uint32_t DayOf(uint32_t seconds) { return (seconds - kDayStart) / kDaySeconds; }
+
+int32_t Param(MiJingFuncID id) {
+  const auto* row =
+      FindRow<ResDef::MiJingParamConfig>([id](const auto& r) { return r.MiJingFuncID == static_cast<int32_t>(id); });
+  return row ? static_cast<int32_t>(row->FuncVal) : 0;
+}
+
+StoredSecretRealm& RealmToday(StoredRole& role) {
+  const uint32_t today = DayOf(Now());
+  if (role.secretRealm.day != today) {
+    role.secretRealm.day = today;
+    role.secretRealm.battles = 0;
+    role.secretRealm.bestToday = 0;
+  }
+  return role.secretRealm;
+}
+
+net::CSNotifyPlayerMiJingData RealmPush(StoredRole role) {
+  const StoredSecretRealm& s = RealmToday(role);
+  const int32_t free = std::min(s.battles, Param(MiJingFuncID::MiJingFreeCount));
+  return {.FreeBattleNum = free,
+          .BattleCount = s.battles - free,
+          .BestScoreToday = s.bestToday,
+          .BestScoreHis = s.bestEver,
+          .Ranking = SecretRealmPlace(role),
+          .MiJingScore = s.score};
+}
+
+net::CSBootyAwardList Award(int32_t gold, int32_t diamonds) {
+  return {.AwardItem = {{.AwardItemType = kGold, .AwardItemCnt = gold},
+                        {.AwardItemType = kDiamond, .AwardItemCnt = diamonds}}};
+}
+
+// The day's rank awards: the first three places alone, then bands.
+net::CSMiJingRankAwardConfigNotify RankAwards() {
+  return {.ConfigList = {{.MinRank = 1, .MaxRank = 1, .BootyAwardList = Award(3000, 100)},
+                         {.MinRank = 2, .MaxRank = 2, .BootyAwardList = Award(2000, 80)},
+                         {.MinRank = 3, .MaxRank = 3, .BootyAwardList = Award(1500, 60)},
+                         {.MinRank = 4, .MaxRank = 10, .BootyAwardList = Award(1000, 40)},
+                         {.MinRank = 11, .MaxRank = 50, .BootyAwardList = Award(500, 20)}}};
+}
+
+net::CSMiJingScoreAwardConfigNotify ScoreAwards() {
+  return {.ConfigList = {{.MinScore = 100, .MaxScore = 499, .BootyAwardList = Award(300, 0)},
+                         {.MinScore = 500, .MaxScore = 999, .BootyAwardList = Award(800, 10)},
+                         {.MinScore = 1000, .MaxScore = 99999, .BootyAwardList = Award(1500, 30)}}};
+}
+
+void PlayerMiJingData(GameContext& context) {
+  if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId))
+    context.Push(RealmPush(*role));
+}
+
+}  // namespace
+
+bool IsSecretRealmLevel(uint32_t levelId) {
+  const auto* level = FindRow<ResDef::LevelBaseConfig>([levelId](const auto& r) { return r.LevelID == levelId; });
+  return level != nullptr && level->ChapterID != 0 && level->ChapterID == Param(MiJingFuncID::MiJingChapterID);
+}
+
+int32_t StartSecretRealmBattle(GameContext& context, StoredRole& role, uint32_t) {
+  StoredSecretRealm& s = RealmToday(role);
+  if (s.battles >= Param(MiJingFuncID::MiJingChallengeMaxCount)) return kErrNoBattle;
+  ++s.battles;
+  context.Push(RealmPush(role));
+  return 0;
+}
+
+// The re-run's kills score the battle, whatever its end: the realm is held until the time or the hero runs out.
+void SettleSecretRealmBattle(GameContext& context, StoredRole& role, const net::CSBattlePlayerRunData& own,
+                             net::CSFinLevelRes&) {
+  StoredSecretRealm& s = RealmToday(role);
+  const uint32_t score = static_cast<uint32_t>(std::min<uint64_t>(own.KillMonsterNum * kPointsPerKill, UINT32_MAX));
+  s.bestToday = std::max(s.bestToday, score);
+  s.bestEver = std::max(s.bestEver, score);
+  s.score += score;
+  context.Push(RealmPush(role));
+}
+
+int32_t SecretRealmBoardValue(const StoredRole& role) {
+  const StoredSecretRealm& s = role.secretRealm;
+  return s.day == DayOf(Now()) ? static_cast<int32_t>(std::min<uint32_t>(s.bestToday, INT32_MAX)) : 0;
+}
+
+void AddRoadModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
+  const uint32_t dayStart = DayOf(now) * kDaySeconds + kDayStart;
+  activities.ActivityList.push_back({.ActivityID = 89500 + kSecretRealmActivity,
+                                     .ActivityType = kSecretRealmActivity,
+                                     .OpenTime = dayStart,
+                                     .EndTime = dayStart + kDaySeconds - 1});
+}
+
+void AddSecretRealmHandlers(GameService& service) {
+  service.Handle(net::CSPlayerMiJingDataReq::kCmd, PlayerMiJingData);
+}
+
+void PushSecretRealmAtLogin(GameContext& context, const StoredRole& role) {
+  context.Push(RankAwards());
+  context.Push(ScoreAwards());
+  context.Push(RealmPush(role));
+}
+
+}  // namespace devserver

@@ -1,0 +1,15 @@
+#pragma once
+
+// The team-boss claims and the ranked boss challenge of a role in the store and the sample file, under "teamModes".
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/AccountStore.h"
+
+namespace devserver {
+
+nlohmann::json TeamModesJson(const StoredRole& role);
+// Reads the "teamModes" object of a role record; a record without one keeps the defaults.
+void ReadTeamModes(const nlohmann::json& record, StoredRole& role);
+
+}  // namespace devserver

@@ -1,0 +1,269 @@
+// The welfare's social side: the official account and VIP service pages, the share reward, the invite service's
+// tasks and the phone-binding reward with its stand-in code service.
+
+#include <ctime>
+#include <mutex>
+#include <random>
+
+#include "GameProto/net/ActivityVipService.h"
+#include "GameProto/net/EventCommunity.h"
+#include "GameProto/net/EventShare.h"
+#include "GameProto/net/EventWechatInvite.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/GameService.h"
+#include "devserver/WelfareRequests.h"
+#include "devserver/WelfareStore.h"
+
+namespace devserver {
+
+namespace {
+
+using ResDef::TextDefine;
+
+const int32_t kErrClaimed = static_cast<int32_t>(TextDefine::ID_LABEL_FB_ALREADY_GET);
+const int32_t kErrNotReached = static_cast<int32_t>(TextDefine::ID_TIPS_NOT_OPEN);
+constexpr int32_t kShareActivity = 5500;
+constexpr int32_t kFaceBook = 1;
+
+const net::CSSpuerVIPConfigNotify& SuperVipConfig() {
+  static const net::CSSpuerVIPConfigNotify cfg{
+      .ServiceTitleIntroduction = "Your own service team",
+      .ServiceIntroduction = "Answers day and night, for every question about the game and your account.",
+      .ContactDescription = "Contact:",
+      .ContactInformation = "lumo-vip-001",
+      .FollowDescription = "Add the service with the contact below.",
+  };
+  return cfg;
+}
+
+const net::CSNotifyGongZhongHaoCfg& OfficialAccountConfig() {
+  static const net::CSNotifyGongZhongHaoCfg cfg{
+      .EquityDesc = "Followers hear of every event first and get a gift each festival.",
+      .AttentionDesc = "Search for \"Lumo\" in the messaging app and follow the account.",
+      .QRcodeSrc = "welfare/official_code",
+      .BootyList = WelfareAwards(10000, 50),
+      .TitleDesc = "Follow our official account",
+  };
+  return cfg;
+}
+
+const net::CSMobileBindCfg& MobileBindConfig() {
+  static const net::CSMobileBindCfg cfg{
+      .Url = "/phone/notify",
+      .Desc = "Bind a phone number to the account and claim the reward once.",
+      .Award = WelfareAwards(20000, 100),
+  };
+  return cfg;
+}
+
+const net::CSShareTextConfigData& ShareTextConfig() {
+  static const net::CSShareTextConfigData cfg = [] {
+    net::CSShareTextConfigData c{.ActivityID = kShareActivity, .TitleName = "Share", .ShareTimes = 3};
+    c.PlatformList[0] = {.PlatformID = kFaceBook, .BootyList = WelfareAwards(0, 20)};
+    return c;
+  }();
+  return cfg;
+}
+
+const net::CSSharePlantformConfigData& SharePlatformConfig() {
+  static const net::CSSharePlantformConfigData cfg{
+      .SharePlantformConfigList = {{.PlatformID = kFaceBook, .PlatformName = "Social network"}}};
+  return cfg;
+}
+
+// Daily shares of 1 and 3, invitations of 1 and 5, and invited players past chapter 2.
+const net::CSNotifyWechatInviteCfg& InviteConfig() {
+  static const net::CSNotifyWechatInviteCfg cfg{
+      .ParamCfgList = {{.ParamID = 1, .ParamValue = 5},
+                       {.ParamID = 2, .ParamValue = 1},
+                       {.ParamID = 3, .ParamValue = 1},
+                       {.ParamID = 4, .ParamValue = 1}},
+      .DailyTaskCfgList = {{.ShareCount = 1, .BootyList = WelfareAwards(5000, 0)},
+                           {.ShareCount = 3, .BootyList = WelfareAwards(0, 30)}},
+      .InviteCfgList = {{.InviteCount = 1, .BootyList = WelfareAwards(0, 50)},
+                        {.InviteCount = 5, .BootyList = WelfareAwards(0, 200)}},
+      .FinChapterCfgList = {{.ReachNum = 1, .ChapterID = 2, .BootyList = WelfareAwards(20000, 0)}},
+  };
+  return cfg;
+}
+
+void RollShareDay(WelfareRoleState& s, uint32_t now) {
+  const int64_t day = ServerDay(now);
+  if (s.shareDay == day) return;
+  s.shareDay = day;
+  s.todayShares = 0;
+  s.shareTasksDrawn.clear();
+}
+
+void PushPhone(GameContext& c, const WelfareRoleState& s) {
+  c.Push(net::CSMobileBindData{.BindTime = s.phoneBindTime,
+                               .IsDraw = static_cast<uint8_t>(s.phoneAwardDrawn ? 1 : 0),
+                               .RedDot = static_cast<uint8_t>(s.phoneClicked ? 1 : 0)});
+}
+
+void PushShare(GameContext& c, const WelfareRoleState& s) {
+  c.Push(net::CSSharedData{.ActivityID = kShareActivity, .SharedTimes = s.paidShares});
+}
+
+void PushInvite(GameContext& c, const WelfareRoleState& s) {
+  net::CSNotifyWechatInviteData data{.IsAll = 1, .TodayShareCount = s.todayShares};
+  data.DailyTaskRewardList.assign(s.shareTasksDrawn.begin(), s.shareTasksDrawn.end());
+  data.InviteRewardList.assign(s.inviteTasksDrawn.begin(), s.inviteTasksDrawn.end());
+  for (const auto& [chapter, players] : s.chapterTasksDrawn) {
+    data.FinChapterRewardList.push_back({.ChapterID = chapter, .ReachNum = players});
+  }
+  c.Push(std::move(data));
+}
+
+void ClaimPhone(GameContext& c) {
+  ChangeWelfareState(
+      c, net::CSMobileBindAwardRes{},
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        if (s.phoneBindTime == 0) return kErrNotReached;
+        if (s.phoneAwardDrawn) return kErrClaimed;
+        s.phoneAwardDrawn = true;
+        out.Award = MobileBindConfig().Award;
+        CreditWelfareAwards(role, out.Award);
+        return 0;
+      },
+      [&](const StoredRole&, const WelfareRoleState& s) { PushPhone(c, s); });
+}
+
+void ClickPhone(GameContext& c) {
+  ChangeWelfareState(
+      c, net::CSMobileBindClickRes{},
+      [&](StoredRole&, WelfareRoleState& s, auto&) {
+        s.phoneClicked = true;
+        return 0;
+      },
+      [&](const StoredRole&, const WelfareRoleState& s) { PushPhone(c, s); });
+}
+
+// A paid share: only while the configured count lasts; pays the social-network entry's reward.
+void ClaimShare(GameContext& c) {
+  const auto& req = WelfareBody<net::CSShareAwardReq>(c);
+  ChangeWelfareState(
+      c, net::CSShareAwardRes{},
+      [&](StoredRole& role, WelfareRoleState& s, auto&) {
+        if (req.ActivityID != kShareActivity) return kErrNotReached;
+        if (s.paidShares >= ShareTextConfig().ShareTimes) return kErrClaimed;
+        ++s.paidShares;
+        CreditWelfareAwards(role, ShareTextConfig().PlatformList[0].BootyList);
+        return 0;
+      },
+      [&](const StoredRole&, const WelfareRoleState& s) { PushShare(c, s); });
+}
+
+// The share itself cannot be seen from here; the client reports it, and it counts up to the day's most.
+void RecordShare(GameContext& c) {
+  ChangeWelfareState(
+      c, net::CSWechatInviteShareSuccRes{},
+      [&](StoredRole&, WelfareRoleState& s, auto&) {
+        RollShareDay(s, static_cast<uint32_t>(std::time(nullptr)));
+        const auto most = static_cast<uint32_t>(InviteConfig().ParamCfgList[0].ParamValue);
+        if (s.todayShares < most) ++s.todayShares;
+        return 0;
+      },
+      [&](const StoredRole&, const WelfareRoleState& s) { PushInvite(c, s); });
+}
+
+template <class Res, class Find>
+void ClaimInviteTask(GameContext& c, Find find) {
+  ChangeWelfareState(
+      c, Res{},
+      [&](StoredRole& role, WelfareRoleState& s, auto& out) {
+        RollShareDay(s, static_cast<uint32_t>(std::time(nullptr)));
+        int32_t ret = 0;
+        const net::CSBootyAwardList* awards = find(s, ret);
+        if (awards == nullptr) return ret;
+        out.BootyAwardList = *awards;
+        CreditWelfareAwards(role, out.BootyAwardList);
+        return 0;
+      },
+      [&](const StoredRole&, const WelfareRoleState& s) { PushInvite(c, s); });
+}
+
+void ClaimDailyShare(GameContext& c) {
+  const auto& req = WelfareBody<net::CSWechatInviteTaskRewardReq>(c);
+  ClaimInviteTask<net::CSWechatInviteTaskRewardRes>(
+      c, [&](WelfareRoleState& s, int32_t& ret) -> const net::CSBootyAwardList* {
+        for (const auto& task : InviteConfig().DailyTaskCfgList) {
+          if (static_cast<uint32_t>(task.ShareCount) != req.ShareCount) continue;
+          if (s.todayShares < req.ShareCount) break;
+          if (!s.shareTasksDrawn.insert(req.ShareCount).second) {
+            ret = kErrClaimed;
+            return nullptr;
+          }
+          return &task.BootyList;
+        }
+        ret = kErrNotReached;
+        return nullptr;
+      });
+}
+
+// Nobody joins through a development server's invitation, so the invitation tasks are never reached.
+void ClaimInvite(GameContext& c) {
+  ClaimInviteTask<net::CSWechatInviteInviteRewardRes>(
+      c, [&](WelfareRoleState&, int32_t& ret) -> const net::CSBootyAwardList* {
+        ret = kErrNotReached;
+        return nullptr;
+      });
+}
+
+void ClaimChapter(GameContext& c) {
+  ClaimInviteTask<net::CSWechatInviteChapterRewardRes>(
+      c, [&](WelfareRoleState&, int32_t& ret) -> const net::CSBootyAwardList* {
+        ret = kErrNotReached;
+        return nullptr;
+      });
+}
+
+}  // namespace
+
+void PushWelfareSocial(GameContext& context, WelfareRoleState& state, uint32_t now) {
+  RollShareDay(state, now);
+  context.Push(SuperVipConfig());
+  context.Push(net::CSSpuerVIPDataNotify{.IsOpen = 1});
+  context.Push(OfficialAccountConfig());
+  context.Push(MobileBindConfig());
+  PushPhone(context, state);
+  context.Push(ShareTextConfig());
+  context.Push(SharePlatformConfig());
+  PushShare(context, state);
+  context.Push(InviteConfig());
+  PushInvite(context, state);
+}
+
+std::string SendPhoneCode(GameContext& context, const std::string& mobile, std::string& code) {
+  if (mobile.empty()) return "Enter the phone number first.";
+  static std::mt19937 random{std::random_device{}()};
+  std::lock_guard lock(WelfareMutex());
+  WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
+  s.phoneCode = std::to_string(100000 + random() % 900000);
+  s.phoneCodeMobile = mobile;
+  code = s.phoneCode;
+  return {};
+}
+
+std::string BindPhone(GameContext& context, const std::string& mobile, const std::string& code) {
+  std::lock_guard lock(WelfareMutex());
+  WelfareRoleState& s = WelfareStateOf(context.connection.roleId);
+  if (s.phoneBindTime != 0) return "This account already has a phone.";
+  if (s.phoneCode.empty() || mobile != s.phoneCodeMobile || code != s.phoneCode) return "The code does not match.";
+  s.phoneCode.clear();
+  s.phoneBindTime = static_cast<uint32_t>(std::time(nullptr));
+  PushPhone(context, s);
+  return {};
+}
+
+void AddWelfareSocialHandlers(GameService& service) {
+  service.Handle(net::CSMobileBindAwardReq::kCmd, ClaimPhone);
+  service.Handle(net::CSMobileBindClickReq::kCmd, ClickPhone);
+  service.Handle(net::CSShareAwardReq::kCmd, ClaimShare);
+  service.Handle(net::CSWechatInviteShareSuccReq::kCmd, RecordShare);
+  service.Handle(net::CSWechatInviteTaskRewardReq::kCmd, ClaimDailyShare);
+  service.Handle(net::CSWechatInviteInviteRewardReq::kCmd, ClaimInvite);
+  service.Handle(net::CSWechatInviteChapterRewardReq::kCmd, ClaimChapter);
+}
+
+}  // namespace devserver
