@@ -274,7 +274,7 @@ void LeaveThroughTheResult(Game& game, const std::string& screenshot) {
 }
 
 void QuitThroughPause(Game& game) {
-  game.Tap("BattleMainUI/m_rectContainer/m_goGold/m_btnPause");
+  game.Tap("BattleMainUI/m_rectContainer/m_btnPause");
   game.WaitFor([] { return Open<PauseUI>(); }, "the pause window");
   game.Tap("PauseUI/m_btnHomePage");
   game.WaitFor([] { return Open<QuitBattleMakeSureUI>(); }, "the quit confirmation");

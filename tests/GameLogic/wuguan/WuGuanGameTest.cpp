@@ -158,6 +158,9 @@ TEST_F(GameTest, TheLineUpEditorRefusesLockedPlacedAndWrongUnitsAndASaveWithNoCh
   ASSERT_NE(unitItem(9004), nullptr);
   game.TapNode(*unitItem(9004)->gameObject());
   game.WaitFor([] { return TipShows("That unit is not unlocked yet."); }, "the locked unit's tip");
+  game.Step(90);  // the tip window shows one tip after the other
+  ASSERT_TRUE(WuGuanDataMgr::Instance().CheckUnitInBattleInMySlotDatas(3, true));
+  ASSERT_TRUE(editor->IsSelectUnitState());
   game.TapNode(*unitItem(3)->gameObject());
   game.WaitFor([] { return TipShows("That unit already stands in the line-up."); }, "the placed unit's tip");
   // The grid holds only the slot's type; a disciple handed to the guardian slot is refused all the same.
