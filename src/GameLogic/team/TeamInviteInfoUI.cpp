@@ -41,7 +41,7 @@ constexpr int32_t kChapterGodTree = 8;
 constexpr size_t kLongMission = 60;
 constexpr float kLongMissionTitleRight = -240;
 
-float Param(FuncIdDef id) { return ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(id)); }
+float InviteParam(FuncIdDef id) { return ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(id)); }
 
 struct LevelLine {
   std::string text;
@@ -187,10 +187,10 @@ void TeamInviteInfoUI::OnCreate() {
   if (m_loopListViewWidget != nullptr) {
     m_loopListViewWidget->LoopRectView()->InitListView(0, {this, &TeamInviteInfoUI::OnGetItemByIndex});
   }
-  const int32_t most = static_cast<int32_t>(Param(FuncIdDef::LeadStudentDailyMaxCount));
+  const int32_t most = static_cast<int32_t>(InviteParam(FuncIdDef::LeadStudentDailyMaxCount));
   m_textExtraAwardTips->SetText(G::R(TextDefine::ID_TIPS_TEAM_EXTRA_AWARD_TIPS,
-                                     Param(FuncIdDef::LeadStudentFightValDiff) + 1,
-                                     static_cast<int32_t>(Param(FuncIdDef::LeadStudentAwardCount)),
+                                     InviteParam(FuncIdDef::LeadStudentFightValDiff) + 1,
+                                     static_cast<int32_t>(InviteParam(FuncIdDef::LeadStudentAwardCount)),
                                      std::max(0, most - ActorHelper::GetLeadStudentBootyCount()), most));
   RefreshList();
   m_toggleNotAccepInvite->SetIsOnWithoutNotify(TeamSys::Instance().NotAcceptInvite);
