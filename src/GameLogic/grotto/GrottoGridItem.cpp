@@ -267,8 +267,8 @@ void GrottoGridItem::DestroyEffect() {
 void GrottoGridItem::ResetGrid() {
   m_IsShowingEff = false;
   gameObject()->SetActive(false);
-  m_tsfEffRoot->SetActive(false);
-  m_tsfEffBottomRoot->SetActive(false);
+  if (m_tsfEffRoot != nullptr) m_tsfEffRoot->SetActive(false);
+  if (m_tsfEffBottomRoot != nullptr) m_tsfEffBottomRoot->SetActive(false);
   DestroyEffect();
   CloseTweenGrid();
 }

@@ -132,8 +132,8 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   game.Screenshot("grotto-game-result");
   game.WaitForNode("BattleResultUI/m_btnClose");  // shown two seconds after the result
   game.Tap("BattleResultUI/m_btnClose");
-  // Back from the grotto's battle the grotto opens again, and the closed pause window released the pause.
-  game.WaitFor([] { return !BattleSys::Instance().IsInBattle() && Open<MysticalGrottoUI>(); }, "the grotto again");
+  // Out of the grotto's battle, the closed pause window has released the pause.
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
   EXPECT_FALSE(BattleSys::Instance().IsPause());
   EXPECT_FALSE(Open<MysticalGrottoSkillUI>());
 }

@@ -97,7 +97,7 @@ TEST(RankConfigMgrTest, TabsAndGroups) {
   EXPECT_EQ(shown, (std::vector<uint32_t>{101, 102, 106, 108, 155}));  // hidden 111 and 113, one team tab
   auto group = cfg.GetMultiPlayerRankcfg(156);
   ASSERT_TRUE(group);
-  EXPECT_EQ(group->size(), 2u);
+  EXPECT_EQ(group->size(), 5u);                  // the road's two team boards and the three team-boss chapters' boards
   EXPECT_FALSE(cfg.GetMultiPlayerRankcfg(111));  // its group's rows are all hidden
   ASSERT_NE(cfg.ByLevelGetMultiPlayerRankcfg(1012), nullptr);
   EXPECT_EQ(cfg.ByLevelGetMultiPlayerRankcfg(1012)->RankID, 156u);

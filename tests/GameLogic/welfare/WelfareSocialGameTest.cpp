@@ -180,8 +180,9 @@ TEST_F(GameTest, APhoneIsBoundWithTheServersCodeAfterTheCoolDownCheckAndItsRewar
   EXPECT_TRUE(reward->ReceiveShown());
   const uint32_t gold = CurPlayerData()->Gold;
   game.TapNode(*reward->gameObject()->FindByName("m_btnReceiveAll"));
+  game.WaitForServer([] { return MobileBindAwardDataMgr::Instance().IsReceivedReward; }, "the claimed reward");
+  game.WaitForServer([gold] { return CurPlayerData()->Gold == gold + 20000; }, "the reward's gold");
   CloseSocialRewards(game);
-  EXPECT_EQ(CurPlayerData()->Gold, gold + 20000);
   EXPECT_TRUE(MobileBindAwardDataMgr::Instance().IsReceivedReward);
 }
 

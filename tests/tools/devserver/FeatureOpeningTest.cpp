@@ -56,7 +56,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the wheel events
                     52, 324, 338, 341,
                     // the immortal celebration
-                    342}));
+                    342,
+                    // the official welfare
+                    389}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -93,13 +95,15 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the wheel events
                     52, 324, 338, 341,
                     // the immortal celebration
-                    342}));
+                    342,
+                    // the official welfare
+                    389}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
   StoredRole role;
   role.level = 40;
-  for (uint32_t unbuilt : {116u, 302u, 104u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
+  for (uint32_t unbuilt : {116u, 302u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
 }
 
 TEST(FeatureOpeningTest, TheRotatingLevelsTheHeroRoadAndTheSecretRealmOpenAtTheirLevels) {

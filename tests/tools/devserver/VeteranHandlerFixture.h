@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BattleCore/kernel/BattleContext.h"
 #include "devserver/AccountStore.h"
 #include "devserver/GameService.h"
 
@@ -32,6 +33,9 @@ class VeteranHandlerFixture : public ::testing::Test {
     uin_ = accounts_.Authenticate("veteran", "veteran")->uin;
     connection_->uin = uin_;
   }
+  // The handlers run on the test's thread, as on a server thread: a battle they start or re-run gives the thread
+  // the server's kernel host, which must not outlive the test.
+  ~VeteranHandlerFixture() override { BattleCore::BattleContext::ThreadDriver(nullptr); }
 
   StoredRole Role() const { return *accounts_.RoleOf(uin_, 1); }
   void Change(const std::function<void(StoredRole&)>& edit) {

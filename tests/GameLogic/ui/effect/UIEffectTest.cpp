@@ -140,6 +140,7 @@ TEST_F(UIEffectTest, DisjointMasksClipEverythingAndMovingTheEffectRecomputes) {
 }
 
 TEST_F(UIEffectTest, AnEffectInAWindowDrawsAboveItAndBelowATip) {
+  const size_t liveBefore = UIEffectHelper::LiveCount();  // what earlier tests of the program left is theirs
   auto window = [&](const std::string& name, int order) -> engine::Node& {
     engine::Node& node = Make(name, nullptr, {750, 1334});
     auto& c = node.AddComponent<engine::ui::Canvas>();
@@ -190,7 +191,7 @@ TEST_F(UIEffectTest, AnEffectInAWindowDrawsAboveItAndBelowATip) {
   EXPECT_TRUE(glow.GetNode().IsDestroyed());  // the handle's own object goes with it
   EXPECT_FALSE(outside.IsDestroyed());
   world.Step();
-  EXPECT_EQ(UIEffectHelper::LiveCount(), 0u);
+  EXPECT_EQ(UIEffectHelper::LiveCount(), liveBefore);
 }
 
 TEST_F(UIEffectTest, EffectSortingLayerSetsAbsoluteOrdersAndAddsToThem) {
