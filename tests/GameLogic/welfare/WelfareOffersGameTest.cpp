@@ -99,8 +99,8 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   const uint32_t gold = CurPlayerData()->Gold;
   game.TapNode(*window->Rows()[1]->gameObject()->FindByName("m_btnFree"));
   game.WaitForServer([&] { return data.GetPersonalGift(kFreeGift)->BuyCnt == 1; }, "the free gift taken");
+  game.WaitForServer([gold] { return CurPlayerData()->Gold == gold + 10000; }, "the free gift's gold");
   CloseOfferRewards(game);
-  EXPECT_EQ(CurPlayerData()->Gold, gold + 10000);
 
   PickFirstChoices(game, *window->Rows()[0]);
   game.WaitFor([&] { return data.GetPersonalGift(kPaidGift)->IsCanBuy(); }, "the paid gift picked");
@@ -117,7 +117,8 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   const FullRiceActData& board = data.FullRiceAct();
   game.WaitFor([&] { return board.DayCharge(1) >= 60; }, "the board's charge");
   game.WaitFor([] { return OfferIcon("FUNC_TYPE_367") != nullptr; }, "the board's icon");
-  EXPECT_TRUE(OfferIcon("FUNC_TYPE_367")->FindByName("m_tfRedPoint")->ActiveSelf());
+  game.WaitForServer([] { return OfferIcon("FUNC_TYPE_367")->FindByName("m_tfRedPoint")->ActiveSelf(); },
+                     "the board's red point");
   game.TapNode(*OfferIcon("FUNC_TYPE_367"));
   game.WaitFor([] { return OfferWindowOpen("FullRiceActUI"); }, "the board");
   auto* rice = UISys::Mgr().GetWindow<FullRiceActUI>();
