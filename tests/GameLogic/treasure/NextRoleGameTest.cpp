@@ -29,7 +29,7 @@ namespace {
 
 constexpr uint32_t kVeteranUin = 10001;
 constexpr int32_t kWorld = 1;
-constexpr uint32_t kGolem = 1, kOldTreasure = 1, kBell = 7641, kMirror = 7642;
+constexpr uint32_t kGolem = 1, kOldTreasure = 1, kBellTreasure = 7641, kMirrorTreasure = 7642;
 
 template <class T>
 T* Opened() {
@@ -50,7 +50,8 @@ TEST_F(GameTest, TheNextRoleSeesNoneOfTheFirstRolesTreasuresFormsOrQueuedActivat
   veteran.treasures.worn = {kOldTreasure};
   game.Server().Accounts().UpdateRole(kVeteranUin, veteran);
   LoginVeteran(game);
-  game.WaitFor([] { return FaBaoNewDataMgr::Instance().GetFaBaoNewData(kBell) != nullptr; }, "the veteran's bell");
+  game.WaitFor([] { return FaBaoNewDataMgr::Instance().GetFaBaoNewData(kBellTreasure) != nullptr; },
+               "the veteran's bell");
   game.WaitFor(
       [] {
         const BianShenInfo* golem = CurPlayerData()->BianShenData().GetBianShenInfo(kGolem);
@@ -60,7 +61,7 @@ TEST_F(GameTest, TheNextRoleSeesNoneOfTheFirstRolesTreasuresFormsOrQueuedActivat
   EXPECT_EQ(FaBaoNewDataMgr::Instance().XunBaoEnsureCount(), 8);
   EXPECT_EQ(CurPlayerData()->FaBaoData().GetFightingFaBaoIDLeft(), kOldTreasure);
   // As a push that activated two treasures leaves the second waiting for the first one's window to close.
-  FaBaoNewDataMgr::Instance().ActiveFaBaoIdList.push_back(kBell);
+  FaBaoNewDataMgr::Instance().ActiveFaBaoIdList.push_back(kBellTreasure);
 
   UISys::Mgr().ShowWindowAsync<PersonSettingUI>();  // as a tap on the player's own head does
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<PersonSettingUI>(); }, "the settings window");
@@ -76,9 +77,9 @@ TEST_F(GameTest, TheNextRoleSeesNoneOfTheFirstRolesTreasuresFormsOrQueuedActivat
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the new role's home window");
   game.Step(30);
   const FaBaoNewDataMgr& data = FaBaoNewDataMgr::Instance();
-  EXPECT_EQ(data.GetFaBaoNewData(kBell), nullptr);
-  EXPECT_EQ(data.GetFaBaoNewData(kMirror), nullptr);
-  EXPECT_FALSE(data.IsBattle(kBell));
+  EXPECT_EQ(data.GetFaBaoNewData(kBellTreasure), nullptr);
+  EXPECT_EQ(data.GetFaBaoNewData(kMirrorTreasure), nullptr);
+  EXPECT_FALSE(data.IsBattle(kBellTreasure));
   EXPECT_TRUE(data.FaBaoNewRecordList().empty());
   const uint32_t uin = DataCenterSys::Instance().CurrAccount().m_uin;
   devserver::StoredRole newcomer = StoredRoleOf(game, uin);
@@ -92,11 +93,11 @@ TEST_F(GameTest, TheNextRoleSeesNoneOfTheFirstRolesTreasuresFormsOrQueuedActivat
 
   // The new role gathers the mirror's chips; its activation shows the mirror, not the veteran's waiting bell.
   newcomer = StoredRoleOf(game, uin);
-  newcomer.treasures.list.push_back({.id = kMirror, .chips = 8});
+  newcomer.treasures.list.push_back({.id = kMirrorTreasure, .chips = 8});
   game.Server().Accounts().UpdateRole(uin, newcomer);
-  FaBaoNewNetMgr::Instance().FaBaoNewActiveReq(kMirror);
+  FaBaoNewNetMgr::Instance().FaBaoNewActiveReq(kMirrorTreasure);
   game.WaitFor([] { return Opened<FaBaoNewActiveUI>() != nullptr; }, "the activation window");
-  EXPECT_EQ(Opened<FaBaoNewActiveUI>()->CurFaBaoId(), kMirror);
+  EXPECT_EQ(Opened<FaBaoNewActiveUI>()->CurFaBaoId(), kMirrorTreasure);
   game.Step(10);
   game.Screenshot("treasure-game-next-role");
   game.Tap("FaBaoNewActiveUI/Content/m_btnMask");

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t kTalisman = 13301, kIncense = 13302, kFodder = 6201;
+constexpr uint32_t kTalisman = 13301, kIncense = 13302, kMountFodder = 6201;
 
 class RealmHandlersTest : public devserver::testing::VeteranHandlerFixture {
  public:
@@ -66,7 +66,7 @@ TEST_F(RealmHandlersTest, ATribulationNeedsAFullStageAndOnlyItsOwnItemsInTheCoun
   EXPECT_EQ(Role().realm.level, 2u) << "not a tribulation stage";
   EXPECT_EQ(devserver::ItemCount(Role(), kTalisman), 10u);
   ReadyAtLevelThree();
-  Tribulation({{.ItemID = kFodder, .ItemNum = 1}});
+  Tribulation({{.ItemID = kMountFodder, .ItemNum = 1}});
   Tribulation({{.ItemID = kIncense, .ItemNum = 6}});
   Tribulation({{.ItemID = kTalisman, .ItemNum = 0}});
   EXPECT_EQ(Role().realm.level, 3u);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr uint32_t kGolem = 1, kDrum = 2, kKite = 4;
-constexpr uint32_t kThunder = 101, kJade = 102, kStorm = 103;
+constexpr uint32_t kThunder = 101, kJadeShenJi = 102, kStorm = 103;
 constexpr uint32_t kGear = 9161, kStormPrint = 9165, kSpring = 9166, kBolt = 9167;
 
 using ShenJiHandlersTest = devserver::testing::VeteranHandlerFixture;
@@ -54,8 +54,8 @@ TEST_F(ShenJiHandlersTest, ARefitIsActivatedOnceAndWornByOneShenJiAtATime) {
   devserver::StoredRole role = Role();
   EXPECT_EQ(role.shenJi.pieces.at(kDrum).refit, kThunder);
   EXPECT_EQ(role.shenJi.pieces.at(kGolem).refit, 0u) << "moved from the golem";
-  Send(net::CSShenJiUnwearRefitReq{.ShenJiID = kGolem});                 // wears nothing now
-  Send(net::CSShenJiWearRefitReq{.ShenJiID = kKite, .RefitID = kJade});  // locked
+  Send(net::CSShenJiUnwearRefitReq{.ShenJiID = kGolem});                       // wears nothing now
+  Send(net::CSShenJiWearRefitReq{.ShenJiID = kKite, .RefitID = kJadeShenJi});  // locked
   EXPECT_FALSE(Role().shenJi.pieces.contains(kKite));
   Send(net::CSShenJiUnwearRefitReq{.ShenJiID = kDrum});
   EXPECT_EQ(Role().shenJi.pieces.at(kDrum).refit, 0u);
@@ -77,7 +77,7 @@ TEST_F(ShenJiHandlersTest, ARefitStarTakesEitherMaterialAndStopsAtTheTop) {
 TEST_F(ShenJiHandlersTest, AFetterRisesOnlyWithEveryRefitAtItsStar) {
   Send(net::CSShenJiFetterUpLvReq{.FetterID = 1});  // level 2 needs the Jade Frame at star 2
   EXPECT_EQ(Role().shenJi.fetterLevels.at(1), 1u);
-  Change([](devserver::StoredRole& r) { r.shenJi.refitStars[kJade] = 2; });
+  Change([](devserver::StoredRole& r) { r.shenJi.refitStars[kJadeShenJi] = 2; });
   Send(net::CSShenJiFetterUpLvReq{.FetterID = 1});
   EXPECT_EQ(Role().shenJi.fetterLevels.at(1), 2u);
   Send(net::CSShenJiFetterUpLvReq{.FetterID = 1});  // the top

@@ -14,8 +14,8 @@ using devserver::ItemCount;
 using devserver::StoredRole;
 using devserver::StoredSpirit;
 
-constexpr uint32_t kOre = 2001, kSeal = 7101, kEssence = 7102, kHareSoul = 7113;
-constexpr uint32_t kFox = 1, kCrane = 2, kHare = 3;
+constexpr uint32_t kSpiritOre = 2001, kSpiritSeal = 7101, kEssence = 7102, kHareSoul = 7113;
+constexpr uint32_t kFox = 1, kCraneSpirit = 2, kHare = 3;
 
 class SpiritHandlersTest : public devserver::testing::HandlerTest {
  public:
@@ -36,12 +36,12 @@ TEST_F(SpiritHandlersTest, ActivatingPaysTheItemsAndGivesLevelOneStarOne) {
 }
 
 TEST_F(SpiritHandlersTest, OnlyAsManySpiritsFightAsTheParameterAllows) {
-  Send(net::CSWearSpiritReq{.SpiritID = kCrane});  // the fox already fights, and one may
-  EXPECT_FALSE(Spirit(Role(), kCrane)->worn);
+  Send(net::CSWearSpiritReq{.SpiritID = kCraneSpirit});  // the fox already fights, and one may
+  EXPECT_FALSE(Spirit(Role(), kCraneSpirit)->worn);
   Send(net::CSUnWearSpiritReq{.SpiritID = kFox});
-  Send(net::CSWearSpiritReq{.SpiritID = kCrane});
+  Send(net::CSWearSpiritReq{.SpiritID = kCraneSpirit});
   EXPECT_FALSE(Spirit(Role(), kFox)->worn);
-  EXPECT_TRUE(Spirit(Role(), kCrane)->worn);
+  EXPECT_TRUE(Spirit(Role(), kCraneSpirit)->worn);
 }
 
 TEST_F(SpiritHandlersTest, LevelAndStarPayTheCurrentRows) {
@@ -49,13 +49,13 @@ TEST_F(SpiritHandlersTest, LevelAndStarPayTheCurrentRows) {
   Send(net::CSSpiritUpLvReq{.SpiritID = kFox});
   StoredRole role = Role();
   EXPECT_EQ(Spirit(role, kFox)->level, 2u);
-  EXPECT_EQ(ItemCount(role, kOre), ItemCount(before, kOre) - 2);
+  EXPECT_EQ(ItemCount(role, kSpiritOre), ItemCount(before, kSpiritOre) - 2);
   EXPECT_EQ(role.gold, before.gold - 500);
 
-  Send(net::CSSpiritUpStarReq{.SpiritID = kFox, .UseItemID = kOre});
+  Send(net::CSSpiritUpStarReq{.SpiritID = kFox, .UseItemID = kSpiritOre});
   role = Role();
   EXPECT_EQ(Spirit(role, kFox)->star, 2u);
-  EXPECT_EQ(ItemCount(role, kOre), ItemCount(before, kOre) - 3);
+  EXPECT_EQ(ItemCount(role, kSpiritOre), ItemCount(before, kSpiritOre) - 3);
 }
 
 TEST_F(SpiritHandlersTest, ASkillMovesBetweenBagAndSlotAndKeepsItsLevel) {
@@ -77,22 +77,22 @@ TEST_F(SpiritHandlersTest, ASkillMovesBetweenBagAndSlotAndKeepsItsLevel) {
 }
 
 TEST_F(SpiritHandlersTest, SealsFeedALockedSlotUntilItOpens) {
-  Send(net::CSSpiritUnlockSkillSlotReq{.ItemID = kSeal, .SkillSlot = 2});
+  Send(net::CSSpiritUnlockSkillSlotReq{.ItemID = kSpiritSeal, .SkillSlot = 2});
   EXPECT_EQ(Role().spiritSlots.at(2).progress, 80);
   EXPECT_EQ(Role().spiritSlots.at(2).state, 0);
-  Send(net::CSSpiritUnlockSkillSlotReq{.ItemID = kSeal, .SkillSlot = 2});
+  Send(net::CSSpiritUnlockSkillSlotReq{.ItemID = kSpiritSeal, .SkillSlot = 2});
   const StoredRole role = Role();
   EXPECT_EQ(role.spiritSlots.at(2).progress, 100);
   EXPECT_EQ(role.spiritSlots.at(2).state, 1);
-  EXPECT_EQ(ItemCount(role, kSeal), 1u);
+  EXPECT_EQ(ItemCount(role, kSpiritSeal), 1u);
 }
 
 TEST_F(SpiritHandlersTest, AFormationTakesSpiritsThatMeetItAndReplacesInPlace) {
-  Send(net::CSSpiritAddFormatReq{.FormatID = 1, .SpiritID = kCrane, .ReplaceSpiritID = 0});
-  EXPECT_EQ(Role().spiritFormats.at(1), (std::vector<uint32_t>{kFox, kCrane}));
+  Send(net::CSSpiritAddFormatReq{.FormatID = 1, .SpiritID = kCraneSpirit, .ReplaceSpiritID = 0});
+  EXPECT_EQ(Role().spiritFormats.at(1), (std::vector<uint32_t>{kFox, kCraneSpirit}));
   Change([](StoredRole& role) { role.spirits.push_back({.id = kHare}); });
   Send(net::CSSpiritAddFormatReq{.FormatID = 1, .SpiritID = kHare, .ReplaceSpiritID = kFox});
-  EXPECT_EQ(Role().spiritFormats.at(1), (std::vector<uint32_t>{kHare, kCrane}));
+  EXPECT_EQ(Role().spiritFormats.at(1), (std::vector<uint32_t>{kHare, kCraneSpirit}));
 }
 
 TEST_F(SpiritHandlersTest, RefusedRequestsChangeNothing) {
@@ -108,10 +108,10 @@ TEST_F(SpiritHandlersTest, RefusedRequestsChangeNothing) {
       {"an owned spirit activated", [](auto& t) { t.Send(net::CSActivateSpiritReq{.SpiritID = kFox}); }},
       {"a negative spirit", [](auto& t) { t.Send(net::CSActivateSpiritReq{.SpiritID = -1}); }},
       {"an unowned spirit worn", [](auto& t) { t.Send(net::CSWearSpiritReq{.SpiritID = kHare}); }},
-      {"a resting spirit taken off", [](auto& t) { t.Send(net::CSUnWearSpiritReq{.SpiritID = kCrane}); }},
-      {"past the last level", [](auto& t) { t.Send(net::CSSpiritUpLvReq{.SpiritID = kCrane}); }},
+      {"a resting spirit taken off", [](auto& t) { t.Send(net::CSUnWearSpiritReq{.SpiritID = kCraneSpirit}); }},
+      {"past the last level", [](auto& t) { t.Send(net::CSSpiritUpLvReq{.SpiritID = kCraneSpirit}); }},
       {"a star with an item it does not take",
-       [](auto& t) { t.Send(net::CSSpiritUpStarReq{.SpiritID = kFox, .UseItemID = kSeal}); }},
+       [](auto& t) { t.Send(net::CSSpiritUpStarReq{.SpiritID = kFox, .UseItemID = kSpiritSeal}); }},
       {"a star with too few rename cards",
        [](auto& t) { t.Send(net::CSSpiritUpStarReq{.SpiritID = kFox, .UseItemID = 1003}); }},
       {"a skill not in the bag", [](auto& t) { t.Send(net::CSSpiritEquipSkillReq{.SkillID = 103, .SkillSlot = 1}); }},
@@ -121,23 +121,28 @@ TEST_F(SpiritHandlersTest, RefusedRequestsChangeNothing) {
       {"an empty slot emptied", [](auto& t) { t.Send(net::CSSpiritUnEquipSkillReq{.SkillSlot = 1}); }},
       {"a skill held nowhere raised", [](auto& t) { t.Send(net::CSSpiritSkillUpLvReq{.SkillID = 103}); }},
       {"an open slot unlocked",
-       [](auto& t) { t.Send(net::CSSpiritUnlockSkillSlotReq{.ItemID = kSeal, .SkillSlot = 1}); }},
-      {"a slot fed ore", [](auto& t) { t.Send(net::CSSpiritUnlockSkillSlotReq{.ItemID = kOre, .SkillSlot = 2}); }},
+       [](auto& t) { t.Send(net::CSSpiritUnlockSkillSlotReq{.ItemID = kSpiritSeal, .SkillSlot = 1}); }},
+      {"a slot fed ore",
+       [](auto& t) { t.Send(net::CSSpiritUnlockSkillSlotReq{.ItemID = kSpiritOre, .SkillSlot = 2}); }},
       {"a formation below its star",
-       [](auto& t) { t.Send(net::CSSpiritAddFormatReq{.FormatID = 1, .SpiritID = kCrane, .ReplaceSpiritID = 0}); }},
+       [](auto& t) {
+         t.Send(net::CSSpiritAddFormatReq{.FormatID = 1, .SpiritID = kCraneSpirit, .ReplaceSpiritID = 0});
+       }},
       {"a formation below its quality",
        [](auto& t) { t.Send(net::CSSpiritAddFormatReq{.FormatID = 2, .SpiritID = kFox, .ReplaceSpiritID = 0}); }},
       {"replacing a spirit not placed",
        [](auto& t) { t.Send(net::CSSpiritAddFormatReq{.FormatID = 1, .SpiritID = kFox, .ReplaceSpiritID = kHare}); }},
       {"a negative formation",
-       [](auto& t) { t.Send(net::CSSpiritAddFormatReq{.FormatID = -1, .SpiritID = kCrane, .ReplaceSpiritID = 0}); }},
+       [](auto& t) {
+         t.Send(net::CSSpiritAddFormatReq{.FormatID = -1, .SpiritID = kCraneSpirit, .ReplaceSpiritID = 0});
+       }},
   };
   for (const auto& c : cases) {
     const StoredRole before = Role();
     c.send(*this);
     const StoredRole after = Role();
     EXPECT_EQ(after.gold, before.gold) << c.what;
-    for (uint32_t item : {kOre, kSeal, kEssence, 1003u})
+    for (uint32_t item : {kSpiritOre, kSpiritSeal, kEssence, 1003u})
       EXPECT_EQ(ItemCount(after, item), ItemCount(before, item)) << c.what;
     ASSERT_EQ(after.spirits.size(), before.spirits.size()) << c.what;
     for (size_t i = 0; i < after.spirits.size(); ++i) {

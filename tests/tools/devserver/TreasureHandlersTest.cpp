@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t kBell = 7641, kMirror = 7642, kSeal = 7644, kStone = 7662, kOre = 7663;
+constexpr uint32_t kBell = 7641, kMirror = 7642, kSeal = 7644, kStone = 7662, kTreasureOre = 7663;
 
 class TreasureHandlersTest : public devserver::testing::VeteranHandlerFixture {
  public:
@@ -43,7 +43,7 @@ TEST_F(TreasureHandlersTest, LevelAndStarPayTheCurrentRow) {
   EXPECT_EQ(Treasure(role, kBell).level, 2u);
   EXPECT_EQ(Treasure(role, kBell).star, 2u);
   EXPECT_EQ(Treasure(role, kBell).chips, 1u);  // six less the first star's five
-  EXPECT_EQ(devserver::ItemCount(role, kOre), devserver::ItemCount(before, kOre) - 2);
+  EXPECT_EQ(devserver::ItemCount(role, kTreasureOre), devserver::ItemCount(before, kTreasureOre) - 2);
   EXPECT_EQ(role.gold, before.gold - 500 - 800);
   Send(net::CSFaBaoNewUpStarReq{.FaBaoID = kBell});  // ten chips wanted, one held
   EXPECT_EQ(Treasure(Role(), kBell).star, 2u);
@@ -76,9 +76,10 @@ TEST_F(TreasureHandlersTest, AReRollPaysItsStoneAndEitherTakesOrBlesses) {
 TEST_F(TreasureHandlersTest, ADrawTurnsTreasureItemsIntoChipsWithRecords) {
   devserver::StoredRole role = Role();
   role.treasures.records.resize(29);
-  const net::CSBootyAwardList awards{.AwardItem = {{.AwardItemType = 1, .AwardItemID = 7651, .AwardItemCnt = 3},
-                                                   {.AwardItemType = 1, .AwardItemID = 7643, .AwardItemCnt = 1},
-                                                   {.AwardItemType = 1, .AwardItemID = kOre, .AwardItemCnt = 2}}};
+  const net::CSBootyAwardList awards{
+      .AwardItem = {{.AwardItemType = 1, .AwardItemID = 7651, .AwardItemCnt = 3},
+                    {.AwardItemType = 1, .AwardItemID = 7643, .AwardItemCnt = 1},
+                    {.AwardItemType = 1, .AwardItemID = kTreasureOre, .AwardItemCnt = 2}}};
   const net::CSBootyAwardList rest = devserver::TakeTreasureAwards(role, awards);
   ASSERT_EQ(rest.AwardItem.size(), 1u);  // the ore goes to the bag
   EXPECT_EQ(Treasure(role, kBell).chips, 9u);
