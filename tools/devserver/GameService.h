@@ -214,6 +214,16 @@ void ChangeRoleState(GameContext& context, std::mutex& mutex, StateOf stateOf, R
   pushes(state);
 }
 
+// Runs `change` on a copy of `state` and keeps the copy only when it succeeds (answers 0), so that a refusal
+// leaves the state as it was.
+template <class State, class Change>
+int32_t ChangeCopy(State& state, Change change) {
+  State changed = state;
+  const int32_t ret = change(changed);
+  if (ret == 0) state = std::move(changed);
+  return ret;
+}
+
 // The role's costumes as the role data carries them, and the push of every costume bond level.
 net::CSFashionData FashionData(const StoredRole& role);
 void PushFashionBonds(GameContext& context, const StoredRole& role);

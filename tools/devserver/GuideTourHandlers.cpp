@@ -21,6 +21,7 @@
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
 #include "devserver/GrottoHandlers.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
@@ -60,8 +61,6 @@ struct RoleState {
 
 std::mutex g_mutex;
 std::map<uint64_t, RoleState> g_roles;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 RoleState& StateOf(uint64_t roleId) { return g_roles[roleId]; }
 

@@ -18,6 +18,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -25,8 +26,6 @@ namespace {
 
 using ResDef::TextDefine;
 using ResDef::WuGuanFuncID;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 constexpr int32_t kErrNoBattle = Refusal(TextDefine::LabelId21180175);
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::LabelId21180157);
@@ -39,8 +38,6 @@ constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH
 constexpr int32_t kErrUnknown = 4301;  // no such unit, slot or rival
 constexpr int32_t kErrNoSweep = 4302;  // the rival cannot be swept
 
-constexpr uint32_t kDaySeconds = 86400;
-constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr size_t kRivals = 5;
 constexpr size_t kRecordsKept = 20;
 constexpr int32_t kWinScore = 30;
@@ -54,8 +51,6 @@ constexpr int32_t kUnlockChapter = 1;
 constexpr int32_t kUnlockBattles = 2;
 constexpr int32_t kUnlockCurrency = 3;
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
 int32_t Param(WuGuanFuncID id) {
   const auto* row =
       FindRow<ResDef::WuGuanParamConfig>([id](const auto& r) { return r.FuncID == static_cast<uint32_t>(id); });
@@ -67,7 +62,7 @@ int32_t Places() { return Param(WuGuanFuncID::InitWuGuanRankCnt); }
 // The role's hall with today's counts: a new server day starts them again.
 StoredWuGuan& Today(StoredRole& role) {
   StoredWuGuan& h = role.wuGuan;
-  const uint32_t today = (Now() - kDayStart) / kDaySeconds;
+  const uint32_t today = DayOf(Now());
   if (h.day != today) {
     h.day = today;
     h.used = 0;
