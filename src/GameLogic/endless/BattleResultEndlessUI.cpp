@@ -88,6 +88,20 @@ void BattleResultEndlessUI::InitUI(const net::CSFinLevelRes& resData) {
   m_textCurLevelCount->SetText(G::R(TextDefine::LabelId21180065, wave.CurBattleWaveCnt, least));
 }
 
+void BattleResultEndlessUI::ShowBooty(const std::vector<BootyBaseShowData>& bootyList) {
+  AdjustIconNum(m_rewardItemList, bootyList.size(), &m_rectItemRoot->GetTransform(), m_itemReward);
+  for (size_t i = 0; i < m_rewardItemList.size(); ++i) {
+    RewardItemEquip* icon = m_rewardItemList[i];
+    const BootyBaseShowData record = bootyList[i];
+    icon->RefreshData(record, record.Num);
+    icon->SetCallBack(
+        {icon, [record](RewardItemEquip*) { RewardItemEquip::SimpleClickBootyFunc(record, 0, false, true, false); }});
+    const bool emptyExp =
+        record.type == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP) && record.Num == 0;
+    icon->gameObject()->SetActive(!emptyExp);
+  }
+}
+
 void BattleResultEndlessUI::RefreshKillInfo(const net::CSFinLevelRes& resData) {
   auto& reward = engine::ui::RectTransform::Of(*m_rectRewardNode);
   if (!BattleSys::Instance().IsMulti()) {

@@ -29,6 +29,7 @@
 #include "GameLogic/wuguan/ui/WuGuanBattleUnitUI.h"
 #include "GameLogic/wuguan/ui/WuGuanChallengeTipUI.h"
 #include "GameLogic/wuguan/ui/WuGuanChallengeUI.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/wuguan/ui/WuGuanExchangeUI.h"
 #include "GameLogic/wuguan/ui/WuGuanLineupUI.h"
 #include "GameLogic/wuguan/ui/WuGuanMainUI.h"
