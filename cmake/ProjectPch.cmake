@@ -1,7 +1,8 @@
 # Precompiled project headers, for clang (the test preset): lumo_use_project_pch(<target> <list> ...) makes the
 # target's C++ sources include the precompiled standard headers followed by the project headers of <list>
-# (cmake/GameHeaders.h for the game), with their templates instantiated and their inline functions compiled once,
-# into an object that the target links, instead of in every source.
+# (cmake/GameHeaders.h for the game), with their templates instantiated once, in the header, instead of in every
+# source. (Compiling their inline functions once too, with -fpch-codegen, leaves clang 19 emitting no vtable for a
+# class of these headers whose first virtual function a source defines: the library then fails to load.)
 #
 # The header is made at build time by cmake/ProjectPchBuild.cmake, again whenever a header it includes has
 # changed, in a folder outside the checkout named by the headers' content (so a second checkout uses the same file
@@ -34,7 +35,6 @@ function(lumo_use_project_pch target list layers roots)
   else()
     set(cache $ENV{HOME}/.cache)
   endif()
-  set(codegen ON)
   # The generated headers of the layers below, made before the list is scanned; the header waits for nothing else,
   # so the target's sources start compiling while the layers below are still linking.
   set(generated)
@@ -49,11 +49,11 @@ function(lumo_use_project_pch target list layers roots)
   list(JOIN roots ":" roots_arg)
   add_custom_command(
     OUTPUT ${stamp}
-    BYPRODUCTS ${pch_dir}/${name} ${pch_dir}/${name}.pch ${pch_dir}/${name}.o
+    BYPRODUCTS ${pch_dir}/${name} ${pch_dir}/${name}.pch
     COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
             -DFLAGS_FILE=${flags_file} -DSTD_HEADER=${LUMO_PCH_SOURCE} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
-            -DDEPFILE=${depfile} -DCODEGEN=${codegen} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+            -DDEPFILE=${depfile} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
     DEPENDS ${list} ${LUMO_PCH_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file} ${generated}
     DEPFILE ${depfile}
     COMMENT "Precompiling the project headers of ${name}"
@@ -70,10 +70,6 @@ function(lumo_use_project_pch target list layers roots)
   target_include_directories(${target} BEFORE PRIVATE ${copies} ${link}/gen)
   target_compile_options(${target} PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:-include;${pch_dir}/${name};-Xclang;-fno-pch-timestamp>)
-  if(codegen)
-    set_source_files_properties(${pch_dir}/${name}.o TARGET_DIRECTORY ${target} PROPERTIES EXTERNAL_OBJECT ON GENERATED ON)
-    target_sources(${target} PRIVATE ${pch_dir}/${name}.o)
-  endif()
 endfunction()
 
 # Every source rebuilds when the link moves, even to a folder made before (a header changed back), whose files are

@@ -9,8 +9,8 @@
 #
 # Takes -D COMPILER, COMPILER_VERSION, FLAGS_FILE (one flag a line), STD_HEADER and HEADER (the two lists),
 # SOURCE_DIR, ROOTS (the include folders of the checkout that the list's headers are found in, by their paths from
-# SOURCE_DIR, separated by colons), GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP, DEPFILE
-# and CODEGEN.
+# SOURCE_DIR, separated by colons), GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP and
+# DEPFILE.
 
 file(STRINGS ${FLAGS_FILE} flags)
 file(READ ${STD_HEADER} std_text)
@@ -41,7 +41,7 @@ string(REGEX REPLACE "^[^:]*:" "" deps "${deps}")
 separate_arguments(deps UNIX_COMMAND "${deps}")
 set(headers)
 set(rels)
-set(key_text "${COMPILER};${COMPILER_VERSION};${flags};${CODEGEN};${text}")
+set(key_text "${COMPILER};${COMPILER_VERSION};${flags};${text}")
 foreach(dep IN LISTS deps)
   get_filename_component(dep ${dep} ABSOLUTE)
   if(dep STREQUAL scan)
@@ -82,32 +82,20 @@ if(NOT EXISTS ${dir}/done)
     list(APPEND copy_includes -I${dir}/${root})
   endforeach()
   file(WRITE ${dir}/${name} "${text}")
-  set(codegen_flags)
-  if(CODEGEN)
-    # Templates instantiated and inline functions compiled once, into the header's own object, instead of in
-    # every source that uses them.
-    set(codegen_flags -Xclang -fpch-instantiate-templates -fpch-codegen -fpch-debuginfo)
-  endif()
   execute_process(
-    COMMAND ${COMPILER} -x c++-header ${flags} ${copy_includes} -I${dir}/gen -Xclang -fno-pch-timestamp ${codegen_flags}
+    COMMAND ${COMPILER} -x c++-header ${flags} ${copy_includes} -I${dir}/gen -Xclang -fno-pch-timestamp
+            -Xclang -fpch-instantiate-templates
             ${dir}/${name} -o ${dir}/${name}.pch
     RESULT_VARIABLE failed ERROR_VARIABLE errors)
   if(failed)
     message(FATAL_ERROR "precompiling ${name} failed:\n${errors}")
-  endif()
-  if(CODEGEN)
-    execute_process(COMMAND ${COMPILER} ${flags} -c ${dir}/${name}.pch -o ${dir}/${name}.o
-                    RESULT_VARIABLE failed ERROR_VARIABLE errors)
-    if(failed)
-      message(FATAL_ERROR "compiling the object of ${name} failed:\n${errors}")
-    endif()
   endif()
   file(TOUCH ${dir}/done)
 endif()
 file(LOCK ${dir}.lock RELEASE)
 
 # The link moves only when the content did, and the stamp with it: the sources rebuild then and only then. The
-# header, its precompiled form and its object are reached beside the link, through it.
+# header and its precompiled form are reached beside the link, through it.
 set(current "")
 if(IS_SYMLINK ${LINK})
   file(READ_SYMLINK ${LINK} current)
@@ -118,7 +106,7 @@ if(NOT current STREQUAL dir OR NOT EXISTS ${STAMP})
   file(TOUCH ${STAMP})
 endif()
 get_filename_component(link_name ${LINK} NAME)
-foreach(file ${name} ${name}.pch ${name}.o)
+foreach(file ${name} ${name}.pch)
   if(NOT IS_SYMLINK ${link_dir}/${file})
     file(REMOVE ${link_dir}/${file})
     file(CREATE_LINK ${link_name}/${file} ${link_dir}/${file} SYMBOLIC)
