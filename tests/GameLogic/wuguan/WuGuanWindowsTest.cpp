@@ -1,12 +1,20 @@
-// The martial hall's windows on sample data: the exchange keeps its own shop's list and copes with free goods,
-// and the podium draws a wing for a player without one while the ranking keeps what the server sent.
+// The martial hall's windows on sample data: the rivals' refresh waits out its cool-down, the exchange keeps its own
+// shop's list and copes with free goods, and the podium draws a wing for a player without one while the ranking
+// keeps what the server sent.
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/core/ClientSaveData.h"
+#include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/wuguan/ui/WuGuanChallengeUI.h"
 #include "GameLogic/wuguan/ui/WuGuanExchangeUI.h"
 #include "GameLogic/wuguan/ui/WuGuanMainUI.h"
 #include "GameProto/net/Shop.h"
@@ -36,6 +44,28 @@ class WuGuanWindowsTest : public testing::UITest {
     return window;
   }
 };
+
+// Parameter 5 is 10 seconds: a refresh 9 seconds after the last is refused, 11 seconds after it is allowed (the
+// server clock may read a second on while the window opens).
+TEST_F(WuGuanWindowsTest, TheRivalsRefreshWaitsMoreThanItsCoolDownAcrossOpenings) {
+  TimeUtil::SetServerTime(static_cast<uint64_t>(std::time(nullptr)), 0);
+  testing::FillWuGuanSamples();
+  for (const auto& [ago, allowed] : {std::pair{9, false}, std::pair{11, true}}) {
+    const int32_t now = TimeUtil::GetServerSeconds();
+    auto& save = ClientSaveData::Instance().GetSaveData<WuGuanSaveData>();
+    save.LastWuGuanRefreshMatchBtnTime = now - ago;
+    save.Save();
+    WuGuanChallengeUI* window = mgr().ShowWindow<WuGuanChallengeUI>();
+    window->RefreshUI();
+    driver.Step(2);
+    EXPECT_EQ(window->CheckRefreshBtn(), allowed) << ago << " seconds after the last refresh";
+    const engine::Node* coolDown = window->gameObject()->FindByName("m_textCoolTime");
+    ASSERT_NE(coolDown, nullptr);
+    EXPECT_EQ(coolDown->ActiveInHierarchy(), !allowed) << "the cool-down shows while the refresh waits";
+    mgr().CloseWindow<WuGuanChallengeUI>();
+    driver.Step(2);
+  }
+}
 
 TEST_F(WuGuanWindowsTest, TheExchangeListsOnlyItsOwnShopAndOffersFreeGoodsUpToTheirLimit) {
   WuGuanExchangeUI* window = OpenExchange();
