@@ -7,11 +7,13 @@
 #include <optional>
 #include <vector>
 
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameProto/net/Rank.h"
 
 namespace engine::ui {
+class CanvasGroup;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -22,19 +24,27 @@ class RewardItemEquip;
 class UIActorWidget;
 class XiangYangTopTreeData;
 
-// One of the three board places: the player's model, name and wave, or the empty place with its rank.
+// One of the three board places: the player's model, name, wave and worn title, or the empty place with its rank.
 class EndlessTopThreeItem : public UIEventItem<EndlessTopThreeItem> {
  public:
   void Init(const net::CSPlayerRankData* data, int32_t rank);
   void SetRanKState(bool show);
   void OnClickShowPlayerDetailBtn();
+  bool IsTitleShowing() const { return m_titleTimer != nullptr; }
 
  protected:
   void ScriptGenerator() override;
   void BindMemberProperty() override;
+  void RegisterEvent() override;
+  void OnDestroy() override;
 
  private:
   void ShowModel(const net::CSRoleBaseShowData& data);
+  void OnModelCreate(int32_t modelType);
+  void ShowTitle(uint32_t titleId);
+  void StartHandelTitleInfo();
+  void HandelTitleInfo();
+  void ClearTitleInfo();
 
   std::optional<net::CSRoleBaseShowData> m_baseData;
   UIActorWidget* m_mainActorModel = nullptr;
@@ -42,9 +52,20 @@ class EndlessTopThreeItem : public UIEventItem<EndlessTopThreeItem> {
   engine::Node* m_goLayout = nullptr;
   engine::ui::Image* m_imgGender = nullptr;
   engine::ui::Text* m_textName = nullptr;
-  engine::Node* m_imgTitle = nullptr;
+  engine::ui::Image* m_imgTitle = nullptr;
+  engine::ui::Text* m_textTitle = nullptr;
+  engine::ui::CanvasGroup* m_canvasGroup = nullptr;
   engine::Node* m_rectMainActorModel = nullptr;
   engine::Node* m_goEmpty = nullptr;
+  // The title badge's cycle: shown, faded out, hidden, faded in, in seconds of engine time.
+  float m_showTime = 3;
+  float m_intervalShowTime = 2;
+  float m_titleFadeOutTime = 0.5f;
+  float m_titleFadeInTime = 0.5f;
+  float m_lastTime = 0;
+  bool m_isShowing = true;
+  GameTimerPtr m_titleTimer;
+  int32_t m_ltDescr = -1;
 };
 
 class EndlessMainUI : public UIWindow {
