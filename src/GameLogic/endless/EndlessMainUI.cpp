@@ -1,14 +1,8 @@
 #include "GameLogic/endless/EndlessMainUI.h"
 
-#include <algorithm>
-
 #include "Engine/scene/Node.h"
-#include "Engine/tween/Tween.h"
-#include "Engine/ui/Canvas.h"
-#include "Engine/ui/Graphic.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
-#include "GameBase/ui/ZUIUitl.h"
 #include "GameLogic/battle/actor/ActorDisplayCmpt.h"
 #include "GameLogic/battle/actor/ActorTypes.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
@@ -19,7 +13,6 @@
 #include "GameLogic/commonui/reward/BootyConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
-#include "GameLogic/core/GameTime.h"
 #include "GameLogic/endless/EndlessAwardUI.h"
 #include "GameLogic/endless/EndlessBuyCountUI.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
@@ -30,14 +23,10 @@
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/IXiangYangUI.h"
-#include "GameLogic/head/HeadConfigMgr.h"
-#include "GameLogic/head/HeadDataMgr.h"
-#include "GameLogic/head/PlayerHeadItemParam.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
-#include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/uimodel/UIActorModel.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
@@ -57,12 +46,6 @@ constexpr float kModelScale = 0.8f;
 constexpr float kAwardTipOffset = -580;
 constexpr uint32_t kCurrencyShowType = 28;
 constexpr int32_t kCurrencyBarGap = 30;
-constexpr int32_t kTitleShowTime = 1;
-constexpr int32_t kTitleIntermissionTime = 2;
-constexpr int32_t kTitleFadeOutTime = 3;
-constexpr int32_t kTitleFadeInTime = 4;
-
-float TitleParam(int32_t id) { return std::max(0.0f, HeadConfigMgr::Instance().GetFloatParam(id)); }
 
 }  // namespace
 
@@ -84,7 +67,7 @@ void EndlessTopThreeItem::BindMemberProperty() {
   m_mainActorModel = CreateWidgetByType<UIActorWidget>(&m_rectMainActorModel->GetTransform(), true);
   if (m_mainActorModel != nullptr)
     m_mainActorModel->gameObject()->GetTransform().SetLocalScale({kModelScale, kModelScale, kModelScale});
-  m_canvasGroup = m_imgTitle->GetNode().GetComponent<engine::ui::CanvasGroup>();
+  m_titleBadge.Bind(m_imgTitle, m_textTitle);
 }
 
 void EndlessTopThreeItem::RegisterEvent() {
@@ -96,21 +79,16 @@ void EndlessTopThreeItem::RegisterEvent() {
 
 // Once the body or the weapon is there, the body is drawn again with both.
 void EndlessTopThreeItem::OnModelCreate(int32_t modelType) {
-  UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr;
-  if (actor == nullptr || actor->Display() == nullptr) return;
-  const auto type = static_cast<ModelType>(modelType);
-  if (type != ModelType::MainModelType && type != ModelType::WeaponModelType) return;
-  if (actor->Display()->DisplayInfo().GetBodyType() == 0) return;
-  actor->Display()->SetModelDirty(ModelType::MainModelType);
+  if (m_mainActorModel != nullptr && m_mainActorModel->IsPlayerPartCreated(modelType)) m_mainActorModel->RedrawBody();
 }
 
-void EndlessTopThreeItem::OnDestroy() { ClearTitleInfo(); }
+void EndlessTopThreeItem::OnDestroy() { m_titleBadge.Hide(); }
 
 // An empty place keeps the player it showed before, as its detail button does.
 void EndlessTopThreeItem::Init(const net::CSPlayerRankData* data, int32_t rank) {
   const std::string rankWords = TextConfigMgr::Instance().NumberToChinese(rank);
   if (data == nullptr) {
-    ShowTitle(0);
+    m_titleBadge.Hide();
     m_textTodayTop->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_RANK_PROGRESS, rankWords));
     SetRanKState(false);
     return;
@@ -122,60 +100,7 @@ void EndlessTopThreeItem::Init(const net::CSPlayerRankData* data, int32_t rank) 
   ShowModel(data->BaseData);
   UICommonCfg::SetSprite(*m_imgGender, UICommonCfg::GetSexIcon(data->BaseData.BodyType));
   m_textName->SetText(data->BaseData.RoleName);
-  ShowTitle(data->BaseData.TitleID);
-}
-
-// A worn title that the head data knows shows as a badge that fades out and in by the title parameters.
-void EndlessTopThreeItem::ShowTitle(uint32_t titleId) {
-  m_imgTitle->GetNode().SetActive(false);
-  ClearTitleInfo();
-  const PlayerHeadItemParam* entry = titleId != 0 ? HeadDataMgr::Instance().GetTitleParamById(titleId) : nullptr;
-  if (entry == nullptr || entry->m_titleConfig == nullptr) return;
-  const ResDef::TitleConfig& row = *entry->m_titleConfig;
-  StartHandelTitleInfo();
-  m_imgTitle->GetNode().SetActive(true);
-  UISpriteHelper::Instance().SetSprite(*m_imgTitle, row.TitleIcon);
-  m_textTitle->SetText(row.TitleName);
-  const engine::Color white{1, 1, 1, 1};
-  ZUIUitl::SetGradientColor(&m_textTitle->GetNode(), UICommonCfg::ParseColor(row.FontUpColor),
-                            UICommonCfg::ParseColor(row.FontDownColor), white, white, true, 0, 0);
-  if (auto* outline = m_textTitle->GetNode().GetComponent<engine::ui::Outline>())
-    outline->SetEffectColor(UICommonCfg::ParseColor(row.FontOutlineColor));
-}
-
-void EndlessTopThreeItem::StartHandelTitleInfo() {
-  m_showTime = TitleParam(kTitleShowTime);
-  m_intervalShowTime = TitleParam(kTitleIntermissionTime);
-  m_titleFadeOutTime = TitleParam(kTitleFadeOutTime);
-  m_titleFadeInTime = TitleParam(kTitleFadeInTime);
-  m_lastTime = GameTime::time;
-  m_isShowing = true;
-  if (m_canvasGroup != nullptr) m_canvasGroup->SetAlpha(1);
-  GameTimerMgr::Instance().CreateLoopTimer(m_titleTimer, "TitleShowInfoTimer", 1,
-                                           {this, &EndlessTopThreeItem::HandelTitleInfo});
-}
-
-// The fade to hidden takes the fade-in time and the fade to shown the fade-out time, as the tables give them.
-void EndlessTopThreeItem::HandelTitleInfo() {
-  if (m_canvasGroup == nullptr || m_ltDescr != -1) return;
-  if (GameTime::time < m_lastTime + (m_isShowing ? m_showTime : m_intervalShowTime)) return;
-  m_lastTime = GameTime::time;
-  const float from = m_isShowing ? 1.0f : 0.0f;
-  const float seconds = m_isShowing ? m_titleFadeInTime : m_titleFadeOutTime;
-  m_ltDescr = engine::Tween::Value(this, from, 1 - from, seconds,
-                                   {this, [this](float alpha) { m_canvasGroup->SetAlpha(alpha); }})
-                  .OnComplete({this,
-                               [this] {
-                                 m_isShowing = !m_isShowing;
-                                 m_ltDescr = -1;
-                               }})
-                  .Id();
-}
-
-void EndlessTopThreeItem::ClearTitleInfo() {
-  GameTimerMgr::Instance().DestroyTimer(m_titleTimer);
-  if (m_ltDescr != -1) engine::Tween::Cancel(m_ltDescr);
-  m_ltDescr = -1;
+  m_titleBadge.Show(data->BaseData.TitleID);
 }
 
 void EndlessTopThreeItem::ShowModel(const net::CSRoleBaseShowData& data) {

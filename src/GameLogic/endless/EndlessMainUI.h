@@ -7,13 +7,12 @@
 #include <optional>
 #include <vector>
 
-#include "GameLogic/core/GameTimer.h"
+#include "GameLogic/head/TitleBadge.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameProto/net/Rank.h"
 
 namespace engine::ui {
-class CanvasGroup;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -30,7 +29,7 @@ class EndlessTopThreeItem : public UIEventItem<EndlessTopThreeItem> {
   void Init(const net::CSPlayerRankData* data, int32_t rank);
   void SetRanKState(bool show);
   void OnClickShowPlayerDetailBtn();
-  bool IsTitleShowing() const { return m_titleTimer != nullptr; }
+  bool IsTitleShowing() const { return m_titleBadge.IsShowing(); }
 
  protected:
   void ScriptGenerator() override;
@@ -41,10 +40,6 @@ class EndlessTopThreeItem : public UIEventItem<EndlessTopThreeItem> {
  private:
   void ShowModel(const net::CSRoleBaseShowData& data);
   void OnModelCreate(int32_t modelType);
-  void ShowTitle(uint32_t titleId);
-  void StartHandelTitleInfo();
-  void HandelTitleInfo();
-  void ClearTitleInfo();
 
   std::optional<net::CSRoleBaseShowData> m_baseData;
   UIActorWidget* m_mainActorModel = nullptr;
@@ -54,18 +49,9 @@ class EndlessTopThreeItem : public UIEventItem<EndlessTopThreeItem> {
   engine::ui::Text* m_textName = nullptr;
   engine::ui::Image* m_imgTitle = nullptr;
   engine::ui::Text* m_textTitle = nullptr;
-  engine::ui::CanvasGroup* m_canvasGroup = nullptr;
   engine::Node* m_rectMainActorModel = nullptr;
   engine::Node* m_goEmpty = nullptr;
-  // The title badge's cycle: shown, faded out, hidden, faded in, in seconds of engine time.
-  float m_showTime = 3;
-  float m_intervalShowTime = 2;
-  float m_titleFadeOutTime = 0.5f;
-  float m_titleFadeInTime = 0.5f;
-  float m_lastTime = 0;
-  bool m_isShowing = true;
-  GameTimerPtr m_titleTimer;
-  int32_t m_ltDescr = -1;
+  TitleBadge m_titleBadge;
 };
 
 class EndlessMainUI : public UIWindow {
