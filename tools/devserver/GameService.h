@@ -409,9 +409,9 @@ void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
 // token, bought by paying for the goods of type 3.
 void AddXiaKeXingHandlers(GameService& service);
-void PushXiaKeXingAtLogin(GameContext& context);
+void PushXiaKeXingAtLogin(GameContext& context, StoredRole& role);
 void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
-bool HoldsXiaKeLing(uint64_t roleId);
+bool HoldsXiaKeLing(const StoredRole& role);
 // The spring festival, the totem challenge and snatch treasure: their activities, their configuration and the
 // role's state at role login, their requests, and what a charge through the pay route moves.
 void AddSpringHandlers(GameService& service);

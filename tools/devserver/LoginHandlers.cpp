@@ -202,7 +202,7 @@ void RoleLogin(GameContext& context) {
   PushGreatAdventureAtLogin(context);
   PushHeroCardsAtLogin(context);
   PushFestival(context);
-  PushXiaKeXingAtLogin(context);
+  PushXiaKeXingAtLogin(context, *role);
   PushSpringAtLogin(context);
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);
