@@ -9,29 +9,25 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
-#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/chat/ChatUI.h"
-#include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/equipment/EquipItem.h"
-#include "GameLogic/events/IConfirmUI.h"
 #include "GameLogic/events/IGodTreeUI.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/ITeamLogic.h"
-#include "GameLogic/events/ITeamUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/godtree/GodTreeConfigMgr.h"
 #include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/godtree/GodTreeMakeTeamUI.h"
 #include "GameLogic/godtree/GodTreeNetMgr.h"
-#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
+#include "GameLogic/team/TeamPanelActions.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
@@ -58,28 +54,7 @@ constexpr float kBorderScale = 1;
 constexpr float kDefaultCellSize = 140;
 constexpr int32_t kRankBoard = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_GODTREE_ACHI_VAL);
 
-GodTreeDataMgr& Data() { return GodTreeDataMgr::Instance(); }
-
-bool PvpMatching() {
-  const auto state = PvpSys::Instance().MatchState;
-  return state == net::MatchPlayerStatus::MATCH_PLAYER_STATUS_MATCH ||
-         state == net::MatchPlayerStatus::MATCH_PLAYER_STATUS_TEAM;
-}
-
-void ShowConfirm(TextDefine content, TextPivotType pivot, std::function<void()> confirm) {
-  auto& texts = TextConfigMgr::Instance();
-  ButtonTipTitleConfirmUIParam param;
-  param.m_title = texts.GetText(TextDefine::ID_LABEL_COMM_TIP);
-  param.m_content = texts.GetText(content);
-  param.m_pivotType = static_cast<int32_t>(pivot);
-  param.m_btnNum = 2;
-  std::string outline;
-  param.SetButtonInfo(0, texts.GetText(TextDefine::ID_LABEL_COMM_CANCEL),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle, outline), {});
-  param.SetButtonInfo(1, texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline), std::move(confirm));
-  GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
-}
+GodTreeDataMgr& Tree() { return GodTreeDataMgr::Instance(); }
 
 void SetLevel(const ResDef::GodTreeMapBaseConfig& row) {
   SelectChapterDataMgr::Instance().SetGodTreeLevelIdAndDiffcult(row.LevelID, static_cast<int32_t>(row.Difficult));
@@ -208,7 +183,7 @@ void GodTreeMainUI::InitData(uint32_t level, int32_t diffcult) {
 }
 
 void GodTreeMainUI::InitBaseData() {
-  const int32_t bought = Data().BuyAwardTicketCnt();
+  const int32_t bought = Tree().BuyAwardTicketCnt();
   m_textTicketCnt->SetText(std::to_string(bought));
   SetNowAwardTicketCnt(bought > 0 ? 1 : 0);
 }
@@ -232,7 +207,7 @@ void GodTreeMainUI::OnUpdataGodTreeInfo() {
 }
 
 void GodTreeMainUI::InitDifficulty(uint32_t level, int32_t diffcult) {
-  if (!Data().GodTreeIsStart()) {
+  if (!Tree().GodTreeIsStart()) {
     m_goDifficulty->SetActive(false);
     m_mapBaseConfigs = nullptr;
     m_textTitleName->SetText(G::R(TextDefine::LabelId21180362));
@@ -241,7 +216,7 @@ void GodTreeMainUI::InitDifficulty(uint32_t level, int32_t diffcult) {
   m_goDifficulty->SetActive(true);
   m_curSelectIdx = 0;
   m_itemDifficulty->SetActive(false);
-  m_mapBaseConfigs = GodTreeConfigMgr::Instance().GetMapBaseConfigsByMapId(Data().CurActMapId());
+  m_mapBaseConfigs = GodTreeConfigMgr::Instance().GetMapBaseConfigsByMapId(Tree().CurActMapId());
   if (m_mapBaseConfigs == nullptr) return;
   const auto& rows = *m_mapBaseConfigs;
   AdjustIconNum(m_listDifficultyItem, rows.size(), &m_tfDifficultyRoot->GetTransform(), m_itemDifficulty);
@@ -297,12 +272,13 @@ bool GodTreeMainUI::OnClickSelectBtn(int32_t selectIdx, bool isInit) {
 void GodTreeMainUI::AskToLeaveFor(const ResDef::GodTreeMapBaseConfig& row) {
   const uint32_t level = row.LevelID;
   const uint32_t difficult = row.Difficult;
-  ShowConfirm(TextDefine::ID_TIPS_TEAM_CANT_CHANGE_CHAPTER_LEAVE, TextPivotType::Center, [level, difficult] {
-    TeamNetMsgMgr::Instance().LeaveBattleTeamReq([level, difficult] {
-      SelectChapterDataMgr::Instance().SetGodTreeLevelIdAndDiffcult(level, static_cast<int32_t>(difficult));
-      TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(level, difficult);
-    });
-  });
+  TeamPanelActions::AskConfirm(
+      TextDefine::ID_TIPS_TEAM_CANT_CHANGE_CHAPTER_LEAVE, TextPivotType::Center, [level, difficult] {
+        TeamNetMsgMgr::Instance().LeaveBattleTeamReq([level, difficult] {
+          SelectChapterDataMgr::Instance().SetGodTreeLevelIdAndDiffcult(level, static_cast<int32_t>(difficult));
+          TeamNetMsgMgr::Instance().TeamChangeSelectLevelReq(level, difficult);
+        });
+      });
 }
 
 void GodTreeMainUI::OnStartDrag() {
@@ -323,7 +299,7 @@ void GodTreeMainUI::OnEndDrag(int32_t index) {
 }
 
 void GodTreeMainUI::InitShenJiList() {
-  if (!Data().GodTreeIsStart()) {
+  if (!Tree().GodTreeIsStart()) {
     m_goLibrary->SetActive(false);
     m_goUseTicket->SetActive(false);
     return;
@@ -331,7 +307,7 @@ void GodTreeMainUI::InitShenJiList() {
   m_goLibrary->SetActive(true);
   m_goUseTicket->SetActive(true);
   m_itemLibrary->SetActive(false);
-  const auto* rows = GodTreeConfigMgr::Instance().GetShenJiLibraryConfigsByLibraryID(Data().CurActShenJiLibraryId());
+  const auto* rows = GodTreeConfigMgr::Instance().GetShenJiLibraryConfigsByLibraryID(Tree().CurActShenJiLibraryId());
   if (rows == nullptr) return;
   AdjustIconNum(m_listShenJiLibraryItem, rows->size(), &m_tfLibraryRoot->GetTransform(), m_itemLibrary);
   for (size_t i = 0; i < m_listShenJiLibraryItem.size(); ++i) {
@@ -347,7 +323,7 @@ void GodTreeMainUI::InitShenJiList() {
 }
 
 void GodTreeMainUI::StartTimer() {
-  if (!Data().GodTreeIsStart()) {
+  if (!Tree().GodTreeIsStart()) {
     StopTimer();
     m_textTitleTime->SetText("");
     SetFightButton(false);
@@ -406,13 +382,7 @@ void GodTreeMainUI::OnTeamInfoChange() {
   m_scrollDifficulty->SetHorizontal(!member);
 }
 
-void GodTreeMainUI::OnInviteInfoChange() {
-  const size_t invites = TeamSys::Instance().GetAllInviteList().size();
-  m_btnTeamInvite->SetActive(invites > 0);
-  if (invites == 0) return;
-  m_textTeamInviteNum->SetText(lumo::Format("（{0}）", invites));
-  if (!TeamSys::Instance().CloseInviteVibrate) ZPlatform::Vibrate();
-}
+void GodTreeMainUI::OnInviteInfoChange() { TeamPanelActions::ShowInvites(*m_btnTeamInvite, *m_textTeamInviteNum); }
 
 void GodTreeMainUI::OnClickRankBtn() {
   if (auto* ranks = GameEvent::Get<IPlayerRankUI>()) ranks->ShowPlayerRankUI(kRankBoard, true);
@@ -427,7 +397,7 @@ void GodTreeMainUI::OnClickTicketBtn() {
 }
 
 void GodTreeMainUI::OnClickAddBtn() {
-  if (m_nowAwardTicketCnt < Data().BuyAwardTicketCnt()) SetNowAwardTicketCnt(m_nowAwardTicketCnt + 1);
+  if (m_nowAwardTicketCnt < Tree().BuyAwardTicketCnt()) SetNowAwardTicketCnt(m_nowAwardTicketCnt + 1);
 }
 
 void GodTreeMainUI::OnClickSubBtn() {
@@ -435,7 +405,7 @@ void GodTreeMainUI::OnClickSubBtn() {
 }
 
 void GodTreeMainUI::OnClickFightBtn() {
-  if (PvpMatching()) {
+  if (TeamPanelActions::PvpMatching()) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_PVP_MATCHING_TIP);
     return;
   }
@@ -451,29 +421,11 @@ void GodTreeMainUI::OnClickChatBtn() {
   ChatUIController::ShowChat(0, G::R(TextDefine::ID_LABLE_CHAT_CHANNAL_NAME_DETAIL), 0, 0);
 }
 
-void GodTreeMainUI::OnClickTeamInviteBtn() {
-  if (PvpMatching()) {
-    UIManager::ShowTipMsg(TextDefine::ID_LABEL_PVP_MATCHING_TIP_BY_MULITY);
-    return;
-  }
-  if (auto* ui = GameEvent::Get<ITeamUI>()) ui->ShowTeamInviteInfoUI();
-}
+void GodTreeMainUI::OnClickTeamInviteBtn() { TeamPanelActions::OpenInvites(); }
 
-void GodTreeMainUI::OnClickUrgeBtn() {
-  if (!TeamSys::Instance().CheckCanUrge(true)) return;
-  TeamNetMsgMgr::Instance().UrgeBattleStartReq();
-  TeamSys::Instance().HandleOnUrge();
-}
+void GodTreeMainUI::OnClickUrgeBtn() { TeamPanelActions::Urge(); }
 
-// Leaving does not wait for the server's answer.
-void GodTreeMainUI::OnLeaveClose(std::function<void()> callback) {
-  ShowConfirm(TextDefine::ID_TIPS_TEAM_LEAVE_TEAM, TextPivotType::Left, [callback] {
-    TeamNetMsgMgr::Instance().LeaveBattleTeamReq();
-    if (!callback) return;
-    SelectChapterDataMgr::Instance().SetChapterType(kChapterNormal);
-    callback();
-  });
-}
+void GodTreeMainUI::OnLeaveClose(std::function<void()> callback) { TeamPanelActions::AskToLeave(std::move(callback)); }
 
 void GodTreeMainUI::OnClickCloseBtn() {
   if (TeamSys::Instance().IsInTeam()) {
