@@ -103,7 +103,7 @@ void GodTreeMainUI::ScriptGenerator() {
   Bind(m_tfDifficultyRoot, "m_goDifficulty/m_scrollDifficulty/Viewport/m_tfDifficultyRoot");
   Bind(m_itemDifficulty, "m_goDifficulty/m_scrollDifficulty/Viewport/m_itemDifficulty");
   Bind(m_textRecommend, "m_goDifficulty/m_textRecommend");
-  Bind(m_textTitleName, "top/m_textTitleName");
+  Bind(m_textTitleName, "top/title/m_textTitleName");
   Bind(m_textTitleTime, "top/m_textTitleTime");
   Bind(m_textTicketCnt, "top/m_btnTicket/m_textTicketCnt");
   Bind(m_imgTicket, "top/m_btnTicket/m_imgTicket");

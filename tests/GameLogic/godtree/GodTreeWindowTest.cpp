@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../ui/UITestSupport.h"
@@ -90,7 +91,7 @@ TEST_F(GodTreeWindowTest, WithoutAnActivityTheWindowShowsNoDifficultiesAndAClose
   EXPECT_FALSE(window->Require("m_goDifficulty").ActiveSelf());
   EXPECT_FALSE(window->Require("m_goLibrary").ActiveSelf());
   EXPECT_EQ(FightText(*window), "Closed");
-  EXPECT_EQ(window->Require("top/m_textTitleName").GetComponent<engine::ui::Text>()->GetText(),
+  EXPECT_EQ(window->Require("top/title/m_textTitleName").GetComponent<engine::ui::Text>()->GetText(),
             "The god tree is not open");
 }
 
@@ -126,7 +127,9 @@ TEST_F(GodTreeWindowTest, ATicketTipAtTheLimitShowsNoneLeftAndConfirmOnlyTips) {
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->Surplus(), 0);
   tip->OnClickConfirmBtn();
-  EXPECT_EQ(LastTip(), "No purchases left today.");
+  std::string shown = LastTip();
+  std::replace(shown.begin(), shown.end(), '\n', ' ');  // the tip wraps its line
+  EXPECT_EQ(shown, "No purchases left today.");
   EXPECT_NE(mgr().GetWindow<GodTreeBuyTipUI>(), nullptr);
 }
 
