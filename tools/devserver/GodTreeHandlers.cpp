@@ -320,7 +320,8 @@ void ReadGodTree(const json& record, StoredGodTree& g) {
   g.achieveVal = j.value("achieveVal", 0u);
   g.historyVal = j.value("historyVal", 0u);
   g.claimedLevels = j.value("claimedLevels", std::vector<uint32_t>{});
-  for (const auto& [id, a] : j.value("achieves", json::object()).items()) {
+  const json achieves = j.value("achieves", json::object());
+  for (const auto& [id, a] : achieves.items()) {
     if (!a.is_array() || a.size() != 3) continue;
     g.achieves[static_cast<uint32_t>(std::stoul(id))] = {a[0].get<int32_t>(), a[1].get<uint32_t>(), a[2].get<bool>()};
   }
