@@ -13,8 +13,8 @@
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
-#include "Engine/input/Input.h"
 #include "Engine/render/Camera.h"
+#include "Engine/window/Screen.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
@@ -26,6 +26,7 @@
 #include "GameLogic/godtree/GodTreeMainUI.h"
 #include "GameLogic/godtree/GodTreeMakeTeamUI.h"
 #include "GameLogic/godtree/GodTreeSelectUI.h"
+#include "GameLogic/road/DesktopInput.h"
 #include "GameProto/battle/FrameCmd.h"
 
 namespace LumoGame::testing {
@@ -55,14 +56,15 @@ LevelItemVisual* Bed(int32_t index) {
   return nullptr;
 }
 
-// A tap on the map where the battle camera shows the bed: the input system reads the mouse in the desktop build.
+// A click on the map where the battle camera shows the bed: the input system reads the mouse in the desktop build.
 void TapBed(Game& game, const LevelItemVisual& bed) {
   engine::Camera* camera = BattleSys::Instance().BattleCamera();
   ASSERT_NE(camera, nullptr);
-  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position());
-  engine::Input::OnMouseButton(0, true, {screen.x, screen.y});
-  game.Step();
-  engine::Input::OnMouseButton(0, false, {screen.x, screen.y});
+  const glm::ivec2 size = engine::Screen::Size();
+  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
+  ASSERT_TRUE(screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y)
+      << "the bed is on screen";
+  DesktopInput(game).Click({screen.x, static_cast<float>(size.y) - screen.y});  // window pixels, y down
   game.Step(2);
 }
 
