@@ -84,7 +84,7 @@ void GodTreeAchieveUIItem::Init(const GodTreeAchieveInfo& value) {
   m_textProgress->SetText(
       lumo::Format("{0}/{1}", shown, TextConfigMgr::Instance().GetThousandFormatStr(row.MaxProgress, kPlainUpTo, 0)));
   m_itemAward->SetActive(false);
-  const auto& booties = value.Booties();
+  const std::vector<const ResDef::BootyConfig*> booties = value.Booties();
   FillList(m_resPanels, booties.size(), &m_tfAward->GetTransform(), m_itemAward,
            [&](GodTreeAchieveAwardItem& icon, size_t i) {
              icon.gameObject()->SetActive(true);

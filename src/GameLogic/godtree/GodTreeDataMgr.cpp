@@ -22,8 +22,12 @@ IGodTreeUI* Ui() { return GameEvent::Get<IGodTreeUI>(); }
 // ---- one achievement
 
 GodTreeAchieveInfo::GodTreeAchieveInfo(const ResDef::GodTreeAchieveConfig& row) : m_baseConfig(&row) {
-  if (const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(row.BootyID)) m_booties = *rows;
   m_achieveEntry.AchieveID = row.ID;
+}
+
+std::vector<const ResDef::BootyConfig*> GodTreeAchieveInfo::Booties() const {
+  const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(m_baseConfig->BootyID);
+  return rows ? *rows : std::vector<const ResDef::BootyConfig*>{};
 }
 
 bool GodTreeAchieveInfo::IsDone() const {

@@ -31,7 +31,8 @@ class GodTreeAchieveInfo {
   explicit GodTreeAchieveInfo(const ResDef::GodTreeAchieveConfig& row);
 
   const ResDef::GodTreeAchieveConfig& BaseConfig() const { return *m_baseConfig; }
-  const std::vector<const ResDef::BootyConfig*>& Booties() const { return m_booties; }
+  // The reward rows of the row's BootyID, looked up each time: the reward table may be read again.
+  std::vector<const ResDef::BootyConfig*> Booties() const;
   const net::CSGodTreeAchieveEntry& AchieveEntry() const { return m_achieveEntry; }
   void SetAchieveEntry(const net::CSGodTreeAchieveEntry& entry) { m_achieveEntry = entry; }
   bool HaveDrawn() const { return m_achieveEntry.IsGetAward != 0; }
@@ -43,7 +44,6 @@ class GodTreeAchieveInfo {
 
  private:
   const ResDef::GodTreeAchieveConfig* m_baseConfig;
-  std::vector<const ResDef::BootyConfig*> m_booties;
   net::CSGodTreeAchieveEntry m_achieveEntry;
 };
 
