@@ -14,6 +14,7 @@
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -179,6 +180,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddElementModeHandlers(*this);
   AddWuGuanHandlers(*this);
   AddGrottoHandlers(*this);
+  AddGodTreeHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);

@@ -20,6 +20,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/PveModes.h"
@@ -257,6 +258,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddTeamModeActivities(activities, now);
   AddElementModeActivities(activities, now);
   AddGrottoActivity(activities, now);
+  AddGodTreeActivity(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

@@ -9,6 +9,7 @@
 #include "devserver/DirService.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -194,6 +195,7 @@ void RoleLogin(GameContext& context) {
   PushElementModesAtLogin(context, *role);
   PushWuGuanAtLogin(context, *role);
   PushGrottoAtLogin(context, *role);
+  PushGodTreeAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
