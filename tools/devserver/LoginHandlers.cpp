@@ -17,6 +17,7 @@
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
+#include "devserver/WelfareStore.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -89,6 +90,7 @@ void ActLogin(GameContext& context) {
   }
   context.connection.uin = req->Uin;
   context.connection.worldId = req->SvrID;
+  NoteGroupBuyInviter(req->Uin, req->InviterRoleID);
   auto role = context.accounts.RoleOf(req->Uin, req->SvrID);
   res.UinInfo.Uin = req->Uin;
   res.UinInfo.RoleID = role ? role->roleId : 0;

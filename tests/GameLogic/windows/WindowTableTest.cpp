@@ -27,6 +27,7 @@
 #include "../friend/FriendSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
 #include "../grotto/GrottoSamples.h"
+#include "../groupbuy/GroupBuySamples.h"
 #include "../head/HeadSamples.h"
 #include "../herocard/HeroCardSamples.h"
 #include "../holiday/HolidaySamples.h"
@@ -168,6 +169,7 @@
 #include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/grotto/MysticalGrottoSkillUI.h"
 #include "GameLogic/grotto/MysticalGrottoUI.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -2348,6 +2350,11 @@ const std::vector<WindowRow>& Rows() {
          testing::FillTimeLimitBootySamples();
          ShowTimeLimitBootyUI();
        }},
+      {"welfare-group-buy", "WeChatGroupBuyUI",
+       [](UIManager&) {
+         testing::FillGroupBuySamples();
+         GameEvent::Get<IWelfareUI>()->ShowGroupActivityUI();
+       }},
       // The chat windows.
       {"chat-world", "ChatUI",
        [](UIManager&) {
@@ -3424,6 +3431,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearXianDaoRun();
   testing::ClearRoadSamples();
   testing::ClearCelebrationSamples();
+  testing::ClearGroupBuySamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {
