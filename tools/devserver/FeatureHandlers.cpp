@@ -113,7 +113,9 @@ constexpr std::array<uint32_t, 105> kBuiltFunctions{
     // The immortal celebration.
     342,
     // Welfare: the VIP service, the official account and the official welfare.
-    316, 389, 390};
+    316, 389, 390,
+    // Group buying.
+    377};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
