@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/ElementModesStore.h"
@@ -416,6 +417,15 @@ struct StoredHeroRoad {
   uint32_t dailyValue = 0;
   std::map<uint32_t, uint32_t> levelValues;
 };
+// The season pass of a role: the end of its round (0 until the round starts), its level and points, whether the
+// round's token is bought, and the claim time of each award claimed, by level and award type.
+struct StoredSeasonPass {
+  uint32_t endTime = 0;
+  uint32_t level = 3;  // the sample round is under way: level 3 reached, 40 points towards level 4
+  uint32_t points = 40;
+  bool bought = false;
+  std::map<std::pair<uint32_t, uint8_t>, uint32_t> claims;
+};
 // The secret realm of a role: today's battles, the best scores of today and of all time, and the score held.
 struct StoredSecretRealm {
   uint32_t day = 0;
@@ -595,6 +605,7 @@ struct StoredRole {
   StoredElementModes elementModes;
   StoredXianDao xianDao;
   StoredHeroRoad heroRoad;
+  StoredSeasonPass seasonPass;
   StoredSecretRealm secretRealm;
   StoredWuGuan wuGuan;
   StoredGrotto grotto;

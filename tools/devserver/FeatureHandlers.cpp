@@ -38,6 +38,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -112,12 +113,12 @@ constexpr std::array<uint32_t, 105> kBuiltFunctions{
     // The immortal celebration.
     342,
     // Welfare: the VIP service, the official account and the official welfare.
-    316, 389, 390};
+    316, 389, 390,
+    // Group buying.
+    377};
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 // The role's day of play: the day it was created is its first.
 int64_t RoleDay(const StoredRole& role, uint32_t now) {

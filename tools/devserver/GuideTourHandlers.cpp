@@ -22,6 +22,7 @@
 #include "devserver/GameService.h"
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
@@ -61,8 +62,6 @@ struct RoleState {
 
 std::mutex g_mutex;
 std::map<uint64_t, RoleState> g_roles;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 RoleState& StateOf(uint64_t roleId) { return g_roles[roleId]; }
 

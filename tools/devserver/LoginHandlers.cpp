@@ -18,6 +18,7 @@
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
+#include "devserver/WelfareStore.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -90,6 +91,7 @@ void ActLogin(GameContext& context) {
   }
   context.connection.uin = req->Uin;
   context.connection.worldId = req->SvrID;
+  NoteGroupBuyInviter(req->Uin, req->InviterRoleID);
   auto role = context.accounts.RoleOf(req->Uin, req->SvrID);
   res.UinInfo.Uin = req->Uin;
   res.UinInfo.RoleID = role ? role->roleId : 0;
@@ -204,7 +206,7 @@ void RoleLogin(GameContext& context) {
   PushGreatAdventureAtLogin(context);
   PushHeroCardsAtLogin(context);
   PushFestival(context);
-  PushXiaKeXingAtLogin(context);
+  PushXiaKeXingAtLogin(context, *role);
   PushSpringAtLogin(context);
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);

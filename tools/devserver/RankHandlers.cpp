@@ -81,6 +81,7 @@ std::vector<Entry> Entries(const GameContext& context, int32_t board) {
     entry.base.Level = role->level;
     entry.base.FightVal = role->level * kFightPerLevel;
     entry.base.BodyType = static_cast<uint8_t>(role->bodyType);
+    entry.base.TitleID = role->heads.title;
     entry.value = RoleBoardValue(board, *role, entry.base.FightVal);
     entries.push_back(entry);
   }

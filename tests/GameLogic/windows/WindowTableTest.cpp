@@ -28,6 +28,7 @@
 #include "../godtree/GodTreeSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
 #include "../grotto/GrottoSamples.h"
+#include "../groupbuy/GroupBuySamples.h"
 #include "../head/HeadSamples.h"
 #include "../herocard/HeroCardSamples.h"
 #include "../holiday/HolidaySamples.h"
@@ -171,6 +172,7 @@
 #include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/grotto/MysticalGrottoSkillUI.h"
 #include "GameLogic/grotto/MysticalGrottoUI.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -2351,6 +2353,11 @@ const std::vector<WindowRow>& Rows() {
          testing::FillTimeLimitBootySamples();
          ShowTimeLimitBootyUI();
        }},
+      {"welfare-group-buy", "WeChatGroupBuyUI",
+       [](UIManager&) {
+         testing::FillGroupBuySamples();
+         GameEvent::Get<IWelfareUI>()->ShowGroupActivityUI();
+       }},
       // The chat windows.
       {"chat-world", "ChatUI",
        [](UIManager&) {
@@ -3481,6 +3488,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearXianDaoRun();
   testing::ClearRoadSamples();
   testing::ClearCelebrationSamples();
+  testing::ClearGroupBuySamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {
