@@ -1,13 +1,16 @@
 #include "GameLogic/battleui/BattleGodTreePage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "BattleCore/levels/items/LevelItemKinds.h"
+#include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
 #include "GameLogic/events/IGodTreeUI.h"
 #include "GameLogic/godtree/GodTreeConfigMgr.h"
@@ -24,6 +27,8 @@ namespace LumoGame {
 namespace {
 
 using OperateType = BattleCore::ActorOperateType;
+
+constexpr float kPanelHalfWidth = 175;  // the wider of the info and operate panels
 
 void SendOrder(uint32_t operateId, OperateType type, float p1 = 0, float p2 = 0, float p3 = 0) {
   BattleCoreSys::Instance().ActorOperateOrder(operateId, static_cast<uint32_t>(type), p1, p2, p3);
@@ -191,10 +196,20 @@ void BattleGodTreePage::OnCreate() {
     engine::ui::RectTransform::Of(*m_operateWidget->gameObject()).SetAnchoredPosition({0, 0});
 }
 
+// Over the slot where the battle camera shows it, the whole panel kept on the screen.
+void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  auto& layout = engine::ui::RectTransform::Of(*m_rectLayout);
+  engine::Vec2 local{0, 0};
+  if (camera == nullptr || !layout.ScreenPointToLocal(engine::Vec2(camera->WorldToScreenPoint(slot)), local)) return;
+  const float reach = std::max(0.0f, layout.Size().x * 0.5f - kPanelHalfWidth);
+  engine::ui::RectTransform::Of(*m_itemTaOperate).SetAnchoredPosition({std::clamp(local.x, -reach, reach), local.y});
+}
+
 void BattleGodTreePage::OnClickBedItem(const LevelItemVisual& itemVisual) {
   if (m_operateWidget == nullptr) return;
   m_operateWidget->gameObject()->SetActive(true);
-  m_itemTaOperate->GetTransform().SetPosition(UISys::ConvertToUISpace(itemVisual.Position()));
+  PlaceOver(itemVisual.Position());
   m_operateWidget->ShowCreateShenJiInfoWidget(itemVisual);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/scene/Transform.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UIWindowWidget.h"
 
@@ -94,6 +95,8 @@ class BattleGodTreePage : public UIWindowWidget {
   void OnCreate() override;
 
  private:
+  void PlaceOver(const engine::Vec3& slot);
+
   engine::Node* m_rectLayout = nullptr;
   engine::Node* m_itemTaOperate = nullptr;
   engine::Node* m_tfStar = nullptr;
