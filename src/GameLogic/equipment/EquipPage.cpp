@@ -37,6 +37,7 @@
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IQunYingLuUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/ISoulLogic.h"
@@ -65,6 +66,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameProto/net/HeroCard.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/Realm.h"
 #include "GameProto/res/TextDefine.h"
@@ -181,7 +183,10 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
   // The hero cards' bag, bonds and draws tell their changes as the entry's red-dot notice.
   AddUIEvent(IFuncOpenLogic_Event::UpdateEnterRedNote, &EquipPage::OnEnterRedNote);
-  // TODO(pve): on the hero record's data events.
+  AddUIEvent(IQunYingLuUI_Event::UpdateQunYingChapeterData, &EquipPage::ShowQunYingRed);
+  AddUIEvent(IQunYingLuUI_Event::UpdateQunYingBagUI, &EquipPage::ShowQunYingRed);
+  AddUIEvent(IQunYingLuUI_Event::UpdateTakeCardData, &EquipPage::OnTakeCardData);
+  AddUIEvent(IQunYingLuUI_Event::UpdateTakeCardDataByType, &EquipPage::OnTakeCardDataByType);
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }

@@ -29,6 +29,11 @@ namespace ResDef {
 enum class FuncType : int32_t;
 }  // namespace ResDef
 
+namespace net {
+struct CSTakeCardBaseData;
+struct CSTakeCardDataRes;
+}  // namespace net
+
 namespace LumoGame {
 
 class BagEquipList;
@@ -197,6 +202,9 @@ class EquipPage : public HomeChildPage {
   // Growth strip.
   void RefreshAllFuncRed();
   void OnEnterRedNote(ResDef::FuncType) { RefreshAllFuncRed(); }
+  void ShowQunYingRed();
+  void OnTakeCardData(const net::CSTakeCardDataRes&) { ShowQunYingRed(); }
+  void OnTakeCardDataByType(const net::CSTakeCardBaseData&) { ShowQunYingRed(); }
   void ShowFuncRed(EquipBtnType type);
   static bool FuncBtnRed(EquipBtnType type);
   void OnClickFuncBtn(EquipFuncBtnItem& item);

@@ -18,7 +18,6 @@
 #include "GameLogic/events/IMobileBindAwardUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPingLunActUI.h"
-#include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/ISnatchTreasureUI.h"
 #include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
@@ -32,7 +31,6 @@
 #include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
-#include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/xianyuan/XianYuanDataMgr.h"
@@ -83,12 +81,6 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_JINGMAI_TITLE, [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
     {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
     {kSealWindowTitle, [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
-    // TODO(welfare): the home screen's spend-ranking button opens it once the home icon column exists.
-    {TextDefine::ID_LABEL_CONSU_RANK_UI_RULE_TITLE,
-     [] {
-       if (auto* ranks = GameEvent::Get<IPlayerRankUI>())
-         ranks->ShowConsumptionRankUI(ConsumptionRankUIRankType::TYPE_SELF_SVR);
-     }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
     {kStorePrivilegeTitle, [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
     // The collection events without a sender of their own; the sweep of the level chosen on the chapter page.
