@@ -513,6 +513,27 @@ struct StoredGrotto {
   std::map<uint32_t, uint32_t> gifts;
 };
 
+// The god tree of a role: the ShenJi and skill it takes into battle, the award tickets it holds (bought) and the
+// number the next run uses, the skill selections of the server day `day`, and its achievements with their value,
+// the claimed achievement levels and the value over all time.
+struct StoredGodTreeAchieve {
+  int32_t progress = 0;
+  uint32_t completeTime = 0;
+  bool drawn = false;
+};
+struct StoredGodTree {
+  uint32_t warShenJi = 0;
+  uint32_t warSkill = 0;
+  int32_t tickets = 0;
+  uint32_t useTickets = 0;
+  int32_t selectSkills = 0;
+  uint32_t day = 0;
+  uint32_t achieveVal = 0;
+  uint32_t historyVal = 0;
+  std::map<uint32_t, StoredGodTreeAchieve> achieves;
+  std::vector<uint32_t> claimedLevels;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -588,6 +609,7 @@ struct StoredRole {
   StoredSecretRealm secretRealm;
   StoredWuGuan wuGuan;
   StoredGrotto grotto;
+  StoredGodTree godTree;
 };
 
 // The role's held count of an item, over all its stacks.

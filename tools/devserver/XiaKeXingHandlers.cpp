@@ -15,6 +15,7 @@
 #include "GameProto/res/XianDao.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -32,14 +33,9 @@ constexpr uint8_t kHeroTokenGoods = 3;
 constexpr int32_t kGoods = 1;
 constexpr int32_t kGold = 2;
 constexpr int32_t kDiamond = 3;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrNoToken = Refusal(TextDefine::ID_LABEL_QYL_WINE_BUY_XIAKELING);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
-net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
 
 // Level by level: gold or diamonds and a few stones on the free side, more of them behind the token. Level 1's
 // token cell stands for the token itself and holds nothing.
