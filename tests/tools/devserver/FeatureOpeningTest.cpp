@@ -58,7 +58,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the immortal celebration
                     342,
                     // the official welfare
-                    389}));
+                    389,
+                    // group buying
+                    377}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -97,7 +99,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the immortal celebration
                     342,
                     // the official welfare
-                    389}));
+                    389,
+                    // group buying
+                    377}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
