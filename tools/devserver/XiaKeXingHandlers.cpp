@@ -161,10 +161,17 @@ void ClaimAward(GameContext& context) {
 
 }  // namespace
 
+// A role's first look at the pass starts its round. The round is stored on a fresh copy of the role: the login's
+// copy may predate what the pushes before this one stored.
 void PushXiaKeXingAtLogin(GameContext& context, StoredRole& role) {
-  const bool starts = role.seasonPass.endTime == 0;
+  if (role.seasonPass.endTime == 0) {
+    if (auto stored = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+      PassOf(*stored);
+      context.accounts.UpdateRole(context.connection.uin, *stored);
+      role.seasonPass = stored->seasonPass;
+    }
+  }
   const PassState& state = PassOf(role);
-  if (starts) context.accounts.UpdateRole(context.connection.uin, role);
   context.Push(SampleConfig());
   context.Push(PassData(state));
   context.Push(Privileges(state));
