@@ -59,7 +59,8 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 105> kBuiltFunctions{
+// Sized by its entries, so that features landing together cannot leave a stale count.
+constexpr uint32_t kBuiltFunctions[] = {
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -132,9 +133,7 @@ bool Reached(const StoredRole& role, const ResDef::FuncOpenConfig& row, uint32_t
   return won != role.stageWins.end() && won->second > 0;
 }
 
-bool IsBuilt(uint32_t funcId) {
-  return std::find(kBuiltFunctions.begin(), kBuiltFunctions.end(), funcId) != kBuiltFunctions.end();
-}
+bool IsBuilt(uint32_t funcId) { return std::ranges::find(kBuiltFunctions, funcId) != std::end(kBuiltFunctions); }
 
 // The role of the connection, when one has logged in.
 std::optional<StoredRole> RoleOf(const GameContext& context) {
