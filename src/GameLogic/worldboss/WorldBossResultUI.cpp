@@ -51,12 +51,14 @@ void WorldBossResultUI::OnCreate() {
   m_btnContinue->SetActive(false);
   m_itemReward->SetActive(false);
   m_goEffectParent->GetOrAddComponent<UIEffectSortingLayer>();
-  auto& trigger = m_scrollItem->GetOrAddComponent<engine::ui::EventTrigger>();
-  trigger.Add(engine::ui::EventType::PointerDown, {this, [this](engine::ui::PointerEventData&) { m_bDrag = false; }});
-  trigger.Add(engine::ui::EventType::Drag, {this, [this](engine::ui::PointerEventData&) { m_bDrag = true; }});
-  trigger.Add(engine::ui::EventType::PointerUp, {this, [this](engine::ui::PointerEventData&) {
-                                                   if (!m_bDrag) OnClickEndBtn();
-                                                 }});
+  m_scrollrecTrigger = &m_scrollItem->GetOrAddComponent<engine::ui::EventTrigger>();
+  m_scrollrecTrigger->Add(engine::ui::EventType::PointerDown,
+                          {this, [this](engine::ui::PointerEventData&) { m_bDrag = false; }});
+  m_scrollrecTrigger->Add(engine::ui::EventType::Drag,
+                          {this, [this](engine::ui::PointerEventData&) { m_bDrag = true; }});
+  m_scrollrecTrigger->Add(engine::ui::EventType::PointerUp, {this, [this](engine::ui::PointerEventData&) {
+                                                               if (!m_bDrag) OnClickEndBtn();
+                                                             }});
   if (m_goEffect != nullptr) {
     m_goEffect->GetWorld().Destroy(*m_goEffect);
     m_goEffect = nullptr;

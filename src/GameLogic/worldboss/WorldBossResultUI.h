@@ -10,6 +10,7 @@
 #include "GameLogic/ui/UIWindow.h"
 
 namespace engine::ui {
+class EventTrigger;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -45,6 +46,7 @@ class WorldBossResultUI : public UIWindow {
   void ShowRewards(const net::CSFinLevelRes& res);
 
   std::vector<RewardItemEquip*> m_rewardItemList;
+  engine::ui::EventTrigger* m_scrollrecTrigger = nullptr;
   bool m_bDrag = false;
   uint32_t m_nextLevelId = 0;
   bool m_result = false;

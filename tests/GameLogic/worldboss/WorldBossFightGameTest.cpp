@@ -1,24 +1,39 @@
 // A world-boss fight, by taps: the lobby's rewards window shows its rank and stage tabs; the fight opens the skill
 // pick, whose start begins the waves; a fight ended from the pause window shows its result, whose end button leaves
-// the battle.
+// the battle. A fight that fells the first boss continues, from its result, into the second boss's fight.
 
 #include <gtest/gtest.h>
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/WorldBossState.h"
 #include "GameLogic/battleresult/PauseUI.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
+#include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/worldboss/BossHpBarWidget.h"
 #include "GameLogic/worldboss/WorldBossAwardUI.h"
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossMainUI.h"
 #include "GameLogic/worldboss/WorldBossResultUI.h"
+#include "devserver/PveModes.h"
 
 namespace LumoGame::testing {
 namespace {
+
+WorldBossBattleMainUI* BossScreen() { return UISys::Mgr().GetWindow<WorldBossBattleMainUI>(); }
+
+// The fight's skill pick started, and the boss hit: its bar shows and follows the hits.
+void StartTheFight(Game& game) {
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && Open<WorldBossLearnSkillUI>(); }, "the pick");
+  game.Step(10);
+  game.Tap("WorldBossLearnSkillUI/m_btnStart");
+  game.WaitFor([] { return !Open<WorldBossLearnSkillUI>(); }, "the pick closed");
+  game.WaitFor([] { return BossScreen() != nullptr && BossScreen()->BossBarReceived(); }, "the boss hit");
+}
 
 TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
@@ -63,6 +78,45 @@ TEST_F(GameTest, AWorldBossFightPicksItsSkillsAndClosesWithItsResult) {
   EXPECT_TRUE(game.Shown("WorldBossResultUI/m_btnEnd")) << "a fight left early cannot go on to the next boss";
   game.Tap("WorldBossResultUI/m_btnEnd");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+}
+
+TEST_F(GameTest, AFightThatFellsTheFirstBossContinuesToTheSecond) {
+  devserver::ResetWorldBossChain();
+  devserver::SetWorldBossHp(1, 1);  // the ogre at its last breath
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.worldBoss = {.day = ServerDay()}; });
+  TapChallenge(game, 103);
+  game.WaitFor([] { return Open<WorldBossMainUI>(); }, "the world boss's lobby");
+  game.WaitFor([] { return UISys::Mgr().GetWindow<WorldBossMainUI>()->IsOpenActivity(); }, "the boss up");
+  game.TapText("Fight");
+  StartTheFight(game);
+  EXPECT_EQ(BattleSys::Instance().CurLevelID(), 3001u);
+  ASSERT_NE(BossScreen()->LeftSkill(), nullptr);
+  EXPECT_NE(BossScreen()->LeftSkill()->SkillID(), -1) << "the move buttons follow the hero";
+  game.Step(30);
+  QuitFromPause<WorldBossBattleMainUI>(game);
+  game.WaitForServer([] { return Open<WorldBossResultUI>(); }, "the first fight's result");
+  game.Step(20);
+  game.Screenshot("worldboss-game-result-continue");
+  ASSERT_TRUE(game.Shown("WorldBossResultUI/m_btnContinue")) << "the ogre fell: the serpent is next";
+  EXPECT_EQ(UISys::Mgr().GetWindow<WorldBossResultUI>()->NextLevelId(), 3002u);
+  EXPECT_EQ(WorldBossState::Instance().CurWorldBossStage(), 2);
+
+  game.Tap("WorldBossResultUI/m_btnContinue");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().CurLevelID() == 3002; },
+                     "the second boss's fight");
+  StartTheFight(game);
+  BossHpBarWidget* bar = BossScreen()->BossHpBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsPlaying());
+  game.WaitForText("WorldBossBattleMainUI/m_textCount", "X5");
+  EXPECT_NE(game.Text("WorldBossBattleMainUI/m_textDamageCnt"), "0") << "the damage follows the hits";
+  game.Step(30);
+  game.Screenshot("worldboss-game-second-boss");
+  QuitFromPause<WorldBossBattleMainUI>(game);
+  game.WaitForServer([] { return Open<WorldBossResultUI>(); }, "the second fight's result");
+  game.Tap("WorldBossResultUI/m_btnEnd");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+  devserver::ResetWorldBossChain();
 }
 
 }  // namespace
