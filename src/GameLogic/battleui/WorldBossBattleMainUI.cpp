@@ -22,6 +22,7 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/shenji/SummonBtnItem.h"
 #include "GameLogic/worldboss/BossHpBarWidget.h"
+#include "GameLogic/worldboss/WorldBossCfgMgr.h"
 #include "GameLogic/worldboss/WorldBossDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
 
@@ -30,6 +31,14 @@ namespace LumoGame {
 namespace {
 
 BattleSys& BossBattle() { return BattleSys::Instance(); }
+
+// The boss library's name of the boss; the actor's own without a row.
+std::string BossName(const GameActor& actor) {
+  const BattleCore::ActorEntity* entity = actor.BindEntity();
+  const ResDef::WorldBossRandLibConfig* row =
+      entity != nullptr ? WorldBossCfgMgr::Instance().GetBossCfg(entity->ActorCfgID()) : nullptr;
+  return row != nullptr ? std::string(row->BossName) : actor.GetActorName();
+}
 
 }  // namespace
 
@@ -41,12 +50,12 @@ void WorldBossBattleMainUI::ScriptGenerator() {
   Bind(m_tfBossHp, "m_tfBossHp");
   Bind(m_textBossName, "m_textBossName");
   Bind(m_goSkillNode, "m_goSkillNode");
-  Bind(m_tfLeftSkill, "m_goSkillNode/m_tfLeftSkill");
-  Bind(m_tfRightSkill, "m_goSkillNode/m_tfRightSkill");
-  Bind(m_itemSkillTemplate, "m_goSkillNode/m_itemSkillTemplate");
-  Bind(m_goMpNode, "m_goSkillNode/m_goMpNode");
-  Bind(m_imgMp, "m_goMpNode/m_imgMp");
-  Bind(m_textMp, "m_goMpNode/m_textMp");
+  Bind(m_tfLeftSkill, "m_tfLeftSkill");
+  Bind(m_tfRightSkill, "m_tfRightSkill");
+  Bind(m_itemSkillTemplate, "m_itemSkillTemplate");
+  Bind(m_goMpNode, "m_goMpNode");
+  Bind(m_imgMp, "m_imgMp");
+  Bind(m_textMp, "m_textMp");
   Bind(m_goTime, "m_goTime");
   Bind(m_textTime, "m_textTime");
   Bind(m_itemBianShenPage, "m_itemBianShenPage");
@@ -154,7 +163,7 @@ void WorldBossBattleMainUI::HandleHpEvent(const WorldBossHpEvent& event) {
   if (actor != nullptr && actor->IsWorldBoss() && !m_init) {
     m_init = true;
     m_tfBossHp->SetActive(true);
-    m_textBossName->SetText(actor->GetActorName());
+    m_textBossName->SetText(BossName(*actor));
     if (m_bossHpBar != nullptr) m_bossHpBar->RecvActor(*actor);
   }
   RefreshDamage();

@@ -34,7 +34,7 @@ TEST_F(GameTest, TheHellTrialEntersAHellLevelFromTheMoreList) {
   ASSERT_NE(hud->HellLevelPage(), nullptr);
   EXPECT_FALSE(hud->HellLevelPage()->gameObject()->ActiveSelf()) << "the hell page is kept hidden";
   EXPECT_FALSE(hud->MiJingPage()->gameObject()->ActiveSelf());
-  EXPECT_FALSE(game.Shown("BattleMainUI/m_goHeroLv")) << "a hell level shows no hero level";
+  EXPECT_FALSE(hud->gameObject()->FindByName("m_goHeroLv")->ActiveSelf()) << "a hell level shows no hero level";
   game.Screenshot("hell-game-battle");
   LeaveBattleToResult<BattleResultUI>(game);
 }

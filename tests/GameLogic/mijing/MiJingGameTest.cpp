@@ -7,6 +7,7 @@
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleresult/PauseUI.h"
@@ -61,10 +62,13 @@ TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndCountsAF
   BattleMiJingPage* page = UISys::Mgr().GetWindow<BattleMainUI>()->MiJingPage();
   EXPECT_TRUE(page->gameObject()->ActiveInHierarchy()) << "the realm's page shows in the realm";
   game.WaitFor([page] { return page->CountDownRunning(); }, "the first wave's countdown");
-  EXPECT_EQ(game.Text("BattleMainUI/m_textWaveCount"), "Wave 1");
+  auto text = [page](std::string_view node) {
+    return page->gameObject()->FindByName(node)->GetComponent<engine::ui::Text>()->GetText();
+  };
+  EXPECT_EQ(text("m_textWaveCount"), "Wave 1");
   const float first = page->CountDown();
   game.WaitFor([page, first] { return page->CountDown() < first; }, "the countdown running");
-  EXPECT_EQ(game.Text("BattleMainUI/m_textCountDown"), BattleMiJingPage::CountDownText(page->CountDown()));
+  EXPECT_EQ(text("m_textCountDown"), BattleMiJingPage::CountDownText(page->CountDown()));
   game.Screenshot("mijing-game-battle");
   game.Step(300);
   LeaveBattleToResult<BattleResultUI>(game);

@@ -32,17 +32,17 @@ constexpr int32_t kReportEvery = 10;  // waves between two battle reports
 void BattleMiJingPage::ScriptGenerator() {
   Bind(m_goWaveNode, "m_goWaveNode");
   Bind(m_waveInfoRectTf, "m_goWaveNode/WaveInfo");
-  Bind(m_textWaveCount, "m_goWaveNode/WaveInfo/m_textWaveCount");
-  Bind(m_goCountDownTitle, "m_goWaveNode/WaveInfo/m_goCountDownTitle");
-  Bind(m_textCountDown, "m_goCountDownTitle/m_textCountDown");
-  Bind(m_textBossCome, "m_goWaveNode/WaveInfo/m_textBossCome");
+  Bind(m_textWaveCount, "m_textWaveCount");
+  Bind(m_goCountDownTitle, "m_goCountDownTitle");
+  Bind(m_textCountDown, "m_textCountDown");
+  Bind(m_textBossCome, "m_textBossCome");
   Bind(m_goRemainMonster, "m_goRemainMonster");
-  Bind(m_textRemainMonster, "m_goRemainMonster/m_textRemainMonster");
+  Bind(m_textRemainMonster, "m_textRemainMonster");
   Bind(m_goTips, "m_goTips");
-  Bind(m_textTips, "m_goTips/m_textTips");
+  Bind(m_textTips, "m_textTips");
   Bind(m_goSocre, "m_goSocre");
   Bind(m_ScoreRectTf, "m_goSocre");
-  Bind(m_textScore, "m_goSocre/m_textScore");
+  Bind(m_textScore, "m_textScore");
 }
 
 void BattleMiJingPage::RegisterEvent() {
