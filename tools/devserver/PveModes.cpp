@@ -39,6 +39,7 @@ constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); 
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BUY_LIMIT);
 constexpr int32_t kErrNoFight = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_FIGHT_LIMIT);
 constexpr int32_t kErrAllDead = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_ALL_DIE);
+constexpr int32_t kErrBossDown = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BOSS_DIE);
 constexpr int32_t kErrSweepLocked = Refusal(TextDefine::LabelId21180227);
 constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrNoBattle = 4102;
@@ -207,6 +208,12 @@ bool AllDead(const BossChain& chain) {
          (chain.stage >= static_cast<int32_t>(chain.bosses.size()) && chain.bosses.back().BossHp == 0);
 }
 
+// Whether the level is that of a boss the chain has already passed, as a lobby or result opened before it fell asks.
+bool FelledBefore(const BossChain& chain, uint32_t levelId) {
+  const auto passed = chain.bosses.begin() + std::max(chain.stage - 1, 0);
+  return std::any_of(chain.bosses.begin(), passed, [levelId](const auto& boss) { return boss.LevelID == levelId; });
+}
+
 net::CSNotifyWorldBossData ChainPush() {
   std::lock_guard lock(g_chainMutex);
   const BossChain& chain = Chain();
@@ -373,7 +380,7 @@ int32_t StartWorldBoss(StoredRole& role, uint32_t levelId, net::CSNotifyEnterLev
   const BossChain& chain = Chain();
   if (AllDead(chain)) return kErrAllDead;
   const net::CSWorldBossDataEntry& boss = chain.bosses[static_cast<size_t>(chain.stage - 1)];
-  if (boss.LevelID != levelId) return kErrAllDead;
+  if (boss.LevelID != levelId) return FelledBefore(chain, levelId) ? kErrBossDown : kErrAllDead;
   ++w.fights;
   push.HasWorldBoss = 1;
   push.WorldBossData = {.HpMaxRecordCnt = boss.BossHpMaxRecordCnt,

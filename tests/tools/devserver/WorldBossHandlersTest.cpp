@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/TextDefine.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
@@ -58,7 +59,8 @@ TEST_F(WorldBossHandlersTest, AFightThatFellsTheBossIsWonAndOpensTheNextStage) {
   const net::CSFinLevelRes felled = Settle(kFirstBoss, 7);
   EXPECT_EQ(felled.IsWin, 1);
   EXPECT_EQ(Role().worldBoss.totalDamage, 37u);
-  EXPECT_NE(Enter(kFirstBoss), 0) << "the felled boss is no longer fought";
+  EXPECT_EQ(Enter(kFirstBoss), static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_WORLD_BOSS_BOSS_DIE))
+      << "the felled boss is no longer fought";
   EXPECT_EQ(Enter(kSecondBoss), 0);
   EXPECT_EQ(Role().worldBoss.fights, 1) << "the fight on the second boss counted";
 }
