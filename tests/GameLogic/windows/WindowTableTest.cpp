@@ -25,8 +25,10 @@
 #include "../endless/EndlessSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
+#include "../godtree/GodTreeSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
 #include "../grotto/GrottoSamples.h"
+#include "../groupbuy/GroupBuySamples.h"
 #include "../head/HeadSamples.h"
 #include "../herocard/HeroCardSamples.h"
 #include "../holiday/HolidaySamples.h"
@@ -135,6 +137,7 @@
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
+#include "GameLogic/events/IGodTreeUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -160,6 +163,7 @@
 #include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/friend/AddFriendUI.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureRoundUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUI.h"
 #include "GameLogic/grotto/MysticalGrottoAwardUI.h"
@@ -170,6 +174,7 @@
 #include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/grotto/MysticalGrottoSkillUI.h"
 #include "GameLogic/grotto/MysticalGrottoUI.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -2351,6 +2356,11 @@ const std::vector<WindowRow>& Rows() {
          testing::FillTimeLimitBootySamples();
          ShowTimeLimitBootyUI();
        }},
+      {"welfare-group-buy", "WeChatGroupBuyUI",
+       [](UIManager&) {
+         testing::FillGroupBuySamples();
+         GameEvent::Get<IWelfareUI>()->ShowGroupActivityUI();
+       }},
       // The chat windows.
       {"chat-world", "ChatUI",
        [](UIManager&) {
@@ -3397,6 +3407,60 @@ const std::vector<WindowRow>& Rows() {
          SampleRole();
          GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13});
        }},
+      // The god tree: the main window over the sample activity and closed, the two buy tips, the ShenJi and skill
+      // selections, the achievements, their levels, the difficulty rewards and the pause window.
+      {"godtree-main", "GodTreeMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeMainUI();
+       },
+       30},
+      {"godtree-closed", "GodTreeMainUI",
+       [](UIManager&) {
+         SampleRole();
+         GodTreeDataMgr::Instance().OnRoleLogout();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeMainUI();
+       }},
+      {"godtree-buy-skill", "GodTreeBuyTipUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeBuyTipUI(GodTreeBuyTipEnum::BuySkillTip, 6201);
+       }},
+      {"godtree-buy-ticket", "GodTreeBuyTipUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeBuyTipUI(GodTreeBuyTipEnum::BuyAwardTicketTip, 0);
+       }},
+      {"godtree-shenji", "GodTreeShenJiSelectUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeShenJiSelectUI();
+       },
+       20},
+      {"godtree-skills", "GodTreeSkillSelectUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeSkillSelectUI();
+       }},
+      {"godtree-achieve", "GodTreeAchieveUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAchieveUI();
+       }},
+      {"godtree-levels", "GodTreeAchieveLevelAwardUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAchieveLevelAwardUI();
+       }},
+      {"godtree-awards", "GodTreeAwardUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAwardUI();
+       }},
+      {"godtree-pause", "GodTreePauseUI",
+       [](UIManager&) { ZEventDispatcher::Send<>(IGodTreeUI_Event::ShowGodTreePauseUI.Id()); }},
       // The battle HUD with the secret realm's page: a wave counting down, the monsters left, a score and a tip.
       {"battle-mijing-page", "BattleMainUI",
        [](UIManager& mgr) {
@@ -3442,6 +3506,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearXianDaoRun();
   testing::ClearRoadSamples();
   testing::ClearCelebrationSamples();
+  testing::ClearGroupBuySamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {
