@@ -12,6 +12,7 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/ui/UITestSupport.h"
 #include "GameLogic/wuguan/ui/WuGuanChallengeUI.h"
