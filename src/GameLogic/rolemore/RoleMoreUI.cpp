@@ -30,6 +30,7 @@
 #include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/grotto/MysticalGrottoPackUI.h"
+#include "GameLogic/hell/HellTrial.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
@@ -62,6 +63,7 @@ constexpr auto kRankedBossTitle = static_cast<TextDefine>(88001);
 // The custom boss's and the five-element cellar's titles, rows of their contents' own texts.
 constexpr auto kCustomBossTitle = static_cast<TextDefine>(87001);
 constexpr auto kCellarTitle = static_cast<TextDefine>(87002);
+constexpr auto kHellTrialTitle = static_cast<TextDefine>(95001);
 // The grotto bag's title, a row of the grotto content's own texts.
 constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
 constexpr auto kShareActivityTitle = static_cast<TextDefine>(93001);
@@ -122,6 +124,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
     // Today's element tower, which no screen starts.
     {kElementTowerTitle, [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
+    // The hell trial, the one way into a hell level.
+    {kHellTrialTitle, [] { HellTrial::Enter(); }},
 };
 
 }  // namespace

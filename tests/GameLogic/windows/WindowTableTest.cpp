@@ -63,6 +63,7 @@
 #include "../xiandao/XianDaoSamples.h"
 #include "../xianyuan/XianYuanSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Layout.h"
@@ -77,6 +78,7 @@
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/battleui/pages/BattleMiJingPage.h"
 #include "GameLogic/bianshen/BianShenFightUI.h"
 #include "GameLogic/bianshen/BianShenSkillDetailUI.h"
 #include "GameLogic/bianshen/BianShenSkillUpLvUI.h"
@@ -224,6 +226,7 @@
 #include "GameLogic/mail/MailUI.h"
 #include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/mijing/MiJingMainUI.h"
+#include "GameLogic/mijing/MiJingTipsType.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
 #include "GameLogic/pet/ChongWuInfoTipsUI.h"
@@ -3458,6 +3461,21 @@ const std::vector<WindowRow>& Rows() {
        }},
       {"godtree-pause", "GodTreePauseUI",
        [](UIManager&) { ZEventDispatcher::Send<>(IGodTreeUI_Event::ShowGodTreePauseUI.Id()); }},
+      // The battle HUD with the secret realm's page: a wave counting down, the monsters left, a score and a tip.
+      {"battle-mijing-page", "BattleMainUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
+           BattleMiJingPage* page = hud->MiJingPage();
+           page->gameObject()->SetActive(true);
+           BattleCore::LevelMonsterWaveParam wave;
+           wave.curWave = 3;
+           wave.refreshTime = BattleCore::FP(20);
+           page->ShowMonsterWaveInfo(wave);
+           page->ShowRemainMonster(6);
+           page->ShowScore(480);
+           page->SetMjJingTipst(MiJingTipsType::ShowEliteTipsType);
+         });
+       }},
   };
   return rows;
 }

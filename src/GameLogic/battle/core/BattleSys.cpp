@@ -46,6 +46,7 @@
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/mijing/MiJingDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
@@ -826,6 +827,16 @@ float BattleSys::GetCurBattleLimitTime() const { return m_logicVisual.GetCurBatt
 bool BattleSys::IsPvp() const {
   const BattleCore::BattleLogicData* logic = m_logicVisual.GetBattleLogicData();
   return logic != nullptr && logic->HavePvpLevelData;
+}
+
+bool BattleSys::IsMiJing() const {
+  const ResDef::ChapterConfig* realm = MiJingDataMgr::GetMiJingChapterConfig();
+  return m_curChapterCfg != nullptr && realm != nullptr && m_curChapterCfg->ChapterID == realm->ChapterID;
+}
+
+bool BattleSys::IsHellLevel() const {
+  return m_curChapterCfg != nullptr &&
+         m_curChapterCfg->Difficult == static_cast<int32_t>(ResDef::LevelDifficultType::DifficultHell);
 }
 
 bool BattleSys::ChapterTypeIs(int32_t type) const {
