@@ -106,8 +106,14 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   game.WaitFor([&] { return data.GetPersonalGift(kPaidGift)->IsCanBuy(); }, "the paid gift picked");
   game.Screenshot("welfare-game-personal-diy");
   game.WaitOutTheChargeGuard();
-  // The buy button's own handler: a tap at its centre does not reach it in this harness yet.
-  window->Rows()[0]->OnClickBuyBtn();
+  // The pick's answer lifts the waiting indicator, which covers the window until then, as a player sees.
+  game.WaitFor(
+      [] {
+        auto* waiting = UISys::Mgr().GetUIWindowByType("WaitingUI");
+        return waiting == nullptr || !waiting->Visible();
+      },
+      "the pick answered");
+  game.TapNode(*window->Rows()[0]->gameObject()->FindByName("m_btnBuy"));
   game.WaitForServer([&] { return data.GetPersonalGift(kPaidGift)->BuyCnt == 1; }, "the paid gift bought");
   CloseOfferRewards(game);
   UISys::Mgr().CloseWindow("PersonalDiyUI");
