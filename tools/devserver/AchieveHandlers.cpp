@@ -12,6 +12,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EventsStore.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 
@@ -21,7 +22,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 

@@ -13,6 +13,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 #include "devserver/WuGuanHandlers.h"
 
@@ -22,7 +23,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 constexpr int32_t kErrGoods = Refusal(TextDefine::ID_TIPS_SHOP_UNKNOWN_GOODS);
 constexpr int32_t kErrMoney = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrLimit = Refusal(TextDefine::ID_TIPS_SHOP_LIMIT_REACHED);

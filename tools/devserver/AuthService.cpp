@@ -8,9 +8,8 @@ using nlohmann::json;
 namespace {
 
 // The client writes a space in a query as "+".
-std::string QueryText(const Request& request, const std::string& key) {
-  auto found = request.query.find(key);
-  std::string text = found == request.query.end() ? std::string() : found->second;
+std::string FormText(const Request& request, const std::string& key) {
+  std::string text = QueryText(request, key);
   for (char& c : text) {
     if (c == '+') c = ' ';
   }
@@ -25,9 +24,9 @@ constexpr int kWrongPassword = 8;
 
 void AuthService::AddRoutes(Router& router) const {
   router.Add("GET", "/auth", [this](const Request& request) {
-    const std::string password = QueryText(request, "passwd");
+    const std::string password = FormText(request, "passwd");
     // No account opens with an empty password, a new one included.
-    auto session = password.empty() ? std::nullopt : accounts_.Authenticate(QueryText(request, "uuid"), password);
+    auto session = password.empty() ? std::nullopt : accounts_.Authenticate(FormText(request, "uuid"), password);
     if (!session) {
       return Response::Json(json{{"ret", kWrongPassword}, {"info", "wrong account or password"}}.dump());
     }

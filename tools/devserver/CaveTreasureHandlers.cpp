@@ -8,6 +8,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EventsSamples.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -16,19 +17,11 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 const int32_t kErrChoose = Refusal(TextDefine::ID_LABEL_DONFXUNBAO_TURNING_REAWRD);
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
 
 const net::CSCaveTreasurePoolCfgEntry* Pool(const std::vector<net::CSCaveTreasurePoolCfgEntry>& pools, uint32_t id) {
   auto found = std::find_if(pools.begin(), pools.end(), [&](const auto& p) { return p.PoolID == id; });

@@ -17,6 +17,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -35,7 +36,6 @@ constexpr uint32_t kDays = 7;
 constexpr uint32_t kReSignPrice = 50;
 constexpr int32_t kActivityId = 92049;
 constexpr uint32_t kDiamondPayment = 2;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotOpen = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
@@ -84,8 +84,6 @@ std::map<uint64_t, CelebrationState> g_celebrationStates;
 
 CelebrationState& CelebrationOf(uint64_t roleId) { return g_celebrationStates[roleId]; }
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
 uint32_t OpenTime() {
   static const uint32_t open = Now() - 2 * kSecondsPerDay - 3600;
   return open;
@@ -101,15 +99,6 @@ uint32_t CurrentDay() {
 bool EventOpen() {
   const uint32_t now = Now();
   return OpenTime() <= now && now < EndTime();
-}
-
-net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
 }
 
 // ---- the sample configuration ----

@@ -1,6 +1,5 @@
 #include "devserver/ChargeService.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "GameProto/net/Account.h"
@@ -18,18 +17,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kRetRefused = 1;
-
-std::string QueryText(const Request& request, const std::string& key) {
-  auto found = request.query.find(key);
-  return found == request.query.end() ? std::string() : found->second;
-}
-
-template <class T>
-bool ParseNumber(const std::string& text, T& value) {
-  const char* end = text.data() + text.size();
-  auto [last, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && last == end && !text.empty();
-}
 
 Response Refused(const std::string& why) { return Response::Json(json{{"ret", kRetRefused}, {"info", why}}.dump()); }
 

@@ -10,10 +10,9 @@
 #include "GameProto/res/SharedSub.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
-
-constexpr int32_t Refusal(ResDef::TextDefine text) { return static_cast<int32_t>(text); }
 
 // The request's record; an empty one when the package holds another.
 template <class Req>

@@ -16,6 +16,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/ShopRules.h"
 
@@ -24,8 +25,6 @@ namespace devserver {
 namespace {
 
 using ResDef::TextDefine;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 constexpr int32_t kErrUnknownBoss = 4101;
 constexpr int32_t kErrBadBuff = 4104;

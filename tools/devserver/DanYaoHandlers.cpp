@@ -10,6 +10,7 @@
 #include "GameProto/res/DanYao.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -18,8 +19,6 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr uint32_t kMaxBatch = 999;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 const ResDef::DanYaoConfig* PillRow(uint32_t id) {
   return FindRow<ResDef::DanYaoConfig>([&](const auto& row) { return row.DanYaoItemID == id; });

@@ -14,6 +14,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -26,8 +27,6 @@ constexpr int32_t kGold = 2;
 constexpr int32_t kDiamond = 3;
 constexpr int32_t kQiHun = 8;
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 uint32_t Today() { return static_cast<uint32_t>(std::time(nullptr) / kSecondsPerDay); }
 

@@ -13,6 +13,7 @@
 #include "devserver/EventsSamples.h"
 #include "devserver/EventsStore.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -22,21 +23,11 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr uint32_t kSecondsPerDay = 86400;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrStageLocked = Refusal(TextDefine::LabelId21180031);
 constexpr int32_t kSweepGold = 300;
 constexpr uint32_t kSweepOre = 2001;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
 
 // Runs `change` on the role and its event state under the lock; a success pays the awards it sets, keeps the
 // role, answers and runs `pushes`. A refusal pays nothing and shows nothing.

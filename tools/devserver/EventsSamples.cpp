@@ -1,4 +1,5 @@
 #include "devserver/EventsSamples.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -7,12 +8,6 @@ namespace {
 constexpr int32_t kGoods = 1;
 constexpr int32_t kGold = 2;
 constexpr int32_t kDiamond = 3;
-
-net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
-  return {.AwardItemType = type, .AwardItemID = id, .AwardItemCnt = count};
-}
-
-net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
 
 net::CSFbActCfg MakeFbTasks() {
   net::CSFbActCfg cfg{.PortraitResource = "icon_dragon", .PosX = 0, .PosY = 0};

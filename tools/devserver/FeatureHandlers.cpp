@@ -38,6 +38,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -58,7 +59,7 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 105> kBuiltFunctions{
+constexpr auto kBuiltFunctions = std::to_array<uint32_t>({
     3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
     226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
     // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
@@ -107,17 +108,17 @@ constexpr std::array<uint32_t, 105> kBuiltFunctions{
     104,
     // The mystical grotto.
     114,
+    // The god tree.
+    116,
     // The immortal celebration.
     342,
     // Welfare: the VIP service, the official account and the official welfare.
     316, 389, 390,
     // Group buying.
-    377};
+    377});
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 // The role's day of play: the day it was created is its first.
 int64_t RoleDay(const StoredRole& role, uint32_t now) {

@@ -14,6 +14,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/FestivalStore.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -23,22 +24,12 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kFirework = 86001;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
 const int32_t kErrNoTask = Refusal(TextDefine::ID_LABEL_FIREWORKS_NO_REWARD_TO_GET);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
 
 // The festival's day, from 1 on its first.
 int32_t FestivalDay(uint32_t now) {

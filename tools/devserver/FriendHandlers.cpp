@@ -12,6 +12,7 @@
 #include "GameProto/res/Friend.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -99,13 +100,6 @@ std::vector<net::CSOneFriendData> Listed(const StoredRole& role, const std::vect
     if (SampleIndex(id)) list.push_back(OneFriend(role, id, worldId));
   }
   return list;
-}
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
 }
 
 std::optional<StoredRole> Role(GameContext& context) {

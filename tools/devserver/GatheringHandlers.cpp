@@ -10,6 +10,7 @@
 #include "GameProto/net/Account.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EventsSamples.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -18,20 +19,12 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kMostTickets = 3;
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
 
 int32_t EventDay(const StoredRole& role) {
   const auto now = static_cast<uint32_t>(std::time(nullptr));

@@ -19,6 +19,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -43,7 +44,6 @@ constexpr int32_t kMaxDice = 5;
 constexpr uint32_t kReelsPerDie = 10;
 constexpr uint32_t kStartReels = 300;
 constexpr int32_t kActivityId = 82099;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotOpen = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
@@ -51,7 +51,6 @@ const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUG
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 int64_t Today(uint32_t now) { return static_cast<int64_t>(now / kSecondsPerDay); }
 
 net::CSBootyAwardList Prize(int32_t type, int32_t id, int32_t count) {
@@ -342,38 +341,19 @@ void PushState(GameContext& context, const AdventureState& state) {
   context.Push(Reels(state));
 }
 
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
-
 // Runs `change` on the role and its board under the lock; a success keeps the role, answers, pushes the role
 // data and the board's state. A refusal answers its text alone and pays nothing.
 template <class Res, class Change>
 void ChangeAdventure(GameContext& context, Res res, Change change) {
   const uint32_t now = Now();
-  std::lock_guard lock(g_adventureMutex);
-  AdventureState& state = AdventureOf(context.connection.roleId, now);
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role) {
-    res.Result.Ret = kResultNoRole;
-  } else if (!IsFeatureOpen(*role, static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_JIANG_HU_ADVENTURE), now)) {
-    res.Result.Ret = kErrNotOpen;
-  } else {
-    AdventureState changed = state;
-    res.Result.Ret = change(*role, changed, res);
-    if (res.Result.Ret == 0) state = std::move(changed);
-  }
-  if (res.Result.Ret != 0) {
-    context.Reply(Res{.Result = res.Result});
-    return;
-  }
-  context.accounts.UpdateRole(context.connection.uin, *role);
-  context.Reply(std::move(res));
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  PushState(context, state);
+  const auto stateOf = [now](uint64_t roleId) -> AdventureState& { return AdventureOf(roleId, now); };
+  const auto open = [&](StoredRole& role, AdventureState& state, Res& out) {
+    if (!IsFeatureOpen(role, static_cast<uint32_t>(ResDef::FuncType::FUNC_TYPE_JIANG_HU_ADVENTURE), now))
+      return kErrNotOpen;
+    return ChangeCopy(state, [&](AdventureState& changed) { return change(role, changed, out); });
+  };
+  ChangeRoleState(context, g_adventureMutex, stateOf, std::move(res), open,
+                  [&](const AdventureState& state) { PushState(context, state); });
 }
 
 bool PayPrice(StoredRole& role, AdventureState& state, int32_t type, int32_t amount) {

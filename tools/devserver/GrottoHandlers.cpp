@@ -18,6 +18,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -28,8 +29,6 @@ using ResDef::TextDefine;
 using GridType = net::MysticalGrottoGridType;
 using GridState = net::MysticalGrottoGridState;
 using Param = ResDef::MysticalGrottoParam;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 constexpr int32_t kErrNotStarted = Refusal(TextDefine::LabelId21180299);
 constexpr int32_t kErrUnreachable = Refusal(TextDefine::LabelId21180291);
@@ -47,7 +46,6 @@ constexpr uint8_t kDirtyGrid = 2;
 constexpr uint8_t kDirtyGift = 4;
 constexpr uint8_t kDirtyAll = 255;
 constexpr int32_t kActivityType = 98;
-constexpr uint32_t kDaySeconds = 86400;
 constexpr uint32_t kSmashCost = 1;
 constexpr uint32_t kCrystalPerBooty = 10;
 constexpr uint32_t kCrystalPerBoss = 50;
@@ -60,8 +58,6 @@ constexpr uint32_t kItemCompass = 2;
 constexpr uint32_t kEntrance = 91001;
 constexpr uint32_t kTierContents[] = {91010, 91002, 91009, 91004, 91002, 91006, 91008, 91003,     91002, 91005,
                                       91008, 91002, 91007, 91008, 91009, 91002, 91008, kEntrance, 91002, 91008};
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 int32_t GrottoParam(Param id) {
   const auto* row = FindRow<ResDef::MysticalGrottoParamConfig>(

@@ -20,7 +20,9 @@
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
@@ -60,8 +62,6 @@ struct RoleState {
 
 std::mutex g_mutex;
 std::map<uint64_t, RoleState> g_roles;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 RoleState& StateOf(uint64_t roleId) { return g_roles[roleId]; }
 
@@ -258,6 +258,7 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddTeamModeActivities(activities, now);
   AddElementModeActivities(activities, now);
   AddGrottoActivity(activities, now);
+  AddGodTreeActivity(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);

@@ -17,6 +17,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/PhotoService.h"
 
 namespace devserver {
@@ -24,8 +25,6 @@ namespace devserver {
 namespace {
 
 using ResDef::TextDefine;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 // The refusals, as texts of the head feature (block 2034 from serial 80).
 enum : int32_t {
@@ -49,8 +48,6 @@ constexpr uint32_t kSecondsPerDay = 86400;
 // The sample titles every role starts with: one for good, one for a week.
 constexpr uint32_t kStartTitle = 31;
 constexpr uint32_t kWeekTitle = 35;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 uint64_t HeadKey(uint32_t id, uint8_t sex) { return (static_cast<uint64_t>(id) << 32) | sex; }
 
@@ -173,7 +170,7 @@ void ChangeHeads(GameContext& context, Change change) {
 }
 
 template <class Req>
-const Req* Body(GameContext& context) {
+const Req* BodyOrNull(GameContext& context) {
   return context.request.Body.Get<Req>();
 }
 
@@ -183,7 +180,7 @@ void GetHeadInfo(GameContext& context) {
 }
 
 void SetHead(GameContext& context) {
-  const auto* req = Body<net::CSSetHeadReq>(context);
+  const auto* req = BodyOrNull<net::CSSetHeadReq>(context);
   ChangeHeads<net::CSSetHeadRes>(context, [&](StoredRole& role) -> int32_t {
     if (req == nullptr) return kUnknown;
     StoredHeads& h = role.heads;
@@ -205,7 +202,7 @@ void SetHead(GameContext& context) {
 }
 
 void UnlockHead(GameContext& context) {
-  const auto* req = Body<net::CSUnlockHeadReq>(context);
+  const auto* req = BodyOrNull<net::CSUnlockHeadReq>(context);
   ChangeHeads<net::CSUnlockHeadRes>(context, [&](StoredRole& role) -> int32_t {
     const auto id = req != nullptr ? static_cast<uint32_t>(req->HeadID) : 0;
     const auto* row = req != nullptr ? HeadRow(id, req->Sex) : nullptr;
@@ -244,34 +241,34 @@ void UnlockFrameOf(GameContext& context, uint32_t id, const Row* row,
 }
 
 void SetHeadFrame(GameContext& context) {
-  const auto* req = Body<net::CSSetHeadFrameReq>(context);
+  const auto* req = BodyOrNull<net::CSSetHeadFrameReq>(context);
   const uint32_t id = req != nullptr ? req->HeadFrameID : 0;
   SetFrameOf<net::CSSetHeadFrameRes>(context, id, req != nullptr ? FrameRow(id) : nullptr, &StoredHeads::frames,
                                      &StoredHeads::frame);
 }
 
 void UnlockHeadFrame(GameContext& context) {
-  const auto* req = Body<net::CSUnlockHeadFrameReq>(context);
+  const auto* req = BodyOrNull<net::CSUnlockHeadFrameReq>(context);
   const auto id = req != nullptr ? static_cast<uint32_t>(req->HeadFrameID) : 0;
   UnlockFrameOf<net::CSUnlockHeadFrameRes>(context, id, req != nullptr ? FrameRow(id) : nullptr, &StoredHeads::frames);
 }
 
 void SetChatFrame(GameContext& context) {
-  const auto* req = Body<net::CSSetChatFrameReq>(context);
+  const auto* req = BodyOrNull<net::CSSetChatFrameReq>(context);
   const uint32_t id = req != nullptr ? req->ChatFrameID : 0;
   SetFrameOf<net::CSSetChatFrameRes>(context, id, req != nullptr ? ChatRow(id) : nullptr, &StoredHeads::chatFrames,
                                      &StoredHeads::chatFrame);
 }
 
 void UnlockChatFrame(GameContext& context) {
-  const auto* req = Body<net::CSUnlockChatFrameReq>(context);
+  const auto* req = BodyOrNull<net::CSUnlockChatFrameReq>(context);
   const auto id = req != nullptr ? static_cast<uint32_t>(req->ChatFrameID) : 0;
   UnlockFrameOf<net::CSUnlockChatFrameRes>(context, id, req != nullptr ? ChatRow(id) : nullptr,
                                            &StoredHeads::chatFrames);
 }
 
 void UploadPhoto(GameContext& context) {
-  const auto* req = Body<net::CSUploadPhotoReq>(context);
+  const auto* req = BodyOrNull<net::CSUploadPhotoReq>(context);
   ChangeHeads<net::CSUploadPhotoRes>(context, [&](StoredRole& role) -> int32_t {
     if (req == nullptr || req->URL.empty() || req->URL.size() > kMostUrlBytes || !PhotoService::IsStored(req->URL)) {
       return kBadPhoto;
@@ -286,7 +283,7 @@ void UploadPhoto(GameContext& context) {
 }
 
 void DeletePhoto(GameContext& context) {
-  const auto* req = Body<net::CSDeletePhotoReq>(context);
+  const auto* req = BodyOrNull<net::CSDeletePhotoReq>(context);
   ChangeHeads<net::CSDeletePhotoRes>(context, [&](StoredRole& role) -> int32_t {
     StoredHeads& h = role.heads;
     if (req == nullptr || Photo(h, req->GID) == nullptr) return kBadPhoto;
@@ -311,7 +308,7 @@ bool OwnsTitle(const StoredHeads& h, uint32_t id) {
 }
 
 void UnlockTitle(GameContext& context) {
-  const auto* req = Body<net::CSTitleUnlockReq>(context);
+  const auto* req = BodyOrNull<net::CSTitleUnlockReq>(context);
   ChangeTitles<net::CSTitleUnlockRes>(context, [&](StoredRole& role) -> int32_t {
     const auto* row = req != nullptr ? TitleRow(req->TitleID) : nullptr;
     if (row == nullptr) return kUnknown;
@@ -326,7 +323,7 @@ void UnlockTitle(GameContext& context) {
 }
 
 void WearTitle(GameContext& context) {
-  const auto* req = Body<net::CSTitleWearReq>(context);
+  const auto* req = BodyOrNull<net::CSTitleWearReq>(context);
   ChangeTitles<net::CSTitleWearRes>(context, [&](StoredRole& role) -> int32_t {
     if (req == nullptr || TitleRow(req->TitleID) == nullptr) return kUnknown;
     if (!OwnsTitle(role.heads, req->TitleID)) return kNotOwned;
@@ -336,7 +333,7 @@ void WearTitle(GameContext& context) {
 }
 
 void UnwearTitle(GameContext& context) {
-  const auto* req = Body<net::CSTitleUnwearReq>(context);
+  const auto* req = BodyOrNull<net::CSTitleUnwearReq>(context);
   ChangeTitles<net::CSTitleUnwearRes>(context, [&](StoredRole& role) -> int32_t {
     if (req == nullptr || role.heads.title != req->TitleID) return kNotOwned;
     role.heads.title = 0;

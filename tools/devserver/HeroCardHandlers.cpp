@@ -22,6 +22,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -33,7 +34,6 @@ constexpr uint32_t kSecondsPerDay = 86400;
 constexpr int32_t kAwardChips = 16;
 constexpr int32_t kAwardCard = 17;
 constexpr int32_t kStartChips = 120;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotOpen = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_QYL_NORMAL_WINE_LIMIT);
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
@@ -41,7 +41,6 @@ const int32_t kErrCards = Refusal(TextDefine::ID_LABEL_QYL_CARD_ENOUGH);
 const int32_t kErrResolve = Refusal(TextDefine::ID_LABEL_QYL_LESS_RESOLVE);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 int64_t Today(uint32_t now) { return static_cast<int64_t>(now / kSecondsPerDay); }
 
 struct DrawState {
@@ -103,38 +102,17 @@ net::CSNotifyCardBagCardData Bag(const HeroCardState& state, const std::vector<u
 
 net::CSNotifyCardChip Chips(const HeroCardState& state) { return {.CardChipNum = state.chips}; }
 
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
-
 // Runs `change` under the lock with function 109 (110 for draws) open; a success keeps the role, answers, pushes
 // the role data and then what `push` sends. A refusal answers its text alone and pays nothing.
 template <class Res, class Change, class Pushes>
 void ChangeCards(GameContext& context, Res res, ResDef::FuncType func, Change change, Pushes push) {
   const uint32_t now = Now();
-  std::lock_guard lock(g_cardMutex);
-  HeroCardState& state = CardsOf(context.connection.roleId, now);
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  if (!role) {
-    res.Result.Ret = kResultNoRole;
-  } else if (!IsFeatureOpen(*role, static_cast<uint32_t>(func), now)) {
-    res.Result.Ret = kErrNotOpen;
-  } else {
-    HeroCardState changed = state;
-    res.Result.Ret = change(*role, changed, res);
-    if (res.Result.Ret == 0) state = std::move(changed);
-  }
-  if (res.Result.Ret != 0) {
-    context.Reply(Res{.Result = res.Result});
-    return;
-  }
-  context.accounts.UpdateRole(context.connection.uin, *role);
-  context.Reply(std::move(res));
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  push(state);
+  const auto stateOf = [now](uint64_t roleId) -> HeroCardState& { return CardsOf(roleId, now); };
+  const auto open = [&](StoredRole& role, HeroCardState& state, Res& out) {
+    if (!IsFeatureOpen(role, static_cast<uint32_t>(func), now)) return kErrNotOpen;
+    return ChangeCopy(state, [&](HeroCardState& changed) { return change(role, changed, out); });
+  };
+  ChangeRoleState(context, g_cardMutex, stateOf, std::move(res), open, push);
 }
 
 // Pays a draw: the free one for a single card, then tokens, then the currency for each card tokens leave.

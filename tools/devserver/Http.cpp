@@ -19,6 +19,11 @@ int HexDigit(char c) {
 
 }  // namespace
 
+std::string QueryText(const Request& request, const std::string& key) {
+  auto found = request.query.find(key);
+  return found == request.query.end() ? std::string() : found->second;
+}
+
 bool PercentDecode(const std::string& text, std::string& out) {
   out.clear();
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -2,6 +2,7 @@
 
 // What a service sees of a request and gives back, kept apart from the wire so that services stay plain functions.
 
+#include <charconv>
 #include <map>
 #include <string>
 
@@ -24,6 +25,17 @@ struct Response {
   static Response Json(std::string text);
   static Response NotFound();
 };
+
+// The query's value of `key`, or empty when the query has none.
+std::string QueryText(const Request& request, const std::string& key);
+
+// Reads a whole decimal number of T; gives false for empty text, other characters or a value out of T's range.
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* end = text.data() + text.size();
+  auto [last, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && last == end && !text.empty();
+}
 
 // Decodes %XX escapes ("+" stays as it is, since paths and our clients' queries never use it for a space).
 // Gives false on a malformed escape or an encoded NUL.

@@ -9,6 +9,7 @@
 #include "devserver/DirService.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -197,6 +198,7 @@ void RoleLogin(GameContext& context) {
   PushElementModesAtLogin(context, *role);
   PushWuGuanAtLogin(context, *role);
   PushGrottoAtLogin(context, *role);
+  PushGodTreeAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
@@ -205,7 +207,7 @@ void RoleLogin(GameContext& context) {
   PushGreatAdventureAtLogin(context);
   PushHeroCardsAtLogin(context);
   PushFestival(context);
-  PushXiaKeXingAtLogin(context);
+  PushXiaKeXingAtLogin(context, *role);
   PushSpringAtLogin(context);
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);

@@ -17,6 +17,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -37,7 +38,6 @@ constexpr int32_t kRetroPrice = 50;
 constexpr int32_t kStartTickets = 3;
 constexpr int32_t kStartScore = 120;
 constexpr uint32_t kThemeStartScore = 250;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
@@ -45,13 +45,6 @@ const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrPick = Refusal(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_CHOOSE_GOOD);
 const int32_t kErrScore = Refusal(TextDefine::ID_LABEL_THEME_SHOP_NOT_ENOUGH_SCORE);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
-net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
-  return {.AwardItemType = type, .AwardItemID = id, .AwardItemCnt = count};
-}
-net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
 
 // ---- The carnival's sample configuration ----
 
@@ -273,13 +266,6 @@ net::CSThemeExchangeMallData ThemeData(const ThemeRoleState& state) {
 
 void Append(net::CSBootyAwardList& into, const net::CSBootyAwardList& from) {
   into.AwardItem.insert(into.AwardItem.end(), from.AwardItem.begin(), from.AwardItem.end());
-}
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
 }
 
 // Runs `change` on the role and its lottery state under the lock; a success keeps the role, answers, pushes the

@@ -12,6 +12,7 @@
 #include "GameProto/res/Activity.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/LuckSamples.h"
 #include "devserver/LuckStore.h"
 #include "devserver/ShopRules.h"
@@ -26,7 +27,6 @@ constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kVaultRing = 10;
 constexpr uint32_t kVaultLuckPerTurn = 10;
 constexpr size_t kTreeRecords = 3;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrCost = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
@@ -34,21 +34,12 @@ const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 const int32_t kErrCount = Refusal(TextDefine::ID_LABEL_WELFARE_MAX_CNT);
 constexpr auto kCharge = static_cast<uint32_t>(net::TurnTableType::TURN_TABLE_TYPE_CHARGE);
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
 std::mt19937& Random() {
   static std::mt19937 random{std::random_device{}()};
   return random;
 }
 
 size_t Pick(size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(Random()); }
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
 
 // The next Monday at midnight, when the vault's weekly count starts again.
 uint32_t NextWeek(uint32_t now) {

@@ -11,6 +11,7 @@
 #include "GameProto/res/FuncOpen.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/SampleData.h"
 #include "devserver/StageProgress.h"
 
@@ -27,8 +28,6 @@ enum : int32_t {
 };
 
 constexpr size_t kMostListed = 50;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 bool Expired(const StoredMail& mail, uint32_t now) { return mail.expireTime != 0 && mail.expireTime <= now; }
 

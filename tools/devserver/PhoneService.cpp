@@ -1,6 +1,5 @@
 #include "devserver/PhoneService.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "devserver/AccountStore.h"
@@ -14,18 +13,6 @@ namespace {
 using nlohmann::json;
 
 constexpr int kRetRefused = 1;
-
-std::string QueryText(const Request& request, const std::string& key) {
-  auto found = request.query.find(key);
-  return found == request.query.end() ? std::string() : found->second;
-}
-
-template <class T>
-bool ParseNumber(const std::string& text, T& value) {
-  const char* end = text.data() + text.size();
-  auto [last, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && last == end && !text.empty();
-}
 
 Response Answer(const std::string& refusal) {
   if (refusal.empty()) return Response::Json(json{{"ret", 0}}.dump());

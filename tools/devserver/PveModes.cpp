@@ -25,6 +25,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/RoadModes.h"
 
 namespace devserver {
@@ -33,8 +34,6 @@ namespace {
 
 using ResDef::FuncIdDef;
 using ResDef::TextDefine;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BUY_LIMIT);
 constexpr int32_t kErrNoFight = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_FIGHT_LIMIT);
@@ -45,8 +44,6 @@ constexpr int32_t kErrNoBattle = 4102;
 
 constexpr int32_t kChapterEndless = 2;
 constexpr int32_t kChapterWorldBoss = 3;
-constexpr uint32_t kDaySeconds = 86400;
-constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr int32_t kWorldBossActivity = 12;
 constexpr int32_t kWorldBossFreeFights = 3;
 constexpr int32_t kBossBars = 5;
@@ -57,9 +54,6 @@ constexpr int32_t kSweepGoldPerWave = 20;
 constexpr uint32_t kParamFreeBattles = 1;
 constexpr uint32_t kParamBuyLadder = 2;
 constexpr uint32_t kParamSweepWave = 7;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-uint32_t DayOf(uint32_t seconds) { return (seconds - kDayStart) / kDaySeconds; }
 
 int32_t Param(FuncIdDef id) {
   const auto* row =
@@ -473,7 +467,7 @@ void AddPveModeHandlers(GameService& service) {
 void PushPveModesAtLogin(GameContext& context, const StoredRole& role) {
   context.Push(EndlessPush(role));
   const uint32_t now = Now();
-  const uint32_t dayStart = DayOf(now) * kDaySeconds + kDayStart;
+  const uint32_t dayStart = DayStartOf(now);
   context.Push(net::CSNotifyWorldBossActTime{.OpenTime = static_cast<int32_t>(dayStart),
                                              .EndTime = static_cast<int32_t>(dayStart + kDaySeconds - 1)});
   context.Push(ChainPush());
@@ -481,7 +475,7 @@ void PushPveModesAtLogin(GameContext& context, const StoredRole& role) {
 }
 
 void AddPveActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
-  const uint32_t dayStart = DayOf(now) * kDaySeconds + kDayStart;
+  const uint32_t dayStart = DayStartOf(now);
   activities.ActivityList.push_back({.ActivityID = 7800 + kWorldBossActivity,
                                      .ActivityType = kWorldBossActivity,
                                      .OpenTime = dayStart,

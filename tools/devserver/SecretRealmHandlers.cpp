@@ -11,6 +11,7 @@
 #include "GameProto/res/XianDao.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/RoadModes.h"
 
 namespace devserver {
@@ -21,15 +22,10 @@ using ResDef::MiJingFuncID;
 using ResDef::TextDefine;
 
 constexpr int32_t kErrNoBattle = static_cast<int32_t>(TextDefine::ID_LABEL_MIJING_MAX_CHALLENGE_NUM);
-constexpr uint32_t kDaySeconds = 86400;
-constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr int32_t kSecretRealmActivity = 24;
 constexpr uint32_t kPointsPerKill = 10;
 constexpr uint32_t kGold = 2;
 constexpr uint32_t kDiamond = 3;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-uint32_t DayOf(uint32_t seconds) { return (seconds - kDayStart) / kDaySeconds; }
 
 int32_t Param(MiJingFuncID id) {
   const auto* row =
@@ -115,7 +111,7 @@ int32_t SecretRealmBoardValue(const StoredRole& role) {
 }
 
 void AddRoadModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
-  const uint32_t dayStart = DayOf(now) * kDaySeconds + kDayStart;
+  const uint32_t dayStart = DayStartOf(now);
   activities.ActivityList.push_back({.ActivityID = 89500 + kSecretRealmActivity,
                                      .ActivityType = kSecretRealmActivity,
                                      .OpenTime = dayStart,

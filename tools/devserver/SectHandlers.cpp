@@ -55,8 +55,6 @@ constexpr int32_t kErrTalk = Refusal(TextDefine::ID_TIPS_MENPAI_TALK_CNT_LIMIT);
 constexpr int32_t kErrGreet = Refusal(TextDefine::ID_LABEL_MENPAI_CAN_NOT_QINGAN);
 constexpr int32_t kErrNoToken = Refusal(TextDefine::ID_LABEL_QYL_WINE_BUY_XIAKELING);
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
 template <class T, class Key>
 const T* Row(Key key, Key T::* field) {
   return FindRow<T>([&](const T& r) { return r.*field == key; });
@@ -136,10 +134,6 @@ bool Takes(uint32_t npc, const ResDef::MenPaiNpcConfig& row, const StoredSect& s
 }
 
 // ---- rewards ----
-
-net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
-  return {.AwardItemType = type, .AwardItemID = id, .AwardItemCnt = count};
-}
 
 // The rows of a booty that count at the role's level.
 net::CSBootyAwardList BootyOf(uint32_t bootyId, uint32_t level, uint32_t times = 1) {
@@ -506,7 +500,7 @@ int32_t MeetNpc(StoredRole& role, uint32_t npcId) {
   const ResDef::MenPaiNpcConfig* npcRow = NpcRow(npcId);
   if (npcRow == nullptr) return kErrNotOpen;
   if (Takes(npcId, *npcRow, role.sect)) return kErrNotOpen;
-  if (!HoldsXiaKeLing(role.roleId)) return kErrNoToken;
+  if (!HoldsXiaKeLing(role)) return kErrNoToken;
   const ResDef::MenPaiBaseConfig* sect = SectRow(npcRow->MenPaiID);
   const auto* privilege = FindRow<ResDef::XiaKeXingPrivilegeConfig>(
       [](const auto& r) { return r.Type == static_cast<uint8_t>(ResDef::PrivilegeType::PRIVILEGE_MEN_PAI_NPC); });
@@ -550,11 +544,6 @@ int32_t ClaimFavour(StoredRole& role, uint32_t npcId, uint32_t level, net::CSBoo
   claimed.push_back(level);
   paid = BootyOf(row->HaoGanBootyID, role.level);
   return 0;
-}
-
-template <class Req>
-const Req& Body(GameContext& c) {
-  return RequestBody<Req>(c);
 }
 
 }  // namespace

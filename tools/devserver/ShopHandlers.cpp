@@ -24,6 +24,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -32,7 +33,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 constexpr int32_t kNoOffer = 3;     // the event has no offer at that position
 constexpr int32_t kErrUnknown = 3;  // no such reward group
 constexpr int32_t kErrMoney = Refusal(TextDefine::ID_TIPS_CURRENCY_NOT_ENOUGH);

@@ -15,6 +15,7 @@
 #include "GameProto/net/Task.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -26,7 +27,6 @@ constexpr uint32_t kSnatchDaySeconds = 86400;
 constexpr uint32_t kSnatchRoundPause = 60;
 constexpr uint32_t kSnatchPointsPerTicket = 10;
 constexpr int32_t kSnatchFirstNumber = 10000001;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrFull = Refusal(TextDefine::ID_LABEL_SNATCH_TREASURE_MAX_BUY_NUM);
 const int32_t kErrTickets = Refusal(TextDefine::ID_LABEL_SNATCH_TREASURE_TICKET);
@@ -219,21 +219,10 @@ int32_t PutTickets(StoredRole& role, SnatchRoleState& s, const net::CSDuoBaoActI
 
 template <class Res, class Change>
 void ChangeSnatch(GameContext& context, Res res, Change change) {
-  std::lock_guard lock(SnatchMutex());
-  SnatchRoleState& state = SnatchStateOf(context.connection.roleId);
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
-  const bool changed = res.Result.Ret == 0;
-  if (!changed) {
-    res = Res{.Result = res.Result};
-  } else {
-    context.accounts.UpdateRole(context.connection.uin, *role);
-  }
-  context.Reply(std::move(res));
-  if (!changed) return;
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  context.Push(SnatchData(state));
-  context.Push(SnatchPlayerData(state));
+  ChangeRoleState(context, SnatchMutex(), SnatchStateOf, std::move(res), change, [&](const SnatchRoleState& state) {
+    context.Push(SnatchData(state));
+    context.Push(SnatchPlayerData(state));
+  });
 }
 
 void SnatchDataReq(GameContext& c) {

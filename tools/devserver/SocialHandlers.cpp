@@ -14,6 +14,7 @@
 #include "GameProto/res/FuncOpen.h"
 #include "devserver/FeatureOpening.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -33,8 +34,6 @@ enum : int32_t {
 constexpr int32_t kStoreCommentActivityId = 9701;
 constexpr uint32_t kSecondsPerDay = 86400;
 constexpr uint32_t kResidenceSeconds = 10;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 // The guide asks for a review once the role has played a day, never on its first.
 bool GuideOpen(const StoredRole& role) {

@@ -15,6 +15,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -29,7 +30,6 @@ constexpr size_t kSpringWishPicks = 4;
 constexpr uint32_t kSpringWeekCardGoods = 83010;
 constexpr uint32_t kSpringWordSpring = 83001;
 constexpr uint32_t kSpringWordJoy = 83002;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);

@@ -11,6 +11,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -19,8 +20,6 @@ namespace {
 using ResDef::TextDefine;
 
 constexpr size_t kFightSlots = 4;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 const ResDef::SummonBaseConfig* BaseRow(uint32_t id) {
   return FindRow<ResDef::SummonBaseConfig>([&](const auto& row) { return row.SummonID == id; });
@@ -205,13 +204,6 @@ void OnChange(GameContext& context, Change change, unsigned pushes) {
 }
 
 uint32_t Id(int32_t id) { return id > 0 ? static_cast<uint32_t>(id) : 0; }
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
 
 }  // namespace
 

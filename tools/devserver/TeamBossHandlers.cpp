@@ -22,6 +22,7 @@
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
 #include "devserver/TeamModes.h"
@@ -41,8 +42,6 @@ constexpr int32_t kErrLocked = static_cast<int32_t>(TextDefine::LabelId21180031)
 constexpr int32_t kErrClaimed = static_cast<int32_t>(TextDefine::ID_LABEL_FB_ALREADY_GET);
 constexpr int32_t kErrNotReached = static_cast<int32_t>(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 constexpr int32_t kErrNoAward = 9303;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 // One member of a team that passed a level, as the level's board shows it.
 struct PassMember {

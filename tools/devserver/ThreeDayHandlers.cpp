@@ -14,6 +14,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -31,7 +32,6 @@ constexpr int32_t kShard = 81001;
 constexpr int32_t kCoin = 81002;
 constexpr int32_t kCharm = 81003;
 constexpr int32_t kQuickTaskType = 3;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_THREEDAY_LIMIT);
@@ -39,7 +39,6 @@ const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrPick = Refusal(TextDefine::ID_LABEL_THREEDAY_NOSELET_HINT);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
 
-net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
 net::CSBootyAwardItem Goods(int32_t id, int32_t count) {
   return {.AwardItemType = kGoods, .AwardItemID = id, .AwardItemCnt = count};
 }
@@ -50,13 +49,6 @@ template <class List, class Pred>
 auto Find(const List& list, Pred pred) -> decltype(&list.front()) {
   auto found = std::find_if(list.begin(), list.end(), pred);
   return found == list.end() ? nullptr : &*found;
-}
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
 }
 
 // ---- The sample configuration ----

@@ -17,6 +17,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -26,7 +27,6 @@ using ResDef::TextDefine;
 
 constexpr uint32_t kTotemDaySeconds = 86400;
 constexpr uint32_t kTotemResetSecond = 5 * 3600;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
@@ -119,20 +119,8 @@ const Req& TotemBody(GameContext& context) {
 // role and the new state. A refusal pays nothing and answers with its result alone.
 template <class Res, class Change>
 void ChangeTotem(GameContext& context, Res res, Change change) {
-  std::lock_guard lock(TotemMutex());
-  TotemRoleState& state = TotemStateOf(context.connection.roleId);
-  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
-  res.Result.Ret = role ? change(*role, state, res) : kResultNoRole;
-  const bool changed = res.Result.Ret == 0;
-  if (!changed) {
-    res = Res{.Result = res.Result};
-  } else {
-    context.accounts.UpdateRole(context.connection.uin, *role);
-  }
-  context.Reply(std::move(res));
-  if (!changed) return;
-  context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  context.Push(TotemData(state));
+  ChangeRoleState(context, TotemMutex(), TotemStateOf, std::move(res), change,
+                  [&](const TotemRoleState& state) { context.Push(TotemData(state)); });
 }
 
 void ClaimScoreAward(GameContext& c) {

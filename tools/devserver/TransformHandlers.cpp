@@ -12,14 +12,13 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
 namespace {
 
 using ResDef::TextDefine;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 const ResDef::BianShenBaseConfig* BaseRow(uint32_t type) {
   return FindRow<ResDef::BianShenBaseConfig>([&](const auto& row) { return row.BianShenType == type; });
@@ -189,13 +188,6 @@ void OnChange(GameContext& context, uint32_t type, Change change, unsigned pushe
 }
 
 uint32_t Id(int32_t id) { return id > 0 ? static_cast<uint32_t>(id) : 0; }
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -24,7 +25,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 constexpr uint8_t kInitiative = static_cast<uint8_t>(ResDef::FABAONEW_TYPE::FABAONEW_TYPE_INITIATIVE);
 constexpr uint32_t kBlessPerFailure = 25;  // blessing a failed re-roll adds
 
@@ -242,13 +242,6 @@ void OnChange(GameContext& context, uint32_t id, Res res, Change change, bool ba
     context.Push(TreasureData(role, false, id));
     if (bag) context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(role)});
   });
-}
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
 }
 
 constexpr uint8_t kTreasureFunc = 13;  // the goods function of treasure items: its first parameter names the treasure

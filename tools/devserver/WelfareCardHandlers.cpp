@@ -10,6 +10,7 @@
 #include "GameProto/net/EventDailySign.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -28,12 +29,9 @@ constexpr uint32_t kSuperFundGoods = 88001;
 constexpr uint32_t kGrowFundGoods = 88002;
 constexpr uint32_t kWeekCardGoods = 88003;
 constexpr int32_t kWeekCardDays = 7;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrChoose = Refusal(TextDefine::ID_LABEL_TRIBAL_CARNIVAL_CHOOSE_GOOD);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 // ---- Sample configuration ----
 

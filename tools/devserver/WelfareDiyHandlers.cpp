@@ -12,6 +12,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -22,7 +23,6 @@ namespace {
 using ResDef::TextDefine;
 using Picks = std::map<uint32_t, std::map<uint32_t, uint32_t>>;  // gift to box to choice
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);

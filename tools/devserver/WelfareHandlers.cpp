@@ -14,6 +14,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -26,21 +27,11 @@ using ResDef::TextDefine;
 constexpr uint32_t kIslandDraws = 10;
 constexpr int32_t kSpecialSaleActivity = 68;
 constexpr uint32_t kSecondsPerDay = 86400;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrEnded = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END_AWARD);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
-}
 
 // Pays a price and counts it as spending of its currency.
 bool Pay(StoredRole& role, WelfareRoleState& state, uint32_t type, uint32_t amount) {

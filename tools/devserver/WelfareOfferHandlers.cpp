@@ -14,6 +14,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -31,15 +32,12 @@ constexpr uint32_t kDailyBooty = 2;
 constexpr uint32_t kValueCardGoods = 88004;
 constexpr uint32_t kDeluxeCardGoods = 88005;
 constexpr uint32_t kMonthCardDays = 30;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrLimit = Refusal(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrDay = Refusal(TextDefine::ID_LABEL_SEVEN_DAY_NOT_REACH);
 const int32_t kErrPick = Refusal(TextDefine::LabelId21180133);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 void Append(net::CSBootyAwardList& into, const net::CSBootyAwardList& more) {
   into.AwardItem.insert(into.AwardItem.end(), more.AwardItem.begin(), more.AwardItem.end());

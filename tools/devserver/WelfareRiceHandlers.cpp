@@ -8,6 +8,7 @@
 #include "GameProto/net/EventIslandGift.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/WelfareRequests.h"
 #include "devserver/WelfareStore.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 constexpr uint32_t kDays = 3;
@@ -26,8 +26,6 @@ constexpr uint32_t kBigAwardCell = 100;
 constexpr uint32_t kOffBoard = 4;  // a box's position beyond the board: below the columns, beside the rows
 constexpr uint32_t kNeed[] = {60, 300, 680};
 constexpr uint32_t kBigAwardCharge = 1280;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
 
 uint32_t CellId(uint32_t day, uint32_t row) { return day * 10 + row; }
 

@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "devserver/HandlerKit.h"
 #include "devserver/WelfareStore.h"
 
 namespace devserver {
@@ -16,12 +17,6 @@ constexpr uint32_t kWordFu = 7301;
 constexpr uint32_t kWordLu = 7302;
 constexpr uint32_t kWordShou = 7303;
 constexpr uint32_t kSecondsPerDay = 86400;
-
-net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
-  return {.AwardItemType = type, .AwardItemID = id, .AwardItemCnt = count};
-}
-
-net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
 
 net::CSBootyAwardList GoldAndDiamonds(int32_t gold, int32_t diamonds) {
   return Awards({Award(kGold, 0, gold), Award(kDiamond, 0, diamonds)});

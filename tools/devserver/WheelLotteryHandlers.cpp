@@ -18,6 +18,7 @@
 #include "GameProto/res/TextDefine.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/ShopRules.h"
 
 namespace devserver {
@@ -34,19 +35,11 @@ constexpr uint32_t kFreeInterval = kSecondsPerDay;
 constexpr size_t kMostWinners = 20;
 constexpr size_t kMostRecords = 10;
 constexpr uint32_t kTopLayer = 6;
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 const int32_t kErrNotReached = Refusal(TextDefine::ID_LABEL_ACHIEVE_UNDONE);
 const int32_t kErrClaimed = Refusal(TextDefine::ID_LABEL_FB_ALREADY_GET);
 const int32_t kErrCost = Refusal(TextDefine::ID_TIPS_HORSE_NOT_ENOUGH_ITEM);
 const int32_t kErrPick = Refusal(TextDefine::ID_LABEL_TIME_LUCK_TXT4);
 const int32_t kErrUnknown = Refusal(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
-net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
-  return {.AwardItemType = type, .AwardItemID = id, .AwardItemCnt = count};
-}
-net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
 
 std::mt19937& Engine() {
   static std::mt19937 engine{std::random_device{}()};
@@ -57,13 +50,6 @@ template <class List>
 const typename List::value_type& PickOne(const List& list) {
   std::uniform_int_distribution<size_t> pick(0, list.size() - 1);
   return list[pick(Engine())];
-}
-
-template <class Req>
-const Req& Body(GameContext& context) {
-  static const Req kEmpty{};
-  const Req* req = context.request.Body.Get<Req>();
-  return req == nullptr ? kEmpty : *req;
 }
 
 // ---- The choose-your-pool sample configuration ----

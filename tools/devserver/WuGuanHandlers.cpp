@@ -18,6 +18,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 
 namespace devserver {
 
@@ -25,8 +26,6 @@ namespace {
 
 using ResDef::TextDefine;
 using ResDef::WuGuanFuncID;
-
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 
 constexpr int32_t kErrNoBattle = Refusal(TextDefine::LabelId21180175);
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::LabelId21180157);
@@ -36,11 +35,11 @@ constexpr int32_t kErrLocked = Refusal(TextDefine::LabelId21180147);
 constexpr int32_t kErrWrongType = Refusal(TextDefine::LabelId21180148);
 constexpr int32_t kErrPlacedTwice = Refusal(TextDefine::LabelId21180149);
 constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
-constexpr int32_t kErrUnknown = 4301;  // no such unit, slot or rival
-constexpr int32_t kErrNoSweep = 4302;  // the rival cannot be swept
+// The hall's own refusal texts.
+constexpr int32_t kErrUnknown = 99000;    // no such unit, slot or rival
+constexpr int32_t kErrNoSweep = 99001;    // the rival cannot be swept
+constexpr int32_t kErrTooStrong = 99002;  // the rival is too strong for a quick battle
 
-constexpr uint32_t kDaySeconds = 86400;
-constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr size_t kRivals = 5;
 constexpr size_t kRecordsKept = 20;
 constexpr int32_t kWinScore = 30;
@@ -54,8 +53,6 @@ constexpr int32_t kUnlockChapter = 1;
 constexpr int32_t kUnlockBattles = 2;
 constexpr int32_t kUnlockCurrency = 3;
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-
 int32_t Param(WuGuanFuncID id) {
   const auto* row =
       FindRow<ResDef::WuGuanParamConfig>([id](const auto& r) { return r.FuncID == static_cast<uint32_t>(id); });
@@ -67,7 +64,7 @@ int32_t Places() { return Param(WuGuanFuncID::InitWuGuanRankCnt); }
 // The role's hall with today's counts: a new server day starts them again.
 StoredWuGuan& Today(StoredRole& role) {
   StoredWuGuan& h = role.wuGuan;
-  const uint32_t today = (Now() - kDayStart) / kDaySeconds;
+  const uint32_t today = DayOf(Now());
   if (h.day != today) {
     h.day = today;
     h.used = 0;
@@ -430,6 +427,12 @@ void Conclude(StoredRole& role, int32_t rivalPlace, bool win, net::CSBootyAwardL
   AddRecord(h, static_cast<uint64_t>(rivalPlace), before, win);
 }
 
+// The quick battle is the client's offer to a role at least SkipBattleFightPercent of its rival's power.
+bool QuickBattleAllowed(const StoredRole& role, int32_t place) {
+  const int64_t percent = Param(WuGuanFuncID::SkipBattleFightPercent);
+  return int64_t{EquipFight(role)} >= int64_t{RobotFight(place)} * percent / 100;
+}
+
 template <class Res, class Req>
 void SettleWithoutFight(GameContext& context, bool sweep) {
   const auto* req = context.request.Body.Get<Req>();
@@ -448,6 +451,8 @@ void SettleWithoutFight(GameContext& context, bool sweep) {
     res.Result.Ret = kErrNoBattle;
   } else if (sweep && !sweepable) {
     res.Result.Ret = kErrNoSweep;
+  } else if (!sweep && !QuickBattleAllowed(*role, place)) {
+    res.Result.Ret = kErrTooStrong;
   } else {
     Conclude(*role, place, true, res.BootyList);
     context.accounts.UpdateRole(context.connection.uin, *role);

@@ -16,6 +16,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/RoadModes.h"
 #include "devserver/ShopRules.h"
 
@@ -25,23 +26,17 @@ namespace {
 
 using ResDef::TextDefine;
 
-constexpr int32_t Refusal(TextDefine text) { return static_cast<int32_t>(text); }
 constexpr int32_t kErrNoChallenge = Refusal(TextDefine::LabelId21180175);
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BUY_LIMIT);
 constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrNotRotation = Refusal(TextDefine::ID_TIPS_NOT_OPEN);
 
 constexpr int32_t kChapterXianDao = 7;
-constexpr uint32_t kDaySeconds = 86400;
-constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 
 constexpr uint32_t kParamDailyChallenges = 1;
 constexpr uint32_t kParamDailyPurchases = 2;
 constexpr uint32_t kParamCurrency = 3;
 constexpr uint32_t kParamPrice = 4;
-
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-uint32_t DayOf(uint32_t seconds) { return (seconds - kDayStart) / kDaySeconds; }
 
 int32_t XianDaoParam(uint32_t id) {
   const auto* row = FindRow<ResDef::XianDaoParamConfig>([id](const auto& r) { return r.FuncID == id; });
@@ -76,7 +71,7 @@ const ResDef::RotateLevelEntry* RotationEntry(uint32_t levelId) {
 
 net::CSNotifyXianDaoData XianDaoPush(StoredRole role) {
   const StoredXianDao& x = XianDaoToday(role);
-  const uint32_t dayStart = DayOf(Now()) * kDaySeconds + kDayStart;
+  const uint32_t dayStart = DayStartOf(Now());
   const ResDef::XianDaoLevelRotateConfig* rotation = Rotation();
   return {.StartTime = dayStart,
           .EndTime = dayStart + kDaySeconds - 1,

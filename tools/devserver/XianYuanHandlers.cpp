@@ -20,6 +20,7 @@
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
 #include "devserver/SampleData.h"
 #include "devserver/ShopRules.h"
@@ -33,8 +34,6 @@ using ResDef::TextDefine;
 using ResDef::XianYuanParam;
 
 constexpr int32_t kActivity = static_cast<int32_t>(ResDef::ActivityType::ACTIVITY_TYPE_XIANYUAN);
-constexpr uint32_t kDaySeconds = 86400;
-constexpr uint32_t kDayStart = 75600;  // the server day begins at 21:00 UTC
 constexpr size_t kMostRecords = 10;
 constexpr uint32_t kFightPerLevel = 1200;
 constexpr int32_t kErrNoPlace = static_cast<int32_t>(TextDefine::ID_LABEL_XIANYUAN_CHOOSE_CHALLANGE);
@@ -50,8 +49,7 @@ constexpr int32_t kLostToPlayer = 3;
 constexpr int32_t kLostToGuardian = 4;
 constexpr uint32_t kDiamond = 3;
 
-uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
-uint32_t Today() { return (Now() - kDayStart) / kDaySeconds; }
+uint32_t Today() { return DayOf(Now()); }
 
 int32_t Param(XianYuanParam id) {
   const auto* row =
@@ -324,7 +322,7 @@ void AddRankedBossHandlers(GameService& service) {
 }
 
 void AddTeamModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
-  const uint32_t dayStart = (now - kDayStart) / kDaySeconds * kDaySeconds + kDayStart;
+  const uint32_t dayStart = DayStartOf(now);
   activities.ActivityList.push_back({.ActivityID = 7800 + kActivity,
                                      .ActivityType = kActivity,
                                      .OpenTime = dayStart,

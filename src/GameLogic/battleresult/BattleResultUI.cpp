@@ -5,7 +5,6 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battleui/pages/PlayerKillInfoItem.h"
@@ -13,11 +12,9 @@
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
-#include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/IADLogic.h"
 #include "GameLogic/events/IBattleUI.h"
-#include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -25,7 +22,6 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerExpConfigMgr.h"
 #include "GameLogic/team/TeamSys.h"
-#include "GameLogic/ui/ProgressBarAnime.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
@@ -65,15 +61,6 @@ enum ChapterTypes : int32_t { kNormal = 1, kTeamBoss = 4, kGrotto = 6, kXianDao 
 
 const ResDef::PlayerExpConfig* ExpRow(uint32_t level) {
   return PlayerExpConfigMgr::Instance().GetPlayerExpConfig(level);
-}
-
-// The count of the last experience award; awards of the type are not summed.
-int64_t ExpGainOf(const net::CSBootyAwardList& booty) {
-  int64_t gain = 0;
-  for (const auto& award : booty.AwardItem) {
-    if (award.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP)) gain = award.AwardItemCnt;
-  }
-  return gain;
 }
 
 }  // namespace
@@ -116,7 +103,7 @@ void BattleResultUI::ScriptGenerator() {
 }
 
 void BattleResultUI::BindMemberProperty() {
-  m_barMaxWidth = engine::ui::RectTransform::Of(m_imgBar->GetNode()).SizeDelta().x;
+  m_expBar.Bind(*m_imgBar, *m_textExp, *m_textHeroLevel);
   m_itemReward->SetActive(false);
   m_itemPlayer->SetActive(false);
   m_btnClose->SetActive(false);
@@ -126,10 +113,8 @@ void BattleResultUI::BindMemberProperty() {
 void BattleResultUI::RegisterEvent() { AddUIEvent(IADLogic_Event::AdWatchNotify, &BattleResultUI::OnAdWatchNotify); }
 
 void BattleResultUI::OnCreate() {
-  m_lastTime = GameTime::unscaledTime;
-  BattleSys::Instance().SetIsPause(true);
-  AudioSys::GameMgr().SetBgmPlay(AudioBgType::AudioBgUI, false);
-  m_inited = true;
+  BattleResultWindow::OnCreate();
+  SilenceMusic();
   const bool xianDao = BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsXianDaoXunDan();
   m_goTextKill->SetActive(!xianDao);
   m_textKillNum->GetNode().SetActive(!xianDao);
@@ -165,17 +150,12 @@ void BattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
   m_textTitle->SetText(G::R(TextDefine::ID_LABEL_NORMAL_TITLE));
   m_textTime->SetText(TimeUtil::GetFormatTimeAuto(BattleSys::Instance().GetBattleTime(), " : "));
   m_textChapter->SetText(chapter->Name);
-  m_shownLevel = player->LastLevel;
-  m_textHeroLevel->SetText(std::to_string(m_shownLevel));
-  StartExpBar(resData);
+  m_expBar.Start(*this, player->LastLevel, player->LastExp, ResultExpBar::ExpGainOf(resData.BootyList));
   RefreshRewards(resData);
   m_textChapter->GetNode().SetActive(false);
   OnInit(resData);
   RefreshKillInfo(resData);
-  m_bgmTimer = UnscaledOnce("BgmTimer", kBgmDelay, {this, [this] {
-                                                      AudioSys::GameMgr().SetBgmPlay(AudioBgType::AudioBgUI, true);
-                                                      m_bgmFinish = true;
-                                                    }});
+  ResumeMusicAfter(kBgmDelay);
 }
 
 bool BattleResultUI::FillOwnEntries(const net::CSFinLevelRes& resData) {
@@ -195,9 +175,7 @@ bool BattleResultUI::FillOwnEntries(const net::CSFinLevelRes& resData) {
     } else {
       ShowFailEffect();
     }
-    AudioMgr& audio = AudioSys::GameMgr();
-    if (m_soundId != 0) audio.StopAudioClip(m_soundId);
-    m_soundId = audio.PlayUISoundEffect(win ? SysSoundBattleResultWin : SysSoundBattleResultFail);
+    PlayResultSound(win ? SysSoundBattleResultWin : SysSoundBattleResultFail);
     GameTimerMgr::Instance().DestroyTimer(m_rewardTimer);
     m_rewardTimer = UnscaledOnce("BattleResultTongGuanReward", kTitleDelay, {this, [this] { PlayRewardState(); }});
   }
@@ -259,40 +237,6 @@ BattleResultUI::ExpBarPlan BattleResultUI::PlanExpBar(uint32_t lastLevel, uint32
       return plan;
     }
   }
-}
-
-void BattleResultUI::StartExpBar(const net::CSFinLevelRes& resData) {
-  const PlayerData* player = CurPlayerData();
-  const ExpBarPlan plan = PlanExpBar(player->LastLevel, player->LastExp, ExpGainOf(resData.BootyList));
-  auto& bar = engine::ui::RectTransform::Of(m_imgBar->GetNode());
-  if (plan.full) {
-    bar.SetSizeDelta({m_barMaxWidth, bar.SizeDelta().y});
-    return;
-  }
-  m_textExp->SetText(plan.expText);
-  ProgressBarAnimeParam param;
-  param.PBarImage = &bar;
-  param.MaxWidth = m_barMaxWidth;
-  param.BeginValue = plan.beginFraction;
-  param.TargetValue = plan.targetFraction;
-  param.Count = plan.wraps;
-  param.isUnscale = true;
-  param.CBWhenNext = {this, [this](uint32_t) {
-                        if (!m_inited) return;
-                        ++m_shownLevel;
-                        m_textHeroLevel->SetText(std::to_string(m_shownLevel));
-                      }};
-  param.CB = {this, [this](uint32_t) { m_textHeroLevel->SetText(std::to_string(m_shownLevel)); }};
-  m_onceGameTimer = UnscaledOnce("BattleResultUIExp", kExpDelay,
-                                 {this, [this, param] {
-                                    StopBarAnime();
-                                    m_pBarAnimeID = ProgressBarAnime::Instance().StartProgressBarAnime(param);
-                                  }});
-}
-
-void BattleResultUI::StopBarAnime() {
-  if (m_pBarAnimeID != 0) ProgressBarAnime::Instance().StopProgressBarAnime(m_pBarAnimeID);
-  m_pBarAnimeID = 0;
 }
 
 // ---- rewards and kills
@@ -421,20 +365,14 @@ void BattleResultUI::OnClickInjuryStatisticsBtn() {
 }
 
 void BattleResultUI::OnClickCloseBtn() {
-  StopBarAnime();
+  m_expBar.Stop();
   Close();
   BattleSys::Instance().LeaveBattle(true);
 }
 
-void BattleResultUI::OnUpdate() {
-  const float now = GameTime::unscaledTime;
-  ZEngineUtil::UnscaleUpdate(gameObject(), now - m_lastTime);
-  m_lastTime = now;
-}
-
 void BattleResultUI::DestoryTimer() {
   GameTimerMgr& timers = GameTimerMgr::Instance();
-  for (GameTimerPtr* timer : {&m_tongGuanTimer, &m_rewardTimer, &m_closeTimer, &m_onceGameTimer, &m_bgmTimer}) {
+  for (GameTimerPtr* timer : {&m_tongGuanTimer, &m_rewardTimer, &m_closeTimer}) {
     timers.DestroyTimer(*timer);
   }
 }
@@ -448,16 +386,11 @@ void BattleResultUI::DestroyAllEffect() {
 void BattleResultUI::OnDestroy() {
   DestroyAllEffect();
   DestoryTimer();
-  BattleSys::Instance().SetIsPause(false);
-  m_inited = false;
-  StopBarAnime();
-  AudioMgr& audio = AudioSys::GameMgr();
-  if (m_soundId != 0) audio.StopAudioClip(m_soundId);
-  m_soundId = 0;
+  BattleResultWindow::OnDestroy();
+  m_expBar.Stop();
   TeamSys::Instance().InitBattle = false;
   TeamSys::Instance().SetPlayerCountCache(0);
   MiniGameLib::OffTouchSubscribe({&WXSubscribeDataMgr::Instance(), &WXSubscribeDataMgr::OnWXTouch});
-  if (!m_bgmFinish) audio.SetBgmPlay(AudioBgType::AudioBgUI, true);
 }
 
 }  // namespace LumoGame

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "GameLogic/battleresult/BattleResultWindow.h"
+#include "GameLogic/battleresult/ResultExpBar.h"
 #include "GameLogic/core/GameTimer.h"
-#include "GameLogic/ui/UIWindow.h"
 #include "GameProto/net/LevelFlow.h"
 
 namespace engine::ui {
@@ -29,7 +30,7 @@ class RewardItemEquip;
 class UIEffectGo;
 class UIEffectSortingLayer;
 
-class BattleResultUI : public UIWindow {
+class BattleResultUI : public BattleResultWindow {
  public:
   static constexpr const char* kName = "BattleResultUI";
   static constexpr float kTitleDelay = 0.8f;
@@ -60,14 +61,13 @@ class BattleResultUI : public UIWindow {
 
   const std::vector<RewardItemEquip*>& RewardItems() const { return m_rewardItemList; }
   const std::vector<PlayerKillInfoItem*>& KillRows() const { return m_playerKillInfoList; }
-  uint32_t ShownLevel() const { return m_shownLevel; }
+  uint32_t ShownLevel() const { return m_expBar.ShownLevel(); }
 
  protected:
   virtual void OnInit(const net::CSFinLevelRes& resData) {}
   void ScriptGenerator() override;
   void BindMemberProperty() override;
   void RegisterEvent() override;
-  void OnUpdate() override;
   void OnCreate() override;
   void OnDestroy() override;
 
@@ -75,7 +75,6 @@ class BattleResultUI : public UIWindow {
   bool FillOwnEntries(const net::CSFinLevelRes& resData);
   void FillStageText(const net::CSFinLevelRes& resData, const ResDef::ChapterConfig& chapter,
                      const ResDef::LevelBaseConfig& level);
-  void StartExpBar(const net::CSFinLevelRes& resData);
   void RefreshRewards(const net::CSFinLevelRes& resData);
   void RefreshKillInfo(const net::CSFinLevelRes& resData);
   void PlayTongGuanState(bool win);
@@ -86,21 +85,12 @@ class BattleResultUI : public UIWindow {
   static void HideGoList(const std::vector<engine::Node*>& list);
   void DestoryTimer();
   void DestroyAllEffect();
-  void StopBarAnime();
   GameTimerPtr UnscaledOnce(const char* source, float seconds, lumo::Callback<void()> action);
 
-  bool m_inited = false;
-  float m_lastTime = 0;
-  float m_barMaxWidth = 0;
-  uint32_t m_pBarAnimeID = 0;
-  uint32_t m_soundId = 0;
-  bool m_bgmFinish = false;
-  uint32_t m_shownLevel = 0;
+  ResultExpBar m_expBar;
   GameTimerPtr m_tongGuanTimer;
   GameTimerPtr m_rewardTimer;
   GameTimerPtr m_closeTimer;
-  GameTimerPtr m_onceGameTimer;
-  GameTimerPtr m_bgmTimer;
   UIEffectGo* m_wenZiEffectGO = nullptr;
   UIEffectGo* m_tongGuan1EffectGO = nullptr;
   UIEffectGo* m_tongGuan2EffectGO = nullptr;

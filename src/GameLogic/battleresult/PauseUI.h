@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/core/GameTimer.h"
-#include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/battleresult/BattlePauseWindow.h"
 
 namespace engine::ui {
 class Text;
@@ -19,7 +18,7 @@ namespace LumoGame {
 
 class PauseUISkillItem;
 
-class PauseUI : public UIWindow {
+class PauseUI : public BattlePauseWindow {
  public:
   static constexpr const char* kName = "PauseUI";
   static constexpr size_t kSkillRows = 6;
@@ -27,15 +26,10 @@ class PauseUI : public UIWindow {
   bool IsSpecialAlphaUI() const override { return true; }
 
   void InitUI();
-  void DestroyTimer();
-  void OnToggleMusicChange(bool isOn);
-  void OnClickHomePageBtn();
   void OnClickContinueBtn() { Close(); }
   void OnClickCloseBtn() { Close(); }
   void OnClickTipsBtn();
-  void OnClickInjuryStatisticsBtn();
 
-  uint32_t PauseTime() const { return m_pauseTime; }
   const std::vector<PauseUISkillItem*>& AttackItems() const { return m_skillAttackItemList; }
   const std::vector<PauseUISkillItem*>& DefendItems() const { return m_skillDefendItemList; }
 
@@ -49,17 +43,11 @@ class PauseUI : public UIWindow {
  protected:
   void ScriptGenerator() override;
   void BindMemberProperty() override;
-  void OnUpdate() override;
   void OnCreate() override;
-  void OnDestroy() override;
 
  private:
-  void AddPauseSecond() { ++m_pauseTime; }
   std::vector<uint32_t> LearnedSkills() const;
 
-  float m_lastUpdateTime = 0;
-  uint32_t m_pauseTime = 0;
-  GameTimerPtr m_pauseTimer;
   std::vector<PauseUISkillItem*> m_skillAttackItemList;
   std::vector<PauseUISkillItem*> m_skillDefendItemList;
 

@@ -24,6 +24,7 @@
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battleui/BattleArrows.h"
+#include "GameLogic/battleui/BattleGodTreePage.h"
 #include "GameLogic/battleui/BattleHud.h"
 #include "GameLogic/battleui/BattleMainExpDIsplay.h"
 #include "GameLogic/battleui/BattleSkillBar.h"
@@ -181,7 +182,7 @@ void BattleMainUI::ApplyChapterLayout() {
   if (!Battle().IsWuGuanZhengBa() && !Battle().IsGodTree()) return;
   for (engine::Node* node : {m_goGold, m_goKill, m_goHeroLv, m_goTime, m_goProgress}) SetActive(node, false);
   if (Battle().IsWuGuanZhengBa()) CreateWidgetByType<BattleWuGuanMainPage>(&m_goPageNode->GetTransform(), true);
-  // TODO(dungeon): BattleGodTreePage by type under the page node, visible.
+  if (Battle().IsGodTree()) CreateWidgetByType<BattleGodTreePage>(&m_goPageNode->GetTransform(), true);
 }
 
 void BattleMainUI::RegisterEvent() {

@@ -126,19 +126,19 @@ void BuyGiftItem::OnBuy() {
   ImmortalCelebrationNetMgr::Instance().SendImmortalCelebrationBuyGiftReq(m_gift->GiftID);
 }
 
-void DongFuXunBaoBuyGiftUI::ScriptGenerator() {
+void DongFuXunBaoListUI::ScriptGenerator() {
   Bind(m_rectAward, "Scroll/Viewport/m_rectAward");
   Bind(m_itemTemplate, "Scroll/Viewport/m_rectAward/m_itemTemplate");
-  OnClick("m_btnClose", &DongFuXunBaoBuyGiftUI::Close);
+  m_itemTemplate->SetActive(false);
+  OnClick("m_btnClose", &DongFuXunBaoListUI::Close);
 }
 
-void DongFuXunBaoBuyGiftUI::RegisterEvent() {
-  AddUIEvent(IDongFuXunBaoUI_Event::DongFuXunBaoDataChange, &DongFuXunBaoBuyGiftUI::Refresh);
+void DongFuXunBaoListUI::RegisterEvent() {
+  AddUIEvent(IDongFuXunBaoUI_Event::DongFuXunBaoDataChange, &DongFuXunBaoListUI::Refresh);
 }
 
 void DongFuXunBaoBuyGiftUI::OnCreate() {
   ShopDataMgr::Instance().UpdateDataFromSrv();
-  m_itemTemplate->SetActive(false);
   Refresh();
 }
 
@@ -194,17 +194,6 @@ void GetGiftItem::SetTask(const net::CSCaveTreasureTaskCfgEntry& task) {
 
 // The server refuses what is not reached or cannot be paid.
 void GetGiftItem::OnButton() { DongFuXunBaoNetMgr::Instance().DongFuXunBaoTaskFinishReq(m_taskId); }
-
-void DongFuXunBaoGetGiftUI::ScriptGenerator() {
-  Bind(m_rectAward, "Scroll/Viewport/m_rectAward");
-  Bind(m_itemTemplate, "Scroll/Viewport/m_rectAward/m_itemTemplate");
-  m_itemTemplate->SetActive(false);
-  OnClick("m_btnClose", &DongFuXunBaoGetGiftUI::Close);
-}
-
-void DongFuXunBaoGetGiftUI::RegisterEvent() {
-  AddUIEvent(IDongFuXunBaoUI_Event::DongFuXunBaoDataChange, &DongFuXunBaoGetGiftUI::Refresh);
-}
 
 void DongFuXunBaoGetGiftUI::Refresh() {
   const auto& tasks = CaveData().GetTaskListCfg();

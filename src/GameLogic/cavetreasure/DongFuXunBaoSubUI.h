@@ -91,23 +91,32 @@ class BuyGiftItem : public UIWindowWidget {
   std::vector<CavePrizeIcon*> m_rewards;
 };
 
-class DongFuXunBaoBuyGiftUI : public UIWindow {
+// A window of one row per entry of a cave-treasure list, drawn anew on every change of the event's data.
+class DongFuXunBaoListUI : public UIWindow {
  public:
-  static constexpr const char* kName = "DongFuXunBaoBuyGiftUI";
-
   ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
-  const std::vector<BuyGiftItem*>& Items() const { return m_items; }
 
  protected:
   void ScriptGenerator() override;
   void RegisterEvent() override;
-  void OnCreate() override;
-
- private:
-  void Refresh();
+  void OnCreate() override { Refresh(); }
+  virtual void Refresh() = 0;
 
   engine::Node* m_rectAward = nullptr;
   engine::Node* m_itemTemplate = nullptr;
+};
+
+class DongFuXunBaoBuyGiftUI : public DongFuXunBaoListUI {
+ public:
+  static constexpr const char* kName = "DongFuXunBaoBuyGiftUI";
+
+  const std::vector<BuyGiftItem*>& Items() const { return m_items; }
+
+ protected:
+  void OnCreate() override;
+  void Refresh() override;
+
+ private:
   std::vector<BuyGiftItem*> m_items;
 };
 
@@ -136,22 +145,14 @@ class GetGiftItem : public UIWindowWidget {
   std::vector<CavePrizeIcon*> m_rewards;
 };
 
-class DongFuXunBaoGetGiftUI : public UIWindow {
+class DongFuXunBaoGetGiftUI : public DongFuXunBaoListUI {
  public:
   static constexpr const char* kName = "DongFuXunBaoGetGiftUI";
 
-  ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
-
  protected:
-  void ScriptGenerator() override;
-  void RegisterEvent() override;
-  void OnCreate() override { Refresh(); }
+  void Refresh() override;
 
  private:
-  void Refresh();
-
-  engine::Node* m_rectAward = nullptr;
-  engine::Node* m_itemTemplate = nullptr;
   std::vector<GetGiftItem*> m_items;
 };
 

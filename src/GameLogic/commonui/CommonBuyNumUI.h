@@ -1,7 +1,8 @@
 #pragma once
 
 // Chooses how many of a daily-limited purchase to buy: plus and minus step while held, Max takes all that is
-// left today, and the total price turns red when the player cannot pay it.
+// left today, and the total price turns red when the player cannot pay it. A feature with its own purchase
+// derives from it and sends its request in OnClickUse.
 
 #include "GameLogic/ui/UIWindow.h"
 #include "GameProto/res/Currency.h"
@@ -32,12 +33,13 @@ class CommonBuyNumUI : public UIWindow {
   void ScriptGenerator() override;
   void OnCreate() override;
   void OnUpdate() override;
+  // Sends the purchase of UseNum() and closes; the server decides whether the role can pay.
+  virtual void OnClickUse();
 
  private:
   void BindHold(std::string_view path, bool add);
   void SetUseNum(uint32_t n);
   void RefreshPrice();
-  void OnClickUse();
 
   engine::ui::Text* m_textTitle = nullptr;
   engine::ui::Text* m_textBuyNum = nullptr;

@@ -1,6 +1,5 @@
 #include "GameLogic/endless/BattleResultEndlessUI.h"
 
-#include "Engine/ui/EventSystem.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
@@ -11,12 +10,9 @@
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/ZLogger.h"
-#include "GameLogic/foundation/audio/AudioSys.h"
-#include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
-#include "GameLogic/ui/ProgressBarAnime.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
@@ -27,19 +23,9 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr float kExpDelay = 0.1f;
 constexpr float kBgmDelay = 3.0f;
 constexpr engine::Vec2 kRewardWithKills{0, -300};
 constexpr engine::Vec2 kRewardAlone{0, -104};
-
-// The count of the last experience award.
-int64_t ExpGain(const net::CSBootyAwardList& booty) {
-  int64_t gain = 0;
-  for (const auto& award : booty.AwardItem) {
-    if (award.AwardItemType == static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_EXP)) gain = award.AwardItemCnt;
-  }
-  return gain;
-}
 
 // Whether the result holds the player's own row among its first PlayerCount rows.
 bool HasOwnEntry(const net::CSFinLevelRes& res) {
@@ -71,30 +57,19 @@ void BattleResultEndlessUI::ScriptGenerator() {
 }
 
 void BattleResultEndlessUI::BindMemberProperty() {
-  m_barMaxWidth = engine::ui::RectTransform::Of(m_imgBar->GetNode()).SizeDelta().x;
+  m_expBar.Bind(*m_imgBar, *m_textExp, *m_textHeroLevel);
   m_itemReward->SetActive(false);
   m_itemPlayer->SetActive(false);
 }
 
 // A press on the reward list released without a drag closes the window; a drag scrolls it.
 void BattleResultEndlessUI::OnCreate() {
-  m_scrollTrigger = &m_scrollItem->GetOrAddComponent<engine::ui::EventTrigger>();
-  engine::ui::EventTrigger& trigger = *m_scrollTrigger;
-  trigger.Add(engine::ui::EventType::PointerDown, {this, [this](engine::ui::PointerEventData&) { m_bDrag = false; }});
-  trigger.Add(engine::ui::EventType::Drag, {this, [this](engine::ui::PointerEventData&) { m_bDrag = true; }});
-  trigger.Add(engine::ui::EventType::PointerUp, {this, [this](engine::ui::PointerEventData&) {
-                                                   if (!m_bDrag) OnClickCloseBtn();
-                                                 }});
-  m_inited = true;
-  BattleSys::Instance().SetIsPause(true);
+  BattleResultWindow::OnCreate();
+  EndOnTapWithoutDrag(*m_scrollItem, {this, &BattleResultEndlessUI::OnClickCloseBtn});
 }
 
 void BattleResultEndlessUI::InitUI(const net::CSFinLevelRes& resData) {
-  m_bgmTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer(
-      "BgmTimer", kBgmDelay, {this, [this] {
-                                AudioSys::GameMgr().SetBgmPlay(AudioBgType::AudioBgUI, true);
-                                m_bgmFinish = true;
-                              }});
+  ResumeMusicAfter(kBgmDelay);
   if (!HasOwnEntry(resData)) {
     ZLogger::EditorFatal("battle result data null");
     return;
@@ -104,45 +79,13 @@ void BattleResultEndlessUI::InitUI(const net::CSFinLevelRes& resData) {
   const net::CSWuJingResultData& wave = resData.WuJingResult;
   m_textWave->SetText(std::to_string(wave.Wave));
   m_tfNewRecorde->SetActive(wave.IsWaveRecord == 1);
-  m_shownLevel = player->LastLevel;
-  m_textHeroLevel->SetText(std::to_string(m_shownLevel));
-  StartExpBar(resData);
+  m_expBar.Start(*this, player->LastLevel, player->LastExp, ResultExpBar::ExpGainOf(resData.BootyList));
   const std::unique_ptr<BootyBaseShowDataList> shown = BootyHelper::GetBootyBaseShowDataList(&resData.BootyList, true);
   ShowBooty(shown ? shown->List : std::vector<BootyBaseShowData>{});
   RefreshKillInfo(resData);
   const int32_t least = LevelCfgMgr::Instance().GetTongRenZhenParam(kParamWaveCount);
   m_textCurLevelCount->GetNode().SetActive(wave.CurBattleWaveCnt >= least);
   m_textCurLevelCount->SetText(G::R(TextDefine::LabelId21180065, wave.CurBattleWaveCnt, least));
-}
-
-void BattleResultEndlessUI::StartExpBar(const net::CSFinLevelRes& resData) {
-  const PlayerData* player = CurPlayerData();
-  const BattleResultUI::ExpBarPlan plan =
-      BattleResultUI::PlanExpBar(player->LastLevel, player->LastExp, ExpGain(resData.BootyList));
-  auto& bar = engine::ui::RectTransform::Of(m_imgBar->GetNode());
-  if (plan.full) {
-    bar.SetSizeDelta({m_barMaxWidth, bar.SizeDelta().y});
-    return;
-  }
-  m_textExp->SetText(plan.expText);
-  ProgressBarAnimeParam param;
-  param.PBarImage = &bar;
-  param.MaxWidth = m_barMaxWidth;
-  param.BeginValue = plan.beginFraction;
-  param.TargetValue = plan.targetFraction;
-  param.Count = plan.wraps;
-  param.isUnscale = true;
-  param.CBWhenNext = {this, [this](uint32_t) {
-                        if (!m_inited) return;
-                        m_textHeroLevel->SetText(std::to_string(++m_shownLevel));
-                      }};
-  GameTimerMgr& timers = GameTimerMgr::Instance();
-  timers.DestroyTimer(m_onceGameTimer);
-  m_onceGameTimer = timers.CreateUnscaleOnceTimer(
-      "BattleResultUIExp", kExpDelay, {this, [this, param] {
-                                         StopBarAnime();
-                                         m_pBarAnimeID = ProgressBarAnime::Instance().StartProgressBarAnime(param);
-                                       }});
 }
 
 void BattleResultEndlessUI::ShowBooty(const std::vector<BootyBaseShowData>& bootyList) {
@@ -177,23 +120,14 @@ void BattleResultEndlessUI::RefreshKillInfo(const net::CSFinLevelRes& resData) {
            });
 }
 
-void BattleResultEndlessUI::StopBarAnime() {
-  if (m_pBarAnimeID != 0) ProgressBarAnime::Instance().StopProgressBarAnime(m_pBarAnimeID);
-  m_pBarAnimeID = 0;
-}
-
 void BattleResultEndlessUI::OnClickCloseBtn() {
   Close();
   BattleSys::Instance().LeaveBattle(true);
 }
 
 void BattleResultEndlessUI::OnDestroy() {
-  BattleSys::Instance().SetIsPause(false);
-  m_inited = false;
-  GameTimerMgr& timers = GameTimerMgr::Instance();
-  timers.DestroyTimer(m_onceGameTimer);
-  timers.DestroyTimer(m_bgmTimer);
-  StopBarAnime();
+  BattleResultWindow::OnDestroy();
+  m_expBar.Stop();
 }
 
 }  // namespace LumoGame

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameLogic/battleresult/BattleResultWindow.h"
+#include "GameLogic/battleresult/ResultExpBar.h"
 #include "GameLogic/core/GameTimer.h"
-#include "GameLogic/ui/UIWindow.h"
 #include "GameProto/net/LevelFlow.h"
 
 namespace engine::ui {
-class EventTrigger;
 class Image;
 class Text;
 }  // namespace engine::ui
@@ -22,7 +22,7 @@ struct BootyBaseShowData;
 class PlayerKillInfoItem;
 class RewardItemEquip;
 
-class BattleResultEndlessUI : public UIWindow {
+class BattleResultEndlessUI : public BattleResultWindow {
  public:
   static constexpr const char* kName = "BattleResultEndlessUI";
   // The endless parameter of the waves a battle must fight for the count to show.
@@ -50,18 +50,9 @@ class BattleResultEndlessUI : public UIWindow {
   void OnDestroy() override;
 
  private:
-  void StartExpBar(const net::CSFinLevelRes& resData);
   void RefreshKillInfo(const net::CSFinLevelRes& resData);
-  void StopBarAnime();
 
-  float m_barMaxWidth = 0;
-  uint32_t m_pBarAnimeID = 0;
-  bool m_inited = false;
-  bool m_bgmFinish = false;
-  bool m_bDrag = false;
-  uint32_t m_shownLevel = 0;
-  GameTimerPtr m_onceGameTimer;
-  GameTimerPtr m_bgmTimer;
+  ResultExpBar m_expBar;
   std::vector<RewardItemEquip*> m_rewardItemList;
   std::vector<PlayerKillInfoItem*> m_playerKillInfoList;
 
@@ -72,7 +63,6 @@ class BattleResultEndlessUI : public UIWindow {
   engine::Node* m_tfNewRecorde = nullptr;
   engine::Node* m_rectRewardNode = nullptr;
   engine::Node* m_scrollItem = nullptr;
-  engine::ui::EventTrigger* m_scrollTrigger = nullptr;
   engine::Node* m_rectItemRoot = nullptr;
   engine::Node* m_itemReward = nullptr;
   engine::Node* m_rectKillInfo = nullptr;

@@ -2,26 +2,17 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
-#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
-#include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IQYSHUI.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
-#include "GameLogic/player/ItemConfigMgr.h"
-#include "GameLogic/shop/ShopDataMgr.h"
-#include "GameLogic/shop/ShopNetMsgMgr.h"
-#include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
-#include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameProto/res/Activity.h"
 #include "GameProto/res/TextDefine.h"
-#include "Support/Format.h"
 
 namespace LumoGame {
 
@@ -29,14 +20,7 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr uint8_t kLimitedGift = 1;
-constexpr uint8_t kDiscountGift = 2;
 constexpr float kDayRewardScale = 0.7f;
-
-void CentreText(engine::ui::Text& text) {
-  auto& rect = engine::ui::RectTransform::Of(text.GetNode());
-  rect.SetAnchoredPosition({0, rect.AnchoredPosition().y});
-}
 
 }  // namespace
 
@@ -54,22 +38,16 @@ void QYSHGiftPackItem::ScriptGenerator() {
   Bind(m_goDiscountRedDot, red + "m_goDiscountRedDot");
   Bind(m_textDiscount, red + "m_goDiscountRedDot/eff_RedPoint/eff_RedPoint_01_1/ShopRedPoint/m_textDiscount");
   m_itemReward->SetActive(false);
-  OnClick("BtnNode/m_btnGet", &QYSHGiftPackItem::OnBuy);
+  OnClick("BtnNode/m_btnGet", &QYSHGiftPackItem::OnClickGetBtn);
 }
 
-void QYSHGiftPackItem::SetValue(const net::CSJHActivityGiftCfg& gift) {
-  m_curGiftData = gift;
-  TextConfigMgr& texts = TextConfigMgr::Instance();
-  SetDiscount();
-  const net::CSGoodsInfoEntry* goods =
-      gift.CommodityID > 0 ? ShopDataMgr::Instance().GetGoodInfo(static_cast<uint32_t>(gift.CommodityID)) : nullptr;
-  m_isPaid = goods != nullptr;
-  if (goods != nullptr) {
-    m_textCostValue->SetText(LocalizationManager::Instance().MoneyShowText(
-        texts.GetText(TextDefine::ID_LABEL_SHOP_MONEY, {goods->Price}), goods->ShowPrice1, goods->ShowPrice2));
-    m_imgCostType->GetNode().SetActive(false);
-    CentreText(*m_textCostValue);
-  }
+int64_t QYSHGiftPackItem::BuyCountLeft(int32_t giftId) const { return QYSHData().GetQYSHGiftItemBuyCntByID(giftId); }
+
+int32_t QYSHGiftPackItem::ActivityType() const { return QYSHDataMgr::kActivityType; }
+
+void QYSHGiftPackItem::SendFreeGift(int32_t giftId) { QYSHNetMgr::Instance().GatheringOfHeroesBuyGiftReq(giftId); }
+
+void QYSHGiftPackItem::FillRewards(const net::CSJHActivityGiftCfg& gift) {
   const auto& awards = gift.BootyList.AwardItem;
   FillList(
       m_rewardItems, awards.size(), &m_tfAwardNode->GetTransform(), m_itemReward, [&](RewardItemEx& icon, size_t i) {
@@ -77,70 +55,6 @@ void QYSHGiftPackItem::SetValue(const net::CSJHActivityGiftCfg& gift) {
         icon.InitItem(&award);
         icon.SetCallBack({&icon, [award](RewardItemEx*) { RewardItemEquip::ClickItemFunc(nullptr, &award, -600); }});
       });
-  const auto* currency = gift.CurrencyType > 0
-                             ? ItemConfigMgr::Instance().GetCurrencyTypeCfg(static_cast<uint32_t>(gift.CurrencyType))
-                             : nullptr;
-  if (currency != nullptr) {
-    m_imgCostType->GetNode().SetActive(true);
-    UISpriteHelper::Instance().SetSprite(*m_imgCostType, currency->Icon);
-    m_textCostValue->SetText(std::to_string(gift.CurrencyCnt));
-  }
-  UpdateItem();
-  if (currency != nullptr || goods != nullptr) {
-    m_goFreeRedDot->SetActive(false);
-  } else {
-    m_imgCostType->GetNode().SetActive(false);
-    m_textCostValue->SetText(G::R(TextDefine::ID_LABEL_GREAT_ADVENTURE_FREE));
-    CentreText(*m_textCostValue);
-    if (gift.GiftType == kLimitedGift) m_goFreeRedDot->SetActive(m_isCanBuy);
-  }
-  if (!m_isCanBuy) {
-    m_goFreeRedDot->SetActive(false);
-    m_goDiscountRedDot->SetActive(false);
-  }
-  UISpriteHelper::SetGray(*m_btnGet, !m_isCanBuy);
-}
-
-void QYSHGiftPackItem::SetDiscount() {
-  const net::CSJHActivityGiftCfg& gift = m_curGiftData;
-  if (gift.Discount <= 0) {
-    m_goDiscountRedDot->SetActive(false);
-    return;
-  }
-  if (gift.GiftType == kDiscountGift) {
-    m_goDiscountRedDot->SetActive(true);
-    m_textDiscount->SetText(lumo::Format("{0}%", gift.Discount));
-  } else if (gift.GiftType == kLimitedGift && gift.CurrencyType > 0) {
-    m_goDiscountRedDot->SetActive(true);
-    m_textDiscount->SetText(TextConfigMgr::Instance().GetText(TextDefine::LabelId21180279, {gift.Discount}));
-  } else {
-    m_goDiscountRedDot->SetActive(false);
-  }
-}
-
-void QYSHGiftPackItem::UpdateItem() {
-  const uint32_t left = QYSHData().GetQYSHGiftItemBuyCntByID(m_curGiftData.GiftID);
-  m_textProgress->SetText(
-      TextConfigMgr::Instance().GetText(TextDefine::ID_LABEL_GREAT_ADVENTURE_PURCHASE_LIMITATION,
-                                        {lumo::Format("{0}/{1}", left, m_curGiftData.LimitBuyCnt)}));
-  m_isCanBuy = left != 0 && int64_t{left} <= m_curGiftData.LimitBuyCnt;
-}
-
-// The server checks the price: the client checks no balance.
-void QYSHGiftPackItem::OnBuy() {
-  if (!ActivityDataMgr::Instance().IsActivtyOpen(QYSHDataMgr::kActivityType)) {
-    UIManager::ShowTipMsg(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
-    return;
-  }
-  if (!m_isCanBuy) {
-    UIManager::ShowTipMsg(TextDefine::ID_LABEL_WELFARE_LIMIT_COUNT_ENOUGH);
-    return;
-  }
-  if (m_isPaid) {
-    ShopNetMsgMgr::Instance().ChargeCheckReq(static_cast<uint32_t>(m_curGiftData.CommodityID));
-  } else {
-    QYSHNetMgr::Instance().GatheringOfHeroesBuyGiftReq(m_curGiftData.GiftID);
-  }
 }
 
 void QYSHGiftPackPage::ScriptGenerator() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameLogic/activity/ActivityGiftPackItem.h"
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UIWindowWidget.h"
 #include "GameProto/net/EventGatheringOfHeroes.h"
@@ -20,33 +21,18 @@ namespace LumoGame {
 class RewardItemEx;
 class RewardItemNew;
 
-class QYSHGiftPackItem : public UIWindowWidget {
+class QYSHGiftPackItem : public ActivityGiftPackItem {
  public:
   static constexpr const char* kName = "QYSHGiftPackItem";
 
-  void SetValue(const net::CSJHActivityGiftCfg& gift);
-  void UpdateItem();
-  bool IsCanBuy() const { return m_isCanBuy; }
-
  protected:
   void ScriptGenerator() override;
+  int64_t BuyCountLeft(int32_t giftId) const override;
+  int32_t ActivityType() const override;
+  void SendFreeGift(int32_t giftId) override;
+  void FillRewards(const net::CSJHActivityGiftCfg& gift) override;
 
  private:
-  void SetDiscount();
-  void OnBuy();
-
-  net::CSJHActivityGiftCfg m_curGiftData;
-  bool m_isPaid = false;
-  bool m_isCanBuy = false;
-  engine::ui::Text* m_textProgress = nullptr;
-  engine::Node* m_btnGet = nullptr;
-  engine::ui::Text* m_textCostValue = nullptr;
-  engine::ui::Image* m_imgCostType = nullptr;
-  engine::Node* m_goFreeRedDot = nullptr;
-  engine::Node* m_goDiscountRedDot = nullptr;
-  engine::ui::Text* m_textDiscount = nullptr;
-  engine::Node* m_tfAwardNode = nullptr;
-  engine::Node* m_itemReward = nullptr;
   std::vector<RewardItemEx*> m_rewardItems;
 };
 

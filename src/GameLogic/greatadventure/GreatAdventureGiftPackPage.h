@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameLogic/activity/ActivityGiftPackItem.h"
 #include "GameLogic/ui/UIWindowWidget.h"
 #include "GameProto/net/EventJiangHuBoard.h"
 
@@ -18,39 +19,19 @@ namespace LumoGame {
 
 class RewardItemEquip;
 
-class GreatAdventureGiftPackItem : public UIWindowWidget {
+class GreatAdventureGiftPackItem : public ActivityGiftPackItem {
  public:
   static constexpr const char* kName = "GreatAdventureGiftPackItem";
 
-  void SetValue(const net::CSJHActivityGiftCfg& gift);
-  void OnClickGetBtn();
-  bool CanBuy() const { return m_isCanBuy; }
-  int32_t GiftId() const { return m_curGiftData.GiftID; }
-  engine::ui::Text* Price() const { return m_textCostValue; }
-  engine::ui::Text* Discount() const { return m_textDiscount; }
-  bool FreeDotShown() const;
-  bool DiscountShown() const;
-
  protected:
   void ScriptGenerator() override;
+  int64_t BuyCountLeft(int32_t giftId) const override;
+  int32_t ActivityType() const override;
+  void SendFreeGift(int32_t giftId) override;
+  void FillRewards(const net::CSJHActivityGiftCfg& gift) override;
 
  private:
-  void SetDiscount();
-  void UpdateItem();
-
-  engine::Node* m_tfAwardNode = nullptr;
-  engine::Node* m_itemReward = nullptr;
-  engine::ui::Text* m_textProgress = nullptr;
-  engine::ui::Image* m_btnGet = nullptr;
-  engine::ui::Text* m_textCostValue = nullptr;
-  engine::ui::Image* m_imgCostType = nullptr;
-  engine::Node* m_goFreeRedDot = nullptr;
-  engine::Node* m_goDiscountRedDot = nullptr;
-  engine::ui::Text* m_textDiscount = nullptr;
   std::vector<RewardItemEquip*> m_rewardItems;
-  net::CSJHActivityGiftCfg m_curGiftData;
-  bool m_isPaid = false;
-  bool m_isCanBuy = false;
 };
 
 class GreatAdventureGiftPackPage : public UIWindowWidget {

@@ -83,6 +83,8 @@ void GrottoGridItem::ShowCover(bool clickable) {
     UICommonCfg::SetSprite(*m_imgTopImg, clickable ? m_gridCfg->CanBrickGridImg : m_gridCfg->UnBrickGridImg);
 }
 
+bool GrottoGridItem::CoverShown() const { return m_imgTopImg->GetNode().ActiveSelf(); }
+
 bool GrottoGridItem::IsType(GridType type) const {
   return m_gridData && m_gridData->Type == static_cast<uint32_t>(type);
 }
@@ -99,6 +101,7 @@ void GrottoGridItem::RefreshData(const net::CSMysticalGrottoGridEntry* entry, bo
     SetShown(m_imgitemicon, false);
     ShowCover(canClick);
     m_lastState = State(GridState::MYSTICAL_GROTTO_GRID_STATE_CLOSE);
+    m_drawn = true;
     return;
   }
   m_gridCostCfg = MysticalGrottoConfigMgr::Instance().GetGrottoCostCfgByID(m_gridData->ID);
@@ -123,7 +126,12 @@ void GrottoGridItem::RefreshData(const net::CSMysticalGrottoGridEntry* entry, bo
       }
       break;
     case GridState::MYSTICAL_GROTTO_GRID_STATE_USE_ITEM_OPEN:
-      if (m_lastState != state) ShowGridEff();
+      // A new cell's last state reads as this one: drawn for the first time, it shows what it holds, unrevealed.
+      if (!m_drawn) {
+        RefreshImg(false);
+      } else if (m_lastState != state) {
+        ShowGridEff();
+      }
       break;
     case GridState::MYSTICAL_GROTTO_GRID_STATE_COMMON_OPEN:
     case GridState::MYSTICAL_GROTTO_GRID_STATE_USE_BOMB_OPEN:
@@ -138,6 +146,7 @@ void GrottoGridItem::RefreshData(const net::CSMysticalGrottoGridEntry* entry, bo
       break;
   }
   m_lastState = state;
+  m_drawn = true;
 }
 
 void GrottoGridItem::ShowGridEff() {

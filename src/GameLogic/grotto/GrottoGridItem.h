@@ -51,6 +51,7 @@ class GrottoGridItem : public UIEventItem<GrottoGridItem> {
   bool CanClick() const { return m_canClick; }
   bool IsShowingEff() const { return m_IsShowingEff; }
   bool HasEffect(const std::string& key) const { return CheckGoEffList(key); }
+  bool CoverShown() const;
 
  protected:
   void ScriptGenerator() override;
@@ -80,6 +81,7 @@ class GrottoGridItem : public UIEventItem<GrottoGridItem> {
   std::optional<net::CSMysticalGrottoGridEntry> m_gridData;
   const ResDef::MysticalGrottoCostConfig* m_gridCostCfg = nullptr;
   int32_t m_lastState = -1;
+  bool m_drawn = false;  // drawn with an entry or as closed at least once
   int32_t m_PosX = 0;
   int32_t m_PosY = 0;
   bool m_canClick = false;

@@ -9,10 +9,9 @@
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/player/CurrentPlayer.h"
-#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
-#include "GameLogic/ui/UICommonCfg.h"
+#include "GameLogic/rank/RankBandView.h"
 #include "GameLogic/ui/widget/reward/RewardItemEx.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
 #include "GameProto/net/Rank.h"
@@ -30,27 +29,11 @@ constexpr auto kGrottoRankBoard = net::CSRankIDCommonList::RANKID_PLAYER_MYSTICA
 constexpr int32_t kRankTab = 0;
 constexpr int32_t kTierTab = 1;
 
-int32_t PlayerLevel() {
-  const PlayerData* player = CurPlayerData();
-  return player ? static_cast<int32_t>(player->Level()) : 0;
-}
-
 std::vector<const ResDef::BootyConfig*> FittingRows(int32_t bootyId) {
-  std::vector<const ResDef::BootyConfig*> fitting;
-  const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(static_cast<uint32_t>(bootyId));
-  if (rows == nullptr) return fitting;
-  const int32_t level = PlayerLevel();
-  for (const ResDef::BootyConfig* row : *rows) {
-    if (MysticalGrottoBootyFits(*row, level)) fitting.push_back(row);
-  }
-  return fitting;
+  return BootyConfigMgr::Instance().GetBootyRowsForLevel(static_cast<uint32_t>(bootyId), CurrentPlayerLevel());
 }
 
 }  // namespace
-
-bool MysticalGrottoBootyFits(const ResDef::BootyConfig& row, int32_t level) {
-  return (row.MinLevel <= level && level <= row.MaxLevel) || row.MinLevel == row.MaxLevel;
-}
 
 // ---- rank rewards
 
@@ -64,11 +47,7 @@ void MysticalGrottoRankAwardPageItem::ScriptGenerator() {
 
 void MysticalGrottoRankAwardPageItem::SetValue(const ResDef::MysticalGrottoRankBootyConfig& row) {
   m_goTemplate->SetActive(false);
-  const bool single = row.RankMin == row.RankMax;
-  m_imgTop->GetNode().SetActive(single);
-  m_goNormal->SetActive(!single);
-  if (single) UICommonCfg::SetSprite(*m_imgTop, UICommonCfg::GetRankImg(row.RankMin));
-  m_textNormal->SetText(lumo::Format("{0}-{1}", row.RankMin, row.RankMax));
+  ShowRankBand(*m_imgTop, *m_goNormal, *m_textNormal, row.RankMin, row.RankMax);
   const std::vector<const ResDef::BootyConfig*> rows = FittingRows(row.BootyID);
   FillList(m_items, rows.size(), &m_rectAwardParent->GetTransform(), m_goTemplate, [&](RewardItemEx& icon, size_t i) {
     icon.gameObject()->SetActive(true);

@@ -29,9 +29,6 @@ namespace LumoGame {
 
 class RewardItemEx;
 
-// A booty row is listed for the player's level, and always when its band is a single level.
-bool MysticalGrottoBootyFits(const ResDef::BootyConfig& row, int32_t level);
-
 class MysticalGrottoRankAwardPageItem : public UIWindowWidget {
  public:
   static constexpr const char* kName = "MysticalGrottoRankAwardPageItem";

@@ -52,11 +52,6 @@ void RaiseTween() {
   if (auto* ui = GameEvent::Get<IMysticalGrottoUI>()) ui->OnTweenMysticalGrottoGrid();
 }
 
-// A booty row is listed for the player's level, and always when its band is a single level.
-bool FitsLevel(const ResDef::BootyConfig& row, int32_t level) {
-  return (row.MinLevel <= level && level <= row.MaxLevel) || row.MinLevel == row.MaxLevel;
-}
-
 }  // namespace
 
 bool MysticalGrottoDataMgr::IsActivityOpen() { return ActivityDataMgr::Instance().IsActivtyOpen(kActivityType); }
@@ -322,15 +317,11 @@ std::vector<uint32_t> MysticalGrottoDataMgr::GetGridAllId() const {
 
 // Equal items are summed; currencies have no item id of their own, so an item is its type and id together.
 std::vector<std::shared_ptr<GoodsInfo>> MysticalGrottoDataMgr::GetGridAllAward() const {
-  const PlayerData* player = CurPlayerData();
-  const int32_t level = player ? static_cast<int32_t>(player->Level()) : 0;
+  const int32_t level = CurrentPlayerLevel();
   std::vector<std::shared_ptr<GoodsInfo>> goods;
   std::vector<std::pair<int32_t, int32_t>> keys;  // the type and item id of each goods
   for (uint32_t bootyId : GetGridAllId()) {
-    const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(bootyId);
-    if (rows == nullptr) continue;
-    for (const ResDef::BootyConfig* row : *rows) {
-      if (!FitsLevel(*row, level)) continue;
+    for (const ResDef::BootyConfig* row : BootyConfigMgr::Instance().GetBootyRowsForLevel(bootyId, level)) {
       const std::pair<int32_t, int32_t> key{row->ItemType, row->ItemID};
       auto same = std::find(keys.begin(), keys.end(), key);
       if (same != keys.end()) {

@@ -1,26 +1,18 @@
 #include "GameLogic/grotto/MysticalGrottoSkillUI.h"
 
-#include "BattleCore/actors/ActorEntity.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
-#include "GameBase/util/ZEngineUtil.h"
-#include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/BattleRunData.h"
-#include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
-#include "GameLogic/core/GameTime.h"
-#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IMysticalGrottoUI.h"
-#include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/grotto/MysticalGrottoDataMgr.h"
-#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/skilloffer/RandomChestSkillUI.h"
@@ -108,11 +100,11 @@ void MysticalGrottoSkillUI::ScriptGenerator() {
   Bind(m_rectDefendItemRoot, "m_rectDefendItemRoot");
   Bind(m_itemSkillTemp, "m_itemSkillTemp");
   Bind(m_mapId, "m_mapId");
-  OnClick("btnNode/m_btnBattleHomePage", &MysticalGrottoSkillUI::OnClickHomePage);
+  OnClick("btnNode/m_btnBattleHomePage", &BattlePauseWindow::OnClickHomePageBtn);
   OnClick("btnNode/m_btnContinue", &MysticalGrottoSkillUI::Close);
   OnClick("btnNode/m_btnBattleContinue", &MysticalGrottoSkillUI::Close);
   OnClick("m_btnClose", &MysticalGrottoSkillUI::Close);
-  OnClick("btnNode/m_btnInjuryStatistics", &MysticalGrottoSkillUI::OnClickInjuryStatistics);
+  OnClick("btnNode/m_btnInjuryStatistics", &BattlePauseWindow::OnClickInjuryStatisticsBtn);
 }
 
 void MysticalGrottoSkillUI::BindMemberProperty() { m_itemSkillTemp->SetActive(false); }
@@ -133,22 +125,8 @@ void MysticalGrottoSkillUI::Init() {
 void MysticalGrottoSkillUI::BattleInit() {
   isBattle = true;
   ShowButtons(true);
-  BattleSys& battle = BattleSys::Instance();
-  m_lastUpdateTime = GameTime::unscaledTime;
-  battle.SetIsPause(true);
-  AudioSys::GameMgr().SetAllEffectPause(true);
-  if (!battle.IsMulti()) {
-    m_pauseTime = 0;
-    GameTimerMgr::Instance().DestroyTimer(m_pauseTimer);
-    GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_pauseTimer, "PauseUI", 1,
-                                                    {this, &MysticalGrottoSkillUI::AddPauseSecond});
-  }
-  if (ZPlatform::IsPcOrEditorPlatform()) {
-    m_mapId->GetNode().SetActive(true);
-    m_mapId->SetText(G::R("地图id{0}", battle.GetLevelMgr().GetCurMapId()));
-  } else {
-    m_mapId->GetNode().SetActive(false);
-  }
+  HoldPause();
+  ShowMapId(*m_mapId);
   std::vector<const ResDef::MysticalGrottoCostConfig*> buffs;
   for (const auto* buff : MysticalGrottoDataMgr::Instance().GetGridAllBuff())
     buffs.push_back(MysticalGrottoConfigMgr::Instance().GetGrottoCostCfgByID(buff->ID));
@@ -165,33 +143,6 @@ void MysticalGrottoSkillUI::FillPanels(const std::vector<const ResDef::RandomSki
   for (MysticalGrottoSkillItem* item : m_skillDefendItemList) item->SetResetState();
   for (size_t i = 0; i < skills.size() && i < kPanelRows; ++i) m_skillAttackItemList[i]->Init(skills[i], inBattle);
   for (size_t i = 0; i < buffs.size() && i < kPanelRows; ++i) m_skillDefendItemList[i]->BuffInit(buffs[i]);
-}
-
-void MysticalGrottoSkillUI::OnClickHomePage() {
-  if (auto* ev = GameEvent::Get<IBattleUI>()) ev->ShowQuitBattleMakeSureUI(G::R(ResDef::TextDefine::LabelId21180069));
-}
-
-void MysticalGrottoSkillUI::OnClickInjuryStatistics() {
-  BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
-  if (hero != nullptr && hero->IsDied()) return;
-  if (auto* ev = GameEvent::Get<IBattleUI>()) ev->ShowInjuryStatisticsUI();
-}
-
-void MysticalGrottoSkillUI::OnUpdate() {
-  if (!isBattle) return;
-  const float now = GameTime::unscaledTime;
-  ZEngineUtil::UnscaleUpdate(gameObject(), now - m_lastUpdateTime);
-  m_lastUpdateTime = now;
-}
-
-// The battle core's pause time is replaced by this window's count, which the finish report carries.
-void MysticalGrottoSkillUI::OnDestroy() {
-  if (!isBattle) return;
-  BattleSys::Instance().SetIsPause(false);
-  AudioSys::GameMgr().SetAllEffectPause(false);
-  BattleCoreSys::Instance().SetPauseTime(m_pauseTime);
-  m_pauseTime = 0;
-  GameTimerMgr::Instance().DestroyTimer(m_pauseTimer);
 }
 
 // ---- the new-skill notice

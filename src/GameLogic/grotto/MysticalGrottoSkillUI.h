@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "GameLogic/battleresult/BattlePauseWindow.h"
 #include "GameLogic/battleresult/PauseUISkillItem.h"
-#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/ui/UIWindow.h"
 
 namespace engine::ui {
@@ -37,7 +37,7 @@ class MysticalGrottoSkillItem : public PauseUISkillItem {
   bool ShowsContent() const;
 };
 
-class MysticalGrottoSkillUI : public UIWindow {
+class MysticalGrottoSkillUI : public BattlePauseWindow {
  public:
   static constexpr const char* kName = "MysticalGrottoSkillUI";
   static constexpr size_t kPanelRows = 6;
@@ -48,30 +48,21 @@ class MysticalGrottoSkillUI : public UIWindow {
   void BattleInit();
 
   bool IsBattle() const { return isBattle; }
-  uint32_t PauseTime() const { return m_pauseTime; }
   const std::vector<MysticalGrottoSkillItem*>& AttackItems() const { return m_skillAttackItemList; }
   const std::vector<MysticalGrottoSkillItem*>& DefendItems() const { return m_skillDefendItemList; }
 
  protected:
   void ScriptGenerator() override;
   void BindMemberProperty() override;
-  void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   void ShowButtons(bool inBattle);
   void FillPanels(const std::vector<const ResDef::RandomSkillLibraryConfig*>& skills,
                   const std::vector<const ResDef::MysticalGrottoCostConfig*>& buffs, bool inBattle);
-  void OnClickHomePage();
-  void OnClickInjuryStatistics();
-  void AddPauseSecond() { ++m_pauseTime; }
 
   std::vector<MysticalGrottoSkillItem*> m_skillAttackItemList;
   std::vector<MysticalGrottoSkillItem*> m_skillDefendItemList;
   bool isBattle = false;
-  uint32_t m_pauseTime = 0;
-  GameTimerPtr m_pauseTimer;
-  float m_lastUpdateTime = 0;
 
   engine::Node* m_btnBattleHomePage = nullptr;
   engine::Node* m_btnContinue = nullptr;

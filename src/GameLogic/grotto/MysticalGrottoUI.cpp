@@ -61,12 +61,13 @@ constexpr int32_t kClickSound = 235;
 MysticalGrottoDataMgr& Data() { return MysticalGrottoDataMgr::Instance(); }
 MysticalGrottoConfigMgr& Cfg() { return MysticalGrottoConfigMgr::Instance(); }
 
-// A chapter's icon for the package's map variant, the first when the variant lies outside the list.
+// A chapter's icon for the package's map variant, the first when the variant lies outside the list; none for a
+// chapter without icons.
 std::string ChapterIcon(const ResDef::ChapterConfig& chapter) {
   const int32_t index = BattleSys::Instance().GetPackageMapResIndex();
   if (index >= 0 && static_cast<size_t>(index) < chapter.IconName.size() && !chapter.IconName[index].empty())
     return chapter.IconName[index];
-  return chapter.IconName[0];
+  return chapter.IconName.empty() ? std::string() : chapter.IconName[0];
 }
 
 std::string Clock(int64_t seconds, FormatTimeType type) {

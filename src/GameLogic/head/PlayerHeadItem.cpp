@@ -25,6 +25,12 @@ constexpr uint64_t kDefaultHeadId = 1001;
 
 uint64_t HeadKey(uint64_t head, uint64_t sex) { return (head << 32) | sex; }
 
+// The frame's row, or the default frame's when the id has none.
+const ResDef::HeadFrameConfig* FrameRowOrDefault(int32_t frameId) {
+  const ResDef::HeadFrameConfig* row = HeadConfigMgr::Instance().GetHeadFrameCfg(frameId);
+  return row != nullptr ? row : HeadConfigMgr::Instance().GetHeadFrameCfg(kDefaultFrameId);
+}
+
 engine::ui::RectTransform* RectOf(engine::Node& node) { return node.GetComponent<engine::ui::RectTransform>(); }
 
 void Anchor(engine::Node& node, float x, float y) {
@@ -148,8 +154,7 @@ void PlayerHeadItem::LoadPhoto(const std::string& fileName) {
 }
 
 void PlayerHeadItem::SetFrame(int32_t frameId) {
-  const ResDef::HeadFrameConfig* row = HeadConfigMgr::Instance().GetHeadFrameCfg(frameId);
-  if (row == nullptr) row = HeadConfigMgr::Instance().GetHeadFrameCfg(kDefaultFrameId);
+  const ResDef::HeadFrameConfig* row = FrameRowOrDefault(frameId);
   if (row == nullptr) {
     ReleaseFrameEffect();
     return;
@@ -274,8 +279,7 @@ void PlayerChatItem::ScriptGenerator() {
 }
 
 void PlayerChatItem::SetFrame(int32_t frameId) {
-  const ResDef::HeadFrameConfig* row = HeadConfigMgr::Instance().GetHeadFrameCfg(frameId);
-  if (row == nullptr) row = HeadConfigMgr::Instance().GetHeadFrameCfg(kDefaultFrameId);
+  const ResDef::HeadFrameConfig* row = FrameRowOrDefault(frameId);
   if (row == nullptr) {
     ReleaseFrameEffect();
     return;

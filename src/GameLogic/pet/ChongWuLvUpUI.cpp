@@ -58,6 +58,23 @@ uint32_t PetIdOf(const ChongWuInfo& info) { return info.PetID(); }
 
 // ---- ChongWuLvUpUI ----
 
+// ---- a page of one pet
+
+void ChongWuPetPage::RegisterEvent() {
+  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &ChongWuPetPage::RefreshData);
+  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &ChongWuPetPage::RefreshData);
+}
+
+void ChongWuPetPage::Init(const ChongWuInfo* info) {
+  m_petId = info == nullptr ? 0 : info->PetID();
+  RefreshData();
+}
+
+void ChongWuPetPage::RefreshData() {
+  m_info = ChongWuDataMgr::Instance().GetChongWuInfo(m_petId);
+  if (m_info != nullptr) ShowPet();
+}
+
 void ChongWuLvUpUI::ScriptGenerator() {
   Bind(m_tfPetPropertyRoot, "m_tfPetPropertyRoot");
   Bind(m_itemPetProperty, "m_tfPetPropertyRoot/m_itemPetProperty");
@@ -93,20 +110,7 @@ void ChongWuLvUpUI::ScriptGenerator() {
   PetPageRedPoint(*this, m_tfLvUpRedNode);
 }
 
-void ChongWuLvUpUI::RegisterEvent() {
-  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &ChongWuLvUpUI::RefreshData);
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &ChongWuLvUpUI::RefreshData);
-}
-
-void ChongWuLvUpUI::Init(const ChongWuInfo* info) {
-  m_petId = info == nullptr ? 0 : info->PetID();
-  RefreshData();
-}
-
-// A whole pet push makes the pet states anew: the page looks its pet up at each refresh.
-void ChongWuLvUpUI::RefreshData() {
-  m_info = ChongWuDataMgr::Instance().GetChongWuInfo(m_petId);
-  if (m_info == nullptr) return;
+void ChongWuLvUpUI::ShowPet() {
   ShowSkills();
   ShowAttrs();
   ShowCost();
@@ -225,20 +229,7 @@ void ChongWuLvQualityUI::ScriptGenerator() {
   PetPageRedPoint(*this, m_tfLvQualityRedNode);
 }
 
-void ChongWuLvQualityUI::RegisterEvent() {
-  AddUIEvent(IChongWuUI_Event::ChongWuDatasUpdate, &ChongWuLvQualityUI::RefreshData);
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerEquipChange, &ChongWuLvQualityUI::RefreshData);
-}
-
-void ChongWuLvQualityUI::Init(const ChongWuInfo* info) {
-  if (info == nullptr) return;
-  m_petId = info->PetID();
-  RefreshData();
-}
-
-void ChongWuLvQualityUI::RefreshData() {
-  m_info = ChongWuDataMgr::Instance().GetChongWuInfo(m_petId);
-  if (m_info == nullptr) return;
+void ChongWuLvQualityUI::ShowPet() {
   ShowSteps();
   ShowCoefficients();
   ShowSkills();

@@ -24,16 +24,31 @@ class ChongWuPropertyValueItem;
 class ChongWuSkillItem;
 class EquipItem;
 
-class ChongWuLvUpUI : public UIWindowWidget {
+// A page of one pet: it looks its pet up again on every pet push or change of the role's equipment, since a whole
+// pet push makes the pet states anew, and draws it when the pet is known.
+class ChongWuPetPage : public UIWindowWidget {
  public:
-  static constexpr const char* kName = "ChongWuLvUpUI";
-
   void Init(const ChongWuInfo* info);
   void RefreshData();
 
  protected:
-  void ScriptGenerator() override;
   void RegisterEvent() override;
+  // Draws m_info, which is known.
+  virtual void ShowPet() = 0;
+
+  const ChongWuInfo* m_info = nullptr;
+
+ private:
+  uint32_t m_petId = 0;
+};
+
+class ChongWuLvUpUI : public ChongWuPetPage {
+ public:
+  static constexpr const char* kName = "ChongWuLvUpUI";
+
+ protected:
+  void ScriptGenerator() override;
+  void ShowPet() override;
 
  private:
   void ShowSkills();
@@ -42,8 +57,6 @@ class ChongWuLvUpUI : public UIWindowWidget {
   void OnClickActive();
   void OnClickLvUp();
 
-  uint32_t m_petId = 0;
-  const ChongWuInfo* m_info = nullptr;
   ChongWuInfoItem* m_item = nullptr;
   EquipItem* m_rewardItem = nullptr;
   std::vector<ChongWuPropertyValueItem*> m_petProList;
@@ -70,16 +83,13 @@ class ChongWuLvUpUI : public UIWindowWidget {
   engine::Node* m_itemSkill = nullptr;
 };
 
-class ChongWuLvQualityUI : public UIWindowWidget {
+class ChongWuLvQualityUI : public ChongWuPetPage {
  public:
   static constexpr const char* kName = "ChongWuLvQualityUI";
 
-  void Init(const ChongWuInfo* info);
-  void RefreshData();
-
  protected:
   void ScriptGenerator() override;
-  void RegisterEvent() override;
+  void ShowPet() override;
 
  private:
   void ShowSteps();
@@ -87,8 +97,6 @@ class ChongWuLvQualityUI : public UIWindowWidget {
   void ShowSkills();
   void ShowCost();
 
-  uint32_t m_petId = 0;
-  const ChongWuInfo* m_info = nullptr;
   ChongWuInfoItem* m_item = nullptr;
   ChongWuPropertyValueItem* m_playerProperty = nullptr;
   ChongWuPropertyValueItem* m_petProperty = nullptr;

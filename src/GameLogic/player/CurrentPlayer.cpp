@@ -56,6 +56,11 @@ int32_t CurrentPlayerBodyType() {
   return player ? player->BodyType : 1;
 }
 
+int32_t CurrentPlayerLevel() {
+  const PlayerData* player = CurPlayerData();
+  return player ? static_cast<int32_t>(player->Level()) : 0;
+}
+
 PlayerEquipData* CurrentPlayerEquipData() {
   PlayerData* player = CurPlayerData();
   return player ? &player->EquipData() : nullptr;

@@ -24,6 +24,8 @@ void ApplyRoleData(const net::CSRoleData& roleData, bool isDirty);
 
 // The role's body type; 1 (male) when no role is logged in.
 int32_t CurrentPlayerBodyType();
+// The role's level; 0 when no role is logged in.
+int32_t CurrentPlayerLevel();
 // The logged-in role's bag and equipment, or null.
 PlayerEquipData* CurrentPlayerEquipData();
 

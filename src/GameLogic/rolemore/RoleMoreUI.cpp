@@ -6,6 +6,7 @@
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/elementteam/ElementTeamNetMgr.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ICustomBossUI.h"
@@ -65,6 +66,8 @@ constexpr auto kCellarTitle = static_cast<TextDefine>(87002);
 constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
 constexpr auto kShareActivityTitle = static_cast<TextDefine>(93001);
 constexpr auto kMobileBindTitle = static_cast<TextDefine>(93002);
+// The element team's tower, a row of its content's own texts.
+constexpr auto kElementTowerTitle = static_cast<TextDefine>(98000);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -117,6 +120,8 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      }},
     // The secret realm, which no screen opens.
     {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
+    // Today's element tower, which no screen starts.
+    {kElementTowerTitle, [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
 };
 
 }  // namespace

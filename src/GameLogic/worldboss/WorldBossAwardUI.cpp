@@ -8,7 +8,6 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
-#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/rank/RankBandView.h"
@@ -27,14 +26,8 @@ using ResDef::TextDefine;
 
 void WorldBossAwardIcons::Fill(UIWindowBase& owner, std::vector<RewardItemEx*>& items, engine::Node& parent,
                                const engine::Node& proto, uint32_t bootyId) {
-  const PlayerData* player = CurPlayerData();
-  const int32_t level = player != nullptr ? static_cast<int32_t>(player->Level()) : 0;
-  std::vector<const ResDef::BootyConfig*> shown;
-  if (const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(bootyId)) {
-    for (const ResDef::BootyConfig* row : *rows) {
-      if (row->MinLevel == row->MaxLevel || (row->MinLevel <= level && level <= row->MaxLevel)) shown.push_back(row);
-    }
-  }
+  const std::vector<const ResDef::BootyConfig*> shown =
+      BootyConfigMgr::Instance().GetBootyRowsForLevel(bootyId, CurrentPlayerLevel());
   owner.FillList(items, shown.size(), &parent.GetTransform(), &proto, [&shown](RewardItemEx& icon, size_t i) {
     icon.gameObject()->SetActive(true);
     icon.InitItem(shown[i]);

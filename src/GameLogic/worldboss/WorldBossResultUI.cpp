@@ -1,17 +1,13 @@
 #include "GameLogic/worldboss/WorldBossResultUI.h"
 
 #include "Engine/scene/Node.h"
-#include "Engine/ui/EventSystem.h"
+#include "Engine/scene/World.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
-#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battle/level/WorldBossState.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
-#include "GameLogic/core/GameTime.h"
-#include "GameLogic/foundation/audio/AudioMgr.h"
-#include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/effect/UIEffectSortingLayer.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
@@ -45,28 +41,16 @@ void WorldBossResultUI::ScriptGenerator() {
 
 // A press on the rewards released without a drag ends as the end button does; a drag scrolls them.
 void WorldBossResultUI::OnCreate() {
-  m_lastTime = GameTime::unscaledTime;
-  BattleSys::Instance().SetIsPause(true);
+  BattleResultWindow::OnCreate();
   m_btnEnd->SetActive(false);
   m_btnContinue->SetActive(false);
   m_itemReward->SetActive(false);
   m_goEffectParent->GetOrAddComponent<UIEffectSortingLayer>();
-  auto& trigger = m_scrollItem->GetOrAddComponent<engine::ui::EventTrigger>();
-  trigger.Add(engine::ui::EventType::PointerDown, {this, [this](engine::ui::PointerEventData&) { m_bDrag = false; }});
-  trigger.Add(engine::ui::EventType::Drag, {this, [this](engine::ui::PointerEventData&) { m_bDrag = true; }});
-  trigger.Add(engine::ui::EventType::PointerUp, {this, [this](engine::ui::PointerEventData&) {
-                                                   if (!m_bDrag) OnClickEndBtn();
-                                                 }});
+  EndOnTapWithoutDrag(*m_scrollItem, {this, &WorldBossResultUI::OnClickEndBtn});
   if (m_goEffect != nullptr) {
     m_goEffect->GetWorld().Destroy(*m_goEffect);
     m_goEffect = nullptr;
   }
-}
-
-void WorldBossResultUI::OnUpdate() {
-  const float now = GameTime::unscaledTime;
-  ZEngineUtil::UnscaleUpdate(gameObject(), now - m_lastTime);
-  m_lastTime = now;
 }
 
 void WorldBossResultUI::InitUI(const net::CSFinLevelRes& res) {
@@ -111,14 +95,6 @@ void WorldBossResultUI::OnClickContinueBtn() {
   const uint32_t level = m_nextLevelId;
   OnClickEndBtn();
   if (next) LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(level), 1);
-}
-
-void WorldBossResultUI::OnDestroy() {
-  BattleSys::Instance().SetIsPause(false);
-  if (m_soundId != 0) {
-    AudioSys::GameMgr().StopAudioClip(m_soundId);
-    m_soundId = 0;
-  }
 }
 
 }  // namespace LumoGame

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/battleresult/BattleResultWindow.h"
 
 namespace engine::ui {
 class Image;
@@ -22,7 +22,7 @@ namespace LumoGame {
 
 class RewardItemEquip;
 
-class WorldBossResultUI : public UIWindow {
+class WorldBossResultUI : public BattleResultWindow {
  public:
   static constexpr const char* kName = "WorldBossResultUI";
 
@@ -38,18 +38,13 @@ class WorldBossResultUI : public UIWindow {
  protected:
   void ScriptGenerator() override;
   void OnCreate() override;
-  void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
   void ShowRewards(const net::CSFinLevelRes& res);
 
   std::vector<RewardItemEquip*> m_rewardItemList;
-  bool m_bDrag = false;
   uint32_t m_nextLevelId = 0;
   bool m_result = false;
-  float m_lastTime = 0;
-  uint32_t m_soundId = 0;
 
   engine::Node* m_goEffectParent = nullptr;
   engine::Node* m_goEffect = nullptr;

@@ -27,6 +27,7 @@
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/home/level/LevelPagePath.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/input/InPutSys.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -40,15 +41,6 @@
 
 namespace LumoGame::testing {
 namespace {
-
-std::string PathIn(const UIWindow& window, const engine::Node& node) {
-  std::string path = node.Name();
-  for (engine::Transform* up = node.GetTransform().Parent(); up != nullptr && &up->GetNode() != window.gameObject();
-       up = up->Parent()) {
-    path = up->GetNode().Name() + "/" + path;
-  }
-  return window.name() + "/" + path;
-}
 
 BattleCore::ActorEntity* Hero() { return BattleCoreSys::Instance().GetCurrCtrlEntity(); }
 

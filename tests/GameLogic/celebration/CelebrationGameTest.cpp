@@ -22,6 +22,7 @@
 #include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 
 namespace LumoGame::testing {
@@ -45,18 +46,8 @@ Page* PageOf() {
 uint32_t Arrows() { return CurPlayerData() == nullptr ? 0 : CurPlayerData()->GetItemNum(kArrow); }
 
 void EnterCelebration(Game& game) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(60);
-  auto icon = [] {
-    UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
-    return home == nullptr ? nullptr : home->gameObject()->FindByName("FUNC_TYPE_342");
-  };
-  game.WaitFor([&] { return icon() != nullptr && icon()->ActiveInHierarchy(); }, "the celebration's icon");
-  game.TapNode(*icon());
+  EnterHomeAsVeteran(game);
+  TapHomeIcon(game, "FUNC_TYPE_342");
   game.WaitFor([] { return PageOf<SevenSignPage>() != nullptr; }, "the celebration on its sign page");
   game.Step(20);
 }

@@ -16,6 +16,7 @@
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
@@ -39,11 +40,7 @@ inline void LoginVeteran(Game& game, const std::function<void(devserver::StoredR
   ASSERT_TRUE(role.has_value());
   change(*role);
   game.Server().Accounts().UpdateRole(kVeteranUin, *role);
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
-  game.Step(60);
+  LoginVeteranByTaps(game);
 }
 
 // Leaves the running battle as a player does: the pause button, home, and the quit confirmation; the battle's

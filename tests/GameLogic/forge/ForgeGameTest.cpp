@@ -12,6 +12,7 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/net/Bag.h"
 #include "devserver/AccountStore.h"
@@ -21,8 +22,6 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr int32_t kWorld = 1;
-constexpr uint32_t kFirstUin = 10001;
 constexpr uint32_t kSword = 100001, kRing = 100002, kRuby = 4001;
 constexpr const char* kRingCell =
     "EquipForgeUI/m_goContainer/m_scrollEquip/Viewport/m_goContent/m_itemForgeGroup/itemRoot/forgeCell1";
@@ -30,17 +29,6 @@ constexpr const char* kRingCell =
 template <class T>
 bool Open() {
   return UISys::Mgr().CheckWindowValid<T>();
-}
-
-// The server's stored role of the logged-in client, found by its role id among the accounts.
-devserver::StoredRole Stored(Game& game) {
-  const uint64_t roleId = CurPlayerData()->roleid;
-  for (uint32_t uin = kFirstUin; uin < kFirstUin + 100; ++uin) {
-    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, kWorld);
-    if (role && role->roleId == roleId) return *role;
-  }
-  ADD_FAILURE() << "no stored role " << roleId;
-  return {};
 }
 
 const devserver::StoredEquip& StoredPiece(const devserver::StoredRole& role, uint32_t gid) {
@@ -55,7 +43,7 @@ GoodsInfoPtr ClientPiece(uint32_t gid) { return CurPlayerData()->EquipData().Get
 
 // The client's fight value and held gems are the server's.
 void ExpectTheServersRole(Game& game) {
-  const devserver::StoredRole role = Stored(game);
+  const devserver::StoredRole role = StoredRoleOf(game);
   EXPECT_EQ(CurPlayerData()->FightVal, devserver::EquipFight(role));
   EXPECT_EQ(CurPlayerData()->GetItemNum(kRuby), devserver::ItemCount(role, kRuby));
 }
@@ -88,7 +76,7 @@ TEST_F(GameTest, TheForgeSetsAGemReRollsAndRaisesAStarAndTheFightValueFollowsThe
   game.TapText("Inlay");
   game.WaitFor([] { return !ClientPiece(kSword)->EquipHoleStone().empty(); }, "the ruby in the sword");
   game.Step(20);
-  EXPECT_EQ(StoredPiece(Stored(game), kSword).stones.at(2), kRuby);
+  EXPECT_EQ(StoredPiece(StoredRoleOf(game), kSword).stones.at(2), kRuby);
   EXPECT_GT(CurPlayerData()->FightVal, before);
   ExpectTheServersRole(game);
   game.Screenshot("forge-game-inlaid");
@@ -102,12 +90,12 @@ TEST_F(GameTest, TheForgeSetsAGemReRollsAndRaisesAStarAndTheFightValueFollowsThe
   game.WaitFor([] { return Open<EquipXiLianUI>(); }, "the re-roll window");
   game.Step(20);
   game.Screenshot("forge-game-xilian");
-  ASSERT_TRUE(StoredPiece(Stored(game), kRing).rerolled.has_value());
-  const std::vector<devserver::StoredExtraAttr> rolled = *StoredPiece(Stored(game), kRing).rerolled;
+  ASSERT_TRUE(StoredPiece(StoredRoleOf(game), kRing).rerolled.has_value());
+  const std::vector<devserver::StoredExtraAttr> rolled = *StoredPiece(StoredRoleOf(game), kRing).rerolled;
   game.TapText("Keep new");
   game.WaitFor([] { return !Open<EquipXiLianUI>(); }, "the re-roll window closed");
   game.Step(20);
-  const devserver::StoredEquip ring = StoredPiece(Stored(game), kRing);
+  const devserver::StoredEquip ring = StoredPiece(StoredRoleOf(game), kRing);
   EXPECT_FALSE(ring.rerolled.has_value());
   ASSERT_EQ(ring.extras.size(), rolled.size());
   const auto& shown = ClientPiece(kRing)->ExtraAttrData();
@@ -130,9 +118,9 @@ TEST_F(GameTest, TheForgeSetsAGemReRollsAndRaisesAStarAndTheFightValueFollowsThe
   game.TapText("Star up all");
   game.WaitFor([] { return ClientPiece(kSword)->EquipStarLv() == 1; }, "the sword's first star");
   game.Step(20);
-  EXPECT_EQ(StoredPiece(Stored(game), kSword).starLv, 1u);
+  EXPECT_EQ(StoredPiece(StoredRoleOf(game), kSword).starLv, 1u);
   EXPECT_LT(CurPlayerData()->GetItemNum(2001), ore);
-  EXPECT_EQ(CurPlayerData()->GetItemNum(2001), devserver::ItemCount(Stored(game), 2001));
+  EXPECT_EQ(CurPlayerData()->GetItemNum(2001), devserver::ItemCount(StoredRoleOf(game), 2001));
   ExpectTheServersRole(game);
   game.Screenshot("forge-game-star");
 }

@@ -19,6 +19,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "devserver/AccountStore.h"
 #include "devserver/DevServer.h"
@@ -37,18 +38,8 @@ engine::Node* Board(const char* name) {
 }
 
 void EnterBoard(Game& game) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(60);
-  auto icon = [] {
-    UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
-    return home == nullptr ? nullptr : home->gameObject()->FindByName("FUNC_TYPE_396");
-  };
-  game.WaitFor([&] { return icon() != nullptr && icon()->ActiveSelf(); }, "the dice board's icon");
-  game.TapNode(*icon());
+  EnterHomeAsVeteran(game);
+  TapHomeIcon(game, "FUNC_TYPE_396");
   game.WaitFor([] { return Window<GreatAdventureUI>() != nullptr; }, "the dice board");
   game.Step(20);
 }

@@ -1,7 +1,8 @@
 // The grotto as the veteran meets it, by taps: the challenge page opens it, the start draws the first skills, the
 // far boss cell cannot be tapped yet, cells next to opened ones are smashed for stamina, a bomb breaks its area,
-// the boss level starts with the grid's skills and buffs and its pause window is the grotto's skill window, and
-// the stamina purchase counts what is left of the day's five. A logout leaves none of the run's crystals.
+// the boss level starts with the grid's skills and buffs, its pause window is the grotto's skill window and its
+// end leads back into the grotto, and the stamina purchase counts what is left of the day's five. A logout leaves none
+// of the run's crystals.
 
 #include <gtest/gtest.h>
 
@@ -132,10 +133,17 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   game.Screenshot("grotto-game-result");
   game.WaitForNode("BattleResultUI/m_btnClose");  // shown two seconds after the result
   game.Tap("BattleResultUI/m_btnClose");
-  // Out of the grotto's battle, the closed pause window has released the pause.
+  // Out of the grotto's battle, the closed pause window has released the pause, and the way home leads back into
+  // the grotto, whose boss still waits on its opened cell.
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
   EXPECT_FALSE(BattleSys::Instance().IsPause());
   EXPECT_FALSE(Open<MysticalGrottoSkillUI>());
+  game.WaitFor([] { return Open<MysticalGrottoUI>(); }, "the grotto again");
+  game.Step(30);
+  ASSERT_NE(Entry(1, 1), nullptr);
+  EXPECT_EQ(Entry(1, 1)->State, 1) << "the boss cell stays open";
+  EXPECT_TRUE(Cell(1, 1).gameObject()->ActiveInHierarchy());
+  game.Screenshot("grotto-game-back");
 }
 
 TEST_F(GameTest, TheStaminaPurchaseCountsWhatIsLeftAndALogoutTakesTheCrystalsAway) {

@@ -65,6 +65,25 @@ TEST_F(GrottoWindowTest, CellsBeyondTheContentRowsOfALaterGridHide) {
   for (size_t i = 0; i < 20; ++i) EXPECT_EQ(window.GridItems()[i]->gameObject()->ActiveSelf(), i < 15) << "cell " << i;
 }
 
+// A cell first seen opened by an item (after a reopening of the window) shows opened, not under its cover; seen
+// closed before, the same state plays its reveal.
+TEST_F(GrottoWindowTest, ACellFirstDrawnOpenedByAnItemShowsOpened) {
+  MysticalGrottoUI& window = OpenMain();
+  std::vector<net::CSMysticalGrottoGridEntry> cells = testing::SampleGrottoCells();
+  cells.push_back(GrottoCell(2, 3, 7, -1, 91008));
+  window.Close();
+  driver.Step(2);
+  net::CSNotifyMysticalGrottoData run = GrottoRun(cells);
+  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&run);
+  mgr().ShowWindowAsync<MysticalGrottoUI>();
+  driver.Step(6);
+  MysticalGrottoUI* reopened = mgr().GetWindow<MysticalGrottoUI>();
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_FALSE(CellAt(*reopened, 2, 3)->CoverShown());
+  EXPECT_FALSE(CellAt(*reopened, 2, 3)->HasEffect("m_BrokengridEffectGO")) << "no reveal for a cell seen first";
+  EXPECT_TRUE(CellAt(*reopened, 1, 2)->CoverShown()) << "a closed cell keeps its cover";
+}
+
 TEST_F(GrottoWindowTest, ABombInTheCornerBreaksOnlyTheCellsInsideTheGrid) {
   MysticalGrottoUI& window = OpenMain();
   window.StartBoomRange(GrottoCell(1, 1, 3, 2, 91006));  // a three by three bomb

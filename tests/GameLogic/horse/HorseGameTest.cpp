@@ -22,6 +22,7 @@
 #include "GameLogic/soul/SoulCfgMgr.h"
 #include "GameLogic/soul/SoulSys.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wing/WingDataMgr.h"
 #include "GameLogic/wing/WingMainUI.h"
@@ -34,8 +35,6 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr int32_t kWorld = 1;
-constexpr uint32_t kFirstUin = 10001;
 constexpr int32_t kSwiftSoul = 101;
 constexpr int32_t kLevel = 1011;
 constexpr int32_t kSampleHeroHealth = 3000;  // the development server's hero before any growth
@@ -45,23 +44,8 @@ bool Open() {
   return UISys::Mgr().CheckWindowValid<T>();
 }
 
-devserver::StoredRole Stored(Game& game) {
-  const uint64_t roleId = CurPlayerData()->roleid;
-  for (uint32_t uin = kFirstUin; uin < kFirstUin + 100; ++uin) {
-    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, kWorld);
-    if (role && role->roleId == roleId) return *role;
-  }
-  ADD_FAILURE() << "no stored role " << roleId;
-  return {};
-}
-
 void EnterRolePage(Game& game) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
-  game.Step(60);
+  EnterHomeAsVeteran(game);
   game.TapText("Role");
   game.Step(30);
 }
@@ -78,8 +62,8 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   game.Screenshot("horse-game-level");
   game.TapText("Level up");
   game.WaitFor([&] { return mount.GetHorseLv() == 12; }, "mount level 12");
-  EXPECT_EQ(Stored(game).mount.level, 12u);
-  const uint32_t fodder = devserver::ItemCount(Stored(game), 6201);
+  EXPECT_EQ(StoredRoleOf(game).mount.level, 12u);
+  const uint32_t fodder = devserver::ItemCount(StoredRoleOf(game), 6201);
   game.WaitFor([&] { return CurPlayerData()->GetItemNum(6201) == fodder; }, "the fodder paid");
 
   // The soul tab's dot is lit: 5 of 8 used, and the soul's item held.
@@ -92,7 +76,7 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   const ResDef::SoulBaseConfig* swift = SoulCfgMgr::Instance().GetSoulBaseCfg(kSwiftSoul);
   ASSERT_NE(swift, nullptr);
   EXPECT_EQ(SoulSys::Instance().GetSoulLimit(*swift), 8);  // the bar reads 6/8
-  EXPECT_EQ(Stored(game).souls.at(kSwiftSoul).used, 6);
+  EXPECT_EQ(StoredRoleOf(game).souls.at(kSwiftSoul).used, 6);
   game.Screenshot("horse-game-souls");
 
   // Removing asks first; cancelling sends nothing.
@@ -104,7 +88,7 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   game.TapText("Cancel");
   game.Step(30);
   EXPECT_EQ(mount.GetSkillDic().Size(), 3u);
-  EXPECT_EQ(Stored(game).mount.skills.size(), 3u);
+  EXPECT_EQ(StoredRoleOf(game).mount.skills.size(), 3u);
 
   game.Tap("HorseMainUI/m_rectContainer/m_goBottomNode/m_btnClose");
   game.WaitFor([] { return !Open<HorseMainUI>(); }, "the mount window closed");
@@ -114,8 +98,8 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   game.Screenshot("wing-game-base");
   game.TapText("Level up");
   game.WaitFor([] { return WingDataMgr::Instance().CurWingLevel() == 13; }, "wing level 13");
-  EXPECT_EQ(Stored(game).wing.level, 13u);
-  EXPECT_GT(devserver::MountWingAttr(Stored(game), 1), 0.0f);  // the next battle's health includes them
+  EXPECT_EQ(StoredRoleOf(game).wing.level, 13u);
+  EXPECT_GT(devserver::MountWingAttr(StoredRoleOf(game), 1), 0.0f);  // the next battle's health includes them
 
   game.Tap("WingMainUI/m_rectContainer/topBar/m_btnClose");
   game.WaitFor([] { return !Open<WingMainUI>(); }, "the wing window closed");
@@ -124,7 +108,7 @@ TEST_F(GameTest, TheMountAndWingGrowByTapsAndStayWithTheirRole) {
   LevelNetMsgMgr::Instance().StartLevelReq(kLevel, 1);
   game.WaitFor([] { return BattleSys::Instance().GetMainPlayerEntity() != nullptr; }, "the hero in the level");
   game.Step(30);
-  const devserver::StoredRole grown = Stored(game);
+  const devserver::StoredRole grown = StoredRoleOf(game);
   EXPECT_EQ(BattleSys::Instance().GetMainPlayerEntity()->Data().AttrData().MaxHP,
             kSampleHeroHealth + static_cast<int32_t>(devserver::EquipHealth(grown)) +
                 static_cast<int32_t>(devserver::MountWingAttr(grown, 1)));

@@ -30,6 +30,7 @@
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/testing/HomeSteps.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/TextDefine.h"
 
@@ -44,25 +45,6 @@ T* Window() {
 }
 
 bool Open(const char* name) { return UISys::Mgr().GetUIWindowByType(name) != nullptr; }
-
-void EnterHome(Game& game) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(60);
-}
-
-engine::Node* HomeIcon(const char* name) {
-  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
-  return home == nullptr ? nullptr : home->gameObject()->FindByName(name);
-}
-
-void TapHomeIcon(Game& game, const char* name) {
-  game.WaitFor([name] { return HomeIcon(name) != nullptr && HomeIcon(name)->ActiveInHierarchy(); }, name);
-  game.TapNode(*HomeIcon(name));
-}
 
 void CloseRewards(Game& game) {
   game.WaitFor([] { return Open("GetRewardUI"); }, "the reward window");
@@ -92,7 +74,7 @@ void Logout(Game& game) {
 }
 
 TEST_F(GameTest, TheVaultShowsAFreeTurnAtOnceWithSkipAndWalksAPaidOneRoundTheCells) {
-  EnterHome(game);
+  EnterHomeAsVeteran(game);
   TapHomeIcon(game, "FUNC_TYPE_338");
   game.WaitFor([] { return Window<XianJunBaoKuUI>() != nullptr; }, "the vault");
   game.Step(30);
@@ -129,7 +111,7 @@ TEST_F(GameTest, TheVaultShowsAFreeTurnAtOnceWithSkipAndWalksAPaidOneRoundTheCel
 }
 
 TEST_F(GameTest, TheMoneyTreeAsksForAChargeThenShakesEveryTierToTheEnd) {
-  EnterHome(game);
+  EnterHomeAsVeteran(game);
   TapHomeIcon(game, "FUNC_TYPE_324");
   game.WaitFor([] { return Window<ZhaoCaiUI>() != nullptr; }, "the money tree");
   game.Step(30);
@@ -170,7 +152,7 @@ TEST_F(GameTest, TheMoneyTreeAsksForAChargeThenShakesEveryTierToTheEnd) {
 }
 
 TEST_F(GameTest, TheLuckyWheelSpinsFreeRefusesASecondTapAndGivesCloseBackOnARefusal) {
-  EnterHome(game);
+  EnterHomeAsVeteran(game);
   TapHomeIcon(game, "FUNC_TYPE_52");
   game.WaitFor([] { return Window<LuckWheelUI>() != nullptr; }, "the lucky wheel");
   game.Step(30);
@@ -209,7 +191,7 @@ TEST_F(GameTest, TheLuckyWheelSpinsFreeRefusesASecondTapAndGivesCloseBackOnARefu
 // The hunt's score comes from a charge through the pay route; its exchange shop turns 100 of it into a compass,
 // which the next find spends with its diamonds.
 TEST_F(GameTest, TheTreasureHuntsScoreFromAChargeBuysACompassThatPaysAFind) {
-  EnterHome(game);
+  EnterHomeAsVeteran(game);
   TapHomeIcon(game, "FUNC_TYPE_341");
   game.WaitFor([] { return Window<MysticalTreasureMainUI>() != nullptr; }, "the treasure hunt");
   const auto& hunt = MysticalTreasureDataMgr::Instance();

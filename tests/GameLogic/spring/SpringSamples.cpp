@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include "../welfare/WelfareSamples.h"
+#include "GameLogic/testing/EventSamples.h"
 
 #include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -16,25 +17,14 @@ namespace LumoGame::testing {
 
 namespace {
 
-net::CSBootyAwardList SpringBooty(std::initializer_list<net::CSBootyAwardItem> items) {
-  net::CSBootyAwardList list;
-  list.AwardItem.assign(items);
-  return list;
-}
-
 constexpr net::CSBootyAwardItem kSpringGold{.AwardItemType = 2, .AwardItemCnt = 20000};
 constexpr net::CSBootyAwardItem kSpringDiamonds{.AwardItemType = 3, .AwardItemCnt = 50};
 constexpr net::CSBootyAwardItem kSpringWord{.AwardItemType = 1, .AwardItemID = 83001, .AwardItemCnt = 2};
 constexpr net::CSBootyAwardItem kSpringBuns{.AwardItemType = 1, .AwardItemID = 1001, .AwardItemCnt = 5};
 
 void FillBoardRole() {
-  PlayerData& player = CreateCurPlayerData();
-  player.roleName = "Swift Crane";
-  player.UpdateRoleBaseData({.Level = 12, .Diamond = 800, .Gold = 50000}, false);
-  player.UpdateBagItemData(
-      net::CSBagData{.IsAll = 1,
-                     .ItemData = {{.ItemGID = 8301, .ItemID = 83001, .StackCnt = 3, .ItemType = 1},
-                                  {.ItemGID = 8302, .ItemID = 83002, .StackCnt = 1, .ItemType = 1}}});
+  FillEventRole({{.ItemGID = 8301, .ItemID = 83001, .StackCnt = 3, .ItemType = 1},
+                 {.ItemGID = 8302, .ItemID = 83002, .StackCnt = 1, .ItemType = 1}});
 }
 
 void FillWishes() {
@@ -42,8 +32,7 @@ void FillWishes() {
   net::CSXinChunWishAwardCfg cfg{.WishDay = 2, .AwardLimitCnt = 4};
   const net::CSBootyAwardItem pool[] = {kSpringGold, kSpringDiamonds, kSpringWord,
                                         kSpringBuns, kSpringGold,     kSpringDiamonds};
-  for (int32_t i = 0; i < 6; ++i)
-    cfg.AwardList.push_back({.BootyID = 101 + i, .BootyAwardList = SpringBooty({pool[i]})});
+  for (int32_t i = 0; i < 6; ++i) cfg.AwardList.push_back({.BootyID = 101 + i, .BootyAwardList = BootyOf({pool[i]})});
   data.UpdtaFestivalWishCfg(cfg);
   net::CSXinChunWishAwardData wish{.EndTime = static_cast<int32_t>(kWelfareNow + 5 * 86400),
                                    .WishDay = 2,
@@ -58,10 +47,9 @@ void FillWishes() {
   wish.CumuBootyData = {{.Day = 1}, {.Day = 3}};
   data.UpdtaFestivalWishData(wish);
   data.UpdtaFestivalWishGiftCfg(
-      {.CumuGiftCfg = {
-           {.Day = 7, .CurrencyType = 3, .CurrencyCnt = 60, .BootyAwardList = SpringBooty({kSpringDiamonds})},
-           {.Day = 1, .CurrencyType = 2, .CurrencyCnt = 1000, .BootyAwardList = SpringBooty({kSpringGold})},
-           {.Day = 3, .CurrencyType = 3, .CurrencyCnt = 30, .BootyAwardList = SpringBooty({kSpringWord})}}});
+      {.CumuGiftCfg = {{.Day = 7, .CurrencyType = 3, .CurrencyCnt = 60, .BootyAwardList = BootyOf({kSpringDiamonds})},
+                       {.Day = 1, .CurrencyType = 2, .CurrencyCnt = 1000, .BootyAwardList = BootyOf({kSpringGold})},
+                       {.Day = 3, .CurrencyType = 3, .CurrencyCnt = 30, .BootyAwardList = BootyOf({kSpringWord})}}});
 }
 
 void FillShopAndCard() {
@@ -75,7 +63,7 @@ void FillShopAndCard() {
                      .DiscountRate = 30,
                      .GoodType = 7,
                      .HisLimitNum = 1,
-                     .BootyList = SpringBooty({kSpringDiamonds, kSpringGold})},
+                     .BootyList = BootyOf({kSpringDiamonds, kSpringGold})},
                     {.GoodsID = 83012,
                      .SortID = 1,
                      .Name = "Lantern bundle",
@@ -83,12 +71,12 @@ void FillShopAndCard() {
                      .DiscountRate = 45,
                      .GoodType = 7,
                      .HisLimitNum = 3,
-                     .BootyList = SpringBooty({kSpringWord})}}});
+                     .BootyList = BootyOf({kSpringWord})}}});
   ShopDataMgr::Instance().UpdateChargeData({.ChargeData = {{.GoodID = 83011, .BuyNum = 1}}});
   data.HandChaoZhiGifts({.GiftDataList = {{.BagID = 83011}, {.BagID = 83012}, {.BagID = 83099}}});
   net::CSNotifyXinChunWeekCardCfg card{.BagID = 83010};
   for (uint32_t day = 1; day <= 7; ++day) {
-    card.ConfigList.push_back({.Days = day, .BootyAwardList = SpringBooty({day == 7 ? kSpringDiamonds : kSpringGold})});
+    card.ConfigList.push_back({.Days = day, .BootyAwardList = BootyOf({day == 7 ? kSpringDiamonds : kSpringGold})});
   }
   data.UpdtaFestivalSignActCfg(card);
   data.UpdtaFestivalSignActData({.EndTime = static_cast<int32_t>(kWelfareNow + 4 * 86400),
@@ -98,14 +86,11 @@ void FillShopAndCard() {
   data.UpdataFestivalExchangeCfg(
       {.ConfigList = {
            {.DangWei = 2,
-            .BootyAwardList = SpringBooty({kSpringDiamonds}),
+            .BootyAwardList = BootyOf({kSpringDiamonds}),
             .ExchangeCnt = 2,
             .ConsumeList = {{83001, 3}, {83002, 2}}},
-           {.DangWei = 1, .BootyAwardList = SpringBooty({kSpringGold}), .ExchangeCnt = 5, .ConsumeList = {{83001, 1}}},
-           {.DangWei = 3,
-            .BootyAwardList = SpringBooty({kSpringBuns}),
-            .ExchangeCnt = 1,
-            .ConsumeList = {{83002, 1}}}}});
+           {.DangWei = 1, .BootyAwardList = BootyOf({kSpringGold}), .ExchangeCnt = 5, .ConsumeList = {{83001, 1}}},
+           {.DangWei = 3, .BootyAwardList = BootyOf({kSpringBuns}), .ExchangeCnt = 1, .ConsumeList = {{83002, 1}}}}});
   data.UpdateFestivalExchangeData({.GiftList = {{.DangWei = 3, .ExchangeCnt = 1}}});
 }
 
@@ -125,18 +110,18 @@ void FillTotemSamples() {
   // The first reward is the role's current chapter's.
   const auto chapter = static_cast<uint32_t>(std::max(0, ActorHelper::GetCurUnlockChapterID(1, 1)));
   data.UpdatePPTuTengNotifyCfg(
-      {.ChapterAwardList = {{.FinChapterID = chapter, .BootyList = SpringBooty({kSpringGold, kSpringBuns})},
-                            {.FinChapterID = chapter + 1, .BootyList = SpringBooty({kSpringDiamonds})}},
+      {.ChapterAwardList = {{.FinChapterID = chapter, .BootyList = BootyOf({kSpringGold, kSpringBuns})},
+                            {.FinChapterID = chapter + 1, .BootyList = BootyOf({kSpringDiamonds})}},
        .ScoreAwardList = {
-           {.ID = 1, .NeedDailyMaxScore = 500, .Desc = "Best of the day 500", .BootyList = SpringBooty({kSpringGold})},
+           {.ID = 1, .NeedDailyMaxScore = 500, .Desc = "Best of the day 500", .BootyList = BootyOf({kSpringGold})},
            {.ID = 2,
             .NeedDailyMaxScore = 800,
             .Desc = "Best of the day 800",
-            .BootyList = SpringBooty({kSpringDiamonds, kSpringBuns})},
+            .BootyList = BootyOf({kSpringDiamonds, kSpringBuns})},
            {.ID = 3,
             .NeedDailyMaxScore = 1500,
             .Desc = "Best of the day 1500",
-            .BootyList = SpringBooty({kSpringDiamonds})}}});
+            .BootyList = BootyOf({kSpringDiamonds})}}});
   data.UpdatePPTuTengNotifyData(
       {.MaxScore = 1800, .DailyMaxScore = 900, .ScoreAwardList = {1}, .BuyBattleNum = 1, .TodayBattleNum = 4});
 }
@@ -149,25 +134,25 @@ void FillSnatchSamples() {
   player->UpdateDuoBaoPoint(340);
   auto& data = SnatchTreasureDataMgr::Instance();
   data.UpdateActCfg({.CfgList = {{.CellID = 1,
-                                  .BootyList = SpringBooty({kSpringDiamonds}),
+                                  .BootyList = BootyOf({kSpringDiamonds}),
                                   .Round = 5,
                                   .TotalTicketNum = 20,
                                   .MinTicketNum = 5,
                                   .MaxTicketNum = 10},
                                  {.CellID = 2,
-                                  .BootyList = SpringBooty({kSpringBuns}),
+                                  .BootyList = BootyOf({kSpringBuns}),
                                   .Round = 3,
                                   .TotalTicketNum = 30,
                                   .MinTicketNum = 1,
                                   .MaxTicketNum = 15},
                                  {.CellID = 3,
-                                  .BootyList = SpringBooty({kSpringGold}),
+                                  .BootyList = BootyOf({kSpringGold}),
                                   .Round = 4,
                                   .TotalTicketNum = 10,
                                   .MinTicketNum = 2,
                                   .MaxTicketNum = 5},
                                  {.CellID = 4,
-                                  .BootyList = SpringBooty({kSpringWord, kSpringGold}),
+                                  .BootyList = BootyOf({kSpringWord, kSpringGold}),
                                   .Round = 2,
                                   .TotalTicketNum = 15,
                                   .MinTicketNum = 1,

@@ -25,6 +25,7 @@
 #include "../endless/EndlessSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
+#include "../godtree/GodTreeSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
 #include "../grotto/GrottoSamples.h"
 #include "../groupbuy/GroupBuySamples.h"
@@ -134,6 +135,7 @@
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
+#include "GameLogic/events/IGodTreeUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -159,6 +161,7 @@
 #include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/friend/AddFriendUI.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureRoundUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUI.h"
 #include "GameLogic/grotto/MysticalGrottoAwardUI.h"
@@ -3401,6 +3404,60 @@ const std::vector<WindowRow>& Rows() {
          SampleRole();
          GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13});
        }},
+      // The god tree: the main window over the sample activity and closed, the two buy tips, the ShenJi and skill
+      // selections, the achievements, their levels, the difficulty rewards and the pause window.
+      {"godtree-main", "GodTreeMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeMainUI();
+       },
+       30},
+      {"godtree-closed", "GodTreeMainUI",
+       [](UIManager&) {
+         SampleRole();
+         GodTreeDataMgr::Instance().OnRoleLogout();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeMainUI();
+       }},
+      {"godtree-buy-skill", "GodTreeBuyTipUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeBuyTipUI(GodTreeBuyTipEnum::BuySkillTip, 6201);
+       }},
+      {"godtree-buy-ticket", "GodTreeBuyTipUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeBuyTipUI(GodTreeBuyTipEnum::BuyAwardTicketTip, 0);
+       }},
+      {"godtree-shenji", "GodTreeShenJiSelectUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeShenJiSelectUI();
+       },
+       20},
+      {"godtree-skills", "GodTreeSkillSelectUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeSkillSelectUI();
+       }},
+      {"godtree-achieve", "GodTreeAchieveUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAchieveUI();
+       }},
+      {"godtree-levels", "GodTreeAchieveLevelAwardUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAchieveLevelAwardUI();
+       }},
+      {"godtree-awards", "GodTreeAwardUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAwardUI();
+       }},
+      {"godtree-pause", "GodTreePauseUI",
+       [](UIManager&) { ZEventDispatcher::Send<>(IGodTreeUI_Event::ShowGodTreePauseUI.Id()); }},
   };
   return rows;
 }

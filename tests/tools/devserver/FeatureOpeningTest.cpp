@@ -103,7 +103,7 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
   StoredRole role;
   role.level = 40;
-  for (uint32_t unbuilt : {116u, 302u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
+  for (uint32_t unbuilt : {118u, 302u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
 }
 
 TEST(FeatureOpeningTest, TheRotatingLevelsTheHeroRoadAndTheSecretRealmOpenAtTheirLevels) {

@@ -1,6 +1,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/console/ClientGm.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/team/TeamSys.h"
@@ -184,6 +185,10 @@ engine::Camera* BattleSys::BattleCamera() const {
   return mgr ? mgr->Camera() : nullptr;
 }
 
+void BattleSys::OnClickScreen(const engine::Vec3& worldPos) {
+  GodTreeDataMgr::Instance().OnClickScreenHandel(worldPos);
+}
+
 void BattleSys::SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) {
   BattleCoreSys::Instance().SetRuntimeInput(move, dir);
 }
@@ -333,7 +338,7 @@ LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData
     BattleHelper::MysticalGrottoParamFromCs(*modes.mysticalGrottoCsParam, resData.MysticalGrottoData);
   }
   if (resData.HasGodTree) {
-    // TODO(dungeon): the god-tree data module forgets its build slots first.
+    GodTreeDataMgr::Instance().ClearAllCreatePos();
     modes.godTreeParam = std::make_shared<GodTreeParam>();
     BattleHelper::GodTreeParamFromCs(*modes.godTreeParam, resData.GodTreeData);
   }

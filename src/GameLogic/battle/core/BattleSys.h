@@ -200,8 +200,8 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsLevelLoaded() const override;
   engine::Camera* BattleCamera() const override;
   void SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) override;
-  // TODO(dungeon): a tap on the map places a build in the god-tree mode.
-  void OnClickScreen(const engine::Vec3& worldPos) override {}
+  // A tap on the map in the god-tree mode: the build slot under it opens its panel.
+  void OnClickScreen(const engine::Vec3& worldPos) override;
 
   // Developer commands.
   void AddBattleGM(const std::string& line);

@@ -13,6 +13,16 @@ const std::vector<const ResDef::BootyConfig*>* BootyConfigMgr::GetBootyConfigByB
   return m_dictBootyConfig.Find(bootyId);
 }
 
+std::vector<const ResDef::BootyConfig*> BootyConfigMgr::GetBootyRowsForLevel(uint32_t bootyId, int32_t level) {
+  std::vector<const ResDef::BootyConfig*> shown;
+  if (const auto* rows = GetBootyConfigByBootyID(bootyId)) {
+    for (const ResDef::BootyConfig* row : *rows) {
+      if (FitsLevel(*row, level)) shown.push_back(row);
+    }
+  }
+  return shown;
+}
+
 const ResDef::MysteriousLadyBossConfig* BootyConfigMgr::GetMysteriousLadyBossConfig(int32_t eventId) {
   return m_dictMysteriousLadyBossConfig.Find(eventId);
 }

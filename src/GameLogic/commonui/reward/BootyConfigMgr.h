@@ -22,6 +22,12 @@ class BootyConfigMgr : public Singleton<BootyConfigMgr> {
   // The rows of a booty id in table order, or null.
   const std::vector<const ResDef::BootyConfig*>* GetBootyConfigByBootyID(uint32_t bootyId);
   const ResDef::MysteriousLadyBossConfig* GetMysteriousLadyBossConfig(int32_t eventId);
+  // The rows of a booty id that are shown at a level, in table order.
+  std::vector<const ResDef::BootyConfig*> GetBootyRowsForLevel(uint32_t bootyId, int32_t level);
+  // A row is shown for a level within its band, and at every level when its band is a single level.
+  static bool FitsLevel(const ResDef::BootyConfig& row, int32_t level) {
+    return row.MinLevel == row.MaxLevel || (row.MinLevel <= level && level <= row.MaxLevel);
+  }
 
  private:
   ResDictionaryList<uint32_t, ResDef::BootyConfig> m_dictBootyConfig;

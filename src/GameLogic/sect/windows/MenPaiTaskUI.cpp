@@ -71,12 +71,11 @@ void MenPaiTaskUIItem::InitItem(const ResDef::MenPaiTaskConfig* config) {
   m_textTime->SetText(G::R(TextDefine::ID_LABEL_COMM_HOUR2, config->TaskTime / 3600));
   const auto* rows = BootyConfigMgr::Instance().GetBootyConfigByBootyID(config->BootyID);
   const size_t count = rows == nullptr ? 0 : rows->size();
-  PlayerData* player = CurPlayerData();
-  const int32_t level = player == nullptr ? 0 : static_cast<int32_t>(player->Level());
+  const int32_t level = CurrentPlayerLevel();
   const PrivilegeValue<float> privilege = PrivilegeDataMgr::Instance().GetPrivilegeFloatVal(kPrivilegeMenPaiTask);
   FillList(m_rewardItems, count, &m_rectRewardNode->GetTransform(), m_itemReward, [&](RewardItemNew& icon, size_t i) {
     const ResDef::BootyConfig& row = *(*rows)[i];
-    const bool shown = row.MinLevel == row.MaxLevel || (level >= row.MinLevel && level <= row.MaxLevel);
+    const bool shown = BootyConfigMgr::FitsLevel(row, level);
     icon.gameObject()->SetActive(shown);
     if (!shown) return;
     BootyBaseShowData data = BootyHelper::GetBaseShowData(row);

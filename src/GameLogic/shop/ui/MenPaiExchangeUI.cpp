@@ -3,74 +3,37 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "Engine/ui/Image.h"
-#include "Engine/ui/Layout.h"
 #include "Engine/ui/LoopListView.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/equipment/EquipItem.h"
-#include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IMenPaiLogic.h"
 #include "GameLogic/events/IShopLogicEvent.h"
-#include "GameLogic/events/IXianYuanMainUI.h"
-#include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
-#include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/ItemConfigData.h"
 #include "GameLogic/player/ItemConfigMgr.h"
 #include "GameLogic/player/PlayerData.h"
-#include "GameLogic/sect/MenPaiDataMgr.h"
-#include "GameLogic/shop/ShopConfigMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
 #include "GameLogic/shop/ui/ShopBuyGoodsUI.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
-#include "GameProto/res/ExchangeShop.h"
 #include "GameProto/res/TextDefine.h"
 #include "Support/Format.h"
 
 namespace LumoGame {
 
 using ResDef::CurrencyType;
-using ResDef::ExchangeShopType;
 using ResDef::TextDefine;
 
 namespace {
 
-constexpr auto kSectTitle = TextDefine::ID_LABEL_DUIHUAN_TITLE01;
-constexpr auto kSuperMonthCardTitle = TextDefine::ID_LABEL_DUIHUAN_TITLE03;
-constexpr auto kGrottoTitle = TextDefine::LabelId21180289;
 constexpr const char* kSomeLeft = "258952";
 constexpr const char* kNoneLeft = "E53937";
-
-struct ShopHeader {
-  int32_t shopType;
-  CurrencyType currency;
-};
-
-// The currency each exchange shop shows in its header; a shop not listed has none.
-constexpr std::array<ShopHeader, 8> kHeaders{{
-    {1, CurrencyType::CURRENCY_MENPAI_GONGXIAN},
-    {4, CurrencyType::CURRENCY_SUIJIAOYIN},
-    {6, CurrencyType::CURRENCY_XIAKE_VALUE},
-    {7, CurrencyType::CURRENCY_XIANJUN_BAOJIN},
-    {10, CurrencyType::CURRENCY_TREASURE_SCORE},
-    {13, CurrencyType::CURRENCY_REPUTATION},
-    {14, CurrencyType::CURRENCY_SUPERMONTHCARD_SCORE},
-    {16, CurrencyType::CURRENCY_MYSTICAL_GROTTO_CRYSTAL},
-}};
-
-std::optional<CurrencyType> HeaderCurrency(int32_t shopType) {
-  for (const ShopHeader& header : kHeaders) {
-    if (header.shopType == shopType) return header.currency;
-  }
-  return std::nullopt;
-}
 
 struct ExchangeRoute {
   CurrencyType currency;
@@ -79,7 +42,7 @@ struct ExchangeRoute {
 };
 
 // Where an offer priced in a currency is bought, and how.
-constexpr std::array<ExchangeRoute, 8> kRoutes{{
+constexpr std::array<ExchangeRoute, 9> kRoutes{{
     {CurrencyType::CURRENCY_MENPAI_GONGXIAN, 1, false},
     {CurrencyType::CURRENCY_SUIJIAOYIN, 4, false},
     {CurrencyType::CURRENCY_XIAKE_VALUE, 6, false},
@@ -88,6 +51,7 @@ constexpr std::array<ExchangeRoute, 8> kRoutes{{
     {CurrencyType::CURRENCY_REPUTATION, 13, true},
     {CurrencyType::CURRENCY_MYSTICAL_GROTTO_CRYSTAL, 16, true},
     {CurrencyType::CURRENCY_SUPERMONTHCARD_SCORE, 14, true},
+    {CurrencyType::CURRENCY_WUGUAN_SCORE, 15, true},
 }};
 
 const ExchangeRoute* RouteOf(int32_t currency) {
@@ -97,25 +61,9 @@ const ExchangeRoute* RouteOf(int32_t currency) {
   return nullptr;
 }
 
-// The replies this window takes: the card, theme and martial-hall shops have windows of their own.
-bool IsOwnShopType(uint8_t type) {
-  constexpr std::array<uint8_t, 13> kTypes{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 16};
-  return std::ranges::find(kTypes, type) != kTypes.end();
-}
-
 uint32_t HeldMoney(CurrencyType currency) {
   const PlayerData* player = CurPlayerData();
   return player == nullptr ? 0 : player->GetMoney(currency);
-}
-
-// What the header shows: the sect's contribution as the server counts it, else the bag's amount.
-uint32_t HeaderAmount(int32_t shopType, CurrencyType currency) {
-  return shopType == 1 ? MenPaiDataMgr::Instance().GetCurMenPaiGongXian() : HeldMoney(currency);
-}
-
-void ShowCurrencyTip(int32_t currency) {
-  const uint32_t item = ItemConfigMgr::Instance().GetItemIdByCurrencyType(static_cast<uint32_t>(currency));
-  if (item != 0) EquipItem::SimpleClickFunc(item, 0, true, 1, false);
 }
 
 bool English() { return LocalizationManager::Instance().IsEnglish(); }
@@ -135,7 +83,7 @@ void MenPaiExchangeUIItem::ScriptGenerator() {
   Bind(m_textLeftTimes, "bkg/m_textLeftTimes");
   m_textLimitType = FindChild("bkg/m_textLimitType");
   OnClick("bkg/m_btnExchange", &MenPaiExchangeUIItem::OnClickExchangeBtn);
-  OnClick("bkg/Cost/m_imgCost", [this] { ShowCurrencyTip(m_currencyType); });
+  OnClick("bkg/Cost/m_imgCost", [this] { ShowExchangeCurrencyTip(m_shopType, m_currencyType); });
 }
 
 void MenPaiExchangeUIItem::RegisterEvent() {
@@ -150,7 +98,7 @@ uint32_t MenPaiExchangeUIItem::LeftCnt() const {
 }
 
 void MenPaiExchangeUIItem::UpdateUI(int32_t shopType, const net::CSExchangeShopItemData& offer) {
-  (void)shopType;
+  m_shopType = shopType;
   m_csExchangeShopItemData = offer;
   m_hasData = true;
   m_shopItemNO = offer.ExchangeShopItemNO;
@@ -216,28 +164,8 @@ void MenPaiExchangeUIItem::SendOne(uint8_t shopType) const {
 
 // ---- the window ----
 
-bool MenPaiExchangeUI::ArrayComparer::operator()(const net::CSExchangeShopItemData& a,
-                                                 const net::CSExchangeShopItemData& b) const {
-  if (m_shopType == static_cast<int32_t>(ExchangeShopType::EXCHANGE_SHOP_MIJING)) {
-    const bool aLeft = a.BuyLimitCnt > a.BuyCnt;
-    const bool bLeft = b.BuyLimitCnt > b.BuyCnt;
-    if (aLeft != bLeft) return aLeft;
-  }
-  return a.ExchangeShopItemNO < b.ExchangeShopItemNO;
-}
-
-void MenPaiExchangeUI::ScriptGenerator() {
-  OnClick("bkg/Image/m_btnClose", &MenPaiExchangeUI::Close);
-  Bind(m_textTitle, "bkg/Image/m_textTitle");
-  Bind(m_textTip, "bkg/m_textTip");
-  Bind(m_textName, "gongXian/gongXianNode/m_textName");
-  Bind(m_imgGongXian, "gongXian/gongXianNode/GongXian/m_imgGongXian");
-  Bind(m_textGongXian, "gongXian/gongXianNode/m_textGongXian");
-  m_itemNode = &Require("bkg/m_goScrollRect/m_itemNode");
-  OnClick("gongXian/gongXianNode/GongXian/m_imgGongXian", [this] { ShowCurrencyTip(m_curCurrencyType); });
-}
-
 void MenPaiExchangeUI::BindMemberProperty() {
+  m_itemNode = &Require("bkg/m_goScrollRect/m_itemNode");
   m_itemNode->SetActive(false);
   m_loopListViewWidget = CreateWidget<UILoopListViewWidget<MenPaiExchangeUIItem>>("bkg/m_goScrollRect");
   if (m_loopListViewWidget != nullptr && m_loopListViewWidget->LoopRectView() != nullptr) {
@@ -245,87 +173,21 @@ void MenPaiExchangeUI::BindMemberProperty() {
   }
 }
 
-void MenPaiExchangeUI::RegisterEvent() {
-  AddUIEvent(IShopLogicEvent_Event::OnExchangeShopChange, &MenPaiExchangeUI::OnExchangeShopChange);
-  AddUIEvent(IMenPaiLogic_Event::OnMenPaiGongXianChange, &MenPaiExchangeUI::RefreshGongXian);
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerMysticalGrottoChange, &MenPaiExchangeUI::RefreshGongXian);
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerGongXunCntChange, &MenPaiExchangeUI::RefreshGongXian);
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerSuiJiaoYinChange, &MenPaiExchangeUI::OnSuiJiaoYinChange);
-  AddUIEvent(IActorLogicEvent_Event::OnMainPlayerCurrencyChange, &MenPaiExchangeUI::OnCurrencyChange);
-  AddUIEvent(IXianYuanMainUI_Event::UpdateXianYuanData, &MenPaiExchangeUI::RefreshGongXian);
-}
-
-void MenPaiExchangeUI::OnSuiJiaoYinChange(uint32_t, uint32_t) { RefreshGongXian(); }
-
-void MenPaiExchangeUI::OnCurrencyChange(CurrencyType, uint32_t, uint32_t) { RefreshGongXian(); }
-
-void MenPaiExchangeUI::Init(int32_t shopType) {
-  m_curShopType = shopType;
-  RefreshGongXian();
-  ShopNetMsgMgr::Instance().QueryExchangeShopReq(static_cast<uint8_t>(shopType));
-  const ResDef::ExchangeShopConfig* row = ShopConfigMgr::Instance().GetExchangeShopConfig(shopType);
-  m_textTip->SetText(row == nullptr ? std::string{} : row->Desc);
-  if (English()) m_textTip->SetFontSize(24);
-  SetTitleTextName();
-}
-
-void MenPaiExchangeUI::SetTitleTextName() {
-  switch (m_curShopType) {
-    case 1:
-      return m_textTitle->SetText(G::R(kSectTitle));
-    case 13:
-      if (const std::string title = G::R(TextDefine::ID_LABEL_WORLD_BOSS_GONGXIAN); !title.starts_with("id:")) {
-        m_textTitle->SetText(title);
-      }
-      return;
-    case 14:
-      return m_textTitle->SetText(G::R(kSuperMonthCardTitle));
-    case 16:
-      return m_textTitle->SetText(G::R(kGrottoTitle));
-    default:
-      return;  // the template's title
-  }
-}
-
-void MenPaiExchangeUI::RefreshGongXian() {
-  m_imgGongXian->GetNode().SetActive(true);
-  if (const std::optional<CurrencyType> currency = HeaderCurrency(m_curShopType)) SetGongXianDisplay(*currency);
-  if (engine::Node* header = m_textName->GetNode().Parent()) {
-    engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*header));
-  }
-}
-
-void MenPaiExchangeUI::SetGongXianDisplay(CurrencyType currency) {
-  m_curCurrencyType = static_cast<int32_t>(currency);
-  UICommonCfg::SetSprite(*m_imgGongXian, UICommonCfg::GetCurrencyIconName(m_curCurrencyType));
-  m_textName->SetText(UICommonCfg::GetCurrencyName(m_curCurrencyType));
-  m_textGongXian->SetText(std::to_string(HeaderAmount(m_curShopType, currency)));
-}
-
-// Rows priced in another currency than the header's are left out of the list, not left as holes in it.
-void MenPaiExchangeUI::OnExchangeShopChange(const net::CSQueryExchangeShopRes& res) {
-  if (!IsOwnShopType(static_cast<uint8_t>(res.Type))) return;
-  m_dataCahce = res.ExchangeShopData.AllItemData;
-  auto& rows = m_dataCahce.ExchangeShopItemData;
-  if (m_curShopType == 11 || m_curShopType == 4) std::ranges::stable_sort(rows, ArrayComparer{m_curShopType});
-  m_shownRows.clear();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (static_cast<int32_t>(rows[i].CurrencyType) == m_curCurrencyType) m_shownRows.push_back(i);
-  }
+void MenPaiExchangeUI::RefreshList() {
   if (m_loopListViewWidget == nullptr || m_loopListViewWidget->LoopRectView() == nullptr) return;
-  m_loopListViewWidget->LoopRectView()->SetListItemCount(static_cast<int>(m_shownRows.size()), true);
+  m_loopListViewWidget->LoopRectView()->SetListItemCount(static_cast<int>(ShownOffers().size()), true);
   m_loopListViewWidget->LoopRectView()->RefreshAllShownItem();
 }
 
 engine::Node* MenPaiExchangeUI::OnGetItemByIndex(engine::ui::LoopListView&, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= m_shownRows.size() || m_loopListViewWidget == nullptr) {
+  if (index < 0 || static_cast<size_t>(index) >= ShownOffers().size() || m_loopListViewWidget == nullptr) {
     return nullptr;
   }
-  const net::CSExchangeShopItemData& offer = m_dataCahce.ExchangeShopItemData[m_shownRows[static_cast<size_t>(index)]];
+  const net::CSExchangeShopItemData& offer = *ShownOffers()[static_cast<size_t>(index)];
   MenPaiExchangeUIItem* row = m_loopListViewWidget->CreateItem(*m_itemNode);
   if (row == nullptr) return nullptr;
   row->UpdateItem(index);
-  row->UpdateUI(m_curShopType, offer);
+  row->UpdateUI(CurShopType(), offer);
   row->BindClickEvent([item = offer.ItemID, count = offer.ItemCnt](UILoopItemWidget&) { OnClickItem(item, count); });
   row->gameObject()->SetActive(true);
   return row->gameObject();
@@ -339,13 +201,6 @@ std::vector<MenPaiExchangeUIItem*> MenPaiExchangeUI::ShownItems() const {
   }
   std::ranges::sort(shown, [](const auto* a, const auto* b) { return a->Index() < b->Index(); });
   return shown;
-}
-
-void MenPaiExchangeUI::OnClickItem(uint32_t itemId, uint32_t count) {
-  if (itemId == 0) return;
-  auto info = std::make_shared<GoodsInfo>();
-  info->UpdateData(itemId, 0, count);
-  EquipItem::CommonClickFunc(info, 0, true, false, false, true, false);
 }
 
 }  // namespace LumoGame

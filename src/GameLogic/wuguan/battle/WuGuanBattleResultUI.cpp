@@ -8,15 +8,11 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameBase/util/ZEngineUtil.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
-#include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/equipment/EquipItem.h"
 #include "GameLogic/events/IBattleUI.h"
-#include "GameLogic/foundation/audio/AudioSys.h"
-#include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
@@ -61,9 +57,8 @@ void WuGuanBattleResultUI::BindMemberProperty() {
 }
 
 void WuGuanBattleResultUI::OnCreate() {
-  m_lastTime = GameTime::unscaledTime;
-  BattleSys::Instance().SetIsPause(true);
-  AudioSys::GameMgr().SetBgmPlay(AudioBgType::AudioBgUI, false);
+  BattleResultWindow::OnCreate();
+  SilenceMusic();
   // A press on the rewards is taken there, so that dragging them does not close the window.
   m_scrollReward->GetOrAddComponent<engine::ui::EventTrigger>().Add(engine::ui::EventType::PointerDown,
                                                                     {this, [](engine::ui::PointerEventData&) {}});
@@ -81,7 +76,7 @@ void WuGuanBattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
     m_goLoseTitle->SetActive(!m_isWin);
     m_goLoseTips->SetActive(!m_isWin);
     m_textKill->SetText(std::to_string(entry.KillMonsterNum));
-    m_soundId = AudioSys::GameMgr().PlayUISoundEffect(m_isWin ? kWinSound : kLoseSound);
+    PlayResultSound(m_isWin ? kWinSound : kLoseSound);
     m_rewardTimer = GameTimerMgr::Instance().CreateUnscaleOnceTimer("BattleResultTongGuanReward", kRewardDelay,
                                                                     {this, [this] {
                                                                        if (m_rewardAnimator != nullptr)
@@ -93,8 +88,7 @@ void WuGuanBattleResultUI::InitUI(const net::CSFinLevelRes& resData) {
   m_textTime->SetText(TimeUtil::GetFormatTimeAuto(BattleSys::Instance().GetBattleTime(), " : "));
   ShowRank(resData.WuGuanResult);
   ShowRewards(resData.BootyList);
-  m_bgmTimer =
-      GameTimerMgr::Instance().CreateUnscaleOnceTimer("BgmTimer", kBgmDelay, {this, [this] { ResumeMusic(); }});
+  ResumeMusicAfter(kBgmDelay);
 }
 
 // No gain: the arrow and the new rank go and the loss tips show.
@@ -131,35 +125,20 @@ void WuGuanBattleResultUI::ShowRewards(const net::CSBootyAwardList& booty) {
   engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_rectItemRoot));
 }
 
-void WuGuanBattleResultUI::ResumeMusic() {
-  AudioSys::GameMgr().SetBgmPlay(AudioBgType::AudioBgUI, true);
-  m_bgmFinish = true;
-}
-
 void WuGuanBattleResultUI::OnClickShtjBtn() {
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowInjuryStatisticsUI();
-}
-
-void WuGuanBattleResultUI::OnUpdate() {
-  const float now = GameTime::unscaledTime;
-  ZEngineUtil::UnscaleUpdate(gameObject(), now - m_lastTime);
-  m_lastTime = now;
 }
 
 void WuGuanBattleResultUI::DestoryTimer() {
   GameTimerMgr& timers = GameTimerMgr::Instance();
   timers.DestroyTimer(m_rewardTimer);
   timers.DestroyTimer(m_closeTimer);
-  timers.DestroyTimer(m_bgmTimer);
 }
 
 void WuGuanBattleResultUI::OnDestroy() {
-  BattleSys::Instance().SetIsPause(false);
+  BattleResultWindow::OnDestroy();
   DestoryTimer();
-  if (m_soundId != 0) AudioSys::GameMgr().StopAudioClip(m_soundId);
-  m_soundId = 0;
   MiniGameLib::OffTouchSubscribe({&WXSubscribeDataMgr::Instance(), &WXSubscribeDataMgr::OnWXTouch});
-  if (!m_bgmFinish) ResumeMusic();
   BattleSys::Instance().LeaveBattle(true);
 }
 

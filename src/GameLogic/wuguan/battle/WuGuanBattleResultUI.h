@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "GameLogic/battleresult/BattleResultWindow.h"
 #include "GameLogic/core/GameTimer.h"
-#include "GameLogic/ui/UIWindow.h"
 #include "GameProto/net/LevelFlow.h"
 
 namespace engine::ui {
@@ -23,7 +23,7 @@ namespace LumoGame {
 
 class RewardItemEquip;
 
-class WuGuanBattleResultUI : public UIWindow {
+class WuGuanBattleResultUI : public BattleResultWindow {
  public:
   static constexpr const char* kName = "WuGuanBattleResultUI";
 
@@ -42,21 +42,15 @@ class WuGuanBattleResultUI : public UIWindow {
   void ScriptGenerator() override;
   void BindMemberProperty() override;
   void OnCreate() override;
-  void OnUpdate() override;
   void OnDestroy() override;
 
  private:
   void ShowRank(const net::CSWuGuanResultData& result);
   void ShowRewards(const net::CSBootyAwardList& booty);
-  void ResumeMusic();
 
-  uint32_t m_soundId = 0;
   bool m_isWin = false;
   GameTimerPtr m_rewardTimer;
   GameTimerPtr m_closeTimer;
-  GameTimerPtr m_bgmTimer;
-  bool m_bgmFinish = false;
-  float m_lastTime = 0;
   std::vector<RewardItemEquip*> m_rewardItemList;
   engine::Animator* m_rewardAnimator = nullptr;
   engine::ui::GridLayoutGroup* m_rewardGrid = nullptr;

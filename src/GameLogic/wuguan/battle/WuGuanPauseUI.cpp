@@ -1,32 +1,15 @@
 #include "GameLogic/wuguan/battle/WuGuanPauseUI.h"
 
-#include "BattleCore/actors/ActorEntity.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
-#include "GameBase/util/ZEngineUtil.h"
-#include "GameLogic/battle/core/BattleCoreSys.h"
-#include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
-#include "GameLogic/config/TextConfigMgr.h"
-#include "GameLogic/core/ClientSaveData.h"
-#include "GameLogic/core/GameTime.h"
-#include "GameLogic/core/ZLogger.h"
-#include "GameLogic/events/IBattleUI.h"
-#include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/wuguan/battle/WuGuanZhengBaWaveItem.h"
-#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
-
-namespace {
-
-constexpr size_t kMusicSetting = 1;
-
-}  // namespace
 
 void WuGuanPauseSkillItem::ScriptGenerator() {
   Bind(m_imgIcon, "m_imgIcon");
@@ -46,28 +29,21 @@ void WuGuanPauseUI::ScriptGenerator() {
   Bind(m_toggleMusic, "panel/m_toggleMusic");
   Bind(m_goOn, "panel/m_toggleMusic/m_goOn");
   Bind(m_goOff, "panel/m_toggleMusic/m_goOff");
-  OnClick("panel/buttons/m_btnHome", &WuGuanPauseUI::OnClickHomeBtn);
+  OnClick("panel/buttons/m_btnHome", &BattlePauseWindow::OnClickHomePageBtn);
   OnClick("panel/buttons/m_btnContinue", &WuGuanPauseUI::Close);
   OnClick("panel/m_btnClose", &WuGuanPauseUI::Close);
-  OnClick("panel/m_btnInjuryStatistics", &WuGuanPauseUI::OnClickInjuryStatisticsBtn);
+  OnClick("panel/m_btnInjuryStatistics", &BattlePauseWindow::OnClickInjuryStatisticsBtn);
 }
 
 // The switch starts as the template has it; the stored setting is only written.
 void WuGuanPauseUI::BindMemberProperty() {
-  m_toggleMusic->OnValueChanged().AddListener(Cb(&WuGuanPauseUI::OnToggleMusicChange));
+  m_toggleMusic->OnValueChanged().AddListener(
+      {this, [this](bool isOn) { OnToggleMusicChange(isOn, *m_goOn, *m_goOff); }});
 }
 
 void WuGuanPauseUI::OnCreate() {
-  BattleSys& battle = BattleSys::Instance();
-  m_lastUpdateTime = GameTime::unscaledTime;
-  battle.SetIsPause(true);
-  AudioSys::GameMgr().SetAllEffectPause(true);
+  HoldPause();
   InitUI();
-  if (!battle.IsMulti()) {
-    m_pauseTime = 0;
-    DestroyTimer();
-    GameTimerMgr::Instance().CreateUnscaleLoopTimer(m_pauseTimer, "PauseUI", 1, Cb(&WuGuanPauseUI::AddPauseSecond));
-  }
   m_itemWave->SetActive(false);
   m_itemSkill->SetActive(false);
 }
@@ -89,43 +65,6 @@ void WuGuanPauseUI::RefreshSkill() {
              item.gameObject()->SetActive(true);
              item.RefreshUI(skills[i].SkillID, skills[i].SkillLv);
            });
-}
-
-void WuGuanPauseUI::DestroyTimer() { GameTimerMgr::Instance().DestroyTimer(m_pauseTimer); }
-
-void WuGuanPauseUI::OnToggleMusicChange(bool isOn) {
-  ZLogger::Warning("pauseUI. music isOn:{0}", isOn);
-  m_goOn->SetActive(isOn);
-  m_goOff->SetActive(!isOn);
-  auto& save = ClientSaveData::Instance().GetSaveData<SystemSaveData>();
-  if (save.settingParams.size() <= kMusicSetting) save.settingParams.resize(kMusicSetting + 1, 1);
-  save.settingParams[kMusicSetting] = isOn ? 1 : 0;
-  save.Save();
-  AudioSys::GameMgr().StopOrStartAllBgm(!isOn);
-}
-
-void WuGuanPauseUI::OnClickHomeBtn() {
-  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowQuitBattleMakeSureUI(G::R(ResDef::TextDefine::LabelId21180069));
-}
-
-void WuGuanPauseUI::OnClickInjuryStatisticsBtn() {
-  BattleCore::ActorEntity* hero = BattleSys::Instance().GetMainPlayerEntity();
-  if (hero && hero->IsDied()) return;
-  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowInjuryStatisticsUI();
-}
-
-void WuGuanPauseUI::OnUpdate() {
-  const float now = GameTime::unscaledTime;
-  ZEngineUtil::UnscaleUpdate(gameObject(), now - m_lastUpdateTime);
-  m_lastUpdateTime = now;
-}
-
-void WuGuanPauseUI::OnDestroy() {
-  BattleSys::Instance().SetIsPause(false);
-  AudioSys::GameMgr().SetAllEffectPause(false);
-  BattleCoreSys::Instance().SetPauseTime(m_pauseTime);
-  m_pauseTime = 0;
-  DestroyTimer();
 }
 
 }  // namespace LumoGame

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "GameLogic/core/GameTimer.h"
+#include "GameLogic/battleresult/BattlePauseWindow.h"
 #include "GameLogic/ui/UIWindow.h"
 
 namespace engine::ui {
@@ -32,7 +32,7 @@ class WuGuanPauseSkillItem : public UIWindowWidget {
   engine::ui::Text* m_textName = nullptr;
 };
 
-class WuGuanPauseUI : public UIWindow {
+class WuGuanPauseUI : public BattlePauseWindow {
  public:
   static constexpr const char* kName = "WuGuanPauseUI";
 
@@ -42,29 +42,17 @@ class WuGuanPauseUI : public UIWindow {
   void RefreshSkill();
   void InitUI();
   void RefreshUI() { InitUI(); }
-  void DestroyTimer();
-  void OnToggleMusicChange(bool isOn);
-  void OnClickHomeBtn();
-  void OnClickInjuryStatisticsBtn();
 
-  uint32_t PauseTime() const { return m_pauseTime; }
   const std::vector<WuGuanZhengBaWaveItem*>& Waves() const { return m_waveItems; }
 
  protected:
   void ScriptGenerator() override;
   void BindMemberProperty() override;
   void OnCreate() override;
-  void OnUpdate() override;
-  void OnDestroy() override;
 
  private:
-  void AddPauseSecond() { ++m_pauseTime; }
-
   std::vector<WuGuanZhengBaWaveItem*> m_waveItems;
   std::vector<WuGuanPauseSkillItem*> m_skillItems;
-  float m_lastUpdateTime = 0;
-  uint32_t m_pauseTime = 0;
-  GameTimerPtr m_pauseTimer;
   engine::Node* m_tfWaveRoot = nullptr;
   engine::Node* m_itemWave = nullptr;
   engine::Node* m_tfSkillRoot = nullptr;

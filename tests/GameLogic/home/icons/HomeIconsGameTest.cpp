@@ -12,6 +12,7 @@
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/activity/MainActivityPage.h"
+#include "GameLogic/home/level/LevelPagePath.h"
 #include "GameLogic/home/level/MainLevelPage.h"
 #include "GameLogic/home/unlock/LevelUpUI.h"
 #include "GameLogic/model/DataCenterSys.h"
@@ -28,15 +29,6 @@
 namespace LumoGame::testing {
 namespace {
 
-std::string PagePath(const UIWindow& window, const engine::Node& node) {
-  std::string path = node.Name();
-  for (engine::Transform* up = node.GetTransform().Parent(); up != nullptr && &up->GetNode() != window.gameObject();
-       up = up->Parent()) {
-    path = up->GetNode().Name() + "/" + path;
-  }
-  return window.name() + "/" + path;
-}
-
 // A new role at home; the level page's path.
 std::string EnterHome(Game& game, const std::string& account) {
   game.Start();
@@ -50,7 +42,7 @@ std::string EnterHome(Game& game, const std::string& account) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
   game.Step(30);
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
-  return PagePath(*home, *home->GetChildPage(BtnChallenge)->gameObject());
+  return PathIn(*home, *home->GetChildPage(BtnChallenge)->gameObject());
 }
 
 void CloseRewards(Game& game) {

@@ -1,0 +1,62 @@
+#pragma once
+
+// Steps that many game tests share: the veteran logged in by taps and waiting at home, an icon of the home screen
+// tapped once it shows, and the server's stored record of the logged-in role.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+
+#include "Engine/scene/Node.h"
+#include "GameLogic/home/GameMainUI.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
+#include "GameLogic/testing/GameFixture.h"
+#include "GameLogic/ui/UISys.h"
+#include "devserver/AccountStore.h"
+#include "devserver/DevServer.h"
+
+namespace LumoGame::testing {
+
+// Logs the started client in as the veteran, as a player does, and waits at home.
+inline void LoginVeteranByTaps(Game& game) {
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  game.Step(60);
+}
+
+// Starts the client and logs the veteran in: the test then stands at home.
+inline void EnterHomeAsVeteran(Game& game) {
+  game.Start();
+  LoginVeteranByTaps(game);
+}
+
+// An icon of the home screen by its node name ("FUNC_TYPE_342"), or null.
+inline engine::Node* HomeIcon(const char* name) {
+  UIWindow* home = UISys::Mgr().GetUIWindowByType("GameMainUI");
+  return home == nullptr ? nullptr : home->gameObject()->FindByName(name);
+}
+
+// Waits until the home icon shows and taps it.
+inline void TapHomeIcon(Game& game, const char* name) {
+  game.WaitFor([name] { return HomeIcon(name) != nullptr && HomeIcon(name)->ActiveInHierarchy(); }, name);
+  game.TapNode(*HomeIcon(name));
+}
+
+// The server's stored role of the logged-in client, found by its role id among the sample accounts.
+inline devserver::StoredRole StoredRoleOf(Game& game) {
+  constexpr int32_t kWorld = 1;
+  constexpr uint32_t kFirstUin = 10001;
+  const uint64_t roleId = CurPlayerData()->roleid;
+  for (uint32_t uin = kFirstUin; uin < kFirstUin + 100; ++uin) {
+    std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, kWorld);
+    if (role && role->roleId == roleId) return *role;
+  }
+  ADD_FAILURE() << "no stored role " << roleId;
+  return {};
+}
+
+}  // namespace LumoGame::testing

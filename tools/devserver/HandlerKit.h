@@ -1,0 +1,42 @@
+#pragma once
+
+// The small pieces that request handlers share: the server's clock in whole seconds and its days, a request's body,
+// the text id a refusal answers with, and reward lists written in place.
+
+#include <cstdint>
+#include <ctime>
+#include <initializer_list>
+
+#include "GameProto/net/Common.h"
+#include "GameProto/res/TextDefine.h"
+#include "devserver/GameService.h"
+
+namespace devserver {
+
+inline uint32_t Now() { return static_cast<uint32_t>(std::time(nullptr)); }
+
+constexpr uint32_t kDaySeconds = 86400;
+constexpr uint32_t kServerDayStart = 75600;  // the server day begins at 21:00 UTC
+
+// The number of the server day that holds `seconds`, and the second that day began.
+constexpr uint32_t DayOf(uint32_t seconds) { return (seconds - kServerDayStart) / kDaySeconds; }
+constexpr uint32_t DayStartOf(uint32_t seconds) { return DayOf(seconds) * kDaySeconds + kServerDayStart; }
+
+// A refusal answers with the id of the text that the client shows.
+constexpr int32_t Refusal(ResDef::TextDefine text) { return static_cast<int32_t>(text); }
+
+// The request's body, or an empty one when the package carries another record.
+template <class Req>
+const Req& Body(GameContext& context) {
+  static const Req kEmpty{};
+  const Req* req = context.request.Body.Get<Req>();
+  return req == nullptr ? kEmpty : *req;
+}
+
+inline net::CSBootyAwardItem Award(int32_t type, int32_t id, int32_t count) {
+  return {.AwardItemType = type, .AwardItemID = id, .AwardItemCnt = count};
+}
+
+inline net::CSBootyAwardList Awards(std::initializer_list<net::CSBootyAwardItem> items) { return {.AwardItem = items}; }
+
+}  // namespace devserver
