@@ -35,6 +35,12 @@ std::map<uint32_t, uint64_t>& Inviters() {
   return inviters;
 }
 
+// Roles at their last login, by whether their account came through an invitation card.
+std::map<uint64_t, bool>& InvitedRoles() {
+  static std::map<uint64_t, bool> invited;
+  return invited;
+}
+
 uint64_t InviterOf(uint32_t uin) {
   const auto found = Inviters().find(uin);
   return found == Inviters().end() ? 0 : found->second;
@@ -146,6 +152,17 @@ void OnWelfareGroupBuyCharge(GameContext& context, WelfareRoleState& s, uint32_t
 void NoteGroupBuyInviter(uint32_t uin, uint64_t inviterRoleId) {
   std::lock_guard lock(WelfareMutex());
   Inviters()[uin] = inviterRoleId;
+}
+
+void NoteWelfareLogin(uint32_t uin, uint64_t roleId) {
+  std::lock_guard lock(WelfareMutex());
+  InvitedRoles()[roleId] = InviterOf(uin) != 0;
+}
+
+bool GroupBuyShownTo(uint64_t roleId) {
+  std::lock_guard lock(WelfareMutex());
+  const auto found = InvitedRoles().find(roleId);
+  return found != InvitedRoles().end() && found->second;
 }
 
 void SetGroupBuyGroup(uint64_t captain, std::vector<net::CSGroupBuyingPlayerEntry> members) {

@@ -537,6 +537,7 @@ void CreditAwards(StoredRole& role, const net::CSBootyAwardList& awards) {
 namespace {
 constexpr int32_t kFirstChargeActivity = 5;
 constexpr int32_t kTimeLimitBootyActivity = 102;
+constexpr int32_t kGroupBuyActivity = 88;
 std::atomic<bool>& FirstChargeOffered() {
   static std::atomic<bool> on{true};
   return on;
@@ -559,7 +560,10 @@ void AppendWelfareActivities(std::vector<net::CSActivityOpenEntry>& list, uint32
     if (s.lastChargeTime != 0) s.specialSaleOffered = true;
     saleOffered = s.specialSaleOffered;
   }
-  for (int32_t type : WelfareActivityTypes()) {
+  // The list holds 64 entries, so group buying runs only for players who came through an invitation card.
+  std::vector<int32_t> types = WelfareActivityTypes();
+  if (GroupBuyShownTo(roleId)) types.push_back(kGroupBuyActivity);
+  for (int32_t type : types) {
     if (type == kSpecialSaleActivity && !saleOffered) continue;
     if (type == kFirstChargeActivity && !FirstChargeOffered()) continue;
     if (type == kTimeLimitBootyActivity && !TimeLimitBootyOffered()) continue;

@@ -187,6 +187,9 @@ void OnWelfareGroupBuyCharge(GameContext& context, WelfareRoleState& state, uint
 void AddWelfareGroupBuyHandlers(GameService& service);
 // The player whose invitation card started the account's client, from its account login (0 none).
 void NoteGroupBuyInviter(uint32_t uin, uint64_t inviterRoleId);
+// A role logging in, whose account's invitation card opens group buying.
+void NoteWelfareLogin(uint32_t uin, uint64_t roleId);
+bool GroupBuyShownTo(uint64_t roleId);
 // Puts players of other clients into a group, captain first, for a role to join through the captain's invitation.
 void SetGroupBuyGroup(uint64_t captain, std::vector<net::CSGroupBuyingPlayerEntry> members);
 // The development server's stand-in for the phone service: a code "sent" to a number is kept for the role, and a

@@ -38,7 +38,14 @@ TEST_F(GameTest, AfterLoginTheHomeWindowOpensOnTheLevelPageAmongItsFivePages) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
-  game.Step(30);
+  // The role page opens with the role's features, which come by push after the window.
+  game.WaitForServer(
+      [] {
+        GameMainUI* shown = UISys::Mgr().GetWindow<GameMainUI>();
+        return shown != nullptr && shown->Pages().size() == 5 &&
+               static_cast<StripPage*>(shown->GetChildPage(BtnChallenge))->centred;
+      },
+      "the five pages");
   game.Screenshot("home-main");
   GameMainUI* home = UISys::Mgr().GetWindow<GameMainUI>();
   ASSERT_NE(home, nullptr);

@@ -247,7 +247,9 @@ TEST_F(GameTest, TheFightPetWalksBesideTheHeroInTheNextBattle) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().GetWindow<GameMainUI>() != nullptr; }, "the home window");
-  game.Step(60);
+  // The battle takes the fight pet of the role's data, which comes by push after the home window.
+  game.WaitForServer([] { return CurPlayerData() != nullptr && CurPlayerData()->PetData().FirstFightPetGID() == kBat; },
+                     "the bat as the fight pet");
   EnterSelectedStage(game);
   auto actorOf = [](ActorType type) -> GameActor* {
     for (GameActor* actor : ActorManager::Instance().GetAllActor()) {
@@ -255,13 +257,14 @@ TEST_F(GameTest, TheFightPetWalksBesideTheHeroInTheNextBattle) {
     }
     return nullptr;
   };
-  game.WaitFor([&] { return actorOf(ActorType::ePet) != nullptr; }, "the bat in the battle");
-  game.Step(90);
-  GameActor* pet = actorOf(ActorType::ePet);
-  GameActor* hero = actorOf(ActorType::eGamePlayer);
-  ASSERT_NE(pet, nullptr);
-  ASSERT_NE(hero, nullptr);
-  EXPECT_LT(glm::distance(pet->LogicTrans()->Position(), hero->LogicTrans()->Position()), 4.0f);
+  game.WaitFor([&] { return actorOf(ActorType::ePet) != nullptr && actorOf(ActorType::eGamePlayer) != nullptr; },
+               "the bat and the hero in the battle");
+  // Placed at the battle's start wherever its spawn puts it, the bat walks up to the hero within a few seconds.
+  auto apart = [&] {
+    return glm::distance(actorOf(ActorType::ePet)->LogicTrans()->Position(),
+                         actorOf(ActorType::eGamePlayer)->LogicTrans()->Position());
+  };
+  game.WaitFor([&] { return apart() < 4.0f; }, "the bat beside the hero", 300);
   game.Screenshot("pet-game-battle");
 }
 

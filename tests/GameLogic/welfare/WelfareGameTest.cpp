@@ -80,7 +80,10 @@ TEST_F(GameTest, TheWelfareIconsKeepTheirPlacesAndTheChargeChainMovesOnOnceTheFi
   game.Screenshot("welfare-game-icons");
 
   // The booty opens with activity 102 and sits in place 10, never with a dot.
+  // The record carries 64 activities: the last of the server's, the day's modes, make room for it.
+  constexpr size_t kMostActivities = 64;
   net::CSNotifyActivityOpenConfig list{.ActivityList = ActivityDataMgr::Instance().OpenActivityList()};
+  if (list.ActivityList.size() >= kMostActivities) list.ActivityList.resize(kMostActivities - 1);
   list.ActivityList.push_back({.ActivityID = 10201, .ActivityType = 102, .OpenTime = 0});
   PushToClient(game, list);
   game.WaitFor([] { return Shows(10, "FUNC_TYPE_399"); }, "the booty icon");

@@ -61,6 +61,17 @@ void PushOfferToClient(Game& game, T record) {
   game.Server().Game().PushToAll(net::BuildCSMsg(std::move(record), 0));
 }
 
+// A request's answer lifts the waiting indicator, which covers the screen until then: a player taps after it.
+void TapOnceAnswered(Game& game, const engine::Node& node) {
+  game.WaitFor(
+      [] {
+        auto* waiting = UISys::Mgr().GetUIWindowByType("WaitingUI");
+        return waiting == nullptr || !waiting->Visible();
+      },
+      "the waiting indicator lifted");
+  game.TapNode(node);
+}
+
 // Picks the first choice of each of the row's optional boxes and confirms.
 void PickFirstChoices(Game& game, PersonalDiyUiItem& row) {
   game.TapNode(*row.gameObject()->FindByName("m_btnSelect"));
@@ -106,8 +117,7 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   game.WaitFor([&] { return data.GetPersonalGift(kPaidGift)->IsCanBuy(); }, "the paid gift picked");
   game.Screenshot("welfare-game-personal-diy");
   game.WaitOutTheChargeGuard();
-  // The buy button's own handler: a tap at its centre does not reach it in this harness yet.
-  window->Rows()[0]->OnClickBuyBtn();
+  TapOnceAnswered(game, *window->Rows()[0]->gameObject()->FindByName("m_btnBuy"));
   game.WaitForServer([&] { return data.GetPersonalGift(kPaidGift)->BuyCnt == 1; }, "the paid gift bought");
   CloseOfferRewards(game);
   UISys::Mgr().CloseWindow("PersonalDiyUI");
@@ -119,7 +129,7 @@ TEST_F(GameTest, APersonalGiftIsPickedAndPaidAndItsChargeUnlocksTheRiceBoardsFir
   game.WaitFor([] { return OfferIcon("FUNC_TYPE_367") != nullptr; }, "the board's icon");
   game.WaitForServer([] { return OfferIcon("FUNC_TYPE_367")->FindByName("m_tfRedPoint")->ActiveSelf(); },
                      "the board's red point");
-  game.TapNode(*OfferIcon("FUNC_TYPE_367"));
+  TapOnceAnswered(game, *OfferIcon("FUNC_TYPE_367"));
   game.WaitFor([] { return OfferWindowOpen("FullRiceActUI"); }, "the board");
   auto* rice = UISys::Mgr().GetWindow<FullRiceActUI>();
   game.WaitFor([&] { return rice->Panel()->Days().size() == 3 && rice->Panel()->Days()[0]->Cells().size() == 3; },
