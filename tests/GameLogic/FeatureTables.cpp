@@ -26,6 +26,8 @@
 #include "GameLogic/fiveelementcellar/FiveElemCellarConfigMgr.h"
 #include "GameLogic/formation/ZhenFaConfigMgr.h"
 #include "GameLogic/friend/FriendCfgMgr.h"
+#include "GameLogic/godtree/GodTreeConfigMgr.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/head/HeadConfigMgr.h"
 #include "GameLogic/hell/HellLevelCfgMgr.h"
@@ -102,6 +104,17 @@ class FeatureTables : public ::testing::Environment {
     forms.GetBianShenUpStarLvConfig(0, 0);
     forms.GetBianShenFightConfig(0);
     ChatConfigMgr::Instance().GetChannelCfg(0);
+  }
+
+  // The god tree's maps, libraries and achievements; its data manager builds one entry per achievement row when
+  // it is made, so it is made here.
+  static void TouchGodTreeTables() {
+    auto& godTree = GodTreeConfigMgr::Instance();
+    godTree.GetMapBaseConfigsByMapId(0);
+    godTree.GetShenJiLibraryConfigsByLibraryID(0);
+    godTree.GetGodTreeAchieveConfigById(0);
+    godTree.GetAchieveLevelAwardConfigByLevel(0);
+    GodTreeDataMgr::Instance();
   }
 
   // The grotto's layouts, cells, contents, items, tiers, rewards, gifts and parameters.
@@ -334,6 +347,7 @@ class FeatureTables : public ::testing::Environment {
     ranked.GetIntParam(ResDef::XianYuanParam::XIANYUAN_PARAM_BATTLE_NUM_PRICE);
     TouchElementModeTables();
     TouchGrottoTables();
+    TouchGodTreeTables();
     ResBinUtil::SetSource(nullptr);
     test::LoadBuiltLevelTables();
   }

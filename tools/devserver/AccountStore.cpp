@@ -12,6 +12,7 @@
 
 #include "devserver/CultivationStore.h"
 #include "devserver/ElementModesStore.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoStore.h"
 #include "devserver/MountWingStore.h"
 #include "devserver/PveModeStore.h"
@@ -334,6 +335,7 @@ void ReadCostumesAndArts(const json& j, StoredRole& r) {
   ReadRoadModes(j, r);
   ReadWuGuan(j.value("wuGuan", json::object()), r.wuGuan);
   ReadGrotto(j, r.grotto);
+  ReadGodTree(j, r.godTree);
   ReadRealm(j.value("realm", json::object()), r.realm);
   ReadFormations(j.value("formation", json::object()), r);
   ReadShenJi(j.value("shenJi", json::object()), r.shenJi);
@@ -589,7 +591,8 @@ json RoleJson(const StoredRole& r) {
           {"elementModes", ElementModesJson(r.elementModes)},
           {"roadModes", RoadModesJson(r)},
           {"wuGuan", WuGuanJson(r.wuGuan)},
-          {"grotto", GrottoJson(r.grotto)}};
+          {"grotto", GrottoJson(r.grotto)},
+          {"godTree", GodTreeJson(r.godTree)}};
 }
 
 StoredRole RoleFrom(const json& j) {

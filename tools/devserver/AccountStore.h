@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devserver/ElementModesStore.h"
@@ -416,6 +417,15 @@ struct StoredHeroRoad {
   uint32_t dailyValue = 0;
   std::map<uint32_t, uint32_t> levelValues;
 };
+// The season pass of a role: the end of its round (0 until the round starts), its level and points, whether the
+// round's token is bought, and the claim time of each award claimed, by level and award type.
+struct StoredSeasonPass {
+  uint32_t endTime = 0;
+  uint32_t level = 3;  // the sample round is under way: level 3 reached, 40 points towards level 4
+  uint32_t points = 40;
+  bool bought = false;
+  std::map<std::pair<uint32_t, uint8_t>, uint32_t> claims;
+};
 // The secret realm of a role: today's battles, the best scores of today and of all time, and the score held.
 struct StoredSecretRealm {
   uint32_t day = 0;
@@ -503,6 +513,27 @@ struct StoredGrotto {
   std::map<uint32_t, uint32_t> gifts;
 };
 
+// The god tree of a role: the ShenJi and skill it takes into battle, the award tickets it holds (bought) and the
+// number the next run uses, the skill selections of the server day `day`, and its achievements with their value,
+// the claimed achievement levels and the value over all time.
+struct StoredGodTreeAchieve {
+  int32_t progress = 0;
+  uint32_t completeTime = 0;
+  bool drawn = false;
+};
+struct StoredGodTree {
+  uint32_t warShenJi = 0;
+  uint32_t warSkill = 0;
+  int32_t tickets = 0;
+  uint32_t useTickets = 0;
+  int32_t selectSkills = 0;
+  uint32_t day = 0;
+  uint32_t achieveVal = 0;
+  uint32_t historyVal = 0;
+  std::map<uint32_t, StoredGodTreeAchieve> achieves;
+  std::vector<uint32_t> claimedLevels;
+};
+
 struct StoredRole {
   uint64_t roleId = 0;
   int32_t worldId = 0;
@@ -574,9 +605,11 @@ struct StoredRole {
   StoredElementModes elementModes;
   StoredXianDao xianDao;
   StoredHeroRoad heroRoad;
+  StoredSeasonPass seasonPass;
   StoredSecretRealm secretRealm;
   StoredWuGuan wuGuan;
   StoredGrotto grotto;
+  StoredGodTree godTree;
 };
 
 // The role's held count of an item, over all its stacks.

@@ -88,6 +88,30 @@ MysticalGrottoCsParam GrottoParamOf(const net::CSBattleLevelMysticalGrottoData& 
   return param;
 }
 
+GodTreeParam GodTreeParamOf(const net::CSBattleGodTreeData& cs) {
+  return {.AtkRatio = FP::FromFloat(cs.AtkRatio),
+          .HPRatio = FP::FromFloat(cs.HPRatio),
+          .ReduceDamageRatio = FP::FromFloat(cs.ReduceDamageRatio),
+          .ShenJiLibraryID = cs.ShenJiLibraryID,
+          .PlanID = cs.PlanID};
+}
+
+// The god-tree seat, skills and ShenJi of the server's own start block, as the client's session reads them.
+void GodTreePlayerOf(const net::CSBattleGodTreePlayerData& cs, PlayerCreateParam& build) {
+  GodTreePlayerData& data = build.GodTreeData;
+  data = {.TeamIndex = cs.TeamIndex};
+  for (const net::CSBattleSkillEntry& e : cs.SkillList) {
+    data.SkillList.push_back({e.SkillID, e.Level});
+    ++data.SkillCnt;
+  }
+  for (const net::CSBattleGodTreeShenJiEntry& e : cs.ShenJiList) {
+    ShenJiEntry entry;
+    entry.ShenJiID = e.ShenJiID;
+    data.ShenJiList.push_back(entry);
+    ++data.ShenJiCnt;
+  }
+}
+
 WorldBossParam WorldBossParamOf(const net::CSBattleLevelWorldBossData& cs) {
   WorldBossParam data{.HpMaxRecordCnt = cs.HpMaxRecordCnt,
                       .HP = cs.HP,
@@ -154,6 +178,7 @@ StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLev
     if (player.BaseData.RoleID == battle.roleId) {
       for (const net::CSLevelShenJiEntry& e : battle.shenJi.ShenJiList)
         build->AddShenJiEntity({e.ShenJiID, e.Level, e.StarLevel, e.RefitID, e.RefitStarLevel});
+      if (battle.godTree) GodTreePlayerOf(battle.godTreePlayer, *build);
     }
     param.AddPlayerCreateParam(std::move(build));
   }
@@ -169,6 +194,7 @@ StartLevelParam KernelStartOf(const ServerBattle& battle, const net::CSBattleLev
   if (battle.mysticalGrotto) {
     param.m_mysticalGrottoCsParam = std::make_shared<MysticalGrottoCsParam>(GrottoParamOf(*battle.mysticalGrotto));
   }
+  if (battle.godTree) param.m_godTreeParam = std::make_shared<GodTreeParam>(GodTreeParamOf(*battle.godTree));
   return param;
 }
 

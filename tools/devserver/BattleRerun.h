@@ -35,6 +35,10 @@ struct ServerBattle {
   // The martial hall's rival and its defending line-up.
   std::optional<net::CSBattleLevelWuGuanData> wuGuan;
   std::optional<net::CSBattleLevelMysticalGrottoData> mysticalGrotto;  // the grotto's tier, buffs and skills
+  // The god tree's ratios, library and bed plan, and the role's war skill and ShenJi in it; the difficulty asked.
+  std::optional<net::CSBattleGodTreeData> godTree;
+  net::CSBattleGodTreePlayerData godTreePlayer;
+  int32_t difficulty = 0;
 };
 
 struct RerunResult {

@@ -59,59 +59,63 @@ using ResDef::FuncType;
 // 216, 223: the mount-skill compound and the meridians.
 // 6, 601, 604: the shop with its hot-goods and mystical tabs.
 // 5, 228, 384: the sect, its encounters and its acquaintance list.
-constexpr std::array<uint32_t, 104> kBuiltFunctions{
-    3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219, 230, 231, 202, 239, 225,
-    226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
-    // Welfare: the hub, first and second charge, the booty, the lucky week card, the special sale, the target gifts,
-    // the consumption ranking and sign-in.
-    305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306,
-    // Companions: the spirits; the pets, their two battle cards and their skins.
-    229, 204, 206, 207, 381,
-    // Martial arts: the realm; the martial-arts page and its collection tab; the compound window with its pill tab,
-    // and the formations.
-    203, 4, 321, 205, 212, 402,
-    // The ShenJi.
-    245,
-    // Social: head frames and chat frames, titles, photo heads, mail and the store review.
-    356, 395, 701, 309, 391,
-    // The theme shop.
-    385,
-    // The magic treasures.
-    393,
-    // Welfare: the seven-day carnival, the super month card and the diamond DIY gift.
-    334, 368, 337,
-    // The collection events: achievements, the social tasks and the gathering of heroes.
-    312, 386, 398,
-    // Festival: the festival charge activities and the fireworks lottery.
-    336, 320,
-    // The season pass.
-    313,
-    // The choose-your-pool lottery.
-    364,
-    // The three-day event.
-    403,
-    // The board events: the spring festival and the two editions of snatch treasure.
-    339, 327, 328,
-    // Welfare: the personal DIY gift and the rice-full board.
-    331, 367,
-    // The dice board; the hero cards and their draws.
-    396, 109, 110,
-    // The PvE modes: the endless waves and the world boss; the team-boss chapters.
-    102, 103, 113,
-    // The rotating levels, the hero road and the secret realm.
-    115, 227, 112,
-    // The wheel events: the lucky wheels, the money tree, the vault and the treasure hunt.
-    52, 324, 338, 341,
-    // The PvE modes: the custom boss and the five-element cellar.
-    333, 343,
-    // The martial-hall ladder.
-    104,
-    // The mystical grotto.
-    114,
-    // The immortal celebration.
-    342,
-    // Welfare: the VIP service, the official account and the official welfare.
-    316, 389, 390};
+constexpr auto kBuiltFunctions =
+    std::to_array<uint32_t>({3, 7, 308, 310, 358, 311, 382, 383, 2, 105, 210, 213, 208, 209, 211, 215, 217, 218, 219,
+                             230, 231, 202, 239, 225, 226, 216, 223, 106, 6, 601, 604, 5, 228, 384,
+                             // Welfare: the hub, first and second charge, the booty, the lucky week card, the special
+                             // sale, the target gifts, the consumption ranking and sign-in.
+                             305, 307, 326, 399, 362, 359, 323, 322, 335, 387, 388, 394, 325, 306,
+                             // Companions: the spirits; the pets, their two battle cards and their skins.
+                             229, 204, 206, 207, 381,
+                             // Martial arts: the realm; the martial-arts page and its collection tab; the compound
+                             // window with its pill tab, and the formations.
+                             203, 4, 321, 205, 212, 402,
+                             // The ShenJi.
+                             245,
+                             // Social: head frames and chat frames, titles, photo heads, mail and the store review.
+                             356, 395, 701, 309, 391,
+                             // The theme shop.
+                             385,
+                             // The magic treasures.
+                             393,
+                             // Welfare: the seven-day carnival, the super month card and the diamond DIY gift.
+                             334, 368, 337,
+                             // The collection events: achievements, the social tasks and the gathering of heroes.
+                             312, 386, 398,
+                             // Festival: the festival charge activities and the fireworks lottery.
+                             336, 320,
+                             // The season pass.
+                             313,
+                             // The choose-your-pool lottery.
+                             364,
+                             // The three-day event.
+                             403,
+                             // The board events: the spring festival and the two editions of snatch treasure.
+                             339, 327, 328,
+                             // Welfare: the personal DIY gift and the rice-full board.
+                             331, 367,
+                             // The dice board; the hero cards and their draws.
+                             396, 109, 110,
+                             // The PvE modes: the endless waves and the world boss; the team-boss chapters.
+                             102, 103, 113,
+                             // The rotating levels, the hero road and the secret realm.
+                             115, 227, 112,
+                             // The wheel events: the lucky wheels, the money tree, the vault and the treasure hunt.
+                             52, 324, 338, 341,
+                             // The PvE modes: the custom boss and the five-element cellar.
+                             333, 343,
+                             // The martial-hall ladder.
+                             104,
+                             // The mystical grotto.
+                             114,
+                             // The god tree.
+                             116,
+                             // The immortal celebration.
+                             342,
+                             // Welfare: the VIP service, the official account and the official welfare.
+                             316, 389, 390,
+                             // Group buying.
+                             377});
 
 constexpr uint32_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int32_t kErrNotOpen = static_cast<int32_t>(ResDef::TextDefine::ID_TIPS_NOT_OPEN);

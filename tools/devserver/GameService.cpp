@@ -2,8 +2,11 @@
 
 #include <future>
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/websocket.hpp>
@@ -11,6 +14,7 @@
 #include "ZavProtoBase/SecureFrame.h"
 #include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -123,17 +127,24 @@ class WsGameConnection : public GameConnection {
 
 }  // namespace
 
+struct GameService::Io {
+  asio::io_context context;
+  tcp::acceptor acceptor{context};
+  tcp::acceptor wsAcceptor{context};
+  asio::thread_pool worker{1};  // one re-run at a time, as the battle kernel's tables are shared
+};
+
 GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log)
     : accounts_(accounts),
       key_(FastXXTEA::KeyFromText(encKey)),
       log_(std::move(log)),
-      acceptor_(io_),
-      wsAcceptor_(io_) {
-  Listen(acceptor_);
-  Listen(wsAcceptor_);
-  port_ = acceptor_.local_endpoint().port();
-  wsPort_ = wsAcceptor_.local_endpoint().port();
-  relay_.Start();
+      io_(std::make_unique<Io>()),
+      relay_(std::make_unique<RelayServer>()) {
+  Listen(io_->acceptor);
+  Listen(io_->wsAcceptor);
+  port_ = io_->acceptor.local_endpoint().port();
+  wsPort_ = io_->wsAcceptor.local_endpoint().port();
+  relay_->Start();
   AddLoginHandlers(*this);
   AddHeartbeatHandlers(*this);
   AddRoleSettingHandlers(*this);
@@ -169,6 +180,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddElementModeHandlers(*this);
   AddWuGuanHandlers(*this);
   AddGrottoHandlers(*this);
+  AddGodTreeHandlers(*this);
   AddShopHandlers(*this);
   AddDecomposeHandlers(*this);
   AddHorseHandlers(*this);
@@ -201,44 +213,44 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   GuardClosedFeatures(*this);
   Accept();
   AcceptWebSocket();
-  thread_ = std::thread([this] { io_.run(); });
+  thread_ = std::thread([this] { io_->context.run(); });
 }
 
 GameService::~GameService() {
-  worker_.stop();  // a re-run under way finishes; its answer and those still queued are dropped
-  worker_.join();
-  io_.stop();
+  io_->worker.stop();  // a re-run under way finishes; its answer and those still queued are dropped
+  io_->worker.join();
+  io_->context.stop();
   if (thread_.joinable()) thread_.join();
 }
 
 void GameService::Accept() {
-  acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+  io_->acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
     if (!error) {
       auto connection = std::make_shared<TcpGameConnection>(*this, std::move(socket));
       connections_.insert(connection.get());
       connection->Start();
     }
-    if (acceptor_.is_open()) Accept();
+    if (io_->acceptor.is_open()) Accept();
   });
 }
 
 void GameService::AcceptWebSocket() {
-  wsAcceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+  io_->wsAcceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
     if (!error) {
       auto connection = std::make_shared<WsGameConnection>(*this, std::move(socket));
       connections_.insert(connection.get());
       connection->Start();
     }
-    if (wsAcceptor_.is_open()) AcceptWebSocket();
+    if (io_->wsAcceptor.is_open()) AcceptWebSocket();
   });
 }
 
 void GameService::Forget(GameConnection* connection) { connections_.erase(connection); }
 
 void GameService::Offload(std::function<void()> work, std::function<void()> done) {
-  asio::post(worker_, [this, work = std::move(work), done = std::move(done)]() mutable {
+  asio::post(io_->worker, [this, work = std::move(work), done = std::move(done)]() mutable {
     work();
-    asio::post(io_, std::move(done));
+    asio::post(io_->context, std::move(done));
   });
 }
 
@@ -262,7 +274,7 @@ void GameService::PushToRoles(const net::CSPkg& pkg, const GameConnection* excep
   PbWriteBuf buffer(kRecvLimit);
   if (pkg.pack(buffer) != 0) return;
   auto bytes = std::vector<uint8_t>(buffer.used().begin(), buffer.used().end());
-  asio::post(io_, [this, bytes, except] {
+  asio::post(io_->context, [this, bytes, except] {
     for (GameConnection* connection : connections_) {
       if (connection == except || connection->roleId == 0) continue;
       net::CSPkg again;
@@ -276,7 +288,7 @@ void GameService::PushToAll(const net::CSPkg& pkg) {
   PbWriteBuf buffer(kRecvLimit);
   if (pkg.pack(buffer) != 0) return;
   auto bytes = std::vector<uint8_t>(buffer.used().begin(), buffer.used().end());
-  asio::post(io_, [this, bytes] {
+  asio::post(io_->context, [this, bytes] {
     for (GameConnection* connection : connections_) {
       net::CSPkg again;
       PbReadBuf reader(bytes);
@@ -287,7 +299,7 @@ void GameService::PushToAll(const net::CSPkg& pkg) {
 
 bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act) {
   std::promise<bool> done;
-  asio::post(io_, [&] {
+  asio::post(io_->context, [&] {
     for (GameConnection* connection : connections_) {
       if (roleId != 0 && connection->uin == uin && connection->roleId == roleId) {
         act(*connection);
@@ -300,7 +312,7 @@ bool GameService::WithRoleConnection(uint32_t uin, uint64_t roleId, const std::f
 }
 
 void GameService::CutAll() {
-  asio::post(io_, [this] {
+  asio::post(io_->context, [this] {
     auto open = connections_;
     for (GameConnection* connection : open) connection->Close();
   });

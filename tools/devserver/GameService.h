@@ -3,9 +3,7 @@
 // The game connection: TCP on loopback, one secure frame around each package, both ways. Each feature adds its
 // request handlers (one file each); tests can script a reply, drop one, push a message and cut the connection.
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/thread_pool.hpp>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,7 +19,7 @@
 #include "GameProto/net/Account.h"
 #include "ZavProtoBase/FastXXTEA.h"
 #include "devserver/AccountStore.h"
-#include "devserver/HttpServer.h"
+#include "devserver/Log.h"
 #include "devserver/RelayServer.h"
 
 namespace net {
@@ -81,7 +79,7 @@ class GameService {
     return found == handlers_.end() ? GameHandler{} : found->second;
   }
   // The battle relay of co-op and PvP battles, on 127.0.0.1.
-  RelayServer& Relay() { return relay_; }
+  RelayServer& Relay() { return *relay_; }
 
   // Test hooks. A scripted reply replaces the handler of its request; a dropped request gets no answer.
   void Script(uint16_t requestCmd, GameHandler handler);
@@ -110,15 +108,17 @@ class GameService {
   void Log(const std::string& line) const { log_(line); }
 
  private:
+  // The loop, its two listening sockets and the re-run worker, kept out of this header (which every handler
+  // includes) with the network library's.
+  struct Io;
+
   void Accept();
   void AcceptWebSocket();
 
   AccountStore& accounts_;
   FastXXTEA::Key key_;
   LogSink log_;
-  boost::asio::io_context io_;
-  boost::asio::ip::tcp::acceptor acceptor_;
-  boost::asio::ip::tcp::acceptor wsAcceptor_;
+  std::unique_ptr<Io> io_;
   std::uint16_t port_ = 0;
   std::uint16_t wsPort_ = 0;
   std::map<uint16_t, GameHandler> handlers_;
@@ -128,9 +128,8 @@ class GameService {
   std::set<GameConnection*> connections_;
   std::atomic<bool> silent_ = false;
   std::atomic<bool> gmAllowed_ = false;
-  RelayServer relay_;
+  std::unique_ptr<RelayServer> relay_;
   std::thread thread_;
-  boost::asio::thread_pool worker_{1};  // one re-run at a time, as the battle kernel's tables are shared
 };
 
 // One client's connection: the frames it sends, opened and handed to the service, and the frames sent back.
@@ -410,9 +409,9 @@ void OnFestivalCharge(GameContext& context, uint32_t goodsId, uint32_t amount);
 // The season pass: its level list and the role's pass and privileges at role login, the award claims, and the hero
 // token, bought by paying for the goods of type 3.
 void AddXiaKeXingHandlers(GameService& service);
-void PushXiaKeXingAtLogin(GameContext& context);
+void PushXiaKeXingAtLogin(GameContext& context, StoredRole& role);
 void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId);
-bool HoldsXiaKeLing(uint64_t roleId);
+bool HoldsXiaKeLing(const StoredRole& role);
 // The spring festival, the totem challenge and snatch treasure: their activities, their configuration and the
 // role's state at role login, their requests, and what a charge through the pay route moves.
 void AddSpringHandlers(GameService& service);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iostream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/PveModes.h"
@@ -237,6 +239,25 @@ void DrawTour(GameContext& context, bool quick) {
   PushTour(context, *role, state);
 }
 
+// The push holds at most 64 activities and the client refuses a longer one whole, so a type opened by two features
+// is sent once and what does not fit is left out, named on the server's error output.
+void FitOpenActivities(std::vector<net::CSActivityOpenEntry>& list) {
+  constexpr size_t kMaxOpenActivities = 64;
+  std::vector<net::CSActivityOpenEntry> fitted;
+  for (const net::CSActivityOpenEntry& entry : list) {
+    const bool seen = std::any_of(fitted.begin(), fitted.end(),
+                                  [&](const auto& kept) { return kept.ActivityType == entry.ActivityType; });
+    if (seen) continue;
+    if (fitted.size() == kMaxOpenActivities) {
+      std::cerr << "devserver: no room in the open list for activity " << entry.ActivityID << " (type "
+                << entry.ActivityType << ")\n";
+      continue;
+    }
+    fitted.push_back(entry);
+  }
+  list = std::move(fitted);
+}
+
 }  // namespace
 
 void PushGuideTasksAndTour(GameContext& context) {
@@ -257,12 +278,14 @@ void PushGuideTasksAndTour(GameContext& context) {
   AddTeamModeActivities(activities, now);
   AddElementModeActivities(activities, now);
   AddGrottoActivity(activities, now);
+  AddGodTreeActivity(activities, now);
   AppendFestivalActivities(activities.ActivityList, now);
   AppendSpringActivities(activities.ActivityList);
   AppendSnatchActivities(activities.ActivityList);
   AddLuckActivities(activities, now);
   AddRoadModeActivities(activities, now);
   AddCelebrationActivity(activities);
+  FitOpenActivities(activities.ActivityList);
   context.Push(std::move(activities));
   std::lock_guard lock(g_mutex);
   const RoleState& state = StateOf(context.connection.roleId);

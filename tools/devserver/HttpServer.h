@@ -13,14 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "devserver/Log.h"
 #include "devserver/Router.h"
 
 namespace devserver {
-
-using LogSink = std::function<void(const std::string& line)>;
-
-// Writes each line to standard output at once, so that a script reading it sees requests as they come.
-void LogToStdout(const std::string& line);
 
 class HttpServer {
  public:

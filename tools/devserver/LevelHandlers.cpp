@@ -22,6 +22,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
 #include "devserver/FeatureOpening.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -122,12 +123,18 @@ void EnterLevel(GameContext& context, const StoredRole& role, LevelRun run, net:
   if (push.HasWorldBoss) run.battle.worldBoss = push.WorldBossData;
   if (push.HasWuGuan) run.battle.wuGuan = push.WuGuanData;
   if (push.HasMysticalGrotto) run.battle.mysticalGrotto = push.MysticalGrottoData;
+  run.battle.difficulty = difficulty;
   push.LevelID = levelId;
   push.LevelDiffcult = difficulty;
   push.BattleGID = run.battle.battleGid;
   push.RandSeed = run.battle.seed;
   push.PlayerData.push_back(PlayerOf(role));
   run.battle.shenJi = push.PlayerData.back().PlayerData.BaseData.ShenJiData;
+  if (push.HasGodTree) {
+    run.battle.godTree = push.GodTreeData;
+    run.battle.godTreePlayer = GodTreePlayerOf(role);
+    push.PlayerData.back().PlayerData.GodTreePlayerData = run.battle.godTreePlayer;
+  }
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
   {
@@ -151,8 +158,8 @@ void StartLevel(GameContext& context) {
   std::optional<uint8_t> type = req ? LevelTypeOf(static_cast<uint32_t>(req->LevelID)) : std::nullopt;
   res.LevelID = req ? req->LevelID : 0;
   const uint32_t levelId = req ? static_cast<uint32_t>(req->LevelID) : 0;
-  // A tower of the element team is no stage of the road: its own day decides.
-  const bool reached = role && (StageReached(*role, levelId) || IsElementTeamLevel(levelId));
+  // A tower of the element team or a god-tree level is no stage of the road: its own mode decides.
+  const bool reached = role && (StageReached(*role, levelId) || IsElementTeamLevel(levelId) || IsGodTreeLevel(levelId));
   res.Result.Ret = !role ? kErrNoRole : !type ? kErrNoLevel : !reached ? kErrStageLocked : 0;
   LevelRun run;
   net::CSNotifyEnterLevel push;
@@ -163,6 +170,7 @@ void StartLevel(GameContext& context) {
     if (res.Result.Ret == 0) res.Result.Ret = StartModeBattle(context, levelId, push);  // a mode's fights are counted
     if (res.Result.Ret == 0) res.Result.Ret = StartWuGuanBattle(context, levelId, push);
     if (res.Result.Ret == 0) res.Result.Ret = StartGrottoBattle(context, levelId, push);
+    if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
   }
   if (res.Result.Ret == 0) res.Result.Ret = StartElementModeBattle(context, levelId, run.battle.battleGid);
   context.Reply(res);
@@ -285,6 +293,7 @@ net::CSFinLevelRes PayOnce(GameContext& context, LevelRun& run, const net::CSFin
   SettleTeamModeBattle(context, *role, run.battle, win);
   SettleWuGuanBattle(context, *role, run.battle, win, res);
   if (run.battle.mysticalGrotto) SettleGrottoBattle(context, *role, win);
+  if (run.battle.godTree) SettleGodTreeBattle(context, *role, run.battle, own->KillMonsterNum, win, res);
   context.accounts.UpdateRole(context.connection.uin, *role);
   // The push comes before the answer, so that the result window finds the experience from before the battle
   // among the player's last values and adds the award below to it.

@@ -9,6 +9,7 @@
 #include "devserver/DirService.h"
 #include "devserver/ElementModes.h"
 #include "devserver/GameService.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
 #include "devserver/PveModes.h"
@@ -17,6 +18,7 @@
 #include "devserver/ShopRules.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
+#include "devserver/WelfareStore.h"
 #include "devserver/WuGuanHandlers.h"
 
 namespace devserver {
@@ -89,6 +91,7 @@ void ActLogin(GameContext& context) {
   }
   context.connection.uin = req->Uin;
   context.connection.worldId = req->SvrID;
+  NoteGroupBuyInviter(req->Uin, req->InviterRoleID);
   auto role = context.accounts.RoleOf(req->Uin, req->SvrID);
   res.UinInfo.Uin = req->Uin;
   res.UinInfo.RoleID = role ? role->roleId : 0;
@@ -194,6 +197,7 @@ void RoleLogin(GameContext& context) {
   PushElementModesAtLogin(context, *role);
   PushWuGuanAtLogin(context, *role);
   PushGrottoAtLogin(context, *role);
+  PushGodTreeAtLogin(context, *role);
   PushAchievementsAtLogin(context, *role);
   PushEventsAtLogin(context, *role);
   PushLotteryAtLogin(context);
@@ -202,7 +206,7 @@ void RoleLogin(GameContext& context) {
   PushGreatAdventureAtLogin(context);
   PushHeroCardsAtLogin(context);
   PushFestival(context);
-  PushXiaKeXingAtLogin(context);
+  PushXiaKeXingAtLogin(context, *role);
   PushSpringAtLogin(context);
   PushTotemAtLogin(context);
   PushSnatchAtLogin(context);

@@ -38,6 +38,7 @@ using ResDef::TextDefine;
 constexpr int32_t kErrBuyLimit = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BUY_LIMIT);
 constexpr int32_t kErrNoFight = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_FIGHT_LIMIT);
 constexpr int32_t kErrAllDead = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_ALL_DIE);
+constexpr int32_t kErrBossDown = Refusal(TextDefine::ID_LABEL_WORLD_BOSS_BOSS_DIE);
 constexpr int32_t kErrSweepLocked = Refusal(TextDefine::LabelId21180227);
 constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
 constexpr int32_t kErrNoBattle = 4102;
@@ -175,28 +176,36 @@ struct BossChain {
 
 std::mutex g_chainMutex;
 
+BossChain BuildChain() {
+  BossChain built;
+  std::vector<const ResDef::WorldBossRandLibConfig*> rows;
+  for (const auto& row : ClientTable<ResDef::WorldBossRandLibConfig>()) rows.push_back(&row);
+  std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->StageID < b->StageID; });
+  for (const auto* row : rows) {
+    built.bosses.push_back({.LevelID = static_cast<uint32_t>(row->LevelID),
+                            .MonsterID = static_cast<uint32_t>(row->MonsterID),
+                            .BossHpMaxRecordCnt = kBossBars,
+                            .BossHp = kBossBarHp,
+                            .BossMaxHpMaxRecordCnt = kBossBars,
+                            .BossMaxHp = kBossBarHp});
+  }
+  return built;
+}
+
 BossChain& Chain() {
-  static BossChain chain = [] {
-    BossChain built;
-    std::vector<const ResDef::WorldBossRandLibConfig*> rows;
-    for (const auto& row : ClientTable<ResDef::WorldBossRandLibConfig>()) rows.push_back(&row);
-    std::stable_sort(rows.begin(), rows.end(), [](auto* a, auto* b) { return a->StageID < b->StageID; });
-    for (const auto* row : rows) {
-      built.bosses.push_back({.LevelID = static_cast<uint32_t>(row->LevelID),
-                              .MonsterID = static_cast<uint32_t>(row->MonsterID),
-                              .BossHpMaxRecordCnt = kBossBars,
-                              .BossHp = kBossBarHp,
-                              .BossMaxHpMaxRecordCnt = kBossBars,
-                              .BossMaxHp = kBossBarHp});
-    }
-    return built;
-  }();
+  static BossChain chain = BuildChain();
   return chain;
 }
 
 bool AllDead(const BossChain& chain) {
   return chain.bosses.empty() ||
          (chain.stage >= static_cast<int32_t>(chain.bosses.size()) && chain.bosses.back().BossHp == 0);
+}
+
+// Whether the level is that of a boss the chain has already passed, as a lobby or result opened before it fell asks.
+bool FelledBefore(const BossChain& chain, uint32_t levelId) {
+  const auto passed = chain.bosses.begin() + std::max(chain.stage - 1, 0);
+  return std::any_of(chain.bosses.begin(), passed, [levelId](const auto& boss) { return boss.LevelID == levelId; });
 }
 
 net::CSNotifyWorldBossData ChainPush() {
@@ -207,19 +216,22 @@ net::CSNotifyWorldBossData ChainPush() {
   return {.Status = static_cast<int32_t>(status), .CurrStage = chain.stage, .BossList = chain.bosses};
 }
 
-// Takes the damage off the current boss, bar by bar; a boss without HP hands over to the next stage.
-void HitChain(uint64_t damage) {
+// Takes the damage off the current boss, bar by bar; a boss without HP hands over to the next stage. Answers
+// whether this damage felled the boss.
+bool HitChain(uint64_t damage) {
   std::lock_guard lock(g_chainMutex);
   BossChain& chain = Chain();
-  if (AllDead(chain)) return;
+  if (AllDead(chain)) return false;
   net::CSWorldBossDataEntry& boss = chain.bosses[static_cast<size_t>(chain.stage - 1)];
   uint64_t hp = static_cast<uint64_t>(boss.BossHpMaxRecordCnt - 1) * static_cast<uint64_t>(boss.BossMaxHp) +
                 static_cast<uint64_t>(std::max(boss.BossHp, 0));
+  if (hp == 0) return false;
   hp = damage >= hp ? 0 : hp - damage;
   const auto bar = static_cast<uint64_t>(std::max(boss.BossMaxHp, 1));
   boss.BossHpMaxRecordCnt = hp == 0 ? 1 : static_cast<int32_t>((hp - 1) / bar + 1);
   boss.BossHp = hp == 0 ? 0 : static_cast<int32_t>(hp - static_cast<uint64_t>(boss.BossHpMaxRecordCnt - 1) * bar);
   if (hp == 0 && chain.stage < static_cast<int32_t>(chain.bosses.size())) ++chain.stage;
+  return hp == 0;
 }
 
 StoredWorldBoss& BossToday(StoredRole& role) {
@@ -362,7 +374,7 @@ int32_t StartWorldBoss(StoredRole& role, uint32_t levelId, net::CSNotifyEnterLev
   const BossChain& chain = Chain();
   if (AllDead(chain)) return kErrAllDead;
   const net::CSWorldBossDataEntry& boss = chain.bosses[static_cast<size_t>(chain.stage - 1)];
-  if (boss.LevelID != levelId) return kErrAllDead;
+  if (boss.LevelID != levelId) return FelledBefore(chain, levelId) ? kErrBossDown : kErrAllDead;
   ++w.fights;
   push.HasWorldBoss = 1;
   push.WorldBossData = {.HpMaxRecordCnt = boss.BossHpMaxRecordCnt,
@@ -393,7 +405,8 @@ void SettleWorldBoss(GameContext& context, StoredRole& role, const net::CSBattle
   const uint64_t damage =
       static_cast<uint64_t>(std::max(own.MaxDamageCount, 0)) * unit + static_cast<uint64_t>(std::max(own.Damage, 0));
   w.totalDamage += damage;
-  HitChain(damage);
+  // The fight is won when it fells the boss: the result then offers the next boss of the chain.
+  res.IsWin = HitChain(damage) ? 1 : 0;
   const auto [count, rest] = SplitDamage(damage);
   const auto [totalCount, totalRest] = SplitDamage(w.totalDamage);
   res.WorldBossResult = {.MaxWorldBossDamageCnt = totalCount,
@@ -448,6 +461,20 @@ void SettleModeBattle(GameContext& context, StoredRole& role, const ServerBattle
   SettleRoadModeBattle(context, role, battle, own, res);
   if (battle.wuJing) SettleEndless(context, role, own, res);
   if (battle.worldBoss) SettleWorldBoss(context, role, own, res);
+}
+
+void ResetWorldBossChain() {
+  std::lock_guard lock(g_chainMutex);
+  Chain() = BuildChain();
+}
+
+void SetWorldBossHp(int32_t bars, int32_t hp) {
+  std::lock_guard lock(g_chainMutex);
+  BossChain& chain = Chain();
+  if (chain.bosses.empty()) return;
+  net::CSWorldBossDataEntry& boss = chain.bosses[static_cast<size_t>(chain.stage - 1)];
+  boss.BossHpMaxRecordCnt = std::clamp(bars, 1, boss.BossMaxHpMaxRecordCnt);
+  boss.BossHp = std::clamp(hp, 0, boss.BossMaxHp);
 }
 
 int32_t EndlessBoardValue(const StoredRole& role) { return role.endless.historyBest; }

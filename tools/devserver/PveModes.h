@@ -29,6 +29,11 @@ int32_t StartModeBattle(GameContext& context, uint32_t levelId, net::CSNotifyEnt
 void SettleModeBattle(GameContext& context, StoredRole& role, const ServerBattle& battle,
                       const net::CSBattlePlayerRunData& own, net::CSFinLevelRes& res);
 
+// The shared boss chain from the boss library again, every boss whole; and the current boss's HP set to `bars`
+// bars with `hp` on the last one, for a developer who wants to see a boss fall.
+void ResetWorldBossChain();
+void SetWorldBossHp(int32_t bars, int32_t hp);
+
 // The value of a role on the endless board (its best wave) and on the world-boss board (its damage).
 int32_t EndlessBoardValue(const StoredRole& role);
 int32_t WorldBossBoardValue(const StoredRole& role);

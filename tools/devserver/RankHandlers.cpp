@@ -6,6 +6,7 @@
 
 #include "GameProto/net/Rank.h"
 #include "devserver/GameService.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
@@ -34,6 +35,8 @@ constexpr int32_t kBoardSecretRealm = static_cast<int32_t>(net::CSRankIDCommonLi
 constexpr uint32_t kSampleScorePerLevel = 40;  // and its best secret-realm score of the day
 constexpr int32_t kBoardGrotto = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_MYSTICAL_GROTTO);
 constexpr uint32_t kSampleLevelsPerTier = 10;  // and its grotto tier: one for every ten levels
+constexpr int32_t kBoardGodTree = static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_GODTREE_ACHI_VAL);
+constexpr uint32_t kSampleGodTreePerLevel = 2;  // and its god-tree achievement value
 
 // A sample player's value on a board.
 int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
@@ -41,6 +44,7 @@ int32_t BoardValue(int32_t board, uint32_t level, uint32_t fight) {
   if (board == kBoardWorldBoss) return static_cast<int32_t>(level * kSampleDamagePerLevel);
   if (board == kBoardSecretRealm) return static_cast<int32_t>(level * kSampleScorePerLevel);
   if (board == kBoardGrotto) return static_cast<int32_t>(level / kSampleLevelsPerTier);
+  if (board == kBoardGodTree) return static_cast<int32_t>(level * kSampleGodTreePerLevel);
   return static_cast<int32_t>(board == kBoardLevel ? level : fight);
 }
 
@@ -50,6 +54,7 @@ int32_t RoleBoardValue(int32_t board, const StoredRole& role, uint32_t fight) {
   if (board == kBoardWorldBoss) return WorldBossBoardValue(role);
   if (board == kBoardSecretRealm) return SecretRealmBoardValue(role);
   if (board == kBoardGrotto) return GrottoBoardValue(role);
+  if (board == kBoardGodTree) return GodTreeBoardValue(role);
   return BoardValue(board, role.level, fight);
 }
 
@@ -76,6 +81,7 @@ std::vector<Entry> Entries(const GameContext& context, int32_t board) {
     entry.base.Level = role->level;
     entry.base.FightVal = role->level * kFightPerLevel;
     entry.base.BodyType = static_cast<uint8_t>(role->bodyType);
+    entry.base.TitleID = role->heads.title;
     entry.value = RoleBoardValue(board, *role, entry.base.FightVal);
     entries.push_back(entry);
   }

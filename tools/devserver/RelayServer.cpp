@@ -1,6 +1,9 @@
 #include "devserver/RelayServer.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/udp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 namespace devserver {
 
@@ -13,9 +16,18 @@ constexpr auto kTickInterval = std::chrono::milliseconds(5);
 
 }  // namespace
 
-RelayServer::RelayServer(uint16_t port, Clock clock)
-    : socket_(io_, udp::endpoint(asio::ip::make_address("127.0.0.1"), port)), tick_(io_), clock_(std::move(clock)) {
-  port_ = socket_.local_endpoint().port();
+struct RelayServer::Io {
+  explicit Io(uint16_t port)
+      : socket(context, udp::endpoint(asio::ip::make_address("127.0.0.1"), port)), tick(context) {}
+
+  asio::io_context context;
+  udp::socket socket;
+  asio::steady_timer tick;
+  udp::endpoint sender;
+};
+
+RelayServer::RelayServer(uint16_t port, Clock clock) : io_(std::make_unique<Io>(port)), clock_(std::move(clock)) {
+  port_ = io_->socket.local_endpoint().port();
   Receive();
 }
 
@@ -24,18 +36,18 @@ RelayServer::~RelayServer() { Stop(); }
 void RelayServer::Start() {
   if (thread_.joinable()) return;
   ScheduleTick();
-  thread_ = std::thread([this] { io_.run(); });
+  thread_ = std::thread([this] { io_->context.run(); });
 }
 
 void RelayServer::Poll() {
   if (thread_.joinable()) return;
-  io_.restart();
-  io_.poll();
+  io_->context.restart();
+  io_->context.poll();
   Tick();
 }
 
 void RelayServer::Stop() {
-  io_.stop();
+  io_->context.stop();
   if (thread_.joinable()) thread_.join();
 }
 
@@ -77,22 +89,23 @@ void RelayServer::SetLinkHook(LinkHook hook) {
 }
 
 void RelayServer::Receive() {
-  socket_.async_receive_from(asio::buffer(inbox_), sender_, [this](boost::system::error_code error, size_t length) {
-    if (error == asio::error::operation_aborted) return;
-    if (!error) {
-      std::vector<RelayDatagram> out;
-      BattleCore::BattleEndPoint from{sender_.address().to_string(), sender_.port()};
-      std::lock_guard lock(mutex_);
-      rooms_.OnDatagram(inbox_.data(), length, from, Now(), out);
-      SendAll(out);
-    }
-    Receive();
-  });
+  io_->socket.async_receive_from(
+      asio::buffer(inbox_), io_->sender, [this](boost::system::error_code error, size_t length) {
+        if (error == asio::error::operation_aborted) return;
+        if (!error) {
+          std::vector<RelayDatagram> out;
+          BattleCore::BattleEndPoint from{io_->sender.address().to_string(), io_->sender.port()};
+          std::lock_guard lock(mutex_);
+          rooms_.OnDatagram(inbox_.data(), length, from, Now(), out);
+          SendAll(out);
+        }
+        Receive();
+      });
 }
 
 void RelayServer::ScheduleTick() {
-  tick_.expires_after(kTickInterval);
-  tick_.async_wait([this](boost::system::error_code error) {
+  io_->tick.expires_after(kTickInterval);
+  io_->tick.async_wait([this](boost::system::error_code error) {
     if (error) return;
     Tick();
     ScheduleTick();
@@ -125,7 +138,7 @@ void RelayServer::SendOne(const RelayDatagram& datagram) {
   boost::system::error_code error;
   udp::endpoint to(asio::ip::make_address(datagram.to.address, error), datagram.to.port);
   if (error) return;
-  socket_.send_to(asio::buffer(datagram.bytes), to, 0, error);
+  io_->socket.send_to(asio::buffer(datagram.bytes), to, 0, error);
 }
 
 }  // namespace devserver

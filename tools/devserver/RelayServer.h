@@ -6,12 +6,10 @@
 // so that every frame is made at the same point of its run however busy the machine is.
 
 #include <array>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/udp.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -60,14 +58,14 @@ class RelayServer {
   void SendAll(std::vector<RelayDatagram>& out);
   void SendOne(const RelayDatagram& datagram);
 
-  boost::asio::io_context io_;
-  boost::asio::ip::udp::socket socket_;
-  boost::asio::steady_timer tick_;
+  // The loop, the socket, the frame timer and the last sender, kept out of this header (which every handler
+  // includes through the game service's) with the network library's.
+  struct Io;
+  std::unique_ptr<Io> io_;
   uint16_t port_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   Clock clock_;
   std::array<uint8_t, 65536> inbox_{};
-  boost::asio::ip::udp::endpoint sender_;
 
   std::mutex mutex_;  // guards what follows: tests open rooms and set the hook from their own thread
   RelayRooms rooms_;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The rotating-level, hero-road and secret-realm state of a role in the store and the sample file, under
+// The rotating-level, hero-road, season-pass and secret-realm state of a role in the store and the sample file, under
 // "roadModes".
 
 #include <nlohmann/json.hpp>

@@ -500,7 +500,7 @@ int32_t MeetNpc(StoredRole& role, uint32_t npcId) {
   const ResDef::MenPaiNpcConfig* npcRow = NpcRow(npcId);
   if (npcRow == nullptr) return kErrNotOpen;
   if (Takes(npcId, *npcRow, role.sect)) return kErrNotOpen;
-  if (!HoldsXiaKeLing(role.roleId)) return kErrNoToken;
+  if (!HoldsXiaKeLing(role)) return kErrNoToken;
   const ResDef::MenPaiBaseConfig* sect = SectRow(npcRow->MenPaiID);
   const auto* privilege = FindRow<ResDef::XiaKeXingPrivilegeConfig>(
       [](const auto& r) { return r.Type == static_cast<uint8_t>(ResDef::PrivilegeType::PRIVILEGE_MEN_PAI_NPC); });

@@ -233,7 +233,9 @@ void PushAdData(GameContext& context, const StoredRole& role) {
 }
 
 void AddShopActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t now) {
-  for (int32_t type : {1, 22, 44, 65}) {
+  // The consumption rank, the advertisements and the box system. The channel gift (1) belongs to a store's
+  // edition; the desktop comes from no store, and the open list has room for 64 activities only.
+  for (int32_t type : {22, 44, 65}) {
     activities.ActivityList.push_back({.ActivityID = 100 * type + 1,
                                        .ActivityType = type,
                                        .OpenTime = now - kSecondsPerDay,

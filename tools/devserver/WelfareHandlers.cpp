@@ -579,6 +579,7 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   if (s.lastChargeTime != 0) s.specialSaleOffered = true;
   context.Push(ConsumeConfig());
   PushConsume(context, s);
+  context.Push(ConsumeRankConfig());
   context.Push(FirstChargeConfig());
   context.Push(SecondChargeConfig());
   PushCharges(context, s);
@@ -609,6 +610,7 @@ void PushWelfare(GameContext& context, const StoredRole& role) {
   context.Push(TimeLimitBootyConfig());
   PushWelfareServices(context, s);
   PushWelfareSocial(context, s, now);
+  PushWelfareGroupBuy(context, s);
 }
 
 // A charge of `amount` diamonds: the first and second charge, the cumulative total, the day's record of the
@@ -653,6 +655,7 @@ void OnWelfareCharge(GameContext& context, uint32_t goodsId, uint32_t amount) {
   OnWelfareDiyCharge(context, s, goodsId);
   MarkTargetGiftGoods(context, s, goodsId, now);
   OnWelfareRiceCharge(context, s, amount, now);
+  OnWelfareGroupBuyCharge(context, s, goodsId);
 }
 
 void OnWelfareGoodsBought(GameContext& context, uint32_t goodsId) {
@@ -696,6 +699,7 @@ void AddWelfareHandlers(GameService& service) {
   AddWelfareRiceHandlers(service);
   AddWelfareServiceHandlers(service);
   AddWelfareSocialHandlers(service);
+  AddWelfareGroupBuyHandlers(service);
 }
 
 }  // namespace devserver

@@ -46,10 +46,22 @@ const std::vector<int32_t>& WelfareActivityTypes() {
   // The consumption, sign-in, first charge, level gifts, festival sign-in and exchange, cumulative charge, island,
   // value bags, merge server, second charge, successive-day charge, group, daily deal, the two funds and the
   // special sale; the carnival, the super month card, the diamond and the personal DIY gifts, the rice-full
-  // board and the time-limited booty; the VIP service, the official account and the official welfare.
-  static const std::vector<int32_t> types{2,  3,  5,  7,  8,  9,  10, 15, 18, 19, 25, 53, 57,
-                                          58, 59, 60, 68, 33, 78, 39, 30, 77, 94, 95, 100};
+  // board and the time-limited booty; the VIP service, the official account and the official welfare; the
+  // spending rank and group buying.
+  static const std::vector<int32_t> types{2,  3,  5,  7,  8,  9,  10, 15, 18, 19, 25,  53, 57, 58,
+                                          59, 60, 68, 33, 78, 39, 30, 77, 94, 95, 100, 22, 88};
   return types;
+}
+
+// The spending rank's reward bands: the first place, then places 2 to 3 and 4 to 10.
+const net::CSNotifyConsumeRankActCfg& ConsumeRankConfig() {
+  static const net::CSNotifyConsumeRankActCfg cfg{
+      .RankActBootyCfg = {
+          {.RankHigh = 1, .Ranklow = 1, .BootyAwardList = GoldAndDiamonds(100000, 1000), .MinConsume = 5000},
+          {.RankHigh = 3, .Ranklow = 2, .BootyAwardList = GoldAndDiamonds(50000, 500), .MinConsume = 2000},
+          {.RankHigh = 10, .Ranklow = 4, .BootyAwardList = GoldAndDiamonds(20000, 200), .MinConsume = 500},
+      }};
+  return cfg;
 }
 
 const net::CSGetCumuConsumeConfRes& ConsumeConfig() {

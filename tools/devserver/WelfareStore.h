@@ -17,6 +17,8 @@
 #include "GameProto/net/ActivityFund.h"
 #include "GameProto/net/ActivityLevelGift.h"
 #include "GameProto/net/ActivityLuckyBag.h"
+#include "GameProto/net/ActivityReturnDiamond.h"
+#include "GameProto/net/ActivityThemeMall.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/EventCommunity.h"
 #include "GameProto/net/EventFestival.h"
@@ -115,6 +117,12 @@ struct WelfareRoleState {
   std::set<uint32_t> shareTasksDrawn;
   std::set<uint32_t> inviteTasksDrawn;
   std::set<std::pair<int32_t, uint32_t>> chapterTasksDrawn;  // (chapter, players)
+  // Group buying: the goods bought, the reward claimed, the captain of the role's group (0 none), and whether the
+  // group the role tried to join was full.
+  bool groupBuyBought = false;
+  bool groupBuyReceived = false;
+  uint64_t groupBuyCaptain = 0;
+  bool groupBuyFull = false;
 };
 
 std::mutex& WelfareMutex();
@@ -126,6 +134,7 @@ int32_t WelfareDay(const WelfareRoleState& state, uint32_t now);
 
 // The sample configuration.
 const net::CSGetCumuConsumeConfRes& ConsumeConfig();
+const net::CSNotifyConsumeRankActCfg& ConsumeRankConfig();
 const net::CSNotifyFirstChargeActCfg& FirstChargeConfig();
 const net::CSNotifySecondChargeActCfg& SecondChargeConfig();
 const net::CSNotifyLianXuChargeActCfg& LianXuConfig(uint32_t now);
@@ -170,6 +179,16 @@ void AddWelfareServiceHandlers(GameService& service);
 // binding at login; callers hold the mutex.
 void PushWelfareSocial(GameContext& context, WelfareRoleState& state, uint32_t now);
 void AddWelfareSocialHandlers(GameService& service);
+// Group buying's configuration and the role's group at login, and a charge that buys the group goods; callers
+// hold the mutex.
+constexpr uint32_t kGroupBuyGoods = 96001;
+void PushWelfareGroupBuy(GameContext& context, const WelfareRoleState& state);
+void OnWelfareGroupBuyCharge(GameContext& context, WelfareRoleState& state, uint32_t goodsId);
+void AddWelfareGroupBuyHandlers(GameService& service);
+// The player whose invitation card started the account's client, from its account login (0 none).
+void NoteGroupBuyInviter(uint32_t uin, uint64_t inviterRoleId);
+// Puts players of other clients into a group, captain first, for a role to join through the captain's invitation.
+void SetGroupBuyGroup(uint64_t captain, std::vector<net::CSGroupBuyingPlayerEntry> members);
 // The development server's stand-in for the phone service: a code "sent" to a number is kept for the role, and a
 // binding with the same number and code binds the role's account and pushes its state. Empty when it went through,
 // else the reason; `code` is the code made.

@@ -35,8 +35,10 @@ constexpr int32_t kErrLocked = Refusal(TextDefine::LabelId21180147);
 constexpr int32_t kErrWrongType = Refusal(TextDefine::LabelId21180148);
 constexpr int32_t kErrPlacedTwice = Refusal(TextDefine::LabelId21180149);
 constexpr int32_t kErrNoPrice = Refusal(TextDefine::ID_LABEL_CURRENCY_NOT_ENOUGH);
-constexpr int32_t kErrUnknown = 4301;  // no such unit, slot or rival
-constexpr int32_t kErrNoSweep = 4302;  // the rival cannot be swept
+// The hall's own refusal texts.
+constexpr int32_t kErrUnknown = 99000;    // no such unit, slot or rival
+constexpr int32_t kErrNoSweep = 99001;    // the rival cannot be swept
+constexpr int32_t kErrTooStrong = 99002;  // the rival is too strong for a quick battle
 
 constexpr size_t kRivals = 5;
 constexpr size_t kRecordsKept = 20;
@@ -425,6 +427,12 @@ void Conclude(StoredRole& role, int32_t rivalPlace, bool win, net::CSBootyAwardL
   AddRecord(h, static_cast<uint64_t>(rivalPlace), before, win);
 }
 
+// The quick battle is the client's offer to a role at least SkipBattleFightPercent of its rival's power.
+bool QuickBattleAllowed(const StoredRole& role, int32_t place) {
+  const int64_t percent = Param(WuGuanFuncID::SkipBattleFightPercent);
+  return int64_t{EquipFight(role)} >= int64_t{RobotFight(place)} * percent / 100;
+}
+
 template <class Res, class Req>
 void SettleWithoutFight(GameContext& context, bool sweep) {
   const auto* req = context.request.Body.Get<Req>();
@@ -443,6 +451,8 @@ void SettleWithoutFight(GameContext& context, bool sweep) {
     res.Result.Ret = kErrNoBattle;
   } else if (sweep && !sweepable) {
     res.Result.Ret = kErrNoSweep;
+  } else if (!sweep && !QuickBattleAllowed(*role, place)) {
+    res.Result.Ret = kErrTooStrong;
   } else {
     Conclude(*role, place, true, res.BootyList);
     context.accounts.UpdateRole(context.connection.uin, *role);

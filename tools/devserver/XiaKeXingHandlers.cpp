@@ -1,12 +1,11 @@
-// The season pass (function 313): the round's sample level list with its awards, each role's pass (kept in memory
-// per role: a restarted server begins the round anew), the pushes at login, the claims (one award or all), and
+// The season pass (function 313): the round's sample level list with its awards, each role's pass (kept with the
+// role), the pushes at login, the claims (one award or all), and
 // the hero token bought through the shop's pay route, which also switches the privileges of the client's privilege
 // table on for the role.
 
 #include <algorithm>
 #include <ctime>
 #include <map>
-#include <mutex>
 #include <set>
 #include <utility>
 
@@ -62,21 +61,12 @@ const net::CSNotifyXiaKeXingCfg& SampleConfig() {
   return cfg;
 }
 
-struct PassState {
-  uint32_t endTime = 0;
-  uint32_t level = 3;  // the sample round is under way: level 3 reached, 40 points towards level 4
-  uint32_t points = 40;
-  bool bought = false;
-  std::map<std::pair<uint32_t, uint8_t>, uint32_t> claims;  // (level, award type) to the claim time
-};
+using PassState = StoredSeasonPass;
 
-std::mutex g_passMutex;
-std::map<uint64_t, PassState> g_passes;
-
-PassState& PassOf(uint64_t roleId) {
-  PassState& state = g_passes[roleId];
-  if (state.endTime == 0) state.endTime = Now() + kRoundDays * kSecondsPerDay;
-  return state;
+// The round begins at the role's first look at the pass.
+PassState& PassOf(StoredRole& role) {
+  if (role.seasonPass.endTime == 0) role.seasonPass.endTime = Now() + kRoundDays * kSecondsPerDay;
+  return role.seasonPass;
 }
 
 uint8_t TypeByte(XiaKeXingAwardType type) { return static_cast<uint8_t>(type); }
@@ -141,56 +131,63 @@ int32_t ClaimAll(PassState& s, uint32_t now, net::CSBootyAwardList& paid) {
   return any ? 0 : kErrNotReached;
 }
 
-// Runs under the lock on a copy of the pass, kept only when the claim is paid: a refusal changes nothing.
+// Claims on a copy of the pass, kept only when the claim is paid: a refusal changes nothing.
 void ClaimAward(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSXiaKeXingAwardReq>();
   const net::CSXiaKeXingAwardReq body = req == nullptr ? net::CSXiaKeXingAwardReq{} : *req;
-  std::lock_guard lock(g_passMutex);
-  PassState& state = PassOf(context.connection.roleId);
-  PassState after = state;
-  net::CSXiaKeXingAwardRes res;
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  net::CSXiaKeXingAwardRes res;
+  if (!role) {
+    context.Reply(net::CSXiaKeXingAwardRes{.Result = {.Ret = kResultNoRole}});
+    return;
+  }
+  PassState after = PassOf(*role);
   const uint32_t now = Now();
   res.Result.Ret =
-      !role ? kResultNoRole
-      : body.GetAllAward == 1
+      body.GetAllAward == 1
           ? ClaimAll(after, now, res.BootyList)
           : ClaimOne(after, body.XiaKeLevel, static_cast<XiaKeXingAwardType>(body.AwardType), now, res.BootyList);
   if (res.Result.Ret != 0) {
     context.Reply(net::CSXiaKeXingAwardRes{.Result = res.Result});
     return;
   }
+  role->seasonPass = std::move(after);
   CreditAwards(*role, res.BootyList);
   context.accounts.UpdateRole(context.connection.uin, *role);
-  state = std::move(after);
   context.Reply(std::move(res));
   context.Push(net::CSNotifyRoleDataDirty{.RoleData = RoleData(*role)});
-  context.Push(PassData(state));
+  context.Push(PassData(role->seasonPass));
 }
 
 }  // namespace
 
-void PushXiaKeXingAtLogin(GameContext& context) {
-  std::lock_guard lock(g_passMutex);
-  const PassState& state = PassOf(context.connection.roleId);
+// A role's first look at the pass starts its round. The round is stored on a fresh copy of the role: the login's
+// copy may predate what the pushes before this one stored.
+void PushXiaKeXingAtLogin(GameContext& context, StoredRole& role) {
+  if (role.seasonPass.endTime == 0) {
+    if (auto stored = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+      PassOf(*stored);
+      context.accounts.UpdateRole(context.connection.uin, *stored);
+      role.seasonPass = stored->seasonPass;
+    }
+  }
+  const PassState& state = PassOf(role);
   context.Push(SampleConfig());
   context.Push(PassData(state));
   context.Push(Privileges(state));
 }
 
-bool HoldsXiaKeLing(uint64_t roleId) {
-  std::lock_guard lock(g_passMutex);
-  return PassOf(roleId).bought;
-}
+bool HoldsXiaKeLing(const StoredRole& role) { return role.seasonPass.bought; }
 
 // Paying for the hero token (goods type 3) buys the round's token once; it switches the privileges on.
 void OnXiaKeXingCharge(GameContext& context, uint32_t goodsId) {
   const net::CSGoodsInfoEntry* goods = SampleGoods(goodsId);
   if (goods == nullptr || goods->GoodType != kHeroTokenGoods) return;
-  std::lock_guard lock(g_passMutex);
-  PassState& state = PassOf(context.connection.roleId);
-  if (state.bought) return;
+  auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
+  if (!role || role->seasonPass.bought) return;
+  PassState& state = PassOf(*role);
   state.bought = true;
+  context.accounts.UpdateRole(context.connection.uin, *role);
   context.Push(PassData(state));
   context.Push(Privileges(state));
 }

@@ -19,6 +19,7 @@
 #include "GameLogic/formation/ZhenFaNetMgr.h"
 #include "GameLogic/gathering/QYSHDataMgr.h"
 #include "GameLogic/gathering/QYSHNetMgr.h"
+#include "GameLogic/godtree/GodTreeNetMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureNetMgr.h"
 #include "GameLogic/grotto/MysticalGrottoNetMgr.h"
 #include "GameLogic/groupbuy/WeChatGroupBuyDataMgr.h"
@@ -192,7 +193,7 @@ void DataCenterSys::InitModule() {
   InitModule(TimeLimitBootyNetMgr::Instance());
   InitModule(ShenJiNetMgr::Instance());
   InitModule(ZhenFaNetMgr::Instance());
-  // TODO(dungeon): InitModule(GodTreeNetMgr::Instance());
+  InitModule(GodTreeNetMgr::Instance());
   InitModule(XDXDDataMgr::Instance());
   InitModule(XDXDNetMgr::Instance());
   InitModule(ThreeDayNetMgr::Instance());

@@ -27,6 +27,7 @@
 #include "GameLogic/foundation/ShaderVariantPreloadMgr.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/friend/FriendMgr.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
@@ -168,7 +169,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(TimeLimitBootyDataMgr::Instance());
   AddLogicSys(ShenJiDataMgr::Instance());
   AddLogicSys(ZhenFaDataMgr::Instance());
-  // TODO(dungeon): AddLogicSys(GodTreeDataMgr::Instance());
+  AddLogicSys(GodTreeDataMgr::Instance());
   AddLogicSys(ThreeDayDataMgr::Instance());
   // Listed so that a logout clears the role's summons.
   AddLogicSys(SummonDataMgr::Instance());

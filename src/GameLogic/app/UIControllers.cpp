@@ -16,6 +16,7 @@
 #include "GameLogic/formation/ZhenFaUIController.h"
 #include "GameLogic/friend/FriendUI.h"
 #include "GameLogic/gathering/QYSHMainUI.h"
+#include "GameLogic/godtree/GodTreeUIController.h"
 #include "GameLogic/greatadventure/GreatAdventureUIController.h"
 #include "GameLogic/grotto/MysticalGrottoUIController.h"
 #include "GameLogic/head/HeadSettingUI.h"
@@ -142,7 +143,7 @@ void UISys::RegistAllController() {
   AddController<QYSHUIController>();
   AddController<ShenJiUIController>();
   AddController<ZhenFaUIController>();
-  // TODO(dungeon): AddController<GodTreeUIController>();
+  AddController<GodTreeUIController>();
   AddController<XDXDUIController>();
   AddController<ThreeDayActUIController>();
 }

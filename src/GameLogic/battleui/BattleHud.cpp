@@ -33,6 +33,7 @@
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/ui/UIBase.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/res/FuncOpen.h"
 #include "GameProto/res/TextDefine.h"
@@ -113,8 +114,10 @@ void ConfirmGiveUp() {
   param.m_content = G::R(TextDefine::ID_LABEL_WORLD_BOSS_LEAVE_BATTLE);
   param.m_pivotType = 1;
   param.m_btnNum = 2;
-  param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_COMM_CANCEL), "", {});
-  param.SetButtonInfo(1, G::R(TextDefine::ID_LABEL_COMM_CONFIRM), "",
+  param.SetButtonInfo(0, G::R(TextDefine::ID_LABEL_COMM_CANCEL),
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle), {});
+  param.SetButtonInfo(1, G::R(TextDefine::ID_LABEL_COMM_CONFIRM),
+                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm),
                       [] { BattleSys::Instance().StopBattle(kReasonPlayerQuit); });
   if (auto* confirm = GameEvent::Get<IConfirmUI>()) confirm->ShowTipTitleConfirmUI(param);
 }

@@ -24,6 +24,7 @@
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/visual/CameraMgr.h"
 #include "GameLogic/battleui/BattleArrows.h"
+#include "GameLogic/battleui/BattleGodTreePage.h"
 #include "GameLogic/battleui/BattleHud.h"
 #include "GameLogic/battleui/BattleMainExpDIsplay.h"
 #include "GameLogic/battleui/BattleSkillBar.h"
@@ -32,7 +33,9 @@
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
 #include "GameLogic/battleui/pages/BattleEmojiPage.h"
 #include "GameLogic/battleui/pages/BattleGuardBlitzPage.h"
+#include "GameLogic/battleui/pages/BattleHellLevelPage.h"
 #include "GameLogic/battleui/pages/BattleMainPvpWidget.h"
+#include "GameLogic/battleui/pages/BattleMiJingPage.h"
 #include "GameLogic/battleui/pages/TeleporterProgressRoot.h"
 #include "GameLogic/battleui/pages/UniqueSkillShowWidget.h"
 #include "GameLogic/commonui/ButtonTipTitleConfirmUIParam.h"
@@ -122,6 +125,7 @@ void BattleMainUI::BindTop() {
   Bind(m_goPvpNode, "m_goPvpNode");
   Bind(m_goPageNode, "m_goPageNode");
   Bind(m_goBianShenNode, "m_goBianShenNode");
+  Bind(m_goHellNode, "m_goHellNode");
   Bind(m_goUniqueSkillShow, "m_goUniqueSkillShow");
   Bind(m_goTeamGain, "m_goTeamGain");
   Bind(m_textTeamGain, "m_textTeamGain");
@@ -152,7 +156,8 @@ void BattleMainUI::BindMemberProperty() {
   if (m_bianShenPage != nullptr) engine::ui::RectTransform::Of(*m_bianShenPage->gameObject()).Stretch();
   m_pvpWidget = CreateWidgetByType<BattleMainPvpWidget>(&m_goPvpNode->GetTransform(), false);
   CreatePingBadge();
-  // TODO(dungeon): BattleMiJingPage, BattleHellLevelPage.
+  m_miJingPage = CreateWidgetByType<BattleMiJingPage>(&m_goPageNode->GetTransform(), false);
+  m_hellLevelPage = CreateWidgetByType<BattleHellLevelPage>(&m_goHellNode->GetTransform(), false);
   m_guardBlitzPage = CreateWidgetByType<BattleGuardBlitzPage>(&m_goPageNode->GetTransform(), false);
   ApplyChapterLayout();
   if (Battle().IsXianDaoXunDan()) {
@@ -181,7 +186,7 @@ void BattleMainUI::ApplyChapterLayout() {
   if (!Battle().IsWuGuanZhengBa() && !Battle().IsGodTree()) return;
   for (engine::Node* node : {m_goGold, m_goKill, m_goHeroLv, m_goTime, m_goProgress}) SetActive(node, false);
   if (Battle().IsWuGuanZhengBa()) CreateWidgetByType<BattleWuGuanMainPage>(&m_goPageNode->GetTransform(), true);
-  // TODO(dungeon): BattleGodTreePage by type under the page node, visible.
+  if (Battle().IsGodTree()) CreateWidgetByType<BattleGodTreePage>(&m_goPageNode->GetTransform(), true);
 }
 
 void BattleMainUI::RegisterEvent() {
@@ -230,7 +235,7 @@ void BattleMainUI::OnCreate() {
     SetActive(m_goHeroLv, ShowsHeroLvNode());
     if (m_pvpWidget != nullptr) m_pvpWidget->Show(Battle().IsPvp());
     if (m_emojiPage != nullptr) m_emojiPage->Show(Battle().IsMulti() && !Battle().IsPvp());
-    // TODO(dungeon): the secret-realm page.
+    if (m_miJingPage != nullptr) m_miJingPage->gameObject()->SetActive(Battle().IsMiJing());
     if (m_guardBlitzPage != nullptr) {
       m_guardBlitzPage->gameObject()->SetActive(Battle().IsGuardBlitz());
       if (Battle().IsGuardBlitz()) m_guardBlitzPage->StartTimer();

@@ -34,6 +34,8 @@ class BattleMainPvpWidget;
 class BattleMainExpDIsplay;
 class BattleBianShenPage;
 class BattleGuardBlitzPage;
+class BattleHellLevelPage;
+class BattleMiJingPage;
 class BattleSkillItem;
 class GameActor;
 class PingNodeUI;
@@ -62,6 +64,8 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   // Where the mode pages and widgets of other battle screens hang.
   engine::Node* PageNode() const { return m_goPageNode; }
   BattleGuardBlitzPage* GuardBlitzPage() const { return m_guardBlitzPage; }
+  BattleMiJingPage* MiJingPage() const { return m_miJingPage; }
+  BattleHellLevelPage* HellLevelPage() const { return m_hellLevelPage; }
   engine::Node* BianShenNode() const { return m_goBianShenNode; }
   engine::Node* PvpNode() const { return m_goPvpNode; }
   engine::Node* EmojiNode() const { return m_goEmojiNode; }
@@ -129,6 +133,7 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   // Time and waves
   void StartTimeDisplays();
   void RefreshCountTime();
+  void CheckMiJingEndCountDown(float runTime);
   void ShowManyEnemyComingAnim();
   void ShowBossComingAnim();
   void HideWaveTips();
@@ -190,6 +195,9 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   BattleEmojiPage* m_emojiPage = nullptr;
   engine::Node* m_goPageNode = nullptr;
   BattleGuardBlitzPage* m_guardBlitzPage = nullptr;
+  BattleMiJingPage* m_miJingPage = nullptr;
+  engine::Node* m_goHellNode = nullptr;
+  BattleHellLevelPage* m_hellLevelPage = nullptr;
   engine::Node* m_goBianShenNode = nullptr;
   engine::Node* m_goProgress = nullptr;
   engine::ui::Text* m_textProgress = nullptr;

@@ -16,13 +16,17 @@
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/mijing/MiJingConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/xiandao/XDXDDataMgr.h"
 #include "GameLogic/xiandao/XianDaoConfigMgr.h"
 #include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"
+#include "GameProto/res/XianDao.h"
 
 namespace LumoGame {
 
@@ -119,8 +123,18 @@ void BattleMainUI::RefreshCountTime() {
     m_textTime->SetText(TimeUtil::GetFormatTimeAuto(t, kTimeSeparator));
     if (total > 0) m_textProgress->SetText(Percent(t / total * 100));
   }
-  // TODO(dungeon): in the secret realm, OnEnterStageLeftTime(MiJingBattleEndCountdown, true) when the whole
-  // seconds of t reach that parameter.
+  if (Battle().IsMiJing()) CheckMiJingEndCountDown(t);
+}
+
+// The secret realm announces its end once the level's time left comes down to the end countdown's seconds.
+void BattleMainUI::CheckMiJingEndCountDown(float runTime) {
+  const ResDef::LevelBaseConfig* level = Battle().GetCurLevelBaseCfg();
+  if (level == nullptr) return;
+  const auto countDown =
+      static_cast<int32_t>(MiJingConfigMgr::Instance().GetMiJingParam(ResDef::MiJingFuncID::MiJingBattleEndCountdown));
+  const int32_t left = level->TimeLimit - static_cast<int32_t>(runTime);
+  if (countDown <= 0 || left != countDown) return;
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->OnEnterStageLeftTime(static_cast<uint32_t>(countDown), true);
 }
 
 void BattleMainUI::ShowMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam& param) {

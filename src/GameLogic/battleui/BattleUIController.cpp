@@ -261,6 +261,7 @@ const char* BattleUIController::ResultWindowOfChapterType(int32_t chapterType) {
     case ResDef::ChapterType::CHAPTER_TYPE_TEAM_BOSS:
     case ResDef::ChapterType::CHAPTER_TYPE_MYSTICAL_GROTTO:
     case ResDef::ChapterType::CHAPTER_TYPE_XIANDAO:
+    case ResDef::ChapterType::CHAPTER_TYPE_GODTREE:  // without a window the finished battle could not be left
       return kBattleResultUI;
     default:
       return nullptr;

@@ -18,7 +18,7 @@ class BattleUIController : public IUiController, public lumo::Tracked {
  public:
   void RegUIMessage() override;
 
-  // The result window's class name for a chapter type; null when the type shows none (god tree, skill editor).
+  // The result window's class name for a chapter type; null when the type shows none (the skill editor).
   static const char* ResultWindowOfChapterType(int32_t chapterType);
   // The result window of a finished level. A level or chapter missing from the tables still gets the common
   // result window, whose closing is what leaves the battle.

@@ -12,10 +12,9 @@
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleui/BattleHud.h"
-#include "GameLogic/battleui/BattleSkillBar.h"
+#include "GameLogic/battleui/BattleSkillItem.h"
 #include "GameLogic/battleui/TouchMove.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
-#include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
@@ -23,14 +22,23 @@
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/shenji/SummonBtnItem.h"
 #include "GameLogic/worldboss/BossHpBarWidget.h"
+#include "GameLogic/worldboss/WorldBossCfgMgr.h"
+#include "GameLogic/worldboss/WorldBossDataMgr.h"
 #include "GameProto/res/FuncOpen.h"
-#include "GameProto/res/FuncParamIds.h"
 
 namespace LumoGame {
 
 namespace {
 
 BattleSys& BossBattle() { return BattleSys::Instance(); }
+
+// The boss library's name of the boss; the actor's own without a row.
+std::string BossName(const GameActor& actor) {
+  const BattleCore::ActorEntity* entity = actor.BindEntity();
+  const ResDef::WorldBossRandLibConfig* row =
+      entity != nullptr ? WorldBossCfgMgr::Instance().GetBossCfg(entity->ActorCfgID()) : nullptr;
+  return row != nullptr ? std::string(row->BossName) : actor.GetActorName();
+}
 
 }  // namespace
 
@@ -42,6 +50,12 @@ void WorldBossBattleMainUI::ScriptGenerator() {
   Bind(m_tfBossHp, "m_tfBossHp");
   Bind(m_textBossName, "m_textBossName");
   Bind(m_goSkillNode, "m_goSkillNode");
+  Bind(m_tfLeftSkill, "m_tfLeftSkill");
+  Bind(m_tfRightSkill, "m_tfRightSkill");
+  Bind(m_itemSkillTemplate, "m_itemSkillTemplate");
+  Bind(m_goMpNode, "m_goMpNode");
+  Bind(m_imgMp, "m_imgMp");
+  Bind(m_textMp, "m_textMp");
   Bind(m_goTime, "m_goTime");
   Bind(m_textTime, "m_textTime");
   Bind(m_itemBianShenPage, "m_itemBianShenPage");
@@ -57,12 +71,21 @@ void WorldBossBattleMainUI::BindMemberProperty() {
   BattleHud::AddConsoleButton(*this, *m_btnPause);
   m_tfBossHp->SetActive(false);
   m_bossHpBar = CreateWidget<BossHpBarWidget>(m_tfBossHp->Find("m_itemBossHpBar"), true);
-  m_skillBar = CreateWidget<BattleSkillBar>(m_goSkillNode, true);
-  m_skillBar->CreateSkillButtons();
+  CreateSkillItems();
   m_battleBianShenPage = CreateWidgetByType<BattleBianShenPage>(&m_itemBianShenPage->GetTransform(), false);
   if (m_battleBianShenPage != nullptr) engine::ui::RectTransform::Of(*m_battleBianShenPage->gameObject()).Stretch();
   m_textDamageCnt->SetText("0");
-  SummonBtnItem::CreateOn(*this, *m_itemSummon);
+  m_summonBtnItem = SummonBtnItem::CreateOn(*this, *m_itemSummon);
+}
+
+// The two move buttons come from the hidden template, each at the origin of its slot.
+void WorldBossBattleMainUI::CreateSkillItems() {
+  m_itemSkillTemplate->SetActive(false);
+  m_leftSkillItem = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkillTemplate, &m_tfLeftSkill->GetTransform(), true);
+  m_rightSkillItem = CreateWidgetByPrefab<BattleSkillItem>(*m_itemSkillTemplate, &m_tfRightSkill->GetTransform(), true);
+  for (BattleSkillItem* item : {m_leftSkillItem, m_rightSkillItem}) {
+    if (item != nullptr) item->gameObject()->GetTransform().SetLocalPosition(engine::Vec3(0));
+  }
 }
 
 void WorldBossBattleMainUI::RegisterEvent() {
@@ -101,46 +124,61 @@ void WorldBossBattleMainUI::RefreshLeftTime() {
   GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
 }
 
-void WorldBossBattleMainUI::RefreshSkillInfo() { m_skillBar->Refresh(); }
+void WorldBossBattleMainUI::RefreshSkillInfo() {
+  BattleHud::RefreshMpAndSkills(engine::ui::RectTransform::Of(m_imgMp->GetNode()), *m_textMp, m_leftSkillItem,
+                                m_rightSkillItem);
+}
 
 void WorldBossBattleMainUI::RefreshBianShenInfo() { BattleHud::RefreshBianShenPage(m_battleBianShenPage); }
 
 void WorldBossBattleMainUI::BianShenStart(uint32_t type, uint32_t actorId) {
   BattleCore::ActorEntity* ctrl = BattleCoreSys::Instance().GetCurrCtrlEntity();
   const bool own = ctrl != nullptr && ctrl->ActorID() == actorId;
-  m_skillBar->ShowMp(!own);
+  m_goMpNode->SetActive(!own);
   if (own && m_battleBianShenPage != nullptr) m_battleBianShenPage->BianShenStart(type);
 }
 
 void WorldBossBattleMainUI::BianShenEnd(uint32_t type) {
-  m_skillBar->ShowMp(true);
+  m_goMpNode->SetActive(true);
   if (m_battleBianShenPage == nullptr) return;
   m_battleBianShenPage->BianShenEnd(type);
   RefreshBianShenInfo();
 }
 
+// Boss HP reports come with the hits of a kernel step; the screen takes them up once a frame, in order.
+void WorldBossBattleMainUI::BossHpChange(const GameActor& actor) { m_worldBossHpEvent.push_back({.actor = &actor}); }
+
+void WorldBossBattleMainUI::OnUpdate() {
+  while (!m_worldBossHpEvent.empty()) {
+    const WorldBossHpEvent event = m_worldBossHpEvent.front();
+    m_worldBossHpEvent.pop_front();
+    HandleHpEvent(event);
+  }
+}
+
 // The bar takes the first world boss that reports its HP and plays its segments back; the damage follows every
 // report.
-void WorldBossBattleMainUI::BossHpChange(const GameActor& actor) {
-  if (actor.IsWorldBoss() && !m_init) {
+void WorldBossBattleMainUI::HandleHpEvent(const WorldBossHpEvent& event) {
+  const GameActor* actor = event.actor.Get();
+  if (actor != nullptr && actor->IsWorldBoss() && !m_init) {
     m_init = true;
     m_tfBossHp->SetActive(true);
-    m_textBossName->SetText(actor.GetActorName());
-    if (m_bossHpBar != nullptr) m_bossHpBar->RecvActor(actor);
+    m_textBossName->SetText(BossName(*actor));
+    if (m_bossHpBar != nullptr) m_bossHpBar->RecvActor(*actor);
   }
   RefreshDamage();
 }
 
-// Damage past the record unit is kept as a count of units and the rest; int64 holds the sum of both.
 void WorldBossBattleMainUI::RefreshDamage() {
   BattleCore::ActorEntity* ctrl = BattleCoreSys::Instance().GetCurrCtrlEntity();
   m_textDamageCnt->GetNode().SetActive(ctrl != nullptr);
   if (ctrl == nullptr) return;
-  const int64_t unit = ParamConfigMgr::Instance().GetIntParam(static_cast<int32_t>(ResDef::FuncIdDef::RecordMaxDamage));
-  const int64_t total = static_cast<int64_t>(ctrl->RealTotalDamageCnt) * unit + ctrl->RealTotalDamage();
-  m_textDamageCnt->SetText(std::to_string(total));
+  m_textDamageCnt->SetText(WorldBossDataMgr::DamageText(ctrl->RealTotalDamageCnt, ctrl->RealTotalDamage()));
 }
 
-void WorldBossBattleMainUI::OnDestroy() { GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer); }
+void WorldBossBattleMainUI::OnDestroy() {
+  m_worldBossHpEvent.clear();
+  GameTimerMgr::Instance().DestroyTimer(m_leftTimeTimer);
+}
 
 }  // namespace LumoGame

@@ -15,4 +15,12 @@ const ResDef::ElementTeamBaseConfig* ElementTeamCfgMgr::GetTowerConfig(int32_t t
   return nullptr;
 }
 
+const ResDef::ElementTeamBaseConfig* ElementTeamCfgMgr::GetTowerByChapter(int32_t chapterId) {
+  if (chapterId == 0) return nullptr;
+  for (const ResDef::ElementTeamBaseConfig& row : m_baseConfig.Data()) {
+    if (row.ChapterID == chapterId) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace LumoGame

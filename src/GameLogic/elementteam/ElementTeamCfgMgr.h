@@ -21,6 +21,8 @@ class ElementTeamCfgMgr : public Singleton<ElementTeamCfgMgr> {
   const ResDef::ElementTeamParamConfig* GetParamCfg(uint32_t id) { return m_paramConfig.Find(id); }
   // The first tower row with that id in file order; null for 0 or an unknown id.
   const ResDef::ElementTeamBaseConfig* GetTowerConfig(int32_t towerId);
+  // The first tower row whose chapter that is; null when no tower climbs it.
+  const ResDef::ElementTeamBaseConfig* GetTowerByChapter(int32_t chapterId);
 
  private:
   ResList<ResDef::ElementTeamBaseConfig> m_baseConfig;

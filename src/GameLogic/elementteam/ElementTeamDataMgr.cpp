@@ -1,10 +1,28 @@
 #include "GameLogic/elementteam/ElementTeamDataMgr.h"
 
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/elementteam/ElementTeamCfgMgr.h"
+#include "GameLogic/events/IBattleLogic.h"
+#include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/IElementTeamUI.h"
 
 namespace LumoGame {
+
+bool ElementTeamDataMgr::OnInit() {
+  GameEvent::AddListener(IBattleLogic_Event::OnStartLevel.Id(), this, &ElementTeamDataMgr::OnStartLevel);
+  return true;
+}
+
+// A tower battle begins with its skill event: the battle waits until the player takes the offer or starts over.
+// The server keeps one offer per tower battle, so the event is the battle's own id.
+void ElementTeamDataMgr::OnStartLevel(int32_t levelId) {
+  const ResDef::LevelBaseConfig* level = LevelCfgMgr::Instance().GetLevelCfg(static_cast<uint32_t>(levelId));
+  if (level == nullptr || ElementTeamCfgMgr::Instance().GetTowerByChapter(level->ChapterID) == nullptr) return;
+  const auto eventGid = static_cast<uint32_t>(BattleSys::Instance().GID());
+  IBattleUI_Event::ShowElementTeamQuickSkill.Send(eventGid, 0, std::vector<int32_t>{});
+}
 
 void ElementTeamDataMgr::OnRoleLogout() {
   m_towerEntry.clear();
@@ -28,6 +46,13 @@ int32_t ElementTeamDataMgr::GetTodayToewrLevelId() const {
   if (tower == 0) return 0;
   const ResDef::ElementTeamBaseConfig* row = ElementTeamCfgMgr::Instance().GetTowerConfig(tower);
   return row == nullptr ? 0 : row->ChapterID;
+}
+
+uint32_t ElementTeamDataMgr::GetTodayTowerFirstLevel() const {
+  const int32_t chapter = GetTodayToewrLevelId();
+  const ResDef::LevelBaseConfig* level =
+      chapter == 0 ? nullptr : LevelCfgMgr::Instance().GetLevelBaseCfgByChapterID(chapter);
+  return level == nullptr ? 0 : level->LevelID;
 }
 
 }  // namespace LumoGame

@@ -1,13 +1,20 @@
 #include "GameLogic/elementteam/ElementTeamNetMgr.h"
 
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelNetMsgMgr.h"
+#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/elementteam/ElementTeamDataMgr.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/ui/UIManager.h"
+#include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
 
 namespace {
+
+// "No tower stands open today.", a row of the element team's own texts.
+constexpr auto kNoTowerToday = static_cast<ResDef::TextDefine>(98001);
 
 IBattleUI* BattleUi() { return GameEvent::Get<IBattleUI>(); }
 
@@ -29,6 +36,19 @@ void ElementTeamNetMgr::NotifyGroupData(const net::CSNotifyElementTeamGroupData&
 
 void ElementTeamNetMgr::NotifyRankChange(const net::CSNotifyElementTeamRankChange& push) {
   if (auto* ui = BattleUi()) ui->OnElementTeamRankChgEvent(push);
+}
+
+void ElementTeamNetMgr::StartTodayTower() {
+  if (PvpSys::Instance().IsMatching()) {
+    UIManager::ShowTipMsg(ResDef::TextDefine::ID_LABEL_PVP_MATCHING_TIP);
+    return;
+  }
+  const uint32_t level = ElementTeamDataMgr::Instance().GetTodayTowerFirstLevel();
+  if (level == 0) {
+    UIManager::ShowTipMsg(kNoTowerToday);
+    return;
+  }
+  LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(level), 1);
 }
 
 void ElementTeamNetMgr::ElementTeamReRandSkillReq(uint32_t eventGid) {

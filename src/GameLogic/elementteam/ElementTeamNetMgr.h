@@ -1,7 +1,7 @@
 #pragma once
 
 // The element-team pushes (the mode's data, a floor's group, the in-battle rank notice) and the three requests of
-// the in-battle skill choice: re-roll, confirm and restart.
+// the in-battle skill choice: re-roll, confirm and restart; and the start of today's tower.
 
 #include <cstdint>
 
@@ -15,6 +15,8 @@ class ElementTeamNetMgr : public DataCenterModule<ElementTeamNetMgr>, public Net
  public:
   void Init() override;
 
+  // Asks for today's tower battle: its chapter's first level, started alone.
+  void StartTodayTower();
   void ElementTeamReRandSkillReq(uint32_t eventGid);
   void ElementTeamConfirmSkillReq(uint32_t eventGid);
   void ElementTeamRestartReq(uint32_t eventGid);

@@ -3,6 +3,8 @@
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/actor/ActorDisplayCmpt.h"
+#include "GameLogic/battle/actor/ActorTypes.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battle/pvp/PvpSys.h"
@@ -26,6 +28,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameLogic/uimodel/UIActorModel.h"
 #include "GameLogic/uimodel/UIActorWidget.h"
 #include "GameProto/res/Booty.h"
 #include "GameProto/res/Chapter.h"
@@ -42,6 +45,7 @@ constexpr int32_t kEndlessBoard = 106;
 constexpr float kModelScale = 0.8f;
 constexpr float kAwardTipOffset = -580;
 constexpr uint32_t kCurrencyShowType = 28;
+constexpr int32_t kCurrencyBarGap = 30;
 
 }  // namespace
 
@@ -53,6 +57,7 @@ void EndlessTopThreeItem::ScriptGenerator() {
   Bind(m_imgGender, "m_goLayout/m_imgGender");
   Bind(m_textName, "m_goLayout/m_textName");
   Bind(m_imgTitle, "m_imgTitle");
+  Bind(m_textTitle, "m_imgTitle/m_textTitle");
   Bind(m_rectMainActorModel, "m_rectMainActorModel");
   Bind(m_goEmpty, "m_goEmpty");
   OnClick("m_btnClick", &EndlessTopThreeItem::OnClickShowPlayerDetailBtn);
@@ -60,14 +65,30 @@ void EndlessTopThreeItem::ScriptGenerator() {
 
 void EndlessTopThreeItem::BindMemberProperty() {
   m_mainActorModel = CreateWidgetByType<UIActorWidget>(&m_rectMainActorModel->GetTransform(), true);
-  if (m_mainActorModel != nullptr) m_mainActorModel->ChangeScale(kModelScale);
+  if (m_mainActorModel != nullptr)
+    m_mainActorModel->gameObject()->GetTransform().SetLocalScale({kModelScale, kModelScale, kModelScale});
+  m_titleBadge.Bind(m_imgTitle, m_textTitle);
 }
+
+void EndlessTopThreeItem::RegisterEvent() {
+  UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr;
+  if (actor == nullptr) return;
+  actor->Event().AddEventListener(static_cast<int32_t>(ActorEventType::ModelCreated),
+                                  lumo::Callback<void(int32_t)>(this, &EndlessTopThreeItem::OnModelCreate), this);
+}
+
+// Once the body or the weapon is there, the body is drawn again with both.
+void EndlessTopThreeItem::OnModelCreate(int32_t modelType) {
+  if (m_mainActorModel != nullptr && m_mainActorModel->IsPlayerPartCreated(modelType)) m_mainActorModel->RedrawBody();
+}
+
+void EndlessTopThreeItem::OnDestroy() { m_titleBadge.Hide(); }
 
 // An empty place keeps the player it showed before, as its detail button does.
 void EndlessTopThreeItem::Init(const net::CSPlayerRankData* data, int32_t rank) {
   const std::string rankWords = TextConfigMgr::Instance().NumberToChinese(rank);
-  m_imgTitle->SetActive(false);
   if (data == nullptr) {
+    m_titleBadge.Hide();
     m_textTodayTop->SetText(G::R(TextDefine::ID_TIPS_WUJIN_CKALLENGE_RANK_PROGRESS, rankWords));
     SetRanKState(false);
     return;
@@ -79,6 +100,7 @@ void EndlessTopThreeItem::Init(const net::CSPlayerRankData* data, int32_t rank) 
   ShowModel(data->BaseData);
   UICommonCfg::SetSprite(*m_imgGender, UICommonCfg::GetSexIcon(data->BaseData.BodyType));
   m_textName->SetText(data->BaseData.RoleName);
+  m_titleBadge.Show(data->BaseData.TitleID);
 }
 
 void EndlessTopThreeItem::ShowModel(const net::CSRoleBaseShowData& data) {
@@ -148,8 +170,11 @@ void EndlessMainUI::RegisterEvent() {
 }
 
 void EndlessMainUI::OnCreate() {
-  if (auto* bar = CreateWidgetByType<CurrencyDisplayBlock>(&m_goCurrencyParent->GetTransform(), true))
+  if (auto* bar = CreateWidgetByType<CurrencyDisplayBlock>(&m_goCurrencyParent->GetTransform(), true)) {
     bar->SetShowType(kCurrencyShowType);
+    bar->SetAlignment(engine::TextAnchor::MiddleRight);
+    bar->SetGroupPosition(PaddingMode::Bottom, kCurrencyBarGap);
+  }
   for (engine::Node* slot : {m_itemFirst, m_itemSecond, m_itemThird})
     m_itemTopThree.push_back(CreateWidget<EndlessTopThreeItem>(slot, true));
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "GameLogic/head/TitleBadge.h"
 #include "GameLogic/ui/UIEventItem.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "GameProto/net/Rank.h"
@@ -22,19 +23,23 @@ class RewardItemEquip;
 class UIActorWidget;
 class XiangYangTopTreeData;
 
-// One of the three board places: the player's model, name and wave, or the empty place with its rank.
+// One of the three board places: the player's model, name, wave and worn title, or the empty place with its rank.
 class EndlessTopThreeItem : public UIEventItem<EndlessTopThreeItem> {
  public:
   void Init(const net::CSPlayerRankData* data, int32_t rank);
   void SetRanKState(bool show);
   void OnClickShowPlayerDetailBtn();
+  bool IsTitleShowing() const { return m_titleBadge.IsShowing(); }
 
  protected:
   void ScriptGenerator() override;
   void BindMemberProperty() override;
+  void RegisterEvent() override;
+  void OnDestroy() override;
 
  private:
   void ShowModel(const net::CSRoleBaseShowData& data);
+  void OnModelCreate(int32_t modelType);
 
   std::optional<net::CSRoleBaseShowData> m_baseData;
   UIActorWidget* m_mainActorModel = nullptr;
@@ -42,9 +47,11 @@ class EndlessTopThreeItem : public UIEventItem<EndlessTopThreeItem> {
   engine::Node* m_goLayout = nullptr;
   engine::ui::Image* m_imgGender = nullptr;
   engine::ui::Text* m_textName = nullptr;
-  engine::Node* m_imgTitle = nullptr;
+  engine::ui::Image* m_imgTitle = nullptr;
+  engine::ui::Text* m_textTitle = nullptr;
   engine::Node* m_rectMainActorModel = nullptr;
   engine::Node* m_goEmpty = nullptr;
+  TitleBadge m_titleBadge;
 };
 
 class EndlessMainUI : public UIWindow {

@@ -37,6 +37,7 @@
 #include "GameLogic/events/IHeadSettingUI.h"
 #include "GameLogic/events/IHorseLogic.h"
 #include "GameLogic/events/IJingMaiUI.h"
+#include "GameLogic/events/IQunYingLuUI.h"
 #include "GameLogic/events/IRefineSoulUI.h"
 #include "GameLogic/events/IShenJiUI.h"
 #include "GameLogic/events/ISoulLogic.h"
@@ -65,6 +66,7 @@
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
+#include "GameProto/net/HeroCard.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/Realm.h"
 #include "GameProto/res/TextDefine.h"
@@ -82,10 +84,6 @@ constexpr int32_t kBagMax = 1024;
 constexpr uint32_t kFuncTitle = 395;
 constexpr uint32_t kFuncForge = 105;
 constexpr uint32_t kFuncRefinement = 210;
-constexpr int32_t kTitleShowTime = 1;
-constexpr int32_t kTitleIntermissionTime = 2;
-constexpr int32_t kTitleFadeOutTime = 3;
-constexpr int32_t kTitleFadeInTime = 4;
 constexpr int32_t kFullSuitPieces = 5;
 constexpr size_t kTapCount = 4;
 
@@ -93,8 +91,6 @@ PlayerEquipData* EquipDataOf() {
   PlayerData* player = CurPlayerData();
   return player ? &player->EquipData() : nullptr;
 }
-
-float TitleParam(int32_t id) { return std::max(0.0f, HeadConfigMgr::Instance().GetFloatParam(id)); }
 
 }  // namespace
 
@@ -135,7 +131,7 @@ void EquipPage::ScriptGenerator() {
   Bind(m_scrollEquip, "m_goBottomNode/m_scrollEquip");
   Bind(m_itemGroup, "m_goBottomNode/m_scrollEquip/BottomView/Viewport/m_gridEquipContent/m_itemGroup");
   Bind(m_textBagNum, "m_goBottomNode/BagNum/m_textBagNum");
-  m_canvasGroup = m_imgTitle->GetNode().GetComponent<engine::ui::CanvasGroup>();
+  m_titleBadge.Bind(m_imgTitle, m_textTitle);
   OnClick("topNode/propertyNode/m_imgPowerBg", &EquipPage::OnClickPower);
   OnClick("topNode/propertyNode/m_btnPinZhi", &EquipPage::OnClickPinZhi);
   OnClick("topNode/EquipBtn/m_btnReForge", &EquipPage::OnClickPinZhi);
@@ -187,7 +183,10 @@ void EquipPage::RegisterEvent() {
   AddUIEvent(IShenJiUI_Event::UpdateShenJiData, &EquipPage::RefreshAllFuncRed);
   // The hero cards' bag, bonds and draws tell their changes as the entry's red-dot notice.
   AddUIEvent(IFuncOpenLogic_Event::UpdateEnterRedNote, &EquipPage::OnEnterRedNote);
-  // TODO(pve): on the hero record's data events.
+  AddUIEvent(IQunYingLuUI_Event::UpdateQunYingChapeterData, &EquipPage::ShowQunYingRed);
+  AddUIEvent(IQunYingLuUI_Event::UpdateQunYingBagUI, &EquipPage::ShowQunYingRed);
+  AddUIEvent(IQunYingLuUI_Event::UpdateTakeCardData, &EquipPage::OnTakeCardData);
+  AddUIEvent(IQunYingLuUI_Event::UpdateTakeCardDataByType, &EquipPage::OnTakeCardDataByType);
 }
 
 void EquipPage::OnUpdate() { ShowModelParts(); }
@@ -361,53 +360,12 @@ void EquipPage::OnClickExpandBag() {
 
 void EquipPage::OnTitleIdChange(uint32_t titleId) { ShowTitle(titleId); }
 
-void EquipPage::StopTitle() {
-  GameTimerMgr::Instance().DestroyTimer(m_titleTimer);
-  if (m_ltDescr != -1) engine::Tween::Cancel(m_ltDescr);
-  m_ltDescr = -1;
-}
+void EquipPage::StopTitle() { m_titleBadge.Hide(); }
 
 void EquipPage::ShowTitle(uint32_t titleId) {
-  m_imgTitle->GetNode().SetActive(false);
-  StopTitle();
+  m_titleBadge.Hide();
   if (!FuncOpenMgr::Instance().CheckFuncOpenUint(kFuncTitle, false) || titleId == 0) return;
-  const PlayerHeadItemParam* entry = HeadDataMgr::Instance().GetTitleParamById(titleId);
-  if (entry == nullptr || entry->m_titleConfig == nullptr) return;
-  const ResDef::TitleConfig& row = *entry->m_titleConfig;
-  m_showTime = TitleParam(kTitleShowTime);
-  m_intervalShowTime = TitleParam(kTitleIntermissionTime);
-  m_titleFadeOutTime = TitleParam(kTitleFadeOutTime);
-  m_titleFadeInTime = TitleParam(kTitleFadeInTime);
-  m_lastTime = GameTime::time;
-  m_isShowing = true;
-  if (m_canvasGroup) m_canvasGroup->SetAlpha(1);
-  m_titleTimer = AddLoopTimer(1, &EquipPage::OnTitleTick);
-  m_imgTitle->GetNode().SetActive(true);
-  UISpriteHelper::Instance().SetSprite(*m_imgTitle, row.TitleIcon);
-  m_textTitle->SetText(row.TitleName);
-  const engine::Color white{1, 1, 1, 1};
-  ZUIUitl::SetGradientColor(&m_textTitle->GetNode(), UICommonCfg::ParseColor(row.FontUpColor),
-                            UICommonCfg::ParseColor(row.FontDownColor), white, white, true, 0, 0);
-  if (auto* outline = m_textTitle->GetNode().GetComponent<engine::ui::Outline>()) {
-    outline->SetEffectColor(UICommonCfg::ParseColor(row.FontOutlineColor));
-  }
-}
-
-// The fade to hidden takes the fade-in time and the fade to shown the fade-out time, as the tables give them.
-void EquipPage::OnTitleTick() {
-  const float phase = m_isShowing ? m_showTime : m_intervalShowTime;
-  if (GameTime::time - m_lastTime < phase || m_canvasGroup == nullptr || m_ltDescr != -1) return;
-  m_lastTime = GameTime::time;
-  const float from = m_isShowing ? 1.0f : 0.0f;
-  const float seconds = m_isShowing ? m_titleFadeInTime : m_titleFadeOutTime;
-  m_ltDescr = engine::Tween::Value(this, from, 1 - from, seconds,
-                                   {this, [this](float alpha) { m_canvasGroup->SetAlpha(alpha); }})
-                  .OnComplete({this,
-                               [this] {
-                                 m_isShowing = !m_isShowing;
-                                 m_ltDescr = -1;
-                               }})
-                  .Id();
+  m_titleBadge.Show(titleId);
 }
 
 // ---- bag ----

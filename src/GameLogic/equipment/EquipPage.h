@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameLogic/core/GameTimer.h"
+#include "GameLogic/head/TitleBadge.h"
 #include "GameLogic/home/HomeChildPage.h"
 #include "GameLogic/player/GoodsInfo.h"
 #include "GameLogic/player/PlayerEquipData.h"
@@ -27,6 +28,11 @@ class Text;
 namespace ResDef {
 enum class FuncType : int32_t;
 }  // namespace ResDef
+
+namespace net {
+struct CSTakeCardBaseData;
+struct CSTakeCardDataRes;
+}  // namespace net
 
 namespace LumoGame {
 
@@ -184,7 +190,6 @@ class EquipPage : public HomeChildPage {
   void ShowTitle(uint32_t titleId);
   void OnTitleIdChange(uint32_t titleId);
   void StopTitle();
-  void OnTitleTick();
 
   // Bag.
   void CreateBagList();
@@ -197,6 +202,9 @@ class EquipPage : public HomeChildPage {
   // Growth strip.
   void RefreshAllFuncRed();
   void OnEnterRedNote(ResDef::FuncType) { RefreshAllFuncRed(); }
+  void ShowQunYingRed();
+  void OnTakeCardData(const net::CSTakeCardDataRes&) { ShowQunYingRed(); }
+  void OnTakeCardDataByType(const net::CSTakeCardBaseData&) { ShowQunYingRed(); }
   void ShowFuncRed(EquipBtnType type);
   static bool FuncBtnRed(EquipBtnType type);
   void OnClickFuncBtn(EquipFuncBtnItem& item);
@@ -212,14 +220,7 @@ class EquipPage : public HomeChildPage {
   int32_t m_curTapType = static_cast<int32_t>(EquipPageTapType::All);
   int32_t m_ranVal = 0;
   std::vector<int32_t> m_openedFunc;
-  bool m_isShowing = true;
-  float m_showTime = 3;
-  float m_intervalShowTime = 2;
-  float m_titleFadeOutTime = 0.5f;
-  float m_titleFadeInTime = 0.5f;
-  float m_lastTime = 0;
-  int32_t m_ltDescr = -1;
-  GameTimerPtr m_titleTimer;
+  TitleBadge m_titleBadge;
   int32_t m_curBtnsPageIdx = 1;
   int32_t m_maxBtnPageNum = 1;
   GameTimerPtr m_onceTimer;
@@ -233,7 +234,6 @@ class EquipPage : public HomeChildPage {
   engine::ui::Text* m_textCnt = nullptr;
   engine::ui::Image* m_imgTitle = nullptr;
   engine::ui::Text* m_textTitle = nullptr;
-  engine::ui::CanvasGroup* m_canvasGroup = nullptr;
   engine::ui::Text* m_textPower = nullptr;
   engine::ui::Image* m_imgPinZhi = nullptr;
   engine::ui::Text* m_textPinZhi = nullptr;

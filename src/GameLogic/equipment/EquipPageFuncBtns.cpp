@@ -165,6 +165,9 @@ void EquipPage::ShowFuncRed(EquipBtnType type) {
   m_funcBtns[index]->ShowRed(FuncBtnRed(type));
 }
 
+// The hero-record dot alone: the arrows never count it.
+void EquipPage::ShowQunYingRed() { ShowFuncRed(EquipBtnType::QunYing); }
+
 void EquipPage::RefreshAllFuncRed() {
   for (int32_t n = 0; n < kBtnCount; ++n) ShowFuncRed(static_cast<EquipBtnType>(n));
   RefreshLeftBtnRed();

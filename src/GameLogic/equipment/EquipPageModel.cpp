@@ -72,13 +72,9 @@ void EquipPage::SetIdleVariant() {
 
 // Once the body or the weapon is there, the body takes its place and one of its idle poses.
 void EquipPage::OnModelCreated(int32_t modelType) {
-  UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr;
-  if (actor == nullptr || actor->Display() == nullptr) return;
-  const auto type = static_cast<ModelType>(modelType);
-  if (type != ModelType::MainModelType && type != ModelType::WeaponModelType) return;
-  if (actor->Display()->DisplayInfo().GetBodyType() == 0) return;
+  if (m_mainActorModel == nullptr || !m_mainActorModel->IsPlayerPartCreated(modelType)) return;
   PlaceModel();
-  actor->Display()->SetModelDirty(ModelType::MainModelType);
+  m_mainActorModel->RedrawBody();
   SetIdleVariant();
 }
 

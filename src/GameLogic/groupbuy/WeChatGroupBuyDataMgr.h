@@ -21,6 +21,8 @@ class WeChatGroupBuyDataMgr {
   static WeChatGroupBuyDataMgr& Instance();
   // The members needed, which is also the number of seats.
   static constexpr uint32_t kNeedPersonCntParam = 3;
+  // The shop goods bought to take part.
+  static constexpr uint32_t kGoodsIdParam = 7;
 
   void UpdateCfg(const net::CSNotifyGroupBuyingCfg& cfg);
   void UpdateData(const net::CSNotifyGroupBuyingData& data);

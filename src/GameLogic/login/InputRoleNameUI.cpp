@@ -94,12 +94,9 @@ void InputRoleNameUI::ShowModel() {
 
 // Once the body or the weapon is there, the body plays one of its four idle animations.
 void InputRoleNameUI::OnModelCreate(int32_t modelType) {
-  UIActorModel* actor = m_mainActorModel != nullptr ? m_mainActorModel->UIActor() : nullptr;
-  if (actor == nullptr || actor->Display() == nullptr) return;
-  const auto type = static_cast<ModelType>(modelType);
-  if (type != ModelType::MainModelType && type != ModelType::WeaponModelType) return;
-  if (actor->Display()->DisplayInfo().GetBodyType() == 0) return;
-  actor->Display()->SetModelDirty(ModelType::MainModelType);
+  if (m_mainActorModel == nullptr || !m_mainActorModel->IsPlayerPartCreated(modelType)) return;
+  UIActorModel* actor = m_mainActorModel->UIActor();
+  m_mainActorModel->RedrawBody();
   NewIdleIndex();
   if (actor->Animator() != nullptr) actor->Animator()->SetInteger(AnimatorParamDefine::UIIdleIdx(), m_ranVal);
 }

@@ -59,7 +59,7 @@ NativeObject SetUpService(const char* helperClass, const std::string& objectName
 }
 
 template <class T>
-T* Singleton() {
+T* ListeningInstance() {
   T* instance = PersistentSingleton<T>::Instance();
   if (instance) {
     lumo::Ref<T> self(instance);
@@ -74,7 +74,7 @@ T* Singleton() {
 
 // ---- advertising
 
-ZavADLib* ZavADLib::Instance() { return Singleton<ZavADLib>(); }
+ZavADLib* ZavADLib::Instance() { return ListeningInstance<ZavADLib>(); }
 
 void ZavADLib::Init(std::weak_ptr<ADCallbackInterface> cb) {
   callback = std::move(cb);
@@ -122,7 +122,7 @@ void ZavADLib::OnMessage(const std::string& msg) {
 
 // ---- sharing
 
-ZavShareLib* ZavShareLib::Instance() { return Singleton<ZavShareLib>(); }
+ZavShareLib* ZavShareLib::Instance() { return ListeningInstance<ZavShareLib>(); }
 
 void ZavShareLib::Init(std::weak_ptr<ShareCallbackInterface> cb) {
   callback = std::move(cb);

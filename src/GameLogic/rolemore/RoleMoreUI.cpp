@@ -6,6 +6,7 @@
 #include "GameLogic/bindaccount/BindAccountActUI.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/elementteam/ElementTeamNetMgr.h"
 #include "GameLogic/events/IBattleUI.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ICustomBossUI.h"
@@ -17,7 +18,6 @@
 #include "GameLogic/events/IMobileBindAwardUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPingLunActUI.h"
-#include "GameLogic/events/IPlayerRankUI.h"
 #include "GameLogic/events/ISnatchTreasureUI.h"
 #include "GameLogic/events/ISpiritUI.h"
 #include "GameLogic/events/ISummonUI.h"
@@ -30,8 +30,8 @@
 #include "GameLogic/events/IYYBActUI.h"
 #include "GameLogic/fbact/FBActUI.h"
 #include "GameLogic/grotto/MysticalGrottoPackUI.h"
+#include "GameLogic/hell/HellTrial.h"
 #include "GameLogic/lottery/diy_treasury/TimeLuckDataMgr.h"
-#include "GameLogic/rank/PlayerRankUI.h"
 #include "GameLogic/summon/SummonDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/xianyuan/XianYuanDataMgr.h"
@@ -63,10 +63,13 @@ constexpr auto kRankedBossTitle = static_cast<TextDefine>(88001);
 // The custom boss's and the five-element cellar's titles, rows of their contents' own texts.
 constexpr auto kCustomBossTitle = static_cast<TextDefine>(87001);
 constexpr auto kCellarTitle = static_cast<TextDefine>(87002);
+constexpr auto kHellTrialTitle = static_cast<TextDefine>(95001);
 // The grotto bag's title, a row of the grotto content's own texts.
 constexpr auto kGrottoBagTitle = static_cast<TextDefine>(91001);
 constexpr auto kShareActivityTitle = static_cast<TextDefine>(93001);
 constexpr auto kMobileBindTitle = static_cast<TextDefine>(93002);
+// The element team's tower, a row of its content's own texts.
+constexpr auto kElementTowerTitle = static_cast<TextDefine>(98000);
 
 // The features reached from the list, in the order shown. One line each.
 constexpr RoleMoreUI::Entry kEntries[] = {
@@ -80,12 +83,6 @@ constexpr RoleMoreUI::Entry kEntries[] = {
     {TextDefine::ID_LABEL_JINGMAI_TITLE, [] { IJingMaiUI_Event::ShowJingMaiUI.Send(); }},
     {TextDefine::ID_LABEL_WUXINGLING_EQUIPPAGE_BTN_NAME, [] { IWuXingLingUI_Event::ShowWuXingLingUI.Send(); }},
     {kSealWindowTitle, [] { IWenZhangUI_Event::ShowWenZhangUI.Send(); }},
-    // TODO(welfare): the home screen's spend-ranking button opens it once the home icon column exists.
-    {TextDefine::ID_LABEL_CONSU_RANK_UI_RULE_TITLE,
-     [] {
-       if (auto* ranks = GameEvent::Get<IPlayerRankUI>())
-         ranks->ShowConsumptionRankUI(ConsumptionRankUIRankType::TYPE_SELF_SVR);
-     }},
     {TextDefine::ID_LABEL_SPIRIT_INFO, [] { ISpiritUI_Event::ShowSpiritUI.Send(); }},
     {kStorePrivilegeTitle, [] { IYYBActUI_Event::ShowYYBActUI.Send(); }},
     // The collection events without a sender of their own; the sweep of the level chosen on the chapter page.
@@ -125,6 +122,10 @@ constexpr RoleMoreUI::Entry kEntries[] = {
      }},
     // The secret realm, which no screen opens.
     {TextDefine::ID_LABEL_RANK_TITLE_MIJING_TITLE, [] { GameEvent::Get<IBattleUI>()->ShowMiJingMainUI(); }},
+    // Today's element tower, which no screen starts.
+    {kElementTowerTitle, [] { ElementTeamNetMgr::Instance().StartTodayTower(); }},
+    // The hell trial, the one way into a hell level.
+    {kHellTrialTitle, [] { HellTrial::Enter(); }},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "GameLogic/wenzhang/WenZhangConfigMgr.h"
 #include "GameProto/res/FuncParamIds.h"
 #include "GameProto/res/TextDefine.h"
+#include "Support/Utf8.h"
 
 namespace LumoGame {
 
@@ -124,7 +125,7 @@ void TeamInviteInfoUIItem::FillLevelLine(const TeamInviteData& data) {
   const std::string mission = G::R(TextDefine::ID_LABEL_TEAM_MISSION, line.text);
   m_textMission->SetText(mission);
   m_textMissionOutline->SetEffectColor(UICommonCfg::ParseColor(line.outline));
-  if (mission.size() > kLongMission) {
+  if (lumo::utf8::Utf16Length(mission) > kLongMission) {
     auto& title = engine::ui::RectTransform::Of(m_imgHead->GetNode());
     title.SetOffsetMax({kLongMissionTitleRight, title.OffsetMax().y});
   }
@@ -181,6 +182,7 @@ void TeamInviteInfoUI::ScriptGenerator() {
 
 void TeamInviteInfoUI::RegisterEvent() {
   AddUIEvent(ITeamLogic_Event::OnInviteInfoChange, &TeamInviteInfoUI::RefreshList);
+  AddUIEvent(ITeamUI_Event::UpdateNotAcceptInvite, &TeamInviteInfoUI::OnNotAcceptInviteAnswer);
 }
 
 void TeamInviteInfoUI::OnCreate() {
@@ -220,6 +222,10 @@ std::vector<TeamInviteInfoUIItem*> TeamInviteInfoUI::Items() const {
 // The switch itself follows the server's answer, which raises the team UI's refuse-all event.
 void TeamInviteInfoUI::OnToggleNotAccepInviteChange(bool isOn) {
   if (isOn != TeamSys::Instance().NotAcceptInvite) FriendNetMsgMgr::Instance().SetNotAcceptInviteReq(isOn);
+}
+
+void TeamInviteInfoUI::OnNotAcceptInviteAnswer(bool notAccept) {
+  m_toggleNotAccepInvite->SetIsOnWithoutNotify(notAccept);
 }
 
 }  // namespace LumoGame

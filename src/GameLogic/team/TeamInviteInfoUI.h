@@ -83,6 +83,7 @@ class TeamInviteInfoUI : public UIWindow {
  private:
   engine::Node* OnGetItemByIndex(engine::ui::LoopListView& list, int index);
   void OnToggleNotAccepInviteChange(bool isOn);
+  void OnNotAcceptInviteAnswer(bool notAccept);
 
   std::vector<TeamInviteDataPtr> m_dataCache;
   TeamInviteInfoList* m_loopListViewWidget = nullptr;

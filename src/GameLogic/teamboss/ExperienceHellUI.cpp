@@ -11,7 +11,6 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
-#include "GameLogic/battle/pvp/PvpSys.h"
 #include "GameLogic/chapter/ChapterTeamConfirm.h"
 #include "GameLogic/chapter/SelectChapterDataMgr.h"
 #include "GameLogic/chapter/SelectChapterUI.h"
@@ -31,13 +30,13 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/home/level/LevelPageMakeTeamUI.h"
 #include "GameLogic/login/MainLoginUI.h"
-#include "GameLogic/platform/ZPlatform.h"
 #include "GameLogic/player/ActorHelper.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/PlayerLevelData.h"
 #include "GameLogic/rank/RankConfigMgr.h"
 #include "GameLogic/team/TeamNetMsgMgr.h"
+#include "GameLogic/team/TeamPanelActions.h"
 #include "GameLogic/team/TeamSys.h"
 #include "GameLogic/teamboss/ExperiencHellDataMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
@@ -69,33 +68,12 @@ constexpr float kRewardTipOffset = -600;
 
 float Param(FuncIdDef id) { return ParamConfigMgr::Instance().GetFloatParam(static_cast<int32_t>(id)); }
 
-bool PvpMatching() {
-  const auto state = PvpSys::Instance().MatchState;
-  return state == net::MatchPlayerStatus::MATCH_PLAYER_STATUS_MATCH ||
-         state == net::MatchPlayerStatus::MATCH_PLAYER_STATUS_TEAM;
-}
-
 ChapterGroupInfo* ProgressOf(int32_t chapterId) {
   PlayerData* player = CurPlayerData();
   return player ? player->LevelData().GetChapterGroupInfo(chapterId) : nullptr;
 }
 
 ActorSaveData& Save() { return ClientSaveData::Instance().GetSaveData<ActorSaveData>(); }
-
-void ShowLeaveDialog(TextDefine content, TextPivotType pivot, std::function<void()> confirm) {
-  auto& texts = TextConfigMgr::Instance();
-  ButtonTipTitleConfirmUIParam param;
-  param.m_title = texts.GetText(TextDefine::ID_LABEL_COMM_TIP);
-  param.m_content = texts.GetText(content);
-  param.m_pivotType = static_cast<int32_t>(pivot);
-  param.m_btnNum = 2;
-  std::string outline;
-  param.SetButtonInfo(0, texts.GetText(TextDefine::ID_LABEL_COMM_CANCEL),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Cancle, outline), {});
-  param.SetButtonInfo(1, texts.GetText(TextDefine::ID_LABEL_COMM_CONFIRM),
-                      UICommonCfg::GetConfirmUIBtnIcon(ConfirmUIBtnIconType::Confirm, outline), std::move(confirm));
-  GameEvent::Get<IConfirmUI>()->ShowTipTitleConfirmUI(param);
-}
 
 void StartLevel(uint32_t levelId) { LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(levelId), 1); }
 
@@ -427,24 +405,12 @@ void ExperienceHellUI::RefreshExtraAwardTips() {
   m_textExtraAwardTips->GetNode().SetActive(TeamSys::Instance().CanGetExtraAward());
 }
 
-void ExperienceHellUI::OnInviteInfoChange() {
-  const size_t invites = TeamSys::Instance().GetAllInviteList().size();
-  m_btnTeamInvite->SetActive(invites > 0);
-  if (invites == 0) return;
-  m_textTeamInviteNum->SetText(lumo::Format("（{0}）", invites));
-  if (!TeamSys::Instance().CloseInviteVibrate) ZPlatform::Vibrate();
-}
+void ExperienceHellUI::OnInviteInfoChange() { TeamPanelActions::ShowInvites(*m_btnTeamInvite, *m_textTeamInviteNum); }
 
-void ExperienceHellUI::OnClickTeamInviteBtn() {
-  if (PvpMatching()) {
-    UIManager::ShowTipMsg(TextDefine::ID_LABEL_PVP_MATCHING_TIP_BY_MULITY);
-    return;
-  }
-  if (auto* ui = GameEvent::Get<ITeamUI>()) ui->ShowTeamInviteInfoUI();
-}
+void ExperienceHellUI::OnClickTeamInviteBtn() { TeamPanelActions::OpenInvites(); }
 
 void ExperienceHellUI::OnClickEnterBtn() {
-  if (PvpMatching()) {
+  if (TeamPanelActions::PvpMatching()) {
     UIManager::ShowTipMsg(TextDefine::ID_LABEL_PVP_MATCHING_TIP);
     return;
   }
@@ -466,19 +432,10 @@ void ExperienceHellUI::OnClickEnterBtn() {
   });
 }
 
-void ExperienceHellUI::OnClickUrgeBtn() {
-  if (!TeamSys::Instance().CheckCanUrge(true)) return;
-  TeamNetMsgMgr::Instance().UrgeBattleStartReq();
-  TeamSys::Instance().HandleOnUrge();
-}
+void ExperienceHellUI::OnClickUrgeBtn() { TeamPanelActions::Urge(); }
 
 void ExperienceHellUI::OnLeaveClose(std::function<void()> followUp) {
-  ShowLeaveDialog(TextDefine::ID_TIPS_TEAM_LEAVE_TEAM, TextPivotType::Left, [followUp] {
-    TeamNetMsgMgr::Instance().LeaveBattleTeamReq();
-    if (!followUp) return;
-    SelectChapterDataMgr::Instance().SetChapterType(kTypeNormal);
-    followUp();
-  });
+  TeamPanelActions::AskToLeave(std::move(followUp));
 }
 
 void ExperienceHellUI::OnClickCloseBtn() {

@@ -215,4 +215,17 @@ engine::Node* UIActorWidget::GetModelGo(ModelType modelType) const {
 
 engine::Transform* UIActorWidget::GoModelTrans() const { return m_uiActor ? m_uiActor->LogicTrans() : nullptr; }
 
+bool UIActorWidget::IsPlayerPartCreated(int32_t modelType) const {
+  UIActorModel* actor = UIActor();
+  if (actor == nullptr || actor->Display() == nullptr) return false;
+  const auto type = static_cast<ModelType>(modelType);
+  if (type != ModelType::MainModelType && type != ModelType::WeaponModelType) return false;
+  return actor->Display()->DisplayInfo().GetBodyType() != 0;
+}
+
+void UIActorWidget::RedrawBody() {
+  if (UIActor() != nullptr && UIActor()->Display() != nullptr)
+    UIActor()->Display()->SetModelDirty(ModelType::MainModelType);
+}
+
 }  // namespace LumoGame

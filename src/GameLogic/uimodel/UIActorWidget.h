@@ -51,6 +51,10 @@ class UIActorWidget : public UIEffectWidget {
   engine::Node* GetModelGo(ModelType modelType) const;
   void SetSortingOrder(int32_t sortingOrder);
   void RefreshSkeletonSorting(bool forceRefreshRenderer = false);
+  // Whether the model-created event of this type says a player model's body or weapon has just been made.
+  bool IsPlayerPartCreated(int32_t modelType) const;
+  // Draws the body again, with the parts made since.
+  void RedrawBody();
 
   UIActorModel* UIActor() const { return m_uiActor.get(); }
   engine::Transform* GoModelRootTrans() const { return m_modelRootTrans; }

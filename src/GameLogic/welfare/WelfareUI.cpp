@@ -1,12 +1,11 @@
 #include "GameLogic/welfare/WelfareUI.h"
 
 #include "Engine/scene/Node.h"
-#include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IActorLogicEvent.h"
 #include "GameLogic/events/IGoodSignUI.h"
 #include "GameLogic/events/IWelfareUI.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyUI.h"
 #include "GameLogic/lottery/diamondreturn/XianYuHuiKuiUI.h"
 #include "GameLogic/lottery/moneytree/ZhaoCaiUI.h"
 #include "GameLogic/lottery/treasurehunt/MysticalTreasureMainUI.h"
@@ -43,33 +42,19 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr int32_t kNotchOffset = 50;
-constexpr size_t kFewTabs = 4;
-
 int32_t Tab(WelfareType type) { return static_cast<int32_t>(type); }
 bool Open(WelfareActivity type) { return WelfareDataMgr::Open(type); }
 
 }  // namespace
 
 void WelfareUI::ScriptGenerator() {
+  WelfareTabWindow::ScriptGenerator();
   Bind(m_rectContainer, "m_rectContainer");
-  Bind(m_tfActivityPanel, "m_rectContainer/m_tfActivityPanel");
-  Bind(m_tfTabNode, "m_rectContainer/tabScrollView/Viewport/m_tfTabNode");
-  Bind(m_btnClose, "m_rectContainer/m_btnClose");
-  OnClick("m_rectContainer/m_btnClose", &WelfareUI::Close);
 }
 
 void WelfareUI::BindMemberProperty() {
-  const int32_t offset = ZavPlatform::IsMiniGameScreen() ? UISys::MiniGameScreenOffset()
-                         : ZavPlatform::IsNotchScreen()  ? kNotchOffset
-                                                         : 0;
-  if (offset != 0) {
-    auto& close = m_btnClose->GetTransform();
-    const engine::Vec3 at = close.LocalPosition();
-    close.SetLocalPosition({at.x, at.y - static_cast<float>(offset), 0});
-  }
+  WelfareTabWindow::BindMemberProperty();
   m_rectTfTabNode = &engine::ui::RectTransform::Of(*m_tfTabNode);
-  m_hlgTabNode = m_tfTabNode->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>();
 }
 
 void WelfareUI::RegisterEvent() {
@@ -97,8 +82,7 @@ void WelfareUI::BindTab(bool open, WelfareType type, TextDefine title) {
 }
 
 void WelfareUI::CreateSwitch() {
-  m_switchPageMgr =
-      std::make_unique<SwitchPageMgr>(&m_tfTabNode->GetTransform(), &m_tfActivityPanel->GetTransform(), this);
+  MakeSwitch();
   using W = WelfareType;
   BindTab<SuccessiveDayChargeUI>(Open(WelfareActivity::NewLianXuCharge), W::Welfare_SuccessiveTotalCharge,
                                  TextDefine::ID_LABEL_WELFARE_TAB_SUCCESSIVE_DAY_CHARGE);
@@ -131,14 +115,8 @@ void WelfareUI::CreateSwitch() {
       first->SetLineActive(false);
     }
   }
-  if (m_hlgTabNode != nullptr) {
-    engine::ui::RectOffset padding = m_hlgTabNode->Padding();
-    padding.left = m_welfareTypes.size() < kFewTabs ? kFewTabsPadding : 0;
-    m_hlgTabNode->SetPadding(padding);
-  }
+  FitTabPadding(m_welfareTypes.size());
 }
-
-int32_t WelfareUI::TabPaddingLeft() const { return m_hlgTabNode != nullptr ? m_hlgTabNode->Padding().left : 0; }
 
 bool WelfareUI::CheckIsOpen(WelfareType type) const {
   return std::find(m_welfareTypes.begin(), m_welfareTypes.end(), type) != m_welfareTypes.end();
@@ -235,7 +213,11 @@ void WelfareUIController::RegUIMessage() {
   AddEventListener(IGoodSignUI_Event::ShowGoodSignSelectUI, this, &WelfareUIController::ShowGoodSignSelectUI);
   AddEventListener(IWelfareUI_Event::ShowShareActivityUI, this,
                    [] { UISys::Mgr().ShowWindowAsync<ShareActivityUI>(); });
-  // TODO(welfare): ShowGroupActivityUI opens WeChatGroupBuyUI with Init.
+  AddEventListener(IWelfareUI_Event::ShowGroupActivityUI, this, [] {
+    UISys::Mgr().ShowWindowAsync<WeChatGroupBuyUI>({[](WeChatGroupBuyUI* window) {
+      if (window != nullptr) window->Init();
+    }});
+  });
 }
 
 // True opens the money tree, false closes it.

@@ -11,10 +11,10 @@
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/welfare/WelfareTabWindow.h"
 #include "GameLogic/welfare/WelfareTypes.h"
 
 namespace engine::ui {
-class HorizontalOrVerticalLayoutGroup;
 class RectTransform;
 }  // namespace engine::ui
 
@@ -24,16 +24,13 @@ enum class TargetGiftType : uint32_t;
 
 namespace LumoGame {
 
-class WelfareUI : public UIWindow {
+class WelfareUI : public WelfareTabWindow {
  public:
   static constexpr const char* kName = "WelfareUI";
-  static constexpr int32_t kFewTabsPadding = 36;
 
   void Init(WelfareType type);
   bool CheckIsOpen(WelfareType type) const;
   const std::vector<WelfareType>& WelfareTypes() const { return m_welfareTypes; }
-  SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
-  int32_t TabPaddingLeft() const;
 
  protected:
   void ScriptGenerator() override;
@@ -60,12 +57,7 @@ class WelfareUI : public UIWindow {
   void RefreshDailySuperValueGiftGroupRed();
 
   engine::Node* m_rectContainer = nullptr;
-  engine::Node* m_tfActivityPanel = nullptr;
-  engine::Node* m_tfTabNode = nullptr;
-  engine::Node* m_btnClose = nullptr;
   engine::ui::RectTransform* m_rectTfTabNode = nullptr;
-  engine::ui::HorizontalOrVerticalLayoutGroup* m_hlgTabNode = nullptr;
-  std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
   std::vector<WelfareType> m_welfareTypes;
   WelfareType m_firstWelfareType = WelfareType::Welfare_LimitTimeCharge;
 };

@@ -1,5 +1,7 @@
 #include "GameLogic/welfare/WelfareWidgets.h"
 
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Selectable.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
@@ -132,6 +134,36 @@ void WelfarePageBase::UpdateTime() {
   --m_recoverTime;
   DrawTime();
   if (m_recoverTime <= 0) KillTimer(m_gameTimer);
+}
+
+// ---- tier pages
+
+void WelfareTierPageBase::ScriptGenerator() {
+  Bind(m_textTitle, "ActiveImage/m_textTitle");
+  Bind(m_textCumCDay, "ActiveImage/ImgChargedDay/m_textCumCDay");
+  Bind(m_textTime, "LimitTime/m_textTime");
+  Bind(m_tfContent, "ScrollView/Viewport/m_tfContent");
+  Bind(m_goItem, "ScrollView/Viewport/m_tfContent/m_goItem");
+  m_goItem->SetActive(false);
+  OnClick("LimitTime/btnGo/m_btnViewRule", [this] { OnRule(); });
+}
+
+void WelfareTierPageBase::SetBanner(ResDef::TextDefine title, ResDef::TextDefine subtitle) {
+  m_textTitle->SetText(G::R(title));
+  m_textCumCDay->SetText(G::R(subtitle));
+}
+
+void WelfareTierItemBase::ScriptGenerator() {
+  Bind(m_imgCostType, "ImageTitle/CostTypeGo/m_imgCostType");
+  Bind(m_textCostNum, "ImageTitle/m_textCostNum");
+  Bind(m_tfAwardNode, "m_tfAwardNode");
+  Bind(m_goRewardItem, "m_tfAwardNode/m_goRewardItem");
+  Bind(m_textProgress, "m_textProgress");
+  Bind(m_btnGet, "BtnNode/m_btnGet");
+  Bind(m_textGet, "BtnNode/m_btnGet/m_textGet");
+  Bind(m_goAwarded, "BtnNode/m_goAwarded");
+  m_goRewardItem->SetActive(false);
+  OnClick("BtnNode/m_btnGet", [this] { OnClickGetBtn(); });
 }
 
 }  // namespace LumoGame

@@ -3,8 +3,10 @@
 // Small widgets shared by the welfare pages: the hub's tab, the consecutive charge's tier tab, the reward icons of
 // the rows, the received-mark reward cell, the rows of a reward tip, and the base of the pages with a countdown.
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/widget/reward/RewardItemNew.h"
@@ -12,12 +14,25 @@
 #include "GameProto/res/TextDefine.h"
 
 namespace engine::ui {
+class Image;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace LumoGame {
 
 class RewardItemEx;
+
+// Level-limit gift tiers with purchases left before bought-up ones, then by tier; `bought` answers the purchases
+// of a tier (`DangWei`).
+template <class Tier, class Bought>
+void SortLevelLimitGiftTiers(std::vector<Tier>& list, Bought bought) {
+  std::stable_sort(list.begin(), list.end(), [&](const Tier& a, const Tier& b) {
+    const bool upA = bought(a.DangWei) >= a.MaxBuyCnt;
+    const bool upB = bought(b.DangWei) >= b.MaxBuyCnt;
+    if (upA != upB) return upB;
+    return a.DangWei < b.DangWei;
+  });
+}
 
 // Puts the common red-point effect (8) under `node`; it goes with `owner`.
 void CreateRedPointEffect(UIWindowBase& owner, engine::Node& node);
@@ -116,6 +131,39 @@ class WelfarePageBase : public ChildPageBase {
   ResDef::TextDefine m_wrap{};
   ResDef::TextDefine m_endText{};
   GameTimerPtr m_gameTimer;
+};
+
+// A page of spending or charge tiers: the banner's two lines, the time left, and one row per tier; the rule
+// button under the time shows the page's rule.
+class WelfareTierPageBase : public WelfarePageBase {
+ protected:
+  void ScriptGenerator() override;
+  virtual void OnRule() = 0;
+  void SetBanner(ResDef::TextDefine title, ResDef::TextDefine subtitle);
+
+  engine::ui::Text* m_textTitle = nullptr;
+  engine::ui::Text* m_textCumCDay = nullptr;
+  engine::ui::Text* m_textTime = nullptr;
+  engine::Node* m_tfContent = nullptr;
+  engine::Node* m_goItem = nullptr;
+};
+
+// A tier's row: its currency and amount, progress, rewards and the claim button or the claimed mark.
+class WelfareTierItemBase : public UIWindowWidget {
+ public:
+  virtual void OnClickGetBtn() = 0;
+
+ protected:
+  void ScriptGenerator() override;
+
+  engine::ui::Image* m_imgCostType = nullptr;
+  engine::ui::Text* m_textCostNum = nullptr;
+  engine::Node* m_tfAwardNode = nullptr;
+  engine::Node* m_goRewardItem = nullptr;
+  engine::ui::Text* m_textProgress = nullptr;
+  engine::Node* m_btnGet = nullptr;
+  engine::ui::Text* m_textGet = nullptr;
+  engine::Node* m_goAwarded = nullptr;
 };
 
 }  // namespace LumoGame

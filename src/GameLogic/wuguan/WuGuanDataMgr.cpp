@@ -325,13 +325,17 @@ void WuGuanDataMgr::UnitListSpaceFilling() {
   }
 }
 
-// The request carries exactly six entries: the first six working slots, padded with empty ones.
+// The request carries exactly six entries: the first six slots, padded with empty ones.
+std::array<net::CSBattleSlotEntry, 6> WuGuanDataMgr::BattleSlotEntries(const std::vector<WuGuanSlotData>& slots) {
+  std::array<net::CSBattleSlotEntry, kWireSlots> entries{};
+  for (size_t i = 0; i < kWireSlots && i < slots.size(); ++i)
+    entries[i] = {.SlotID = slots[i].m_slotId, .ID = slots[i].UnitId};
+  return entries;
+}
+
 void WuGuanDataMgr::SetUnitListGoToBattle() {
   UnitListSpaceFilling();
-  std::array<net::CSBattleSlotEntry, kWireSlots> entries{};
-  for (size_t i = 0; i < kWireSlots && i < TempSlotDatalist.size(); ++i)
-    entries[i] = {.SlotID = TempSlotDatalist[i].m_slotId, .ID = TempSlotDatalist[i].UnitId};
-  WuGuanNetMgr::Instance().WuGuanSetBattleSlotReq(entries);
+  WuGuanNetMgr::Instance().WuGuanSetBattleSlotReq(BattleSlotEntries(TempSlotDatalist));
 }
 
 // ---- the ladder battle
@@ -356,9 +360,8 @@ void WuGuanDataMgr::SetBattleSkillList(const BattleCore::BattleRollSkillEventPar
 }
 
 void WuGuanDataMgr::HandelBattleMatchPlayerEvent(const net::CSWuGuanSetBattleRivalRes& resData) {
-  auto show = std::make_shared<net::CSRoleBaseShowData>(resData.ShowData);
-  const bool robot = CheckIsRobotByRoleId(show->RoleID);
-  m_curBattleMatchPlayerData.RefreshData(std::move(show), 0, false, robot);
+  const bool robot = CheckIsRobotByRoleId(resData.ShowData.RoleID);
+  m_curBattleMatchPlayerData.RefreshData(&resData.ShowData, 0, false, robot);
 }
 
 void WuGuanDataMgr::StartEnterWuGuanLevel() {

@@ -4,6 +4,7 @@
 // defence line-up, the rivals, last season's top, another player's queried line-up, the working copy of the
 // line-up while a window edits it, and the state of the running ladder battle.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -79,6 +80,8 @@ class WuGuanDataMgr : public BaseLogicSys<WuGuanDataMgr> {
   void SetUnitListByEasyShuttle();
   void UnitListSpaceFilling();
   void SetUnitListGoToBattle();
+  // The set-slot request's fixed six entries of a line-up.
+  static std::array<net::CSBattleSlotEntry, 6> BattleSlotEntries(const std::vector<WuGuanSlotData>& slots);
 
   // ---- the ladder battle
   void SetBattleUnitCfgList(const std::vector<int32_t>* unitList);

@@ -10,17 +10,15 @@ namespace LumoGame {
 // ---- WuGuanInfoData
 
 void WuGuanInfoData::RefreshData(const net::CSWuGuanMatchPlayerEntry& entry) {
-  RefreshData(std::make_shared<net::CSRoleBaseShowData>(entry.ShowData), entry.Rank, entry.IsSaoDang == 1,
-              entry.IsRobot == 1);
+  RefreshData(&entry.ShowData, entry.Rank, entry.IsSaoDang == 1, entry.IsRobot == 1);
 }
 
 void WuGuanInfoData::RefreshData(const net::CSGlobalLastSeasonTopEntry& entry) {
-  RefreshData(std::make_shared<net::CSRoleBaseShowData>(entry.ShowData), entry.Rank, false, entry.IsRobot == 1);
+  RefreshData(&entry.ShowData, entry.Rank, false, entry.IsRobot == 1);
 }
 
-void WuGuanInfoData::RefreshData(std::shared_ptr<net::CSRoleBaseShowData> showData, int32_t rank, bool canSaoDang,
-                                 bool isRobot) {
-  m_showData = std::move(showData);
+void WuGuanInfoData::RefreshData(const net::CSRoleBaseShowData* showData, int32_t rank, bool canSaoDang, bool isRobot) {
+  m_showData = showData ? std::optional(*showData) : std::nullopt;
   m_rank = rank;
   m_canSaoDang = canSaoDang;
   m_isRobot = isRobot;

@@ -4,7 +4,7 @@
 // or the role itself), a defence unit with the role's state of it, a defence slot, and the role's client marks.
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,16 +25,16 @@ namespace LumoGame {
 
 class WuGuanInfoData {
  public:
-  // A rival of the match list, or a player of last season's top: each keeps its own copy of the show data.
+  // Every fill keeps its own copy of the show data: a window that draws from it never changes the message or the
+  // ranking it came from.
   void RefreshData(const net::CSWuGuanMatchPlayerEntry& entry);
   void RefreshData(const net::CSGlobalLastSeasonTopEntry& entry);
-  // From given values; the show data is shared with whoever gave it.
-  void RefreshData(std::shared_ptr<net::CSRoleBaseShowData> showData, int32_t rank, bool canSaoDang, bool isRobot);
+  void RefreshData(const net::CSRoleBaseShowData* showData, int32_t rank, bool canSaoDang, bool isRobot);
 
   int32_t Rank() const { return m_rank; }
   bool IsRobot() const { return m_isRobot; }
   bool CanSaoDang() const { return m_canSaoDang; }
-  const net::CSRoleBaseShowData* ShowData() const { return m_showData.get(); }
+  const net::CSRoleBaseShowData* ShowData() const { return m_showData ? &*m_showData : nullptr; }
   // Text 21180197 for a robot, the show data's name otherwise; empty without show data.
   std::string RoleName() const;
   uint32_t FightVal() const { return m_showData ? m_showData->FightVal : 0; }
@@ -46,7 +46,7 @@ class WuGuanInfoData {
   int32_t m_rank = 0;
   bool m_isRobot = false;
   bool m_canSaoDang = false;
-  std::shared_ptr<net::CSRoleBaseShowData> m_showData;
+  std::optional<net::CSRoleBaseShowData> m_showData;
 };
 
 class WuGuanUnitData {

@@ -1,4 +1,4 @@
-// Which result window a finished level gets: by its chapter's type, none for the god tree and the skill editor,
+// Which result window a finished level gets: by its chapter's type, none for the skill editor,
 // and the common one for a level or chapter the tables do not know, so that the battle can still be left.
 
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TEST(BattleUIControllerTest, ChoosesTheResultWindowByChapterType) {
   for (const Case& c :
        {Case{9001, "BattleResultUI"}, Case{9002, "BattleResultEndlessUI"}, Case{9003, "WorldBossResultUI"},
         Case{9004, "BattleResultUI"}, Case{9005, "WuGuanBattleResultUI"}, Case{9006, "BattleResultUI"},
-        Case{9007, "BattleResultUI"}, Case{9008, "none"}, Case{9099, "none"}, Case{9500, "BattleResultUI"},
+        Case{9007, "BattleResultUI"}, Case{9008, "BattleResultUI"}, Case{9099, "none"}, Case{9500, "BattleResultUI"},
         Case{4242, "BattleResultUI"}}) {
     EXPECT_EQ(Window(BattleUIController::ResultWindowOfLevel(c.level)), c.window) << "level " << c.level;
   }

@@ -1,7 +1,8 @@
 // The custom boss and the five-element cellar as the veteran meets them, by taps from the role page's "More"
 // list: the custom boss's rewards list the unclaimed ones first and claim-all takes what today's best reached; a
 // custom-boss fight is started by the server, re-run and paid; the cellar turns a card for an explore item and
-// goes down through its portal; and a logout leaves nothing of the role to the next one.
+// goes down through its portal; a logout leaves nothing of the role to the next one; and today's element tower
+// starts from the list with the choice of its skills.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include "GameLogic/customboss/CustomBossAwardUI.h"
 #include "GameLogic/customboss/CustomBossDataMgr.h"
 #include "GameLogic/customboss/CustomBossMainUI.h"
+#include "GameLogic/elementteam/ElementTeamDataMgr.h"
+#include "GameLogic/elementteam/ElementTeamQuickSkillUI.h"
 #include "GameLogic/fiveelementcellar/FiveElemCellarCardItem.h"
 #include "GameLogic/fiveelementcellar/FiveElementCellarDataMgr.h"
 #include "GameLogic/fiveelementcellar/FiveElementCellarUI.h"
@@ -191,6 +194,31 @@ TEST_F(GameTest, ALogoutLeavesNoneOfTheRolesCellarOrCustomBossToTheNextRole) {
   EXPECT_EQ(FiveElementCellarDataMgr::Instance().GetFiveElemInfo().CurLayer(), 1);
   EXPECT_FALSE(FiveElementCellarDataMgr::Instance().GetFiveElemInfo().IsStartExplore());
   EXPECT_EQ(CustomBossDataMgr::Instance().BestHardPointToday(), 0);
+}
+
+TEST_F(GameTest, TodaysElementTowerStartsFromTheMoreListAndWaitsForItsSkillChoice) {
+  LoginVeteran(game, [](devserver::StoredRole&) {});
+  game.WaitForServer([] { return ElementTeamDataMgr::Instance().GetTodayTower() != 0; }, "today's tower");
+  const uint32_t level = ElementTeamDataMgr::Instance().GetTodayTowerFirstLevel();
+  ASSERT_NE(level, 0u);
+
+  OpenFromMore(game, "Element tower");
+  game.WaitForServer([] { return BattleSys::Instance().IsInBattle(); }, "the tower's battle");
+  EXPECT_EQ(BattleSys::Instance().CurLevelID(), level);
+  // The battle holds still until the skills are taken; the start takes the server's offer into the battle.
+  game.WaitFor([] { return Open<ElementTeamQuickSkillUI>(); }, "the tower's skill choice");
+  EXPECT_TRUE(BattleSys::Instance().IsPause());
+  game.Step(10);
+  game.Screenshot("elementteam-game-skills");
+  game.Tap("ElementTeamQuickSkillUI/m_btnStart");
+  game.WaitForServer([] { return !Open<ElementTeamQuickSkillUI>(); }, "the skills taken");
+  EXPECT_FALSE(BattleSys::Instance().IsPause());
+  EXPECT_FALSE(BattleSys::Instance().XYSkillList.empty());
+  EXPECT_EQ(ElementTeamDataMgr::Instance().Data()->TodayBattleNum, 1);
+  game.Step(120);
+  game.Screenshot("elementteam-game-battle");
+  LeaveBattleThroughPause(game);
+  game.WaitForServer([] { return Open<BattleResultUI>(); }, "the tower battle's result");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The endless waves as the veteran meets them, by taps: the challenge page opens the endless home; with today's
 // battles used up the fight button asks to buy one at the ladder's next step, the purchase closes the question
 // and leaves one battle; the locked sweep says so; and a battle fought from the home ends on its own rule, is
-// re-run by the server and closes with the endless result.
+// re-run by the server and closes with the endless result. The board's first place shows the title its player
+// wears.
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,23 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   EXPECT_EQ(EndlessDataMgr::Instance().LeftChallengeNum(), 0);
   game.Tap("BattleResultEndlessUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle left");
+}
+
+TEST_F(GameTest, TheEndlessBoardsFirstPlaceWearsItsTitleAndTheOthersShowNone) {
+  // The veteran leads the board by far and wears the bamboo walker's title.
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.endless = {.day = ServerDay(), .historyBest = 500};
+    role.heads.title = 31;
+  });
+  OpenEndlessHome(game);
+  const std::string name = CurPlayerData()->roleName;
+  game.WaitForText("EndlessMainUI/m_rectContainer/CenterNode/m_itemFirst/m_goLayout/m_textName", name);
+  game.WaitFor([] { return UISys::Mgr().GetWindow<EndlessMainUI>()->TopThree()[0]->IsTitleShowing(); },
+               "the first place's title");
+  EXPECT_EQ(game.Text("EndlessMainUI/m_rectContainer/CenterNode/m_itemFirst/m_imgTitle/m_textTitle"), "Bamboo walker");
+  EXPECT_FALSE(UISys::Mgr().GetWindow<EndlessMainUI>()->TopThree()[1]->IsTitleShowing());
+  game.Step(20);
+  game.Screenshot("endless-game-title");
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 // The secret realm as the veteran meets it, by taps: the "More" line opens the main window with the server's
 // standing and the day's activity; the rewards button opens the rank awards with the role's place; and the fight
-// enters the realm's level, counted by the server, whose battle the player leaves to a re-run and a score.
+// enters the realm's level, counted by the server, whose battle shows the realm's page with its waves counting down
+// and which the player leaves to a re-run and a score.
 
 #include <gtest/gtest.h>
 
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleresult/PauseUI.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/pages/BattleMiJingPage.h"
 #include "GameLogic/mijing/MiJingDataMgr.h"
 #include "GameLogic/mijing/MiJingMainUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
@@ -53,6 +56,20 @@ TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndCountsAF
   game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().CurLevelID() == 8911; },
                "the secret realm's battle");
   game.WaitForServer([] { return MiJingDataMgr::Instance().GetMiJingData().BattleCount == 1; }, "the fight counted");
+  EXPECT_TRUE(BattleSys::Instance().IsMiJing());
+  game.WaitFor([] { return Open<BattleMainUI>() && UISys::Mgr().GetWindow<BattleMainUI>()->MiJingPage(); },
+               "the battle screen");
+  BattleMiJingPage* page = UISys::Mgr().GetWindow<BattleMainUI>()->MiJingPage();
+  EXPECT_TRUE(page->gameObject()->ActiveInHierarchy()) << "the realm's page shows in the realm";
+  game.WaitFor([page] { return page->CountDownRunning(); }, "the first wave's countdown");
+  auto text = [page](std::string_view node) {
+    return page->gameObject()->FindByName(node)->GetComponent<engine::ui::Text>()->GetText();
+  };
+  EXPECT_EQ(text("m_textWaveCount"), "Wave 1");
+  const float first = page->CountDown();
+  game.WaitFor([page, first] { return page->CountDown() < first; }, "the countdown running");
+  EXPECT_EQ(text("m_textCountDown"), BattleMiJingPage::CountDownText(page->CountDown()));
+  game.Screenshot("mijing-game-battle");
   game.Step(300);
   LeaveBattleToResult<BattleResultUI>(game);
   EXPECT_GE(MiJingDataMgr::Instance().GetMiJingData().MiJingScore, 900u);

@@ -47,7 +47,7 @@ TEST(PlayerLevelDataTest, CurrentMaxChapterFollowsChapterNumbers) {
   PlayerLevelData data;
   EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, false), 0);
   EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, true), 901);
-  EXPECT_EQ(data.GetCurrentMaxChapterId(3, 1, true), 0);  // no chapters of that difficulty
+  EXPECT_EQ(data.GetCurrentMaxChapterId(4, 1, true), 0);  // no chapters of that difficulty
   data.InitData(Block({Chapter(902, {}), Chapter(901, {})}, 0));
   EXPECT_EQ(data.GetCurrentMaxChapterId(2, 1, false), 902);
   EXPECT_EQ(data.GetCurrentMaxChapterId(1, 1, false), 0);

@@ -80,6 +80,13 @@ TEST_F(GameTest, ATeamBossInvitationShowsItsOutlineAndAcceptingClosesTheList) {
   EXPECT_NE(row->MissionText().find("Bandit warlords"), std::string::npos) << row->MissionText();
   game.Screenshot("teamboss-game-invite");
 
+  // The refuse-all switch asks the server, and the team module takes its answer.
+  constexpr const char* kRefuseAll = "TeamInviteInfoUI/NotAccepInviteNode/m_toggleNotAccepInvite";
+  game.Tap(kRefuseAll);
+  game.WaitForServer([] { return TeamSys::Instance().NotAcceptInvite; }, "the refusal of every invitation");
+  game.Tap(kRefuseAll);
+  game.WaitForServer([] { return !TeamSys::Instance().NotAcceptInvite; }, "invitations taken again");
+
   game.TapNode(*row->gameObject()->FindByName("m_btnAccept"));
   game.WaitFor([] { return !Open<TeamInviteInfoUI>(); }, "the invitations closed");
   game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the friend's team");

@@ -13,8 +13,10 @@
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
+#include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/shop/ui/ConsumptionRankUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/UISys.h"
@@ -25,6 +27,7 @@
 #include "GameLogic/welfare/pages/IslandGiftUI.h"
 #include "GameLogic/welfare/pages/LianXuChargeUI.h"
 #include "GameProto/net/ActivityChargeGift.h"
+#include "GameProto/net/Rank.h"
 #include "GameProto/res/TextDefine.h"
 #include "devserver/DevServer.h"
 #include "devserver/GameService.h"
@@ -249,6 +252,32 @@ TEST_F(GameTest, AChargeCountsASuccessiveDayWhoseRewardATapClaimsAndAnIslandDraw
   game.Step(10);
   EXPECT_FALSE(Open("GetRewardUI"));
   game.Server().Game().ClearScripts();
+}
+
+// Past level 10 the spending rank's icon stands in the welfare column while its activity runs, and a tap opens the
+// ranking of the player's own server with the activity's reward bands.
+TEST_F(GameTest, TheSpendingRankIconOpensTheRankingOfTheOwnServer) {
+  game.Start();
+  game.Authenticate("veteran", "veteran");
+  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
+  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
+  game.WaitFor([] { return Open("GameMainUI"); }, "the home screen");
+  engine::Node* icon = nullptr;
+  game.WaitFor(
+      [&] {
+        icon = LeftColumn() == nullptr ? nullptr : LeftColumn()->FindByName("FUNC_TYPE_325");
+        return icon != nullptr && icon->ActiveSelf();
+      },
+      "the spending rank's icon");
+  game.Step(10);
+  game.TapNode(*icon);
+  game.WaitFor([] { return Open("ConsumptionRankUI"); }, "the spending rank");
+  auto* window = UISys::Mgr().GetWindow<ConsumptionRankUI>();
+  EXPECT_EQ(window->RankType(), static_cast<int32_t>(net::CSRankIDCommonList::RANKID_PLAYER_CONSUME_ACT));
+  game.WaitFor([&] { return PlayerRankDataMgr::Instance().GetConsumeRankAwardLis(window->RankType()).size() == 3; },
+               "the bands");
+  game.Step(10);
+  game.Screenshot("welfare-game-spending-rank");
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ TEST_F(WelfareOffersWindowTest, AnEmptyPersonalGiftListOpensWithNoRowsAndTheAdve
   EXPECT_TRUE(window->Rows().empty());
   if (ZJson::Imp() == nullptr) ZJson::RegistImp(std::make_shared<JsonImp>());
   EXPECT_EQ(PersonalDiyUiItem::AdExtra(80002), R"({"Extra":"7","Param1":80002})");
-  EXPECT_EQ(PersonalDiyUI::NotchOffset(), 0);
+  EXPECT_FALSE(window->gameObject()->Find("m_goNotchTop")->ActiveSelf()) << "no notch, no bar";
 }
 
 TEST_F(WelfareOffersWindowTest, APersonalPickDialogAsksForEveryBoxAndARefusedPickIsPutBack) {

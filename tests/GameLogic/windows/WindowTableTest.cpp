@@ -25,8 +25,10 @@
 #include "../endless/EndlessSamples.h"
 #include "../formation/FormationSamples.h"
 #include "../friend/FriendSamples.h"
+#include "../godtree/GodTreeSamples.h"
 #include "../greatadventure/GreatAdventureSamples.h"
 #include "../grotto/GrottoSamples.h"
+#include "../groupbuy/GroupBuySamples.h"
 #include "../head/HeadSamples.h"
 #include "../herocard/HeroCardSamples.h"
 #include "../holiday/HolidaySamples.h"
@@ -61,6 +63,7 @@
 #include "../xiandao/XianDaoSamples.h"
 #include "../xianyuan/XianYuanSamples.h"
 #include "BattleCore/actors/kinds/SkillDamageCache.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/scene/World.h"
 #include "Engine/template/TemplateLibrary.h"
 #include "Engine/ui/Layout.h"
@@ -75,6 +78,7 @@
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/battleui/pages/BattleMiJingPage.h"
 #include "GameLogic/bianshen/BianShenFightUI.h"
 #include "GameLogic/bianshen/BianShenSkillDetailUI.h"
 #include "GameLogic/bianshen/BianShenSkillUpLvUI.h"
@@ -133,6 +137,7 @@
 #include "GameLogic/events/IEquipUI.h"
 #include "GameLogic/events/IFiveElementCellarUI.h"
 #include "GameLogic/events/IFuncOpenUI.h"
+#include "GameLogic/events/IGodTreeUI.h"
 #include "GameLogic/events/IHorseUI.h"
 #include "GameLogic/events/ILevelUpUI.h"
 #include "GameLogic/events/ILoginUI.h"
@@ -158,6 +163,7 @@
 #include "GameLogic/forge/EquipXiLianUI.h"
 #include "GameLogic/friend/AddFriendUI.h"
 #include "GameLogic/friend/FriendUI.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/greatadventure/GreatAdventureRoundUI.h"
 #include "GameLogic/greatadventure/GreatAdventureUI.h"
 #include "GameLogic/grotto/MysticalGrottoAwardUI.h"
@@ -168,6 +174,7 @@
 #include "GameLogic/grotto/MysticalGrottoPackUI.h"
 #include "GameLogic/grotto/MysticalGrottoSkillUI.h"
 #include "GameLogic/grotto/MysticalGrottoUI.h"
+#include "GameLogic/groupbuy/WeChatGroupBuyUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/guide/GuideTaskUI.h"
 #include "GameLogic/head/HeadConfigMgr.h"
@@ -219,6 +226,7 @@
 #include "GameLogic/mail/MailUI.h"
 #include "GameLogic/martialarts/WuXueWindows.h"
 #include "GameLogic/mijing/MiJingMainUI.h"
+#include "GameLogic/mijing/MiJingTipsType.h"
 #include "GameLogic/pet/ChongWuCatchResultUI.h"
 #include "GameLogic/pet/ChongWuDevelopUI.h"
 #include "GameLogic/pet/ChongWuInfoTipsUI.h"
@@ -2348,6 +2356,11 @@ const std::vector<WindowRow>& Rows() {
          testing::FillTimeLimitBootySamples();
          ShowTimeLimitBootyUI();
        }},
+      {"welfare-group-buy", "WeChatGroupBuyUI",
+       [](UIManager&) {
+         testing::FillGroupBuySamples();
+         GameEvent::Get<IWelfareUI>()->ShowGroupActivityUI();
+       }},
       // The chat windows.
       {"chat-world", "ChatUI",
        [](UIManager&) {
@@ -3394,6 +3407,75 @@ const std::vector<WindowRow>& Rows() {
          SampleRole();
          GameEvent::Get<IBattleUI>()->ShowHellLevelLearnSkill(7, 3, {10, 11, 13});
        }},
+      // The god tree: the main window over the sample activity and closed, the two buy tips, the ShenJi and skill
+      // selections, the achievements, their levels, the difficulty rewards and the pause window.
+      {"godtree-main", "GodTreeMainUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeMainUI();
+       },
+       30},
+      {"godtree-closed", "GodTreeMainUI",
+       [](UIManager&) {
+         SampleRole();
+         GodTreeDataMgr::Instance().OnRoleLogout();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeMainUI();
+       }},
+      {"godtree-buy-skill", "GodTreeBuyTipUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeBuyTipUI(GodTreeBuyTipEnum::BuySkillTip, 6201);
+       }},
+      {"godtree-buy-ticket", "GodTreeBuyTipUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeBuyTipUI(GodTreeBuyTipEnum::BuyAwardTicketTip, 0);
+       }},
+      {"godtree-shenji", "GodTreeShenJiSelectUI",
+       [](UIManager&) {
+         SampleRole();
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeShenJiSelectUI();
+       },
+       20},
+      {"godtree-skills", "GodTreeSkillSelectUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeSkillSelectUI();
+       }},
+      {"godtree-achieve", "GodTreeAchieveUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAchieveUI();
+       }},
+      {"godtree-levels", "GodTreeAchieveLevelAwardUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAchieveLevelAwardUI();
+       }},
+      {"godtree-awards", "GodTreeAwardUI",
+       [](UIManager&) {
+         testing::FillGodTreeSample();
+         GameEvent::Get<IGodTreeUI>()->ShowGodTreeAwardUI();
+       }},
+      {"godtree-pause", "GodTreePauseUI",
+       [](UIManager&) { ZEventDispatcher::Send<>(IGodTreeUI_Event::ShowGodTreePauseUI.Id()); }},
+      // The battle HUD with the secret realm's page: a wave counting down, the monsters left, a score and a tip.
+      {"battle-mijing-page", "BattleMainUI",
+       [](UIManager& mgr) {
+         mgr.ShowWindowAsync<BattleMainUI>([](BattleMainUI* hud) {
+           BattleMiJingPage* page = hud->MiJingPage();
+           page->gameObject()->SetActive(true);
+           BattleCore::LevelMonsterWaveParam wave;
+           wave.curWave = 3;
+           wave.refreshTime = BattleCore::FP(20);
+           page->ShowMonsterWaveInfo(wave);
+           page->ShowRemainMonster(6);
+           page->ShowScore(480);
+           page->SetMjJingTipst(MiJingTipsType::ShowEliteTipsType);
+         });
+       }},
   };
   return rows;
 }
@@ -3424,6 +3506,7 @@ TEST_P(WindowTableTest, OpensWithSampleDataAndEveryTextResolved) {
   testing::ClearXianDaoRun();
   testing::ClearRoadSamples();
   testing::ClearCelebrationSamples();
+  testing::ClearGroupBuySamples();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTableTest, ::testing::ValuesIn(Rows()), [](const auto& info) {

@@ -119,6 +119,47 @@ TEST_F(WuGuanDataMgrTest, OneKeyDeployFillsOnlyTheGapsOfAnUnfinishedLineUp) {
   EXPECT_EQ(drawn[1], 2);
 }
 
+// The set-slot request has room for six: a shorter line-up is padded with empty entries, a longer one cut.
+TEST_F(WuGuanDataMgrTest, TheSavedLineUpAlwaysTravelsAsSixEntries) {
+  data.UpdateWuGuanData(Push(OpenSlots(1, 2, 3)));
+  std::vector<WuGuanSlotData> slots = data.GetMyWuGuanSlotDatas();
+  ASSERT_EQ(slots.size(), 6u);
+  const std::vector<WuGuanSlotData> seven = [&] {
+    std::vector<WuGuanSlotData> longer = slots;
+    longer.push_back(slots.front());
+    return longer;
+  }();
+  for (const auto& [list, lastSlot] :
+       {std::pair{std::vector(slots.begin(), slots.begin() + 4), 0}, std::pair{seven, 6}}) {
+    const auto entries = WuGuanDataMgr::BattleSlotEntries(list);
+    EXPECT_EQ(entries[0].SlotID, 1);
+    EXPECT_EQ(entries[0].ID, 1);
+    EXPECT_EQ(entries[2].ID, 3);
+    EXPECT_EQ(entries[5].SlotID, lastSlot);
+    EXPECT_EQ(entries[5].ID, 0);
+  }
+}
+
+// A ladder player keeps its own copy: the rival's answer, or the ranking a podium place drew, stays as it came.
+TEST_F(WuGuanDataMgrTest, ALadderPlayerKeepsItsOwnCopyOfTheShowData) {
+  net::CSWuGuanSetBattleRivalRes rival{.ullRoleID = 8};
+  rival.ShowData = {.RoleID = 8, .RoleName = "Robot", .FightVal = 1200};
+  data.HandelBattleMatchPlayerEvent(rival);
+  rival.ShowData.FightVal = 1;
+  EXPECT_EQ(data.CurBattleMatchPlayerData().FightVal(), 1200u);
+  EXPECT_TRUE(data.CurBattleMatchPlayerData().IsRobot());
+
+  net::CSRoleBaseShowData entry{.RoleID = 900001, .WingID = 0};
+  WuGuanInfoData shown;
+  shown.RefreshData(&entry, 3, false, false);
+  WuGuanInfoData copy = shown;
+  entry.WingID = 77;
+  EXPECT_EQ(shown.ShowData()->WingID, 0);
+  shown.RefreshData(nullptr, 0, false, false);
+  EXPECT_EQ(shown.ShowData(), nullptr);
+  EXPECT_EQ(copy.ShowData()->RoleID, 900001u) << "a copy of the player is its own";
+}
+
 TEST_F(WuGuanDataMgrTest, TheBattleWaveListKeepsEmptyPositions) {
   const std::vector<int32_t> waves{1, 0, 2, 999};
   data.SetBattleUnitCfgList(&waves);

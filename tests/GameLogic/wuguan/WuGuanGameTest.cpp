@@ -1,7 +1,7 @@
 // The martial hall as the veteran meets it, by taps against the development server: the main window's day count,
 // income and early draw; a challenge that offers the quick battle and one that starts the ladder battle, which
 // plays the rival's line-up, is re-run by the server and ends with the hall's result; the line-up editor's
-// refusals; the exchange shop; and a logout after which the next role sees none of the first role's ladder.
+// refusals; the exchange shop; and a logout after which another account's role sees none of the first role's ladder.
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,13 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/QuitBattleMakeSureUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/events/IWuGuanUI.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/login/MainLoginUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
@@ -29,7 +32,6 @@
 #include "GameLogic/wuguan/ui/WuGuanBattleUnitUI.h"
 #include "GameLogic/wuguan/ui/WuGuanChallengeTipUI.h"
 #include "GameLogic/wuguan/ui/WuGuanChallengeUI.h"
-#include "GameLogic/shop/ui/MenPaiExchangeUI.h"
 #include "GameLogic/wuguan/ui/WuGuanExchangeUI.h"
 #include "GameLogic/wuguan/ui/WuGuanLineupUI.h"
 #include "GameLogic/wuguan/ui/WuGuanMainUI.h"
@@ -42,10 +44,9 @@ namespace {
 constexpr uint32_t kHall = 104;
 constexpr const char* kMain = "WuGuanMainUI/m_rectContainer/";
 
-// The hall's main window from the challenge page. The first visit of a season shows last season's top three,
+// The hall's main window once it opens. The first visit of a season shows last season's top three,
 // which the player dismisses once its tip shows.
-void OpenHall(Game& game) {
-  TapChallenge(game, kHall);
+void WaitForHall(Game& game) {
   game.WaitFor([] { return Open<WuGuanMainUI>(); }, "the hall's main window");
   game.WaitForServer([] { return Open<WuGuanTopShowUI>(); }, "last season's top three");
   game.Step(80);
@@ -53,6 +54,11 @@ void OpenHall(Game& game) {
   UISys::Mgr().CloseWindow<WuGuanTopShowUI>();
   game.WaitFor([] { return !Open<WuGuanTopShowUI>(); }, "the top three dismissed");
   game.Step(20);
+}
+
+void OpenHall(Game& game) {
+  TapChallenge(game, kHall);
+  WaitForHall(game);
 }
 
 // The veteran at home with today's hall counts: `used` battles fought and `bought` bought, the line-up changed
@@ -207,6 +213,24 @@ TEST_F(GameTest, TheHallsExchangeShopSpendsTheScoreAndTheNextRoleSeesNoneOfTheLa
   EXPECT_EQ(WuGuanDataMgr::Instance().GetWuGuanRank(), 0);
   EXPECT_EQ(WuGuanDataMgr::Instance().WuGuanScore(), 0u);
   EXPECT_EQ(WuGuanDataMgr::Instance().MyWuGuanRank(), 21);
+
+  // A new role of another account: its hall shows it unranked, with none of the veteran's score.
+  game.CloseLoginTexts();
+  game.Tap("MainLoginUI/m_rectContainer/m_btnSwitchAccount");
+  game.LoginAs("newcomer", "fresh-snow", "Loopback", "Ren");
+  game.SkipOpeningStoryAndBattle();
+  game.WaitFor([] { return Open<GameMainUI>(); }, "the new role's home window");
+  game.WaitForServer([] { return WuGuanDataMgr::Instance().GetTodayCanChallengeCnt() == 5; }, "the new role's hall");
+  GameEvent::Get<IWuGuanUI>()->ShowWuGuanMainUI();  // as the challenge page does once the hall opens
+  WaitForHall(game);
+  EXPECT_EQ(WuGuanDataMgr::Instance().GetWuGuanRank(), 0);
+  EXPECT_EQ(WuGuanDataMgr::Instance().WuGuanScore(), 0u);
+  EXPECT_EQ(CurPlayerData()->GetMoney(ResDef::CurrencyType::CURRENCY_WUGUAN_SCORE), 0u);
+  game.Tap(std::string(kMain) + "buttons/m_btnMyself");
+  game.WaitFor([] { return Open<WuGuanLineupUI>(); }, "the new role's own hall");
+  game.WaitForText("WuGuanLineupUI/panel/m_textRank", "Rank: Unranked");
+  game.Step(10);
+  game.Screenshot("wuguan-game-next-role");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
+#include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameProto/net/LevelFlow.h"
 #include "GameProto/net/MartialHall.h"
@@ -36,6 +37,7 @@ inline net::CSNotifyWuGuanData WuGuanPush(int32_t rank, int32_t left, int32_t bu
 }
 
 inline void FillWuGuanSamples() {
+  UICommonCfg::Init();  // the rich-text icon prefix of the slot's price, which the session sets up in the game
   WuGuanDataMgr& data = WuGuanDataMgr::Instance();
   data.OnInit();
   data.OnRoleLogout();

@@ -1,7 +1,7 @@
 // The ranked boss challenge as the veteran meets it, by taps: the role page's "More" list opens the boss window on
 // the role's boss, with the sample players on their places; a challenge of a guardian's place starts a battle that
 // the player leaves, the server re-runs it and counts the loss, and the record window shows it. A role that holds
-// a place logs out, and the next role sees no place of the first.
+// a place and a season pass well under way logs out, and the next role sees neither place nor pass of the first.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "GameLogic/playerinfo/PersonSettingUI.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameLogic/xiakexing/XiaKeXingDataMgr.h"
 #include "GameLogic/xianyuan/RecordItem.h"
 #include "GameLogic/xianyuan/XianYuanDataMgr.h"
 #include "GameLogic/xianyuan/XianYuanRecordUI.h"
@@ -87,10 +88,17 @@ TEST_F(GameTest, ARankedBossChallengeLeftUnfinishedShowsInTheRecords) {
   game.Screenshot("xianyuan-game-records");
 }
 
-TEST_F(GameTest, TheNextRoleSeesNoRankedPlaceOfTheFirst) {
-  LoginVeteran(game, [](devserver::StoredRole& role) { role.xianYuan = {.bossId = kPeak, .rank = 6}; });
+TEST_F(GameTest, TheNextRoleSeesNoRankedPlaceOrPassOfTheFirst) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    constexpr uint8_t kNormal = 0;
+    role.xianYuan = {.bossId = kPeak, .rank = 6};
+    role.seasonPass = {.level = 6, .points = 70, .bought = true, .claims = {{{1, kNormal}, 1}, {{2, kNormal}, 1}}};
+  });
   game.WaitForServer([] { return XianYuanDataMgr::Instance().XianYuanData().XianYuanRank == 6; },
                      "the veteran's place");
+  const XiaKeXingDataMgr& pass = XiaKeXingDataMgr::Instance();
+  game.WaitForServer([&] { return pass.GetSelfXiaKeXingLv() == 6; }, "the veteran's pass");
+  EXPECT_TRUE(pass.HaveBuyXiaKeLing());
   OpenBossWindow(game);
   EXPECT_EQ(game.Text("XianYuanUI/m_rectContainer/self/m_textRankVal"), "6");
   game.Tap("XianYuanUI/m_rectContainer/top/m_btnBack");
@@ -103,6 +111,7 @@ TEST_F(GameTest, TheNextRoleSeesNoRankedPlaceOfTheFirst) {
   game.WaitFor([] { return Open<MainLoginUI>(); }, "the login window");
   EXPECT_EQ(XianYuanDataMgr::Instance().XianYuanData().XianYuanRank, 0u) << "the place went with the role";
   EXPECT_TRUE(XianYuanDataMgr::Instance().RankData().empty());
+  EXPECT_FALSE(pass.CheckDataValid(false)) << "the pass went with the role";
 
   game.CloseLoginTexts();
   game.Tap("MainLoginUI/m_rectContainer/m_btnSwitchAccount");
@@ -112,6 +121,11 @@ TEST_F(GameTest, TheNextRoleSeesNoRankedPlaceOfTheFirst) {
   game.Step(30);
   OpenBossWindow(game);
   EXPECT_EQ(game.Text("XianYuanUI/m_rectContainer/self/m_textRankVal"), "Not ranked");
+  game.WaitForServer([&] { return pass.IsXiaKeXingOpen(); }, "the new role's pass");
+  EXPECT_EQ(pass.GetSelfXiaKeXingLv(), 3u) << "the sample round's level of a role new to it";
+  EXPECT_FALSE(pass.HaveBuyXiaKeLing());
+  EXPECT_FALSE(pass.CheckHadGetAward(1, net::XiaKeXingAwardType::XIAKEXING_AWARD_NORMAL));
+  EXPECT_EQ(pass.GetFristCanGet(), 0);
 }
 
 }  // namespace

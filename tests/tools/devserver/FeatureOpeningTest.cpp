@@ -58,7 +58,9 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the immortal celebration
                     342,
                     // the official welfare
-                    389}));
+                    389,
+                    // group buying
+                    377}));
   for (uint32_t closed : {2u, 382u, 383u, 207u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, closed, Now())) << closed;
 
   devserver::WinStage(role, 1011);
@@ -97,13 +99,15 @@ TEST(FeatureOpeningTest, ANewRoleHasOnlyWhatLevelOneOpensAndTheFirstWinOpensTheR
                     // the immortal celebration
                     342,
                     // the official welfare
-                    389}));
+                    389,
+                    // group buying
+                    377}));
 }
 
 TEST(FeatureOpeningTest, AFunctionTheClientLacksStaysClosedWhateverTheLevel) {
   StoredRole role;
   role.level = 40;
-  for (uint32_t unbuilt : {116u, 302u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
+  for (uint32_t unbuilt : {118u, 302u}) EXPECT_FALSE(devserver::IsFeatureOpen(role, unbuilt, Now())) << unbuilt;
 }
 
 TEST(FeatureOpeningTest, TheRotatingLevelsTheHeroRoadAndTheSecretRealmOpenAtTheirLevels) {

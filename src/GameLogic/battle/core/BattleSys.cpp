@@ -1,6 +1,7 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/console/ClientGm.h"
 #include "GameLogic/endless/EndlessDataMgr.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/team/TeamSys.h"
@@ -45,6 +46,7 @@
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
+#include "GameLogic/mijing/MiJingDataMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
@@ -182,6 +184,10 @@ bool BattleSys::IsLevelLoaded() const { return m_isInBattle && m_levelMgr->Statu
 engine::Camera* BattleSys::BattleCamera() const {
   CameraMgr* mgr = GetCameraMgr();
   return mgr ? mgr->Camera() : nullptr;
+}
+
+void BattleSys::OnClickScreen(const engine::Vec3& worldPos) {
+  GodTreeDataMgr::Instance().OnClickScreenHandel(worldPos);
 }
 
 void BattleSys::SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) {
@@ -333,7 +339,7 @@ LevelModeParams BattleSys::ModesFromStart(const net::CSNotifyEnterLevel& resData
     BattleHelper::MysticalGrottoParamFromCs(*modes.mysticalGrottoCsParam, resData.MysticalGrottoData);
   }
   if (resData.HasGodTree) {
-    // TODO(dungeon): the god-tree data module forgets its build slots first.
+    GodTreeDataMgr::Instance().ClearAllCreatePos();
     modes.godTreeParam = std::make_shared<GodTreeParam>();
     BattleHelper::GodTreeParamFromCs(*modes.godTreeParam, resData.GodTreeData);
   }
@@ -819,6 +825,16 @@ float BattleSys::GetCurBattleLimitTime() const { return m_logicVisual.GetCurBatt
 bool BattleSys::IsPvp() const {
   const BattleCore::BattleLogicData* logic = m_logicVisual.GetBattleLogicData();
   return logic != nullptr && logic->HavePvpLevelData;
+}
+
+bool BattleSys::IsMiJing() const {
+  const ResDef::ChapterConfig* realm = MiJingDataMgr::GetMiJingChapterConfig();
+  return m_curChapterCfg != nullptr && realm != nullptr && m_curChapterCfg->ChapterID == realm->ChapterID;
+}
+
+bool BattleSys::IsHellLevel() const {
+  return m_curChapterCfg != nullptr &&
+         m_curChapterCfg->Difficult == static_cast<int32_t>(ResDef::LevelDifficultType::DifficultHell);
 }
 
 bool BattleSys::ChapterTypeIs(int32_t type) const {

@@ -200,8 +200,8 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsLevelLoaded() const override;
   engine::Camera* BattleCamera() const override;
   void SetRuntimeInput(bool move, std::optional<engine::Vec2> dir) override;
-  // TODO(dungeon): a tap on the map places a build in the god-tree mode.
-  void OnClickScreen(const engine::Vec3& worldPos) override {}
+  // A tap on the map in the god-tree mode: the build slot under it opens its panel.
+  void OnClickScreen(const engine::Vec3& worldPos) override;
 
   // Developer commands.
   void AddBattleGM(const std::string& line);
@@ -218,10 +218,11 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   // A PvP battle is one whose running level logic keeps the players' PvP records; no level of this system
   // starts one, as a PvP battle needs the PvP chapter.
   bool IsPvp() const;
-  bool IsMiJing() const { return false; }
+  // The secret realm is the chapter its parameter names; a hell level is a level of a hell-difficulty chapter.
+  bool IsMiJing() const override;
   bool IsForever() const { return false; }
   bool IsCustomBoss() const { return false; }
-  bool IsHellLevel() const { return false; }
+  bool IsHellLevel() const;
   bool IsGuardBlitz() const { return false; }
   bool IsPengPengTuTeng() const { return false; }
 

@@ -57,6 +57,7 @@ class ILevelBattleHost {
   virtual bool IsWorldBoss() const { return false; }
   virtual bool IsWuGuanZhengBa() const { return false; }
   virtual bool IsXianDaoXunDan() const { return false; }
+  virtual bool IsMiJing() const { return false; }
   virtual bool IsInBattle() const = 0;
   virtual bool IsMultiPlayer() const = 0;
   virtual uint64_t GID() const = 0;

@@ -28,10 +28,12 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/IMiJingUI.h"
 #include "GameLogic/events/IPPTuTengUI.h"
 #include "GameLogic/events/IPvpUI.h"
 #include "GameLogic/events/IWuGuanUI.h"
 #include "GameLogic/events/IXDXDUI.h"
+#include "GameLogic/mijing/MiJingTipsType.h"
 #include "GameLogic/skilloffer/BattleLearnSkillCtrl.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 
@@ -162,8 +164,11 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
       return OnWorldBossHp(*param);
     case EntityVisualEvent::LEVEL_XIANDAOXUNDAN_BUY_SKILL_SHOP:
       return OnSkillShop(*param);
-    // The secret-realm and guard-blitz modes are never on (IsMiJing and IsGuardBlitz are false), so their
-    // score events reach no window.
+    case EntityVisualEvent::LEVEL_MIJING_SCORE_CHANGE:
+    case EntityVisualEvent::LEVEL_MIJING_REMAIN_MONSTER_CNT:
+    case EntityVisualEvent::LEVEL_MIJING_TIPS_CHANGE:
+      return OnMiJingEvent(eventId, *param);
+    // The guard blitz is never on (IsGuardBlitz is false), so its score events reach no window.
     case EntityVisualEvent::ACTOR_TEAM_GAIN_EFFECT:
       if (const auto* gain = ObjectAs<BattleCore::BattleTeamGainParam>(*param)) OnTeamGainStateChanged(*gain);
       return;
@@ -189,6 +194,18 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
     default:
       return;
   }
+}
+
+// The secret realm's score, monsters left and tips, while a secret-realm battle runs; a score or tip of 0 is none.
+void LevelLogicVisual::OnMiJingEvent(int32_t eventId, const VisualEventParam& param) {
+  const std::optional<int32_t> value = IntOf(param);
+  auto* ui = GameEvent::Get<IMiJingUI>();
+  ILevelBattleHost* host = RunningHost();
+  if (!value || !ui || !host || !host->IsMiJing()) return;
+  if (eventId == EntityVisualEvent::LEVEL_MIJING_REMAIN_MONSTER_CNT) return ui->ShowRemainMonsterCnt(*value);
+  if (*value == 0) return;
+  if (eventId == EntityVisualEvent::LEVEL_MIJING_SCORE_CHANGE) return ui->ShowMiJingScoreChange(*value);
+  ui->ShowTipsChange(static_cast<MiJingTipsType>(*value));
 }
 
 template <class T>

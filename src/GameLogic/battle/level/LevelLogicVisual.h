@@ -60,6 +60,7 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
   void OnRollSkill(const BattleCore::VisualEventParam& param);
   void OnWaveCount(const BattleCore::VisualEventParam& param);
   void OnWorldBossHp(const BattleCore::VisualEventParam& param);
+  void OnMiJingEvent(int32_t eventId, const BattleCore::VisualEventParam& param);
 
   lumo::Ref<BattleCore::BattleLevelLogic> m_owner;  // the battle ends before its level visual forgets it
   bool m_isVisitMode = false;

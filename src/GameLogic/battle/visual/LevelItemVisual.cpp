@@ -29,6 +29,7 @@
 #include "GameLogic/core/ZLogger.h"
 #include "GameLogic/core/ZavUtil.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/resources/ZResources.h"
 
 namespace LumoGame {
@@ -37,6 +38,7 @@ namespace {
 
 constexpr uint8_t kTypeWater = 2;
 constexpr uint8_t kTypeDisplayItem = 11;
+constexpr uint8_t kTypeBed = 14;
 constexpr float kOrderRefreshSeconds = 0.1f;
 constexpr int32_t kWaterOrder = 100;
 constexpr int32_t kShadowOrder = 101;
@@ -82,7 +84,7 @@ void LevelItemVisual::Init(BattleCore::LevelItemEntity& entity) {
   if (!mapItemCfg->ForbidAdjustOrder) AdjustSorting();
   m_binder.Create(*entity.transform, SmoothDeltaTime());
   m_binder.AddTrans(go->GetTransform());
-  // TODO(dungeon): a bed in the god-tree mode registers its build slot (GodTreeDataMgr.AddCreatePos).
+  if (mapItemCfg->Type == kTypeBed && BattleSys::Instance().IsGodTree()) GodTreeDataMgr::Instance().AddCreatePos(*this);
 }
 
 void LevelItemVisual::AdjustSorting() {
@@ -172,6 +174,7 @@ void LevelItemVisual::OnTeleporterLoading() {
 }
 
 void LevelItemVisual::Destroy() {
+  if (mapItemCfg != nullptr && mapItemCfg->Type == kTypeBed) GodTreeDataMgr::Instance().RmvCreatePos(*this);
   GameTimerMgr::Instance().DestroyTimer(m_timer);
   m_binder.Destroy();
   if (engine::Node* go = m_go.Get()) ZavUtil::SafeDestroy(*go);

@@ -219,15 +219,9 @@ void HolidayLevelLimitGiftUI::OnFirstVisible() {
   GameEvent::Get<IFuncOpenLogic>()->OnFuncOpen(static_cast<ResDef::FuncType>(kFuncHolidayAct));
 }
 
-// Tiers with purchases left before bought-up ones, then by tier.
 void HolidayLevelLimitGiftUI::SortList(std::vector<net::CSFestLevelLimitGiftCfgEntry>& list) {
   const auto& data = HolidayActDataMgr::Instance();
-  std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
-    const bool upA = data.GetBuyCntByDangwei(a.DangWei) >= a.MaxBuyCnt;
-    const bool upB = data.GetBuyCntByDangwei(b.DangWei) >= b.MaxBuyCnt;
-    if (upA != upB) return upB;
-    return a.DangWei < b.DangWei;
-  });
+  SortLevelLimitGiftTiers(list, [&](auto tier) { return data.GetBuyCntByDangwei(tier); });
 }
 
 void HolidayLevelLimitGiftUI::InitPanel() {

@@ -1,6 +1,8 @@
 #include "GameLogic/home/icons/MainLvPageOfferBtns.h"
 
+#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/core/GameEvent.h"
+#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/IFullRiceUI.h"
@@ -47,32 +49,32 @@ void MainLvPageSuperMonthCardBtn::Onclick(MainLevelPageBtnBase&) {
 
 // ---- The seven-day carnival ----
 
-void MainLvPageSevenDayBtn::OnCreate() {
-  Init(334);
-  AddLoopTimer(1, &MainLvPageSevenDayBtn::CheckEnd);
+void MainLvPageSevenDayBtn::OnCreate() { Init(334); }
+
+void MainLvPageSevenDayBtn::RegisterEvent() {
+  AddUIEvent(IWelfareUI_Event::CheckSevenDayEntrance, &MainLvPageSevenDayBtn::CheckFuncOpen);
+  AddUIEvent(IWelfareUI_Event::OnSevenDayDataChange, &MainLvPageSevenDayBtn::RefreshRedPoint);
+}
+
+void MainLvPageSevenDayBtn::CheckFuncOpen() {
+  constexpr int32_t kCarnival = 33;
+  const bool open = IsFuncOpen(334) && ActivityDataMgr::Instance().IsActivtyOpenAndDelay(kCarnival) &&
+                    SevenDayHappyDataMgr::Instance().CheckActivityIsOpen();
+  ShowWhen(open);
+  if (open && GameTimer::IsNull(m_timer)) m_timer = AddLoopTimer(1, &MainLvPageSevenDayBtn::CheckEnd);
 }
 
 // The end is read from the server clock, so that the icon goes at the very tick the carnival ends.
 void MainLvPageSevenDayBtn::CheckEnd() {
-  if (gameObject()->ActiveSelf() && !SevenDayHappyDataMgr::Instance().CheckActivityIsOpen()) ShowWhen(false);
-}
-
-void MainLvPageSevenDayBtn::RegisterEvent() {
-  AddUIEvent(IWelfareUI_Event::CheckSevenDayEntrance, &MainLvPageSevenDayBtn::CheckFuncOpen);
-  AddUIEvent(IWelfareUI_Event::OnSevenDayDataChange, &MainLvPageSevenDayBtn::CheckFuncOpen);
-}
-
-void MainLvPageSevenDayBtn::CheckFuncOpen() {
-  const auto& data = SevenDayHappyDataMgr::Instance();
-  const bool open = data.CheckActivityIsOpen();
-  ShowWhen(open);
-  if (open) InitTime(static_cast<int32_t>(data.GetLastTime()), "SevenDay");
+  if (TimeUtil::GetServerSeconds() < static_cast<int64_t>(SevenDayHappyDataMgr::Instance().EndTime())) return;
+  gameObject()->SetActive(false);
+  GameTimerMgr::Instance().DestroyTimer(m_timer);
 }
 
 void MainLvPageSevenDayBtn::RefreshRedPoint() { m_goRedPoint->SetActive(SevenDayHappyDataMgr::Instance().ShowRed()); }
 
 void MainLvPageSevenDayBtn::Onclick(MainLevelPageBtnBase&) {
-  AudioSys::GameMgr().PlayUISoundEffect(SysSoundBtnClick);
+  AudioSys::GameMgr().PlayUISoundEffect(SysSoundActivityBtn);
   UISys::Mgr().ShowWindowAsync<SevenDayHappyUI>();
 }
 

@@ -22,7 +22,8 @@ class MainLvPageSuperMonthCardBtn : public MainLevelPageBtnBase {
   void RegisterEvent() override;
 };
 
-// Shown while the carnival runs, with the time left; the icon hides at the tick that reaches its end.
+// Shown while its function and activity are open and the carnival runs; from its first showing a one-second
+// watch hides it at the tick that reaches the carnival's end.
 class MainLvPageSevenDayBtn : public MainLevelPageBtnBase {
  public:
   void CheckFuncOpen() override;
@@ -35,6 +36,8 @@ class MainLvPageSevenDayBtn : public MainLevelPageBtnBase {
 
  private:
   void CheckEnd();
+
+  GameTimerPtr m_timer;  // the end watch, from the first showing
 };
 
 // Shown while its function and activity are open and a gift is configured; opens the diamond DIY window.

@@ -52,7 +52,7 @@ class LevelPageMakeTeamUI : public UIWindowWidget {
   void OnCreate() override;
   void OnDestroy() override;
 
- private:
+ protected:
   static constexpr int32_t m_maxTeamNum = 2;
 
   GameTimerPtr m_gameTimer;

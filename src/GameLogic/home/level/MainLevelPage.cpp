@@ -28,6 +28,8 @@
 #include "GameLogic/events/ITeamLogic.h"
 #include "GameLogic/events/ITeamUI.h"
 #include "GameLogic/foundation/audio/AudioSys.h"
+#include "GameLogic/godtree/GodTreeMainUI.h"
+#include "GameLogic/godtree/GodTreeUIController.h"
 #include "GameLogic/guide/GuideSys.h"
 #include "GameLogic/home/level/LevelDifficultToggleItem.h"
 #include "GameLogic/home/level/LevelPageMakeTeamUI.h"
@@ -153,7 +155,7 @@ void MainLevelPage::RegisterEvent() {
   AddUIEvent(IActorLogicEvent_Event::OnMainPlayerNameChange, &MainLevelPage::RefreshPlayerInfo);
   AddUIEvent(ILevelUI_Event::OnChangeSelectStage, &MainLevelPage::ChangeSelectStage);
   RegisterIconEvents();
-  // TODO(dungeon): ILevelUI::OnSelectGodTreeChapter opens GodTreeMainUI for chapters of type 8.
+  AddUIEvent(ILevelUI_Event::OnSelectGodTreeChapter, &MainLevelPage::OnSelectGodTreeChapter);
 }
 
 void MainLevelPage::OnCreate() {
@@ -311,6 +313,13 @@ void MainLevelPage::OnSelectChapter(uint32_t levelId, ResDef::LevelDifficultType
   }
   RefreshBySelect(levelId);
   OnTeamInfoChange();
+}
+
+// A co-op team's data naming a god-tree level opens the god-tree window on it.
+void MainLevelPage::OnSelectGodTreeChapter(uint32_t levelId, ResDef::LevelDifficultType,
+                                           ResDef::ChapterType chapterType, int32_t levelDifficulty) {
+  if (chapterType != ResDef::ChapterType::CHAPTER_TYPE_GODTREE) return;
+  if (UISys::Mgr().GetWindow<GodTreeMainUI>() == nullptr) GodTreeUIController::ShowMainUI(levelId, levelDifficulty);
 }
 
 void MainLevelPage::InitToggleGroupTypes() {

@@ -84,6 +84,8 @@ class MainLevelPage : public HomeChildPage {
   void OnTeamInfoChange();
   void OnInviteInfoChange();
   void OnSelectChapter(uint32_t levelId, ResDef::LevelDifficultType difficulty, ResDef::ChapterType chapterType);
+  void OnSelectGodTreeChapter(uint32_t levelId, ResDef::LevelDifficultType difficulty, ResDef::ChapterType chapterType,
+                              int32_t levelDifficulty);
   void OnLevelDataChange() { RefreshBySelect(m_selectLevelID); }
   void RefreshStages(const std::vector<const ResDef::LevelBaseConfig*>& levels, int32_t finished);
   void ShowCost(const ResDef::LevelBaseConfig& level);

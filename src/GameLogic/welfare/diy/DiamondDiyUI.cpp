@@ -6,10 +6,8 @@
 #include "Engine/ui/Layout.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
-#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/commonui/reward/BootyHelper.h"
 #include "GameLogic/config/TextConfigMgr.h"
-#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/player/ActorHelper.h"
@@ -60,21 +58,9 @@ void DiamondDiyKind::Change(uint32_t bag, uint32_t box, uint32_t booty) {
 // ---- DiamondDiyUIItem ----
 
 void DiamondDiyUIItem::ScriptGenerator() {
-  Bind(m_textTitle, "m_textTitle");
   Bind(m_rectAwardNode, "m_rectAwardNode");
-  Bind(m_itemGift, "m_rectAwardNode/m_itemGift");
-  m_itemGift->SetActive(false);
-  Bind(m_textLimitCount, "BtnNode/m_textLimitCount");
-  Bind(m_btnSelect, "BtnNode/m_btnSelect");
-  Bind(m_btnBuy, "BtnNode/m_btnBuy");
-  Bind(m_textCost, "BtnNode/m_btnBuy/m_textCost");
-  Bind(m_btnFree, "BtnNode/m_btnFree");
-  Bind(m_imgAD, "BtnNode/m_btnFree/m_imgAD");
-  Bind(m_tfFreeRed, "BtnNode/m_btnFree/m_tfFreeRed");
+  BindGiftRow("m_rectAwardNode/m_itemGift");
   Bind(m_imgBuyed, "BtnNode/m_imgBuyed");
-  OnClick("BtnNode/m_btnSelect", &DiamondDiyUIItem::OnClickSelectBtn);
-  OnClick("BtnNode/m_btnBuy", &DiamondDiyUIItem::OnClickBuyBtn);
-  OnClick("BtnNode/m_btnFree", &DiamondDiyUIItem::OnClickFreeBtn);
 }
 
 DiamondGiftData* DiamondDiyUIItem::Gift() const { return DiyData().GetDiamondGift(m_giftId); }
@@ -159,8 +145,6 @@ void DiamondDiyUI::OnCreate() {
   Init();
 }
 
-void DiamondDiyUI::OnDestroy() { StopTimer(); }
-
 void DiamondDiyUI::Init() {
   auto& gifts = DiyData().GetDiamondGiftList();
   FillList(m_diyUiItems, gifts.size(), &m_tfContent->GetTransform(), m_itemDiy,
@@ -171,35 +155,6 @@ std::string DiamondDiyUI::TimeText(int64_t seconds) {
   return TimeUtil::GetFormatTime(static_cast<double>(seconds), FormatTimeType::DayToHourMinSecType, ":");
 }
 
-void DiamondDiyUI::SetTimeText() {
-  const auto* entry =
-      ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(WelfareActivity::PersonDiamondDiy));
-  if (entry == nullptr) return;
-  m_recoverTime = static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
-  StartTimer();
-}
-
-void DiamondDiyUI::StartTimer() {
-  if (m_recoverTime <= 0) {
-    m_textTime->SetText(G::R(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END));
-    return;
-  }
-  m_textTime->SetText(TimeText(m_recoverTime));
-  if (GameTimer::IsNull(m_gameTimer)) {
-    GameTimerMgr::Instance().CreateLoopTimer(m_gameTimer, "DiamondDiyUI", 1, {this, &DiamondDiyUI::UpdateTime});
-  }
-}
-
-void DiamondDiyUI::UpdateTime() {
-  m_recoverTime -= 1;
-  if (m_recoverTime <= 0) {
-    m_textTime->SetText(G::R(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END));
-    StopTimer();
-    return;
-  }
-  m_textTime->SetText(TimeText(m_recoverTime));
-}
-
-void DiamondDiyUI::StopTimer() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
+void DiamondDiyUI::SetTimeText() { StartActivityCountdown(WelfareActivity::PersonDiamondDiy, "DiamondDiyUI"); }
 
 }  // namespace LumoGame

@@ -9,6 +9,7 @@
 #include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/ui/widget/reward/RewardItemNew.h"
 #include "GameLogic/welfare/diy/DiyGiftData.h"
+#include "GameLogic/welfare/diy/DiyGiftRow.h"
 #include "GameLogic/welfare/diy/DiyPickWidgets.h"
 
 namespace engine::ui {
@@ -37,15 +38,15 @@ class DiamondDiyItem : public DiyBoxItemT<DiamondDiyKind> {
   static constexpr const char* kName = "DiamondDiyItem";
 };
 
-class DiamondDiyUIItem : public UIWindowWidget {
+class DiamondDiyUIItem : public DiyGiftRowBase {
  public:
   static constexpr const char* kName = "DiamondDiyUIItem";
   void Init(const DiamondGiftData* data);
   void InitDiy();
   void InitBtn();
-  void OnClickSelectBtn();
-  void OnClickBuyBtn();
-  void OnClickFreeBtn();
+  void OnClickSelectBtn() override;
+  void OnClickBuyBtn() override;
+  void OnClickFreeBtn() override;
 
  protected:
   void ScriptGenerator() override;
@@ -53,22 +54,12 @@ class DiamondDiyUIItem : public UIWindowWidget {
  private:
   DiamondGiftData* Gift() const;
 
-  uint32_t m_giftId = 0;
   std::vector<DiamondDiyItem*> m_diyItems;
-  engine::ui::Text* m_textTitle = nullptr;
   engine::Node* m_rectAwardNode = nullptr;
-  engine::Node* m_itemGift = nullptr;
-  engine::ui::Text* m_textLimitCount = nullptr;
-  engine::Node* m_btnSelect = nullptr;
-  engine::Node* m_btnBuy = nullptr;
-  engine::ui::Text* m_textCost = nullptr;
-  engine::Node* m_btnFree = nullptr;
-  engine::Node* m_imgAD = nullptr;
-  engine::Node* m_tfFreeRed = nullptr;
   engine::Node* m_imgBuyed = nullptr;
 };
 
-class DiamondDiyUI : public UIWindow {
+class DiamondDiyUI : public DiyGiftWindowBase {
  public:
   static constexpr const char* kName = "DiamondDiyUI";
   void Init();
@@ -81,21 +72,14 @@ class DiamondDiyUI : public UIWindow {
   void ScriptGenerator() override;
   void RegisterEvent() override;
   void OnCreate() override;
-  void OnDestroy() override;
   bool IsSpecialAlphaUI() const override { return true; }
   bool NeedBlur() const override { return true; }
+  std::string FormatTimeLeft(int64_t seconds) const override { return TimeText(seconds); }
 
  private:
-  void StartTimer();
-  void UpdateTime();
-  void StopTimer();
-
   std::vector<DiamondDiyUIItem*> m_diyUiItems;
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_itemDiy = nullptr;
-  engine::ui::Text* m_textTime = nullptr;
-  GameTimerPtr m_gameTimer;
-  int64_t m_recoverTime = 0;
 };
 
 class DiamondDiySelectItem : public DiySelectItemT<DiamondDiySelectItem, DiamondDiyKind> {

@@ -2,21 +2,18 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
-#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameBase/json/ZJson.h"
 #include "GameBase/json/ZJsonData.h"
-#include "GameLogic/activity/ActivityDataMgr.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
-#include "GameLogic/core/GameTimer.h"
 #include "GameLogic/core/TimeUtil.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IADLogic.h"
 #include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/shop/AdDataMgr.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/shop/ShopNetMsgMgr.h"
+#include "GameLogic/ui/NotchBand.h"
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
@@ -30,9 +27,6 @@ namespace LumoGame {
 using ResDef::TextDefine;
 
 namespace {
-
-constexpr int32_t kNotchScreenOffset = 50;
-constexpr float kScreenWidth = 750;
 
 WelfareDataMgr& PersonalGifts() { return WelfareDataMgr::Instance(); }
 
@@ -70,20 +64,8 @@ void PersonalDiyKind::Change(uint32_t bag, uint32_t box, uint32_t booty) {
 // ---- PersonalDiyUiItem ----
 
 void PersonalDiyUiItem::ScriptGenerator() {
-  Bind(m_textTitle, "m_textTitle");
   Bind(m_tfAwardNode, "m_tfAwardNode");
-  Bind(m_itemGift, "m_tfAwardNode/m_itemGift");
-  m_itemGift->SetActive(false);
-  Bind(m_textLimitCount, "BtnNode/m_textLimitCount");
-  Bind(m_btnSelect, "BtnNode/m_btnSelect");
-  Bind(m_btnBuy, "BtnNode/m_btnBuy");
-  Bind(m_textCost, "BtnNode/m_btnBuy/m_textCost");
-  Bind(m_btnFree, "BtnNode/m_btnFree");
-  Bind(m_imgAD, "BtnNode/m_btnFree/m_imgAD");
-  Bind(m_tfFreeRed, "BtnNode/m_btnFree/m_tfFreeRed");
-  OnClick("BtnNode/m_btnSelect", &PersonalDiyUiItem::OnClickSelectBtn);
-  OnClick("BtnNode/m_btnBuy", &PersonalDiyUiItem::OnClickBuyBtn);
-  OnClick("BtnNode/m_btnFree", &PersonalDiyUiItem::OnClickFreeBtn);
+  BindGiftRow("m_tfAwardNode/m_itemGift");
 }
 
 void PersonalDiyUiItem::RegisterEvent() {
@@ -186,26 +168,7 @@ void PersonalDiyUI::ScriptGenerator() {
   m_itemDiy->SetActive(false);
   Bind(m_textTime, "m_rectConntect/LimitTime/m_textTime");
   OnClick("m_rectConntect/m_btnClose", &PersonalDiyUI::Close);
-  FitNotch();
-}
-
-int32_t PersonalDiyUI::NotchOffset() {
-  if (ZavPlatform::IsMiniGameScreen()) return UISys::MiniGameScreenOffset();
-  return ZavPlatform::IsNotchScreen() ? kNotchScreenOffset : 0;
-}
-
-void PersonalDiyUI::FitNotch() {
-  const auto offset = static_cast<float>(NotchOffset());
-  auto& content = engine::ui::RectTransform::Of(*m_rectConntect);
-  if (offset == 0) {
-    m_goNotchTop->SetActive(false);
-    content.SetAnchoredPosition({0, 0});
-    return;
-  }
-  m_goNotchTop->SetActive(!ZavPlatform::IsMiniGameScreen());
-  engine::ui::RectTransform::Of(*m_goNotchTop).SetSizeDelta({kScreenWidth, offset});
-  content.SetOffsetMax({kScreenWidth / 2, -offset});
-  content.SetSizeDelta({kScreenWidth, -offset});
+  FitNotchBand(*m_goNotchTop, *m_rectConntect);
 }
 
 void PersonalDiyUI::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdatePeraonalGift, &PersonalDiyUI::Init); }
@@ -220,39 +183,16 @@ void PersonalDiyUI::OnCreate() {
   Init();
 }
 
-void PersonalDiyUI::OnDestroy() { StopTimer(); }
-
 void PersonalDiyUI::Init() {
   auto& gifts = PersonalGifts().GetPersonalGiftList();
   FillList(m_diyUiItems, gifts.size(), &m_tfContent->GetTransform(), m_itemDiy,
            [&](PersonalDiyUiItem& row, size_t i) { row.Init(&gifts[i]); });
 }
 
-void PersonalDiyUI::SetTimeText() {
-  const auto* entry = ActivityDataMgr::Instance().GetActivityEntry(static_cast<int32_t>(WelfareActivity::CustomBag));
-  if (entry == nullptr) return;
-  m_recoverTime = static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds();
-  ShowTime();
-  if (m_recoverTime > 0 && GameTimer::IsNull(m_gameTimer)) {
-    GameTimerMgr::Instance().CreateLoopTimer(m_gameTimer, "PersonalDiyUI", 1, {this, &PersonalDiyUI::UpdateTime});
-  }
-}
+void PersonalDiyUI::SetTimeText() { StartActivityCountdown(WelfareActivity::CustomBag, "PersonalDiyUI"); }
 
-void PersonalDiyUI::ShowTime() {
-  if (m_recoverTime <= 0) {
-    m_textTime->SetText(G::R(TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END));
-    return;
-  }
-  m_textTime->SetText(
-      TimeUtil::GetFormatTime(static_cast<double>(m_recoverTime), FormatTimeType::ChineseDayHourMinSecType, " : "));
+std::string PersonalDiyUI::FormatTimeLeft(int64_t seconds) const {
+  return TimeUtil::GetFormatTime(static_cast<double>(seconds), FormatTimeType::ChineseDayHourMinSecType, " : ");
 }
-
-void PersonalDiyUI::UpdateTime() {
-  m_recoverTime -= 1;
-  ShowTime();
-  if (m_recoverTime <= 0) StopTimer();
-}
-
-void PersonalDiyUI::StopTimer() { GameTimerMgr::Instance().DestroyTimer(m_gameTimer); }
 
 }  // namespace LumoGame

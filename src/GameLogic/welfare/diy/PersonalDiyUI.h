@@ -11,6 +11,7 @@
 #include "GameLogic/ui/UIWindow.h"
 #include "GameLogic/ui/widget/reward/RewardItem.h"
 #include "GameLogic/welfare/diy/DiyGiftData.h"
+#include "GameLogic/welfare/diy/DiyGiftRow.h"
 #include "GameLogic/welfare/diy/DiyPickWidgets.h"
 
 namespace engine::ui {
@@ -39,15 +40,15 @@ class DiyItem : public DiyBoxItemT<PersonalDiyKind> {
   static constexpr const char* kName = "DiyItem";
 };
 
-class PersonalDiyUiItem : public UIWindowWidget {
+class PersonalDiyUiItem : public DiyGiftRowBase {
  public:
   static constexpr const char* kName = "PersonalDiyUiItem";
   void Init(const PersonalGiftData* data);
   void InitDiy();
   void InitBtn();
-  void OnClickSelectBtn();
-  void OnClickBuyBtn();
-  void OnClickFreeBtn();
+  void OnClickSelectBtn() override;
+  void OnClickBuyBtn() override;
+  void OnClickFreeBtn() override;
   void OnAdWatchNotify(AdType adType, int32_t param);
   // The JSON that a free gift's advertisement carries back: its type and the gift.
   static std::string AdExtra(uint32_t giftId);
@@ -61,50 +62,30 @@ class PersonalDiyUiItem : public UIWindowWidget {
   // The activity is open and the row has a gift below its limit.
   PersonalGiftData* BuyableGift() const;
 
-  uint32_t m_giftId = 0;
   std::vector<DiyItem*> m_diyItems;
-  engine::ui::Text* m_textTitle = nullptr;
   engine::Node* m_tfAwardNode = nullptr;
-  engine::Node* m_itemGift = nullptr;
-  engine::ui::Text* m_textLimitCount = nullptr;
-  engine::Node* m_btnSelect = nullptr;
-  engine::Node* m_btnBuy = nullptr;
-  engine::ui::Text* m_textCost = nullptr;
-  engine::Node* m_btnFree = nullptr;
-  engine::Node* m_imgAD = nullptr;
-  engine::Node* m_tfFreeRed = nullptr;
 };
 
-class PersonalDiyUI : public UIWindow {
+class PersonalDiyUI : public DiyGiftWindowBase {
  public:
   static constexpr const char* kName = "PersonalDiyUI";
   void Init();
   void SetTimeText();
   const std::vector<PersonalDiyUiItem*>& Rows() const { return m_diyUiItems; }
-  // The height of the notch bar: the mini-game layout's offset, 50 on a notch screen, else 0.
-  static int32_t NotchOffset();
 
  protected:
   void ScriptGenerator() override;
   void RegisterEvent() override;
   void OnCreate() override;
-  void OnDestroy() override;
   bool IsSpecialAlphaUI() const override { return true; }
+  std::string FormatTimeLeft(int64_t seconds) const override;
 
  private:
-  void FitNotch();
-  void ShowTime();
-  void UpdateTime();
-  void StopTimer();
-
   std::vector<PersonalDiyUiItem*> m_diyUiItems;
   engine::Node* m_rectConntect = nullptr;
   engine::Node* m_goNotchTop = nullptr;
   engine::Node* m_tfContent = nullptr;
   engine::Node* m_itemDiy = nullptr;
-  engine::ui::Text* m_textTime = nullptr;
-  GameTimerPtr m_gameTimer;
-  int64_t m_recoverTime = 0;
 };
 
 class PersonalDiySelectItem : public DiySelectItemT<PersonalDiySelectItem, PersonalDiyKind> {

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "Engine/scene/Node.h"
-#include "Engine/ui/Layout.h"
 #include "GameLogic/activity/ActivityDataMgr.h"
-#include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/events/IOfficialWelfareUI.h"
 #include "GameLogic/welfare/official/OfficialWelfareDataMgr.h"
 #include "GameLogic/welfare/official/SVIPDataMgr.h"
@@ -19,32 +17,9 @@ using ResDef::TextDefine;
 
 namespace {
 
-constexpr int32_t kNotchOffset = 50;
-constexpr size_t kFewTabs = 4;
-constexpr int32_t kFewTabsPadding = 36;
-
 int32_t Tab(OfficialWelfareType type) { return static_cast<int32_t>(type); }
 
 }  // namespace
-
-void OfficialWelfareUI::ScriptGenerator() {
-  Bind(m_tfActivityPanel, "m_rectContainer/m_tfActivityPanel");
-  Bind(m_tfTabNode, "m_rectContainer/tabScrollView/Viewport/m_tfTabNode");
-  Bind(m_btnClose, "m_rectContainer/m_btnClose");
-  OnClick("m_rectContainer/m_btnClose", &OfficialWelfareUI::Close);
-}
-
-void OfficialWelfareUI::BindMemberProperty() {
-  const int32_t offset = ZavPlatform::IsMiniGameScreen() ? UISys::MiniGameScreenOffset()
-                         : ZavPlatform::IsNotchScreen()  ? kNotchOffset
-                                                         : 0;
-  if (offset != 0) {
-    auto& close = m_btnClose->GetTransform();
-    const engine::Vec3 at = close.LocalPosition();
-    close.SetLocalPosition({at.x, at.y - static_cast<float>(offset), 0});
-  }
-  m_hlgTabNode = m_tfTabNode->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>();
-}
 
 void OfficialWelfareUI::RegisterEvent() {
   AddUIEvent(IOfficialWelfareUI_Event::RefreshGongZhongHaoRed, &OfficialWelfareUI::RefreshGongZhongHaoRed);
@@ -59,8 +34,7 @@ void OfficialWelfareUI::BindTab(OfficialWelfareType type, TextDefine title) {
 }
 
 void OfficialWelfareUI::CreateSwitch() {
-  m_switchPageMgr =
-      std::make_unique<SwitchPageMgr>(&m_tfTabNode->GetTransform(), &m_tfActivityPanel->GetTransform(), this);
+  MakeSwitch();
   const auto& activities = ActivityDataMgr::Instance();
   if (activities.IsActivtyOpen(OfficialWelfareDataMgr::kActivityType)) {
     BindTab<WechatOffcialAccountUI>(OfficialWelfareType::Welfare_GZGZH,
@@ -84,17 +58,11 @@ void OfficialWelfareUI::Init(OfficialWelfareType type) {
       first->SetLineActive(false);
     }
   }
-  if (m_hlgTabNode != nullptr) {
-    engine::ui::RectOffset padding = m_hlgTabNode->Padding();
-    padding.left = m_welfareTypes.size() < kFewTabs ? kFewTabsPadding : 0;
-    m_hlgTabNode->SetPadding(padding);
-  }
+  FitTabPadding(m_welfareTypes.size());
   if (m_welfareTypes.size() <= 1) m_switchPageMgr->SetActiveAllSwitchTabItem(false);
   RefreshGongZhongHaoRed();
   RefreshSVIPRed();
 }
-
-int32_t OfficialWelfareUI::TabPaddingLeft() const { return m_hlgTabNode != nullptr ? m_hlgTabNode->Padding().left : 0; }
 
 void OfficialWelfareUI::SwitchPage(OfficialWelfareType type) {
   if (m_switchPageMgr) m_switchPageMgr->SwichPage(Tab(type));

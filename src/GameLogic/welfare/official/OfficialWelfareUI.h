@@ -10,12 +10,9 @@
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/welfare/WelfareTabWindow.h"
 #include "GameLogic/welfare/WelfareTypes.h"
 #include "GameLogic/welfare/WelfareWidgets.h"
-
-namespace engine::ui {
-class HorizontalOrVerticalLayoutGroup;
-}  // namespace engine::ui
 
 namespace LumoGame {
 
@@ -24,19 +21,15 @@ class OfficialWelfareTabItem : public WelfareTabItem {
   static constexpr const char* kName = "OfficialWelfareTabItem";
 };
 
-class OfficialWelfareUI : public UIWindow {
+class OfficialWelfareUI : public WelfareTabWindow {
  public:
   static constexpr const char* kName = "OfficialWelfareUI";
 
   void Init(OfficialWelfareType type);
   void SwitchPage(OfficialWelfareType type);
-  SwitchPageMgr* PageMgr() const { return m_switchPageMgr.get(); }
   const std::vector<OfficialWelfareType>& WelfareTypes() const { return m_welfareTypes; }
-  int32_t TabPaddingLeft() const;
 
  protected:
-  void ScriptGenerator() override;
-  void BindMemberProperty() override;
   void RegisterEvent() override;
   void OnDestroy() override { m_welfareTypes.clear(); }
   ModalType GetModalType() const override { return ModalType::NormalHaveClose; }
@@ -48,12 +41,7 @@ class OfficialWelfareUI : public UIWindow {
   void RefreshGongZhongHaoRed();
   void RefreshSVIPRed();
 
-  std::unique_ptr<SwitchPageMgr> m_switchPageMgr;
   std::vector<OfficialWelfareType> m_welfareTypes;
-  engine::Node* m_tfTabNode = nullptr;
-  engine::Node* m_tfActivityPanel = nullptr;
-  engine::Node* m_btnClose = nullptr;
-  engine::ui::HorizontalOrVerticalLayoutGroup* m_hlgTabNode = nullptr;
 };
 
 class OfficialWelfareUIController : public IUiController, public lumo::Tracked {

@@ -21,17 +21,8 @@ namespace LumoGame {
 using ResDef::TextDefine;
 
 void LimitChargUIItem::ScriptGenerator() {
-  Bind(m_imgCostType, "ImageTitle/CostTypeGo/m_imgCostType");
-  Bind(m_textCostNum, "ImageTitle/m_textCostNum");
-  Bind(m_tfAwardNode, "m_tfAwardNode");
-  Bind(m_goRewardItem, "m_tfAwardNode/m_goRewardItem");
-  Bind(m_textProgress, "m_textProgress");
-  Bind(m_btnGet, "BtnNode/m_btnGet");
+  WelfareTierItemBase::ScriptGenerator();
   Bind(m_imgGet, "BtnNode/m_btnGet");
-  Bind(m_textGet, "BtnNode/m_btnGet/m_textGet");
-  Bind(m_goAwarded, "BtnNode/m_goAwarded");
-  m_goRewardItem->SetActive(false);
-  OnClick("BtnNode/m_btnGet", &LimitChargUIItem::OnClickGetBtn);
 }
 
 void LimitChargUIItem::SetValue(const LimitChargeEntry& entry) {
@@ -66,24 +57,13 @@ void LimitChargUIItem::OnClickGetBtn() {
   WelfareNetMgr::Instance().CumuConsumeAwardReq(m_entry->CSCumuConsumeActEntry()->CumuMoneyLevel);
 }
 
-void LimitChargUI::ScriptGenerator() {
-  Bind(m_textTitle, "ActiveImage/m_textTitle");
-  Bind(m_textCumCDay, "ActiveImage/ImgChargedDay/m_textCumCDay");
-  Bind(m_textTime, "LimitTime/m_textTime");
-  Bind(m_tfContent, "ScrollView/Viewport/m_tfContent");
-  Bind(m_goItem, "ScrollView/Viewport/m_tfContent/m_goItem");
-  m_goItem->SetActive(false);
-  OnClick("LimitTime/btnGo/m_btnViewRule", &LimitChargUI::OnBtnTipsClick);
-}
-
 void LimitChargUI::RegisterEvent() { AddUIEvent(IWelfareUI_Event::UpdataLimitChargeData, &LimitChargUI::Refresh); }
 
 void LimitChargUI::OnCreate() {
   StartCountdown(m_textTime, WelfareDataMgr::Instance().CurCostActiveTime() - TimeUtil::GetServerSeconds(),
                  TimeStyle::Auto, TextDefine::ID_LABEL_WELFARE_TAB_TIME, TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);
   Refresh();
-  m_textTitle->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMITCHARGE_BANNER1));
-  m_textCumCDay->SetText(G::R(TextDefine::ID_LABEL_WELFARE_LIMITCHARGE_BANNER2));
+  SetBanner(TextDefine::ID_LABEL_WELFARE_LIMITCHARGE_BANNER1, TextDefine::ID_LABEL_WELFARE_LIMITCHARGE_BANNER2);
 }
 
 void LimitChargUI::Refresh() {
@@ -93,7 +73,7 @@ void LimitChargUI::Refresh() {
            [&](LimitChargUIItem& item, size_t i) { item.SetValue(list[i]); });
 }
 
-void LimitChargUI::OnBtnTipsClick() {
+void LimitChargUI::OnRule() {
   GameEvent::Get<IBattleUI>()->ShowRuleUI(G::R(TextDefine::ID_LABEL_WELFARE_LIMITCHARGE_RULE));
 }
 

@@ -12,52 +12,36 @@
 
 namespace engine::ui {
 class Image;
-class Text;
 }  // namespace engine::ui
 
 namespace LumoGame {
 
-class LimitChargUIItem : public UIWindowWidget {
+class LimitChargUIItem : public WelfareTierItemBase {
  public:
   static constexpr const char* kName = "LimitChargUIItem";
   void SetValue(const LimitChargeEntry& entry);
-  void OnClickGetBtn();
+  void OnClickGetBtn() override;
 
  protected:
   void ScriptGenerator() override;
 
  private:
   std::optional<LimitChargeEntry> m_entry;  // a copy: a configuration push rebuilds the list
-  engine::ui::Image* m_imgCostType = nullptr;
-  engine::ui::Text* m_textCostNum = nullptr;
-  engine::Node* m_tfAwardNode = nullptr;
-  engine::Node* m_goRewardItem = nullptr;
-  engine::ui::Text* m_textProgress = nullptr;
-  engine::Node* m_btnGet = nullptr;
   engine::ui::Image* m_imgGet = nullptr;
-  engine::ui::Text* m_textGet = nullptr;
-  engine::Node* m_goAwarded = nullptr;
   std::vector<LimitChargeAwardItem*> m_awards;
 };
 
-class LimitChargUI : public WelfarePageBase {
+class LimitChargUI : public WelfareTierPageBase {
  public:
   static constexpr const char* kName = "LimitChargUI";
   void Refresh();
 
  protected:
-  void ScriptGenerator() override;
   void RegisterEvent() override;
   void OnCreate() override;
+  void OnRule() override;
 
  private:
-  void OnBtnTipsClick();
-
-  engine::ui::Text* m_textTitle = nullptr;
-  engine::ui::Text* m_textCumCDay = nullptr;
-  engine::ui::Text* m_textTime = nullptr;
-  engine::Node* m_tfContent = nullptr;
-  engine::Node* m_goItem = nullptr;
   std::vector<LimitChargUIItem*> m_items;
 };
 

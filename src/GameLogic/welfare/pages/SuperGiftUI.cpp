@@ -151,15 +151,9 @@ void SuperGiftUI::OnFirstVisible() {
   GameEvent::Get<IFuncOpenLogic>()->OnFuncOpen(static_cast<ResDef::FuncType>(kFuncActivity));
 }
 
-// Tiers with purchases left before bought-up ones, then by tier.
 void SuperGiftUI::SortList(std::vector<net::CSLevelLimitGiftCfgEntry>& list) {
   const auto& data = WelfareDataMgr::Instance();
-  std::stable_sort(list.begin(), list.end(), [&](const auto& a, const auto& b) {
-    const bool upA = data.GetBuyCntByDangwei(a.DangWei) >= a.MaxBuyCnt;
-    const bool upB = data.GetBuyCntByDangwei(b.DangWei) >= b.MaxBuyCnt;
-    if (upA != upB) return upB;
-    return a.DangWei < b.DangWei;
-  });
+  SortLevelLimitGiftTiers(list, [&](auto tier) { return data.GetBuyCntByDangwei(tier); });
 }
 
 void SuperGiftUI::InitPanel() {

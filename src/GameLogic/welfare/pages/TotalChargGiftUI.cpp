@@ -33,17 +33,8 @@ const net::CSActivityOpenEntry* ChargeGiftEntry() {
 }  // namespace
 
 void TotalChargGiftUIItem::ScriptGenerator() {
-  Bind(m_imgCostType, "ImageTitle/CostTypeGo/m_imgCostType");
-  Bind(m_textCostNum, "ImageTitle/m_textCostNum");
-  Bind(m_tfAwardNode, "m_tfAwardNode");
-  Bind(m_goRewardItem, "m_tfAwardNode/m_goRewardItem");
-  Bind(m_textProgress, "m_textProgress");
-  Bind(m_btnGet, "BtnNode/m_btnGet");
-  Bind(m_textGet, "BtnNode/m_btnGet/m_textGet");
-  Bind(m_goAwarded, "BtnNode/m_goAwarded");
+  WelfareTierItemBase::ScriptGenerator();
   Bind(m_tfRedNode, "BtnNode/RedNoteGo/m_tfRedNode");
-  m_goRewardItem->SetActive(false);
-  OnClick("BtnNode/m_btnGet", &TotalChargGiftUIItem::OnClickGetBtn);
 }
 
 void TotalChargGiftUIItem::BindMemberProperty() { CreateRedPointEffect(*this, *m_tfRedNode); }
@@ -83,16 +74,6 @@ void TotalChargGiftUIItem::OnClickGetBtn() {
   }
 }
 
-void TotalChargGiftUI::ScriptGenerator() {
-  Bind(m_textTitle, "ActiveImage/m_textTitle");
-  Bind(m_textCumCDay, "ActiveImage/ImgChargedDay/m_textCumCDay");
-  Bind(m_textTime, "LimitTime/m_textTime");
-  Bind(m_tfContent, "ScrollView/Viewport/m_tfContent");
-  Bind(m_goItem, "ScrollView/Viewport/m_tfContent/m_goItem");
-  m_goItem->SetActive(false);
-  OnClick("LimitTime/btnGo/m_btnViewRule", &TotalChargGiftUI::OnRule);
-}
-
 void TotalChargGiftUI::RegisterEvent() {
   AddUIEvent(IWelfareUI_Event::UpdataTotalChargeData, &TotalChargGiftUI::Refresh);
 }
@@ -100,8 +81,7 @@ void TotalChargGiftUI::RegisterEvent() {
 void TotalChargGiftUI::OnCreate() {
   WelfareNetMgr::Instance().SendGetCumuChargeConfReq();
   WelfareNetMgr::Instance().SendGetCumuChargeDataReq();
-  m_textTitle->SetText(G::R(TextDefine::ID_LABEL_WELFARE_TOTALCHARGE_BANNER1));
-  m_textCumCDay->SetText(G::R(TextDefine::ID_LABEL_WELFARE_TOTALCHARGE_BANNER2));
+  SetBanner(TextDefine::ID_LABEL_WELFARE_TOTALCHARGE_BANNER1, TextDefine::ID_LABEL_WELFARE_TOTALCHARGE_BANNER2);
   if (const auto* entry = ChargeGiftEntry()) {
     StartCountdown(m_textTime, static_cast<int64_t>(entry->EndTime) - TimeUtil::GetServerSeconds(), TimeStyle::Auto,
                    ResDef::TextDefine{}, TextDefine::ID_LABEL_WELFARE_ACTIVE_TIME_END);

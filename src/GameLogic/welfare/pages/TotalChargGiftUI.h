@@ -10,18 +10,13 @@
 #include "GameLogic/welfare/WelfareWidgets.h"
 #include "GameProto/net/ActivityCumulative.h"
 
-namespace engine::ui {
-class Image;
-class Text;
-}  // namespace engine::ui
-
 namespace LumoGame {
 
-class TotalChargGiftUIItem : public UIWindowWidget {
+class TotalChargGiftUIItem : public WelfareTierItemBase {
  public:
   static constexpr const char* kName = "TotalChargGiftUIItem";
   void SetValue(const net::CSCumuChargeActEntry& entry);
-  void OnClickGetBtn();
+  void OnClickGetBtn() override;
 
  protected:
   void ScriptGenerator() override;
@@ -30,37 +25,22 @@ class TotalChargGiftUIItem : public UIWindowWidget {
  private:
   std::optional<net::CSCumuChargeActEntry> m_entry;
   bool m_isCanGet = false;
-  engine::ui::Image* m_imgCostType = nullptr;
-  engine::ui::Text* m_textCostNum = nullptr;
-  engine::Node* m_tfAwardNode = nullptr;
-  engine::Node* m_goRewardItem = nullptr;
-  engine::ui::Text* m_textProgress = nullptr;
-  engine::Node* m_btnGet = nullptr;
-  engine::ui::Text* m_textGet = nullptr;
-  engine::Node* m_goAwarded = nullptr;
   engine::Node* m_tfRedNode = nullptr;
   std::vector<LimitChargeAwardItem*> m_resPanels;
 };
 
-class TotalChargGiftUI : public WelfarePageBase {
+class TotalChargGiftUI : public WelfareTierPageBase {
  public:
   static constexpr const char* kName = "TotalChargGiftUI";
   void Refresh();
   static void SortList(std::vector<net::CSCumuChargeActEntry>& list);
 
  protected:
-  void ScriptGenerator() override;
   void RegisterEvent() override;
   void OnCreate() override;
+  void OnRule() override;
 
  private:
-  void OnRule();
-
-  engine::ui::Text* m_textTitle = nullptr;
-  engine::ui::Text* m_textCumCDay = nullptr;
-  engine::ui::Text* m_textTime = nullptr;
-  engine::Node* m_tfContent = nullptr;
-  engine::Node* m_goItem = nullptr;
   std::vector<TotalChargGiftUIItem*> m_limitChargUIItems;
 };
 

@@ -5,6 +5,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IWuGuanUI.h"
@@ -13,6 +14,7 @@
 #include "GameLogic/ui/UIManager.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/effect/UIEffectHelper.h"
+#include "GameLogic/ui/text/RichTextItem.h"
 #include "GameLogic/wuguan/WuGuanCfgMgr.h"
 #include "GameLogic/wuguan/WuGuanDataMgr.h"
 #include "GameLogic/wuguan/WuGuanNetMgr.h"
@@ -32,6 +34,15 @@ WuGuanDataMgr& Hall() { return WuGuanDataMgr::Instance(); }
 void SetTypeFrame(engine::ui::Image& image, int32_t unitType) {
   if (unitType == kTypeHuFa) UICommonCfg::SetSprite(image, "wg_frame_hufa");
   if (unitType == kTypeDiZi) UICommonCfg::SetSprite(image, "wg_frame_dizi");
+}
+
+// The condition and the price, with the currency's icon, wrapped at the label's width.
+void ShowSlotDesc(engine::ui::Text& text, const std::string& content) {
+  RTIParam param(content, TextPivotType::Center, text.FontSize(), text.FontSize() + 8);
+  param.TextColor = text.GetColor();
+  param.OneLineWidth = static_cast<int32_t>(engine::ui::RectTransform::Of(text.GetNode()).Size().x);
+  text.SetText("");
+  text.GetNode().GetOrAddComponent<RichTextItem>().UpdateLabel(param, false);
 }
 
 void RaiseUnitInfo(int32_t unitId) {
@@ -139,8 +150,7 @@ void WuGuanBattleUnitUISlotItem::SetSelectState(bool isSelect) { m_goSelect->Set
 void WuGuanBattleUnitUI::ScriptGenerator() {
   Bind(m_tfTabRoot, "panel/m_tfTabRoot");
   Bind(m_itemTab, "panel/m_itemTab");
-  Bind(m_tfRowRoot, "panel/scroll/m_tfRowRoot");
-  Bind(m_itemRow, "panel/m_itemRow");
+  Bind(m_itemRow, "panel/scroll/m_goTemplates/m_itemRow");
   Bind(m_tfSlotRoot, "panel/m_tfSlotRoot");
   Bind(m_itemSlot, "panel/m_itemSlot");
   Bind(m_textTips, "panel/m_textTips");
@@ -149,6 +159,16 @@ void WuGuanBattleUnitUI::ScriptGenerator() {
   OnClick("panel/m_btnClose", &WuGuanBattleUnitUI::OnClickCloseBtn);
   OnClick("panel/buttons/m_btnGoBattle", &WuGuanBattleUnitUI::OnClickGoBattleBtn);
   OnClick("panel/buttons/m_btnChange", &WuGuanBattleUnitUI::OnClickChangeUnitBtn);
+}
+
+void WuGuanBattleUnitUI::BindMemberProperty() {
+  m_loopListView = CreateWidget<UILoopListViewWidget<WuGuanBattleUnitUIUnitGroupItem>>("panel/scroll");
+  if (m_loopListView != nullptr && m_loopListView->LoopRectView() != nullptr)
+    m_loopListView->LoopRectView()->InitListView(0, {this, &WuGuanBattleUnitUI::OnGetItemByIndex});
+}
+
+std::vector<WuGuanBattleUnitUIUnitGroupItem*> WuGuanBattleUnitUI::Rows() const {
+  return m_loopListView != nullptr ? m_loopListView->GetItemList() : std::vector<WuGuanBattleUnitUIUnitGroupItem*>{};
 }
 
 void WuGuanBattleUnitUI::RegisterEvent() {
@@ -210,23 +230,30 @@ void WuGuanBattleUnitUI::RefreshAndSortUnitData(int32_t unitType) {
   });
   const size_t perRow = WuGuanBattleUnitUIUnitGroupItem::kUnitsPerRow;
   const size_t rows = (m_unitDataList.size() + perRow - 1) / perRow;
-  AdjustIconNum(m_rows, rows, &m_tfRowRoot->GetTransform(), m_itemRow);
-  for (size_t i = 0; i < m_rows.size(); ++i) FillRow(*m_rows[i], i);
+  if (m_loopListView == nullptr || m_loopListView->LoopRectView() == nullptr) return;
+  m_loopListView->LoopRectView()->SetListItemCount(static_cast<int>(rows), true);
+  m_loopListView->LoopRectView()->RefreshAllShownItem();
 }
 
-void WuGuanBattleUnitUI::FillRow(WuGuanBattleUnitUIUnitGroupItem& row, size_t index) {
-  row.gameObject()->SetActive(true);
+// Row `index` of the grid: units index × 4 to index × 4 + 3 of the sorted list; positions past its end hide.
+engine::Node* WuGuanBattleUnitUI::OnGetItemByIndex(engine::ui::LoopListView& /*listView*/, int index) {
   const size_t perRow = WuGuanBattleUnitUIUnitGroupItem::kUnitsPerRow;
+  if (index < 0 || static_cast<size_t>(index) * perRow >= m_unitDataList.size()) return nullptr;
+  WuGuanBattleUnitUIUnitGroupItem* row = m_loopListView->CreateItem(*m_itemRow);
+  if (row == nullptr) return nullptr;
+  row->UpdateItem(index);
+  row->gameObject()->SetActive(true);
   for (size_t pos = 0; pos < perRow; ++pos) {
-    const size_t unit = index * perRow + pos;
+    const size_t unit = static_cast<size_t>(index) * perRow + pos;
     const bool inside = unit < m_unitDataList.size();
     if (inside) {
-      WuGuanBattleUnitUIUnitItem* item = row.GetItem(pos);
+      WuGuanBattleUnitUIUnitItem* item = row->GetItem(pos);
       item->RefreshUI(m_unitDataList[unit]->Cfg);
       item->BindClickEvent([this](WuGuanBattleUnitUIUnitItem& tapped) { SelectBattleUnitItem(tapped); });
     }
-    row.ShowOrHideItem(pos, inside);
+    row->ShowOrHideItem(pos, inside);
   }
+  return row->gameObject();
 }
 
 void WuGuanBattleUnitUI::RefreshUnitSlotInfo() {
@@ -414,8 +441,7 @@ void WuGuanBuySlotUI::RefreshUI(int32_t slotId) {
   const auto* cfg = WuGuanCfgMgr::Instance().GetWuGuanDefenceSlotCfg(static_cast<uint32_t>(slotId));
   if (cfg == nullptr) return;
   m_slotId = static_cast<int32_t>(cfg->SlotID);
-  m_textDesc->SetRichText(true);
-  m_textDesc->SetText(Hall().GetSlotUnLockDesc(cfg));
+  ShowSlotDesc(*m_textDesc, Hall().GetSlotUnLockDesc(cfg));
   const bool priced = !Hall().CheckSlotIsCanUnLock(cfg);
   m_goCost->SetActive(priced);
   if (!priced) return;

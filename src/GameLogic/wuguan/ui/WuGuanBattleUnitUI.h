@@ -9,6 +9,7 @@
 
 #include "GameLogic/ui/ChildPageBase.h"
 #include "GameLogic/ui/UIEventItem.h"
+#include "GameLogic/ui/UILoopListViewWidget.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "Support/Callback.h"
 
@@ -48,9 +49,10 @@ class WuGuanBattleUnitUIUnitItem : public UIEventItem<WuGuanBattleUnitUIUnitItem
   engine::Node* m_tfRedPoint = nullptr;
 };
 
-// A grid row of four units.
-class WuGuanBattleUnitUIUnitGroupItem : public UIWindowWidget {
+// A grid row of four units, on the editor's recycling list.
+class WuGuanBattleUnitUIUnitGroupItem : public UILoopItemWidget {
  public:
+  static constexpr const char* kName = "WuGuanBattleUnitUIUnitGroupItem";
   static constexpr size_t kUnitsPerRow = 4;
   WuGuanBattleUnitUIUnitItem* GetItem(size_t index) const;
   void ShowOrHideItem(size_t index, bool isShow);
@@ -120,23 +122,25 @@ class WuGuanBattleUnitUI : public UIWindow {
   bool IsSelectUnitState() const { return m_isSelectUnitState; }
   bool HaveChange() const { return m_haveChangeUnitEvent; }
   const std::vector<WuGuanBattleUnitUISlotItem*>& SlotItems() const { return m_unitSlotList; }
-  const std::vector<WuGuanBattleUnitUIUnitGroupItem*>& Rows() const { return m_rows; }
+  // The grid rows made so far; the recycling list reuses them as the grid scrolls.
+  std::vector<WuGuanBattleUnitUIUnitGroupItem*> Rows() const;
   const std::vector<SwitchTabItem*>& Tabs() const { return m_tabs; }
 
  protected:
   void ScriptGenerator() override;
   void RegisterEvent() override;
   void OnCreate() override;
+  void BindMemberProperty() override;
 
  private:
-  void FillRow(WuGuanBattleUnitUIUnitGroupItem& row, size_t index);
+  engine::Node* OnGetItemByIndex(engine::ui::LoopListView& listView, int index);
   void ClearSelection();
 
   std::vector<SwitchTabItem*> m_tabs;
   SwitchTabItem* m_curTab = nullptr;
   int32_t m_curUnitType = 0;
   std::vector<WuGuanUnitData*> m_unitDataList;
-  std::vector<WuGuanBattleUnitUIUnitGroupItem*> m_rows;
+  UILoopListViewWidget<WuGuanBattleUnitUIUnitGroupItem>* m_loopListView = nullptr;
   std::vector<WuGuanBattleUnitUISlotItem*> m_unitSlotList;
   const ResDef::WuGuanUnitConfig* m_curSelectUnitCfg = nullptr;
   WuGuanBattleUnitUISlotItem* m_curSelectUnitSlotItem = nullptr;
@@ -145,7 +149,6 @@ class WuGuanBattleUnitUI : public UIWindow {
 
   engine::Node* m_tfTabRoot = nullptr;
   engine::Node* m_itemTab = nullptr;
-  engine::Node* m_tfRowRoot = nullptr;
   engine::Node* m_itemRow = nullptr;
   engine::Node* m_tfSlotRoot = nullptr;
   engine::Node* m_itemSlot = nullptr;

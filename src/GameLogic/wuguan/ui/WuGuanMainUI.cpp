@@ -109,7 +109,7 @@ void WuGuanMainUIPlayerItem::RefreshData(int32_t rankNum, const net::CSRoleBaseS
   m_tfModel->GetTransform().SetLocalScale({kModelAnchorScale, kModelAnchorScale, kModelAnchorScale});
   m_textRank->SetText(std::to_string(rankNum));
   m_isRobot = playerData.WeaponID == 0;
-  m_infoData.RefreshData(std::make_shared<net::CSRoleBaseShowData>(playerData), rankNum, false, m_isRobot);
+  m_infoData.RefreshData(&playerData, rankNum, false, m_isRobot);
   m_textFight->SetText(std::to_string(playerData.FightVal));
   if (m_isRobot) {
     m_textName->SetText(G::R(TextDefine::LabelId21180185));
@@ -266,20 +266,19 @@ void WuGuanMainUI::ShowHangTime() {
 void WuGuanMainUI::RefreshSelfInfo() {
   const PlayerData* player = CurPlayerData();
   if (player == nullptr) return;
-  auto show = std::make_shared<net::CSRoleBaseShowData>();
-  show->RoleID = player->roleid;
-  show->RoleNO = player->roleNo;
-  show->RoleName = player->roleName;
-  show->Level = player->Level();
-  show->FightVal = player->FightVal;
-  show->BodyType = static_cast<uint8_t>(player->BodyType);
-  show->ClothID = static_cast<int32_t>(player->FashionData().GetWearingClothFashion());
-  show->WeaponID = static_cast<int32_t>(WornWeapon(*player));
-  show->HorseID = 0;
-  show->WingID = static_cast<int32_t>(player->WingFashionID());
-  show->WorldID = static_cast<uint16_t>(player->WorldID);
-  m_selfInfoData.emplace().RefreshData(std::move(show), WuGuanDataMgr::GetRankVal(Data().GetWuGuanRank()), false,
-                                       false);
+  net::CSRoleBaseShowData show;
+  show.RoleID = player->roleid;
+  show.RoleNO = player->roleNo;
+  show.RoleName = player->roleName;
+  show.Level = player->Level();
+  show.FightVal = player->FightVal;
+  show.BodyType = static_cast<uint8_t>(player->BodyType);
+  show.ClothID = static_cast<int32_t>(player->FashionData().GetWearingClothFashion());
+  show.WeaponID = static_cast<int32_t>(WornWeapon(*player));
+  show.HorseID = 0;
+  show.WingID = static_cast<int32_t>(player->WingFashionID());
+  show.WorldID = static_cast<uint16_t>(player->WorldID);
+  m_selfInfoData.emplace().RefreshData(&show, WuGuanDataMgr::GetRankVal(Data().GetWuGuanRank()), false, false);
 }
 
 // A season ends at the weekly reset: on weekday w at o seconds past midnight, server-local.

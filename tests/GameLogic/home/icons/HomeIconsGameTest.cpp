@@ -158,12 +158,13 @@ TEST_F(GameTest, ThePlayButtonOpensTheChallengePageWithItsPreviews) {
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<MainActivityPage>(); }, "the challenge page");
   game.Step(20);
   const auto& items = UISys::Mgr().GetWindow<MainActivityPage>()->Items();
-  // Five locked previews in their order, then the closing row; the team boss is not previewed.
-  ASSERT_EQ(items.size(), 6u);
+  // Six locked previews in their order, then the closing row; the team boss is not previewed.
+  ASSERT_EQ(items.size(), 7u);
   EXPECT_EQ(items[0]->Entry()->Row()->ChallengeID, 102u);
   EXPECT_EQ(items[3]->Entry()->Row()->ChallengeID, 114u);
-  EXPECT_EQ(items[4]->Entry()->Row()->ChallengeID, 115u);
-  EXPECT_FALSE(items[5]->Entry()->gameObject()->ActiveSelf());
+  EXPECT_EQ(items[4]->Entry()->Row()->ChallengeID, 116u);
+  EXPECT_EQ(items[5]->Entry()->Row()->ChallengeID, 115u);
+  EXPECT_FALSE(items[6]->Entry()->gameObject()->ActiveSelf());
   game.Screenshot("game-challenge-page");
   game.Tap("MainActivityPage/m_rectContainer/m_imgTitle/m_btnClose");
   game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<MainActivityPage>(); }, "the challenge page to close");

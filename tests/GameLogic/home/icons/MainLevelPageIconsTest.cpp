@@ -17,6 +17,7 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/events/ILevelUI.h"
 #include "GameLogic/events/IMainPageLvCommunityUI.h"
+#include "GameLogic/events/IWelfareUI.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/home/activity/MainActivityDataMgr.h"
 #include "GameLogic/home/icons/MainLevelPageBtnBase.h"
@@ -28,6 +29,7 @@
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameLogic/welfare/carnival/SevenDayHappyDataMgr.h"
 #include "GameProto/net/ActivityVipService.h"
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Task.h"
@@ -289,6 +291,32 @@ TEST_F(MainLevelPageIconsTest, APlayTipIsOfferedOncePerLoginAndAtMostItsCountADa
   MainLevelPage::SavePlayTipsData();
   EXPECT_FALSE(MainLevelPage::CheckIsPlayTipsNewDay());
   EXPECT_TRUE(save.PopPlayTipsNumDic.empty());
+}
+
+// The carnival's icon stands while its function, its activity and its own times allow; its watch hides it at the
+// tick where the server time reaches the end, though the activity entry still runs.
+TEST_F(MainLevelPageIconsTest, TheCarnivalIconHidesAtTheTickWhereTheServerTimeReachesItsEnd) {
+  constexpr uint32_t kCarnivalFunc = 334;
+  net::CSNotifyActivityOpenConfig list;
+  list.ActivityList.push_back(
+      {.ActivityID = 5033, .ActivityType = 33, .OpenTime = kNow - 86400, .EndTime = kNow + 86400});
+  ActivityDataMgr::Instance().OnActivityOpenConfig(list);
+  auto& carnival = SevenDayHappyDataMgr::Instance();
+  carnival.UpdateTaskData({.FullList = 1, .ActOpenTime = kNow - 100, .ActEndTime = kNow + 2});
+  Open({});
+  Build();
+  EXPECT_FALSE(Shown(kCarnivalFunc)) << "the function is closed";
+  Open({kCarnivalFunc});
+  GameEvent::Get<IWelfareUI>()->CheckSevenDayEntrance();
+  ASSERT_TRUE(Shown(kCarnivalFunc));
+  // The server clock set a second before the end, then to the end: the watch's next tick hides the icon.
+  TimeUtil::SetServerTime(kNow + 1, 0);
+  driver.Step(65);
+  EXPECT_TRUE(Shown(kCarnivalFunc)) << "a second before the end";
+  TimeUtil::SetServerTime(kNow + 2, 0);
+  driver.Step(65);
+  EXPECT_FALSE(Shown(kCarnivalFunc)) << "the end's tick";
+  carnival.OnRoleLogout();
 }
 
 }  // namespace

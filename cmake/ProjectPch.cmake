@@ -1,0 +1,86 @@
+# Precompiled project headers, for clang (the test preset): lumo_use_project_pch(<target> <list> ...) makes the
+# target's C++ sources include the precompiled standard headers followed by the project headers of <list>
+# (cmake/GameHeaders.h for the game), with their templates instantiated once, in the header, instead of in every
+# source. (Compiling their inline functions once too, with -fpch-codegen, leaves clang 19 emitting no vtable for a
+# class of these headers whose first virtual function a source defines: the library then fails to load.)
+#
+# The header is made at build time by cmake/ProjectPchBuild.cmake, again whenever a header it includes has
+# changed, in a folder outside the checkout named by the headers' content (so a second checkout uses the same file
+# and the compiler cache still hits), which build/<preset>/pch/<list> links to. The sources find that folder's copies
+# of the headers first on their include path. Headers are still checked alone without it (cmake/HeaderCheck.cmake).
+
+# Off unless asked for (-D LUMO_PROJECT_PCH=ON): switching it on or off recompiles every game source of a checkout,
+# and a build folder keeps its setting.
+option(LUMO_PROJECT_PCH "Precompile the project headers that nearly every game source includes (clang)" OFF)
+
+# lumo_use_project_pch(<target> <list> <layers> <roots>): the list may include the generated headers of those
+# layers, and the headers that the checkout's folders <roots> hold (src, tools: by their paths from the root).
+function(lumo_use_project_pch target list layers roots)
+  if(NOT LUMO_PROJECT_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR LUMO_UNITY)
+    lumo_use_std_pch(${target})
+    return()
+  endif()
+  get_filename_component(name ${list} NAME)
+  get_filename_component(stem ${list} NAME_WE)
+  set(link ${CMAKE_BINARY_DIR}/pch/${stem})
+  set(pch_dir ${CMAKE_BINARY_DIR}/pch)
+  set(stamp ${CMAKE_BINARY_DIR}/pch/${name}.stamp)
+  set(depfile ${CMAKE_BINARY_DIR}/pch/${name}.deps)
+  set(flags_file ${CMAKE_BINARY_DIR}/pch/${name}.flags)
+  _lumo_pch_flags(flags)
+  list(JOIN flags "\n" flags_text)
+  file(GENERATE OUTPUT ${flags_file} CONTENT "${flags_text}\n")
+  if(DEFINED ENV{XDG_CACHE_HOME})
+    set(cache $ENV{XDG_CACHE_HOME})
+  else()
+    set(cache $ENV{HOME}/.cache)
+  endif()
+  # The generated headers of the layers below, made before the list is scanned; the header waits for nothing else,
+  # so the target's sources start compiling while the layers below are still linking.
+  set(generated)
+  foreach(layer IN LISTS layers)
+    get_target_property(sources lumo_${layer} SOURCES)
+    foreach(src IN LISTS sources)
+      if(src MATCHES "^${CMAKE_BINARY_DIR}/generated/.*\\.h$")
+        list(APPEND generated ${src})
+      endif()
+    endforeach()
+  endforeach()
+  list(JOIN roots ":" roots_arg)
+  add_custom_command(
+    OUTPUT ${stamp}
+    BYPRODUCTS ${pch_dir}/${name} ${pch_dir}/${name}.pch
+    COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
+            -DFLAGS_FILE=${flags_file} -DSTD_HEADER=${LUMO_PCH_SOURCE} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
+            -DDEPFILE=${depfile} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
+    DEPENDS ${list} ${LUMO_PCH_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file} ${generated}
+    DEPFILE ${depfile}
+    COMMENT "Precompiling the project headers of ${name}"
+    VERBATIM)
+  # Once the directory has added all its sources (generated ones come after the library).
+  # (A deferred call reads its arguments when it runs: they are written into it now.)
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _lumo_project_pch_depends [[${target}]] [[${stamp}]])")
+  add_custom_target(${target}_pch DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_pch)
+  set(copies)
+  foreach(root IN LISTS roots)
+    list(APPEND copies ${link}/${root})
+  endforeach()
+  target_include_directories(${target} BEFORE PRIVATE ${copies} ${link}/gen)
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:-include;${pch_dir}/${name};-Xclang;-fno-pch-timestamp>)
+endfunction()
+
+# Every source rebuilds when the link moves, even to a folder made before (a header changed back), whose files are
+# older than the objects.
+function(_lumo_project_pch_depends target stamp)
+  get_target_property(sources ${target} SOURCES)
+  set(cxx_sources)
+  foreach(src IN LISTS sources)
+    if(src MATCHES "\\.cpp$")
+      list(APPEND cxx_sources ${src})
+    endif()
+  endforeach()
+  set_source_files_properties(${cxx_sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${stamp})
+endfunction()

@@ -1,0 +1,116 @@
+# Run at build time by the rule that cmake/ProjectPch.cmake adds (cmake -P): precompiles a list of project headers
+# into a folder outside the checkout that is named by their content, and points the build's link at it.
+#
+# The folder holds a copy of every project header that the list includes, and the precompiled header is built from
+# those copies, so its bytes depend on the headers' content alone and not on the checkout's path: a second checkout
+# with the same headers finds the folder made and uses the same file, and the compiler cache hits. The sources find
+# the copies first on their include path, so a header that a source includes again is the one the precompiled
+# header already holds.
+#
+# Takes -D COMPILER, COMPILER_VERSION, FLAGS_FILE (one flag a line), STD_HEADER and HEADER (the two lists),
+# SOURCE_DIR, ROOTS (the include folders of the checkout that the list's headers are found in, by their paths from
+# SOURCE_DIR, separated by colons), GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP and
+# DEPFILE.
+
+file(STRINGS ${FLAGS_FILE} flags)
+file(READ ${STD_HEADER} std_text)
+file(READ ${HEADER} own_text)
+set(text "${std_text}\n${own_text}")
+get_filename_component(name ${HEADER} NAME)
+get_filename_component(link_dir ${LINK} DIRECTORY)
+file(MAKE_DIRECTORY ${link_dir})
+
+string(REPLACE ":" ";" roots "${ROOTS}")
+set(checkout_includes)
+foreach(root IN LISTS roots)
+  list(APPEND checkout_includes -I${SOURCE_DIR}/${root})
+endforeach()
+
+# The project headers that the list includes, as the compiler finds them in the checkout.
+set(scan ${LINK}.scan.h)
+file(WRITE ${scan} "${text}")
+execute_process(
+  COMMAND ${COMPILER} -x c++-header ${flags} ${checkout_includes} -I${GENERATED_DIR} -M -MF ${scan}.d ${scan}
+  RESULT_VARIABLE failed ERROR_VARIABLE errors)
+if(failed)
+  message(FATAL_ERROR "scanning ${name} failed:\n${errors}")
+endif()
+file(READ ${scan}.d deps)
+string(REGEX REPLACE "\\\\\n" " " deps "${deps}")
+string(REGEX REPLACE "^[^:]*:" "" deps "${deps}")
+separate_arguments(deps UNIX_COMMAND "${deps}")
+set(headers)
+set(rels)
+set(key_text "${COMPILER};${COMPILER_VERSION};${flags};${text}")
+foreach(dep IN LISTS deps)
+  get_filename_component(dep ${dep} ABSOLUTE)
+  if(dep STREQUAL scan)
+    continue()
+  endif()
+  string(FIND "${dep}" "${GENERATED_DIR}/" in_generated)
+  string(FIND "${dep}" "${SOURCE_DIR}/" in_source)
+  if(in_generated EQUAL 0)
+    file(RELATIVE_PATH rel ${GENERATED_DIR} ${dep})
+    set(rel gen/${rel})
+  elseif(in_source EQUAL 0)
+    file(RELATIVE_PATH rel ${SOURCE_DIR} ${dep})
+  else()
+    continue()
+  endif()
+  file(SHA1 ${dep} hash)
+  string(APPEND key_text ";${rel}=${hash}")
+  list(APPEND headers ${dep})
+  list(APPEND rels ${rel})
+endforeach()
+string(SHA1 key "${key_text}")
+set(dir ${CACHE_DIR}/lumo-pch/project-${key})
+
+# Made once per content, under a lock: checkouts that build at the same time wait for each other.
+file(MAKE_DIRECTORY ${dir})
+file(LOCK ${dir}.lock GUARD PROCESS TIMEOUT 600)
+if(NOT EXISTS ${dir}/done)
+  file(REMOVE_RECURSE ${dir})
+  foreach(header rel IN ZIP_LISTS headers rels)
+    get_filename_component(sub ${dir}/${rel} DIRECTORY)
+    file(MAKE_DIRECTORY ${sub})
+    file(COPY_FILE ${header} ${dir}/${rel})
+    # Read-only: a compiler error in one of these headers names the copy, and the edit belongs in the checkout.
+    file(CHMOD ${dir}/${rel} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+  endforeach()
+  set(copy_includes)
+  foreach(root IN LISTS roots)
+    list(APPEND copy_includes -I${dir}/${root})
+  endforeach()
+  file(WRITE ${dir}/${name} "${text}")
+  execute_process(
+    COMMAND ${COMPILER} -x c++-header ${flags} ${copy_includes} -I${dir}/gen -Xclang -fno-pch-timestamp
+            -Xclang -fpch-instantiate-templates
+            ${dir}/${name} -o ${dir}/${name}.pch
+    RESULT_VARIABLE failed ERROR_VARIABLE errors)
+  if(failed)
+    message(FATAL_ERROR "precompiling ${name} failed:\n${errors}")
+  endif()
+  file(TOUCH ${dir}/done)
+endif()
+file(LOCK ${dir}.lock RELEASE)
+
+# The link moves only when the content did, and the stamp with it: the sources rebuild then and only then. The
+# header and its precompiled form are reached beside the link, through it.
+set(current "")
+if(IS_SYMLINK ${LINK})
+  file(READ_SYMLINK ${LINK} current)
+endif()
+if(NOT current STREQUAL dir OR NOT EXISTS ${STAMP})
+  file(REMOVE_RECURSE ${LINK})
+  file(CREATE_LINK ${dir} ${LINK} SYMBOLIC)
+  file(TOUCH ${STAMP})
+endif()
+get_filename_component(link_name ${LINK} NAME)
+foreach(file ${name} ${name}.pch)
+  if(NOT IS_SYMLINK ${link_dir}/${file})
+    file(REMOVE ${link_dir}/${file})
+    file(CREATE_LINK ${link_name}/${file} ${link_dir}/${file} SYMBOLIC)
+  endif()
+endforeach()
+list(JOIN headers " " dep_text)
+file(WRITE ${DEPFILE} "${STAMP}: ${HEADER} ${STD_HEADER} ${dep_text}\n")

@@ -1,0 +1,216 @@
+#include "GameLogic/battleui/BattleGodTreePage.h"
+
+#include <algorithm>
+#include <string>
+
+#include "BattleCore/levels/items/LevelItemKinds.h"
+#include "Engine/render/Camera.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/visual/LevelItemVisual.h"
+#include "GameLogic/events/IGodTreeUI.h"
+#include "GameLogic/godtree/GodTreeConfigMgr.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
+#include "GameLogic/shenji/ShenJiCfgMgr.h"
+#include "GameLogic/shenji/ShenJiDataMgr.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameProto/battle/FrameCmd.h"
+#include "GameProto/res/GodTree.h"
+#include "GameProto/res/Seal.h"
+
+namespace LumoGame {
+
+namespace {
+
+using OperateType = BattleCore::ActorOperateType;
+
+constexpr float kPanelHalfWidth = 175;  // the wider of the info and operate panels
+
+void SendOrder(uint32_t operateId, OperateType type, float p1 = 0, float p2 = 0, float p3 = 0) {
+  BattleCoreSys::Instance().ActorOperateOrder(operateId, static_cast<uint32_t>(type), p1, p2, p3);
+}
+
+std::string NameOf(uint32_t shenJiId) {
+  if (const ShenJiData* own = ShenJiDataMgr::Instance().GetShenJiData(shenJiId)) return own->ShowName();
+  const ResDef::ShenJiRefitConfig* refit = ShenJiCfgMgr::Instance().GetRefitCfg(shenJiId);
+  return refit ? refit->RefitName : std::to_string(shenJiId);
+}
+
+}  // namespace
+
+// ---- one buildable ShenJi
+
+void BattleShenJiInfoItem::ScriptGenerator() {
+  Bind(m_textName, "m_textName");
+  Bind(m_textCost, "m_textCost");
+}
+
+void BattleShenJiInfoItem::Init(uint32_t shenJiId, uint32_t cost) {
+  m_shenJiId = shenJiId;
+  m_textName->SetText(NameOf(shenJiId));
+  m_textCost->SetText(std::to_string(cost));
+}
+
+// ---- the operate widget
+
+void BattleShenJiOperateWidget::ScriptGenerator() {
+  Bind(m_btnReset, "m_btnReset");
+  Bind(m_rectTaInfo, "m_rectTaInfo");
+  Bind(m_itemTa, "m_rectTaInfo/m_itemTa");
+  Bind(m_rectTaOperate, "m_rectTaOperate");
+  Bind(m_rectTaDesc, "m_rectTaDesc");
+  Bind(m_rectDescBg, "m_rectTaDesc/m_rectDescBg");
+  Bind(m_textDesc, "m_rectTaDesc/m_rectDescBg/m_textDesc");
+  Bind(m_textNextDesc, "m_rectTaDesc/m_rectDescBg/m_textNextDesc");
+  Bind(m_textTaName, "m_rectTaDesc/m_rectDescBg/m_textTaName");
+  OnClick("m_btnReset", &BattleShenJiOperateWidget::OnClickResetBtn);
+  OnClick("m_rectTaOperate/m_btnLvUp", &BattleShenJiOperateWidget::OnClickLvUpBtn);
+  OnClick("m_rectTaOperate/m_btnDestroy", &BattleShenJiOperateWidget::OnClickDestroyBtn);
+}
+
+void BattleShenJiOperateWidget::OnCreate() {
+  engine::ui::RectTransform::Of(*m_btnReset)
+      .SetSizeDelta({static_cast<float>(UISys::ScreenWidth), static_cast<float>(UISys::ScreenHeight)});
+  m_shenJiInfoWidgetHalfHeight = engine::ui::RectTransform::Of(*m_rectTaInfo).SizeDelta().y * 0.5f;
+  m_uiMinYVal = static_cast<float>(UISys::ScreenHeight) * -0.5f;
+  m_itemTa->SetActive(false);
+  ResetUI();
+}
+
+// A slot without a building offers what can be built; one with a building, its level-up and destroy.
+void BattleShenJiOperateWidget::ShowCreateShenJiInfoWidget(const LevelItemVisual& itemVisual) {
+  const auto* bed = dynamic_cast<const BattleCore::MapItemBedEntity*>(itemVisual.BindEntity());
+  if (bed == nullptr) return;
+  m_slotPos = itemVisual.Position();
+  m_curOperateId = static_cast<uint32_t>(bed->Index());
+  m_isOperate = true;
+  m_rectTaInfo->SetActive(!bed->HaveBuilding());
+  m_rectTaOperate->SetActive(bed->HaveBuilding());
+  if (!bed->HaveBuilding()) ListBuildable();
+}
+
+void BattleShenJiOperateWidget::ListBuildable() {
+  struct Entry {
+    uint32_t id;
+    uint32_t cost;
+  };
+  std::vector<Entry> entries;
+  GodTreeDataMgr& data = GodTreeDataMgr::Instance();
+  if (const uint32_t own = data.GetCurWarShenJiId(); own != 0) entries.push_back({own, 0});
+  if (const auto* rows =
+          GodTreeConfigMgr::Instance().GetShenJiLibraryConfigsByLibraryID(data.CurActShenJiLibraryId())) {
+    for (const ResDef::GodTreeShenJiLibraryConfig* row : *rows) entries.push_back({row->ShenJiID, row->BuildCost});
+  }
+  FillList(m_shenJiInfoList, entries.size(), &m_rectTaInfo->GetTransform(), m_itemTa,
+           [&](BattleShenJiInfoItem& item, size_t i) {
+             item.gameObject()->SetActive(true);
+             item.Init(entries[i].id, entries[i].cost);
+             item.BindClickEvent([this](BattleShenJiInfoItem& tapped) { OnClickInfoItem(tapped); });
+           });
+}
+
+// Builds the ShenJi on the slot, at the slot's place; the battle checks the rest wave, the owner and the price.
+void BattleShenJiOperateWidget::OnClickInfoItem(BattleShenJiInfoItem& item) {
+  m_curSelectShenJi = item.ShenJiId();
+  SendOrder(m_curSelectShenJi, OperateType::CreateShenJi, static_cast<float>(m_curOperateId), m_slotPos.x, m_slotPos.z);
+  ResetUI();
+}
+
+void BattleShenJiOperateWidget::ResetUI() {
+  m_rectTaInfo->SetActive(false);
+  m_rectTaOperate->SetActive(false);
+  m_rectTaDesc->SetActive(false);
+  m_curSelectShenJi = 0;
+  m_curOperateId = 0;
+}
+
+void BattleShenJiOperateWidget::OnClickResetBtn() {
+  if (!m_isOperate) return;
+  m_isOperate = false;
+  ResetUI();
+  gameObject()->SetActive(false);
+}
+
+void BattleShenJiOperateWidget::OnClickLvUpBtn() {
+  if (!m_isOperate) return;
+  SendOrder(m_curOperateId, OperateType::UpgradeActor);
+  OnClickResetBtn();
+}
+
+void BattleShenJiOperateWidget::OnClickDestroyBtn() {
+  if (!m_isOperate) return;
+  SendOrder(m_curOperateId, OperateType::DestroyActor);
+  OnClickResetBtn();
+}
+
+void BattleShenJiOperateWidget::SetShenJiDescWidgetState(bool show) {
+  m_rectTaDesc->SetActive(show);
+  if (!show || m_curSelectShenJi == 0) return;
+  UpdateShenJiDesc();
+  auto& background = engine::ui::RectTransform::Of(*m_rectDescBg);
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(background);
+  engine::ui::RectTransform::Of(*m_rectTaDesc).SetSizeDelta(background.SizeDelta());
+  HandelAdaptionShenJiDesc();
+}
+
+void BattleShenJiOperateWidget::UpdateShenJiDesc() {
+  m_textTaName->SetText(NameOf(m_curSelectShenJi));
+  m_textDesc->SetText("");
+  m_textNextDesc->SetText("");
+}
+
+// Under the info panel, or above it when it would leave the screen at the bottom.
+void BattleShenJiOperateWidget::HandelAdaptionShenJiDesc() {
+  auto& desc = engine::ui::RectTransform::Of(*m_rectTaDesc);
+  const float a = engine::ui::RectTransform::Of(*m_rectTaInfo).AnchoredPosition().y;
+  const float h = desc.SizeDelta().y;
+  float y = a - m_shenJiInfoWidgetHalfHeight - m_shenJiDescPosOffsetY - h;
+  if (m_minLimitYVal >= y - m_uiMinYVal) y = h + a + m_shenJiInfoWidgetHalfHeight + m_shenJiDescPosOffsetY;
+  desc.SetAnchoredPosition({desc.AnchoredPosition().x, y});
+}
+
+bool BattleShenJiOperateWidget::InfoShown() const { return m_rectTaInfo->ActiveSelf(); }
+bool BattleShenJiOperateWidget::OperateShown() const { return m_rectTaOperate->ActiveSelf(); }
+
+// ---- the page
+
+void BattleGodTreePage::ScriptGenerator() {
+  Bind(m_rectLayout, "m_rectLayout");
+  Bind(m_itemTaOperate, "m_rectLayout/m_itemTaOperate");
+  Bind(m_tfStar, "m_tfStar");
+  Bind(m_itemTaStar, "m_tfStar/m_itemTaStar");
+}
+
+void BattleGodTreePage::RegisterEvent() {
+  AddUIEvent(IGodTreeUI_Event::ShowBattleShenJiOperateWidget, &BattleGodTreePage::OnClickBedItem);
+}
+
+void BattleGodTreePage::OnCreate() {
+  m_itemTaStar->SetActive(false);
+  m_operateWidget = CreateWidget<BattleShenJiOperateWidget>(m_itemTaOperate, false);
+  if (m_operateWidget != nullptr)
+    engine::ui::RectTransform::Of(*m_operateWidget->gameObject()).SetAnchoredPosition({0, 0});
+}
+
+// Over the slot where the battle camera shows it, the whole panel kept on the screen.
+void BattleGodTreePage::PlaceOver(const engine::Vec3& slot) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  auto& layout = engine::ui::RectTransform::Of(*m_rectLayout);
+  engine::Vec2 local{0, 0};
+  if (camera == nullptr || !layout.ScreenPointToLocal(engine::Vec2(camera->WorldToScreenPoint(slot)), local)) return;
+  const float reach = std::max(0.0f, layout.Size().x * 0.5f - kPanelHalfWidth);
+  engine::ui::RectTransform::Of(*m_itemTaOperate).SetAnchoredPosition({std::clamp(local.x, -reach, reach), local.y});
+}
+
+void BattleGodTreePage::OnClickBedItem(const LevelItemVisual& itemVisual) {
+  if (m_operateWidget == nullptr) return;
+  m_operateWidget->gameObject()->SetActive(true);
+  PlaceOver(itemVisual.Position());
+  m_operateWidget->ShowCreateShenJiInfoWidget(itemVisual);
+}
+
+}  // namespace LumoGame

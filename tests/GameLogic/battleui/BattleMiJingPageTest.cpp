@@ -1,0 +1,94 @@
+// The secret realm's page in the battle screen: the countdown to the next wave second by second down to 0, the
+// boss wave's warning in its place, and the tips that stay for their parameter's seconds.
+
+#include <gtest/gtest.h>
+
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/battleui/pages/BattleMiJingPage.h"
+#include "GameLogic/mijing/MiJingTipsType.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UITestSupport.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr int kSecond = 60;  // frames of the test's clock
+
+class BattleMiJingPageTest : public UITest {
+ protected:
+  BattleMiJingPage* OpenPage() {
+    mgr().ShowWindowAsync<BattleMainUI>();
+    driver.Step(6);
+    BattleMainUI* hud = mgr().GetWindow<BattleMainUI>();
+    return hud != nullptr ? hud->MiJingPage() : nullptr;
+  }
+  static std::string TextOf(BattleMiJingPage& page, std::string_view node) {
+    return page.gameObject()->FindByName(node)->GetComponent<engine::ui::Text>()->GetText();
+  }
+  static bool ShownIn(BattleMiJingPage& page, std::string_view node) {
+    return page.gameObject()->FindByName(node)->ActiveSelf();
+  }
+  static BattleCore::LevelMonsterWaveParam Wave(int32_t wave, BattleCore::FP refresh, uint32_t type) {
+    BattleCore::LevelMonsterWaveParam param;
+    param.curWave = wave;
+    param.waveCount = 4;
+    param.refreshTime = refresh;
+    param.waveType = type;
+    return param;
+  }
+};
+
+TEST_F(BattleMiJingPageTest, TheCountdownFallsBySecondsToZeroAndTheBossWaveWarnsInstead) {
+  BattleMiJingPage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->gameObject()->ActiveSelf()) << "hidden outside the secret realm";
+  EXPECT_EQ(TextOf(*page, "m_textScore"), "0");
+
+  page->ShowMonsterWaveInfo(Wave(3, BattleCore::FP(3) + BattleCore::FP::Half, 1));
+  EXPECT_EQ(TextOf(*page, "m_textWaveCount"), "Wave 3");
+  driver.Step(kSecond / 2);  // each text is read halfway between two ticks
+  for (const char* shown : {"3.5s", "2.5s", "1.5s", "0.5s", "0s"}) {
+    EXPECT_EQ(TextOf(*page, "m_textCountDown"), shown);
+    driver.Step(kSecond);
+  }
+  EXPECT_FALSE(page->CountDownRunning()) << "the countdown ends at 0";
+  EXPECT_TRUE(ShownIn(*page, "m_goCountDownTitle"));
+  EXPECT_FALSE(ShownIn(*page, "m_textBossCome"));
+
+  page->ShowMonsterWaveInfo(Wave(4, BattleCore::FP(20), 2));
+  EXPECT_TRUE(ShownIn(*page, "m_textBossCome"));
+  EXPECT_FALSE(ShownIn(*page, "m_goCountDownTitle"));
+  EXPECT_EQ(TextOf(*page, "m_textBossCome"), "The boss is here!");
+  EXPECT_FALSE(page->CountDownRunning()) << "no countdown to a boss";
+}
+
+// The sample keeps a boss tip for 3 seconds and every other tip for 2.
+TEST_F(BattleMiJingPageTest, ATipStaysForItsKindsSecondsAndANewTipStartsTheTimeAgain) {
+  BattleMiJingPage* page = OpenPage();
+  ASSERT_NE(page, nullptr);
+  page->SetMjJingTipst(MiJingTipsType::ShowBossTipsType);
+  EXPECT_EQ(TextOf(*page, "m_textTips"), "The realm's boss appears!");
+  driver.Step(2 * kSecond + 30);
+  EXPECT_TRUE(page->TipsShown()) << "a boss tip outlasts two seconds";
+  driver.Step(kSecond);
+  EXPECT_FALSE(page->TipsShown());
+
+  page->SetMjJingTipst(MiJingTipsType::ShowBossFuriousTipsType);
+  EXPECT_EQ(TextOf(*page, "m_textTips"), "The boss flies into a rage!");
+  driver.Step(kSecond + 30);
+  page->SetMjJingTipst(MiJingTipsType::ShowEliteTipsType);
+  driver.Step(kSecond);
+  EXPECT_TRUE(page->TipsShown()) << "the new tip's two seconds began again";
+  EXPECT_EQ(TextOf(*page, "m_textTips"), "An elite joins the fight!");
+  driver.Step(kSecond + 10);
+  EXPECT_FALSE(page->TipsShown());
+
+  page->ShowScore(480);
+  EXPECT_EQ(TextOf(*page, "m_textScore"), "480");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,171 @@
+// The god tree as the veteran meets it, by taps: the challenge page opens it; the run's ticket count goes to the
+// server on opening and with every add, up to the three tickets held; the skill is bought through its tip with
+// what is left of the day; the fight starts the god-tree battle with the server's block; in the rest wave a tap on
+// the player's own bed with a machine on it opens the build panel and a tap on the other player's bed opens
+// nothing; and the battle left is re-run by the server and answered.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "../endless/PveGameSteps.h"
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/items/LevelItemKinds.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
+#include "BattleCore/levels/wave/LevelMonsterMgr.h"
+#include "Engine/render/Camera.h"
+#include "Engine/window/Screen.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/visual/LevelItemVisual.h"
+#include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleui/BattleGodTreePage.h"
+#include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/godtree/GodTreeBuyTipUI.h"
+#include "GameLogic/godtree/GodTreeDataMgr.h"
+#include "GameLogic/godtree/GodTreeMainUI.h"
+#include "GameLogic/godtree/GodTreeMakeTeamUI.h"
+#include "GameLogic/godtree/GodTreeSelectUI.h"
+#include "GameLogic/road/DesktopInput.h"
+#include "GameProto/battle/FrameCmd.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr uint32_t kVeteranUin = 10001;
+
+devserver::StoredGodTree ServerTree(Game& game) { return game.Server().Accounts().RoleOf(kVeteranUin, 1)->godTree; }
+
+BattleCore::BattleGodTreeLevelLogic* Logic() {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  return battle ? dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle->Logic()) : nullptr;
+}
+
+bool InRestWave() {
+  auto* logic = Logic();
+  auto* waves = logic ? logic->GetCurLevelMonsterMgr() : nullptr;
+  return waves != nullptr && waves->GetCurWave() != nullptr && waves->GetCurWave()->IsReposeWave();
+}
+
+// The build slot of a bed index, as the map's visuals registered it.
+LevelItemVisual* Bed(int32_t index) {
+  for (LevelItemVisual* visual : GodTreeDataMgr::Instance().AllCreatePos()) {
+    auto* bed = dynamic_cast<BattleCore::MapItemBedEntity*>(visual->BindEntity());
+    if (bed != nullptr && bed->Index() == index) return visual;
+  }
+  return nullptr;
+}
+
+// A click on the map where the battle camera shows the bed: the input system reads the mouse in the desktop build.
+void TapBed(Game& game, const LevelItemVisual& bed) {
+  engine::Camera* camera = BattleSys::Instance().BattleCamera();
+  ASSERT_NE(camera, nullptr);
+  const glm::ivec2 size = engine::Screen::Size();
+  const engine::Vec3 screen = camera->WorldToScreenPoint(bed.Position(), size);
+  ASSERT_TRUE(screen.x > 0 && screen.x < static_cast<float>(size.x) && screen.y > 0 && screen.y < size.y)
+      << "the bed is on screen";
+  DesktopInput(game).Click({screen.x, static_cast<float>(size.y) - screen.y});  // window pixels, y down
+  game.Step(2);
+}
+
+BattleShenJiOperateWidget* OperateWidget() {
+  BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
+  for (UIWindowBase* child : hud ? hud->Children() : std::vector<UIWindowBase*>{}) {
+    if (auto* page = dynamic_cast<BattleGodTreePage*>(child)) return page->OperateWidget();
+  }
+  return nullptr;
+}
+
+void OpenGodTree(Game& game) {
+  TapChallenge(game, 116);
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree");
+  game.Step(20);
+}
+
+TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable) {
+  LoginVeteran(game, [](devserver::StoredRole& role) {
+    role.diamond = 500;
+    role.godTree = {.warShenJi = 1,
+                    .tickets = 3,
+                    .selectSkills = 2,
+                    .day = static_cast<uint32_t>(std::time(nullptr)) / 86400};  // the server's day of the counts
+  });
+  OpenGodTree(game);
+  game.Screenshot("godtree-game-main");
+  GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  ASSERT_NE(window, nullptr);
+  game.WaitForServer([&] { return ServerTree(game).useTickets == 1; }, "the run's first ticket");
+  EXPECT_EQ(window->NowAwardTicketCnt(), 1);
+  for (uint32_t expected : {2u, 3u}) {
+    game.Tap("GodTreeMainUI/m_goUseTicket/m_btnAdd");
+    game.WaitForServer([&] { return ServerTree(game).useTickets == expected; }, "the ticket count");
+  }
+  game.Tap("GodTreeMainUI/m_goUseTicket/m_btnAdd");
+  game.Step(20);
+  EXPECT_EQ(window->NowAwardTicketCnt(), 3) << "three tickets held";
+  EXPECT_EQ(ServerTree(game).useTickets, 3u);
+
+  // The own build cell opens the ShenJi; the own skill cell the skills, whose choice goes through the tip with
+  // two of the day's five used.
+  GodTreeMakeTeamUI* team = window->MakeTeam();
+  ASSERT_NE(team, nullptr);
+  game.TapNode(*team->SelfBuild()->gameObject());
+  game.WaitFor([] { return Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection");
+  game.Step(10);
+  game.Screenshot("godtree-game-shenji");
+  game.Tap("GodTreeShenJiSelectUI/bg/m_btnClose");
+  game.WaitFor([] { return !Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection closed");
+  game.TapNode(*team->SelfSkill()->gameObject());
+  game.WaitFor([] { return Open<GodTreeSkillSelectUI>(); }, "the skill selection");
+  game.Step(10);
+  GodTreeSkillSelectUI* skills = UISys::Mgr().GetWindow<GodTreeSkillSelectUI>();
+  ASSERT_EQ(skills->Items().size(), 3u);
+  game.TapNode(*skills->Items()[2]->gameObject());
+  game.Tap("GodTreeSkillSelectUI/bg/m_goBattle/m_btnBattle");
+  game.WaitFor([] { return Open<GodTreeBuyTipUI>(); }, "the skill's buy tip");
+  game.Step(10);
+  EXPECT_EQ(UISys::Mgr().GetWindow<GodTreeBuyTipUI>()->Surplus(), 3);
+  game.Screenshot("godtree-game-buytip");
+  game.Tap("GodTreeBuyTipUI/bg/buttons/m_btnConfirm");
+  game.WaitForServer([&] { return ServerTree(game).selectSkills == 3; }, "the bought skill");
+  EXPECT_EQ(ServerTree(game).warSkill, 6231u);
+  EXPECT_EQ(game.Server().Accounts().RoleOf(kVeteranUin, 1)->diamond, 470u) << "step 3 of the ladder";
+  game.WaitFor([] { return !Open<GodTreeBuyTipUI>() && !Open<GodTreeSkillSelectUI>(); }, "the windows closed");
+  game.WaitFor([] { return GodTreeDataMgr::Instance().GetCurWarSkillId() == 6231; }, "the pushed skill");
+
+  // The fight: the server's block brings the skill and the ShenJi into the god-tree battle.
+  game.Tap("GodTreeMainUI/bottom/m_btnFight");
+  game.WaitFor([] { return BattleSys::Instance().IsInBattle() && BattleSys::Instance().IsGodTree(); },
+               "the god-tree battle");
+  game.WaitFor([] { return Bed(1) != nullptr && Bed(2) != nullptr; }, "the two beds on the map");
+  game.WaitFor(InRestWave, "the rest wave", 20000);
+  game.Screenshot("godtree-game-battle");
+  // The captain's machine on bed 1, ordered as the build panel orders it.
+  const engine::Vec3 own = Bed(1)->Position();
+  BattleCoreSys::Instance().ActorOperateOrder(1, static_cast<uint32_t>(BattleCore::ActorOperateType::CreateShenJi), 1,
+                                              own.x, own.z);
+  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(1)->BindEntity());
+  game.WaitFor([&] { return ownBed->HaveBuilding(); }, "the machine on bed 1");
+  ASSERT_NE(OperateWidget(), nullptr);
+  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf());
+  TapBed(game, *Bed(1));
+  EXPECT_TRUE(OperateWidget()->gameObject()->ActiveSelf());
+  EXPECT_TRUE(OperateWidget()->OperateShown());
+  EXPECT_EQ(OperateWidget()->CurOperateId(), 1u);
+  game.Screenshot("godtree-game-operate");
+  OperateWidget()->OnClickResetBtn();
+  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf());
+  TapBed(game, *Bed(2));
+  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the other player's bed opens nothing";
+
+  // Left through the pause window: the server re-runs the report before it answers.
+  LeaveBattleToResult<BattleResultUI>(game);
+  game.Screenshot("godtree-game-result");
+  EXPECT_EQ(ServerTree(game).tickets, 3) << "a battle left is no win and keeps the tickets";
+  game.WaitForNode("BattleResultUI/m_btnClose");
+  game.Tap("BattleResultUI/m_btnClose");
+  game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
+}
+
+}  // namespace
+}  // namespace LumoGame::testing

@@ -1,0 +1,68 @@
+// The world boss's chain on the development server: a fight is won when its verified damage fells the boss, which
+// hands the chain to the next stage; the next boss's level is entered only once its stage is up.
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "GameProto/net/LevelFlow.h"
+#include "GameProto/res/TextDefine.h"
+#include "VeteranHandlerFixture.h"
+#include "devserver/AccountStore.h"
+#include "devserver/BattleRerun.h"
+#include "devserver/PveModes.h"
+
+namespace {
+
+constexpr uint32_t kFirstBoss = 3001;
+constexpr uint32_t kSecondBoss = 3002;
+
+uint32_t BossDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
+
+class WorldBossHandlersTest : public devserver::testing::VeteranHandlerFixture {
+ protected:
+  WorldBossHandlersTest() {
+    devserver::ResetWorldBossChain();
+    connection_->roleId = Role().roleId;
+    Change([](devserver::StoredRole& role) { role.worldBoss = {.day = BossDay()}; });
+  }
+  ~WorldBossHandlersTest() override { devserver::ResetWorldBossChain(); }
+
+  // What the settlement of a verified fight of `levelId` that dealt `damage` answers.
+  net::CSFinLevelRes Settle(uint32_t levelId, int32_t damage) {
+    devserver::StoredRole role = Role();
+    const net::CSPkg none;
+    devserver::GameContext context{*connection_, accounts_, none};
+    net::CSFinLevelRes res{.LevelID = levelId};
+    devserver::SettleModeBattle(
+        context, role, devserver::ServerBattle{.levelId = levelId, .worldBoss = net::CSBattleLevelWorldBossData{}},
+        net::CSBattlePlayerRunData{.RoleID = role.roleId, .Damage = damage}, res);
+    accounts_.UpdateRole(uin_, role);
+    return res;
+  }
+  int32_t Enter(uint32_t levelId) {
+    net::CSNotifyEnterLevel push;
+    const net::CSPkg none;
+    devserver::GameContext context{*connection_, accounts_, none};
+    return devserver::StartModeBattle(context, levelId, push);
+  }
+};
+
+TEST_F(WorldBossHandlersTest, AFightThatFellsTheBossIsWonAndOpensTheNextStage) {
+  EXPECT_NE(Enter(kSecondBoss), 0) << "the second boss waits for the first to fall";
+  const net::CSFinLevelRes wounded = Settle(kFirstBoss, 30);
+  EXPECT_EQ(wounded.IsWin, 0) << "the boss stands";
+  EXPECT_EQ(wounded.WorldBossResult.TotalDamage, 0) << "30 is three record units of 10 and nothing over";
+  EXPECT_EQ(wounded.WorldBossResult.MaxDamageCount, 3);
+
+  devserver::SetWorldBossHp(1, 5);
+  const net::CSFinLevelRes felled = Settle(kFirstBoss, 7);
+  EXPECT_EQ(felled.IsWin, 1);
+  EXPECT_EQ(Role().worldBoss.totalDamage, 37u);
+  EXPECT_EQ(Enter(kFirstBoss), static_cast<int32_t>(ResDef::TextDefine::ID_LABEL_WORLD_BOSS_BOSS_DIE))
+      << "the felled boss is no longer fought";
+  EXPECT_EQ(Enter(kSecondBoss), 0);
+  EXPECT_EQ(Role().worldBoss.fights, 1) << "the fight on the second boss counted";
+}
+
+}  // namespace
