@@ -654,7 +654,7 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   ZResources::UnloadUnusedAb(true);
   ZResources::CollectGC();
   ZResources::UnloadUnusedAssets();
-  if (jumpMain) ShowHomeAfterLeave();
+  if (jumpMain) ShowHomeAfterLeave(m_curChapterCfg ? static_cast<int32_t>(m_curChapterCfg->ChapterType) : 0);
   m_curLevelFightBossAtkValue = 0;
   m_currChapter = 0;
   m_currLevelID = 0;
@@ -674,14 +674,14 @@ void BattleSys::LeaveBattle(bool jumpMain) {
   GameTimerMgr::Instance().DestroyTimer(m_battleEndTimer);
 }
 
-void BattleSys::ShowHomeAfterLeave() {
-  lumo::Callback<void()> onShown(this, [this] {
+void BattleSys::ShowHomeAfterLeave(int32_t chapterType) {
+  lumo::Callback<void()> onShown(this, [this, chapterType] {
     LoadingProgress(30);
     LoadingTips(kTipBackHome);
-    auto shown = [this] {
+    auto shown = [this, chapterType] {
       LoadingProgress(100);
       CommUI([](ICommUI& ui) { ui.OnLoadFinish(); });
-      OnLevelbattleGameMianUIShow();
+      OnLevelbattleGameMianUIShow(chapterType);
     };
     if (UISys::HasMgr() && UISys::Mgr().CheckWindowValid<GameMainUI>()) {
       shown();
@@ -692,10 +692,8 @@ void BattleSys::ShowHomeAfterLeave() {
   CommUI([&](ICommUI& ui) { ui.ShowLoadingUI(onShown); });
 }
 
-void BattleSys::OnLevelbattleGameMianUIShow() {
+void BattleSys::OnLevelbattleGameMianUIShow(int32_t type) {
   GuideSys::Instance().GuideOverFirstOpenMainUI();
-  if (!m_curChapterCfg) return;
-  const auto type = static_cast<int32_t>(m_curChapterCfg->ChapterType);
   if (type <= 1) return;
   auto* level = GameEvent::Get<ILevelUI>();
   if (level) level->OnShowPlayUI();

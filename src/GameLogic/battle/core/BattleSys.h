@@ -258,8 +258,9 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   engine::Task CortStartLevel(std::shared_ptr<LoadRequest> request);
   void FinishLoading(bool started);
   void StopLoadTask();
-  void ShowHomeAfterLeave();
-  void OnLevelbattleGameMianUIShow();
+  // The mode window of the chapter type left opens once home shows; the left level's rows are gone by then.
+  void ShowHomeAfterLeave(int32_t chapterType);
+  void OnLevelbattleGameMianUIShow(int32_t chapterType);
   void CreateRoots();
   LevelModeParams ModesFromStart(const net::CSNotifyEnterLevel& resData);
   void OnRelayStartFailed();
