@@ -410,7 +410,11 @@ void GrottoGridItem::OnClickClickBtn() {
 }
 
 void GrottoGridItem::OnDestroy() {
-  ResetGrid();
+  // The cell's node is already gone here: only what the cell owns beside it is let go.
+  m_IsShowingEff = false;
+  DestroyEffect();
+  if (m_TweenID != -1) engine::Tween::Cancel(m_TweenID);
+  m_TweenID = -1;
   StopSequence(m_compassEffCoro);
   StopSequence(m_boomEffCoro);
 }
