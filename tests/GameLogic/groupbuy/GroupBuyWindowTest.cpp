@@ -137,7 +137,9 @@ TEST_F(GroupBuyWindowTest, TheButtonAndTheSeatsFollowTheRolesGroup) {
     for (size_t i = 0; i < window->Seats().size(); ++i) {
       const bool captain = i < c.members.size() && c.members[i] == c.captain;
       EXPECT_EQ(window->Seats()[i]->CaptainShown(), captain) << "seat " << i;
-      if (i < c.members.size()) EXPECT_EQ(window->Seats()[i]->StateText(), captain ? "团长" : "成员");
+      if (i < c.members.size()) {
+        EXPECT_EQ(window->Seats()[i]->StateText(), captain ? "团长" : "成员");
+      }
     }
   }
   EXPECT_FALSE(WeChatGroupBuyDataMgr::Instance().IsBtnClickOpenUI) << "the push that opened it clears the flag";
