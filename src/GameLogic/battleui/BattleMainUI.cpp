@@ -259,10 +259,9 @@ void BattleMainUI::OnVisible() {
 
 void BattleMainUI::OnActorCountChg(GameActor*) { RefreshDebugText(); }
 
-// The count is a developer's figure: a player of the desktop build does not see it. It shows while the
-// console's battle switch (ShowHideBattleGm) is on, which every start turns off.
+// The count is a developer's figure: a player of the desktop build does not see it.
 bool BattleMainUI::ShowsDebugText() {
-  return ZavPlatform::IsPcOrEditorPlatform() && !ClientGm::Instance().HideBattleGm;
+  return ZavPlatform::IsPcOrEditorPlatform() && ClientGm::Instance().ShowDeveloperTools();
 }
 
 void BattleMainUI::OnShowBattleGm(bool) {
