@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "BattleCore/levels/config/LevelModeCfgMgr.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
@@ -13,13 +14,11 @@
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
 #include "GameLogic/events/IGodTreeUI.h"
-#include "GameLogic/godtree/GodTreeConfigMgr.h"
 #include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/battle/FrameCmd.h"
-#include "GameProto/res/GodTree.h"
 #include "GameProto/res/Seal.h"
 
 namespace LumoGame {
@@ -101,9 +100,9 @@ void BattleShenJiOperateWidget::ListBuildable() {
   std::vector<Entry> entries;
   GodTreeDataMgr& data = GodTreeDataMgr::Instance();
   if (const uint32_t own = data.GetCurWarShenJiId(); own != 0) entries.push_back({own, 0});
-  if (const auto* rows =
-          GodTreeConfigMgr::Instance().GetShenJiLibraryConfigsByLibraryID(data.CurActShenJiLibraryId())) {
-    for (const ResDef::GodTreeShenJiLibraryConfig* row : *rows) entries.push_back({row->ShenJiID, row->BuildCost});
+  // The library's machines as the battle finds them, so that each one offered is one the battle builds.
+  if (const auto* rows = BattleCore::GodTreeConfigMgr::Instance().GetShenJiLibraryCfg(data.CurActShenJiLibraryId())) {
+    for (const BattleCore::GodTreeShenJiLibraryConfig* row : *rows) entries.push_back({row->ShenJiID, row->BuildCost});
   }
   FillList(m_shenJiInfoList, entries.size(), &m_rectTaInfo->GetTransform(), m_itemTa,
            [&](BattleShenJiInfoItem& item, size_t i) {
@@ -117,7 +116,7 @@ void BattleShenJiOperateWidget::ListBuildable() {
 void BattleShenJiOperateWidget::OnClickInfoItem(BattleShenJiInfoItem& item) {
   m_curSelectShenJi = item.ShenJiId();
   SendOrder(m_curSelectShenJi, OperateType::CreateShenJi, static_cast<float>(m_curOperateId), m_slotPos.x, m_slotPos.z);
-  ResetUI();
+  OnClickResetBtn();
 }
 
 void BattleShenJiOperateWidget::ResetUI() {
