@@ -94,9 +94,12 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
                     .day = static_cast<uint32_t>(std::time(nullptr)) / 86400};  // the server's day of the counts
   });
   OpenGodTree(game);
-  game.Screenshot("godtree-game-main");
   GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
   ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->MakeTeam(), nullptr);
+  const engine::Node& buildModel = window->MakeTeam()->SelfBuild()->Require("m_rectModel");
+  game.WaitFor([&] { return buildModel.ActiveSelf(); }, "the war ShenJi's model in the own build cell");
+  game.Screenshot("godtree-game-main");
   game.WaitForServer([&] { return ServerTree(game).useTickets == 1; }, "the run's first ticket");
   EXPECT_EQ(window->NowAwardTicketCnt(), 1);
   for (uint32_t expected : {2u, 3u}) {
@@ -111,10 +114,9 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   // The own build cell opens the ShenJi; the own skill cell the skills, whose choice goes through the tip with
   // two of the day's five used.
   GodTreeMakeTeamUI* team = window->MakeTeam();
-  ASSERT_NE(team, nullptr);
   game.TapNode(*team->SelfBuild()->gameObject());
   game.WaitFor([] { return Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection");
-  game.Step(10);
+  game.WaitForNode("GodTreeShenJiSelectUI/bg/detail/m_rectModel");  // the war ShenJi's model, once loaded
   game.Screenshot("godtree-game-shenji");
   game.Tap("GodTreeShenJiSelectUI/bg/m_btnClose");
   game.WaitFor([] { return !Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection closed");
