@@ -117,6 +117,7 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.TapNode(*team->SelfBuild()->gameObject());
   game.WaitFor([] { return Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection");
   game.WaitForNode("GodTreeShenJiSelectUI/bg/detail/m_rectModel");  // the war ShenJi's model, once loaded
+  game.Step(5);
   game.Screenshot("godtree-game-shenji");
   game.Tap("GodTreeShenJiSelectUI/bg/m_btnClose");
   game.WaitFor([] { return !Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection closed");
