@@ -16,6 +16,7 @@
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "Engine/render/Camera.h"
+#include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
@@ -158,6 +159,8 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   const std::vector<BattleShenJiInfoItem*>& offers = OperateWidget()->InfoItems();
   ASSERT_EQ(offers.size(), 3u) << "the own ShenJi and library 40's two frames";
   EXPECT_EQ(offers[0]->ShenJiId(), 1u);
+  EXPECT_EQ(offers[0]->Require("m_textCost").GetComponent<engine::ui::Text>()->GetText(), "Yours") << "built free";
+  EXPECT_EQ(offers[1]->Require("m_textCost").GetComponent<engine::ui::Text>()->GetText(), "40");
   game.Screenshot("godtree-game-build");
   game.TapNode(*offers[0]->gameObject());
   game.WaitFor([&] { return ownBed->HaveBuilding(); }, "the machine on bed 1");
@@ -175,6 +178,10 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   EXPECT_TRUE(OperateWidget()->OperateShown());
   EXPECT_FALSE(OperateWidget()->InfoShown());
   EXPECT_EQ(OperateWidget()->CurOperateId(), 1u);
+  EXPECT_FALSE(OperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp").ActiveSelf())
+      << "the own ShenJi has no levels to buy";
+  EXPECT_FALSE(OperateWidget()->Require("m_rectTaOperate/m_btnDestroy/m_goCostDestroy").ActiveSelf())
+      << "and returns nothing";
   game.Screenshot("godtree-game-operate");
   game.TapNode(OperateWidget()->Require("m_btnReset"));
   game.WaitFor([] { return !OperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
