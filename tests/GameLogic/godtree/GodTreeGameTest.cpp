@@ -16,6 +16,7 @@
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "Engine/render/Camera.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
 #include "GameLogic/battle/actor/ActorManager.h"
@@ -118,7 +119,12 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.TapNode(*team->SelfBuild()->gameObject());
   game.WaitFor([] { return Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection");
   game.WaitForNode("GodTreeShenJiSelectUI/bg/detail/m_rectModel");  // the war ShenJi's model, once loaded
-  game.Step(5);
+  {
+    GodTreeShenJiSelectUI* select = UISys::Mgr().GetWindow<GodTreeShenJiSelectUI>();
+    const engine::Vec3 feet = select->Require("bg/detail/m_rectModel/UIActorSkeletonWidget").GetTransform().Position();
+    EXPECT_TRUE(engine::ui::RectTransform::Of(select->Require("bg/detail")).WorldRect().Contains({feet.x, feet.y}))
+        << "the model stands in the detail panel";
+  }
   game.Screenshot("godtree-game-shenji");
   game.Tap("GodTreeShenJiSelectUI/bg/m_btnClose");
   game.WaitFor([] { return !Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection closed");
