@@ -207,7 +207,6 @@ TEST_F(GodTreeWindowTest, LevelRewardsShowClaimedReachedAndUnreachedLevels) {
   EXPECT_TRUE(cells[1]->ClaimShown());
   EXPECT_FALSE(cells[1]->ClaimGrey());
   EXPECT_TRUE(cells[2]->ClaimGrey()) << "level 3 not reached";
-  driver.Screenshot("godtree-levels");
   GodTreeDataMgr::Instance().UpdateGodTreeAchieveLevelAwardData(
       {.AchieveLevelAwardData = {{.AchieveLevel = 1, .IsGetAward = 1}, {.AchieveLevel = 2, .IsGetAward = 1}}});
   EXPECT_TRUE(cells[1]->ClaimedShown()) << "a push redraws the rows";
