@@ -24,7 +24,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/LevelHandlers.h"
-#include "devserver/PveModes.h"
+#include "devserver/ShopRules.h"
 
 namespace devserver {
 

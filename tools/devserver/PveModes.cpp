@@ -27,18 +27,9 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/RoadModes.h"
+#include "devserver/ShopRules.h"
 
 namespace devserver {
-
-const ResDef::LadderPriceConfig* LadderPrice(int32_t ladder, int32_t num) {
-  const ResDef::LadderPriceConfig* found = nullptr;
-  for (const auto& row : ClientTable<ResDef::LadderPriceConfig>()) {
-    if (row.PriceID != ladder) continue;
-    if (row.Num == num) return &row;
-    if (row.Num < num && (found == nullptr || row.Num > found->Num)) found = &row;
-  }
-  return found;
-}
 
 namespace {
 

@@ -9,10 +9,6 @@
 #include "GameProto/net/Task.h"
 #include "devserver/AccountStore.h"
 
-namespace ResDef {
-struct LadderPriceConfig;
-}  // namespace ResDef
-
 namespace devserver {
 
 class GameService;
@@ -20,9 +16,6 @@ struct GameContext;
 struct ServerBattle;
 
 enum class PveMode { None, Endless, WorldBoss };
-
-// The ladder's price of the n-th purchase; past the top step, the top step's; null without a step.
-const ResDef::LadderPriceConfig* LadderPrice(int32_t ladder, int32_t num);
 
 // The mode of a level, by the type of its chapter in the client's tables.
 PveMode ModeOfLevel(uint32_t levelId);
