@@ -47,6 +47,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/mijing/MiJingDataMgr.h"
+#include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
@@ -216,7 +217,10 @@ engine::Transform* BattleSys::TransCollectItemRoot() const { return TransOf(m_co
 
 engine::Transform* BattleSys::TransBattleRoot() { return m_goBattleRoot ? &m_goBattleRoot->GetTransform() : nullptr; }
 
-void BattleSys::OnUpdate() { m_levelMgr->OnUpdate(); }
+void BattleSys::OnUpdate() {
+  m_levelMgr->OnUpdate();
+  m_logicVisual.UpdateMiJing();
+}
 
 void BattleSys::OnLateUpdate() { m_relayMgr->OnLateUpdate(); }
 
@@ -830,6 +834,10 @@ bool BattleSys::IsPvp() const {
 bool BattleSys::IsMiJing() const {
   const ResDef::ChapterConfig* realm = MiJingDataMgr::GetMiJingChapterConfig();
   return m_curChapterCfg != nullptr && realm != nullptr && m_curChapterCfg->ChapterID == realm->ChapterID;
+}
+
+void BattleSys::ReportModeFinish() {
+  if (IsMiJing()) MiJingNetMgr::Instance().MiJingBattleFinReq(m_logicVisual.MiJingResult());
 }
 
 bool BattleSys::IsHellLevel() const {
