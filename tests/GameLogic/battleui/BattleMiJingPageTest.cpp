@@ -1,5 +1,6 @@
-// The secret realm's page in the battle screen: the countdown to the next wave second by second down to 0, the
-// boss wave's warning in its place, and the tips that stay for their parameter's seconds.
+// The secret realm's page in the battle screen: the countdown from the wave's start to the level's next wave on the
+// clock, second by second down to 0, the boss wave's warning in its place, and the tips that stay for their
+// parameter's seconds.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@
 namespace LumoGame::testing {
 namespace {
 
-constexpr int kSecond = 60;  // frames of the test's clock
+constexpr int kSecond = 60;        // frames of the test's clock
+constexpr uint32_t kRealm = 8911;  // waves on the clock at 0, 20, 40 and 60 seconds
 
 class BattleMiJingPageTest : public UITest {
  protected:
@@ -33,6 +35,7 @@ class BattleMiJingPageTest : public UITest {
   }
   static BattleCore::LevelMonsterWaveParam Wave(int32_t wave, BattleCore::FP refresh, uint32_t type) {
     BattleCore::LevelMonsterWaveParam param;
+    param.curLevel = kRealm;
     param.curWave = wave;
     param.waveCount = 4;
     param.refreshTime = refresh;
@@ -47,7 +50,7 @@ TEST_F(BattleMiJingPageTest, TheCountdownFallsBySecondsToZeroAndTheBossWaveWarns
   EXPECT_FALSE(page->gameObject()->ActiveSelf()) << "hidden outside the secret realm";
   EXPECT_EQ(TextOf(*page, "m_textScore"), "0");
 
-  page->ShowMonsterWaveInfo(Wave(3, BattleCore::FP(3) + BattleCore::FP::Half, 1));
+  page->ShowMonsterWaveInfo(Wave(3, BattleCore::FP(36) + BattleCore::FP::Half, 1));
   EXPECT_EQ(TextOf(*page, "m_textWaveCount"), "Wave 3");
   driver.Step(kSecond / 2);  // each text is read halfway between two ticks
   for (const char* shown : {"3.5s", "2.5s", "1.5s", "0.5s", "0s"}) {
@@ -63,6 +66,17 @@ TEST_F(BattleMiJingPageTest, TheCountdownFallsBySecondsToZeroAndTheBossWaveWarns
   EXPECT_FALSE(ShownIn(*page, "m_goCountDownTitle"));
   EXPECT_EQ(TextOf(*page, "m_textBossCome"), "The boss is here!");
   EXPECT_FALSE(page->CountDownRunning()) << "no countdown to a boss";
+}
+
+TEST_F(BattleMiJingPageTest, TheCountdownRunsToTheNextWaveOnTheLevelsClock) {
+  struct Case {
+    float runTime;
+    float seconds;
+  };
+  for (const Case c : {Case{0, 20}, Case{20.02f, 20}, Case{41, 19}, Case{60, 0}, Case{75, 0}}) {
+    EXPECT_EQ(BattleMiJingPage::SecondsToNextWave(kRealm, c.runTime), c.seconds) << "at " << c.runTime;
+  }
+  EXPECT_EQ(BattleMiJingPage::SecondsToNextWave(1, 0), 0) << "a level without waves on the clock";
 }
 
 // The sample keeps a boss tip for 3 seconds and every other tip for 2.

@@ -37,6 +37,9 @@ class BattleMiJingPage : public UIWindowWidget {
   static void RefreshRect(engine::ui::RectTransform& rect);
   // The countdown as the page writes it: the seconds in their shortest form and the seconds' unit.
   static std::string CountDownText(float seconds);
+  // The seconds from the wave clock's `runTime` to the next wave of the level that starts on the clock, to a tenth,
+  // 0 when none is left.
+  static float SecondsToNextWave(uint32_t levelId, float runTime);
 
   float CountDown() const { return m_countDown; }
   bool CountDownRunning() const { return !GameTimer::IsNull(m_cdTimer); }
