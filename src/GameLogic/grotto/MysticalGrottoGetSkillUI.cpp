@@ -16,7 +16,6 @@
 #include "GameLogic/grotto/MysticalGrottoConfigMgr.h"
 #include "GameLogic/grotto/MysticalGrottoDataMgr.h"
 #include "GameLogic/grotto/MysticalGrottoNetMgr.h"
-#include "GameLogic/skilloffer/RandomSkillView.h"
 #include "GameLogic/ui/UICommonCfg.h"
 #include "GameLogic/ui/sprite/UISpriteHelper.h"
 #include "GameProto/res/Param.h"
@@ -77,12 +76,9 @@ void MysticalGrottoItemSkill::RefreshUI() {
   RefreshData(*row);
 }
 
-// A sub-skill's look has an icon alone: its name and description are the library row's own.
 void MysticalGrottoItemSkill::RefreshData(const ResDef::RandomSkillLibraryConfig& row) {
   BattleUIHelper::SetSkillItemInfo(&row, m_imgSkillIcon, m_textSkillName, m_textSkillDes, true);
-  if (row.FuncType != RandomSkillView::kFuncSubSkill) return;
-  m_textSkillName->SetText(row.Name);
-  m_textSkillDes->SetText(row.Desc);
+  BattleUIHelper::SetSubSkillTexts(row, m_textSkillName, m_textSkillDes);
 }
 
 void MysticalGrottoItemSkill::ShowStars(int32_t count, int32_t lit) {

@@ -142,8 +142,9 @@ TEST_F(GrottoWindowTest, TheSkillWindowListsTheAttackSkillsAndTheOpenedBuffs) {
   EXPECT_FALSE(window->IsBattle());
 }
 
-// A sub-skill's look gives an icon alone: its card names it from the library row, not the template's placeholder.
-TEST_F(GrottoWindowTest, TheSkillOfferNamesAndDescribesASubSkillFromItsLibraryRow) {
+// A sub-skill's look gives an icon alone: its card and its skill-window entry name it from the library row, not the
+// template's placeholder.
+TEST_F(GrottoWindowTest, TheSkillOfferAndTheSkillWindowNameASubSkillFromItsLibraryRow) {
   testing::OpenGrottoActivity();
   net::CSNotifyMysticalGrottoData run = GrottoRun({});
   run.SkillList = {6211, 6221};
@@ -160,6 +161,20 @@ TEST_F(GrottoWindowTest, TheSkillOfferNamesAndDescribesASubSkillFromItsLibraryRo
   EXPECT_EQ(text(window->Cards()[0], "m_textSkillName"), "Frost ring");
   EXPECT_EQ(text(window->Cards()[1], "m_textSkillName"), "Grand wave");
   EXPECT_EQ(text(window->Cards()[1], "m_textSkillDes"), "The sword wave grows into a curved blade.");
+
+  mgr().ShowWindowAsync<MysticalGrottoSkillUI>([](MysticalGrottoSkillUI* skills) { skills->Init(); });
+  driver.Step(4);
+  MysticalGrottoSkillUI* skills = mgr().GetWindow<MysticalGrottoSkillUI>();
+  ASSERT_NE(skills, nullptr);
+  auto name = [skills](size_t i) {
+    return skills->AttackItems()[i]
+        ->gameObject()
+        ->FindByName("m_textName")
+        ->GetComponent<engine::ui::Text>()
+        ->GetText();
+  };
+  EXPECT_EQ(name(0), "Frost ring");
+  EXPECT_EQ(name(1), "Grand wave");
 }
 
 TEST_F(GrottoWindowTest, AGiftBoughtToItsLimitCannotBeBoughtAgain) {
