@@ -75,8 +75,12 @@ void BattleMiJingPage::OnMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam
 // Every tenth wave the battle's report is prepared; a boss wave warns of the boss, any other counts down to the
 // next wave. The wave event tells the wave clock at the wave's start; the level's table tells when the next comes.
 void BattleMiJingPage::ShowMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam& param) {
+  ShowWave(param, SecondsToNextWave(param.curLevel, param.refreshTime.AsFloat()));
+}
+
+void BattleMiJingPage::ShowWave(const BattleCore::LevelMonsterWaveParam& param, float countDown) {
   GameTimerMgr::Instance().DestroyTimer(m_cdTimer);
-  m_countDown = SecondsToNextWave(param.curLevel, param.refreshTime.AsFloat());
+  m_countDown = countDown;
   if (param.curWave != 0 && param.curWave % kReportEvery == 0) {
     MiJingNetMgr::MiJingReportBattle({.MiJingMaxWave = param.curWave, .MiJingScore = m_score});
   }
@@ -105,9 +109,12 @@ void BattleMiJingPage::TickCountDown() {
 
 float BattleMiJingPage::SecondsToNextWave(uint32_t levelId, float runTime) {
   const auto* rows = LevelCfgMgr::Instance().GetLevelWaveList(levelId);
-  if (rows == nullptr) return 0;
+  return rows != nullptr ? SecondsToNextWave(*rows, runTime) : 0;
+}
+
+float BattleMiJingPage::SecondsToNextWave(const std::vector<const ResDef::LevelWaveConfig*>& rows, float runTime) {
   std::optional<float> next;
-  for (const ResDef::LevelWaveConfig* row : *rows) {
+  for (const ResDef::LevelWaveConfig* row : rows) {
     const bool onTheClock = row->TriggerType == static_cast<uint8_t>(ResDef::WaveEventFuncType::WAVE_TIME_TRIGGER);
     if (!onTheClock || row->TriggerTime <= runTime) continue;
     if (!next || row->TriggerTime < *next) next = row->TriggerTime;
