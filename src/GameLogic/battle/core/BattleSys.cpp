@@ -48,6 +48,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/mijing/MiJingDataMgr.h"
+#include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
@@ -217,7 +218,10 @@ engine::Transform* BattleSys::TransCollectItemRoot() const { return TransOf(m_co
 
 engine::Transform* BattleSys::TransBattleRoot() { return m_goBattleRoot ? &m_goBattleRoot->GetTransform() : nullptr; }
 
-void BattleSys::OnUpdate() { m_levelMgr->OnUpdate(); }
+void BattleSys::OnUpdate() {
+  m_levelMgr->OnUpdate();
+  m_logicVisual.UpdateMiJing();
+}
 
 void BattleSys::OnLateUpdate() { m_relayMgr->OnLateUpdate(); }
 
@@ -836,6 +840,10 @@ bool BattleSys::IsMiJing() const {
 int32_t BattleSys::GetCurProcess() const {
   const BattleCore::Battle* battle = m_isInBattle ? BattleCoreSys::Instance().GetCurrBattle() : nullptr;
   return battle != nullptr && battle->Logic() != nullptr ? battle->Logic()->GetCurWave() : 0;
+}
+
+void BattleSys::ReportModeFinish() {
+  if (IsMiJing()) MiJingNetMgr::Instance().MiJingBattleFinReq(m_logicVisual.MiJingResult());
 }
 
 bool BattleSys::IsHellLevel() const {

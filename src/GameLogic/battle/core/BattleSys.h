@@ -222,6 +222,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsPvp() const;
   // The secret realm is the chapter its parameter names; a hell level is a level of a hell-difficulty chapter.
   bool IsMiJing() const override;
+  void ReportModeFinish() override;
   bool IsForever() const { return false; }
   bool IsCustomBoss() const { return false; }
   bool IsHellLevel() const;
