@@ -44,8 +44,15 @@ target_compile_options(lumo_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${LUMO_CXX
 target_compile_definitions(lumo_flags INTERFACE _GLIBCXX_ASSERTIONS)
 target_link_options(lumo_flags INTERFACE -fuse-ld=mold -pthread ${LUMO_SAN_FLAGS})
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  # Every test program carries the debug lines of all it links; compressed, a checkout's build is smaller.
-  target_link_options(lumo_flags INTERFACE -Wl,--compress-debug-sections=zlib)
+  # Every test program carries the debug lines of what it links statically; compressed, a checkout's build is
+  # smaller. A shared layer is not compressed: it is relinked after every edit of one of its sources, and
+  # compressing the game's library's debug lines is a good part of that relink.
+  target_link_options(lumo_flags INTERFACE
+                      $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-Wl,--compress-debug-sections=zlib>)
+endif()
+if(LUMO_SHARED)
+  # Nothing reads a build id of the test preset's files, and hashing the game's library for one costs its relink.
+  target_link_options(lumo_flags INTERFACE -Wl,--build-id=none)
 endif()
 
 # With LUMO_SHARED on (the test preset), every layer is a shared library, and a program does not relink when only
