@@ -8,6 +8,8 @@
 #include <random>
 
 #include "../ui/UITestSupport.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/core/GameEvent.h"
