@@ -294,7 +294,8 @@ std::vector<WindowRow> CommonRows() {
       {"login-privacy", "UserPrivacyUI",
        [](UIManager& mgr) {
          mgr.ShowWindowAsync<UserPrivacyUI>(
-             [](UserPrivacyUI* privacy) { privacy->Init("User Agreement", "https://privacy.example/user"); });
+             // This build has no platform web view: the agreement shows its plain text.
+             [](UserPrivacyUI* privacy) { privacy->Init("User Agreement", testing::SampleAgreement()); });
        }},
       {"login-create-role", "InputRoleNameUI", [](UIManager& mgr) { mgr.ShowWindowAsync<InputRoleNameUI>(); }},
       {"login-loading", "LoadingUI",
