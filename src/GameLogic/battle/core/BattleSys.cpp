@@ -16,6 +16,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "Engine/core/Time.h"
@@ -830,6 +831,11 @@ bool BattleSys::IsPvp() const {
 bool BattleSys::IsMiJing() const {
   const ResDef::ChapterConfig* realm = MiJingDataMgr::GetMiJingChapterConfig();
   return m_curChapterCfg != nullptr && realm != nullptr && m_curChapterCfg->ChapterID == realm->ChapterID;
+}
+
+int32_t BattleSys::GetCurProcess() const {
+  const BattleCore::Battle* battle = m_isInBattle ? BattleCoreSys::Instance().GetCurrBattle() : nullptr;
+  return battle != nullptr && battle->Logic() != nullptr ? battle->Logic()->GetCurWave() : 0;
 }
 
 bool BattleSys::IsHellLevel() const {
