@@ -144,6 +144,14 @@ engine::Node* HitAtPoint(glm::vec2 window) {
   return hit != nullptr ? &hit->GetNode() : nullptr;
 }
 
+// The root of the window that holds the node, which carries the window's tap shield.
+const engine::Node* WindowOf(const engine::Node& node) {
+  for (const engine::Node* n = &node; n != nullptr; n = n->Parent()) {
+    if (n->GetComponent<engine::ui::TapShield>() != nullptr) return n;
+  }
+  return nullptr;
+}
+
 // How many frames a tap waits for its node to show and be uncovered, besides those spent waiting on the server.
 constexpr int kTapPatience = 600;
 
@@ -443,13 +451,18 @@ std::optional<glm::vec2> Game::AwaitTappable(const engine::Node& node) {
   // A player touches what shows, once its window has shown, and waits while something passes over it.
   std::string why;
   glm::vec2 point{0};
-  WaitFor(
-      [&] {
-        if (!alive) return true;
-        why = WhyUntappable(*alive, point);
-        return why.empty();
-      },
-      "'" + path + "' to take a tap", kTapPatience);
+  try {
+    WaitFor(
+        [&] {
+          if (!alive) return true;
+          why = WhyUntappable(*alive, point);
+          return why.empty();
+        },
+        "'" + path + "' to take a tap", kTapPatience);
+  } catch (const engine::testing::DriverError& error) {
+    if (why.empty()) throw;
+    throw engine::testing::DriverError(std::string(error.what()) + ": " + why);
+  }
   if (!alive) return std::nullopt;
   return point;
 }
@@ -459,12 +472,11 @@ std::string Game::WhyUntappable(const engine::Node& node, glm::vec2& point) cons
   // A window that has just opened does not take the taps that opened it: a player sees it first.
   if (!engine::ui::TapBursts::Current().TakesPress(node)) return "its window has only just opened";
   point = m_program->driver.WindowPoint(node);
+  // Tests tap some nodes where they are drawn for what lies under them in the same window; only another window
+  // over the point covers them.
   const engine::Node* hit = HitAtPoint(point);
-  if (hit == nullptr) return "nothing is hit at its centre";
-  for (const engine::Node* n = hit; n != nullptr; n = n->Parent()) {
-    if (n == &node) return "";
-  }
-  return "covered by '" + hit->GetTransform().Path() + "'";
+  if (hit != nullptr && WindowOf(*hit) != WindowOf(node)) return "covered by '" + hit->GetTransform().Path() + "'";
+  return "";
 }
 
 // A press and its release, as a quick tap makes them.
