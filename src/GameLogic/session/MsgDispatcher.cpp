@@ -62,10 +62,6 @@ bool MsgDispatcher::IsWaiting(uint32_t echo) const {
   return static_cast<bool>(m_aMsgHandles[index]) && m_adwMsgRegSeq[index] == echo;
 }
 
-bool MsgDispatcher::IsWaitingAny() const {
-  return std::any_of(m_aMsgHandles.begin(), m_aMsgHandles.end(), [](const CSMsgDelegate& h) { return bool(h); });
-}
-
 void MsgDispatcher::NotifyMsg(net::CSPkg& msg) {
   int32_t cmd = msg.Head.Cmd;
   NotifyCmdHandle(cmd, kNoError, &msg);

@@ -39,8 +39,6 @@ class MsgDispatcher {
 
   // True while the slot of the echo number waits for that request.
   bool IsWaiting(uint32_t echo) const;
-  // True while any request waits for its answer.
-  bool IsWaitingAny() const;
 
  private:
   static void OnCallSeqHandle(uint32_t echo, int32_t resCmd);
