@@ -11,6 +11,7 @@
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "GameLogic/battle/level/BattleCheck.h"
 #include "replay/ReplayHost.h"
@@ -220,11 +221,17 @@ RerunResult RerunBattle(const ServerBattle& battle, const net::CSBattleLevelStar
   if (!run->StartLevel(param, simulate, step)) {
     result = {Code::CS_BATTLE_CHECK_CREATE_BATTLE_FAILED, "the level does not start"};
   } else {
+    bool hellSkillsTaken = battle.hellSkills.empty();
     while (!context->IsBattleFinish && step.CurrFrameId() < record.TotalRunFrameCount()) {
       const uint32_t before = step.CurrFrameId();
       step.UpdateStep();
       while (step.IsNeedWaitPrevFrameJob()) std::this_thread::yield();
       if (step.CurrFrameId() == before) break;
+      // A hell level's picked skills were learned while the pick held the battle after its first frame.
+      if (!hellSkillsTaken) {
+        for (uint32_t skill : battle.hellSkills) run->Logic()->SyncPlayerSkillImpl(battle.roleId, skill);
+        hellSkillsTaken = true;
+      }
     }
     LumoGame::BattleCheck::CheckOutcome outcome = LumoGame::BattleCheck::CheckResult(*run, record, check);
     result.code = outcome.code;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "GameProto/net/Battle.h"
 
@@ -39,6 +40,9 @@ struct ServerBattle {
   std::optional<net::CSBattleGodTreeData> godTree;
   net::CSBattleGodTreePlayerData godTreePlayer;
   int32_t difficulty = 0;
+  // The random skills (library ids) the role took from a hell level's offer, while the pick held the battle after
+  // its first frame.
+  std::vector<uint32_t> hellSkills;
 };
 
 struct RerunResult {

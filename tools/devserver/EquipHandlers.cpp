@@ -169,7 +169,9 @@ int32_t TakeOff(StoredRole& role, uint32_t gid) {
   return 0;
 }
 
-// One step pays the row of the level reached; ten steps stop early at the cap or when the money runs out.
+// One step pays the row of the level it starts from, the price the forge shows (a piece never levelled pays
+// its level-0 row); a level without a row costs nothing. The level above must have a row. Ten steps stop early at the
+// cap or when the money runs out.
 int32_t LevelUp(StoredRole& role, uint32_t gid, bool isTen) {
   StoredEquip* piece = Piece(role, gid);
   const ResDef::EquipConfig* row = piece ? PieceRow(piece->itemId) : nullptr;
@@ -178,8 +180,9 @@ int32_t LevelUp(StoredRole& role, uint32_t gid, bool isTen) {
   const uint32_t cap = MaxLevel(*row, piece->quality);
   int32_t steps = 0;
   for (; steps < (isTen ? kTenLevels : 1) && piece->level < cap; ++steps) {
-    const auto* next = LevelRow(row->Type, piece->level + 1);
-    if (next == nullptr || !PayCurrency(role, next->MoneyType, next->MoneyNum)) break;
+    if (LevelRow(row->Type, piece->level + 1) == nullptr) break;
+    const auto* price = LevelRow(row->Type, piece->level);
+    if (price != nullptr && !PayCurrency(role, price->MoneyType, price->MoneyNum)) break;
     ++piece->level;
   }
   if (steps > 0) return 0;

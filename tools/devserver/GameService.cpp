@@ -17,6 +17,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/HellHandlers.h"
 #include "devserver/PveModes.h"
 #include "devserver/RoadModes.h"
 #include "devserver/TeamModes.h"
@@ -209,6 +210,7 @@ GameService::GameService(AccountStore& accounts, std::string encKey, LogSink log
   AddSnatchHandlers(*this);
   AddRoadModeHandlers(*this);
   AddCelebrationHandlers(*this);
+  AddHellHandlers(*this);
   // After every handler, which it wraps: the requests of a function the role has not opened are refused.
   GuardClosedFeatures(*this);
   Accept();

@@ -40,7 +40,7 @@ constexpr int32_t kActivityType = 107;
 constexpr uint32_t kDaySeconds = 86400;
 // The activity that runs on this server: map 1 with ShenJi library 1 and bed plan 1.
 constexpr uint32_t kActiveMap = 1;
-constexpr uint32_t kActiveLibrary = 1;
+constexpr uint32_t kActiveLibrary = 40;
 constexpr uint32_t kActivePlan = 1;
 constexpr uint32_t kWinValue = 10;
 constexpr uint32_t kAchieveWin = 9401;

@@ -1,7 +1,10 @@
 #include "devserver/HttpServer.h"
 
 #include <boost/asio/co_spawn.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/signal_set.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -10,6 +13,7 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace devserver {
 namespace asio = boost::asio;
@@ -105,32 +109,39 @@ void LogToStdout(const std::string& line) {
   std::fflush(stdout);
 }
 
-HttpServer::HttpServer(Router router, std::uint16_t port, LogSink log)
-    : router_(std::move(router)), log_(std::move(log)) {
-  Listen(port);
-  for (auto& acceptor : acceptors_) {
-    Accept(*acceptor);
-  }
-}
+struct HttpServer::Impl {
+  Impl(Router router, LogSink log) : router(std::move(router)), log(std::move(log)) {}
 
-HttpServer::~HttpServer() { Stop(); }
+  void Listen(std::uint16_t port);
+  bool TryListen(std::uint16_t port);
+  void Accept(tcp::acceptor& acceptor);
+  void Stop();
+
+  asio::io_context io;
+  Router router;
+  LogSink log;
+  std::uint16_t port = 0;
+  std::vector<std::unique_ptr<tcp::acceptor>> acceptors;
+  std::unique_ptr<asio::signal_set> signals;
+  std::thread thread;
+};
 
 // A free port is taken on 127.0.0.1 first; ::1 then needs the same port, which another program may hold, so a
 // few free ports are tried.
-void HttpServer::Listen(std::uint16_t port) {
-  for (int attempt = 0; attempt < (port == 0 ? kBindAttempts : 1); ++attempt) {
-    if (TryListen(port)) {
+void HttpServer::Impl::Listen(std::uint16_t wanted) {
+  for (int attempt = 0; attempt < (wanted == 0 ? kBindAttempts : 1); ++attempt) {
+    if (TryListen(wanted)) {
       return;
     }
   }
-  throw std::runtime_error("cannot listen on loopback port " + std::to_string(port));
+  throw std::runtime_error("cannot listen on loopback port " + std::to_string(wanted));
 }
 
-bool HttpServer::TryListen(std::uint16_t port) {
-  acceptors_.clear();
+bool HttpServer::Impl::TryListen(std::uint16_t wanted) {
+  acceptors.clear();
   beast::error_code error;
-  auto v4 = std::make_unique<tcp::acceptor>(io_);
-  tcp::endpoint v4End(asio::ip::address_v4::loopback(), port);
+  auto v4 = std::make_unique<tcp::acceptor>(io);
+  tcp::endpoint v4End(asio::ip::address_v4::loopback(), wanted);
   v4->open(v4End.protocol(), error);
   if (!error) v4->set_option(asio::socket_base::reuse_address(true), error);
   if (!error) v4->bind(v4End, error);
@@ -138,11 +149,11 @@ bool HttpServer::TryListen(std::uint16_t port) {
   if (error) {
     return false;
   }
-  port_ = v4->local_endpoint().port();
-  acceptors_.push_back(std::move(v4));
+  port = v4->local_endpoint().port();
+  acceptors.push_back(std::move(v4));
 
-  auto v6 = std::make_unique<tcp::acceptor>(io_);
-  tcp::endpoint v6End(asio::ip::address_v6::loopback(), port_);
+  auto v6 = std::make_unique<tcp::acceptor>(io);
+  tcp::endpoint v6End(asio::ip::address_v6::loopback(), port);
   v6->open(v6End.protocol(), error);
   if (error) {
     return true;  // no IPv6 on this machine: 127.0.0.1 alone
@@ -157,52 +168,67 @@ bool HttpServer::TryListen(std::uint16_t port) {
   if (error) {
     return false;
   }
-  acceptors_.push_back(std::move(v6));
+  acceptors.push_back(std::move(v6));
   return true;
 }
 
-void HttpServer::Accept(tcp::acceptor& acceptor) {
+void HttpServer::Impl::Accept(tcp::acceptor& acceptor) {
   acceptor.async_accept([this, &acceptor](beast::error_code error, tcp::socket socket) {
     if (error == asio::error::operation_aborted) {
       return;
     }
     if (!error) {
-      asio::co_spawn(io_, Session(beast::tcp_stream(std::move(socket)), router_, log_), [](std::exception_ptr) {});
+      asio::co_spawn(io, Session(beast::tcp_stream(std::move(socket)), router, log), [](std::exception_ptr) {});
     }
     Accept(acceptor);
   });
 }
 
-std::vector<tcp::endpoint> HttpServer::Endpoints() const {
-  std::vector<tcp::endpoint> result;
-  for (const auto& acceptor : acceptors_) {
-    result.push_back(acceptor->local_endpoint());
+void HttpServer::Impl::Stop() {
+  io.stop();
+  if (thread.joinable()) {
+    thread.join();
+  }
+}
+
+HttpServer::HttpServer(Router router, std::uint16_t port, LogSink log)
+    : impl_(std::make_unique<Impl>(std::move(router), std::move(log))) {
+  impl_->Listen(port);
+  for (auto& acceptor : impl_->acceptors) {
+    impl_->Accept(*acceptor);
+  }
+}
+
+HttpServer::~HttpServer() { impl_->Stop(); }
+
+std::uint16_t HttpServer::Port() const { return impl_->port; }
+
+std::vector<HttpServer::Endpoint> HttpServer::Endpoints() const {
+  std::vector<Endpoint> result;
+  for (const auto& acceptor : impl_->acceptors) {
+    tcp::endpoint local = acceptor->local_endpoint();
+    result.push_back({local.address().to_string(), local.port()});
   }
   return result;
 }
 
-std::string HttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string HttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
 
-void HttpServer::Run() { io_.run(); }
+void HttpServer::Run() { impl_->io.run(); }
 
 void HttpServer::StopOnSignals() {
-  signals_ = std::make_unique<asio::signal_set>(io_, SIGINT, SIGTERM);
-  signals_->async_wait([this](beast::error_code error, int) {
+  impl_->signals = std::make_unique<asio::signal_set>(impl_->io, SIGINT, SIGTERM);
+  impl_->signals->async_wait([io = &impl_->io](beast::error_code error, int) {
     if (!error) {
-      io_.stop();
+      io->stop();
     }
   });
 }
 
 void HttpServer::Start() {
-  thread_ = std::thread([this] { io_.run(); });
+  impl_->thread = std::thread([io = &impl_->io] { io->run(); });
 }
 
-void HttpServer::Stop() {
-  io_.stop();
-  if (thread_.joinable()) {
-    thread_.join();
-  }
-}
+void HttpServer::Stop() { impl_->Stop(); }
 
 }  // namespace devserver

@@ -15,7 +15,6 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "FixedMath/FP.h"
-#include "GameProto/battle/RandomSkill.h"
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
 #include "devserver/BattleRerun.h"
@@ -25,6 +24,7 @@
 #include "devserver/GodTreeHandlers.h"
 #include "devserver/GrottoHandlers.h"
 #include "devserver/GrowthRules.h"
+#include "devserver/HellHandlers.h"
 #include "devserver/PveModes.h"
 #include "devserver/StageProgress.h"
 #include "devserver/TeamModes.h"
@@ -175,7 +175,9 @@ void StartLevel(GameContext& context) {
   if (res.Result.Ret == 0) res.Result.Ret = StartElementModeBattle(context, levelId, run.battle.battleGid);
   context.Reply(res);
   if (res.Result.Ret != 0) return;
+  const uint64_t battleGid = run.battle.battleGid;
   EnterLevel(context, *role, std::move(run), std::move(push), req->LevelID, req->LevelDiffclut);
+  OfferHellSkills(context, battleGid, levelId);
 }
 
 // The running battle of the connection's role, or null.
@@ -198,9 +200,7 @@ void ReRandSkill(GameContext& context) {
   context.Reply(res);
 }
 
-// ---- In-battle side requests: expressions and the hell level's skill offer
-
-constexpr size_t kHellOfferSize = 3;
+// ---- In-battle side requests: expressions
 
 // A battle expression is shown over its sender's character; the sender is the only player of a dev-server battle.
 void SendGif(GameContext& context) {
@@ -213,41 +213,6 @@ void SendGif(GameContext& context) {
   context.Reply(res);
   if (res.Result.Ret == 0)
     context.Push(net::CSLevelNotifyGif{.GifID = req->GifID, .RoleID = context.connection.roleId});
-}
-
-// A new offer of distinct level skills from the client's random-skill table.
-std::vector<int32_t> DrawHellOffer() {
-  std::vector<int32_t> pool;
-  for (const auto& row : ClientTable<BattleCore::RandomSkillConfig>()) {
-    if (std::find(pool.begin(), pool.end(), row.RandomSkillLibraryId) == pool.end())
-      pool.push_back(row.RandomSkillLibraryId);
-  }
-  std::mt19937 engine{static_cast<uint32_t>(NewSeed())};
-  std::shuffle(pool.begin(), pool.end(), engine);
-  if (pool.size() > kHellOfferSize) pool.resize(kHellOfferSize);
-  return pool;
-}
-
-void HellReRandSkill(GameContext& context) {
-  const auto* req = context.request.Body.Get<net::CSHellLevelReRandSkillReq>();
-  net::CSHellLevelReRandSkillRes res;
-  std::lock_guard lock(g_runsMutex);
-  LevelRun* run = RunningOf(context.connection.roleId);
-  if (req && run) {
-    res.EventData = {.EventGID = req->EventGID, .SkillList = DrawHellOffer()};
-    res.ReRandNum = ++run->reRandNum;
-  } else {
-    res.Result.Ret = kErrNoBattle;
-  }
-  context.Reply(res);
-}
-
-void HellConfirmSkill(GameContext& context) {
-  net::CSHellLevelConfirmSkillRes res;
-  std::lock_guard lock(g_runsMutex);
-  if (!context.request.Body.Get<net::CSHellLevelConfirmSkillReq>() || !RunningOf(context.connection.roleId))
-    res.Result.Ret = kErrNoBattle;
-  context.Reply(res);
 }
 
 // Whether the battle was played to its end: the report says so (the time ran out, or every monster fell), and
@@ -413,6 +378,21 @@ void CountRelive(uint64_t roleId) {
   if (LevelRun* run = RunningOf(roleId)) ++run->reliveNum;
 }
 
+std::optional<uint64_t> RunningBattleOf(uint64_t roleId) {
+  std::lock_guard lock(g_runsMutex);
+  LevelRun* run = RunningOf(roleId);
+  if (!run) return std::nullopt;
+  return run->battle.battleGid;
+}
+
+bool MarkRunningBattle(uint64_t roleId, const std::function<void(ServerBattle&)>& mark) {
+  std::lock_guard lock(g_runsMutex);
+  LevelRun* run = RunningOf(roleId);
+  if (!run) return false;
+  mark(run->battle);
+  return true;
+}
+
 bool StartModeLevel(GameContext& context, const StoredRole& role, uint32_t levelId,
                     const std::function<void(ServerBattle&)>& mark) {
   std::optional<uint8_t> type = LevelTypeOf(levelId);
@@ -439,8 +419,6 @@ void AddLevelHandlers(GameService& service) {
   service.Handle(net::CSReRandLearnedSkillReq::kCmd, ReRandSkill);
   service.Handle(net::CSFinLevelReq::kCmd, FinLevel);
   service.Handle(net::CSLevelSendGifReq::kCmd, SendGif);
-  service.Handle(net::CSHellLevelReRandSkillReq::kCmd, HellReRandSkill);
-  service.Handle(net::CSHellLevelConfirmSkillReq::kCmd, HellConfirmSkill);
 }
 
 }  // namespace devserver

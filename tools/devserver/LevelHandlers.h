@@ -36,4 +36,9 @@ uint64_t StartServerLevel(GameContext& context, uint32_t levelId);
 std::optional<int32_t> NextRelive(uint64_t roleId);
 void CountRelive(uint64_t roleId);
 
+// The id of the role's running battle, or none; and a change to the server's record of that battle (what its
+// re-run starts from), false without one.
+std::optional<uint64_t> RunningBattleOf(uint64_t roleId);
+bool MarkRunningBattle(uint64_t roleId, const std::function<void(ServerBattle&)>& mark);
+
 }  // namespace devserver

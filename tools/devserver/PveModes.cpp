@@ -27,6 +27,7 @@
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
 #include "devserver/RoadModes.h"
+#include "devserver/ShopRules.h"
 
 namespace devserver {
 
@@ -68,16 +69,7 @@ int32_t EndlessParam(uint32_t id) {
   return row ? row->ParamValue : 0;
 }
 
-// The ladder's price of the n-th purchase; past the top step, the top step's.
-const ResDef::LadderPriceConfig* Price(int32_t ladder, int32_t num) {
-  const ResDef::LadderPriceConfig* found = nullptr;
-  for (const auto& row : ClientTable<ResDef::LadderPriceConfig>()) {
-    if (row.PriceID != ladder) continue;
-    if (row.Num == num) return &row;
-    if (row.Num < num && (found == nullptr || row.Num > found->Num)) found = &row;
-  }
-  return found;
-}
+const ResDef::LadderPriceConfig* Price(int32_t ladder, int32_t num) { return LadderPrice(ladder, num); }
 
 int32_t TopStep(int32_t ladder) {
   int32_t top = 0;

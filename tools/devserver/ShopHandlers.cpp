@@ -29,6 +29,16 @@
 
 namespace devserver {
 
+const ResDef::LadderPriceConfig* LadderPrice(int32_t priceId, int32_t num) {
+  const ResDef::LadderPriceConfig* found = nullptr;
+  for (const auto& row : ClientTable<ResDef::LadderPriceConfig>()) {
+    if (row.PriceID != priceId) continue;
+    if (row.Num == num) return &row;
+    if (row.Num < num && (found == nullptr || row.Num > found->Num)) found = &row;
+  }
+  return found;
+}
+
 namespace {
 
 using ResDef::TextDefine;
@@ -46,17 +56,6 @@ int32_t Param(ResDef::FuncIdDef id) {
   const auto* row =
       FindRow<ResDef::FuncParamConfig>([id](const auto& r) { return r.FuncID == static_cast<int32_t>(id); });
   return row ? static_cast<int32_t>(row->FuncVal) : 0;
-}
-
-// The ladder's row of the n-th purchase; past the last step, the last step's.
-const ResDef::LadderPriceConfig* LadderPrice(int32_t priceId, int32_t num) {
-  const ResDef::LadderPriceConfig* found = nullptr;
-  for (const auto& row : ClientTable<ResDef::LadderPriceConfig>()) {
-    if (row.PriceID != priceId) continue;
-    if (row.Num == num) return &row;
-    if (row.Num < num && (found == nullptr || row.Num > found->Num)) found = &row;
-  }
-  return found;
 }
 
 void PushRole(GameContext& context, const StoredRole& role) {

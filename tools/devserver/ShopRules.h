@@ -15,6 +15,10 @@
 #include "GameProto/net/Task.h"
 #include "devserver/AccountStore.h"
 
+namespace ResDef {
+struct LadderPriceConfig;
+}  // namespace ResDef
+
 namespace devserver {
 
 struct GameContext;
@@ -30,6 +34,9 @@ struct ShopSamples {
 
 const ShopSamples& ShopSample();
 const net::CSGoodsInfoEntry* SampleGoods(uint32_t goodsId);
+
+// The ladder's row of the n-th purchase; past the last step, the last step's; null for a ladder without steps.
+const ResDef::LadderPriceConfig* LadderPrice(int32_t priceId, int32_t num);
 
 uint32_t ShopNow();
 // Resets the day's counts once the day has changed since the role's last shopping.

@@ -18,6 +18,7 @@
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/ShopRules.h"
 
 namespace devserver {
 
@@ -66,14 +67,7 @@ int32_t TotemParam(ResDef::FuncIdDef id) {
 }
 
 const ResDef::LadderPriceConfig* TotemPrice(int32_t num) {
-  const int32_t ladder = TotemParam(ResDef::FuncIdDef::PengPengTuTengBuyBattleID);
-  const ResDef::LadderPriceConfig* found = nullptr;
-  for (const auto& row : ClientTable<ResDef::LadderPriceConfig>()) {
-    if (row.PriceID != ladder) continue;
-    if (row.Num == num) return &row;
-    if (row.Num < num && (found == nullptr || row.Num > found->Num)) found = &row;
-  }
-  return found;
+  return LadderPrice(TotemParam(ResDef::FuncIdDef::PengPengTuTengBuyBattleID), num);
 }
 
 net::CSBootyAwardList TotemAwards(std::initializer_list<net::CSBootyAwardItem> items) {

@@ -31,6 +31,7 @@
 #include "GameLogic/greatadventure/GreatAdventureDataMgr.h"
 #include "GameLogic/guide/BeginnerGuideDataMgr.h"
 #include "GameLogic/head/HeadDataMgr.h"
+#include "GameLogic/hell/HellLevelDataMgr.h"
 #include "GameLogic/home/unlock/UnlockUIController.h"
 #include "GameLogic/horse/HorseSys.h"
 #include "GameLogic/input/EditorTouchMove.h"
@@ -173,6 +174,7 @@ void GameApp::RegistAllSystem() {
   AddLogicSys(ThreeDayDataMgr::Instance());
   // Listed so that a logout clears the role's summons.
   AddLogicSys(SummonDataMgr::Instance());
+  AddLogicSys(HellLevelDataMgr::Instance());
   if (GameRuntime::IsSkillEditor()) {
     AddLogicSys(SkillEditorCameraMgr::Instance());
   }

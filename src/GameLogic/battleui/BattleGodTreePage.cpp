@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "BattleCore/kernel/Battle.h"
+#include "BattleCore/levels/config/LevelModeCfgMgr.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
+#include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Layout.h"
@@ -12,14 +15,13 @@
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
+#include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IGodTreeUI.h"
-#include "GameLogic/godtree/GodTreeConfigMgr.h"
 #include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/shenji/ShenJiCfgMgr.h"
 #include "GameLogic/shenji/ShenJiDataMgr.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameProto/battle/FrameCmd.h"
-#include "GameProto/res/GodTree.h"
 #include "GameProto/res/Seal.h"
 
 namespace LumoGame {
@@ -28,10 +30,19 @@ namespace {
 
 using OperateType = BattleCore::ActorOperateType;
 
-constexpr float kPanelHalfWidth = 175;  // the wider of the info and operate panels
+constexpr float kPanelHalfWidth = 175;     // the wider of the info and operate panels
+constexpr int32_t kTextOwnShenJi = 94100;  // "Yours": the run's own ShenJi, built free
 
 void SendOrder(uint32_t operateId, OperateType type, float p1 = 0, float p2 = 0, float p3 = 0) {
   BattleCoreSys::Instance().ActorOperateOrder(operateId, static_cast<uint32_t>(type), p1, p2, p3);
+}
+
+const BattleCore::GodTreeShenJiData* MachineOn(int32_t slot) {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  auto* logic = battle ? dynamic_cast<BattleCore::BattleGodTreeLevelLogic*>(battle->Logic()) : nullptr;
+  if (logic == nullptr) return nullptr;
+  auto found = logic->Machines().find(slot);
+  return found == logic->Machines().end() ? nullptr : &found->second;
 }
 
 std::string NameOf(uint32_t shenJiId) {
@@ -49,10 +60,11 @@ void BattleShenJiInfoItem::ScriptGenerator() {
   Bind(m_textCost, "m_textCost");
 }
 
-void BattleShenJiInfoItem::Init(uint32_t shenJiId, uint32_t cost) {
+// The run's own ShenJi is built free and reads "Yours"; a library machine shows its price in spirit energy.
+void BattleShenJiInfoItem::Init(uint32_t shenJiId, uint32_t cost, bool own) {
   m_shenJiId = shenJiId;
   m_textName->SetText(NameOf(shenJiId));
-  m_textCost->SetText(std::to_string(cost));
+  m_textCost->SetText(own ? TextConfigMgr::Instance().GetText(kTextOwnShenJi) : std::to_string(cost));
 }
 
 // ---- the operate widget
@@ -62,6 +74,10 @@ void BattleShenJiOperateWidget::ScriptGenerator() {
   Bind(m_rectTaInfo, "m_rectTaInfo");
   Bind(m_itemTa, "m_rectTaInfo/m_itemTa");
   Bind(m_rectTaOperate, "m_rectTaOperate");
+  Bind(m_goCostLvUp, "m_rectTaOperate/m_btnLvUp/m_goCostLvUp");
+  Bind(m_textCostLvUp, "m_rectTaOperate/m_btnLvUp/m_goCostLvUp/m_textCostLvUp");
+  Bind(m_goCostDestroy, "m_rectTaOperate/m_btnDestroy/m_goCostDestroy");
+  Bind(m_textCostDestroy, "m_rectTaOperate/m_btnDestroy/m_goCostDestroy/m_textCostDestroy");
   Bind(m_rectTaDesc, "m_rectTaDesc");
   Bind(m_rectDescBg, "m_rectTaDesc/m_rectDescBg");
   Bind(m_textDesc, "m_rectTaDesc/m_rectDescBg/m_textDesc");
@@ -90,25 +106,49 @@ void BattleShenJiOperateWidget::ShowCreateShenJiInfoWidget(const LevelItemVisual
   m_isOperate = true;
   m_rectTaInfo->SetActive(!bed->HaveBuilding());
   m_rectTaOperate->SetActive(bed->HaveBuilding());
-  if (!bed->HaveBuilding()) ListBuildable();
+  if (bed->HaveBuilding()) {
+    ShowOperateCosts(bed->Index());
+  } else {
+    ListBuildable();
+  }
+}
+
+// A library machine shows the price of its next level (none at the top level) and what pulling it down returns;
+// the run's own ShenJi is never levelled up and returns nothing.
+void BattleShenJiOperateWidget::ShowOperateCosts(int32_t slot) {
+  const BattleCore::GodTreeShenJiData* machine = MachineOn(slot);
+  const bool fromLibrary = machine != nullptr && machine->IsFormSys;
+  auto& cfg = BattleCore::GodTreeConfigMgr::Instance();
+  const auto* cur = fromLibrary ? cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv) : nullptr;
+  const bool canLevelUp = cur != nullptr && cfg.GetBuildDevelopCfg(machine->ID, machine->StrongLv + 1) != nullptr;
+  m_goCostLvUp->SetActive(canLevelUp);
+  if (canLevelUp) m_textCostLvUp->SetText(std::to_string(cur->BuildCost));
+  m_goCostDestroy->SetActive(fromLibrary);
+  if (!fromLibrary) return;
+  const BattleCore::FP share =
+      cfg.GetFloatParam(static_cast<int32_t>(BattleCore::GodTreeFuncID::DESTROY_TA_PROVIDE_LINGQI_VAL));
+  m_textCostDestroy->SetText(
+      "+" + std::to_string((BattleCore::FP(static_cast<int64_t>(machine->AllCostMoney)) * share).AsInt()));
 }
 
 void BattleShenJiOperateWidget::ListBuildable() {
   struct Entry {
     uint32_t id;
     uint32_t cost;
+    bool own;
   };
   std::vector<Entry> entries;
   GodTreeDataMgr& data = GodTreeDataMgr::Instance();
-  if (const uint32_t own = data.GetCurWarShenJiId(); own != 0) entries.push_back({own, 0});
-  if (const auto* rows =
-          GodTreeConfigMgr::Instance().GetShenJiLibraryConfigsByLibraryID(data.CurActShenJiLibraryId())) {
-    for (const ResDef::GodTreeShenJiLibraryConfig* row : *rows) entries.push_back({row->ShenJiID, row->BuildCost});
+  if (const uint32_t own = data.GetCurWarShenJiId(); own != 0) entries.push_back({own, 0, true});
+  // The library's machines as the battle finds them, so that each one offered is one the battle builds.
+  if (const auto* rows = BattleCore::GodTreeConfigMgr::Instance().GetShenJiLibraryCfg(data.CurActShenJiLibraryId())) {
+    for (const BattleCore::GodTreeShenJiLibraryConfig* row : *rows)
+      entries.push_back({row->ShenJiID, row->BuildCost, false});
   }
   FillList(m_shenJiInfoList, entries.size(), &m_rectTaInfo->GetTransform(), m_itemTa,
            [&](BattleShenJiInfoItem& item, size_t i) {
              item.gameObject()->SetActive(true);
-             item.Init(entries[i].id, entries[i].cost);
+             item.Init(entries[i].id, entries[i].cost, entries[i].own);
              item.BindClickEvent([this](BattleShenJiInfoItem& tapped) { OnClickInfoItem(tapped); });
            });
 }
@@ -117,7 +157,7 @@ void BattleShenJiOperateWidget::ListBuildable() {
 void BattleShenJiOperateWidget::OnClickInfoItem(BattleShenJiInfoItem& item) {
   m_curSelectShenJi = item.ShenJiId();
   SendOrder(m_curSelectShenJi, OperateType::CreateShenJi, static_cast<float>(m_curOperateId), m_slotPos.x, m_slotPos.z);
-  ResetUI();
+  OnClickResetBtn();
 }
 
 void BattleShenJiOperateWidget::ResetUI() {

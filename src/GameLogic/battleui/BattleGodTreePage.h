@@ -24,7 +24,7 @@ class BattleShenJiInfoItem : public UIEventItem<BattleShenJiInfoItem> {
  public:
   static constexpr const char* kName = "BattleShenJiInfoItem";
 
-  void Init(uint32_t shenJiId, uint32_t cost);
+  void Init(uint32_t shenJiId, uint32_t cost, bool own);
   uint32_t ShenJiId() const { return m_shenJiId; }
 
  protected:
@@ -60,6 +60,7 @@ class BattleShenJiOperateWidget : public UIWindowWidget {
 
  private:
   void ListBuildable();
+  void ShowOperateCosts(int32_t slot);
   void OnClickInfoItem(BattleShenJiInfoItem& item);
 
   uint32_t m_curOperateId = 0;
@@ -75,6 +76,10 @@ class BattleShenJiOperateWidget : public UIWindowWidget {
   engine::Node* m_rectTaInfo = nullptr;
   engine::Node* m_itemTa = nullptr;
   engine::Node* m_rectTaOperate = nullptr;
+  engine::Node* m_goCostLvUp = nullptr;
+  engine::ui::Text* m_textCostLvUp = nullptr;
+  engine::Node* m_goCostDestroy = nullptr;
+  engine::ui::Text* m_textCostDestroy = nullptr;
   engine::Node* m_rectTaDesc = nullptr;
   engine::Node* m_rectDescBg = nullptr;
   engine::ui::Text* m_textDesc = nullptr;

@@ -42,6 +42,7 @@
 #include "GameLogic/commonui/CommonEffectConfigMgr.h"
 #include "GameLogic/config/ParamConfigMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/console/ClientGm.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameTime.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -167,7 +168,7 @@ void BattleMainUI::BindMemberProperty() {
   CreateWidgetByType<TeleporterProgressRoot>(transform(), true);
   SetActive(m_goWaveTips, false);
   SetActive(m_goTeamGain, false);
-  SetActive(m_goDebug, ZavPlatform::IsPcOrEditorPlatform());
+  SetActive(m_goDebug, ShowsDebugText());
 }
 
 // The badge is the server list's, larger than the HUD's slot: it is scaled down to fit the slot, keeping its shape.
@@ -211,6 +212,7 @@ void BattleMainUI::RegisterEvent() {
   AddUIEvent(IBattleUI_Event::OnBossActorDie, &BattleMainUI::OnBossDie);
   AddUIEvent(IBattleUI_Event::OnBossActorAppear, &BattleMainUI::PlayBossAppearSound);
   AddUIEvent(IBattleLogic_Event::OnBattleTimeScaleChg, &BattleMainUI::RefreshDoubleSpeedBtn);
+  AddUIEvent(IBattleUI_Event::ShowBattleGmUI, &BattleMainUI::OnShowBattleGm);
   if (ZavPlatform::IsPcOrEditorPlatform() && ActorManager::HasInstance()) {
     ActorManager& actors = ActorManager::Instance();
     actors.OnActorCreate.emplace_back(this, &BattleMainUI::OnActorCountChg);
@@ -256,6 +258,16 @@ void BattleMainUI::OnVisible() {
 }
 
 void BattleMainUI::OnActorCountChg(GameActor*) { RefreshDebugText(); }
+
+// The count is a developer's figure: a player of the desktop build does not see it.
+bool BattleMainUI::ShowsDebugText() {
+  return ZavPlatform::IsPcOrEditorPlatform() && ClientGm::Instance().ShowDeveloperTools();
+}
+
+void BattleMainUI::OnShowBattleGm(bool) {
+  SetActive(m_goDebug, ShowsDebugText());
+  RefreshDebugText();
+}
 
 // The developer's count of live monsters, and of those the controlled actor summoned.
 void BattleMainUI::RefreshDebugText() {

@@ -120,6 +120,8 @@ class BattleMainUI : public UIWindowTpl<BattleMainUI> {
   void OnBossDie();
   void OnActorCountChg(GameActor* actor);
   void RefreshDebugText();
+  static bool ShowsDebugText();
+  void OnShowBattleGm(bool show);
   bool ShowsHeroLvNode() const;
 
   // Boss bar

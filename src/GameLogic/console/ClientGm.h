@@ -46,6 +46,9 @@ class ClientGm : public Singleton<ClientGm> {
 
   bool SaveBattleRecord = false;
   bool HideBattleGm = true;
+  // Whether screens show their developer figures and buttons: only once a developer has switched the console's
+  // GM buttons on (ShowHideBattleGm), which every start switches off, so that a player never meets them.
+  bool ShowDeveloperTools() const { return !HideBattleGm; }
 
  private:
   std::unordered_map<std::string, HandleGM> m_dictCmd;

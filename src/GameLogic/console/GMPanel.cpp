@@ -186,8 +186,9 @@ void GMPanel::FillRightList() {
       Do("开关战斗GMUI", "ShowHideBattleGm",
          [this] {
            ExcuteGM("$ShowHideBattleGm");
-           CloseGM();
+           // Before closing: a closed console's labels are gone with it.
            RefreshLabels();
+           CloseGM();
          }),
   };
 }

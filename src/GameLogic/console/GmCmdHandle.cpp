@@ -154,8 +154,8 @@ void ShowHideBattleGm(const GmParams&) {
   auto& flags = ClientSaveData::Instance().GetSaveData<CommFlagSaveData>();
   flags.HideBattleGm = gm.HideBattleGm ? 1 : 0;
   flags.Save();
-  if (!gm.HideBattleGm)
-    if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattleGmUI(true);
+  // Switched off as well, so that the battle screen drops its developer figures at once.
+  if (auto* ui = GameEvent::Get<IBattleUI>()) ui->ShowBattleGmUI(!gm.HideBattleGm);
 }
 
 const char* TransformDebugName(EntityTransformDebugMode mode) {

@@ -11,6 +11,7 @@
 #include "GameLogic/compound/StoneCompoundUI.h"
 #include "GameLogic/config/LocalizationManager.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/console/ClientGm.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/ZavPlatform.h"
 #include "GameLogic/costume/FashionStarNode.h"
@@ -272,7 +273,8 @@ void EquipPropertyTipsWidget::Init(const GoodsInfoPtr& info, bool showBtn, bool 
   if (m_equipItem) m_equipItem->Init(info);
   if (const char* board = BoardSprite(QualityOf(*info))) UISpriteHelper::Instance().SetSprite(*m_imgTopBg, board);
   ShowInfo(showBtn, false);
-  const bool gm = !ZavPlatform::IsSDKVersion();
+  // A developer's buttons: they grant the item through the server's GM line, which a player's server refuses.
+  const bool gm = !ZavPlatform::IsSDKVersion() && ClientGm::Instance().ShowDeveloperTools();
   m_btnGmAddOne->SetActive(gm);
   m_btnGmAdd->SetActive(gm);
 }

@@ -83,7 +83,7 @@ class GodTreeDataMgr : public BaseLogicSys<GodTreeDataMgr> {
   void RmvCreatePos(LevelItemVisual& visual);
   const std::vector<LevelItemVisual*>& AllCreatePos() const { return m_allCreatePos; }
   // A tap on the map at a world point: the first slot whose rectangle holds it opens the operate widget when the
-  // controlled actor may operate it.
+  // controlled actor may operate it, or may build on it (an empty bed of its own).
   void OnClickScreenHandel(const engine::Vec3& pos);
   bool CheckInRect(const LevelItemVisual& itemVisual, const engine::Vec3& pos);
 

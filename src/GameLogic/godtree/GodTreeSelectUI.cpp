@@ -4,6 +4,7 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Image.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/config/ParamConfigMgr.h"
@@ -161,7 +162,10 @@ void GodTreeShenJiSelectUI::RefreshInfo(const SelectShenJiItem& item) {
   if (model != 0 && m_mainActorModel != nullptr) {
     lumo::Ref<engine::Node> area(m_rectModel);
     m_mainActorModel->UpdateDisPlayInfoAsync(model, [area] {
-      if (area) area->SetActive(true);
+      if (!area) return;
+      area->SetActive(true);
+      // The holder draws nothing of its own, so nothing else asks where its rectangle lies: ask, to place it.
+      engine::ui::RectTransform::Of(*area).GetRect();
     });
   } else {
     UICommonCfg::SetSprite(*m_imgIcon, data->UiIcon());

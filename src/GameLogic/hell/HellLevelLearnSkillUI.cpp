@@ -6,6 +6,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"
 #include "GameLogic/battleresult/PauseUISkillItem.h"
 #include "GameLogic/commonui/currency/CurrencyDisplayBlock.h"
@@ -14,7 +15,10 @@
 #include "GameLogic/core/TimeUtil.h"
 #include "GameLogic/hell/HellLevelCfgMgr.h"
 #include "GameLogic/player/ActorHelper.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/ui/UICommonCfg.h"
+#include "GameProto/res/RandomSkillPvp.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -25,6 +29,16 @@ using ResDef::TextDefine;
 namespace {
 
 constexpr uint32_t kCurrencyShowType = 16;
+
+// An offered skill shows the level its pick teaches: one above the level held in the battle, or the held level
+// when that is the top one. A skill without either row has its row hidden.
+const ResDef::RandomSkillLibraryConfig* OfferedRow(uint32_t skillId) {
+  const PlayerData* player = CurPlayerData();
+  const int32_t held = player ? BattleSys::Instance().LogicVisual().GetPlayerSkillLevel(player->roleid, skillId) : 0;
+  SkillConfigMgr& skills = SkillConfigMgr::Instance();
+  const ResDef::RandomSkillLibraryConfig* taught = skills.GetRandomSkillLibraryConfigById(skillId, held + 1);
+  return taught != nullptr ? taught : skills.GetRandomSkillLibraryConfigById(skillId, held);
+}
 
 }  // namespace
 
@@ -70,7 +84,7 @@ void HellLevelLearnSkillUI::Init(uint32_t gid, int32_t skillCnt, const std::vect
   AdjustIconNum(m_skillItemList, count, &m_rectItemRoot->GetTransform(), m_itemSkill);
   for (size_t i = 0; i < count; ++i) {
     m_skillItemList[i]->gameObject()->SetActive(true);
-    m_skillItemList[i]->Init(static_cast<uint32_t>(skillList[i]));
+    m_skillItemList[i]->ShowRow(OfferedRow(static_cast<uint32_t>(skillList[i])));
   }
   ShowPrice(rerandCnt);
 }

@@ -17,6 +17,7 @@
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/SDKCallback.h"
+#include "GameLogic/platform/WebViewComponent.h"
 #include "GameLogic/platform/ZCrashReport.h"
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZPlatform.h"
@@ -111,6 +112,8 @@ bool LoginSys::CheckNeedUserPrivacy() {
   return std::find(kNoAgreement.begin(), kNoAgreement.end(), name) == kNoAgreement.end();
 }
 
+bool LoginSys::ShowsWebPages() { return !MiniGameLib::IsMiniGame() && WebViewHosts::Imp() != nullptr; }
+
 void LoginSys::LoadUserPrivacy(const std::string& openType) {
   auto url = ServiceAddress(&PlatformConfigMgr::UserPrivacyPath);
   if (!url) return;
@@ -125,7 +128,7 @@ void LoginSys::LoadUserAgreementRes(CSMsgResult result, const std::string& text)
   if (!json || !json->IsTableType()) return;
   std::string title = json->GetStringDataByKey("title").value_or("");
   std::string content;
-  if (MiniGameLib::IsMiniGame()) {
+  if (!ShowsWebPages()) {
     content = json->GetStringDataByKey("content").value_or("");
   } else {
     content = json->GetStringDataByKey("content_url").value_or("");

@@ -31,9 +31,12 @@ class LoginSys : public Singleton<LoginSys>, public lumo::Tracked {
   void AgreeUserPrivacy();
   // Whether the channel requires accepting the agreement before starting.
   static bool CheckNeedUserPrivacy();
+  // Whether notices and agreements show as web pages: outside the mini-game edition, and only where the platform
+  // has a web view to show them in. Otherwise they show the plain texts that their replies carry.
+  static bool ShowsWebPages();
   void LoadUserPrivacy(const std::string& openType);
   void LoadNotify();
-  // A reply's content is shown only when it is a web address (or, in the mini-game edition, the plain text).
+  // A reply's content is shown only when it is a web address (or, where no page shows, the plain text).
   void LoadUserAgreementRes(CSMsgResult result, const std::string& text);
   void LoadNotifyRes(CSMsgResult result, const std::string& text);
 

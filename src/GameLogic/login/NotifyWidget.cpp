@@ -6,6 +6,8 @@
 #include "GameBase/json/ZJson.h"
 #include "GameLogic/boot/AssetVersionMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
+#include "GameLogic/login/LoginSys.h"
+#include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZWebView.h"
 
@@ -103,13 +105,23 @@ void NotifyWidget::OnClickTabItem(NotifyTabItem& tab) {
   SelectTabByIndex(tab.Index());
 }
 
-// Outside the mini-game edition the notice is a page laid over the page area; without a platform web view that
-// area stays empty.
 void NotifyWidget::ShowNotifyInfo(const LoginNotice& notice) {
-  m_textContent->SetActive(true);
-  m_tfContentScrollView->SetActive(false);
-  m_textDesc->SetText(notice.descTxt);
-  OpenWebViewOver(*m_textContent, notice.url);
+  const bool page = LoginSys::ShowsWebPages();
+  m_textContent->SetActive(page);
+  m_tfContentScrollView->SetActive(!page);
+  if (page) {
+    OpenWebViewOver(*m_textContent, notice.url);
+    return;
+  }
+  m_textDesc->SetText(AnyWorldInReview() ? G::R(TextDefine::ID_LABEL_LOGIN_NOTIFY) : notice.descTxt);
+}
+
+// A world under review in the browser edition must not show the operator's notices.
+bool NotifyWidget::AnyWorldInReview() {
+  for (const auto& world : DataCenterSys::Instance().DirMgr().worldList()) {
+    if (world->IsWebGLPingShen()) return true;
+  }
+  return false;
 }
 
 void NotifyWidget::OnClickKnowBtn() {

@@ -62,6 +62,7 @@ class NotifyWidget : public UIWindowWidget {
  private:
   void OnClickTabItem(NotifyTabItem& tab);
   void ShowNotifyInfo(const LoginNotice& notice);
+  static bool AnyWorldInReview();
 
   engine::ui::Text* m_textTitle = nullptr;
   engine::Node* m_tfTabNode = nullptr;

@@ -6,7 +6,6 @@
 #include "GameLogic/events/ILoginUI.h"
 #include "GameLogic/login/LoginSys.h"
 #include "GameLogic/login/NotifyWidget.h"
-#include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZEventLogReport.h"
 #include "GameLogic/platform/ZWebView.h"
 
@@ -35,12 +34,11 @@ void UserPrivacyUI::ScriptGenerator() {
 void UserPrivacyUI::Init(const std::string& title, const std::string& content) {
   m_textTitle->SetText(title);
   engine::ui::LayoutRebuilder::MarkLayoutForRebuild(engine::ui::RectTransform::Of(*m_rectTitle));
-  if (MiniGameLib::IsMiniGame()) {
+  if (!LoginSys::ShowsWebPages()) {
     ShowTextBlocks(content);
     return;
   }
-  // Elsewhere the content is the agreement page's address, laid over the text area; without a platform web view
-  // the area stays empty.
+  // The content is the agreement page's address, laid over the text area.
   m_textContent->SetActive(true);
   m_tfContentScrollView->SetActive(false);
   OpenWebViewOver(*m_textContent, content);

@@ -146,13 +146,21 @@ void NewLvUpSkillItem::ShowTexts(const ResDef::RandomSkillLibraryConfig& row) {
       name = G::R(TextDefine::LabelId21180012, reward.ItemName);
       desc = reward.Des;
     }
+  } else if (row.FuncType == kFuncSubSkill) {
+    // A sub-skill names itself in its own row: a cell reused from another offer must not keep that offer's texts.
+    name = G::R(TextDefine::LabelId21180011, row.Name);
+    desc = row.Desc;
   } else {
-    known = false;  // a sub-skill keeps the texts it showed
+    known = false;
   }
   if (!known) return;
   m_textName->SetText(name);
   if (m_textDes != nullptr) m_textDes->SetText(desc);
 }
+
+std::string NewLvUpSkillItem::Name() const { return m_textName->GetText(); }
+
+std::string NewLvUpSkillItem::Desc() const { return m_textDes != nullptr ? m_textDes->GetText() : std::string(); }
 
 void NewLvUpSkillItem::ShowCompose(const ResDef::RandomSkillLibraryConfig& row) {
   m_goCompose->SetActive(false);

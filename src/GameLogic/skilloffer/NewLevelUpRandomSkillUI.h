@@ -5,6 +5,7 @@
 // skills. Hiding either tells the learn-skill queue that the next choice may come.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "GameLogic/core/GameTimer.h"
@@ -42,6 +43,9 @@ class NewLvUpSkillItem : public UIEventItem<NewLvUpSkillItem> {
   const ResDef::RandomSkillLibraryConfig* GetCfg() const { return m_libraryConfig; }
   int32_t SkillId() const { return m_skillId; }
   void SetInteractable(bool on);
+  // The name and description shown.
+  std::string Name() const;
+  std::string Desc() const;
 
  protected:
   void ScriptGenerator() override;
@@ -97,6 +101,7 @@ class LvUpRandomSkillUIBase : public UIWindow {
   void OnClickAutoSelec();
   int32_t TimeLeft() const { return m_timeCnt; }
   size_t CellCount() const { return m_listItem.size(); }
+  const std::vector<NewLvUpSkillItem*>& Cells() const { return m_listItem; }
 
  protected:
   void ScriptGenerator() override;

@@ -21,11 +21,13 @@
 #include "GameLogic/battleui/DamageTips.h"
 #include "GameLogic/battleui/MysteriousLadyBossUI.h"
 #include "GameLogic/battleui/TouchMove.h"
+#include "GameLogic/console/GMPanel.h"
 #include "GameLogic/core/ClientSaveData.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/GameMemPool.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IBattleUI.h"
+#include "GameLogic/events/ICommUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/home/level/LevelPagePath.h"
 #include "GameLogic/home/level/MainLevelPage.h"
@@ -63,6 +65,16 @@ void EnterLevel1011(Game& game) {
   game.Tap(PathIn(*home, *page->gameObject()) + "/TopLayer/m_btnEnter");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<BattleMainUI>(); }, "the battle HUD");
   game.WaitFor([] { return Hero() != nullptr && BattleSys::Instance().IsLevelLoaded(); }, "the hero in level 1011");
+}
+
+// The console's battle switch, as a developer flips it on the desktop: the console (F1), then the quick button of
+// that label, which closes the console.
+void FlipBattleGmSwitch(Game& game, std::string_view label) {
+  GameEvent::Get<ICommUI>()->ShowGmPannel();
+  game.WaitForNode("GMPanel/center/InputText");
+  game.Step(5);
+  game.TapText(label);
+  game.WaitFor([] { return !UISys::Mgr().CheckWindowValid<GMPanel>(); }, "the console closed");
 }
 
 TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
@@ -129,13 +141,19 @@ TEST_F(GameTest, TheBattleHudCastsSkillsSteersTheHeroAndFloatsDamageNumbers) {
         return monster != nullptr;
       },
       "a monster of the first wave", 3000);
-  // On the desktop build the developer's line counts the live monsters as they come and go.
-  EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goDebug"));
+  // A player of the desktop build does not see the developer's line; the console's battle switch shows it at
+  // once, counting the live monsters as they come and go, and hides it again.
+  constexpr const char* kDebugLine = "BattleMainUI/m_rectContainer/m_goDebug";
+  EXPECT_FALSE(game.Shown(kDebugLine));
+  FlipBattleGmSwitch(game, "开启战斗GMUI");
+  EXPECT_TRUE(game.Shown(kDebugLine));
   int32_t own = 0;
   const int32_t live = ActorManager::Instance().GetCurMonsterCount(own);
   EXPECT_GT(live, 0);
   EXPECT_EQ(hud->Require("m_textDebug").GetComponent<engine::ui::Text>()->GetText(),
             "MonsterNum:" + std::to_string(live) + "\nSelf MonsterNum:" + std::to_string(own) + "\n");
+  FlipBattleGmSwitch(game, "关闭战斗GMUI");
+  EXPECT_FALSE(game.Shown(kDebugLine));
   BattleCore::DamageInfo hit;
   hit.damage = 128;
   hit.isCrit = true;

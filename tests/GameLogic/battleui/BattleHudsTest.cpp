@@ -13,6 +13,7 @@
 #include "GameLogic/battleui/BattleMainSpecialUI.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/WorldBossBattleMainUI.h"
+#include "GameLogic/console/ClientGm.h"
 #include "GameLogic/console/GMPanel.h"
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/core/ZavPlatform.h"
@@ -78,12 +79,15 @@ engine::Rect RectOf(const UIWindow& window, std::string_view node) {
 // each banner's icon stays beside its text. The banners only shrink as they pulse, so their first frame is the
 // widest.
 TEST_F(BattleHudsTest, TheWarningsCoverNeitherTheDeveloperLineNorTheirOwnTexts) {
+  // A developer's run: the console's battle switch shows the developer's line.
   struct DesktopBuild {
     DesktopBuild() {
       ZPlatform::RegistImp(std::make_shared<EnginePlatformImp>());
       ZavPlatform::Init();
+      ClientGm::Instance().HideBattleGm = false;
     }
     ~DesktopBuild() {
+      ClientGm::Instance().HideBattleGm = true;
       ZPlatform::RegistImp(nullptr);
       ZavPlatform::Init();
     }

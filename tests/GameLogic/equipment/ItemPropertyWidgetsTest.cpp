@@ -9,6 +9,7 @@
 #include "Engine/ui/Image.h"
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/console/ClientGm.h"
 #include "GameLogic/equipment/EquipPropertyTipsUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -87,6 +88,22 @@ TEST_F(ItemPropertyWidgetsTest, TheTipsOfASwordLieOnABackdropAndSkipAnEmptyTende
   ASSERT_NE(tips->MainPanel(), nullptr);
   EXPECT_TRUE(tips->MainPanel()->Require("m_goStar").ActiveInHierarchy());
   EXPECT_FALSE(tips->MainPanel()->Require("m_goWeaCharacter").ActiveSelf());
+}
+
+// The developer's grant buttons are no player's: a build without the platform SDK shows them only once the
+// console's GM switch is on.
+TEST_F(ItemPropertyWidgetsTest, TheGrantButtonsShowOnlyWithTheConsolesSwitchOn) {
+  for (const bool developer : {false, true}) {
+    ClientGm::Instance().HideBattleGm = !developer;
+    auto* tips = OpenTipsOf(lumo::test::Goods(26, 2001, 5));
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->MainPanel(), nullptr);
+    for (const char* button : {"m_btnGmAddOne", "m_btnGmAdd"})
+      EXPECT_EQ(tips->MainPanel()->Require(button).ActiveSelf(), developer) << button;
+    tips->Close();
+    driver.Step(2);
+  }
+  ClientGm::Instance().HideBattleGm = true;
 }
 
 // A way of a feature not yet open shows the feature's tip and opens nothing.

@@ -1,20 +1,26 @@
 // The god tree as the veteran meets it, by taps: the challenge page opens it; the run's ticket count goes to the
 // server on opening and with every add, up to the three tickets held; the skill is bought through its tip with
 // what is left of the day; the fight starts the god-tree battle with the server's block; in the rest wave a tap on
-// the player's own bed with a machine on it opens the build panel and a tap on the other player's bed opens
-// nothing; and the battle left is re-run by the server and answered.
+// the player's own empty bed opens the build panel, whose offer builds the machine that then stands on the bed, a
+// second tap opens its level-up and destroy, and a tap on the other player's bed opens nothing; and the battle
+// left is re-run by the server and answered.
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
 #include "../endless/PveGameSteps.h"
+#include "BattleCore/actors/kinds/NpcEntity.h"
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/levels/items/LevelItemKinds.h"
 #include "BattleCore/levels/logic/BattleGodTreeLevelLogic.h"
 #include "BattleCore/levels/wave/LevelMonsterMgr.h"
 #include "Engine/render/Camera.h"
+#include "Engine/ui/RectTransform.h"
+#include "Engine/ui/Text.h"
 #include "Engine/window/Screen.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/visual/LevelItemVisual.h"
@@ -27,7 +33,6 @@
 #include "GameLogic/godtree/GodTreeMakeTeamUI.h"
 #include "GameLogic/godtree/GodTreeSelectUI.h"
 #include "GameLogic/road/DesktopInput.h"
-#include "GameProto/battle/FrameCmd.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -91,9 +96,12 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
                     .day = static_cast<uint32_t>(std::time(nullptr)) / 86400};  // the server's day of the counts
   });
   OpenGodTree(game);
-  game.Screenshot("godtree-game-main");
   GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
   ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->MakeTeam(), nullptr);
+  const engine::Node& buildModel = window->MakeTeam()->SelfBuild()->Require("m_rectModel");
+  game.WaitFor([&] { return buildModel.ActiveSelf(); }, "the war ShenJi's model in the own build cell");
+  game.Screenshot("godtree-game-main");
   game.WaitForServer([&] { return ServerTree(game).useTickets == 1; }, "the run's first ticket");
   EXPECT_EQ(window->NowAwardTicketCnt(), 1);
   for (uint32_t expected : {2u, 3u}) {
@@ -108,10 +116,15 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   // The own build cell opens the ShenJi; the own skill cell the skills, whose choice goes through the tip with
   // two of the day's five used.
   GodTreeMakeTeamUI* team = window->MakeTeam();
-  ASSERT_NE(team, nullptr);
   game.TapNode(*team->SelfBuild()->gameObject());
   game.WaitFor([] { return Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection");
-  game.Step(10);
+  game.WaitForNode("GodTreeShenJiSelectUI/bg/detail/m_rectModel");  // the war ShenJi's model, once loaded
+  {
+    GodTreeShenJiSelectUI* select = UISys::Mgr().GetWindow<GodTreeShenJiSelectUI>();
+    const engine::Vec3 feet = select->Require("bg/detail/m_rectModel/UIActorSkeletonWidget").GetTransform().Position();
+    EXPECT_TRUE(engine::ui::RectTransform::Of(select->Require("bg/detail")).WorldRect().Contains({feet.x, feet.y}))
+        << "the model stands in the detail panel";
+  }
   game.Screenshot("godtree-game-shenji");
   game.Tap("GodTreeShenJiSelectUI/bg/m_btnClose");
   game.WaitFor([] { return !Open<GodTreeShenJiSelectUI>(); }, "the ShenJi selection closed");
@@ -140,22 +153,46 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitFor([] { return Bed(1) != nullptr && Bed(2) != nullptr; }, "the two beds on the map");
   game.WaitFor(InRestWave, "the rest wave", 20000);
   game.Screenshot("godtree-game-battle");
-  // The captain's machine on bed 1, ordered as the build panel orders it.
-  const engine::Vec3 own = Bed(1)->Position();
-  BattleCoreSys::Instance().ActorOperateOrder(1, static_cast<uint32_t>(BattleCore::ActorOperateType::CreateShenJi), 1,
-                                              own.x, own.z);
-  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(1)->BindEntity());
-  game.WaitFor([&] { return ownBed->HaveBuilding(); }, "the machine on bed 1");
+  // The captain's empty bed opens the build panel, whose first offer is the run's own ShenJi: a tap builds it.
   ASSERT_NE(OperateWidget(), nullptr);
   EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf());
+  auto* ownBed = dynamic_cast<BattleCore::MapItemBedEntity*>(Bed(1)->BindEntity());
+  ASSERT_FALSE(ownBed->HaveBuilding());
   TapBed(game, *Bed(1));
-  EXPECT_TRUE(OperateWidget()->gameObject()->ActiveSelf());
+  game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the build panel");
+  ASSERT_TRUE(OperateWidget()->InfoShown());
+  EXPECT_FALSE(OperateWidget()->OperateShown());
+  const std::vector<BattleShenJiInfoItem*>& offers = OperateWidget()->InfoItems();
+  ASSERT_EQ(offers.size(), 3u) << "the own ShenJi and library 40's two frames";
+  EXPECT_EQ(offers[0]->ShenJiId(), 1u);
+  EXPECT_EQ(offers[0]->Require("m_textCost").GetComponent<engine::ui::Text>()->GetText(), "Yours") << "built free";
+  EXPECT_EQ(offers[1]->Require("m_textCost").GetComponent<engine::ui::Text>()->GetText(), "40");
+  game.Screenshot("godtree-game-build");
+  game.TapNode(*offers[0]->gameObject());
+  game.WaitFor([&] { return ownBed->HaveBuilding(); }, "the machine on bed 1");
+  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the panel closes with its order";
+  const BattleCore::GodTreeShenJiData& machine = Logic()->Machines().at(1);
+  game.WaitFor([&] { return ActorManager::Instance().GetActorByEntity(machine.Entity.Get()) != nullptr; },
+               "the machine's model");
+  const engine::Vec3 standsAt = ActorManager::Instance().GetActorByEntity(machine.Entity.Get())->Position();
+  EXPECT_NEAR(standsAt.x, Bed(1)->Position().x, 0.5f);
+  EXPECT_NEAR(standsAt.z, Bed(1)->Position().z, 0.5f);
+
+  // The built bed opens its level-up and destroy; the catcher closes it; the other player's bed opens nothing.
+  TapBed(game, *Bed(1));
+  game.WaitFor([] { return OperateWidget()->gameObject()->ActiveSelf(); }, "the operate panel");
   EXPECT_TRUE(OperateWidget()->OperateShown());
+  EXPECT_FALSE(OperateWidget()->InfoShown());
   EXPECT_EQ(OperateWidget()->CurOperateId(), 1u);
+  EXPECT_FALSE(OperateWidget()->Require("m_rectTaOperate/m_btnLvUp/m_goCostLvUp").ActiveSelf())
+      << "the own ShenJi has no levels to buy";
+  EXPECT_FALSE(OperateWidget()->Require("m_rectTaOperate/m_btnDestroy/m_goCostDestroy").ActiveSelf())
+      << "and returns nothing";
   game.Screenshot("godtree-game-operate");
-  OperateWidget()->OnClickResetBtn();
-  EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf());
+  game.TapNode(OperateWidget()->Require("m_btnReset"));
+  game.WaitFor([] { return !OperateWidget()->gameObject()->ActiveSelf(); }, "the panel closed");
   TapBed(game, *Bed(2));
+  game.Step(10);
   EXPECT_FALSE(OperateWidget()->gameObject()->ActiveSelf()) << "the other player's bed opens nothing";
 
   // Left through the pause window: the server re-runs the report before it answers.

@@ -33,7 +33,7 @@ inline void FillGodTreeSample(int64_t secondsLeft = 5 * 86400) {
   OpenGodTreeActivity(secondsLeft);
   GodTreeDataMgr& data = GodTreeDataMgr::Instance();
   data.OnRoleLogout();
-  data.UpdataGodTreeInfo({.CurActMapID = 1, .CurActShenJiLibraryID = 1, .CurActPlanID = 1});
+  data.UpdataGodTreeInfo({.CurActMapID = 1, .CurActShenJiLibraryID = 40, .CurActPlanID = 1});
   FillGodTreeCounts(2, 3);
   data.UpdataGodTreeBattleSkillData({.SkillData = {{.SkillID = 6211}}});
   net::CSGodTreeAchieveData achieves{.bIsAll = 1,

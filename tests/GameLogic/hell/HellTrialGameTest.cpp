@@ -1,24 +1,64 @@
 // The hell trial as the veteran meets it, by taps: the role page's "More" line enters the hell level, whose battle
-// screen keeps the hell page and hides the hero's level, and which the player leaves to a re-run and a result.
+// screen keeps the hell page and hides the hero's level. The level opens with the server's skill offer and holds
+// the battle still; a re-roll is paid on the server at the ladder's price and keeps the countdown; start takes the
+// offer into the battle, which the player leaves to a re-run that agrees and a result.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
 #include "../endless/PveGameSteps.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/PauseUISkillItem.h"
 #include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/battleui/pages/BattleHellLevelPage.h"
 #include "GameLogic/battleui/pages/BattleMiJingPage.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
+#include "GameLogic/hell/HellLevelDataMgr.h"
+#include "GameLogic/hell/HellLevelLearnSkillUI.h"
 #include "GameLogic/hell/HellTrial.h"
+#include "GameLogic/player/CurrentPlayer.h"
+#include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rolemore/RoleMoreUI.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "GameProto/net/LevelFlow.h"
+#include "devserver/LevelHandlers.h"
 
 namespace LumoGame::testing {
 namespace {
 
-TEST_F(GameTest, TheHellTrialEntersAHellLevelFromTheMoreList) {
-  LoginVeteran(game, [](devserver::StoredRole&) {});
+constexpr uint32_t kVeteranUin = 10001;
+constexpr uint32_t kDiamonds = 100;
+
+struct Settled {
+  std::mutex mutex;
+  bool seen = false;
+  int32_t ret = -1;
+};
+
+uint32_t StoredDiamonds(Game& game) { return game.Server().Accounts().RoleOf(kVeteranUin, 1)->diamond; }
+
+size_t ShownRows(const HellLevelLearnSkillUI& window) {
+  const auto& rows = window.SkillItems();
+  return static_cast<size_t>(std::count_if(
+      rows.begin(), rows.end(), [](const PauseUISkillItem* row) { return row->gameObject()->ActiveSelf(); }));
+}
+
+TEST_F(GameTest, TheHellTrialOffersTheServersSkillsAndTakesThemIntoTheBattle) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.diamond = kDiamonds; });
+  auto settled = std::make_shared<Settled>();
+  game.Server().Game().Script(net::CSFinLevelReq::kCmd, [settled](devserver::GameContext& context) {
+    net::CSFinLevelRes res = devserver::SettleFinLevel(context);
+    std::lock_guard lock(settled->mutex);
+    settled->seen = true;
+    settled->ret = res.Result.Ret;
+    context.Reply(res);
+  });
   ASSERT_EQ(HellTrial::FirstLevel(), 8611u);
   RoleMoreUI::Show();
   game.WaitFor([] { return Open<RoleMoreUI>(); }, "the More list");
@@ -28,15 +68,58 @@ TEST_F(GameTest, TheHellTrialEntersAHellLevelFromTheMoreList) {
                      "the hell level");
   EXPECT_TRUE(BattleSys::Instance().IsHellLevel());
   EXPECT_FALSE(BattleSys::Instance().IsMiJing());
-  game.WaitFor([] { return Open<BattleMainUI>() && BattleSys::Instance().IsLevelLoaded(); }, "the battle screen");
-  game.Step(30);
+
+  // The offer waits for the level's start, and the battle stands still from its first frame.
+  game.WaitFor([] { return Open<HellLevelLearnSkillUI>(); }, "the hell level's skill offer");
+  game.Step(10);
+  EXPECT_TRUE(BattleSys::Instance().IsPause());
+  auto* window = UISys::Mgr().GetWindow<HellLevelLearnSkillUI>();
+  ASSERT_TRUE(HellLevelDataMgr::Instance().PendingOffer().has_value());
+  const std::vector<int32_t> offered = HellLevelDataMgr::Instance().PendingOffer()->SkillList;
+  EXPECT_EQ(offered.size(), 3u) << "parameter 3 skills";
+  EXPECT_EQ(ShownRows(*window), offered.size()) << "each offered skill at the level its pick teaches";
+  EXPECT_GT(window->LeftTime(), 0);
+  EXPECT_LE(window->LeftTime(), 30) << "counted from the level's start";
+  EXPECT_EQ(window->Cost(), 10u);
   BattleMainUI* hud = UISys::Mgr().GetWindow<BattleMainUI>();
   ASSERT_NE(hud->HellLevelPage(), nullptr);
   EXPECT_FALSE(hud->HellLevelPage()->gameObject()->ActiveSelf()) << "the hell page is kept hidden";
   EXPECT_FALSE(hud->MiJingPage()->gameObject()->ActiveSelf());
   EXPECT_FALSE(hud->gameObject()->FindByName("m_goHeroLv")->ActiveSelf()) << "a hell level shows no hero level";
+  game.Screenshot("hell-game-offer");
+
+  // A re-roll: confirmed, paid on the server at the first step, a new offer with the countdown going on.
+  const int32_t left = window->LeftTime();
+  game.Tap("HellLevelLearnSkillUI/m_btnRerandom");
+  game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the spend confirmation");
+  game.Step(5);
+  game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+  game.WaitForServer([&] { return StoredDiamonds(game) == kDiamonds - 10; }, "the re-roll paid");
+  game.WaitFor([&] { return window->Cost() == 20u; }, "the next step's price");
+  game.WaitFor([] { return CurPlayerData()->Diamond() == kDiamonds - 10; }, "the wallet shown after the re-roll");
+  EXPECT_LE(window->LeftTime(), left);
+  EXPECT_GE(window->LeftTime(), left - 2) << "the countdown is not restarted";
+  EXPECT_TRUE(BattleSys::Instance().IsPause());
+  const std::vector<int32_t> rolled = HellLevelDataMgr::Instance().PendingOffer()->SkillList;
+  EXPECT_EQ(ShownRows(*window), rolled.size());
+  game.Screenshot("hell-game-rerolled");
+
+  // Start: the offer is the player's in the battle, which goes on.
+  game.Tap("HellLevelLearnSkillUI/m_btnStart");
+  game.WaitForServer([] { return !Open<HellLevelLearnSkillUI>(); }, "the skills taken");
+  EXPECT_FALSE(BattleSys::Instance().IsPause());
+  EXPECT_FALSE(HellLevelDataMgr::Instance().IsHolding());
+  const std::vector<uint32_t>& learnt = BattleSys::Instance().RunDatas().GetRunData(0)->GetSkillList();
+  for (int32_t skill : rolled) {
+    EXPECT_NE(std::find(learnt.begin(), learnt.end(), static_cast<uint32_t>(skill)), learnt.end()) << skill;
+  }
+  game.Step(120);
   game.Screenshot("hell-game-battle");
   LeaveBattleToResult<BattleResultUI>(game);
+  std::lock_guard lock(settled->mutex);
+  EXPECT_TRUE(settled->seen);
+  EXPECT_EQ(settled->ret, 0) << "the re-run, with the skills taken, agrees";
+  EXPECT_EQ(StoredDiamonds(game), kDiamonds - 10);
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ inline const char* SampleNotices() {
     {"title":"Maintenance","status":"HOT","url":"https://notice.example/3","descTxt":"Tuesday, two hours."}]})";
 }
 
+// The user agreement as the agreement service's plain text, which a build without a platform web view shows.
+inline const char* SampleAgreement() {
+  return "Play fair and keep your password to yourself.\n"
+         "Your account name and your roles' progress are kept on the game's servers.\n"
+         "Purchases are final once the goods are delivered.";
+}
+
 // The login system without its process-long subscriptions, so that the login's events of other tests in this
 // process reach nothing of it.
 inline void QuietLoginSys() {

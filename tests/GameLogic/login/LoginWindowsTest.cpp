@@ -73,6 +73,26 @@ TEST(NotifyTest, ReadsTheListAndRefusesOtherReplies) {
   EXPECT_FALSE(NotifyWidget::ParseNotices(R"({"items":[]})").has_value());
 }
 
+// A platform web view that shows nothing: with it installed, notices and agreements are pages.
+class PageViews : public IWebViewFactory {
+ public:
+  PageViews() {
+    WebViewHosts::RegistImp(std::shared_ptr<IWebViewFactory>(this, [](IWebViewFactory*) {}));
+  }
+  ~PageViews() override { WebViewHosts::RegistImp(nullptr); }
+  std::unique_ptr<IWebViewHost> Create(std::function<void(const std::string&)>) override {
+    return std::make_unique<Host>();
+  }
+
+ private:
+  struct Host : IWebViewHost {
+    void SetMargins(int, int, int, int) override {}
+    void Load(const std::string&, bool) override {}
+    void SetVisibility(bool) override {}
+    void Close() override {}
+  };
+};
+
 class LoginWindowsTest : public testing::UITest {
  protected:
   LoginWindowsTest() {
@@ -144,15 +164,26 @@ TEST_F(LoginWindowsTest, StartIsRefusedUntilTheAgreementIsTickedAndTheTickIsStor
   EXPECT_TRUE(driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame")).ActiveSelf());
 }
 
+// The agreement's reply carries the page's address and its plain text: a build without a platform web view, as
+// this desktop one, shows the text.
 TEST_F(LoginWindowsTest, AgreeingInThePrivacyWindowTicksTheLoginToggle) {
   Open<MainLoginUI>();
   driver.Step(kFps / 2);
   driver.Tap(PathOf("MainLoginUI", "m_rectContainer/m_itemSwitchActFrame/m_btnClose"));
-  GameEvent::Get<ILoginUI>()->ShowUserPrivacyUI("User Agreement", "https://privacy.example/user");
+  LoginSys::Instance().LoadUserAgreementRes(
+      CSMsgResult::NoError, R"({"title":"User Agreement","content":"Play fair.\nKeep your password to yourself.",)"
+                            R"("content_url":"https://privacy.example/user"})");
   driver.Step(3);
   auto* privacy = mgr().GetWindow<UserPrivacyUI>();
   ASSERT_NE(privacy, nullptr);
-  EXPECT_EQ(privacy->TextItemCount(), 0u);  // a page, which this build cannot show: the area stays empty
+  EXPECT_EQ(TextAt("UserPrivacyUI", "m_rectTitle/m_textTitle"), "User Agreement");
+  ASSERT_EQ(privacy->TextItemCount(), 1u);
+  EXPECT_TRUE(driver.Find(PathOf("UserPrivacyUI", "m_tfContentScrollView")).ActiveInHierarchy());
+  const auto shown = driver.Find(PathOf("UserPrivacyUI", "m_tfContentScrollView/Viewport/m_tfContent"))
+                         .GetComponentsInChildren<engine::ui::Text>();  // the active ones: not the prototype
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front()->GetText(), "Play fair.\nKeep your password to yourself.\n");
+  driver.Screenshot("login-privacy-text");
   driver.Tap(PathOf("UserPrivacyUI", "bottomNode/m_btnAgree"));
   driver.Step(2);
   EXPECT_EQ(mgr().GetWindow<UserPrivacyUI>(), nullptr);
@@ -180,9 +211,30 @@ TEST_F(LoginWindowsTest, NoticesMakeATabEachAndMarkOnlyTheExactStatusWords) {
   EXPECT_FALSE(driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify")).ActiveSelf());
 }
 
-// A notice's page is laid over the page area, whose rectangle gives the web view's margins; the next tab
-// replaces the page and the close button takes it away.
+// Without a platform web view each notice shows its text in the description pane, never an empty page.
+TEST_F(LoginWindowsTest, WithoutAWebViewEachNoticeShowsItsTextAndTheNextTabItsOwn) {
+  ZWebView::RegistImp(std::make_shared<ZavLibNative>());
+  Open<MainLoginUI>();
+  GameEvent::Get<ILoginUI>()->ShowNotifyUI(testing::SampleNotices());
+  driver.Step(2);
+  const std::string desc = "m_rectContainer/m_itemNotify/m_tfContentScrollView/Viewport/m_textDesc";
+  EXPECT_TRUE(driver.Find(PathOf("MainLoginUI", desc)).ActiveInHierarchy());
+  EXPECT_FALSE(driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify/m_textContent")).ActiveSelf());
+  EXPECT_EQ(TextAt("MainLoginUI", desc), "Lanterns over Jade Peak.");
+  driver.Screenshot("login-notice-text");
+  const auto& tabs =
+      driver.Find(PathOf("MainLoginUI", "m_rectContainer/m_itemNotify/tabScrollView/Viewport/m_tfTabNode"))
+          .GetTransform();
+  TapNode(tabs.GetChild(2)->GetNode());  // the second notice; the first child is the prototype
+  driver.Step(2);
+  EXPECT_EQ(TextAt("MainLoginUI", desc), "New sect trials.");
+  ZWebView::RegistImp(nullptr);
+}
+
+// With a platform web view a notice's page is laid over the page area, whose rectangle gives the web view's
+// margins; the next tab replaces the page and the close button takes it away.
 TEST_F(LoginWindowsTest, ANoticePageLiesOverThePageAreaAndGoesWithTheNextTabOrTheCloseButton) {
+  PageViews pages;
   ZWebView::RegistImp(std::make_shared<ZavLibNative>());
   Open<MainLoginUI>();
   GameEvent::Get<ILoginUI>()->ShowNotifyUI(testing::SampleNotices());

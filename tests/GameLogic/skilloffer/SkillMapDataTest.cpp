@@ -12,6 +12,7 @@
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/ISkillMapUI.h"
 #include "GameLogic/skillmap/SkillMapConfigMgr.h"
+#include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "SkillOfferSamples.h"
 
 namespace LumoGame::testing {

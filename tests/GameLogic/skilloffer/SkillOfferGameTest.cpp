@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/LevelMgr.h"
 #include "GameLogic/battle/level/LevelNetMsgMgr.h"

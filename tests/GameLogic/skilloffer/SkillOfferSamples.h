@@ -2,65 +2,28 @@
 
 // Sample offers of the battle's skill windows and catalogue state, shared by the window table and the tests.
 
+#include <cstdint>
 #include <memory>
-#include <new>
 #include <vector>
 
-#include "../FeatureTables.h"
-#include "../battle/core/BattleTestSupport.h"
-#include "BattleCore/levels/BattleLevelLogic.h"
-#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
-#include "GameLogic/battle/level/BattleDisplayCfg.h"
-#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battleui/SkillItemCfg.h"
-#include "GameLogic/commonui/reward/BootyConfigMgr.h"
-#include "GameLogic/config/ParamConfigMgr.h"
-#include "GameLogic/skillmap/SkillMapConfigMgr.h"
-#include "GameLogic/skillmap/SkillMapDataMgr.h"
 #include "GameProto/net/SkillHandbook.h"
+
+namespace BattleCore {
+struct LevelEventParam;
+struct LevelBoxEventParam;
+}  // namespace BattleCore
 
 namespace LumoGame::testing {
 
-// A table manager made again in place: some keep pointers into their own rows, so none is copied.
-template <class T>
-void Remake(T& manager) {
-  manager.~T();
-  new (&manager) T();
-}
-
 // The skills, buffs, rewards, parameters and catalogue of the built content, read afresh. The remade managers read
 // their tables at once: a later test may change the source before it reaches them.
-inline void UseBuiltSkillTables() {
-  ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
-  Remake(SkillConfigMgr::Instance());
-  Remake(BuffConfigMgr::Instance());
-  Remake(BootyConfigMgr::Instance());
-  Remake(ParamConfigMgr::Instance());
-  Remake(LadderPriceCfgMgr::Instance());
-  Remake(SkillMapConfigMgr::Instance());
-  Remake(SkillMapDataMgr::Instance());
-  SkillMapDataMgr::Instance().Init();
-  test::TouchSkillAndRewardTables();
-}
+void UseBuiltSkillTables();
 
 // A level-up offer of the sample library: the sword wave, the frost ring and iron skin.
-inline std::shared_ptr<BattleCore::LevelEventParam> LevelUpOffer(uint32_t gid,
-                                                                 std::vector<int32_t> skills = {10, 11, 13}) {
-  auto offer = std::make_shared<BattleCore::LevelEventParam>();
-  offer->GID = gid;
-  offer->SkillList = std::move(skills);
-  offer->skillCount = static_cast<int32_t>(offer->SkillList.size());
-  offer->canLearnNum = 1;
-  return offer;
-}
+std::shared_ptr<BattleCore::LevelEventParam> LevelUpOffer(uint32_t gid, std::vector<int32_t> skills = {10, 11, 13});
 
-inline std::shared_ptr<BattleCore::LevelBoxEventParam> BoxOffer(uint32_t gid,
-                                                                std::vector<int32_t> skills = {10, 13, 14}) {
-  auto offer = std::make_shared<BattleCore::LevelBoxEventParam>();
-  offer->GID = gid;
-  offer->WillLearnSkillList = std::move(skills);
-  return offer;
-}
+std::shared_ptr<BattleCore::LevelBoxEventParam> BoxOffer(uint32_t gid, std::vector<int32_t> skills = {10, 13, 14});
 
 inline std::vector<SkillItemCfg> ChestWinnings() {
   return {{.m_skillID = 10, .m_skillLv = 2, .m_index = 0},

@@ -8,6 +8,8 @@
 #include <random>
 
 #include "../ui/UITestSupport.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleui/BattleUIHelper.h"
 #include "GameLogic/core/GameEvent.h"
@@ -218,6 +220,24 @@ TEST_F(SkillOfferTest, RepeatedShowsAndHidesHoldThePauseOnce) {
   levelUp->Hide();
   levelUp->Hide();
   EXPECT_EQ(BattleSys::Instance().PauseCount(), before);
+}
+
+// A cell shows the texts of the offer it holds now, whatever it held before: a sub-skill names itself from its
+// own library row.
+TEST_F(SkillOfferTest, ACellReusedForASubSkillShowsTheSubSkillsOwnTexts) {
+  NewLevelUpRandomSkillUI* levelUp = nullptr;
+  mgr().ShowWindowAsync<NewLevelUpRandomSkillUI>([&](NewLevelUpRandomSkillUI* window) { levelUp = window; });
+  driver.Step(3);
+  ASSERT_NE(levelUp, nullptr);
+  levelUp->Init(*LevelUpOffer(1, {14, 11, 13}));
+  ASSERT_EQ(levelUp->Cells().front()->Name(), "Swift feet");
+  levelUp->Hide();
+  levelUp->Init(*LevelUpOffer(2, {12, 11, 13}));
+  const NewLvUpSkillItem& cell = *levelUp->Cells().front();
+  EXPECT_EQ(cell.Name(), "Grand wave");
+  EXPECT_EQ(cell.Desc(), "The sword wave grows into a curved blade.");
+  driver.Screenshot("skilloffer-sub-skill");
+  levelUp->Hide();
 }
 
 TEST_F(SkillOfferTest, TheChestResultClosesItselfAfterItsCountdown) {

@@ -12,6 +12,7 @@
 #include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 #include "GameLogic/worldboss/WorldBossLearnSkillUI.h"
 #include "GameLogic/worldboss/WorldBossResultUI.h"
+#include "GameProto/res/RandomSkillPvp.h"
 #include "WorldBossSamples.h"
 
 namespace LumoGame {

@@ -269,10 +269,11 @@ TEST_F(DevServerTest, ListensOnLoopbackOnly) {
   auto endpoints = server_.Http().Endpoints();
   ASSERT_FALSE(endpoints.empty());
   for (const auto& endpoint : endpoints) {
-    EXPECT_TRUE(endpoint.address().is_loopback()) << endpoint.address().to_string();
-    EXPECT_EQ(endpoint.port(), server_.Http().Port());
-    if (endpoint.address().is_v6()) {
-      EXPECT_EQ(Fetch("http://[::1]:" + std::to_string(endpoint.port()) + "/content/root.bytes").status, 200);
+    auto address = asio::ip::make_address(endpoint.address);
+    EXPECT_TRUE(address.is_loopback()) << endpoint.address;
+    EXPECT_EQ(endpoint.port, server_.Http().Port());
+    if (address.is_v6()) {
+      EXPECT_EQ(Fetch("http://[::1]:" + std::to_string(endpoint.port) + "/content/root.bytes").status, 200);
     }
   }
   // Whatever other addresses this machine has, the port is closed on them.

@@ -41,6 +41,26 @@ TEST_F(ForgeHandlersTest, ARubyGoesIntoTheOpenHoleForOneHeldAndComesBack) {
   EXPECT_EQ(devserver::EquipFight(role), fight);
 }
 
+// A step pays the row of the level it starts from, the price the forge shows: a piece never levelled pays its
+// level-0 row (nothing), the next step 100 gold, and the grade's cap refuses the third.
+TEST_F(ForgeHandlersTest, ALevelStepPaysThePriceOfTheLevelItStartsFrom) {
+  Change([](devserver::StoredRole& role) {
+    Piece(role, kSword).level = 0;
+    Piece(role, kSword).quality = 1;
+    role.gold = 1000;
+  });
+  const struct {
+    uint32_t level;
+    uint32_t gold;
+  } steps[] = {{1, 1000}, {2, 900}, {2, 900}};
+  for (const auto& step : steps) {
+    Send(net::CSUpEquipLevelReq{.ItemGID = kSword});
+    devserver::StoredRole role = Role();
+    EXPECT_EQ(Piece(role, kSword).level, step.level);
+    EXPECT_EQ(role.gold, step.gold) << "at level " << step.level;
+  }
+}
+
 TEST_F(ForgeHandlersTest, RefusedRequestsChangeNothing) {
   Change([](devserver::StoredRole& role) { role.qiHun = 100; });
   const uint32_t ore = StackOf(kOre);

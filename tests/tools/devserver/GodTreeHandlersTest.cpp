@@ -127,7 +127,7 @@ TEST_F(GodTreeHandlersTest, TheBattleStartsWithTheRunningMapsRowAndIsReRunFromTh
   report.PlayerData.push_back(player);
   const BattleCore::StartLevelParam start = devserver::KernelStartOf(battle, report);
   ASSERT_NE(start.m_godTreeParam, nullptr);
-  EXPECT_EQ(start.m_godTreeParam->ShenJiLibraryID, 1u);
+  EXPECT_EQ(start.m_godTreeParam->ShenJiLibraryID, 40u);
   const auto& own = start.m_playerCreateParam.at(0)->GodTreeData;
   ASSERT_EQ(own.ShenJiList.size(), 1u);
   EXPECT_EQ(own.ShenJiList[0].ShenJiID, kOwnShenJi);

@@ -22,6 +22,7 @@
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/BattleInput.h"
 #include "BattleCore/kernel/BattleStep.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "Engine/content/ContentLibrary.h"
@@ -294,8 +295,8 @@ class LevelFlowTest : public ::testing::Test {
     return done();
   }
 
-  // The veteran logs in and plays level 1011 for a while; true once the level runs.
-  bool PlayLevel() {
+  // The veteran logs in and plays the level (1011 unless named) for a while; true once the level runs.
+  bool PlayLevel(uint32_t levelId = kLevel, uint32_t frames = kFrames) {
     Data().AuthMgr().RequestAuth("veteran", "veteran");
     if (!StepUntil([&] { return Data().AuthMgr().IsAuthSuccess(); })) return false;
     Data().DirMgr().LoadDir(true);
@@ -304,10 +305,10 @@ class LevelFlowTest : public ::testing::Test {
     if (!StepUntil([&] { return probe_.logins > 0; })) return false;
     Data().ReconnectRoleLogin(probe_.roleId);
     if (!StepUntil([&] { return Data().IsActLoginOver(); })) return false;
-    LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(kLevel), 1);
+    LevelNetMsgMgr::Instance().StartLevelReq(static_cast<int32_t>(levelId), 1);
     if (!StepUntil([&] { return host_.enter.has_value(); })) return false;
     if (!host_.started || host_.levelMgr.Status() != LevelStatus::StatusLoaded) return false;
-    host_.Play(kFrames);
+    host_.Play(frames);
     return true;
   }
 
@@ -385,8 +386,8 @@ TEST_F(LevelFlowTest, ABattleLeftIsLostAndPaysOnlyTheGoldItGathered) {
   EXPECT_EQ(shown, gatheredGold) << "the report shows what was paid";
 }
 
-// The hell level's offer is re-rolled and taken during the battle, an expression comes back over its sender, and
-// once the battle is paid the server refuses both.
+// An expression comes back over its sender while the battle runs, and not once it is paid. A level of another
+// difficulty makes no hell offer: its re-roll and confirm are refused.
 TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {
   std::vector<net::CSLevelNotifyGif> gifs;
   GameClient::Instance().RegCmdHandle(net::CSLevelNotifyGif::kCmd, [&](int32_t, net::CSPkg* pkg) {
@@ -394,19 +395,8 @@ TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {
   });
   ASSERT_TRUE(PlayLevel());
   auto& level = LevelNetMsgMgr::Instance();
-  level.HellLevelReRandSkillReq(77);
-  ASSERT_TRUE(StepUntil([&] { return probe_.hellOffers.size() == 1; }));
-  level.HellLevelReRandSkillReq(77);
-  ASSERT_TRUE(StepUntil([&] { return probe_.hellOffers.size() == 2; }));
-  for (size_t i = 0; i < 2; ++i) {
-    const Probe::HellOffer& offer = probe_.hellOffers[i];
-    EXPECT_EQ(offer.gid, 77u);
-    EXPECT_EQ(offer.rerand, static_cast<int32_t>(i + 1));
-    ASSERT_EQ(offer.skills.size(), 3u);
-    EXPECT_EQ(std::set<int32_t>(offer.skills.begin(), offer.skills.end()).size(), 3u);
-  }
-  level.HellLevelConfirmSkillReq(77);
-  ASSERT_TRUE(StepUntil([&] { return probe_.hellClosed == 1; }));
+  level.HellLevelReRandSkillReq(1);
+  level.HellLevelConfirmSkillReq(1);
   level.SendLevelEmjioReq(5);
   ASSERT_TRUE(StepUntil([&] { return gifs.size() == 1; }));
   EXPECT_EQ(gifs[0].GifID, 5);
@@ -414,13 +404,66 @@ TEST_F(LevelFlowTest, TheBattlesSideRequestsAreAnsweredOnlyWhileItRuns) {
 
   host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
   ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty(); }));
-  level.HellLevelReRandSkillReq(77);
-  level.HellLevelConfirmSkillReq(77);
   level.SendLevelEmjioReq(5);
   Step(100);
-  EXPECT_EQ(probe_.hellOffers.size(), 2u);
-  EXPECT_EQ(probe_.hellClosed, 1);
+  EXPECT_TRUE(probe_.hellOffers.empty());
+  EXPECT_EQ(probe_.hellClosed, 0);
   EXPECT_EQ(gifs.size(), 1u);
+}
+
+// The hell level's offer comes unasked as the level is entered. Only that event is re-rolled, each re-roll paid at
+// the next step of the ladder; the offer is confirmed once, and the battle played with its skills from the first
+// frame is re-run with them and paid.
+TEST_F(LevelFlowTest, AHellLevelsOfferIsPaidForConfirmedOnceAndReRunWithTheBattle) {
+  constexpr uint32_t kHellLevel = 8611;
+  constexpr uint32_t kVeteranUin = 10001;
+  auto stored = server_.Accounts().RoleOf(kVeteranUin, 1);
+  ASSERT_TRUE(stored.has_value());
+  stored->diamond = 100;
+  server_.Accounts().UpdateRole(kVeteranUin, *stored);
+  std::vector<net::CSLevelEventData> pushed;
+  GameClient::Instance().RegCmdHandle(net::CSHellLevelReRandSkillRes::kCmd, [&](int32_t, net::CSPkg* pkg) {
+    const auto* offer = pkg && pkg->Head.Echo == 0 ? pkg->Body.Get<net::CSHellLevelReRandSkillRes>() : nullptr;
+    if (offer) pushed.push_back(offer->EventData);
+  });
+  const auto diamonds = [&] { return server_.Accounts().RoleOf(kVeteranUin, 1)->diamond; };
+  ASSERT_TRUE(PlayLevel(kHellLevel, 1));
+  ASSERT_TRUE(StepUntil([&] { return pushed.size() == 1; }));
+  const uint32_t gid = pushed[0].EventGID;
+  EXPECT_EQ(pushed[0].SkillList.size(), 3u);
+
+  auto& level = LevelNetMsgMgr::Instance();
+  level.HellLevelReRandSkillReq(gid + 1);  // no such event
+  level.HellLevelReRandSkillReq(gid);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellOffers.size() == 1; }));
+  level.HellLevelReRandSkillReq(gid);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellOffers.size() == 2; }));
+  for (size_t i = 0; i < 2; ++i) {
+    const Probe::HellOffer& offer = probe_.hellOffers[i];
+    EXPECT_EQ(offer.gid, gid);
+    EXPECT_EQ(offer.rerand, static_cast<int32_t>(i + 1)) << "the refused request counted no re-roll";
+    EXPECT_EQ(std::set<int32_t>(offer.skills.begin(), offer.skills.end()).size(), 3u);
+  }
+  EXPECT_EQ(diamonds(), 100u - 10 - 20) << "steps 1 and 2 of the ladder";
+
+  level.HellLevelConfirmSkillReq(gid);
+  ASSERT_TRUE(StepUntil([&] { return probe_.hellClosed == 1; }));
+  level.HellLevelConfirmSkillReq(gid);
+  level.HellLevelReRandSkillReq(gid);
+  Step(100);
+  EXPECT_EQ(probe_.hellClosed, 1) << "a second confirm is refused";
+  EXPECT_EQ(probe_.hellOffers.size(), 2u) << "a re-roll after the confirm is refused";
+  EXPECT_EQ(diamonds(), 70u);
+
+  // The bot takes the confirmed skills after the first frame, as the game does while the pick holds the battle.
+  for (int32_t skill : probe_.hellOffers.back().skills)
+    host_.battle->Logic()->SyncPlayerSkillImpl(probe_.roleId, static_cast<uint32_t>(skill));
+  host_.Play(kFrames - 1);
+  host_.levelMgr.OnLevelEnd(static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver));
+  ASSERT_TRUE(WaitForServer([&] { return !probe_.results.empty() || !host_.failures.empty(); }));
+  EXPECT_TRUE(host_.failures.empty()) << "the re-run with the offer's skills agrees";
+  ASSERT_EQ(probe_.results.size(), 1u);
+  EXPECT_EQ(probe_.results[0].Result.Ret, 0);
 }
 
 TEST_F(LevelFlowTest, AnAlteredReportIsRefusedAndLeavesTheBattleUnpaid) {

@@ -9,6 +9,7 @@
 #include "GameLogic/console/ClientGm.h"
 #include "GameLogic/events/ICommUI.h"
 #include "GameLogic/events/ILevelUI.h"
+#include "GameLogic/hell/HellLevelDataMgr.h"
 #include "GameLogic/tour/TourDataMgr.h"
 #include "GameProto/net/Tour.h"
 
@@ -51,6 +52,14 @@ ILevelBattleHost* InBattleHost() {
   return host && host->IsInBattle() ? host : nullptr;
 }
 
+// The hell level's first offer comes unasked, as the answer record of a re-roll with no re-roll done; an answer
+// to a re-roll (it carries the request's echo) is the request's own.
+void NotifyHellLevelOffer(int32_t result, net::CSPkg* msg) {
+  const auto* offer =
+      result == 0 && msg != nullptr && msg->Head.Echo == 0 ? msg->Body.Get<net::CSHellLevelReRandSkillRes>() : nullptr;
+  if (offer != nullptr && offer->Result.Ret == 0) HellLevelDataMgr::Instance().HandleOffer(offer->EventData);
+}
+
 void FillEndFlags(net::CSFinLevelReq& req, int32_t reason) {
   req.IsFin = reason == static_cast<int32_t>(BattleCore::BattleEndReason::Reason_TimeOver) ||
               reason == static_cast<int32_t>(BattleCore::BattleEndReason::Reason_KillAllMonster);
@@ -77,6 +86,9 @@ LevelNetMsgMgr::LevelNetMsgMgr() {
   OnPush<net::CSNotifyTourData>(&LevelNetMsgMgr::NotifyTourData);
   OnPush<net::CSNotifyWuJingData>(&LevelNetMsgMgr::NotifyWuJinData);
   OnPush<net::CSNotifyXyRankChangeEvent>(&LevelNetMsgMgr::NotifyXyRankChange);
+  GameClient::Instance().RegCmdHandle(
+      net::CSHellLevelReRandSkillRes::kCmd,
+      CSMsgDelegate(this, [](int32_t result, net::CSPkg* msg) { NotifyHellLevelOffer(result, msg); }));
 }
 
 void LevelNetMsgMgr::NotifyLevelEmjioRes(const net::CSLevelNotifyGif& data) {
@@ -322,6 +334,7 @@ void LevelNetMsgMgr::HellLevelReRandSkillReq(uint32_t gid) {
 
 void LevelNetMsgMgr::OnHellLevelReRandSkill(const net::CSHellLevelReRandSkillRes& res) {
   const net::CSLevelEventData& offer = res.EventData;
+  HellLevelDataMgr::Instance().OnReRolled(offer);
   if (auto* ui = GameEvent::Get<IBattleUI>())
     ui->RefreshHellLevelLearnSkill(offer.EventGID, offer.SkillCount(), offer.SkillList, res.ReRandNum);
 }
@@ -331,7 +344,9 @@ void LevelNetMsgMgr::HellLevelConfirmSkillReq(uint32_t gid) {
                                            {this, &LevelNetMsgMgr::OnHellLevelConfirmSkill});
 }
 
-void LevelNetMsgMgr::OnHellLevelConfirmSkill(const net::CSHellLevelConfirmSkillRes& /*res*/) {
+// The confirmed skills are learned while the battle is still held, before the window lets it go.
+void LevelNetMsgMgr::OnHellLevelConfirmSkill(const net::CSHellLevelConfirmSkillRes& res) {
+  HellLevelDataMgr::Instance().OnSkillConfirmed(res.SkillList);
   if (auto* ui = GameEvent::Get<IBattleUI>()) ui->CloseHellLevelLearnSkillUI();
 }
 

@@ -46,6 +46,9 @@ constexpr int32_t kDecorOrder = 1;
 
 engine::Transform* ObstacleRoot() { return BattleSys::Instance().TransSceneRoot(); }
 
+// Art is drawn upright; turned so, it lies on the x/z ground that the battle camera looks down at.
+engine::Quat LieOnGround() { return engine::rotation::Euler(engine::Vec3(90, 0, 0)); }
+
 uint64_t MapKey(int32_t x, int32_t y) {
   return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
 }
@@ -76,14 +79,19 @@ void LevelItemVisual::Init(BattleCore::LevelItemEntity& entity) {
   m_entity = &entity;
   mapItemCfg = MonsterCfgMgr::Instance().GetMapItemCfg(entity.ItemID());
   if (!mapItemCfg) return;
-  m_go = ZResources::AllocGameObject(TemplatePath(*mapItemCfg), ObstacleRoot());
+  // The holder follows the item's place and facing; the art inside it lies on the ground, as the camera sees it.
+  engine::Node& root = engine::CreateNode("MapItem", ObstacleRoot());
+  m_root = &root;
+  root.GetTransform().SetPosition(Position());
+  m_go = ZResources::AllocGameObject(TemplatePath(*mapItemCfg), &root.GetTransform());
   engine::Node* go = m_go.Get();
   if (!go) return;
+  go->GetTransform().SetLocalPosition(engine::Vec3(0));
+  go->GetTransform().SetLocalRotation(LieOnGround());
   m_anim = go->GetComponentInChildren<engine::Animator>(true);
-  go->GetTransform().SetPosition(Position());
   if (!mapItemCfg->ForbidAdjustOrder) AdjustSorting();
   m_binder.Create(*entity.transform, SmoothDeltaTime());
-  m_binder.AddTrans(go->GetTransform());
+  m_binder.AddTrans(root.GetTransform());
   if (mapItemCfg->Type == kTypeBed && BattleSys::Instance().IsGodTree()) GodTreeDataMgr::Instance().AddCreatePos(*this);
 }
 
@@ -102,8 +110,9 @@ void LevelItemVisual::AdjustSorting() {
                                                lumo::Callback<void()>(this, &LevelItemVisual::RefreshItemOrder));
       engine::Transform& trans = item->GetTransform();
       if (mapItemCfg->DisplayScale > 0) trans.SetLocalScale(engine::Vec3(mapItemCfg->DisplayScale));
+      // The art's own up is the ground's forward.
       trans.SetLocalPosition(trans.LocalPosition() +
-                             engine::Vec3(mapItemCfg->DisplayOffsetX, 0, mapItemCfg->DisplayOffsetY));
+                             engine::Vec3(mapItemCfg->DisplayOffsetX, mapItemCfg->DisplayOffsetY, 0));
     }
     auto* shadow = ZEngineUtil::FindChildComponent<engine::SpriteRenderer>(&go->GetTransform(), "shadow");
     if (shadow) ZEngineUtil::SetRendererOrder(&shadow->GetNode(), "MapBackground", kShadowOrder, 0);
@@ -178,7 +187,9 @@ void LevelItemVisual::Destroy() {
   GameTimerMgr::Instance().DestroyTimer(m_timer);
   m_binder.Destroy();
   if (engine::Node* go = m_go.Get()) ZavUtil::SafeDestroy(*go);
+  if (engine::Node* root = m_root.Get()) ZavUtil::SafeDestroy(*root);
   m_go = nullptr;
+  m_root = nullptr;
   m_itemGo = nullptr;
   m_anim = nullptr;
   m_entity = nullptr;
@@ -224,7 +235,7 @@ void MapBlock::LoadMap(engine::Transform& root, const std::string& path) {
     map->GetTransform().SetLocalPosition(engine::Vec3(0));
     // Drawn upright, the background lies down on the x/z ground that the camera looks at, behind everything
     // that stands on it; its pieces keep their own order within the layer.
-    map->GetTransform().SetLocalRotation(engine::rotation::Euler(engine::Vec3(90, 0, 0)));
+    map->GetTransform().SetLocalRotation(LieOnGround());
     for (engine::Renderer* renderer : map->GetComponentsInChildren<engine::Renderer>(true))
       renderer->SetSortingLayerName("MapBackground");
   } else {
@@ -241,6 +252,7 @@ void MapBlock::CreateMapItem() {
     if (!go) continue;
     go->GetTransform().SetLocalPosition(
         engine::Vec3(obstacle.m_Position.x.AsFloat(), 0, obstacle.m_Position.y.AsFloat()));
+    go->GetTransform().SetLocalRotation(LieOnGround());
     if (auto* sprite = go->GetComponentInChildren<engine::SpriteRenderer>(true))
       ZEngineUtil::SetRendererOrder(&sprite->GetNode(), "MapBackground", kDecorOrder, 0);
     m_items.emplace_back(go);

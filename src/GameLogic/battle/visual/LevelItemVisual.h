@@ -59,6 +59,7 @@ class LevelItemVisual : public BattleCore::IEntityVisual, public lumo::Tracked {
   void OnTeleporterLoading();
 
   BattleCore::LevelItemEntity* m_entity = nullptr;
+  lumo::Ref<engine::Node> m_root;
   lumo::Ref<engine::Node> m_go;
   lumo::Ref<engine::Animator> m_anim;
   EntityTransformBinder m_binder;
