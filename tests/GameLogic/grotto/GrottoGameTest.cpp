@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "../endless/PveGameSteps.h"
 #include "Engine/scene/Node.h"
 #include "Engine/scene/Transform.h"
@@ -25,6 +28,8 @@
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/playerinfo/PersonSettingUI.h"
+#include "GameLogic/ui/UISys.h"
+#include "GameLogic/ui/UIWindow.h"
 #include "GameProto/res/Currency.h"
 
 namespace LumoGame::testing {
@@ -49,6 +54,26 @@ void CloseRewards(Game& game) {
   }
 }
 
+bool AWindowLoads() {
+  const std::vector<UIWindow*>& windows = UISys::Mgr().GetAllWindowList();
+  return std::any_of(windows.begin(), windows.end(), [](const UIWindow* w) { return w && w->IsInLoading(); });
+}
+
+// A dig's notices open once no cell plays its reveal any more, and a window takes a while to load on a busy
+// machine: a player waits for them to show and closes them before the next tap, which they would take.
+void CloseTheDigsNotices(Game& game) {
+  game.WaitFor(
+      [] {
+        const auto& cells = UISys::Mgr().GetWindow<MysticalGrottoUI>()->GridItems();
+        return std::none_of(cells.begin(), cells.end(),
+                            [](const GrottoGridItem* cell) { return cell->IsShowingEff(); });
+      },
+      "the cells' reveal");
+  game.Step(20);  // the grotto looks for a finished reveal every tenth of a second
+  game.WaitFor([] { return !AWindowLoads(); }, "the dig's notices");
+  CloseRewards(game);
+}
+
 // Whether a text under the node, as a rich text lays its rows out, holds `wanted`.
 bool HoldsText(const engine::Node& node, const std::string& wanted) {
   const auto* text = node.GetComponent<engine::ui::Text>();
@@ -64,8 +89,7 @@ bool HoldsText(const engine::Node& node, const std::string& wanted) {
 void SmashCell(Game& game, int32_t x, int32_t y) {
   game.TapNode(*Cell(x, y).gameObject());
   game.WaitForServer([x, y] { return Entry(x, y) != nullptr && Entry(x, y)->State != 0; }, "the cell opened");
-  game.Step(40);
-  CloseRewards(game);
+  CloseTheDigsNotices(game);
 }
 
 void OpenGrotto(Game& game) {
@@ -105,8 +129,7 @@ TEST_F(GameTest, TheGrottoStartsDigsToItsBossThroughABombAndFightsItWithTheSkill
   game.WaitForServer([] { return Entry(2, 1) != nullptr && Entry(2, 1)->State == 4; }, "the bomb's area opened");
   EXPECT_EQ(Entry(1, 2)->State, 3);
   EXPECT_EQ(Entry(1, 1)->State, 0) << "the boss stays to be smashed";
-  game.Step(60);
-  CloseRewards(game);
+  CloseTheDigsNotices(game);
   SmashCell(game, 1, 1);
   EXPECT_EQ(Grotto().m_mysticalGrottoData.m_levelID, 9101);
   game.Step(300);  // the boss reveal
