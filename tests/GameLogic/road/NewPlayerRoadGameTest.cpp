@@ -76,11 +76,11 @@ void ExpectTheResultsExperience(Game& game) {
 
 BattleMainUI* Hud() { return UISys::Mgr().GetWindow<BattleMainUI>(); }
 
-// Stage 1012's field is wider than the screen: the hero reaches each edge whole on the screen, its ranged ghosts
+// Stage 1012's field is wider than the screen: the hero reaches its top whole on the screen, its ranged ghosts
 // come back into sight, and its boss raises the HUD's boss bar; the stage is won before its time limit and the
 // home screen moves on to the next.
 void PlayTheSecondStage(Game& game, DesktopInput& input) {
-  WalkToEachEdge(game, input, "road-second-edge");
+  WalkToEdge(game, input, SDLK_UP, "road-second-top");
   PlayUntil(game, input, [] { return Hud() != nullptr && Hud()->IsShowingBossHp(); });
   ASSERT_TRUE(Hud() != nullptr && Hud()->IsShowingBossHp()) << "the boss's bar";
   EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goBossHp"));

@@ -252,24 +252,47 @@ void WaitForBattle(Game& game) {
       "the hero in the loaded level");
 }
 
-void WalkToEachEdge(Game& game, DesktopInput& input, const std::string& screenshot) {
-  constexpr int kAcross = 240;   // frames: more than the widest field takes at the hero's pace
-  constexpr float kBody = 0.4f;  // world units from the hero's middle to its side
-  const std::pair<SDL_Keycode, const char*> edges[] = {
-      {SDLK_LEFT, "left"}, {SDLK_UP, "top"}, {SDLK_RIGHT, "right"}, {SDLK_DOWN, "bottom"}};
-  for (const auto& [key, edge] : edges) {
-    input.HoldKey(key, kAcross);
+namespace {
+
+// Holds the key until the hero stands still against the field's wall, answering the offers that pause the battle.
+void WalkToTheWall(Game& game, DesktopInput& input, SDL_Keycode key) {
+  constexpr int kHold = 60;        // frames
+  constexpr int kMaxHolds = 20;    // more than the widest field takes at the hero's pace
+  constexpr float kStill = 0.05f;  // world units
+  std::optional<glm::vec2> last;
+  for (int hold = 0; hold < kMaxHolds; ++hold) {
+    AnswerOffers(game);
+    input.HoldKey(key, kHold);
+    if (OfferShown()) continue;
     BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
-    ASSERT_NE(hero, nullptr);
-    const std::optional<View> view = HerosView(*hero);
-    ASSERT_TRUE(view.has_value());
+    if (hero == nullptr) return;
     const glm::vec2 at = OnTheGround(*hero);
-    EXPECT_GE(at.x - kBody, view->low.x) << edge;
-    EXPECT_LE(at.x + kBody, view->high.x) << edge;
-    EXPECT_GE(at.y - kBody, view->low.y) << edge;
-    EXPECT_LE(at.y + kBody, view->high.y) << edge;
-    if (!screenshot.empty()) game.Screenshot(screenshot + "-" + edge);
+    if (last && glm::distance(*last, at) < kStill) return;
+    last = at;
   }
+  ADD_FAILURE() << "the hero never reached the wall of key " << key;
+}
+
+}  // namespace
+
+void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot) {
+  constexpr float kBody = 0.4f;  // world units from the hero's middle to its side
+  constexpr float kHead = 2.5f;  // world units from the hero's feet to the top of its head, on the screen
+  WalkToTheWall(game, input, key);
+  BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  ASSERT_NE(hero, nullptr);
+  const std::optional<View> view = HerosView(*hero);
+  ASSERT_TRUE(view.has_value());
+  const glm::vec2 at = OnTheGround(*hero);
+  EXPECT_GE(at.x - kBody, view->low.x) << "key " << key;
+  EXPECT_LE(at.x + kBody, view->high.x) << "key " << key;
+  EXPECT_GE(at.y - kBody, view->low.y) << "key " << key;
+  EXPECT_LE(at.y + kHead, view->high.y) << "key " << key;
+  if (!screenshot.empty()) game.Screenshot(screenshot);
+}
+
+void WalkToEachEdge(Game& game, DesktopInput& input) {
+  for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) WalkToEdge(game, input, key);
 }
 
 void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop) {

@@ -38,9 +38,11 @@ void WaitForBattle(Game& game);
 void PlayToTheEnd(Game& game, DesktopInput& input);
 // The same until the battle's kernel finds its end or stop() holds.
 void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop);
-// Holds each arrow key long enough to cross the field and checks that the hero ends with its whole body inside the
-// battle camera's view; with a name, takes a screenshot at each edge ("<name>-top" and so on).
-void WalkToEachEdge(Game& game, DesktopInput& input, const std::string& screenshot = "");
+// Holds the arrow key until the hero stands against the field's wall, and checks that the hero ends with its whole
+// body, head included, inside the battle camera's view; with a name, takes a screenshot there.
+void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot = "");
+// The same for each of the four arrow keys.
+void WalkToEachEdge(Game& game, DesktopInput& input);
 // Waits for the result's close button, taps it and waits for home.
 void LeaveThroughTheResult(Game& game, const std::string& screenshot);
 // The pause button, then quit and confirm.
