@@ -44,8 +44,15 @@ target_compile_options(lumo_flags INTERFACE $<$<COMPILE_LANGUAGE:CXX>:${LUMO_CXX
 target_compile_definitions(lumo_flags INTERFACE _GLIBCXX_ASSERTIONS)
 target_link_options(lumo_flags INTERFACE -fuse-ld=mold -pthread ${LUMO_SAN_FLAGS})
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  # Every test program carries the debug lines of all it links; compressed, a checkout's build is smaller.
-  target_link_options(lumo_flags INTERFACE -Wl,--compress-debug-sections=zlib)
+  # Every test program carries the debug lines of what it links statically; compressed, a checkout's build is
+  # smaller. A shared layer is not compressed: it is relinked after every edit of one of its sources, and
+  # compressing the game's library's debug lines is a good part of that relink.
+  target_link_options(lumo_flags INTERFACE
+                      $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-Wl,--compress-debug-sections=zlib>)
+endif()
+if(LUMO_SHARED)
+  # Nothing reads a build id of the test preset's files, and hashing the game's library for one costs its relink.
+  target_link_options(lumo_flags INTERFACE -Wl,--build-id=none)
 endif()
 
 # With LUMO_SHARED on (the test preset), every layer is a shared library, and a program does not relink when only
@@ -95,7 +102,9 @@ function(lumo_library layer)
   if(sources)
     add_library(${target} ${LUMO_LIBRARY_TYPE} ${sources})
     if(ARG_PCH)
-      lumo_use_project_pch(${target} ${ARG_PCH} "${ARG_DEPS}" src)
+      lumo_use_project_pch(${target} ${ARG_PCH} LEAD std LAYERS ${ARG_DEPS} ROOTS src)
+      # The layer's tests precompile the same list (lumo_test).
+      set_target_properties(${target} PROPERTIES LUMO_PCH_LIST ${ARG_PCH} LUMO_PCH_LAYERS "${ARG_DEPS};${layer}")
     else()
       lumo_use_std_pch(${target})
     endif()
@@ -124,7 +133,13 @@ function(lumo_test layer)
   string(TOLOWER ${layer} lower)
   set(target lumo-test-${lower})
   add_executable(${target} ${sources})
-  lumo_use_test_pch(${target})
+  get_target_property(list lumo_${layer} LUMO_PCH_LIST)
+  if(list)
+    get_target_property(layers lumo_${layer} LUMO_PCH_LAYERS)
+    lumo_use_project_pch(${target} ${list} LEAD test LAYERS ${layers} ROOTS src)
+  else()
+    lumo_use_test_pch(${target})
+  endif()
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE lumo_${layer} lumo_testmain ${ARG_LIBS})
   lumo_sharded_test(${layer} ${target} 1)

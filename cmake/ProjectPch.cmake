@@ -1,32 +1,49 @@
 # Precompiled project headers, for clang (the test preset): lumo_use_project_pch(<target> <list> ...) makes the
-# target's C++ sources include the precompiled standard headers followed by the project headers of <list>
-# (cmake/GameHeaders.h for the game), with their templates instantiated once, in the header, instead of in every
-# source. (Compiling their inline functions once too, with -fpch-codegen, leaves clang 19 emitting no vtable for a
-# class of these headers whose first virtual function a source defines: the library then fails to load.)
+# target's C++ sources include the precompiled outside headers followed by the project headers of <list>
+# (cmake/GameHeaders.h for the game and its tests, cmake/ServerHeaders.h for the development server), with their
+# templates instantiated once, in the header, instead of in every source. (Compiling their inline functions once
+# too, with -fpch-codegen, leaves clang 19 emitting no vtable for a class of these headers whose first virtual
+# function a source defines: the library then fails to load.)
 #
 # The header is made at build time by cmake/ProjectPchBuild.cmake, again whenever a header it includes has
 # changed, in a folder outside the checkout named by the headers' content (so a second checkout uses the same file
-# and the compiler cache still hits), which build/<preset>/pch/<list> links to. The sources find that folder's copies
-# of the headers first on their include path. Headers are still checked alone without it (cmake/HeaderCheck.cmake).
+# and the compiler cache still hits), which build/<preset>/pch/<list> links to. The sources find that folder's
+# copies of the headers first on their include path. Headers are still checked alone without it
+# (cmake/HeaderCheck.cmake).
 
-# Off unless asked for (-D LUMO_PROJECT_PCH=ON): switching it on or off recompiles every game source of a checkout,
-# and a build folder keeps its setting.
+# On in the test preset. Switching it on or off recompiles every source that uses it, and a build folder keeps its
+# setting. The release preset is a unity build, which gains nothing from it, and g++ does not use it.
 option(LUMO_PROJECT_PCH "Precompile the project headers that nearly every game source includes (clang)" OFF)
 
-# lumo_use_project_pch(<target> <list> <layers> <roots>): the list may include the generated headers of those
-# layers, and the headers that the checkout's folders <roots> hold (src, tools: by their paths from the root).
-function(lumo_use_project_pch target list layers roots)
+# lumo_use_project_pch(<target> <list> LEAD std|test LAYERS <layers>... ROOTS <roots>...): the list follows the
+# standard headers (std) or the test programs' outside headers too (test); it may include the generated headers of
+# those layers, and the headers that the checkout's folders <roots> hold (src, tools: by their paths from the root).
+function(lumo_use_project_pch target list)
+  cmake_parse_arguments(ARG "" "LEAD" "LAYERS;ROOTS" ${ARGN})
+  if(ARG_LEAD STREQUAL "test")
+    set(lead ${LUMO_PCH_SOURCE} ${LUMO_TEST_PCH_SOURCE})
+  elseif(ARG_LEAD STREQUAL "std")
+    set(lead ${LUMO_PCH_SOURCE})
+  else()
+    message(FATAL_ERROR "lumo_use_project_pch: LEAD is std or test")
+  endif()
   if(NOT LUMO_PROJECT_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR LUMO_UNITY)
-    lumo_use_std_pch(${target})
+    cmake_language(CALL lumo_use_${ARG_LEAD}_pch ${target})
     return()
   endif()
   get_filename_component(name ${list} NAME)
   get_filename_component(stem ${list} NAME_WE)
-  set(link ${CMAKE_BINARY_DIR}/pch/${stem})
+  set(layers ${ARG_LAYERS})
+  set(roots ${ARG_ROOTS})
+  # build/<preset>/pch/GameHeaders for the game, GameHeadersTest for its tests.
   set(pch_dir ${CMAKE_BINARY_DIR}/pch)
-  set(stamp ${CMAKE_BINARY_DIR}/pch/${name}.stamp)
-  set(depfile ${CMAKE_BINARY_DIR}/pch/${name}.deps)
-  set(flags_file ${CMAKE_BINARY_DIR}/pch/${name}.flags)
+  set(link ${pch_dir}/${stem})
+  if(ARG_LEAD STREQUAL "test")
+    string(APPEND link Test)
+  endif()
+  set(stamp ${link}.h.stamp)
+  set(depfile ${link}.h.deps)
+  set(flags_file ${link}.h.flags)
   _lumo_pch_flags(flags)
   list(JOIN flags "\n" flags_text)
   file(GENERATE OUTPUT ${flags_file} CONTENT "${flags_text}\n")
@@ -47,16 +64,17 @@ function(lumo_use_project_pch target list layers roots)
     endforeach()
   endforeach()
   list(JOIN roots ":" roots_arg)
+  list(JOIN lead ":" lead_arg)
   add_custom_command(
     OUTPUT ${stamp}
-    BYPRODUCTS ${pch_dir}/${name} ${pch_dir}/${name}.pch
+    BYPRODUCTS ${link}.h ${link}.h.pch
     COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DCOMPILER_VERSION=${CMAKE_CXX_COMPILER_VERSION}
-            -DFLAGS_FILE=${flags_file} -DSTD_HEADER=${LUMO_PCH_SOURCE} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+            -DFLAGS_FILE=${flags_file} -DLEAD=${lead_arg} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
             -DDEPFILE=${depfile} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
-    DEPENDS ${list} ${LUMO_PCH_SOURCE} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file} ${generated}
+    DEPENDS ${list} ${lead} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file} ${generated}
     DEPFILE ${depfile}
-    COMMENT "Precompiling the project headers of ${name}"
+    COMMENT "Precompiling the project headers of ${name} for ${target}"
     VERBATIM)
   # Once the directory has added all its sources (generated ones come after the library).
   # (A deferred call reads its arguments when it runs: they are written into it now.)
@@ -69,7 +87,7 @@ function(lumo_use_project_pch target list layers roots)
   endforeach()
   target_include_directories(${target} BEFORE PRIVATE ${copies} ${link}/gen)
   target_compile_options(${target} PRIVATE
-    $<$<COMPILE_LANGUAGE:CXX>:-include;${pch_dir}/${name};-Xclang;-fno-pch-timestamp>)
+    $<$<COMPILE_LANGUAGE:CXX>:-include;${link}.h;-Xclang;-fno-pch-timestamp>)
 endfunction()
 
 # Every source rebuilds when the link moves, even to a folder made before (a header changed back), whose files are

@@ -7,15 +7,21 @@
 # the copies first on their include path, so a header that a source includes again is the one the precompiled
 # header already holds.
 #
-# Takes -D COMPILER, COMPILER_VERSION, FLAGS_FILE (one flag a line), STD_HEADER and HEADER (the two lists),
-# SOURCE_DIR, ROOTS (the include folders of the checkout that the list's headers are found in, by their paths from
-# SOURCE_DIR, separated by colons), GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP and
-# DEPFILE.
+# Takes -D COMPILER, COMPILER_VERSION, FLAGS_FILE (one flag a line), LEAD (the lists of outside headers that come
+# first, separated by colons), HEADER (the list of project headers), SOURCE_DIR, ROOTS (the include folders of the
+# checkout that the list's headers are found in, by their paths from SOURCE_DIR, separated by colons),
+# GENERATED_DIR, CACHE_DIR, LINK (the build's link to the folder), STAMP and DEPFILE.
 
 file(STRINGS ${FLAGS_FILE} flags)
-file(READ ${STD_HEADER} std_text)
-file(READ ${HEADER} own_text)
-set(text "${std_text}\n${own_text}")
+string(REPLACE ":" ";" lead "${LEAD}")
+set(text "")
+foreach(header IN LISTS lead ITEMS ${HEADER})
+  file(READ ${header} part)
+  if(NOT text STREQUAL "")
+    string(APPEND text "\n")
+  endif()
+  string(APPEND text "${part}")
+endforeach()
 get_filename_component(name ${HEADER} NAME)
 get_filename_component(link_dir ${LINK} DIRECTORY)
 file(MAKE_DIRECTORY ${link_dir})
@@ -95,7 +101,7 @@ endif()
 file(LOCK ${dir}.lock RELEASE)
 
 # The link moves only when the content did, and the stamp with it: the sources rebuild then and only then. The
-# header and its precompiled form are reached beside the link, through it.
+# header and its precompiled form are reached beside the link, through it, under the link's name.
 set(current "")
 if(IS_SYMLINK ${LINK})
   file(READ_SYMLINK ${LINK} current)
@@ -106,11 +112,13 @@ if(NOT current STREQUAL dir OR NOT EXISTS ${STAMP})
   file(TOUCH ${STAMP})
 endif()
 get_filename_component(link_name ${LINK} NAME)
-foreach(file ${name} ${name}.pch)
-  if(NOT IS_SYMLINK ${link_dir}/${file})
-    file(REMOVE ${link_dir}/${file})
-    file(CREATE_LINK ${link_name}/${file} ${link_dir}/${file} SYMBOLIC)
+foreach(suffix "" .pch)
+  set(beside ${LINK}.h${suffix})
+  if(NOT IS_SYMLINK ${beside})
+    file(REMOVE ${beside})
+    file(CREATE_LINK ${link_name}/${name}${suffix} ${beside} SYMBOLIC)
   endif()
 endforeach()
 list(JOIN headers " " dep_text)
-file(WRITE ${DEPFILE} "${STAMP}: ${HEADER} ${STD_HEADER} ${dep_text}\n")
+list(JOIN lead " " lead_text)
+file(WRITE ${DEPFILE} "${STAMP}: ${HEADER} ${lead_text} ${dep_text}\n")

@@ -27,10 +27,17 @@ constexpr const char* kFixLut = "assets_resources_config_fixlibdata_fix64lutdata
 constexpr const char* kBundleIndex = "index_bundles.bytes";
 constexpr const char* kConfigIndex = "index_config.bytes";
 
+// Read in one call by the file's size: a byte at a time through a stream iterator took most of packing's time.
 std::vector<uint8_t> ReadAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw std::runtime_error("cannot read " + path.generic_string());
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw std::runtime_error("cannot read " + path.generic_string());
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!in) throw std::runtime_error("cannot read " + path.generic_string());
+  return bytes;
 }
 
 void WriteAll(const fs::path& path, std::span<const uint8_t> bytes) {

@@ -1,10 +1,16 @@
 // The secret realm (function 112, activity 24): each role's battles of the day, free ones first, up to the
 // parameter table's most; the best scores of today and of all time and the score held; the place on board 112;
-// the rank and score award tables; and the score of a verified battle, ten points a monster felled.
+// the rank and score award tables; and the score of a battle: the client reports the score it counted just before
+// the level's finish, and the server records it only when the re-run's kills give the same score within the
+// parameter table's limit.
 
 #include <algorithm>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <optional>
 
+#include "GameLogic/mijing/MiJingScoreRule.h"
 #include "GameProto/net/SecretRealm.h"
 #include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"
@@ -22,8 +28,8 @@ using ResDef::MiJingFuncID;
 using ResDef::TextDefine;
 
 constexpr int32_t kErrNoBattle = static_cast<int32_t>(TextDefine::ID_LABEL_MIJING_MAX_CHALLENGE_NUM);
+constexpr auto kErrScore = static_cast<TextDefine>(95200);  // the reported score is out of bounds
 constexpr int32_t kSecretRealmActivity = 24;
-constexpr uint32_t kPointsPerKill = 10;
 constexpr uint32_t kGold = 2;
 constexpr uint32_t kDiamond = 3;
 
@@ -74,6 +80,48 @@ net::CSMiJingScoreAwardConfigNotify ScoreAwards() {
                          {.MinScore = 1000, .MaxScore = 99999, .BootyAwardList = Award(1500, 30)}}};
 }
 
+// The score each role reported for its running battle, until the battle is settled or another starts.
+std::mutex g_reportsMutex;
+std::map<uint64_t, net::MiJingBattleResult> g_reports;
+
+std::optional<net::MiJingBattleResult> TakeReport(uint64_t roleId) {
+  std::lock_guard lock(g_reportsMutex);
+  auto it = g_reports.find(roleId);
+  if (it == g_reports.end()) return std::nullopt;
+  const net::MiJingBattleResult report = it->second;
+  g_reports.erase(it);
+  return report;
+}
+
+// A limit of 0 is none.
+bool WithinLimit(int32_t score) {
+  const int32_t limit = Param(MiJingFuncID::MaxMiJingScoreLimit);
+  return score >= 0 && (limit <= 0 || score <= limit);
+}
+
+// The re-run's kills score the battle, whatever its end: the realm is held until the time or the hero runs out.
+// A report that is missing or disagrees records nothing.
+std::optional<uint32_t> VerifiedScore(uint64_t roleId, uint64_t kills) {
+  const std::optional<net::MiJingBattleResult> report = TakeReport(roleId);
+  const int32_t score = LumoGame::MiJingScoreOfKills(kills);
+  if (!report || report->MiJingScore != score || !WithinLimit(score)) return std::nullopt;
+  return static_cast<uint32_t>(score);
+}
+
+void MiJingBattleFin(GameContext& context) {
+  const auto& req = Body<net::CSMiJingBattleFinReq>(context);
+  net::CSMiJingBattleFinRes res;
+  if (context.connection.roleId == 0) {
+    res.Result.Ret = kResultNoRole;
+  } else if (!WithinLimit(req.BattleResult.MiJingScore) || req.BattleResult.MiJingMaxWave < 0) {
+    res.Result.Ret = Refusal(kErrScore);
+  } else {
+    std::lock_guard lock(g_reportsMutex);
+    g_reports[context.connection.roleId] = req.BattleResult;
+  }
+  context.Reply(res);
+}
+
 void PlayerMiJingData(GameContext& context) {
   if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId))
     context.Push(RealmPush(*role));
@@ -90,18 +138,19 @@ int32_t StartSecretRealmBattle(GameContext& context, StoredRole& role, uint32_t)
   StoredSecretRealm& s = RealmToday(role);
   if (s.battles >= Param(MiJingFuncID::MiJingChallengeMaxCount)) return kErrNoBattle;
   ++s.battles;
+  TakeReport(role.roleId);
   context.Push(RealmPush(role));
   return 0;
 }
 
-// The re-run's kills score the battle, whatever its end: the realm is held until the time or the hero runs out.
 void SettleSecretRealmBattle(GameContext& context, StoredRole& role, const net::CSBattlePlayerRunData& own,
                              net::CSFinLevelRes&) {
   StoredSecretRealm& s = RealmToday(role);
-  const uint32_t score = static_cast<uint32_t>(std::min<uint64_t>(own.KillMonsterNum * kPointsPerKill, UINT32_MAX));
-  s.bestToday = std::max(s.bestToday, score);
-  s.bestEver = std::max(s.bestEver, score);
-  s.score += score;
+  if (const std::optional<uint32_t> score = VerifiedScore(role.roleId, own.KillMonsterNum)) {
+    s.bestToday = std::max(s.bestToday, *score);
+    s.bestEver = std::max(s.bestEver, *score);
+    s.score = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{s.score} + *score, UINT32_MAX));
+  }
   context.Push(RealmPush(role));
 }
 
@@ -120,6 +169,7 @@ void AddRoadModeActivities(net::CSNotifyActivityOpenConfig& activities, uint32_t
 
 void AddSecretRealmHandlers(GameService& service) {
   service.Handle(net::CSPlayerMiJingDataReq::kCmd, PlayerMiJingData);
+  service.Handle(net::CSMiJingBattleFinReq::kCmd, MiJingBattleFin);
 }
 
 void PushSecretRealmAtLogin(GameContext& context, const StoredRole& role) {

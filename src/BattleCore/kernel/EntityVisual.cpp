@@ -30,6 +30,22 @@ void EntityVisualEventParam::FreeEventParam(BattleContext& context, int32_t even
     context.VisualParamPools().FreeEventParam(eventId, pooled->obj);
 }
 
+void EntityVisualEventParam::BeginDispatchEvent(int32_t eventId, const VisualEventParam& param) {
+  m_eventId = eventId;
+  m_currEventParam = param;
+}
+
+void EntityVisualEventParam::EndDispatchEvent() {
+  m_eventId = 0;
+  m_currEventParam = std::monostate{};
+}
+
+void EntityVisualEventNode::InitFromPool() {
+  eventId = 0;
+  eventParam = std::monostate{};
+  context = nullptr;
+}
+
 void EntityVisualEventNode::Destroy() {
   if (context) EntityVisualEventParam::FreeEventParam(*context, eventId, eventParam);
   eventParam = std::monostate{};

@@ -147,16 +147,13 @@ class EntityVisualParamPools {
 };
 
 // The event being delivered to an entity's visual.
+//
+// Its members that assign the parameter are out of line: assigning the variant instantiates its visitors, which
+// every includer of this header would compile otherwise.
 class EntityVisualEventParam {
  public:
-  void BeginDispatchEvent(int32_t eventId, const VisualEventParam& param) {
-    m_eventId = eventId;
-    m_currEventParam = param;
-  }
-  void EndDispatchEvent() {
-    m_eventId = 0;
-    m_currEventParam = std::monostate{};
-  }
+  void BeginDispatchEvent(int32_t eventId, const VisualEventParam& param);
+  void EndDispatchEvent();
   const VisualEventParam& GetCurrentParam(int32_t /*eventId*/) const { return m_currEventParam; }
   int32_t EventId() const { return m_eventId; }
 
@@ -172,11 +169,7 @@ class EntityVisualEventParam {
 
 class EntityVisualEventNode : public FMemPoolObject {
  public:
-  void InitFromPool() override {
-    eventId = 0;
-    eventParam = std::monostate{};
-    context = nullptr;
-  }
+  void InitFromPool() override;
   void Destroy() override;
   void UpdateEventParam(VisualEventParam newParam);
 

@@ -1,7 +1,6 @@
 #include "Engine/content/ContentStep.h"
 
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "Engine/content/ContentError.h"
@@ -21,11 +20,18 @@ bool ExtensionStep::Accepts(const std::string& relative) const {
 }
 
 std::string ReadSource(const SourceFile& file) {
-  std::ifstream in(file.path, std::ios::binary);
-  if (!in) {
+  // In one read by the file's size: every source is read to hash it, and a stream iterator goes byte by byte.
+  std::ifstream in(file.path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size < 0) {
     throw ContentError(file.relative, 0, "cannot be read");
   }
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string text(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+    throw ContentError(file.relative, 0, "cannot be read");
+  }
+  return text;
 }
 
 void WriteOutput(const std::filesystem::path& path, const void* data, size_t size) {

@@ -328,14 +328,16 @@ class Builder {
   }
 
   // Out of any flow, a node stretches over its parent (inside the parent's padding) on each axis it is not
-  // given a size for, and is centred on the others; `fit` pins a column to the top and a row to the left.
+  // given a size for, and is centred on the others; `fit` pins a column or grid to the top and a row to the left.
   static void FreeSize(const TemplateNode& source, RectTransform& rect, bool hasW, bool hasH, Vec2 size,
                        RectOffset pad) {
     Vec2 min(hasW ? 0.5f : 0, hasH ? 0.5f : 0);
     Vec2 max(hasW ? 0.5f : 1, hasH ? 0.5f : 1);
     Vec2 pivot(0.5f, 0.5f);
     Flow flow = FlowOf(source);
-    if (source.Has("fit") && flow == Flow::Col) {
+    // A grid grows downwards as a column does.
+    const bool fitsDown = source.Has("fit") && (flow == Flow::Col || flow == Flow::Grid);
+    if (fitsDown) {
       min.y = max.y = pivot.y = 1;
     } else if (source.Has("fit") && flow == Flow::Row) {
       min.x = max.x = pivot.x = 0;
@@ -347,7 +349,7 @@ class Builder {
     rect.SetSizeDelta(delta);
     Vec2 shift(hasW ? 0 : static_cast<float>(pad.left - pad.right) / 2,
                hasH ? 0 : static_cast<float>(pad.bottom - pad.top) / 2);
-    if (source.Has("fit") && flow == Flow::Col) {
+    if (fitsDown) {
       shift.y = -static_cast<float>(pad.top);
     }
     rect.SetAnchoredPosition(shift);

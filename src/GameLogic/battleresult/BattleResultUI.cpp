@@ -57,7 +57,7 @@ constexpr engine::Vec2 kRewardWithKills{0, -300};
 constexpr engine::Vec2 kRewardAlone{0, -104};
 constexpr float kStatePopSeconds = 0.3f;
 
-enum ChapterTypes : int32_t { kNormal = 1, kTeamBoss = 4, kGrotto = 6, kXianDao = 7 };
+enum ChapterTypes : int32_t { kNormal = 1, kTeamBoss = 4, kGrotto = 6, kXianDao = 7, kGodTree = 8 };
 
 const ResDef::PlayerExpConfig* ExpRow(uint32_t level) {
   return PlayerExpConfigMgr::Instance().GetPlayerExpConfig(level);
@@ -198,6 +198,7 @@ void BattleResultUI::FillStageText(const net::CSFinLevelRes& resData, const ResD
       m_textStage->SetText(G::R(TextDefine::LabelId21180220));
       break;
     case kTeamBoss:
+    case kGodTree:  // a mode's single level has no chapter and stage numbers worth showing
       m_textStage->SetText(chapter.Name);
       break;
     default: {

@@ -76,6 +76,7 @@ void PauseUISkillItem::ShowRow(const ResDef::RandomSkillLibraryConfig* config) {
 
 void PauseUISkillItem::RefreshData(const ResDef::RandomSkillLibraryConfig& config) {
   BattleUIHelper::SetSkillItemInfo(&config, m_imgIcon, m_textName, false);
+  BattleUIHelper::SetSubSkillTexts(config, m_textName, nullptr);
 }
 
 void PauseUISkillItem::ShowStars(int32_t count) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"

@@ -120,6 +120,13 @@ void BattleUIHelper::SetSkillItemInfo(const RandomSkillLibraryConfig* config, en
   if (des != nullptr) des->SetText(look->desc);
 }
 
+void BattleUIHelper::SetSubSkillTexts(const RandomSkillLibraryConfig& config, engine::ui::Text* name,
+                                      engine::ui::Text* des) {
+  if (config.FuncType != kFuncSubSkill) return;
+  if (name != nullptr) name->SetText(config.Name);
+  if (des != nullptr) des->SetText(config.Desc);
+}
+
 int32_t BattleUIHelper::AutoSelectRandomSkillIndex(const std::vector<RandomSkillCard>& skillList) {
   BattleRunData* run = BattleSys::Instance().RunDatas().GetRunData(0);
   return AutoSelectRandomSkillIndex(skillList, run != nullptr ? run->m_skillList : std::vector<uint32_t>{});

@@ -42,6 +42,9 @@ class BattleUIHelper {
                                engine::ui::Text* name, bool showRichText);
   static void SetSkillItemInfo(const ResDef::RandomSkillLibraryConfig* config, engine::ui::Image* imgIcon,
                                engine::ui::Text* name, engine::ui::Text* des, bool showRichText);
+  // A sub-skill's look names nothing: a card that shows one takes its library row's own name and description.
+  static void SetSubSkillTexts(const ResDef::RandomSkillLibraryConfig& config, engine::ui::Text* name,
+                               engine::ui::Text* des);
 
   // The card to choose when the player lets a level-up choice time out. `owned` is the own run's skill list.
   static int32_t AutoSelectRandomSkillIndex(const std::vector<RandomSkillCard>& skillList);

@@ -78,6 +78,7 @@ void MysticalGrottoItemSkill::RefreshUI() {
 
 void MysticalGrottoItemSkill::RefreshData(const ResDef::RandomSkillLibraryConfig& row) {
   BattleUIHelper::SetSkillItemInfo(&row, m_imgSkillIcon, m_textSkillName, m_textSkillDes, true);
+  BattleUIHelper::SetSubSkillTexts(row, m_textSkillName, m_textSkillDes);
 }
 
 void MysticalGrottoItemSkill::ShowStars(int32_t count, int32_t lit) {

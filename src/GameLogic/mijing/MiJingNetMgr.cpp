@@ -26,4 +26,8 @@ void MiJingNetMgr::MiJingReportBattle(const net::MiJingBattleResult& result) {
   [[maybe_unused]] const net::CSPkg package = ProtoUtil::BuildCSMsg(net::CSMiJingReportBattle{.BattleResult = result});
 }
 
+void MiJingNetMgr::MiJingBattleFinReq(const net::MiJingBattleResult& result) {
+  Request<net::CSMiJingBattleFinRes>(net::CSMiJingBattleFinReq{.BattleResult = result}, {}, false);
+}
+
 }  // namespace LumoGame

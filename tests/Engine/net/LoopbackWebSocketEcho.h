@@ -1,7 +1,7 @@
 #pragma once
 
 // The WebSocket echo of the loopback servers, for its plain stream (LoopbackWebSocketServer.cpp) and its TLS
-// stream (LoopbackWebSocketTls.cpp), which build side by side.
+// stream (LoopbackWebSocketTls.cpp, whose WebSocket handshake builds beside it in LoopbackWebSocketTlsAccept.cpp).
 
 #include <boost/asio/awaitable.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -13,10 +13,16 @@
 
 namespace engine::net::testing::detail {
 
-// Echoes every message with its kind; a text message "close" closes with code 4001 and reason "bye".
+// The server's side of the WebSocket handshake.
 template <class Stream>
-boost::asio::awaitable<void> EchoWebSocket(Stream& stream) {
+boost::asio::awaitable<void> AcceptWebSocket(Stream& stream) {
   co_await stream.async_accept(boost::asio::use_awaitable);
+}
+
+// Echoes every message of an accepted stream with its kind; a text message "close" closes with code 4001 and
+// reason "bye".
+template <class Stream>
+boost::asio::awaitable<void> EchoMessages(Stream& stream) {
   boost::beast::flat_buffer buffer;
   for (;;) {
     co_await stream.async_read(buffer, boost::asio::use_awaitable);

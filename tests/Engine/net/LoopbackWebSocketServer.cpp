@@ -25,7 +25,8 @@ namespace {
 awaitable<void> WebSocketSession(tcp::socket socket, asio::ssl::context* tls) {
   if (tls == nullptr) {
     websocket::stream<beast::tcp_stream> stream(std::move(socket));
-    co_await detail::EchoWebSocket(stream);
+    co_await detail::AcceptWebSocket(stream);
+    co_await detail::EchoMessages(stream);
     co_return;
   }
   co_await detail::EchoWebSocketOverTls(std::move(socket), *tls);

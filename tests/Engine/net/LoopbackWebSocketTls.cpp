@@ -1,4 +1,5 @@
-// The TLS stream of the WebSocket echo server, apart from the plain one so that the two build side by side.
+// The TLS stream of the WebSocket echo server, apart from the plain one so that the two build side by side; its
+// WebSocket handshake builds in LoopbackWebSocketTlsAccept.cpp, beside this source.
 
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -7,14 +8,15 @@
 #include <boost/beast/websocket/ssl.hpp>
 
 #include "Engine/net/LoopbackWebSocketEcho.h"
+#include "Engine/net/LoopbackWebSocketTls.h"
 
 namespace engine::net::testing::detail {
 
 boost::asio::awaitable<void> EchoWebSocketOverTls(boost::asio::ip::tcp::socket socket, boost::asio::ssl::context& tls) {
-  namespace beast = boost::beast;
-  beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>> stream(std::move(socket), tls);
+  TlsWebSocket stream(std::move(socket), tls);
   co_await stream.next_layer().async_handshake(boost::asio::ssl::stream_base::server, boost::asio::use_awaitable);
-  co_await EchoWebSocket(stream);
+  co_await AcceptWebSocketOverTls(stream);
+  co_await EchoMessages(stream);
 }
 
 }  // namespace engine::net::testing::detail

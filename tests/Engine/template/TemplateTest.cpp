@@ -176,6 +176,25 @@ template Panel w=400 h=300 col pad=10 gap=5
   EXPECT_NEAR(pinned.x + pinned.w, whole.x + whole.w - 4 * canvas->ScaleFactor(), 0.01f);
 }
 
+// A fitted grid in a scroll view is the view's content: it starts at the view's top and grows downwards, so
+// that every row can be scrolled to, the first at the top.
+TEST_F(TemplateTest, AFittedGridIsPinnedToTheTopAndAsTallAsItsRows) {
+  library.AddText(R"(
+template List w=300 h=200 +Image +RectMask2D +ScrollRect content=m_tfList horizontal=no
+  m_tfList grid=2 cell=100,50 gap=10 pad=10 fit content
+    m_itemCell *10 h=50 +Image
+)",
+                  "List.ui");
+  Node& list = library.Instantiate("List", &canvasNode->GetTransform());
+  Node& grid = FindNode(list, "m_tfList");
+  ui::LayoutRebuilder::ForceRebuildLayoutImmediate(ui::RectTransform::Of(grid));
+  const Rect view = ui::RectTransform::Of(list).WorldRect();
+  const Rect content = ui::RectTransform::Of(grid).WorldRect();
+  const float scale = canvas->ScaleFactor();
+  EXPECT_NEAR(content.h, (10 + 5 * 50 + 4 * 10 + 10) * scale, 0.01f) << "five rows of two";
+  EXPECT_NEAR(content.y + content.h, view.y + view.h, 0.01f) << "the grid's top is the view's";
+}
+
 TEST_F(TemplateTest, InstancesAreIndependentClones) {
   library.AddText(kTasks, "Tasks.ui");
   Node& a = library.Instantiate("MenPaiTaskUI", &canvasNode->GetTransform());

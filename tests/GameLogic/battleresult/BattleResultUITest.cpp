@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "../chapter/ChapterTables.h"
+#include "../config/TableFixture.h"
 #include "BattleResultSamples.h"
 #include "Engine/ui/Text.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleresult/ReliveUI.h"
 #include "GameLogic/events/IShopUI.h"
@@ -86,6 +88,40 @@ TEST_F(BattleResultUITest, AResultWithMissingRowsStillShowsItsCloseButton) {
     EXPECT_FALSE(driver.Find(PathOf("BattleResultUI", "m_btnClose")).ActiveInHierarchy());
     Wait(BattleResultUI::kCloseBtnDelay);
     EXPECT_TRUE(driver.Find(PathOf("BattleResultUI", "m_btnClose")).ActiveInHierarchy()) << res.LevelID;
+    mgr().CloseWindow(BattleResultUI::kName);
+    driver.Step(2);
+  }
+  test::DropChapterTables();
+}
+
+// The stage line names a road level by its difficulty, chapter and place, and a mode's level by its chapter.
+TEST_F(BattleResultUITest, TheStageLineNamesRoadLevelsByNumberAndModesByTheirChapter) {
+  {
+    lumo::test::SourceScope tables;
+    tables.Put(std::vector<ResDef::LevelBaseConfig>{{.LevelID = 2023, .ChapterID = 202, .Sort = 3},
+                                                    {.LevelID = 3023, .ChapterID = 302, .Sort = 3},
+                                                    {.LevelID = 9401, .ChapterID = 9400, .Sort = 1},
+                                                    {.LevelID = 4401, .ChapterID = 4400, .Sort = 1}});
+    tables.Put(std::vector<ResDef::ChapterConfig>{
+        {.ChapterID = 202, .Difficult = 1, .ChapterType = 1, .ChapterNum = 2},
+        {.ChapterID = 302, .Difficult = 2, .ChapterType = 1, .ChapterNum = 2},
+        {.ChapterID = 9400, .Difficult = 1, .ChapterType = 8, .ChapterNum = 1, .Name = "God tree"},
+        {.ChapterID = 4400, .Difficult = 1, .ChapterType = 4, .ChapterNum = 1, .Name = "Hell trial"}});
+    LevelCfgMgr::Instance() = LevelCfgMgr();
+    LevelCfgMgr::Instance().GetLevelCfg(0);
+    LevelCfgMgr::Instance().GetChapterCfg(0);
+  }
+  for (auto [level, stage] : {std::pair{2023u, "Normal 2-3"}, std::pair{3023u, "Elite 2-3"},
+                              std::pair{9401u, "God tree"}, std::pair{4401u, "Hell trial"}}) {
+    BattleResultUI* window = OpenWindow<BattleResultUI>();
+    ASSERT_NE(window, nullptr);
+    net::CSFinLevelRes res = testing::SampleWin();
+    res.LevelID = level;
+    window->InitUI(res);
+    EXPECT_EQ(
+        driver.Find(PathOf("BattleResultUI", "m_tongGuanAni/m_textStage")).GetComponent<engine::ui::Text>()->GetText(),
+        stage)
+        << level;
     mgr().CloseWindow(BattleResultUI::kName);
     driver.Step(2);
   }

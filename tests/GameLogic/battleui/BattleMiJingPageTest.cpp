@@ -1,5 +1,6 @@
-// The secret realm's page in the battle screen: the countdown to the next wave second by second down to 0, the
-// boss wave's warning in its place, and the tips that stay for their parameter's seconds.
+// The secret realm's page in the battle screen: the countdown from the wave's start to the level's next wave on the
+// clock, second by second down to 0, the boss wave's warning in its place, and the tips that stay for their
+// parameter's seconds.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,19 @@
 #include "GameLogic/mijing/MiJingTipsType.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UITestSupport.h"
+#include "GameProto/res/Level.h"
 
 namespace LumoGame::testing {
 namespace {
 
 constexpr int kSecond = 60;  // frames of the test's clock
+
+ResDef::LevelWaveConfig ClockWave(float at, ResDef::WaveEventFuncType trigger) {
+  ResDef::LevelWaveConfig row{};
+  row.TriggerType = static_cast<uint8_t>(trigger);
+  row.TriggerTime = at;
+  return row;
+}
 
 class BattleMiJingPageTest : public UITest {
  protected:
@@ -47,7 +56,7 @@ TEST_F(BattleMiJingPageTest, TheCountdownFallsBySecondsToZeroAndTheBossWaveWarns
   EXPECT_FALSE(page->gameObject()->ActiveSelf()) << "hidden outside the secret realm";
   EXPECT_EQ(TextOf(*page, "m_textScore"), "0");
 
-  page->ShowMonsterWaveInfo(Wave(3, BattleCore::FP(3) + BattleCore::FP::Half, 1));
+  page->ShowWave(Wave(3, BattleCore::FP(20), 1), 3.5f);
   EXPECT_EQ(TextOf(*page, "m_textWaveCount"), "Wave 3");
   driver.Step(kSecond / 2);  // each text is read halfway between two ticks
   for (const char* shown : {"3.5s", "2.5s", "1.5s", "0.5s", "0s"}) {
@@ -63,6 +72,25 @@ TEST_F(BattleMiJingPageTest, TheCountdownFallsBySecondsToZeroAndTheBossWaveWarns
   EXPECT_FALSE(ShownIn(*page, "m_goCountDownTitle"));
   EXPECT_EQ(TextOf(*page, "m_textBossCome"), "The boss is here!");
   EXPECT_FALSE(page->CountDownRunning()) << "no countdown to a boss";
+}
+
+// The wave event tells the wave clock at the wave's start; the countdown runs to the next wave on that clock.
+TEST(BattleMiJingPageWaveTest, TheCountdownRunsToTheNextWaveOnTheLevelsClock) {
+  using Trigger = ResDef::WaveEventFuncType;
+  const std::vector<ResDef::LevelWaveConfig> table{
+      ClockWave(0, Trigger::WAVE_TIME_TRIGGER), ClockWave(40, Trigger::WAVE_TIME_TRIGGER),
+      ClockWave(30, Trigger::WAVE_MONSTER_COUNT_PERCENT), ClockWave(20, Trigger::WAVE_TIME_TRIGGER),
+      ClockWave(60, Trigger::WAVE_TIME_TRIGGER)};
+  std::vector<const ResDef::LevelWaveConfig*> rows;
+  for (const auto& row : table) rows.push_back(&row);
+  struct Case {
+    float runTime;
+    float seconds;
+  };
+  for (const Case c : {Case{0, 20}, Case{20.02f, 20}, Case{41, 19}, Case{60, 0}, Case{75, 0}}) {
+    EXPECT_EQ(BattleMiJingPage::SecondsToNextWave(rows, c.runTime), c.seconds) << "at " << c.runTime;
+  }
+  EXPECT_EQ(BattleMiJingPage::SecondsToNextWave({}, 0), 0) << "a level without waves on the clock";
 }
 
 // The sample keeps a boss tip for 3 seconds and every other tip for 2.

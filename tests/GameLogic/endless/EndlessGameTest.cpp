@@ -83,8 +83,12 @@ TEST_F(GameTest, TheEndlessHomeBuysABattleFightsItAndShowsTheEndlessResult) {
   game.Step(120);  // the first waves come
   game.Screenshot("endless-game-battle");
   // The player ends the run from the pause window; the server re-runs the report and pays the wave it reached.
+  // While the pause holds the battle, its progress is that wave.
   QuitFromPause<BattleMainUI>(game);
+  const int32_t reached = BattleSys::Instance().GetCurProcess();
+  EXPECT_GE(reached, 1);
   game.WaitFor([] { return Open<BattleResultEndlessUI>(); }, "the endless result");
+  EXPECT_EQ(EndlessDataMgr::Instance().HistoryBestWave, reached);
   game.Step(30);
   game.Screenshot("endless-game-result");
   // The wave of the re-run report is the one shown, and it became the best; the battle counted at its start.

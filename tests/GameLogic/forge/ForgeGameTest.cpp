@@ -8,7 +8,6 @@
 
 #include "GameLogic/forge/EquipForgeUI.h"
 #include "GameLogic/forge/EquipXiLianUI.h"
-#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/testing/GameFixture.h"
@@ -49,12 +48,7 @@ void ExpectTheServersRole(Game& game) {
 }
 
 void EnterForge(Game& game) {
-  game.Start();
-  game.Authenticate("veteran", "veteran");
-  game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
-  game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
-  game.WaitFor([] { return Open<GameMainUI>(); }, "the home window");
-  game.Step(60);
+  EnterHomeAsVeteran(game);
   game.TapText("Role");
   game.Step(30);
   game.TapStripButton("Forge");

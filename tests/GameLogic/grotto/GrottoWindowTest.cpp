@@ -1,6 +1,6 @@
 // The grotto's windows over the sample run: the grid's cells and which of them are tappable, a layout that lists
 // fewer cells than the window holds, the bomb's area at a corner, the stamina question's count, the skill window's
-// panels and the gift limits.
+// panels, the skill offer's cards and the gift limits.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,10 @@
 
 #include "../ui/UITestSupport.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
 #include "GameLogic/grotto/GrottoGridItem.h"
 #include "GameLogic/grotto/MysticalGrottoDataMgr.h"
+#include "GameLogic/grotto/MysticalGrottoGetSkillUI.h"
 #include "GameLogic/grotto/MysticalGrottoGiftUI.h"
 #include "GameLogic/grotto/MysticalGrottoSkillUI.h"
 #include "GameLogic/grotto/MysticalGrottoUI.h"
@@ -138,6 +140,41 @@ TEST_F(GrottoWindowTest, TheSkillWindowListsTheAttackSkillsAndTheOpenedBuffs) {
   EXPECT_TRUE(window->DefendItems()[1]->ShowsContent());
   EXPECT_FALSE(window->DefendItems()[2]->ShowsContent()) << "two buff cells are open";
   EXPECT_FALSE(window->IsBattle());
+}
+
+// A sub-skill's look gives an icon alone: its card and its skill-window entry name it from the library row, not the
+// template's placeholder.
+TEST_F(GrottoWindowTest, TheSkillOfferAndTheSkillWindowNameASubSkillFromItsLibraryRow) {
+  testing::OpenGrottoActivity();
+  net::CSNotifyMysticalGrottoData run = GrottoRun({});
+  run.SkillList = {6211, 6221};
+  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&run);
+  mgr().ShowWindowAsync<MysticalGrottoGetSkillUI>();
+  driver.Step(4);
+  MysticalGrottoGetSkillUI* window = mgr().GetWindow<MysticalGrottoGetSkillUI>();
+  ASSERT_NE(window, nullptr);
+  window->Init();
+  ASSERT_EQ(window->Cards().size(), 2u);
+  auto text = [](MysticalGrottoItemSkill* card, std::string_view node) {
+    return card->gameObject()->FindByName(node)->GetComponent<engine::ui::Text>()->GetText();
+  };
+  EXPECT_EQ(text(window->Cards()[0], "m_textSkillName"), "Frost ring");
+  EXPECT_EQ(text(window->Cards()[1], "m_textSkillName"), "Grand wave");
+  EXPECT_EQ(text(window->Cards()[1], "m_textSkillDes"), "The sword wave grows into a curved blade.");
+
+  mgr().ShowWindowAsync<MysticalGrottoSkillUI>([](MysticalGrottoSkillUI* skills) { skills->Init(); });
+  driver.Step(4);
+  MysticalGrottoSkillUI* skills = mgr().GetWindow<MysticalGrottoSkillUI>();
+  ASSERT_NE(skills, nullptr);
+  auto name = [skills](size_t i) {
+    return skills->AttackItems()[i]
+        ->gameObject()
+        ->FindByName("m_textName")
+        ->GetComponent<engine::ui::Text>()
+        ->GetText();
+  };
+  EXPECT_EQ(name(0), "Frost ring");
+  EXPECT_EQ(name(1), "Grand wave");
 }
 
 TEST_F(GrottoWindowTest, AGiftBoughtToItsLimitCannotBeBoughtAgain) {

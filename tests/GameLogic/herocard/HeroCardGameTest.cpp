@@ -97,7 +97,9 @@ TEST_F(GameTest, AHeroCardDrawShowsItsCardsABondIsActivatedAndACardResolved) {
   EXPECT_EQ(Window<CardResolveUI>()->Count(), held - 1);
   const int32_t before = data.CardChipNum();
   game.Tap("CardResolveUI/m_imgbkg/m_btnResolve");
-  game.WaitForServer([&] { return data.GetCardEntryById(kMonk)->HadNum() == 1; }, "the resolved cards");
+  // The cards and the chips arrive in pushes of their own.
+  game.WaitForServer([&] { return data.GetCardEntryById(kMonk)->HadNum() == 1 && data.CardChipNum() != before; },
+                     "the resolved cards and their chips");
   EXPECT_EQ(data.CardChipNum(), before + 8 * (held - 1));
 }
 

@@ -1,7 +1,8 @@
 // The secret realm as the veteran meets it, by taps: the "More" line opens the main window with the server's
 // standing and the day's activity; the rewards button opens the rank awards with the role's place; and the fight
-// enters the realm's level, counted by the server, whose battle shows the realm's page with its waves counting down
-// and which the player leaves to a re-run and a score.
+// enters the realm's level, counted by the server, whose battle shows the realm's page with its waves counting down,
+// the monsters on the field and the score of the hero's kills, and which the player leaves to a re-run that
+// records the score the battle reported.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@
 namespace LumoGame::testing {
 namespace {
 
-TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndCountsAFight) {
+TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndScoresAFightsKills) {
   LoginVeteran(game, [](devserver::StoredRole& role) {
     role.secretRealm = {.day = ServerDay(), .battles = 1, .bestToday = 320, .bestEver = 540, .score = 900};
   });
@@ -69,10 +70,20 @@ TEST_F(GameTest, TheSecretRealmOpensFromTheMoreListShowsItsRankAwardsAndCountsAF
   const float first = page->CountDown();
   game.WaitFor([page, first] { return page->CountDown() < first; }, "the countdown running");
   EXPECT_EQ(text("m_textCountDown"), BattleMiJingPage::CountDownText(page->CountDown()));
+  game.WaitFor([&text] { return text("m_textRemainMonster") != "0"; }, "the first wave's monsters counted");
+  game.WaitFor([page] { return page->Score() > 0; }, "the hero's kills scored");
+  EXPECT_EQ(text("m_textScore"), std::to_string(page->Score()));
   game.Screenshot("mijing-game-battle");
-  game.Step(300);
+  const int32_t shown = page->Score();
   LeaveBattleToResult<BattleResultUI>(game);
-  EXPECT_GE(MiJingDataMgr::Instance().GetMiJingData().MiJingScore, 900u);
+  const int32_t reported = BattleSys::Instance().LogicVisual().MiJingResult().MiJingScore;
+  EXPECT_GE(reported, shown) << "the page is gone with the battle; the report holds its last score";
+  game.WaitForServer(
+      [reported] {
+        return MiJingDataMgr::Instance().GetMiJingData().MiJingScore == 900u + static_cast<uint32_t>(reported);
+      },
+      "the reported score recorded");
+  EXPECT_EQ(MiJingDataMgr::Instance().GetMiJingData().BestScoreToday, std::max(320u, static_cast<uint32_t>(reported)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "Engine/core/Log.h"
@@ -47,8 +48,10 @@
 #include "GameLogic/login/WaitingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/plot/PlotUI.h"
+#include "GameLogic/session/GameClient.h"
 #include "GameLogic/session/LoginSaveData.h"
 #include "GameLogic/session/PlatformConfigMgr.h"
+#include "GameLogic/session/ProtoUtil.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
 #include "Package.h"
@@ -134,6 +137,24 @@ bool WindowOpen() {
 }
 
 std::string WindowPath(std::string_view path) { return "UIRoot/Canvas/" + std::string(path); }
+
+// The node of the topmost graphic that a press at this window point (y down) would hit.
+engine::Node* HitAtPoint(glm::vec2 window) {
+  engine::ui::Graphic* hit = engine::ui::EventSystem::Current().Raycast(
+      {window.x, static_cast<float>(engine::ui::UiScreen::Size().y) - window.y});
+  return hit != nullptr ? &hit->GetNode() : nullptr;
+}
+
+// The root of the window that holds the node, which carries the window's tap shield.
+const engine::Node* WindowOf(const engine::Node& node) {
+  for (const engine::Node* n = &node; n != nullptr; n = n->Parent()) {
+    if (n->GetComponent<engine::ui::TapShield>() != nullptr) return n;
+  }
+  return nullptr;
+}
+
+// How many frames a tap waits for its node to show and be uncovered, besides those spent waiting on the server.
+constexpr int kTapPatience = 600;
 
 // Whether the node and all its parents are active.
 bool ActiveInTree(const engine::Node& node) {
@@ -231,48 +252,78 @@ void Game::Start() {
   WaitForServer([] { return WindowOpen<MainLoginUI>(); }, "the main login window");
 }
 
-// The server answers on its own threads: while the client shows its waiting window or waits for the answer to a
-// battle's finish report, which the server re-runs first, the client is waiting on the server.
+// The server answers on its own threads: while the client waits for an answer (behind its waiting window or not)
+// or for the answer to a battle's finish report, which the server re-runs first, it is waiting on the server.
 namespace {
+// Whether a response slot still waits for one of the requests built last, which its echo number names.
+bool AwaitingAnAnswer() {
+  if (!GameClient::HasInstance()) return false;
+  // Taking the next echo number and putting it back reads the last one without using it up.
+  const uint32_t next = ProtoUtil::GetNextSequeue();
+  ProtoUtil::SetSequeue(next - 1);
+  const MsgDispatcher& dispatcher = GameClient::Instance().Dispatcher();
+  for (uint32_t back = 1; back <= MsgDispatcher::kSlotCount && back < next; ++back) {
+    if (dispatcher.IsWaiting(next - back)) return true;
+  }
+  return false;
+}
+
 bool AwaitingTheServer() {
   auto* waiting = UISys::HasMgr() ? UISys::Mgr().GetWindow<WaitingUI>() : nullptr;
   if (waiting != nullptr && waiting->Visible()) return true;
+  if (AwaitingAnAnswer()) return true;
   return BattleSys::HasInstance() && BattleSys::Instance().IsInBattle() &&
          BattleSys::Instance().GetLevelMgr().Status() == LevelStatus::StatusWaitFinLevel;
+}
+
+std::chrono::microseconds FrameDuration() {
+  const int fps = engine::Time::TargetFrameRate() > 0 ? engine::Time::TargetFrameRate() : 60;
+  return std::chrono::microseconds(1000000 / fps);
 }
 }  // namespace
 
 void Game::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
     m_program->world.Step();
-    // While the client waits on the server, frames go slower, as they would in real time, so that a loaded
-    // machine does not let the game run far ahead of the answers.
-    std::this_thread::sleep_for(std::chrono::microseconds(AwaitingTheServer() ? 3000 : 500));
+    // While the client waits on the server, a frame lasts at least as long as it does in the game: the client's
+    // own limits on the server (an answer's time-out, the waiting window's, the heartbeat's) then run out in the
+    // real time they stand for, and a loaded machine's slow answer is not given up on after a fraction of it.
+    if (AwaitingTheServer()) {
+      std::this_thread::sleep_until(start + FrameDuration());
+    } else {
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
   }
 }
 
 // Frames spent waiting on the server do not count against `maxFrames`: how long a re-run or an answer takes
 // depends on the machine's load, not on the game. A wall-clock bound still ends a wait for an answer that
-// never comes.
+// never comes. `done` is asked once a frame.
 void Game::WaitFor(const std::function<bool()>& done, std::string_view what, int maxFrames) {
   constexpr auto kLongestWait = std::chrono::minutes(4);
   const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
-  for (int frames = 0; frames < maxFrames && !done() && std::chrono::steady_clock::now() < giveUp;) {
+  for (int frames = 0;;) {
+    const bool finished = done();
+    if (!m_exceptions.empty())
+      throw engine::testing::DriverError("exception while waiting for " + std::string(what) + ": " +
+                                         m_exceptions.front());
+    if (finished) return;
+    if (frames >= maxFrames || std::chrono::steady_clock::now() >= giveUp) {
+      Screenshot("gave-up-waiting");  // what the player would have seen
+      throw engine::testing::DriverError("gave up waiting for " + std::string(what));
+    }
     if (!AwaitingTheServer()) ++frames;
     Step();
-    if (!m_exceptions.empty()) break;
-  }
-  if (!m_exceptions.empty())
-    throw engine::testing::DriverError("exception while waiting for " + std::string(what) + ": " +
-                                       m_exceptions.front());
-  if (!done()) {
-    Screenshot("gave-up-waiting");  // what the player would have seen
-    throw engine::testing::DriverError("gave up waiting for " + std::string(what));
   }
 }
 
 void Game::WaitForServer(const std::function<bool()>& done, std::string_view what) {
   WaitFor(done, what, std::numeric_limits<int>::max());
+}
+
+void Game::WaitForAnswers() {
+  WaitForServer([] { return !AwaitingTheServer(); }, "the server's answers");
 }
 
 void Game::WaitForNode(std::string_view path, int maxFrames) {
@@ -294,17 +345,26 @@ void Game::WaitForText(std::string_view path, std::string_view text, int maxFram
       std::string(path) + " showing \"" + std::string(text) + "\"", maxFrames);
 }
 
-// A player waits while the waiting indicator covers what they want to tap; so does the test, for a while.
+// A player waits while the waiting indicator or a passing pop-up covers what they want to tap; so does the test.
 void Game::WhenUncovered(std::string_view path, const std::function<void()>& act) {
   WaitForNode(path);
-  for (int frame = 0;; ++frame) {
-    try {
-      act();
-      return;
-    } catch (const engine::testing::DriverError& error) {
-      if (frame >= 600 || std::string_view(error.what()).find(" is covered by ") == std::string_view::npos) throw;
-    }
-    Step();
+  std::string covered;
+  try {
+    WaitFor(
+        [&] {
+          try {
+            act();
+            return true;
+          } catch (const engine::testing::DriverError& error) {
+            if (std::string_view(error.what()).find(" is covered by ") == std::string_view::npos) throw;
+            covered = error.what();
+            return false;
+          }
+        },
+        std::string(path) + " to be uncovered", kTapPatience);
+  } catch (const engine::testing::DriverError& error) {
+    if (covered.empty()) throw;
+    throw engine::testing::DriverError(std::string(error.what()) + ": " + covered);
   }
 }
 
@@ -313,10 +373,7 @@ void Game::Tap(std::string_view path) {
 }
 
 engine::Node* Game::HitAt(std::string_view path) {
-  const glm::vec2 window = m_program->driver.WindowPoint(m_program->driver.Find(WindowPath(path)));
-  engine::ui::Graphic* hit = engine::ui::EventSystem::Current().Raycast(
-      {window.x, static_cast<float>(engine::ui::UiScreen::Size().y) - window.y});
-  return hit != nullptr ? &hit->GetNode() : nullptr;
+  return HitAtPoint(m_program->driver.WindowPoint(m_program->driver.Find(WindowPath(path))));
 }
 
 void Game::TapQuickly(std::string_view path, int times) {
@@ -345,23 +402,29 @@ engine::Node* Game::FindText(engine::Node& root, std::string_view text) const {
   return nullptr;
 }
 
-void Game::TapText(std::string_view text) {
-  engine::Node* found = nullptr;
-  WaitFor(
-      [&] {
-        engine::Node* root = m_program->world.Find("UIRoot");
-        found = root ? FindText(*root, text) : nullptr;
-        return found != nullptr;
-      },
-      "a node showing \"" + std::string(text) + "\"", 600);
-  engine::Node* target = found;
+engine::Node* Game::TextTarget(std::string_view text) const {
+  engine::Node* root = m_program->world.Find("UIRoot");
+  engine::Node* found = root ? FindText(*root, text) : nullptr;
   for (engine::Node* n = found; n != nullptr; n = n->Parent()) {
-    if (n->GetComponent<engine::ui::Button>() != nullptr) {
-      target = n;
-      break;
-    }
+    if (n->GetComponent<engine::ui::Button>() != nullptr) return n;
   }
-  TapNode(*target);
+  return found;
+}
+
+void Game::TapText(std::string_view text) {
+  // A list that redraws while the test waits replaces its rows: the text is looked for again then.
+  constexpr int kLookups = 5;
+  for (int lookup = 1;; ++lookup) {
+    engine::Node* target = nullptr;
+    WaitFor([&] { return (target = TextTarget(text)) != nullptr; }, "a node showing \"" + std::string(text) + "\"",
+            600);
+    if (std::optional<glm::vec2> point = AwaitTappable(*target); point.has_value()) {
+      Press(*point);
+      return;
+    }
+    if (lookup == kLookups)
+      throw engine::testing::DriverError("the node showing \"" + std::string(text) + "\" kept going away");
+  }
 }
 
 void Game::WaitOutTheChargeGuard() {
@@ -389,13 +452,51 @@ void Game::TapStripButton(std::string_view text) {
 
 // Rows of a list share their names, so the node is tapped where it is drawn rather than looked up again.
 void Game::TapNode(const engine::Node& node) {
+  const std::string path = node.GetTransform().Path();
+  std::optional<glm::vec2> point = AwaitTappable(node);
+  if (!point.has_value()) throw engine::testing::DriverError("'" + path + "' went away before it could be tapped");
+  Press(*point);
+}
+
+std::optional<glm::vec2> Game::AwaitTappable(const engine::Node& node) {
+  const lumo::Ref<engine::Node> alive(const_cast<engine::Node*>(&node));
+  const std::string path = node.GetTransform().Path();
   ScrollIntoView(node);
+  // A player touches what shows, once its window has shown, and waits while something passes over it.
+  std::string why;
+  glm::vec2 point{0};
+  try {
+    WaitFor(
+        [&] {
+          if (!alive) return true;
+          why = WhyUntappable(*alive, point);
+          return why.empty();
+        },
+        "'" + path + "' to take a tap", kTapPatience);
+  } catch (const engine::testing::DriverError& error) {
+    if (why.empty()) throw;
+    throw engine::testing::DriverError(std::string(error.what()) + ": " + why);
+  }
+  if (!alive) return std::nullopt;
+  return point;
+}
+
+std::string Game::WhyUntappable(const engine::Node& node, glm::vec2& point) const {
+  if (!node.ActiveInHierarchy()) return "hidden";
   // A window that has just opened does not take the taps that opened it: a player sees it first.
-  WaitFor([&node] { return engine::ui::TapBursts::Current().TakesPress(node); }, "the window to take presses", 120);
-  glm::vec2 point = m_program->driver.WindowPoint(node);
+  if (!engine::ui::TapBursts::Current().TakesPress(node)) return "its window has only just opened";
+  point = m_program->driver.WindowPoint(node);
+  // Tests tap some nodes where they are drawn for what lies under them in the same window; only another window
+  // over the point covers them.
+  const engine::Node* hit = HitAtPoint(point);
+  if (hit != nullptr && WindowOf(*hit) != WindowOf(node)) return "covered by '" + hit->GetTransform().Path() + "'";
+  return "";
+}
+
+// A press and its release, as a quick tap makes them.
+void Game::Press(glm::vec2 point) {
   auto& events = engine::ui::EventSystem::Current();
   events.Pointer(0, engine::ui::PointerPhase::Down, point);
-  Step();
   events.Pointer(0, engine::ui::PointerPhase::Up, point);
   Step();
 }

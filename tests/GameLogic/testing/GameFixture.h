@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "Support/Ref.h"
 
@@ -48,10 +51,13 @@ class Game : public lumo::Tracked {
   // Steps until `done`, for what the server, a download or the boot's loading brings: how long that takes
   // depends on the machine's load, so only the wall clock bounds it.
   void WaitForServer(const std::function<bool()>& done, std::string_view what);
+  // Steps until the client waits for no answer of the server: the login's last requests, say.
+  void WaitForAnswers();
   void WaitForNode(std::string_view path, int maxFrames = 600);
   void WaitForText(std::string_view path, std::string_view text, int maxFrames = 600);
 
-  // Paths start at a window: "MainLoginUI/m_rectContainer/m_btnStart".
+  // Paths start at a window: "MainLoginUI/m_rectContainer/m_btnStart". Every tap waits, as a player does, until
+  // its node shows, its window takes presses and nothing covers it (the waiting window, a passing pop-up).
   void Tap(std::string_view path);
   // Taps the active, reachable node showing exactly this text (its button, when it is a button's label).
   void TapText(std::string_view text);
@@ -107,6 +113,12 @@ class Game : public lumo::Tracked {
  private:
   // Runs `act` once the node is in the tree and nothing covers it.
   void WhenUncovered(std::string_view path, const std::function<void()>& act);
+  // Waits until a tap would reach the node, and answers the point to tap; none when the node went away meanwhile.
+  std::optional<glm::vec2> AwaitTappable(const engine::Node& node);
+  // Empty when a tap now would reach the node (and `point` is where), else why not.
+  std::string WhyUntappable(const engine::Node& node, glm::vec2& point) const;
+  void Press(glm::vec2 point);
+  engine::Node* TextTarget(std::string_view text) const;
   struct Program;
   void OnLog(int level, std::string_view message);
   engine::Node* FindText(engine::Node& root, std::string_view text) const;

@@ -25,6 +25,8 @@ inline void LoginVeteranByTaps(Game& game) {
   game.Tap("MainLoginUI/m_rectContainer/userPrivcy/UsePrivcyNode/Toggle/m_toggleUserPrivacy");
   game.Tap("MainLoginUI/m_rectContainer/m_btnStart");
   game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  // The home's buttons open as the answers to the login's last requests arrive.
+  game.WaitForAnswers();
   game.Step(60);
 }
 

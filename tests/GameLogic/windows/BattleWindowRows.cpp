@@ -305,7 +305,8 @@ std::vector<WindowRow> BattleRows() {
            BattleMiJingPage* page = hud->MiJingPage();
            page->gameObject()->SetActive(true);
            BattleCore::LevelMonsterWaveParam wave;
-           wave.curWave = 3;
+           wave.curLevel = 8911;  // the realm's level: the next wave comes at 40 seconds
+           wave.curWave = 2;
            wave.refreshTime = BattleCore::FP(20);
            page->ShowMonsterWaveInfo(wave);
            page->ShowRemainMonster(6);

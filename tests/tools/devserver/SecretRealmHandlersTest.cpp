@@ -1,11 +1,14 @@
 // The secret realm on the veteran's stored role: battles counted free first up to the day's most, a new day
-// starting again, and a verified battle scored from its kills into the day's and the all-time best and the place.
+// starting again, and a verified battle scored from its kills into the day's and the all-time best and the place
+// when the score the client reported agrees.
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 
 #include "GameProto/net/LevelFlow.h"
+#include "GameProto/net/SecretRealm.h"
 #include "VeteranHandlerFixture.h"
 #include "devserver/AccountStore.h"
 #include "devserver/BattleRerun.h"
@@ -18,13 +21,20 @@ constexpr uint32_t kRealmLevel = 8911;
 uint32_t RealmDay() { return (static_cast<uint32_t>(std::time(nullptr)) - 75600) / 86400; }
 
 class SecretRealmHandlersTest : public devserver::testing::VeteranHandlerFixture {
- protected:
+ public:
   SecretRealmHandlersTest() {
     connection_->roleId = Role().roleId;
     Change([](devserver::StoredRole& role) { role.secretRealm = {.day = RealmDay()}; });
   }
   void Fight() { Send(net::CSStartLevelReq{.LevelID = static_cast<int32_t>(kRealmLevel), .LevelDiffclut = 1}); }
+  void Report(int32_t score) {
+    Send(net::CSMiJingBattleFinReq{.BattleResult = {.MiJingMaxWave = 4, .MiJingScore = score}});
+  }
   void Score(uint64_t kills) {
+    Report(static_cast<int32_t>(kills * 10));
+    Settle(kills);
+  }
+  void Settle(uint64_t kills) {
     devserver::StoredRole role = Role();
     const net::CSPkg none;
     devserver::GameContext context{*connection_, accounts_, none};
@@ -57,6 +67,52 @@ TEST_F(SecretRealmHandlersTest, ABattleScoresItsKillsIntoTheBestsAndThePlace) {
   Score(500);
   EXPECT_LT(devserver::SecretRealmPlace(Role()), place);
   EXPECT_EQ(devserver::SecretRealmPlace(Role()), 1);
+}
+
+TEST_F(SecretRealmHandlersTest, AScoreThatTheReRunDoesNotGiveRecordsNothing) {
+  struct Case {
+    const char* what;
+    std::function<void(SecretRealmHandlersTest&)> run;
+  };
+  const Case cases[] = {
+      {"no report", [](auto& t) { t.Settle(30); }},
+      {"a report above the kills",
+       [](auto& t) {
+         t.Report(310);
+         t.Settle(30);
+       }},
+      {"a report below the kills",
+       [](auto& t) {
+         t.Report(290);
+         t.Settle(30);
+       }},
+      {"a negative report",
+       [](auto& t) {
+         t.Report(-300);
+         t.Settle(30);
+       }},
+      {"a report of an earlier battle",
+       [](auto& t) {
+         t.Report(300);
+         t.Fight();
+         t.Settle(30);
+       }},
+      {"the re-run above the limit",
+       [](auto& t) {
+         t.Report(100010);
+         t.Settle(10001);
+       }},
+  };
+  for (const Case& c : cases) {
+    Change([](devserver::StoredRole& role) { role.secretRealm = {.day = RealmDay()}; });
+    c.run(*this);
+    EXPECT_EQ(Role().secretRealm.bestToday, 0u) << c.what;
+    EXPECT_EQ(Role().secretRealm.score, 0u) << c.what;
+  }
+  Score(10000);
+  EXPECT_EQ(Role().secretRealm.bestEver, 100000u) << "the limit itself is allowed";
+  Settle(30);
+  EXPECT_EQ(Role().secretRealm.score, 100000u) << "a report counts for one battle";
 }
 
 }  // namespace

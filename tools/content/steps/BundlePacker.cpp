@@ -5,9 +5,9 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "Engine/content/Atlas.h"
@@ -55,6 +55,62 @@ std::vector<std::string> Split(const std::string& path) {
   std::stringstream stream(path);
   for (std::string part; std::getline(stream, part, '/');) parts.push_back(part);
   return parts;
+}
+
+// The scanners below read template and animation text by hand: std::regex took most of packing's time.
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
+bool IsPathChar(char c) { return IsNameChar(c) || c == '-'; }
+bool IsBlank(char c) { return std::string_view(" \t\n\v\f\r").find(c) != std::string_view::npos; }
+
+// The identifier that starts at `pos`, or an empty one when none does; `pos` moves past it.
+std::string NameAt(std::string_view line, size_t& pos) {
+  if (pos >= line.size() || !IsNameStart(line[pos])) return {};
+  size_t start = pos;
+  while (pos < line.size() && IsNameChar(line[pos])) ++pos;
+  return std::string(line.substr(start, pos - start));
+}
+
+// "Name" of a line "template Name ...", or an empty string.
+std::string DefinedTemplate(std::string_view line) {
+  constexpr std::string_view kKeyword = "template";
+  if (!line.starts_with(kKeyword)) return {};
+  size_t pos = kKeyword.size();
+  if (pos >= line.size() || !IsBlank(line[pos])) return {};
+  while (pos < line.size() && IsBlank(line[pos])) ++pos;
+  return NameAt(line, pos);
+}
+
+// The names after each ':' of a line (a stock part that a node inherits), blanks between allowed.
+std::vector<std::string> UsedTemplates(std::string_view line) {
+  std::vector<std::string> names;
+  for (size_t colon = line.find(':'); colon != std::string_view::npos; colon = line.find(':', colon + 1)) {
+    size_t pos = colon + 1;
+    while (pos < line.size() && IsBlank(line[pos])) ++pos;
+    if (std::string name = NameAt(line, pos); !name.empty()) {
+      names.push_back(std::move(name));
+      colon = pos - 1;
+    }
+  }
+  return names;
+}
+
+// Every quoted "group/name" of a text, as an animation names its sprites.
+std::vector<std::string> QuotedSpritePaths(std::string_view text) {
+  std::vector<std::string> paths;
+  for (size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"', quote + 1)) {
+    size_t pos = quote + 1;
+    auto run = [&] {
+      size_t start = pos;
+      while (pos < text.size() && IsPathChar(text[pos])) ++pos;
+      return pos > start;
+    };
+    if (run() && pos < text.size() && text[pos] == '/' && (++pos, run()) && pos < text.size() && text[pos] == '"') {
+      paths.emplace_back(text.substr(quote + 1, pos - quote - 1));
+      quote = pos;
+    }
+  }
+  return paths;
 }
 
 struct Bundle {
@@ -209,21 +265,15 @@ class Packer {
 
   void AddTemplates(Bundle& bundle, const std::string& relative, const std::string& text) {
     AddEntry(bundle, relative, relative, Entry::kTemplateFile, Bytes(text));
-    static const std::regex kDefine(R"(^template\s+([A-Za-z_][A-Za-z0-9_]*))");
-    static const std::regex kUse(R"(:\s*([A-Za-z_][A-Za-z0-9_]*))");
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-      std::smatch match;
-      if (std::regex_search(line, match, kDefine)) {
-        std::string name = match[1];
+      if (std::string name = DefinedTemplate(line); !name.empty()) {
         AddEntry(bundle, relative, name, Entry::kTemplate, {});
         bundle.resources.push_back("UI/" + name);
         bundle.templatesDefined.insert(name);
         m_templateBundle[name] = bundle.dir;
       }
-      for (auto it = std::sregex_iterator(line.begin(), line.end(), kUse); it != std::sregex_iterator(); ++it) {
-        bundle.templatesUsed.insert((*it)[1]);
-      }
+      for (std::string& used : UsedTemplates(line)) bundle.templatesUsed.insert(std::move(used));
     }
     bundle.hasTemplates = true;
   }
@@ -240,10 +290,7 @@ class Packer {
              kind == kKinds.end() ? std::string(ZavGame::AssetEntryType::kText) : kind->second, Bytes(text));
     bundle.resources.push_back(relative.substr(0, relative.rfind('.')));
     if (extension == ".skeleton" || extension == ".frames") {
-      static const std::regex kQuoted(R"re("([A-Za-z0-9_\-]+/[A-Za-z0-9_\-]+)")re");
-      for (auto it = std::sregex_iterator(text.begin(), text.end(), kQuoted); it != std::sregex_iterator(); ++it) {
-        bundle.spritesMentioned.insert((*it)[1]);
-      }
+      for (std::string& sprite : QuotedSpritePaths(text)) bundle.spritesMentioned.insert(std::move(sprite));
     }
   }
 

@@ -21,6 +21,7 @@
 #include "GameLogic/battle/actor/ActorManager.h"
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/actor/ZavEntityVisualFactory.h"
+#include "GameLogic/battle/core/BattleCoreDriver.h"
 #include "GameLogic/battle/core/BattleEvents.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battle/level/BattleCheck.h"

@@ -13,7 +13,6 @@
 
 #include "BattleCore/kernel/BattleTypes.h"
 #include "Engine/scene/Transform.h"
-#include "GameLogic/battle/core/BattleCoreDriver.h"
 #include "GameLogic/battle/core/BattleParam.h"
 #include "GameLogic/core/ILogicSys.h"
 #include "GameProto/net/Battle.h"
@@ -40,6 +39,11 @@ class EntityVisualFactory;
 }
 
 namespace LumoGame {
+
+// In BattleCoreDriver.h, which the battle kernel's command and stepping headers come with: the sources that use
+// them include it.
+class BattleCoreDriver;
+class BattleNativeStepDebugger;
 
 // What the kernel driver asks of the battle session.
 class IBattleSession {

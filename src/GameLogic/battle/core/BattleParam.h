@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "BattleCore/kernel/BattleTypes.h"
-#include "BattleCore/kernel/InputCmdDataSet.h"
 #include "GameProto/net/Battle.h"
 
 namespace BattleCore {
 class BattleClient;
+class InputCmdDataSet;
 class RelayFrameDataSet;
 }  // namespace BattleCore
 

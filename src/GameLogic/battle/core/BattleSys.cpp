@@ -16,6 +16,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "BattleCore/kernel/InputCmdDataSet.h"
+#include "BattleCore/levels/BattleLevelLogic.h"
 #include "BattleCore/levels/config/LevelModeParams.h"
 #include "BattleCore/skills/SkillConfigMgr.h"
 #include "Engine/core/Time.h"
@@ -47,6 +48,7 @@
 #include "GameLogic/foundation/audio/AudioSys.h"
 #include "GameLogic/foundation/audio/AudioTypes.h"
 #include "GameLogic/mijing/MiJingDataMgr.h"
+#include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/platform/MiniGameLib.h"
 #include "GameLogic/platform/ZCrashReport.h"
@@ -216,7 +218,10 @@ engine::Transform* BattleSys::TransCollectItemRoot() const { return TransOf(m_co
 
 engine::Transform* BattleSys::TransBattleRoot() { return m_goBattleRoot ? &m_goBattleRoot->GetTransform() : nullptr; }
 
-void BattleSys::OnUpdate() { m_levelMgr->OnUpdate(); }
+void BattleSys::OnUpdate() {
+  m_levelMgr->OnUpdate();
+  m_logicVisual.UpdateMiJing();
+}
 
 void BattleSys::OnLateUpdate() { m_relayMgr->OnLateUpdate(); }
 
@@ -830,6 +835,15 @@ bool BattleSys::IsPvp() const {
 bool BattleSys::IsMiJing() const {
   const ResDef::ChapterConfig* realm = MiJingDataMgr::GetMiJingChapterConfig();
   return m_curChapterCfg != nullptr && realm != nullptr && m_curChapterCfg->ChapterID == realm->ChapterID;
+}
+
+int32_t BattleSys::GetCurProcess() const {
+  const BattleCore::Battle* battle = m_isInBattle ? BattleCoreSys::Instance().GetCurrBattle() : nullptr;
+  return battle != nullptr && battle->Logic() != nullptr ? battle->Logic()->GetCurWave() : 0;
+}
+
+void BattleSys::ReportModeFinish() {
+  if (IsMiJing()) MiJingNetMgr::Instance().MiJingBattleFinReq(m_logicVisual.MiJingResult());
 }
 
 bool BattleSys::IsHellLevel() const {

@@ -156,7 +156,9 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   float GetBattleMonsterRunTime() const;
   float GetMaxRefreshMonsterTime() const;
   float GetCurBattleLimitTime() const;
-  int32_t GetCurProcess() const { return 0; }
+  // The battle's progress: the wave its level logic has reached (endless waves count on from the entered one); 0
+  // outside a battle and in a level that counts no waves.
+  int32_t GetCurProcess() const;
   // The developer command's view of the controlled actor's target: a line "name     value" for each shown
   // attribute that is set; empty without a target.
   std::string GetCurBossAttrData() const;
@@ -220,6 +222,7 @@ class BattleSys : public BaseLogicSys<BattleSys>,
   bool IsPvp() const;
   // The secret realm is the chapter its parameter names; a hell level is a level of a hell-difficulty chapter.
   bool IsMiJing() const override;
+  void ReportModeFinish() override;
   bool IsForever() const { return false; }
   bool IsCustomBoss() const { return false; }
   bool IsHellLevel() const;

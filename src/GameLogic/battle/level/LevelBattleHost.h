@@ -58,6 +58,8 @@ class ILevelBattleHost {
   virtual bool IsWuGuanZhengBa() const { return false; }
   virtual bool IsXianDaoXunDan() const { return false; }
   virtual bool IsMiJing() const { return false; }
+  // Sends what a mode reports of its own just before the level's finish report (the secret realm's score).
+  virtual void ReportModeFinish() {}
   virtual bool IsInBattle() const = 0;
   virtual bool IsMultiPlayer() const = 0;
   virtual uint64_t GID() const = 0;

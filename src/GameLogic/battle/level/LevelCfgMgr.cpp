@@ -101,6 +101,10 @@ const ResDef::LevelWaveConfig* LevelCfgMgr::GetLevelWaves(uint32_t levelID, uint
   return nullptr;
 }
 
+const std::vector<const ResDef::LevelWaveConfig*>* LevelCfgMgr::GetLevelWaveList(uint32_t levelID) {
+  return m_levelWaveDicList.Find(levelID);
+}
+
 const std::vector<const ResDef::MapGroupConfig*>* LevelCfgMgr::GetMapGroupList(uint32_t mapGroupId) {
   return m_dictMapGroupCfg.Find(mapGroupId);
 }

@@ -51,6 +51,7 @@ class LevelCfgMgr : public Singleton<LevelCfgMgr> {
   const std::vector<const ResDef::LevelBaseConfig*>* GetLevelCfgs(int32_t chapterId);
   const ResDef::LevelBaseConfig* GetLevelBaseCfgByChapterID(int32_t chapterId);
   const ResDef::LevelWaveConfig* GetLevelWaves(uint32_t levelID, uint32_t waveID);
+  const std::vector<const ResDef::LevelWaveConfig*>* GetLevelWaveList(uint32_t levelID);
   const std::vector<const ResDef::MapGroupConfig*>* GetMapGroupList(uint32_t mapGroupId);
   const ResDef::MapConfig* GetMapCfg(uint32_t mapId);
   const ResDef::MapConfig* GetMapLoopScenePath(uint32_t mapGroupId);

@@ -1,14 +1,20 @@
 #include "GameLogic/battle/level/LevelLogicVisual.h"
 
+#include <algorithm>
+
 #include "BattleCore/actors/ActorData.h"
 #include "BattleCore/actors/ActorEntity.h"
 #include "BattleCore/actors/ActorEntityCreateData.h"
 #include "BattleCore/actors/ActorEntityMgr.h"
 #include "BattleCore/actors/PlayerCreateParam.h"
 #include "BattleCore/actors/TeamGainCmpt.h"
+#include "BattleCore/actors/kinds/MonsterEntity.h"
+#include "BattleCore/actors/kinds/PlayerEntity.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/PvpPlayerInfoParam.h"
 #include "BattleCore/levels/BattleLevelLogic.h"
+#include "BattleCore/levels/collect/LevelCollectItemMgr.h"
+#include "BattleCore/levels/logic/NormalLevelLogic.h"
 #include "BattleCore/levels/logic/WuJinLevelLogic.h"
 #include "BattleCore/levels/random/LevelExpCalc.h"
 #include "BattleCore/levels/random/LevelRandomSkillCtrl.h"
@@ -18,6 +24,7 @@
 #include "GameLogic/battle/actor/GameActor.h"
 #include "GameLogic/battle/effect/EffectSys.h"
 #include "GameLogic/battle/level/BattleBossHpHelp.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
 #include "GameLogic/battle/level/BattleRunData.h"
 #include "GameLogic/battle/level/LevelBattleHost.h"
 #include "GameLogic/battle/level/LevelEvents.h"
@@ -93,6 +100,7 @@ std::vector<uint32_t> SkillIds(const std::vector<int32_t>& list) { return {list.
 
 void LevelLogicVisual::SetOwner(BattleCore::Entity& entity) {
   m_owner = dynamic_cast<BattleCore::BattleLevelLogic*>(&entity);
+  m_miJing.Reset();
 }
 
 // The level logic frees its visual as it goes: from then on the visual answers as if no battle ran.
@@ -174,6 +182,7 @@ void LevelLogicVisual::OnEntityEvent(int32_t eventId) {
       return;
     case EntityVisualEvent::LEVEL_SHOW_MONSTER_WAVE:
       if (const auto* wave = ObjectAs<BattleCore::LevelMonsterWaveParam>(*param)) {
+        m_miJing.OnWave(wave->curWave);
         if (auto* logic = GameEvent::Get<IBattleLogic>()) logic->ShowMonsterWaveInfo(*wave);
       }
       return;
@@ -206,6 +215,38 @@ void LevelLogicVisual::OnMiJingEvent(int32_t eventId, const VisualEventParam& pa
   if (*value == 0) return;
   if (eventId == EntityVisualEvent::LEVEL_MIJING_SCORE_CHANGE) return ui->ShowMiJingScoreChange(*value);
   ui->ShowTipsChange(static_cast<MiJingTipsType>(*value));
+}
+
+// The kernel keeps no score of the realm: the visual counts it from the hero's kills and the field, and raises
+// the realm's events as the level would, through the same checks.
+void LevelLogicVisual::UpdateMiJing() {
+  ILevelBattleHost* host = RunningHost();
+  if (!m_owner || !m_owner->HasContext() || !host || !host->IsMiJing()) return;
+  for (const auto& [eventId, value] : m_miJing.Update(MiJingFrame(*host))) OnMiJingEvent(eventId, value);
+}
+
+MiJingBattleScore::Frame LevelLogicVisual::MiJingFrame(const ILevelBattleHost& host) const {
+  MiJingBattleScore::Frame frame;
+  if (const auto* hero = dynamic_cast<const BattleCore::PlayerEntity*>(host.GetMainPlayerEntity()))
+    frame.kills = hero->killMonsterNumber();
+  for (BattleCore::ActorEntity* actor : m_owner->Context().actorMgr->Actors()) {
+    const auto* monster = dynamic_cast<const BattleCore::MonsterEntity*>(actor);
+    if (!monster || monster->IsDestroyed() || monster->IsDied() || !monster->IsRealMonster()) continue;
+    if (monster->Side() != BattleCore::ActorEntitySide::SideDef) continue;
+    const ResDef::MonsterCfg* row = MonsterCfgMgr::Instance().GetMonsterCfg(monster->MonsterID());
+    const BattleCore::ActorData& data = monster->Data();
+    frame.monsters.push_back({.actorId = monster->ActorID(),
+                              .boss = monster->IsBoss(),
+                              .elite = row != nullptr && row->ShowEliteIcon == 1,
+                              .casting = monster->CurrState() == BattleCore::ActorStateID::Skill,
+                              .health = int64_t{data.AttrData().MaxHP} * data.HpCount() + data.HP()});
+  }
+  if (const auto* level = dynamic_cast<const BattleCore::NormalLevelLogic*>(m_owner.Get())) {
+    if (const BattleCore::LevelCollectItemMgr* items = level->CollectItems())
+      frame.collectItems = static_cast<int32_t>(
+          std::ranges::count_if(items->Items(), [](const auto& item) { return !item->IsFinish(BattleCore::FP()); }));
+  }
+  return frame;
 }
 
 template <class T>

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BattleCore/kernel/EntityVisual.h"
+#include "GameLogic/mijing/MiJingBattleScore.h"
 #include "Support/Ref.h"
 
 namespace BattleCore {
@@ -43,6 +44,10 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
   float GetCurBattleLimitTime() const;
   std::vector<int32_t> GetPlayerSkillLibraryList(uint64_t roleId) const;
   void OnTeamGainStateChanged(const BattleCore::BattleTeamGainParam& param);
+  // The secret realm's score, monsters left and tips, raised once a frame from what the battle shows; and the
+  // result its finish reports.
+  void UpdateMiJing();
+  net::MiJingBattleResult MiJingResult() const { return m_miJing.Result(); }
 
  private:
   const BattleCore::VisualEventParam* Param(int32_t eventId) const;
@@ -61,11 +66,13 @@ class LevelLogicVisual : public BattleCore::IEntityVisual {
   void OnWaveCount(const BattleCore::VisualEventParam& param);
   void OnWorldBossHp(const BattleCore::VisualEventParam& param);
   void OnMiJingEvent(int32_t eventId, const BattleCore::VisualEventParam& param);
+  MiJingBattleScore::Frame MiJingFrame(const class ILevelBattleHost& host) const;
 
   lumo::Ref<BattleCore::BattleLevelLogic> m_owner;  // the battle ends before its level visual forgets it
   bool m_isVisitMode = false;
   uint64_t m_effReviveGoID = 0;
   uint64_t m_effRevive2GoID = 0;
+  MiJingBattleScore m_miJing;
 };
 
 }  // namespace LumoGame

@@ -202,6 +202,7 @@ std::optional<net::CSPkg> LevelNetMsgMgr::FinLevelReq(int32_t reason) {
   if (ZPlatform::IsPcOrEditorPlatform() && !GameRuntime::IsSkillEditor() &&
       (host->IsMultiPlayer() || ClientGm::Instance().SaveBattleRecord))
     host->SaveRecordFile(data);
+  host->ReportModeFinish();
   net::CSPkg pkg = ProtoUtil::BuildCSMsg(std::move(req));
   GameClient::Instance().SendCSMsg(pkg);
   return pkg;

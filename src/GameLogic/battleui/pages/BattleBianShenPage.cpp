@@ -122,17 +122,25 @@ void BattleBianShenPage::BindMemberProperty() {
       CreateWidgetByPrefab<BattleBianShenItem>(*m_itemBianShenTemp, &Require("m_tfLeftBianShen").GetTransform(), true);
   m_rightBianShenItem =
       CreateWidgetByPrefab<BattleBianShenItem>(*m_itemBianShenTemp, &Require("m_tfRightBianShen").GetTransform(), true);
+  ShowItems();
   m_imgTimeWidth = engine::ui::RectTransform::Of(m_imgTime->GetNode()).SizeDelta().x;
+}
+
+// An item stands on screen only while its flag says so: a slot without a usable form stays hidden until its
+// button is tapped, rather than showing an empty or unused button.
+void BattleBianShenPage::ShowItems() {
+  if (m_leftBianShenItem) m_leftBianShenItem->gameObject()->SetActive(m_leftIsShow);
+  if (m_rightBianShenItem) m_rightBianShenItem->gameObject()->SetActive(m_rightIsShow);
 }
 
 void BattleBianShenPage::OnClickLeftBtn() {
   m_leftIsShow = !m_leftIsShow;
-  if (m_leftBianShenItem) m_leftBianShenItem->gameObject()->SetActive(m_leftIsShow);
+  ShowItems();
 }
 
 void BattleBianShenPage::OnClickRightBtn() {
   m_rightIsShow = !m_rightIsShow;
-  if (m_rightBianShenItem) m_rightBianShenItem->gameObject()->SetActive(m_rightIsShow);
+  ShowItems();
 }
 
 // The first form with uses left; else the last form, which has none; else an empty slot.
@@ -154,6 +162,7 @@ void BattleBianShenPage::RefreshUI() {
     }
   }
   m_leftBianShenItem->UpdateInfo(chosen, true);
+  ShowItems();
   const int32_t used = hero->Data().TotalUseZhaoShiNum();
   auto maxOf = [&](size_t i) { return slots[i] ? slots[i]->m_maxTotalUseZhaoShiNum : 0; };
   m_leftBianShenItem->UpdateNeedNum(used, maxOf(0));

@@ -78,6 +78,7 @@ class BattleBianShenPage : public UIWindowWidget {
   void DestroyEffect() {}  // nothing is placed on the four effect anchors
   void OnClickLeftBtn();
   void OnClickRightBtn();
+  void ShowItems();
 
   engine::Node* m_goTimeNode = nullptr;
   engine::ui::Image* m_imgTime = nullptr;

@@ -1,6 +1,8 @@
 #include "GameLogic/battleui/pages/BattleMiJingPage.h"
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 
 #include "BattleCore/levels/BattleLevelLogic.h"
 #include "Engine/scene/Node.h"
@@ -8,6 +10,7 @@
 #include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/events/IBattleLogic.h"
 #include "GameLogic/events/IMiJingUI.h"
@@ -15,6 +18,7 @@
 #include "GameLogic/mijing/MiJingNetMgr.h"
 #include "GameLogic/mijing/MiJingTipsType.h"
 #include "GameProto/net/SecretRealm.h"
+#include "GameProto/res/Level.h"
 #include "GameProto/res/TextDefine.h"
 #include "GameProto/res/XianDao.h"
 
@@ -69,10 +73,14 @@ void BattleMiJingPage::OnMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam
 }
 
 // Every tenth wave the battle's report is prepared; a boss wave warns of the boss, any other counts down to the
-// next wave.
+// next wave. The wave event tells the wave clock at the wave's start; the level's table tells when the next comes.
 void BattleMiJingPage::ShowMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam& param) {
+  ShowWave(param, SecondsToNextWave(param.curLevel, param.refreshTime.AsFloat()));
+}
+
+void BattleMiJingPage::ShowWave(const BattleCore::LevelMonsterWaveParam& param, float countDown) {
   GameTimerMgr::Instance().DestroyTimer(m_cdTimer);
-  m_countDown = param.refreshTime.AsFloat();
+  m_countDown = countDown;
   if (param.curWave != 0 && param.curWave % kReportEvery == 0) {
     MiJingNetMgr::MiJingReportBattle({.MiJingMaxWave = param.curWave, .MiJingScore = m_score});
   }
@@ -97,6 +105,22 @@ void BattleMiJingPage::TickCountDown() {
   m_countDown = m_countDown - 1 > 0 ? m_countDown - 1 : 0;
   m_textCountDown->SetText(CountDownText(m_countDown));
   if (m_countDown <= 0) GameTimerMgr::Instance().DestroyTimer(m_cdTimer);
+}
+
+float BattleMiJingPage::SecondsToNextWave(uint32_t levelId, float runTime) {
+  const auto* rows = LevelCfgMgr::Instance().GetLevelWaveList(levelId);
+  return rows != nullptr ? SecondsToNextWave(*rows, runTime) : 0;
+}
+
+float BattleMiJingPage::SecondsToNextWave(const std::vector<const ResDef::LevelWaveConfig*>& rows, float runTime) {
+  std::optional<float> next;
+  for (const ResDef::LevelWaveConfig* row : rows) {
+    const bool onTheClock = row->TriggerType == static_cast<uint8_t>(ResDef::WaveEventFuncType::WAVE_TIME_TRIGGER);
+    if (!onTheClock || row->TriggerTime <= runTime) continue;
+    if (!next || row->TriggerTime < *next) next = row->TriggerTime;
+  }
+  // The clock runs in battle frames: a tenth of a second is as fine as the page shows.
+  return next ? std::round((*next - runTime) * 10) / 10 : 0;
 }
 
 std::string BattleMiJingPage::CountDownText(float seconds) {

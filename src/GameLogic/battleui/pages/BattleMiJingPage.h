@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "GameLogic/core/GameTimer.h"
 #include "GameLogic/ui/UIWindowWidget.h"
@@ -12,6 +13,10 @@
 namespace BattleCore {
 struct LevelMonsterWaveParam;
 }  // namespace BattleCore
+
+namespace ResDef {
+struct LevelWaveConfig;
+}  // namespace ResDef
 
 namespace engine {
 class Node;
@@ -30,6 +35,8 @@ class BattleMiJingPage : public UIWindowWidget {
   static constexpr const char* kName = "BattleMiJingPage";
 
   void ShowMonsterWaveInfo(const BattleCore::LevelMonsterWaveParam& param);
+  // The wave as ShowMonsterWaveInfo draws it, with the seconds its countdown starts from.
+  void ShowWave(const BattleCore::LevelMonsterWaveParam& param, float countDown);
   void ShowScore(int32_t score);
   void ShowRemainMonster(int32_t count);
   void SetMjJingTipst(MiJingTipsType kind);
@@ -37,6 +44,10 @@ class BattleMiJingPage : public UIWindowWidget {
   static void RefreshRect(engine::ui::RectTransform& rect);
   // The countdown as the page writes it: the seconds in their shortest form and the seconds' unit.
   static std::string CountDownText(float seconds);
+  // The seconds from the wave clock's `runTime` to the next wave of the level that starts on the clock, to a tenth,
+  // 0 when none is left.
+  static float SecondsToNextWave(uint32_t levelId, float runTime);
+  static float SecondsToNextWave(const std::vector<const ResDef::LevelWaveConfig*>& rows, float runTime);
 
   float CountDown() const { return m_countDown; }
   bool CountDownRunning() const { return !GameTimer::IsNull(m_cdTimer); }

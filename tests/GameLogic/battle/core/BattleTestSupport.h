@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "Engine/content/ContentLibrary.h"
+#include "GameLogic/battle/core/BattleCoreDriver.h"
 #include "GameLogic/battle/core/BattleCoreSys.h"
 #include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/testing/BuiltTables.h"

@@ -302,18 +302,20 @@ TEST_F(MainLevelPageIconsTest, TheCarnivalIconHidesAtTheTickWhereTheServerTimeRe
       {.ActivityID = 5033, .ActivityType = 33, .OpenTime = kNow - 86400, .EndTime = kNow + 86400});
   ActivityDataMgr::Instance().OnActivityOpenConfig(list);
   auto& carnival = SevenDayHappyDataMgr::Instance();
-  carnival.UpdateTaskData({.FullList = 1, .ActOpenTime = kNow - 100, .ActEndTime = kNow + 2});
+  constexpr uint32_t kEnd = kNow + 60;
+  carnival.UpdateTaskData({.FullList = 1, .ActOpenTime = kNow - 100, .ActEndTime = kEnd});
   Open({});
   Build();
   EXPECT_FALSE(Shown(kCarnivalFunc)) << "the function is closed";
   Open({kCarnivalFunc});
   GameEvent::Get<IWelfareUI>()->CheckSevenDayEntrance();
   ASSERT_TRUE(Shown(kCarnivalFunc));
-  // The server clock set a second before the end, then to the end: the watch's next tick hides the icon.
-  TimeUtil::SetServerTime(kNow + 1, 0);
+  // The server clock runs on in real time from where it is set, and a loaded machine may take seconds for the
+  // frames of one tick: set well before the end the icon stays, set to the end the watch's next tick hides it.
+  TimeUtil::SetServerTime(kEnd - 30, 0);
   driver.Step(65);
-  EXPECT_TRUE(Shown(kCarnivalFunc)) << "a second before the end";
-  TimeUtil::SetServerTime(kNow + 2, 0);
+  EXPECT_TRUE(Shown(kCarnivalFunc)) << "before the end";
+  TimeUtil::SetServerTime(kEnd, 0);
   driver.Step(65);
   EXPECT_FALSE(Shown(kCarnivalFunc)) << "the end's tick";
   carnival.OnRoleLogout();

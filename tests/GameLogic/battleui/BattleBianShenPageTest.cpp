@@ -1,0 +1,66 @@
+// The transformation buttons: a slot stands on screen only while it has something to press, and its button
+// under the slot shows or hides it.
+
+#include <gtest/gtest.h>
+
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Selectable.h"
+#include "GameLogic/battleui/pages/BattleBianShenPage.h"
+#include "GameLogic/ui/UITestSupport.h"
+
+namespace LumoGame::testing {
+namespace {
+
+constexpr const char* kBianShenHostTemplates = R"(
+template BianShenPageHostUI +Canvas
+  m_goBianShenNode at=0,0 w=300 h=260
+)";
+
+class BianShenPageHostUI : public UIWindow {
+ public:
+  static constexpr const char* kName = "BianShenPageHostUI";
+};
+
+class BattleBianShenPageTest : public UITest {
+ protected:
+  BattleBianShenPageTest() {
+    AddTemplatesOnce(kBianShenHostTemplates, "BattleBianShenPageTest");
+    host = mgr().ShowWindow<BianShenPageHostUI>();
+    page = host->CreateWidgetByType<BattleBianShenPage>(&host->Require("m_goBianShenNode").GetTransform(), true);
+  }
+
+  // The item made under a slot's anchor, beside the slot's own button.
+  engine::Node* ItemUnder(const char* anchor) const {
+    const engine::Transform& slot = page->Require(anchor).GetTransform();
+    for (size_t i = 0; i < slot.ChildCount(); ++i) {
+      engine::Node& child = slot.GetChild(i)->GetNode();
+      if (!child.Name().starts_with("m_btn")) return &child;
+    }
+    return nullptr;
+  }
+
+  void TapLeft() { page->Require("m_tfLeftBianShen/m_btnLeft").GetComponent<engine::ui::Button>()->OnClick().Invoke(); }
+
+  BianShenPageHostUI* host = nullptr;
+  BattleBianShenPage* page = nullptr;
+};
+
+TEST_F(BattleBianShenPageTest, NeitherSlotShowsAButtonBeforeAFormIsThereAndTheirButtonsToggleThem) {
+  ASSERT_NE(page, nullptr);
+  engine::Node* left = ItemUnder("m_tfLeftBianShen");
+  engine::Node* right = ItemUnder("m_tfRightBianShen");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  driver.Step();
+  EXPECT_FALSE(left->ActiveSelf()) << "no empty \"None\" button before the battle names a form";
+  EXPECT_FALSE(right->ActiveSelf()) << "the right slot is never given a form";
+
+  TapLeft();
+  EXPECT_TRUE(left->ActiveSelf());
+  EXPECT_FALSE(right->ActiveSelf());
+  TapLeft();
+  EXPECT_FALSE(left->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace LumoGame::testing
