@@ -95,7 +95,8 @@ TEST_F(GameTest, AFormationIsInsetEnhancedAndItsVolumesDecomposedByTaps) {
   game.WaitFor([] { return EnhancePage()->Slot(1)->State() == ZhenFaSlotState::Inserted; }, "the volume set");
   game.WaitFor([] { return TipShows(G::R(ResDef::TextDefine::LabelId21180352)); }, "the set tip");
   EXPECT_EQ(StoredCrane(game).inset.at(1), 102u);
-  EXPECT_EQ(ZhenFaDataMgr::Instance().GetVolumeData(102), nullptr) << "the only volume 102 went in";
+  // The bag's change comes in a push of its own, after the answer.
+  game.WaitFor([] { return ZhenFaDataMgr::Instance().GetVolumeData(102) == nullptr; }, "the only volume 102 gone in");
 
   game.Step(30);
   game.TapNode(EnhancePage()->Require("m_goButtons/m_btnEnhance"));
