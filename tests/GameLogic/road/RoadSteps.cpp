@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -68,7 +69,25 @@ glm::vec2 OnTheGround(const BattleCore::ActorEntity& actor) {
   return {actor.Position().x.AsFloat(), actor.Position().z.AsFloat()};
 }
 
-// Where the hero stands and the nearest living monster within the field, on the ground (x, z).
+// The ground (x, z) that the hero's screen shows, by the battle camera's box.
+struct View {
+  glm::vec2 low{0};
+  glm::vec2 high{0};
+  bool Shows(glm::vec2 at) const { return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y; }
+};
+
+std::optional<View> HerosView(const BattleCore::ActorEntity& hero) {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  if (battle == nullptr || battle->CameraMgr == nullptr) return std::nullopt;
+  BattleCore::TSVector2 low, high;
+  if (!battle->CameraMgr->GetCurScreenViewMinPos(hero.ActorID(), low) ||
+      !battle->CameraMgr->GetCurScreenViewMaxPos(hero.ActorID(), high)) {
+    return std::nullopt;
+  }
+  return View{{low.x.AsFloat(), low.y.AsFloat()}, {high.x.AsFloat(), high.y.AsFloat()}};
+}
+
+// Where the hero stands and the nearest living monster the player sees on the screen, on the ground (x, z).
 struct Sight {
   glm::vec2 hero{0};
   std::optional<glm::vec2> monster;
@@ -78,12 +97,13 @@ std::optional<Sight> Look() {
   BattleCore::BattleContext* context = BattleCoreSys::Instance().Context();
   BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
   if (context == nullptr || context->actorMgr == nullptr || hero == nullptr) return std::nullopt;
+  const std::optional<View> view = HerosView(*hero);
+  if (!view) return std::nullopt;
   Sight sight{.hero = OnTheGround(*hero)};
   for (BattleCore::ActorEntity* actor : context->actorMgr->Actors()) {
     if (actor == nullptr || actor->IsDied() || actor->ActorType() != BattleCore::ActorEntityType::eMonster) continue;
-    constexpr float kField = 19.5f;  // the field's half width, less a step
     const glm::vec2 at = OnTheGround(*actor);
-    if (std::max(std::abs(at.x), std::abs(at.y)) >= kField) continue;
+    if (!view->Shows(at)) continue;
     if (!sight.monster || glm::distance(at, sight.hero) < glm::distance(*sight.monster, sight.hero)) {
       sight.monster = at;
     }
@@ -104,8 +124,8 @@ glm::vec2 DragFor(glm::vec2 world) {
   return length > 0 ? glm::vec2(drag.x, -drag.y) / length : glm::vec2(0, -1);
 }
 
-// Where the player walks the hero, or none to stand: at the nearest monster in the field, standing once it is
-// close, since the hero strikes what it faces; with none in the field, back to its middle.
+// Where the player walks the hero, or none to stand: at the nearest monster on the screen, standing once it is
+// close, since the hero strikes what it faces; with none in sight, back to the field's middle.
 std::optional<glm::vec2> WhereTo() {
   constexpr float kStrikeReach = 2.5f;  // world units
   constexpr float kMiddle = 2.0f;
@@ -232,28 +252,52 @@ void WaitForBattle(Game& game) {
       "the hero in the loaded level");
 }
 
-void WalkToEachEdge(Game& game, DesktopInput& input) {
-  constexpr int kAcross = 240;   // frames: more than the widest field takes at the hero's pace
-  constexpr float kBody = 0.4f;  // world units from the hero's middle to its side
-  for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) {
-    input.HoldKey(key, kAcross);
+namespace {
+
+// Holds the key until the hero stands still against the field's wall, answering the offers that pause the battle.
+void WalkToTheWall(Game& game, DesktopInput& input, SDL_Keycode key) {
+  constexpr int kHold = 60;        // frames
+  constexpr int kMaxHolds = 20;    // more than the widest field takes at the hero's pace
+  constexpr float kStill = 0.05f;  // world units
+  std::optional<glm::vec2> last;
+  for (int hold = 0; hold < kMaxHolds; ++hold) {
+    AnswerOffers(game);
+    input.HoldKey(key, kHold);
+    if (OfferShown()) continue;
     BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
-    BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
-    ASSERT_TRUE(hero != nullptr && battle != nullptr && battle->CameraMgr != nullptr);
-    BattleCore::TSVector2 low, high;
-    ASSERT_TRUE(battle->CameraMgr->GetCurScreenViewMinPos(hero->ActorID(), low));
-    ASSERT_TRUE(battle->CameraMgr->GetCurScreenViewMaxPos(hero->ActorID(), high));
+    if (hero == nullptr) return;
     const glm::vec2 at = OnTheGround(*hero);
-    EXPECT_GE(at.x - kBody, low.x.AsFloat()) << "key " << key;
-    EXPECT_LE(at.x + kBody, high.x.AsFloat()) << "key " << key;
-    EXPECT_GE(at.y - kBody, low.y.AsFloat()) << "key " << key;
-    EXPECT_LE(at.y + kBody, high.y.AsFloat()) << "key " << key;
+    if (last && glm::distance(*last, at) < kStill) return;
+    last = at;
   }
+  ADD_FAILURE() << "the hero never reached the wall of key " << key;
 }
 
-void PlayToTheEnd(Game& game, DesktopInput& input) {
+}  // namespace
+
+void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot) {
+  constexpr float kBody = 0.4f;  // world units from the hero's middle to its side
+  constexpr float kHead = 2.5f;  // world units from the hero's feet to the top of its head, on the screen
+  WalkToTheWall(game, input, key);
+  BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  ASSERT_NE(hero, nullptr);
+  const std::optional<View> view = HerosView(*hero);
+  ASSERT_TRUE(view.has_value());
+  const glm::vec2 at = OnTheGround(*hero);
+  EXPECT_GE(at.x - kBody, view->low.x) << "key " << key;
+  EXPECT_LE(at.x + kBody, view->high.x) << "key " << key;
+  EXPECT_GE(at.y - kBody, view->low.y) << "key " << key;
+  EXPECT_LE(at.y + kHead, view->high.y) << "key " << key;
+  if (!screenshot.empty()) game.Screenshot(screenshot);
+}
+
+void WalkToEachEdge(Game& game, DesktopInput& input) {
+  for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) WalkToEdge(game, input, key);
+}
+
+void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop) {
   constexpr int kMaxRounds = 1000;
-  for (int round = 0; round < kMaxRounds && !Finished() && game.Exceptions().empty(); ++round) {
+  for (int round = 0; round < kMaxRounds && !Finished() && !stop() && game.Exceptions().empty(); ++round) {
     AnswerRelive(game);
     AnswerOffers(game);
     if (Ended()) break;
@@ -261,6 +305,10 @@ void PlayToTheEnd(Game& game, DesktopInput& input) {
     AnswerOffers(game);
     CastSkills(game);
   }
+}
+
+void PlayToTheEnd(Game& game, DesktopInput& input) {
+  PlayUntil(game, input, [] { return false; });
   game.WaitFor(Ended, "the end of the battle", 600);
 }
 
