@@ -76,18 +76,19 @@ void ExpectTheResultsExperience(Game& game) {
 
 BattleMainUI* Hud() { return UISys::Mgr().GetWindow<BattleMainUI>(); }
 
-// Stage 1012's field is wider than the screen: the hero reaches its top whole on the screen, its ranged ghosts
-// come back into sight, and its boss raises the HUD's boss bar; the stage is won before its time limit and the
-// home screen moves on to the next.
+// Stage 1012's field is wider than the screen: its ranged ghosts come back into sight and its boss raises the
+// HUD's boss bar; the stage is won before its time limit and the home screen moves on to the next.
 void PlayTheSecondStage(Game& game, DesktopInput& input) {
-  WalkToEdge(game, input, SDLK_UP, "road-second-top");
   PlayUntil(game, input, [] { return Hud() != nullptr && Hud()->IsShowingBossHp(); });
   ASSERT_TRUE(Hud() != nullptr && Hud()->IsShowingBossHp()) << "the boss's bar";
   EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goBossHp"));
   game.Screenshot("road-second-boss");
   PlayToTheEnd(game, input);
   LeaveThroughTheResult(game, "road-second-result");
-  game.WaitFor([] { return SelectedStage() == 1013; }, "the third stage selected at home: the second was won");
+  const std::optional<devserver::StoredRole> stored = StoredRoleOfPlayer(game);
+  ASSERT_TRUE(stored.has_value());
+  ASSERT_TRUE(stored->stageWins.contains(1012)) << "the server holds the second stage as won";
+  game.WaitFor([] { return SelectedStage() == 1013; }, "the third stage selected at home");
 }
 
 TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
@@ -105,6 +106,9 @@ TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond)
   const uint32_t goldBefore = CurPlayerData()->Gold;
   game.Step(60);
   game.Screenshot("road-first-battle");
+  // The first waves come on the clock, so a walk to the top wall holds nothing back: the hero stands there whole,
+  // head and all, on the screen.
+  WalkToEdge(game, input, SDLK_UP, "road-first-top");
   PlayToTheEnd(game, input);
   ExpectTheResultsExperience(game);
   LeaveThroughTheResult(game, "road-first-result");

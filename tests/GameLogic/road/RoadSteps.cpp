@@ -12,6 +12,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
@@ -87,7 +88,23 @@ std::optional<View> HerosView(const BattleCore::ActorEntity& hero) {
   return View{{low.x.AsFloat(), low.y.AsFloat()}, {high.x.AsFloat(), high.y.AsFloat()}};
 }
 
-// Where the hero stands and the nearest living monster the player sees on the screen, on the ground (x, z).
+// Whether a point lies inside the field's walls, by the level's map border: a monster thrown against or past a wall
+// stands where the hero cannot strike it, so the player leaves it.
+bool InTheField(glm::vec2 at) {
+  constexpr float kWall = 0.5f;  // world units from the border to where the hero's strike still lands
+  const BattleCore::LevelBaseConfig* level =
+      BattleCore::LevelCfgMgr::Instance().GetLevelBaseCfg(BattleSys::Instance().CurLevelID());
+  if (level == nullptr) return true;
+  const auto& border = level->MapBorderParam;  // left, right, up, down; 0 is no border
+  auto inside = [&](float value, BattleCore::FP low, BattleCore::FP high) {
+    return (low == BattleCore::FP::Zero || value > low.AsFloat() + kWall) &&
+           (high == BattleCore::FP::Zero || value < high.AsFloat() - kWall);
+  };
+  return inside(at.x, border[0], border[1]) && inside(at.y, border[3], border[2]);
+}
+
+// Where the hero stands and the monster the player goes for among those on the screen, on the ground (x, z): the
+// boss once it is there, else the nearest inside the field.
 struct Sight {
   glm::vec2 hero{0};
   std::optional<glm::vec2> monster;
@@ -100,13 +117,15 @@ std::optional<Sight> Look() {
   const std::optional<View> view = HerosView(*hero);
   if (!view) return std::nullopt;
   Sight sight{.hero = OnTheGround(*hero)};
+  bool boss = false;
   for (BattleCore::ActorEntity* actor : context->actorMgr->Actors()) {
     if (actor == nullptr || actor->IsDied() || actor->ActorType() != BattleCore::ActorEntityType::eMonster) continue;
     const glm::vec2 at = OnTheGround(*actor);
-    if (!view->Shows(at)) continue;
-    if (!sight.monster || glm::distance(at, sight.hero) < glm::distance(*sight.monster, sight.hero)) {
-      sight.monster = at;
-    }
+    // The boss is fought wherever it stands, even pressed against a wall; a lesser monster there is left.
+    if (!view->Shows(at) || (boss && !actor->IsBoss()) || (!actor->IsBoss() && !InTheField(at))) continue;
+    const bool nearer = !sight.monster || glm::distance(at, sight.hero) < glm::distance(*sight.monster, sight.hero);
+    if (nearer || (actor->IsBoss() && !boss)) sight.monster = at;
+    boss = boss || actor->IsBoss();
   }
   return sight;
 }
