@@ -56,8 +56,8 @@ if(LUMO_SHARED)
 endif()
 
 # With LUMO_SHARED on (the test preset), every layer is a shared library, and a program does not relink when only
-# a library it links has changed: an edited game source rebuilds one object and relinks lumo_GameLogic alone,
-# instead of every test program that carries the whole game. The programs find their libraries through the build
+# a library it links has changed: an edited game source rebuilds one object and relinks its folder's part of
+# lumo_GameLogic alone (cmake/LayerParts.cmake), instead of every test program that carries the whole game. The programs find their libraries through the build
 # folder's run path.
 if(LUMO_SHARED)
   set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
@@ -76,6 +76,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/StdPch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/ProjectPch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/LayerParts.cmake)
 lumo_prepare_std_pch()
 
 function(_lumo_layer_index out name)
@@ -83,10 +84,11 @@ function(_lumo_layer_index out name)
   set(${out} ${idx} PARENT_SCOPE)
 endfunction()
 
-# lumo_library(<Layer> [DEPS <lumo layers>...] [LIBS <system libraries>...] [PCH <list of project headers>])
-# Builds src/<Layer>/** into the library lumo_<Layer>: static, or shared with LUMO_SHARED on.
+# lumo_library(<Layer> [PARTS] [DEPS <lumo layers>...] [LIBS <system libraries>...] [PCH <list of project headers>])
+# Builds src/<Layer>/** into the library lumo_<Layer>: static, or shared with LUMO_SHARED on. With PARTS and
+# LUMO_SHARED, each top folder is a shared library of its own, which lumo_<Layer> links (cmake/LayerParts.cmake).
 function(lumo_library layer)
-  cmake_parse_arguments(ARG "" "PCH" "DEPS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PARTS" "PCH" "DEPS;LIBS" ${ARGN})
   _lumo_layer_index(self ${layer})
   if(self EQUAL -1)
     message(FATAL_ERROR "lumo_library: ${layer} is not a layer")
@@ -97,6 +99,10 @@ function(lumo_library layer)
       message(FATAL_ERROR "lumo_library: ${layer} may not depend on ${dep}")
     endif()
   endforeach()
+  if(ARG_PARTS AND LUMO_SHARED)
+    _lumo_library_parts(${layer} DEPS ${ARG_DEPS} LIBS ${ARG_LIBS} PCH ${ARG_PCH})
+    return()
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
   set(target lumo_${layer})
   if(sources)
@@ -108,19 +114,22 @@ function(lumo_library layer)
     else()
       lumo_use_std_pch(${target})
     endif()
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} PUBLIC lumo_flags ${ARG_LIBS})
-    foreach(dep IN LISTS ARG_DEPS)
-      target_link_libraries(${target} PUBLIC lumo_${dep})
-    endforeach()
+    _lumo_layer_usage(${target} PUBLIC DEPS ${ARG_DEPS} LIBS ${ARG_LIBS})
   else()
     add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${target} INTERFACE lumo_flags ${ARG_LIBS})
-    foreach(dep IN LISTS ARG_DEPS)
-      target_link_libraries(${target} INTERFACE lumo_${dep})
-    endforeach()
+    _lumo_layer_usage(${target} INTERFACE DEPS ${ARG_DEPS} LIBS ${ARG_LIBS})
   endif()
+endfunction()
+
+# _lumo_layer_usage(<target> PUBLIC|INTERFACE DEPS <layers>... LIBS <libraries>...): what a layer's library
+# includes and links, and passes on to its users.
+function(_lumo_layer_usage target scope)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} ${scope} lumo_flags ${ARG_LIBS})
+  foreach(dep IN LISTS ARG_DEPS)
+    target_link_libraries(${target} ${scope} lumo_${dep})
+  endforeach()
 endfunction()
 
 # lumo_test(<Layer> [LIBS ...]): tests/<Layer>/** into one executable, lumo-test-<layer>, run by CTest.

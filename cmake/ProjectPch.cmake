@@ -18,8 +18,9 @@ option(LUMO_PROJECT_PCH "Precompile the project headers that nearly every game s
 # lumo_use_project_pch(<target> <list> LEAD std|test LAYERS <layers>... ROOTS <roots>...): the list follows the
 # standard headers (std) or the test programs' outside headers too (test); it may include the generated headers of
 # those layers, and the headers that the checkout's folders <roots> hold (src, tools: by their paths from the root).
+# AFTER <lists>... puts other project lists between those and <list> (a part's own list follows the game's).
 function(lumo_use_project_pch target list)
-  cmake_parse_arguments(ARG "" "LEAD" "LAYERS;ROOTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LEAD" "LAYERS;ROOTS;AFTER" ${ARGN})
   if(ARG_LEAD STREQUAL "test")
     set(lead ${LUMO_PCH_SOURCE} ${LUMO_TEST_PCH_SOURCE})
   elseif(ARG_LEAD STREQUAL "std")
@@ -27,6 +28,7 @@ function(lumo_use_project_pch target list)
   else()
     message(FATAL_ERROR "lumo_use_project_pch: LEAD is std or test")
   endif()
+  list(APPEND lead ${ARG_AFTER})
   if(NOT LUMO_PROJECT_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR LUMO_UNITY)
     cmake_language(CALL lumo_use_${ARG_LEAD}_pch ${target})
     return()
@@ -42,6 +44,15 @@ function(lumo_use_project_pch target list)
     string(APPEND link Test)
   endif()
   set(stamp ${link}.h.stamp)
+  # The parts of a layer built as several libraries (cmake/LayerParts.cmake) share one header: the first part
+  # makes it, the others wait for it.
+  string(MAKE_C_IDENTIFIER "${link}" key)
+  get_property(maker GLOBAL PROPERTY LUMO_PCH_MAKER_${key})
+  if(maker)
+    _lumo_project_pch_use(${target} ${maker} ${link} ${stamp} "${roots}")
+    return()
+  endif()
+  set_property(GLOBAL PROPERTY LUMO_PCH_MAKER_${key} ${target}_pch)
   set(depfile ${link}.h.deps)
   set(flags_file ${link}.h.flags)
   _lumo_pch_flags(flags)
@@ -52,17 +63,6 @@ function(lumo_use_project_pch target list)
   else()
     set(cache $ENV{HOME}/.cache)
   endif()
-  # The generated headers of the layers below, made before the list is scanned; the header waits for nothing else,
-  # so the target's sources start compiling while the layers below are still linking.
-  set(generated)
-  foreach(layer IN LISTS layers)
-    get_target_property(sources lumo_${layer} SOURCES)
-    foreach(src IN LISTS sources)
-      if(src MATCHES "^${CMAKE_BINARY_DIR}/generated/.*\\.h$")
-        list(APPEND generated ${src})
-      endif()
-    endforeach()
-  endforeach()
   list(JOIN roots ":" roots_arg)
   list(JOIN lead ":" lead_arg)
   add_custom_command(
@@ -72,15 +72,25 @@ function(lumo_use_project_pch target list)
             -DFLAGS_FILE=${flags_file} -DLEAD=${lead_arg} -DHEADER=${list} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
             -DROOTS=${roots_arg} -DGENERATED_DIR=${CMAKE_BINARY_DIR}/generated -DCACHE_DIR=${cache} -DLINK=${link} -DSTAMP=${stamp}
             -DDEPFILE=${depfile} -P ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake
-    DEPENDS ${list} ${lead} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file} ${generated}
+    DEPENDS ${list} ${lead} ${PROJECT_SOURCE_DIR}/cmake/ProjectPchBuild.cmake ${flags_file}
     DEPFILE ${depfile}
     COMMENT "Precompiling the project headers of ${name} for ${target}"
     VERBATIM)
+  # The generated headers of the layers, made before the list is scanned; the header waits for nothing else, so
+  # the target's sources start compiling while the layers below are still linking. Gathered once the directory
+  # has added all its sources, as a layer's own generated ones come after its library.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL _lumo_project_pch_generated [[${stamp}]] [[${layers}]])")
+  add_custom_target(${target}_pch DEPENDS ${stamp})
+  _lumo_project_pch_use(${target} ${target}_pch ${link} ${stamp} "${roots}")
+endfunction()
+
+# _lumo_project_pch_use(<target> <maker> <link> <stamp> <roots>): the target's sources include the header that the
+# custom target <maker> makes.
+function(_lumo_project_pch_use target maker link stamp roots)
   # Once the directory has added all its sources (generated ones come after the library).
   # (A deferred call reads its arguments when it runs: they are written into it now.)
   cmake_language(EVAL CODE "cmake_language(DEFER CALL _lumo_project_pch_depends [[${target}]] [[${stamp}]])")
-  add_custom_target(${target}_pch DEPENDS ${stamp})
-  add_dependencies(${target} ${target}_pch)
+  add_dependencies(${target} ${maker})
   set(copies)
   foreach(root IN LISTS roots)
     list(APPEND copies ${link}/${root})
@@ -101,4 +111,26 @@ function(_lumo_project_pch_depends target stamp)
     endif()
   endforeach()
   set_source_files_properties(${cxx_sources} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS ${stamp})
+endfunction()
+
+# _lumo_project_pch_generated(<stamp> <layers>): the header waits for the generated headers of the layers.
+function(_lumo_project_pch_generated stamp layers)
+  set(generated)
+  foreach(layer IN LISTS layers)
+    get_target_property(parts lumo_${layer} LUMO_PARTS)
+    if(NOT parts)
+      set(parts lumo_${layer})
+    endif()
+    foreach(part IN LISTS parts)
+      get_target_property(sources ${part} SOURCES)
+      foreach(src IN LISTS sources)
+        if(src MATCHES "^${CMAKE_BINARY_DIR}/generated/.*\\.h$")
+          list(APPEND generated ${src})
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(generated)
+    add_custom_command(OUTPUT ${stamp} APPEND DEPENDS ${generated})
+  endif()
 endfunction()

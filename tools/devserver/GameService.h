@@ -278,6 +278,8 @@ uint32_t EquipFight(const StoredRole& role);
 float EquipDamage(const StoredRole& role);
 float EquipHealth(const StoredRole& role);
 std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win);
+// The bag's size and the places bought, pushed at role login and after each purchase.
+void PushBagSize(GameContext& context, const StoredRole& role);
 // The forge: reforging, re-rolling, star-up, gems and compounding; the weapon souls pushed at role login.
 void AddForgeHandlers(GameService& service);
 void PushEquipQiHun(GameContext& context, const StoredRole& role);

@@ -1,0 +1,13 @@
+// The battle's headers, which nearly every source of the battle screens includes, precompiled for src/GameLogic/
+// battleui/ after cmake/GameHeaders.h. A header here rebuilds every source of the folder when it changes, as most
+// of them would rebuild anyway.
+#include "BattleCore/actors/ActorData.h"
+#include "BattleCore/actors/ActorEntity.h"
+#include "BattleCore/actors/PlayerCreateParam.h"
+#include "GameLogic/battle/actor/ActorManager.h"
+#include "GameLogic/battle/actor/GameActor.h"
+#include "GameLogic/battle/core/BattleCoreSys.h"
+#include "GameLogic/battle/core/BattleSys.h"
+#include "GameLogic/battle/level/BattleDisplayCfg.h"
+#include "GameLogic/battle/level/BattleRunData.h"
+#include "GameLogic/battle/level/LevelCfgMgr.h"
