@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "TestPaths.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,7 +24,7 @@ SchemacRun CompileAgainst(const std::string& schema, const std::string& list) {
   fs::create_directories(dir);
   std::ofstream(dir / "Sample.schema") << schema;
   std::ofstream(dir / "Commands.list") << list;
-  const std::string cmd = std::string(LUMO_SCHEMAC) + " --out " + (dir / "out").string() + " --commands" +
+  const std::string cmd = testpaths::BuiltProgram("schemac") + " --out " + (dir / "out").string() + " --commands" +
                           " --command-list " + (dir / "Commands.list").string() + " " +
                           (dir / "Sample.schema").string() + " 2>&1";
   SchemacRun run{0, {}};

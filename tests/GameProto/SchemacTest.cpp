@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include "TestPaths.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,7 +25,7 @@ SchemacRun Compile(const std::string& text) {
   const fs::path file = dir / "Sample.schema";
   std::ofstream(file) << text;
   const std::string cmd =
-      std::string(LUMO_SCHEMAC) + " --out " + (dir / "out").string() + " " + file.string() + " 2>&1";
+      testpaths::BuiltProgram("schemac") + " --out " + (dir / "out").string() + " " + file.string() + " 2>&1";
   SchemacRun run{0, {}};
   FILE* pipe = ::popen(cmd.c_str(), "r");
   char buf[512];

@@ -10,6 +10,7 @@
 #include "GameProto/net/Bag.h"
 #include "GameProto/net/Heartbeat.h"
 #include "ScratchFolder.h"
+#include "TestPaths.h"
 #include "tables/RecordIndex.h"
 #include "tables/TableCompiler.h"
 
@@ -41,7 +42,7 @@ struct DumpRun {
 
 DumpRun Dump(const std::string& args) {
   DumpRun run;
-  FILE* pipe = popen((std::string(LUMO_DUMP) + " " + args + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((testpaths::BuiltProgram("lumo-dump") + " " + args + " 2>&1").c_str(), "r");
   char buf[4096];
   for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
   run.status = pclose(pipe);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ScratchFolder.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct ToolRun {
 
 ToolRun Replay(const std::string& args) {
   ToolRun run;
-  FILE* pipe = popen((std::string(LUMO_REPLAY) + " " + args + " 2>&1").c_str(), "r");
+  FILE* pipe = popen((testpaths::BuiltProgram("lumo-replay") + " " + args + " 2>&1").c_str(), "r");
   char buf[4096];
   for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
   run.status = pclose(pipe);

@@ -479,6 +479,7 @@ static void ReadSummons(const json& j, StoredRole& r) {
   r.forgeRolls = j.value("forgeRolls", 0u);
   r.dailyQiHun = j.value("dailyQiHun", 0u);
   r.qiHunDay = j.value("qiHunDay", 0u);
+  r.bagBuys = j.value("bagBuys", 0u);
   r.stamina = j.value("stamina", 0u);
   r.tourStart = j.value("tourStart", r.createTime);
   ReadFriends(j.value("friends", json::object()), r.friends);
@@ -571,6 +572,7 @@ json RoleJson(const StoredRole& r) {
           {"forgeRolls", r.forgeRolls},
           {"dailyQiHun", r.dailyQiHun},
           {"qiHunDay", r.qiHunDay},
+          {"bagBuys", r.bagBuys},
           {"stageWins", StageWinsJson(r)},
           {"stamina", r.stamina},
           {"tourStart", r.tourStart},

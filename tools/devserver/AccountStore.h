@@ -566,6 +566,7 @@ struct StoredRole {
   uint32_t forgeRolls = 0;  // draws made by re-rolls and star-ups, which seed the next one
   uint32_t dailyQiHun = 0;  // weapon souls gained on the day `qiHunDay` (days since the epoch)
   uint32_t qiHunDay = 0;
+  uint32_t bagBuys = 0;  // bag places bought, a purchase at a time
   std::vector<StoredForm> forms;
   std::vector<uint32_t> formFight;  // the form fight list, slot by slot; 0 is an empty slot
   StoredCultivation cultivation;

@@ -13,9 +13,14 @@
 #include "GameProto/net/Equip.h"
 #include "GameProto/res/Attr.h"
 #include "GameProto/res/Equip.h"
+#include "GameProto/res/FuncParamIds.h"
+#include "GameProto/res/Param.h"
+#include "GameProto/res/TextDefine.h"
 #include "devserver/ClientTables.h"
 #include "devserver/EquipRules.h"
 #include "devserver/GameService.h"
+#include "devserver/HandlerKit.h"
+#include "devserver/ShopRules.h"
 
 namespace devserver {
 
@@ -34,6 +39,8 @@ constexpr uint16_t kAttrDamage = 2;
 constexpr uint32_t kFirstLevel = 1011;
 constexpr uint32_t kFirstDrop = 5201;  // the bronze sword
 constexpr int32_t kTenLevels = 10;
+constexpr uint32_t kBagMax = 1024;  // the page's bag count reads against it, and no purchase goes past it
+constexpr int32_t kErrBagFull = Refusal(ResDef::TextDefine::ID_LABEL_BAG_SIZE_ARRIVED_MOST);
 
 const ResDef::EquipUpLevelConfig* LevelRow(int32_t slot, uint32_t level) {
   return FindRow<ResDef::EquipUpLevelConfig>(
@@ -232,6 +239,36 @@ void OnReadAll(GameContext& context) {
   ChangeEquipment(context, net::CSEquipItemAllReadRes{}, [](StoredRole& role, auto&) { return MarkAllRead(role); });
 }
 
+int32_t BagParam(ResDef::FuncIdDef id) {
+  const auto* row =
+      FindRow<ResDef::FuncParamConfig>([id](const auto& r) { return r.FuncID == static_cast<int32_t>(id); });
+  return row != nullptr && row->FuncVal > 0 ? static_cast<int32_t>(row->FuncVal) : 0;
+}
+
+uint32_t BagSize(const StoredRole& role) {
+  const uint64_t bought = uint64_t{role.bagBuys} * static_cast<uint32_t>(BagParam(ResDef::FuncIdDef::BuyBagSizeCnt));
+  return static_cast<uint32_t>(
+      std::min<uint64_t>(static_cast<uint32_t>(BagParam(ResDef::FuncIdDef::BaseBagSize)) + bought, kBagMax));
+}
+
+// One purchase of bag places at the ladder's price of the next purchase, up to the bag's largest size.
+int32_t BuyBagPlaces(StoredRole& role) {
+  if (BagSize(role) >= kBagMax || BagParam(ResDef::FuncIdDef::BuyBagSizeCnt) == 0) return kErrBagFull;
+  const int32_t ladder = BagParam(ResDef::FuncIdDef::BuyBagSizePriceID);
+  const ResDef::LadderPriceConfig* price = LadderPrice(ladder, static_cast<int32_t>(role.bagBuys) + 1);
+  if (price == nullptr || !PayCurrency(role, price->CurrencyType, price->CurrencyNum)) return kErrCannotPay;
+  ++role.bagBuys;
+  return 0;
+}
+
+void OnBuyBagSize(GameContext& context) {
+  if (ChangeEquipment(context, net::CSBuyBagSizeRes{}, [](StoredRole& role, auto&) { return BuyBagPlaces(role); })) {
+    if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
+      PushBagSize(context, *role);
+    }
+  }
+}
+
 void OnItemUse(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSItemUseReq>();
   net::CSItemUseRes res;
@@ -308,6 +345,11 @@ std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool
   return kFirstDrop;
 }
 
+void PushBagSize(GameContext& context, const StoredRole& role) {
+  context.Push(net::CSNotifyBagSizeData{.Size = static_cast<int32_t>(BagSize(role)),
+                                        .BuyCnt = static_cast<int32_t>(role.bagBuys)});
+}
+
 void AddEquipHandlers(GameService& service) {
   service.Handle(net::CSWearEquipReq::kCmd,
                  [](GameContext& c) { OnPiece<net::CSWearEquipReq, net::CSWearEquipRes>(c, Wear); });
@@ -325,6 +367,7 @@ void AddEquipHandlers(GameService& service) {
                  [](GameContext& c) { OnPiece<net::CSEquipItemReadReq, net::CSEquipItemReadRes>(c, MarkRead); });
   service.Handle(net::CSEquipItemAllReadReq::kCmd, OnReadAll);
   service.Handle(net::CSItemUseReq::kCmd, OnItemUse);
+  service.Handle(net::CSBuyBagSizeReq::kCmd, OnBuyBagSize);
 }
 
 }  // namespace devserver

@@ -13,6 +13,7 @@
 #include "devserver/ClientTables.h"
 #include "devserver/GameService.h"
 #include "devserver/HandlerKit.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/SampleData.h"
 
 namespace devserver {
@@ -303,10 +304,15 @@ void AddListHandlers(GameService& service) {
       return res;
     });
   });
-  // The players online who may join a team for the level: the online sample players nobody blocked.
+  // The players online who may join a team for the level: the players on other connections and the online sample
+  // players, those blocked left out.
   service.Handle(net::CSRefreshOnlineListReq::kCmd, [](GameContext& c) {
     Answer<net::CSRefreshOnlineListRes>(c, [&](const StoredRole& role) {
       net::CSRefreshOnlineListRes res;
+      for (const GameConnection* other : OtherLiveRoles(c)) {
+        if (Has(role.friends.blackList, other->roleId)) continue;
+        res.OnlineList.push_back({.RoleBaseData = LiveShowData(c.accounts, *other), .IsOnline = 1});
+      }
       for (size_t i = 0; i < Samples().rankPlayers.size(); ++i) {
         const uint64_t id = kFirstSampleId + i;
         if (Online(i) && !Has(role.friends.blackList, id)) res.OnlineList.push_back(OneFriend(role, id, World(c)));

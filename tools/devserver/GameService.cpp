@@ -286,6 +286,14 @@ void GameService::PushToRoles(const net::CSPkg& pkg, const GameConnection* excep
   });
 }
 
+std::vector<GameConnection*> GameService::RoleConnections() const {
+  std::vector<GameConnection*> list;
+  for (GameConnection* connection : connections_) {
+    if (connection->roleId != 0) list.push_back(connection);
+  }
+  return list;
+}
+
 void GameService::PushToAll(const net::CSPkg& pkg) {
   PbWriteBuf buffer(kRecvLimit);
   if (pkg.pack(buffer) != 0) return;

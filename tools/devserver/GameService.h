@@ -85,9 +85,13 @@ class GameService {
   void Script(uint16_t requestCmd, GameHandler handler);
   void Drop(uint16_t requestCmd);
   void ClearScripts();
+  // Counts a connection as an accepted one, so that what one player sends may reach it; `Forget` undoes it.
+  void Attach(GameConnection& connection) { connections_.insert(&connection); }
   void PushToAll(const net::CSPkg& pkg);
   // A server-wide notice: to every connection with a role logged in but `except`, after the current handler.
   void PushToRoles(const net::CSPkg& pkg, const GameConnection* except);
+  // The connections where a role is logged in. On the service's loop only, as in a handler.
+  std::vector<GameConnection*> RoleConnections() const;
   // Runs `act` on the service's loop with the connection where the account's role is logged in, and waits for it;
   // false when no connection has that role logged in. Not for the loop's own thread.
   bool WithRoleConnection(uint32_t uin, uint64_t roleId, const std::function<void(GameConnection&)>& act);
@@ -274,6 +278,8 @@ uint32_t EquipFight(const StoredRole& role);
 float EquipDamage(const StoredRole& role);
 float EquipHealth(const StoredRole& role);
 std::optional<uint32_t> DropFirstWeapon(StoredRole& role, uint32_t levelId, bool win);
+// The bag's size and the places bought, pushed at role login and after each purchase.
+void PushBagSize(GameContext& context, const StoredRole& role);
 // The forge: reforging, re-rolling, star-up, gems and compounding; the weapon souls pushed at role login.
 void AddForgeHandlers(GameService& service);
 void PushEquipQiHun(GameContext& context, const StoredRole& role);

@@ -17,6 +17,7 @@
 #include "FixedMath/FP.h"
 #include "GameProto/net/EndlessWave.h"
 #include "GameProto/net/Level.h"
+#include "GameProto/res/Attr.h"
 #include "devserver/BattleRerun.h"
 #include "devserver/ClientTables.h"
 #include "devserver/ElementModes.h"
@@ -81,6 +82,12 @@ std::optional<uint8_t> LevelTypeOf(uint32_t levelId) {
   return row->LogicType == 0 ? uint8_t{1} : row->LogicType;
 }
 
+// The role's MP pool: the client's default attributes, none without that table.
+int32_t DefaultMaxMp() {
+  const std::vector<ResDef::DefaultAttConfig>& rows = ClientTable<ResDef::DefaultAttConfig>();
+  return rows.empty() ? 0 : rows.front().MaxMP;
+}
+
 // The role as it enters the battle: the sample build, sized for the client's screen.
 net::CSActorBattleData PlayerOf(const StoredRole& role) {
   net::CSActorBattleData data;
@@ -99,6 +106,7 @@ net::CSActorBattleData PlayerOf(const StoredRole& role) {
                                static_cast<int32_t>(MountWingAttr(role, 2)))
                     .RawValue();
   attr.MoveSpeed = BattleCore::FP(kSampleMoveSpeed).RawValue();
+  attr.MaxMP = BattleCore::FP(DefaultMaxMp()).RawValue();
   data.PlayerData.ActorRunData.Hp = kSampleHp;
   // The two equipped moves of the battle HUD's skill buttons, left and right.
   base.ZhaoShiSkillList = {{.ZhaoShiID = 1, .Level = 1, .Pos = 1, .SkillID = 4511},

@@ -172,6 +172,7 @@ void RoleLogin(GameContext& context) {
   PushSpiritSkillBag(context, *role);
   PushSpiritFormats(context, *role);
   PushEquipQiHun(context, *role);
+  PushBagSize(context, *role);
   PushHorse(context, *role);
   PushSouls(context, *role);
   PushWing(context, *role);

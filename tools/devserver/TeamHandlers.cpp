@@ -1,6 +1,7 @@
-// The co-op team: the development server has no other players online, so an invitation is accepted as sent, and
-// a team is formed when the player accepts an invitation (the inviter leads it). Kicking, leaving and changing the
-// level push the team again; a request that needs a team it does not have fails.
+// The co-op team. An invitation to a player online on another connection reaches that player, and accepting it
+// joins the inviter's team, which every member online then follows. An invitation from a sample player (who is
+// not online here) forms a team that the inviter leads on the player's side only. Kicking, leaving and changing
+// the level push the team again; a request that needs a team it does not have fails.
 
 #include <algorithm>
 #include <map>
@@ -11,7 +12,9 @@
 #include "GameProto/net/Level.h"
 #include "GameProto/net/LevelFlow.h"
 #include "devserver/GameService.h"
+#include "devserver/GodTreeHandlers.h"
 #include "devserver/LevelHandlers.h"
+#include "devserver/LivePlayers.h"
 #include "devserver/StageProgress.h"
 
 namespace devserver {
@@ -23,6 +26,8 @@ constexpr int32_t kErrNoSuchMember = 42;
 constexpr int32_t kErrBadInvite = 43;
 constexpr int32_t kErrNoRole = 44;
 constexpr int32_t kErrNoLevel = 45;
+constexpr int32_t kErrTeamFull = 46;
+constexpr size_t kMostMembers = 3;
 
 std::atomic<uint32_t> g_nextRoom{1};
 std::atomic<uint64_t> g_nextCoopGid{(static_cast<uint64_t>(std::time(nullptr)) << 20) | (1u << 19)};
@@ -33,19 +38,33 @@ struct Team {
   std::vector<net::CSBattleTeamPlayerEntry> members;  // the player included
 };
 
+// The team of each role in one; the members of a team of players online share it.
 class Teams {
  public:
-  Team* Of(const GameConnection& connection) {
-    auto found = teams_.find(connection.roleId);
-    return found == teams_.end() ? nullptr : &found->second;
+  Team* Of(uint64_t roleId) {
+    auto found = teams_.find(roleId);
+    return found == teams_.end() ? nullptr : found->second.get();
   }
-  Team& Form(const GameConnection& connection) { return teams_[connection.roleId] = Team{}; }
+  Team* Of(const GameConnection& connection) { return Of(connection.roleId); }
+  Team& Form(uint64_t roleId) { return *(teams_[roleId] = std::make_shared<Team>()); }
+  Team& Form(const GameConnection& connection) { return Form(connection.roleId); }
+  void Join(uint64_t roleId, uint64_t memberOf) { teams_[roleId] = teams_.at(memberOf); }
+  void Drop(uint64_t roleId) { teams_.erase(roleId); }
   void Disband(const GameConnection& connection) { teams_.erase(connection.roleId); }
 
  private:
-  std::map<uint64_t, Team> teams_;
+  std::map<uint64_t, std::shared_ptr<Team>> teams_;
 };
 
+// The role of a member who plays here: the player's own, or that of a player online on another connection.
+std::optional<StoredRole> RoleHere(const GameContext& context, uint64_t roleId) {
+  const GameConnection* player = roleId == context.connection.roleId ? &context.connection : LiveRole(context, roleId);
+  if (player == nullptr) return std::nullopt;
+  auto role = context.accounts.RoleOf(player->uin, player->worldId);
+  return role && role->roleId == roleId ? role : std::nullopt;
+}
+
+// A member as the team shows it: a role that plays here with its god-tree build, or a sample player by number.
 net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId, int32_t worldId, bool captain,
                                     int32_t seat) {
   net::CSBattleTeamPlayerEntry entry;
@@ -53,26 +72,52 @@ net::CSBattleTeamPlayerEntry Member(const GameContext& context, uint64_t roleId,
   entry.RoleBaseData.WorldID = static_cast<uint16_t>(worldId);
   entry.RoleBaseData.Level = 1;
   entry.RoleBaseData.RoleName = "Role " + std::to_string(roleId);
-  if (roleId == context.connection.roleId) {
-    if (auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId)) {
-      entry.RoleBaseData.RoleName = role->name;
-      entry.RoleBaseData.Level = role->level;
-      entry.RoleBaseData.BodyType = static_cast<uint8_t>(role->bodyType);
-    }
+  if (auto role = RoleHere(context, roleId)) {
+    entry.RoleBaseData.RoleName = role->name;
+    entry.RoleBaseData.Level = role->level;
+    entry.RoleBaseData.BodyType = static_cast<uint8_t>(role->bodyType);
+    const net::CSBattleGodTreePlayerData build = GodTreePlayerOf(*role);
+    for (const auto& shenJi : build.ShenJiList) entry.ShowShenJiList.push_back({.ShenJiID = shenJi.ShenJiID});
+    for (const auto& skill : build.SkillList)
+      entry.ShowSkillList.push_back({.SkillID = static_cast<uint32_t>(skill.SkillID)});
   }
   entry.IsCaptain = captain ? 1 : 0;
   entry.TeamIndex = seat;
   return entry;
 }
 
-void PushTeam(const GameContext& context, const Team* team) {
+net::CSNotifyTeamPlayerData TeamPush(const Team* team) {
   net::CSNotifyTeamPlayerData push;
   if (team != nullptr) {
     push.LevelID = team->levelId;
     push.LevelDiffcult = team->levelDiffcult;
     push.TeamPlayerData = team->members;
   }
-  context.Push(std::move(push));
+  return push;
+}
+
+void PushTeam(const GameContext& context, const Team* team) { context.Push(TeamPush(team)); }
+
+// The team to its members online on other connections.
+void PushTeamToMates(const GameContext& context, const Team& team) {
+  for (const net::CSBattleTeamPlayerEntry& member : team.members) {
+    if (GameConnection* mate = LiveRole(context, member.RoleBaseData.RoleID)) PushTo(*mate, TeamPush(&team));
+  }
+}
+
+bool IsCaptainOf(const Team& team, uint64_t roleId) {
+  return std::any_of(team.members.begin(), team.members.end(), [roleId](const net::CSBattleTeamPlayerEntry& entry) {
+    return entry.RoleBaseData.RoleID == roleId && entry.IsCaptain == 1;
+  });
+}
+
+// The lowest seat of a member that nobody holds.
+int32_t FreeSeat(const Team& team) {
+  for (int32_t seat = 1;; ++seat) {
+    if (std::none_of(team.members.begin(), team.members.end(),
+                     [seat](const net::CSBattleTeamPlayerEntry& entry) { return entry.TeamIndex == seat; }))
+      return seat;
+  }
 }
 
 template <class Res>
@@ -82,6 +127,7 @@ void ReplyResult(const GameContext& context, int32_t ret) {
   context.Reply(std::move(res));
 }
 
+// An invitation reaches every invited player online here; a sample player takes it as sent.
 void Invite(GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSInviteFriendBattleReq>();
   bool valid = req != nullptr && req->RoleCnt() > 0 &&
@@ -89,6 +135,62 @@ void Invite(GameContext& context) {
                  return entry.RoleID == 0 || entry.RoleID == context.connection.roleId;
                });
   ReplyResult<net::CSInviteFriendBattleRes>(context, valid ? 0 : kErrBadInvite);
+  if (!valid) return;
+  for (const net::CSInviteFriendEntry& entry : req->RoleList) {
+    if (GameConnection* invited = LiveRole(context, entry.RoleID)) {
+      PushTo(*invited,
+             net::CSNotifyInviteBattle{.InviteRoleBaseData = LiveShowData(context.accounts, context.connection),
+                                       .LevelID = req->LevelID,
+                                       .LevelDiffcult = req->LevelDiffcult});
+    }
+  }
+}
+
+// Leaves the team the player is in, if any: the others see the team without the player, and a team whose captain
+// left, or that holds one member, ends for everyone in it.
+void Quit(Teams& teams, const GameContext& context) {
+  const uint64_t self = context.connection.roleId;
+  Team* team = teams.Of(self);
+  if (team == nullptr) return;
+  Team rest = *team;
+  const bool captain = IsCaptainOf(rest, self);
+  teams.Drop(self);  // `team` may be gone now
+  std::erase_if(rest.members, [self](const net::CSBattleTeamPlayerEntry& e) { return e.RoleBaseData.RoleID == self; });
+  const bool ends = captain || rest.members.size() < 2;
+  if (Team* shared = rest.members.empty() ? nullptr : teams.Of(rest.members.front().RoleBaseData.RoleID)) {
+    shared->members = rest.members;
+  }
+  if (!ends) return PushTeamToMates(context, rest);
+  for (const net::CSBattleTeamPlayerEntry& member : rest.members) {
+    const uint64_t id = member.RoleBaseData.RoleID;
+    if (GameConnection* mate = LiveRole(context, id)) {
+      teams.Drop(id);
+      PushTo(*mate, TeamPush(nullptr));
+    }
+  }
+}
+
+// Joins the team of an inviter online here, which the inviter leads from the invitation's level.
+void JoinLive(Teams& teams, GameContext& context, const net::CSAccpetInviteBattleReq& req) {
+  const Team* joined = teams.Of(req.RoleID);
+  if (joined != nullptr && joined->members.size() >= kMostMembers) {
+    ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrTeamFull);
+    return;
+  }
+  Quit(teams, context);
+  Team* team = teams.Of(req.RoleID);
+  if (team == nullptr) {
+    team = &teams.Form(req.RoleID);
+    team->levelId = req.LevelID;
+    team->levelDiffcult = req.LevelDiffcult;
+    team->members = {Member(context, req.RoleID, req.WorldID, true, 0)};
+  }
+  team->members.push_back(
+      Member(context, context.connection.roleId, context.connection.worldId, false, FreeSeat(*team)));
+  teams.Join(context.connection.roleId, req.RoleID);
+  ReplyResult<net::CSAccpetInviteBattleRes>(context, 0);
+  PushTeam(context, team);
+  PushTeamToMates(context, *team);
 }
 
 void Accept(Teams& teams, GameContext& context) {
@@ -97,6 +199,8 @@ void Accept(Teams& teams, GameContext& context) {
     ReplyResult<net::CSAccpetInviteBattleRes>(context, kErrBadInvite);
     return;
   }
+  if (LiveRole(context, req->RoleID) != nullptr) return JoinLive(teams, context, *req);
+  Quit(teams, context);
   Team& team = teams.Form(context.connection);
   team.levelId = req->LevelID;
   team.levelDiffcult = req->LevelDiffcult;
@@ -123,7 +227,12 @@ void Kick(Teams& teams, GameContext& context) {
   }
   members.erase(found);
   ReplyResult<net::CSKickBattleTeamPlayerRes>(context, 0);
+  if (GameConnection* kicked = LiveRole(context, req->RoleID)) {
+    teams.Drop(req->RoleID);
+    PushTo(*kicked, TeamPush(nullptr));
+  }
   PushTeam(context, team);
+  PushTeamToMates(context, *team);
 }
 
 void Leave(Teams& teams, GameContext& context) {
@@ -131,11 +240,12 @@ void Leave(Teams& teams, GameContext& context) {
     ReplyResult<net::CSLeaveBattleTeamRes>(context, kErrNoTeam);
     return;
   }
-  teams.Disband(context.connection);
+  Quit(teams, context);
   ReplyResult<net::CSLeaveBattleTeamRes>(context, 0);
   PushTeam(context, nullptr);
 }
 
+// The captain's level goes to the members online, whose windows follow it.
 void ChangeLevel(Teams& teams, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSTeamChangeSelectLevelReq>();
   Team* team = teams.Of(context.connection);
@@ -150,6 +260,7 @@ void ChangeLevel(Teams& teams, GameContext& context) {
   team->levelId = req->LevelID;
   team->levelDiffcult = req->LevelDiffcult;
   ReplyResult<net::CSTeamChangeSelectLevelRes>(context, 0);
+  PushTeamToMates(context, *team);
 }
 
 // A teammate as the battle gets them: the sample build under the member's name, on the player's screen size.
@@ -163,8 +274,20 @@ net::CSActorBattleData TeammateOf(const net::CSBattleTeamPlayerEntry& member, co
   return SampleBattlePlayer(mate);
 }
 
-// The level start of a role in a team: every member enters the battle, which runs over a relay room. Only the
-// player is online here, so the room holds the player alone and the teammates' actors get no commands.
+// A member's fighter: a role that plays here with its own build, a sample player with the player's build.
+net::CSActorBattleData FighterOf(const GameContext& context, const net::CSBattleTeamPlayerEntry& member,
+                                 const StoredRole& own, bool godTree, int32_t teamIndex) {
+  auto here = RoleHere(context, member.RoleBaseData.RoleID);
+  net::CSActorBattleData fighter = here ? SampleBattlePlayer(*here) : TeammateOf(member, own);
+  if (godTree) {
+    fighter.PlayerData.GodTreePlayerData = GodTreePlayerOf(here ? *here : own);
+    fighter.PlayerData.GodTreePlayerData.TeamIndex = teamIndex;
+  }
+  return fighter;
+}
+
+// The level start of a role in a team: every member enters the battle, which runs over a relay room that holds
+// the members online here; the actors of sample members get no commands.
 void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
   const auto* req = context.request.Body.Get<net::CSStartLevelReq>();
   auto role = context.accounts.RoleOf(context.connection.uin, context.connection.worldId);
@@ -176,25 +299,45 @@ void StartCoopLevel(GameService& service, Team& team, GameContext& context) {
                    : !req || !IsKnownLevel(levelId) ? kErrNoLevel
                    : !StageReached(*role, levelId)  ? kErrStageLocked
                                                     : 0;
+  net::CSNotifyEnterLevel push;
+  if (res.Result.Ret == 0) res.Result.Ret = StartGodTreeBattle(context, levelId, req->LevelDiffclut, push);
   context.Reply(res);
   if (res.Result.Ret != 0) return;
 
+  std::vector<uint64_t> inRoom = {role->roleId};
+  std::vector<GameConnection*> mates;
+  for (const net::CSBattleTeamPlayerEntry& member : team.members) {
+    if (GameConnection* mate = LiveRole(context, member.RoleBaseData.RoleID)) {
+      mates.push_back(mate);
+      inRoom.push_back(mate->roleId);
+    }
+  }
   const uint32_t roomId = g_nextRoom++;
-  service.Relay().OpenRoom({.roomId = roomId, .roomSeq = 1, .roleIds = {role->roleId}});
-  net::CSNotifyEnterLevel push;
+  service.Relay().OpenRoom({.roomId = roomId, .roomSeq = 1, .roleIds = inRoom});
   push.LevelID = req->LevelID;
   push.LevelDiffcult = req->LevelDiffclut;
   push.BattleGID = g_nextCoopGid++;
   push.RandSeed = NewBattleSeed();
-  for (const net::CSBattleTeamPlayerEntry& member : team.members) {
-    const bool self = member.RoleBaseData.RoleID == role->roleId;
-    push.PlayerData.push_back(self ? SampleBattlePlayer(*role) : TeammateOf(member, *role));
+  for (size_t i = 0; i < team.members.size(); ++i) {
+    push.PlayerData.push_back(
+        FighterOf(context, team.members[i], *role, push.HasGodTree != 0, static_cast<int32_t>(i)));
   }
   push.BattleStatus = static_cast<int32_t>(net::BattleStatus::BATTLE_STATUS_START_LEVEL);
   push.StartTime = static_cast<uint32_t>(std::time(nullptr));
   push.RelayRoomInfo = net::CSRoomInfo{
       .RoomID = roomId, .RoomSeq = 1, .RelaySvrHost = "127.0.0.1", .RelaySvrPort = service.Relay().Port()};
+  for (GameConnection* mate : mates) PushTo(*mate, push);
   context.Push(std::move(push));
+}
+
+// The urge reaches a captain online here.
+void Urge(Teams& teams, GameContext& context) {
+  const Team* team = teams.Of(context.connection);
+  if (team == nullptr) return;
+  for (const net::CSBattleTeamPlayerEntry& member : team->members) {
+    GameConnection* captain = member.IsCaptain == 1 ? LiveRole(context, member.RoleBaseData.RoleID) : nullptr;
+    if (captain != nullptr) PushTo(*captain, net::CSNotifyUrgeBattleStart{});
+  }
 }
 
 }  // namespace
@@ -214,8 +357,8 @@ void AddTeamHandlers(GameService& service) {
   service.Handle(net::CSLeaveBattleTeamReq::kCmd, [teams](GameContext& context) { Leave(*teams, context); });
   service.Handle(net::CSTeamChangeSelectLevelReq::kCmd,
                  [teams](GameContext& context) { ChangeLevel(*teams, context); });
-  // Neither is answered: the urge goes to a captain who is not online here, and a refusal to an inviter who is not.
-  service.Handle(net::CSUrgeBattleStartReq::kCmd, [](GameContext&) {});
+  // Neither is answered: the urge goes to the captain, and a refusal to an inviter who is not online here.
+  service.Handle(net::CSUrgeBattleStartReq::kCmd, [teams](GameContext& context) { Urge(*teams, context); });
   service.Handle(net::CSRefuseInviteBattleReq::kCmd, [](GameContext&) {});
 }
 

@@ -293,17 +293,18 @@ void OnTalentChange(GameContext& context, Change change, bool bag) {
 
 }  // namespace
 
+// The client's full QiYuan push resets its collect positions too, so the positions follow the pieces.
 void PushTalents(GameContext& context, const StoredRole& role) {
   const StoredCultivation& c = role.cultivation;
   PushZhenQi(context, role);
-  context.Push(net::CSNotifyQiYuanCollectData{.CurQiYuanPos = static_cast<uint8_t>(c.qiYuanPos),
-                                              .CurBDiamondQiYuanPos = static_cast<uint8_t>(c.bDiamondQiYuanPos)});
   net::CSNotifyQiYuanData qiYuans{.Total = 1};
   for (const StoredTalent& t : c.qiYuans) qiYuans.QiYuanList.push_back(QiYuanEntry(t));
   context.Push(std::move(qiYuans));
   net::CSNotifyQiHunData qiHuns{.Total = 1};
   for (const StoredTalent& t : c.qiHuns) qiHuns.QiHunList.push_back(QiHunEntry(t));
   context.Push(std::move(qiHuns));
+  context.Push(net::CSNotifyQiYuanCollectData{.CurQiYuanPos = static_cast<uint8_t>(c.qiYuanPos),
+                                              .CurBDiamondQiYuanPos = static_cast<uint8_t>(c.bDiamondQiYuanPos)});
 }
 
 void AddTianFuHandlers(GameService& service) {

@@ -267,8 +267,7 @@ class Builder {
       grid.SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
       grid.SetConstraintCount(static_cast<int>(KeyNumber(source, "grid", 1)));
       grid.SetPadding(Padding(source));
-      float gap = KeyNumber(source, "gap", 0);
-      grid.SetSpacing({gap, gap});
+      grid.SetSpacing(GridGap(source));
       grid.SetChildAlignment(TextAnchor::UpperCenter);
       grid.SetCellSize(CellSize(source));
     }
@@ -278,6 +277,16 @@ class Builder {
       (flow == Flow::Row ? static_cast<void>(fitter.SetHorizontalFit(preferred))
                          : static_cast<void>(fitter.SetVerticalFit(preferred)));
     }
+  }
+
+  // gap=both or gap=x,y.
+  static Vec2 GridGap(const TemplateNode& source) {
+    const std::string* gap = source.Key("gap");
+    if (gap == nullptr) {
+      return {0, 0};
+    }
+    auto n = Numbers(*gap);
+    return {n[0], n.size() > 1 ? n[1] : n[0]};
   }
 
   // cell=w,h, or the size of the grid's first child.

@@ -263,8 +263,12 @@ class Checker {
  private:
   void CheckKey(const TemplateNode& node, const std::string& key, const std::string& value) {
     auto numbers = [&](size_t minCount, size_t maxCount) { return Numbers(node, key, value, minCount, maxCount); };
-    if (key == "w" || key == "h" || key == "gap" || key == "size" || key == "alpha" || key == "grid") {
+    if (key == "w" || key == "h" || key == "size" || key == "alpha" || key == "grid") {
       numbers(1, 1);
+    } else if (key == "gap") {
+      if (numbers(1, 2).size() == 2 && node.Key("grid") == nullptr) {
+        Fail(node, "only a grid takes two gaps");
+      }
     } else if (key == "pad") {
       if (numbers(1, 4).size() == 3) {
         Fail(node, "pad takes 1, 2 or 4 numbers");

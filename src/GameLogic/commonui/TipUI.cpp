@@ -3,20 +3,38 @@
 #include <algorithm>
 
 #include "Engine/core/Time.h"
+#include "Engine/ui/Layout.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "Support/Utf8.h"
 
 namespace LumoGame {
 
-void TipUI::ScriptGenerator() { Bind(m_text, "BgImg/Text"); }
+void TipUI::ScriptGenerator() {
+  Bind(m_goBg, "BgImg");
+  Bind(m_text, "BgImg/Text");
+}
 
-// A text of words breaks at its last space up to the break point, so that no word is split; a text without
-// spaces (Chinese) breaks at the point itself.
+// The box fits its text at once: a tip may be set while the window is still coming up, when a marked layout
+// would wait for a rebuild that never comes.
+void TipUI::ShowText(const std::string& text) {
+  m_text->SetText(text);
+  engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(engine::ui::RectTransform::Of(*m_goBg));
+}
+
+// A text of words breaks at the space nearest the break point (the earlier one of two as near), so that no word
+// is split and the first line stays about as long as the rule makes it; a text without a space up to one line's
+// length (Chinese) breaks at the point itself. What is longer than the box wraps inside it, and the box grows.
 std::string TipUI::Wrap(const std::string& tip) {
   std::u32string chars = lumo::utf8::ToUtf32(tip);
   if (chars.size() <= kOneLineChars) return tip;
-  const size_t space = chars.find_last_of(U' ', kBreakIndex);
-  if (space != std::u32string::npos && space > 0) {
+  const size_t before = chars.find_last_of(U' ', kBreakIndex);
+  const size_t after = chars.find(U' ', kBreakIndex + 1);
+  size_t space = before != std::u32string::npos && before > 0 ? before : std::u32string::npos;
+  if (after < kOneLineChars && (space == std::u32string::npos || after - kBreakIndex < kBreakIndex - space)) {
+    space = after;
+  }
+  if (space != std::u32string::npos) {
     chars[space] = U'\n';
   } else {
     chars.insert(kBreakIndex, 1, U'\n');
@@ -42,7 +60,7 @@ void TipUI::Step() {
   switch (m_status) {
     case 0:
       if (m_waitTip.empty()) return;
-      m_text->SetText(Wrap(m_waitTip.front()));
+      ShowText(Wrap(m_waitTip.front()));
       m_waitTip.pop_front();
       SetStatus(1);
       return;
@@ -52,7 +70,7 @@ void TipUI::Step() {
         Close();
         return;
       }
-      m_text->SetText("");
+      ShowText("");
       SetStatus(2);
       return;
     default:

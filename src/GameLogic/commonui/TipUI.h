@@ -14,7 +14,7 @@ class TipUI : public UIWindow {
   static constexpr const char* kName = "TipUI";
   static constexpr float kShowSeconds = 1.0f;
   static constexpr float kGapSeconds = 0.2f;
-  // A tip longer than this breaks before the character at kBreakIndex, or at the last space up to it.
+  // A tip longer than this breaks before the character at kBreakIndex, or at the space nearest to it.
   static constexpr size_t kOneLineChars = 21;
   static constexpr size_t kBreakIndex = 15;
 
@@ -25,7 +25,7 @@ class TipUI : public UIWindow {
   void ShowNewTip(const std::string& tip);
   int Status() const { return m_status; }
   size_t WaitingCount() const { return m_waitTip.size(); }
-  // The text as shown: a long tip breaks at its last space up to its 16th character, or before that character.
+  // The text as shown: a long tip breaks at the space nearest its 16th character, or before that character.
   static std::string Wrap(const std::string& tip);
 
  protected:
@@ -34,8 +34,10 @@ class TipUI : public UIWindow {
 
  private:
   void SetStatus(int status);
+  void ShowText(const std::string& text);
   void Step();
 
+  engine::Node* m_goBg = nullptr;
   engine::ui::Text* m_text = nullptr;
   std::deque<std::string> m_waitTip;
   int m_status = 0;  // 0 idle, 1 showing, 2 gap

@@ -180,6 +180,9 @@ void GodTreeMainUI::InitData(uint32_t level, int32_t diffcult) {
   InitDifficulty(level, diffcult);
   InitShenJiList();
   StartTimer();
+  // A window opened on a team's level comes after the team's change: it takes the team's state itself.
+  OnTeamInfoChange();
+  OnInviteInfoChange();
 }
 
 void GodTreeMainUI::InitBaseData() {

@@ -88,10 +88,16 @@ void MysticalGrottoItemSkill::ShowStars(int32_t count, int32_t lit) {
     star->GetTransform().SetParent(&m_tfStarRoot->GetTransform(), false);
     m_starList.push_back(star);
   }
+  // Stars are reused from card to card: those past the level go back to the template's unlit look.
+  const auto* unlit = m_goStar->GetComponent<engine::ui::Image>();
   for (size_t i = 0; i < m_starList.size(); ++i) {
     m_starList[i]->SetActive(i < want);
+    auto* image = m_starList[i]->GetComponent<engine::ui::Image>();
+    if (image == nullptr) continue;
     if (static_cast<int32_t>(i) < lit) {
-      if (auto* image = m_starList[i]->GetComponent<engine::ui::Image>()) UICommonCfg::SetSprite(*image, m_activeStar);
+      UICommonCfg::SetSprite(*image, m_activeStar);
+    } else if (unlit != nullptr) {
+      image->SetSprite(unlit->GetSprite());
     }
   }
 }

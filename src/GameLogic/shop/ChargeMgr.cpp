@@ -23,6 +23,7 @@
 #include "GameLogic/shop/AdType.h"
 #include "GameLogic/shop/ShopDataMgr.h"
 #include "GameLogic/ui/UIManager.h"
+#include "GameProto/net/Common.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame {
@@ -35,6 +36,22 @@ constexpr int32_t kSdkChargeMsg = 18;
 constexpr int32_t kSdkHeroTokenMsg = 26;
 constexpr uint8_t kHeroTokenGoods = 3;
 constexpr int32_t kPackageIds = 5;
+
+// The goods' own list holds a pack's base diamonds, while the notice counts every diamond that arrived, a first
+// purchase's extra included: the extra is shown on the first diamond line. A notice that counts fewer changes nothing.
+net::CSBootyAwardList ShownRewards(const net::CSGoodsInfoEntry& goods, int32_t addDiamond) {
+  constexpr auto kDiamond = static_cast<int32_t>(net::BootyItemType::BOOTY_ITEM_TYPE_DIAMOND);
+  net::CSBootyAwardList shown = goods.BootyList;
+  int32_t listed = 0;
+  net::CSBootyAwardItem* first = nullptr;
+  for (net::CSBootyAwardItem& award : shown.AwardItem) {
+    if (award.AwardItemType != kDiamond) continue;
+    listed += award.AwardItemCnt;
+    if (first == nullptr) first = &award;
+  }
+  if (first != nullptr && addDiamond > listed) first->AwardItemCnt += addDiamond - listed;
+  return shown;
+}
 
 void Tip(TextDefine text, std::vector<std::string> args = {}) {
   UIManager::ShowTipMsg(static_cast<int32_t>(text), args);
@@ -226,7 +243,7 @@ void ChargeMgr::OnNotifyChargeSucc(const net::CSNotifyChargeSucc& notify) {
   const net::CSGoodsInfoEntry* goods = ShopDataMgr::Instance().GetGoodInfo(notify.GoodID);
   if (goods == nullptr) return;
   if (auto* comm = GameEvent::Get<ICommUI>())
-    comm->ShowGetRewardUI(goods->BootyList, false, false, AdType::AD_TYPE_SIGN);
+    comm->ShowGetRewardUI(ShownRewards(*goods, notify.AddDiamond), false, false, AdType::AD_TYPE_SIGN);
   if (!ZZavLib::IsSDKVersion() || notify.IsCoupon != 0) return;
   ReportToSdk(notify, *goods);
 }

@@ -97,6 +97,9 @@ void SpringActivityUI::SortTagPos() {
   for (const auto& place : kSpringTabPlaces) {
     SwitchTabItem* tab = Tab(place.type);
     if (tab != nullptr && tab->rectTransform() != nullptr) {
+      // The places are measured from the row's top-left corner.
+      tab->rectTransform()->SetAnchorMin({0, 1});
+      tab->rectTransform()->SetAnchorMax({0, 1});
       tab->rectTransform()->SetAnchoredPosition({place.x, place.y});
     }
   }

@@ -195,6 +195,23 @@ template List w=300 h=200 +Image +RectMask2D +ScrollRect content=m_tfList horizo
   EXPECT_NEAR(content.y + content.h, view.y + view.h, 0.01f) << "the grid's top is the view's";
 }
 
+// Two gaps part a grid's columns and its rows apart: slots on both sides of a picture, close above each other.
+TEST_F(TemplateTest, AGridTakesOneGapBetweenColumnsAndAnotherBetweenRows) {
+  library.AddText(R"(
+template Slots w=400 h=200 grid=2 cell=100,50 gap=200,10
+  m_itemSlot *4 +Image
+)",
+                  "Slots.ui");
+  Node& slots = library.Instantiate("Slots", &canvasNode->GetTransform());
+  ui::LayoutRebuilder::ForceRebuildLayoutImmediate(ui::RectTransform::Of(slots));
+  std::vector<Rect> cells;
+  for (size_t i = 0; i < slots.ChildCount(); ++i) cells.push_back(ui::RectTransform::Of(*slots.Child(i)).WorldRect());
+  ASSERT_EQ(cells.size(), 4u);
+  const float scale = canvas->ScaleFactor();
+  EXPECT_NEAR(cells[1].x - cells[0].x, (100 + 200) * scale, 0.01f);
+  EXPECT_NEAR(cells[0].y - cells[2].y, (50 + 10) * scale, 0.01f);
+}
+
 TEST_F(TemplateTest, InstancesAreIndependentClones) {
   library.AddText(kTasks, "Tasks.ui");
   Node& a = library.Instantiate("MenPaiTaskUI", &canvasNode->GetTransform());

@@ -1,14 +1,18 @@
-// The result and relive windows on their own: the experience bar's plan, the kill rows' order, a result whose
-// rows are missing, and the relive countdown held by the quick-buy window.
+// The result, pause and relive windows on their own: the experience bar's plan, the kill rows' order, a result
+// whose rows are missing, a learnt skill's stars in the pause window, and the relive countdown held by the
+// quick-buy window.
 
 #include <gtest/gtest.h>
 
 #include "../chapter/ChapterTables.h"
 #include "../config/TableFixture.h"
 #include "BattleResultSamples.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/level/LevelCfgMgr.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleresult/PauseUI.h"
+#include "GameLogic/battleresult/PauseUISkillItem.h"
 #include "GameLogic/battleresult/ReliveUI.h"
 #include "GameLogic/events/IShopUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
@@ -142,6 +146,35 @@ TEST_F(BattleResultUITest, TheReliveCountdownStandsWhileTheQuickBuyWindowIsOpen)
   Wait(1);
   EXPECT_EQ(window->TotalCntDown(), 8);
   mgr().CloseWindow(ReliveUI::kName);
+  driver.Step(2);
+}
+
+// A learnt skill's row in the pause window shows a star for each of its levels.
+TEST_F(BattleResultUITest, APauseRowShowsAStarForEachLevelOfItsSkill) {
+  PauseUI* window = OpenWindow<PauseUI>();
+  ASSERT_NE(window, nullptr);
+  ASSERT_FALSE(window->AttackItems().empty());
+  PauseUISkillItem& row = *window->AttackItems()[0];
+  ResDef::RandomSkillLibraryConfig skill{};
+  skill.ID = 10;
+  skill.Level = 2;
+  skill.FuncType = 1;
+  skill.ClasifyType = 1;
+  skill.SkillID = 6201;
+  row.ShowRow(&skill);
+  driver.Step(2);
+  const engine::Transform& stars = row.Require("m_tfStarRoot").GetTransform();
+  int shown = 0;
+  for (size_t i = 0; i < stars.ChildCount(); ++i) {
+    engine::Node& star = stars.GetChild(i)->GetNode();
+    if (!star.ActiveInHierarchy()) continue;
+    ++shown;
+    const auto* image = star.GetComponent<engine::ui::Image>();
+    EXPECT_TRUE(image != nullptr && image->GetSprite() != nullptr) << "a star that draws";
+  }
+  EXPECT_EQ(shown, 2);
+  EXPECT_NE(driver.Screenshot("pause-row", {750, 1334}), nullptr);
+  mgr().CloseWindow(PauseUI::kName);
   driver.Step(2);
 }
 

@@ -5,29 +5,15 @@
 
 #include "Engine/scene/Node.h"
 #include "Engine/ui/Selectable.h"
+#include "GameLogic/battleui/BattlePageHostTest.h"
 #include "GameLogic/battleui/pages/BattleBianShenPage.h"
-#include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame::testing {
 namespace {
 
-constexpr const char* kBianShenHostTemplates = R"(
-template BianShenPageHostUI +Canvas
-  m_goBianShenNode at=0,0 w=300 h=260
-)";
-
-class BianShenPageHostUI : public UIWindow {
- public:
-  static constexpr const char* kName = "BianShenPageHostUI";
-};
-
-class BattleBianShenPageTest : public UITest {
+class BattleBianShenPageTest : public BattlePageHostTest<BattleBianShenPage> {
  protected:
-  BattleBianShenPageTest() {
-    AddTemplatesOnce(kBianShenHostTemplates, "BattleBianShenPageTest");
-    host = mgr().ShowWindow<BianShenPageHostUI>();
-    page = host->CreateWidgetByType<BattleBianShenPage>(&host->Require("m_goBianShenNode").GetTransform(), true);
-  }
+  BattleBianShenPageTest() { MakePage("m_goBianShenNode"); }
 
   // The item made under a slot's anchor, beside the slot's own button.
   engine::Node* ItemUnder(const char* anchor) const {
@@ -40,9 +26,6 @@ class BattleBianShenPageTest : public UITest {
   }
 
   void TapLeft() { page->Require("m_tfLeftBianShen/m_btnLeft").GetComponent<engine::ui::Button>()->OnClick().Invoke(); }
-
-  BianShenPageHostUI* host = nullptr;
-  BattleBianShenPage* page = nullptr;
 };
 
 TEST_F(BattleBianShenPageTest, NeitherSlotShowsAButtonBeforeAFormIsThereAndTheirButtonsToggleThem) {

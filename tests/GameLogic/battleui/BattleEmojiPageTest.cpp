@@ -6,38 +6,23 @@
 #include <memory>
 
 #include "Engine/ui/Text.h"
-#include "GameLogic/battle/core/BattleTestSupport.h"
+#include "GameLogic/battleui/BattlePageHostTest.h"
 #include "GameLogic/battleui/pages/BattleEmojiPage.h"
 #include "GameLogic/commonui/TipUI.h"
-#include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/config/TextConfigMgr.h"
 #include "GameLogic/ui/UICommonCfg.h"
-#include "GameLogic/ui/UITestSupport.h"
 #include "GameProto/res/TextDefine.h"
 
 namespace LumoGame::testing {
 namespace {
 
-constexpr const char* kTemplates = R"(
-template EmojiPageHostUI +Canvas
-  m_goEmojiNode at=0,0 w=120 h=400
-)";
-
-class EmojiPageHostUI : public UIWindow {
- public:
-  static constexpr const char* kName = "EmojiPageHostUI";
-};
-
-class BattleEmojiPageTest : public UITest {
+class BattleEmojiPageTest : public BattlePageHostTest<BattleEmojiPage> {
  protected:
   BattleEmojiPageTest() {
-    AddTemplatesOnce(kTemplates, "BattleEmojiPageTest");
-    ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
+    UseBuiltTables();
     UICommonCfg::Init();  // the rich text draws its expression frames through the sprite helper
-    host = mgr().ShowWindow<EmojiPageHostUI>();
-    page = host->CreateWidgetByType<BattleEmojiPage>(&host->Require("m_goEmojiNode").GetTransform(), true);
+    MakePage("m_goEmojiNode");
   }
-  ~BattleEmojiPageTest() override { ResBinUtil::SetSource(nullptr); }
 
   BattleEmojiPageItem* ItemOf(int32_t gifId) const {
     for (BattleEmojiPageItem* item : page->Items())
@@ -45,9 +30,6 @@ class BattleEmojiPageTest : public UITest {
     return nullptr;
   }
   float X() const { return page->gameObject()->GetTransform().LocalPosition().x; }
-
-  EmojiPageHostUI* host = nullptr;
-  BattleEmojiPage* page = nullptr;
 };
 
 TEST_F(BattleEmojiPageTest, ThePanelSlidesOpenAndShutAndMovingTheStickShutsIt) {

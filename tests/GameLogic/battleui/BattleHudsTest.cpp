@@ -121,6 +121,30 @@ TEST_F(BattleHudsTest, TheWarningsCoverNeitherTheDeveloperLineNorTheirOwnTexts) 
   }
 }
 
+// The count beside the boss bar tells the layers under the one drawn; before a hit tells the boss's layers, the
+// bar stands alone.
+TEST_F(BattleHudsTest, TheBossBarCountsOnlyTheLayersUnderTheOneDrawn) {
+  BattleMainUI* hud = Open<BattleMainUI>();
+  ASSERT_NE(hud, nullptr);
+  hud->ShowBossOrHeroLvNode(true, true);
+  driver.Step(2);
+  const engine::Node& count = hud->Require("m_textBossHpCount");
+  const engine::Node& next = hud->Require("m_imgBossHpNext");
+  EXPECT_TRUE(hud->Require("m_goBossHp").ActiveInHierarchy());
+  EXPECT_FALSE(count.ActiveSelf()) << "no hit yet";
+  EXPECT_FALSE(next.ActiveSelf());
+  struct Case {
+    int32_t all, left;
+    const char* text;
+  };
+  for (const Case& c : {Case{3, 3, "x2"}, Case{3, 2, "x1"}, Case{3, 1, nullptr}, Case{1, 1, nullptr}}) {
+    hud->UpdateHpBarShow(c.all, c.left);
+    EXPECT_EQ(count.ActiveSelf(), c.text != nullptr) << c.all << "/" << c.left;
+    EXPECT_EQ(next.ActiveSelf(), c.text != nullptr) << c.all << "/" << c.left;
+    if (c.text != nullptr) EXPECT_EQ(TextOf(*hud, "m_textBossHpCount"), c.text);
+  }
+}
+
 // A device build without the platform SDK: the copy of the pause button below it opens only the console.
 TEST_F(BattleHudsTest, OnADeviceBuildTheButtonBelowPauseOpensTheConsoleAndNotThePause) {
   engine::platform::PlatformFlags flags;

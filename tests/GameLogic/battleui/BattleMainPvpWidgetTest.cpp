@@ -8,25 +8,13 @@
 #include "BattleCore/kernel/BattleRuntimeCheckSnap.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
-#include "GameLogic/battle/core/BattleTestSupport.h"
+#include "GameLogic/battleui/BattlePageHostTest.h"
 #include "GameLogic/battleui/pages/BattleMainPvpWidget.h"
-#include "GameLogic/config/ResBinUtil.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
-#include "GameLogic/ui/UITestSupport.h"
 
 namespace LumoGame::testing {
 namespace {
-
-constexpr const char* kTemplates = R"(
-template PvpWidgetHostUI +Canvas
-  m_goPvpNode at=top,0,-170 w=700 h=120
-)";
-
-class PvpWidgetHostUI : public UIWindow {
- public:
-  static constexpr const char* kName = "PvpWidgetHostUI";
-};
 
 constexpr uint64_t kSelf = 11;
 constexpr uint64_t kRival = 22;
@@ -40,11 +28,10 @@ BattleCore::BattlePvpPlayerInfo Record(uint64_t roleId, int32_t kills, int32_t d
   return info;
 }
 
-class BattleMainPvpWidgetTest : public UITest {
+class BattleMainPvpWidgetTest : public BattlePageHostTest<BattleMainPvpWidget> {
  protected:
   BattleMainPvpWidgetTest() {
-    AddTemplatesOnce(kTemplates, "BattleMainPvpWidgetTest");
-    ResBinUtil::SetSource(std::make_shared<BuiltGameTables>());
+    UseBuiltTables();
     CreateCurPlayerData().roleid = kSelf;
     BattleRunDataList& runs = BattleSys::Instance().RunDatas();
     runs.Clear();
@@ -57,25 +44,18 @@ class BattleMainPvpWidgetTest : public UITest {
       run->m_createParam->roleName = name;
       runs.Add(std::move(run));
     }
-    host = mgr().ShowWindow<PvpWidgetHostUI>();
-    widget = host->CreateWidgetByType<BattleMainPvpWidget>(&host->Require("m_goPvpNode").GetTransform(), true);
+    MakePage("m_goPvpNode");
   }
   ~BattleMainPvpWidgetTest() override {
     BattleSys::Instance().RunDatas().Clear();
     DropCurPlayerData();
-    ResBinUtil::SetSource(nullptr);
   }
-  std::string Text(const std::string& path) {
-    return widget->Require(path).GetComponent<engine::ui::Text>()->GetText();
-  }
+  std::string Text(const std::string& path) { return page->Require(path).GetComponent<engine::ui::Text>()->GetText(); }
   std::vector<uint64_t> Order() const {
     std::vector<uint64_t> ids;
-    for (const BattlePvpPlayer& p : widget->Players()) ids.push_back(p.RoleId);
+    for (const BattlePvpPlayer& p : page->Players()) ids.push_back(p.RoleId);
     return ids;
   }
-
-  PvpWidgetHostUI* host = nullptr;
-  BattleMainPvpWidget* widget = nullptr;
 };
 
 TEST(BattleMainPvpRankTest, MoreKillsRankHigherAndAtEqualKillsWhoGotThereFirst) {
@@ -89,47 +69,47 @@ TEST(BattleMainPvpRankTest, MoreKillsRankHigherAndAtEqualKillsWhoGotThereFirst) 
 }
 
 TEST_F(BattleMainPvpWidgetTest, ThePanelRanksEveryPlayerAndFoldsToTheLeader) {
-  ASSERT_NE(widget, nullptr);
+  ASSERT_NE(page, nullptr);
   EXPECT_EQ(Text("BattleResult/m_textKillCount"), "0");
-  widget->HandBattlePvpPlayerInfo(Record(kThird, 2, 0));
-  widget->HandBattlePvpPlayerInfo(Record(kSelf, 5, 1));
+  page->HandBattlePvpPlayerInfo(Record(kThird, 2, 0));
+  page->HandBattlePvpPlayerInfo(Record(kSelf, 5, 1));
   EXPECT_EQ(Order(), (std::vector<uint64_t>{kSelf, kThird, kRival}));
   EXPECT_EQ(Text("BattleResult/m_textKillCount"), "5");
   EXPECT_EQ(Text("BattleResult/m_textDieCount"), "1");
 
   // Folded the panel shows the leader only; unfolded everyone, in rank order; moving the stick folds it again.
-  ASSERT_EQ(widget->RankItems().size(), 1u);
-  EXPECT_FALSE(widget->IsOpen());
-  widget->OnClickPanelBtn();
-  ASSERT_EQ(widget->RankItems().size(), 3u);
-  EXPECT_EQ(widget->RankItems()[1]->CurRank(), 2);
-  const UIWindowBase& leader = *widget->RankItems()[0];
+  ASSERT_EQ(page->RankItems().size(), 1u);
+  EXPECT_FALSE(page->IsOpen());
+  page->OnClickPanelBtn();
+  ASSERT_EQ(page->RankItems().size(), 3u);
+  EXPECT_EQ(page->RankItems()[1]->CurRank(), 2);
+  const UIWindowBase& leader = *page->RankItems()[0];
   EXPECT_EQ(leader.Require("PlayerNameNode/m_textName_1").GetComponent<engine::ui::Text>()->GetText(), "Lin Feng");
   EXPECT_FALSE(leader.Require("PlayerNameNode/m_textName_4").ActiveSelf());
   driver.Step(2);
   EXPECT_NE(driver.Screenshot("battle-pvp-panel", {750, 1334}), nullptr);
-  EXPECT_TRUE(widget->Require("m_tfBattleRank/m_imgShangla").ActiveSelf());
-  widget->ClosePage();
-  EXPECT_EQ(widget->RankItems().size(), 1u);
-  EXPECT_TRUE(widget->Require("m_tfBattleRank/m_imgXiala").ActiveSelf());
+  EXPECT_TRUE(page->Require("m_tfBattleRank/m_imgShangla").ActiveSelf());
+  page->ClosePage();
+  EXPECT_EQ(page->RankItems().size(), 1u);
+  EXPECT_TRUE(page->Require("m_tfBattleRank/m_imgXiala").ActiveSelf());
 }
 
 TEST_F(BattleMainPvpWidgetTest, AStreakBroadcastsForThreeSecondsAndADeathRestartsIt) {
-  ASSERT_NE(widget, nullptr);
-  widget->HandBattlePvpPlayerInfo(Record(kRival, 2, 0));
-  EXPECT_EQ(widget->Streak(kRival), 2);
-  EXPECT_TRUE(widget->Require("m_goPvpBroadcast").ActiveSelf());
+  ASSERT_NE(page, nullptr);
+  page->HandBattlePvpPlayerInfo(Record(kRival, 2, 0));
+  EXPECT_EQ(page->Streak(kRival), 2);
+  EXPECT_TRUE(page->Require("m_goPvpBroadcast").ActiveSelf());
   EXPECT_EQ(Text("m_goPvpBroadcast/m_textPvpBroadcast"), "Su Yan is on a double knock-out!");
 
   // Dying and killing in one update: the kills of that update do not count toward the new streak.
-  widget->HandBattlePvpPlayerInfo(Record(kRival, 4, 1));
-  EXPECT_EQ(widget->Streak(kRival), 0);
-  widget->HandBattlePvpPlayerInfo(Record(kRival, 5, 1));
-  EXPECT_EQ(widget->Streak(kRival), 1);
-  EXPECT_EQ(widget->Streak(99), std::nullopt);
+  page->HandBattlePvpPlayerInfo(Record(kRival, 4, 1));
+  EXPECT_EQ(page->Streak(kRival), 0);
+  page->HandBattlePvpPlayerInfo(Record(kRival, 5, 1));
+  EXPECT_EQ(page->Streak(kRival), 1);
+  EXPECT_EQ(page->Streak(99), std::nullopt);
 
   driver.Step(400);
-  EXPECT_FALSE(widget->Require("m_goPvpBroadcast").ActiveSelf());
+  EXPECT_FALSE(page->Require("m_goPvpBroadcast").ActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/core/Time.h"
+#include "Engine/ui/RectTransform.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/ui/UITestSupport.h"
 
@@ -38,18 +39,39 @@ TEST_F(TipUITest, TipsShowOneAfterAnotherAndTheWindowThenCloses) {
   EXPECT_EQ(Tip(), nullptr);
 }
 
-// Words stay whole: the break takes the last space up to the 16th character; a text without spaces breaks there.
-TEST_F(TipUITest, ALongTipBreaksAtItsLastSpaceUpToItsSixteenthCharacter) {
-  EXPECT_EQ(TipUI::Wrap("Twenty-one letters!!!"), "Twenty-one letters!!!");
-  EXPECT_EQ(TipUI::Wrap("That name is too long."), "That name is\ntoo long.");
-  EXPECT_EQ(TipUI::Wrap("Reach level 2 to open the role page"), "Reach level 2\nto open the role page");
-  EXPECT_EQ(TipUI::Wrap("Login failed (code 1)."), "Login failed\n(code 1).");
-  EXPECT_EQ(TipUI::Wrap("Sect funds are low now"), "Sect funds are\nlow now");  // a space at the 15th character
-  EXPECT_EQ(TipUI::Wrap("Sect funds are ok now!"), "Sect funds are\nok now!");
-  EXPECT_EQ(TipUI::Wrap("Unbreakablewordsthatrun on"), "Unbreakableword\nsthatrun on");  // no space up to the point
-  EXPECT_EQ(TipUI::Wrap("宗门资金不足请先完成宗门任务再来领取奖励吧"), "宗门资金不足请先完成宗门任务再来领取奖励吧");
-  EXPECT_EQ(TipUI::Wrap("宗门资金不足请先完成宗门任务再来领取奖励吧！"),
-            "宗门资金不足请先完成宗门任务再\n来领取奖励吧！");
+// Words stay whole: the break takes the space nearest the 16th character; a text without one breaks there.
+TEST_F(TipUITest, ALongTipBreaksAtTheSpaceNearestItsSixteenthCharacter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Twenty-one letters!!!", "Twenty-one letters!!!"},
+      {"That name is too long.", "That name is too\nlong."},
+      {"Reach level 2 to open the role page", "Reach level 2 to\nopen the role page"},
+      {"Login failed (code 1).", "Login failed\n(code 1)."},  // two spaces as near: the earlier
+      {"Sect funds are low now", "Sect funds are\nlow now"},
+      {"Open a neighbouring cell first to reach the boss.", "Open a neighbouring\ncell first to reach the boss."},
+      {"Unbreakablewordsthatrun on", "Unbreakableword\nsthatrun on"},  // no space within a line's length
+      {"宗门资金不足请先完成宗门任务再来领取奖励吧", "宗门资金不足请先完成宗门任务再来领取奖励吧"},
+      {"宗门资金不足请先完成宗门任务再来领取奖励吧！", "宗门资金不足请先完成宗门任务再\n来领取奖励吧！"},
+  };
+  for (const auto& [tip, shown] : cases) EXPECT_EQ(TipUI::Wrap(tip), shown) << tip;
+}
+
+// A text that wraps past two lines grows the box, which still holds every line.
+TEST_F(TipUITest, TheBoxGrowsToHoldALongTip) {
+  mgr().ShowTipMsg("Short");
+  driver.Step(3);
+  ASSERT_NE(Tip(), nullptr);
+  auto height = [&](const char* path) {
+    return driver.Find(PathOf("TipUI", path)).GetComponent<engine::ui::RectTransform>()->Size().y;
+  };
+  const float twoLines = height("BgImg");
+  Wait(1.3);
+  mgr().ShowTipMsg("Open a neighbouring cell first, then the next one, to reach the boss of this grotto floor.");
+  driver.Step(3);
+  ASSERT_NE(Tip(), nullptr);
+  const auto* text = driver.Find(PathOf("TipUI", "BgImg/Text")).GetComponent<engine::ui::Text>();
+  EXPECT_GT(height("BgImg"), twoLines);
+  EXPECT_GE(height("BgImg/Text"), text->PreferredHeight());
+  EXPECT_LT(height("BgImg/Text"), height("BgImg"));
 }
 
 // The tip's own rule: each text stands for a second, from the frame it first shows to the frame it goes.

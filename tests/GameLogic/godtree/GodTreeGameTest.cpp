@@ -3,7 +3,8 @@
 // what is left of the day; the fight starts the god-tree battle with the server's block; in the rest wave a tap on
 // the player's own empty bed opens the build panel, whose offer builds the machine that then stands on the bed, a
 // second tap opens its level-up and destroy, and a tap on the other player's bed opens nothing; and the battle
-// left is re-run by the server and answered.
+// left is re-run by the server and answered. A friend's invitation to a god-tree difficulty, taken on the level
+// page, opens the god tree on that difficulty as the friend's team member.
 
 #include <gtest/gtest.h>
 
@@ -27,12 +28,17 @@
 #include "GameLogic/battleresult/BattleResultUI.h"
 #include "GameLogic/battleui/BattleGodTreePage.h"
 #include "GameLogic/battleui/BattleMainUI.h"
+#include "GameLogic/commonui/ButtonTipTitleConfirmUI.h"
 #include "GameLogic/godtree/GodTreeBuyTipUI.h"
 #include "GameLogic/godtree/GodTreeDataMgr.h"
 #include "GameLogic/godtree/GodTreeMainUI.h"
 #include "GameLogic/godtree/GodTreeMakeTeamUI.h"
 #include "GameLogic/godtree/GodTreeSelectUI.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/road/DesktopInput.h"
+#include "GameLogic/team/TeamInviteInfoUI.h"
+#include "GameLogic/team/TeamSys.h"
+#include "GameProto/net/Level.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -202,6 +208,57 @@ TEST_F(GameTest, TheGodTreeSetsItsTicketsBuysASkillAndFightsWithItsBedsTappable)
   game.WaitForNode("BattleResultUI/m_btnClose");
   game.Tap("BattleResultUI/m_btnClose");
   game.WaitFor([] { return !BattleSys::Instance().IsInBattle(); }, "the battle's end");
+}
+
+// A friend online invites the veteran to the god tree's second difficulty, as the server pushes it.
+void PushGodTreeInvitation(Game& game) {
+  net::CSNotifyInviteBattle invite{.InviteRoleBaseData = {.RoleID = 7000001, .WorldID = 1, .RoleName = "Mei Ling"},
+                                   .LevelID = 9401,
+                                   .LevelDiffcult = 2};
+  game.Server().Game().PushToAll(net::BuildCSMsg(std::move(invite), 0));
+}
+
+TEST_F(GameTest, AGodTreeInvitationTakenOnTheLevelPageOpensTheGodTreeOnItsDifficultyAsAMember) {
+  LoginVeteran(game, [](devserver::StoredRole& role) { role.godTree = {.warShenJi = 1, .tickets = 1}; });
+  game.WaitFor([] { return UISys::Mgr().CheckWindowValid<GameMainUI>(); }, "the home window");
+  PushGodTreeInvitation(game);
+  game.WaitFor([] { return !TeamSys::Instance().GetAllInviteList().empty(); }, "the friend's invitation");
+  engine::Node* inviteButton = UISys::Mgr().GetWindow<GameMainUI>()->gameObject()->FindByName("m_btnTeamInvite");
+  ASSERT_NE(inviteButton, nullptr);
+  game.WaitFor([&] { return inviteButton->ActiveInHierarchy(); }, "the level page's invitation button");
+  game.TapNode(*inviteButton);
+  game.WaitFor([] { return Open<TeamInviteInfoUI>(); }, "the invitations");
+  game.WaitFor([] { return !UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().empty(); }, "the invitation row");
+  game.Step(10);
+  TeamInviteInfoUIItem* row = UISys::Mgr().GetWindow<TeamInviteInfoUI>()->Items().front();
+  EXPECT_NE(row->MissionText().find("God tree"), std::string::npos) << row->MissionText();
+  game.Screenshot("godtree-game-invitation");
+  game.TapNode(*row->gameObject()->FindByName("m_btnAccept"));
+
+  // The team's data names the god-tree level: the level page opens the god tree on the invitation's difficulty,
+  // where the member may leave or urge but not start the fight.
+  game.WaitForServer([] { return TeamSys::Instance().IsInTeam(); }, "the friend's team");
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree of the team");
+  GodTreeMainUI* window = UISys::Mgr().GetWindow<GodTreeMainUI>();
+  game.WaitFor([&] { return window->CurSelectIdx() == 1; }, "the second difficulty");
+  game.WaitFor([&] { return window->MakeTeam() != nullptr; }, "the team widget");
+  game.Step(40);  // the widget's own check of the team state runs once a second
+  EXPECT_FALSE(game.Shown("GodTreeMainUI/bottom/m_btnFight"));
+  EXPECT_TRUE(game.Shown("GodTreeMainUI/bottom/m_btnLeave"));
+  EXPECT_TRUE(game.Shown("GodTreeMainUI/bottom/m_btnUrge"));
+  GodTreeMakeTeamUI* team = window->MakeTeam();
+  EXPECT_EQ(team->SelfBuild()->gameObject()->Parent()->Name(), "m_btnInvite_1") << "the member sits at seat 1";
+  game.Screenshot("godtree-game-member");
+
+  // Leaving asks first; the team ends and the window shows the fight again.
+  game.Tap("GodTreeMainUI/bottom/m_btnLeave");
+  game.WaitFor([] { return Open<ButtonTipTitleConfirmUI>(); }, "the leave confirmation");
+  game.Step(10);
+  game.Tap("ButtonTipTitleConfirmUI/bkg/BtnGrid/btn1");
+  game.WaitForServer([] { return !TeamSys::Instance().IsInTeam(); }, "the team left");
+  game.WaitFor([] { return Open<GodTreeMainUI>(); }, "the god tree still open");
+  game.WaitForNode("GodTreeMainUI/bottom/m_btnFight");
+  EXPECT_FALSE(game.Shown("GodTreeMainUI/bottom/m_btnLeave"));
 }
 
 }  // namespace

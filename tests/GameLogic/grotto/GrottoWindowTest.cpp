@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../ui/UITestSupport.h"
+#include "Engine/render/Texture.h"
 #include "Engine/scene/Node.h"
+#include "Engine/ui/Image.h"
 #include "Engine/ui/Text.h"
 #include "GameLogic/grotto/GrottoGridItem.h"
 #include "GameLogic/grotto/MysticalGrottoDataMgr.h"
@@ -33,6 +36,18 @@ class GrottoWindowTest : public testing::UITest {
     MysticalGrottoUI* window = mgr().GetWindow<MysticalGrottoUI>();
     EXPECT_NE(window, nullptr);
     return *window;
+  }
+  // The skill offer of a run whose draw holds these skills.
+  MysticalGrottoGetSkillUI* OpenSkillOffer(std::vector<uint32_t> skills) {
+    testing::OpenGrottoActivity();
+    net::CSNotifyMysticalGrottoData run = GrottoRun({});
+    run.SkillList = std::move(skills);
+    MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&run);
+    mgr().ShowWindowAsync<MysticalGrottoGetSkillUI>();
+    driver.Step(4);
+    MysticalGrottoGetSkillUI* window = mgr().GetWindow<MysticalGrottoGetSkillUI>();
+    if (window != nullptr) window->Init();
+    return window;
   }
   void TearDown() override {
     MysticalGrottoDataMgr::Instance().OnRoleLogout();
@@ -145,15 +160,8 @@ TEST_F(GrottoWindowTest, TheSkillWindowListsTheAttackSkillsAndTheOpenedBuffs) {
 // A sub-skill's look gives an icon alone: its card and its skill-window entry name it from the library row, not the
 // template's placeholder.
 TEST_F(GrottoWindowTest, TheSkillOfferAndTheSkillWindowNameASubSkillFromItsLibraryRow) {
-  testing::OpenGrottoActivity();
-  net::CSNotifyMysticalGrottoData run = GrottoRun({});
-  run.SkillList = {6211, 6221};
-  MysticalGrottoDataMgr::Instance().UpdateDataFromSrv(&run);
-  mgr().ShowWindowAsync<MysticalGrottoGetSkillUI>();
-  driver.Step(4);
-  MysticalGrottoGetSkillUI* window = mgr().GetWindow<MysticalGrottoGetSkillUI>();
+  MysticalGrottoGetSkillUI* window = OpenSkillOffer({6211, 6221});
   ASSERT_NE(window, nullptr);
-  window->Init();
   ASSERT_EQ(window->Cards().size(), 2u);
   auto text = [](MysticalGrottoItemSkill* card, std::string_view node) {
     return card->gameObject()->FindByName(node)->GetComponent<engine::ui::Text>()->GetText();
@@ -175,6 +183,29 @@ TEST_F(GrottoWindowTest, TheSkillOfferAndTheSkillWindowNameASubSkillFromItsLibra
   };
   EXPECT_EQ(name(0), "Frost ring");
   EXPECT_EQ(name(1), "Grand wave");
+}
+
+// Cards reuse their stars: a card drawn at a skill's second level and then at its first lights one star only.
+TEST_F(GrottoWindowTest, ACardRedrawnAtALowerLevelLightsOnlyThatLevelsStars) {
+  MysticalGrottoGetSkillUI* window = OpenSkillOffer({6211});
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Cards().size(), 1u);
+  MysticalGrottoItemSkill* card = window->Cards()[0];
+  auto lit = [card] {
+    const engine::Transform& root = card->gameObject()->FindByName("m_tfStarRoot")->GetTransform();
+    int count = 0;
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+      const engine::Node& star = root.GetChild(i)->GetNode();
+      const auto* image = star.GetComponent<engine::ui::Image>();
+      if (star.ActiveSelf() && image != nullptr && image->GetSprite()->name == "ui/zd_icon_tar_02") ++count;
+    }
+    return count;
+  };
+  constexpr uint32_t kFrostRing = 11;
+  card->Init(kFrostRing, 2);
+  EXPECT_EQ(lit(), 2);
+  card->Init(kFrostRing, 1);
+  EXPECT_EQ(lit(), 1);
 }
 
 TEST_F(GrottoWindowTest, AGiftBoughtToItsLimitCannotBeBoughtAgain) {

@@ -21,6 +21,7 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "Package.h"
+#include "TestPaths.h"
 #include "steps/BundlePacker.h"
 
 namespace LumoGame::testing {
@@ -39,10 +40,10 @@ bool Open() {
 void BuildContentAsTheReadmeSays(const fs::path& folder) {
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + LUMO_CONTENT_TOOL + " " +
-                              LUMO_CONTENT_SOURCE + " " + (folder / "out").string() + " --package " +
-                              (folder / "package").string() + " --publish " + (folder / "publish").string() + " > " +
-                              (folder / "build.log").string() + " 2>&1";
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + testpaths::BuiltProgram("lumo-content") + " " +
+                              (testpaths::SourceRoot() / "content").string() + " " + (folder / "out").string() +
+                              " --package " + (folder / "package").string() + " --publish " +
+                              (folder / "publish").string() + " > " + (folder / "build.log").string() + " 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (folder / "build.log");
 }
 
@@ -101,7 +102,7 @@ TEST_F(GameTest, AStageWithoutItsBattleDataDoesNotStartAndSaysWhichFile) {
   const fs::path content = game.Folder() / "content";
   BuildContentAsTheReadmeSays(content);
   fs::remove_all(content / "out" / "battle" / "SkillDisp");
-  lumo::content::PackBundles(LUMO_CONTENT_SOURCE, content / "out");
+  lumo::content::PackBundles(testpaths::SourceRoot() / "content", content / "out");
   fs::remove_all(content / "package");
   fs::remove_all(content / "publish");
   lumo::content::WritePackage(content / "out", content / "package", lumo::content::PackageOptions{});

@@ -1,6 +1,7 @@
 // The new player's whole road in the real client against the development server, by mouse and keyboard: role
-// creation, the opening story, level 1011 played to its end, the result, the home screen and the next stage's
-// battle. A second start of the program then goes straight home, on the next stage, with what the server holds.
+// creation, the opening story, level 1011 played to its end, the result, the home screen and the next stage, 1012,
+// played to its end too. A second start of the program then goes straight home, on the stage after them, with
+// what the server holds.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "Engine/ui/Text.h"
 #include "GameLogic/battle/core/BattleSys.h"
 #include "GameLogic/battleresult/BattleResultUI.h"
+#include "GameLogic/battleui/BattleMainUI.h"
 #include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/login/LoadingUI.h"
 #include "GameLogic/model/DataCenterSys.h"
@@ -72,6 +74,23 @@ void ExpectTheResultsExperience(Game& game) {
   EXPECT_EQ(text("m_textExp"), std::to_string(stored->exp) + "/" + std::to_string(row->Exp));
 }
 
+BattleMainUI* Hud() { return UISys::Mgr().GetWindow<BattleMainUI>(); }
+
+// Stage 1012's field is wider than the screen: its ranged ghosts come back into sight and its boss raises the
+// HUD's boss bar; the stage is won before its time limit and the home screen moves on to the next.
+void PlayTheSecondStage(Game& game, DesktopInput& input) {
+  PlayUntil(game, input, [] { return Hud() != nullptr && Hud()->IsShowingBossHp(); });
+  ASSERT_TRUE(Hud() != nullptr && Hud()->IsShowingBossHp()) << "the boss's bar";
+  EXPECT_TRUE(game.Shown("BattleMainUI/m_rectContainer/m_goBossHp"));
+  game.Screenshot("road-second-boss");
+  PlayToTheEnd(game, input);
+  LeaveThroughTheResult(game, "road-second-result");
+  const std::optional<devserver::StoredRole> stored = StoredRoleOfPlayer(game);
+  ASSERT_TRUE(stored.has_value());
+  ASSERT_TRUE(stored->stageWins.contains(1012)) << "the server holds the second stage as won";
+  game.WaitFor([] { return SelectedStage() == 1013; }, "the third stage selected at home");
+}
+
 TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond) {
   ErrorLog errors;
   DesktopInput input(game);
@@ -87,6 +106,9 @@ TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond)
   const uint32_t goldBefore = CurPlayerData()->Gold;
   game.Step(60);
   game.Screenshot("road-first-battle");
+  // The first waves come on the clock, so a walk to the top wall holds nothing back: the hero stands there whole,
+  // head and all, on the screen.
+  WalkToEdge(game, input, SDLK_UP, "road-first-top");
   PlayToTheEnd(game, input);
   ExpectTheResultsExperience(game);
   LeaveThroughTheResult(game, "road-first-result");
@@ -100,6 +122,7 @@ TEST_F(GameTest, ANewPlayerWalksFromRoleCreationThroughTheFirstStageToTheSecond)
   EnterSelectedStage(game);
   EXPECT_EQ(BattleSys::Instance().CurLevelID(), 1012u);
   game.Screenshot("road-second-battle");
+  PlayTheSecondStage(game, input);
   EXPECT_TRUE(errors.Lines().empty()) << errors.Lines().front();
   ExpectTheServersRole(game);
 
@@ -125,7 +148,7 @@ TEST_F(GameTest, TheRoadsSecondStartGoesHomeOnTheNextStage) {
   game.WaitFor([] { return WindowOpen<GameMainUI>() || WindowOpen<PlotUI>(); }, "home");
   EXPECT_FALSE(WindowOpen<PlotUI>()) << "the story is told once";
   game.WaitFor([] { return SelectedStage() != 0; }, "the level page");
-  EXPECT_EQ(SelectedStage(), 1012u);
+  EXPECT_EQ(SelectedStage(), 1013u);
   EXPECT_FALSE(BattleSys::Instance().IsInBattle());
   ExpectTheServersRole(game);
   game.WaitFor([] { return !WindowOpen<LoadingUI>(); }, "the loading screen to close");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -11,6 +12,7 @@
 #include "BattleCore/kernel/Battle.h"
 #include "BattleCore/kernel/BattleContext.h"
 #include "BattleCore/kernel/camera/BattleCameraMgr.h"
+#include "BattleCore/levels/config/LevelCfgMgr.h"
 #include "Engine/core/Log.h"
 #include "Engine/render/Camera.h"
 #include "Engine/scene/Node.h"
@@ -68,7 +70,41 @@ glm::vec2 OnTheGround(const BattleCore::ActorEntity& actor) {
   return {actor.Position().x.AsFloat(), actor.Position().z.AsFloat()};
 }
 
-// Where the hero stands and the nearest living monster within the field, on the ground (x, z).
+// The ground (x, z) that the hero's screen shows, by the battle camera's box.
+struct View {
+  glm::vec2 low{0};
+  glm::vec2 high{0};
+  bool Shows(glm::vec2 at) const { return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y; }
+};
+
+std::optional<View> HerosView(const BattleCore::ActorEntity& hero) {
+  BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
+  if (battle == nullptr || battle->CameraMgr == nullptr) return std::nullopt;
+  BattleCore::TSVector2 low, high;
+  if (!battle->CameraMgr->GetCurScreenViewMinPos(hero.ActorID(), low) ||
+      !battle->CameraMgr->GetCurScreenViewMaxPos(hero.ActorID(), high)) {
+    return std::nullopt;
+  }
+  return View{{low.x.AsFloat(), low.y.AsFloat()}, {high.x.AsFloat(), high.y.AsFloat()}};
+}
+
+// Whether a point lies inside the field's walls, by the level's map border: a monster thrown against or past a wall
+// stands where the hero cannot strike it, so the player leaves it.
+bool InTheField(glm::vec2 at) {
+  constexpr float kWall = 0.5f;  // world units from the border to where the hero's strike still lands
+  const BattleCore::LevelBaseConfig* level =
+      BattleCore::LevelCfgMgr::Instance().GetLevelBaseCfg(BattleSys::Instance().CurLevelID());
+  if (level == nullptr) return true;
+  const auto& border = level->MapBorderParam;  // left, right, up, down; 0 is no border
+  auto inside = [&](float value, BattleCore::FP low, BattleCore::FP high) {
+    return (low == BattleCore::FP::Zero || value > low.AsFloat() + kWall) &&
+           (high == BattleCore::FP::Zero || value < high.AsFloat() - kWall);
+  };
+  return inside(at.x, border[0], border[1]) && inside(at.y, border[3], border[2]);
+}
+
+// Where the hero stands and the monster the player goes for among those on the screen, on the ground (x, z): the
+// boss once it is there, else the nearest inside the field.
 struct Sight {
   glm::vec2 hero{0};
   std::optional<glm::vec2> monster;
@@ -78,15 +114,18 @@ std::optional<Sight> Look() {
   BattleCore::BattleContext* context = BattleCoreSys::Instance().Context();
   BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
   if (context == nullptr || context->actorMgr == nullptr || hero == nullptr) return std::nullopt;
+  const std::optional<View> view = HerosView(*hero);
+  if (!view) return std::nullopt;
   Sight sight{.hero = OnTheGround(*hero)};
+  bool boss = false;
   for (BattleCore::ActorEntity* actor : context->actorMgr->Actors()) {
     if (actor == nullptr || actor->IsDied() || actor->ActorType() != BattleCore::ActorEntityType::eMonster) continue;
-    constexpr float kField = 19.5f;  // the field's half width, less a step
     const glm::vec2 at = OnTheGround(*actor);
-    if (std::max(std::abs(at.x), std::abs(at.y)) >= kField) continue;
-    if (!sight.monster || glm::distance(at, sight.hero) < glm::distance(*sight.monster, sight.hero)) {
-      sight.monster = at;
-    }
+    // The boss is fought wherever it stands, even pressed against a wall; a lesser monster there is left.
+    if (!view->Shows(at) || (boss && !actor->IsBoss()) || (!actor->IsBoss() && !InTheField(at))) continue;
+    const bool nearer = !sight.monster || glm::distance(at, sight.hero) < glm::distance(*sight.monster, sight.hero);
+    if (nearer || (actor->IsBoss() && !boss)) sight.monster = at;
+    boss = boss || actor->IsBoss();
   }
   return sight;
 }
@@ -104,8 +143,8 @@ glm::vec2 DragFor(glm::vec2 world) {
   return length > 0 ? glm::vec2(drag.x, -drag.y) / length : glm::vec2(0, -1);
 }
 
-// Where the player walks the hero, or none to stand: at the nearest monster in the field, standing once it is
-// close, since the hero strikes what it faces; with none in the field, back to its middle.
+// Where the player walks the hero, or none to stand: at the nearest monster on the screen, standing once it is
+// close, since the hero strikes what it faces; with none in sight, back to the field's middle.
 std::optional<glm::vec2> WhereTo() {
   constexpr float kStrikeReach = 2.5f;  // world units
   constexpr float kMiddle = 2.0f;
@@ -232,28 +271,52 @@ void WaitForBattle(Game& game) {
       "the hero in the loaded level");
 }
 
-void WalkToEachEdge(Game& game, DesktopInput& input) {
-  constexpr int kAcross = 240;   // frames: more than the widest field takes at the hero's pace
-  constexpr float kBody = 0.4f;  // world units from the hero's middle to its side
-  for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) {
-    input.HoldKey(key, kAcross);
+namespace {
+
+// Holds the key until the hero stands still against the field's wall, answering the offers that pause the battle.
+void WalkToTheWall(Game& game, DesktopInput& input, SDL_Keycode key) {
+  constexpr int kHold = 60;        // frames
+  constexpr int kMaxHolds = 20;    // more than the widest field takes at the hero's pace
+  constexpr float kStill = 0.05f;  // world units
+  std::optional<glm::vec2> last;
+  for (int hold = 0; hold < kMaxHolds; ++hold) {
+    AnswerOffers(game);
+    input.HoldKey(key, kHold);
+    if (OfferShown()) continue;
     BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
-    BattleCore::Battle* battle = BattleCoreSys::Instance().GetCurrBattle();
-    ASSERT_TRUE(hero != nullptr && battle != nullptr && battle->CameraMgr != nullptr);
-    BattleCore::TSVector2 low, high;
-    ASSERT_TRUE(battle->CameraMgr->GetCurScreenViewMinPos(hero->ActorID(), low));
-    ASSERT_TRUE(battle->CameraMgr->GetCurScreenViewMaxPos(hero->ActorID(), high));
+    if (hero == nullptr) return;
     const glm::vec2 at = OnTheGround(*hero);
-    EXPECT_GE(at.x - kBody, low.x.AsFloat()) << "key " << key;
-    EXPECT_LE(at.x + kBody, high.x.AsFloat()) << "key " << key;
-    EXPECT_GE(at.y - kBody, low.y.AsFloat()) << "key " << key;
-    EXPECT_LE(at.y + kBody, high.y.AsFloat()) << "key " << key;
+    if (last && glm::distance(*last, at) < kStill) return;
+    last = at;
   }
+  ADD_FAILURE() << "the hero never reached the wall of key " << key;
 }
 
-void PlayToTheEnd(Game& game, DesktopInput& input) {
+}  // namespace
+
+void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot) {
+  constexpr float kBody = 0.4f;  // world units from the hero's middle to its side
+  constexpr float kHead = 2.5f;  // world units from the hero's feet to the top of its head, on the screen
+  WalkToTheWall(game, input, key);
+  BattleCore::ActorEntity* hero = BattleCoreSys::Instance().GetCurrCtrlEntity();
+  ASSERT_NE(hero, nullptr);
+  const std::optional<View> view = HerosView(*hero);
+  ASSERT_TRUE(view.has_value());
+  const glm::vec2 at = OnTheGround(*hero);
+  EXPECT_GE(at.x - kBody, view->low.x) << "key " << key;
+  EXPECT_LE(at.x + kBody, view->high.x) << "key " << key;
+  EXPECT_GE(at.y - kBody, view->low.y) << "key " << key;
+  EXPECT_LE(at.y + kHead, view->high.y) << "key " << key;
+  if (!screenshot.empty()) game.Screenshot(screenshot);
+}
+
+void WalkToEachEdge(Game& game, DesktopInput& input) {
+  for (SDL_Keycode key : {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN}) WalkToEdge(game, input, key);
+}
+
+void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop) {
   constexpr int kMaxRounds = 1000;
-  for (int round = 0; round < kMaxRounds && !Finished() && game.Exceptions().empty(); ++round) {
+  for (int round = 0; round < kMaxRounds && !Finished() && !stop() && game.Exceptions().empty(); ++round) {
     AnswerRelive(game);
     AnswerOffers(game);
     if (Ended()) break;
@@ -261,6 +324,10 @@ void PlayToTheEnd(Game& game, DesktopInput& input) {
     AnswerOffers(game);
     CastSkills(game);
   }
+}
+
+void PlayToTheEnd(Game& game, DesktopInput& input) {
+  PlayUntil(game, input, [] { return false; });
   game.WaitFor(Ended, "the end of the battle", 600);
 }
 

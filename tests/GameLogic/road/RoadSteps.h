@@ -4,6 +4,7 @@
 // battle with its stick and skill buttons, the result, the pause window. Shared by the road's game tests.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,16 @@ void TapTheEnterButton(Game& game);
 // Taps the home screen's enter button and waits for the loaded battle with its HUD and hero.
 void EnterSelectedStage(Game& game);
 void WaitForBattle(Game& game);
-// Plays the running battle as a player does until it ends: walks at the nearest monster in the field with the
-// stick and the keys and stands to strike it, taps the skill buttons once they are ready, takes the first skill
-// of every offer, and revives when the relive window allows it.
+// Plays the running battle as a player does until it ends: walks at the nearest monster on the screen with the
+// stick and the keys and stands to strike it (with none in sight, back to the field's middle), taps the skill
+// buttons once they are ready, takes the first skill of every offer, and revives when the relive window allows it.
 void PlayToTheEnd(Game& game, DesktopInput& input);
-// Holds each arrow key long enough to cross the field and checks that the hero ends with its whole body inside the
-// battle camera's view.
+// The same until the battle's kernel finds its end or stop() holds.
+void PlayUntil(Game& game, DesktopInput& input, const std::function<bool()>& stop);
+// Holds the arrow key until the hero stands against the field's wall, and checks that the hero ends with its whole
+// body, head included, inside the battle camera's view; with a name, takes a screenshot there.
+void WalkToEdge(Game& game, DesktopInput& input, SDL_Keycode key, const std::string& screenshot = "");
+// The same for each of the four arrow keys.
 void WalkToEachEdge(Game& game, DesktopInput& input);
 // Waits for the result's close button, taps it and waits for home.
 void LeaveThroughTheResult(Game& game, const std::string& screenshot);

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Engine/scene/Node.h"
+#include "Engine/ui/Text.h"
+#include "GameLogic/commonui/reward/GetRewardUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/player/SettingNetMgr.h"
@@ -14,6 +17,7 @@
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
 #include "GameLogic/ui/UIWindow.h"
+#include "GameLogic/ui/widget/reward/RewardItemEquip.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -22,6 +26,17 @@ constexpr uint32_t kServerPack320 = 3;  // 320 diamonds for 30, 100 more on the 
 
 bool RewardShown() { return UISys::Mgr().GetUIWindowByType("GetRewardUI") != nullptr; }
 void CloseReward() { UISys::Mgr().CloseWindow("GetRewardUI"); }
+
+// The count under each icon of the reward window, once it has shown them all.
+std::vector<std::string> RewardCounts(Game& game) {
+  auto* window = static_cast<GetRewardUI*>(UISys::Mgr().GetUIWindowByType("GetRewardUI"));
+  game.WaitFor([&] { return !window->IsRevealing(); }, "the rewards revealed");
+  std::vector<std::string> counts;
+  for (const RewardItemEquip* row : window->Rows()) {
+    counts.push_back(row->gameObject()->FindByName("m_textNum")->GetComponent<engine::ui::Text>()->GetText());
+  }
+  return counts;
+}
 
 TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAndAdvertsPay) {
   game.Start();
@@ -39,6 +54,7 @@ TEST_F(GameTest, APackIsPaidThroughTheOrderAndPayAddressesAndStaminaBoxesCodesAn
   game.WaitForServer([&] { return CurPlayerData()->Diamond() == diamonds + 420; },
                      "the diamonds and the first-purchase extra");
   game.WaitFor(&RewardShown, "the pack's rewards");
+  EXPECT_EQ(RewardCounts(game), std::vector<std::string>{"420"}) << "the window shows what arrived, extra included";
   CloseReward();
   // A second check within 2 s is refused on the client and sends nothing.
   ShopNetMsgMgr::Instance().ChargeCheckReq(kServerPack320);

@@ -54,6 +54,9 @@ TEST_F(GameTest, TalentsAreCollectedByTapsAndAFullBagRefusesACollect) {
   game.TapText("Talents");
   game.WaitFor([] { return Window<TianFuUI>() != nullptr; }, "the talent window");
   game.Step(20);
+  // The login's full piece list comes before the collect positions, which it would otherwise reset.
+  ASSERT_NE(TianFuDataMgr::Instance().GetCollectData(), nullptr);
+  EXPECT_EQ(TianFuDataMgr::Instance().GetCollectData()->CurQiYuanPos, 3u) << "the veteran's normal track";
   game.Screenshot("tianfu-game-collect");
 
   // 255 pieces: the collect is sent and brings the 256th; the next one is refused before it leaves.

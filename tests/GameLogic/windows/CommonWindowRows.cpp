@@ -269,6 +269,8 @@ std::vector<WindowRow> CommonRows() {
              [](PropSelectUI* window) { window->InitUI(9103, SamplePackages(), std::make_shared<PropSelectParam>()); });
        }},
       {"commonui-tip", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg("Sect funds low: finish a task first"); }},
+      // A text that wraps past two lines: the box grows and holds it.
+      {"commonui-tip-long", "TipUI", [](UIManager& mgr) { mgr.ShowTipMsg(ResDef::TextDefine::LabelId21180291); }},
       {"login-main", "MainLoginUI",
        [](UIManager& mgr) {
          testing::UseDesktopPlatform();

@@ -20,6 +20,7 @@
 #include "GameLogic/forge/CompoundItems.h"
 #include "GameLogic/forge/EquipChooseStoneUI.h"
 #include "GameLogic/forge/EquipForgeUI.h"
+#include "GameLogic/home/GameMainUI.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/FuncOpenMgr.h"
 #include "GameLogic/player/GoodsInfo.h"
@@ -295,6 +296,16 @@ std::vector<WindowRow> EquipmentRows() {
          worn.EquipList.push_back(lumo::test::Equip(31, 5201, {.Level = 2, .Quality = 1, .Prefix = 1}));
          CurPlayerData()->UpdataEquipData(worn);
          EquipForgeUI::Open(EquipForgeType::LevelUp);
+       }},
+      // The role page with six pieces worn and more growth buttons open than the strip shows at once: the model
+      // stands between the slots, clear of the fight value and the strip, and the bag's size sits above the bar.
+      {"equipment-role-page", "GameMainUI",
+       [](UIManager& mgr) {
+         SampleArmedRole();
+         WearSixPieces(3, 1);
+         FuncOpenMgr::Instance().CheckOpenList(
+             net::CSGuideFuncOpenedRes{.FuncOpenedList = {2, 3, 105, 202, 203, 204, 205, 208, 210, 213, 217}});
+         mgr.ShowWindowAsync<GameMainUI>([](GameMainUI* home) { home->JumpPage(BtnRole, 0); });
        }},
   };
 }

@@ -267,8 +267,8 @@ TEST_F(LoginRoadTest, AfterLogoutAnotherAccountInheritsNoRoleData) {
 TEST_F(LoginRoadTest, AnUnknownRequestIsNeverAnsweredAsASuccess) {
   ASSERT_TRUE(LoginAccount("veteran", "veteran"));
   int32_t outcome = -1;
-  auto pkg = ProtoUtil::BuildCSMsg(net::CSBuyBagSizeReq{});
-  Client().SendCSMsg(pkg, net::CSBuyBagSizeRes::kCmd, [&](int32_t result, net::CSPkg*) { outcome = result; }, false);
+  auto pkg = ProtoUtil::BuildCSMsg(net::CSClickBoxItemReq{});
+  Client().SendCSMsg(pkg, net::CSClickBoxItemRes::kCmd, [&](int32_t result, net::CSPkg*) { outcome = result; }, false);
   ASSERT_TRUE(StepUntil([&] { return outcome != -1; }, 20000));
   EXPECT_EQ(outcome, static_cast<int32_t>(CSMsgResult::MsgTimeOut));
 }

@@ -134,7 +134,7 @@ void ShopDiamondUIItem::Refresh() {
   if (!m_dataCache) return;
   const DiamondGoodsData& data = *m_dataCache;
   m_textName->SetText(data.Name);
-  m_textNum->SetText(std::to_string(data.DiamondNum) + G::R(TextDefine::ID_LABEL_SHOP_DIAMOND_TITLE));
+  m_textNum->SetText(std::to_string(data.DiamondNum) + " " + G::R(TextDefine::ID_LABEL_SHOP_DIAMOND_TITLE));
   m_goCostTypeParent->SetActive(false);
   m_textPrice->SetText(LocalizationManager::Instance().MoneyShowText(G::R(TextDefine::ID_LABEL_SHOP_MONEY, data.Price),
                                                                      data.ShowPrice1, data.ShowPrice2));
@@ -176,7 +176,7 @@ void ShopGoldUIItem::UpdateUI(const ResDef::ShopGoldConfig* cfg, bool isAd) {
   m_cfgCache = cfg;
   if (cfg == nullptr) return;
   m_textName->SetText(cfg->Name);
-  m_textNum->SetText(std::to_string(cfg->ItemCount) + G::R(TextDefine::ID_LABEL_SHOP_GOLD_TITLE));
+  m_textNum->SetText(std::to_string(cfg->ItemCount) + " " + G::R(TextDefine::ID_LABEL_SHOP_GOLD_TITLE));
   SetIcon(*m_imgCostType, UICommonCfg::GetCurrencyIconName(kShopDiamond));
   m_textPrice->SetText(std::to_string(cfg->CurrencyNum));
   SetIcon(*m_imgIcon, cfg->Icon);

@@ -1,5 +1,6 @@
 // The actors' sample tables of the game's content, as the content build compiled them: every row decodes, the AI
-// trees of the sample actors reach every task kind and name only rows that exist.
+// trees of the sample actors reach every task kind and name only rows that exist, and every level's camera shows
+// the hero whole at each of its walls.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "GameProto/battle/Companion.h"
 #include "GameProto/battle/FuncParam.h"
 #include "GameProto/battle/Growth.h"
+#include "GameProto/battle/Level.h"
 #include "GameProto/battle/Monster.h"
 
 namespace BattleCore::test {
@@ -80,6 +82,21 @@ TEST_F(ContentTablesTest, TheSampleActorsReachEveryAiTask) {
   for (uint32_t type = 1; type <= 19; ++type) all.insert(type);
   EXPECT_EQ(types, all);
   EXPECT_EQ(seen.size(), tasks.size());  // no row is left unreached
+}
+
+// The camera stops at the view border; the hero stops at the map border. One unit beside and below is the hero's
+// body, and above the border the screen has to hold the hero's height as it stands up from its feet.
+TEST_F(ContentTablesTest, EveryLevelsViewShowsTheHeroWholeAtItsWalls) {
+  const std::vector<LevelBaseConfig> levels = Rows<LevelBaseConfig>();
+  ASSERT_FALSE(levels.empty());
+  for (const LevelBaseConfig& level : levels) {
+    const auto& map = level.MapBorderParam;  // left, right, up, down
+    const auto& view = level.ViewBorderParam;
+    EXPECT_EQ(map[0] - view[0], FP::One) << "left of level " << level.LevelID;
+    EXPECT_EQ(view[1] - map[1], FP::One) << "right of level " << level.LevelID;
+    EXPECT_EQ(view[2] - map[2], FP(4)) << "top of level " << level.LevelID;
+    EXPECT_EQ(map[3] - view[3], FP::One) << "bottom of level " << level.LevelID;
+  }
 }
 
 }  // namespace
