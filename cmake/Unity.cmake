@@ -1,16 +1,24 @@
 # With LUMO_UNITY on (the release preset, which nobody edits against), each target's C++ sources are compiled in
-# batches of at most LUMO_UNITY_BATCH files of one folder, so that the headers a folder shares are read and
-# instantiated once per batch. A batch takes its first source's place, so that the objects, their static
-# constructors and the tests keep the order that the plain build gives them. The batches include their sources by paths relative to the checkout, so that
-# their text is the same in every checkout and the compiler cache hits across checkouts.
+# units of up to LUMO_UNITY_MAX sources, so that the headers they share are read and instantiated, and their
+# inline functions compiled, once per unit. With LUMO_UNITY_PROGRAMS on (the test preset), only the test programs
+# and the tools are (the development server among them), whose sources nobody edits one at a time and waits on:
+# the layers' sources stay one object each there, for the rebuild after an edit. cmake/UnityPlan.py plans the units: runs of sources that follow one another, across the
+# folders of one feature and on into the next features (a hash of a feature's name decides where a unit starts, one
+# feature in LUMO_UNITY_SPREAD, so that a new source changes its own unit alone), ending before a source that
+# would clash with one already in the unit. A unit takes its first source's place, so that the objects, their
+# static constructors and the tests keep the order that the plain build gives them. The units include their
+# sources by paths relative to the checkout, so that their text is the same in every checkout and the compiler
+# cache hits across checkouts.
 #
 # A file that cannot share a unit (it defines file-local names that another file of its folder defines too, or
 # macros that leak), or that is heavy enough to build better beside the others, is named in cmake/UnityAlone.txt
 # and compiled on its own (a line ending in / names a whole folder); so is a source with compile flags of its own.
 # See "Keeping the build fast" in docs/architecture.md.
 
-option(LUMO_UNITY "Build each folder's sources in batches (unity build)" OFF)
-set(LUMO_UNITY_BATCH 8 CACHE STRING "Sources of one folder per unity batch")
+option(LUMO_UNITY "Build every target's sources in units (unity build)" OFF)
+option(LUMO_UNITY_PROGRAMS "Build the sources of the test programs and the tools in units (unity build)" OFF)
+set(LUMO_UNITY_MAX 24 CACHE STRING "Sources per unity unit at most")
+set(LUMO_UNITY_SPREAD 3 CACHE STRING "One feature in this many starts a unity unit")
 
 function(_lumo_collect_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
@@ -44,18 +52,12 @@ function(_lumo_unity_batchable out target src)
   set(${out} ON PARENT_SCOPE)
 endfunction()
 
-# _lumo_unity_target(<target> <sources> <source dir>): batches a target's sources. A batch is a run of sources of one
-# folder that follow each other in the target's list, with no source between them that builds alone, and it takes
-# the place of its first source in the list. The objects thus keep the order of the sources, and so do the static
-# objects' constructors, the tests' registration and the order in which the tests run: a unity build runs what the
-# plain build runs, in the same order.
-function(_lumo_unity_target target sources source_dir)
-  set(groups)
-  set(previous "")
-  set(count 0)
-  set(index 0)
+# _lumo_unity_runs(<target> <sources> <source dir> <plan input>): appends the target's batchable sources to the plan's
+# input, as runs: a source that builds alone ends a run.
+function(_lumo_unity_runs target sources source_dir input)
+  set(text "")
+  set(run 0)
   foreach(src IN LISTS sources)
-    math(EXPR index "${index} + 1")
     if(NOT src MATCHES "\\.cpp$")
       continue()
     endif()
@@ -64,64 +66,86 @@ function(_lumo_unity_target target sources source_dir)
     endif()
     _lumo_unity_batchable(batchable ${target} ${src})
     if(NOT batchable)
-      set(previous "")
+      math(EXPR run "${run} + 1")
       continue()
     endif()
     # Included by a path relative to the checkout (or to the build folder, for generated sources), so that a
-    # batch's text is the same in every checkout and the compiler cache still hits across them.
+    # unit's text is the same in every checkout and the compiler cache still hits across them.
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
     set(root source)
     if(rel MATCHES "^\\.\\.")
       file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR} ${src})
       set(root binary)
     endif()
-    get_filename_component(folder ${rel} DIRECTORY)
-    string(MAKE_C_IDENTIFIER "${root}_${folder}" key)
-    if(NOT key STREQUAL previous OR count EQUAL LUMO_UNITY_BATCH)
-      if(NOT DEFINED batches_${key})
-        set(batches_${key} 0)
-      endif()
-      set(group ${key}_${batches_${key}})
-      math(EXPR batches_${key} "${batches_${key}} + 1")
-      list(APPEND groups ${group})
-      set(first_${group} ${index})
-      set(root_${group} ${root})
-      set(count 0)
-    endif()
-    set(previous ${key})
-    math(EXPR count "${count} + 1")
-    list(APPEND files_${group} ${src})
-    list(APPEND includes_${group} ${rel})
+    string(APPEND text "${target}\t${run}\t${root}\t${rel}\n")
   endforeach()
+  file(APPEND ${input} "${text}")
+endfunction()
+
+# _lumo_unity_target(<target> <plan lines>): writes the target's units as the plan has them, each in the place of
+# its first source in the target's list. The objects thus keep the order of the sources, and so do the static
+# objects' constructors, the tests' registration and the order in which the tests run: a unity build runs what the
+# plain build runs, in the same order.
+function(_lumo_unity_target target lines)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
   set(units)
-  foreach(group IN LISTS groups)
-    list(LENGTH files_${group} n)
-    if(n GREATER 1)
-      _lumo_unity_unit(${target} ${group} "${files_${group}}" "${includes_${group}}" ${root_${group}})
-      set(unit_at_${first_${group}} ${unit})
+  foreach(line IN LISTS lines)
+    string(REPLACE "\t" ";" fields "${line}")
+    list(GET fields 1 unit)
+    list(GET fields 2 root)
+    list(GET fields 3 rel)
+    if(NOT unit IN_LIST units)
+      list(APPEND units ${unit})
+      set(root_${unit} ${root})
     endif()
+    if(root STREQUAL "source")
+      set(src ${PROJECT_SOURCE_DIR}/${rel})
+    else()
+      set(src ${CMAKE_BINARY_DIR}/${rel})
+    endif()
+    list(APPEND files_${unit} ${src})
+    list(APPEND includes_${unit} ${rel})
+  endforeach()
+  foreach(unit IN LISTS units)
+    _lumo_unity_unit(${target} "${files_${unit}}" "${includes_${unit}}" ${root_${unit}})
+    list(GET files_${unit} 0 first)
+    set(unit_at_${first} ${unit_file})
   endforeach()
   # The units in the places of their first sources; the sources stay listed, as headers.
   set(ordered)
-  set(index 0)
   foreach(src IN LISTS sources)
-    math(EXPR index "${index} + 1")
-    if(DEFINED unit_at_${index})
-      list(APPEND ordered ${unit_at_${index}})
+    set(path ${src})
+    if(NOT IS_ABSOLUTE ${path})
+      set(path ${source_dir}/${path})
+    endif()
+    if(DEFINED unit_at_${path})
+      list(APPEND ordered ${unit_at_${path}})
     endif()
     list(APPEND ordered ${src})
   endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${ordered})
 endfunction()
 
-# _lumo_unity_unit(<target> <group> <files> <includes> <root>): writes the unit of a batch; answers in `unit`.
-function(_lumo_unity_unit target group files includes root)
-  set(text "// The unity batch of ${target}: sources of one folder compiled as one (cmake/Unity.cmake).\n")
+# _lumo_unity_unit(<target> <files> <includes> <root>): writes a unit, named after its first source; answers in
+# `unit_file`.
+function(_lumo_unity_unit target files includes root)
+  set(text "// A unity unit of ${target}: sources compiled as one (cmake/Unity.cmake).\n")
   foreach(rel IN LISTS includes)
     string(APPEND text "#include \"${rel}\"\n")
   endforeach()
-  set(unit ${CMAKE_BINARY_DIR}/unity/${target}/${group}.cpp)
+  list(GET includes 0 first)
+  string(REGEX REPLACE "\\.cpp$" "" first "${first}")
+  string(MAKE_C_IDENTIFIER "${root}_${first}" name)
+  set(unit ${CMAKE_BINARY_DIR}/unity/${target}/${name}.cpp)
   file(GENERATE OUTPUT ${unit} CONTENT "${text}")
+  set(depends)
+  foreach(src IN LISTS files)
+    get_source_file_property(more ${src} TARGET_DIRECTORY ${target} OBJECT_DEPENDS)
+    if(more)
+      list(APPEND depends ${more})
+    endif()
+  endforeach()
   set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
   if(root STREQUAL "source")
     set(include_root ${PROJECT_SOURCE_DIR})
@@ -129,17 +153,44 @@ function(_lumo_unity_unit target group files includes root)
     set(include_root ${CMAKE_BINARY_DIR})
   endif()
   set_source_files_properties(${unit} TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES ${include_root})
+  if(depends)
+    # What its sources wait for (the precompiled project headers' stamp), the unit waits for.
+    list(REMOVE_DUPLICATES depends)
+    set_source_files_properties(${unit} TARGET_DIRECTORY ${target} PROPERTIES OBJECT_DEPENDS "${depends}")
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ takes an included source for a header and warns of its file-local types in members, which only means
     # something in a header that several units include: a unit includes each source once.
     set_source_files_properties(${unit} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
   endif()
-  set(unit ${unit} PARENT_SCOPE)
+  set(unit_file ${unit} PARENT_SCOPE)
+endfunction()
+
+# _lumo_unity_wanted(<out> <target>): answers whether the target is batched: every library and program with
+# LUMO_UNITY on; with LUMO_UNITY_PROGRAMS on, those of tests/ and tools/ (the test programs, the development server
+# and the other tools), and not the layers'.
+function(_lumo_unity_wanted out target)
+  set(${out} OFF PARENT_SCOPE)
+  get_target_property(type ${target} TYPE)
+  if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
+    return()
+  endif()
+  if(LUMO_UNITY)
+    set(${out} ON PARENT_SCOPE)
+  elseif(LUMO_UNITY_PROGRAMS)
+    get_target_property(dir ${target} SOURCE_DIR)
+    foreach(top tests tools)
+      string(FIND "${dir}/" "${PROJECT_SOURCE_DIR}/${top}/" at)
+      if(at EQUAL 0)
+        set(${out} ON PARENT_SCOPE)
+      endif()
+    endforeach()
+  endif()
 endfunction()
 
 # lumo_unity_all(): called once, after every target is defined.
 function(lumo_unity_all)
-  if(NOT LUMO_UNITY)
+  if(NOT LUMO_UNITY AND NOT LUMO_UNITY_PROGRAMS)
     return()
   endif()
   set(alone_file ${PROJECT_SOURCE_DIR}/cmake/UnityAlone.txt)
@@ -158,13 +209,45 @@ function(lumo_unity_all)
     endforeach()
   endif()
   _lumo_collect_targets(${PROJECT_SOURCE_DIR} targets)
+  set(input ${CMAKE_BINARY_DIR}/unity/plan-input.txt)
+  set(output ${CMAKE_BINARY_DIR}/unity/plan.txt)
+  file(WRITE ${input} "")
+  set(batched)
   foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(NOT type STREQUAL "STATIC_LIBRARY" AND NOT type STREQUAL "EXECUTABLE")
-      continue()
+    _lumo_unity_wanted(wanted ${target})
+    if(wanted)
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      _lumo_unity_runs(${target} "${sources}" ${source_dir} ${input})
+      list(APPEND batched ${target})
     endif()
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(source_dir ${target} SOURCE_DIR)
-    _lumo_unity_target(${target} "${sources}" ${source_dir})
+  endforeach()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(planner ${PROJECT_SOURCE_DIR}/cmake/UnityPlan.py)
+  # The plan reads the file-local names of every source it batches: it is made again when one changes.
+  file(STRINGS ${input} planned)
+  set(inputs ${planner} ${PROJECT_SOURCE_DIR}/scripts/check-names)
+  foreach(line IN LISTS planned)
+    if(line MATCHES "^[^\t]+\t[0-9]+\tsource\t([^\t]+)$")
+      list(APPEND inputs ${PROJECT_SOURCE_DIR}/${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${inputs})
+  execute_process(
+    COMMAND ${Python3_EXECUTABLE} ${planner} ${input} ${output} --batch ${LUMO_UNITY_MAX} --spread ${LUMO_UNITY_SPREAD}
+            --binary-dir ${CMAKE_BINARY_DIR}
+    RESULT_VARIABLE failed ERROR_VARIABLE errors)
+  if(failed)
+    message(FATAL_ERROR "planning the unity units failed:\n${errors}")
+  endif()
+  file(STRINGS ${output} plan)
+  foreach(line IN LISTS plan)
+    string(REGEX MATCH "^[^\t]+" target "${line}")
+    list(APPEND plan_${target} "${line}")
+  endforeach()
+  foreach(target IN LISTS batched)
+    if(DEFINED plan_${target})
+      _lumo_unity_target(${target} "${plan_${target}}")
+    endif()
   endforeach()
 endfunction()

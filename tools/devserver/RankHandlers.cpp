@@ -82,6 +82,7 @@ std::vector<Entry> Entries(const GameContext& context, int32_t board) {
     entry.base.FightVal = role->level * kFightPerLevel;
     entry.base.BodyType = static_cast<uint8_t>(role->bodyType);
     entry.base.TitleID = role->heads.title;
+    entry.base.MenPaiID = role->sect.menPaiId;
     entry.value = RoleBoardValue(board, *role, entry.base.FightVal);
     entries.push_back(entry);
   }

@@ -52,7 +52,7 @@ TEST(CurveTest, WrapModesDecideOutsideTheKeys) {
   for (auto c : {Case{WrapMode::Clamp, 3, 2}, Case{WrapMode::Clamp, -1, 0}, Case{WrapMode::Loop, 2.5f, 0.5f},
                  Case{WrapMode::Loop, -0.5f, 1.5f}, Case{WrapMode::PingPong, 2.5f, 1.5f},
                  Case{WrapMode::PingPong, 4.5f, 0.5f}, Case{WrapMode::PingPong, -0.5f, 0.5f}}) {
-    SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " at " << c.time);
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.mode) << " at " << c.time);
     AnimationCurve curve = AnimationCurve::Linear(0, 0, 2, 2);
     curve.SetPreWrapMode(c.mode);
     curve.SetPostWrapMode(c.mode);

@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "GameLogic/core/GameEvent.h"
 #include "GameLogic/events/IPlayerRankUI.h"
+#include "GameLogic/model/DataCenterSys.h"
 #include "GameLogic/player/CurrentPlayer.h"
 #include "GameLogic/player/PlayerData.h"
 #include "GameLogic/rank/PlayerRankDataMgr.h"
 #include "GameLogic/rank/PlayerRankNetMgr.h"
 #include "GameLogic/rank/PlayerRankUI.h"
+#include "GameLogic/session/AccountAuthMgr.h"
 #include "GameLogic/testing/GameFixture.h"
 #include "GameLogic/ui/UISys.h"
+#include "devserver/DevServer.h"
 
 namespace LumoGame::testing {
 namespace {
@@ -20,6 +25,12 @@ TEST_F(GameTest, TheLevelBoardComesBackOrderedWithTheOwnPlace) {
   game.Start();
   game.LoginAs("ranker", "jade-path", "Loopback", "Kai");
   game.SkipOpeningStoryAndBattle();  // a new role's story comes first
+  // The role has joined the second sect: its own row says so, as the sample players' rows say theirs.
+  const uint32_t uin = DataCenterSys::Instance().AuthMgr().CurrAuthAccount()->uin;
+  std::optional<devserver::StoredRole> role = game.Server().Accounts().RoleOf(uin, 1);
+  ASSERT_TRUE(role.has_value());
+  role->sect.menPaiId = 2;
+  game.Server().Accounts().UpdateRole(uin, *role);
   PlayerRankNetMgr::Instance().PlayerRankReq(101, 50);
   game.WaitFor([] { return PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101) != nullptr; }, "the level board");
   auto list = PlayerRankDataMgr::Instance().GetCurTypeRankList(101);
@@ -29,6 +40,7 @@ TEST_F(GameTest, TheLevelBoardComesBackOrderedWithTheOwnPlace) {
   }
   EXPECT_EQ(list->front().BaseData.RoleName, "Iron Willow");
   EXPECT_EQ(list->back().BaseData.RoleID, CurPlayerData()->roleid);  // a level-1 role is last
+  EXPECT_EQ(list->back().BaseData.MenPaiID, 2u);
   EXPECT_EQ(PlayerRankDataMgr::Instance().GetCurTypeSelfInfo(101)->Ranking, 6);
 
   // An answer goes to the callback of the latest request; the stored board stays as it was.

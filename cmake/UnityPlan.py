@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Plans the unity batches of cmake/Unity.cmake: reads the runs of sources that may share a unit and answers which
+sources each unit holds.
+
+Input (argv[1]), one source a line: `<target>\t<run>\t<root>\t<path>`, in the target's order; a run is a stretch of
+sources with nothing between them that builds alone, <root> is `source` or `binary`, and <path> is relative to it.
+Output (argv[2]), one source a line: `<target>\t<unit>\t<root>\t<path>` for the sources of units of two or more sources.
+
+A unit holds sources that follow one another in a run, at most `--batch` of them. It goes on across the folders of
+one feature (the first three folders of a path: src/GameLogic/commonui/ with its choose/ and reward/), and from one
+feature into the next unless the next one's name starts a unit: one feature in `--spread`, chosen by a hash of the
+name, so that where units start does not depend on how many sources the features before hold. A new source then
+changes its own unit's text alone, and the compiler cache keeps every other unit. A unit also ends before a source
+that defines a file-local name that one of its sources defines too (what scripts/check-names reports within one
+folder, or an overload of one of its file-local functions), which would not compile in one unit, and after a
+source that leaves a `using namespace` or a macro behind. A source whose file-local name a header of the checkout
+declares too builds alone.
+"""
+import argparse
+import collections
+import importlib.machinery
+import importlib.util
+import os
+import re
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+ALIAS = re.compile(r"^(using|namespace) (\w+) = (.*);")
+USING = re.compile(r"^using ((?:\w+::)+)(\w+);")
+NAMESPACE_OPEN = re.compile(r"^namespace ([\w:]+) \{")
+ANONYMOUS_OPEN = re.compile(r"^namespace \{")
+NAMESPACE_CLOSE = re.compile(r"^\}  // namespace")
+
+
+def load_check_names():
+    path = os.path.join(ROOT, "scripts", "check-names")
+    loader = importlib.machinery.SourceFileLoader("check_names", path)
+    spec = importlib.util.spec_from_loader("check_names", loader)
+    module = importlib.util.module_from_spec(spec)
+    loader.exec_module(module)
+    return module
+
+
+# A file-local function by its name alone, its parameters on this line or the next: two overloads of one name in
+# one unit may call each other's ambiguously, so a unit keeps one.
+FUNCTION = re.compile(r"^(?:template <.*> )?(?:static |inline |constexpr |const )*[\w:<>,*& ]*?[\w>*&] [*&]?(\w+)\(")
+DEFINE = re.compile(r"^#\s*define (\w+)")
+UNDEF = re.compile(r"^#\s*undef (\w+)")
+USING_NAMESPACE = re.compile(r"^using namespace ")
+
+
+class Source:
+    """What a source brings into a unit: its file-local names and its own header's classes, as (scope, name) ->
+    what the name stands for (the source itself, the header, or an alias's type, which another source may repeat),
+    and whether it leaves a `using namespace` or a macro behind for the sources after it."""
+
+    def __init__(self, check_names, public, path):
+        self.path = path
+        self.names = {}
+        self.leaks = False
+        self.alone = False
+        if not os.path.isfile(path):
+            return
+        locals_ = set()
+        for scope, local, _ in check_names.file_locals(path):
+            self.names[(scope, local.split("(")[0])] = path
+            locals_.add((scope, local))
+        # The classes of its own header, which a later source's file-local name of the same spelling would hide.
+        header = os.path.splitext(path)[0] + ".h"
+        if os.path.isfile(header):
+            for scope, cls, _ in check_names.definitions(header):
+                self.names.setdefault((scope, cls), "class in " + header)
+        self._scan(check_names, path)
+        self.alone = any(hides(public, scope, local) for scope, local in locals_)
+
+    def _scan(self, check_names, path):
+        stack, defined = [], set()
+        with open(path, encoding="utf-8", errors="replace") as lines:
+            for line in lines:
+                if ANONYMOUS_OPEN.match(line):
+                    stack.append(None)
+                elif match := NAMESPACE_OPEN.match(line):
+                    stack.append(match.group(1))
+                elif NAMESPACE_CLOSE.match(line):
+                    if stack:
+                        stack.pop()
+                elif match := DEFINE.match(line):
+                    defined.add(match.group(1))
+                elif match := UNDEF.match(line):
+                    defined.discard(match.group(1))
+                elif USING_NAMESPACE.match(line):
+                    self.leaks = True
+                else:
+                    self._scan_line(check_names, line, stack)
+        self.leaks = self.leaks or bool(defined)
+
+    def _scan_line(self, check_names, line, stack):
+        scope = "::".join(name for name in stack if name)
+        if match := ALIAS.match(line):
+            self.names[(scope, match.group(2))] = f"{match.group(1)} = {match.group(3)}"
+            return
+        if match := USING.match(line):
+            # `using test::TableFile;` names what another source's own TableFile would clash with.
+            self.names[(scope, match.group(2))] = "using " + match.group(1) + match.group(2)
+            return
+        local = None in stack or line.startswith("static ")
+        if local and line[:1].isalpha() and not check_names.NOT_A_DEFINITION.match(line):
+            if match := FUNCTION.match(line):
+                self.names[(scope, match.group(1))] = self.path
+
+
+def public_names(check_names):
+    """What the checkout's headers declare at namespace scope (types, functions, constants), as (scope, name): a
+    source whose file-local name is one of them clashes with any source before it in a unit that includes that
+    header, and with the header itself when a later source includes it, so it builds in a unit of its own."""
+    names = collections.defaultdict(set)
+    for top in ("src", "tools", "tests"):
+        for folder, _, files in os.walk(os.path.join(ROOT, top)):
+            for name in files:
+                if name.endswith(".h"):
+                    for scope, declared in header_names(check_names, os.path.join(folder, name)):
+                        names[(scope, declared.split("(")[0])].add(declared)
+    return names
+
+
+def hides(public, scope, local):
+    """Whether a file-local name clashes with what a header declares: any two of one spelling do, but for two
+    functions whose parameters differ, which overload."""
+    declared = public.get((scope, local.split("(")[0]))
+    if not declared:
+        return False
+    return "(" not in local or local in declared or any("(" not in other for other in declared)
+
+
+def header_names(check_names, path):
+    stack = []
+    with open(path, encoding="utf-8", errors="replace") as lines:
+        for line in lines:
+            if ANONYMOUS_OPEN.match(line):
+                stack.append(None)
+            elif match := NAMESPACE_OPEN.match(line):
+                stack.append(match.group(1))
+            elif NAMESPACE_CLOSE.match(line):
+                if stack:
+                    stack.pop()
+            elif None not in stack and line[:1].isalpha() and not check_names.NOT_A_DEFINITION.match(line):
+                scope = "::".join(stack)
+                # A function by its name and parameter types, as scripts/check-names names file-local ones: an
+                # overload that differs from it is no clash.
+                if match := check_names.LOCAL_TYPE.match(line):
+                    yield scope, match.group(1)
+                elif match := check_names.LOCAL_FUNCTION.match(line):
+                    yield scope, f"{match.group(1)}({check_names.parameter_types(match.group(2))})"
+                elif match := check_names.LOCAL_VARIABLE.match(line):
+                    yield scope, match.group(1)
+
+
+def feature(path):
+    folders = path.split("/")[:-1]
+    return "/".join(folders[:3])
+
+
+def starts_unit(name, spread):
+    return zlib.crc32(name.encode()) % spread == 0
+
+
+def plan_run(sources, check_names, public, batch, spread, binary_dir):
+    """sources: [(root, path)] of one run; yields lists of them, one per unit."""
+    unit, defined = [], {}
+    for root, path in sources:
+        source = Source(check_names, public, os.path.join(ROOT if root == "source" else binary_dir, path))
+        if source.alone:
+            if unit:
+                yield unit
+            yield [(root, path)]
+            unit, defined = [], {}
+            continue
+        own = source.names
+        clash = any(key in defined and defined[key] != value for key, value in own.items())
+        new_feature = bool(unit) and feature(path) != feature(unit[-1][1])
+        new_root = bool(unit) and root != unit[-1][0]
+        if unit and (len(unit) == batch or clash or new_root or (new_feature and starts_unit(feature(path), spread))):
+            yield unit
+            unit, defined = [], {}
+        unit.append((root, path))
+        defined.update(own)
+        if source.leaks:
+            yield unit
+            unit, defined = [], {}
+    if unit:
+        yield unit
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("input")
+    parser.add_argument("output")
+    parser.add_argument("--batch", type=int, required=True)
+    parser.add_argument("--spread", type=int, required=True)
+    parser.add_argument("--binary-dir", required=True)
+    args = parser.parse_args()
+    check_names = load_check_names()
+    public = public_names(check_names)
+    runs = collections.OrderedDict()
+    with open(args.input, encoding="utf-8") as lines:
+        for line in lines:
+            target, run, root, path = line.rstrip("\n").split("\t")
+            runs.setdefault((target, run), []).append((root, path))
+    out = []
+    units = collections.Counter()
+    for (target, _), sources in runs.items():
+        for unit in plan_run(sources, check_names, public, args.batch, max(args.spread, 1), args.binary_dir):
+            if len(unit) < 2:
+                continue
+            out.extend(f"{target}\t{units[target]}\t{root}\t{path}\n" for root, path in unit)
+            units[target] += 1
+    with open(args.output, "w", encoding="utf-8") as f:
+        f.writelines(out)
+
+
+if __name__ == "__main__":
+    main()
