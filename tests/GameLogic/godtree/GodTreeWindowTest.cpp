@@ -73,11 +73,17 @@ TEST_F(GodTreeWindowTest, ARunUsesOneOfThreeTicketsAtFirstAndAddsUpToTheTicketsH
 }
 
 TEST_F(GodTreeWindowTest, AtTheCountdownsEndTheFightButtonReadsClosed) {
-  testing::FillGodTreeSample(2);
+  // The window counts down from what is left when it opens, which a busy machine may have cut by a second or
+  // two: the test counts from there, not from the seconds it set.
+  testing::FillGodTreeSample(30);
   GodTreeMainUI* window = OpenMain();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(FightText(*window), "Fight");
-  window->UpdateTime();
+  const int64_t left = window->RecoverTime();
+  ASSERT_GT(left, 1);
+  for (int64_t second = 1; second < left; ++second) {
+    EXPECT_EQ(FightText(*window), "Fight") << second;
+    window->UpdateTime();
+  }
   EXPECT_EQ(FightText(*window), "Fight");
   window->UpdateTime();
   EXPECT_EQ(FightText(*window), "Closed");

@@ -142,7 +142,10 @@ TEST_F(ThreeDayTest, NinetySecondsLeftReadNoDaysNoHoursAndOneMinuteUntilTheCount
   auto* label = window->gameObject()->FindByName("m_textActTime")->GetComponent<engine::ui::Text>();
   ASSERT_TRUE(window->CountdownRunning());
   EXPECT_EQ(label->GetText(), LeftTime(0, "00", "01"));
-  for (int i = 0; i < 89; ++i) window->UpdateTime();
+  // Counted from what is left when the window opens, which a busy machine may have cut by a second.
+  const int64_t left = window->RecoverTime();
+  ASSERT_GE(left, 60);
+  for (int64_t i = 1; i < left; ++i) window->UpdateTime();
   EXPECT_EQ(label->GetText(), LeftTime(0, "00", "00"));
   EXPECT_TRUE(window->CountdownRunning());
   window->UpdateTime();

@@ -166,6 +166,13 @@ bool Shown() {
   return window != nullptr && window->gameObject() != nullptr && window->gameObject()->ActiveInHierarchy();
 }
 
+// A window still loading counts too: it shows a few frames later, over whatever opened meanwhile.
+template <class T>
+bool ShownOrLoading() {
+  T* window = UISys::Mgr().GetWindow<T>();
+  return window != nullptr && (window->IsInLoading() || Shown<T>());
+}
+
 // Steps the battle until `done`, taking the first skill of each level-up offer, which pauses the battle.
 void PlayUntil(Game& game, const std::function<bool()>& done, std::string_view what) {
   for (int round = 0; round < 1500 && !done(); ++round) {
@@ -242,7 +249,7 @@ TEST_F(GameTest, SummonedShenJiFightInTheBattleAndTheServersReRunAgrees) {
   PlayUntil(
       game,
       [&] {
-        calm = Shown<NewLevelUpRandomSkillUI>() || Shown<RandomChestSkillUI>() ? 0 : calm + 1;
+        calm = ShownOrLoading<NewLevelUpRandomSkillUI>() || ShownOrLoading<RandomChestSkillUI>() ? 0 : calm + 1;
         return calm > 30;
       },
       "a moment without a skill offer");
