@@ -41,6 +41,23 @@ def load_check_names():
     return module
 
 
+def scoped_lines(path):
+    """The lines of a formatted source outside its namespace braces, each with the namespaces it stands in (None
+    for an anonymous one)."""
+    stack = []
+    with open(path, encoding="utf-8", errors="replace") as lines:
+        for line in lines:
+            if ANONYMOUS_OPEN.match(line):
+                stack.append(None)
+            elif match := NAMESPACE_OPEN.match(line):
+                stack.append(match.group(1))
+            elif NAMESPACE_CLOSE.match(line):
+                if stack:
+                    stack.pop()
+            else:
+                yield stack, line
+
+
 # A file-local function by its name alone, its parameters on this line or the next: two overloads of one name in
 # one unit may call each other's ambiguously, so a unit keeps one.
 FUNCTION = re.compile(r"^(?:template <.*> )?(?:static |inline |constexpr |const )*[\w:<>,*& ]*?[\w>*&] [*&]?(\w+)\(")
@@ -74,24 +91,16 @@ class Source:
         self.alone = any(hides(public, scope, local) for scope, local in locals_)
 
     def _scan(self, check_names, path):
-        stack, defined = [], set()
-        with open(path, encoding="utf-8", errors="replace") as lines:
-            for line in lines:
-                if ANONYMOUS_OPEN.match(line):
-                    stack.append(None)
-                elif match := NAMESPACE_OPEN.match(line):
-                    stack.append(match.group(1))
-                elif NAMESPACE_CLOSE.match(line):
-                    if stack:
-                        stack.pop()
-                elif match := DEFINE.match(line):
-                    defined.add(match.group(1))
-                elif match := UNDEF.match(line):
-                    defined.discard(match.group(1))
-                elif USING_NAMESPACE.match(line):
-                    self.leaks = True
-                else:
-                    self._scan_line(check_names, line, stack)
+        defined = set()
+        for stack, line in scoped_lines(path):
+            if match := DEFINE.match(line):
+                defined.add(match.group(1))
+            elif match := UNDEF.match(line):
+                defined.discard(match.group(1))
+            elif USING_NAMESPACE.match(line):
+                self.leaks = True
+            else:
+                self._scan_line(check_names, line, stack)
         self.leaks = self.leaks or bool(defined)
 
     def _scan_line(self, check_names, line, stack):
@@ -133,26 +142,17 @@ def hides(public, scope, local):
 
 
 def header_names(check_names, path):
-    stack = []
-    with open(path, encoding="utf-8", errors="replace") as lines:
-        for line in lines:
-            if ANONYMOUS_OPEN.match(line):
-                stack.append(None)
-            elif match := NAMESPACE_OPEN.match(line):
-                stack.append(match.group(1))
-            elif NAMESPACE_CLOSE.match(line):
-                if stack:
-                    stack.pop()
-            elif None not in stack and line[:1].isalpha() and not check_names.NOT_A_DEFINITION.match(line):
-                scope = "::".join(stack)
-                # A function by its name and parameter types, as scripts/check-names names file-local ones: an
-                # overload that differs from it is no clash.
-                if match := check_names.LOCAL_TYPE.match(line):
-                    yield scope, match.group(1)
-                elif match := check_names.LOCAL_FUNCTION.match(line):
-                    yield scope, f"{match.group(1)}({check_names.parameter_types(match.group(2))})"
-                elif match := check_names.LOCAL_VARIABLE.match(line):
-                    yield scope, match.group(1)
+    for stack, line in scoped_lines(path):
+        if None not in stack and line[:1].isalpha() and not check_names.NOT_A_DEFINITION.match(line):
+            scope = "::".join(stack)
+            # A function by its name and parameter types, as scripts/check-names names file-local ones: an
+            # overload that differs from it is no clash.
+            if match := check_names.LOCAL_TYPE.match(line):
+                yield scope, match.group(1)
+            elif match := check_names.LOCAL_FUNCTION.match(line):
+                yield scope, f"{match.group(1)}({check_names.parameter_types(match.group(2))})"
+            elif match := check_names.LOCAL_VARIABLE.match(line):
+                yield scope, match.group(1)
 
 
 def feature(path):
