@@ -130,6 +130,19 @@ TEST(ReplayToolTest, ThePetsTheSummonTheFormAndTheEquipmentBuffsAllAct) {
   for (int id = 2205; id <= 2225; ++id) EXPECT_TRUE(buffs.count(id)) << "buff " << id;
 }
 
+TEST(ReplayToolTest, EveryAttachedSkillTheBotLearnsBooksDamage) {
+  // The library skill of each attached skill's levels: the sword wave, the frost ring and the whirlwind.
+  const std::map<int, int> libraryOf = {{6201, 10}, {6202, 10}, {6203, 10}, {6211, 11}, {6212, 11}, {6241, 18}};
+  const auto words = RecordAndCheck("--level 1011 --seed 11", TempFile("learnt.rec"));
+  const std::set<int> struck = Ids(words, "struck");
+  std::set<int> learnt;
+  for (int id : Ids(words, "skills"))
+    if (libraryOf.count(id)) learnt.insert(libraryOf.at(id));
+  // The run learns all three; each then hits something in a battle of a minute and more.
+  EXPECT_EQ(learnt, (std::set<int>{10, 11, 18}));
+  for (int id : learnt) EXPECT_TRUE(struck.count(id)) << "library skill " << id << " booked no damage";
+}
+
 TEST(ReplayToolTest, TheSkillEditorNeverEndsAndABattleCutOffMidFightIsClean) {
   const auto editor = RecordAndCheck("--level 0 --type 99 --frames 300", TempFile("editor.rec"));
   EXPECT_EQ(Number(editor, "frames"), 300);

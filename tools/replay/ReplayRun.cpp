@@ -27,6 +27,7 @@
 #include "BattleCore/skills/buff/BuffManger.h"
 #include "BattleCore/skills/caster/SkillCaster.h"
 #include "BattleCore/skills/caster/SkillPlayData.h"
+#include "BattleCore/skills/random/RandomSkillCmpt.h"
 
 namespace lumo::replay {
 
@@ -281,6 +282,9 @@ class Bot {
         for (const auto& play : caster->RunPlays()) summary.skills.insert(play->m_skillId);
       if (actor->BuffMgr)
         for (const auto& buff : actor->BuffMgr->Buffs()) summary.buffs.insert(buff->BuffID);
+      if (const RandomSkillCmpt* learnt = actor->GetRandomSkillCmpt())
+        for (const SkillDamageCache& booked : learnt->GetSkillDamgeCaches())
+          if (booked.RealTotalDamage() > 0) summary.struck.insert(static_cast<uint32_t>(booked.SkillId));
     }
   }
 
@@ -447,7 +451,7 @@ std::string SummaryLine(const BotSummary& s) {
   return "kills=" + std::to_string(s.kills) + " bosses=" + std::to_string(s.bossKills) +
          " picks=" + std::to_string(s.picks) + " level=" + std::to_string(s.level) +
          " dropped=" + std::to_string(s.dropped) + " collected=" + std::to_string(s.collected) +
-         " skills=" + IdList(s.skills) + " buffs=" + IdList(s.buffs);
+         " skills=" + IdList(s.skills) + " buffs=" + IdList(s.buffs) + " struck=" + IdList(s.struck);
 }
 
 std::string ResultLine(const BattleResult& result) {

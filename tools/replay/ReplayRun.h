@@ -28,6 +28,7 @@ struct BotSummary {
   int32_t collected = 0;      // collectibles that reached a player
   std::set<uint32_t> skills;  // every skill seen running
   std::set<uint32_t> buffs;   // every buff seen held
+  std::set<uint32_t> struck;  // every learnt library skill that booked damage
 };
 
 // Plays the level with the bot until it ends or the frame limit; throws std::runtime_error when it cannot start.
@@ -48,7 +49,7 @@ void CallBuildSummons(BattleCore::BattleContext& context);
 inline constexpr uint64_t kFirstHash = BattleCore::kStateHashSeed;
 uint64_t StateHash(uint64_t hash, BattleCore::BattleContext& context);
 
-// "kills=N bosses=N picks=N level=N dropped=N collected=N skills=ID,... buffs=ID,..."
+// "kills=N bosses=N picks=N level=N dropped=N collected=N skills=ID,... buffs=ID,... struck=ID,..."
 std::string SummaryLine(const BotSummary& summary);
 
 // "frames=N win=0|1 hash=HEX"
